@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/event.h"
+
+namespace fern::platform {
+
+// What the game can learn of, and ask of, the device that it runs on.
+class Device {
+ public:
+  // Made once and kept in the preferences.
+  static std::string UniqueIdentifier();
+  static std::string Model();
+  static std::string OperatingSystem();
+  static int MemoryMegabytes();
+  // Such as "en" or "zh", and "US" or "CN"; the country is empty when it is not known.
+  static std::string Language();
+  static std::string Country();
+  static void SetLocale(std::string_view language, std::string_view country);
+
+  // False when the game was started offline.
+  static bool NetworkReachable();
+  static void SetNetworkReachable(bool reachable);
+
+  static std::string Clipboard();
+  static void SetClipboard(std::string_view text);
+
+  // Opens a web or mail address; any other kind is refused. Without a window only the listeners hear of it.
+  static void OpenUrl(std::string_view url);
+  static Event<void(std::string_view)>& OnOpenUrl();
+};
+
+}  // namespace fern::platform
