@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "cloudstore/tree/nvs_node.h"
+
+namespace fern {
+
+// A node that owns children and passes their reports upward.
+class NVSCollectionNode : public NVSNode, public INVSNodeModify {
+ public:
+  // A copy of the children, in order.
+  virtual std::vector<Ptr<NVSNode>> Items() const = 0;
+  // The node at a dotted path below this one; empty when there is none.
+  virtual Ptr<NVSNode> Item(std::string_view path) const = 0;
+
+  // Attach and detach a child without reporting it.
+  virtual void InternalAppendNode(const Ptr<NVSNode>& node) = 0;
+  virtual void InternalRemoveNode(NVSNode& node) = 0;
+
+  void OnUpdateNode(NVSNode& node) override;
+  void OnRemoveNode(NVSNode& node) override;
+  void SaveTableAsync(const Action<bool>& callback) override;
+  bool SaveTable() override;
+
+ protected:
+  using NVSNode::NVSNode;
+
+  void Link(NVSNode& child);
+  static void Unlink(NVSNode& child);
+
+  // Attaches a new child under the name that it has, and reports it.
+  template <class Node>
+  Ptr<Node> AppendAndReport(Ptr<Node> child) {
+    InternalAppendNode(child);
+    child->OnNodeUpdate();
+    return child;
+  }
+};
+
+}  // namespace fern

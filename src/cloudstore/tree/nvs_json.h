@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+
+namespace fern {
+
+class NVSNode;
+
+// A JSON value whose objects keep their members' order.
+using NVSJsonValue = nlohmann::ordered_json;
+
+// The stored form of a tree: plain ASCII JSON in which an array is an object with the marker member "[]", so that its
+// items keep their names. Numbers that JSON cannot express are stored as texts, which the typed reads convert back.
+class NVSJSON {
+ public:
+  static std::string Serialize(const NVSNode& node);
+  // Lenient: null for an empty text and for what is malformed. Throws ParseError when the text is cut short.
+  static NVSJsonValue Deserialize(MaybeText text);
+
+  // The value at a dotted path below `root`; null when the path leads nowhere.
+  static const NVSJsonValue& At(const NVSJsonValue& root, std::string_view path);
+  // The same, when the value is of that kind.
+  static OptionalText TextAt(const NVSJsonValue& root, std::string_view path);
+  static std::optional<int64_t> IntegerAt(const NVSJsonValue& root, std::string_view path);
+};
+
+}  // namespace fern
