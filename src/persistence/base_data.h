@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/object.h"
+#include "persistence/bound_storage.h"
+#include "persistence/saved_value.h"
+
+namespace fern {
+
+// The saved fields of one record, under the names that they have in the archive.
+class FieldList {
+ public:
+  struct Field {
+    std::string_view name;
+    SavedValue value;
+  };
+
+  // A name that is there already is logged as an error and skipped.
+  void Add(std::string_view name, SavedValue value);
+
+ private:
+  friend class BaseData;
+
+  explicit FieldList(BaseData& record);
+
+  const BaseData& owner;
+  std::vector<Field> fields;
+};
+
+// A record: player state that survives a restart. Each listed field is one child of the record's node. A field that
+// the archive lacks keeps its initial value, and a child that no field claims is left alone.
+//
+//   class ChestData : public BaseSpriteData {
+//    public:
+//     int64_t openTime = 0;
+//     StorageList<Ptr<RewardData>> rewards;
+//
+//     void ListFields(FieldList& fields) override {
+//       BaseSpriteData::ListFields(fields);  // not needed directly under BaseData
+//       fields.Add("_openTime", openTime);
+//       fields.Add("rewards", rewards);
+//     }
+//   };
+//
+// SavedValue lists the types that a field may have. Make a fresh record with Make; Make<ChestData>(*other) copies the
+// values and not the place in the archive.
+class BaseData : public Object, public BoundStorage {
+ public:
+  void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot = false) final;
+  // A root record has none while its table is empty.
+  bool HasArchive() const final;
+  // Whether this field was read from the archive, or has been written since.
+  bool HasArchive(std::string_view fieldName) const;
+  // A record without a node gets one, made from its present values.
+  void LoadArchive() final;
+  void SyncData() final;
+
+  // Whether this is the root record of an empty table.
+  bool RootDone() const;
+
+  virtual void ListFields(FieldList&) {}
+
+ protected:
+  // Run before every SyncData and after every LoadArchive.
+  virtual void PreSyncData() {}
+  virtual void LoadDataOver() {}
+
+ private:
+  // Like the rest of the binding, this is neither copied nor assigned.
+  struct Placement {
+    Placement() = default;
+    Placement(const Placement&) noexcept {}
+    Placement& operator=(const Placement&) noexcept { return *this; }
+
+    bool isRoot = false;
+    std::vector<bool> boundFields;  // by position in the field list
+  };
+
+  void BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) final;
+  void Load();
+  void Write();
+
+  Placement placement;
+};
+
+}  // namespace fern

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/event.h"
+#include "persistence/i_storage.h"
+
+namespace fern {
+
+// What records and collections share: a name under a parent node, and the node found or made there. The binding is not
+// part of the value: a copy starts unbound, and assigning leaves it as it was.
+class BoundStorage : public IStorage {
+ public:
+  void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot = false) override;
+  bool HasArchive() const override;
+  void Destory() final;
+
+  // Whether there is a node.
+  bool Done() const { return static_cast<bool>(rootNode); }
+  const std::string& FullName() const { return fullName; }
+
+  // Run at the end of every SyncData, and of every LoadArchive with Done.
+  Event<void()> onSaveArchive;
+  Event<void(bool)> onLoadArchive;
+
+ protected:
+  BoundStorage() = default;
+  BoundStorage(const BoundStorage&) noexcept {}
+  BoundStorage& operator=(const BoundStorage&) noexcept { return *this; }
+
+  // Whether the node is an array; otherwise it is an object.
+  virtual bool StoredAsArray() const { return false; }
+  // Takes a place without searching for it.
+  virtual void BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node);
+  bool Fits(const Ptr<NVSNode>& node) const;
+  // A new node is filled while it has no parent, so that its table hears of one change only.
+  void CreateNVSNode();
+  void AttachToParent();
+
+  Ptr<NVSNode> rootNode;
+  Ptr<NVSNode> parentNode;
+
+ private:
+  friend class SavedValue;
+
+  std::string fullName;
+};
+
+}  // namespace fern

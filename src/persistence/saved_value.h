@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/object.h"
+#include "base/text.h"
+
+namespace fern {
+
+class BaseData;
+class BoundStorage;
+class NVSNode;
+class StorageCollection;
+
+// A view of one variable that can be kept in the archive: a record's field or a collection's item. The constructors
+// list the types that can; anything else, such as a double or a plain vector, does not compile.
+class SavedValue {
+ public:
+  SavedValue(bool& value) : kind(Kind::Bool), address(&value) {}
+  SavedValue(int& value) : kind(Kind::Int32), address(&value) {}
+  SavedValue(int64_t& value) : kind(Kind::Long), address(&value) {}
+  SavedValue(float& value) : kind(Kind::Single), address(&value) {}
+  SavedValue(std::string& value) : kind(Kind::Text), address(&value) {}
+  SavedValue(OptionalText& value) : kind(Kind::NullableText), address(&value) {}
+  template <class Enum>
+  requires(std::is_enum_v<Enum> && sizeof(Enum) == sizeof(int)) SavedValue(Enum& value)
+      : kind(Kind::Int32), address(&value) {}
+  // Collections, and records held by value, are loaded in place.
+  SavedValue(StorageCollection& collection);
+  SavedValue(BaseData& record);
+  // A record held by a handle may be absent, and loading replaces it with a new one of the declared class.
+  template <class Record>
+  SavedValue(Ptr<Record>& handle) : kind(Kind::RecordHandle), address(&handle), reach(&Reach<Record>) {}
+
+  // False for an absent text or record.
+  bool HasValue() const;
+  // Takes the value of `node`, which is a child of `parent`. Throws when a plain value cannot be read from it.
+  void Load(const Ptr<NVSNode>& parent, const Ptr<NVSNode>& node) const;
+  // Writes the value as the parent's child of that name; `node` is the child that is there already, if any.
+  void Write(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const;
+
+ private:
+  enum class Kind { Bool, Int32, Long, Single, Text, NullableText, InPlace, RecordHandle };
+
+  template <class Record>
+  static BaseData* Reach(void* address, bool renew) {
+    Ptr<Record>& handle = *static_cast<Ptr<Record>*>(address);
+    if (renew) handle = Make<Record>();
+    return handle.Get();
+  }
+
+  bool IsBasic() const { return kind != Kind::InPlace && kind != Kind::RecordHandle; }
+  BoundStorage* Storage(bool renew) const;
+  void LoadBasic(const Ptr<NVSNode>& node) const;
+  void WriteBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const;
+
+  Kind kind;
+  void* address;
+  BaseData* (*reach)(void*, bool) = nullptr;
+};
+
+}  // namespace fern

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/delegate.h"
+#include "base/ordered_map.h"
+#include "base/ordered_set.h"
+#include "base/text.h"
+#include "cloudstore/conflict_data.h"
+#include "cloudstore/nvs_error.h"
+#include "core/singleton.h"
+
+namespace fern {
+
+class NVSObjectNode;
+struct NVSRemoteArchiveInfo;
+
+// The game's side of the archive: it sets the player's archive up, knows its tables by number, hands out their roots
+// and saves them. Table numbers are the STORAGE_TABLE_ constants of GameConstants.
+class StorageManager : public SingletonObject<StorageManager> {
+ public:
+  enum class ConnectStatus { Wating, Fail, Success, Conflict, Native };
+  // The data, where there is any, sums up the cloud's copy.
+  using DelConflict = Action<const std::optional<ConflictData>&>;
+  using DelConnectStatus = Action<ConnectStatus, const std::optional<ConflictData>&>;
+  using ResultCallback = Action<bool, const std::optional<NVSError>&>;
+
+  // Once a run, after the configuration tables have loaded.
+  void Init();
+  // Opens the archive of a user, or the guest's for an empty id, and answers whether that worked. When it did, the
+  // status listener hears Native for the guest; for a user, Wating and then Success, Conflict or Fail.
+  void Setup(MaybeText id, const Action<bool>& callback);
+  void ExitArchive();
+  void ChangeUser() override;
+
+  // The cloud's copy. Each listener replaces the one before.
+  void RegisterConnectStatusCB(const DelConnectStatus& listener) { onConnectStatus = listener; }
+  void RegisterConflictCB(const DelConflict& listener) { onConflict = listener; }
+  void StartSync();
+  void Pull(const ResultCallback& callback);
+  void Push(const ResultCallback& callback);
+
+  // Names. An unknown number is logged and has the empty name.
+  std::string GetTable(int table) const;
+  std::string GetLevelTable(int levelId) const;
+
+  // A table's root, read afresh from the database or made new. Only tables loaded this way are saved.
+  Ptr<NVSObjectNode> LoadSync(int table);
+  Ptr<NVSObjectNode> LoadSync(std::string_view name);
+  Ptr<NVSObjectNode> LoadLevelSync(int levelId);
+  // A table as the database holds it, if it does.
+  Ptr<NVSObjectNode> Enquire(int table) const;
+  Ptr<NVSObjectNode> Enquire(std::string_view name) const;
+  // The root that was loaded, or else Enquire.
+  Ptr<NVSObjectNode> GetNode(std::string_view name) const;
+
+  // Saving writes a table's tree, if it has changed; records must have been synced into it first. With `async` the
+  // write is queued, otherwise it is on disk when the call returns.
+  void SaveOri(std::string_view name, bool async);
+  void SaveOri(int table, bool async);
+  void SaveLevelOri(int levelId, bool async);
+  void SaveAll(bool async);
+  // The player's tables and then the system's.
+  void SavePlayerOri(bool async);
+  void SaveSystemOri(bool async);
+  // Every table whole, changed or not.
+  void ForceSaveArchive();
+  // Marks a table for SaveDepositoryOri.
+  void DepositoryTable(int table);
+  void SaveDepositoryOri(bool async);
+  // Drops a table's data.
+  void RemoveOri(std::string_view name, bool async);
+  void RemoveOri(int table, bool async);
+  void RemoveLevelOri(int levelId, bool async);
+  // Switches every kind of saving off for the rest of the run, so that a broken map cannot overwrite a good one.
+  void Disable() { storageDisable = true; }
+
+  // Clear deletes the unnamed archive's database. Recoard quits, and has the next start do so.
+  void Clear();
+  void Recoard();
+
+  // The archive's state. Setting IsSetup to false clears the other three as well.
+  bool IsSetup() const { return isSetup; }
+  void SetIsSetup(bool value);
+  bool ArchiveLoaded = false;       // every store has been loaded
+  bool ActiveCloud = false;         // connected to the cloud's copy
+  bool CloudCircumstances = false;  // and no upload has failed
+
+  // The developer console's account override.
+  std::string GMAccount;
+  bool GMAccountActive = false;
+
+ private:
+  void CreateTablePool();
+  void RegisterManualTables();
+  bool OpenArchive(const std::string& archiveId);
+  void OnConnectArchive(bool success, const std::optional<NVSError>& error,
+                        const std::optional<NVSRemoteArchiveInfo>& remote);
+  void QueryConflict(int64_t remoteUpdateTime);
+  void SyncConnectStatus(ConnectStatus status, const std::optional<ConflictData>& data = {});
+  void OnServerSyncErrorOccur(const NVSError& error);
+  void OnKickOut(const std::string& reason);
+
+  bool isSetup = false;
+  bool storageDisable = false;
+  OrderedMap<int, std::string> allTables;
+  OrderedMap<std::string, Ptr<NVSObjectNode>> tableNodes;
+  OrderedSet<int> depositoryTables;
+  DelConflict onConflict;
+  DelConnectStatus onConnectStatus;
+};
+
+// Sends the analytics event that follows an archive's life, with one parameter.
+void ReportArchiveEvent(std::string_view key, std::string_view value);
+
+}  // namespace fern
