@@ -1,0 +1,91 @@
+#include "base/crypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+#include "base/errors.h"
+
+namespace fern {
+namespace {
+
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+const EVP_CIPHER* CipherFor(std::string_view key) {
+  switch (key.size()) {
+    case 16: return EVP_aes_128_ecb();
+    case 24: return EVP_aes_192_ecb();
+    case 32: return EVP_aes_256_ecb();
+    default: throw ArgumentError("An AES key has 16, 24 or 32 bytes");
+  }
+}
+
+std::string Aes(std::string_view input, std::string_view key, bool encrypt) {
+  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+  int body = 0;
+  int tail = 0;
+  if (!EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, Bytes(key), nullptr, encrypt) ||
+      !EVP_CipherUpdate(context.get(), Buffer(output), &body, Bytes(input), static_cast<int>(input.size())) ||
+      !EVP_CipherFinal_ex(context.get(), Buffer(output) + body, &tail)) {
+    throw ParseError("The bytes do not fit the AES key");
+  }
+  output.resize(body + tail);
+  return output;
+}
+
+}  // namespace
+
+std::string ToHex(std::string_view bytes) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += {kDigits[byte >> 4], kDigits[byte & 15]};
+  return hex;
+}
+
+std::string Md5(std::string_view bytes) {
+  std::string digest(16, '\0');
+  if (!EVP_Digest(bytes.data(), bytes.size(), Buffer(digest), nullptr, EVP_md5(), nullptr)) {
+    throw Error("MD5 is not available");
+  }
+  return digest;
+}
+
+std::string Md5Hex(std::string_view bytes) { return ToHex(Md5(bytes)); }
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size())));
+  return text;
+}
+
+std::string Base64Decode(std::string_view text) {
+  std::string packed(text);
+  std::erase_if(packed, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+  const size_t padding = packed.ends_with("==") ? 2 : packed.ends_with('=') ? 1 : 0;
+  std::string bytes(packed.size() / 4 * 3, '\0');
+  if (packed.size() % 4 != 0 || packed.find('=') < packed.size() - padding ||
+      EVP_DecodeBlock(Buffer(bytes), Bytes(packed), static_cast<int>(packed.size())) != std::ssize(bytes)) {
+    throw ParseError("The text is not Base64");
+  }
+  bytes.resize(bytes.size() - padding);
+  return bytes;
+}
+
+std::string AesEncrypt(std::string_view plain, std::string_view key) { return Aes(plain, key, true); }
+
+std::string AesDecrypt(std::string_view cipher, std::string_view key) { return Aes(cipher, key, false); }
+
+std::string NewGuid() {
+  std::string bytes(16, '\0');
+  if (RAND_bytes(Buffer(bytes), 16) != 1) throw Error("The system has no source of randomness");
+  bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
+  std::string guid = ToHex(bytes);
+  for (const size_t at : {20, 16, 12, 8}) guid.insert(at, "-");
+  return guid;
+}
+
+}  // namespace fern
