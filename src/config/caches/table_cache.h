@@ -1,0 +1,39 @@
+#pragma once
+
+#include "config/caches/i_table_cache.h"
+
+namespace fern {
+
+// Owns the table indexes and builds them, once the tables are in.
+class TableCache : public Object, public ITableCache {
+ public:
+  void CacheConfig() override;
+  void ChangeUser() override {}
+
+  Ptr<IChainRelation> ChainRelation() const override { return chainRelation; }
+  Ptr<IGroupRelation> GroupRelation() const override { return groupRelation; }
+  Ptr<ISubtabRelation> SubtabRelation() const override { return subtabRelation; }
+  Ptr<IStarLevelUpRelation> StarLevelUpRelation() const override { return starLevelUpRelation; }
+  Ptr<ICSTableDataCache> CSTableCache() const override { return csCache; }
+  Ptr<INATableDataCache> NATableCache() const override { return naCache; }
+  Ptr<IThunderArticleTableDataCache> ThunderArticleTableCache() const override { return thunderCache; }
+  Ptr<ICreatureVitality> CreatureVitality() const override { return creatureVitality; }
+  Ptr<ITableCropDropCache> CropDrop() const override { return cropDrop; }
+  Ptr<ITableLopCache> Lop() const override { return lop; }
+  Ptr<ITableReplaceCache> Replace() const override { return replace; }
+
+ private:
+  Ptr<IChainRelation> chainRelation;
+  Ptr<IGroupRelation> groupRelation;
+  Ptr<ISubtabRelation> subtabRelation;
+  Ptr<IStarLevelUpRelation> starLevelUpRelation;
+  Ptr<ICSTableDataCache> csCache;
+  Ptr<INATableDataCache> naCache;
+  Ptr<IThunderArticleTableDataCache> thunderCache;
+  Ptr<ICreatureVitality> creatureVitality;
+  Ptr<ITableCropDropCache> cropDrop;
+  Ptr<ITableLopCache> lop;
+  Ptr<ITableReplaceCache> replace;
+};
+
+}  // namespace fern
