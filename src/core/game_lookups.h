@@ -51,7 +51,8 @@ extern const OrderedMap<int, std::string> StorageTables;
 extern const OrderedMap<int, std::string> StorageSystemTables;
 extern const OrderedMap<int, std::string> StoragePlayerTables;
 
-// A language's abbreviation to the game's language.
+// The device's language code, and a language's abbreviation, to the game's language.
+extern const OrderedMap<std::string, LanguageType> LanguageSystemMaps;
 extern const OrderedMap<std::string, LanguageType> LanguageTagMaps;
 
 }  // namespace GameConstants

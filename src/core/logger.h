@@ -63,7 +63,6 @@ class Logger {
 
   static bool IsOn();
   static std::string GetLogMsg(std::initializer_list<std::string> texts);
-  static void LogInFile(std::string_view text);
   static void Write(Level level, std::string_view text);
   static void WriteCrash(const std::string& text);
 };

@@ -46,7 +46,8 @@ class Realtime : public Object, public IServiceHandler {
   bool CheckValid() const;
   void ReadReply(const std::string& req, int64_t code);
   void OnSystemLeave(bool leave);
-  void OnAutoRequest(int count);
+  void ScheduleAutoRequest();
+  void OnAutoRequest();
 
   bool valid = true;
   int64_t serverTime = 0;
