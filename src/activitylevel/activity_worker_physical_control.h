@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/delegate.h"
+
+namespace fern {
+
+enum class MonitorOperation;
+namespace BI {
+enum class ObtainPath;
+}
+
+// The workers' stamina in each activity.
+class ActivityWorkerPhysicalControl : public Object {
+ public:
+  bool ActivityWorkerPhysicalOperation(int num, MonitorOperation operation, BI::ObtainPath path);
+
+  // Figure and value.
+  void AddActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
+  void RemoveActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
+};
+
+}  // namespace fern

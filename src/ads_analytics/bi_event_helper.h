@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "ads_analytics/bi_parameters.h"
+
+namespace fern {
+
+// The game's one entry to analytics.
+class BIEventHelper {
+ public:
+  // With the common parameters, and without.
+  static void SendEvent(std::string_view name, const BIParameters& pairs = {});
+  static void SendPureEvent(std::string_view name, const BIParameters& pairs = {});
+  static void SendMarketEventToBI(std::string_view name);
+
+  static void OnDragonPowerChange(int population);
+  static void SetOnlineTimeParameters(const BIParameters& parameters);
+};
+
+}  // namespace fern

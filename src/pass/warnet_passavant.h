@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/object.h"
+
+namespace fern {
+
+class NVSNode;
+
+// The season pass, and the buffs that it lends.
+class WarnetPassavant : public Object {
+ public:
+  void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
+  void LoadArchive();
+
+  // The fraction by which gold and ore storage grows.
+  float StorageBuff() const;
+};
+
+}  // namespace fern

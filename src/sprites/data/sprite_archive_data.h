@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.h"
+#include "persistence/base_data.h"
+
+namespace fern {
+
+class BaseSpriteData;
+
+// The saved sprites of one map.
+class SpriteArchiveData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override;
+
+  // The articles in a cell, then the bubbles there that are not ordinary ones.
+  std::vector<Ptr<BaseSpriteData>> GetCoordSpriteData(Cell cell) const;
+};
+
+}  // namespace fern

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/bus/message.h"
+
+namespace fern {
+
+// What tasks count.
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_GETCURRENCY, int, int64_t);  // amount, figure
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USECURRENCY, int, int64_t);  // amount, figure
+
+}  // namespace fern

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/bus/message.h"
+#include "tutorial/trigger.h"
+
+namespace fern {
+
+FERN_MESSAGE(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind, int, int);  // the kind and its two parameters
+
+}  // namespace fern

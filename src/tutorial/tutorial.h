@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "tutorial/trigger.h"
+
+namespace fern {
+
+// The guide engine: it starts a tutorial when its trigger comes, and walks its steps.
+class Tutorial : public SingletonObject<Tutorial> {
+ public:
+  using Trigger = TutorialTriggerKind;
+
+  bool InTutorial() const;
+  void OnHeroicInstanceLevelChanged(int lastLevel, int curLevel);
+  void ChangeUser() override;
+};
+
+}  // namespace fern
