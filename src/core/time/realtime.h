@@ -6,10 +6,9 @@
 #include "core/bus/subscriptions.h"
 #include "core/change_user.h"
 #include "core/time/scheduled_timer.h"
+#include "net/network_connect.h"
 
 namespace fern {
-
-enum class ConnectStage;
 
 // Decides whether the device's clock can be trusted, by comparing it with the web service's. Features bound to a date
 // skip their work while it is not Valid.
