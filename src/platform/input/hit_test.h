@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/object.h"
+
+namespace fern::platform {
+
+class Camera;
+class Node;
+
+// A widget or a collider under a point of the screen.
+struct Hit {
+  Ref<Node> node;
+  Ref<Camera> camera;
+  bool isWidget = false;
+  // Those of the canvas, or of the renderer nearest to the collider.
+  int sortingRank = 0;
+  int sortingOrder = 0;
+};
+
+// Everything under a point, frontmost first: widgets in reverse drawing order, then colliders by sorting layer, by
+// order, and from low to high in the world.
+std::vector<Hit> HitTestAll(Vec2 screenPosition);
+// The frontmost alone; its node is empty when there is nothing.
+Hit HitTest(Vec2 screenPosition);
+
+}  // namespace fern::platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/ordered_map.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer_event.h"
+#include "platform/scene/component.h"
+
+namespace fern::platform {
+
+// Turns each frame's touches into pointer events. The module enabled last does the work, and a plain one does it while
+// the scene has none. A subclass puts the steps together in a way of its own.
+class InputModule : public Component {
+ public:
+  // How far a finger moves before its press becomes a drag.
+  static constexpr float kDragThreshold = 10;
+
+  // For the frame loop.
+  static void ProcessFrame();
+  // While blocked, new presses reach nothing.
+  static void SetBlocked(bool blocked);
+
+ protected:
+  void OnEnable() override;
+  // Cancels the presses under way.
+  void OnDisable() override;
+
+  virtual void ProcessTouches();
+
+  // The record of a touch, brought up to date with its position and with what lies under it. Once a frame.
+  PointerEvent& PointerFor(const Touch& touch);
+  // The steps for one touch: press and release, then either RemovePointer or move and drag.
+  void ProcessPointer(PointerEvent& pointer, bool pressed, bool released);
+  void ProcessPress(PointerEvent& pointer, bool pressed, bool released);
+  void ProcessMove(PointerEvent& pointer);
+  void ProcessDrag(PointerEvent& pointer);
+  // Sends an exit up from the node that the pointer had entered, and forgets that node.
+  void ExitAll(PointerEvent& pointer);
+  void RemovePointer(const PointerEvent& pointer);
+
+ private:
+  void Press(PointerEvent& pointer);
+  void Release(PointerEvent& pointer);
+  void Enter(PointerEvent& pointer, const Ref<Node>& node);
+  void ReleaseLostPointers();
+  void Cancel(PointerEvent& pointer);
+
+  OrderedMap<int, Ptr<PointerEvent>> pointers;
+};
+
+}  // namespace fern::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/hit_test.h"
+#include "platform/widgets/widget.h"
+
+namespace fern::platform {
+
+// Draws the widgets below it, parents first and the last sibling on top. A canvas with a camera fills that camera's
+// view, one unit to a logical pixel. One inside another lifts its widgets to a sorting layer and order of their own,
+// and out of the masks above it.
+class Canvas : public Widget {
+ public:
+  // The nearest one, from the node upwards; null when there is none.
+  static Canvas* Of(const Node& node);
+  // The widgets of every canvas under a point, frontmost first.
+  static std::vector<Hit> HitsAt(Vec2 screenPoint);
+  // For the frame loop: follows the cameras and the screen.
+  static void FitAll();
+
+  // Its own, or else that of the canvas round it, or else the one that sees its node.
+  Ref<Camera> GetCamera() const;
+  void SetCamera(const Ref<Camera>& value);
+  // Unless set, that of the canvas round it.
+  std::string SortingLayer() const;
+  void SetSortingLayer(std::string_view name);
+  int SortingOrder() const { return sortingOrder; }
+  void SetSortingOrder(int order);
+
+  void Draw(DrawList& list) const;
+  void Describe(Fields& fields) override;
+
+ private:
+  void AddRequired(Node& node) override;
+  void OnFieldsSet() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override;
+
+  Canvas* Outer() const;
+  void Fit();
+  void ApplySorting();
+  void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const;
+
+  Ref<Camera> camera;
+  std::string sortingLayer;
+  int sortingOrder = 0;
+};
+
+}  // namespace fern::platform

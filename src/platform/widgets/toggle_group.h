@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace fern::platform {
+
+class Toggle;
+
+// Keeps at most one of its enabled toggles on.
+class ToggleGroup : public Component {
+ public:
+  // Empty when all are off.
+  Ref<Toggle> ActiveToggle() const;
+  void SetAllOff(bool notify = true);
+
+  void Describe(Fields& fields) override;
+
+  // Whether the toggle that is on may be turned off without another taking its place.
+  bool allowSwitchOff = false;
+
+ private:
+  friend class Toggle;
+
+  void TurnOffAllBut(const Toggle* kept, bool notify);
+
+  std::vector<Ref<Toggle>> toggles;
+};
+
+}  // namespace fern::platform
