@@ -13,6 +13,8 @@ class LoginStatistics : public Object {
  public:
   void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
   void LoadArchive();
+  // In milliseconds; 0 when no day has been recorded.
+  int64_t FirstLoginGameTimeStamp() const;
 };
 
 }  // namespace fern

@@ -8,6 +8,7 @@ namespace fern {
 class UIReplaceHeadIconControl : public SingletonObject<UIReplaceHeadIconControl> {
  public:
   void NotifyServer_HeadIconID();
+  void Init();
   void ChangeUser() override;
 };
 

@@ -19,6 +19,8 @@ class ActivityWorkerPhysicalControl : public Object {
   // Figure and value.
   void AddActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
   void RemoveActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
+  // Adds what has been regained since the stored times.
+  void CalculateWorkerPhysical();
 };
 
 }  // namespace fern

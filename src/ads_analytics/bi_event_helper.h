@@ -16,6 +16,12 @@ class BIEventHelper {
 
   static void OnDragonPowerChange(int population);
   static void SetOnlineTimeParameters(const BIParameters& parameters);
+  static void SetOnlineTimeParameters(std::string_view key, std::string_view value);
+  static void SetOnlineTimeParameters();
+  static void SendMarketEvent(std::string_view name);
+  static void SendLogout();
+  static void SendLevelUpBIEvent(int level);
+  static void SendATTStatusEvent(bool allowOrNot);
 };
 
 }  // namespace fern

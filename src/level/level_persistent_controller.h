@@ -19,6 +19,7 @@ class LevelPersistentController : public BaseStorage {
   Ptr<LevelPersistentData> data;
   Ptr<LevelConfig> lc;
   Ptr<MapStatistics> statistics;  // empty without a configuration
+  bool IsUnlocked(int groupId) const;
 
  private:
   BaseData* bData() const override;

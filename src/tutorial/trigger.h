@@ -45,4 +45,15 @@ enum class TutorialTriggerKind {
   RESCUE_ITEM = 39,
 };
 
+// The screens on which a tutorial may start, as bits.
+enum class TriggerScene {
+  HOMELAND = 1,
+  OUTPOST = 2,
+  LEVEL = 4,
+  OTHER = 8,
+  HEROIC_INSTANCE = 16,
+  PTES_EDEN = 32,
+  RENOVATION = 64
+};
+
 }  // namespace fern

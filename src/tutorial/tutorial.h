@@ -12,6 +12,8 @@ class Tutorial : public SingletonObject<Tutorial> {
 
   bool InTutorial() const;
   void OnHeroicInstanceLevelChanged(int lastLevel, int curLevel);
+  void Init();
+  void ToTutorialScene(TriggerScene scene, int levelId);
   void ChangeUser() override;
 };
 

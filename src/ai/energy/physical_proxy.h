@@ -18,6 +18,8 @@ class PhysicalProxy : public Object {
   // Figure and value.
   void AddPhysicalNotifyListen(const Action<int, int>& listener);
   void RemovePhysicalNotifyListen(const Action<int, int>& listener);
+  // Adds what has been regained since the stored time.
+  void CalculatePhysical();
 };
 
 }  // namespace fern

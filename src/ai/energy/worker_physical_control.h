@@ -22,6 +22,10 @@ class WorkerPhysicalControl : public Object {
   // Figure, value and the value before.
   void AddWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener);
   void RemoveWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener);
+  // Adds what has been regained since the stored time.
+  void CalculateWorkerPhysical();
+  // How often an action has been refused for lack of energy.
+  int WorkerHypostheniaTimer() const;
 };
 
 }  // namespace fern

@@ -6,6 +6,8 @@
 
 namespace fern {
 
+class ApplicationHandlers;
+
 // Owns the machine of game states, updates it every frame and hands gestures to the current state once that is loaded.
 class GameControl : public Object {
  public:
@@ -36,11 +38,14 @@ class GameControl : public Object {
   bool IsLegitimacy() const;
 
   void Update();
+  // When the application quits: stops answering its messages.
+  void Release();
 
  private:
   void Register(const Ptr<GameState>& state);
   void ListenToGestures();
 
+  Ptr<ApplicationHandlers> handlers;
   Machine root;
   std::vector<Ptr<GameState>> states;
 };

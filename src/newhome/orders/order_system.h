@@ -13,6 +13,7 @@ class OrderSystem : public Object {
  public:
   void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
   void LoadArchive();
+  int CookedCount() const;
 };
 
 }  // namespace fern

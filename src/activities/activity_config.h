@@ -1,0 +1,11 @@
+#pragma once
+
+namespace fern {
+
+// The tables of the timed activities.
+class ActivityConfig {
+ public:
+  static void LoadConfig();
+};
+
+}  // namespace fern

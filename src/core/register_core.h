@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fern {
+
+void RegisterCoreComponents();
+void RegisterCoreViews();
+
+}  // namespace fern
