@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "ai/tree/condition_check.h"
+#include "base/object.h"
+
+namespace fern {
+
+class BehaviorTreeData;
+class ISprite;
+class NodeBase;
+
+// Why a sprite was told to do a function. A tree that was never told reads 0.
+enum class DecisionReason { BySelfWhenIdle = 1, Opreation, MissionAlloc, Failed, PreTaskDone, LoadingGame, ForRest };
+
+// The parameters through which the game steers a tree. Their names are in bt_constant.h.
+class BTBase : public Object {
+ public:
+  template <class T>
+  void UpdateParameter(const TreeParameter<T>& name, const std::type_identity_t<T>& value) {
+    store.Demand(name).template Field<T>() = value;
+  }
+  // False, leaving `value` alone, for a name that was neither declared nor written.
+  template <class T>
+  bool GetParameterValue(const TreeParameter<T>& name, T& value) const {
+    const ParameterValue* stored = store.Find(name.key);
+    if (stored) value = stored->Field<T>();
+    return stored != nullptr;
+  }
+  // Zero, false or empty for such a name.
+  template <class T>
+  T Parameter(const TreeParameter<T>& name) const {
+    T value{};
+    GetParameterValue(name, value);
+    return value;
+  }
+
+  const ConditionCheck& Parameters() const { return store; }
+
+ protected:
+  ConditionCheck store;
+};
+
+// One sprite's behaviour tree, built from a description.
+class BTConcrete final : public BTBase {
+ public:
+  static constexpr int64_t kAllFunctions = std::numeric_limits<int64_t>::max();
+
+  // Sub-trees for functions that are not in `aiFunction` are left out. An unknown `aiConfig` runs nothing.
+  BTConcrete(ISprite* sprite, int64_t aiFunction, std::string_view aiConfig);
+
+  // A tree whose root has finished starts again on the next tick. Parameters keep their values throughout.
+  void Update();
+  void Exit();
+  void Release();
+
+  ISprite* GetOwner() const { return owner; }
+
+  // What the sprite is to do next, and why.
+  void DoFunction(int64_t functionType, DecisionReason reason);
+  int64_t GetDoFunctionType() const;
+  DecisionReason GetDoFunctionReason() const;
+
+  // Fresh nodes for a description, sharing this tree's owner and parameters; empty for an unknown name.
+  Ptr<NodeBase> AnalysisTree(std::string_view name, int64_t aiFunction, int depth = 0);
+
+ private:
+  Ptr<NodeBase> AnalysisNode(const BehaviorTreeData& data, int nodeId, int64_t aiFunction, int depth);
+
+  ISprite* owner;
+  std::vector<Ptr<BehaviorTreeData>> descriptions;  // the nodes point into these
+  Ptr<NodeBase> rootNode;
+};
+
+}  // namespace fern

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ai/tree/tree_parameter.h"
+
+namespace fern {
+
+namespace ParameterCompareTool {
+// The relations of a stored value to a configured one. Floats are only ever greater or less, and values of two types
+// are never equal.
+int Compare(const ParameterValue& stored, const NodeParameter& configured);
+}  // namespace ParameterCompareTool
+
+// The parameters of one tree. Nothing is ever taken out, so a slot can be remembered.
+class ConditionCheck {
+ public:
+  static constexpr int kNoSlot = -1;
+
+  // Declares a parameter, unless it is there already.
+  void AddParameter(const NodeParameter& parameter);
+  // The value to write to; a new one takes the name's type.
+  ParameterValue& Demand(const ParameterName& name);
+  const ParameterValue* Find(uint64_t key) const;
+
+  // Whether the comparison passes; never for a missing name or another type. `slot` starts as kNoSlot and remembers
+  // where the name was found.
+  bool Condition(const NodeParameter& comparison, int& slot) const;
+
+ private:
+  int SlotOf(uint64_t key) const;
+
+  std::vector<uint64_t> keys;
+  std::vector<ParameterValue> values;
+};
+
+}  // namespace fern
