@@ -9,4 +9,7 @@ FERN_MESSAGE(MSG_GAME_LOGIN_SUCCESS);
 FERN_MESSAGE(MSG_GAME_LOGIN);                  // the login state has been left
 FERN_MESSAGE(MSG_LOGIN_SHOWBTNCONTENT, bool);  // true for the buttons, false for the progress area
 
+// The head icon.
+FERN_MESSAGE(MSG_HEADICON_REFRESH_FRAME);
+
 }  // namespace fern

@@ -10,6 +10,13 @@ class AdSystem : public SingletonObject<AdSystem> {
   void Init();
   void Update();
   void ChangeUser() override;
+
+  // Seconds until the advert may be shown again.
+  int GetModuleSchedulerCountdown(int adID) const;
+
+  // Tracking consent.
+  bool IsShowAuthorizationTipsButton() const;
+  void EvocationSetting();
 };
 
 }  // namespace fern

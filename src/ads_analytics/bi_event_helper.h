@@ -14,6 +14,8 @@ class BIEventHelper {
   static void SendPureEvent(std::string_view name, const BIParameters& pairs = {});
   static void SendMarketEventToBI(std::string_view name);
 
+  static void SendDiamondWindow();
+  static void SendDiamondWindow_ClickOK();
   static void OnDragonPowerChange(int population);
   static void SetOnlineTimeParameters(const BIParameters& parameters);
   static void SetOnlineTimeParameters(std::string_view key, std::string_view value);

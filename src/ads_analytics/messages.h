@@ -21,4 +21,7 @@ FERN_MESSAGE(MSG_BI_EVENT_GET_USER_AD_TYPE);
 FERN_MESSAGE(MSG_BI_EVENT_GRAY, bool);                                   // whether the player is in the gradual release
 FERN_MESSAGE(MSG_BI_EVENT_CURRENCY, int64_t, int, BI::ObtainPath, int);  // figure, signed change, why, amount now
 
+// Adverts.
+FERN_MESSAGE(MSG_AD_COUNTDOWN, int, int);  // advert id, whole seconds left
+
 }  // namespace fern

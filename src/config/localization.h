@@ -35,6 +35,7 @@ class Localization : public SingletonObject<Localization> {
     const std::string* key = identities.Find(id);
     return key ? Format(*key, args...) : std::to_string(id);
   }
+  std::string FormatKey(std::string_view key, std::span<const FormatArgument> arguments);
   // Like Format, but translates each argument first.
   static std::string FormatKV(std::string_view key, const std::vector<std::string>& args);
   bool HasIdentity(int id) const { return identities.Contains(id); }
@@ -65,7 +66,6 @@ class Localization : public SingletonObject<Localization> {
 
   void ReadLanguageList();
   void ReadIdentities();
-  std::string FormatKey(std::string_view key, std::span<const FormatArgument> arguments);
   const Language& CurrentLanguage();
   Language ReadLanguage(std::string_view abbreviation) const;
 

@@ -4,6 +4,7 @@
 
 namespace fern {
 
+class NormalArticleData;
 class NormalArticleTableData;
 
 // An ordinary article on a map.
@@ -11,6 +12,7 @@ class NormalArticle : public Object {
  public:
   bool MonitorDead() const;
 
+  Ptr<NormalArticleData> ArticleData;
   Ptr<NormalArticleTableData> TableData;
 };
 

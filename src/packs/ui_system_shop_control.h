@@ -8,6 +8,7 @@ namespace fern {
 class UISystemShopControl : public SingletonObject<UISystemShopControl> {
  public:
   void Init(bool startScheduler);
+  void Update();
   void SetUserRank();
   void ChangeUser() override;
 };

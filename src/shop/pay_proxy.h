@@ -1,16 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "base/object.h"
 
 namespace fern {
 
 class CoinProxy;
+namespace BI {
+enum class ObtainPath;
+}
 
 // The one entry for spending a currency or starting a cash purchase.
 class PayProxy : public Object {
  public:
   explicit PayProxy(const Ptr<CoinProxy>& coinStore);
   void Release();
+
+  // Whether the price was paid, or the cash purchase of that product was begun. `payType` is a PayType.
+  static bool PayCoin(int64_t payType, float price, std::string_view productID, BI::ObtainPath path,
+                      bool inProcess = false);
 };
 
 }  // namespace fern

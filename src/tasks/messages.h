@@ -10,4 +10,7 @@ namespace fern {
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_GETCURRENCY, int, int64_t);  // amount, figure
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USECURRENCY, int, int64_t);  // amount, figure
 
+// The task popup.
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_HIDETASKPOPUPVIEW);
+
 }  // namespace fern

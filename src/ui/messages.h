@@ -7,6 +7,8 @@
 
 namespace fern {
 
+struct UIAnimationInput;
+struct UIAnimationOutput;
 class UILittleTipsModel;
 class UIPopUpBaseModel;
 class UIWaitingModel;
@@ -26,5 +28,8 @@ FERN_MESSAGE(MSG_UI_OPEN_WAITING_VIEW, bool, Ptr<UIWaitingModel>);  // whether a
 FERN_MESSAGE(MSG_UI_TIPSBAR_SHOW, std::string);
 FERN_MESSAGE(MSG_UI_TIPSPANEL_OPEN, Ptr<UILittleTipsModel>);
 FERN_MESSAGE(MSG_UICOMMONTIPS_OPEN, int64_t, int, int, std::string);  // type, id, level where found, source text
+
+// Flights. The action is told at once about the longest flight.
+FERN_MESSAGE(MSG_COMMON_FLY_ANIMATION, UIAnimationInput, Action<UIAnimationOutput>);
 
 }  // namespace fern

@@ -12,8 +12,8 @@
 namespace fern {
 
 namespace platform {
-class Animation;
 class CanvasGroup;
+class ClipPlayer;
 class ParticleSystem;
 }  // namespace platform
 
@@ -90,7 +90,7 @@ class UIBaseView : public UIElement {
   static void EndPopupProcess(const Ptr<UIModel>& model);
 
   Ptr<UIBasePresenter> m_uiPanelPresenter;
-  Ref<platform::Animation> m_animation;
+  Ref<platform::ClipPlayer> m_animation;
   Ref<platform::CanvasGroup> m_canvasGroup;  // of the child "Panel"
   Subscriptions whileOpen;                   // cleared when the view hides and before it opens again
 

@@ -65,7 +65,8 @@ class UIElement : public Object {
   // Buttons. OnClick adds a listener and the click sound, so call it once, when the template is loaded.
   void OnClick(Path path, const Action<>& action) const;
   void SetInteractable(Path path, bool interactable) const;
-  // Turns one of the kit's <tab> pieces on or off.
+  // Tabs, switches and check boxes. SetSelected tells no listener; OnClick hears a toggle being turned on.
+  void OnToggle(Path path, const Action<bool>& action) const;
   void SetSelected(Path path, bool selected) const;
 
  protected:

@@ -15,6 +15,9 @@ class VirtualMainView {
 
   explicit VirtualMainView(Names names = {}) : viewNames(std::move(names)) {}
 
+  // Null for a state that has none. The activity level has two variants.
+  static const VirtualMainView* Of(int gameState, bool variant);
+
   // The views that belong to a level are told its id, unless that is empty.
   void Enter(std::string_view id) const;
   // Closes the views, and runs the action after the wait, on the next frame at the earliest.

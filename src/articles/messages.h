@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/bus/message.h"
+#include "merge/normal_article_table_data.h"
+
+namespace fern {
+
+// A locked article asks to be unlocked: its sprite id, its table id, the cost type and the cost, and in the end whom to
+// tell whether that was paid.
+FERN_MESSAGE(MSG_TREASURE_UNLOCK, int, int, NormalArticleTableData::CostType, int, Action<bool>);
+// With the seconds that the bubble has left and had in all; the last action pauses its count-down.
+FERN_MESSAGE(MSG_BUBBLE_BIG_UNLOCK, int, int, NormalArticleTableData::CostType, int, int, int, Action<bool>,
+             Action<bool>);
+// With the discount; the last action pauses the balloon.
+FERN_MESSAGE(MSG_BALLOON_UNLOCK, int, int, NormalArticleTableData::CostType, int, float, Action<bool>, Action<bool>);
+
+}  // namespace fern

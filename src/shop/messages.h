@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/bus/message.h"
+
+namespace fern {
+
+class UIShopModel_new;
+enum class ShopTabType;
+
+// The shop window.
+FERN_MESSAGE(MSG_UI_SHOP_OPEN, Ptr<UIShopModel_new>);
+FERN_MESSAGE(MSG_UI_SHOP_SWITCH_2_TARGET_TAB, ShopTabType);
+
+}  // namespace fern

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace fern {
+
+// Toasts, copied from the child "Bg": each stays a while, then rises through the node's height and fades.
+class UITips : public platform::Component {
+ public:
+  // Sends the toast that is staying on its way.
+  void AddTips(std::string_view text);
+  void CleanTips();
+
+  float StayTime = 1;
+
+ private:
+  struct Tip {
+    Ref<platform::Node> go;
+    float stayLeft = 0;  // seconds
+    float risen = 0;     // from 0 to 1
+  };
+
+  void Update() override;
+  void Show(const Tip& tip) const;
+  void Recycle(const Tip& tip);
+
+  std::deque<Tip> tips;  // oldest first
+  std::vector<Ref<platform::Node>> unused;
+};
+
+}  // namespace fern
