@@ -1,0 +1,7 @@
+#include "app/game_setup.h"
+
+namespace fern {
+
+void RegisterGameComponents() {}
+
+}  // namespace fern

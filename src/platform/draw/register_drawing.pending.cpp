@@ -1,0 +1,7 @@
+#include "platform/draw/register_drawing.h"
+
+namespace fern {
+
+void platform::RegisterDrawing() {}
+
+}  // namespace fern

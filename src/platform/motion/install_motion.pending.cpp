@@ -1,0 +1,7 @@
+#include "platform/motion/install_motion.h"
+
+namespace fern {
+
+void platform::InstallMotion() {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "platform/widgets/install_widgets.h"
+
+namespace fern {
+
+void platform::InstallWidgets() {}
+
+}  // namespace fern
