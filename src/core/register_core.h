@@ -2,7 +2,9 @@
 
 namespace fern {
 
+class UIManager;
+
 void RegisterCoreComponents();
-void RegisterCoreViews();
+void RegisterCoreViews(UIManager& views);
 
 }  // namespace fern

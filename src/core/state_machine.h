@@ -40,8 +40,8 @@ class Transition : public Object {
 
   Ref<Node> FromState;
   Ref<Node> ToState;
-  Content EntryParameter;
-  Content ExitParameter;
+  Content EntryParameter{};
+  Content ExitParameter{};
   Delegate<bool()> onCanTransition;
   Action<> onTransitionEnd;
 };
@@ -162,7 +162,7 @@ class StateMachine : public State<T, Content> {
   }
 
   Ptr<Node> DefaultState;
-  Content DefaultEntryParameter;
+  Content DefaultEntryParameter{};
   // Whether an update that switched state skips the new state's own update.
   bool IgnoreTranslationUpdate = false;
 

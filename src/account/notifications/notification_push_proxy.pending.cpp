@@ -1,0 +1,7 @@
+#include "account/notifications/notification_push_proxy.h"
+
+namespace fern {
+
+void NotificationPushProxy::LoginOrNewDay() {}
+
+}  // namespace fern

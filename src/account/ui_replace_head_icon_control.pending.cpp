@@ -1,0 +1,9 @@
+#include "account/ui_replace_head_icon_control.h"
+
+namespace fern {
+
+void UIReplaceHeadIconControl::Init() {}
+
+void UIReplaceHeadIconControl::ChangeUser() {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "account/user.h"
+
+namespace fern {
+
+User::ePlatformType User::GetPlatformType() { return {}; }
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "activities/activity_config.h"
+
+namespace fern {
+
+void ActivityConfig::LoadConfig() {}
+
+}  // namespace fern

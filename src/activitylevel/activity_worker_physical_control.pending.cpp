@@ -1,0 +1,7 @@
+#include "activitylevel/activity_worker_physical_control.h"
+
+namespace fern {
+
+void ActivityWorkerPhysicalControl::CalculateWorkerPhysical() {}
+
+}  // namespace fern

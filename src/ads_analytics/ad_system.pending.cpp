@@ -1,0 +1,9 @@
+#include "ads_analytics/ad_system.h"
+
+namespace fern {
+
+void AdSystem::Init() {}
+
+void AdSystem::ChangeUser() {}
+
+}  // namespace fern

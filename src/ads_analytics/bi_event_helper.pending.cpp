@@ -1,0 +1,19 @@
+#include "ads_analytics/bi_event_helper.h"
+
+namespace fern {
+
+void BIEventHelper::SendEvent(std::string_view, const BIParameters&) {}
+
+void BIEventHelper::SendPureEvent(std::string_view, const BIParameters&) {}
+
+void BIEventHelper::SetOnlineTimeParameters(std::string_view, std::string_view) {}
+
+void BIEventHelper::SetOnlineTimeParameters() {}
+
+void BIEventHelper::SendMarketEvent(std::string_view) {}
+
+void BIEventHelper::SendLogout() {}
+
+void BIEventHelper::SendLevelUpBIEvent(int) {}
+
+}  // namespace fern

@@ -1,0 +1,9 @@
+#include "ads_analytics/bi_user_rank.h"
+
+namespace fern {
+
+void BIUserRank::SetCanReadTable(bool) {}
+
+void BIUserRank::ChangeUser() {}
+
+}  // namespace fern

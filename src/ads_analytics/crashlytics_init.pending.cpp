@@ -1,0 +1,7 @@
+#include "ads_analytics/crashlytics_init.h"
+
+namespace fern {
+
+void CrashlyticsInit::Log(std::string_view) {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "articles/functions/na_dragon_room_function.h"
+
+namespace fern {
+
+void NADragonRoomFunction::SleepDoneTime(NotificationBody&) {}
+
+}  // namespace fern

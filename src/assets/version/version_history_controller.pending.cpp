@@ -1,0 +1,7 @@
+#include "assets/version/version_history_controller.h"
+
+namespace fern {
+
+VersionHistoryController::VersionHistoryController() = default;
+
+}  // namespace fern

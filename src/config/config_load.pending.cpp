@@ -1,0 +1,9 @@
+#include "config/config_load.h"
+
+namespace fern {
+
+void ConfigLoad::Load(const configLoadOverHandle&) {}
+
+void ConfigLoad::ChangeUser() {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "config/row_id.h"
+
+namespace fern {
+
+void RowId::Write(int64_t) {}
+
+}  // namespace fern

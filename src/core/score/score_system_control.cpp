@@ -1,0 +1,15 @@
+#include "core/score/score_system_control.h"
+
+namespace fern {
+
+ScoreSystemControl::ScoreSystemControl()
+    : scoreSystem_Normal(Make<ScoreSystem_Normal>(scoreSystem_TableData)),
+      scoreSystem_HeroicInstance(Make<ScoreSystem_HeroicInstance>(scoreSystem_TableData)),
+      scoreSystem_PetsEden(Make<ScoreSystem_PetsEden>(scoreSystem_TableData)) {}
+
+void ScoreSystemControl::Release() {
+  scoreSystem_HeroicInstance->Release();
+  scoreSystem_PetsEden->Release();
+}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "heroes/receipts/receipt_config.h"
+
+namespace fern {
+
+void ReceiptConfig::LoadReceiptInfo() {}
+
+}  // namespace fern

@@ -1,0 +1,11 @@
+#include "packs/ui_system_shop_control.h"
+
+namespace fern {
+
+void UISystemShopControl::Init(bool) {}
+
+void UISystemShopControl::SetUserRank() {}
+
+void UISystemShopControl::ChangeUser() {}
+
+}  // namespace fern

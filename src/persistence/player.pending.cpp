@@ -1,0 +1,7 @@
+#include "persistence/player.h"
+
+namespace fern {
+
+void Player::SyncData() {}
+
+}  // namespace fern

@@ -1,0 +1,17 @@
+#include "persistence/storage_manager.h"
+
+namespace fern {
+
+void StorageManager::Init() {}
+
+void StorageManager::ExitArchive() {}
+
+void StorageManager::ChangeUser() {}
+
+void StorageManager::SavePlayerOri(bool) {}
+
+void StorageManager::ForceSaveArchive() {}
+
+void StorageManager::DepositoryTable(int) {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "sprites/sprite_statistics_proxy.h"
+
+namespace fern {
+
+int SpriteStatisticsProxy::GetValidCount(int, bool) const { return 0; }
+
+}  // namespace fern

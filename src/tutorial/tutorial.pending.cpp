@@ -1,0 +1,11 @@
+#include "tutorial/tutorial.h"
+
+namespace fern {
+
+void Tutorial::Init() {}
+
+void Tutorial::ToTutorialScene(TriggerScene, int) {}
+
+void Tutorial::ChangeUser() {}
+
+}  // namespace fern
