@@ -6,4 +6,6 @@ void AdSystem::Init() {}
 
 void AdSystem::ChangeUser() {}
 
+void AdSystem::Update() {}
+
 }  // namespace fern

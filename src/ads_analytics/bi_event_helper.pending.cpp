@@ -16,4 +16,6 @@ void BIEventHelper::SendLogout() {}
 
 void BIEventHelper::SendLevelUpBIEvent(int) {}
 
+void BIEventHelper::SendATTStatusEvent(bool) {}
+
 }  // namespace fern

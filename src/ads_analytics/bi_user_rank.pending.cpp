@@ -6,4 +6,6 @@ void BIUserRank::SetCanReadTable(bool) {}
 
 void BIUserRank::ChangeUser() {}
 
+void BIUserRank::RequestRank() {}
+
 }  // namespace fern

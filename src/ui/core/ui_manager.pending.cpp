@@ -22,4 +22,10 @@ void UIManager::VirtualMainViewEnter(std::string_view) {}
 
 void UIManager::VirtualMainViewExit(const Action<>&, float) {}
 
+void UIManager::Init() {}
+
+void UIManager::Update() {}
+
+void UIManager::RegisterUI(const Ptr<UIBaseView>&, UIConfig) {}
+
 }  // namespace fern

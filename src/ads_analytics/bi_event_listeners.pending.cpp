@@ -1,0 +1,7 @@
+#include "ads_analytics/bi_event_listeners.h"
+
+namespace fern {
+
+void BIEventListeners::BindListener() {}
+
+}  // namespace fern

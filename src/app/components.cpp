@@ -1,0 +1,18 @@
+#include <utility>
+
+#include "app/game_root.h"
+#include "app/game_setup.h"
+#include "core/register_core.h"
+#include "platform/scene/component_registry.h"
+
+namespace fern {
+
+void RegisterGameComponents() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+
+  platform::ComponentRegistry::Register<GameRoot>();
+  RegisterCoreComponents();
+}
+
+}  // namespace fern

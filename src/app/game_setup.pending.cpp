@@ -1,7 +1,0 @@
-#include "app/game_setup.h"
-
-namespace fern {
-
-void RegisterGameComponents() {}
-
-}  // namespace fern

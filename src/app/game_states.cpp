@@ -1,0 +1,20 @@
+#include "app/game_setup.h"
+#include "core/game_constants.h"
+#include "core/states/game_awake.h"
+#include "core/states/game_control.h"
+#include "core/states/game_initialize.h"
+#include "core/states/game_logout.h"
+#include "core/states/game_preparatory.h"
+
+namespace fern {
+
+// The game starts in the first. A transition to a state that is not listed here is left out.
+void RegisterGameStates(GameControl& control) {
+  using namespace GameConstants;
+  control.AddState<GameAwake>(GAME_STATE_AWAKE);
+  control.AddState<GameInitialize>(GAME_STATE_INITIALIZE);
+  control.AddState<GamePreparatory>(GAME_STATE_PREPARATORY);
+  control.AddState<GameLogout>(GAME_STATE_LOGOUT);
+}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "platform/draw/grid.h"
+
+namespace fern {
+
+void platform::Grid::Describe(Fields&) {}
+
+}  // namespace fern

@@ -1,0 +1,9 @@
+#include "ui/core/ui_base_presenter.h"
+
+namespace fern {
+
+void UIBasePresenter::AttachView(UIBaseView&) {}
+
+void UIBasePresenter::DetachView(UIBaseView&) {}
+
+}  // namespace fern
