@@ -1,4 +1,5 @@
 #include "app/game_setup.h"
+#include "assets/startup/game_init_asset.h"
 #include "core/game_constants.h"
 #include "core/states/game_awake.h"
 #include "core/states/game_control.h"
@@ -12,6 +13,7 @@ namespace fern {
 void RegisterGameStates(GameControl& control) {
   using namespace GameConstants;
   control.AddState<GameAwake>(GAME_STATE_AWAKE);
+  control.AddState<GameInitAsset>(GAME_STATE_INIT_ASSET);
   control.AddState<GameInitialize>(GAME_STATE_INITIALIZE);
   control.AddState<GamePreparatory>(GAME_STATE_PREPARATORY);
   control.AddState<GameLogout>(GAME_STATE_LOGOUT);

@@ -16,5 +16,6 @@ inline constexpr std::string_view kBehaviorTrees = "behavior_tree_config.bytes";
 inline constexpr std::string_view kSpriteMounts = "sprite_mount_config.bytes";
 inline constexpr std::string_view kWeatherRain = "WeatherRain.bytes";
 inline constexpr std::string_view kCollectTendencies = "collect_tendency_config.bytes";
+inline constexpr std::string_view kPackedFiles[] = {kBehaviorTrees, kSpriteMounts, kWeatherRain, kCollectTendencies};
 
 }  // namespace fern::ConfigFiles

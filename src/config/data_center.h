@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/object.h"
 
 namespace fern {
@@ -14,6 +16,8 @@ class DataCenter {
  public:
   // Replaces them with empty ones, which ConfigLoad then fills.
   static void Init();
+  // Hands a packed file to its holder. Throws ParseError, naming the file, when it is damaged.
+  static void Load(std::string_view fileName, std::string_view bytes);
 
   static inline Ptr<BehaviorData> behaviorData;
   static inline Ptr<SpriteMountConfig> spriteMountConfig;

@@ -32,9 +32,9 @@ class Table {
   int AddRow(std::string_view id);
 
   std::string name;
-  std::deque<std::string> texts;  // what the cells point into
-  OrderedMap<std::string, int> columns;
-  OrderedMap<std::string, int> rowByIds;
+  std::deque<std::string> texts;  // what the names, ids and cells point into
+  OrderedMap<std::string_view, int> columns;
+  OrderedMap<std::string_view, int> rowByIds;
   std::vector<std::string> ids;
   std::vector<std::vector<std::string_view>> rows;  // an absent cell points nowhere
 };

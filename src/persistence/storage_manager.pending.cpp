@@ -14,4 +14,8 @@ void StorageManager::ForceSaveArchive() {}
 
 void StorageManager::DepositoryTable(int) {}
 
+std::string StorageManager::GetTable(int) const { return {}; }
+
+Ptr<NVSObjectNode> StorageManager::LoadSync(int) { return nullptr; }
+
 }  // namespace fern

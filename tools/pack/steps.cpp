@@ -9,7 +9,12 @@ std::vector<PackStep> PackSteps() {
   return {
       {.name = "settings", .run = &PackSettings},
       {.name = "sounds", .run = &PackSounds},
+      {.name = "texts", .run = &PackTexts},
+      {.name = "documents", .run = &PackDocuments},
+      {.name = "mounts", .run = &PackMounts},
       {.name = "templates", .run = &PackTemplates, .checksEverything = true},
+      {.name = "tables", .run = &PackTables, .checksEverything = true},
+      {.name = "file-list", .run = &PackFileList, .checksEverything = true},
   };
 }
 

@@ -10,5 +10,15 @@ void PackSettings(PackContext& context);
 void PackSounds(PackContext& context);
 // Every template in the XML files, as one ".template" file each.
 void PackTemplates(PackContext& context);
+// texts/*.csv, as one table for each language.
+void PackTexts(PackContext& context);
+// Every other table of the game, checked against all that its cells name.
+void PackTables(PackContext& context);
+// packed/*.json, each as one file.
+void PackDocuments(PackContext& context);
+// mounts/*.json, each as one chunk of the mount configuration.
+void PackMounts(PackContext& context);
+// The list of the tables and packed configuration files with their hashes, which hot updates compare.
+void PackFileList(PackContext& context);
 
 }  // namespace fern::pack

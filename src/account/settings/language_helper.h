@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/object.h"
+#include "config/localization/language_type.h"
 
 namespace fern {
 
@@ -9,6 +10,8 @@ class LanguageHelper : public Object {
  public:
   // The stored choice if there is one, or else the device's language.
   void SetLocalizationLanguageType();
+  // Whether the game offers the language and has its texts and its font.
+  bool CheckLanguageAvailableOrNot(LanguageType type);
 };
 
 }  // namespace fern

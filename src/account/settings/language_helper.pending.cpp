@@ -4,4 +4,6 @@ namespace fern {
 
 void LanguageHelper::SetLocalizationLanguageType() {}
 
+bool LanguageHelper::CheckLanguageAvailableOrNot(LanguageType type) { return type == LanguageType::EN; }
+
 }  // namespace fern

@@ -34,6 +34,7 @@ class AsyncImage : public Object {
   Ptr<AssetOperation> ao;
   std::string atlasName;
   std::string spriteName;
+  int requestCount = 0;
   bool disposed = false;
 };
 

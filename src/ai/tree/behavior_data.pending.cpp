@@ -1,0 +1,7 @@
+#include "ai/tree/behavior_data.h"
+
+namespace fern {
+
+void BehaviorData::LoadData(std::string_view) {}
+
+}  // namespace fern

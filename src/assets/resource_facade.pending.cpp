@@ -1,9 +1,0 @@
-#include "assets/resource_facade.h"
-
-namespace fern {
-
-ResourceFacade::ResourceFacade() = default;
-
-void ResourceFacade::Update() {}
-
-}  // namespace fern

@@ -1,9 +1,0 @@
-#include "config/config_load.h"
-
-namespace fern {
-
-void ConfigLoad::Load(const configLoadOverHandle&) {}
-
-void ConfigLoad::ChangeUser() {}
-
-}  // namespace fern

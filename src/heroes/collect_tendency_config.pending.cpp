@@ -1,0 +1,7 @@
+#include "heroes/collect_tendency_config.h"
+
+namespace fern {
+
+void CollectTendencyConfig::LoadData(std::string_view) {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "heroes/hero_config.h"
+
+namespace fern {
+
+void HeroConfig::LoadConfig() {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "illustration/subtab_relation.h"
+
+namespace fern {
+
+void SubtabRelation::CacheConfig() {}
+
+}  // namespace fern

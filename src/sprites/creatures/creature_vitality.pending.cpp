@@ -1,0 +1,7 @@
+#include "sprites/creatures/creature_vitality.h"
+
+namespace fern {
+
+void CreatureVitality::CacheConfig() {}
+
+}  // namespace fern
