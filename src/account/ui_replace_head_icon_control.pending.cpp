@@ -6,4 +6,6 @@ void UIReplaceHeadIconControl::Init() {}
 
 void UIReplaceHeadIconControl::ChangeUser() {}
 
+void UIReplaceHeadIconControl::NotifyServer_HeadIconID() {}
+
 }  // namespace fern

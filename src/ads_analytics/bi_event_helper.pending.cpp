@@ -18,4 +18,10 @@ void BIEventHelper::SendLevelUpBIEvent(int) {}
 
 void BIEventHelper::SendATTStatusEvent(bool) {}
 
+void BIEventHelper::SendMarketEventToBI(std::string_view) {}
+
+void BIEventHelper::OnDragonPowerChange(int) {}
+
+void BIEventHelper::SetOnlineTimeParameters(const BIParameters&) {}
+
 }  // namespace fern

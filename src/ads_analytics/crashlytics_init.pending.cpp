@@ -4,4 +4,6 @@ namespace fern {
 
 void CrashlyticsInit::Log(std::string_view) {}
 
+void CrashlyticsInit::SetUser(std::string_view) {}
+
 }  // namespace fern

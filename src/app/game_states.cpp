@@ -1,3 +1,4 @@
+#include "account/game_login.h"
 #include "app/game_setup.h"
 #include "assets/startup/game_init_asset.h"
 #include "core/game_constants.h"
@@ -6,6 +7,7 @@
 #include "core/states/game_initialize.h"
 #include "core/states/game_logout.h"
 #include "core/states/game_preparatory.h"
+#include "persistence/loading/game_data_circulate.h"
 
 namespace fern {
 
@@ -15,6 +17,8 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameAwake>(GAME_STATE_AWAKE);
   control.AddState<GameInitAsset>(GAME_STATE_INIT_ASSET);
   control.AddState<GameInitialize>(GAME_STATE_INITIALIZE);
+  control.AddState<GameLogin>(GAME_STATE_LOGIN);
+  control.AddState<GameDataCirculate>(GAME_STATE_DATA_CIRCULATE);
   control.AddState<GamePreparatory>(GAME_STATE_PREPARATORY);
   control.AddState<GameLogout>(GAME_STATE_LOGOUT);
 }

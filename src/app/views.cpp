@@ -1,5 +1,7 @@
+#include "account/register_account.h"
 #include "app/game_setup.h"
 #include "core/register_core.h"
+#include "persistence/register_persistence.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -7,6 +9,8 @@ namespace fern {
 void RegisterGameViews() {
   UIManager& views = UIManager::GetInstance();
   RegisterCoreViews(views);
+  RegisterPersistenceViews(views);
+  RegisterAccountViews(views);
 }
 
 }  // namespace fern

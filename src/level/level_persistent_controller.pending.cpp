@@ -1,9 +1,14 @@
 #include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
 
 namespace fern {
 
-bool LevelPersistentController::IsUnlocked(int) const { return false; }
+LevelPersistentController::LevelPersistentController() : data(Make<LevelPersistentData>()) {}
+LevelPersistentController::LevelPersistentController(const Ptr<LevelConfig>& config)
+    : data(Make<LevelPersistentData>()), lc(config) {}
+void LevelPersistentController::Unload() { data = nullptr; }
+BaseData* LevelPersistentController::bData() const { return data.Get(); }
 
-BaseData* LevelPersistentController::bData() const { return nullptr; }
+bool LevelPersistentController::IsUnlocked(int) const { return false; }
 
 }  // namespace fern

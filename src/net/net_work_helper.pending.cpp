@@ -6,4 +6,6 @@ void NetWorkHelper::UserGetRequest(std::string_view, int, RequestFields, const C
 
 void NetWorkHelper::UserPostRequest(std::string_view, int, RequestFields, const Callback&) {}
 
+void NetWorkHelper::PostRequest(std::string_view, int, RequestFields, const Callback&) {}
+
 }  // namespace fern

@@ -189,6 +189,7 @@ class Player : public Object, public IServiceHandler {
   void OnCoinEvolution(int64_t type, int value, int oldValue);
 
   OrderedMap<PlayerProxyType, Ptr<BaseStorage>> proxies;
+  bool released = false;
 };
 
 // Stores of the signed-in player; each is empty while nobody is signed in.

@@ -96,10 +96,12 @@ class StorageManager : public SingletonObject<StorageManager> {
  private:
   void CreateTablePool();
   void RegisterManualTables();
+  bool OnMigrated(bool migrated, const std::string& archiveId);
   bool OpenArchive(const std::string& archiveId);
   void OnConnectArchive(bool success, const std::optional<NVSError>& error,
                         const std::optional<NVSRemoteArchiveInfo>& remote);
   void QueryConflict(int64_t remoteUpdateTime);
+  void OnConnectFailed(const std::optional<NVSError>& error);
   void SyncConnectStatus(ConnectStatus status, const std::optional<ConflictData>& data = {});
   void OnServerSyncErrorOccur(const NVSError& error);
   void OnKickOut(const std::string& reason);

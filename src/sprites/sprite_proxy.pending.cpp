@@ -4,4 +4,6 @@ namespace fern {
 
 Ptr<BaseSprite> SpriteProxy::GetSprite(int) const { return nullptr; }
 
+std::vector<Ptr<NormalArticle>> SpriteProxy::GetAllNormalArticle() const { return {}; }
+
 }  // namespace fern

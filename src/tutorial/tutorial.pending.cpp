@@ -8,4 +8,6 @@ void Tutorial::ToTutorialScene(TriggerScene, int) {}
 
 void Tutorial::ChangeUser() {}
 
+void Tutorial::OnHeroicInstanceLevelChanged(int, int) {}
+
 }  // namespace fern

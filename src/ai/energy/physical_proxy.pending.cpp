@@ -4,4 +4,12 @@ namespace fern {
 
 void PhysicalProxy::CalculatePhysical() {}
 
+bool PhysicalProxy::OperationCoin(int, MonitorOperation, BI::ObtainPath) { return false; }
+
+void PhysicalProxy::Release() {}
+
+void PhysicalProxy::AddPhysicalNotifyListen(const Action<int, int>&) {}
+
+void PhysicalProxy::RemovePhysicalNotifyListen(const Action<int, int>&) {}
+
 }  // namespace fern

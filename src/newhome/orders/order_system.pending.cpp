@@ -4,4 +4,8 @@ namespace fern {
 
 int OrderSystem::CookedCount() const { return 0; }
 
+void OrderSystem::Init(const Ptr<NVSNode>&, std::string_view, bool) {}
+
+void OrderSystem::LoadArchive() {}
+
 }  // namespace fern

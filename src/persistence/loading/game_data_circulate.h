@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "core/states/game_state.h"
 #include "core/util/trigger_value.h"
@@ -25,6 +24,7 @@ class GameDataCirculate : public GameState {
   void OnConnectStatus(StorageManager::ConnectStatus status, const std::optional<ConflictData>& cloudData);
 
   // The player's choice.
+  void OfferChoice(const std::optional<ConflictData>& cloudData);
   void OnCloudArchive();
   void OnNativeArchive();
   void OnCancle();

@@ -6,4 +6,6 @@ void UIBasePresenter::AttachView(UIBaseView&) {}
 
 void UIBasePresenter::DetachView(UIBaseView&) {}
 
+void UIBasePresenter::CloseView(bool) const {}
+
 }  // namespace fern

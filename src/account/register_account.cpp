@@ -1,0 +1,10 @@
+#include "account/register_account.h"
+
+#include "account/views/ui_login_view.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterAccountViews(UIManager& views) { views.Register<UILoginView>(UIDefine::UILoginView); }
+
+}  // namespace fern

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterAccountViews(UIManager& views);
+
+}  // namespace fern

@@ -1,7 +1,0 @@
-#include "account/user.h"
-
-namespace fern {
-
-User::ePlatformType User::GetPlatformType() { return {}; }
-
-}  // namespace fern

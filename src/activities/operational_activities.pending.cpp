@@ -1,0 +1,9 @@
+#include "activities/operational_activities.h"
+
+namespace fern {
+
+void OperationalActivities::Init(const Ptr<NVSNode>&, std::string_view, bool) {}
+
+void OperationalActivities::LoadArchive() {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "cloudstore/nvs_error.h"
+
+namespace fern {
+
+std::string NVSError::ToString() const { return {}; }
+
+}  // namespace fern

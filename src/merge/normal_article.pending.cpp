@@ -1,0 +1,7 @@
+#include "merge/normal_article.h"
+
+namespace fern {
+
+bool NormalArticle::MonitorDead() const { return false; }
+
+}  // namespace fern

@@ -1,0 +1,11 @@
+#include "pass/warnet_passavant.h"
+
+namespace fern {
+
+void WarnetPassavant::Init(const Ptr<NVSNode>&, std::string_view, bool) {}
+
+void WarnetPassavant::LoadArchive() {}
+
+float WarnetPassavant::StorageBuff() const { return 0; }
+
+}  // namespace fern

@@ -1,0 +1,90 @@
+#include "persistence/base_data.h"
+
+#include <algorithm>
+
+#include "cloudstore/tree/nvs_object_node.h"
+#include "platform/app/log.h"
+
+namespace fern {
+
+FieldList::FieldList(BaseData& record) : owner(record) { record.ListFields(*this); }
+
+void FieldList::Add(std::string_view name, SavedValue value) {
+  if (std::ranges::find(fields, name, &Field::name) != fields.end()) {
+    platform::Log::Error("出错的是[" + (owner.FullName().empty() ? owner.TypeName() : owner.FullName()) + "]");
+    return;
+  }
+  fields.push_back({name, value});
+}
+
+void BaseData::Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot) {
+  if (!isRoot) return BoundStorage::Init(parent, key);
+  BindTo(parent, key, parent.Cast<NVSObjectNode>());
+  placement.isRoot = true;
+}
+
+void BaseData::BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) {
+  BoundStorage::BindTo(parent, key, node);
+  placement.isRoot = false;
+  placement.boundFields.clear();
+}
+
+bool BaseData::HasArchive() const { return placement.isRoot ? Done() && !RootDone() : BoundStorage::HasArchive(); }
+
+bool BaseData::HasArchive(std::string_view fieldName) const {
+  // Listing the fields changes none of them.
+  const FieldList list(const_cast<BaseData&>(*this));
+  const size_t index = std::ranges::find(list.fields, fieldName, &FieldList::Field::name) - list.fields.begin();
+  return index < placement.boundFields.size() && placement.boundFields[index];
+}
+
+bool BaseData::RootDone() const { return placement.isRoot && Done() && rootNode.Cast<NVSObjectNode>()->Count() == 0; }
+
+void BaseData::LoadArchive() {
+  if (Done()) {
+    Load();
+  } else {
+    Write();
+  }
+  LoadDataOver();
+  onLoadArchive(Done());
+}
+
+void BaseData::SyncData() {
+  PreSyncData();
+  Write();
+  onSaveArchive();
+}
+
+void BaseData::Load() {
+  const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
+  const FieldList list(*this);
+  placement.boundFields.resize(list.fields.size());
+  for (size_t index = 0; const auto& [name, value] : list.fields) {
+    if (const auto child = node->GetNodeByName<NVSNode>(name)) {
+      placement.boundFields[index] = true;
+      value.Load(rootNode, child);
+    }
+    ++index;
+  }
+}
+
+void BaseData::Write() {
+  const bool isNew = !Done();
+  if (isNew) CreateNVSNode();
+
+  const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
+  const FieldList list(*this);
+  placement.boundFields.resize(list.fields.size());
+  for (size_t index = 0; const auto& [name, value] : list.fields) {
+    if (placement.boundFields[index] || value.HasValue()) {
+      placement.boundFields[index] = true;
+      value.Write(rootNode, name, node->GetNodeByName<NVSNode>(name));
+    }
+    ++index;
+  }
+
+  if (isNew) AttachToParent();
+}
+
+}  // namespace fern

@@ -1,7 +1,0 @@
-#include "persistence/player.h"
-
-namespace fern {
-
-void Player::SyncData() {}
-
-}  // namespace fern

@@ -1,7 +1,0 @@
-#include "persistence/player/information_proxy.h"
-
-namespace fern {
-
-void InformationProxy::CheckNewPlayer() {}
-
-}  // namespace fern

@@ -1,0 +1,314 @@
+#include "persistence/storage_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "account/user.h"
+#include "ads_analytics/bi_event_helper.h"
+#include "ads_analytics/crashlytics_init.h"
+#include "base/errors.h"
+#include "base/parse.h"
+#include "cloudstore/legacy/nvs_migrate.h"
+#include "cloudstore/nv_storage.h"
+#include "cloudstore/tree/nvs_object_node.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_lookups.h"
+#include "core/logger.h"
+#include "platform/app/application.h"
+#include "platform/app/preferences.h"
+#include "platform/app/settings.h"
+#include "ui/messages.h"
+
+namespace fern {
+namespace {
+
+using platform::Preferences;
+using platform::Settings;
+
+constexpr char kClearAtNextStart[] = "activityclear";
+
+// What the conflict check asks the cloud's copy for.
+constexpr std::pair<const char*, int ConflictData::*> kConflictPaths[] = {
+    {"STORAGE_TABLE_COIN.dataDictInt.1014", &ConflictData::Score_Heroic},
+    {"STORAGE_TABLE_COIN.dataDictInt.1002", &ConflictData::Diamond},
+    {"STORAGE_TABLE_COIN.dataDictInt.1012", &ConflictData::Magic_Heroic},
+    {"STORAGE_TABLE_COIN.dataDictInt.1013", &ConflictData::Gold_Heroic},
+};
+
+std::string ErrorText(const std::optional<NVSError>& error) { return error ? error->ToString() : ""; }
+
+int ReadAmount(const NVSJsonValue& answer, const char* path) {
+  const auto found = answer.find(path);
+  if (found == answer.end() || found->is_null()) return 0;
+  return ParseInt(found->is_string() ? found->get<std::string>() : found->dump());
+}
+
+std::optional<ConflictData> ReadConflictData(const NVSJsonValue& answer, int64_t updateTime) {
+  try {
+    ConflictData data{.UpdateTime = updateTime};
+    for (const auto& [path, field] : kConflictPaths) data.*field = ReadAmount(answer, path);
+    return data;
+  } catch (const ParseError& error) {
+    Logger::LogError(Logger::StrConcat("远端存档信息的严重问题![", error.what(), "]"));
+    return std::nullopt;
+  }
+}
+
+void SaveNode(NVSObjectNode& root, bool async) {
+  if (async) {
+    root.ASyncTable2Db(nullptr);
+  } else {
+    root.SyncTable2DB();
+  }
+}
+
+}  // namespace
+
+void ReportArchiveEvent(std::string_view key, std::string_view value) {
+  BIEventHelper::SendEvent("storage_archive", {{std::string(key), std::string(value)}});
+}
+
+void StorageManager::Init() {
+  const std::string deviceId = User::DeviceID();
+  Logger::Log(Logger::StrConcat("Storage Init device[", deviceId, "]"));
+  const bool test = GameConstants::DEBUG_MODEL_NVS;
+  NVStorage::InitSDK(Settings::Get("cloud.app_id"), Settings::Get(test ? "cloud.test_url" : "cloud.url"),
+                     Settings::Get(test ? "cloud.test_key" : "cloud.key"), false, deviceId);
+  if (Preferences::GetInt(kClearAtNextStart) == 1) Clear();
+
+  NVStorage::SubSyncErrorOccur({this, &StorageManager::OnServerSyncErrorOccur});
+  NVStorage::SubKickOut({this, &StorageManager::OnKickOut});
+  CreateTablePool();
+  RegisterManualTables();
+  depositoryTables.Clear();
+}
+
+void StorageManager::CreateTablePool() {
+  using namespace GameConstants;
+  for (const auto* tables : {&StorageTables, &StorageSystemTables, &StoragePlayerTables}) {
+    for (const auto& [number, name] : *tables) allTables.Add(number, name);
+  }
+}
+
+// The storage saves any other table by itself, shortly after each change.
+void StorageManager::RegisterManualTables() {
+  if (!TableDatas::HasTable("table_level")) throw KeyError("The table table_level has not been loaded");
+  std::vector<std::string> names;
+  for (const std::string& id : TableDatas::GetIds("table_level")) names.push_back(GetLevelTable(ParseInt(id)));
+  for (const auto& [number, name] : allTables) {
+    if (number != GameConstants::STORAGE_TABLE_LEVELDATA) names.push_back(name);
+  }
+  NVStorage::ConfigManualTables(names);
+}
+
+void StorageManager::Setup(MaybeText id, const Action<bool>& callback) {
+  if (GameConstants::DEBUG_CHANGEUSER && GMAccountActive) id = GMAccount;
+  Logger::Log(Logger::StrConcat("Storage Setup id [", id, "]"));
+  const std::string archiveId = IsNullOrEmpty(id) ? GameConstants::ARCHIVE_VERSION : OrEmpty(id);
+  SetIsSetup(false);
+  Logger::Log(Logger::StrConcat("Storage archive[", archiveId, "]"));
+  ReportArchiveEvent("archive_id", archiveId);
+
+  NVSMigrate::MigrateDataIfNeeded(
+      {this, [this, archiveId, callback](bool migrated) { callback(OnMigrated(migrated, archiveId)); }});
+}
+
+bool StorageManager::OnMigrated(bool migrated, const std::string& archiveId) {
+  if (!migrated) {
+    constexpr char kFailure[] = "数据迁移失败!严重问题!";
+    Logger::LogError(kFailure);
+    CrashlyticsInit::Log(kFailure);
+    ReportArchiveEvent("archive_migrate", "Error!");
+    return false;
+  }
+  Logger::Log("数据迁移成功");
+
+  SetIsSetup(OpenArchive(archiveId));
+  ReportArchiveEvent("archive_setup", ToText(isSetup));
+  Logger::Log(Logger::StrConcat("Storage result [", isSetup, "]"));
+  if (!isSetup) return false;
+
+  if (archiveId == GameConstants::ARCHIVE_VERSION) {
+    SyncConnectStatus(ConnectStatus::Native);
+  } else {
+    SyncConnectStatus(ConnectStatus::Wating);
+    NVStorage::ConnectArchive({this, &StorageManager::OnConnectArchive});
+  }
+  return true;
+}
+
+bool StorageManager::OpenArchive(const std::string& archiveId) {
+  try {
+    // A guest's progress goes to the first account that signs in on this device.
+    Logger::Log("Storage RenameArchive");
+    NVStorage::RenameArchive(GameConstants::ARCHIVE_VERSION, archiveId);
+    Logger::Log(Logger::StrConcat("Storage Setup archive [", archiveId, "]"));
+    return NVStorage::SetupArchive(archiveId);
+  } catch (const Error& error) {
+    Logger::LogCrash("Storage Setup", error.what());
+    return false;
+  }
+}
+
+void StorageManager::OnConnectArchive(bool success, const std::optional<NVSError>& error,
+                                      const std::optional<NVSRemoteArchiveInfo>& remote) {
+  if (!success || !remote) return OnConnectFailed(error);
+  if (remote->ownerId == NVStorage::LocalDBId()) return SyncConnectStatus(ConnectStatus::Success);
+  QueryConflict(remote->lastTime);
+}
+
+void StorageManager::QueryConflict(int64_t remoteUpdateTime) {
+  Logger::Log("QueryRemoteArchive");
+  OrderedSet<std::string> paths;
+  for (const auto& [path, field] : kConflictPaths) paths.Add(path);
+
+  const auto onAnswer = [this, remoteUpdateTime](bool success, const std::optional<NVSError>& error,
+                                                 const NVSJsonValue& answer) {
+    // The player is not asked to choose blind: the game goes on offline and asks at the next sign-in.
+    if (!success) return OnConnectFailed(error);
+    const std::optional<ConflictData> data = ReadConflictData(answer, remoteUpdateTime);
+    SyncConnectStatus(ConnectStatus::Conflict, data);
+    onConflict(data);
+  };
+  NVStorage::QueryRemoteArchive(paths, {this, onAnswer});
+}
+
+void StorageManager::OnConnectFailed(const std::optional<NVSError>& error) {
+  Logger::LogError(Logger::StrConcat("Storage ConnectArchive something wrong[", ErrorText(error), "]"));
+  ReportArchiveEvent("archive_connect", "Error[" + ErrorText(error) + "]");
+  SyncConnectStatus(ConnectStatus::Fail);
+}
+
+void StorageManager::SyncConnectStatus(ConnectStatus status, const std::optional<ConflictData>& data) {
+  ActiveCloud = CloudCircumstances = status == ConnectStatus::Success || status == ConnectStatus::Conflict;
+  if (ActiveCloud) ReportArchiveEvent("archive_connect", status == ConnectStatus::Success ? "success" : "Conflict");
+  onConnectStatus(status, data);
+}
+
+void StorageManager::StartSync() {
+  Logger::Log("Storage StartSync");
+  ReportArchiveEvent("archive_startsync", "startsync");
+  NVStorage::StartSync();
+}
+
+void StorageManager::Pull(const ResultCallback& callback) { NVStorage::Pull(callback); }
+
+void StorageManager::Push(const ResultCallback& callback) { NVStorage::Push(callback); }
+
+void StorageManager::OnServerSyncErrorOccur(const NVSError& error) {
+  CloudCircumstances = false;
+  ReportArchiveEvent("archive_serversync", "error[" + error.ToString() + "]");
+  Logger::LogError(Logger::StrConcat("CloudStorage sync error [", error.ToString(), "]"));
+}
+
+void StorageManager::OnKickOut(const std::string& reason) {
+  Logger::LogWarning(Logger::StrConcat("OnKickOut msg[", reason, "]"));
+  ReportArchiveEvent("archive_kickout", "msg[" + reason + "]");
+  Notify(MSG_UI_OPEN_MULTI_DEVICE_LOGIN);
+}
+
+void StorageManager::ExitArchive() {
+  Logger::Log(Logger::StrConcat("Storage ExitArchive[", isSetup, "]"));
+  ReportArchiveEvent("archive_exit", "exit[" + ToText(isSetup) + "]");
+  if (!isSetup) return;
+  SetIsSetup(false);
+  tableNodes.Clear();
+  NVStorage::ExitCurrentArchive();
+}
+
+void StorageManager::ChangeUser() { Logger::Log("StorageManager ChangeUser"); }
+
+void StorageManager::SetIsSetup(bool value) {
+  isSetup = value;
+  if (!isSetup) ArchiveLoaded = ActiveCloud = CloudCircumstances = false;
+}
+
+void StorageManager::Clear() {
+  NVStorage::ClearLoaclArchive(std::nullopt,
+                               [](bool, const std::optional<NVSError>&) { Preferences::SetInt(kClearAtNextStart, 0); });
+}
+
+void StorageManager::Recoard() {
+  Preferences::SetInt(kClearAtNextStart, 1);
+  platform::Application::Quit();
+}
+
+std::string StorageManager::GetTable(int table) const {
+  if (const std::string* name = allTables.Find(table)) return *name;
+  Logger::LogError(Logger::StrConcat("严重问题 请核实[", table, "]"));
+  return {};
+}
+
+std::string StorageManager::GetLevelTable(int levelId) const {
+  return GetTable(GameConstants::STORAGE_TABLE_LEVELDATA) + "_" + std::to_string(levelId);
+}
+
+Ptr<NVSObjectNode> StorageManager::LoadSync(int table) { return LoadSync(GetTable(table)); }
+
+Ptr<NVSObjectNode> StorageManager::LoadSync(std::string_view name) {
+  if (name.empty()) throw ArgumentError("An archive table needs a name");
+  Ptr<NVSObjectNode> root = Enquire(name);
+  if (!root) root = NVStorage::SetTableTreeRootNode(NVSObjectNode::Create(name));
+  return tableNodes.Set(std::string(name), root);
+}
+
+Ptr<NVSObjectNode> StorageManager::LoadLevelSync(int levelId) { return LoadSync(GetLevelTable(levelId)); }
+
+Ptr<NVSObjectNode> StorageManager::Enquire(int table) const { return Enquire(GetTable(table)); }
+
+Ptr<NVSObjectNode> StorageManager::Enquire(std::string_view name) const {
+  return name.empty() ? nullptr : NVStorage::GetData<NVSObjectNode>(name);
+}
+
+Ptr<NVSObjectNode> StorageManager::GetNode(std::string_view name) const {
+  const Ptr<NVSObjectNode> loaded = tableNodes.GetOr(name);
+  return loaded ? loaded : Enquire(name);
+}
+
+void StorageManager::SaveOri(std::string_view name, bool async) {
+  if (storageDisable || !isSetup) return;
+  if (const Ptr<NVSObjectNode> root = tableNodes.GetOr(name)) SaveNode(*root, async);
+}
+
+void StorageManager::SaveOri(int table, bool async) { SaveOri(GetTable(table), async); }
+
+void StorageManager::SaveLevelOri(int levelId, bool async) { SaveOri(GetLevelTable(levelId), async); }
+
+void StorageManager::SaveAll(bool async) {
+  for (const std::string& name : tableNodes.Keys()) SaveOri(name, async);
+}
+
+void StorageManager::SavePlayerOri(bool async) {
+  for (const auto& [number, name] : GameConstants::StoragePlayerTables) SaveOri(name, async);
+  SaveSystemOri(async);
+}
+
+void StorageManager::SaveSystemOri(bool async) {
+  for (const auto& [number, name] : GameConstants::StorageSystemTables) SaveOri(name, async);
+}
+
+void StorageManager::ForceSaveArchive() {
+  Logger::Log("StorageManager ForceSaveArchive");
+  if (isSetup && !storageDisable) NVStorage::ForceSaveAllTables();
+}
+
+void StorageManager::DepositoryTable(int table) { depositoryTables.Add(table); }
+
+void StorageManager::SaveDepositoryOri(bool async) {
+  for (int table : depositoryTables.Items()) SaveOri(table, async);
+  depositoryTables.Clear();
+}
+
+void StorageManager::RemoveOri(std::string_view name, bool async) {
+  if (storageDisable) return;
+  const Ptr<NVSObjectNode> root = GetNode(name);
+  if (!root || root->Count() == 0) return;
+  root->RemoveSelf();
+  SaveNode(*root, async);
+}
+
+void StorageManager::RemoveOri(int table, bool async) { RemoveOri(GetTable(table), async); }
+
+void StorageManager::RemoveLevelOri(int levelId, bool async) { RemoveOri(GetLevelTable(levelId), async); }
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "sprites/data/base_sprite_data.h"
+
+namespace fern {
+
+void BaseSpriteData::ListFields(FieldList&) {}
+
+}  // namespace fern

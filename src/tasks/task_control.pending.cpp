@@ -1,0 +1,7 @@
+#include "tasks/task_control.h"
+
+namespace fern {
+
+void TaskControl::ResetLevelTask(int) {}
+
+}  // namespace fern

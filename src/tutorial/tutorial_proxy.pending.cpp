@@ -1,0 +1,7 @@
+#include "tutorial/tutorial_proxy.h"
+
+namespace fern {
+
+void TutorialProxy::FixbugCode() {}
+
+}  // namespace fern

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_object_node.h"
+#include "core/game_constants.h"
+#include "persistence/base_data.h"
+#include "persistence/base_storage.h"
+#include "persistence/identity_builder.h"
+#include "persistence/levels/game_storage_helper.h"
+#include "persistence/storage_dictionary.h"
+#include "persistence/storage_list.h"
+#include "persistence/storage_manager.h"
+#include "persistence/storage_vectors.h"
+#include "tests/support/archive.h"
+
+namespace fern {
+namespace {
+
+constexpr int kLevel = GameConstants::HeroicInstanceLevelID;
+constexpr int64_t kBeyond32Bits = 1'767'607'200'000;
+
+enum class Crop { Wheat = 7, Rice = 1014 };
+
+class PlotData : public BaseData {
+ public:
+  explicit PlotData(int initial = 0) : size(initial) {}
+  void ListFields(FieldList& fields) override {
+    fields.Add("size", size);
+    fields.Add("note", note);
+    fields.Add("yields", yields);
+  }
+
+  int size;
+  OptionalText note;
+  StorageDictionary<int, int> yields;
+};
+
+class FarmData : public PlotData {
+ public:
+  void ListFields(FieldList& fields) override {
+    PlotData::ListFields(fields);
+    fields.Add("open", open);
+    fields.Add("sownAt", sownAt);
+    fields.Add("name", name);
+    fields.Add("crop", crop);
+    fields.Add("_position", position);
+    fields.Add("garden", garden);
+    fields.Add("plots", plots);
+    fields.Add("watered", watered);
+    fields.Add("harvests", harvests);
+  }
+
+  bool open = false;
+  int64_t sownAt = 0;
+  std::string name = "unnamed";
+  Crop crop = Crop::Wheat;
+  StorageVector3 position;
+  Ptr<PlotData> garden;
+  StorageList<Ptr<PlotData>> plots;
+  StorageList<bool> watered;
+  StorageDictionary<Crop, StorageDictionary<int64_t, StorageList<std::string>>> harvests;
+};
+
+class FarmStore : public StorageOf<FarmData> {
+ public:
+  using StorageOf::data;
+  std::string calls;
+
+ private:
+  void FirstCreateData() override { calls += "create "; }
+  void OnLoadData() override { calls += "load "; }
+  void ParseData() override { calls += "parse"; }
+};
+
+class Records : public testing::Test {
+ protected:
+  Records() { Reopen(); }
+
+  void Reopen() {
+    OpenArchive();
+    store = Make<FarmStore>();
+    store->InitFromLevelTable(kLevel);
+    store->LoadArchive();
+    farm = store->data;
+  }
+  void Restart() {
+    store->SyncData();
+    storage.SaveLevelOri(kLevel, false);
+    Reopen();
+  }
+  Ptr<NVSObjectNode> Table() const { return storage.GetNode("LevelData_9998"); }
+
+  StorageManager& storage = StorageManager::GetInstance();
+  Ptr<FarmStore> store;
+  Ptr<FarmData> farm;
+};
+
+TEST_F(Records, EveryKindOfFieldSurvivesARestart) {
+  EXPECT_EQ(store->calls, "create parse");
+  farm->size = -5;
+  farm->open = true;
+  farm->sownAt = kBeyond32Bits;
+  farm->name = "山谷";
+  farm->crop = Crop::Rice;
+  farm->position = Vec3(1.5f, -2, 0);
+  farm->garden = Make<PlotData>(4);
+  farm->garden->yields.Set(-5, 9);
+  farm->plots = {Make<PlotData>(3), nullptr, Make<PlotData>(1), Make<PlotData>(2)};
+  farm->watered = {true, false};
+  farm->harvests.GetOrAdd(Crop::Rice).Set(kBeyond32Bits, {"b", "a"});
+  Restart();
+
+  EXPECT_EQ(store->calls, "load parse");
+  EXPECT_EQ(farm->size, -5);
+  EXPECT_TRUE(farm->open);
+  EXPECT_EQ(farm->sownAt, kBeyond32Bits);
+  EXPECT_EQ(farm->name, "山谷");
+  EXPECT_EQ(farm->crop, Crop::Rice);
+  EXPECT_EQ(farm->position.Value, Vec3(1.5f, -2, 0));
+  EXPECT_EQ(farm->garden->yields.At(-5), 9);
+  ASSERT_EQ(farm->plots.size(), 3u);
+  EXPECT_EQ(farm->plots[0]->size * 100 + farm->plots[1]->size * 10 + farm->plots[2]->size, 312);
+  EXPECT_EQ(farm->watered, (std::vector{true, false}));
+  EXPECT_EQ(farm->harvests.At(Crop::Rice).At(kBeyond32Bits), (std::vector<std::string>{"b", "a"}));
+  EXPECT_TRUE(Table()->Item("harvests.1014.1767607200000").As<NVSArrayNode>());
+  EXPECT_FALSE(farm->note);
+  EXPECT_FALSE(farm->HasArchive("note"));
+  EXPECT_TRUE(farm->HasArchive("size"));
+}
+
+TEST_F(Records, AFreshRecordInABoundFieldIsSavedAndLeavesNothingOfTheOldOne) {
+  farm->garden = Make<PlotData>(1);
+  farm->garden->note = "old";
+  Restart();
+  farm->garden = Make<PlotData>(2);
+  Restart();
+  EXPECT_EQ(farm->garden->size, 2);
+  EXPECT_FALSE(farm->garden->note);
+
+  farm->garden = nullptr;
+  Restart();
+  EXPECT_FALSE(farm->garden);
+}
+
+TEST_F(Records, AnItemCanWriteItselfAndRemovedItemsStayRemoved) {
+  farm->plots = {Make<PlotData>(1), Make<PlotData>(2)};
+  farm->yields = {{1, 1}, {2, 2}};
+  Restart();
+  farm->plots.erase(farm->plots.begin());
+  farm->yields.Remove(1);
+  store->SyncData();
+  farm->plots[0]->size = 8;
+  farm->plots[0]->SyncData();
+  storage.SaveAll(false);
+  Reopen();
+
+  ASSERT_EQ(farm->plots.size(), 1u);
+  EXPECT_EQ(farm->plots[0]->size, 8);
+  EXPECT_EQ(farm->yields.Keys(), std::vector{2});
+}
+
+TEST_F(Records, AnotherReleasesArchiveKeepsItsUnknownFieldsAndGainsTheNewOnes) {
+  Table()->AddBasicNode("future", 3);
+  Table()->AddBasicNode("garden", 3);
+  storage.SaveAll(false);
+  Reopen();
+  EXPECT_EQ(store->calls, "load parse");
+  EXPECT_EQ(farm->name, "unnamed");
+  EXPECT_EQ(farm->garden->size, 0);
+
+  Restart();
+  EXPECT_EQ(Table()->GetBasicByName<int>("future"), 3);
+  EXPECT_EQ(Table()->GetBasicByName<std::string>("name"), "unnamed");
+}
+
+TEST_F(Records, ADamagedNodeFailsTheLoad) {
+  Table()->AddObjectNode("size");
+  EXPECT_THROW(store->LoadArchive(), CastError);
+  Table()->AddBasicNode("size", 1);
+  Table()->AddObjectNode("yields")->AddBasicNode("word", 1);
+  EXPECT_THROW(store->LoadArchive(), ParseError);
+}
+
+TEST_F(Records, NothingIsSavedOnceSavingIsDisabled) {
+  farm->size = 1;
+  Restart();
+  storage.Disable();
+  farm->size = 2;
+  store->SyncData();
+  storage.ForceSaveArchive();
+  storage.RemoveLevelOri(kLevel, false);
+  Restart();
+  EXPECT_EQ(farm->size, 1);
+}
+
+TEST_F(Records, AResetLevelStartsAfresh) {
+  farm->size = 1;
+  Restart();
+  GameStorageHelper::LevelReset(kLevel);
+  Reopen();
+  EXPECT_EQ(store->calls, "create parse");
+}
+
+TEST(IdentityBuilder, OnlyStorageIdsGoOnAfterACrash) {
+  LoadPlayer();
+  for (int expected : {0, 1}) {
+    EXPECT_EQ(IdentityBuilder::GetInstance().DistributionRuntimeStorageID(100), expected);
+    EXPECT_EQ(IdentityBuilder::GetInstance().DistributionRuntimeID(6), expected);
+  }
+  LoadPlayer();
+  EXPECT_EQ(IdentityBuilder::GetInstance().DistributionRuntimeStorageID(100), 2);
+  EXPECT_EQ(IdentityBuilder::GetInstance().DistributionRuntimeID(6), 0);
+}
+
+}  // namespace
+}  // namespace fern
