@@ -82,7 +82,7 @@ TEST(TimeCounter, WaitsRunsAndRests) {
 }
 
 TEST(TimeToPrice, TakesTheLastRowNotAboveTheMinutesLeft) {
-  TableDatas::LoadCsv("table_bugtime", "id,Diamond,Gold\n10,3,30\n1,1,10\n5,2,20");
+  TableDatas::LoadCsv("table_bugtime", "id,Diamond,Gold\n10,3,30\n1,1,10\n5,2,20\n");
   for (const auto& [seconds, price] : {std::pair{-4, 1}, {299, 1}, {300, 2}, {36000, 3}}) {
     EXPECT_EQ(TimeToPrice::PriceDiamond(seconds), price) << seconds;
   }

@@ -13,7 +13,8 @@ class Button;
 class Node;
 }  // namespace platform
 
-// A handle on a button that makes it click audibly, for as long as some copy of the handle exists.
+// A handle on a button that takes over its click sound, for as long as some copy of the handle exists. The kit's
+// buttons click by themselves; wrap one to give it another sound or to mute it.
 class SoundButton {
  public:
   SoundButton() = default;
@@ -38,7 +39,7 @@ class SoundButton {
   void SetSize(float fontSize) const;
 
  private:
-  struct ClickSound : Object {
+  struct Sound : Object {
     void PlayClickButtonSound() const;
 
     std::string audioName = "sound_clickbutton";
@@ -46,7 +47,7 @@ class SoundButton {
   };
 
   Ref<platform::Button> button;
-  Ptr<ClickSound> sound;
+  Ptr<Sound> sound;
 };
 
 }  // namespace fern
