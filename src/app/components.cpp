@@ -11,6 +11,7 @@ void RegisterGameComponents() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
 
+  DefineSortingLayers();
   platform::ComponentRegistry::Register<GameRoot>();
   RegisterCoreComponents();
 }

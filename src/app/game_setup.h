@@ -5,12 +5,14 @@ namespace fern {
 
 class GameControl;
 
-// Makes every folder's components known to templates. The packer needs this alone; calling it again does nothing.
+// Makes the components and sorting layers known to templates. The packer needs this alone; calling it again does
+// nothing.
 void RegisterGameComponents();
 // Registers everything and puts the game's root into the scene. The first frame then starts the game.
 void SetUpGame();
 
 // The lists that SetUpGame draws on, each in a file of its own.
+void DefineSortingLayers();
 void RegisterGameViews();
 void RegisterGameStates(GameControl& control);
 
