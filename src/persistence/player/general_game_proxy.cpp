@@ -95,6 +95,11 @@ void GeneralGameProxy::LoginGame() {
   data->LastLoginGameTimeStamp = now;
 }
 
+std::optional<DateTime> GeneralGameProxy::GetFirstEnterGameDate() const {
+  if (data->firstEnterGameTimeStamp <= 0) return std::nullopt;
+  return DateTime::FromMilliseconds(data->firstEnterGameTimeStamp * 1000);
+}
+
 bool GeneralGameProxy::OpenHeroicInstance() {
   if (GetHeroicInstanceOpenedOrNot()) return false;
   data->HeroicInstanceOpened = 1;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/text.h"
 #include "core/game_constants.h"
+#include "core/time/date_time.h"
 #include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 
@@ -48,6 +50,8 @@ class GeneralGameProxy : public StorageOf<GeneralGameData> {
   void LoginGame();
   int GetLoginGameTotleNumOfDays() const { return data->TotleNumberOfDaysLoggedIntoTheGame; }
   int64_t GetFirstEnterGameTimeStamp() const { return data->firstEnterGameTimeStamp; }
+  // In UTC; nothing when it is not known.
+  std::optional<DateTime> GetFirstEnterGameDate() const;
 
   bool GetHeroicInstanceOpenedOrNot() const { return data->HeroicInstanceOpened == 1; }
   // True the first time only.

@@ -1,0 +1,27 @@
+#include "tests/support/another_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fern {
+
+void InAnotherRun(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    EXPECT_NO_THROW(run());
+    std::fflush(nullptr);
+    // An ordinary exit would delete the temporary folders that the parent still needs.
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(status, 0) << "the other run failed";
+}
+
+}  // namespace fern
