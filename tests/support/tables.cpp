@@ -1,4 +1,4 @@
-#include "tables.h"
+#include "tests/support/tables.h"
 
 #include <utility>
 

@@ -22,7 +22,9 @@ Ptr<AsyncSceneObject> AgoManager::GetOrCreate(const Ref<platform::Node>& node) {
   return agos.emplace_back(Make<AsyncSceneObject>(*node, parent));
 }
 
-Ptr<AsyncTransform> AgoManager::Convert(const Ref<platform::Node>& node) { return node ? GetOrCreate(node)->transform() : nullptr; }
+Ptr<AsyncTransform> AgoManager::Convert(const Ref<platform::Node>& node) {
+  return node ? GetOrCreate(node)->transform() : nullptr;
+}
 
 Ptr<AsyncSceneObject> AgoManager::GetOrCreateChild(AsyncTransform& parent, std::string_view name) {
   if (const Ptr<AsyncTransform> child = parent.GetChild(name)) return child->Owner().Lock();

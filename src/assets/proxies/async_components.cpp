@@ -8,12 +8,18 @@ namespace fern {
 
 using platform::Material;
 
-void AsyncAnimator::SetTrigger(const std::string& name) { WhenDone({this, [this, name] { component->SetTrigger(name); }}); }
+void AsyncAnimator::SetTrigger(const std::string& name) {
+  WhenDone({this, [this, name] { component->SetTrigger(name); }});
+}
 
-void AsyncAnimator::ResetTrigger(const std::string& name) { WhenDone({this, [this, name] { component->ResetTrigger(name); }}); }
+void AsyncAnimator::ResetTrigger(const std::string& name) {
+  WhenDone({this, [this, name] { component->ResetTrigger(name); }});
+}
 
 void AsyncAnimator::ResetAllTrigger() {
-  WhenDone({this, [this] { if (component) component->ResetAllTriggers(); }});
+  WhenDone({this, [this] {
+              if (component) component->ResetAllTriggers();
+            }});
 }
 
 void AsyncAnimator::SetValue(const std::string& name, double value) {
@@ -28,11 +34,17 @@ Material& AsyncRenderer::OwnMaterial() {
   return *mat;
 }
 
-void AsyncRenderer::CacheShader() { WhenDone({this, [this] { cached = OwnMaterial().Shader(); }}); }
+void AsyncRenderer::CacheShader() {
+  WhenDone({this, [this] { cached = OwnMaterial().Shader(); }});
+}
 
-void AsyncRenderer::SetShader(const std::string& shader) { WhenDone({this, [this, shader] { OwnMaterial().SetShader(shader); }}); }
+void AsyncRenderer::SetShader(const std::string& shader) {
+  WhenDone({this, [this, shader] { OwnMaterial().SetShader(shader); }});
+}
 
-void AsyncRenderer::ResetCachedShader() { WhenDone({this, [this] { OwnMaterial().SetShader(cached); }}); }
+void AsyncRenderer::ResetCachedShader() {
+  WhenDone({this, [this] { OwnMaterial().SetShader(cached); }});
+}
 
 void AsyncRenderer::SetColor(const std::string& property, Color color) {
   WhenDone({this, [this, property, color] { OwnMaterial().SetColor(property, color); }});
@@ -54,11 +66,15 @@ void AsyncParticleSystem::SetParticleColor(Color color) {
 }
 
 void AsyncParticleSystem::Play() {
-  WhenDone({this, [this] { if (component && !component->IsPlaying()) component->Play(); }});
+  WhenDone({this, [this] {
+              if (component && !component->IsPlaying()) component->Play();
+            }});
 }
 
 void AsyncParticleSystem::Stop() {
-  WhenDone({this, [this] { if (component && component->IsPlaying()) component->Stop(); }});
+  WhenDone({this, [this] {
+              if (component && component->IsPlaying()) component->Stop();
+            }});
 }
 
 float AsyncParticleSystem::GetLifeTime() const {

@@ -10,11 +10,15 @@
 namespace fern {
 
 AsyncSceneObject::AsyncSceneObject(Node& existing, const Ref<AsyncTransform>& parent)
-    : createType(AgoCreateType::Hierarchy), node(&existing), recordedName(existing.Name()), active(existing.ActiveSelf()) {
+    : createType(AgoCreateType::Hierarchy),
+      node(&existing),
+      recordedName(existing.Name()),
+      active(existing.ActiveSelf()) {
   transformProxy->Attach(parent);
 }
 
-AsyncSceneObject::AsyncSceneObject(std::string_view templateName, const Ref<AsyncTransform>& parent, const Callback& onDone)
+AsyncSceneObject::AsyncSceneObject(std::string_view templateName, const Ref<AsyncTransform>& parent,
+                                   const Callback& onDone)
     : createType(AgoCreateType::Asset), prefabName(templateName), recordedName(templateName), callback(onDone) {
   operation = ResourceFacade::GetInstance().Instantiate(prefabName, {this, &AsyncSceneObject::OnLoadFinish});
   transformProxy->prsMode = AsyncPrsMode::Setting;
@@ -42,7 +46,9 @@ void AsyncSceneObject::SetActive(bool value) {
   if (node) node->SetActive(value);
 }
 
-AsyncSceneObject& AsyncSceneObject::ProxyOf(Node& existing) { return *AgoManager::GetInstance().GetOrCreate(&existing); }
+AsyncSceneObject& AsyncSceneObject::ProxyOf(Node& existing) {
+  return *AgoManager::GetInstance().GetOrCreate(&existing);
+}
 
 void AsyncSceneObject::WhenDone(const Action<>& call) {
   if (isDone()) {

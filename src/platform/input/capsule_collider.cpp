@@ -11,7 +11,9 @@ constexpr float kHalfHeight = 1;
 
 }  // namespace
 
-Rect CapsuleCollider::ShapeBounds() const { return Rect::FromCorners({-kRadius, -kHalfHeight}, {kRadius, kHalfHeight}); }
+Rect CapsuleCollider::ShapeBounds() const {
+  return Rect::FromCorners({-kRadius, -kHalfHeight}, {kRadius, kHalfHeight});
+}
 
 bool CapsuleCollider::ShapeContains(Vec2 point) const {
   const Vec2 onAxis(0, Clamp(point.y, kRadius - kHalfHeight, kHalfHeight - kRadius));

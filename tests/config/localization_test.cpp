@@ -1,0 +1,45 @@
+#include "config/localization.h"
+
+#include <gtest/gtest.h>
+
+#include "config/localization/localization_helper.h"
+#include "config/localization/tmp_font_asset_config.h"
+#include "config/messages.h"
+#include "tests/support/tables.h"
+
+namespace fern {
+namespace {
+
+TEST(Localization, ServesTheChosenLanguageAndUnknownKeysAsTheyAre) {
+  Localization& texts = Localization::GetInstance();
+  EXPECT_EQ(Localize("甲{0}", 5), "甲{0}");
+  EXPECT_EQ(texts.Format(7001), "7001");
+
+  LoadTables();
+  SetRows("table_text_localization_en", "id,TextKey,TextValue\n7001,甲{0},Hello {0}\n7002,乙,Bee");
+  SetRows("table_text_localization_cn", "id,TextKey,TextValue\n7001,甲{0},你好{0}");
+  EXPECT_EQ(texts.Format(7001, 5), "Hello 5");
+  EXPECT_EQ(Localization::FormatKV("甲{0}", {"乙"}), "Hello Bee");
+  EXPECT_EQ(Localize("unknown {0}", 5), "unknown {0}");
+
+  Object listener;
+  std::string heard;
+  AddEventListener(MSG_LOCALIZATION_CHANGE_LANGUAGE_TYPE, {&listener, [&] { heard = Localize("甲{0}", 1); }});
+  texts.SetLanguage("CN");
+  EXPECT_EQ(heard, "你好1");
+  EXPECT_EQ(Localize("乙"), "乙");
+  texts.SetLanguage("cn");
+  EXPECT_EQ(heard, "Hello 1");
+}
+
+TEST(Localization, NamesLanguagesAndFonts) {
+  EXPECT_EQ(LocalizationHelper::Convert2LanguageType("zh", "CN"), LanguageType::CN);
+  EXPECT_EQ(LocalizationHelper::Convert2LanguageType("zh", "TW"), LanguageType::EN);
+  const TMPFontAssetConfig fonts;
+  EXPECT_EQ(fonts.GetTMPFontAsset(TMPFontAssetDefine::CN_Outline_Brown), "ui_font_cn_SDF_Outline_brown");
+  EXPECT_EQ(fonts.GetTMPFontAsset(TMPFontAssetDefine::JA_DropShadow), "ui_font_ja_SDF_DropShadow");
+  EXPECT_EQ(fonts.GetTMPFontAsset(TMPFontAssetDefine::None), "");
+}
+
+}  // namespace
+}  // namespace fern
