@@ -4,7 +4,7 @@ set(FERN_FLAGS "" CACHE STRING "The preset's flags for compiling and linking")
 separate_arguments(preset_flags UNIX_COMMAND "${FERN_FLAGS}")
 list(TRANSFORM LIBRARIES_INCLUDE_DIRS PREPEND -isystem OUTPUT_VARIABLE library_includes)
 set(compile_flags ${preset_flags} ${library_includes} -pthread -fPIE
-  -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -DGLM_FORCE_CTOR_INIT)
+  -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off -DGLM_FORCE_CTOR_INIT)
 add_compile_options(${compile_flags})
 add_link_options(${preset_flags} -pthread -pie -fuse-ld=mold)
 

@@ -3,6 +3,7 @@
 #include "app/game_root.h"
 #include "app/game_setup.h"
 #include "core/register_core.h"
+#include "map/asset/level_reader.h"
 #include "platform/scene/component_registry.h"
 
 namespace fern {
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
 
   DefineSortingLayers();
   platform::ComponentRegistry::Register<GameRoot>();
+  RegisterLevelLoaders();
   RegisterCoreComponents();
 }
 

@@ -12,12 +12,10 @@
 #include "core/messages.h"
 #include "core/states/game_control.h"
 #include "core/time/scheduler.h"
-#include "map/global_grid.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/application.h"
 #include "platform/app/log.h"
 #include "platform/app/settings.h"
-#include "platform/draw/grid.h"
 #include "platform/scene/node.h"
 #include "ui/core/ui_manager.h"
 
@@ -30,7 +28,6 @@ void GameRoot::Awake() {
   Application::SetKeepScreenAwake(true);
   platform::Log::OnEntry().Add({this, &GameRoot::LogCallBack});
   UIManager::GetInstance().Init();
-  GlobalGrid::grid = GetNode().GetComponent<platform::Grid>();
   QXDSdk::init(Settings::Get("data.app_id"), Settings::Get("data.secret"), Settings::Get("data.sign_method"));
   BIEventListeners::BindListener();
   BIUserRank::GetInstance().RequestRank();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/geometry.h"
+#include "base/ordered_map.h"
 #include "persistence/base_storage.h"
 
 namespace fern {
 
+class CellProxy;
 class LevelConfig;
 class LevelPersistentData;
 class MapStatistics;
@@ -15,11 +18,14 @@ class LevelPersistentController : public BaseStorage {
   explicit LevelPersistentController(const Ptr<LevelConfig>& config);
 
   void Unload();
+  void OnLevelLoaded();
+  void OnCellUnlock(Cell cell);
+  bool IsUnlocked(int groupId) const;
 
   Ptr<LevelPersistentData> data;
   Ptr<LevelConfig> lc;
   Ptr<MapStatistics> statistics;  // empty without a configuration
-  bool IsUnlocked(int groupId) const;
+  OrderedMap<Cell, Ptr<CellProxy>> proxyDict;
 
  private:
   BaseData* bData() const override;

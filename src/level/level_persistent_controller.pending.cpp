@@ -11,4 +11,8 @@ BaseData* LevelPersistentController::bData() const { return data.Get(); }
 
 bool LevelPersistentController::IsUnlocked(int) const { return false; }
 
+void LevelPersistentController::OnLevelLoaded() {}
+
+void LevelPersistentController::OnCellUnlock(Cell) {}
+
 }  // namespace fern

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "base/geometry.h"
-#include "base/object.h"
 
 namespace fern {
 
-namespace platform {
-class Grid;
-}
-
-// Converts between cells and the world while no map is loaded.
+// The lattice that every map lies on, whether or not one is open: isometric diamonds from the world's origin, with x
+// running up to the right and y up to the left. Nothing is clamped.
 class GlobalGrid {
  public:
-  // The cell's centre.
-  static Vec3 ConvertCellToWorld(Cell cell);
+  static Vec2 CellSize();
 
-  // The grid on the game's root.
-  static inline Ref<platform::Grid> grid;
+  // The cell that holds a point, and a cell's centre.
+  static Cell ConvertWorldToCell(Vec3 world);
+  static Vec3 ConvertCellToWorld(Cell cell);
+  // Fractional cells: the whole numbers are the cells' bottom corners.
+  static Vec2 ConvertWorldToCellInterpolated(Vec3 world);
+  static Vec3 ConvertCellInterpolatedToWorld(Vec2 cell);
 };
 
 }  // namespace fern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object.h"
+#include "sprites/article_sprite.h"
 
 namespace fern {
 
@@ -8,10 +8,8 @@ class NormalArticleData;
 class NormalArticleTableData;
 
 // An ordinary article on a map.
-class NormalArticle : public Object {
+class NormalArticle : public ArticleSprite {
  public:
-  bool MonitorDead() const;
-
   Ptr<NormalArticleData> ArticleData;
   Ptr<NormalArticleTableData> TableData;
 };

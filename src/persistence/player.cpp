@@ -88,7 +88,7 @@ void Player::Release() {
 
 std::optional<int> Player::GetCurrentLevelID() const {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
-  return map ? std::optional(map->levelId()) : std::nullopt;
+  return map ? std::optional(map->LevelId()) : std::nullopt;
 }
 
 void Player::RegisterEvent() {

@@ -2,19 +2,99 @@
 
 #include <vector>
 
-#include "base/object.h"
+#include "core/bus/subscriptions.h"
+#include "core/change_user.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_memory.h"
 
 namespace fern {
 
-class BaseSprite;
+class CharacterSprite;
 class NormalArticle;
 
-// The registry through which everything finds the sprites of the current map.
-class SpriteProxy : public Object {
+enum class SpriteOperator { Add, Modify, Dying, Destroy };
+enum class EnableCreateEnum { ENABLE, ARTICLE_COORDINATE_INVALID, BUBBLE_UPPER_LIMIT };
+
+// The registry of the open map's sprites: GameServer's spriteProxy. It makes them from their records, ticks them and
+// removes them. A lookup gives nothing for a sprite that is missing or is no T; a list is a copy, newest first.
+class SpriteProxy : public Object, public IServiceHandler {
  public:
-  // Empty when the map has no such sprite.
-  Ptr<BaseSprite> GetSprite(int spriteId) const;
+  struct Added {
+    Ptr<BaseSprite> sprite;
+    EnableCreateEnum enableCreate = EnableCreateEnum::ENABLE;
+  };
+
+  SpriteProxy();
+
+  // One sprite.
+  bool HasSprite(int spriteId) const { return memory.GetSprite(spriteId) != nullptr; }
+  template <class T = BaseSprite>
+  Ptr<T> GetSprite(int spriteId) const {
+    return dynamic_cast<T*>(memory.GetSprite(spriteId));
+  }
+  // The sprite that this node is, or is a part of.
+  template <class T = BaseSprite>
+  Ptr<T> GetSprite(const Ref<platform::Node>& sceneObject) const {
+    return GetSprite<T>(IdOf(sceneObject));
+  }
+  template <class T = BaseSprite>
+  Ptr<T> GetSpriteByStorageId(int storageId) const {
+    return dynamic_cast<T*>(memory.GetSpriteByStorageId(storageId));
+  }
+  // -1 for a missing sprite.
+  int64_t GetSpriteType(int spriteId) const;
+
+  // Many. The type is a base type alone, without the bits of the sprite's own table.
+  std::vector<Ptr<BaseSprite>> GetAllSprites() const;
+  std::vector<Ptr<CharacterSprite>> GetAllCharacter() const;
   std::vector<Ptr<NormalArticle>> GetAllNormalArticle() const;
+  template <class T = BaseSprite>
+  std::vector<Ptr<T>> GetSprites(int tableId) const {
+    return Those<T>(memory.GetSprites(tableId));
+  }
+  template <class T = BaseSprite>
+  std::vector<Ptr<T>> GetSpritesWithType(int64_t baseType) const {
+    return Those<T>(memory.GetSpritesWithType(baseType));
+  }
+  int GetCount(int tableId) const { return memory.GetCount(tableId); }
+
+  // An article that finds no room is announced for bubbling, and a bubble beyond the limit is kept as a record only. A
+  // new sprite's record is handed to the map's save.
+  Added AddFromeArchive(const Ptr<BaseSpriteData>& data, bool isInitLevel) {
+    return AddSprite(data, isInitLevel, nullptr);
+  }
+  Ptr<BaseSprite> AddNewSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel,
+                               const Ptr<SpriteSequenceAniData>& borningAniData = nullptr);
+  static EnableCreateEnum EnableCreate(const BaseSpriteData& data);
+  void RemoveSprite(int spriteId, bool isExitLevel);
+  void ModifyPosition(int spriteId, Vec3 position);
+
+  // A sprite can be found while its listeners hear of it, also at its end.
+  void AddSpriteChangeListenner(const Action<int, SpriteOperator>& listener) { onSpriteChange.Add(listener); }
+  void RemoveSpriteChangeListenner(const Action<int, SpriteOperator>& listener) { onSpriteChange.Remove(listener); }
+
+  void Update();
+  void Release();
+  void ChangeUser() override {}
+
+ private:
+  template <class T>
+  static std::vector<Ptr<T>> Those(const std::vector<Ptr<ISprite>>& sprites) {
+    std::vector<Ptr<T>> matches;
+    matches.reserve(sprites.size());
+    for (const Ptr<ISprite>& sprite : sprites) {
+      if (Ptr<T> match = sprite.As<T>()) matches.push_back(std::move(match));
+    }
+    return matches;
+  }
+  static int IdOf(const Ref<platform::Node>& sceneObject);
+
+  Added AddSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel, const Ptr<SpriteSequenceAniData>& borningAniData);
+  void OnPause(bool isPause);
+
+  SpriteMemory memory;
+  Event<void(int, SpriteOperator)> onSpriteChange;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern

@@ -13,6 +13,8 @@ std::vector<PackStep> PackSteps() {
       {.name = "documents", .run = &PackDocuments},
       {.name = "mounts", .run = &PackMounts},
       {.name = "templates", .run = &PackTemplates, .checksEverything = true},
+      {.name = "trees", .run = &PackTrees},
+      {.name = "levels", .run = &PackLevels, .checksEverything = true},
       {.name = "tables", .run = &PackTables, .checksEverything = true},
       {.name = "file-list", .run = &PackFileList, .checksEverything = true},
   };

@@ -12,6 +12,10 @@ void PackSounds(PackContext& context);
 void PackTemplates(PackContext& context);
 // texts/*.csv, as one table for each language.
 void PackTexts(PackContext& context);
+// trees/*.tree, compiled into the one packed file.
+void PackTrees(PackContext& context);
+// levels/*.level and *.scenery, checked and then written as they are.
+void PackLevels(PackContext& context);
 // Every other table of the game, checked against all that its cells name.
 void PackTables(PackContext& context);
 // packed/*.json, each as one file.

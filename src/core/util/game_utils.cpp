@@ -33,7 +33,7 @@ std::string SecondToTimer(int second) {
 int GetTableId(int spriteId) {
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   const Ptr<BaseSprite> sprite = sprites ? sprites->GetSprite(spriteId) : nullptr;
-  return sprite ? sprite->TableId() : -1;
+  return sprite ? sprite->TableID() : -1;
 }
 
 std::string EncryptString(std::string_view text) { return Md5Hex(text); }

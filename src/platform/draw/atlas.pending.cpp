@@ -1,7 +1,9 @@
 #include "platform/draw/atlas.h"
 
-namespace fern {
+namespace fern::platform {
 
-Ptr<platform::Picture> platform::Atlas::GetPicture(std::string_view) const { return nullptr; }
+Ptr<Atlas> Atlas::Find(std::string_view) { return nullptr; }
 
-}  // namespace fern
+Ptr<Picture> Atlas::GetPicture(std::string_view) const { return nullptr; }
+
+}  // namespace fern::platform

@@ -1,7 +1,14 @@
 #include "platform/draw/sorting_layers.h"
 
-namespace fern {
+namespace fern::platform {
 
-void platform::SortingLayers::Define(const std::vector<std::string_view>&) {}
+void SortingLayers::Define(const std::vector<std::string_view>&) {}
 
-}  // namespace fern
+int SortingLayers::IdOf(std::string_view) { return 0; }
+
+const std::string& SortingLayers::NameOf(int) {
+  static const std::string none{};
+  return none;
+}
+
+}  // namespace fern::platform

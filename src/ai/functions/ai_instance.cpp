@@ -1,0 +1,49 @@
+#include "ai/functions/ai_instance.h"
+
+#include "ai/functions/config_ai_function.h"
+#include "ai/tree/bt_concrete.h"
+
+namespace fern {
+
+Ptr<IAIFunction> IAIInstance::GetFunction(int64_t functionType) const {
+  for (const auto& [bit, function] : functions) {
+    if (bit == functionType) return function;
+  }
+  return nullptr;
+}
+
+void IAIInstance::MakeTree(ISprite& self, int64_t treeFunctions, std::string_view aiConfig) {
+  btConcrete = Make<BTConcrete>(&self, treeFunctions, aiConfig);
+}
+
+void IAIInstance::MakeFunctions(ISprite& self, const ConfigAIFunction& registry, int64_t spriteKind,
+                                int64_t functionType) {
+  functions.clear();
+  ticking.clear();
+  for (const ConfigAIFunction::Row& row : registry.RowsFor(spriteKind, functionType)) {
+    const Ptr<IAIFunction> function = row.create();
+    function->Init(self);
+    functions.emplace_back(row.bit, function);
+    if (auto* updated = dynamic_cast<IAIFunctionUpdate*>(function.Get())) ticking.push_back(updated);
+  }
+}
+
+// By index, because a function can end its own sprite.
+void IAIInstance::UpdateFunctions(float dt) {
+  for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->OnUpdate(dt);
+}
+
+void IAIInstance::EndAI(bool isExitLevel) {
+  for (const auto& [bit, function] : std::vector(functions)) {
+    if (isExitLevel) {
+      function->OnReleaseLevel();
+    } else {
+      function->OnDead();
+    }
+  }
+  ticking.clear();
+  functions.clear();
+  btConcrete = nullptr;
+}
+
+}  // namespace fern

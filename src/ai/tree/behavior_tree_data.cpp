@@ -1,0 +1,53 @@
+#include "ai/tree/behavior_tree_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/errors.h"
+#include "base/format.h"
+
+namespace fern {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NodeParameter, parameterType, parameterName, intValue, longValue,
+                                                floatValue, boolValue, stringValue, compare)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConditionGroup, parameterList)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IfJudgeData, nodeId, ifJudegType, ifResult)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NodeValue, identificationName, id, NodeType, priority, childNodeList,
+                                                parameterList, conditionGroupList, repeatTimes, ifJudgeDataList,
+                                                defaultResult, subTreeType, subTreeConfig, subTreeValue)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BehaviorTreeData, fileName, rootNodeId, nodeList, parameterList)
+
+namespace {
+
+void ResolveNames(std::vector<NodeParameter>& parameters) {
+  for (NodeParameter& parameter : parameters) parameter.key = ParameterKey(parameter.parameterName);
+}
+
+}  // namespace
+
+Ptr<BehaviorTreeData> BehaviorTreeData::FromJson(std::string_view json) {
+  const Ptr<BehaviorTreeData> tree = Make<BehaviorTreeData>();
+  try {
+    nlohmann::json::parse(json).get_to(*tree);
+  } catch (const nlohmann::json::exception& error) {
+    throw ParseError(Format("A behaviour tree is malformed: {0}", error.what()));
+  }
+
+  ResolveNames(tree->parameterList);
+  for (size_t i = 0; i < tree->nodeList.size(); ++i) {
+    NodeValue& node = tree->nodeList[i];
+    ResolveNames(node.parameterList);
+    if (!tree->nodeDic.emplace(node.id, i).second) {
+      throw ParseError(Format("The behaviour tree '{0}' has two nodes with the id {1}", tree->fileName, node.id));
+    }
+  }
+  return tree;
+}
+
+std::string BehaviorTreeData::ToJson() const { return nlohmann::json(*this).dump(); }
+
+const NodeValue* BehaviorTreeData::FindNode(int id) const {
+  const auto found = nodeDic.find(id);
+  return found == nodeDic.end() ? nullptr : &nodeList[found->second];
+}
+
+}  // namespace fern

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "base/geometry.h"
+#include "map/cell_state.h"
+
+// Searches round a cell for a place to put something. An answer is the lowest cell of the footprint.
+namespace fern {
+
+class TreasureProxy;
+
+struct PlaceSearch {
+  // The nearest free, healthy footprint.
+  static std::optional<Cell> SearchEmpty(const TreasureProxy& map, Cell origin, Cell size);
+};
+
+struct CellSearch {
+  // The nearest footprint whose ground is in a state, free or not.
+  static std::optional<Cell> SearchEmpty(const TreasureProxy& map, Cell origin, Cell size, CellState wanted);
+};
+
+struct PlaceRandomSearch {
+  // Any free, healthy footprint within thirty rings; the origin is four times as likely as another.
+  static std::optional<Cell> Search(const TreasureProxy& map, Cell origin, Cell size);
+};
+
+struct StrollCellSearch {
+  // The centre of a healthy cell of the open map, more likely a near one; failing that, of the stroller's own.
+  static Vec3 Calculate(Vec3 position);
+};
+
+}  // namespace fern

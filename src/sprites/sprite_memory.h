@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "sprites/i_sprite.h"
+
+namespace fern {
+
+// Owns a scene's sprites, and finds them by id, storage id, table id and base type. Every list is a copy, newest first,
+// so a walk may add and remove sprites.
+class SpriteMemory {
+ public:
+  // A second sprite of one id is logged and ignored.
+  void AddSprite(const Ptr<ISprite>& sprite, int64_t baseType);
+  void RemoveSprite(int spriteId);
+
+  ISprite* GetSprite(int spriteId) const;
+  ISprite* GetSpriteByStorageId(int storageId) const;
+  int GetCount(int tableId) const;
+
+  // Base types come in the order in which they first appeared.
+  std::vector<Ptr<ISprite>> GetAllSprites() const;
+  std::vector<Ptr<ISprite>> GetSpritesWithType(int64_t baseType) const;
+  std::vector<Ptr<ISprite>> GetSprites(int tableId) const;
+  // The ids, oldest first.
+  std::vector<int> Ids() const;
+
+ private:
+  using List = std::vector<Ptr<ISprite>>;
+
+  // The keys are kept, since a record can change under its sprite.
+  struct Entry {
+    Ptr<ISprite> sprite;
+    int64_t baseType = 0;
+    int tableId = 0;
+    int storageId = -1;
+  };
+
+  std::unordered_map<int, Entry> spriteDic;
+  std::unordered_map<int, int> spriteStorageDic;
+  OrderedMap<int64_t, List> spriteTypeDic;
+  OrderedMap<int, List> spriteTableDic;
+};
+
+}  // namespace fern

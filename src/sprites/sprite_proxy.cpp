@@ -1,0 +1,148 @@
+#include "sprites/sprite_proxy.h"
+
+#include "config/table_row.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/services/handle_proxy.h"
+#include "map/global_grid.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "persistence/identity_builder.h"
+#include "platform/scene/node.h"
+#include "specials/bubbles/bubble_create_proxy.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/messages.h"
+#include "sprites/sprite_factory.h"
+#include "sprites/sprite_tag.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+int64_t BaseTypeOf(const BaseSpriteData& data) { return TableRow("table_sprite", data.ID).Long("Type"); }
+
+bool HasRoom(const BaseSpriteData& data) {
+  const TableRow article("table_article", data.ID);
+  if (article.Long("ArticleType") == SPRITE_ARTICLE_CLOUD) return true;
+  const Cell size(article.Int("SizeWidth"), article.Int("SizeHeight"));
+  return GameServer::GetInstance().treasureProxy->CanPlaceArticle(
+      RectInt::At(GlobalGrid::ConvertWorldToCell(data.Position()), size));
+}
+
+}  // namespace
+
+SpriteProxy::SpriteProxy() { subscriptions.Add(MSG_GAME_PAUSE, {this, &SpriteProxy::OnPause}); }
+
+int64_t SpriteProxy::GetSpriteType(int spriteId) const {
+  const ISprite* sprite = memory.GetSprite(spriteId);
+  return sprite ? sprite->SpriteType() : -1;
+}
+
+int SpriteProxy::IdOf(const Ref<platform::Node>& sceneObject) {
+  const Ref<SpriteTag> tag = sceneObject ? sceneObject->GetComponentInParent<SpriteTag>() : nullptr;
+  return tag ? tag->id : -1;
+}
+
+std::vector<Ptr<BaseSprite>> SpriteProxy::GetAllSprites() const { return Those<BaseSprite>(memory.GetAllSprites()); }
+
+std::vector<Ptr<CharacterSprite>> SpriteProxy::GetAllCharacter() const {
+  return GetSpritesWithType<CharacterSprite>(GAMEOBJECT_SPRITE_BIOLOGY);
+}
+
+std::vector<Ptr<NormalArticle>> SpriteProxy::GetAllNormalArticle() const {
+  return GetSpritesWithType<NormalArticle>(GAMEOBJECT_SPRITE_ARTICLE);
+}
+
+Ptr<BaseSprite> SpriteProxy::AddNewSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel,
+                                          const Ptr<SpriteSequenceAniData>& borningAniData) {
+  const Added added = AddSprite(data, isInitLevel, borningAniData);
+  if (added.sprite || added.enableCreate == EnableCreateEnum::BUBBLE_UPPER_LIMIT)
+    Notify(MSG_SPREITE_DATA_ARCHIVE, data);
+  return added.sprite;
+}
+
+EnableCreateEnum SpriteProxy::EnableCreate(const BaseSpriteData& data) {
+  const int64_t type = BaseTypeOf(data);
+  if (type & GAMEOBJECT_SPRITE_ARTICLE)
+    return HasRoom(data) ? EnableCreateEnum::ENABLE : EnableCreateEnum::ARTICLE_COORDINATE_INVALID;
+  const bool tooMany =
+      (type & GAMEOBJECT_SPRITE_BUBBLE) && !GameServer::GetInstance().bubbleCreateProxy->EnableCreate();
+  return tooMany ? EnableCreateEnum::BUBBLE_UPPER_LIMIT : EnableCreateEnum::ENABLE;
+}
+
+SpriteProxy::Added SpriteProxy::AddSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel,
+                                          const Ptr<SpriteSequenceAniData>& borningAniData) {
+  const int id = IdentityBuilder::GetInstance().DistributionRuntimeID(GAME_ID_TYPE_SPRITE);
+  const int64_t type = BaseTypeOf(*data);
+  const EnableCreateEnum verdict = EnableCreate(*data);
+  if (verdict == EnableCreateEnum::BUBBLE_UPPER_LIMIT) {
+    data.Cast<BubbleSpriteData>()->IsCreate = false;
+    return {nullptr, verdict};
+  }
+  if (verdict == EnableCreateEnum::ARTICLE_COORDINATE_INVALID) {
+    Notify(MSG_MAP_NORMALARTICLE_TO_BUBBLE, data, data->Position());
+    Logger::LogError(
+        Format("加载物品{0}失败,位置{1}，变成了泡泡", data->ID, GlobalGrid::ConvertWorldToCell(data->Position())));
+    return {nullptr, verdict};
+  }
+
+  const Ptr<BaseSprite> sprite = SpriteFactory::CreateSprite(id, type, data, isInitLevel, borningAniData);
+  if (!sprite) {
+    Logger::LogError(Format("Sprite {0} has the type {1}, which no class is made for", data->ID, type));
+    return {};
+  }
+  memory.AddSprite(sprite, type);
+  onSpriteChange(id, SpriteOperator::Add);
+  sprite->AddDeadListener({this, [this, id](bool dead) {
+                             if (dead) onSpriteChange(id, SpriteOperator::Dying);
+                           }});
+  if (!isInitLevel) Notify(MSG_SPRITE_ADDED, id, data->ID);
+  return {sprite};
+}
+
+void SpriteProxy::RemoveSprite(int spriteId, bool isExitLevel) {
+  const Ptr<BaseSprite> sprite = GetSprite(spriteId);
+  if (!sprite) {
+    Logger::LogError(Format("There is no sprite {0} to remove", spriteId));
+    return;
+  }
+  GameServer::GetInstance().handleProxy->Remove(spriteId);
+  onSpriteChange(spriteId, SpriteOperator::Destroy);
+  sprite->Destroy(isExitLevel);
+  memory.RemoveSprite(spriteId);
+  Notify(MSG_SPRITE_REMOVE_FROM_SPRITE_PROXY, spriteId, sprite->TableID(), isExitLevel);
+}
+
+void SpriteProxy::ModifyPosition(int spriteId, Vec3 position) {
+  const Ptr<BaseSprite> sprite = GetSprite(spriteId);
+  if (sprite && sprite->IsType(GAMEOBJECT_SPRITE_ARTICLE)) sprite->LogicPosition().position.SetData(position);
+  onSpriteChange(spriteId, SpriteOperator::Modify);
+}
+
+void SpriteProxy::Update() {
+  for (const Ptr<ISprite>& sprite : memory.GetAllSprites()) {
+    if (HasSprite(sprite->SpriteID())) sprite->Update();
+  }
+}
+
+void SpriteProxy::OnPause(bool isPause) {
+  for (const Ptr<ISprite>& sprite : memory.GetAllSprites()) {
+    if (HasSprite(sprite->SpriteID())) sprite->OnPause(isPause);
+  }
+}
+
+// One sprite's end can remove or make others.
+void SpriteProxy::Release() {
+  subscriptions.Clear();
+  for (std::vector<int> ids = memory.Ids(); !ids.empty(); ids = memory.Ids()) {
+    for (const int id : ids) {
+      if (HasSprite(id)) RemoveSprite(id, true);
+    }
+  }
+}
+
+}  // namespace fern

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "ai/tree/behavior_config_node.h"
+#include "ai/tree/behavior_data.h"
+#include "ai/tree/bt_constant.h"
+#include "ai/tree/dynamic_sub_tree.h"
+#include "ai/tree/leaves.h"
+#include "ai/tree/sprite_bt_update_manager.h"
+#include "base/text.h"
+#include "config/data_center.h"
+#include "pack/tree_outline.h"
+#include "platform/app/random.h"
+
+namespace fern {
+namespace {
+
+std::string trace;
+
+// "Speak=aRS" is a leaf named a that gives Running, then Success from there on. It writes its name on every tick,
+// between '(' on entry and ')' on exit.
+class Act final : public ActionBase {
+  void OnEnter() override { trace += '('; }
+  void OnExit() override { trace += ')'; }
+  ResultType DoAction() override {
+    const std::string script = Setting(BTDecorateConstant::Speak);
+    trace += script[0];
+    const char step = script[std::min(++ticks, script.size() - 1)];
+    return step == 'R' ? ResultType::Running : SuccessIf(step == 'S');
+  }
+
+  size_t ticks = 0;
+};
+
+class Chooser final : public NodeSubTreeDynamicBase {
+  void CalculateNewSubTree() override { SetSubTreeConfig(Tree().Parameter(BTConstant::NotifyTips)); }
+  int64_t AIFunction() const override { return 0; }
+};
+
+class BehaviorTree : public testing::Test {
+ protected:
+  BehaviorTree() {
+    BehaviorConfigNode::Instance().Config<Act, Chooser>();
+    DataCenter::behaviorData = Make<BehaviorData>();
+  }
+
+  // In these outlines ';' ends a line and '@' starts an Act.
+  static void Define(std::string_view name, std::string_view outline) {
+    const std::string text = ReplaceAll(ReplaceAll(outline, ";", "\n"), "@", "Act Speak=");
+    DataCenter::behaviorData->Analysis(pack::CompileOutline(name, text, {{{"CROP", 4}}, {"main", "other"}})->ToJson());
+  }
+
+  static Ptr<BTConcrete> Build(std::string_view outline, int64_t functions = 0) {
+    Define("main", outline);
+    return Make<BTConcrete>(nullptr, functions, "main");
+  }
+
+  static std::string Run(const Ptr<BTConcrete>& tree, int ticks = 1) {
+    trace.clear();
+    for (int tick = 0; tick < ticks; ++tick) {
+      if (tick > 0) trace += ' ';
+      tree->Update();
+    }
+    return trace;
+  }
+};
+
+TEST_F(BehaviorTree, EachKindOfNodeTicksEntersAndExitsItsChildren) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"select; @aF; @bRS; @cS", "(a)(b b) (a)(b)"},
+      {"sequence; @aS; @bRF; @cS", "(a)(b b) (a)(b)"},
+      {"parallel; @aSSF; @bR", "(a)(b (a)b (a))"},
+      {"parallel-select; @aRF; @bFFS", "(a(b) a)(b) (a)(b))"},
+      {"sequence; parallel-all;  @aS;  @bFS; @cS", "(a)(b) (a)(b)(c) (a)(b)(c)"},
+      {"watch; @jSSF; @aR; @bR", "(j)(a (j)a (j))(b"},
+      {"judge; @jSF; @aRS; @bS", "(j)(a a) (j)(b)"},
+      {"select; judge otherwise=succeed;  @jRFF;  @aS; @bS", "(j(b) j) (j)"},
+      {"sequence; invert;  @aFS; @bS", "(a)(b) (a) (a)"},
+      {"sequence; repeat times=3;  @aF; @bS", "(a) (a) (a)(b)"},
+      {"sequence; until-fail;  @aSSF; @bS", "(a) (a) (a)(b)"},
+      {"select; fail;  @aS; sequence;  succeed;   @bF;  @cR", "(a)(b)(c c c"},
+  };
+  for (const auto& [outline, expected] : cases) EXPECT_EQ(Run(Build(outline), 3), expected) << outline;
+}
+
+TEST_F(BehaviorTree, RandomNodesTryEachChildOnceAndHonourWeights) {
+  std::string order = ReplaceAll(ReplaceAll(Run(Build("random; @aF; @bF; @cF")), "(", ""), ")", "");
+  std::ranges::sort(order);
+  EXPECT_EQ(order, "abc");
+
+  platform::Random::Script({0.0f, 0.2f});
+  EXPECT_EQ(Run(Build("weighted; @aS weight=0; @bS weight=0; @cS weight=5"), 2), "(a) (c)");
+}
+
+TEST_F(BehaviorTree, ParametersSteerItAndBreakOffARunningBranch) {
+  const Ptr<BTConcrete> tree = Build("let AttackerCount = 5;while not IsClick and AttackerCount >= 5 or IsDrag; @aR");
+  EXPECT_EQ(Run(tree), "(a");
+  tree->UpdateParameter(BTConstant::IsClick, true);
+  EXPECT_EQ(Run(tree), ")");
+  tree->UpdateParameter(BTConstant::IsDrag, true);
+  EXPECT_EQ(Run(tree), "(a");
+  tree->Release();
+  EXPECT_EQ(trace, "(a)");
+  EXPECT_EQ(Run(tree), "");
+}
+
+TEST_F(BehaviorTree, SubTreesAreKeptOnlyForSpritesWithTheirFunction) {
+  Define("other", "@aS");
+  const char* outline = "select; include other for=CROP|8; @bS";
+  EXPECT_EQ(Run(Build(outline, 4)), "(a)");
+  EXPECT_EQ(Run(Build(outline, 3)), "(b)");
+  EXPECT_EQ(Run(Make<BTConcrete>(nullptr, 0, "unknown")), "");
+  EXPECT_THROW(Build("include main"), ParseError);
+}
+
+TEST_F(BehaviorTree, ADynamicSubTreeKeepsTheTreesThatItBuilt) {
+  Define("first", "sequence; @aSF; @bS");
+  Define("second", "@cS");
+  const Ptr<BTConcrete> tree = Build("Chooser");
+  std::string seen;
+  for (const char* choice : {"", "first", "second", "", "first", "unknown"}) {
+    tree->UpdateParameter(BTConstant::NotifyTips, choice);
+    seen += Run(tree) + "|";
+  }
+  EXPECT_EQ(seen, "|(a)(b)|(c)|(c)|(a)||");
+}
+
+TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) {
+  struct Thinker : Object, IBTNeedUpdate {
+    explicit Thinker(std::string_view outline) : tree(Build(outline)) {}
+    BTConcrete* GetBTBase() const override { return tree.Get(); }
+    bool CanRunningBT() override { return true; }
+    Ptr<BTConcrete> tree;
+  };
+  SpriteBTUpdateManager ticker;
+  ticker.AddSprite(1, Make<Thinker>("@aS"));
+  ticker.AddSprite(2, Make<Thinker>("@bS"));
+  ticker.AddSprite(2, Make<Thinker>("@cS"));
+  ticker.RemoveSprite(2);
+  trace.clear();
+  ticker.Update();
+  ticker.Update();
+  EXPECT_EQ(trace, "(b)(a)(a)");
+}
+
+TEST_F(BehaviorTree, FaultyOutlinesAreRefusedWithTheirLine) {
+  for (const char* fault :
+       {"NoSuchLeaf", "if NoSuchName", "if IsClick > true", "if ForceIdleTime == 1", "include lost",
+        "if AttackerCount == x", "if IdleType == 1 or IdleType == 2", "while IsClick", "@aS;  @bS"}) {
+    try {
+      Define("main", std::string("select; ") + fault);
+      ADD_FAILURE() << fault;
+    } catch (const pack::OutlineError& error) {
+      EXPECT_EQ(error.line, 2) << fault;
+    }
+  }
+  EXPECT_THROW(DataCenter::behaviorData->Analysis(R"({"nodeList":[{"id":1},{"id":1}]})"), ParseError);
+  EXPECT_THROW(DataCenter::behaviorData->Analysis("{"), ParseError);
+}
+
+}  // namespace
+}  // namespace fern
