@@ -2,6 +2,7 @@
 
 #include "app/game_root.h"
 #include "app/game_setup.h"
+#include "app/shaders.h"
 #include "core/register_core.h"
 #include "map/asset/level_reader.h"
 #include "platform/scene/component_registry.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
   if (std::exchange(registered, true)) return;
 
   DefineSortingLayers();
+  DefineShaders();
   platform::ComponentRegistry::Register<GameRoot>();
   RegisterLevelLoaders();
   RegisterCoreComponents();

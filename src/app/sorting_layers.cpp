@@ -21,6 +21,10 @@ void DefineSortingLayers() {
       "EffectLayer",
       "FlyObjectLayer",
       "HUDLayer",
+      // What a tutorial lifts above the map.
+      "ForwardLayer1",
+      "ForwardLayer2",
+      "ForwardLayer3",
       // The interface.
       "UIMainLayer",
       "UINormalLayer",

@@ -1,5 +1,6 @@
 #include "pack/steps.h"
 
+#include "pack/art/art_steps.h"
 #include "pack/pack_context.h"
 
 namespace fern::pack {
@@ -9,6 +10,8 @@ std::vector<PackStep> PackSteps() {
   return {
       {.name = "settings", .run = &PackSettings},
       {.name = "sounds", .run = &PackSounds},
+      {.name = "art", .run = &PackArt},
+      {.name = "fonts", .run = &PackFonts, .checksEverything = true},
       {.name = "texts", .run = &PackTexts},
       {.name = "documents", .run = &PackDocuments},
       {.name = "mounts", .run = &PackMounts},

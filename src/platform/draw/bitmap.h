@@ -23,6 +23,7 @@ struct Bitmap {
   static Bitmap Decode(std::string_view file, std::string_view name);
   // Frees the surface. Throws Error with the library's complaint when there is none.
   static Bitmap Take(SDL_Surface* surface);
+  std::string EncodePng() const;
   // Throws Error when the file cannot be written.
   void SavePng(const std::string& path) const;
 

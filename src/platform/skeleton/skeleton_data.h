@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "base/object.h"
+#include "platform/draw/affine.h"
 
 namespace fern::platform {
 
@@ -16,18 +17,26 @@ class Rig;
 // One figure: a rig with a picture for each of its pieces.
 class SkeletonData : public Object {
  public:
+  // A piece as it shows at one moment. Measures are in pixels.
+  struct PlacedPiece {
+    const Picture* picture = nullptr;
+    Rect area;
+    Affine transform;
+    float alpha = 1;
+  };
+
   SkeletonData(std::string dataName, Ptr<Rig> dataRig, std::vector<Ptr<Picture>> piecePictures);
 
   // The packed skeleton of this name, or none.
   static Ptr<SkeletonData> Find(std::string_view name);
 
   const std::string& Name() const { return name; }
-  const Rig& GetRig() const { return *rig; }
-  const std::vector<Ptr<Picture>>& Pictures() const { return pictures; }
 
   // In seconds; none for a clip that the figure lacks.
   std::optional<float> Duration(std::string_view clip) const;
   std::vector<std::string> ClipNames() const;
+  // The pieces that show this far through a clip, from back to front; the setup pose for a clip that it lacks.
+  std::vector<PlacedPiece> Pose(std::string_view clip, float fraction) const;
   // Round what shows in the setup pose, in pixels.
   Rect Bounds() const { return bounds; }
 

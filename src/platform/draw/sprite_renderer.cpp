@@ -1,0 +1,81 @@
+#include "platform/draw/sprite_renderer.h"
+
+#include "platform/draw/draw_list.h"
+#include "platform/draw/picture.h"
+#include "platform/scene/fields.h"
+
+namespace fern::platform {
+
+void SpriteRenderer::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields("picture", picture);
+  fields("color", color);
+  fields("drawMode", drawMode);
+  fields("size", size);
+  fields("flipX", flipX);
+  fields("flipY", flipY);
+}
+
+void SpriteRenderer::SetPicture(const Ptr<Picture>& value) {
+  picture = value;
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetDrawMode(SpriteDrawMode value) {
+  drawMode = value;
+  BoundsChanged();
+}
+
+Vec2 SpriteRenderer::Size() const { return size.value_or(picture ? picture->Bounds().Size() : Vec2(0, 0)); }
+
+void SpriteRenderer::SetSize(Vec2 value) {
+  size = value;
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipX(bool value) {
+  flipX = value;
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool value) {
+  flipY = value;
+  BoundsChanged();
+}
+
+Rect SpriteRenderer::LocalBounds() const { return Mirror().Apply(Area()); }
+
+void SpriteRenderer::Draw(DrawList& list) {
+  if (!picture) return;
+  if (flipX || flipY) list.SetTransform(list.Transform() * Mirror());
+
+  const float unitsPerPixel = 1 / picture->pixelsPerUnit;
+  if (drawMode == SpriteDrawMode::Sliced) {
+    list.AddSliced(*picture, Area(), unitsPerPixel, color, GetLook());
+  } else if (drawMode == SpriteDrawMode::Tiled) {
+    list.AddTiled(*picture, Area(), unitsPerPixel, color, GetLook());
+  } else if (picture->shapeTriangles.empty()) {
+    list.AddPicture(picture.Get(), Area(), color, GetLook());
+  } else {
+    DrawShape(list);
+  }
+}
+
+Rect SpriteRenderer::Area() const {
+  if (!picture) return {};
+  if (drawMode == SpriteDrawMode::Simple) return picture->Bounds();
+  const Vec2 corner = -picture->pivot * Size();
+  return Rect::FromCorners(corner, corner + Size());
+}
+
+Affine SpriteRenderer::Mirror() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, {0, 0}}; }
+
+void SpriteRenderer::DrawShape(DrawList& list) const {
+  std::vector<Vertex> vertices;
+  for (const Vec2& pixel : picture->shapeVertices) {
+    vertices.push_back({Area().Min() + pixel / picture->pixelsPerUnit, pixel / picture->Size(), color});
+  }
+  list.AddTriangles(picture.Get(), vertices, picture->shapeTriangles, GetLook());
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,195 @@
+#include "platform/draw/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/lists.h"
+#include "base/numbers.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/draw/texture_cache.h"
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define FERN_CHECKS_LEAKS
+#endif
+#endif
+
+namespace fern::platform {
+
+namespace {
+
+constexpr int kScreenshotHeight = 900;
+
+Window* openWindow = nullptr;
+
+// The system's graphics drivers never free some of what they allocate, which is no leak of ours to report.
+#ifdef FERN_CHECKS_LEAKS
+using DriverCall = __lsan::ScopedDisabler;
+#else
+struct DriverCall {};
+#endif
+
+// Gathers commands for as long as they share a texture, a clip and a blend, and hands them to the device as one.
+class Batch {
+ public:
+  Batch(SDL_Renderer* renderer, const DrawList& drawList) : device(renderer), list(drawList) {}
+
+  void Add(const DrawList::Command& command, const TextureCache::Slot& slot) {
+    if (slot.texture != texture || command.clip != clip || command.brighten != brighten) Flush();
+    texture = slot.texture;
+    clip = command.clip;
+    brighten = command.brighten;
+
+    const int base = Count(vertices);
+    const int* index = list.Indices().data() + command.firstIndex;
+    for (int i = 0; i < command.indexCount; ++i) indices.push_back(base + index[i]);
+    const DrawList::Corner* corner = list.Corners().data() + command.firstCorner;
+    for (int i = 0; i < command.cornerCount; ++i, ++corner) {
+      vertices.push_back({{corner->x, corner->y},
+                          {corner->r, corner->g, corner->b, corner->a},
+                          {slot.area.x + Clamp01(corner->u) * slot.area.width,
+                           slot.area.y + (1 - Clamp01(corner->v)) * slot.area.height}});
+    }
+  }
+
+  void Flush() {
+    if (!indices.empty() && ApplyClip()) {
+      if (brighten) TextureCache::UseBrighteningBlend(texture);
+      SDL_RenderGeometry(device, texture, vertices.data(), Count(vertices), indices.data(), Count(indices));
+      if (brighten) TextureCache::UseNormalBlend(texture);
+    }
+    vertices.clear();
+    indices.clear();
+  }
+
+ private:
+  // False when the clip leaves nothing.
+  bool ApplyClip() const {
+    if (!clip) return SDL_RenderSetClipRect(device, nullptr) == 0;
+    const int left = RoundToInt(clip->x);
+    const int top = RoundToInt(clip->y);
+    const SDL_Rect pixels{left, top, RoundToInt(clip->Max().x) - left, RoundToInt(clip->Max().y) - top};
+    return !SDL_RectEmpty(&pixels) && SDL_RenderSetClipRect(device, &pixels) == 0;
+  }
+
+  SDL_Renderer* device;
+  const DrawList& list;
+  SDL_Texture* texture = nullptr;
+  std::optional<Rect> clip;
+  bool brighten = false;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+Cell OutputSize(SDL_Renderer* device) {
+  Cell size(0, 0);
+  SDL_GetRendererOutputSize(device, &size.x, &size.y);
+  return size;
+}
+
+bool IsOffscreenDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
+
+Window::Window(const Options& options) {
+  [[maybe_unused]] DriverCall call;
+  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(Format("no display: {0}", SDL_GetError()));
+  // With no display to be found, the library falls back to drawing where nobody can see.
+  if (IsOffscreenDriver() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    Close();
+    throw Error("no display: neither X11 nor Wayland is running");
+  }
+
+  const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
+  if (window) device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!device) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw Error(Format("cannot open a window with OpenGL: {0}", reason));
+  }
+  textures = std::make_unique<TextureCache>(device);
+  openWindow = this;
+  if (!options.offscreen) SyncSize();
+}
+
+Window::~Window() {
+  if (openWindow == this) openWindow = nullptr;
+  Close();
+}
+
+void Window::SyncSize() {
+  Cell size(0, 0);
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  Screen::SetWindowSize(size.x, size.y);
+}
+
+void Window::Present() {
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
+  Draw();
+  [[maybe_unused]] DriverCall call;
+  SDL_RenderPresent(device);
+}
+
+Bitmap Window::Capture() {
+  Draw();
+  [[maybe_unused]] DriverCall call;
+  const Cell size = OutputSize(device);
+  Bitmap bitmap(size.x, size.y);
+  if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), size.x * 4) != 0) {
+    throw Error(Format("cannot read the window: {0}", SDL_GetError()));
+  }
+  return bitmap;
+}
+
+void Window::SaveScreenshot(const std::string& path) {
+  if (openWindow) return openWindow->Capture().SavePng(path);
+  Window({"", RoundToInt(kScreenshotHeight * Screen::Aspect()), kScreenshotHeight, true}).Capture().SavePng(path);
+}
+
+void Window::Draw() {
+  textures->Trim();
+  list.Clear();
+  const std::vector<Camera*> cameras = Camera::InDrawingOrder();
+  for (Camera* camera : cameras) camera->Draw(list, Vec2(OutputSize(device)));
+
+  const Color background = (cameras.empty() ? Color::Black() : cameras.front()->backgroundColor) * 255;
+  SDL_SetRenderDrawColor(device, ToInt(background.r), ToInt(background.g), ToInt(background.b), SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(device);
+  Submit();
+}
+
+void Window::Submit() {
+  [[maybe_unused]] DriverCall call;
+  // Uploading makes the device finish what it was given, so all uploads come before any drawing.
+  std::vector<const TextureCache::Slot*> slots;
+  slots.reserve(list.Commands().size());
+  for (const DrawList::Command& command : list.Commands()) {
+    slots.push_back(&textures->Get(command.picture, command.tone, command.halvings));
+  }
+
+  Batch batch(device, list);
+  for (size_t i = 0; i < slots.size(); ++i) batch.Add(list.Commands()[i], *slots[i]);
+  batch.Flush();
+  SDL_RenderSetClipRect(device, nullptr);
+}
+
+void Window::Close() {
+  textures.reset();
+  if (device) SDL_DestroyRenderer(device);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace fern::platform
