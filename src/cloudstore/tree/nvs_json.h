@@ -22,6 +22,10 @@ class NVSJSON {
   static std::string Serialize(const NVSNode& node);
   // Lenient: null for an empty text and for what is malformed. Throws ParseError when the text is cut short.
   static NVSJsonValue Deserialize(MaybeText text);
+  // Null only for a table without content. A damaged one throws ParseError, lest it be saved or uploaded as empty.
+  static NVSJsonValue ParseTable(std::string_view tableName, std::string_view json);
+  // For text from outside: throws ParseError unless all of it is JSON.
+  static NVSJsonValue ParseStrict(std::string_view text);
 
   // The value at a dotted path below `root`; null when the path leads nowhere.
   static const NVSJsonValue& At(const NVSJsonValue& root, std::string_view path);

@@ -1,0 +1,213 @@
+#include "services/cloud_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/errors.h"
+#include "cloudstore/sync/request.pb.h"
+#include "cloudstore/sync/response.pb.h"
+#include "net/signatures.h"
+#include "platform/app/clock.h"
+#include "platform/app/settings.h"
+
+namespace fern::services {
+namespace {
+
+namespace wire = ZEQ::Pendula::Protocol;
+using Json = NVSJsonValue;
+using platform::Clock;
+using platform::Settings;
+
+constexpr char kArchives[] = "archives";
+constexpr char kSystem[] = "@sys";
+constexpr std::string_view kInfoPath = "/document/info/";
+constexpr std::string_view kCheckoutPath = "/info/";
+constexpr int kBadRequest = 400;
+
+// The production and the test service share this stand-in, so either key will do.
+void Authenticate(const Request& request) {
+  if (request.Header("app_id") != Settings::Get("cloud.app_id")) throw Refusal(kUnauthorized, "unknown application");
+  const auto signWith = [&request](const char* key) {
+    return SignValues({Settings::Get(key), request.Header("app_id"), request.Header("random"),
+                       request.Header("device_id"), request.Header("archive_id"), request.Header("owner_id")});
+  };
+  if (request.Header("sign") != signWith("cloud.test_key")) RequireSign(request.Header("sign"), signWith("cloud.key"));
+}
+
+std::string Required(const Request& request, std::string_view header) {
+  std::string value = request.Header(header);
+  if (value.empty()) throw Refusal(kBadRequest, std::string(header) + " is missing");
+  return value;
+}
+
+Json Schema() { return {{"public", Json::array({"*"})}, {"private", Json::array()}, {"protected", Json::array()}}; }
+
+Json TablesIn(const Request& request) {
+  Json tables = NVSJSON::ParseStrict(request.body);
+  if (!tables.is_object()) throw ParseError("the body is no JSON object");
+  for (const char* reserved : {kSystem, "archive_id", "_id"}) tables.erase(reserved);
+  return tables;
+}
+
+// The place of a dotted path, with whatever objects must be made on the way.
+Json& Reach(Json& root, std::string_view path) {
+  Json* place = &root;
+  for (const std::string_view name : Split(path, '.')) {
+    if (!place->is_object()) *place = Json::object();
+    place = &(*place)[std::string(name)];
+  }
+  return *place;
+}
+
+void Erase(Json& root, std::string_view path) {
+  const size_t dot = path.rfind('.');
+  if (dot != path.npos && !NVSJSON::At(root, path.substr(0, dot)).is_object()) return;
+  Json& parent = dot == path.npos ? root : Reach(root, path.substr(0, dot));
+  parent.erase(std::string(path.substr(dot + 1)));
+}
+
+const std::string& KeyOf(const wire::Row& row) {
+  if (Split(row.key(), '.').front() == kSystem) throw Refusal(kForbidden, "reserved key");
+  return row.key();
+}
+
+}  // namespace
+
+CloudService::CloudService(const std::filesystem::path& file) : database(file) {
+  database.CreateTableIfNotExist(kArchives, "id TEXT PRIMARY KEY, archive TEXT");
+}
+
+bool CloudService::Exists(const std::string& archiveId) {
+  return !database.ReadTable(kArchives, "id", archiveId).empty();
+}
+
+Json CloudService::Load(const std::string& archiveId) {
+  const std::vector<SQLiteHelper::Row> rows = database.ReadTable(kArchives, "id", archiveId);
+  if (rows.empty()) throw Refusal(kNotFound, "no such archive");
+  return NVSJSON::Deserialize(SQLiteHelper::TextOf(rows.front(), "archive"));
+}
+
+void CloudService::Store(const std::string& archiveId, const Json& archive) {
+  database.InsertOrReplaceCol(kArchives, {{"id", archiveId}, {"archive", archive.dump()}});
+}
+
+Json CloudService::TablesOf(const std::string& archiveId) {
+  const std::lock_guard guard(lock);
+  if (!Exists(archiveId)) return nullptr;
+  Json archive = Load(archiveId);
+  archive.erase(kSystem);
+  return archive;
+}
+
+std::string CloudService::Answer(const Request& request) {
+  Authenticate(request);
+  const std::lock_guard guard(lock);
+  const std::string& path = request.path;
+  if (request.method == "POST") {
+    if (path == "/document/sync") return Push(request).dump();
+    if (path == "/document/sync/init") return Create(request).dump();
+    if (path == "/document/sync/info") return Query(request).dump();
+  } else if (request.method == "GET") {
+    if (path == "/schema") return Schema().dump();
+    if (path == "/document/sync") return Pull(request).dump();
+    if (path.starts_with(kInfoPath)) return Info(UrlDecode(path.substr(kInfoPath.size()))).dump();
+    if (path.starts_with(kCheckoutPath)) {
+      return Json{{"data", Load(UrlDecode(path.substr(kCheckoutPath.size()))).dump()}}.dump();
+    }
+  }
+  throw Refusal(kNotFound, "no such path");
+}
+
+Json CloudService::Info(const std::string& archiveId) {
+  Json info = Load(archiveId).at(kSystem);
+  info.update(Schema());
+  return info;
+}
+
+Json CloudService::Create(const Request& request) {
+  if (Exists(Required(request, "archive_id"))) throw Refusal(kConflict, "the archive exists");
+  Json archive = TablesIn(request);
+  archive[kSystem] = {{"create_time", Clock::UnixSeconds()}, {"last_time", Clock::UnixSeconds()}};
+  HandOver(archive, request);
+  return archive[kSystem];
+}
+
+Json CloudService::Pull(const Request& request) {
+  const std::string archiveId = Required(request, "archive_id");
+  Json archive = Load(archiveId);
+  HandOver(archive, request);
+  archive["_id"] = archiveId;
+  archive["archive_id"] = archiveId;
+  return archive;
+}
+
+Json CloudService::Push(const Request& request) {
+  Json archive = TablesIn(request);
+  archive[kSystem] = Load(Required(request, "archive_id")).at(kSystem);
+  archive[kSystem]["last_time"] = Clock::UnixSeconds();
+  HandOver(archive, request);
+  return {{"last_time", archive[kSystem]["last_time"]}};
+}
+
+Json CloudService::Query(const Request& request) {
+  const Json archive = Load(Required(request, "archive_id"));
+  const Json question = NVSJSON::ParseStrict(request.body);
+  Json found = Json::object();
+  for (const std::string& path : question.at("fields").get<std::vector<std::string>>()) {
+    if (const Json& value = NVSJSON::At(archive, path); !value.is_null()) Reach(found, path) = value;
+  }
+  return found;
+}
+
+void CloudService::HandOver(Json& archive, const Request& request) {
+  const std::string archiveId = Required(request, "archive_id");
+  const std::string ownerId = Required(request, "owner_id");
+  archive[kSystem]["owner_id"] = ownerId;
+  archive[kSystem]["device_id"] = request.Header("device_id");
+  Store(archiveId, archive);
+
+  wire::Response notice;
+  notice.set_type(wire::OUT);
+  notice.set_result("another device has taken the archive");
+  for (const Connection& connection : connections) {
+    if (connection.archiveId != archiveId || connection.ownerId == ownerId) continue;
+    if (const std::shared_ptr<Peer> peer = connection.peer.lock()) peer->Send(notice.SerializeAsString());
+  }
+}
+
+LoopbackServer::MessageHandler CloudService::Accept(const Request& handshake, std::weak_ptr<Peer> peer) {
+  if (handshake.path != "/document") throw Refusal(kNotFound, "no such path");
+  Authenticate(handshake);
+  const Connection connection = {Required(handshake, "archive_id"), Required(handshake, "owner_id"), std::move(peer)};
+  std::erase_if(connections, [](const Connection& old) { return old.peer.expired(); });
+  connections.push_back(connection);
+  return [this, connection](const std::string& message) { connection.peer.lock()->Send(Save(connection, message)); };
+}
+
+std::string CloudService::Save(const Connection& from, const std::string& message) {
+  const std::lock_guard guard(lock);
+  wire::Response response;
+  response.set_type(wire::SAVE);
+  try {
+    wire::Request request;
+    if (!request.ParseFromString(message) || request.type() != wire::SAVE) throw ParseError("no save request");
+    response.set_rid(request.rid());
+    Json archive = Load(from.archiveId);
+    if (request.id() != from.archiveId || NVSJSON::TextAt(archive, "@sys.owner_id") != from.ownerId) {
+      throw Refusal(kForbidden, "not the owner");
+    }
+
+    for (const wire::Row& row : request.update()) Reach(archive, KeyOf(row)) = NVSJSON::ParseStrict(row.json());
+    for (const wire::Row& row : request.delete_()) Erase(archive, KeyOf(row));
+    response.set_timestamp(Clock::UnixSeconds());
+    archive[kSystem]["last_time"] = response.timestamp();
+    Store(from.archiveId, archive);
+    response.set_result("0");
+  } catch (const std::exception& failure) {
+    const auto* refusal = dynamic_cast<const Refusal*>(&failure);
+    response.set_result(failure.what());
+    response.set_code(std::to_string(refusal ? refusal->status : kBadRequest));
+  }
+  return response.SerializeAsString();
+}
+
+}  // namespace fern::services

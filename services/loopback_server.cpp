@@ -1,0 +1,176 @@
+#include "services/loopback_server.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <thread>
+
+#include "base/text.h"
+
+namespace fern::services {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Completion = std::function<void(beast::error_code, size_t)>;
+
+constexpr size_t kLargestBody = 64 << 20;
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr char kGarbage[] = "\xff\xfe<html>{\"code\":";
+
+// One connection: a single request and its reply, or a websocket. It lives while some operation of its own is pending.
+class Session : public Peer, public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, const LoopbackServer::Handlers& serverHandlers)
+      : stream(std::move(socket)), handlers(serverHandlers) {}
+
+  void Start() {
+    parser.body_limit(kLargestBody);
+    http::async_read_header(stream.next_layer(), buffer, parser, Then(&Session::ReadBody));
+  }
+
+  void Send(std::string bytes) override {
+    outbox.push_back(std::move(bytes));
+    if (outbox.size() == 1) WriteMessage();
+  }
+
+ private:
+  // The next step, taken unless the operation failed.
+  Completion Then(void (Session::*step)()) {
+    return [self = shared_from_this(), step](beast::error_code error, size_t) {
+      if (!error) ((*self).*step)();
+    };
+  }
+
+  void ReadBody() {
+    if (parser.is_done()) return OnRequest();
+    if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+      beast::error_code ignored;
+      asio::write(stream.next_layer(), asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")), ignored);
+    }
+    http::async_read(stream.next_layer(), buffer, parser, Then(&Session::OnRequest));
+  }
+
+  void OnRequest() {
+    const http::request<http::string_body>& message = parser.get();
+    const std::string target(message.target());
+    const size_t mark = target.find('?');
+    request = {std::string(message.method_string()),
+               target.substr(0, mark),
+               mark == target.npos ? "" : target.substr(mark + 1),
+               {},
+               message.body()};
+    for (const auto& field : message) {
+      request.headers.Set(ToLower(std::string(field.name_string())), std::string(field.value()));
+    }
+
+    switch (handlers.fault(request)) {
+      case Fault::None: return Serve();
+      case Fault::Refuse: return;
+      case Fault::Hang: return WaitForHangUp();
+      case Fault::Garbage: return Reply(kOk, kGarbage);
+    }
+  }
+
+  void Serve() {
+    try {
+      if (!beast::websocket::is_upgrade(parser.get())) return Reply(kOk, handlers.answer(request));
+      onMessage = handlers.accept(request, weak_from_this());
+      stream.binary(true);
+      stream.read_message_max(kLargestBody);
+      stream.async_accept(parser.get(),
+                          [next = Then(&Session::ReadMessage)](beast::error_code error) { next(error, 0); });
+    } catch (const Refusal& refusal) {
+      Reply(refusal.status, refusal.what());
+    } catch (const std::exception& failure) {
+      Reply(kBadRequest, failure.what());
+    }
+  }
+
+  void Reply(int status, std::string body) {
+    response.result(status);
+    response.keep_alive(false);
+    response.body() = std::move(body);
+    response.prepare_payload();
+    http::async_write(stream.next_layer(), response, Then(&Session::WaitForHangUp));
+  }
+
+  void WaitForHangUp() { stream.next_layer().async_read_some(buffer.prepare(1), Then(&Session::WaitForHangUp)); }
+
+  void ReadMessage() {
+    buffer.clear();
+    stream.async_read(buffer, Then(&Session::OnMessage));
+  }
+
+  void OnMessage() {
+    const Fault fault = handlers.fault(request);
+    if (fault == Fault::Refuse) return;
+    if (fault == Fault::Garbage) Send(kGarbage);
+    if (fault == Fault::None) onMessage(beast::buffers_to_string(buffer.data()));
+    ReadMessage();
+  }
+
+  void WriteMessage() { stream.async_write(asio::buffer(outbox.front()), Then(&Session::OnWritten)); }
+
+  void OnWritten() {
+    outbox.pop_front();
+    if (!outbox.empty()) WriteMessage();
+  }
+
+  beast::websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
+  const LoopbackServer::Handlers& handlers;
+  beast::flat_buffer buffer;
+  http::request_parser<http::string_body> parser;
+  http::response<http::string_body> response;
+  Request request;
+  LoopbackServer::MessageHandler onMessage;
+  std::deque<std::string> outbox;
+};
+
+}  // namespace
+
+class LoopbackServer::Listener {
+ public:
+  Listener(int wantedPort, Handlers serverHandlers)
+      : handlers(std::move(serverHandlers)),
+        acceptor(context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(wantedPort)}),
+        port(acceptor.local_endpoint().port()) {
+    Accept();
+    thread = std::thread([this] { context.run(); });
+  }
+
+  ~Listener() {
+    context.stop();
+    thread.join();
+  }
+
+  int Port() const { return port; }
+
+ private:
+  void Accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+      if (!error) std::make_shared<Session>(std::move(socket), handlers)->Start();
+      Accept();
+    });
+  }
+
+  Handlers handlers;
+  asio::io_context context;
+  tcp::acceptor acceptor;
+  int port;
+  std::thread thread;
+};
+
+LoopbackServer::LoopbackServer(int port, Handlers handlers)
+    : listener(std::make_unique<Listener>(port, std::move(handlers))) {}
+
+LoopbackServer::~LoopbackServer() = default;
+
+int LoopbackServer::Port() const { return listener->Port(); }
+
+}  // namespace fern::services

@@ -1,0 +1,41 @@
+#include "services/service.h"
+
+#include <charconv>
+
+#include "base/errors.h"
+#include "base/text.h"
+
+namespace fern::services {
+
+void RequireSign(std::string_view given, std::string_view expected) {
+  if (given != expected) throw Refusal(kUnauthorized, "bad sign");
+}
+
+std::string UrlDecode(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      decoded += text[i] == '+' ? ' ' : text[i];
+      continue;
+    }
+    const std::string_view digits = text.substr(i + 1, 2);
+    unsigned char byte = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr;
+    if (end - digits.data() != 2) throw ParseError("broken percent escape");
+    decoded += static_cast<char>(byte);
+    i += 2;
+  }
+  return decoded;
+}
+
+RequestFields DecodeForm(std::string_view text) {
+  RequestFields fields;
+  for (const std::string_view pair : SplitNonEmpty(text, '&')) {
+    const size_t equals = pair.find('=');
+    const std::string_view value = equals == pair.npos ? "" : pair.substr(equals + 1);
+    if (!fields.TryAdd(UrlDecode(pair.substr(0, equals)), UrlDecode(value))) throw ParseError("repeated field");
+  }
+  return fields;
+}
+
+}  // namespace fern::services

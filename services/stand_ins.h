@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "services/cloud_service.h"
+#include "services/loopback_server.h"
+#include "services/web_service.h"
+
+namespace fern::services {
+
+enum class Service { Web, Version, Content, Data, Cloud };
+
+// Every outside service, pretended on one loopback port for as long as this exists. They read the same settings and
+// the same clock as the game. What they keep lies in one folder:
+//   cloud.sqlite   the cloud's archives
+//   version.json   when there, what the version service answers in place of "up to date"
+//   content/       what the content server serves
+class StandIns {
+ public:
+  // Port 0 takes any that is free.
+  explicit StandIns(const std::filesystem::path& folder, int port = 0);
+  ~StandIns();
+  // The ones in this process, for tests. Throws NullError when there are none.
+  static StandIns& Current();
+
+  std::string Url() const;
+
+  // Holds from the next request or message on. Any thread may call.
+  void SetFault(Service service, Fault fault);
+
+  const std::filesystem::path& Folder() const { return home; }
+  WebService& Web() { return web; }
+  CloudService& Cloud() { return cloud; }
+
+ private:
+  std::string Answer(const Request& request);
+  std::string AnswerVersion(const Request& request) const;
+  std::string AnswerContent(std::string_view name) const;
+
+  std::filesystem::path home;
+  std::array<std::atomic<Fault>, static_cast<size_t>(Service::Cloud) + 1> faults{};
+  WebService web;
+  CloudService cloud;
+  LoopbackServer server;  // last, so that it stops before what it calls has gone
+};
+
+}  // namespace fern::services

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/service.h"
+
+namespace fern::services {
+
+// Stands in for the game's web service: checks a request's sign and wraps its route's result in the envelope.
+class WebService {
+ public:
+  // From a request's parameters, without the sign, to the envelope's "result". Throwing Refusal puts its status and
+  // reason into the envelope. Routes run one at a time, on the server's thread.
+  using Route = std::function<nlohmann::json(const RequestFields&)>;
+
+  // With the routes that every session needs: a quiet day with no activities, mail or check-in.
+  WebService();
+
+  // Adds or replaces the route of a path such as "email/getList". Any thread may call these two.
+  void SetRoute(const std::string& path, Route route);
+  // The parameters of the well-signed requests that a path has had lately, oldest first.
+  std::vector<RequestFields> Received(const std::string& path);
+
+  std::string Answer(const Request& request, const std::string& path, std::string_view salt);
+
+ private:
+  std::mutex lock;
+  std::map<std::string, Route> routes;
+  std::map<std::string, std::vector<RequestFields>> received;
+};
+
+}  // namespace fern::services

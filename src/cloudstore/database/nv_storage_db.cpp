@@ -1,0 +1,340 @@
+#include "cloudstore/database/nv_storage_db.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "base/errors.h"
+#include "base/lists.h"
+#include "base/parse.h"
+#include "cloudstore/database/archive_files.h"
+#include "cloudstore/database/nvs_encrypt_tool.h"
+#include "cloudstore/database/upload_batch.h"
+#include "cloudstore/legacy/legacy_archive.h"
+#include "cloudstore/nvs_logger.h"
+#include "cloudstore/nvs_reserved.h"
+#include "cloudstore/nvs_utilty.h"
+#include "cloudstore/tree/modify_paths.h"
+#include "cloudstore/tree/nvs_json_serializer.h"
+
+namespace fern {
+namespace {
+
+using Row = SQLiteHelper::Row;
+
+constexpr std::string_view DB_TABLE_NAME_TABLES = "NVS_TABLE_TABLES";
+constexpr std::string_view DB_TABLE_NAME_MAP = "NVS_TABLE_MAP";
+constexpr std::string_view DB_TABLE_NAME_MODIFYPATHES = "NVS_TABLE_MODIFYPATHS";
+
+constexpr std::string_view DBID_KEY = "dbId";
+constexpr std::string_view CRYPTOGRAPHIC_KEY = "isCryptographic";
+constexpr std::string_view UPDATE_REMOTE_ARCHIVE_TIME_KEY = "updateRemoteArchiveTime";
+constexpr std::string_view CREATE_REMOTE_ARCHIVE_TIME_KEY = "createRemoteArchiveTime";
+constexpr std::string_view TABLES_PUBLIC = "tables_public";
+constexpr std::string_view TABLES_PRIVATE = "tables_private";
+constexpr std::string_view TABLES_PROTECTED = "tables_protected";
+
+constexpr char TABLE_NAME_WILDCARD = '*';
+
+std::vector<std::string> TableNames(const NVSJsonValue& list) {
+  std::vector<std::string> names;
+  if (!list.is_array()) return names;
+  for (const NVSJsonValue& name : list) {
+    if (name.is_string()) names.push_back(name.get<std::string>());
+  }
+  return names;
+}
+
+NVSJsonValue ReadDataWithPath(const NVSJsonValue& table, std::string_view path) {
+  const size_t dot = path.find('.');
+  if (dot == path.npos) return table;
+  if (table.is_array()) throw ParseError("理论上不会存储数组结构,数组结构都处理成字典了,从Table Data 读出了数组结构");
+  return table.is_object() ? NVSJSON::At(table, path.substr(dot + 1)) : table;
+}
+
+}  // namespace
+
+NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : sqlite(file) {
+  if (initDB) Transact([this] { InitSqliteTables(); });
+}
+
+Ptr<NVStorageDB> NVStorageDB::Create(std::string_view archiveId, bool initDB) {
+  if (archiveId.empty()) throw ArgumentError("db name null");
+  return Make<NVStorageDB>(ArchiveFiles::PathOf(archiveId), initDB);
+}
+
+void NVStorageDB::CloseConnect() {
+  sqliteTaskQueue.RunSync([this] { sqlite.CloseConnection(); });
+}
+
+void NVStorageDB::Transact(const TaskQueue::Work& work) {
+  try {
+    sqliteTaskQueue.RunSync([&] { sqlite.ExecuteInTransaction(work); }).get();
+  } catch (const std::exception& failure) {
+    NVSLogger::LogError(failure.what());
+    throw Error(fmt::format("archive database: {}", failure.what()));
+  }
+}
+
+bool NVStorageDB::TryTransact(const TaskQueue::Work& work) {
+  try {
+    Transact(work);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+void NVStorageDB::InitSqliteTables() {
+  const std::string id = "id INTEGER PRIMARY KEY AUTOINCREMENT, ";
+  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_TABLES, id + "name TEXT UNIQUE, data TEXT, timestamp INTEGER");
+  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MAP, id + "key TEXT UNIQUE, value TEXT");
+  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MODIFYPATHES, id + "path TEXT, timestamp INTEGER");
+
+  if (IsNullOrEmpty(GetValueForKey(DBID_KEY))) SetValueForKey(DBID_KEY, NVSUtilty::NewId());
+  if (IsNullOrEmpty(GetValueForKey(CRYPTOGRAPHIC_KEY))) SetValueForKey(CRYPTOGRAPHIC_KEY, "true");
+  m_DBID = OrEmpty(GetValueForKey(DBID_KEY));
+  m_IsCryptographic = ParseBool(GetValueForKey(CRYPTOGRAPHIC_KEY));
+  m_publicTables = TableNames(NVSJSON::Deserialize(GetValueForKey(TABLES_PUBLIC)));
+}
+
+OptionalText NVStorageDB::GetValueForKey(std::string_view key) {
+  const std::vector<Row> rows = sqlite.ReadTable(DB_TABLE_NAME_MAP, "key", std::string(key));
+  if (rows.size() > 1) throw Error(fmt::format("Map 中由一个key,查到多条记录,key ={}", key));
+  return rows.empty() ? std::nullopt : SQLiteHelper::TextOf(rows.front(), "value");
+}
+
+void NVStorageDB::SetValueForKey(std::string_view key, std::string_view value) {
+  sqlite.InsertOrReplaceCol(DB_TABLE_NAME_MAP, {{"key", std::string(key)}, {"value", std::string(value)}});
+}
+
+void NVStorageDB::SetRemoteTimes(int64_t createTime, int64_t lastTime) {
+  SetValueForKey(UPDATE_REMOTE_ARCHIVE_TIME_KEY, std::to_string(lastTime));
+  SetValueForKey(CREATE_REMOTE_ARCHIVE_TIME_KEY, std::to_string(createTime));
+}
+
+std::string NVStorageDB::Stored(std::string_view text) const {
+  return m_IsCryptographic ? NVSEncryptTool::ToCiphertext(text) : std::string(text);
+}
+
+std::string NVStorageDB::ReadField(const Row& row, std::string_view column) const {
+  const std::string stored = OrEmpty(SQLiteHelper::TextOf(row, column));
+  return m_IsCryptographic ? NVSEncryptTool::ToPlaintext(stored) : stored;
+}
+
+bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
+  return TryTransact([&] {
+    for (const NVSBatch& batch : batches) {
+      if (batch.tableName.empty()) continue;
+      SaveTable(batch.tableName, batch.tableJson);
+      if (!IsPulicTable(batch.tableName)) continue;
+      for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
+    }
+  });
+}
+
+void NVStorageDB::SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) {
+  sqliteTaskQueue.RunAsync([this, batches = std::move(batches), callback] {
+    TaskQueue::RunAsyncOnMainThread([callback, saved = Save(batches)] { callback(saved); });
+  });
+}
+
+void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json) {
+  sqlite.InsertOrReplaceCol(
+      DB_TABLE_NAME_TABLES,
+      {{"name", std::string(tableName)}, {"data", Stored(json)}, {"timestamp", NVSUtilty::getNowTimeMillis()}});
+}
+
+bool NVStorageDB::IsPulicTable(std::string_view tableName) const {
+  return std::ranges::any_of(m_publicTables, [tableName](std::string_view entry) {
+    if (!entry.ends_with(TABLE_NAME_WILDCARD)) return entry == tableName;
+    return tableName.starts_with(entry.substr(0, entry.find_last_not_of(TABLE_NAME_WILDCARD) + 1));
+  });
+}
+
+void NVStorageDB::SaveModifyPath(std::string_view path) {
+  sqlite.InsertCol(DB_TABLE_NAME_MODIFYPATHES, {{"path", Stored(path)}, {"timestamp", NVSUtilty::getNowTimeMillis()}});
+}
+
+OptionalText NVStorageDB::GetTable(std::string_view tableName) {
+  const std::vector<Row> rows = sqlite.ReadTable(DB_TABLE_NAME_TABLES, "name", std::string(tableName));
+  if (rows.size() > 1) throw Error("根据tableName 查到 超过1条记录,一个tableName 理应唯有一条记录");
+  return rows.empty() ? OptionalText() : ReadField(rows.front(), "data");
+}
+
+OptionalText NVStorageDB::GetTableByName(std::string_view tableName) {
+  OptionalText data;
+  Transact([&] { data = GetTable(tableName); });
+  return data;
+}
+
+void NVStorageDB::GetTableByNameAsync(std::string_view tableName, std::function<void(const OptionalText&)> callback) {
+  sqliteTaskQueue.RunAsync([this, name = std::string(tableName), callback = std::move(callback)] {
+    try {
+      TaskQueue::RunAsyncOnMainThread([callback, data = GetTableByName(name)] { callback(data); });
+    } catch (const Error& failure) {
+      TaskQueue::RunAsyncOnMainThread([failure] { throw failure; });
+    }
+  });
+}
+
+NVSJsonValue NVStorageDB::GetAllTables() {
+  NVSJsonValue tables = NVSJsonValue::object();
+  Transact([&] {
+    for (const Row& row : sqlite.ReadFullTable(DB_TABLE_NAME_TABLES)) {
+      const std::string name = OrEmpty(SQLiteHelper::TextOf(row, "name"));
+      if (name.empty()) throw Error("empty table name");
+      tables[name] = NVSJSON::ParseTable(name, ReadField(row, "data"));
+    }
+  });
+  return tables;
+}
+
+bool NVStorageDB::IsTableEmpty() {
+  bool empty = false;
+  Transact(
+      [&] { empty = sqlite.ExecuteQuery(fmt::format("SELECT id FROM {} LIMIT 1", DB_TABLE_NAME_TABLES)).empty(); });
+  return empty;
+}
+
+std::vector<std::string> NVStorageDB::MergedPaths(const std::vector<Row>& rows) const {
+  ModifyPaths merged;
+  for (const Row& row : rows) merged.MergePath(ReadField(row, "path"));
+  return merged.Take();
+}
+
+UploadBatch NVStorageDB::ReadBatch() {
+  const std::vector<Row> rows = sqlite.ReadFullTable(DB_TABLE_NAME_MODIFYPATHES);
+  UploadBatch batch{.entries = {}, .count = Count(rows)};
+  std::map<std::string, NVSJsonValue> tables;
+  for (const std::string& path : MergedPaths(rows)) {
+    const auto [table, unread] = tables.try_emplace(path.substr(0, path.find('.')));
+    if (unread) table->second = NVSJSON::ParseTable(table->first, OrEmpty(GetTable(table->first)));
+    batch.entries.push_back({path, ReadDataWithPath(table->second, path)});
+  }
+  return batch;
+}
+
+void NVStorageDB::ReadBatchAsync(const Action<const std::optional<UploadBatch>&>& callback) {
+  sqliteTaskQueue.RunAsync([this, callback] {
+    std::optional<UploadBatch> batch;
+    TryTransact([&] { batch = ReadBatch(); });
+    TaskQueue::RunAsyncOnMainThread([callback, batch = std::move(batch)] { callback(batch); });
+  });
+}
+
+void NVStorageDB::PostBatchSuccess(int64_t count, int64_t timestamp) {
+  const auto forget = [this, count, timestamp] {
+    sqlite.ExecuteQuery(fmt::format("DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM {0} ORDER BY id LIMIT ?)",
+                                    DB_TABLE_NAME_MODIFYPATHES),
+                        {count});
+    SetValueForKey(UPDATE_REMOTE_ARCHIVE_TIME_KEY, std::to_string(timestamp));
+  };
+  // Should this fail, the next cycle sends the same paths again, which does no harm.
+  sqliteTaskQueue.RunAsync([this, forget] { TryTransact(forget); });
+}
+
+int64_t NVStorageDB::GetUpdateRemoteArchiveTime() {
+  OptionalText time;
+  TryTransact([&] { time = GetValueForKey(UPDATE_REMOTE_ARCHIVE_TIME_KEY); });
+  return TryParseLong(time).value_or(0);
+}
+
+bool NVStorageDB::SetSchema(const NVSJsonValue& schema) {
+  return TryTransact([&] {
+    std::vector<std::string> publicTables = TableNames(NVSJSON::At(schema, "public"));
+    for (const std::string& name : publicTables) {
+      // A table that has just become public goes up whole.
+      if (!Contains(m_publicTables, name) && GetTable(name)) SaveModifyPath(name);
+    }
+    SetValueForKey(TABLES_PRIVATE, NVSJsonSerializer::ToJsonText(NVSJSON::At(schema, "private")));
+    SetValueForKey(TABLES_PUBLIC, NVSJsonSerializer::ToJsonText(NVSJSON::At(schema, "public")));
+    SetValueForKey(TABLES_PROTECTED, NVSJsonSerializer::ToJsonText(NVSJSON::At(schema, "protected")));
+    m_publicTables = std::move(publicTables);
+  });
+}
+
+bool NVStorageDB::InitRemoteArchive(int64_t createTime, int64_t lastTime) {
+  return TryTransact([&] { SetRemoteTimes(createTime, lastTime); });
+}
+
+bool NVStorageDB::PushSuccess(int64_t timestamp) {
+  return TryTransact([&] {
+    sqlite.ClearTable(DB_TABLE_NAME_MODIFYPATHES);
+    SetValueForKey(UPDATE_REMOTE_ARCHIVE_TIME_KEY, std::to_string(timestamp));
+  });
+}
+
+void NVStorageDB::ReplaceTables(const NVSJsonValue& tables) {
+  sqlite.ClearTable(DB_TABLE_NAME_MODIFYPATHES);
+  sqlite.ClearTable(DB_TABLE_NAME_TABLES);
+  for (const auto& [name, content] : tables.items()) SaveTable(name, NVSJsonSerializer::ToJsonText(content));
+}
+
+bool NVStorageDB::PullSuccess(const NVSJsonValue& tables, int64_t createTime, int64_t lastTime) {
+  return TryTransact([&] {
+    ReplaceTables(tables);
+    SetRemoteTimes(createTime, lastTime);
+  });
+}
+
+bool NVStorageDB::InsertArchive2DBFromArchiveJson(NVSJsonValue archive) {
+  std::string ownerId;
+  const bool inserted = TryTransact([&] {
+    const NVSJsonValue system = NVSJSON::At(archive, NVSReserved::SYNC_KEY);
+    ownerId = system.at("owner_id").get<std::string>();
+    archive.erase(std::string(NVSReserved::SYNC_KEY));
+    ReplaceTables(archive);
+    SetRemoteTimes(NVSJSON::IntegerAt(system, "create_time").value_or(0),
+                   NVSJSON::IntegerAt(system, "last_time").value_or(0));
+    SetValueForKey(DBID_KEY, ownerId);
+  });
+  if (inserted) m_DBID = ownerId;
+  return inserted;
+}
+
+bool NVStorageDB::MigrateInto(const LegacyArchive& archive) {
+  return TryTransact([&] {
+    for (const auto& [key, value] : archive.map) {
+      // How this file is encrypted is not for the old one to say.
+      if (key != CRYPTOGRAPHIC_KEY) SetValueForKey(key, value);
+    }
+    for (const auto& [name, json] : archive.tables) SaveTable(name, json);
+    for (const std::string& path : archive.paths) SaveModifyPath(path);
+  });
+}
+
+bool NVStorageDB::Compress() {
+  const bool merged = TryTransact([this] {
+    const std::vector<std::string> paths = MergedPaths(sqlite.ReadFullTable(DB_TABLE_NAME_MODIFYPATHES));
+    sqlite.ClearTable(DB_TABLE_NAME_MODIFYPATHES);
+    for (const std::string& path : paths) SaveModifyPath(path);
+  });
+  sqliteTaskQueue.RunSync([this] { sqlite.ExecuteQuery("VACUUM"); });
+  return merged;
+}
+
+bool NVStorageDB::SetCryptographic(bool cryptographic) {
+  const auto convert = [&](std::string_view table, const std::string& column) {
+    for (const Row& row : sqlite.ReadFullTable(table)) {
+      const std::string plain = ReadField(row, column);
+      sqlite.UpdateValues(table, {{column, cryptographic ? NVSEncryptTool::ToCiphertext(plain) : plain}}, "id",
+                          row.At("id"));
+    }
+  };
+  const auto convertAll = [&] {
+    convert(DB_TABLE_NAME_TABLES, "data");
+    convert(DB_TABLE_NAME_MODIFYPATHES, "path");
+    SetValueForKey(CRYPTOGRAPHIC_KEY, cryptographic ? "true" : "false");
+  };
+  bool done = false;
+  sqliteTaskQueue.RunSync([&] {
+    done = cryptographic == m_IsCryptographic || TryTransact(convertAll);
+    if (done) m_IsCryptographic = cryptographic;
+  });
+  return done;
+}
+
+}  // namespace fern

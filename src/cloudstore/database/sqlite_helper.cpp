@@ -1,0 +1,124 @@
+#include "cloudstore/database/sqlite_helper.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "base/errors.h"
+#include "cloudstore/nvs_logger.h"
+
+namespace fern {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int position, const SQLiteHelper::Value& value) {
+  if (const auto* number = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, position, *number);
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  return sqlite3_bind_null(statement, position);
+}
+
+SQLiteHelper::Value ReadColumn(sqlite3_stmt* statement, int column) {
+  const int type = sqlite3_column_type(statement, column);
+  if (type == SQLITE_NULL) return {};
+  if (type == SQLITE_INTEGER) return int64_t{sqlite3_column_int64(statement, column)};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+}  // namespace
+
+SQLiteHelper::SQLiteHelper(const std::filesystem::path& file) {
+  const int result = sqlite3_open(file.c_str(), &dbConnection);
+  if (result == SQLITE_OK) return;
+  CloseConnection();
+  throw Error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+}
+
+void SQLiteHelper::CloseConnection() { sqlite3_close_v2(std::exchange(dbConnection, nullptr)); }
+
+void SQLiteHelper::Check(int result) const {
+  if (result != SQLITE_OK && result != SQLITE_DONE)
+    throw Error(fmt::format("SQLite: {}", sqlite3_errmsg(dbConnection)));
+}
+
+std::vector<SQLiteHelper::Row> SQLiteHelper::ExecuteQuery(const std::string& queryString,
+                                                          const std::vector<Value>& parameters) {
+  if (!dbConnection) throw Error("SQLite: the connection is closed");
+  NVSLogger::LogWarning("[SQLite queryString]: " + queryString);
+
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(dbConnection, queryString.c_str(), -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+  int position = 0;
+  for (const Value& parameter : parameters) Check(Bind(statement, ++position, parameter));
+
+  std::vector<Row> rows;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row.Set(sqlite3_column_name(statement, column), ReadColumn(statement, column));
+    }
+  }
+  Check(result);
+  return rows;
+}
+
+void SQLiteHelper::ExecuteInTransaction(const std::function<void()>& action) {
+  if (dbConnection && !sqlite3_get_autocommit(dbConnection)) return action();
+  ExecuteQuery("BEGIN");
+  try {
+    action();
+    ExecuteQuery("COMMIT");
+  } catch (const std::exception&) {
+    // Unchecked, since SQLite has rolled back by itself after some failures.
+    sqlite3_exec(dbConnection, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SQLiteHelper::CreateTableIfNotExist(std::string_view table, std::string_view columnDefinitions) {
+  ExecuteQuery(fmt::format("CREATE TABLE IF NOT EXISTS {}({})", table, columnDefinitions));
+}
+
+std::vector<SQLiteHelper::Row> SQLiteHelper::ReadFullTable(std::string_view table) {
+  return ExecuteQuery(fmt::format("SELECT * FROM {} ORDER BY rowid", table));
+}
+
+std::vector<SQLiteHelper::Row> SQLiteHelper::ReadTable(std::string_view table, std::string_view column,
+                                                       const Value& equalTo) {
+  return ExecuteQuery(fmt::format("SELECT * FROM {} WHERE {} = ?", table, column), {equalTo});
+}
+
+void SQLiteHelper::Insert(std::string_view verb, std::string_view table, const Row& row) {
+  const std::vector<std::string> places(row.Count(), "?");
+  ExecuteQuery(fmt::format("{} INTO {}({}) VALUES({})", verb, table, Join(row.Keys(), ", "), Join(places, ", ")),
+               row.Values());
+}
+
+void SQLiteHelper::InsertCol(std::string_view table, const Row& row) { Insert("INSERT", table, row); }
+
+void SQLiteHelper::InsertOrReplaceCol(std::string_view table, const Row& row) {
+  Insert("INSERT OR REPLACE", table, row);
+}
+
+void SQLiteHelper::UpdateValues(std::string_view table, const Row& changes, std::string_view column,
+                                const Value& equalTo) {
+  std::vector<Value> parameters = changes.Values();
+  parameters.push_back(equalTo);
+  ExecuteQuery(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", table, Join(changes.Keys(), " = ?, "), column),
+               parameters);
+}
+
+void SQLiteHelper::ClearTable(std::string_view table) { ExecuteQuery(fmt::format("DELETE FROM {}", table)); }
+
+OptionalText SQLiteHelper::TextOf(const Row& row, std::string_view column) {
+  const Value& value = row.At(column);
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
+  return std::nullopt;
+}
+
+}  // namespace fern

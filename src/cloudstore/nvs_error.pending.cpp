@@ -1,7 +1,0 @@
-#include "cloudstore/nvs_error.h"
-
-namespace fern {
-
-std::string NVSError::ToString() const { return {}; }
-
-}  // namespace fern

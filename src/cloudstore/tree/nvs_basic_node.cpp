@@ -1,0 +1,141 @@
+#include "cloudstore/tree/nvs_basic_node.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "base/errors.h"
+#include "base/parse.h"
+
+namespace fern {
+namespace {
+
+using enum NVS_BASIC_VALUE_TYPE;
+
+// The floating masks spare the exponent, so that no masked value is a NaN that the processor might alter.
+constexpr int BasicIntValue = 0x5A3C'96E1;
+constexpr int64_t BasicLongValue = 0x000B'7E15'1628'AED2;
+constexpr int kFloatMask = 0x003C'3C3C;
+constexpr double kTolerance = 0.000001;
+
+// Masks a value, and unmasks it again.
+NVSValue doSecurite(NVSValue value) {
+  if (int* number = std::get_if<int>(&value)) {
+    *number ^= BasicIntValue;
+  } else if (int64_t* wide = std::get_if<int64_t>(&value)) {
+    *wide ^= BasicLongValue;
+  } else if (double* real = std::get_if<double>(&value)) {
+    *real = std::bit_cast<double>(std::bit_cast<int64_t>(*real) ^ BasicLongValue);
+  } else if (float* single = std::get_if<float>(&value)) {
+    *single = std::bit_cast<float>(std::bit_cast<int>(*single) ^ kFloatMask);
+  }
+  return value;
+}
+
+// Any kind but a text as a Number.
+template <class Number>
+Number Convert(const NVSValue& value) {
+  switch (NVSBasicNode::BasicValueType(value)) {
+    case NVS_BASIC_VALUE_INT: return static_cast<Number>(std::get<int>(value));
+    case NVS_BASIC_VALUE_LONG: return static_cast<Number>(std::get<int64_t>(value));
+    case NVS_BASIC_VALUE_DOUBLE: return static_cast<Number>(std::get<double>(value));
+    case NVS_BASIC_VALUE_FLOAT: return static_cast<Number>(std::get<float>(value));
+    case NVS_BASIC_VALUE_BOOL: return std::get<bool>(value);
+    default: return 0;
+  }
+}
+
+bool IsInteger(const NVSValue& value) {
+  return std::holds_alternative<int>(value) || std::holds_alternative<int64_t>(value);
+}
+
+bool IsFloating(const NVSValue& value) {
+  return std::holds_alternative<double>(value) || std::holds_alternative<float>(value);
+}
+
+double ParseNumber(std::string_view text) {
+  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  if (text == "Infinity") return std::numeric_limits<double>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+  return ParseDouble(ReplaceAll(text, ",", ""));
+}
+
+std::string GeneralText(double value, int digits) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  return fmt::format("{:.{}G}", value, digits);
+}
+
+}  // namespace
+
+NVSBasicNode::NVSBasicNode(std::string_view name, NVSValue initial)
+    : NVSNode(name), masked(doSecurite(std::move(initial))) {}
+
+Ptr<NVSBasicNode> NVSBasicNode::Create(std::string_view name, NVSValue value) {
+  return Make<NVSBasicNode>(name, std::move(value));
+}
+
+NVS_BASIC_VALUE_TYPE NVSBasicNode::BasicValueType(const NVSValue& value) {
+  return static_cast<NVS_BASIC_VALUE_TYPE>(value.index());
+}
+
+NVSValue NVSBasicNode::objectValue() const { return doSecurite(masked); }
+
+bool NVSBasicNode::BasicValueEquals(const NVSValue& input) const {
+  if (IsInteger(input)) return IsInteger(masked) && LongValue() == Convert<int64_t>(input);
+  if (!IsFloating(input)) return masked == input;
+  if (!IsFloating(masked)) return false;
+  if (const float* single = std::get_if<float>(&input)) return std::abs(FloatValue() - *single) < kTolerance;
+  return std::abs(DoubleValue() - std::get<double>(input)) < kTolerance;
+}
+
+void NVSBasicNode::SetValue(NVSValue value) {
+  if (BasicValueEquals(value)) return;
+  masked = doSecurite(std::move(value));
+  OnNodeUpdate();
+}
+
+int NVSBasicNode::IntValue() const {
+  const int64_t value = LongValue();
+  if (!std::in_range<int>(value)) throw CastError(Path() + " is too large for a 32-bit integer");
+  return static_cast<int>(value);
+}
+
+int64_t NVSBasicNode::LongValue() const {
+  if (const auto* text = std::get_if<std::string>(&masked)) return ParseLong(*text);
+  if (!IsFloating(masked)) return Convert<int64_t>(objectValue());
+  const double rounded = std::nearbyint(DoubleValue());
+  if (!(rounded >= -0x1p63 && rounded < 0x1p63)) throw CastError(Path() + " is too large for a 64-bit integer");
+  return static_cast<int64_t>(rounded);
+}
+
+double NVSBasicNode::DoubleValue() const {
+  const auto* text = std::get_if<std::string>(&masked);
+  return text ? ParseNumber(*text) : Convert<double>(objectValue());
+}
+
+float NVSBasicNode::FloatValue() const {
+  const auto* text = std::get_if<std::string>(&masked);
+  return text ? static_cast<float>(ParseNumber(*text)) : Convert<float>(objectValue());
+}
+
+std::string NVSBasicNode::StringValue() const {
+  switch (getBasicType()) {
+    case NVS_BASIC_VALUE_NULL: return "";
+    case NVS_BASIC_VALUE_DOUBLE: return GeneralText(DoubleValue(), 15);
+    case NVS_BASIC_VALUE_FLOAT: return GeneralText(DoubleValue(), 7);
+    case NVS_BASIC_VALUE_STRING: return std::get<std::string>(masked);
+    case NVS_BASIC_VALUE_BOOL: return BoolValue() ? "True" : "False";
+    default: return std::to_string(LongValue());
+  }
+}
+
+bool NVSBasicNode::BoolValue() const {
+  const auto* text = std::get_if<std::string>(&masked);
+  return text ? ParseBool(*text) : DoubleValue() != 0;
+}
+
+}  // namespace fern

@@ -1,0 +1,27 @@
+#include "cloudstore/tree/nvs_collection_node.h"
+
+namespace fern {
+
+void NVSCollectionNode::OnUpdateNode(NVSNode& node) {
+  if (modifyDelegate) modifyDelegate->OnUpdateNode(node);
+}
+
+void NVSCollectionNode::OnRemoveNode(NVSNode& node) {
+  if (modifyDelegate) modifyDelegate->OnRemoveNode(node);
+}
+
+void NVSCollectionNode::SaveTableAsync(const Action<bool>& callback) { ASyncTable2Db(callback); }
+
+bool NVSCollectionNode::SaveTable() { return SyncTable2DB(); }
+
+void NVSCollectionNode::Link(NVSNode& child) {
+  child._parent = this;
+  child.modifyDelegate = child._parent;
+}
+
+void NVSCollectionNode::Unlink(NVSNode& child) {
+  child._parent = nullptr;
+  child.modifyDelegate = nullptr;
+}
+
+}  // namespace fern

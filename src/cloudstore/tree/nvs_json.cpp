@@ -1,0 +1,285 @@
+#include "cloudstore/tree/nvs_json.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "base/errors.h"
+#include "base/ordered_map.h"
+#include "base/parse.h"
+#include "cloudstore/tree/nvs_array_node.h"
+
+namespace fern {
+namespace {
+
+// Escape letters, and the characters that they stand for.
+constexpr std::string_view kEscapeLetters = "btnfr\"\\";
+constexpr std::string_view kEscapedCharacters = "\b\t\n\f\r\"\\";
+
+constexpr char32_t kHighSurrogate = 0xD800;
+constexpr char32_t kLowSurrogate = 0xDC00;
+constexpr char32_t kSurrogateSpan = 0x400;
+constexpr char32_t kFirstPairedCodePoint = 0x10000;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+class Serializer {
+ public:
+  void WriteNode(const NVSNode& node) {
+    if (const auto* basic = dynamic_cast<const NVSBasicNode*>(&node)) return WriteBasic(*basic);
+
+    bool first = !dynamic_cast<const NVSArrayNode*>(&node);
+    builder += first ? "{" : R"({"[]":[])";
+    for (const Ptr<NVSNode>& child : static_cast<const NVSCollectionNode&>(node).Items()) {
+      if (!std::exchange(first, false)) builder += ',';
+      WriteText(child->Name());
+      builder += ':';
+      WriteNode(*child);
+    }
+    builder += '}';
+  }
+
+  std::string builder;
+
+ private:
+  void WriteBasic(const NVSBasicNode& node) {
+    using enum NVS_BASIC_VALUE_TYPE;
+    switch (node.getBasicType()) {
+      case NVS_BASIC_VALUE_NULL: builder += "null"; break;
+      case NVS_BASIC_VALUE_INT:
+      case NVS_BASIC_VALUE_LONG: builder += node.StringValue(); break;
+      case NVS_BASIC_VALUE_DOUBLE: WriteFloating(node, node.DoubleValue(), 17); break;
+      case NVS_BASIC_VALUE_FLOAT: WriteFloating(node, node.FloatValue(), 9); break;
+      case NVS_BASIC_VALUE_STRING: WriteText(node.StringValue()); break;
+      case NVS_BASIC_VALUE_BOOL: builder += node.BoolValue() ? "true" : "false"; break;
+    }
+  }
+
+  // The everyday form when that reads back the same, otherwise every digit.
+  template <class Floating>
+  void WriteFloating(const NVSBasicNode& node, Floating value, int exactDigits) {
+    const std::string text = node.StringValue();
+    if (!std::isfinite(value)) return WriteText(text);
+    const std::optional<double> readBack = TryParseDouble(text);
+    builder +=
+        readBack && static_cast<Floating>(*readBack) == value ? text : fmt::format("{:.{}G}", value, exactDigits);
+  }
+
+  void WriteText(std::string_view text) {
+    builder += '"';
+    for (size_t offset = 0; offset < text.size();) {
+      const char c = text[offset];
+      if (c >= ' ' && c <= '~' && c != '"' && c != '\\') {
+        builder += text[offset++];
+      } else if (const size_t escape = kEscapedCharacters.find(c); escape != text.npos) {
+        builder += {'\\', kEscapeLetters[escape]};
+        ++offset;
+      } else {
+        WriteCodePoint(NextCodePoint(text, offset));
+      }
+    }
+    builder += '"';
+  }
+
+  void WriteCodePoint(char32_t codePoint) {
+    if (codePoint < kFirstPairedCodePoint) {
+      builder += fmt::format("\\u{:04x}", static_cast<unsigned>(codePoint));
+      return;
+    }
+    WriteCodePoint(kHighSurrogate + (codePoint - kFirstPairedCodePoint) / kSurrogateSpan);
+    WriteCodePoint(kLowSurrogate + (codePoint - kFirstPairedCodePoint) % kSurrogateSpan);
+  }
+};
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : json(text) {}
+
+  NVSJsonValue ParseValue() { return ParseByToken(NextToken()); }
+
+ private:
+  enum class TOKEN {
+    NONE,
+    CURLY_OPEN,
+    CURLY_CLOSE,
+    SQUARED_OPEN,
+    SQUARED_CLOSE,
+    COLON,
+    COMMA,
+    STRING,
+    NUMBER,
+    TRUE,
+    FALSE,
+    NUL,
+  };
+
+  static constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  static constexpr std::string_view WORD_BREAK = "{}[],:\" \t\n\v\f\r";
+  static constexpr int kMaxDepth = 200;
+
+  // Consumes the token, except where it begins a text or a number.
+  TOKEN NextToken() {
+    if (json.empty()) throw ParseError("archive JSON is cut short");
+    json.remove_prefix(std::min(json.find_first_not_of(kBlanks), json.size()));
+    if (json.empty()) return TOKEN::NONE;
+
+    const char c = json.front();
+    if (c == '"') return TOKEN::STRING;
+    if (c == '-' || (c >= '0' && c <= '9')) return TOKEN::NUMBER;
+    if (const size_t mark = std::string_view("{}[]:,").find(c); mark != json.npos) {
+      json.remove_prefix(1);
+      return static_cast<TOKEN>(static_cast<size_t>(TOKEN::CURLY_OPEN) + mark);
+    }
+    const std::string_view word = NextWord();
+    return word == "true" ? TOKEN::TRUE : word == "false" ? TOKEN::FALSE : word == "null" ? TOKEN::NUL : TOKEN::NONE;
+  }
+
+  std::string_view Take(size_t count) {
+    const std::string_view taken = json.substr(0, count);
+    json.remove_prefix(taken.size());
+    return taken;
+  }
+
+  std::string_view NextWord() { return Take(json.find_first_of(WORD_BREAK)); }
+
+  NVSJsonValue ParseByToken(TOKEN token) {
+    switch (token) {
+      case TOKEN::CURLY_OPEN: return Nested(&Parser::ParseObject);
+      case TOKEN::SQUARED_OPEN: return Nested(&Parser::ParseArray);
+      case TOKEN::STRING: return ParseString();
+      case TOKEN::NUMBER: return ParseNumber();
+      case TOKEN::TRUE: return true;
+      case TOKEN::FALSE: return false;
+      default: return nullptr;
+    }
+  }
+
+  NVSJsonValue Nested(NVSJsonValue (Parser::*parse)()) {
+    if (++depth > kMaxDepth) throw ParseError("archive JSON is nested too deeply");
+    NVSJsonValue value = (this->*parse)();
+    --depth;
+    return value;
+  }
+
+  NVSJsonValue ParseObject() {
+    OrderedMap<std::string, NVSJsonValue> members;
+    for (TOKEN token = NextToken(); token != TOKEN::CURLY_CLOSE; token = NextToken()) {
+      if (token == TOKEN::COMMA) continue;
+      if (token != TOKEN::STRING) return nullptr;
+      const std::string name = ParseString();
+      if (NextToken() != TOKEN::COLON) return nullptr;
+      members.Set(name, ParseValue());
+    }
+    // Appended in one go: a JSON object's own insertion searches all its members, and a map has thousands.
+    NVSJsonValue object = NVSJsonValue::object();
+    auto& entries = object.get_ref<NVSJsonValue::object_t&>();
+    entries.reserve(members.Count());
+    for (auto& [name, value] : members) entries.emplace_back(name, std::move(value));
+    return object;
+  }
+
+  NVSJsonValue ParseArray() {
+    NVSJsonValue list = NVSJsonValue::array();
+    for (TOKEN token = NextToken(); token != TOKEN::SQUARED_CLOSE; token = NextToken()) {
+      if (token == TOKEN::NONE) return nullptr;
+      if (token != TOKEN::COMMA) list.push_back(ParseByToken(token));
+    }
+    return list;
+  }
+
+  std::string ParseString() {
+    Take(1);
+    std::string text;
+    while (true) {
+      text += Take(json.find_first_of("\"\\"));
+      if (Take(1) != "\\" || json.empty()) return text;
+
+      const char letter = Take(1).front();
+      if (letter == 'u') {
+        AppendUtf8(text, ParseCodePoint());
+      } else if (letter == '/') {
+        text += letter;
+      } else if (const size_t escape = kEscapeLetters.find(letter); escape != json.npos) {
+        text += kEscapedCharacters[escape];
+      }
+    }
+  }
+
+  char32_t ParseCodeUnit() {
+    const std::string_view digits = Take(4);
+    uint16_t unit = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+    if (end - digits.data() != 4) throw ParseError("archive JSON has a broken \\u escape");
+    return unit;
+  }
+
+  char32_t ParseCodePoint() {
+    const char32_t first = ParseCodeUnit();
+    if (first - kHighSurrogate >= 2 * kSurrogateSpan) return first;
+    if (first >= kLowSurrogate || !json.starts_with("\\u")) return kReplacementCharacter;
+
+    const std::string_view afterFirst = json;
+    Take(2);
+    const char32_t low = ParseCodeUnit() - kLowSurrogate;
+    if (low < kSurrogateSpan) return kFirstPairedCodePoint + (first - kHighSurrogate) * kSurrogateSpan + low;
+    json = afterFirst;
+    return kReplacementCharacter;
+  }
+
+  NVSJsonValue ParseNumber() {
+    const std::string_view word = NextWord();
+    if (word.find_first_of(".eE") == word.npos) return TryParseLong(word).value_or(0);
+    return TryParseDouble(word).value_or(0);
+  }
+
+  std::string_view json;  // what is left to read
+  int depth = 0;
+};
+
+}  // namespace
+
+std::string NVSJSON::Serialize(const NVSNode& node) {
+  Serializer serializer;
+  serializer.WriteNode(node);
+  return std::move(serializer.builder);
+}
+
+NVSJsonValue NVSJSON::Deserialize(MaybeText text) {
+  if (IsNullOrEmpty(text)) return nullptr;
+  return Parser(*text).ParseValue();
+}
+
+NVSJsonValue NVSJSON::ParseTable(std::string_view tableName, std::string_view json) {
+  NVSJsonValue content = Deserialize(json);
+  if (content.is_null() && !json.empty() && json != "null") throw ParseError(fmt::format("{} is damaged", tableName));
+  return content;
+}
+
+NVSJsonValue NVSJSON::ParseStrict(std::string_view text) {
+  if (!NVSJsonValue::accept(text)) throw ParseError("not JSON");
+  return Deserialize(text);
+}
+
+const NVSJsonValue& NVSJSON::At(const NVSJsonValue& root, std::string_view path) {
+  static const NVSJsonValue nothing;
+  const NVSJsonValue* value = &root;
+  for (const std::string_view name : Split(path, '.')) {
+    const auto member = value->find(name);
+    if (member == value->end()) return nothing;
+    value = &*member;
+  }
+  return *value;
+}
+
+OptionalText NVSJSON::TextAt(const NVSJsonValue& root, std::string_view path) {
+  const NVSJsonValue& value = At(root, path);
+  return value.is_string() ? OptionalText(value.get<std::string>()) : std::nullopt;
+}
+
+std::optional<int64_t> NVSJSON::IntegerAt(const NVSJsonValue& root, std::string_view path) {
+  const NVSJsonValue& value = At(root, path);
+  return value.is_number_integer() ? std::optional(value.get<int64_t>()) : std::nullopt;
+}
+
+}  // namespace fern

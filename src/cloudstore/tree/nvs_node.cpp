@@ -1,0 +1,53 @@
+#include "cloudstore/tree/nvs_node.h"
+
+#include "base/errors.h"
+#include "cloudstore/tree/nvs_collection_node.h"
+#include "cloudstore/tree/nvs_json.h"
+#include "cloudstore/tree/nvs_table.h"
+
+namespace fern {
+
+NVSNode::NVSNode(std::string_view name) { SetName(name); }
+
+bool NVSNode::isNameIllegal(std::string_view name) {
+  for (const unsigned char c : name) {
+    if (c < 32 || c == 127 || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/') return true;
+  }
+  return false;
+}
+
+void NVSNode::SetName(std::string_view name) {
+  if (isNameIllegal(name)) {
+    throw ArgumentError(
+        "node name 必须确保您的键采用 UTF-8 编码，长度不超过 768 个字节，且不包含 .、$、#、[、]、/ 或者 ASCII 控制字符 "
+        "0-31 或 "
+        "127。值本身也不能使用 ASCII 控制字符");
+  }
+  _name = name;
+}
+
+Ptr<NVSCollectionNode> NVSNode::parent() const { return _parent.Lock(); }
+
+Ptr<NVSTable> NVSNode::table() { return Root()->modifyDelegate.As<NVSTable>().Lock(); }
+
+Ptr<NVSNode> NVSNode::Root() { return _parent ? _parent->Root() : this; }
+
+std::string NVSNode::Path() const { return _parent ? _parent->Path() + "." + _name : _name; }
+
+void NVSNode::OnNodeUpdate() {
+  if (modifyDelegate) modifyDelegate->OnUpdateNode(*this);
+}
+
+void NVSNode::RemoveSelf() {
+  if (modifyDelegate) modifyDelegate->OnRemoveNode(*this);
+}
+
+bool NVSNode::SyncTable2DB() { return modifyDelegate && modifyDelegate->SaveTable(); }
+
+void NVSNode::ASyncTable2Db(const Action<bool>& callback) {
+  if (modifyDelegate) modifyDelegate->SaveTableAsync(callback);
+}
+
+std::string NVSNode::ToString() const { return NVSJSON::Serialize(*this); }
+
+}  // namespace fern

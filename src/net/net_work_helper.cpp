@@ -1,0 +1,52 @@
+#include "net/net_work_helper.h"
+
+#include "account/user.h"
+#include "base/parse.h"
+#include "net/signatures.h"
+#include "platform/app/settings.h"
+#include "platform/net/http_request.h"
+
+namespace fern {
+namespace {
+
+using platform::Settings;
+
+bool useTestServer = false;
+
+std::string AddressOf(std::string_view path) {
+  return Settings::Get(useTestServer ? "web.test_url" : "web.url").append("/").append(path);
+}
+
+void EncryptSign(RequestFields& tab) {
+  tab.Add("sign", SignFields(tab, Settings::Get(useTestServer ? "web.test_salt" : "web.salt")));
+}
+
+RequestFields UserAppend(RequestFields tab) {
+  tab.Add("user_id", User::GetUID());
+  return tab;
+}
+
+}  // namespace
+
+void NetWorkHelper::SetServerStatus(std::string_view r) { useTestServer = ParseInt(r) == 0; }
+
+void NetWorkHelper::GetRequest(std::string_view url, int timeout, RequestFields tab, const Callback& onResponse) {
+  EncryptSign(tab);
+  const std::string query = platform::EncodeForm(platform::HttpFields(tab.begin(), tab.end()));
+  NetworkConnect::Instance()->GetRequest(AddressOf(url) + "?" + query, timeout, onResponse);
+}
+
+void NetWorkHelper::PostRequest(std::string_view url, int timeout, RequestFields tab, const Callback& onResponse) {
+  EncryptSign(tab);
+  NetworkConnect::Instance()->PostRequest(AddressOf(url), timeout, tab, onResponse);
+}
+
+void NetWorkHelper::UserGetRequest(std::string_view url, int timeout, RequestFields tab, const Callback& onResponse) {
+  GetRequest(url, timeout, UserAppend(std::move(tab)), onResponse);
+}
+
+void NetWorkHelper::UserPostRequest(std::string_view url, int timeout, RequestFields tab, const Callback& onResponse) {
+  PostRequest(url, timeout, UserAppend(std::move(tab)), onResponse);
+}
+
+}  // namespace fern
