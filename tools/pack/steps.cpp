@@ -15,6 +15,7 @@ std::vector<PackStep> PackSteps() {
       {.name = "texts", .run = &PackTexts},
       {.name = "documents", .run = &PackDocuments},
       {.name = "mounts", .run = &PackMounts},
+      {.name = "clips", .run = &PackClips},
       {.name = "templates", .run = &PackTemplates, .checksEverything = true},
       {.name = "trees", .run = &PackTrees},
       {.name = "levels", .run = &PackLevels, .checksEverything = true},

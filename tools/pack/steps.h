@@ -8,6 +8,8 @@ class PackContext;
 void PackSettings(PackContext& context);
 // The recipes in sounds/*.sounds, as one ".wav" file for each name.
 void PackSounds(PackContext& context);
+// Every clip in the XML files, as one ".clip" file each.
+void PackClips(PackContext& context);
 // Every template in the XML files, as one ".template" file each.
 void PackTemplates(PackContext& context);
 // texts/*.csv, as one table for each language.

@@ -36,7 +36,6 @@ class Collider : public Component {
 
   Vec2 offset{0, 0};
   RectInt buckets;  // where the index has it
-  bool stale = false;
 };
 
 // A rectangle centred on its offset.

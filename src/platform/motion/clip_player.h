@@ -63,7 +63,7 @@ class ClipPlayer : public Component {
   // For the frame loop.
   static void AdvanceAll(float seconds);
 
-  // Plays the default clip whenever the player is enabled and idle.
+  // Plays the default clip whenever the player is enabled, unless another is waiting to go on.
   bool playOnEnable = false;
   // A clip that does not loop has reached its end; carries its name.
   Event<void(const std::string&)> onFinished;
@@ -74,21 +74,23 @@ class ClipPlayer : public Component {
     Ptr<Clip> clip;
     std::optional<float> speed;
   };
-  // Where a node stood before an offset track first moved it.
+  // Where a node would stand without its offset track, and where that track last put it.
   struct Rest {
     Ref<Node> node;
-    Vec2 position;
+    Vec2 position{0, 0};
+    Vec2 shown{0, 0};
   };
 
   void OnEnable() override;
 
   void ReadClips(const FieldSource& source);
   const Entry* FindEntry(std::string_view name) const;
+  Entry& EntryFor(std::string_view name);
   void Advance(float seconds);
-  bool SendEvents(float from, float to);
+  void SendEvents(const Clip& clip, float from, float to, bool includeFrom);
   void Send(std::string_view name, std::string_view argument);
   void Show(const Clip& clip, float seconds);
-  Vec2 RestOf(Node& node);
+  void ShowOffset(Node& node, Vec2 offset);
 
   std::vector<Entry> entries;
   std::vector<Rest> rests;

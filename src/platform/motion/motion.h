@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "base/numbers.h"
 #include "base/object.h"
 #include "platform/motion/tween.h"
 
@@ -105,7 +106,11 @@ class ValueMotion : public Motion {
   }
   void Show(float progress, int laps) override {
     const float share = progress + static_cast<float>(laps);
-    set(share == 1 ? to : *from + (to - *from) * share);
+    if constexpr (std::is_integral_v<T>) {
+      set(RoundToInt(*from + (static_cast<double>(to) - *from) * share));
+    } else {
+      set(share == 1 ? to : LerpUnclamped(*from, to, share));
+    }
   }
 
   Delegate<T()> get;

@@ -32,17 +32,15 @@ class Canvas : public Widget {
 
   void Draw(DrawList& list) const;
   void Describe(Fields& fields) override;
+  void Validate() const override;
 
  private:
   void AddRequired(Node& node) override;
-  void OnFieldsSet() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnParentChanged() override;
 
   Canvas* Outer() const;
   void Fit();
-  void ApplySorting();
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const;
 
   Ref<Camera> camera;

@@ -43,6 +43,7 @@ class Dropdown : public Control, public IClickHandler {
  private:
   void AddItems(Toggle& pattern);
   void AddBlocker();
+  void KeepListOnScreen();
 
   std::vector<std::string> options;
   int value = 0;

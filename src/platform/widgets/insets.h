@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/widgets/widget.h"
 
 namespace fern::platform {
@@ -24,6 +26,9 @@ void ReadField(const FieldSource& source, Insets& insets);
 
 // A spot of a rect, as a fraction of its size from the bottom left.
 struct Alignment {
+  // Takes "left", "right", "bottom", "top" or "center"; false for any other word.
+  bool MoveTo(std::string_view side);
+
   Vec2 fraction{0.5f, 0.5f};
 };
 

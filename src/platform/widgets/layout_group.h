@@ -10,6 +10,9 @@ namespace fern::platform {
 // Places its active children that have rects.
 class LayoutGroup : public Widget {
  public:
+  // Whether a group places this child.
+  static bool Places(const Node& child);
+
   const Insets& Padding() const { return padding; }
   void SetPadding(const Insets& value);
   // Where the children gather when there is room to spare.
@@ -18,7 +21,6 @@ class LayoutGroup : public Widget {
   // Widths are settled before heights.
   virtual void Arrange(Axis axis) = 0;
 
-  void OnRectChanged() override;
   void Describe(Fields& fields) override;
 
  protected:

@@ -77,7 +77,7 @@ class RectLayout final : public Component, public IPlacement {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position{0, 0};
     Vec2 sizeDelta{100, 100};
-    std::array<bool, 2> unsized{};
+    std::array<bool, 2> unsized{true, true};
   };
   struct Authored;
 
@@ -85,6 +85,7 @@ class RectLayout final : public Component, public IPlacement {
   void Place(Vec2 localPosition) override;
   void OnAttached() override;
   void OnFieldsSet() override;
+  void OnEnable() override;
   void OnParentChanged() override;
 
   Authored& Authoring();
@@ -94,7 +95,7 @@ class RectLayout final : public Component, public IPlacement {
   void Changed();
 
   Frame frame;
-  Rect announced;                      // the rect that the widgets and the children know of
+  Rect announced;                      // the rect that the children know of
   std::unique_ptr<Authored> authored;  // only while a template is read
 };
 

@@ -11,7 +11,6 @@ class ScrollBar : public Slider {
   void SetHandleSize(float share);
 
  private:
-  void ShowValue() override;
   float HandleShare() const override { return handleSize; }
 
   float handleSize = 0.2f;

@@ -33,24 +33,23 @@ class Slider : public Control, public IDragHandler {
   Event<void(float)> onValueChanged;
 
  protected:
-  void OnFieldsSet() override;
+  void OnEnable() override;
 
   // Lays out the fill and the handle.
-  virtual void ShowValue();
+  void ShowValue();
   // The share of the track that the handle itself takes up.
   virtual float HandleShare() const { return 0; }
-  // Hangs a part between two shares of the track.
-  void Span(RectLayout& part, float from, float to) const;
-
-  Ref<RectLayout> handleRect;
 
  private:
   void Set(float wanted, bool notify);
+  // Hangs a part between two shares of the track.
+  void Span(RectLayout& part, float from, float to) const;
   Axis TrackAxis() const;
   bool Reversed() const;
   float ShareUnder(const PointerEvent& pointer) const;
 
   Ref<RectLayout> fillRect;
+  Ref<RectLayout> handleRect;
   Direction direction = Direction::LeftToRight;
   float minValue = 0;
   float maxValue = 1;

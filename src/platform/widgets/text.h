@@ -59,7 +59,7 @@ class Text : public Graphic {
 
   std::string text;
   TextStyle style;
-  Underlay underlay;
+  Underlay underlay{.dilate = 1};
   int visibleCharacters = -1;
   std::unique_ptr<Cache> cache;
 };

@@ -34,6 +34,7 @@ class Toggle : public Control, public IClickHandler {
   void Set(bool value, bool notify);
   void ShowState();
   void JoinGroup();
+  void LeaveGroup();
 
   bool isOn = false;
   Ref<Node> onMark;

@@ -17,7 +17,7 @@ class ToggleGroup : public Component {
 
   void Describe(Fields& fields) override;
 
-  // Whether the toggle that is on may be turned off without another taking its place.
+  // Whether a click may turn off the toggle that is on. Code always may.
   bool allowSwitchOff = false;
 
  private:

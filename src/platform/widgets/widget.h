@@ -22,8 +22,6 @@ class Widget : public Component {
 
   // The size that the node's content wants, if this component has content.
   virtual std::optional<float> PreferredSize(Axis) const { return std::nullopt; }
-  // The node's rect has another size or pivot.
-  virtual void OnRectChanged() {}
 
   // Changes how the node and everything below it is drawn.
   virtual void Affect(PaintState&) const {}

@@ -1,7 +1,0 @@
-#include "platform/input/install_input.h"
-
-namespace fern {
-
-void platform::InstallInput() {}
-
-}  // namespace fern

@@ -1,0 +1,29 @@
+#include "platform/widgets/button.h"
+
+#include "platform/scene/fields.h"
+
+namespace fern::platform {
+namespace {
+
+constexpr float kButtonPressScale = 0.94f;
+
+}  // namespace
+
+Button::Button() { pressScale = kButtonPressScale; }
+
+void Button::Click() {
+  actions.Run(GetNode());
+  onClick();
+}
+
+void Button::OnPointerClick(PointerEvent&) {
+  if (IsUsable()) Click();
+}
+
+void Button::Describe(Fields& fields) {
+  Control::Describe(fields);
+  fields("onClick", actions);
+  fields.Method("Click", {this, &Button::Click});
+}
+
+}  // namespace fern::platform

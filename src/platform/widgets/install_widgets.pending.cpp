@@ -1,7 +1,0 @@
-#include "platform/widgets/install_widgets.h"
-
-namespace fern {
-
-void platform::InstallWidgets() {}
-
-}  // namespace fern

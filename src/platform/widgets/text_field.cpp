@@ -1,0 +1,202 @@
+#include "platform/widgets/text_field.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "platform/app/clock.h"
+#include "platform/app/device.h"
+#include "platform/draw/draw_list.h"
+#include "platform/scene/fields.h"
+#include "platform/text/text_layout.h"
+#include "platform/widgets/paint_state.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
+
+namespace fern::platform {
+namespace {
+
+constexpr float kCaretWidth = 3;
+constexpr float kBlinkSeconds = 1;
+
+Ref<TextField> focusedField;
+
+size_t Before(std::string_view text, size_t offset) {
+  while (offset > 0 && (text[--offset] & 0xC0) == 0x80) continue;
+  return offset;
+}
+
+size_t After(std::string_view text, size_t offset) {
+  if (offset < text.size()) NextCodePoint(text, offset);
+  return offset;
+}
+
+}  // namespace
+
+void TextField::SetText(std::string_view value) {
+  if (value == text) return;
+  SetTextSilently(value);
+  onValueChanged(std::string(text));
+}
+
+void TextField::SetTextSilently(std::string_view value) {
+  text = std::string(value);
+  caret = text.size();
+  Refresh();
+}
+
+void TextField::Focus() {
+  if (focused || !IsUsable()) return;
+  if (focusedField) focusedField->Unfocus();
+  focusedField = this;
+  focused = true;
+  caret = text.size();
+  Input::SetTyping(true);
+  Refresh();
+}
+
+void TextField::Unfocus() {
+  if (!focused) return;
+  focusedField = nullptr;
+  focused = false;
+  Input::SetTyping(false);
+  Refresh();
+  onEndEdit(std::string(text));
+}
+
+void TextField::OnPointerClick(PointerEvent&) { Focus(); }
+
+void TextField::Paint(DrawList& list, const PaintState& state) {
+  if (!focused || !label || std::fmod(Clock::UnscaledTime() - editedAt, kBlinkSeconds) > kBlinkSeconds / 2) return;
+  const Affine own = list.Transform();
+  const float size = label->Layout().FontSize();
+  const Vec2 foot = CaretPosition();
+  list.SetTransform(state.distortion * Affine::FromMatrix(label->GetNode().LocalToWorld()));
+  if (state.clip) list.PushClip(*state.clip);
+  list.AddPicture(nullptr,
+                  {foot.x, foot.y - size * Font::kDescent, kCaretWidth, size * (Font::kAscent + Font::kDescent)},
+                  label->GetColor() * state.tint);
+  if (state.clip) list.PopClip();
+  list.SetTransform(own);
+}
+
+void TextField::Describe(Fields& fields) {
+  Control::Describe(fields);
+  fields("text", text);
+  fields("label", label);
+  fields("placeholder", placeholder);
+  fields("characterLimit", characterLimit);
+  fields("filter", filter);
+  fields("multiline", multiline);
+}
+
+void TextField::OnFieldsSet() { SetTextSilently(std::string(text)); }
+
+void TextField::OnDisable() {
+  Control::OnDisable();
+  Unfocus();
+}
+
+void TextField::Update() {
+  if (!focused) return;
+  const bool pressedElsewhere = std::ranges::any_of(Input::Touches(), [this](const Touch& touch) {
+    return touch.phase == TouchPhase::Began && !GetRect().ContainsScreenPoint(touch.position);
+  });
+  Insert(Input::TypedText());
+  for (const Key key : Input::PressedKeys()) {
+    if (focused) HandleKey(key);
+  }
+  if (pressedElsewhere) Unfocus();
+}
+
+void TextField::Insert(std::string_view typed) {
+  const size_t lengthBefore = text.size();
+  for (size_t offset = 0; offset < typed.size();) {
+    const char32_t character = NextCodePoint(typed, offset);
+    std::string piece;
+    AppendUtf8(piece, character);
+    if (!Accepts(character)) continue;
+    if (characterLimit > 0 && Utf16Length(text) + Utf16Length(piece) > characterLimit) break;
+    text.insert(caret, piece);
+    caret += piece.size();
+  }
+  if (text.size() == lengthBefore) return;
+  Refresh();
+  onValueChanged(std::string(text));
+}
+
+bool TextField::Accepts(char32_t character) const {
+  if (character < ' ' && !(multiline && character == '\n')) return false;
+  if (acceptsCharacter && !acceptsCharacter(character)) return false;
+  const bool beforeSign = caret == 0 && text.starts_with('-');
+  const bool numeric = !beforeSign && ((character >= '0' && character <= '9') || (character == '-' && caret == 0));
+  switch (filter) {
+    case TextFilter::Any: return true;
+    case TextFilter::Integer: return numeric;
+    case TextFilter::Decimal: return numeric || (character == '.' && !beforeSign && !ContainsText(text, "."));
+    case TextFilter::Alphanumeric: return character < 0x80 && std::isalnum(static_cast<int>(character));
+  }
+  return true;
+}
+
+void TextField::HandleKey(Key key) {
+  switch (key) {
+    case Key::Backspace: return Erase(Before(text, caret), caret);
+    case Key::Delete: return Erase(caret, After(text, caret));
+    case Key::Paste: return Insert(Device::Clipboard());
+    case Key::Escape: return Unfocus();
+    case Key::Enter:
+      if (multiline) return Insert("\n");
+      onSubmit(std::string(text));
+      return Unfocus();
+    case Key::Left: caret = Before(text, caret); break;
+    case Key::Right: caret = After(text, caret); break;
+    case Key::Home: caret = 0; break;
+    case Key::End: caret = text.size(); break;
+    default: return;
+  }
+  Refresh();
+}
+
+void TextField::Erase(size_t from, size_t to) {
+  if (from == to) return;
+  text.erase(from, to - from);
+  caret = from;
+  Refresh();
+  onValueChanged(std::string(text));
+}
+
+void TextField::Refresh() {
+  editedAt = Clock::UnscaledTime();
+  if (placeholder) placeholder->SetEnabled(text.empty());
+  if (!label) return;
+  TextStyle style = label->Style();
+  style.richText = false;
+  style.wrap = multiline;
+  label->SetStyle(style);
+  label->SetText(text);
+  KeepCaretInView();
+}
+
+// Slides a line that is longer than the label.
+void TextField::KeepCaretInView() {
+  float wanted = 0;
+  if (focused && !multiline) {
+    const Rect box = label->GetRect().LocalRect();
+    const float x = CaretPosition().x;
+    if (label->PreferredWidth() > box.width) wanted = Clamp(scrolled, x + kCaretWidth - box.Max().x, x - box.x);
+  }
+  if (wanted == scrolled) return;
+  label->GetRect().SetAnchoredPosition(label->GetRect().AnchoredPosition() + Vec2(scrolled - wanted, 0));
+  scrolled = wanted;
+}
+
+Vec2 TextField::CaretPosition() const {
+  int index = 0;
+  for (size_t offset = 0; offset < caret; offset = After(text, offset)) ++index;
+  return label->Layout().CaretPosition(index);
+}
+
+}  // namespace fern::platform

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "base/format.h"
+#include "platform/input/input.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas_group.h"
+#include "platform/widgets/dropdown.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_bar.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/text_field.h"
+#include "platform/widgets/toggle.h"
+#include "tests/support/widget_stage.h"
+
+namespace fern::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Controls : public WidgetStage {
+ protected:
+  Controls() {
+    std::ostringstream xml;
+    xml << std::ifstream("tests/platform/widgets/showcase.xml").rdbuf();
+    Show(xml.str());
+  }
+
+  // Writes each firing of an event into `heard`.
+  template <class... Args>
+  void Hear(Event<void(Args...)>& event, std::string pattern) {
+    event.Add({&listener, [this, pattern](Args... args) { heard.push_back(Format(pattern, args...)); }});
+  }
+
+  Object listener;
+  std::vector<std::string> heard;
+};
+
+TEST_F(Controls, AButtonFiresOnlyWhenReleasedOverItselfAndUsable) {
+  Hear(Get<Button>("Play").onClick, "play");
+  Hear(Get<Button>("Locked").onClick, "locked");
+  Tap("Locked");
+  Drag(OnScreen("Play").Center(), {0, 0});
+  Named("Window").AddComponent<CanvasGroup>()->SetInteractable(false);
+  Tap("Play");
+  EXPECT_THAT(heard, IsEmpty());
+
+  Get<CanvasGroup>("Window").SetInteractable(true);
+  Tap("PlayText");
+  EXPECT_THAT(heard, ElementsAre("play"));
+  EXPECT_TRUE(Named("Badge").ActiveSelf());
+}
+
+TEST_F(Controls, AGroupKeepsOneTabOn) {
+  Hear(Get<Toggle>("Tab0").onValueChanged, "0 {0}");
+  Hear(Get<Toggle>("Tab1").onValueChanged, "1 {0}");
+  for (const char* tab : {"Tab0", "Tab0", "Tab1"}) Tap(tab);
+  EXPECT_THAT(heard, ElementsAre("0 True", "0 False", "1 True"));
+  EXPECT_FALSE(Named("Tab0").Find("onMark")->ActiveSelf());
+}
+
+TEST_F(Controls, ASliderFollowsTheFingerAndReportsWritesFromCode) {
+  Slider& slider = Get<Slider>("Volume");
+  Hear(slider.onValueChanged, "{0}");
+  Tap("Volume");
+  EXPECT_EQ(OnScreen("fillRect").width, 300);
+  slider.SetValue(99);
+  slider.SetValue(10);
+  EXPECT_THAT(heard, ElementsAre("5", "10"));
+}
+
+TEST_F(Controls, ADragOnARowScrollsTheListAndClicksNothing) {
+  ScrollView& list = Get<ScrollView>("List");
+  Hear(Get<Button>("Row3").onClick, "row");
+  const Vec2 row = OnScreen("Row3").Center();
+  Drag(row, row + Vec2(0, 300));
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_NEAR(list.VerticalPosition(), 0.5f, 0.01f);
+  EXPECT_NEAR(Get<ScrollBar>("Bar").Value(), 0.5f, 0.01f);
+
+  Drag(row, row + Vec2(0, 300), true);
+  Frames(60);
+  EXPECT_NEAR(list.Content()->AnchoredPosition().y, 600, 0.1f) << "a fling springs back to the end";
+  Hear(list.onValueChanged, "{0}");
+  Frames(5);
+  EXPECT_THAT(heard, IsEmpty());
+
+  Input::TurnWheel(row, 50);
+  Frames(1);
+  EXPECT_NEAR(list.VerticalPosition(), 1, 0.001f);
+  EXPECT_THAT(Input::Touches(), IsEmpty()) << "no pinch over the interface";
+}
+
+TEST_F(Controls, AListCanBeScrolledInTheFrameInWhichItGrew) {
+  ScrollView& list = Get<ScrollView>("List");
+  Named("Row0").Clone(&Named("content"));
+  Hear(list.onValueChanged, "moved");
+  list.SetVerticalPosition(0);
+  EXPECT_NEAR(list.Content()->AnchoredPosition().y, 700, 0.01f);
+  EXPECT_THAT(heard, ElementsAre("moved"));
+}
+
+TEST_F(Controls, ADropdownFiresOnlyOnARealChange) {
+  Dropdown& dropdown = Get<Dropdown>("Language");
+  Hear(dropdown.onValueChanged, "{0}");
+  for (const char* choice : {"Item 0", "Play", "Item 1"}) {
+    Tap("Language");
+    ASSERT_TRUE(dropdown.IsOpen());
+    Tap(choice);
+    EXPECT_FALSE(dropdown.IsOpen());
+  }
+  EXPECT_THAT(heard, ElementsAre("1"));
+  EXPECT_EQ(dropdown.Caption()->GetText(), "简体中文");
+  EXPECT_FALSE(Named("Badge").ActiveSelf()) << "a tap outside the list only closes it";
+}
+
+TEST_F(Controls, ATextFieldEditsWholeCharactersWithinItsLimit) {
+  TextField& field = Get<TextField>("Name");
+  field.characterLimit = 4;
+  Hear(field.onEndEdit, "{0}");
+  Tap("Name");
+  Input::Type("a你好bcd");
+  for (const Key key : {Key::Left, Key::Backspace}) Input::PressKey(key);
+  Frames(1);
+  EXPECT_FALSE(field.Placeholder()->Enabled());
+  Tap("Title");
+  EXPECT_THAT(heard, ElementsAre("a你b"));
+
+  field.SetTextSilently("");
+  field.filter = TextFilter::Integer;
+  field.Focus();
+  Input::Type("-1x-2");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "-12");
+}
+
+}  // namespace
+}  // namespace fern::platform
