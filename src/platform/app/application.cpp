@@ -140,7 +140,7 @@ void Application::Step(bool draw) {
   RunPhase(FramePhase::Motion);
   Scene::LateUpdate();
   RunPhase(FramePhase::LateUpdate);
-  // What was destroyed during the frame is neither laid out nor drawn once more.
+  // What has been doomed so far is neither laid out nor drawn once more.
   Guarded("destroying nodes", &Scene::DestroyDoomed);
   RunPhase(FramePhase::Layout);
   if (draw) RunPhase(FramePhase::Draw);

@@ -28,4 +28,8 @@ void UIManager::Update() {}
 
 void UIManager::RegisterUI(const Ptr<UIBaseView>&, UIConfig) {}
 
+UIManager::Names UIManager::OpenViewNames() const { return {}; }
+
+Ptr<UIBaseView> UIManager::GetPanelView(std::string_view) const { return nullptr; }
+
 }  // namespace fern

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/app/data_folder_lock.h"
+
+namespace fern {
+
+struct LaunchOptions {
+  std::filesystem::path dataFolder;
+  std::filesystem::path settingsFile;  // laid over the standard settings
+  std::string servicesUrl;             // empty starts the stand-ins inside this process
+  bool offline = false;
+};
+
+// One run of the game, in a window or under the playtest driver: it takes the data folder, finds the services and sets
+// the game up. The first frame then starts it.
+class Launch {
+ public:
+  // Throws Error, with one clear line, when the game cannot run.
+  explicit Launch(const LaunchOptions& options);
+  // Quits the game, if nobody has yet, before the services go.
+  ~Launch();
+
+ private:
+  platform::DataFolderLock lock;
+};
+
+}  // namespace fern

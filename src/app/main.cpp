@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/launch.h"
+#include "platform/app/application.h"
+#include "platform/app/files.h"
+#include "platform/app/log.h"
+#include "platform/audio/mixer.h"
+#include "platform/draw/window.h"
+
+namespace {
+
+using namespace fern;
+using namespace fern::platform;
+
+void Play(const LaunchOptions& options) {
+  Window window({.title = "Fernhollow"});
+  window.SyncSize();
+  const Launch launch(options);
+  Mixer::Open();
+  Application::AddStep(FramePhase::Services, Action<>::Unowned([&window] { window.SyncSize(); }));
+  Application::AddStep(FramePhase::Draw, Action<>::Unowned([&window] { window.Present(); }));
+  Application::Run();
+  Mixer::Close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LaunchOptions options = {.dataFolder = Files::UserDataFolder()};
+  bool verbose = false;
+  CLI::App commandLine("Fernhollow, a merge game.", "fernhollow");
+  commandLine.set_version_flag("--version", "Fernhollow " + std::string(Application::Version()));
+  commandLine.add_option("--data-dir", options.dataFolder, "Where the player's data is kept")->type_name("DIR");
+  commandLine.add_option("--settings", options.settingsFile, "Addresses, ids and keys, as name = value lines")
+      ->type_name("FILE");
+  CLI::Option* services =
+      commandLine.add_option("--services", options.servicesUrl, "Use the services there, not the built-in stand-ins")
+          ->type_name("URL");
+  commandLine.add_flag("--offline", options.offline, "Play without any service")->excludes(services);
+  commandLine.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  Log::SetVerbose(verbose);
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fernhollow: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/object.h"
+
+namespace fern {
+
+class Launch;
+namespace platform {
+class Node;
+struct LogEntry;
+}  // namespace platform
+
+struct PlaytestOptions {
+  std::filesystem::path dataFolder;  // empty for a temporary one
+  std::filesystem::path content;     // laid over the standard content
+  uint64_t seed = 1;
+  std::string servicesUrl;
+  bool offline = false;
+};
+
+// The whole real game without a window, on a manual clock and with seeded randomness. Requests in flight finish before
+// time moves. Whatever cannot be done throws Error, and so does any call during which an error is logged that was not
+// expected. There can be one in a process.
+class Playtest {
+ public:
+  explicit Playtest(const PlaytestOptions& options = {});
+  // Quits. An error logged while doing so ends the process as failed.
+  ~Playtest();
+
+  // Runs to the first map, signing in as a guest.
+  void Start();
+  // The same, but only until that game state has loaded.
+  void RunToState(int stateId);
+  void Quit();
+  bool HasQuit() const { return !launch; }
+
+  // Time.
+  void Frames(int count = 1);
+  void Wait(float seconds);
+  // Throws, naming what was awaited, when the time runs out first.
+  void WaitUntil(std::string_view what, const std::function<bool()>& reached, float maxSeconds = 30);
+  // Pauses the game, moves the clock and resumes.
+  void Away(double seconds);
+
+  // The interface. A path is an open view's name and then names of nodes, each anywhere below the one before.
+  Ref<platform::Node> Find(std::string_view path) const;
+  // Throws when the node is hidden, or a finger would land on something else.
+  void Tap(std::string_view path);
+
+  // The map. The camera first moves to cells that are out of sight or under the interface.
+  void Tap(Cell cell);
+  void Drag(Cell from, Cell to);
+
+  // The screen.
+  void TapAt(Vec2 point);
+  void DragAt(Vec2 from, Vec2 to);
+  // Seeded random taps, drags and pinches.
+  void Monkey(int gestures);
+  void Shot(const std::filesystem::path& file);
+
+  // Lets pass every later error that contains this text.
+  void ExpectError(std::string_view text);
+  // The errors that were let pass.
+  const std::vector<std::string>& ExpectedErrors() const { return expectedErrors; }
+
+ private:
+  void Step();
+  void ThrowLoggedErrors();
+  void OnLog(const platform::LogEntry& entry);
+  void BringIntoView(Cell first, Cell second);
+  Vec2 RandomPoint();
+
+  Object listener;
+  std::unique_ptr<Launch> launch;
+  std::mt19937_64 monkey;
+  std::vector<std::string> expectedTexts;
+  std::vector<std::string> expectedErrors;
+  std::vector<std::string> errors;
+};
+
+}  // namespace fern
