@@ -8,4 +8,10 @@ void AdSystem::ChangeUser() {}
 
 void AdSystem::Update() {}
 
+int AdSystem::GetModuleSchedulerCountdown(int) const { return 0; }
+
+bool AdSystem::IsShowAuthorizationTipsButton() const { return false; }
+
+void AdSystem::EvocationSetting() {}
+
 }  // namespace fern

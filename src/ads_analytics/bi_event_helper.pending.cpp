@@ -24,4 +24,8 @@ void BIEventHelper::OnDragonPowerChange(int) {}
 
 void BIEventHelper::SetOnlineTimeParameters(const BIParameters&) {}
 
+void BIEventHelper::SendDiamondWindow() {}
+
+void BIEventHelper::SendDiamondWindow_ClickOK() {}
+
 }  // namespace fern

@@ -6,6 +6,7 @@
 #include "core/register_core.h"
 #include "map/asset/level_reader.h"
 #include "platform/scene/component_registry.h"
+#include "ui/register_ui.h"
 
 namespace fern {
 
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
   platform::ComponentRegistry::Register<GameRoot>();
   RegisterLevelLoaders();
   RegisterCoreComponents();
+  RegisterUIComponents();
 }
 
 }  // namespace fern

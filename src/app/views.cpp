@@ -3,6 +3,7 @@
 #include "core/register_core.h"
 #include "persistence/register_persistence.h"
 #include "ui/core/ui_manager.h"
+#include "ui/register_ui.h"
 
 namespace fern {
 
@@ -11,6 +12,7 @@ void RegisterGameViews() {
   RegisterCoreViews(views);
   RegisterPersistenceViews(views);
   RegisterAccountViews(views);
+  RegisterUIViews(views);
 }
 
 }  // namespace fern

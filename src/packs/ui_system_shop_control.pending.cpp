@@ -8,4 +8,6 @@ void UISystemShopControl::SetUserRank() {}
 
 void UISystemShopControl::ChangeUser() {}
 
+void UISystemShopControl::Update() {}
+
 }  // namespace fern

@@ -6,4 +6,6 @@ PayProxy::PayProxy(const Ptr<CoinProxy>&) {}
 
 void PayProxy::Release() {}
 
+bool PayProxy::PayCoin(int64_t, float, std::string_view, BI::ObtainPath, bool) { return false; }
+
 }  // namespace fern

@@ -10,4 +10,6 @@ void Tutorial::ChangeUser() {}
 
 void Tutorial::OnHeroicInstanceLevelChanged(int, int) {}
 
+bool Tutorial::InTutorial() const { return false; }
+
 }  // namespace fern

@@ -16,6 +16,7 @@
 #include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/size_fitter.h"
+#include "platform/widgets/skeleton_graphic.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "platform/widgets/toggle.h"
@@ -28,7 +29,8 @@ void InstallWidgets() {
   ComponentRegistry::RegisterImplied<LayoutElement>();
   ComponentRegistry::RegisterImplied<SizeFitter>();
   ComponentRegistry::Register<Canvas, CanvasGroup, Mask, Row, Column, GridGroup, Image, Text, Button, Toggle,
-                              ToggleGroup, Slider, ScrollBar, ScrollView, Dropdown, TextField, EventTrigger>();
+                              ToggleGroup, Slider, ScrollBar, ScrollView, Dropdown, TextField, EventTrigger,
+                              SkeletonGraphic>();
   Application::AddStep(FramePhase::Layout, &Canvas::FitAll);
   Application::AddStep(FramePhase::Layout, &FlushLayout);
 }

@@ -17,8 +17,8 @@ struct UIConfig {
   // The row of the game's view table. Throws KeyError for a name that has none.
   static UIConfig Of(std::string_view name);
 
-  std::string name;
-  std::string templateName;
+  std::string name = {};
+  std::string templateName = {};
   std::string openAssetName = {};  // clips; empty for none
   std::string closeAssetName = {};
   bool isPlaySound = false;

@@ -1,7 +1,0 @@
-#include "ui/core/ui_config.h"
-
-namespace fern {
-
-UIConfig UIConfig::Of(std::string_view) { return {}; }
-
-}  // namespace fern

@@ -1,0 +1,244 @@
+#include "ui/core/ui_manager.h"
+
+#include "base/lists.h"
+#include "core/logger.h"
+#include "core/states/game_control.h"
+#include "packs/ui_system_shop_control.h"
+#include "platform/app/clock.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_layout.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/popup_cache.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_manager_event_center.h"
+#include "ui/core/virtual_main_view.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pop_up_manager.h"
+
+namespace fern {
+namespace {
+
+using platform::Node;
+using platform::Scene;
+
+struct Layer {
+  std::string_view transformName;
+  std::string_view sortingLayer;
+};
+
+constexpr Layer kLayers[] = {
+    {"MainLayer", "UIMainLayer"},     {"NormalLayer", "UINormalLayer"}, {"PopUpLayer", "UIPopupLayer"},
+    {"TopTipLayer", "UIToptipLayer"}, {"HUDLayer", "UIHUDLayer"},       {"DebugLayer", "UIHUDLayer"},
+};
+
+// The views that a clearing of the viewport may leave in place.
+constexpr std::string_view kDefaultExceptViews[] = {UIDefine::TestUI, UIDefine::UITutorialView,
+                                                    UIDefine::UITutorialTriggerView, UIDefine::UIFlyAnimationView};
+
+// A view that hides the main screen may itself be part of it, and must not close or reopen itself.
+UIManager::Names ViewsLeftAloneBy(const UIBaseView& view) {
+  UIManager::Names names = view.m_uiExceptViewNames;
+  names.push_back(view.UIName());
+  return names;
+}
+
+}  // namespace
+
+UIManager::UIManager() : popupCache(Make<PopupCache>()), UIEventCenter(Make<UIManagerEventCenter>()) {}
+
+UIManager::~UIManager() = default;
+
+void UIManager::Init() {
+  UIEventCenter->RegisterEvent();
+  popupCache->RegisterGameLists();
+  FindScene();
+  UIPopUpManager::GetInstance().Init();
+  AddEventListener(MSG_POPUP_PROCESSING_END, {this, &UIManager::OnPopupProcessEnd});
+  SetScreenSafeArea();
+}
+
+void UIManager::FindScene() {
+  m_UIRoot = Scene::Find("UIRoot");
+  if (!m_UIRoot) m_UIRoot = Scene::Instantiate("UIRoot");
+  const UIElement scene(m_UIRoot);
+  m_UICamera = scene.Get<platform::Camera>("UICamera");
+  m_UICanvas = scene.Get<platform::Canvas>();
+  for (size_t i = 0; i < parentLayers.size(); ++i) parentLayers[i] = scene.Child(kLayers[i].transformName);
+}
+
+void UIManager::SetScreenSafeArea() {
+  const Rect safe = platform::Screen::SafeArea();
+  const Vec2 beyond = platform::Screen::Size() - safe.Max();
+  ScreenSafeArea = {safe.x, beyond.x, safe.y, beyond.y};
+}
+
+void UIManager::Update() {
+  UISystemShopControl::GetInstance().Update();
+  PopupCacheUpdate();
+  updateViews.clear();
+  for (const auto& [name, view] : m_UIActiveViews) updateViews.push_back(view.Get());
+  for (UIBaseView* view : updateViews) view->Update(platform::Clock::DeltaTime());
+}
+
+void UIManager::ChangeUser() {
+  popupCache->DropRequests();
+  for (const auto& [name, view] : m_UIViewDic) {
+    if (view->IsLoaded) view->OnChangeUser();
+  }
+}
+
+void UIManager::RegisterUI(const Ptr<UIBaseView>& view, UIConfig config) {
+  m_UIViewDic.Add(config.name, view);
+  view->Construct(std::move(config));
+}
+
+bool UIManager::IsRegistered(std::string_view uiName) const { return m_UIViewDic.Contains(uiName); }
+
+UIManager::Names UIManager::RegisteredViewNames() const { return m_UIViewDic.Keys(); }
+
+void UIManager::Open(std::string_view uiName, Ptr<IUIModel> args) {
+  const Ptr<UIBaseView> view = m_UIViewDic.GetOr(uiName);
+  if (!view) return;
+  const std::string& name = view->UIName();
+  if (popupCache->Hold(GameControl::GetCurrentStateId(), name, args.As<UIModel>())) return;
+  if (!view->Root() && !view->LoadPanelSync(GetPanelLayerTrans(*view))) return;
+
+  view->OpenPanel(args);
+  // The view's own hook may have closed it again.
+  if (!view->IsOpen()) return;
+  if (view->m_uiHideVirtualMainView) VirtualMainViewExitExcept(ViewsLeftAloneBy(*view));
+  m_UIActiveViews.TryAdd(name, view);
+  m_UIModelDic.Set(name, args);
+  Notify(MSG_UI_VIEW_OPEN, name);
+  Logger::Log(Logger::StrConcat("@UIManager OpenView ", name, ", args = ", args ? args->TypeName() : ""));
+}
+
+void UIManager::Close(std::string_view uiName, bool jumpView) {
+  const Ptr<UIBaseView> view = m_UIViewDic.GetOr(uiName);
+  if (!view || !view->IsOpen()) return;
+  const std::string& name = view->UIName();
+
+  view->ClosePanel();
+  // The view's own hook may have opened it again.
+  if (!view->IsOpen()) {
+    if (view->m_uiHideVirtualMainView && !jumpView) VirtualMainViewEnterExcept(ViewsLeftAloneBy(*view));
+    m_UIActiveViews.Remove(name);
+  }
+  Notify(MSG_UI_VIEW_HIDE, name);
+  Logger::Log(Logger::StrFormat("@UIManager CloseView {0}, jumpView = {1}", name, jumpView));
+}
+
+void UIManager::CloseAll() {
+  Logger::Log("@UIManager Close-All-View");
+  for (const Ptr<UIBaseView>& view : m_UIActiveViews.Values()) {
+    if (view->m_uiPanelLayer < UIPanelLayer::Debug) Close(view->UIName());
+  }
+}
+
+void UIManager::Destroy(std::string_view uiName) {
+  const Ptr<UIBaseView> view = m_UIViewDic.GetOr(uiName);
+  if (!view) return;
+  view->DestroyPanel();
+  m_UIActiveViews.Remove(uiName);
+}
+
+void UIManager::DestroyAllPanel() {
+  for (const auto& [name, view] : m_UIViewDic) view->DestroyPanel();
+  m_UIActiveViews.Clear();
+}
+
+bool UIManager::PanelIsOpen(std::string_view uiName) const {
+  const Ptr<UIBaseView>* view = m_UIViewDic.Find(uiName);
+  return view && (*view)->IsOpen();
+}
+
+UIManager::Names UIManager::OpenViewNames() const {
+  Names names;
+  for (const auto& [name, view] : m_UIActiveViews) {
+    if (view->IsOpen()) names.push_back(name);
+  }
+  return names;
+}
+
+Ptr<UIBaseView> UIManager::GetPanelView(std::string_view uiName) const {
+  const Ptr<UIBaseView> view = m_UIViewDic.GetOr(uiName);
+  if (!view) Logger::LogError(Logger::StrConcat("GetPanelView Failed ", uiName));
+  return view;
+}
+
+Ptr<IUIModel> UIManager::GetPanelLastOpenModel(std::string_view uiName) const { return m_UIModelDic.GetOr(uiName); }
+
+void UIManager::SetViewHideOrShow(std::string_view uiName, bool isShow) {
+  if (const Ptr<UIBaseView> view = m_UIViewDic.GetOr(uiName)) view->RemovePanelOutOfScreen(isShow);
+}
+
+void UIManager::RemoveOtherViewsOutOfTheViewPort(Names exceptViews, bool attachDefaultExceptViews) {
+  m_removeViewsDatas.clear();
+  for (const std::string& name : m_UIActiveViews.Keys()) {
+    if (Contains(exceptViews, name) || (attachDefaultExceptViews && Contains(kDefaultExceptViews, name))) continue;
+    m_removeViewsDatas.push_back(name);
+    SetViewHideOrShow(name, false);
+  }
+}
+
+void UIManager::CallTheseViewsBackToTheViewPort() {
+  for (const std::string& name : std::exchange(m_removeViewsDatas, {})) SetViewHideOrShow(name, true);
+}
+
+void UIManager::ChangeVirtualMainView(int id, bool value) { curMainView = VirtualMainView::Of(id, value); }
+
+bool UIManager::HasMainView(std::string_view operation) const {
+  if (!curMainView) Logger::LogError(Logger::StrConcat(operation, ": curMainView is null"));
+  return curMainView != nullptr;
+}
+
+void UIManager::VirtualMainViewEnter(std::string_view id) {
+  if (!HasMainView("Enter")) return;
+  CloseAll();
+  curMainView->Enter(id);
+}
+
+void UIManager::VirtualMainViewExit(const Action<>& action, float) {
+  if (HasMainView("Exit")) curMainView->Exit(action, 0);
+}
+
+void UIManager::VirtualMainViewEnterExcept(const Names& viewNames) {
+  if (HasMainView("EnterExcept")) curMainView->EnterExcept(viewNames);
+}
+
+void UIManager::VirtualMainViewExitExcept(const Names& viewNames) {
+  if (HasMainView("ExitExcept")) curMainView->ExitExcept(viewNames);
+}
+
+void UIManager::RegisterPopupViewData(std::string_view viewName, int count, int gameState) {
+  popupCache->Register(viewName, count, gameState);
+}
+
+void UIManager::SetPopupProcess(int gameState, bool value) { popupCache->SetProcess(gameState, value); }
+
+void UIManager::OnPopupProcessEnd() { SetPopupProcess(GameControl::GetCurrentStateId(), false); }
+
+void UIManager::PopupCacheUpdate() {
+  if (Tutorial::GetInstance().InTutorial()) return;
+  const auto request = popupCache->Release(GameControl::GetCurrentStateId());
+  if (!request) return;
+  const auto popup = request->args.As<UIPopUpBaseModel>();
+  if (popup && UIPopUpManager::CheckViewIsPopUpView(request->viewName)) {
+    Notify(MSG_UI_OPEN_POPUPPANEL, popup);
+  } else {
+    Open(request->viewName, request->args);
+  }
+}
+
+Ref<Node> UIManager::GetPanelLayerTrans(const UIBaseView& view) const {
+  return parentLayers.at(static_cast<size_t>(view.m_uiPanelLayer));
+}
+
+Vec2 UIManager::GetUIRootSizeData() const { return m_UIRoot->GetComponent<platform::RectLayout>()->Size(); }
+
+std::string_view UIManager::LayerName(UIPanelLayer layer) { return kLayers[static_cast<size_t>(layer)].sortingLayer; }
+
+}  // namespace fern

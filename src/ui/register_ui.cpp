@@ -1,0 +1,60 @@
+#include "ui/register_ui.h"
+
+#include "ads_analytics/ui_authorization_tips_button.h"
+#include "ads_analytics/ui_video_button.h"
+#include "platform/scene/authored_actions.h"
+#include "platform/scene/component_registry.h"
+#include "ui/core/ui_manager.h"
+#include "ui/motion/animation_event_listener.h"
+#include "ui/motion/play_animation_by_order.h"
+#include "ui/motion/play_animation_element.h"
+#include "ui/motion/sold_out_effect.h"
+#include "ui/overlays/ui_hint_view.h"
+#include "ui/overlays/ui_little_tips_view.h"
+#include "ui/overlays/ui_tips.h"
+#include "ui/overlays/ui_tips_view.h"
+#include "ui/popups/ui_common_pop_up_view.h"
+#include "ui/popups/ui_common_show_msg_tips_view.h"
+#include "ui/popups/ui_dialog_box_view.h"
+#include "ui/popups/ui_pure_text_pop_up_view.h"
+#include "ui/popups/ui_top_mask_view.h"
+#include "ui/widgets/click_sound.h"
+#include "ui/widgets/item_icon.h"
+#include "ui/widgets/localized_text.h"
+#include "ui/widgets/ui_arrow_control.h"
+#include "ui/widgets/ui_buy_button.h"
+
+namespace fern {
+namespace {
+
+void CloseEnclosingView(platform::Node& sender, std::string_view) {
+  const UIManager& views = UIManager::GetInstance();
+  for (const std::string& name : views.OpenViewNames()) {
+    const Ptr<UIBaseView> view = views.GetPanelView(name);
+    if (sender.IsChildOf(*view->Root())) return view->Close();
+  }
+}
+
+}  // namespace
+
+void RegisterUIComponents() {
+  using platform::ComponentRegistry;
+  ComponentRegistry::Register<AnimationEventListener, PlayAnimationByOrder, PlayAnimationElement, SoldOutEffect>();
+  ComponentRegistry::Register<ClickSound, ItemIcon, UIArrowControl, UIBuyButton, UITips>();
+  ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
+  ComponentRegistry::RegisterImplied<LocalizedText>();
+  platform::AuthoredActions::RegisterVerb("close", &CloseEnclosingView);
+}
+
+void RegisterUIViews(UIManager& views) {
+  views.Register<UICommonPopUpView>(UIDefine::UICommonPopUpView);
+  views.Register<UICommonShowMsgTipsView>(UIDefine::UICommonShowMsgTipsView);
+  views.Register<UIDialogBoxView>(UIDefine::UIDialogBoxView);
+  views.Register<UIHintView>(UIDefine::UIHintView);
+  views.Register<UILittleTipsView>(UIDefine::UILittleTipsView);
+  views.Register<UIPureTextPopUpView>(UIDefine::UIPureTextPopUpView);
+  views.Register<UITipsView>(UIDefine::UITipsView);
+  views.Register<UITopMaskView>(UIDefine::UITopMaskView);
+}
+
+}  // namespace fern

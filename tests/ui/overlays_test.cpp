@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "platform/motion/clip_player.h"
+#include "platform/widgets/text.h"
+#include "tests/support/interface.h"
+#include "ui/messages.h"
+#include "ui/motion/play_animation_by_order.h"
+#include "ui/motion/play_animation_element.h"
+#include "ui/overlays/ui_little_tips_model.h"
+#include "ui/widgets/ui_common_tools.h"
+
+namespace fern {
+namespace {
+
+using platform::Node;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Overlays = InterfaceTest;
+
+TEST_F(Overlays, ToastsPushEachOtherAwayAndDropQuickRepeats) {
+  const auto showing = [&] {
+    std::vector<std::string> texts;
+    for (const auto& text : View(UIDefine::UITipsView).Root()->GetComponentsInChildren<platform::Text>()) {
+      texts.push_back(text->GetText());
+    }
+    return texts;
+  };
+  for (const char* text : {"a", "a", "", "b"}) UICommonTools::GetInstance().ShowCommonTips(text);
+  EXPECT_THAT(showing(), ElementsAre("a", "b"));
+  Wait(2.2f);
+  EXPECT_THAT(showing(), ElementsAre("b"));
+  Wait(2);
+  EXPECT_THAT(showing(), IsEmpty());
+}
+
+TEST_F(Overlays, ALittleTipOfAnotherKindWaitsAndIsThenFullyOpen) {
+  using enum UILittleTipsModel::TipsType;
+  for (const auto& [type, score] : {std::pair(UPGRADE_SLIDER, 1), {SCORE_PERSONAL_VIEW, 2}, {UPGRADE_SLIDER, 3}}) {
+    const auto model = Make<UILittleTipsModel>(type);
+    model->currentScore = score;
+    Notify(MSG_UI_TIPSPANEL_OPEN, model);
+  }
+  EXPECT_EQ(TextOf(UIDefine::UILittleTipsView, "TipsContent_1"), "Home score: 3/0");
+  TapAt({900, 100});
+  EXPECT_EQ(TextOf(UIDefine::UILittleTipsView, "TipsContent_2"), "Progress: 2/0");
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UILittleTipsView));
+  views.CloseAll();
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UILittleTipsView));
+}
+
+TEST_F(Overlays, AnOrderedPlayHurriesItsTailAndKeepsItsSpacing) {
+  const Ref<Node> list = Node::Create("List");
+  for (int i = 0; i < 4; ++i) {
+    const Ref<Node> card = Node::Create("Card", list);
+    card->AddComponent<platform::ClipPlayer>();
+    card->AddComponent<PlayAnimationElement>()->AnimationName = "ui_pop";
+  }
+  const auto shown = [&] {
+    return std::ranges::count_if(list->Children(), [](auto& card) { return card->ActiveSelf(); });
+  };
+  const auto order = list->AddComponent<PlayAnimationByOrder>();
+  order->SpaceTime = 0.5f;
+  int done = 0;
+  order->OnAllElementDoneCallback = {this, [&] { ++done; }};
+  for (int run = 1; run <= 2; ++run) {
+    order->Play(2);
+    Wait(0.4f);
+    EXPECT_EQ(shown(), 1);
+    Wait(1.1f);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(done, run);
+  }
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "articles/messages.h"
+#include "config/localization.h"
+#include "shop/pay_type.h"
+#include "tests/support/interface.h"
+#include "tests/support/tables.h"
+#include "tutorial/messages.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_common_pop_up_model.h"
+#include "ui/popups/ui_dialog_box_model.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/popups/ui_waiting_model.h"
+#include "ui/widgets/ui_buy_button.h"
+
+namespace fern {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kText = UIDefine::UIPureTextPopUpView;
+constexpr std::string_view kCommon = UIDefine::UICommonPopUpView;
+constexpr Vec2 kBackground{60, 540};
+
+class Popups : public InterfaceTest {
+ protected:
+  Action<bool> Note(std::string what) {
+    return {this, [this, what](bool) { answers.push_back(what); }};
+  }
+  Ptr<UIPureTextPopUpModel> Notice(const std::string& title) {
+    const auto model = UIPureTextPopUpModel::Notice(title, "", Note(title + " ok"));
+    model->AddButtonCB(PopUpButtonType::CLOSE, Note(title + " closed"));
+    return model;
+  }
+  static void Ask(const Ptr<UIPopUpBaseModel>& model) { Notify(MSG_UI_OPEN_POPUPPANEL, model); }
+  std::string Title() {
+    Wait(0.5f);
+    return views.PanelIsOpen(kText) ? TextOf(kText, "text_Title") : "none";
+  }
+
+  std::vector<std::string> answers;
+};
+
+TEST_F(Popups, TakeTurnsAlsoWhenOneIsAskedForByAnothersButton) {
+  Ask(UIPureTextPopUpModel::Notice("first", "", {this, [&](bool) { Ask(Notice("nested")); }}));
+  Ask(Notice("second"));
+  EXPECT_EQ(Title(), "first");
+  Tap(kText, "btn_OK");
+  EXPECT_EQ(Title(), "nested");
+  TapAt(kBackground);
+  EXPECT_EQ(Title(), "second");
+  Tap(kText, "btn_OK");
+  EXPECT_EQ(Title(), "none");
+  EXPECT_THAT(answers, ElementsAre("nested closed", "second ok"));
+}
+
+TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
+  Ask(Make<UIPopUpBaseModel>(PopUpType::PictureAndTextPopUp));
+  Ask(Notice("first"));
+  Ask(Make<UIPopUpBaseModel>(PopUpType::PlotTreasureRewardPreview));
+  Ask(Notice("second"));
+  EXPECT_EQ(Title(), "first");
+  Tap(kText, "btn_OK");
+  EXPECT_EQ(Title(), "second");
+}
+
+TEST_F(Popups, TheBackgroundAnswersOnlyWhenItClosesThePopup) {
+  const auto model = Notice("locked");
+  model->clickBG_closeView = false;
+  Ask(model);
+  Wait(0.5f);
+  TapAt(kBackground);
+  EXPECT_EQ(Title(), "locked");
+  Notify(MSG_HUD_NOTIFYPOPUP_CLOSE, ToNumber(model->subType));
+  Ask(Notice("open"));
+  Wait(0.5f);
+  Tap(kText, "btn_OK");
+  TapAt(kBackground);
+  EXPECT_THAT(answers, ElementsAre("open ok"));
+}
+
+TEST_F(Popups, TheCacheHearsOfAPromptThatTheNextPopupFollowsAtOnce) {
+  int ends = 0;
+  AddEventListener(MSG_POPUP_PROCESSING_END, {this, [&] { ++ends; }});
+  const auto prompt = Notice("");
+  prompt->subType = UIPureTextPopUpModel::SubType::OPEN_PUSH_FUNCTION;
+  prompt->inProcess = true;
+  Ask(prompt);
+  Ask(Notice("next"));
+  EXPECT_EQ(Title(), Localize("索要推送权限标题"));
+  Tap(kText, "btn_OK");
+  EXPECT_EQ(Title(), "next");
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Popups, ABalloonShowsItsDiscountAndTheCloseButtonAnswersNothing) {
+  Notify(MSG_BALLOON_UNLOCK, 7, 101, NormalArticleTableData::CostType::Diamond, 50, 0.8f, Note("paid"), nullptr);
+  Wait(0.5f);
+  EXPECT_EQ(TextOf(kCommon, "Panel/img_Bg_0/BtnGroup/UIBuyButton/Layout/Layout_V/text_Count"), "40");
+  EXPECT_EQ(TextOf(kCommon, "text_Count_up"), "50");
+  EXPECT_EQ(TextOf(kCommon, "DiscountPart"), "Pay 80%");
+  Tap(kCommon, "btn_Close");
+  EXPECT_FALSE(views.PanelIsOpen(kCommon));
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(Popups, ACountDownClosesItsPopupWhenItRunsOut) {
+  const auto model = Make<UICommonPopUpModel>(UICommonPopUpModel::SubType::PHYSICAL_POWER_BUY);
+  model->countDownTime = 2;
+  Ask(model);
+  Wait(1.5f);
+  EXPECT_EQ(TextOf(kCommon, "Panel/img_Bg_0/Content/Panel_2/text_UnlockTime/text_Count"), "00:00:01");
+  Wait(0.6f);
+  EXPECT_FALSE(views.PanelIsOpen(kCommon));
+}
+
+TEST_F(Popups, ABuyButtonShowsEachKindOfPrice) {
+  Ask(Notice("shop"));
+  const UIElement button = View(kText).Part("UIBuyButton");
+  const auto shown = [&](std::string_view path) { return button.Child(path)->ActiveSelf(); };
+  button.Get<UIBuyButton>()->SetButton(PayType::USD, 4.99f);
+  EXPECT_EQ(TextOf(kText, "text_RealMoney"), "$4.99");
+  EXPECT_TRUE(shown("img_BuyBg_0") && !shown("Layout_V"));
+  button.Get<UIBuyButton>()->SetButton(PayType::GOLD, 99.9f, 0, {{true, PayType::DIAMOND, 12.5f}});
+  EXPECT_EQ(TextOf(kText, "Panel/BtnGroup/UIBuyButton/Layout/Layout_V/text_Count"), "99");
+  EXPECT_EQ(TextOf(kText, "Price_Now"), "12.5");
+  EXPECT_TRUE(shown("img_BuyBg_1") && shown("Layout/Price_Now/img_Icon_2") && !shown("text_Count_up"));
+}
+
+TEST_F(Popups, TheWaitingMaskTimesOutWithItsOwnModelAndOnlyWhileOpen) {
+  const auto wait = [&] {
+    views.Open(UIDefine::UITopMaskView, Make<UIWaitingModel>(UIWaitingModel::WaitingType::PAY, "", 1));
+  };
+  wait();
+  views.Close(UIDefine::UITopMaskView);
+  Wait(2);
+  EXPECT_EQ(Title(), "none");
+  wait();
+  Wait(1.1f);
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre(kText));
+  EXPECT_EQ(Title(), Localize("弹窗支付异常标题"));
+}
+
+TEST_F(Popups, ADialogueStepsByTapsAndReportsItsLastLine) {
+  SetRows("table_story_line", "id,TextKey\n880001,按钮好的\n880002,按钮取消");
+  std::vector<int> ended;
+  AddEventListener(MSG_TUTORIAL_TRIGGER, {this, [&](TutorialTriggerKind, int line, int) { ended.push_back(line); }});
+  views.Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>("880001"));
+  Wait(0.3f);
+  TapAt(kBackground);
+  TapAt(kBackground);
+  EXPECT_EQ(TextOf(UIDefine::UIDialogBoxView, "Board"), "Cancel");
+  EXPECT_THAT(ended, IsEmpty()) << "the second tap came too soon";
+  Wait(0.3f);
+  TapAt(kBackground);
+
+  int opened = 0;
+  AddEventListener(MSG_UI_VIEW_OPEN, {this, [&](const std::string&) { ++opened; }});
+  views.Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>("880009"));
+  EXPECT_EQ(opened, 0);
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty());
+  EXPECT_THAT(ended, ElementsAre(880002, 880008));
+}
+
+}  // namespace
+}  // namespace fern

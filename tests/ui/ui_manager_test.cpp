@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "core/game_constants.h"
+#include "core/messages.h"
+#include "tests/support/interface.h"
+#include "ui/core/popup_cache.h"
+#include "ui/messages.h"
+
+namespace fern {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Stands in for any screen, on the waiting mask's template.
+class PlainView : public UIBaseView {
+ public:
+  int hides = 0;
+
+ protected:
+  void OnOpen(const Ptr<IUIModel>& args) override { model = args.As<UIModel>(); }
+  void OnHide() override {
+    ++hides;
+    EndPopupProcess(model);
+  }
+
+ private:
+  Ptr<UIModel> model;
+};
+
+class UIManagerTest : public InterfaceTest {
+ protected:
+  UIManagerTest() : InterfaceTest(Views::None) {}
+
+  // With the settings of the name's own row.
+  UIBaseView& StandIn(const std::string& name) { return *Add(name, UIConfig::Of(name)); }
+  Ptr<PlainView> Add(std::string name, UIConfig config = {}) {
+    config.name = name;
+    config.templateName = UIDefine::UITopMaskView;
+    const auto view = Make<PlainView>();
+    views.RegisterUI(view, config);
+    return view;
+  }
+  static Ptr<UIModel> Cached() {
+    const auto model = Make<UIModel>();
+    model->toCache = true;
+    return model;
+  }
+};
+
+TEST(UIConfig, RowsNameTheirTemplatesAndClips) {
+  const UIConfig shop = UIConfig::Of(UIDefine::UIShopView_new);
+  EXPECT_EQ(shop.templateName, "UIShopView");
+  EXPECT_EQ(shop.closeAssetName, "UIShopViewClose");
+  EXPECT_EQ(UIConfig::Of("UIOrderMaterialView").templateName, "UIFlyItemView");
+  EXPECT_ANY_THROW(UIConfig::Of(UIDefine::UIPropsView));
+}
+
+TEST_F(UIManagerTest, AViewIsClosedAtOnceAndHiddenAfterItsClip) {
+  const auto view = Add("A", {.openAssetName = "AOpen", .closeAssetName = "AClose", .pauseGame = true});
+  std::vector<bool> pauses;
+  AddEventListener(MSG_GAME_TRIGGER_UI_PAUSE, {this, [&](bool pause, const std::string&) { pauses.push_back(pause); }});
+  views.Open("A");
+  view->Close();
+  EXPECT_TRUE(views.PanelIsOpen("A")) << "refused while the clip plays";
+  Wait(0.5f);
+  view->Close();
+  EXPECT_FALSE(views.PanelIsOpen("A"));
+  EXPECT_TRUE(view->Root()->ActiveSelf());
+  Wait(0.5f);
+  EXPECT_FALSE(view->Root()->ActiveSelf());
+  EXPECT_EQ(view->hides, 1);
+  EXPECT_THAT(pauses, ElementsAre(true, false));
+}
+
+TEST_F(UIManagerTest, CloseAllSparesTheDebugLayerAndTheViewportComesBack) {
+  Add("A");
+  Add("B");
+  Add("Console", {.layer = UIPanelLayer::Debug});
+  for (const char* name : {"A", "B", "Console", "Unknown"}) views.Open(name);
+  views.RemoveOtherViewsOutOfTheViewPort({"B"}, true);
+  views.Close("A");
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre("B"));
+  views.CallTheseViewsBackToTheViewPort();
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre("A", "B", "Console"));
+  views.CloseAll();
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre("Console"));
+}
+
+TEST_F(UIManagerTest, AViewThatHidesItsOwnMainScreenLeavesItselfAlone) {
+  views.ChangeVirtualMainView(GameConstants::GAME_STATE_WORLDMAP);
+  StandIn(UIDefine::UIWorldMapView);
+  views.VirtualMainViewEnter();
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIWorldMapView));
+  bool left = false;
+  views.VirtualMainViewExit({this, [&] { left = true; }}, 1);
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty());
+  EXPECT_FALSE(left);
+  Wait(0.1f);
+  EXPECT_TRUE(left);
+}
+
+TEST_F(UIManagerTest, CachedViewsShowOneAtATimeWhileTheirStateIsReady) {
+  EnterState(GameConstants::GAME_STATE_LEVEL);
+  for (const char* name : {"A", "B"}) {
+    Add(name);
+    views.RegisterPopupViewData(name, -1, GameConstants::GAME_STATE_LEVEL);
+    views.Open(name, Cached());
+  }
+  views.SetPopupProcess(GameConstants::GAME_STATE_LEVEL, true);
+  Wait(1);
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty());
+  views.SetPopupProcess(GameConstants::GAME_STATE_LEVEL, false);
+  Wait(1);
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre("A"));
+  views.Close("A");
+  Wait();
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre("B"));
+
+  views.Open("A", Cached());
+  views.ChangeUser();
+  views.Close("B");
+  Wait(1);
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty()) << "the last account's request is gone";
+}
+
+TEST_F(UIManagerTest, ACountedViewIsHeldOnlyThatOften) {
+  PopupCache cache;
+  cache.RegisterGameLists();
+  const auto hold = [&] {
+    return cache.Hold(GameConstants::GAME_STATE_ACTIVITYLEVEL, UIDefine::UIActivityCasualRewardView, Cached());
+  };
+  EXPECT_TRUE(hold());
+  EXPECT_FALSE(hold());
+}
+
+TEST_F(UIManagerTest, ARewardViewStaysAwayUntilTheShopHasClosedForGood) {
+  UIBaseView& reward = StandIn(UIDefine::UIRewardView);
+  views.Open(UIDefine::UIRewardView);
+  Notify(MSG_UI_VIEW_OPEN, UIDefine::UIShopView_new);
+  Notify(MSG_UI_VIEW_HIDE, UIDefine::UIShopView_new);
+  Wait(0.2f);
+  Notify(MSG_UI_VIEW_OPEN, UIDefine::UIShopView_new);
+  Wait(1);
+  EXPECT_FALSE(reward.IsOpen());
+  Notify(MSG_UI_VIEW_HIDE, UIDefine::UIShopView_new);
+  Wait(0.6f);
+  EXPECT_TRUE(reward.IsOpen());
+}
+
+}  // namespace
+}  // namespace fern

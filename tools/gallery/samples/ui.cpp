@@ -1,0 +1,100 @@
+#include "config/localization.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "gallery/gallery.h"
+#include "shop/pay_type.h"
+#include "ui/core/ui_manager.h"
+#include "ui/overlays/ui_little_tips_model.h"
+#include "ui/popups/ui_common_pop_up_model.h"
+#include "ui/popups/ui_common_show_msg_tips_model.h"
+#include "ui/popups/ui_dialog_box_model.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/popups/ui_waiting_model.h"
+#include "ui/widgets/ui_common_tools.h"
+
+namespace fern {
+namespace {
+
+using enum PopUpButtonType;
+
+constexpr int kDiamond = GameConstants::GAMEOBJECT_FIGURE_DIAMOND;
+
+// Any row will do, so the samples need no change when the content does.
+int FirstRowOf(std::string_view table, int otherwise) {
+  const auto& ids = TableDatas::GetIds(table);
+  return ids.empty() ? otherwise : std::stoi(ids.front());
+}
+
+void AddTextPopup(Gallery& gallery, std::string_view name, UIPureTextPopUpModel::SubType subType,
+                  std::vector<PopUpButtonType> buttons) {
+  gallery.Add(name, [=] {
+    const auto model = Make<UIPureTextPopUpModel>(subType, "", ToNumber(PayType::DIAMOND), 25);
+    for (PopUpButtonType button : buttons) model->AddButtonCB(button, nullptr);
+    return model;
+  });
+}
+
+void AddCommonPopup(Gallery& gallery, std::string_view name, UICommonPopUpModel::SubType subType,
+                    std::vector<PopUpButtonType> buttons, float discount = 1) {
+  gallery.Add(name, [=] {
+    const auto model = Make<UICommonPopUpModel>(subType);
+    model->ID = FirstRowOf("table_article", kDiamond);
+    model->costType = ToNumber(PayType::DIAMOND);
+    model->costValue = 50;
+    model->discount = discount;
+    model->countDownTime = 754;
+    model->videoBtnDesc = "2";
+    for (PopUpButtonType button : buttons) model->AddButtonCB(button, nullptr);
+    return model;
+  });
+}
+
+void AddLittleTip(Gallery& gallery, std::string_view name, UILittleTipsModel::TipsType type) {
+  gallery.Add(name, [=] {
+    const auto model = Make<UILittleTipsModel>(type);
+    model->trans = Gallery::Stage();
+    model->ID = type == UILittleTipsModel::TipsType::ARTICLE ? FirstRowOf("table_article", kDiamond) : 0;
+    model->currentScore = 120;
+    model->nextLevelScore = 400;
+    model->textShow = Localize("活动商店联网提示100");
+    return model;
+  });
+}
+
+}  // namespace
+
+void AddUISamples(Gallery& gallery) {
+  gallery.AddTemplate("KitSheet");
+
+  using Text = UIPureTextPopUpModel::SubType;
+  AddTextPopup(gallery, "UIPureTextPopUpView.wake", Text::AWAKE_PEOPLE, {BUY, VIDEO});
+  AddTextPopup(gallery, "UIPureTextPopUpView.reset", Text::RESET_LEVEL, {RESET, CANCLE});
+
+  using Common = UICommonPopUpModel::SubType;
+  AddCommonPopup(gallery, "UICommonPopUpView.chest", Common::EPITAPH, {BUY});
+  AddCommonPopup(gallery, "UICommonPopUpView.torches", Common::PHYSICAL_POWER_BUY, {BUY, VIDEO});
+  AddCommonPopup(gallery, "UICommonPopUpView.shortage", Common::PHYSICAL_POEWR_NOT_ENOUGH, {BUY, VIDEO, BACK});
+  AddCommonPopup(gallery, "UICommonPopUpView.balloon", Common::UNLOCK_BALLOON, {BUY}, 0.8f);
+  AddCommonPopup(gallery, "UICommonPopUpView.hero", Common::AWAKE_HERO, {BUY, VIDEO});
+
+  using Tip = UILittleTipsModel::TipsType;
+  AddLittleTip(gallery, "UILittleTipsView.score", Tip::UPGRADE_SLIDER);
+  AddLittleTip(gallery, "UILittleTipsView.article", Tip::ARTICLE);
+  AddLittleTip(gallery, "UILittleTipsView.text", Tip::SHOWTEXT);
+  AddLittleTip(gallery, "UILittleTipsView.arrow", Tip::ARROWS);
+
+  gallery.Add(UIDefine::UICommonShowMsgTipsView, [] {
+    const auto model = Make<UICommonShowMsgTipsModel>();
+    model->type = kDiamond;
+    model->toLevelId = GameConstants::HeroicInstanceLevelID;
+    return model;
+  });
+  gallery.Add(UIDefine::UIDialogBoxView, [] { return Make<UIDialogBoxModel>("990001"); });
+  gallery.Add(UIDefine::UITopMaskView, [] {
+    return Make<UIWaitingModel>(UIWaitingModel::WaitingType::NET, Localize("活动商店联网提示100"), 60);
+  });
+  gallery.Add(UIDefine::UIHintView, [] { return Make<UILevelModel>(104); });
+  gallery.Add(UIDefine::UITipsView, [] { UICommonTools::GetInstance().ShowNeedConnectNetTips(); });
+}
+
+}  // namespace fern
