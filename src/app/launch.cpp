@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kAddressSettings[] = {"web.url",     "web.test_url", "cloud.url", "cloud.test_url",
                                             "version.url", "content.url",  "data.url"};
-// No client speaks this scheme, so every request fails at once as a network error.
-constexpr std::string_view kNowhere = "offline://nowhere";
+// Nothing can listen on port 0, so every request fails at once as a network error.
+constexpr std::string_view kNowhere = "http://127.0.0.1:0";
 
 std::string Rehost(std::string_view address, std::string_view host) {
   while (host.ends_with('/')) host.remove_suffix(1);

@@ -4,13 +4,17 @@
 namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
+void AddAccountSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
+void AddPersistenceSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
+  AddAccountSamples(gallery);
   AddCoreSamples(gallery);
+  AddPersistenceSamples(gallery);
   AddUISamples(gallery);
   return gallery;
 }

@@ -34,6 +34,7 @@ constexpr int64_t kFirstMorning = 1'767'607'200'000;  // Monday 5 January 2026, 
 constexpr std::string_view kClockFile = "playtest-clock";
 constexpr std::chrono::seconds kPatience(20);
 constexpr float kStartSeconds = 120;
+constexpr std::string_view kAgreeBox = "UILoginView/toggle_Agree";
 constexpr std::string_view kGuestButton = "UILoginView/btn_Guest";
 
 void LayContentOver(const Path& overlay) {
@@ -95,7 +96,9 @@ void Playtest::RunToState(int stateId) {
     if (!StateHasLoaded(GameConstants::GAME_STATE_LOGIN)) continue;
     Wait(1);  // the screen slides in, and a returning player passes straight through
     signedIn = true;
-    if (StateHasLoaded(GameConstants::GAME_STATE_LOGIN)) Tap(kGuestButton);
+    if (!StateHasLoaded(GameConstants::GAME_STATE_LOGIN)) continue;
+    Tap(kAgreeBox);
+    Tap(kGuestButton);
   }
 }
 
