@@ -1,0 +1,86 @@
+#include "gallery/gallery_walk.h"
+
+#include "config/config_files.h"
+#include "config/localization.h"
+#include "config/table_datas.h"
+#include "core/states/game_control.h"
+#include "platform/app/log.h"
+#include "platform/assets/asset_store.h"
+#include "platform/widgets/text.h"
+#include "ui/core/ui_manager.h"
+#include "ui/popups/ui_pop_up_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr float kClosingSeconds = 0.3f;
+
+// Text keys are Chinese, and a key without a text shows itself.
+bool HasChinese(std::string_view text) {
+  for (size_t offset = 0; offset < text.size();) {
+    const char32_t character = NextCodePoint(text, offset);
+    if (character >= U'\u4e00' && character <= U'\u9fff') return true;
+  }
+  return false;
+}
+
+void LoadTablesUnlessLoaded() {
+  if (Localization::GetInstance().Diagnoses()) return;
+  for (const std::string_view table : ConfigFiles::Tables()) {
+    TableDatas::LoadCsv(table, platform::AssetStore::ReadFile(Format("{0}.csv", table)).value().bytes);
+  }
+  Localization::GetInstance().Init();
+}
+
+}  // namespace
+
+GalleryWalk::GalleryWalk() {
+  game.ExpectError("");
+  // A broken start-up is for other tests to catch; most screens can still be looked at.
+  if (!platform::Guarded("start-up", [this] { game.Start(); })) LoadTablesUnlessLoaded();
+  errorsNoted = game.ExpectedErrors().size();
+}
+
+void GalleryWalk::Visit(const std::vector<Gallery::Sample>& samples, LanguageType language,
+                        const std::function<void(const Gallery::Sample&)>& look) {
+  Localization::GetInstance().SetLanguage(language);
+  for (const Gallery::Sample& sample : samples) {
+    ClearScreen();
+    platform::Guarded(sample.name, sample.open);
+    game.Wait(sample.seconds);
+    Inspect(sample, language);
+    if (look) look(sample);
+    ClearScreen();
+    NoteLoggedErrors(sample.name);
+  }
+}
+
+void GalleryWalk::ClearScreen() {
+  UIManager& views = UIManager::GetInstance();
+  UIPopUpManager::GetInstance().CloseAll();
+  for (const auto& prop : Gallery::Stage()->ChildList()) prop->Destroy();
+  const UIManager::Names open = views.OpenViewNames();
+  for (const std::string& name : open) views.Close(name, true);
+  // The game's own popups are to wait.
+  views.SetPopupProcess(GameControl::GetCurrentStateId(), true);
+  if (!open.empty()) game.Wait(kClosingSeconds);
+}
+
+void GalleryWalk::Inspect(const Gallery::Sample& sample, LanguageType language) {
+  const UIManager& views = UIManager::GetInstance();
+  if (views.IsRegistered(sample.ViewName()) && !views.PanelIsOpen(sample.ViewName())) {
+    faults.push_back(sample.name + ": the view is not open");
+  }
+  if (language != LanguageType::EN || sample.showsChinese) return;
+  for (const auto& text : views.UIRoot()->GetComponentsInChildren<platform::Text>()) {
+    if (!HasChinese(text->GetText())) continue;
+    faults.push_back(Format("{0}: {1} shows the key \"{2}\"", sample.name, text->GetNode().Path(), text->GetText()));
+  }
+}
+
+void GalleryWalk::NoteLoggedErrors(const std::string& sample) {
+  const std::vector<std::string>& errors = game.ExpectedErrors();
+  while (errorsNoted < errors.size()) faults.push_back(sample + ": " + errors[errorsNoted++]);
+}
+
+}  // namespace fern

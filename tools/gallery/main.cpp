@@ -1,0 +1,64 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "gallery/contact_sheet.h"
+#include "gallery/gallery_walk.h"
+#include "platform/draw/screen.h"
+#include "platform/draw/window.h"
+
+namespace {
+
+using namespace fern;
+namespace fs = std::filesystem;
+
+struct Edition {
+  std::string_view name;
+  LanguageType language;
+  int width;
+};
+
+constexpr Edition kEditions[] = {{"en-16x9", LanguageType::EN, 1920},
+                                 {"cn-16x9", LanguageType::CN, 1920},
+                                 {"en-20x9", LanguageType::EN, 2400},
+                                 {"cn-20x9", LanguageType::CN, 2400}};
+
+void Draw(GalleryWalk& walk, const std::vector<Gallery::Sample>& samples, const Edition& edition, const fs::path& out) {
+  const fs::path folder = out / edition.name;
+  fs::create_directories(folder);
+  platform::Screen::SetWindowSize(edition.width, platform::Screen::kHeight);
+  std::vector<fs::path> pictures;
+  walk.Visit(samples, edition.language, [&](const Gallery::Sample& sample) {
+    platform::Window::SaveScreenshot(pictures.emplace_back(folder / (sample.name + ".png")));
+  });
+  WriteContactSheets(pictures, folder);
+  fmt::print("{} pictures in {}/, and their sheets beside it\n", pictures.size(), folder.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words;
+  std::string out = "build/gallery";
+  bool quick = false;
+  CLI::App options("Draws the game's screens.");
+  options.add_option("names", words, "only the samples whose name contains one of these");
+  options.add_option("--out", out, "the folder for the pictures");
+  options.add_flag("--quick", quick, "English at 16:9 only");
+  CLI11_PARSE(options, argc, argv);
+
+  try {
+    const auto samples = Gallery::OfGame().Matching(words);
+    if (samples.empty()) throw std::runtime_error("No sample has such a name.");
+    GalleryWalk walk;
+    for (const Edition& edition : std::span(kEditions).first(quick ? 1 : std::size(kEditions))) {
+      Draw(walk, samples, edition, out);
+    }
+    for (const std::string& fault : walk.Faults()) fmt::print(stderr, "{}\n", fault);
+    return walk.Faults().empty() ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
