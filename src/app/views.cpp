@@ -1,5 +1,6 @@
 #include "account/register_account.h"
 #include "app/game_setup.h"
+#include "assets/register_assets.h"
 #include "core/register_core.h"
 #include "persistence/register_persistence.h"
 #include "ui/core/ui_manager.h"
@@ -10,6 +11,7 @@ namespace fern {
 void RegisterGameViews() {
   UIManager& views = UIManager::GetInstance();
   RegisterCoreViews(views);
+  RegisterAssetViews(views);
   RegisterPersistenceViews(views);
   RegisterAccountViews(views);
   RegisterUIViews(views);

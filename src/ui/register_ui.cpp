@@ -21,6 +21,7 @@
 #include "ui/widgets/click_sound.h"
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"
+#include "ui/widgets/merge_slider.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -40,7 +41,7 @@ void CloseEnclosingView(platform::Node& sender, std::string_view) {
 void RegisterUIComponents() {
   using platform::ComponentRegistry;
   ComponentRegistry::Register<AnimationEventListener, PlayAnimationByOrder, PlayAnimationElement, SoldOutEffect>();
-  ComponentRegistry::Register<ClickSound, ItemIcon, UIArrowControl, UIBuyButton, UITips>();
+  ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();
   platform::AuthoredActions::RegisterVerb("close", &CloseEnclosingView);

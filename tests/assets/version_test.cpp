@@ -3,8 +3,10 @@
 #include "assets/version/upgrade_strategy.h"
 #include "assets/version/version_utility.h"
 #include "base/crypto.h"
+#include "platform/app/preferences.h"
 #include "platform/app/settings.h"
 #include "tests/assets/asset_fixture.h"
+#include "tests/support/archive.h"
 
 namespace fern {
 namespace {
@@ -21,15 +23,34 @@ TEST_F(Versions, CompareFieldByField) {
   EXPECT_ANY_THROW(ConvertVersionInfo("1.5"));
 }
 
-TEST_F(Versions, AnUnknownArchiveVersionHasMissedEveryRelease) {
-  Files::SetContentFolder(Files::MakeTemporaryFolder());
-  Files::Write(Files::ContentFolder() / "AndroidVersionHistory.json",
+TEST_F(Versions, AnOlderArchiveHearsOfEachReleaseThatItMissed) {
+  OpenArchive();
+  const platform::Path history = Files::MakeTemporaryFolder();
+  Files::Write(history / "AndroidVersionHistory.json",
                R"({"versions":[{"version":"1.3.0"},{"version":"1.4.0"},{"version":"1.5.0"}]})");
-  platform::AssetStore::Reset();
-  const VersionHistoryController history;
-  EXPECT_THAT(history.GetVersions("1.3.0"), ElementsAre("1.4.0", "1.5.0"));
-  EXPECT_THAT(history.GetVersions("1.0.0"), ElementsAre("1.3.0", "1.4.0", "1.5.0"));
-  EXPECT_THAT(history.GetVersions("1.5.0"), ElementsAre());
+  platform::AssetStore::Mount(platform::Bundle::OpenFolder(history));
+  for (const auto& [key, value] : {std::pair("Major", 1), {"Minor", 3}, {"Phase", 0}})
+    platform::Preferences::SetInt(key, value);
+
+  GameVersion& version = GameVersion::GetInstance();
+  std::vector<std::string> heard;
+  version.AddVersionUpdateListener({this, [&](const std::string& release) { heard.push_back(release); }});
+  const auto load = [&] {
+    heard.clear();
+    OpenArchive();
+    version.Init();
+    version.MigrateData();
+    version.CheckArchiveVersion();
+    return heard;
+  };
+  EXPECT_THAT(load(), ElementsAre("1.4.0", "1.5.0"));
+  EXPECT_FALSE(platform::Preferences::HasKey("Major"));
+  EXPECT_THAT(load(), ElementsAre());
+  version.TestChangeGameVersion("1.0.0");
+  EXPECT_THAT(load(), ElementsAre("1.3.0", "1.4.0", "1.5.0"));
+  version.TestChangeGameVersion("1.6.0");
+  EXPECT_THAT(load(), ElementsAre());
+  EXPECT_EQ(version.LocalArchiveVersion(), "1.5.0");
 }
 
 TEST_F(Versions, EveryAnswerOfTheServiceReachesTheListener) {

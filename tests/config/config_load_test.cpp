@@ -33,5 +33,11 @@ TEST(ConfigLoad, CountsEveryFileAndPublishesTheCachesBeforeItEnds) {
   for (const std::string_view table : ConfigFiles::Tables()) EXPECT_TRUE(TableDatas::HasTable(table)) << table;
 }
 
+TEST(ConfigLoad, ADamagedPackedFileIsNamed) {
+  DataCenter::Init();
+  EXPECT_THAT([] { DataCenter::Load(ConfigFiles::kBehaviorTrees, "cut off"); },
+              testing::ThrowsMessage<ParseError>(testing::HasSubstr("behavior_tree_config.bytes")));
+}
+
 }  // namespace
 }  // namespace fern
