@@ -11,6 +11,7 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/app/preferences.h"
 #include "playtest/playtest.h"
@@ -74,6 +75,16 @@ TEST(SignIn, AGuestMustAgreeFirstAndFindsTheirDiamondsInTheNextRun) {
   Playtest game(options);
   WaitForArchive(game);
   EXPECT_EQ(Diamonds(), kStartDiamonds + 7);
+}
+
+TEST(SignIn, TheLinkInTheTermsOpensThem) {
+  Playtest game;
+  std::string opened;
+  const Object listener;
+  platform::Device::OnOpenUrl().Add({&listener, [&](std::string_view url) { opened = url; }});
+  WaitForView(game, UIDefine::UILoginView);
+  game.Tap("UILoginView/text_Terms");
+  EXPECT_TRUE(opened.ends_with("/terms")) << opened;
 }
 
 TEST(SignIn, OfflineAPlatformFailsButAGuestCanPlay) {
