@@ -4,7 +4,6 @@
 namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
-void AddAccountSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
@@ -12,7 +11,6 @@ void AddUISamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
-  AddAccountSamples(gallery);
   AddAccountSamples(gallery);
   AddAssetSamples(gallery);
   AddCoreSamples(gallery);
