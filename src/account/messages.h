@@ -6,6 +6,7 @@ namespace fern {
 
 // Signing in.
 FERN_MESSAGE(MSG_GAME_LOGIN_SUCCESS);
+FERN_MESSAGE(MSG_GAME_Bind);                   // an account has been bound
 FERN_MESSAGE(MSG_GAME_LOGIN);                  // the login state has been left
 FERN_MESSAGE(MSG_LOGIN_SHOWBTNCONTENT, bool);  // true for the buttons, false for the progress area
 

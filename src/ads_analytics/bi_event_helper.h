@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ads_analytics/bi_button_type.h"
 #include "ads_analytics/bi_parameters.h"
 
 namespace fern {
@@ -14,6 +15,7 @@ class BIEventHelper {
   static void SendPureEvent(std::string_view name, const BIParameters& pairs = {});
   static void SendMarketEventToBI(std::string_view name);
 
+  static void SendClickBtnEvent(BI::BIButtonType button);
   static void SendDiamondWindow();
   static void SendDiamondWindow_ClickOK();
   static void OnDragonPowerChange(int population);

@@ -27,5 +27,6 @@ void BIEventHelper::SetOnlineTimeParameters(const BIParameters&) {}
 void BIEventHelper::SendDiamondWindow() {}
 
 void BIEventHelper::SendDiamondWindow_ClickOK() {}
+void BIEventHelper::SendClickBtnEvent(BI::BIButtonType) {}
 
 }  // namespace fern

@@ -1,6 +1,7 @@
 #include "account/register_account.h"
 #include "app/game_setup.h"
 #include "assets/register_assets.h"
+#include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
 #include "persistence/register_persistence.h"
 #include "ui/core/ui_manager.h"
@@ -15,6 +16,7 @@ void RegisterGameViews() {
   RegisterPersistenceViews(views);
   RegisterAccountViews(views);
   RegisterUIViews(views);
+  RegisterCloudstoreViews(views);
 }
 
 }  // namespace fern

@@ -7,6 +7,7 @@
 namespace fern {
 
 // What tasks count.
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_BINDINGFB);
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_GETCURRENCY, int, int64_t);  // amount, figure
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USECURRENCY, int, int64_t);  // amount, figure
 

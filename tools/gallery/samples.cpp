@@ -5,6 +5,7 @@ namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
+void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
@@ -13,6 +14,7 @@ Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
   AddAssetSamples(gallery);
+  AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);
   AddPersistenceSamples(gallery);
   AddUISamples(gallery);
