@@ -4,8 +4,17 @@
 
 namespace fern {
 
-// How far some work has come, as it is passed to whatever shows it.
+// How far a timed job has come, as its sprite reports it to whatever shows it. Senders fill the fields they use.
 struct ProgressArgs {
+  ProgressArgs() = default;
+  ProgressArgs(int current, int total, int jobPrice);
+  // For a job that counts nothing: both amounts are -1.
+  ProgressArgs(float fraction, int jobPrice);
+
+  // A copy without the second amount and the texts.
+  ProgressArgs Clone() const;
+  std::string ToString() const;
+
   int increaseNum = 0;
   int currentNum = 0;
   int currentMagic = 0;

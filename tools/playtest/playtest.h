@@ -14,6 +14,7 @@
 
 namespace fern {
 
+class BaseSprite;
 class Launch;
 namespace platform {
 class Node;
@@ -60,6 +61,8 @@ class Playtest {
   // The map. The camera first moves to cells that are out of sight or under the interface.
   void Tap(Cell cell);
   void Drag(Cell from, Cell to);
+  // Makes an article or a creature there, and waits until it is born. Throws where an article has no room.
+  Ptr<BaseSprite> Put(int tableId, Cell cell);
 
   // The screen.
   void TapAt(Vec2 point);
