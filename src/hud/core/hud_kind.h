@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include "base/object.h"
+#include "hud/core/hud_type.h"
+
+namespace fern {
+
+class HUDBase;
+
+// How the widgets of one kind are made and placed.
+struct HUDKind {
+  enum class Placement { Nowhere, Sprite, Cell, Position, RenovationSprite, RenovationArea };
+
+  static const HUDKind& Of(HUDType type);
+
+  // Names the view class of a kind. Requests for a kind without one are dropped.
+  //
+  //   HUDKind::Register<HUDTreat>(HUDType::Treating);
+  template <class View>
+  static void Register(HUDType type) {
+    Register(type, []() -> Ptr<HUDBase> { return Make<View>(); });
+  }
+  static void Register(HUDType type, Ptr<HUDBase> (*makeView)());
+  // Empty when no class is registered.
+  static Ptr<HUDBase> MakeView(HUDType type);
+
+  HUDType type = HUDType::None;
+  std::string_view templateName = {};
+  Placement placement = Placement::Nowhere;
+  std::string_view mount = {};
+  bool hideOtherHUD = false;  // showing it hides its target's other widgets
+};
+
+}  // namespace fern

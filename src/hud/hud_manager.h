@@ -1,0 +1,113 @@
+#pragma once
+
+#include <deque>
+#include <string_view>
+#include <vector>
+#include "base/ordered_map.h"
+#include "core/bus/subscriptions.h"
+#include "core/singleton.h"
+#include "hud/core/hud_model.h"
+
+namespace fern {
+
+namespace platform {
+class Node;
+}
+class HUDBase;
+class HUDHandlers;
+class HUDViewBase;
+class SceneManager;
+
+// Owns the heads-up widgets of the open map or of the decoration scene. Game code asks for them on the bus
+// (hud/messages.h); handlers turn each message into a model and hand that to DispatchHUDMSG.
+class HUDManager : public SingletonObject<HUDManager> {
+ public:
+  enum class SceneType { None, LevelScene, RenovationScene };
+  using HUDList = std::vector<Ptr<HUDBase>>;
+
+  // The scene. Outside one, requests are dropped.
+  void EnterLevelScene(const Ref<SceneManager>& scene);
+  void EnterRenovationScene();
+  void Update();
+  void Release();
+  void ChangeUser() override { Release(); }
+  SceneType CurrentScene() const { return sceneType; }
+  const Ref<SceneManager>& Scene() const { return sceneManager; }
+  // -1 when no level is open.
+  int LevelType() const { return currentLevelType; }
+
+  // Shows or hides the widget that the model describes. Only a kind that stands at a position takes a view.
+  void DispatchHUDMSG(bool isOpen, const Ptr<HUDModelBase>& model, const Ptr<HUDViewBase>& hudView = nullptr);
+  // The model of the sprite's widget of that kind, cleared; or a new one.
+  Ptr<HUDModel> GetHUDModel(int spriteID, HUDType hudType);
+  Ptr<HUDModel_Renovation> GetHUDModel_Renovation(int spriteID, HUDType hudType);
+
+  // For whoever keeps a view of its own: a copy of the kind's template, or that and the view shown at the model's
+  // `pos`.
+  static Ref<platform::Node> GetHUDObject(HUDType hudType, const Ref<platform::Node>& parent = nullptr);
+  void CreateHUD_Positoin(const Ptr<HUDViewBase>& hud, const Ptr<HUDModel>& model);
+
+  // Floating labels wait their turn at a cell, and their views are used again. An idle view has a cleared model.
+  void EnqueueData(Cell coord, const Ptr<HUDModel>& model, const Ptr<HUDViewBase>& view);
+  Ptr<HUDViewBase> TakeIdleLabel();
+  void RecycleHUDIconText(HUDViewBase& hudView);
+
+  // Lookups. Hidden widgets count too, and a list is a copy.
+  HUDList GetHUDBaseBySpriteID(int spriteID) const;
+  Ptr<HUDBase> GetHUDBaseBySpriteID_HUDType(int spriteID, HUDType type) const;
+  Ptr<HUDViewBase> GetHUDAtCell(Cell coord) const;
+  // The view of a cloud show, made with its model when first asked for.
+  Ptr<HUDViewBase> GetCloudShowView(int cloudShowId);
+  static std::string_view GetHUDDefaultMount(HUDType type);
+  // Whether a showing widget, other than a guidance arrow, sits on the sprite's top.
+  bool IsTopMountTaken(int spriteID) const;
+
+  // Hiding and showing; the kind None means all.
+  void HideHUDView(int spriteId, HUDType hudType);
+  void HideHUDView(Cell coord);
+  void HideHUDView_Puddle(int puddleID, HUDType hudType);
+  void HideHUDView_CloudShow(int cloudShowId);
+  void ShowHUDView(int spriteId, HUDType hudType);
+  void TemporarilyHideAllActiveHUDs(bool show, int spriteId);
+
+  void DestroyHUDView(int spriteId);
+  void DestroyHUDView(Cell coord);
+  void DestroyAnchorPointHUDView(HUDViewBase& view);
+
+ protected:
+  void OnMade() override;
+
+ private:
+  // The labels that wait at one cell.
+  struct LabelQueue {
+    std::deque<std::pair<Ptr<HUDModel>, Ptr<HUDViewBase>>> waiting;
+    float nextTime = 0;  // on the game's clock
+  };
+
+  void ShowHUD(const Ptr<HUDModelBase>& model, const Ptr<HUDViewBase>& hudView);
+  void HideHUD(const Ptr<HUDModelBase>& model);
+  void CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model);
+  void CreateOrRefresh_FollowSprite_Renovation(const Ptr<HUDModel_Renovation>& model);
+  void CreateOrRefresh_FollowPlot(const Ptr<HUDModel>& model);
+  void CreateOrRefresh_FollowPuddle_Renovation(const Ptr<HUDModel_Renovation>& model);
+  template <class Model>
+  Ptr<Model> GetHUDModel_logic(int spriteID, HUDType hudType);
+  void OnLocalizationLuanguageChanged();
+
+  SceneType sceneType = SceneType::None;
+  Ref<SceneManager> sceneManager;
+  int currentLevelType = -1;
+
+  OrderedMap<int, HUDList> spriteHUDs;
+  OrderedMap<int, HUDList> puddleHUDs;
+  OrderedMap<Cell, Ptr<HUDViewBase>> followPlotHUDs;
+  OrderedMap<int, Ptr<HUDViewBase>> cloudShowViews;
+  HUDList anchorPointHUDs;
+  OrderedMap<Cell, LabelQueue> labelQueues;
+  std::deque<Ptr<HUDViewBase>> idleLabels;
+
+  std::vector<Ptr<HUDHandlers>> handlers;
+  Subscriptions subscriptions;
+};
+
+}  // namespace fern
