@@ -1,14 +1,27 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "platform/scene/component.h"
 
 namespace fern {
 
-// What goes with a crash report.
-class CrashlyticsInit {
+// Starts the crash reporter, and keeps it told of who is playing and what went wrong.
+class CrashlyticsInit : public platform::Component {
  public:
-  static void Log(std::string_view text);
-  static void SetUser(std::string_view userId);
+  // Adds a line to the next crash report, from any thread. Lines from before the reporter is available are lost.
+  static void Log(std::string_view msg);
+  static void SetUser(std::string_view id);
+
+ private:
+  void Start() override;
+  void OnDependenciesChecked(std::string_view status);
+  static void CallSetUserId();
+
+  // The main thread's alone.
+  static inline bool firebaseAvalidable = false;
+  static inline std::string userId;
 };
 
 }  // namespace fern

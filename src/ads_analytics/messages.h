@@ -4,11 +4,15 @@
 #include <string>
 
 #include "ads_analytics/bi_parameters.h"
+#include "base/ordered_set.h"
 #include "core/bus/message.h"
 
 namespace fern {
 
+struct LevelRewardItemData;
+
 namespace BI {
+enum class LevelAction;
 enum class LoadEventType;
 enum class ObtainPath;
 }  // namespace BI
@@ -20,6 +24,14 @@ FERN_MESSAGE(MSG_BI_EVENT_LOGIN_ENTER_GAME);
 FERN_MESSAGE(MSG_BI_EVENT_GET_USER_AD_TYPE);
 FERN_MESSAGE(MSG_BI_EVENT_GRAY, bool);                                   // whether the player is in the gradual release
 FERN_MESSAGE(MSG_BI_EVENT_CURRENCY, int64_t, int, BI::ObtainPath, int);  // figure, signed change, why, amount now
+FERN_MESSAGE(MSG_BI_EVENT_ENTER_HOMELADN);
+FERN_MESSAGE(MSG_BI_EVENT_ENTER_LEVEL, int, BI::LevelAction);  // level id
+FERN_MESSAGE(MSG_BI_EVENT_ON_LEVEL_SELECT_REWARD, OrderedSet<Ptr<LevelRewardItemData>>);
+FERN_MESSAGE(MSG_BI_EVENT_TUTORIAL, std::string);  // tutorial id
+FERN_MESSAGE(MSG_BI_EVENT_OPERATION, int);
+FERN_MESSAGE(MSG_BI_EVENT_LTE_IN, int, int);  // activity id, level id
+FERN_MESSAGE(MSG_BI_EVENT_LTE_OUT, int, int);
+FERN_MESSAGE(MSG_BI_EVENT_HERO, int, int, bool, bool, int, int);  // type, level, free, for diamonds, seat, cost
 
 // Adverts.
 FERN_MESSAGE(MSG_AD_COUNTDOWN, int, int);  // advert id, whole seconds left

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "ads_analytics/crashlytics_init.h"
+#include "ads_analytics/facebook_init.h"
 #include "app/game_root.h"
 #include "app/game_setup.h"
 #include "app/shaders.h"
@@ -17,6 +19,8 @@ void RegisterGameComponents() {
   DefineSortingLayers();
   DefineShaders();
   platform::ComponentRegistry::Register<GameRoot>();
+  platform::ComponentRegistry::Register<CrashlyticsInit>();
+  platform::ComponentRegistry::Register<FacebookInit>();
   RegisterLevelLoaders();
   RegisterCoreComponents();
   RegisterUIComponents();

@@ -15,4 +15,14 @@ void LevelPersistentController::OnLevelLoaded() {}
 
 void LevelPersistentController::OnCellUnlock(Cell) {}
 
+void LevelPersistentController::Destory() {}
+
+void LevelPersistentController::FirstCreateData() {}
+
+void LevelPersistentController::OnLoadData() {}
+
+void LevelPersistentController::ParseData() {}
+
+void LevelPersistentController::SerializeRunTimeData() {}
+
 }  // namespace fern

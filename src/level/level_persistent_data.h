@@ -2,18 +2,18 @@
 
 #include <cstdint>
 
+#include "map/cell_model_data.h"
 #include "persistence/base_data.h"
 #include "persistence/storage_list.h"
+#include "sprites/data/sprite_archive_data.h"
 
 namespace fern {
 
 class ActivityOrderConversionData;
-class CellModelData;
 class DropArchiveData;
 class HeroInfoData;
 class HomeLandSummonerData;
 class ShopInBubbleData;
-class SpriteArchiveData;
 class StarRankStorageData;
 class StorageRelationData;
 

@@ -4,4 +4,8 @@ namespace fern {
 
 void LevelPersistentData::ListFields(FieldList&) {}
 
+LevelPersistentData::LevelPersistentData() = default;
+
+void IncidentData::ListFields(FieldList&) {}
+
 }  // namespace fern

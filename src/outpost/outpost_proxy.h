@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/object.h"
 
 namespace fern {
@@ -8,6 +10,11 @@ namespace fern {
 class OutpostProxy : public Object {
  public:
   void Release();
+
+  // The highest open outpost's plan and last level.
+  int getMaxUnlockPlanId() const;
+  int GetMaxUnlockLevelId() const;
+  std::optional<int> OutpostOfLevel(int levelId) const;
 };
 
 }  // namespace fern

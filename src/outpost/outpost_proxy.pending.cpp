@@ -4,4 +4,10 @@ namespace fern {
 
 void OutpostProxy::Release() {}
 
+int OutpostProxy::getMaxUnlockPlanId() const { return 0; }
+
+int OutpostProxy::GetMaxUnlockLevelId() const { return 0; }
+
+std::optional<int> OutpostProxy::OutpostOfLevel(int) const { return {}; }
+
 }  // namespace fern

@@ -8,6 +8,11 @@ namespace fern {
 class LevelControl : public Object {
  public:
   void LevelReset(int levelId);
+
+  int GetLevelStar(int levelId) const;
+  int TotalStars() const;
+  // Whether every chest slot is taken.
+  bool IsBoxFull() const;
 };
 
 }  // namespace fern

@@ -4,4 +4,10 @@ namespace fern {
 
 void LevelControl::LevelReset(int) {}
 
+int LevelControl::GetLevelStar(int) const { return 0; }
+
+int LevelControl::TotalStars() const { return 0; }
+
+bool LevelControl::IsBoxFull() const { return false; }
+
 }  // namespace fern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text.h"
 #include "core/singleton.h"
 
 namespace fern {
@@ -9,6 +10,9 @@ class PayManager : public SingletonObject<PayManager> {
  public:
   void Init();
   void ChangeUser() override;
+
+  // As the store shows it; nothing for an unknown product.
+  OptionalText PriceText(std::string_view productId) const;
 };
 
 }  // namespace fern

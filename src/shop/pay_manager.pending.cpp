@@ -6,4 +6,6 @@ void PayManager::Init() {}
 
 void PayManager::ChangeUser() {}
 
+OptionalText PayManager::PriceText(std::string_view) const { return {}; }
+
 }  // namespace fern

@@ -20,6 +20,7 @@ class PhysicalProxy : public Object {
   void RemovePhysicalNotifyListen(const Action<int, int>& listener);
   // Adds what has been regained since the stored time.
   void CalculatePhysical();
+  int Physical() const;
 };
 
 }  // namespace fern

@@ -12,4 +12,6 @@ void PhysicalProxy::AddPhysicalNotifyListen(const Action<int, int>&) {}
 
 void PhysicalProxy::RemovePhysicalNotifyListen(const Action<int, int>&) {}
 
+int PhysicalProxy::Physical() const { return 0; }
+
 }  // namespace fern

@@ -26,6 +26,7 @@ class WorkerPhysicalControl : public Object {
   void CalculateWorkerPhysical();
   // How often an action has been refused for lack of energy.
   int WorkerHypostheniaTimer() const;
+  int WorkerPhysical() const;
 };
 
 }  // namespace fern

@@ -16,4 +16,6 @@ void WorkerPhysicalControl::AddWorkerPhysicalEvolutionNotifyListen(const Action<
 
 void WorkerPhysicalControl::RemoveWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>&) {}
 
+int WorkerPhysicalControl::WorkerPhysical() const { return 0; }
+
 }  // namespace fern

@@ -14,6 +14,7 @@ class OrderSystem : public Object {
   void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
   void LoadArchive();
   int CookedCount() const;
+  int GetFoodForBI(int foodId) const;
 };
 
 }  // namespace fern

@@ -8,4 +8,6 @@ void OrderSystem::Init(const Ptr<NVSNode>&, std::string_view, bool) {}
 
 void OrderSystem::LoadArchive() {}
 
+int OrderSystem::GetFoodForBI(int) const { return 0; }
+
 }  // namespace fern

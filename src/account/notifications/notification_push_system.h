@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace fern {
+
+// Schedules the phone's local notifications.
+class NotificationPushSystem : public SingletonObject<NotificationPushSystem> {
+ public:
+  bool IsEnabled() const;
+  void ChangeUser() override;
+};
+
+}  // namespace fern

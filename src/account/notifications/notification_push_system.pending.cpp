@@ -1,0 +1,9 @@
+#include "account/notifications/notification_push_system.h"
+
+namespace fern {
+
+bool NotificationPushSystem::IsEnabled() const { return false; }
+
+void NotificationPushSystem::ChangeUser() {}
+
+}  // namespace fern

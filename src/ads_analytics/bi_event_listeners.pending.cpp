@@ -1,7 +1,0 @@
-#include "ads_analytics/bi_event_listeners.h"
-
-namespace fern {
-
-void BIEventListeners::BindListener() {}
-
-}  // namespace fern

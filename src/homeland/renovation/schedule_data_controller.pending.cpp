@@ -1,0 +1,7 @@
+#include "homeland/renovation/schedule_data_controller.h"
+
+namespace fern {
+
+int ScheduleDataController::CurrentSchedule() const { return 0; }
+
+}  // namespace fern
