@@ -47,14 +47,14 @@ void MapLogic::SetController(const Ptr<LevelPersistentController>& save) {
 
 void MapLogic::UpdateGroup() {
   for (const CellData& cell : config->cells) {
-    groupLogic->AddCell(cell.groupId, cell.coordinate, GlobalGrid::ConvertCellToWorld(cell.coordinate));
+    groupLogic->OnLoadCell(cell.groupId, cell.coordinate, GlobalGrid::ConvertCellToWorld(cell.coordinate));
   }
 }
 
 void MapLogic::OnLoadLevel() {
-  embedLogic->OnLoadLevel();
+  embedLogic->OnLevelLoaded();
   dataController->OnLevelLoaded();
-  previewLogic->OnLoadLevel();
+  previewLogic->OnLevelLoaded();
 }
 
 void MapLogic::OnStartLevel() {
@@ -114,8 +114,8 @@ std::vector<Cell> MapLogic::GetNeighbors(RectInt block) {
 }
 
 void MapLogic::Unlock(int groupId) {
-  groupLogic->Unlock(groupId);
-  previewLogic->Unlock(groupId);
+  groupLogic->OnUnlock(groupId);
+  previewLogic->OnUnlock(groupId);
   const std::vector<Cell>& cells = levelConfig->group.GetCoordinate(groupId);
   for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
     dataController->OnCellUnlock(*cell);

@@ -2,9 +2,7 @@
 
 namespace fern {
 
-void EmbedLogic::SetController(const Ptr<LevelPersistentController>&) {}
-
-void EmbedLogic::OnLoadLevel() {}
+void EmbedLogic::OnLevelLoaded() {}
 
 void EmbedLogic::OnCellUnlock(Cell) {}
 

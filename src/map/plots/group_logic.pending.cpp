@@ -2,13 +2,15 @@
 
 namespace fern {
 
+GroupLogic::GroupLogic() = default;
+
 void GroupLogic::SetController(const Ptr<LevelPersistentController>&) {}
 
-void GroupLogic::AddCell(int, Cell, Vec3) {}
+void GroupLogic::OnLoadCell(int, Cell, Vec3) {}
 
 void GroupLogic::OnStartLevel() {}
 
-void GroupLogic::Unlock(int) {}
+void GroupLogic::OnUnlock(int) {}
 
 void GroupLogic::Release() {}
 

@@ -4,11 +4,11 @@ namespace fern {
 
 PreviewLogic::PreviewLogic(const Ptr<LevelConfig>&, const Ptr<GroupLogic>&) {}
 
-void PreviewLogic::OnLoadLevel() {}
+void PreviewLogic::OnLevelLoaded() {}
 
 void PreviewLogic::CheckPreview() {}
 
-void PreviewLogic::Unlock(int) {}
+void PreviewLogic::OnUnlock(int) {}
 
 void PreviewLogic::Release() {}
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/bus/subscriptions.h"
+
+namespace fern {
+
+class SceneManager;
+
+// Answers a task's "find" button: points the camera and an arrow at something on the open map that fits.
+class UIFocusTools : public Object {
+ public:
+  // What the id of a request stands for.
+  enum class Request { Article = 1, Kind = 2, Chain = 3, LockedPlot = 4, CloudSave = 5, Function = 7, Flotage = 9 };
+
+  explicit UIFocusTools(const Ptr<SceneManager>& scene);
+
+  // The parameter of a request for a kind lists tags, such as "1&4". The callback hears whether anything was found.
+  void OnFocus(int type, int64_t id, const std::string& parameter, const Action<bool>& callback);
+  void Release();
+
+ private:
+  bool Focus(Request request, int64_t id, const std::string& parameter) const;
+  bool FocusLockedPlot() const;
+  bool FocusFlotage() const;
+
+  Ref<SceneManager> m_sceneManager;
+  Subscriptions subscriptions;
+};
+
+}  // namespace fern
