@@ -1,20 +1,54 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
-#include "base/object.h"
+#include "base/event.h"
+#include "checkin_mail/mail_post_data.h"
+#include "core/change_user.h"
+#include "persistence/base_storage.h"
 
 namespace fern {
 
-class NVSNode;
+struct SpriteMailData {
+  bool operator==(const SpriteMailData&) const = default;
 
-// The local mailbox, which holds goods owed to the player until they can be put on a map.
-class MailPostController : public Object {
+  int spriteId = 0;
+  int64_t spriteType = 0;
+  int count = 0;
+};
+
+// The local mailbox, which holds goods owed to the player until their map is loaded: GameServer's mailPost. All that is
+// sent to one level under one bundle id is one parcel, and arrives in one bubble of the kind `wrapId`.
+class MailPostController : public StorageOf<MailPostData>, public IServiceHandler {
  public:
-  void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
-  void LoadArchive();
+  void SendMailBySprite(int levelId, int spriteId, int64_t spriteType, int count, std::string_view bundleId,
+                        int wrapId);
+  void SendMailByArticle(int levelId, int articleId, std::string_view bundleId, int wrapId);
+  void SendMailByArticle(int levelId, int articleId, int amount, std::string_view bundleId, int wrapId);
+  void SendMailByArticle(int levelId, const std::vector<int>& articleIds, std::string_view bundleId, int wrapId);
+  void SendMailByDrop(int levelId, int dropId, std::string_view bundleId, int wrapId);
 
-  void TryWipeOffRepeatMails(int key);
+  bool IsMailThere(int levelId) const { return data->IsBundleThere(levelId); }
+  // Takes the level's parcels out and tells the listeners: of each content, the last first, then of the parcel's lists.
+  void PopMail(int levelId);
+
+  // Repairs an archive in which sprites were sent more than once.
+  void TryWipeOffRepeatMails(int levelId) { data->TryWipeOffRepeatMails(levelId); }
+
+  void ChangeUser() override {}
+
+  // The last argument of each is the wrap id.
+  Event<void(int, int)> onMailArticle;
+  Event<void(std::vector<int>, int)> onMailArticles;
+  Event<void(int, int)> onMailDrop;
+  Event<void(int, int64_t, int, int)> onMailSprite;  // table id, kind, count
+  Event<void(std::vector<SpriteMailData>, int)> onMailSpriteDatas;
+
+ private:
+  void Send(int levelId, std::string_view bundleId, const Ptr<MailContent>& content, int wrapId);
+  void Deliver(const MailData& parcel) const;
 };
 
 }  // namespace fern

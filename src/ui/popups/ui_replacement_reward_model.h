@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "merge/drops/drop_entity_data.h"
 #include "ui/popups/ui_pop_up_base_model.h"
 
 namespace fern {
-
-class DropEntityData;
 
 // The rewards that a ranking paid on the player's behalf.
 class UIReplacementRewardModel : public UIPopUpBaseModel {
@@ -15,7 +14,7 @@ class UIReplacementRewardModel : public UIPopUpBaseModel {
   UIReplacementRewardModel() : UIPopUpBaseModel(fern::PopUpType::ReplacementReward) { toCache = true; }
 
   std::string infoKey;
-  std::vector<Ptr<DropEntityData>> dataList;
+  std::vector<DropEntityData> dataList;
 };
 
 }  // namespace fern

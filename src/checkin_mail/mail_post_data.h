@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/base_data.h"
+#include "persistence/storage_dictionary.h"
+#include "persistence/storage_list.h"
+
+namespace fern {
+
+// One thing in a parcel.
+class MailContent : public BaseData {};
+
+class MailArticleContent : public MailContent {
+ public:
+  explicit MailArticleContent(int articleId = 0) : Article(articleId) {}
+  void ListFields(FieldList& fields) override;
+
+  int Article;
+};
+
+// A drop id, which is rolled when the map receives it.
+class MailDropContent : public MailContent {
+ public:
+  explicit MailDropContent(int dropId = 0) : DropID(dropId) {}
+  void ListFields(FieldList& fields) override;
+
+  int DropID;
+};
+
+class MailSpriteContent : public MailContent {
+ public:
+  explicit MailSpriteContent(int id = 0, int64_t type = 0, int count = 0)
+      : SpriteId(id), SpriteType(type), SpriteCount(count) {}
+  void ListFields(FieldList& fields) override;
+
+  int SpriteId;
+  int64_t SpriteType;
+  int SpriteCount;
+};
+
+// One parcel. The archive keeps a list for each kind of content, so a reload sorts them: articles, drops, sprites.
+class MailData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override;
+  // Keeps the last stored entry of each sprite id.
+  void WipeOffRepeatMailSpriteContent();
+
+  std::vector<Ptr<MailContent>> Contents;
+  int WrapID = 0;
+
+ private:
+  void PreSyncData() override;
+  void LoadDataOver() override;
+
+  StorageList<Ptr<MailArticleContent>> storageArticleContents;
+  StorageList<Ptr<MailDropContent>> storageDropContents;
+  StorageList<Ptr<MailSpriteContent>> storageSpriteContents;
+};
+
+// The saved mailbox: parcels by level and bundle id.
+class MailPostData : public BaseData {
+ public:
+  // Gathers everything for a map in one parcel.
+  static constexpr char BUNDLEID_DEFAULT[] = "Default";
+  // A bundle id that no parcel has yet.
+  static std::string GetMailBundleID();
+
+  void ListFields(FieldList& fields) override;
+
+  bool IsBundleThere(int levelId) const { return dicMailPost.Contains(levelId); }
+  // Makes the parcel if there is none.
+  Ptr<MailData> AcquiredMailData(int levelId, std::string_view bundleId);
+  // Takes out the level's parcels, the oldest first.
+  std::vector<Ptr<MailData>> TryPopMail(int levelId);
+  void TryWipeOffRepeatMails(int levelId);
+
+ private:
+  StorageDictionary<int, StorageDictionary<std::string, Ptr<MailData>>> dicMailPost;
+};
+
+}  // namespace fern
