@@ -4,8 +4,6 @@
 
 #include "core/logger.h"
 #include "core/pause/ani_time_controller_proxy.h"
-#include "core/services/handle_proxy.h"
-#include "core/services/hung_up_proxy.h"
 #include "core/time/realtime.h"
 #include "core/time/scheduler.h"
 
@@ -126,13 +124,9 @@ void GameServer::SetRenovationMediator(const Service<IReMediator>& service) {
 
 void GameServer::SetPuddleProxy(const Service<IPuddleProxy>& service) { puddleProxy = Publish("puddleProxy", service); }
 
-void GameServer::SetHandle(const Ptr<IHandle>& feature) {
-  handleProxy = Publish<HandleProxy>("handleProxy", Make<HandleProxy>(feature));
-}
+void GameServer::SetHandle(const Service<HandleProxy>& service) { handleProxy = Publish("handleProxy", service); }
 
-void GameServer::SetHungUp(const Ptr<IHungUp>& feature) {
-  hungUpProxy = Publish<IHungUp>("hungUpProxy", feature ? Make<HungUpProxy>(feature) : nullptr);
-}
+void GameServer::SetHungUp(const Service<HungUpProxy>& service) { hungUpProxy = Publish("hungUpProxy", service); }
 
 void GameServer::SetAniTimerControllerFeature(const Ptr<IAniTimeController>& feature) {
   aniTimeControllerProxy =

@@ -16,9 +16,8 @@ class BubbleCreateProxy;
 class DropDataProxy;
 class EventHub;
 class HandleProxy;
+class HungUpProxy;
 class IAniTimeController;
-class IHandle;
-class IHungUp;
 class ILevelCacheProxy;
 class IPuddleProxy;
 class IReMediator;
@@ -84,6 +83,8 @@ class GameServer : public SingletonObject<GameServer> {
   void SetMapFeature(const Service<MapTransfer>& service);
   void SetTreasure(const Service<TreasureProxy>& service);
   void SetAIRelation(const Service<AIActionRelationProxy>& service);
+  void SetHandle(const Service<HandleProxy>& service);
+  void SetHungUp(const Service<HungUpProxy>& service);
   void SetSpriteDeadDrop(const Service<SpriteDeadDropProxy>& service);
   void SetStorageRelationFeature(const Service<StorageRelationProxy>& service);
   void SetSpriteRealationProxy(const Service<SpriteRelationProxy>& service);
@@ -96,9 +97,7 @@ class GameServer : public SingletonObject<GameServer> {
   void SetRenovationMediator(const Service<IReMediator>& service);
   void SetPuddleProxy(const Service<IPuddleProxy>& service);
 
-  // These wrap the map's own object in a forwarding proxy. SetHandle wraps even nothing.
-  void SetHandle(const Ptr<IHandle>& feature);
-  void SetHungUp(const Ptr<IHungUp>& feature);
+  // Wraps the map's own object in a forwarding proxy.
   void SetAniTimerControllerFeature(const Ptr<IAniTimeController>& feature);
   // The finder keeps no state, so it is not reset at logout.
   void InitSpriteFinder(const Ptr<SpriteFinder>& finder);
@@ -136,7 +135,7 @@ class GameServer : public SingletonObject<GameServer> {
   Ptr<HandleProxy> handleProxy;
   Ptr<SpriteDeadDropProxy> spriteDeadDropProxy;
   Ptr<IAniTimeController> aniTimeControllerProxy;
-  Ptr<IHungUp> hungUpProxy;
+  Ptr<HungUpProxy> hungUpProxy;
   Ptr<StorageRelationProxy> storageRelationProxy;
   Ptr<SpriteRelationProxy> spriteRelationProxy;
   Ptr<AltarProxy> altarProxy;

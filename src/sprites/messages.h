@@ -23,4 +23,17 @@ FERN_MESSAGE(MSG_SPRITE_REMOVE, int);
 FERN_MESSAGE(MSG_SPRITE_ON_LONG_PRESS, int);
 FERN_MESSAGE(MSG_SPRITE_ON_DRAG, int);
 
+// The statistics.
+FERN_MESSAGE(MSG_SPRITE_STATISTICS_CHANGED, int, int);  // table id, count now
+
+// Replacement.
+FERN_MESSAGE(MSG_SPRITE_BE_REPLACE, int, Cell, Cell);  // sprite id, the cell it is pushed from, the cell it goes to
+FERN_MESSAGE(MSG_SPRITE_PUT_DOWN_CELL, int, Cell);     // sprite id, cell
+
+// Creatures; each carries the sprite id first.
+FERN_MESSAGE(MSG_CHARACTER_SP_CHANGED, int, int);              // stamina
+FERN_MESSAGE(MSG_CHARACTER_HP_CHANGE, int, int);               // whole health
+FERN_MESSAGE(MSG_CHARACTER_HERO_CHANGE_UPGRADE_ID, int, int);  // the hero that it is becoming
+FERN_MESSAGE(MSG_DOUBLE_CLICK_CHARACTER_SPRITE, int);
+
 }  // namespace fern

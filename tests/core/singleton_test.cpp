@@ -4,7 +4,6 @@
 
 #include "base/errors.h"
 #include "core/game_server.h"
-#include "core/services/hung_up_proxy.h"
 
 namespace fern {
 namespace {
@@ -56,26 +55,19 @@ TEST(Singleton, HandsOutNoRoutineHostAfterQuit) {
   EXPECT_FALSE(Hosted::Instance());
 }
 
-struct FakeService : Object, IServiceHandler, IHungUp {
+struct FakeService : Object, IServiceHandler {
   explicit FakeService(char ownName) : name(ownName) {}
   void ChangeUser() override { resets += name; }
-  void AddSprite(int) override {}
-  void RemoveSprite(int) override {}
-  bool IsHungUp(int id) override { return id == 5; }
-  void Release() override { resets += name; }
   char name;
 };
 
 TEST(GameServer, ResetsServicesInTheOrderOfTheirFirstSettingAndSkipsEmptySlots) {
   GameServer& server = GameServer::GetInstance();
   server.SetService("first", Make<FakeService>('a'));
-  server.SetHungUp(Make<FakeService>('h'));
+  server.SetService("second", Make<FakeService>('h'));
   server.SetService("emptied", Make<FakeService>('x'));
   server.SetService("first", Make<FakeService>('b'));
   server.SetService("emptied", nullptr);
-  server.SetHandle(nullptr);
-  EXPECT_TRUE(server.hungUpProxy->IsHungUp(5));
-  EXPECT_TRUE(server.handleProxy);
   server.ChangeUser();
   EXPECT_EQ(resets, "bh");
 }

@@ -3,13 +3,13 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
-#include "core/services/hung_up_proxy.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/messages.h"
 #include "merge/normal_article.h"
 #include "specials/bubbles/bubble_article.h"
+#include "sprites/handles/hung_up_proxy.h"
 #include "sprites/sprite_proxy.h"
 
 namespace fern {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/object.h"
+#include "core/change_user.h"
+#include "sprites/handles/references_handle_data_group.h"
+
+namespace fern {
+
+// Marks the open map's sprites with named states, and says which named actions, the handles, those states allow:
+// GameServer's handleProxy. The names are the ARTICLE_ texts of GameConstants.
+class HandleProxy : public Object, public IServiceHandler {
+ public:
+  // Reads the condition tables.
+  HandleProxy();
+
+  // A state is held or not: adding it twice counts once.
+  void SpriteAddState(int spriteId, std::string_view state);
+  void SpriteRemoveState(int spriteId, std::string_view state);
+  bool IsSpriteInState(int spriteId, std::string_view state) const;
+  // Only articles and bubbles have rules, and what no rule forbids is allowed.
+  bool IsSpriteValidHandle(int spriteId, int64_t spriteType, std::string_view handleName) const;
+
+  // Forget one sprite, and everything.
+  void Remove(int spriteId) { spriteDataDic.erase(spriteId); }
+  void Release();
+  void ChangeUser() override { Release(); }
+
+ private:
+  std::vector<std::pair<int64_t, ReferencesHandleDataGroup>> referencesHandleDic;  // by sprite type bit
+  std::unordered_map<int, HandleData> spriteDataDic;
+};
+
+}  // namespace fern
