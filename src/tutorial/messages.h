@@ -5,6 +5,7 @@
 
 namespace fern {
 
+FERN_MESSAGE(MSG_TUTORIAL_EVENT, int, bool);                        // a tutorial's id, and whether its arrow shows
 FERN_MESSAGE(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind, int, int);  // the kind and its two parameters
 
 }  // namespace fern

@@ -11,6 +11,8 @@ class Tutorial : public SingletonObject<Tutorial> {
   using Trigger = TutorialTriggerKind;
 
   bool InTutorial() const;
+  // Whether its veil lies over the map, with only what the player is to touch above it.
+  bool InOperScene() const;
   void OnHeroicInstanceLevelChanged(int lastLevel, int curLevel);
   void Init();
   void ToTutorialScene(TriggerScene scene, int levelId);

@@ -12,4 +12,6 @@ void Tutorial::OnHeroicInstanceLevelChanged(int, int) {}
 
 bool Tutorial::InTutorial() const { return false; }
 
+bool Tutorial::InOperScene() const { return false; }
+
 }  // namespace fern

@@ -1,0 +1,7 @@
+#include "ai/characters/cs_transport_function.h"
+
+namespace fern {
+
+void CSTransportFunction::ReadData() {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "ai/combat/cs_attack_function.h"
+
+namespace fern {
+
+bool CSAttackFunction::CanDoAttack() const { return false; }
+
+}  // namespace fern

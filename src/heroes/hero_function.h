@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/object.h"
+
+namespace fern {
+
+class CharacterSprite;
+
+// What a hero has beyond any other creature.
+class HeroFunction : public Object {
+ public:
+  explicit HeroFunction(CharacterSprite& hero);
+
+  // Whether its work costs no stamina for now.
+  bool IsUnLimitUp() const;
+};
+
+}  // namespace fern

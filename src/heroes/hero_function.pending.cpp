@@ -1,0 +1,9 @@
+#include "heroes/hero_function.h"
+
+namespace fern {
+
+HeroFunction::HeroFunction(CharacterSprite&) {}
+
+bool HeroFunction::IsUnLimitUp() const { return false; }
+
+}  // namespace fern

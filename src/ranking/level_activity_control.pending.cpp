@@ -1,0 +1,7 @@
+#include "ranking/level_activity_control.h"
+
+namespace fern {
+
+bool LevelActivityControl::ActivityIsStart() const { return false; }
+
+}  // namespace fern
