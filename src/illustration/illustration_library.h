@@ -1,15 +1,21 @@
 #pragma once
 
-#include "base/object.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "persistence/base_storage.h"
 
 namespace fern {
 
-// The collection book.
-class IllustrationLibrary : public Object {
+// The player's store for the collection book.
+class IllustrationLibrary : public StorageOf<IllustrationData> {
  public:
-  // The owned entries that the player has looked at, and those that they have not.
-  int UnlockedCount() const;
-  int UnclickedCount() const;
+  IllustrationRuntimeController Controller;
+
+ private:
+  void ParseData() override {
+    Controller.BuildDataFromTable();
+    Controller.InitDataFromStorage(*data);
+  }
+  void SerializeRunTimeData() override { Controller.InitStorageFromData(*data); }
 };
 
 }  // namespace fern

@@ -1,17 +1,144 @@
 #pragma once
 
+#include <vector>
+
+#include "ai/functions/ai_instance.h"
+#include "merge/drops/drop_holders.h"
+#include "merge/normal_article_table_data.h"
 #include "sprites/article_sprite.h"
 
 namespace fern {
 
+class ArticleBodyInnerChild;
+class ArticleClickTips;
+class CharacterController;
+class ISpriteCategory;
 class NormalArticleData;
-class NormalArticleTableData;
+enum class AnimationStage;
+enum class ECharacterAnimations;
 
-// An ordinary article on a map.
-class NormalArticle : public ArticleSprite {
+// The ordinary thing on a map: a merge piece, a tree, a building, a chest. It joins a table row, a saved record and the
+// functions that the row asks for, and passes the player's gestures and the passing of time on to them.
+class NormalArticle : public ArticleSprite,
+                      public IAIInstance,
+                      public IBeAttack,
+                      public ITimeDrop,
+                      public IClickDrop,
+                      public IHasSurvialTableData,
+                      public IAccelerateElapseTime,
+                      public ICanAdjustTimeByMergeCloud {
  public:
-  Ptr<NormalArticleData> ArticleData;
-  Ptr<NormalArticleTableData> TableData;
+  void Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) override;
+  void Update() override;
+  void Dying(const Ptr<SpriteSequenceAniData>& data = nullptr) override;
+  void Destroy(bool isExitLevel) override;
+
+  const NormalArticleTableData& TableData() const;
+  NormalArticleData& ArticleData() const;
+  bool HasFunction(int64_t functionType) const { return static_cast<bool>(GetFunction(functionType)); }
+  std::vector<Ptr<IAIArticleClickListener>> ClickListeners() const { return FunctionsOf<IAIArticleClickListener>(); }
+
+  // What its row and its present states allow.
+  bool CanDrag() const override;
+  bool CanProssess() const override;
+  bool CanMergeInConfig() const override { return TableData().EnableMerge; }
+  bool EnableMerge() const;
+  bool CanEat() const { return TableData().CanEat; }
+  bool EnableEat() const;
+  bool CanDestroy() const;
+  bool CanRunningBT() override;
+
+  // What creatures may do with it: the answer of the function concerned, and false without one.
+  bool CanBeCollected(bool includeDoing) const;
+  bool CanBeBuilt(bool includeDoing) const;
+  bool CanBeAttacked(bool includeDoing) const;
+  bool CanEnterToSleep() const;
+  bool CanBeStolen() const;
+  void BeAttack(float damage) override;
+  // How many workers it holds.
+  int UseCount() const;
+
+  // The player's gestures.
+  void OnClick() override;
+  void OnDoubleClick() override;
+  void OnDrag(Vec3 position) override;
+  void OnDropBehind(Cell cellCoordinate, int dropSpriteID) override;
+  EatResult OnReceiving(Cell cellCoordinate, int senderSpriteID) override;
+  EatResult OnCheckReceivingResult(Cell cellCoordinate, int senderSpriteID) override;
+
+  // The ground under it.
+  bool IsOnNormalCells() const;
+  CellState PreCellState() const { return preCellState; }
+  void OnCellStateInit();
+  void OnCellStateChanged();
+  // Whether it goes on to heal its own cell, now that this one has changed.
+  bool TryFollowCure(Cell cell);
+
+  // Its timers run this much slower on polluted ground.
+  float TimeScale() const;
+  bool AccelerateElapseTime(bool isBegin, int elapseTime, int step) override;
+  // The item must be an Object; it is forgotten when it goes.
+  void AddAccelerateItem(IAccelerateElapseTime& item) override;
+  void ClearAccelerate() override { accelerateList.clear(); }
+  bool TryAdjustTime(const AdjustData& data) override;
+
+  // For its drop timers.
+  TimeDropSlots GetTimeDropData() const override { return TableData().TimeDropData; }
+  StorageList<Ptr<TimeDropSerializeData>>& GetTimeDropSerializeData() override;
+  int64_t GetTimeDropSourceType() const override;
+  int BodyChildCount() const override;
+  int InnerChildCount() const override;
+  ClickDropSlots GetClickDropData() const override { return TableData().ClickDropData; }
+  StorageList<Ptr<ClickDropSerializeData>>& GetClickDropSerializeData() override;
+  SurvialTableData GetSurvialTableData() const override { return TableData().survialTableData; }
+
+  // Its look. Only an article that is drawn as a skeleton has animations.
+  Vec3 ModelSize() const override;
+  using BaseSprite::ChangeSpriteGraphic;
+  void ChangeSpriteGraphic(int graphicType, int dirType, std::string_view name) override;
+  void DoAnimation(ECharacterAnimations animation);
+  void DoAnimation(std::string_view name);
+  float GetAnimationDuration(ECharacterAnimations animation) const;
+
+  // Its row's function bits, and those that every article of its sort gets.
+  int64_t ArticleFunction = 0;
+  Ptr<ArticleBodyInnerChild> articleBodyInnerChild;  // only with timed drops
+  Ptr<ArticleClickTips> articleClickTips;            // set by the click-drop function
+
+ protected:
+  std::string GetResName() const override;
+  void LoadResourceOver() override;
+  void ChangeSpriteGraphicOver() override;
+
+ private:
+  struct CatchUpItem {
+    Ref<IAccelerateElapseTime> timer;
+    bool finished = false;
+  };
+
+  void InitAI();
+  void AddImpliedFunctions();
+  void InitSubstituteStatus();
+
+  CellState GroundState() const;
+  CellState MarkPollution();
+  void EnterCellState(CellState state, bool isInitial);
+  bool CanRunOnThisGround() const { return IsOnNormalCells() || TableData().DeathCellAI; }
+
+  // The skin that the player chose for its kind, or 0.
+  int UseSkin() const;
+  void TrySetDefaultAni();
+  void OnAnimationInfo(AnimationStage stage, ECharacterAnimations animation);
+  void UpdateActivityIcon();
+
+  mutable const NormalArticleTableData* tableData = nullptr;
+  std::vector<Ptr<ISpriteCategory>> categories;
+  std::vector<CatchUpItem> accelerateList;
+  CellState preCellState = CellState::Uninit;
+  Ptr<CharacterController> charact;
+  ECharacterAnimations cacheAnim{};
+  bool hasReportedCoin = false;
+  bool hasShowActivityIcon = false;
 };
 
 }  // namespace fern

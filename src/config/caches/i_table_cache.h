@@ -6,12 +6,12 @@
 namespace fern {
 
 class ICSTableDataCache;
-class IChainRelation;
+class ChainRelation;
 class ICreatureVitality;
-class IGroupRelation;
-class INATableDataCache;
+class GroupRelation;
+class NATableDataCache;
 class IStarLevelUpRelation;
-class ISubtabRelation;
+class SubtabRelation;
 class ITableCropDropCache;
 class ITableLopCache;
 class ITableReplaceCache;
@@ -23,12 +23,12 @@ class ITableCache : public IServiceHandler {
   // Builds the indexes; until then they are empty handles.
   virtual void CacheConfig() = 0;
 
-  virtual Ptr<IChainRelation> ChainRelation() const = 0;
-  virtual Ptr<IGroupRelation> GroupRelation() const = 0;
-  virtual Ptr<ISubtabRelation> SubtabRelation() const = 0;
+  virtual Ptr<fern::ChainRelation> ChainRelation() const = 0;
+  virtual Ptr<fern::GroupRelation> GroupRelation() const = 0;
+  virtual Ptr<fern::SubtabRelation> SubtabRelation() const = 0;
   virtual Ptr<IStarLevelUpRelation> StarLevelUpRelation() const = 0;
   virtual Ptr<ICSTableDataCache> CSTableCache() const = 0;
-  virtual Ptr<INATableDataCache> NATableCache() const = 0;
+  virtual Ptr<NATableDataCache> NATableCache() const = 0;
   virtual Ptr<IThunderArticleTableDataCache> ThunderArticleTableCache() const = 0;
   virtual Ptr<ICreatureVitality> CreatureVitality() const = 0;
   virtual Ptr<ITableCropDropCache> CropDrop() const = 0;

@@ -10,12 +10,12 @@ class TableCache : public Object, public ITableCache {
   void CacheConfig() override;
   void ChangeUser() override {}
 
-  Ptr<IChainRelation> ChainRelation() const override { return chainRelation; }
-  Ptr<IGroupRelation> GroupRelation() const override { return groupRelation; }
-  Ptr<ISubtabRelation> SubtabRelation() const override { return subtabRelation; }
+  Ptr<fern::ChainRelation> ChainRelation() const override { return chainRelation; }
+  Ptr<fern::GroupRelation> GroupRelation() const override { return groupRelation; }
+  Ptr<fern::SubtabRelation> SubtabRelation() const override { return subtabRelation; }
   Ptr<IStarLevelUpRelation> StarLevelUpRelation() const override { return starLevelUpRelation; }
   Ptr<ICSTableDataCache> CSTableCache() const override { return csCache; }
-  Ptr<INATableDataCache> NATableCache() const override { return naCache; }
+  Ptr<NATableDataCache> NATableCache() const override { return naCache; }
   Ptr<IThunderArticleTableDataCache> ThunderArticleTableCache() const override { return thunderCache; }
   Ptr<ICreatureVitality> CreatureVitality() const override { return creatureVitality; }
   Ptr<ITableCropDropCache> CropDrop() const override { return cropDrop; }
@@ -23,12 +23,12 @@ class TableCache : public Object, public ITableCache {
   Ptr<ITableReplaceCache> Replace() const override { return replace; }
 
  private:
-  Ptr<IChainRelation> chainRelation;
-  Ptr<IGroupRelation> groupRelation;
-  Ptr<ISubtabRelation> subtabRelation;
+  Ptr<fern::ChainRelation> chainRelation;
+  Ptr<fern::GroupRelation> groupRelation;
+  Ptr<fern::SubtabRelation> subtabRelation;
   Ptr<IStarLevelUpRelation> starLevelUpRelation;
   Ptr<ICSTableDataCache> csCache;
-  Ptr<INATableDataCache> naCache;
+  Ptr<NATableDataCache> naCache;
   Ptr<IThunderArticleTableDataCache> thunderCache;
   Ptr<ICreatureVitality> creatureVitality;
   Ptr<ITableCropDropCache> cropDrop;

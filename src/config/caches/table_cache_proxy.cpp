@@ -10,18 +10,18 @@ void TableCacheProxy::CacheConfig() {
 }
 
 void TableCacheProxy::ChangeUser() {
-  if (const Ptr<IGroupRelation> groups = GroupRelation()) groups->ChangeUser();
+  if (const Ptr<fern::GroupRelation> groups = GroupRelation()) groups->ChangeUser();
   if (const Ptr<ITableCropDropCache> cropDrop = CropDrop()) cropDrop->ChangeUser();
 }
 
-Ptr<IChainRelation> TableCacheProxy::ChainRelation() const { return tc ? tc->ChainRelation() : nullptr; }
-Ptr<IGroupRelation> TableCacheProxy::GroupRelation() const { return tc ? tc->GroupRelation() : nullptr; }
-Ptr<ISubtabRelation> TableCacheProxy::SubtabRelation() const { return tc ? tc->SubtabRelation() : nullptr; }
+Ptr<fern::ChainRelation> TableCacheProxy::ChainRelation() const { return tc ? tc->ChainRelation() : nullptr; }
+Ptr<fern::GroupRelation> TableCacheProxy::GroupRelation() const { return tc ? tc->GroupRelation() : nullptr; }
+Ptr<fern::SubtabRelation> TableCacheProxy::SubtabRelation() const { return tc ? tc->SubtabRelation() : nullptr; }
 Ptr<IStarLevelUpRelation> TableCacheProxy::StarLevelUpRelation() const {
   return tc ? tc->StarLevelUpRelation() : nullptr;
 }
 Ptr<ICSTableDataCache> TableCacheProxy::CSTableCache() const { return tc ? tc->CSTableCache() : nullptr; }
-Ptr<INATableDataCache> TableCacheProxy::NATableCache() const { return tc ? tc->NATableCache() : nullptr; }
+Ptr<NATableDataCache> TableCacheProxy::NATableCache() const { return tc ? tc->NATableCache() : nullptr; }
 Ptr<IThunderArticleTableDataCache> TableCacheProxy::ThunderArticleTableCache() const {
   return tc ? tc->ThunderArticleTableCache() : nullptr;
 }

@@ -13,12 +13,12 @@ class TableCacheProxy : public Object, public ITableCache {
   // Rebuilds the two indexes that hold the player's progress.
   void ChangeUser() override;
 
-  Ptr<IChainRelation> ChainRelation() const override;
-  Ptr<IGroupRelation> GroupRelation() const override;
-  Ptr<ISubtabRelation> SubtabRelation() const override;
+  Ptr<fern::ChainRelation> ChainRelation() const override;
+  Ptr<fern::GroupRelation> GroupRelation() const override;
+  Ptr<fern::SubtabRelation> SubtabRelation() const override;
   Ptr<IStarLevelUpRelation> StarLevelUpRelation() const override;
   Ptr<ICSTableDataCache> CSTableCache() const override;
-  Ptr<INATableDataCache> NATableCache() const override;
+  Ptr<NATableDataCache> NATableCache() const override;
   Ptr<IThunderArticleTableDataCache> ThunderArticleTableCache() const override;
   Ptr<ICreatureVitality> CreatureVitality() const override;
   Ptr<ITableCropDropCache> CropDrop() const override;

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "base/object.h"
+#include "merge/normal_article_table_data.h"
 
 namespace fern {
 
-class INATableDataCache {
+// Parses each row of the article table once, when it is first asked for.
+class NATableDataCache : public Object {
  public:
-  virtual ~INATableDataCache() = default;
-};
+  // A row that cannot be parsed throws, and is tried again by the next request.
+  const NormalArticleTableData& GetNATableData(int tableID) {
+    return tableDic.try_emplace(tableID, tableID).first->second;
+  }
 
-// The parsed rows of ordinary articles.
-class NATableDataCache : public Object, public INATableDataCache {};
+ private:
+  std::unordered_map<int, const NormalArticleTableData> tableDic;
+};
 
 }  // namespace fern

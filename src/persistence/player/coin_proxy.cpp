@@ -263,7 +263,7 @@ void CoinProxy::CorrectMaxValue() {
   for (const Capped* currency : {&kGold, &kOre}) {
     int64_t storage = 0;
     for (const auto& article : articles) {
-      const NormalArticleTableData& row = *article->TableData;
+      const NormalArticleTableData& row = article->TableData();
       if (!article->MonitorDead() && row.ArticleType == currency->buildingType)
         storage += row.*currency->buildingStorage;
     }

@@ -67,7 +67,7 @@ void UnLockBubbleFunc(int spriteID, int articleID, CostType costType, int costVa
   if (!article) return;
 
   const auto model = AdvertRequest(offer, pauseCountdownCB);
-  const int bubbleId = article->ArticleData->bubbleBigId;
+  const int bubbleId = article->ArticleData().bubbleBigId;
   model->totleTimes = TryParseInt(TableDatas::GetData("table_bubble_big", bubbleId, "UnLockPrice")).value_or(0);
   model->currentTimes = model->totleTimes - costValue;
   model->countdown = countdown;

@@ -1,7 +1,0 @@
-#include "illustration/subtab_relation.h"
-
-namespace fern {
-
-void SubtabRelation::CacheConfig() {}
-
-}  // namespace fern

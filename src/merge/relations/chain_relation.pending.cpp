@@ -1,7 +1,0 @@
-#include "merge/relations/chain_relation.h"
-
-namespace fern {
-
-void ChainRelation::CacheConfig() {}
-
-}  // namespace fern
