@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ai/functions/ai_instance.h"
-#include "merge/drops/drop_holders.h"
 #include "merge/normal_article_table_data.h"
 #include "sprites/article_sprite.h"
 
@@ -83,12 +83,12 @@ class NormalArticle : public ArticleSprite,
   bool TryAdjustTime(const AdjustData& data) override;
 
   // For its drop timers.
-  TimeDropSlots GetTimeDropData() const override { return TableData().TimeDropData; }
+  std::span<const TimeDrop> GetTimeDropData() const override { return TableData().TimeDropData; }
   StorageList<Ptr<TimeDropSerializeData>>& GetTimeDropSerializeData() override;
   int64_t GetTimeDropSourceType() const override;
   int BodyChildCount() const override;
   int InnerChildCount() const override;
-  ClickDropSlots GetClickDropData() const override { return TableData().ClickDropData; }
+  std::span<const ClickDrop> GetClickDropData() const override { return TableData().ClickDropData; }
   StorageList<Ptr<ClickDropSerializeData>>& GetClickDropSerializeData() override;
   SurvialTableData GetSurvialTableData() const override { return TableData().survialTableData; }
 

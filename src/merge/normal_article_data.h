@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include "merge/drops/drop_holders.h"
+#include "merge/drops/sources/click_drop.h"
+#include "merge/drops/sources/survial_data.h"
+#include "merge/drops/sources/time_drop.h"
 #include "persistence/storage_list.h"
 #include "sprites/data/base_sprite_data.h"
 
@@ -15,7 +17,7 @@ class NormalArticleData : public BaseSpriteData, public ISurvialData {
  public:
   NormalArticleData();
   void ListFields(FieldList& fields) override;
-  Ptr<SurvialData> GetSurvialData() const override { return survialData; }
+  Ptr<SurvialData> GetSurvialData() override { return survialData; }
 
   // How it came to be, as a SPRITE_SOURCE_ value.
   int64_t sourceType = 0;

@@ -45,7 +45,7 @@ Row::Treasure ReadTreasure(const TableRow& row, const std::string& slot) {
   };
 }
 
-Row::ClickDrop ReadClickDrop(const TableRow& row, const std::string& slot) {
+ClickDrop ReadClickDrop(const TableRow& row, const std::string& slot) {
   return {
       .ClickDropUseType = row.Int("ClickDropUseType1"),  // one column serves both slots
       .Rate = row.Float("ClickDropProbability" + slot),
@@ -53,18 +53,18 @@ Row::ClickDrop ReadClickDrop(const TableRow& row, const std::string& slot) {
       .OutputCD = row.Float("ClickProductCD" + slot),
       .ClickTimesMin = row.Int("ClickMin" + slot),
       .ClickTimesMax = row.Int("ClickMax" + slot),
-      .DieType = row.Enum<Row::ClickDieType>("ClickDieType" + slot),
+      .DieType = row.Enum<ClickDieType>("ClickDieType" + slot),
       .ClickLimitDestroy = row.Int("ClickLimitDestroy" + slot),
       .ClickDeadDropProbability = row.Float("ClickDeadDropProbability" + slot),
       .ClickDeadDrop = row.Int("ClickDeadDrop" + slot),
   };
 }
 
-Row::TimeDrop ReadTimeDrop(const TableRow& row, const std::string& slot) {
+TimeDrop ReadTimeDrop(const TableRow& row, const std::string& slot) {
   return {
       .Rate = row.Float("TimeDropProbability" + slot),
       .DropID = row.Int("TimeDropId" + slot),
-      .PlaceType = row.Enum<Row::TimeDropPlaceType>("TimeDropPlaceType" + slot),
+      .PlaceType = row.Enum<TimeDropPlaceType>("TimeDropPlaceType" + slot),
       .MinTime = row.Float("TimeMin" + slot),
       .MaxTime = row.Float("TimeMax" + slot),
       .AvalidTime = row.Float("TimeAvalid" + slot),

@@ -6,55 +6,22 @@
 #include <string_view>
 #include <vector>
 
-namespace fern {
+#include "merge/drops/sources/click_drop.h"
+#include "merge/drops/sources/survial_data.h"
+#include "merge/drops/sources/time_drop.h"
 
-// How long a sprite lives, and what it may leave behind. Two times of 0 or less mean for ever.
-struct SurvialTableData {
-  float SurvivalTimeMin = 0;
-  float SurvivalTimeMax = 0;
-  float SurvivalDropRate = 0;
-  int SurvivalDropId = -1;
-  bool SurvivalShowHud = false;
-};
+namespace fern {
 
 // One row of the article table, parsed. All articles of a kind share it, and it never changes.
 class NormalArticleTableData {
  public:
   enum class ShowType { Normal = 1, Cloud = 2 };
   enum class CostType { None = -1, Free = 1, Gold = 2, Ore = 4, Diamond = 8, Dollar = 16, PlayAds = 32 };
-  enum class ClickDieType { None = -1, NoDestroy, RandomTimes, FixedTimes };
-  enum class TimeDropPlaceType { Self = 1, Around, Inside };
 
   struct Treasure {
     int DropID = -1;
     CostType Type = CostType::None;
     int CostValue = 0;
-  };
-  struct ClickDrop {
-    int ClickDropUseType = 0;
-    float Rate = 0;
-    int DropID = -1;
-    float OutputCD = 0;
-    int ClickTimesMin = 0;
-    int ClickTimesMax = 0;
-    ClickDieType DieType = ClickDieType::None;
-    int ClickLimitDestroy = 0;
-    float ClickDeadDropProbability = 0;
-    int ClickDeadDrop = -1;
-  };
-  struct TimeDrop {
-    float Rate = 0;
-    int DropID = -1;
-    TimeDropPlaceType PlaceType = TimeDropPlaceType::Around;
-    float MinTime = 0;
-    float MaxTime = 0;
-    float AvalidTime = 0;
-    float CD = 0;
-    int BodyLimit = 0;
-    int InnerLimit = 0;
-    int DieCount = 0;
-    int TimeShow = 0;
-    int TimeRanLimit = 0;
   };
   struct CollectDrop {
     float Rate = 0;
