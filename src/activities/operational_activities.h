@@ -8,11 +8,24 @@ namespace fern {
 
 class NVSNode;
 
+enum class ActivityBuffType {
+  BUILD_ACC = 1,
+  COIN_CHANGE = 2,
+  FLOAT_PHY = 4,
+  OPEN_ITEM = 8,
+  ACT_ITEM = 16,
+  CLICK_ITEM = 32,
+  MERGE = 64,
+  BUILD = 128,
+  PICK = 256,
+};
+
 // Runs the timed events that the web service schedules.
 class OperationalActivities : public Object {
  public:
   void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
   void LoadArchive();
+  bool HasBuff(ActivityBuffType type) const;
 };
 
 }  // namespace fern

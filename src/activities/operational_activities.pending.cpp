@@ -6,4 +6,6 @@ void OperationalActivities::Init(const Ptr<NVSNode>&, std::string_view, bool) {}
 
 void OperationalActivities::LoadArchive() {}
 
+bool OperationalActivities::HasBuff(ActivityBuffType) const { return false; }
+
 }  // namespace fern

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "base/delegate.h"
 #include "core/singleton.h"
 
 namespace fern {
+
+// One advert, as the player's user layer gets it.
+struct AdTableData {
+  float EffectNum_1 = 0;  // the size of its reward
+  int Switch = 0;         // 1 while it is on offer
+};
 
 // Decides when adverts may be shown, and shows them.
 class AdSystem : public SingletonObject<AdSystem> {
@@ -11,6 +18,10 @@ class AdSystem : public SingletonObject<AdSystem> {
   void Update();
   void ChangeUser() override;
 
+  // The callback gets the advert's id and whether the player earned the reward.
+  void PlayAd(int adID, const Action<int, bool>& callback);
+  // Null without a row.
+  const AdTableData* GetAdTableData(int adID) const;
   // Seconds until the advert may be shown again.
   int GetModuleSchedulerCountdown(int adID) const;
 

@@ -14,4 +14,8 @@ bool AdSystem::IsShowAuthorizationTipsButton() const { return false; }
 
 void AdSystem::EvocationSetting() {}
 
+void AdSystem::PlayAd(int adID, const Action<int, bool>& callback) { callback(adID, false); }
+
+const AdTableData* AdSystem::GetAdTableData(int) const { return nullptr; }
+
 }  // namespace fern

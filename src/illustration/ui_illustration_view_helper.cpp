@@ -58,7 +58,8 @@ int UIIllustrationViewHelper::GetCanUnlockCount(int levelId) {
   const SubtabRelation& subtabs = SubtabRelation::Get();
   if (!subtabs.HasLevelID(levelId)) return 0;
   int count = 0;
-  for (const int tabId : subtabs.GetTabsInLevel(levelId)) count += CanUnlockCountIn(subtabs.GetChainsInTab(levelId, tabId));
+  for (const int tabId : subtabs.GetTabsInLevel(levelId))
+    count += CanUnlockCountIn(subtabs.GetChainsInTab(levelId, tabId));
   return count;
 }
 

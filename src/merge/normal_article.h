@@ -9,13 +9,15 @@
 
 namespace fern {
 
+class AnimationController;
 class ArticleBodyInnerChild;
 class ArticleClickTips;
-class CharacterController;
 class ISpriteCategory;
 class NormalArticleData;
 enum class AnimationStage;
 enum class ECharacterAnimations;
+template <class T>
+struct TreeParameter;
 
 // The ordinary thing on a map: a merge piece, a tree, a building, a chest. It joins a table row, a saved record and the
 // functions that the row asks for, and passes the player's gestures and the passing of time on to them.
@@ -33,8 +35,8 @@ class NormalArticle : public ArticleSprite,
   void Dying(const Ptr<SpriteSequenceAniData>& data = nullptr) override;
   void Destroy(bool isExitLevel) override;
 
-  const NormalArticleTableData& TableData() const;
-  NormalArticleData& ArticleData() const;
+  const NormalArticleTableData& TableData() const { return *tableData; }
+  NormalArticleData& ArticleData() const { return *record; }
   bool HasFunction(int64_t functionType) const { return static_cast<bool>(GetFunction(functionType)); }
   std::vector<Ptr<IAIArticleClickListener>> ClickListeners() const { return FunctionsOf<IAIArticleClickListener>(); }
 
@@ -96,9 +98,9 @@ class NormalArticle : public ArticleSprite,
   Vec3 ModelSize() const override;
   using BaseSprite::ChangeSpriteGraphic;
   void ChangeSpriteGraphic(int graphicType, int dirType, std::string_view name) override;
-  void DoAnimation(ECharacterAnimations animation);
+  void DoAnimation(ECharacterAnimations clip);
   void DoAnimation(std::string_view name);
-  float GetAnimationDuration(ECharacterAnimations animation) const;
+  float GetAnimationDuration(ECharacterAnimations clip) const;
 
   // Its row's function bits, and those that every article of its sort gets.
   int64_t ArticleFunction = 0;
@@ -119,6 +121,7 @@ class NormalArticle : public ArticleSprite,
   void InitAI();
   void AddImpliedFunctions();
   void InitSubstituteStatus();
+  void SetTreeFlag(const TreeParameter<bool>& name, bool value);
 
   CellState GroundState() const;
   CellState MarkPollution();
@@ -128,14 +131,15 @@ class NormalArticle : public ArticleSprite,
   // The skin that the player chose for its kind, or 0.
   int UseSkin() const;
   void TrySetDefaultAni();
-  void OnAnimationInfo(AnimationStage stage, ECharacterAnimations animation);
+  void OnAnimationInfo(AnimationStage stage, ECharacterAnimations clip);
   void UpdateActivityIcon();
 
-  mutable const NormalArticleTableData* tableData = nullptr;
+  const NormalArticleTableData* tableData = nullptr;
+  NormalArticleData* record = nullptr;  // the base owns it
   std::vector<Ptr<ISpriteCategory>> categories;
   std::vector<CatchUpItem> accelerateList;
   CellState preCellState = CellState::Uninit;
-  Ptr<CharacterController> charact;
+  Ptr<AnimationController> animation;
   ECharacterAnimations cacheAnim{};
   bool hasReportedCoin = false;
   bool hasShowActivityIcon = false;

@@ -7,5 +7,6 @@ namespace fern {
 
 FERN_MESSAGE(MSG_TUTORIAL_EVENT, int, bool);                        // a tutorial's id, and whether its arrow shows
 FERN_MESSAGE(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind, int, int);  // the kind and its two parameters
+FERN_MESSAGE(MSG_TUTORIAL_WAIT_CLICK, int);                         // the sprite that was tapped
 
 }  // namespace fern

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ai/functions/ai_function.h"
+
 namespace fern {
 
 class NotificationBody;
 
 // Lets creatures sleep in an article.
-class NADragonRoomFunction {
+class NADragonRoomFunction : public IAIFunction {
  public:
+  bool CanEnterToSleep() const;
   // Reminds the player of when the sleepers wake.
   static void SleepDoneTime(NotificationBody& body);
 };

@@ -2,6 +2,8 @@
 
 namespace fern {
 
+bool NADragonRoomFunction::CanEnterToSleep() const { return false; }
+
 void NADragonRoomFunction::SleepDoneTime(NotificationBody&) {}
 
 }  // namespace fern

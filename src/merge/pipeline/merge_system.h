@@ -40,6 +40,8 @@ class MergeSystem : public Object {
   // A merge has made this sprite. A combo waits for it, and does not count it as a reason to merge again.
   void AddDerivate(int mergeID, int sprID);
   Ptr<MergeLocation> GetLocation(Cell cell) const { return dicLocation.GetOr(cell); }
+  // Whether a merge that this article began is under way.
+  bool IsBusy(int article) const { return dicAgent.Contains(article); }
 
   // In the order in which a merge raises them. The merge plays between the third and the fourth.
   void AddMergeRetrivalResultListener(const DelRetrievalMergeResult& listener) { onRetrievalMergeResult.Add(listener); }
@@ -47,8 +49,12 @@ class MergeSystem : public Object {
   void AddMergeListener(const DelMerge& listener) { onMerge.Add(listener); }
   void AddMergeSucceedListener(const DelMergeSucceed& listener) { onMergeSucceed.Add(listener); }
   void AddMergeFaildListener(const DelMergeFail& listener) { onMergeFaild.Add(listener); }
-  void RemoveMergeRetrivalResultListener(const DelRetrievalMergeResult& listener) { onRetrievalMergeResult.Remove(listener); }
-  void RemovePrepareMergeActionListener(const DelPrepareMergeAction& listener) { onPrepareMergeAction.Remove(listener); }
+  void RemoveMergeRetrivalResultListener(const DelRetrievalMergeResult& listener) {
+    onRetrievalMergeResult.Remove(listener);
+  }
+  void RemovePrepareMergeActionListener(const DelPrepareMergeAction& listener) {
+    onPrepareMergeAction.Remove(listener);
+  }
   void RemoveMergeListener(const DelMerge& listener) { onMerge.Remove(listener); }
   void RemoveMergeSucceedListener(const DelMergeSucceed& listener) { onMergeSucceed.Remove(listener); }
   void RemoveMergeFaildListener(const DelMergeFail& listener) { onMergeFaild.Remove(listener); }
@@ -68,8 +74,8 @@ class MergeSystem : public Object {
 
   std::vector<Ptr<MergePipeline>> mergePool;  // those not in use
   OrderedMap<int, Ptr<MergePipeline>> dicAgent;
-  std::vector<int> updating;                  // kept, so that an update does not allocate
-  std::unordered_map<int, Cell> dicAddress;   // where each merge was confirmed
+  std::vector<int> updating;                 // kept, so that an update does not allocate
+  std::unordered_map<int, Cell> dicAddress;  // where each merge was confirmed
   OrderedMap<Cell, Ptr<MergeLocation>> dicLocation;
 
   Event<void(bool, std::vector<int>)> onRetrievalMergeResult;

@@ -62,7 +62,8 @@ void ChainRelation::CheckOrder() const {
 
 void ChainRelation::CheckHasAllChainID() const {
   for (const TableRow& row : TableRow::All("table_encyclopaedia")) {
-    if (!chains.Contains(row.Id())) Logger::LogError(Logger::StrConcat("图鉴表中的链在Merge表中不存在！链ID：", row.Id()));
+    if (!chains.Contains(row.Id()))
+      Logger::LogError(Logger::StrConcat("图鉴表中的链在Merge表中不存在！链ID：", row.Id()));
   }
 }
 

@@ -1,0 +1,113 @@
+#include "merge/pipeline/merge_system.h"
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/pipeline/merge_location.h"
+#include "merge/pipeline/merge_pipeline.h"
+#include "sprites/article_sprite.h"
+
+namespace fern {
+namespace {
+
+void ReportListenerFault(const std::string& text, const std::exception& error) {
+  Logger::LogCrash(text, error.what());
+  Logger::LogError(text + "!");
+  Logger::LogError(error.what());
+}
+
+}  // namespace
+
+int MergeSystem::RetrievalMerge(TreasureProxy& occupancy, Cell curCell, int article, int combo,
+                                const std::vector<int>& filters, bool ignoreOverLap) {
+  const Ptr<ArticleSprite> sprite = occupancy.GetArticle(article);
+  if (!sprite || !sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) return -1;
+  ExtractPipeline(article).RetrievalMerge(curCell, article, combo, filters, ignoreOverLap);
+  return article;
+}
+
+void MergeSystem::ConfirmMerge(int mergeID, Cell curCell) {
+  const Ptr<MergePipeline> agent = dicAgent.GetOr(mergeID);
+  if (!agent) return;
+  if (!agent->ConfirmMerge()) {
+    agent->Abandon(*GameServer::GetInstance().treasureProxy);
+    return StopAgent(mergeID);
+  }
+  if (!dicLocation.Contains(curCell) && GameConstants::CHAIN()) dicLocation.Add(curCell, Make<MergeLocation>(curCell));
+  dicAddress[mergeID] = curCell;
+}
+
+void MergeSystem::Update(TreasureProxy& occupancy) {
+  AgentUpdate(occupancy);
+  LocationUpdate(occupancy);
+}
+
+void MergeSystem::AddDerivate(int mergeID, int sprID) {
+  const auto address = dicAddress.find(mergeID);
+  if (address == dicAddress.end()) return;
+  if (const Ptr<MergeLocation> location = GetLocation(address->second)) location->AddDerivate(sprID);
+}
+
+MergePipeline& MergeSystem::ExtractPipeline(int mergeID) {
+  Ptr<MergePipeline>& agent = dicAgent.GetOrAdd(mergeID);
+  if (agent) return *agent;
+  if (mergePool.empty()) mergePool.push_back(Make<MergePipeline>(*this));
+  agent = mergePool.back();
+  mergePool.pop_back();
+  return *agent;
+}
+
+// The id is free at once, so that the same article can begin another merge in the same frame.
+void MergeSystem::StopAgent(int mergeID) {
+  const Ptr<MergePipeline> agent = dicAgent.GetOr(mergeID);
+  if (!agent) return;
+  dicAgent.Remove(mergeID);
+  agent->Reset();
+  mergePool.push_back(agent);
+}
+
+void MergeSystem::AgentUpdate(TreasureProxy& occupancy) {
+  std::erase_if(dicAddress, [&](const auto& address) { return !IsBusy(address.first); });
+  updating.clear();
+  for (const auto& [mergeID, agent] : dicAgent) updating.push_back(mergeID);
+  for (const int mergeID : updating) {
+    if (const Ptr<MergePipeline> agent = dicAgent.GetOr(mergeID)) agent->Update(occupancy);
+  }
+}
+
+void MergeSystem::LocationUpdate(TreasureProxy& occupancy) {
+  for (const Cell cell : dicLocation.Keys()) {
+    if (!GetLocation(cell)->Update(occupancy, *this)) dicLocation.Remove(cell);
+  }
+}
+
+void MergeSystem::OnMergeMoment(const MergeObjInfo& merge) {
+  try {
+    onMerge(merge.curCell, merge.articleSprite, merge.articleSprite, merge.comboIndex, merge.mainMergeSprite);
+  } catch (const std::exception& error) {
+    ReportListenerFault("确认合成那一刻出现了异常！请核实原因", error);
+  }
+}
+
+void MergeSystem::OnMergeSucceed(const MergeObjInfo& merge) {
+  if (const Ptr<MergeLocation> location = GetLocation(merge.curCell)) location->AugmentCombo();
+  try {
+    onMergeSucceed(merge.curCell, merge.articles, merge.articleSprite, merge.comboIndex, merge.articleSprite,
+                   merge.mainMergeSprite);
+  } catch (const std::exception& error) {
+    ReportListenerFault("合成成功中出现了异常情况！请核实原因", error);
+  }
+  StopAgent(merge.articleSprite);
+}
+
+// Stopped first, so that a listener which throws leaves nothing running.
+void MergeSystem::OnMergeFaild(const MergeObjInfo& merge) {
+  const Cell cell = merge.curCell;
+  const int article = merge.articleSprite;
+  StopAgent(article);
+  dicLocation.Remove(cell);
+  onMergeFaild(cell, article, article);
+}
+
+}  // namespace fern
