@@ -4,4 +4,6 @@ namespace fern {
 
 int SpriteStatisticsProxy::GetValidCount(int, bool) const { return 0; }
 
+void SpriteStatisticsProxy::Reduce(int) {}
+
 }  // namespace fern

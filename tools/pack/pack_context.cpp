@@ -12,6 +12,7 @@ using platform::Files;
 using platform::Path;
 
 std::string SourceFile::Read() const {
+  if (derived) return *derived;
   OptionalText bytes = Files::Read(path);
   if (!bytes) throw Error(Format("{0}: cannot be read", name));
   return std::move(*bytes);

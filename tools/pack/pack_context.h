@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ struct SourceFile {
   std::string name;     // below its content folder: "tables/level/home.csv"
   platform::Path path;  // on disk
   int layer = 0;        // 0 for the standard content, then 1 and up for the overlays
+  // For a file that is made from the one on disk: its text.
+  std::optional<std::string> derived = {};
 };
 
 // What a step reads, writes and complains through. It notes all three, so that a step whose inputs have not changed

@@ -6,6 +6,7 @@
 
 #include "base/crypto.h"
 #include "base/format.h"
+#include "pack/chains.h"
 #include "platform/assets/asset_store.h"
 
 namespace fern::pack {
@@ -66,6 +67,7 @@ class Packer {
  public:
   Packer(const std::vector<Path>& folders, const Path& outputFolder)
       : files(ListContent(folders)), output(outputFolder) {
+    AddDerivedFiles();
     // Taken before any step reads, so that a file saved during a run counts as changed in the next.
     for (const SourceFile& file : files) {
       struct stat status = {};
@@ -101,6 +103,16 @@ class Packer {
   std::vector<std::string> errors;
 
  private:
+  void AddDerivedFiles() {
+    for (const SourceFile& file : PackContext(files, output).Sources("chains", ".csv")) {
+      PackContext context(files, output);
+      const std::vector<SourceFile> derived = ExpandChains(context, file);
+      // Within its own layer, so that overlays still come last.
+      files.insert(std::ranges::upper_bound(files, file.layer, {}, &SourceFile::layer), derived.begin(), derived.end());
+      errors.insert(errors.end(), context.Errors().begin(), context.Errors().end());
+    }
+  }
+
   bool IsCurrent(const PackStep& step, const StepRecord& last) const {
     return last.inputs == Digest(step, last.queries) &&
            std::ranges::all_of(last.written, [this](const std::string& name) { return Files::Exists(output / name); });

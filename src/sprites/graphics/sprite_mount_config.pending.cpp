@@ -4,4 +4,6 @@ namespace fern {
 
 void SpriteMountConfig::LoadData(std::string_view) {}
 
+Vec3 SpriteMountConfig::GetSpriteMount(std::string_view, std::string_view) const { return {}; }
+
 }  // namespace fern

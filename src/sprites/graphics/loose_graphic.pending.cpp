@@ -1,0 +1,7 @@
+#include "sprites/graphics/loose_graphic.h"
+
+namespace fern {
+
+void LooseGraphic::Destory() {}
+
+}  // namespace fern
