@@ -4,4 +4,6 @@ namespace fern {
 
 void HeroConfig::LoadConfig() {}
 
+const HeroConfig::SkinConfig* HeroConfig::FindSkin(int, int) { return nullptr; }
+
 }  // namespace fern

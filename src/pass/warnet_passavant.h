@@ -16,6 +16,8 @@ class WarnetPassavant : public Object {
 
   // The fraction by which gold and ore storage grows.
   float StorageBuff() const;
+  // The fraction by which the period of the workers' energy grows; below 0 it shrinks.
+  float PhyBuff() const;
 };
 
 }  // namespace fern

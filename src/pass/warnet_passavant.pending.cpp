@@ -8,4 +8,6 @@ void WarnetPassavant::LoadArchive() {}
 
 float WarnetPassavant::StorageBuff() const { return 0; }
 
+float WarnetPassavant::PhyBuff() const { return 0; }
+
 }  // namespace fern

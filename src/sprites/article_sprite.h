@@ -57,6 +57,9 @@ class ArticleSprite : public BaseSprite {
   void SyncPositionWithLogic(Vec3 position) override;
 
   Ptr<ArticleSimpleMove> iArticleMove;
+
+ private:
+  int latestMove = 0;  // counts the calls of TweenMove
 };
 
 }  // namespace fern

@@ -4,7 +4,9 @@
 
 #include "base/lists.h"
 #include "core/logger.h"
+#include "platform/scene/node.h"
 #include "sprites/data/base_sprite_data.h"
+#include "sprites/sprite_tag.h"
 
 namespace fern {
 namespace {
@@ -75,6 +77,11 @@ std::vector<int> SpriteMemory::Ids() const {
   for (const auto& [spriteId, entry] : spriteDic) ids.push_back(spriteId);
   std::ranges::sort(ids);
   return ids;
+}
+
+int SpriteMemory::IdOf(const Ref<platform::Node>& sceneObject) {
+  const Ref<SpriteTag> tag = sceneObject ? sceneObject->GetComponentInParent<SpriteTag>() : nullptr;
+  return tag ? tag->id : -1;
 }
 
 }  // namespace fern

@@ -28,6 +28,19 @@ class SpriteMemory {
   // The ids, oldest first.
   std::vector<int> Ids() const;
 
+  // The ones of a list that are Ts.
+  template <class T>
+  static std::vector<Ptr<T>> Those(const std::vector<Ptr<ISprite>>& sprites) {
+    std::vector<Ptr<T>> matches;
+    matches.reserve(sprites.size());
+    for (const Ptr<ISprite>& sprite : sprites) {
+      if (Ptr<T> match = sprite.As<T>()) matches.push_back(std::move(match));
+    }
+    return matches;
+  }
+  // The id of the sprite that a node is, or is a part of; otherwise -1.
+  static int IdOf(const Ref<platform::Node>& sceneObject);
+
  private:
   using List = std::vector<Ptr<ISprite>>;
 

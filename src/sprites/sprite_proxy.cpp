@@ -9,14 +9,12 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "persistence/identity_builder.h"
-#include "platform/scene/node.h"
 #include "specials/bubbles/bubble_create_proxy.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/handles/handle_proxy.h"
 #include "sprites/messages.h"
 #include "sprites/sprite_factory.h"
-#include "sprites/sprite_tag.h"
 
 namespace fern {
 namespace {
@@ -42,12 +40,9 @@ int64_t SpriteProxy::GetSpriteType(int spriteId) const {
   return sprite ? sprite->SpriteType() : -1;
 }
 
-int SpriteProxy::IdOf(const Ref<platform::Node>& sceneObject) {
-  const Ref<SpriteTag> tag = sceneObject ? sceneObject->GetComponentInParent<SpriteTag>() : nullptr;
-  return tag ? tag->id : -1;
+std::vector<Ptr<BaseSprite>> SpriteProxy::GetAllSprites() const {
+  return SpriteMemory::Those<BaseSprite>(memory.GetAllSprites());
 }
-
-std::vector<Ptr<BaseSprite>> SpriteProxy::GetAllSprites() const { return Those<BaseSprite>(memory.GetAllSprites()); }
 
 std::vector<Ptr<CharacterSprite>> SpriteProxy::GetAllCharacter() const {
   return GetSpritesWithType<CharacterSprite>(GAMEOBJECT_SPRITE_BIOLOGY);

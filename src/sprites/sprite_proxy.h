@@ -35,7 +35,7 @@ class SpriteProxy : public Object, public IServiceHandler {
   // The sprite that this node is, or is a part of.
   template <class T = BaseSprite>
   Ptr<T> GetSprite(const Ref<platform::Node>& sceneObject) const {
-    return GetSprite<T>(IdOf(sceneObject));
+    return GetSprite<T>(SpriteMemory::IdOf(sceneObject));
   }
   template <class T = BaseSprite>
   Ptr<T> GetSpriteByStorageId(int storageId) const {
@@ -50,11 +50,11 @@ class SpriteProxy : public Object, public IServiceHandler {
   std::vector<Ptr<NormalArticle>> GetAllNormalArticle() const;
   template <class T = BaseSprite>
   std::vector<Ptr<T>> GetSprites(int tableId) const {
-    return Those<T>(memory.GetSprites(tableId));
+    return SpriteMemory::Those<T>(memory.GetSprites(tableId));
   }
   template <class T = BaseSprite>
   std::vector<Ptr<T>> GetSpritesWithType(int64_t baseType) const {
-    return Those<T>(memory.GetSpritesWithType(baseType));
+    return SpriteMemory::Those<T>(memory.GetSpritesWithType(baseType));
   }
   int GetCount(int tableId) const { return memory.GetCount(tableId); }
 
@@ -78,17 +78,6 @@ class SpriteProxy : public Object, public IServiceHandler {
   void ChangeUser() override {}
 
  private:
-  template <class T>
-  static std::vector<Ptr<T>> Those(const std::vector<Ptr<ISprite>>& sprites) {
-    std::vector<Ptr<T>> matches;
-    matches.reserve(sprites.size());
-    for (const Ptr<ISprite>& sprite : sprites) {
-      if (Ptr<T> match = sprite.As<T>()) matches.push_back(std::move(match));
-    }
-    return matches;
-  }
-  static int IdOf(const Ref<platform::Node>& sceneObject);
-
   Added AddSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel, const Ptr<SpriteSequenceAniData>& borningAniData);
   void OnPause(bool isPause);
 

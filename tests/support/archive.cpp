@@ -21,6 +21,7 @@ void OpenArchive() {
   static bool initialised = false;
   if (!std::exchange(initialised, true)) {
     LoadTables();
+    if (!GameServer::GetInstance().tableCacheProxy) LoadTableCaches();
     platform::Settings::Load("content/settings/services.ini");
     platform::Preferences::SetInt(NVSMigrate::CUR_DB_VERSION, NVSMigrate::TARGET_DB_VERSION);
     storage.Init();

@@ -12,7 +12,7 @@ namespace fern {
 struct NotificationMessage {
   std::string title;
   std::string message;
-  DateTime dateTime;  // local time
+  DateTime dateTime;  // at Greenwich
 };
 
 // The notifications that one producer wants scheduled.

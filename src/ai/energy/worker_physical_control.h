@@ -2,31 +2,107 @@
 
 #include <cstdint>
 
-#include "base/delegate.h"
+#include "base/event.h"
+#include "core/bus/subscriptions.h"
+#include "core/time/scheduled_timer.h"
+#include "persistence/base_data.h"
+#include "persistence/base_storage.h"
 
 namespace fern {
 
+class NotificationBody;
 enum class MonitorOperation;
 namespace BI {
 enum class ObtainPath;
 }
 
-// The energy that the workers of the new homeland use up.
-class WorkerPhysicalControl : public Object {
+// Stamps are seconds of the device's clock.
+class WorkerPhysicalData : public BaseData {
  public:
+  void ListFields(FieldList& fields) override;
+
+  int workerPhysical = 0;  // may pass the limit
+  int workerPhysicalUpperLimit = 0;
+  int64_t lastTimekeepingStamp = 0;  // when the running period began; 0 while there is none
+  int todayHaveAccessPhysicalForDial = 0;
+  int64_t todayHaveAccessPhysicalForDialStamp = 0;  // the midnight at which that count starts again
+  int workerHypostheniaTimer = 0;
+};
+
+// The energy that the workers of the home maps use up. A point comes back each period, up to a limit that the home
+// level sets.
+class WorkerPhysicalControl : public StorageOf<WorkerPhysicalData> {
+ public:
+  WorkerPhysicalControl();
+
+  int WorkerPhysical() const { return data->workerPhysical; }
+  int WorkerPhysicalUpperLimit() const { return data->workerPhysicalUpperLimit; }
+  // A refusal changes nothing, and tells the player.
   bool WorkerPhysicalOperation(int num, MonitorOperation operation, BI::ObtainPath path);
 
-  // Figure and value.
-  void AddWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
-  void RemoveWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
-  // Figure, value and the value before.
-  void AddWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener);
-  void RemoveWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener);
+  // The running period: its start, its length with the pass's buff, and the seconds left of it (0 at the limit).
+  int64_t LastTimerKeepingStamp() const { return data->lastTimekeepingStamp; }
+  int DefaultreplyWorkerPhysicalTimer() const;
+  int SecondsLeft() const;
   // Adds what has been regained since the stored time.
   void CalculateWorkerPhysical();
-  // How often an action has been refused for lack of energy.
-  int WorkerHypostheniaTimer() const;
-  int WorkerPhysical() const;
+
+  // How often the player has lacked energy or run low.
+  int WorkerHypostheniaTimer() const { return data->workerHypostheniaTimer; }
+  void AddWorkerHypostheniaTimer() { ++data->workerHypostheniaTimer; }
+  bool JudgeWorkerHypostheniaTimer(int targetTimer) const { return WorkerHypostheniaTimer() >= targetTimer; }
+
+  // The shop's dial. Its grant counts at once, but the listeners hear of it only when its animation has played.
+  int TodayHaveAccessPhysicalForDial() const { return data->todayHaveAccessPhysicalForDial; }
+  int DefaultWorkerPhysicalByDial() const { return dailyDialLimit; }
+  bool IsCanGetPhysicalByDial() const { return TodayHaveAccessPhysicalForDial() < dailyDialLimit; }
+  void AddPhysicalByDial(int num);
+  void PlayAddPhysicalAnimation() { Announce(); }
+  bool IsTutorialArrow() const { return isTutorialArrow; }
+  void SetTutorialArrow(int id, bool isShow);
+  // Reports a gain from the dial or the shop; -1 stands for what does not apply.
+  static void SendBI(int turntable, int limit, int goldbeanvalue, int physicalvalue);
+
+  // Figure and value.
+  void AddWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { onNotify.Add(listener); }
+  void RemoveWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { onNotify.Remove(listener); }
+  // Figure, value and the value before.
+  void AddWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener) { onEvolution.Add(listener); }
+  void RemoveWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener) {
+    onEvolution.Remove(listener);
+  }
+
+  void LoadArchived() override;
+  void RegisterEvent() override;
+  void UnregisterEvent() override;
+
+ private:
+  void FirstCreateData() override;
+
+  // Recovery.
+  void UpdateRecovery();
+  void OnPeriodOver();
+  void Regain(int points);
+  void OnUpperLimit(int physicalUpLimit, int activityPhysicalLimit);
+  void WorkerPhysicalIsComplete(NotificationBody& body) const;
+
+  void Announce();
+  void Report(int change, BI::ObtainPath path) const;
+  void CheckShortage(bool refused);
+  void OnNoOfferForShortage() const;
+  void StartDialDay();
+
+  int defaultWorkerPhysical;
+  int dailyDialLimit;
+  int basePeriod;
+  float lastBuff = 0;  // the pass's, when the running period began
+  int announced = 0;   // the value that the listeners know
+  bool isTutorialArrow = false;
+  ScheduledTimer recovery;
+  ScheduledTimer midnight;
+  Event<void(int64_t, int)> onNotify;
+  Event<void(int64_t, int, int)> onEvolution;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern

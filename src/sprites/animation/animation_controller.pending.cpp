@@ -10,4 +10,6 @@ void AnimationController::Destory() {}
 
 void AnimationController::OnAnimationInfo(AnimationStage, std::string_view) {}
 
+void AnimationController::SetPause(bool) {}
+
 }  // namespace fern

@@ -4,4 +4,10 @@ namespace fern {
 
 void LooseGraphic::Destory() {}
 
+void LooseGraphic::ConvertLayer() {}
+
+void LooseGraphic::ConvertBackLayer() {}
+
+LooseGraphic::LooseGraphic(int id, int, int) : instanceId(id) {}
+
 }  // namespace fern

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/core/ui_element.h"
+
+namespace fern {
+
+// Drives a <physicalbar> piece: the level energy, the wait for its next point, and the way to the level race's shop.
+class UIPhysicalBar : public UIElement {
+ public:
+  explicit UIPhysicalBar(const Ref<Node>& node);
+
+  // Once a frame, from the window that holds it.
+  void Update() const;
+};
+
+}  // namespace fern

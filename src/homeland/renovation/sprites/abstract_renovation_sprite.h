@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/delegate.h"
+#include "sprites/i_sprite.h"
+
+namespace fern {
+
+class RnSpriteSequenceAniData;
+
+// A furnishing or a character of the decoration scene.
+class AbstractRenovationSprite : public ISprite {
+ public:
+  virtual void Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel);
+  virtual void Destroy(bool isExitLevel);
+  void SetBornData(const Ptr<RnSpriteSequenceAniData>& data);
+  void AddDeadListener(const Action<bool>& listener);
+};
+
+}  // namespace fern

@@ -1,0 +1,17 @@
+#include "homeland/renovation/sprites/abstract_renovation_sprite.h"
+
+namespace fern {
+
+void AbstractRenovationSprite::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool) {
+  id = spriteId;
+  type = spriteType;
+  baseSpriteData = data;
+}
+
+void AbstractRenovationSprite::Destroy(bool) {}
+
+void AbstractRenovationSprite::SetBornData(const Ptr<RnSpriteSequenceAniData>&) {}
+
+void AbstractRenovationSprite::AddDeadListener(const Action<bool>&) {}
+
+}  // namespace fern

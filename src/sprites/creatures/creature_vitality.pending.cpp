@@ -1,7 +1,0 @@
-#include "sprites/creatures/creature_vitality.h"
-
-namespace fern {
-
-void CreatureVitality::CacheConfig() {}
-
-}  // namespace fern

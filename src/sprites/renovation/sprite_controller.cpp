@@ -1,0 +1,69 @@
+#include "sprites/renovation/sprite_controller.h"
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "homeland/renovation/sprites/abstract_renovation_sprite.h"
+#include "persistence/identity_builder.h"
+#include "sprites/data/base_sprite_data.h"
+#include "sprites/renovation/sprite_create.h"
+#include "sprites/renovation/sprite_helper_proxy.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern {
+namespace {
+
+SpriteHelperProxy& Index() { return *GameServer::GetInstance().spriteHelperProxy; }
+
+}  // namespace
+
+SpriteController::SpriteController() { subscriptions.Add(MSG_GAME_PAUSE, {this, &SpriteController::OnPause}); }
+
+Ptr<AbstractRenovationSprite> SpriteController::AddSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel,
+                                                          const Ptr<RnSpriteSequenceAniData>& borningAniData) {
+  const int id = IdentityBuilder::GetInstance().DistributionRuntimeID(GameConstants::GAME_ID_TYPE_SPRITE);
+  const int64_t type = SpriteCreate::TypeOf(data->ID);
+  const auto sprite = SpriteCreate::CreateSprite(id, type, data, isInitLevel, borningAniData);
+  if (!sprite) {
+    Logger::LogError(Format("Decoration {0} has the type {1}, which no class is made for", data->ID, type));
+    return nullptr;
+  }
+  Index().AddSprite(sprite);
+  onSpriteChange(id, SpriteOperator::Add);
+  sprite->AddDeadListener({this, [this, id](bool dead) {
+                             if (dead) onSpriteChange(id, SpriteOperator::Dying);
+                           }});
+  return sprite;
+}
+
+void SpriteController::RemoveSprite(int spriteId, bool isExitLevel) {
+  onSpriteChange(spriteId, SpriteOperator::Destroy);
+  if (const auto sprite = Index().GetSprite<AbstractRenovationSprite>(spriteId)) sprite->Destroy(isExitLevel);
+  Index().RemoveSprite(spriteId);
+}
+
+void SpriteController::Update() {
+  for (const Ptr<ISprite>& sprite : Index().GetAllSprites()) {
+    if (Index().HasSprite(sprite->SpriteID())) sprite->Update();
+  }
+}
+
+void SpriteController::OnPause(bool isPause) {
+  for (const Ptr<ISprite>& sprite : Index().GetAllSprites()) {
+    if (Index().HasSprite(sprite->SpriteID())) sprite->OnPause(isPause);
+  }
+}
+
+// One sprite's end can remove or make others.
+void SpriteController::ExitLevel() {
+  subscriptions.Clear();
+  for (std::vector<int> ids = Index().Ids(); !ids.empty(); ids = Index().Ids()) {
+    for (const int id : ids) {
+      if (Index().HasSprite(id)) RemoveSprite(id, true);
+    }
+  }
+  Index().Release();
+}
+
+}  // namespace fern

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
+#include "platform/app/clock.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/creatures/extra_sp_logic.h"
+#include "sprites/data/character_sprite_data.h"
+#include "sprites/handles/handle_proxy.h"
+#include "sprites/life/sprite_state_machine_manager.h"
+#include "sprites/messages.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/archive.h"
+#include "tests/support/interface.h"
+#include "tests/support/tables.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+using platform::Clock;
+using testing::ElementsAre;
+
+constexpr int kWorker = 40101;
+constexpr int kMonster = 901;
+
+// Creatures in a registry, with no map under them. A tick is an eighth of a second.
+class CreatureTest : public InterfaceTest {
+ protected:
+  CreatureTest() {
+    SetRows("table_sprite", "id,Type,ImageType,Direction\n901,524288,1,4");
+    SetRows("table_creature", "id,CreatureType,Res\n901,2097152,creature_squirrel");
+    SetRows("table_creature", "id,SP,CollectExpend,BuildExpend,AttackExpend\n40101,5,2,3,4");
+    LoadTableCaches();
+    LoadPlayer();
+    GameServer::GetInstance().SetHandle(Make<HandleProxy>());
+    GameServer::GetInstance().SetSpriteFeature(registry);
+    Record(MSG_SPRITE_BORNING, "born");
+    Record(MSG_SPRITE_BORNING_END, "grown");
+    Record(MSG_SPRITE_LIVING, "living");
+    Record(MSG_SPRITE_LIVING_END, "lived");
+    Record(MSG_SPRITE_DYING, "dying");
+    Record(MSG_SPRITE_REMOVE, "gone");
+  }
+
+  void Record(Message<int> message, const char* word) {
+    AddEventListener(message, {this, [this, word](int) { story.emplace_back(word); }});
+  }
+
+  Ptr<CharacterSprite> Add(int tableId, bool whileLoading = false) {
+    const auto record = Make<CharacterSpriteData>();
+    record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld({0, 0}), true);
+    const Ptr<BaseSprite> sprite = registry->AddNewSprite(record, whileLoading);
+    lives.AddSprite(sprite->SpriteID());
+    return sprite.Cast<CharacterSprite>();
+  }
+
+  void Tick(int count = 1) {
+    for (int tick = 0; tick < count; ++tick) {
+      Clock::Advance(0.125);
+      Clock::BeginFrame();
+      lives.Update();
+    }
+  }
+
+  Ptr<SpriteProxy> registry = Make<SpriteProxy>();
+  SpriteStateMachineManager lives;
+  std::vector<std::string> story;
+};
+
+using SpriteLifeTest = CreatureTest;
+
+TEST_F(SpriteLifeTest, ASpriteOfALoadingMapStartsAliveAndOwesNoBornDrop) {
+  const auto sprite = Add(kWorker, true);
+  sprite->Record()->HasBornDropDetection = true;
+  EXPECT_EQ(sprite->GetStateID(), -1);
+  Tick();
+  EXPECT_THAT(story, ElementsAre("living"));
+  EXPECT_FALSE(sprite->Record()->HasBornDropDetection);
+}
+
+TEST_F(SpriteLifeTest, OneKilledAtBirthStillGoesThroughEveryStage) {
+  const auto sprite = Add(kWorker);
+  lives.AddSprite(sprite->SpriteID());
+  sprite->Dying();
+  EXPECT_TRUE(sprite->IsInState(ARTICLE_ABOUTOF_DEAD));
+  Tick(4);
+  EXPECT_THAT(story, ElementsAre("born"));
+  Tick();
+  EXPECT_THAT(story, ElementsAre("born", "grown", "living"));
+  Tick(2);
+  EXPECT_THAT(story, ElementsAre("born", "grown", "living", "lived", "dying", "gone", "gone"));
+}
+
+TEST_F(SpriteLifeTest, MayBeRemovedInTheMiddleOfATick) {
+  const auto older = Add(kWorker, true);
+  const auto newer = Add(kWorker, true);
+  Tick();
+  story.clear();
+  AddEventListener(MSG_SPRITE_LIVING_END, {this, [&](int) {
+                                             for (const int id : {older->SpriteID(), newer->SpriteID()}) {
+                                               registry->RemoveSprite(id, false);
+                                               lives.RemoveSprite(id);
+                                             }
+                                           }});
+  older->Dying();
+  newer->Dying();
+  Tick(2);
+  EXPECT_THAT(story, ElementsAre("lived"));
+}
+
+using CharacterSpriteTest = CreatureTest;
+
+TEST_F(CharacterSpriteTest, OnlyANewPersonGetsALastingIdAndASavedOneKeepsItsStamina) {
+  const auto worker = Add(kWorker);
+  EXPECT_EQ(registry->GetSpriteByStorageId(worker->Record()->StorageSpriteID), worker.Get());
+  EXPECT_EQ(Add(kMonster)->Record()->StorageSpriteID, -1);
+
+  worker->ChangeSP(-1);
+  registry->RemoveSprite(worker->SpriteID(), true);
+  const auto restored = registry->AddFromeArchive(worker->Record(), true).sprite.Cast<CharacterSprite>();
+  EXPECT_EQ(restored->CharacterData->SP, 4);
+}
+
+TEST_F(CharacterSpriteTest, PaysStaminaOnlyWhereTheMapAsksForIt) {
+  std::string costType = "none";
+  AddEventListener(MSG_LEVEL_PROPERTY,
+                   {this, [&](const std::string&, const Action<std::string>& answer) { answer(costType); }});
+  const auto worker = Add(kWorker);
+  worker->UseSP(CHARACTER_FUNCTION_BUILD);
+  EXPECT_EQ(worker->CharacterData->SP, 5);
+  costType = "1";
+  worker->UseSP(CHARACTER_FUNCTION_BUILD);
+  EXPECT_FALSE(worker->NeedToSleep());
+  worker->UseSP(CHARACTER_FUNCTION_ATTACK);
+  EXPECT_EQ(worker->CharacterData->SP, -2);
+  EXPECT_TRUE(worker->NeedToSleep());
+
+  SetCell("table_creature_vitality", 1, "DiamondVitality", 7);
+  ExtraSpLogic::OnSleepDone(*worker, true);
+  EXPECT_EQ(worker->CharacterData->SP, 5);
+}
+
+TEST_F(CharacterSpriteTest, FollowsTheFingerUnlessItIsAMonster) {
+  const auto worker = Add(kWorker, true);
+  const auto monster = Add(kMonster, true);
+  Tick();
+  const Vec3 finger(3, 2, 0);
+  worker->OnDrag(finger);
+  monster->OnDrag(finger);
+  EXPECT_EQ(worker->TransformPos(), finger);
+  EXPECT_EQ(worker->Record()->Position(), finger);
+  EXPECT_TRUE(worker->GetBTBase()->Parameter(BTConstant::IsDrag));
+  EXPECT_NE(monster->Position(), finger);
+}
+
+TEST_F(CharacterSpriteTest, StandsAtTheEdgeThatItComesFrom) {
+  const auto worker = Add(kWorker);
+  const auto standFor = [&](Cell cell) { return worker->MoveToCell(GlobalGrid::ConvertCellToWorld(cell)); };
+  EXPECT_EQ(standFor({3, 0}), GlobalGrid::ConvertCellInterpolatedToWorld({3, 0.5f}));
+  EXPECT_EQ(standFor({0, 3}), GlobalGrid::ConvertCellInterpolatedToWorld({0.5f, 3}));
+}
+
+TEST_F(CharacterSpriteTest, RestsAfterAJobForAsLongAsItsPopulationsBandSays) {
+  SetRows("table_creature_vitality", "id,BulildWaitMin,BulildWaitMax\n1,7,8");
+  const auto worker = Add(kWorker);
+  worker->ResetDecisionCD(CHARACTER_FUNCTION_BUILD);
+  EXPECT_NEAR(worker->GetBTBase()->Parameter(BTConstant::ForceIdleTime), Clock::RealTimeSinceStartup() + 7, 0.01);
+}
+
+}  // namespace
+}  // namespace fern
