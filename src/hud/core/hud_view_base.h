@@ -7,7 +7,7 @@
 namespace fern {
 
 namespace platform {
-class Renderer;
+class Sortable;
 }
 
 // A widget on a map. One that names a sprite in its model keeps out of sight while that sprite is dragged.
@@ -30,7 +30,7 @@ class HUDViewBase : public HUDBase {
  private:
   bool FollowsDrags() const { return model && model->spriteID != -1; }
 
-  std::vector<Ref<platform::Renderer>> allRenderers;
+  std::vector<Ref<platform::Sortable>> allRenderers;
   bool isDraging = false;
 };
 

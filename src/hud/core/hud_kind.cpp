@@ -1,0 +1,89 @@
+#include "hud/core/hud_kind.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include "hud/core/hud_base.h"
+
+namespace fern {
+namespace {
+
+using Place = HUDKind::Placement;
+constexpr bool kAlone = true;
+
+constexpr HUDKind kNoKind;
+constexpr HUDKind kKinds[] = {
+    {HUDType::UpGrade, "HUD_UpGrade", Place::Sprite, "top", kAlone},
+    {HUDType::Sleeping, "HUD_Sleeping", Place::Sprite, "top"},
+    {HUDType::OperationPreview, "HUD_Put", Place::Sprite, "top"},
+    {HUDType::Collecting, "HUD_Collecting", Place::Sprite, "top"},
+    {HUDType::Building, "HUD_Building", Place::Sprite, "top"},
+    {HUDType::RemainingLife, "HUD_HealthPoint", Place::Sprite, "top"},
+    {HUDType::IncreasePoints, "HUD_IconAndText", Place::Position, "top"},
+    {HUDType::IncreasePopulation, "HUD_IconAndText", Place::Position},
+    {HUDType::IncreaseActivityScore, "HUD_IconAndText", Place::Position, "top"},
+    {HUDType::IncreaseOtherValue, "HUD_IconAndText", Place::Position, "top"},
+    {HUDType::ReduceBuilding_FellingTime, "HUD_IconAndText", Place::Position},
+    {HUDType::PureText, "HUD_Text", Place::Sprite, "top", kAlone},
+    {HUDType::GuidanceArrow, "HUD_GuidanceArrow", Place::Sprite, "top"},
+    {HUDType::Population, "HUD_UnlockPlot_new", Place::Nowhere},
+    {HUDType::UnlockPlot, "HUD_UnlockPlot_new", Place::Nowhere},
+    {HUDType::Treating, "HUD_Treating", Place::Cell},
+    {HUDType::CountDown, "HUD_CountDown", Place::Sprite, "top", kAlone},
+    {HUDType::Combo, "HUD_PurePicture", Place::Cell},
+    {HUDType::SeriousCellTips, "HUD_TextWithBg", Place::Cell},
+    {HUDType::Pollute, "HUD_Pollute", Place::Cell},
+    {HUDType::Steal, "HUD_Steal", Place::Sprite, "top"},
+    {HUDType::Reload, "HUD_Reload", Place::Sprite, "attack_bar"},
+    {HUDType::Hero, "HUD_Hero", Place::Sprite, "top"},
+    {HUDType::Redundancy, "HUD_RedundancyNum", Place::Sprite, "top"},
+    {HUDType::TimeDrop, "HUD_TimeDrop", Place::Sprite, "top"},
+    {HUDType::Countdown_Thunder, "HUD_CountDown_Thunder", Place::Sprite, "top"},
+    {HUDType::BuildingPanel_Heroic, "HUD_Building_Panel_Heroic", Place::Sprite, "top"},
+    {HUDType::BuildingMark_Heroic, "HUD_Building_MarkIcon_Heroic", Place::Sprite, "center"},
+    {HUDType::BuildingCD_Heroic, "HUD_Building_CD_Heroic", Place::Sprite, "low"},
+    {HUDType::BuildingTipsMark_Heroic, "HUD_Building_TipsMark_Heroic", Place::Sprite, "center"},
+    {HUDType::RedWorker_Heroic, "HUD_RedWorker_Heroic", Place::Sprite, "top"},
+    {HUDType::CropsPanel_Heroic, "HUD_Crops_Panel_Heroic", Place::Sprite, "top", kAlone},
+    {HUDType::IconMark_Heroic, "HUD_IconMark_Heroic", Place::Sprite, "top"},
+    {HUDType::FellingPreview_Heroic, "HUD_Felling_Preview_Heroic", Place::Sprite, "center"},
+    {HUDType::FellingCD_Heroic, "HUD_Felling_CD_Heroic", Place::Sprite, "low"},
+    {HUDType::FellingPanel_Heroic, "HUD_Felling_Panel_Heroic", Place::Sprite, "top"},
+    {HUDType::Star_Fill, "HUD_Star", Place::Sprite, "center"},
+    {HUDType::CollectPanel_Heroic, "HUD_Collect_Panel_Heroic", Place::Sprite, "top"},
+    {HUDType::CountDown2, "HUD_CountDown2", Place::Sprite, "top"},
+    {HUDType::HintArrow, "HUD_HintArrow", Place::Sprite, "top", kAlone},
+    {HUDType::SpineAct, "HUD_SpineAct", Place::Sprite, "gather"},
+    {HUDType::CloudShow, "HUD_CloudShow", Place::Position},
+    {HUDType::TextSign, "HUD_TextSign", Place::Position},
+    {HUDType::ClickDropPupupConfirm, "HUD_ClickDropPopupConfirm", Place::Sprite, "top"},
+    {HUDType::PetsBackpack, "HUD_PetBackPack", Place::Sprite, "top"},
+    {HUDType::IconWithName, "HUD_IconWithResName", Place::Sprite, "top"},
+    {HUDType::DialogText_Renovation, "HUD_Text", Place::RenovationSprite, "dummy_taskhud"},
+    {HUDType::IconMarkFollowSprite_Renovation, "HUD_IconMark_Heroic", Place::RenovationSprite, "dummy_taskhud"},
+    {HUDType::IconMarkFollowPuddle_Renovation, "HUD_IconMark_Heroic", Place::RenovationArea, "", kAlone},
+    {HUDType::SuperMine_CD_Heroic, "HUD_SuperMine_CD_Heroic", Place::Sprite, "low"},
+    {HUDType::MultiIconMark_Heroic, "HUD_Multi_IconMark_Heroic", Place::Sprite, "top"},
+    {HUDType::ArticleRescue, "HUD_Rescue_Heroic", Place::Sprite, "top"},
+    {HUDType::OrderArticle_Tips_Heroic, "HUD_OrderArticleTips_Heroic", Place::Sprite, "low"},
+};
+
+std::unordered_map<HUDType, Ptr<HUDBase> (*)()>& ViewMakers() {
+  static std::unordered_map<HUDType, Ptr<HUDBase> (*)()> makers;
+  return makers;
+}
+
+}  // namespace
+
+const HUDKind& HUDKind::Of(HUDType type) {
+  const auto found = std::ranges::find(kKinds, type, &HUDKind::type);
+  return found == std::end(kKinds) ? kNoKind : *found;
+}
+
+void HUDKind::Register(HUDType type, Ptr<HUDBase> (*makeView)()) { ViewMakers()[type] = makeView; }
+
+Ptr<HUDBase> HUDKind::MakeView(HUDType type) {
+  const auto found = ViewMakers().find(type);
+  return found == ViewMakers().end() ? nullptr : found->second();
+}
+
+}  // namespace fern
