@@ -14,6 +14,8 @@ namespace platform {
 class Node;
 }
 class HUDBase;
+class HUDBuildingHeroicManager;
+class HUDFellingHeroicManager;
 class HUDHandlers;
 class HUDViewBase;
 class SceneManager;
@@ -73,6 +75,10 @@ class HUDManager : public SingletonObject<HUDManager> {
   void DestroyHUDView(int spriteId);
   void DestroyHUDView(Cell coord);
   void DestroyAnchorPointHUDView(HUDViewBase& view);
+
+  // The new homeland's controllers of its building and felling panels.
+  Ptr<HUDBuildingHeroicManager> HUDBuildingManager_Heroic;
+  Ptr<HUDFellingHeroicManager> HUDFellingManager_Heroic;
 
  protected:
   void OnMade() override;

@@ -21,7 +21,7 @@ void HUDModel::Release() {
 
 void HUDModel_Renovation::Release() {
   HUDModelBase::Release();
-  puddleID = -1;
+  puddleID = 0;
 }
 
 }  // namespace fern

@@ -84,7 +84,7 @@ class HUDModel_Renovation : public HUDModelBase {
 
   void Release() override;
 
-  int puddleID = -1;
+  int puddleID = 0;
 };
 
 }  // namespace fern

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include "base/geometry.h"
 #include "platform/scene/component.h"
 
@@ -26,7 +27,9 @@ class HUDIcon : public platform::Component {
   void Awake() override;
 
  private:
-  Vec2 shift{0};  // how far the last fitting moved the node
+  Vec3 Center();
+
+  std::optional<Vec3> center;
 };
 
 }  // namespace fern

@@ -3,7 +3,11 @@
 #include "assets/resource_manager.h"
 #include "base/errors.h"
 #include "config/localization.h"
+#include "hud/parts/hud_icon.h"
+#include "hud/parts/hud_slider.h"
 #include "platform/draw/material.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/text/world_text.h"
 #include "platform/draw/picture.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -24,6 +28,12 @@ template <class T>
 Ref<T> AtOrBelow(const UIElement& element, std::string_view path) {
   const Ref<T> found = element.Child(path)->GetComponentInChildren<T>(true);
   return found ? found : element.Get<T>(path);
+}
+
+// The same for a part of a heads-up widget; empty for any other.
+template <class T>
+Ref<T> InWorld(const UIElement& element, std::string_view path) {
+  return element.Child(path)->GetComponentInChildren<T>(true);
 }
 
 }  // namespace
@@ -52,9 +62,12 @@ void UIElement::SetGrey(Path path, bool grey) const {
 }
 
 void UIElement::SetText(Path path, const FormatArgument& text) const {
-  const auto label = AtOrBelow<platform::Text>(*this, path);
-  if (auto* localized = label->GetNode().PeekComponent<LocalizedText>()) localized->SetKey({});
-  label->SetText(text.ToText());
+  const auto write = [&](const auto& label) {
+    if (auto* localized = label->GetNode().template PeekComponent<LocalizedText>()) localized->SetKey({});
+    label->SetText(text.ToText());
+  };
+  if (const auto label = InWorld<platform::WorldText>(*this, path)) return write(label);
+  write(AtOrBelow<platform::Text>(*this, path));
 }
 
 void UIElement::SetLocalizedList(Path path, std::string_view key,
@@ -65,14 +78,23 @@ void UIElement::SetLocalizedList(Path path, std::string_view key,
 void UIElement::SetSprite(Path path, std::string_view picture) const {
   const auto sprite = ResourceManager::GetInstance().LoadAssets<platform::Picture>(picture);
   if (!sprite) throw KeyError(Format("There is no picture \"{0}\" for {1}", picture, Child(path)->Path()));
+  if (auto* icon = Child(path)->PeekComponent<HUDIcon>()) return icon->Show(sprite);
+  if (auto* renderer = Child(path)->PeekComponent<platform::SpriteRenderer>()) return renderer->SetPicture(sprite);
   Get<platform::Image>(path)->SetSprite(sprite);
 }
 
 void UIElement::SetItem(Path path, int id) const { SetItem(path, id, 0); }
 
-void UIElement::SetItem(Path path, int id, int64_t type) const { AtOrBelow<ItemIcon>(*this, path)->Show(id, type); }
+void UIElement::SetItem(Path path, int id, int64_t type) const {
+  if (const auto icon = InWorld<HUDIcon>(*this, path)) return icon->ShowItem(id, type);
+  AtOrBelow<ItemIcon>(*this, path)->Show(id, type);
+}
 
 void UIElement::SetProgress(Path path, float fraction) const {
+  if (const auto bar = InWorld<HUDSlider>(*this, path)) {
+    bar->Value = fraction;
+    return;
+  }
   AtOrBelow<platform::Slider>(*this, path)->SetNormalizedValue(fraction > 0 ? fraction : 0);
 }
 

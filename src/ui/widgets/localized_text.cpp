@@ -3,6 +3,7 @@
 #include "config/localization.h"
 #include "config/messages.h"
 #include "platform/scene/fields.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/text.h"
 
 namespace fern {
@@ -27,8 +28,9 @@ void LocalizedText::OnDisable() {
 }
 
 void LocalizedText::Translate() {
-  auto* text = GetNode().PeekComponent<platform::Text>();
-  if (text && !key.empty()) text->SetText(Localize(key));
+  if (key.empty()) return;
+  if (auto* text = GetNode().PeekComponent<platform::Text>()) text->SetText(Localize(key));
+  if (auto* text = GetNode().PeekComponent<platform::WorldText>()) text->SetText(Localize(key));
 }
 
 }  // namespace fern
