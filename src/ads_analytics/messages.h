@@ -36,4 +36,7 @@ FERN_MESSAGE(MSG_BI_EVENT_HERO, int, int, bool, bool, int, int);  // type, level
 // Adverts.
 FERN_MESSAGE(MSG_AD_COUNTDOWN, int, int);  // advert id, whole seconds left
 
+FERN_MESSAGE(MSG_AD_READY, int);  // advert id
+FERN_MESSAGE(MSG_AD_NOT_READY);
+
 }  // namespace fern

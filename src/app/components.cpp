@@ -6,6 +6,7 @@
 #include "app/game_setup.h"
 #include "app/shaders.h"
 #include "core/register_core.h"
+#include "hud/register_hud.h"
 #include "map/asset/level_reader.h"
 #include "platform/scene/component_registry.h"
 #include "ui/register_ui.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
   RegisterLevelLoaders();
   RegisterCoreComponents();
   RegisterUIComponents();
+  RegisterHUDComponents();
 }
 
 }  // namespace fern

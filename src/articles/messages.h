@@ -14,4 +14,9 @@ FERN_MESSAGE(MSG_BUBBLE_BIG_UNLOCK, int, int, NormalArticleTableData::CostType, 
 // With the discount; the last action pauses the balloon.
 FERN_MESSAGE(MSG_BALLOON_UNLOCK, int, int, NormalArticleTableData::CostType, int, float, Action<bool>, Action<bool>);
 
+// Once a second from an article in a big bubble: sprite id, table id, cost type and cost, seconds left and in all.
+FERN_MESSAGE(MSG_BUBBLE_BIG_INFO, int, int, NormalArticleTableData::CostType, int, int, int);
+FERN_MESSAGE(MSG_SPRITE_CAN_SUBSTITUTE, int, int, Action<>);  // sprite id, what it would become, the substitution
+FERN_MESSAGE(MSG_RESCUE_RECEIVE_KEY, int);                    // the sprite that is being rescued
+
 }  // namespace fern

@@ -15,4 +15,6 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USECURRENCY, int, int64_t);  // amount, figure
 // The task popup.
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_HIDETASKPOPUPVIEW);
 
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_MIRACLE_REAP, int);  // the sprite that was reaped
+
 }  // namespace fern

@@ -9,4 +9,6 @@ FERN_MESSAGE(MSG_TUTORIAL_EVENT, int, bool);                        // a tutoria
 FERN_MESSAGE(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind, int, int);  // the kind and its two parameters
 FERN_MESSAGE(MSG_TUTORIAL_WAIT_CLICK, int);                         // the sprite that was tapped
 
+FERN_MESSAGE(MSG_TUTORIAL_EVENT_COMPLETE, int);  // the tutorial whose step the player has done
+
 }  // namespace fern

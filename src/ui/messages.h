@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/geometry.h"
 #include "core/bus/message.h"
 
 namespace fern {
@@ -31,5 +32,10 @@ FERN_MESSAGE(MSG_UICOMMONTIPS_OPEN, int64_t, int, int, std::string);  // type, i
 
 // Flights. The action is told at once about the longest flight.
 FERN_MESSAGE(MSG_COMMON_FLY_ANIMATION, UIAnimationInput, Action<UIAnimationOutput>);
+
+// An item's table id, type and count, that action, from where to where, and the icon's scale. A text is a node's path.
+FERN_MESSAGE(MSG_UI_FLY_ITEM, int, int64_t, int, Action<UIAnimationOutput>, Cell, std::string, float);
+FERN_MESSAGE(MSG_UI_FLY_ITEM_TO_WORLD, int, int64_t, int, Action<UIAnimationOutput>, Cell, Vec3, float);
+FERN_MESSAGE(MSG_UI_FLY_ITEM_FROM_WORLD_TO_UI, int, int64_t, int, Action<UIAnimationOutput>, Vec3, std::string, float);
 
 }  // namespace fern

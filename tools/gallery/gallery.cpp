@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_kind.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/rect_layout.h"
 #include "ui/core/ui_manager.h"
@@ -9,6 +11,15 @@
 namespace fern {
 
 using platform::Node;
+
+namespace {
+
+// Stands in for the manager, which owns the widgets of a real map.
+struct HUDKeeper : platform::Component {
+  Ptr<HUDBase> view;
+};
+
+}  // namespace
 
 Gallery::Sample& Gallery::Add(std::string_view name) {
   return AddView(name, [] { return nullptr; });
@@ -29,6 +40,20 @@ Gallery::Sample& Gallery::AddTemplate(std::string_view name, std::function<void(
   sample.open = [templateName = sample.ViewName(), fill] {
     const UIElement copy(platform::Scene::Instantiate(templateName, Stage()));
     if (fill) fill(copy);
+  };
+  return sample;
+}
+
+Gallery::Sample& Gallery::AddHUD(HUDType type, std::function<void(HUDModel&)> fill, std::string_view variant) {
+  const std::string_view name = HUDKind::Of(type).templateName;
+  Sample& sample = samples.emplace_back(variant.empty() ? std::string(name) : Format("{0}.{1}", name, variant));
+  sample.open = [type, name, fill] {
+    const auto model = Make<HUDModel>(type);
+    if (fill) fill(*model);
+    const Ref<Node> meadow = Meadow();
+    const Ptr<HUDBase> view = meadow->AddComponent<HUDKeeper>()->view = HUDKind::MakeView(type);
+    view->Init(platform::Scene::Instantiate(name, meadow));
+    view->Refresh(model);
   };
   return sample;
 }
@@ -55,5 +80,7 @@ Ref<Node> Gallery::Stage() {
   stage->AddComponent<platform::RectLayout>()->Stretch();
   return stage;
 }
+
+Ref<Node> Gallery::Meadow() { return platform::Scene::Instantiate("KitMeadow", Stage())->Find("Origin"); }
 
 }  // namespace fern

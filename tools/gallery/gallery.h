@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "hud/core/hud_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_element.h"
 #include "ui/core/ui_model.h"
@@ -42,6 +43,8 @@ class Gallery {
   }
   // A template that is no view. `fill` is given the copy.
   Sample& AddTemplate(std::string_view name, std::function<void(const UIElement&)> fill = {});
+  // A heads-up widget, on a patch of meadow at twice its size. It is named after the kind's template.
+  Sample& AddHUD(HUDType type, std::function<void(HUDModel&)> fill = {}, std::string_view variant = {});
 
   // Those whose name contains one of the words, in any case; with no words, all.
   std::vector<Sample> Matching(const std::vector<std::string>& words) const;
@@ -50,6 +53,8 @@ class Gallery {
 
   // A node under which a sample may put things of its own. It is emptied after each sample.
   static Ref<platform::Node> Stage();
+  // The same for things of the world: a new patch of meadow, whose origin is the middle of a cell.
+  static Ref<platform::Node> Meadow();
 
  private:
   Sample& AddView(std::string_view name, std::function<Ptr<IUIModel>()> makeModel);

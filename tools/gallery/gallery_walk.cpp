@@ -6,6 +6,7 @@
 #include "core/states/game_control.h"
 #include "platform/app/log.h"
 #include "platform/assets/asset_store.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/text.h"
 #include "ui/core/ui_manager.h"
 #include "ui/popups/ui_pop_up_manager.h"
@@ -72,10 +73,12 @@ void GalleryWalk::Inspect(const Gallery::Sample& sample, LanguageType language) 
     faults.push_back(sample.name + ": the view is not open");
   }
   if (language != LanguageType::EN || sample.showsChinese) return;
-  for (const auto& text : views.UIRoot()->GetComponentsInChildren<platform::Text>()) {
-    if (!HasChinese(text->GetText())) continue;
+  const auto inspect = [&](const auto& text) {
+    if (!HasChinese(text->GetText())) return;
     faults.push_back(Format("{0}: {1} shows the key \"{2}\"", sample.name, text->GetNode().Path(), text->GetText()));
-  }
+  };
+  for (const auto& text : views.UIRoot()->GetComponentsInChildren<platform::Text>()) inspect(text);
+  for (const auto& text : views.UIRoot()->GetComponentsInChildren<platform::WorldText>()) inspect(text);
 }
 
 void GalleryWalk::NoteLoggedErrors(const std::string& sample) {

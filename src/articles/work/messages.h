@@ -53,4 +53,10 @@ FERN_MESSAGE(MSG_LOP_CLICK_WHEN_WAITTING_TO_LOP, int, int, int, bool, std::pair<
 FERN_MESSAGE(MSG_LOP_DOING, int, bool, float, float, float, Action<>);  // show the time; free, left, in all; finish
 FERN_MESSAGE(MSG_LOP_OVER, int);
 
+// Miracle harvests. The float is the energy that one costs, or the table id of its product.
+enum class ReapStatus { WaittingToProduce, Producing, ProduceDone, Recover };
+FERN_MESSAGE(MSG_MIRACLE_REAP_CLICK_WHEN_WAITTING, int, float, int, int, Action<>);
+FERN_MESSAGE(MSG_MIRACLE_REAP_ENTER_PRODUCE_DONE_STATUS, int, float, Action<>);
+FERN_MESSAGE(MSG_MIRACLE_REAP_APPEAR, int, ReapStatus, float, Action<>);
+
 }  // namespace fern

@@ -36,4 +36,6 @@ FERN_MESSAGE(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, int);  // sprite id
 FERN_MESSAGE(MSG_NORMAL_ARTICLE_USED, int, Cell);          // sprite id, where; its last tap is spent
 FERN_MESSAGE(MSG_NORMAL_ARTICLE_KILLED_BY_TIME, int);      // sprite id
 
+FERN_MESSAGE(MSG_SURVIAL_DROP_LOGIC_UPDATE, int, float);  // sprite id, seconds left to live
+
 }  // namespace fern
