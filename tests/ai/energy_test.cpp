@@ -128,6 +128,15 @@ TEST_F(WorkerPhysicalControlTest, CreditsTimeAwayOnceWhicheverNoticesItFirst) {
   EXPECT_EQ(Energy().LastTimerKeepingStamp(), 0);
 }
 
+TEST_F(WorkerPhysicalControlTest, GoesOnRecoveringWhenAPeriodIsOverBeforeItsTimerStarts) {
+  Energy().WorkerPhysicalOperation(10, Minus, kWhy);
+  Scheduler::GetInstance().ChangeUser();
+  Clock::Advance(100);
+  Energy().WorkerPhysicalOperation(1, Minus, kWhy);
+  Play(100);
+  EXPECT_EQ(Energy().WorkerPhysical(), 11);
+}
+
 TEST_F(WorkerPhysicalControlTest, RecoversFromNothingAfterARestart) {
   Energy().WorkerPhysicalOperation(20, Minus, kWhy);
   Play(30);

@@ -2,12 +2,14 @@
 
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "config/caches/table_cache_proxy.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "platform/app/clock.h"
 #include "sprites/creatures/character_sprite.h"
+#include "sprites/creatures/creature_vitality.h"
 #include "sprites/creatures/extra_sp_logic.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/handles/handle_proxy.h"
@@ -170,6 +172,21 @@ TEST_F(CharacterSpriteTest, RestsAfterAJobForAsLongAsItsPopulationsBandSays) {
   const auto worker = Add(kWorker);
   worker->ResetDecisionCD(CHARACTER_FUNCTION_BUILD);
   EXPECT_NEAR(worker->GetBTBase()->Parameter(BTConstant::ForceIdleTime), Clock::RealTimeSinceStartup() + 7, 0.01);
+}
+
+using CreatureVitalityTest = CreatureTest;
+
+TEST_F(CreatureVitalityTest, CountsThePopulationAtMostEveryFifteenSeconds) {
+  SetCell("table_creature", kWorker, "Population", 10);
+  ICreatureVitality& vitality = *GameServer::GetInstance().tableCacheProxy->CreatureVitality();
+  vitality.SetIsHomeland(false);
+  Add(kWorker);
+  Add(kWorker);
+  Clock::Advance(14);
+  EXPECT_EQ(vitality.GetVitality().Id(), 1);
+  Clock::Advance(2);
+  EXPECT_EQ(vitality.GetVitality().Id(), 2);
+  EXPECT_FALSE(vitality.GetVitality(-1));
 }
 
 }  // namespace

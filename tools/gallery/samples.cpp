@@ -7,6 +7,7 @@ void AddAccountSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
+void AddEnergySamples(Gallery& gallery);
 void AddHUDSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
@@ -17,6 +18,7 @@ Gallery Gallery::OfGame() {
   AddAssetSamples(gallery);
   AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);
+  AddEnergySamples(gallery);
   AddHUDSamples(gallery);
   AddPersistenceSamples(gallery);
   AddUISamples(gallery);

@@ -4,7 +4,8 @@
 
 namespace fern {
 
-// Drives a <physicalbar> piece: the level energy, the wait for its next point, and the way to the level race's shop.
+// Drives a copy of the template of its name: the level energy, the wait for its next point, and the way to the level
+// race's shop.
 class UIPhysicalBar : public UIElement {
  public:
   explicit UIPhysicalBar(const Ref<Node>& node);

@@ -1,0 +1,19 @@
+#include "ads_analytics/obtain_path.h"
+#include "ai/energy/physical_proxy.h"
+#include "ai/energy/views/ui_physical_bar.h"
+#include "core/game_server.h"
+#include "gallery/gallery.h"
+#include "persistence/player.h"
+#include "persistence/player/player_data_helper.h"
+
+namespace fern {
+
+void AddEnergySamples(Gallery& gallery) {
+  gallery.AddTemplate("UIPhysicalBar", [](const UIElement& copy) {
+    PhysicalProxy& energy = *GameServer::GetInstance().player->physical;
+    energy.OperationCoin(energy.Physical() - 12, MonitorOperation::Minus, BI::ObtainPath::GM);
+    UIPhysicalBar(copy.Root()).Update();
+  });
+}
+
+}  // namespace fern
