@@ -47,9 +47,9 @@ class ListenerList {
 template <class Signature>
 class Event;
 
-// A list of delegates, such as Event<void(int)>, delivered over a snapshot: a listener added during a delivery waits for
-// the next one, and one removed during it is still called, unless its object has gone. An exception ends the delivery.
-// Where there is a result, the last listener's wins.
+// A list of delegates, such as Event<void(int)>, delivered over a snapshot: a listener added during a delivery waits
+// for the next one, and one removed during it is still called, unless its object has gone. An exception ends the
+// delivery. Where there is a result, the last listener's wins.
 template <class Result, class... Args>
 class Event<Result(Args...)> {
  public:

@@ -26,8 +26,8 @@ class SavedValue {
   SavedValue(std::string& value) : kind(Kind::Text), address(&value) {}
   SavedValue(OptionalText& value) : kind(Kind::NullableText), address(&value) {}
   template <class Enum>
-  requires(std::is_enum_v<Enum> && sizeof(Enum) == sizeof(int)) SavedValue(Enum& value)
-      : kind(Kind::Int32), address(&value) {}
+    requires(std::is_enum_v<Enum> && sizeof(Enum) == sizeof(int))
+  SavedValue(Enum& value) : kind(Kind::Int32), address(&value) {}
   // Collections, and records held by value, are loaded in place.
   SavedValue(StorageCollection& collection);
   SavedValue(BaseData& record);
