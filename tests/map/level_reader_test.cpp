@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/errors.h"
 #include "base/text.h"
+#include "platform/assets/asset_store.h"
+#include "platform/assets/bundle.h"
+#include "tests/support/error_log.h"
 
 namespace fern {
 namespace {
@@ -55,6 +61,22 @@ TEST(LevelReader, NamesTheFileAndTheFault) {
     EXPECT_THAT([&] { ReadLevel("bad.level", ReplaceAll(text, ";", "\n")); },
                 testing::ThrowsMessage<ParseError>(testing::HasSubstr(fault)));
   }
+}
+
+TEST(LevelReader, ADamagedLevelIsNoAssetAndItsNameIsLogged) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "damaged_levels";
+  std::filesystem::create_directories(folder / "levels");
+  std::ofstream(folder / "levels/level5.level") << "grid\n  g g\ng state=Normal\n  g\n";
+  std::ofstream(folder / "levels/level6.level") << "grid\n  g g\ng state=Normal\n";
+  RegisterLevelLoaders();
+  platform::AssetStore::Mount(platform::Bundle::OpenFolder(folder));
+
+  const Ptr<ErrorLog> log = Make<ErrorLog>();
+  EXPECT_FALSE(platform::AssetStore::Load<LevelConfiguration>("level5"));
+  EXPECT_THAT(log->text, testing::HasSubstr("level5.level:4"));
+  const Ptr<LevelConfiguration> sound = platform::AssetStore::Load<LevelConfiguration>("level6");
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->map.cells.size(), 2u);
 }
 
 }  // namespace
