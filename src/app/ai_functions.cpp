@@ -7,3 +7,11 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
 }
 
 }  // namespace fern
+
+namespace fern {
+
+void RegisterRenovationAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
+  // One line for each folder of the decoration scene that has functions.
+}
+
+}  // namespace fern

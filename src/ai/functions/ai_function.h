@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/delegate.h"
 #include "base/geometry.h"
 #include "base/object.h"
 
@@ -133,6 +134,30 @@ class IBeAttack {
  public:
   virtual ~IBeAttack() = default;
   virtual void BeAttack(float damage) = 0;
+};
+
+// A drop function that a condition can ask, before anything falls, whether there is room for what it would drop.
+class IAIDropCellCheck {
+ public:
+  virtual ~IAIDropCellCheck() = default;
+  // Starts the trial; the answer comes through TryDropResult, or through `answer` as (index, 1 or 0). False when there
+  // is nothing to try.
+  virtual bool TryDrop(const Action<int, int>& answer) = 0;
+  virtual void TryDropResult(int index, bool value) = 0;
+};
+
+// The function that walks a character along a route.
+class IAIFunctionCSMove {
+ public:
+  virtual ~IAIFunctionCSMove() = default;
+  virtual void ResetRoute(const MoveTargetData& moveData) = 0;
+  virtual FunctionResultType Move() = 0;
+};
+
+// A function that can describe itself on the debug overlay.
+class IUIDebugInfo {
+ public:
+  virtual ~IUIDebugInfo() = default;
 };
 
 }  // namespace fern

@@ -8,7 +8,7 @@ namespace fern {
 std::vector<ConfigAIFunction::Row> ConfigAIFunction::RowsFor(int64_t spriteKind, int64_t functionType) const {
   std::vector<Row> found;
   for (const Row& row : rows) {
-    if (row.create && row.spriteKind == spriteKind && functionType > 0 && (functionType & row.bit) != 0)
+    if (row.create && row.spriteKind == spriteKind && functionType > 0 && (functionType & row.bit) > 0)
       found.push_back(row);
   }
   return found;
@@ -58,10 +58,26 @@ ConfigAIFunctionMerge::ConfigAIFunctionMerge() {
          MONSTER_FUNCTION_POLLUTE,     MONSTER_FUNCTION_STEAL,       MONSTER_FUNCTION_STEAL_IDLE,
          CHARACTER_FUNCTION_BEATTACK,  MONSTER_FUNCTION_DECISION,    HERO_FUNCTION_RESET_IN_ALTAR,
          HERO_FUNCTION_UPGRADE,        HERO_FUNCTION_BUFF_RECOVER});
+  Order(GAMEOBJECT_SPRITE_BUBBLE, {BUBBLE_FUNCTION_CLICK});
+  Order(GAMEOBJECT_SPRITE_SCENE_INTERACTIVE, {FLOTAGE_FUNCTION_CLICK, FLOTAGE_FUNCTION_MOVE});
   Order(GAMEOBJECT_CLOUD, {ARTICLE_FUNCTION_TOUCHDROP, ARTICLE_FUNCTION_TIMEDROP, ARTICLE_FUNCTION_SURVIAL});
   Order(GAMEOBJECT_SPRITE_THUNDER,
         {THUNDER_FUNCTION_SURVIAL, THUNDER_FUNCTION_DRAG, THUNDER_FUNCTION_DROP, THUNDER_FUNCTION_MOUNT_ARTICLE});
+  Order(GAMEOBJECT_MERGE_OUTPUT_CLOUD, {1});
+  Order(GAMEOBJECT_PURPLE_BALL, {PURPLE_BALL_FUNCTION_SCORE, PURPLE_BALL_FUNCTION_UNLOCK_GROUP});
   RegisterAIFunctions(*this);
+}
+
+ConfigAIFunctionRenovation& ConfigAIFunctionRenovation::Instance() {
+  static ConfigAIFunctionRenovation registry;
+  return registry;
+}
+
+ConfigAIFunctionRenovation::ConfigAIFunctionRenovation() {
+  using namespace GameConstants;
+  Order(GAMEOBJECT_SPRITE_RENOVATION_ARTICLE, {RENOVATION_FUNCTION_CLICK_YOYO, RENOVATION_FUNCTION_LONG_PRESS_SKIN});
+  Order(GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY, {BIOLOGY_FUNCTION_RESPOND_ARTICLE_DOUBLE_CLICK, BIOLOGY_FUNCTION_MOVE});
+  RegisterRenovationAIFunctions(*this);
 }
 
 }  // namespace fern

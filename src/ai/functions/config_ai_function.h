@@ -10,6 +10,7 @@ namespace fern {
 
 // Which class each function bit makes, for each kind of sprite. Each folder lists its classes in one function, which
 // app/ai_functions.cpp calls:  registry.Config<NACropFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_CROP);
+// A bit means something else for each kind: 0x80000 is an article's perch for thunder and a monster's theft.
 class ConfigAIFunction {
  public:
   struct Row {
@@ -43,6 +44,15 @@ class ConfigAIFunctionMerge final : public ConfigAIFunction {
 
  private:
   ConfigAIFunctionMerge();
+};
+
+// The registry of the furnishings and characters of the decoration scene.
+class ConfigAIFunctionRenovation final : public ConfigAIFunction {
+ public:
+  static ConfigAIFunctionRenovation& Instance();
+
+ private:
+  ConfigAIFunctionRenovation();
 };
 
 }  // namespace fern
