@@ -1,10 +1,27 @@
 #pragma once
 
+#include <cstdint>
+
+#include "base/ordered_map.h"
 #include "core/bus/message.h"
 
 namespace fern {
 
+enum class DecisionReason;
+
 // The article under a dragged creature, and the function that the creature could start on it; -1 for none.
 FERN_MESSAGE(MSG_DRAG_BEHIND_FUNCTION, int, int64_t);
+
+// A character and its target: bound while it walks there, ready once it is at work, unbound when the work ends. Each
+// names the active sprite and function, then the passive ones.
+FERN_MESSAGE(MSG_BIND_CHARACTER_ARTICLE, int, int64_t, int, int64_t, DecisionReason);
+FERN_MESSAGE(MSG_ON_READY_TO_START_FUNCTION, int, int64_t, int, int64_t);
+FERN_MESSAGE(MSG_UNBIND_CHARACTER_ARTICLE, int, int64_t, int, int64_t);
+// The player has handled an article, so that the work on it stops.
+FERN_MESSAGE(MSG_ARTICLE_SOFT_UNBIND, int);
+// An article, the functions of it whose partners all go, and those whose partners go unless they are at work.
+FERN_MESSAGE(MSG_ARTICLE_UNBIND, int, OrderedMap<int64_t, int64_t>, OrderedMap<int64_t, int64_t>);
+// A character lets go of every target.
+FERN_MESSAGE(MSG_CHARACTER_UNBIND_ALL, int);
 
 }  // namespace fern
