@@ -11,8 +11,20 @@
 namespace fern {
 namespace {
 
-std::vector<Ptr<ISprite>> NewestFirst(const std::vector<Ptr<ISprite>>* list) {
-  return list ? std::vector(list->rbegin(), list->rend()) : std::vector<Ptr<ISprite>>();
+template <class List>
+std::vector<Ptr<ISprite>> NewestFirst(const List* list) {
+  std::vector<Ptr<ISprite>> sprites;
+  if (!list) return sprites;
+  sprites.reserve(list->size());
+  for (auto slot = list->rbegin(); slot != list->rend(); ++slot) sprites.push_back(slot->sprite);
+  return sprites;
+}
+
+template <class List>
+void RemoveSlot(List* list, const ISprite* sprite) {
+  if (!list) return;
+  const auto found = std::ranges::find_if(*list, [sprite](const auto& slot) { return slot.sprite == sprite; });
+  if (found != list->end()) list->erase(found);
 }
 
 }  // namespace
@@ -27,8 +39,8 @@ void SpriteMemory::AddSprite(const Ptr<ISprite>& sprite, int64_t baseType) {
     return;
   }
   if (entry.storageId >= 0) spriteStorageDic[entry.storageId] = spriteId;
-  spriteTypeDic.GetOrAdd(baseType).push_back(sprite);
-  spriteTableDic.GetOrAdd(entry.tableId).push_back(sprite);
+  spriteTypeDic.GetOrAdd(baseType).push_back({sprite});
+  spriteTableDic.GetOrAdd(entry.tableId).push_back({sprite});
 }
 
 void SpriteMemory::RemoveSprite(int spriteId) {
@@ -38,8 +50,8 @@ void SpriteMemory::RemoveSprite(int spriteId) {
   // A newer sprite may have taken over the storage id.
   const auto stored = spriteStorageDic.find(entry.storageId);
   if (stored != spriteStorageDic.end() && stored->second == spriteId) spriteStorageDic.erase(stored);
-  RemoveFirst(spriteTypeDic.At(entry.baseType), entry.sprite);
-  RemoveFirst(spriteTableDic.At(entry.tableId), entry.sprite);
+  RemoveSlot(spriteTypeDic.Find(entry.baseType), entry.sprite.Get());
+  RemoveSlot(spriteTableDic.Find(entry.tableId), entry.sprite.Get());
 }
 
 ISprite* SpriteMemory::GetSprite(int spriteId) const {
@@ -58,9 +70,11 @@ int SpriteMemory::GetCount(int tableId) const {
 }
 
 std::vector<Ptr<ISprite>> SpriteMemory::GetAllSprites() const {
-  List all;
+  std::vector<Ptr<ISprite>> all;
   all.reserve(spriteDic.size());
-  for (const auto& [baseType, list] : spriteTypeDic) all.insert(all.end(), list.rbegin(), list.rend());
+  for (const auto& [baseType, list] : spriteTypeDic) {
+    for (auto slot = list.rbegin(); slot != list.rend(); ++slot) all.push_back(slot->sprite);
+  }
   return all;
 }
 
@@ -72,11 +86,10 @@ std::vector<Ptr<ISprite>> SpriteMemory::GetSprites(int tableId) const {
   return NewestFirst(spriteTableDic.Find(tableId));
 }
 
-std::vector<int> SpriteMemory::Ids() const {
-  std::vector<int> ids;
-  for (const auto& [spriteId, entry] : spriteDic) ids.push_back(spriteId);
-  std::ranges::sort(ids);
-  return ids;
+// Ids grow with time, so the oldest has the least.
+ISprite* SpriteMemory::GetSprite() const {
+  const auto oldest = std::ranges::min_element(spriteDic, {}, [](const auto& entry) { return entry.first; });
+  return oldest == spriteDic.end() ? nullptr : oldest->second.sprite.Get();
 }
 
 int SpriteMemory::IdOf(const Ref<platform::Node>& sceneObject) {

@@ -9,8 +9,8 @@
 
 namespace fern {
 
-// Owns a scene's sprites, and finds them by id, storage id, table id and base type. Every list is a copy, newest first,
-// so a walk may add and remove sprites.
+// Owns a scene's sprites, and finds them by id, storage id, table id and base type without a search. Every list that it
+// gives is a copy, newest first, so that its reader may add and remove sprites.
 class SpriteMemory {
  public:
   // A second sprite of one id is logged and ignored.
@@ -25,8 +25,13 @@ class SpriteMemory {
   std::vector<Ptr<ISprite>> GetAllSprites() const;
   std::vector<Ptr<ISprite>> GetSpritesWithType(int64_t baseType) const;
   std::vector<Ptr<ISprite>> GetSprites(int tableId) const;
-  // The ids, oldest first.
-  std::vector<int> Ids() const;
+  // The first sprite of the id index, or null.
+  ISprite* GetSprite() const;
+
+  // Visits every sprite in the order of GetAllSprites without copying a list. One that is removed on the way is not
+  // visited, one that is added waits for the next walk, and none is visited twice.
+  template <class Visit>
+  void Walk(Visit visit);
 
   // The ones of a list that are Ts.
   template <class T>
@@ -42,7 +47,11 @@ class SpriteMemory {
   static int IdOf(const Ref<platform::Node>& sceneObject);
 
  private:
-  using List = std::vector<Ptr<ISprite>>;
+  struct Slot {
+    Ptr<ISprite> sprite;
+    uint64_t walk = 0;  // the last walk that visited it
+  };
+  using List = std::vector<Slot>;
 
   // The keys are kept, since a record can change under its sprite.
   struct Entry {
@@ -56,6 +65,30 @@ class SpriteMemory {
   std::unordered_map<int, int> spriteStorageDic;
   OrderedMap<int64_t, List> spriteTypeDic;
   OrderedMap<int, List> spriteTableDic;
+  uint64_t walks = 0;
 };
+
+// Each list is walked from its end. A visit can add a base type, which moves the lists, or remove sprites below the
+// one visited, which moves that one down: so the list is looked up again at every step, and a stamp keeps a sprite
+// from being visited twice.
+template <class Visit>
+void SpriteMemory::Walk(Visit visit) {
+  const uint64_t walk = ++walks;
+  const int types = spriteTypeDic.Count();
+  for (int k = 0; k < types; ++k) {
+    for (size_t i = (spriteTypeDic.begin() + k)->second.size(); i > 0;) {
+      const List& list = (spriteTypeDic.begin() + k)->second;
+      if (--i >= list.size()) {
+        i = list.size();
+        continue;
+      }
+      Slot& slot = (spriteTypeDic.begin() + k)->second[i];
+      if (slot.walk == walk) continue;
+      slot.walk = walk;
+      // Freeing waits for the end of the frame, so the sprite outlives its own removal here.
+      visit(*slot.sprite);
+    }
+  }
+}
 
 }  // namespace fern

@@ -85,6 +85,7 @@ SpriteProxy::Added SpriteProxy::AddSprite(const Ptr<BaseSpriteData>& data, bool 
     return {nullptr, verdict};
   }
 
+  // A record of a kind that no class is made for stays a record.
   const Ptr<BaseSprite> sprite = SpriteFactory::CreateSprite(id, type, data, isInitLevel, borningAniData);
   if (!sprite) {
     Logger::LogError(Format("Sprite {0} has the type {1}, which no class is made for", data->ID, type));
@@ -99,6 +100,7 @@ SpriteProxy::Added SpriteProxy::AddSprite(const Ptr<BaseSpriteData>& data, bool 
   return {sprite};
 }
 
+// Nothing is told of a sprite that is not here: its listeners would look for it in vain.
 void SpriteProxy::RemoveSprite(int spriteId, bool isExitLevel) {
   const Ptr<BaseSprite> sprite = GetSprite(spriteId);
   if (!sprite) {
@@ -119,25 +121,18 @@ void SpriteProxy::ModifyPosition(int spriteId, Vec3 position) {
 }
 
 void SpriteProxy::Update() {
-  for (const Ptr<ISprite>& sprite : memory.GetAllSprites()) {
-    if (HasSprite(sprite->SpriteID())) sprite->Update();
-  }
+  memory.Walk([](ISprite& sprite) { sprite.Update(); });
 }
 
 void SpriteProxy::OnPause(bool isPause) {
-  for (const Ptr<ISprite>& sprite : memory.GetAllSprites()) {
-    if (HasSprite(sprite->SpriteID())) sprite->OnPause(isPause);
-  }
+  memory.Walk([isPause](ISprite& sprite) { sprite.OnPause(isPause); });
 }
 
-// One sprite's end can remove or make others.
+// One sprite's end can remove or make others, so the oldest is taken afresh each time.
 void SpriteProxy::Release() {
   subscriptions.Clear();
-  for (std::vector<int> ids = memory.Ids(); !ids.empty(); ids = memory.Ids()) {
-    for (const int id : ids) {
-      if (HasSprite(id)) RemoveSprite(id, true);
-    }
-  }
+  while (const ISprite* sprite = memory.GetSprite()) RemoveSprite(sprite->SpriteID(), true);
+  memory = {};
 }
 
 }  // namespace fern

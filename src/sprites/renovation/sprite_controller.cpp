@@ -44,25 +44,17 @@ void SpriteController::RemoveSprite(int spriteId, bool isExitLevel) {
 }
 
 void SpriteController::Update() {
-  for (const Ptr<ISprite>& sprite : Index().GetAllSprites()) {
-    if (Index().HasSprite(sprite->SpriteID())) sprite->Update();
-  }
+  Index().Walk([](ISprite& sprite) { sprite.Update(); });
 }
 
 void SpriteController::OnPause(bool isPause) {
-  for (const Ptr<ISprite>& sprite : Index().GetAllSprites()) {
-    if (Index().HasSprite(sprite->SpriteID())) sprite->OnPause(isPause);
-  }
+  Index().Walk([isPause](ISprite& sprite) { sprite.OnPause(isPause); });
 }
 
-// One sprite's end can remove or make others.
+// One sprite's end can remove or make others, so the oldest is taken afresh each time.
 void SpriteController::ExitLevel() {
   subscriptions.Clear();
-  for (std::vector<int> ids = Index().Ids(); !ids.empty(); ids = Index().Ids()) {
-    for (const int id : ids) {
-      if (Index().HasSprite(id)) RemoveSprite(id, true);
-    }
-  }
+  while (const Ptr<ISprite> sprite = Index().GetSprite()) RemoveSprite(sprite->SpriteID(), true);
   Index().Release();
 }
 

@@ -38,8 +38,13 @@ class SpriteHelperProxy : public Object {
     return SpriteMemory::Those<T>(memory.GetSpritesWithType(type));
   }
   int GetCount(int tableId) const { return memory.GetCount(tableId); }
-  // Oldest first.
-  std::vector<int> Ids() const { return memory.Ids(); }
+  // The oldest, or null.
+  Ptr<ISprite> GetSprite() const { return memory.GetSprite(); }
+  // Every sprite, as GetAllSprites has them, without a copy.
+  template <class Visit>
+  void Walk(Visit visit) {
+    memory.Walk(visit);
+  }
 
  private:
   SpriteMemory memory;
