@@ -8,6 +8,7 @@
 #include "core/register_core.h"
 #include "hud/register_hud.h"
 #include "map/asset/level_reader.h"
+#include "map/register_map.h"
 #include "platform/scene/component_registry.h"
 #include "ui/register_ui.h"
 
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterUIComponents();
   RegisterHUDComponents();
+  RegisterMapComponents();
 }
 
 }  // namespace fern

@@ -1,0 +1,18 @@
+#include "map/register_map.h"
+
+#include "map/input/custom_input_module.h"
+#include "map/input/gesture_dispatcher.h"
+#include "map/input/scroll_drag.h"
+#include "map/input/ui_shovel_gesture_dispatcher.h"
+#include "platform/scene/component_registry.h"
+
+namespace fern {
+
+void RegisterMapComponents() {
+  platform::ComponentRegistry::Register<CustomInputModule>();
+  platform::ComponentRegistry::Register<GestureDispatcher>();
+  platform::ComponentRegistry::Register<ScrollDrag>();
+  platform::ComponentRegistry::Register<UIShovelGestureDispatcher>();
+}
+
+}  // namespace fern
