@@ -8,6 +8,7 @@
 
 namespace fern {
 
+class MapLogic;
 class NormalArticle;
 class TreasureProxy;
 
@@ -18,7 +19,7 @@ class BeleaguerLogic : public Object {
   // For an article that is dying, and has been lifted from its cells already.
   void OnSpriteDead(const NormalArticle& sprite, const TreasureProxy& map) const;
   // Looks at every besieged cell: when a map starts, and when a plot has opened.
-  void CureBeleaguers(const TreasureProxy& map) const;
+  void CureBeleaguers(const MapLogic& logic, const TreasureProxy& map) const;
   // Adds the besieged cells that can be reached from the start.
   static void AppendCanBeCuredBeleaguer(Cell start, const TreasureProxy& map, OrderedSet<Cell>& cures);
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "map/asset/level_configuration.h"
+#include "tests/support/interface.h"
+
+namespace fern {
+
+class CellProxy;
+class LevelPersistentController;
+class MapLogic;
+class NormalArticle;
+class SpriteProxy;
+class TreasureProxy;
+
+// A bare map of cells drawn as text, with its occupancy and sprite registry published, but no level around it.
+//
+//   Draw({". . b",
+//         "i . b"});
+//
+// The top row has the highest y, and the lowest cell is (-w/2, -h/2) as in a level. Symbols: `.` healthy, `i`
+// infected, `s` serious, `e` embedded, `b` besieged, `L` locked, `n` no ground, `_` no cell at all.
+class CellMapTest : public InterfaceTest {
+ protected:
+  CellMapTest();
+  ~CellMapTest() override;
+
+  void Draw(const std::vector<std::string>& rows);
+  // Pollution of an infected or embedded cell.
+  void Pollute(Cell cell, int cure);
+  // An article by its lowest cell. One of the table's rows whose EnableMove is 1 cannot be moved.
+  Ptr<NormalArticle> Put(int tableId, Cell cell);
+  void Remove(const Ptr<NormalArticle>& article);
+
+  CellProxy& At(Cell cell) const;
+  CellState StateAt(Cell cell) const;
+  // The cells that were sent MSG_CELL_DO_CURE, in order.
+  std::vector<Cell> cured;
+
+  Ptr<LevelPersistentController> save;
+  Ptr<MapLogic> logic;
+  Ptr<SpriteProxy> registry;
+  Ptr<TreasureProxy> treasure;
+
+ private:
+  std::deque<CellData> configs;
+};
+
+}  // namespace fern
