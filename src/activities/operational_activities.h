@@ -20,12 +20,17 @@ enum class ActivityBuffType {
   PICK = 256,
 };
 
+// Where an activity is in its life.
+enum class ActivityState { START = 2 };
+
 // Runs the timed events that the web service schedules.
 class OperationalActivities : public Object {
  public:
   void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
   void LoadArchive();
   bool HasBuff(ActivityBuffType type) const;
+  // Whether the activity is open, and at that point of its life.
+  bool IsActivityState(int activityId, ActivityState state) const;
 };
 
 }  // namespace fern

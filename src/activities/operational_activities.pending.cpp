@@ -8,4 +8,6 @@ void OperationalActivities::LoadArchive() {}
 
 bool OperationalActivities::HasBuff(ActivityBuffType) const { return false; }
 
+bool OperationalActivities::IsActivityState(int, ActivityState) const { return false; }
+
 }  // namespace fern

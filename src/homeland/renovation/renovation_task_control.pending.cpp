@@ -1,0 +1,7 @@
+#include "homeland/renovation/renovation_task_control.h"
+
+namespace fern {
+
+std::vector<int> RenovationTaskControl::CurrentOnGoingTasks() const { return {}; }
+
+}  // namespace fern
