@@ -1,0 +1,181 @@
+#include "merge/drops/placement/drop_place_search.h"
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "level/level_place_search.h"
+#include "level/messages.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/search/place_search.h"
+#include "map/search/roll_search.h"
+#include "merge/drops/drop_entity_data.h"
+#include "platform/app/random.h"
+#include "sprites/article_sprite.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+DropPlace Found(std::optional<Cell> cell, Cell fallback) { return {cell.has_value(), cell.value_or(fallback)}; }
+
+// The mail spot of the open map, where delivered goods land.
+Cell MailSpot() {
+  Vec3 spot(0);
+  Notify(MSG_MAIL_PLACE, Action<Vec3>::Unowned([&](Vec3 position) { spot = position; }));
+  return MapTransfer::ConvertWorldToCell(spot);
+}
+
+// The nearest free footprint.
+class DropPlaceStandand : public DropPlaceBase {
+ public:
+  explicit DropPlaceStandand(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
+    if (!treasureMediator) return {false, data.sourcePosition};
+    return Found(PlaceSearch::SearchEmpty(*treasureMediator, data.sourcePosition, size), data.sourcePosition);
+  }
+
+ private:
+  Ptr<TreasureProxy> treasureMediator;
+};
+
+// The source cell, taken or not.
+class DropPlaceSelfPosition : public DropPlaceBase {
+ public:
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell) const override {
+    return {true, data.sourcePosition};
+  }
+};
+
+class DropPlaceBubble : public DropPlaceBase {
+ public:
+  DropPlace SearchPlaceVector2Int(const DropEntityData&, Cell) const override { return {true, MailSpot()}; }
+};
+
+// Round the source's footprint: an article's for a ring, a cloud's for rain.
+class DropPlaceRing : public DropPlaceBase {
+ public:
+  DropPlaceRing(const Ptr<TreasureProxy>& map, int64_t sourceKind, Cell fallbackFootprint)
+      : treasureMediator(map), sourceKind(sourceKind), fallbackFootprint(fallbackFootprint) {}
+
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
+    if (!treasureMediator) return {false, data.sourcePosition};
+    Cell footprint = fallbackFootprint;
+    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+    if (const Ptr<BaseSprite> source = sprites ? sprites->GetSprite(data.sourceSpriteId) : nullptr;
+        source && source->IsType(sourceKind)) {
+      if (const auto article = source.As<ArticleSprite>())
+        footprint = Cell(article->Bound().width, article->Bound().height);
+    }
+    const RectInt origin = RectInt::At(data.sourcePosition, footprint);
+    return Found(MapRollSearch::SearchEmpty(*treasureMediator, kRingCount, origin, size), data.sourcePosition);
+  }
+
+ private:
+  static constexpr int kRingCount = 1;
+  Ptr<TreasureProxy> treasureMediator;
+  int64_t sourceKind;
+  Cell fallbackFootprint;
+};
+
+class DropPlaceLevel : public DropPlaceBase {
+ public:
+  explicit DropPlaceLevel(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
+    if (!treasureMediator) return {false, data.sourcePosition};
+    return Found(LevelPlaceSearch::SearchLevel(*treasureMediator, size), data.sourcePosition);
+  }
+
+ private:
+  Ptr<TreasureProxy> treasureMediator;
+};
+
+class DropPlaceStandRandom : public DropPlaceBase {
+ public:
+  explicit DropPlaceStandRandom(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
+    if (!treasureMediator) return {false, data.sourcePosition};
+    return Found(PlaceRandomSearch::Search(*treasureMediator, data.sourcePosition, size), data.sourcePosition);
+  }
+
+ private:
+  Ptr<TreasureProxy> treasureMediator;
+};
+
+// On this map like any other drop, unless it is meant for another map, which it then waits to be sent to.
+class DropPlaceSpecificLevel : public DropPlaceBase {
+ public:
+  explicit DropPlaceSpecificLevel(const Ptr<TreasureProxy>& map) : standard(map) {}
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
+    const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+    if (!map || data.toLevelId != map->LevelId()) return {true, data.sourcePosition};
+    if (data.articleState == ARTICLE_STATE_BUBBLE) return {true, MailSpot()};
+    return standard.SearchPlaceVector2Int(data, size);
+  }
+
+ private:
+  DropPlaceStandand standard;
+};
+
+// Beside the largest group of its own kind, or else near the source.
+class DropPlaceNearestArticle : public DropPlaceBase {
+ public:
+  DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
+    DropPlace place{false, data.sourcePosition};
+    Notify(MSG_TRANSPORT_POSITION, data.tableId, size, MapTransfer::ConvertCellToWorld(data.sourcePosition),
+           Action<bool, Cell>::Unowned([&](bool found, Cell cell) {
+             if (found) place = {true, cell};
+           }));
+    return place;
+  }
+};
+
+}  // namespace
+
+Vec2 DropPlaceBase::SearchPlaceVector2(const DropEntityData& data, Cell size) const {
+  const Cell cell = SearchPlaceVector2Int(data, size).cell;
+  const float radius = platform::Random::Range(0.2f, 0.6f);
+  const float degrees = static_cast<float>(platform::Random::Range(0, 360));
+  const float radians = degrees * kPi / 180;
+  return Vec2(cell) + Vec2(std::sin(radians), std::cos(radians)) * radius;
+}
+
+DropPlaceSearch::DropPlaceSearch(const Ptr<TreasureProxy>& map) : treasureMediator(map) {
+  const auto standard = std::make_shared<DropPlaceStandand>(map);
+  const auto add = [this](DropPlaceType type, std::shared_ptr<const DropPlaceBase> way) {
+    dic.Set(static_cast<int>(type), std::move(way));
+  };
+  add(DropPlaceType::STANDARD, standard);
+  add(DropPlaceType::CLOUD, std::make_shared<DropPlaceSelfPosition>());
+  add(DropPlaceType::BUBBLE, std::make_shared<DropPlaceBubble>());
+  add(DropPlaceType::RING, std::make_shared<DropPlaceRing>(map, GAMEOBJECT_SPRITE_ARTICLE, Cell(0, 0)));
+  add(DropPlaceType::RAIN, std::make_shared<DropPlaceRing>(map, GAMEOBJECT_CLOUD, Cell(1, 1)));
+  add(DropPlaceType::FLY_HEART, std::make_shared<DropPlaceStandand>(map));
+  for (const DropPlaceType self : {DropPlaceType::INNER, DropPlaceType::BODY, DropPlaceType::HEAL_GOODDESS,
+                                   DropPlaceType::COLLECT, DropPlaceType::DRAGON}) {
+    add(self, std::make_shared<DropPlaceSelfPosition>());
+  }
+  add(DropPlaceType::LEVEL, std::make_shared<DropPlaceLevel>(map));
+  add(DropPlaceType::STANDARD_RANDOM, std::make_shared<DropPlaceStandRandom>(map));
+  add(DropPlaceType::MAIL_BUBBLE, std::make_shared<DropPlaceBubble>());
+  add(DropPlaceType::TO_SPECIFIC_LEVEL, std::make_shared<DropPlaceSpecificLevel>(map));
+  add(DropPlaceType::NEAREST_ARTICLE, std::make_shared<DropPlaceNearestArticle>());
+}
+
+DropPlaceSearch::~DropPlaceSearch() = default;
+
+DropPlace DropPlaceSearch::SearchPlaceVector2Int(const DropEntityData& data, Cell size) const {
+  const auto* way = dic.Find(static_cast<int>(data.dropPlaceType));
+  return way ? (*way)->SearchPlaceVector2Int(data, size) : DropPlace{false, data.sourcePosition};
+}
+
+Vec2 DropPlaceSearch::SearchPlaceVector2(const DropEntityData& data, Cell size) const {
+  const auto* way = dic.Find(static_cast<int>(data.dropPlaceType));
+  return way ? (*way)->SearchPlaceVector2(data, size) : Vec2(data.sourcePosition);
+}
+
+}  // namespace fern
