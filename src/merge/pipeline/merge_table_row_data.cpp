@@ -11,6 +11,7 @@ MergeTableRowData::MergeTableRowData(int tableId) : ID(tableId) {
     return Coin{row.Int(type), row.Int(number)};
   };
 
+  Type = row.Int("Type");
   ChainGroupID = row.Int("ChainGroupID");
   ChainNumber = row.Int("ChainNumber");
   OutputStandardID = row.Int("OutputStandardID");
@@ -18,6 +19,7 @@ MergeTableRowData::MergeTableRowData(int tableId) : ID(tableId) {
   OutputStandardCountMin = row.Int("OutputStandardCountMin");
   OutputStandardCountMax = row.Int("OutputStandardCountMax");
   SkipLevelRate = row.Float("SkipLevelRate");
+  ReturnID = row.Int("ReturnID");
   Additional = {roll("AdditionalID_1", "AdditionalRate_1"), roll("AdditionalID_2", "AdditionalRate_2"),
                 roll("AdditionalID_3", "AdditionalRate_3"), roll("AdditionalID_4", "AdditionalRate_4")};
   Advertising = roll("AdvertisingDropID", "AdvertisingRate");

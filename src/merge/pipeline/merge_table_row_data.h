@@ -20,6 +20,7 @@ struct MergeTableRowData {
   explicit MergeTableRowData(int tableId);
 
   int ID;
+  int Type;  // read, so that a row is whole, but no output depends on it
   int ChainGroupID;
   int ChainNumber;
 
@@ -29,6 +30,7 @@ struct MergeTableRowData {
   int OutputStandardCountMin;
   int OutputStandardCountMax;
   float SkipLevelRate;
+  int ReturnID;  // read like Type
 
   // Tried for each merge in the group.
   std::array<Roll, 4> Additional;

@@ -1,0 +1,103 @@
+#include "merge/pipeline/merge_output.h"
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "core/util/fixed_random.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/messages.h"
+#include "tests/merge/merge_fixture.h"
+#include "tests/support/tables.h"
+
+namespace fern {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TEST(MergeOutput, CountsMergesAndReturnsByTheRuleOfThreeAndFive) {
+  struct Case {
+    int articles, merges, returned;
+  };
+  const Case cases[] = {{2, 0, 0}, {3, 1, 0},  {4, 1, 1},  {5, 2, 0},  {6, 2, 0},  {7, 2, 1},  {8, 3, 0},
+                        {9, 3, 0}, {10, 4, 0}, {11, 4, 0}, {12, 4, 1}, {13, 5, 0}, {14, 5, 0}, {17, 6, 1}};
+  for (const Case& c : cases) {
+    const MergeOutput::MergeCount count = MergeOutput::GetMergeCount(c.articles);
+    EXPECT_EQ(std::pair(count.mergeTimes, count.returnCount), std::pair(c.merges, c.returned)) << c.articles;
+    EXPECT_EQ(MergeOutput::GetReturnCount(c.articles), c.returned);
+  }
+}
+
+// One merge row, whose every roll draws from a generator with a known seed.
+class MergeOutputTest : public MergeTest {
+ protected:
+  static constexpr int kPiece = 29910;
+
+  MergeOutputTest() {
+    SetRows("table_merge",
+            "id,ChainGroupID,OutputStandardID,OutputStandardCountMax,SkipLevelRate,AdditionalID_1,AdditionalRate_1,"
+            "AdditionalID_2,SpecialID_1,SpecialRate_1,ComboMergeOutputID,ComboMergeOutputRate\n"
+            "29910,-1,20102,2,0.5,501,0.5,502,503,1,504,1");
+    output->AddDropArticleEvent(
+        {this, [this](int mergeID, int combo, DropEntityData record) {
+           said.push_back(Format("article {0} {1} #{2} x{3}", record.tableId, record.variable, mergeID, combo));
+         }});
+    output->AddDropGroupEvent(
+        {this, [this](int, int, DropInputDropData request) {
+           said.push_back(Format("group {0} from {1}", request.dropId, std::any_cast<std::string>(request.msgData)));
+         }});
+    AddEventListener(MSG_SPRITE_MERGED, {this, [this](int id, int count, int, int, int combo) {
+                                           said.push_back(Format("merged {0} x{1} combo {2}", id, count, combo));
+                                         }});
+  }
+
+  void Output(int articles, int combo = 1, std::vector<int> treasures = {4, -1, 6, 10}) {
+    output->Output(7, {0, 0}, articles, 0, 0, kPiece, combo, treasures, true, {{0, 0}});
+  }
+
+  Ptr<MergeOutput> output = Make<MergeOutput>(Make<FixedRandom>(7));
+  std::vector<std::string> said;
+};
+
+// Skip roll, count, three treasure indexes per piece, then the drop groups in column order; a chance of 0 or an id of
+// -1 draws nothing, and a chance of 1 still draws.
+TEST_F(MergeOutputTest, RollsEveryOutputOfEachPassInColumnOrder) {
+  Output(5);
+  EXPECT_THAT(said, ElementsAre("article 20103 20 #7 x1", "article 20103 -1 #7 x1", "group 503 from 29910",
+                                "article 20102 -1 #7 x1", "article 20102 -1 #7 x1", "group 501 from 29910",
+                                "group 503 from 29910", "merged 29910 x5 combo 1"));
+}
+
+TEST_F(MergeOutputTest, AStandardOutputForTheWholeGroupComesOnceAndACombosDropsAfterThePasses) {
+  SetCell("table_merge", kPiece, "OutputStandardSingle", 1);
+  SetCell("table_merge", kPiece, "SkipLevelRate", 0);
+  SetCell("table_merge", kPiece, "OutputStandardCountMax", 1);
+  SetCell("table_merge", kPiece, "AdditionalRate_1", 0);
+  Output(6, 2, {});
+  EXPECT_THAT(said, ElementsAre("article 20102 0 #7 x2", "group 503 from 29910", "group 503 from 29910",
+                                "group 504 from 29910", "merged 29910 x6 combo 2"));
+}
+
+TEST_F(MergeOutputTest, FewerThanThreeYieldNothingButAreStillAnnounced) {
+  Output(2);
+  EXPECT_THAT(said, ElementsAre("merged 29910 x2 combo 1"));
+}
+
+TEST_F(MergeOutputTest, ASkippedLevelWhoseNextHasNoOutputKeepsTheFirst) {
+  SetCell("table_merge", 20102, "OutputStandardID", -1);
+  SetCell("table_merge", kPiece, "SkipLevelRate", 1);
+  SetCell("table_merge", kPiece, "OutputStandardCountMax", 1);
+  Output(3, 1, {});
+  EXPECT_EQ(said.front(), "article 20102 0 #7 x1");
+}
+
+TEST_F(MergeOutputTest, ChecksAheadWhetherARowCanBePaidOut) {
+  EXPECT_TRUE(MergeOutput::CanOutput(kPiece));
+  SetCell("table_merge", kPiece, "Type", "");
+  EXPECT_FALSE(MergeOutput::CanOutput(kPiece)) << "an unused column must still hold a number";
+  EXPECT_FALSE(MergeOutput::CanOutput(29999)) << "no row";
+}
+
+}  // namespace
+}  // namespace fern
