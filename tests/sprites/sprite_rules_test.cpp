@@ -71,7 +71,7 @@ TEST(CreatureTableData, ReadsFlagsExactlyAndRefusesARowWithABadNumber) {
   EXPECT_FALSE(row.CanMerge);
   EXPECT_TRUE(row.IsMaxLevel);
   EXPECT_EQ(row.HP, 12.5f);
-  EXPECT_THAT(row.strollText.lines, ElementsAre("", "hum", ""));
+  EXPECT_THAT(row.strollTextArr, ElementsAre("", "hum", ""));
   EXPECT_THROW(CreatureTableData(902), ParseError);
   EXPECT_THROW(CreatureTableData(903), ParseError);
 }

@@ -7,8 +7,9 @@ namespace {
 
 constexpr int kLastOfItsLine = 2;
 
-CreatureSpeech ReadSpeech(const TableRow& row, const std::string& prefix) {
-  return {row.Float(prefix + "Odds"), {row.Text(prefix + "1"), row.Text(prefix + "2"), row.Text(prefix + "3")}};
+void ReadSpeech(const TableRow& row, const std::string& prefix, float& odds, CreatureTableData::Lines& lines) {
+  odds = row.Float(prefix + "Odds");
+  lines = {row.Text(prefix + "1"), row.Text(prefix + "2"), row.Text(prefix + "3")};
 }
 
 }  // namespace
@@ -112,19 +113,19 @@ void CreatureTableData::ReadMischief(const TableRow& row) {
 }
 
 void CreatureTableData::ReadLines(const TableRow& row) {
-  bornText = ReadSpeech(row, "BornText");
-  clickText = ReadSpeech(row, "ClickText");
-  buildMoveText = ReadSpeech(row, "BuildMoveText");
-  buildText = ReadSpeech(row, "BuildText");
-  collectMoveText = ReadSpeech(row, "CollectMoveText");
-  collectText = ReadSpeech(row, "CollectText");
-  noSpaceText = ReadSpeech(row, "NoSpaceText");
-  sleepText = ReadSpeech(row, "SleepText");
-  sleepOverText = ReadSpeech(row, "SleepOverText");
-  strollText = ReadSpeech(row, "StrollText");
-  standbyText = ReadSpeech(row, "StandbyText");
-  attackMoveText = ReadSpeech(row, "AttackMoveText");
-  attackText = ReadSpeech(row, "AttackText");
+  ReadSpeech(row, "BornText", bornTextOdds, bornTextArr);
+  ReadSpeech(row, "ClickText", clickTextOdds, clickTextArr);
+  ReadSpeech(row, "BuildMoveText", buildMoveTextOdds, buildMoveTextArr);
+  ReadSpeech(row, "BuildText", buildTextOdds, buildTextArr);
+  ReadSpeech(row, "CollectMoveText", collectMoveTextOdds, collectMoveTextArr);
+  ReadSpeech(row, "CollectText", collectTextOdds, collectTextArr);
+  ReadSpeech(row, "NoSpaceText", noSpaceTextOdds, noSpaceTextArr);
+  ReadSpeech(row, "SleepText", sleepTextOdds, sleepTextArr);
+  ReadSpeech(row, "SleepOverText", sleepOverTextOdds, sleepOverTextArr);
+  ReadSpeech(row, "StrollText", strollTextOdds, strollTextArr);
+  ReadSpeech(row, "StandbyText", standbyTextOdds, standbyTextArr);
+  ReadSpeech(row, "AttackMoveText", attackMoveTextOdds, attackMoveTextArr);
+  ReadSpeech(row, "AttackText", attackTextOdds, attackTextArr);
   strollTextMin = row.Float("StrollTextMin");
   strollTextMax = row.Float("StrollTextMax");
 }

@@ -13,12 +13,6 @@ class TableRow;
 // On the ground a creature walks a route; in the air it flies straight.
 enum class MoveTypeEnum { Ground, Air };
 
-// The text keys that a creature has for one occasion, and the odds, from 0 to 1, that it speaks at all.
-struct CreatureSpeech {
-  float odds = 0;
-  std::array<std::string, 3> lines;  // any may be empty
-};
-
 // A creature's table row, parsed.
 class CreatureTableData : public Object {
  public:
@@ -108,20 +102,35 @@ class CreatureTableData : public Object {
   std::string StealLandEffect;
   std::string StealingSound;
 
-  // What it says, by occasion.
-  CreatureSpeech bornText;
-  CreatureSpeech clickText;
-  CreatureSpeech buildMoveText;
-  CreatureSpeech buildText;
-  CreatureSpeech collectMoveText;
-  CreatureSpeech collectText;
-  CreatureSpeech noSpaceText;
-  CreatureSpeech sleepText;
-  CreatureSpeech sleepOverText;
-  CreatureSpeech strollText;
-  CreatureSpeech standbyText;
-  CreatureSpeech attackMoveText;
-  CreatureSpeech attackText;
+  // What it says, by occasion: the odds, from 0 to 1, that it speaks at all, and three text keys, any of which may be
+  // empty.
+  using Lines = std::array<std::string, 3>;
+  float bornTextOdds = 0;
+  Lines bornTextArr;
+  float clickTextOdds = 0;
+  Lines clickTextArr;
+  float buildMoveTextOdds = 0;
+  Lines buildMoveTextArr;
+  float buildTextOdds = 0;
+  Lines buildTextArr;
+  float collectMoveTextOdds = 0;
+  Lines collectMoveTextArr;
+  float collectTextOdds = 0;
+  Lines collectTextArr;
+  float noSpaceTextOdds = 0;
+  Lines noSpaceTextArr;
+  float sleepTextOdds = 0;
+  Lines sleepTextArr;
+  float sleepOverTextOdds = 0;
+  Lines sleepOverTextArr;
+  float strollTextOdds = 0;
+  Lines strollTextArr;
+  float standbyTextOdds = 0;
+  Lines standbyTextArr;
+  float attackMoveTextOdds = 0;
+  Lines attackMoveTextArr;
+  float attackTextOdds = 0;
+  Lines attackTextArr;
   float strollTextMin = 0;  // seconds between two tries while it strolls
   float strollTextMax = 0;
 

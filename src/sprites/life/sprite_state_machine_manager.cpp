@@ -9,7 +9,9 @@
 namespace fern {
 
 void SpriteStateMachineManager::AddSprite(int spriteId) {
-  if (listed.insert(spriteId).second) spriteIDList.push_back(spriteId);
+  if (!listed.insert(spriteId).second) return;
+  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
+  spriteIDList.push_back({spriteId, registry ? registry->GetSprite(spriteId) : nullptr});
 }
 
 void SpriteStateMachineManager::RemoveSprite(int spriteId) {
@@ -17,14 +19,19 @@ void SpriteStateMachineManager::RemoveSprite(int spriteId) {
 }
 
 void SpriteStateMachineManager::Update() {
-  const Ptr<SpriteProxy> registry = GameServer::GetInstance().spriteProxy;
+  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
   const float dt = GameUtils::GetDeltaTime();
   for (auto i = std::ssize(spriteIDList) - 1; i >= 0; --i) {
-    const int spriteId = spriteIDList[i];
+    Entry& entry = spriteIDList[i];
+    const int spriteId = entry.spriteId;
     if (!removes.empty() && removes.erase(spriteId)) {
       listed.erase(spriteId);
       spriteIDList.erase(spriteIDList.begin() + i);
-    } else if (const Ptr<BaseSprite> sprite = registry->GetSprite(spriteId)) {
+      continue;
+    }
+    // One that was added before the registry had it is looked for again. A removed sprite's machine has stopped.
+    if (!entry.sprite && registry) entry.sprite = registry->GetSprite(spriteId);
+    if (BaseSprite* sprite = entry.sprite.Get()) {
       sprite->GetStateMachine()->Update(dt);
     } else {
       Logger::LogWarning(Logger::StrConcat("Sprite is null:", spriteId));

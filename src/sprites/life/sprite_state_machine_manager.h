@@ -7,7 +7,10 @@
 
 namespace fern {
 
-// Ticks the lives of one map's sprites, the newest first.
+class BaseSprite;
+
+// Ticks the lives of one map's sprites, the newest first. A sprite is looked up once, when it is added, so that the
+// tick of one that is simply alive costs a check of its dead flag.
 class SpriteStateMachineManager : public Object {
  public:
   // Ignores a sprite that is listed. One added during a tick waits for the next.
@@ -17,7 +20,12 @@ class SpriteStateMachineManager : public Object {
   void Update();
 
  private:
-  std::vector<int> spriteIDList;
+  struct Entry {
+    int spriteId;
+    Ref<BaseSprite> sprite;  // empty while the registry does not have it
+  };
+
+  std::vector<Entry> spriteIDList;
   std::unordered_set<int> listed;
   std::unordered_set<int> removes;
 };
