@@ -13,6 +13,8 @@ class HeroFunction : public Object {
 
   // Whether its work costs no stamina for now.
   bool IsUnLimitUp() const;
+  // Each frame that the hero is alive.
+  void Update(float dt);
 };
 
 }  // namespace fern

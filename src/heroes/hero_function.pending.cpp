@@ -6,4 +6,6 @@ HeroFunction::HeroFunction(CharacterSprite&) {}
 
 bool HeroFunction::IsUnLimitUp() const { return false; }
 
+void HeroFunction::Update(float) {}
+
 }  // namespace fern

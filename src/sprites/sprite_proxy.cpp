@@ -1,5 +1,6 @@
 #include "sprites/sprite_proxy.h"
 
+#include "base/errors.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -85,8 +86,14 @@ SpriteProxy::Added SpriteProxy::AddSprite(const Ptr<BaseSpriteData>& data, bool 
     return {nullptr, verdict};
   }
 
-  // A record of a kind that no class is made for stays a record.
-  const Ptr<BaseSprite> sprite = SpriteFactory::CreateSprite(id, type, data, isInitLevel, borningAniData);
+  // A record of a kind that no class is made for, or whose row cannot be read, stays a record, and the map goes on.
+  Ptr<BaseSprite> sprite;
+  try {
+    sprite = SpriteFactory::CreateSprite(id, type, data, isInitLevel, borningAniData);
+  } catch (const ParseError& fault) {
+    Logger::LogError(Format("Sprite {0} cannot be made: {1}", data->ID, fault.what()));
+    return {};
+  }
   if (!sprite) {
     Logger::LogError(Format("Sprite {0} has the type {1}, which no class is made for", data->ID, type));
     return {};

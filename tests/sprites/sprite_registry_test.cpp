@@ -136,6 +136,14 @@ TEST_F(SpriteRegistryTest, ARecordOfAKindWithoutAClassStaysARecord) {
   EXPECT_THAT(changes, IsEmpty());
   EXPECT_THAT(archive.CharacterDataList, IsEmpty());
   EXPECT_THAT(errors.text, HasSubstr("no class is made for"));
+
+  // A creature whose row has a number that is not one.
+  SetCell("table_creature", kMonster, "SP", "lots");
+  const auto monster = NewRecord(kMonster);
+  EXPECT_FALSE(registry->AddNewSprite(monster, false));
+  EXPECT_TRUE(monster->IsNewData);
+  EXPECT_THAT(registry->GetAllSprites(), IsEmpty());
+  EXPECT_THAT(errors.text, HasSubstr("Sprite 901 cannot be made"));
 }
 
 TEST_F(SpriteRegistryTest, RemovingASpriteThatIsNotThereTellsNobody) {

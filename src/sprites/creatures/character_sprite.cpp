@@ -110,7 +110,9 @@ void CharacterSprite::Destroy(bool isExitLevel) {
 
 void CharacterSprite::Update() {
   BaseSprite::Update();
-  if (CanRunningBT()) UpdateFunctions(GameUtils::GetDeltaTime());
+  const float dt = GameUtils::GetDeltaTime();
+  if (CanRunningBT()) UpdateFunctions(dt);
+  if (heroFunction) heroFunction->Update(dt);
 }
 
 void CharacterSprite::OnPause(bool isPause) {
