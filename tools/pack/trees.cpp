@@ -36,6 +36,30 @@ bool Includes(const Trees& trees, const std::string& from, const std::string& wa
   return false;
 }
 
+// The tree that a tree includes and that leads back to it; empty for none.
+std::string_view FirstCycle(const Trees& trees, const std::string& name) {
+  if (!trees.Contains(name)) return {};
+  for (const NodeValue& node : trees.At(name)->nodeList) {
+    std::vector<std::string> seen;
+    if (!node.subTreeConfig.empty() &&
+        (node.subTreeConfig == name || Includes(trees, node.subTreeConfig, name, seen))) {
+      return node.subTreeConfig;
+    }
+  }
+  return {};
+}
+
+// The line that includes `included`.
+int IncludeLine(const std::string& text, std::string_view included) {
+  int lineNumber = 0;
+  for (const std::string_view line : Split(text, '\n')) {
+    ++lineNumber;
+    const std::vector<std::string_view> words = SplitNonEmpty(line.substr(0, line.find('#')), ' ');
+    if (words.size() >= 2 && words[0] == "include" && words[1] == included) return lineNumber;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void PackTrees(PackContext& context) {
@@ -54,8 +78,8 @@ void PackTrees(PackContext& context) {
     }
   }
   for (const SourceFile& file : files) {
-    std::vector<std::string> seen;
-    if (Includes(trees, file.BareName(), file.BareName(), seen)) context.Error(file, 0, "This tree includes itself");
+    const std::string_view cycle = FirstCycle(trees, file.BareName());
+    if (!cycle.empty()) context.Error(file, IncludeLine(file.Read(), cycle), "This tree includes itself");
   }
 
   std::vector<std::string> chunks;

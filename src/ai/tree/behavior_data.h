@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/object.h"
 #include "base/ordered_map.h"
@@ -13,7 +14,8 @@ class BehaviorTreeData;
 // Every tree description, by name.
 class BehaviorData : public Object {
  public:
-  // Read the packed file, or one description. Both throw ParseError for a damaged one.
+  // Read the packed file, or one description. Both throw ParseError for a damaged one, and for one that would insert
+  // itself, which is then left out.
   void LoadData(std::string_view bytes);
   void Analysis(std::string_view json);
 
@@ -21,6 +23,8 @@ class BehaviorData : public Object {
   Ptr<BehaviorTreeData> GetBehaviorInfo(std::string_view name) const { return trees.GetOr(name); }
 
  private:
+  bool Reaches(const std::string& from, const std::string& wanted, std::vector<std::string>& seen) const;
+
   OrderedMap<std::string, Ptr<BehaviorTreeData>> trees;
 };
 
