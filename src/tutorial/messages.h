@@ -11,4 +11,8 @@ FERN_MESSAGE(MSG_TUTORIAL_WAIT_CLICK, int);                         // the sprit
 
 FERN_MESSAGE(MSG_TUTORIAL_EVENT_COMPLETE, int);  // the tutorial whose step the player has done
 
+// The veil over the map: the sprite left above it, and whether the veil is on.
+FERN_MESSAGE(MSG_TUTORIAL_OPER_SCENE_HIGHLIGHT, int);
+FERN_MESSAGE(MSG_TUTORIAL_OPER_SCENE_FLAG, bool);
+
 }  // namespace fern

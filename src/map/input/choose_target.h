@@ -8,9 +8,12 @@
 namespace fern {
 
 class CameraController;
+class ChooseTargetInfo;
 class ChooseTargetState;
 class GuideLimit;
-struct ChooseTargetInfo;
+class PossessTargetState;
+class ReleaseTargetState;
+class VacancyState;
 template <class T, class Content>
 class StateMachine;
 
@@ -79,6 +82,9 @@ class ChooseTarget : public Object, public IGameInput {
 
   Ptr<ChooseTargetInfo> info;
   Ptr<StateMachine<ChooseTarget, Ptr<ChooseTargetInfo>>> stateMachine;
+  Ptr<VacancyState> vacancyState;
+  Ptr<PossessTargetState> possessState;
+  Ptr<ReleaseTargetState> releaseState;
   Ptr<GuideLimit> guideLimit;
   Subscriptions subscriptions;
 

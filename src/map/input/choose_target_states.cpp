@@ -1,0 +1,207 @@
+#include "map/input/choose_target_states.h"
+
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "map/camera/camera_controller.h"
+#include "map/input/choose_target.h"
+#include "map/map_transfer.h"
+#include "platform/scene/node.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+#include "tutorial/tutorial.h"
+
+namespace fern {
+
+using Link = Transition<ChooseTarget, Ptr<ChooseTargetInfo>>;
+
+ChooseTargetInfo::ChooseTargetInfo() {
+  for (Slot* slot : {&target, &current}) {
+    slot->AddEnableConListener({this, &ChooseTargetInfo::EnableCondition});
+    slot->AddKeyValueListener({this, &ChooseTargetInfo::GetIdentity});
+  }
+}
+
+void ChooseTargetInfo::Release() {
+  for (Slot* slot : {&target, &current}) {
+    slot->RemoveEnableConListener({this, &ChooseTargetInfo::EnableCondition});
+    slot->RemoveKeyValueListener({this, &ChooseTargetInfo::GetIdentity});
+  }
+}
+
+int ChooseTargetInfo::GetIdentity(const Ptr<BaseSprite>& sprite) const { return sprite->SpriteID(); }
+
+ChooseTargetState::ChooseTargetState(int id, ChooseTarget& picking, const Ptr<CameraController>& camera)
+    : State(id), owner(picking), cameraCrl(camera) {}
+
+void ChooseTargetState::Entry(ChooseTarget& obj, const Ptr<ChooseTargetInfo>& content) {
+  targetInfo = content;
+  State::Entry(obj, content);
+}
+
+void ChooseTargetState::OnGestureBeginPinch(float distance) {
+  if (!InOperScene()) cameraCrl->BeginPinch(distance);
+}
+
+void ChooseTargetState::OnGesturePinch(float distance) { cameraCrl->Pinch(distance); }
+
+void ChooseTargetState::OnGestureEndPinch(float) {
+  if (!InOperScene()) cameraCrl->EndPinch();
+}
+
+bool ChooseTargetState::TargetValid(const ChooseTargetInfo::Slot& slot) {
+  if (!slot.Enable()) return false;
+  const Ptr<BaseSprite> sprite = SpriteOf(slot.Value());
+  return sprite && sprite->CanProssess();
+}
+
+bool ChooseTargetState::TargetLive(const ChooseTargetInfo::Slot& slot) {
+  if (!slot.Enable()) return false;
+  const Ptr<BaseSprite> sprite = SpriteOf(slot.Value());
+  return sprite && sprite->GetStateID() == SpriteStateConstants::StateID_Living;
+}
+
+void ChooseTargetState::TargetUpdate(ChooseTargetInfo::Slot& slot) { slot.SetValue(SpriteOf(slot.Value())); }
+
+Ptr<BaseSprite> ChooseTargetState::SpriteOf(int spriteId) {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  return sprites ? sprites->GetSprite(spriteId) : nullptr;
+}
+
+Ptr<BaseSprite> ChooseTargetState::SpriteOf(platform::Node* node) {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  return sprites && node ? sprites->GetSprite(Ref<platform::Node>(node)) : nullptr;
+}
+
+bool ChooseTargetState::InOperScene() { return Tutorial::GetInstance().InOperScene(); }
+
+void VacancyState::BindStateTransiform(const Ptr<ChooseTargetInfo>& info) {
+  const Ptr<State> possess = Machine()->GetState(ChooseTarget::POSSESS_STATE);
+  AddTransition(Make<Link>(this, possess, Delegate<bool()>{this, &VacancyState::CheckTargetValid}, info, info));
+}
+
+void VacancyState::OnGestureDown(platform::Node* touched, Vec2) { targetInfo->target.SetValue(SpriteOf(touched)); }
+
+void VacancyState::OnGestureDrag(platform::Node*, Vec2, Vec2 delta) {
+  if (!InOperScene()) cameraCrl->EmptyDrag(delta, true);
+}
+
+void PossessTargetState::BindStateTransiform(const Ptr<ChooseTargetInfo>& info) {
+  const Ptr<State> release = Machine()->GetState(ChooseTarget::RELEASE_STATE);
+  AddTransition(Make<Link>(this, release, Delegate<bool()>{this, &PossessTargetState::AttemptToRelease}, info, info));
+}
+
+void PossessTargetState::Entry(ChooseTarget& obj, const Ptr<ChooseTargetInfo>& content) {
+  ChooseTargetState::Entry(obj, content);
+  TargetUpdate(targetInfo->target);
+  if (!targetInfo->target.Enable()) return;
+  const Ptr<BaseSprite> sprite = SpriteOf(targetInfo->target.Value());
+  targetInfo->current.SetValue(sprite);
+  targetInfo->target.SetValue(nullptr);
+  _isDragValid = false;
+  owner.onChooseSprite(sprite->SpriteID());
+}
+
+void PossessTargetState::Exit(ChooseTarget& obj, const Ptr<ChooseTargetInfo>& content) {
+  if (const Ptr<BaseSprite> held = Held()) Logger::Log("UN ARTICLE_PITCHON:", held->SpriteID());
+  _attemptToRelease = false;
+  _touchSelf = false;
+  // A sprite that dies or is let go in the middle of a drag leaves no drag behind for the camera to follow.
+  cameraCrl->OnGestureDragEnd();
+  ChooseTargetState::Exit(obj, content);
+}
+
+void PossessTargetState::Update(ChooseTarget& obj) {
+  ChooseTargetState::Update(obj);
+  TargetUpdate(targetInfo->current);
+}
+
+void PossessTargetState::OnGestureDown(platform::Node* touched, Vec2) {
+  const Ptr<BaseSprite> pressed = SpriteOf(touched);
+  TargetUpdate(targetInfo->current);
+  if (!pressed || !targetInfo->current.Enable()) return;
+  if (pressed->SpriteID() == targetInfo->current.Value()) {
+    _touchSelf = true;
+  } else {
+    targetInfo->target.SetValue(pressed);
+    _attemptToRelease = true;
+  }
+}
+
+void PossessTargetState::OnGestureUp(platform::Node*, Vec2) {
+  if (_touchSelf) _attemptToRelease = true;
+}
+
+void PossessTargetState::OnGestureClick(platform::Node* touched, Vec2 position) {
+  const Ptr<BaseSprite> pressed = SpriteOf(touched);
+  const Ptr<BaseSprite> held = Held();
+  if (pressed) {
+    if (pressed == held) held->OnClick();
+    return;
+  }
+  if (!held) return;
+  if (!held->CanDrag()) return TryToReleaseTarget();
+  if (IChooseStrategy* strategy = TypeOfStrategy(held->SpriteType())) {
+    const Vec3 world = strategy->OnDisplacement(held->TransformPos(), position);
+    owner.onChooseMoveToPos(MapTransfer::ConvertWorldToCell(world), world, held->SpriteID());
+  }
+  _attemptToRelease = true;
+}
+
+void PossessTargetState::OnGestureLongPress(platform::Node* touched, Vec2) {
+  const Ptr<BaseSprite> held = Held();
+  if (held && SpriteOf(touched) == held) held->OnLongPress();
+}
+
+void PossessTargetState::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  if (_attemptToRelease) return;
+  const Ptr<BaseSprite> pressed = SpriteOf(touched);
+  const Ptr<BaseSprite> held = Held();
+  if (pressed && !held) return;
+  IChooseStrategy* strategy = held ? TypeOfStrategy(held->SpriteType()) : nullptr;
+  if (!pressed || !held->CanDrag() || !strategy) {
+    if (!InOperScene()) cameraCrl->EmptyDrag(delta, true);
+    return;
+  }
+
+  const Vec3 world = strategy->OnDragDisplacement(held->TransformPos(), position);
+  const Cell cell = MapTransfer::ConvertWorldToCell(world);
+  if (strategy->UpdateDragPosition(held->TransformPos(), position, strategy->GetTargetSize(*held))) {
+    _validCell = cell;
+    owner.onChooseDragMove(cell, world, position, held->SpriteID());
+  }
+  owner.onChoosePersistentDragMove(cell, MapTransfer::ConvertScreenToWorld(position), position, held->SpriteID());
+  _isDragValid = true;
+  if (!InOperScene()) cameraCrl->OnGestureDrag(position, delta);
+}
+
+void PossessTargetState::OnGestureDragEnd(platform::Node*, Vec2 position) {
+  const Ptr<BaseSprite> held = Held();
+  if (!held || !_isDragValid) return;
+  owner.onChooseDragEnd(MapTransfer::ConvertScreenToCell(position), _validCell, held->TransformPos(), held->SpriteID());
+  _isDragValid = false;
+  _attemptToRelease = true;
+  if (!InOperScene()) cameraCrl->OnGestureDragEnd();
+}
+
+void PossessTargetState::TryToReleaseTarget() {
+  targetInfo->target.SetValue(nullptr);
+  _attemptToRelease = true;
+}
+
+Ptr<BaseSprite> PossessTargetState::Held() const {
+  return targetInfo && targetInfo->current.Enable() ? SpriteOf(targetInfo->current.Value()) : nullptr;
+}
+
+void ReleaseTargetState::BindStateTransiform(const Ptr<ChooseTargetInfo>& info) {
+  const Ptr<State> vacancy = Machine()->GetState(ChooseTarget::VACANCY_STATE);
+  AddTransition(Make<Link>(this, vacancy, Delegate<bool()>{this, [] { return true; }}, info, info));
+}
+
+void ReleaseTargetState::Entry(ChooseTarget& obj, const Ptr<ChooseTargetInfo>& content) {
+  ChooseTargetState::Entry(obj, content);
+  TargetUpdate(targetInfo->current);
+  owner.onChooseSpriteRelease(targetInfo->current.Value());
+  targetInfo->current.SetValue(nullptr);
+}
+
+}  // namespace fern
