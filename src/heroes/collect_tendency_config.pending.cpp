@@ -4,4 +4,6 @@ namespace fern {
 
 void CollectTendencyConfig::LoadData(std::string_view) {}
 
+const CollectTendencyItem* CollectTendencyConfig::GetItem(int) const { return nullptr; }
+
 }  // namespace fern
