@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/geometry.h"
+#include "base/object.h"
+
+namespace fern {
+
+// The clouds over the locked cells of the open map, one a cell, all under one root.
+class MapLockVisual : public Object {
+ public:
+  MapLockVisual();
+
+  void AddLockCoordinate(Cell cell, Vec3 position);
+  // Plays the effect where the cloud was, and takes it away. Nothing where no cloud stands.
+  void Unlock(Cell cell, std::string_view effectName);
+  // The thin, pulsing look of a plot that is previewed, and back.
+  void Preview(Cell cell);
+  void Unpreview(Cell cell);
+  // A tap shakes it.
+  void OnClick(Cell cell);
+  void Release();
+};
+
+}  // namespace fern
