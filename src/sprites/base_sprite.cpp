@@ -68,7 +68,17 @@ void BaseSprite::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData
   SetTfLogicScale(Vec3(1));
   SetTfLogicRotationZ(0);
   LoadResource();
-  stateMachine = Make<SpriteStateMachine>(*this, isInitLevel);
+  InitStateMachine(isInitLevel);
+}
+
+void BaseSprite::InitStateMachine(bool isInitLevel) {
+  stateMachine = Make<SpriteStateMachine>(SpriteStateConstants::StateID_Root, *this);
+  stateMachine->Init(isInitLevel ? SpriteStateConstants::StateID_Living : SpriteStateConstants::StateID_Borning);
+}
+
+void BaseSprite::MakeTransition(SpriteStateMachine& machine) {
+  machine.AddTransition(SpriteStateConstants::StateID_Living, SpriteStateConstants::StateID_Dying,
+                        {this, &BaseSprite::ShouldToDying});
 }
 
 void BaseSprite::Destroy(bool) {

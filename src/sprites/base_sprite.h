@@ -64,6 +64,9 @@ class BaseSprite : public ISprite {
   // -1 before its first tick.
   int GetStateID() const;
   const Ptr<SpriteStateMachine>& GetStateMachine() const { return stateMachine; }
+  // Adds the sprite's own ways between its life states: every kind goes from living to dying once its dead flag is set.
+  virtual void MakeTransition(SpriteStateMachine& machine);
+  bool ShouldToDying() const { return MonitorDead(); }
 
   // The named states that it is in, and whether they allow a named action.
   void AddState(std::string_view state);
@@ -141,6 +144,8 @@ class BaseSprite : public ISprite {
   virtual void LoadResourceOver();
   virtual void ChangeSpriteGraphicOver() {}
   virtual void SyncPositionWithLogic(Vec3 position);
+  // A sprite made while its map loads starts alive; any other is born.
+  virtual void InitStateMachine(bool isInitLevel);
 
   std::string resName;
   int direction = 1;

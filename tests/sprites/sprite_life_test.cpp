@@ -13,10 +13,12 @@
 #include "sprites/creatures/extra_sp_logic.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/handles/handle_proxy.h"
+#include "sprites/life/sprite_state_machine.h"
 #include "sprites/life/sprite_state_machine_manager.h"
 #include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/archive.h"
+#include "tests/support/error_log.h"
 #include "tests/support/interface.h"
 #include "tests/support/tables.h"
 
@@ -113,6 +115,19 @@ TEST_F(SpriteLifeTest, MayBeRemovedInTheMiddleOfATick) {
   newer->Dying();
   Tick(2);
   EXPECT_THAT(story, ElementsAre("lived"));
+}
+
+TEST_F(SpriteLifeTest, AMachineAskedToStartInAStateThatIsNoneIsBorn) {
+  DEBUG_MODEL = true;
+  const ErrorLog errors;
+  const auto sprite = Add(kWorker, true);
+  SpriteStateMachine machine(SpriteStateConstants::StateID_Root, *sprite);
+  machine.Init(SpriteStateConstants::StateID_AfterDead);
+  EXPECT_EQ(errors.text, "Sprite Default State Error\n");
+  EXPECT_EQ(machine.OwnerID(), sprite->SpriteID());
+  machine.Update(0.125f);
+  EXPECT_EQ(machine.CurrentStateID(), SpriteStateConstants::StateID_Borning);
+  EXPECT_THAT(story, ElementsAre("born"));
 }
 
 using CharacterSpriteTest = CreatureTest;

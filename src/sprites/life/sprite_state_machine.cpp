@@ -1,23 +1,55 @@
 #include "sprites/life/sprite_state_machine.h"
 
+#include "core/logger.h"
 #include "sprites/base_sprite.h"
 
 namespace fern {
 
-SpriteStateMachine::SpriteStateMachine(BaseSprite& sprite, bool startsAlive)
-    : owner(&sprite), defaultState(startsAlive ? static_cast<SpriteState*>(&living) : &borning) {}
+using namespace SpriteStateConstants;
+
+SpriteStateMachine::SpriteStateMachine(int id, BaseSprite& sprite) : stateMachineID(id), owner(&sprite) {}
+
+void SpriteStateMachine::Init(int defaultStateID) {
+  switch (defaultStateID) {
+    case StateID_Living:
+    case StateID_Dying:
+    case StateID_Borning: defaultState = GetState(defaultStateID); break;
+    default: Logger::LogError("Sprite Default State Error"); defaultState = &borning;
+  }
+  AddTransition(StateID_Borning, StateID_Living, {&borning, &SpriteBorningState::ShouldToLiving});
+  owner->MakeTransition(*this);
+}
+
+int SpriteStateMachine::OwnerID() const { return owner ? owner->SpriteID() : -1; }
+
+SpriteState* SpriteStateMachine::GetState(int stateID) {
+  switch (stateID) {
+    case StateID_Borning: return &borning;
+    case StateID_Dying: return &dying;
+    case StateID_Living: return &living;
+    case StateID_AfterDead: return &afterDead;
+    default: return nullptr;
+  }
+}
+
+void SpriteStateMachine::AddTransition(int fromStateID, int toStateID, const Delegate<bool()>& guard) {
+  SpriteState* from = GetState(fromStateID);
+  SpriteState* to = GetState(toStateID);
+  if (from && to) transitions.push_back({from, to, guard});
+}
 
 // Any of a state's messages can lead to the sprite's removal.
 void SpriteStateMachine::Update(float dt) {
-  if (owner && !current) ChangeTo(*defaultState);
-  if (!owner) return;
+  if (owner && !current && defaultState) ChangeTo(*defaultState);
+  if (!owner || !current) return;
   if (SpriteState* next = NextState()) ChangeTo(*next);
   if (owner) current->Update(*owner, dt);
 }
 
 SpriteState* SpriteStateMachine::NextState() {
-  if (current == &living && owner->MonitorDead()) return &dying;
-  if (current == &borning && borning.IsOver()) return &living;
+  for (const Transition& transition : transitions) {
+    if (transition.from == current && transition.guard()) return transition.to;
+  }
   return nullptr;
 }
 

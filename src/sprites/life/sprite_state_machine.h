@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "base/delegate.h"
 #include "sprites/life/sprite_states.h"
 
 namespace fern {
@@ -7,9 +10,19 @@ namespace fern {
 // One sprite's life: born, living, dying. It takes at most one step a tick, and death always comes by way of living.
 class SpriteStateMachine : public Object {
  public:
-  SpriteStateMachine(BaseSprite& sprite, bool startsAlive);
+  SpriteStateMachine(int id, BaseSprite& sprite);
+
+  // Registers the states, starts in the one asked for (Borning, Dying or Living), adds the way from birth to life, and
+  // lets the owner add its own ways.
+  void Init(int defaultStateID);
   // Nothing more happens after this, not even in a tick that is under way.
   void Destroy() { owner = nullptr; }
+  int OwnerID() const;
+
+  // A way out of one registered state, taken on the first tick in which its guard holds. The ways out of a state are
+  // tried in the order in which they were added.
+  void AddTransition(int fromStateID, int toStateID, const Delegate<bool()>& guard);
+  SpriteState* GetState(int stateID);
 
   // The first tick enters the first state.
   void Update(float dt);
@@ -20,14 +33,23 @@ class SpriteStateMachine : public Object {
   void SetDyingData(const Ptr<SpriteSequenceAniData>& data) { dying.SetData(data); }
 
  private:
+  struct Transition {
+    SpriteState* from;
+    SpriteState* to;
+    Delegate<bool()> guard;
+  };
+
   SpriteState* NextState();
   void ChangeTo(SpriteState& next);
 
+  int stateMachineID;
   BaseSprite* owner;
   SpriteBorningState borning;
-  SpriteLivingState living;
   SpriteDyingState dying;
-  SpriteState* defaultState;
+  SpriteLivingState living;
+  SpriteAfterDeadState afterDead;
+  std::vector<Transition> transitions;
+  SpriteState* defaultState = nullptr;
   SpriteState* current = nullptr;
 };
 

@@ -13,6 +13,7 @@ using namespace GameConstants;
 using namespace SpriteStateConstants;
 
 void SpriteSequenceState::Entry(BaseSprite& sprite) {
+  testLeftTime = leastSeconds;
   sequenceAniController = Make<SpriteSequenceAniController>();
   sequenceDone =
       !sequenceAniController->Init(sprite.SpriteID(), data, {this, &SpriteSequenceState::OnSequenceAniComplete});
@@ -63,7 +64,11 @@ void SpriteDyingState::Entry(BaseSprite& sprite) {
 void SpriteDyingState::Update(BaseSprite& sprite, float dt) {
   const bool hadPlayed = sequenceDone;
   SpriteSequenceState::Update(sprite, dt);
-  if (hadPlayed && IsOver()) Notify(MSG_SPRITE_REMOVE, sprite.SpriteID());
+  if (hadPlayed && IsOver()) Dead(sprite);
 }
+
+void SpriteDyingState::Dead(const BaseSprite& sprite) const { Notify(MSG_SPRITE_REMOVE, sprite.SpriteID()); }
+
+SpriteAfterDeadState::SpriteAfterDeadState() : SpriteState(StateID_AfterDead) {}
 
 }  // namespace fern

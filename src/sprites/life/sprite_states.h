@@ -26,9 +26,10 @@ class SpriteState : public Object {
 // A stage that plays a sequence of animations, if it was given one, and lasts at least a set time.
 class SpriteSequenceState : public SpriteState {
  public:
-  SpriteSequenceState(int id, float leastSeconds) : SpriteState(id), testLeftTime(leastSeconds) {}
+  SpriteSequenceState(int id, float least) : SpriteState(id), leastSeconds(least), testLeftTime(least) {}
 
   void SetData(const Ptr<SpriteSequenceAniData>& aniData) { data = aniData; }
+  // Its sequence has played, and its least time has passed.
   bool IsOver() const { return sequenceDone && testLeftTime < 0; }
   void Entry(BaseSprite& sprite) override;
   void Update(BaseSprite& sprite, float dt) override;
@@ -39,6 +40,7 @@ class SpriteSequenceState : public SpriteState {
  private:
   void OnSequenceAniComplete() { sequenceDone = true; }
 
+  const float leastSeconds;
   float testLeftTime;
   Ptr<SpriteSequenceAniData> data;
   Ptr<SpriteSequenceAniController> sequenceAniController;
@@ -50,6 +52,8 @@ class SpriteBorningState : public SpriteSequenceState {
 
   void Entry(BaseSprite& sprite) override;
   void Exit(BaseSprite& sprite) override;
+  // The guard of the way to life.
+  bool ShouldToLiving() { return IsOver(); }
 };
 
 class SpriteLivingState : public SpriteState {
@@ -71,6 +75,19 @@ class SpriteDyingState : public SpriteSequenceState {
 
   void Entry(BaseSprite& sprite) override;
   void Update(BaseSprite& sprite, float dt) override;
+
+ private:
+  // Asks for the sprite to be removed.
+  void Dead(const BaseSprite& sprite) const;
+};
+
+// What follows death. No way leads here; the id is kept for it.
+class SpriteAfterDeadState : public SpriteState {
+ public:
+  SpriteAfterDeadState();
+
+  void Entry(BaseSprite& /*sprite*/) override {}
+  void Update(BaseSprite& /*sprite*/, float /*dt*/) override {}
 };
 
 }  // namespace fern
