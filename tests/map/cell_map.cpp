@@ -96,10 +96,15 @@ Ptr<NormalArticle> CellMapTest::Put(int tableId, Cell cell) {
   record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld(cell), true);
   const auto article = registry->AddNewSprite(record, true).Cast<NormalArticle>();
   treasure->AddSprite(article->SpriteID());
+  lives.AddSprite(article->SpriteID());
+  lives.Update();
   return article;
 }
 
-void CellMapTest::Remove(const Ptr<NormalArticle>& article) { treasure->RemoveSprite(article->SpriteID()); }
+void CellMapTest::Remove(const Ptr<NormalArticle>& article) {
+  treasure->RemoveSprite(article->SpriteID());
+  lives.RemoveSprite(article->SpriteID());
+}
 
 CellProxy& CellMapTest::At(Cell cell) const { return *save->proxyDict.At(cell); }
 

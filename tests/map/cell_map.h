@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "map/asset/level_configuration.h"
+#include "sprites/life/sprite_state_machine_manager.h"
 #include "tests/support/interface.h"
 
 namespace fern {
@@ -31,7 +32,7 @@ class CellMapTest : public InterfaceTest {
   void Draw(const std::vector<std::string>& rows);
   // Pollution of an infected or embedded cell.
   void Pollute(Cell cell, int cure);
-  // An article by its lowest cell. One of the table's rows whose EnableMove is 1 cannot be moved.
+  // A living article by its lowest cell. One of the table's rows whose EnableMove is 1 cannot be moved.
   Ptr<NormalArticle> Put(int tableId, Cell cell);
   void Remove(const Ptr<NormalArticle>& article);
 
@@ -44,6 +45,7 @@ class CellMapTest : public InterfaceTest {
   Ptr<MapLogic> logic;
   Ptr<SpriteProxy> registry;
   Ptr<TreasureProxy> treasure;
+  SpriteStateMachineManager lives;
 
  private:
   std::deque<CellData> configs;

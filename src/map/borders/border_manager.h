@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/ordered_map.h"
 #include "base/ordered_set.h"
 #include "core/bus/subscriptions.h"
@@ -7,6 +9,7 @@
 
 namespace fern {
 
+class BaseSprite;
 class BottomBorderSystem;
 class CellBorderSystem;
 
@@ -19,8 +22,12 @@ class BorderManager : public Object {
   void Update();
   void Destory();
 
+  const BottomBorderSystem& Bottoms() const { return *bottoms; }
+  const CellBorderSystem& Cells() const { return *cells; }
+
  private:
-  struct Style {
+  // A border that a sprite keeps, and gets back whenever a passing one is taken away.
+  struct BaseBorderSprite {
     int BorderType = 0;
     bool ShowAtLogicPos = false;
     bool AutoUpdate = false;
@@ -39,9 +46,11 @@ class BorderManager : public Object {
   void OnAddBaseBorder(int id, BorderFunctionEnum function, bool showAtLogicPos, bool autoUpdate, bool playAnimation,
                        bool hasAddition);
   void OnRemoveBaseBorder(int id);
-  void AddBorder(int id, const Style& style);
+  void AddBorder(int id, const BaseBorderSprite& style);
   void RemoveBorder(int id);
   bool OnTryBottomUpdateBorderPosition(const AutoUpdateSprite& entry);
+  static int GetBorderType(BorderFunctionEnum function, const BaseSprite& sprite);
+  static Vec3 GetOriginPos(const BaseSprite& sprite, bool showAtLogicPos);
 
   // On cells.
   void OnCellSetInfectBorder(int64_t spriteType, Cell size, Vec3 position);
@@ -52,8 +61,8 @@ class BorderManager : public Object {
   Ptr<BottomBorderSystem> bottoms;
   Ptr<CellBorderSystem> cells;
   std::vector<AutoUpdateSprite> updateSprites;
-  OrderedMap<int, Style> baseBorders;
-  OrderedMap<Cell, int> infectBorders;  // with their types
+  OrderedMap<int, BaseBorderSprite> baseBorders;
+  OrderedSet<Cell> infectBorders;
   OrderedSet<Cell> coordinateBorders;
   Subscriptions subscriptions;
 };
