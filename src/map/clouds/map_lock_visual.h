@@ -4,10 +4,16 @@
 
 #include "base/geometry.h"
 #include "base/object.h"
+#include "base/ordered_map.h"
 
 namespace fern {
 
-// The clouds over the locked cells of the open map, one a cell, all under one root.
+namespace platform {
+class Node;
+}
+class LockCloud;
+
+// The clouds over the locked cells of the open map, one a cell, all under "cloud_root".
 class MapLockVisual : public Object {
  public:
   MapLockVisual();
@@ -21,6 +27,13 @@ class MapLockVisual : public Object {
   // A tap shakes it.
   void OnClick(Cell cell);
   void Release();
+
+  // Null where no cloud stands.
+  const LockCloud* CloudAt(Cell cell) const;
+
+ private:
+  OrderedMap<Cell, Ptr<LockCloud>> cloudObjMap;
+  Ref<platform::Node> root;
 };
 
 }  // namespace fern
