@@ -73,10 +73,21 @@ EnableCreateEnum SpriteProxy::EnableCreate(const BaseSpriteData& data) {
 SpriteProxy::Added SpriteProxy::AddSprite(const Ptr<BaseSpriteData>& data, bool isInitLevel,
                                           const Ptr<SpriteSequenceAniData>& borningAniData) {
   const int id = IdentityBuilder::GetInstance().DistributionRuntimeID(GAME_ID_TYPE_SPRITE);
-  const int64_t type = BaseTypeOf(*data);
-  const EnableCreateEnum verdict = EnableCreate(*data);
+  // A record whose rows cannot be read stays a record, and the map goes on.
+  int64_t type = 0;
+  EnableCreateEnum verdict = EnableCreateEnum::ENABLE;
+  Ptr<BaseSprite> sprite;
+  try {
+    type = BaseTypeOf(*data);
+    verdict = EnableCreate(*data);
+    if (verdict == EnableCreateEnum::ENABLE)
+      sprite = SpriteFactory::CreateSprite(id, type, data, isInitLevel, borningAniData);
+  } catch (const ParseError& fault) {
+    Logger::LogError(Format("Sprite {0} cannot be made: {1}", data->ID, fault.what()));
+    return {};
+  }
   if (verdict == EnableCreateEnum::BUBBLE_UPPER_LIMIT) {
-    data.Cast<BubbleSpriteData>()->IsCreate = false;
+    if (const Ptr<BubbleSpriteData> bubble = data.As<BubbleSpriteData>()) bubble->IsCreate = false;
     return {nullptr, verdict};
   }
   if (verdict == EnableCreateEnum::ARTICLE_COORDINATE_INVALID) {
@@ -85,15 +96,7 @@ SpriteProxy::Added SpriteProxy::AddSprite(const Ptr<BaseSpriteData>& data, bool 
         Format("加载物品{0}失败,位置{1}，变成了泡泡", data->ID, GlobalGrid::ConvertWorldToCell(data->Position())));
     return {nullptr, verdict};
   }
-
-  // A record of a kind that no class is made for, or whose row cannot be read, stays a record, and the map goes on.
-  Ptr<BaseSprite> sprite;
-  try {
-    sprite = SpriteFactory::CreateSprite(id, type, data, isInitLevel, borningAniData);
-  } catch (const ParseError& fault) {
-    Logger::LogError(Format("Sprite {0} cannot be made: {1}", data->ID, fault.what()));
-    return {};
-  }
+  // So does a record of a kind that no class is made for.
   if (!sprite) {
     Logger::LogError(Format("Sprite {0} has the type {1}, which no class is made for", data->ID, type));
     return {};

@@ -144,6 +144,9 @@ TEST_F(SpriteRegistryTest, ARecordOfAKindWithoutAClassStaysARecord) {
   EXPECT_TRUE(monster->IsNewData);
   EXPECT_THAT(registry->GetAllSprites(), IsEmpty());
   EXPECT_THAT(errors.text, HasSubstr("Sprite 901 cannot be made"));
+  // And one that the sprite table does not know.
+  EXPECT_FALSE(registry->AddNewSprite(NewRecord(123456), false));
+  EXPECT_THAT(errors.text, HasSubstr("Sprite 123456 cannot be made"));
 }
 
 TEST_F(SpriteRegistryTest, RemovingASpriteThatIsNotThereTellsNobody) {
