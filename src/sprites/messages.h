@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/geometry.h"
 #include "core/bus/message.h"
 
@@ -22,6 +24,7 @@ FERN_MESSAGE(MSG_SPRITE_DYING, int);
 FERN_MESSAGE(MSG_SPRITE_REMOVE, int);
 FERN_MESSAGE(MSG_SPRITE_ON_LONG_PRESS, int);
 FERN_MESSAGE(MSG_SPRITE_ON_DRAG, int);
+FERN_MESSAGE(MSG_SPRITE_SPEAK, int, int, std::string);  // sprite id, kind of speech (SPEAK_TYPE_), text key
 
 // The statistics.
 FERN_MESSAGE(MSG_SPRITE_STATISTICS_CHANGED, int, int);  // table id, count now

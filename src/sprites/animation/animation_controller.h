@@ -7,7 +7,7 @@
 
 namespace fern {
 
-// Plays a figure's clips by value, each replacing the last, and tells listeners how they get on.
+// Plays a figure's clips by value, and tells listeners how they get on.
 class AnimationController : public Object {
  public:
   using AnimationInfoDel = Action<AnimationStage, ECharacterAnimations>;
@@ -15,6 +15,7 @@ class AnimationController : public Object {
   // The strategy may be empty, and then nothing shows.
   explicit AnimationController(const Ptr<SpineStrategy>& strategy);
 
+  virtual void Update() = 0;
   virtual void SetAnimation(ECharacterAnimations type);
   ECharacterAnimations CurrentAnimation() const { return currentAnimation; }
   float GetAnimationDuration(ECharacterAnimations animation) const;
@@ -35,8 +36,16 @@ class AnimationController : public Object {
 
  private:
   static AnimationStage ExplainTo(ECharacterAnimations animation, AnimationStage stage);
+  void Relay(AnimationStage stage, std::string_view name) { OnAnimationInfo(stage, name); }
 
   Event<void(AnimationStage, ECharacterAnimations)> onAnimInfo;
+};
+
+// Each clip replaces the last.
+class BaseAnimationController : public AnimationController {
+ public:
+  using AnimationController::AnimationController;
+  void Update() override {}
 };
 
 }  // namespace fern

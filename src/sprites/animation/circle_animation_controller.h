@@ -11,6 +11,7 @@ class CircleAnimationController : public AnimationController {
  public:
   explicit CircleAnimationController(const Ptr<SpineStrategy>& strategy);
 
+  void Update() override {}
   void SetAnimation(ECharacterAnimations type) override;
   void Destory() override;
 

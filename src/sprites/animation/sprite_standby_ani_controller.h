@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "sprites/animation/sprite_standby_trigger.h"
@@ -20,12 +22,20 @@ class SpriteStandbyAniController : public Object {
  private:
   void AddTriggers(BaseSprite& sprite);
   void AddTrigger(SpriteStandbyTriggerData data);
-  void Play(const SpriteStandbyTriggerData& data) const;
+  void Play(const ISpriteStandbyAniTrigger& trigger) const;
+  BaseSprite* FindSprite() const;
+
+  static void PlayEffect(BaseSprite& sprite, std::string_view name, std::string_view mount);
+  static void StopEffect(BaseSprite& sprite, std::string_view name);
+  static void PlayEggTween(BaseSprite& sprite);
+  static void PlayObjectBubbleTween(BaseSprite& sprite);
+  static void PlayCureBallTween(BaseSprite& sprite);
+  static void PlayScaleTween(BaseSprite& sprite);
   static void PlaySpineAction(BaseSprite& sprite);
   static void PlayBlink(BaseSprite& sprite);
 
   int spriteID = 0;
-  std::vector<SpriteStandbyTrigger> triggers;
+  std::vector<std::unique_ptr<ISpriteStandbyAniTrigger>> triggers;
 };
 
 }  // namespace fern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,40 +8,67 @@
 
 namespace fern {
 
-// One idle animation, and when it plays.
+// One idle animation, and the countdown to its next showing.
 struct SpriteStandbyTriggerData {
   enum class AniTypeEnum { Effect, EggTween, ObjectBubbleTween, CureBallTween, SpineAction, CropTween, Blink };
 
   // One that loops by itself.
   explicit SpriteStandbyTriggerData(AniTypeEnum type, std::string_view para1 = {}, std::string_view para2 = {});
   // One that plays at random intervals of whole seconds.
-  SpriteStandbyTriggerData(AniTypeEnum type, int maxInterval, int minInterval);
+  SpriteStandbyTriggerData(AniTypeEnum type, int maxInterval, int minInterval, std::string_view para1 = {},
+                           std::string_view para2 = {});
 
   AniTypeEnum Type;
   bool IsAlwaysLoop = false;
+  float NextCheckTime = 0;  // seconds
   int MaxInterval = 0;
   int MinInterval = 0;
   std::string Para1;
   std::string Para2;
 };
 
-// Counts down to an idle animation. A looping one starts at once; if something else can stop it, it is asked for again
-// every ten seconds.
-class SpriteStandbyTrigger {
+// Counts down to an idle animation.
+class ISpriteStandbyAniTrigger {
  public:
-  explicit SpriteStandbyTrigger(SpriteStandbyTriggerData settings);
+  virtual ~ISpriteStandbyAniTrigger() = default;
 
+  SpriteStandbyTriggerData::AniTypeEnum Type() const { return data.Type; }
+  const std::string& Para1() const { return data.Para1; }
+  const std::string& Para2() const { return data.Para2; }
   const SpriteStandbyTriggerData& Data() const { return data; }
-  void Update(float dt) { nextCheckTime -= dt; }
-  bool IsTrigger() const { return nextCheckTime <= 0; }
-  void Reset();
 
- private:
+  // A looping one is due at once; any other after a random interval.
+  void Init(SpriteStandbyTriggerData settings);
+  virtual void Update(float dt) = 0;
+  bool IsTrigger() const { return data.NextCheckTime <= 0; }
+  virtual void Reset() = 0;
+
+ protected:
   float RandomInterval();
 
-  SpriteStandbyTriggerData data;
+  SpriteStandbyTriggerData data{SpriteStandbyTriggerData::AniTypeEnum::Effect};
   FixedRandom fixedRandom;
-  float nextCheckTime = 0;
+};
+
+// For what nothing else stops once it runs, such as an effect: a looping one plays once, and never again.
+class SpriteUninterruptableStandbyTrigger : public ISpriteStandbyAniTrigger {
+ public:
+  void Update(float dt) override;
+  void Reset() override;
+};
+
+// For motions that another can displace: a looping one is asked for again every ten seconds.
+class SpriteInterruptableStandbyTrigger : public ISpriteStandbyAniTrigger {
+ public:
+  static constexpr float AlwaysLoopCheckTime = 10;
+
+  void Update(float dt) override;
+  void Reset() override;
+};
+
+class SpriteStandbyAniTriggerFactory {
+ public:
+  static std::unique_ptr<ISpriteStandbyAniTrigger> Create(SpriteStandbyTriggerData::AniTypeEnum type);
 };
 
 }  // namespace fern

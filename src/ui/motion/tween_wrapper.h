@@ -41,4 +41,10 @@ class TweenWrapper : public Object {
   platform::Tween tween;
 };
 
+class TweenWrapperFactory {
+ public:
+  static Ptr<TweenWrapper> CreateAction(ITweenHost& host, std::string_view name, const platform::Tween& tween,
+                                        int priority, int ways, const Action<>& onActionDone);
+};
+
 }  // namespace fern
