@@ -10,7 +10,7 @@ std::vector<PackStep> PackSteps() {
   return {
       {.name = "settings", .run = &PackSettings},
       {.name = "sounds", .run = &PackSounds},
-      {.name = "art", .run = &PackArt},
+      {.name = "art", .run = &PackArt, .version = 2},
       {.name = "fonts", .run = &PackFonts, .checksEverything = true},
       {.name = "texts", .run = &PackTexts},
       {.name = "documents", .run = &PackDocuments},

@@ -3,6 +3,8 @@
 #include "base/crypto.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/parse.h"
+#include "base/text.h"
 #include "pack/art/art_steps.h"
 #include "pack/art/drawing.h"
 #include "pack/art/painter.h"
@@ -19,6 +21,9 @@ namespace {
 
 // Raise it when the painter changes what it makes of a recipe.
 constexpr int kPainterVersion = 1;
+
+constexpr float kUnitsPerPixel = 0.01f;
+constexpr float kColliderWidth = 0.8f;
 
 Path CacheFolder() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
@@ -40,8 +45,13 @@ class ArtPacker {
     OrderedMap<std::string, std::string> atlases;
     for (const auto& [name, recipe] : painter.recipes) {
       Attempt(recipe.where + ": ", [&] {
-        context.Write("pictures/" + name + ".picture", Baked(recipe));
-        if (!recipe.options.Text("rig").empty()) WriteSkeleton(recipe);
+        const std::string baked = Baked(recipe);
+        context.Write("pictures/" + name + ".picture", baked);
+        if (!recipe.options.Text("rig").empty()) {
+          WriteSkeleton(recipe, baked);
+        } else if (IsTouched(recipe)) {
+          WriteCollider(name, baked);
+        }
       });
       if (const std::string atlas = recipe.options.Text("atlas"); !atlas.empty())
         atlases.GetOrAdd(atlas) += name + '\n';
@@ -121,7 +131,28 @@ class ArtPacker {
     return bytes;
   }
 
-  void WriteSkeleton(const Recipe& recipe) {
+  // What stands on a map is touched; what the interface shows is not.
+  static bool IsTouched(const Recipe& recipe) {
+    const std::string preset = recipe.options.Text("like");
+    return preset == "article" || preset == "creature";
+  }
+
+  // The box by which a picture, or a figure whose body it is, is touched: the picture's own rectangle, a little
+  // narrower, so that neighbours on the grid's diagonals stay apart.
+  void WriteCollider(const std::string& name, const std::string& baked) {
+    const std::vector<std::string_view> numbers =
+        SplitNonEmpty(std::string_view(baked).substr(0, baked.find('\n')), ' ');
+    if (numbers.size() < 4) throw ParseError(Format("the picture {0} has no measures", name));
+    const Vec2 size = Vec2(ParseFloat(numbers[0]), ParseFloat(numbers[1])) * kUnitsPerPixel;
+    const Vec2 pivot{ParseFloat(numbers[2]), ParseFloat(numbers[3])};
+    const Vec2 box = size * Vec2(kColliderWidth, 1);
+    const Vec2 middle = size * (Vec2(0.5f) - pivot);
+    context.Write("templates/" + name + "_collider.template",
+                  Format("<node name=\"{0}_collider\"><BoxCollider size=\"{1},{2}\" offset=\"{3},{4}\"/></node>\n",
+                         name, box.x, box.y, middle.x, middle.y));
+  }
+
+  void WriteSkeleton(const Recipe& recipe, const std::string& baked) {
     const std::string rigName = recipe.options.Text("rig");
     const Ptr<Rig> rig = rigs.GetOr(rigName);
     if (!rig) throw ParseError(Format("unknown rig \"{0}\"", rigName));
@@ -139,7 +170,9 @@ class ArtPacker {
       lines += picture + '\n';
     }
     for (const std::string& pattern : rig->namePatterns) {
-      context.Write("skeletons/" + Format(pattern, recipe.name) + ".skeleton", lines);
+      const std::string skeleton = Format(pattern, recipe.name);
+      context.Write("skeletons/" + skeleton + ".skeleton", lines);
+      WriteCollider(skeleton, baked);
     }
   }
 
