@@ -11,6 +11,12 @@ BaseData* LevelPersistentController::bData() const { return data.Get(); }
 
 bool LevelPersistentController::IsUnlocked(int) const { return false; }
 
+void LevelPersistentController::AddUnlockGroup(int) {}
+
+bool LevelPersistentController::HasBeenPreviewed(int) const { return false; }
+
+bool LevelPersistentController::AddPreviewGroupId(int) { return false; }
+
 void LevelPersistentController::OnLevelLoaded() {}
 
 void LevelPersistentController::OnCellUnlock(Cell) {}
