@@ -35,13 +35,15 @@ SpriteState* SpriteStateMachine::GetState(int stateID) {
 void SpriteStateMachine::AddTransition(int fromStateID, int toStateID, const Delegate<bool()>& guard) {
   SpriteState* from = GetState(fromStateID);
   SpriteState* to = GetState(toStateID);
-  if (from && to) transitions.push_back({from, to, guard});
+  if (!from || !to) return;
+  transitions.push_back({from, to, guard});
+  if (from == &living && guard != Delegate<bool()>(owner, &BaseSprite::ShouldToDying)) livesUntilDead = false;
 }
 
 // Any of a state's messages can lead to the sprite's removal.
 void SpriteStateMachine::Update(float dt) {
   if (owner && !current && defaultState) ChangeTo(*defaultState);
-  if (!owner || !current) return;
+  if (!owner || !current || IsResting()) return;
   if (SpriteState* next = NextState()) ChangeTo(*next);
   if (owner) current->Update(*owner, dt);
 }
@@ -51,6 +53,12 @@ SpriteState* SpriteStateMachine::NextState() {
     if (transition.from == current && transition.guard()) return transition.to;
   }
   return nullptr;
+}
+
+// A sprite that lives without idle animations waits only for its dead flag: most of a map's sprites, most of the
+// time, and their ticks cost no more than this.
+bool SpriteStateMachine::IsResting() const {
+  return current == &living && livesUntilDead && !living.HasStandby() && !owner->MonitorDead();
 }
 
 void SpriteStateMachine::ChangeTo(SpriteState& next) {

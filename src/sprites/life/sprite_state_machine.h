@@ -41,6 +41,7 @@ class SpriteStateMachine : public Object {
 
   SpriteState* NextState();
   void ChangeTo(SpriteState& next);
+  bool IsResting() const;
 
   int stateMachineID;
   BaseSprite* owner;
@@ -49,6 +50,7 @@ class SpriteStateMachine : public Object {
   SpriteLivingState living;
   SpriteAfterDeadState afterDead;
   std::vector<Transition> transitions;
+  bool livesUntilDead = true;  // whether the only ways out of life are by the dead flag
   SpriteState* defaultState = nullptr;
   SpriteState* current = nullptr;
 };

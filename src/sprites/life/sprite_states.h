@@ -63,6 +63,8 @@ class SpriteLivingState : public SpriteState {
   void Entry(BaseSprite& sprite) override;
   void Update(BaseSprite& sprite, float dt) override;
   void Exit(BaseSprite& sprite) override;
+  // Whether its update does anything.
+  bool HasStandby() const { return static_cast<bool>(aniController); }
 
  private:
   Ptr<SpriteStandbyAniController> aniController;  // only for a sprite that has idle animations
