@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
 #include "base/ordered_map.h"
 #include "core/bus/message.h"
 
@@ -23,5 +24,20 @@ FERN_MESSAGE(MSG_ARTICLE_SOFT_UNBIND, int);
 FERN_MESSAGE(MSG_ARTICLE_UNBIND, int, OrderedMap<int64_t, int64_t>, OrderedMap<int64_t, int64_t>);
 // A character lets go of every target.
 FERN_MESSAGE(MSG_CHARACTER_UNBIND_ALL, int);
+
+// Questions to the map's decider, answered during the send. A mission is (found, target sprite, target's function);
+// none is (false, -1, -1).
+FERN_MESSAGE(MSG_CS_TRY_GET_DOUBLE_CLICK_MISSION, int, Action<bool, int, int64_t>);  // character
+FERN_MESSAGE(MSG_CS_TRY_GET_BEST_REST_HOME, Action<bool, int>);                      // found, home
+FERN_MESSAGE(MSG_CS_TRY_GET_STAY_HOME_MISSION, int, Action<bool, int, int64_t>);     // character
+FERN_MESSAGE(MSG_CSM_TRY_GET_OUT_HOME_MISSION, int, Action<bool>);                   // character, may go out
+FERN_MESSAGE(MSG_CS_TRY_GET_NEW_CREATING_MISSION, int, Action<bool, int, int64_t>);  // character
+FERN_MESSAGE(MSG_CSM_TRY_GET_POLLUTE_CELL_MISSION, int, Action<bool, Cell>);         // monster, the cell to foul
+FERN_MESSAGE(MSG_CSM_TRY_GET_STEAL_NA_MISSION, int, Action<bool, int>);              // monster, the article
+FERN_MESSAGE(MSG_GET_ACTIVE_PEOPLE_COUNT, Action<int>);
+// Nobody was free to answer a double click on this sprite.
+FERN_MESSAGE(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, int);
+// The last tree of the map has been felled.
+FERN_MESSAGE(MSG_LOP_ALL_OVER);
 
 }  // namespace fern
