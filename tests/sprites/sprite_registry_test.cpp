@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "ai/functions/ai_function.h"
@@ -18,6 +19,7 @@
 #include "sprites/handles/handle_proxy.h"
 #include "sprites/life/sprite_accelerate_elapse_time.h"
 #include "sprites/messages.h"
+#include "sprites/sprite_category.h"
 #include "sprites/sprite_factory.h"
 #include "sprites/sprite_finder.h"
 #include "sprites/sprite_memory.h"
@@ -195,6 +197,18 @@ TEST_F(SpriteRegistryTest, ReportsEachChangeWhileItsSpriteCanBeFound) {
   EXPECT_THAT(lost, IsEmpty());
   EXPECT_THAT(removed, ElementsAre(Pair(loaded->SpriteID(), true), Pair(born->SpriteID(), true)));
   EXPECT_THAT(registry->GetAllSprites(), IsEmpty());
+}
+
+TEST_F(SpriteRegistryTest, AnArticleGetsOneNewCategoryForEachOfItsCategoryBits) {
+  const auto thunder = Add<ThunderArticle>(kThunder);
+  using Categories = ConfigSpriteCategory::Categories;
+  const Categories both = ConfigSpriteCategory::GetCategory(*thunder, GAMEOBJECT_SPRITE_ARTICLE, 258);
+  EXPECT_THAT(both.Keys(), ElementsAre(SPRITE_ARTICLE_NORMAL, SPRITE_ARTICLE_TREASURE));
+  EXPECT_NE(ConfigSpriteCategory::GetCategory(*thunder, GAMEOBJECT_SPRITE_ARTICLE, 2).At(2), both.At(2));
+  for (const int64_t bits : {int64_t{0}, int64_t{4}, std::numeric_limits<int64_t>::min() | 2}) {
+    EXPECT_TRUE(ConfigSpriteCategory::GetCategory(*thunder, GAMEOBJECT_SPRITE_ARTICLE, bits).Empty()) << bits;
+  }
+  EXPECT_TRUE(ConfigSpriteCategory::GetCategory(*thunder, GAMEOBJECT_SPRITE_THUNDER, 258).Empty());
 }
 
 // A sprite that notes its ticks, and does something to its neighbours in the first.
