@@ -113,6 +113,7 @@ void CharacterSprite::Update() {
   const float dt = GameUtils::GetDeltaTime();
   if (CanRunningBT()) UpdateFunctions(dt);
   if (heroFunction) heroFunction->Update(dt);
+  if (animationController) animationController->Update();
 }
 
 void CharacterSprite::OnPause(bool isPause) {
