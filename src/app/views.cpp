@@ -3,6 +3,7 @@
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
+#include "merge/register_merge.h"
 #include "persistence/register_persistence.h"
 #include "ui/core/ui_manager.h"
 #include "ui/register_ui.h"
@@ -17,6 +18,7 @@ void RegisterGameViews() {
   RegisterAccountViews(views);
   RegisterUIViews(views);
   RegisterCloudstoreViews(views);
+  RegisterMergeViews(views);
 }
 
 }  // namespace fern

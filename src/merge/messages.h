@@ -20,6 +20,9 @@ FERN_MESSAGE(MSG_SPRITE_MERGED, int, int, int, int, int);
 // Everything that a merge made has come alive.
 FERN_MESSAGE(MSG_DERIVATE_MERGE_FINISH);
 
+// Creatures were merged on the population screen: by three or by five, and the table id of the one merged.
+FERN_MESSAGE(MSG_UI_PUPULATION_NOTIFY_MERGE_EVENT, int, int);
+
 // The shovel.
 FERN_MESSAGE(MSG_UI_BEGIN_TO_DRAG_DESTROY_TOOL);
 FERN_MESSAGE(MSG_UI_STOP_DRAGGING_DESTROY_TOOL);

@@ -10,6 +10,7 @@ void AddCoreSamples(Gallery& gallery);
 void AddEnergySamples(Gallery& gallery);
 void AddHUDSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
+void AddMergeSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
@@ -21,6 +22,7 @@ Gallery Gallery::OfGame() {
   AddEnergySamples(gallery);
   AddHUDSamples(gallery);
   AddPersistenceSamples(gallery);
+  AddMergeSamples(gallery);
   AddUISamples(gallery);
   return gallery;
 }
