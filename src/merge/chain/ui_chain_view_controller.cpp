@@ -1,4 +1,4 @@
-#include "merge/views/ui_chain_view_controller.h"
+#include "merge/chain/ui_chain_view_controller.h"
 
 #include "ads_analytics/messages.h"
 #include "base/format.h"
