@@ -1,12 +1,14 @@
 #include "app/tree_leaves.h"
 
 #include "ai/relations/relation_leaves.h"
+#include "ai/renovation/dynamic_sub_trees.h"
 
 namespace fern {
 
 void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   // One line for each folder that has leaves.
   RegisterRelationLeaves(registry);
+  RegisterRenovationLeaves(registry);
 }
 
 }  // namespace fern

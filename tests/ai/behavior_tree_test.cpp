@@ -124,6 +124,22 @@ TEST_F(BehaviorTree, ADynamicSubTreeKeepsTheTreesThatItBuilt) {
   EXPECT_EQ(seen, "|(a)(b)|(c)|(c)|(a)||");
 }
 
+// A kept tree remembers where it was; the thirty-first that is built pushes out the first, which starts afresh.
+TEST_F(BehaviorTree, ADynamicSubTreeKeepsThirtyTrees) {
+  for (int i = 0; i <= 30; ++i) Define("t" + std::to_string(i), "@aSF");
+  const Ptr<BTConcrete> tree = Build("select; Chooser; @zS");
+  const auto visit = [&](int i) {
+    tree->UpdateParameter(BTConstant::NotifyTips, "t" + std::to_string(i));
+    return Run(tree);
+  };
+  EXPECT_EQ(visit(0), "(a)");
+  EXPECT_EQ(visit(1), "(a)");
+  EXPECT_EQ(visit(0), "(a)(z)");
+  for (int i = 2; i <= 30; ++i) visit(i);
+  EXPECT_EQ(visit(0), "(a)");
+  EXPECT_EQ(visit(30), "(a)(z)");
+}
+
 TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) {
   struct Thinker : Object, IBTNeedUpdate {
     explicit Thinker(std::string_view outline) : tree(Build(outline)) {}

@@ -14,6 +14,8 @@ class AbstractRenovationSprite : public ISprite {
   virtual void Destroy(bool isExitLevel);
   void SetBornData(const Ptr<RnSpriteSequenceAniData>& data);
   void AddDeadListener(const Action<bool>& listener);
+  // The function bits of its row, which choose the sub-trees of its behaviour.
+  int64_t AIFunction() const;
 };
 
 }  // namespace fern

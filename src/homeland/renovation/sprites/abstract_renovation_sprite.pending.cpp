@@ -14,4 +14,6 @@ void AbstractRenovationSprite::SetBornData(const Ptr<RnSpriteSequenceAniData>&) 
 
 void AbstractRenovationSprite::AddDeadListener(const Action<bool>&) {}
 
+int64_t AbstractRenovationSprite::AIFunction() const { return 0; }
+
 }  // namespace fern
