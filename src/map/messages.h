@@ -18,6 +18,7 @@ FERN_MESSAGE(MSG_MAP_ARTICLE_CHANGE);
 FERN_MESSAGE(MSG_MAP_GROUP_UNLOCK, int);                    // opens the plot
 FERN_MESSAGE(MSG_MAP_PREVIEW_NEXT_GROUP, OrderedSet<int>);  // previews these plots
 FERN_MESSAGE(MSG_MAP_EMBED, RectInt, int, int);             // the inlaid cells, the article's table id, the plot or 0
+FERN_MESSAGE(MSG_MAP_NOTIFY_ON_CELL_UNLOCKED, int, int);    // level id, plot id: the plot has opened
 
 // Touches and the camera.
 FERN_MESSAGE(MSG_FINGER_GESTURE_DOWN, Vec2);  // anywhere on the screen

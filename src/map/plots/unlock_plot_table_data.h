@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/geometry.h"
@@ -18,18 +19,29 @@ struct UnlockPlotTableData {
   UnlockPlotTableData() = default;
   explicit UnlockPlotTableData(const TableRow& row);
 
+  // The population that it asks for, if it asks for one.
+  std::optional<float> Population() const;
+
   std::string tableID;
   int groupLevelID = 0;
   int groupID = 0;
   PlotGroupType plotGroupType = {};
-  Conditions unlockPlotConditionsDic;
+  Conditions unlockPlotConditionsDic;  // in the order of their columns
   Conditions previewPlotConditionsDic;
   Vec2 centerPos{0};
+  std::string groupImageRes;
+  std::string groupDesc;
   std::string appleShopID;
   std::string cloudHeadRes;
+  std::string unlcokSound;
   // The pictures on the panel of a plot that costs magic.
   std::string magic_article1;
   std::string magic_article2;
+};
+
+// Orders rows by the population that they ask for; rows that ask for none are equal to all.
+struct UnlockPlotTableDataComparer {
+  bool operator()(const UnlockPlotTableData* a, const UnlockPlotTableData* b) const;
 };
 
 }  // namespace fern
