@@ -12,6 +12,8 @@ namespace fern {
 namespace platform {
 class Node;
 }
+class BaseSpriteData;
+class SpriteSequenceAniData;
 
 // How a map is left. All but Sync throw its save away.
 enum class LevelCompleteStuta { Succeed, Failed, Sync, Reset };
@@ -39,6 +41,9 @@ FERN_MESSAGE(MSG_ENABLE_MERGE_SPRITE, int, Action<std::vector<int>>);  // the cr
 FERN_MESSAGE(MSG_CAMERA_FOCUS_SPRITE, int, bool, bool);     // sprite id, whether to zoom, whether the tutorial asks
 FERN_MESSAGE(MSG_CAMERA_FOCUS_POSITION, Vec3, bool, bool);  // world point, and the same
 FERN_MESSAGE(MSG_SHAKE_CAMERA, float, float);               // seconds, strength
+
+// New sprites for the open map, with their births. The second names the merge that made it, for combos.
+FERN_MESSAGE(MSG_CREATE_SPRITE, Ptr<BaseSpriteData>, Ptr<SpriteSequenceAniData>);
 
 // Touches of the map.
 FERN_MESSAGE(MSG_GESTURE_ON_CLICK, platform::Node*);  // what was hit, or null

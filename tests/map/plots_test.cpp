@@ -6,9 +6,11 @@
 #include "core/bus/game_notifycation.h"
 #include "core/game_server.h"
 #include "level/level_persistent_controller.h"
+#include "level/messages.h"
 #include "map/asset/level_configuration.h"
 #include "map/messages.h"
 #include "map/plots/group_logic.h"
+#include "map/plots/preview_logic.h"
 #include "map/plots/unlock_helper.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -103,6 +105,60 @@ TEST_F(Plots, ConditionsAreWeighedAndWorded) {
 
   EXPECT_EQ(UnlockHelper::GetCoinRelatedCondition(1025), Condition::ICE_SCORE);
   EXPECT_EQ(UnlockHelper::GetCoinRelatedCondition(1000), Condition::NO_CONDITION);
+}
+
+// Plot 21 is seen through once the population reaches 100; 22 and 23 cost 30 and 20 magic and are seen at once.
+class Previews : public InterfaceTest {
+ protected:
+  Previews() {
+    LoadPlayer();
+    TableDatas::LoadCsv("table_level_cloudgroup",
+                        "id,GroupLeveID,GroupID,CenterX,CenterY,Order,Unlock1,UnlockNum1,Preview1,PreviewNum1\n"
+                        "1,8,21,1,1,1,7,100,1005,100\n"
+                        "2,8,22,2,2,2,6,30,1,1\n"
+                        "3,8,23,3,3,3,6,20,1,1\n");
+    TableDatas::PostProcess();
+    const Ptr<LevelConfiguration> asset = Make<LevelConfiguration>();
+    asset->level.levelId = 8;
+    for (const int group : {21, 21, 22, 23, 0}) {
+      CellData& cell = asset->map.cells.emplace_back();
+      cell.coordinate.x = std::ssize(asset->map.cells);
+      cell.groupId = group;
+    }
+    const Ptr<LevelConfig> level = Make<LevelConfig>(asset);
+    groups->SetController(Make<LevelPersistentController>(level));
+    previews = Make<PreviewLogic>(level, groups);
+    previews->OnLevelLoaded();
+    AddEventListener(MSG_CAMERA_FOCUS_POSITION, {this, [this](Vec3 at, bool, bool) { focused.push_back(at); }});
+  }
+  ~Previews() override { previews->Release(); }
+
+  static void Gain(CoinTypeEnum coin, int amount) {
+    CoinHelper::OperationNumber(coin, amount, MonitorOperation::Plus, BI::ObtainPath::新家园_解锁云);
+  }
+
+  Ptr<GroupLogic> groups = Make<GroupLogic>();
+  Ptr<PreviewLogic> previews;
+  std::vector<Vec3> focused;
+};
+
+TEST_F(Previews, APlotIsSeenThroughOnceItsConditionsHold) {
+  Gain(CoinTypeEnum::DragonPower, 99);
+  previews->CheckPreview();
+  EXPECT_FALSE(previews->IsPreviewing(21));
+  EXPECT_TRUE(previews->IsPreviewing(22)) << "an outpost condition is left to the widget";
+  Gain(CoinTypeEnum::DragonPower, 1);
+  previews->OnPopulationChange();
+  EXPECT_TRUE(previews->IsPreviewing(21));
+  EXPECT_EQ(previews->magic_space(), 4) << "two cells of 21, one each of 22 and 23";
+  EXPECT_EQ(previews->magic_amount(), 50);
+}
+
+TEST_F(Previews, RisingMagicShowsTheCheapestPlotItPaysFor) {
+  previews->CheckPreview();
+  Gain(CoinTypeEnum::Magic_Heroic, 35);
+  previews->OnMagicValueChange();
+  EXPECT_THAT(focused, ElementsAre(Vec3(3, 3, 0)));
 }
 
 }  // namespace
