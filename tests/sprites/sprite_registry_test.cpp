@@ -12,6 +12,8 @@
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_create_proxy.h"
 #include "specials/thunder/thunder_article.h"
+#include "sprites/animation/animation_helper.h"
+#include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/character_sprite_data.h"
@@ -197,6 +199,33 @@ TEST_F(SpriteRegistryTest, ReportsEachChangeWhileItsSpriteCanBeFound) {
   EXPECT_THAT(lost, IsEmpty());
   EXPECT_THAT(removed, ElementsAre(Pair(loaded->SpriteID(), true), Pair(born->SpriteID(), true)));
   EXPECT_THAT(registry->GetAllSprites(), IsEmpty());
+}
+
+TEST_F(SpriteRegistryTest, ABornSpriteStartsWhereItsFlightDoesAndTurnsAsItsRowAllows) {
+  const auto born = Make<SpriteSequenceAniData>();
+  for (const float x : {1.f, 2.f}) {
+    born->Enqueue({.Type = SpriteSequenceAniItem::AniTypeEnum::Borning_MoveTo, .PosParam1 = Vec3(x, 0, 0)});
+  }
+  born->Enqueue({.Type = SpriteSequenceAniItem::AniTypeEnum::Borning_Shake, .PosParam1 = Vec3(7, 0, 0)});
+  const auto thunder = registry->AddNewSprite(NewRecord(kThunder), false, born);
+  EXPECT_EQ(thunder->TransformPos(), Vec3(2, 0, 0));
+  EXPECT_EQ(thunder->Position(), GlobalGrid::ConvertCellToWorld({})) << "its logic position stays";
+
+  // A thunder's row turns two ways; a row that does not turn always faces right.
+  Vec3 orientation(9);
+  EXPECT_EQ(thunder->CalculateDirection({}, {-1, 0, 0}, orientation), SPRITE_DIRECTION_LEFT);
+  SetCell("table_sprite", kThunder, "Direction", 0);
+  orientation = Vec3(9);
+  EXPECT_EQ(thunder->CalculateDirection({}, {-1, 0, 0}, orientation), SPRITE_DIRECTION_RIGHT);
+  EXPECT_EQ(orientation, Vec3(9));
+
+  // Whether its skeleton idles between actions.
+  EXPECT_EQ(thunder->AniMode(), AnimationMode::Base);
+  SetCell("table_sprite", kThunder, "ActionBreak", 0);
+  EXPECT_EQ(thunder->AniMode(), AnimationMode::Circle);
+  thunder->Record()->ID = 999999;
+  EXPECT_EQ(thunder->AniMode(), AnimationMode::Base);
+  EXPECT_EQ(Make<BaseSpriteData>()->Position(), Vec3());
 }
 
 TEST_F(SpriteRegistryTest, AnArticleGetsOneNewCategoryForEachOfItsCategoryBits) {
