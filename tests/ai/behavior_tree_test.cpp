@@ -144,18 +144,28 @@ TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) 
   struct Thinker : Object, IBTNeedUpdate {
     explicit Thinker(std::string_view outline) : tree(Build(outline)) {}
     BTConcrete* GetBTBase() const override { return tree.Get(); }
-    bool CanRunningBT() override { return true; }
+    bool CanRunningBT() override { return mayRun; }
     Ptr<BTConcrete> tree;
+    bool mayRun = true;
   };
   SpriteBTUpdateManager ticker;
+  const Ptr<Thinker> resting = Make<Thinker>("@dS");
+  const Ptr<Thinker> released = Make<Thinker>("@eS");
+  ticker.AddSprite(4, released);
+  ticker.AddSprite(3, resting);
   ticker.AddSprite(1, Make<Thinker>("@aS"));
   ticker.AddSprite(2, Make<Thinker>("@bS"));
   ticker.AddSprite(2, Make<Thinker>("@cS"));
   ticker.RemoveSprite(2);
+  ticker.AddSprite(2, Make<Thinker>("@cS"));
+  resting->mayRun = false;
+  released->tree = nullptr;
   trace.clear();
   ticker.Update();
   ticker.Update();
-  EXPECT_EQ(trace, "(b)(a)(a)");
+  resting->mayRun = true;
+  ticker.Update();
+  EXPECT_EQ(trace, "(b)(a)(a)(a)(d)");
 }
 
 TEST_F(BehaviorTree, FaultyOutlinesAreRefusedWithTheirLine) {

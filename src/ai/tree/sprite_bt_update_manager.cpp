@@ -11,7 +11,8 @@ void SpriteBTUpdateManager::AddSprite(int spriteId, const Ptr<IBTNeedUpdate>& en
 
 void SpriteBTUpdateManager::RemoveSprite(int spriteId) { removeHash.insert(spriteId); }
 
-// A tick can add sprites, or release the whole map.
+// A tick can add sprites, or release the whole map. A sprite whose tree has gone is not ticked, but still leaves when
+// it is asked to, so that a dead sprite is not held until the map closes.
 void SpriteBTUpdateManager::Update() {
   for (int index = Count(aiList) - 1; index >= 0; --index) {
     const int spriteId = aiList[index].spriteId;
