@@ -78,6 +78,10 @@ TEST_F(BehaviorTree, EachKindOfNodeTicksEntersAndExitsItsChildren) {
       {"sequence; repeat times=3;  @aF; @bS", "(a) (a) (a)(b)"},
       {"sequence; until-fail;  @aSSF; @bS", "(a) (a) (a)(b)"},
       {"select; fail;  @aS; sequence;  succeed;   @bF;  @cR", "(a)(b)(c c c"},
+      // Empty ones: z runs after those that fail.
+      {"select; sequence; select; parallel; subtree; parallel-all; @zS", "  "},
+      {"select; sequence; select; parallel; subtree; @zS", "(z) (z) (z)"},
+      {"select; invert; @zS", "  "},
   };
   for (const auto& [outline, expected] : cases) EXPECT_EQ(Run(Build(outline), 3), expected) << outline;
 }
