@@ -45,7 +45,8 @@ void ArticleSimpleMove::Update() {
 }
 
 ArticleSimpleMove::Pace ArticleSimpleMove::NextPace() {
-  if (!hasTouch) return Pace::Idle;
+  // One step a frame: a moving picture first settles, and only then goes home.
+  if (!hasTouch) return pace == Pace::Slow || pace == Pace::Fast ? Pace::NoMove : Pace::Idle;
   const float sqrSpeed = SqrLength(worldPos - preWorldPos);
   if (sqrSpeed <= 0) return pace == Pace::Idle ? Pace::Idle : Pace::NoMove;
   if (sqrSpeed > ENTER_FAST_SPEED_CRITICAL) {
@@ -58,7 +59,7 @@ ArticleSimpleMove::Pace ArticleSimpleMove::NextPace() {
 
 void ArticleSimpleMove::Enter(Pace next) {
   pace = next;
-  if (pace == Pace::NoMove || pace == Pace::Slow) SlideToCellUnderFinger();
+  if ((pace == Pace::NoMove && hasTouch) || pace == Pace::Slow) SlideToCellUnderFinger();
   if (pace == Pace::Idle && !hasUpdatedLogic) GlideHome();
 }
 
