@@ -15,6 +15,7 @@ class OutpostProxy : public Object {
   int getMaxUnlockPlanId() const;
   int GetMaxUnlockLevelId() const;
   std::optional<int> OutpostOfLevel(int levelId) const;
+  bool IsPlanPassed(int planId) const;
 };
 
 }  // namespace fern

@@ -10,4 +10,6 @@ int OutpostProxy::GetMaxUnlockLevelId() const { return 0; }
 
 std::optional<int> OutpostProxy::OutpostOfLevel(int) const { return {}; }
 
+bool OutpostProxy::IsPlanPassed(int) const { return false; }
+
 }  // namespace fern
