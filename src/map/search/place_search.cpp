@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "core/game_server.h"
+#include "core/logger.h"
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "map/search/rings.h"
@@ -34,7 +35,9 @@ std::optional<Cell> PlaceRandomSearch::Search(const TreasureProxy& map, Cell ori
     if (map.IsEmpty(RectInt::At(anchor, size))) candidates.push_back(anchor);
   }
   if (candidates.empty()) return std::nullopt;
-  return candidates[Random::Range(0, Count(candidates))];
+  const int pick = Random::Range(0, Count(candidates));
+  Logger::LogError(Count(candidates), "   ", pick);
+  return candidates[pick];
 }
 
 Vec3 StrollCellSearch::Calculate(Vec3 position) {
