@@ -9,11 +9,13 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/sound/sound_manager.h"
+#include "platform/input/collider.h"
 #include "platform/scene/node.h"
 #include "sprites/animation/animation_helper.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/animation/sprite_tween.h"
 #include "sprites/data/base_sprite_data.h"
+#include "sprites/graphics/convex_hull.h"
 #include "sprites/graphics/direction8.h"
 #include "sprites/graphics/effector.h"
 #include "sprites/graphics/sprite_child.h"
@@ -231,6 +233,14 @@ void BaseSprite::Show() {
 void BaseSprite::SetEnableCollider(bool value) {
   enableCollider = value;
   spriteGraphic->EnableCollider(value);
+}
+
+void BaseSprite::ResetPolygonCollider(platform::PolygonCollider& pc) {
+  std::vector<Vec2> points;
+  for (const platform::PolygonCollider::Path& path : pc.Paths()) points.insert(points.end(), path.begin(), path.end());
+  std::vector<Vec2> hull;
+  ConvexHull::GetConvexHull(points, hull);
+  pc.SetPaths({hull});
 }
 
 Vec3 BaseSprite::GetSpriteMount(std::string_view mountName) const {

@@ -10,6 +10,10 @@
 
 namespace fern {
 
+namespace platform {
+class PolygonCollider;
+}
+
 class EffectEntity;
 class Effector;
 class SpriteChild;
@@ -113,6 +117,8 @@ class BaseSprite : public ISprite {
   virtual void Show();
   bool EnableCollider() const { return enableCollider; }
   virtual void SetEnableCollider(bool value);
+  // Makes a drawn outline of several pieces one convex outline round all of them, which is easier to touch.
+  static void ResetPolygonCollider(platform::PolygonCollider& pc);
 
   // Named points on its picture: scaled, and as authored.
   virtual Vec3 GetSpriteMount(std::string_view mountName) const;

@@ -9,6 +9,8 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
+#include "platform/input/collider.h"
+#include "platform/scene/node.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_create_proxy.h"
 #include "specials/thunder/thunder_article.h"
@@ -226,6 +228,16 @@ TEST_F(SpriteRegistryTest, ABornSpriteStartsWhereItsFlightDoesAndTurnsAsItsRowAl
   thunder->Record()->ID = 999999;
   EXPECT_EQ(thunder->AniMode(), AnimationMode::Base);
   EXPECT_EQ(Make<BaseSpriteData>()->Position(), Vec3());
+}
+
+TEST(BaseSprite, MakesAnOutlineOfSeveralPiecesOneRoundThemAll) {
+  const auto node = platform::Node::Create("outline");
+  const Ref<platform::PolygonCollider> outline = node->AddComponent<platform::PolygonCollider>();
+  outline->SetPaths({{{0, 0}, {1, 0}, {1, 1}}, {{3, 0}, {3, 2}, {2, 1}}});
+  BaseSprite::ResetPolygonCollider(*outline);
+  ASSERT_EQ(outline->Paths().size(), 1u);
+  EXPECT_THAT(outline->Paths()[0], testing::UnorderedElementsAre(Vec2(0, 0), Vec2(3, 0), Vec2(3, 2), Vec2(1, 1)));
+  node->Destroy();
 }
 
 TEST_F(SpriteRegistryTest, AnArticleGetsOneNewCategoryForEachOfItsCategoryBits) {
