@@ -36,12 +36,6 @@ void PackDocuments(PackContext& context) {
   }
 }
 
-void PackMounts(PackContext& context) {
-  std::vector<std::string> chunks;
-  for (const SourceFile& file : context.Sources("mounts", ".json")) chunks.push_back(CompactJson(context, file));
-  context.Write(Format("{0}/{1}", ConfigFiles::kPackedFolder, ConfigFiles::kSpriteMounts), AnalysisBin::Pack(chunks));
-}
-
 void PackFileList(PackContext& context) {
   std::vector<RawAsset> files;
   for (const std::string_view folder : {ConfigFiles::kTableFolder, ConfigFiles::kPackedFolder}) {

@@ -10,11 +10,10 @@ std::vector<PackStep> PackSteps() {
   return {
       {.name = "settings", .run = &PackSettings},
       {.name = "sounds", .run = &PackSounds},
-      {.name = "art", .run = &PackArt, .version = 2},
+      {.name = "art", .run = &PackArt, .version = 3},
       {.name = "fonts", .run = &PackFonts, .checksEverything = true},
       {.name = "texts", .run = &PackTexts},
       {.name = "documents", .run = &PackDocuments},
-      {.name = "mounts", .run = &PackMounts},
       {.name = "clips", .run = &PackClips},
       {.name = "templates", .run = &PackTemplates, .checksEverything = true},
       {.name = "trees", .run = &PackTrees},

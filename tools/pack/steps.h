@@ -22,8 +22,6 @@ void PackLevels(PackContext& context);
 void PackTables(PackContext& context);
 // packed/*.json, each as one file.
 void PackDocuments(PackContext& context);
-// mounts/*.json, each as one chunk of the mount configuration.
-void PackMounts(PackContext& context);
 // The list of the tables and packed configuration files with their hashes, which hot updates compare.
 void PackFileList(PackContext& context);
 

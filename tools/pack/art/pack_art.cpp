@@ -1,10 +1,13 @@
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "base/crypto.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "config/binary/analysis_bin.h"
+#include "config/config_files.h"
 #include "pack/art/art_steps.h"
 #include "pack/art/drawing.h"
 #include "pack/art/painter.h"
@@ -57,6 +60,7 @@ class ArtPacker {
         atlases.GetOrAdd(atlas) += name + '\n';
     }
     for (const auto& [name, pictures] : atlases) context.Write("atlases/" + name + ".atlas", pictures);
+    WriteMounts();
   }
 
  private:
@@ -137,19 +141,86 @@ class ArtPacker {
     return preset == "article" || preset == "creature";
   }
 
-  // The box by which a picture, or a figure whose body it is, is touched: the picture's own rectangle, a little
-  // narrower, so that neighbours on the grid's diagonals stay apart.
-  void WriteCollider(const std::string& name, const std::string& baked) {
+  // A baked picture's size in pixels and its pivot.
+  struct Measures {
+    Vec2 size;
+    Vec2 pivot;
+  };
+  static Measures Measure(const std::string& name, const std::string& baked) {
     const std::vector<std::string_view> numbers =
         SplitNonEmpty(std::string_view(baked).substr(0, baked.find('\n')), ' ');
     if (numbers.size() < 4) throw ParseError(Format("the picture {0} has no measures", name));
-    const Vec2 size = Vec2(ParseFloat(numbers[0]), ParseFloat(numbers[1])) * kUnitsPerPixel;
-    const Vec2 pivot{ParseFloat(numbers[2]), ParseFloat(numbers[3])};
+    return {{ParseFloat(numbers[0]), ParseFloat(numbers[1])}, {ParseFloat(numbers[2]), ParseFloat(numbers[3])}};
+  }
+
+  // The box by which a picture, or a figure whose body it is, is touched: the picture's own rectangle, a little
+  // narrower, so that neighbours on the grid's diagonals stay apart. Its measures also give its mounts.
+  void WriteCollider(const std::string& name, const std::string& baked) {
+    const auto [pixels, pivot] = Measure(name, baked);
+    mounts.Set(name, MeasuredMounts(name, pixels, pivot));
+    const Vec2 size = pixels * kUnitsPerPixel;
     const Vec2 box = size * Vec2(kColliderWidth, 1);
     const Vec2 middle = size * (Vec2(0.5f) - pivot);
     context.Write("templates/" + name + "_collider.template",
                   Format("<node name=\"{0}_collider\"><BoxCollider size=\"{1},{2}\" offset=\"{3},{4}\"/></node>\n",
                          name, box.x, box.y, middle.x, middle.y));
+  }
+
+  // The points that the game asks every picture for, from its outline, in units from its pivot.
+  static nlohmann::ordered_json MeasuredMounts(const std::string& name, Vec2 pixels, Vec2 pivot) {
+    const Vec2 low = -pivot * pixels * kUnitsPerPixel;
+    const Vec2 high = low + pixels * kUnitsPerPixel;
+    const float x = (low.x + high.x) / 2;
+    const auto at = [&](std::string_view mount, float y) {
+      return nlohmann::ordered_json{{"mountName", mount}, {"scale", 0.1}, {"offsetX", x}, {"offsetY", y}};
+    };
+    const float height = high.y - low.y;
+    return {{"fileName", name},
+            {"mountList",
+             {at("top", high.y), at("high", low.y + height * 0.75f), at("center", low.y + height / 2), at("low", low.y),
+              at("points", high.y), at("border", 0), at("gather", low.y + height * 0.4f),
+              at("attack_bar", high.y + 0.15f)}},
+            {"spriteBoundsItem",
+             {{"manual", false},
+              {"width", static_cast<int>(pixels.x)},
+              {"hight", static_cast<int>(pixels.y)},
+              {"pivotX", pivot.x},
+              {"pivotY", pivot.y},
+              {"offsetPivotX", 0},
+              {"offsetPivotY", 0},
+              {"scale", 1}}}};
+  }
+
+  // The measured records, with what the authors placed by hand laid over them: a point of the same name moves, a new
+  // one is added, and a bounds value replaces the measured one.
+  void WriteMounts() {
+    for (const SourceFile& file : context.Sources("mounts", ".json")) {
+      Attempt(file.name + ": ", [&] {
+        nlohmann::ordered_json authored;
+        try {
+          authored = nlohmann::ordered_json::parse(file.Read(), nullptr, true, true);
+        } catch (const nlohmann::json::exception& error) {
+          throw ParseError(error.what());
+        }
+        const std::string name = authored.value("fileName", file.BareName());
+        nlohmann::ordered_json& record = mounts.GetOrAdd(name);
+        if (record.is_null()) record = {{"fileName", name}, {"mountList", nlohmann::ordered_json::array()}};
+        for (const auto& point : authored.value("mountList", nlohmann::ordered_json::array())) {
+          auto& list = record["mountList"];
+          const auto same = std::ranges::find_if(
+              list, [&](const auto& item) { return item.value("mountName", "") == point.value("mountName", ""); });
+          if (same == list.end()) {
+            list.push_back(point);
+          } else {
+            same->update(point);
+          }
+        }
+        if (authored.contains("spriteBoundsItem")) record["spriteBoundsItem"].update(authored["spriteBoundsItem"]);
+      });
+    }
+    std::vector<std::string> chunks;
+    for (const nlohmann::ordered_json& record : mounts.Values()) chunks.push_back(record.dump());
+    context.Write(Format("{0}/{1}", ConfigFiles::kPackedFolder, ConfigFiles::kSpriteMounts), AnalysisBin::Pack(chunks));
   }
 
   void WriteSkeleton(const Recipe& recipe, const std::string& baked) {
@@ -174,12 +245,16 @@ class ArtPacker {
       context.Write("skeletons/" + skeleton + ".skeleton", lines);
       WriteCollider(skeleton, baked);
     }
+    // A creature asks for its points by its own name.
+    const auto [pixels, pivot] = Measure(recipe.name, baked);
+    mounts.Set(recipe.name, MeasuredMounts(recipe.name, pixels, pivot));
   }
 
   PackContext& context;
   const Path cache = CacheFolder();
   Painter painter;
   OrderedMap<std::string, Ptr<Rig>> rigs;
+  OrderedMap<std::string, nlohmann::ordered_json> mounts;       // by picture
   OrderedMap<std::string, std::pair<std::string, int>> owners;  // where each name is defined, and in which layer
 };
 

@@ -1,0 +1,376 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/game_setup.h"
+#include "base/format.h"
+#include "core/bus/message.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/pause/ani_timer_controller.h"
+#include "hud/messages.h"
+#include "map/global_grid.h"
+#include "merge/normal_article.h"
+#include "platform/app/application.h"
+#include "platform/app/clock.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/engine.h"
+#include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
+#include "sprites/animation/animation_controller.h"
+#include "sprites/animation/circle_animation_controller.h"
+#include "sprites/animation/sprite_sequence_ani_controller.h"
+#include "sprites/animation/sprite_sequence_ani_data.h"
+#include "sprites/animation/sprite_speak_controller.h"
+#include "sprites/animation/sprite_standby_trigger.h"
+#include "sprites/animation/sprite_tween.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/data/character_sprite_data.h"
+#include "sprites/graphics/skeletal/multi_face_strategy.h"
+#include "sprites/graphics/skeletal/single_face_strategy.h"
+#include "sprites/graphics/sprite_graphic.h"
+#include "sprites/messages.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/merge/merge_fixture.h"
+#include "tests/support/error_log.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+using platform::Node;
+using platform::SkeletonRenderer;
+using testing::ElementsAre;
+using AniType = SpriteSequenceAniItem::AniTypeEnum;
+
+constexpr int kSquirrel = 40101;
+
+// A meadow with its articles, on which frames run as in the game.
+class SpriteAnimationTest : public MergeTest {
+ protected:
+  SpriteAnimationTest() {
+    platform::InstallEngine();
+    platform::Application::SetTargetFrameRate(30);
+    RegisterGameComponents();
+    GameServer::GetInstance().SetAniTimerControllerFeature(timers);
+  }
+  ~SpriteAnimationTest() override { GameServer::GetInstance().SetAniTimerControllerFeature(nullptr); }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      platform::Application::Step(false);
+      timers->Update(platform::Clock::DeltaTime());
+      lives.Update();
+    }
+  }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 30 + 0.5f)); }
+
+  Ptr<CharacterSprite> PutCreature(Cell cell) {
+    const auto record = Make<CharacterSpriteData>();
+    record->SetDataValue(kSquirrel, GlobalGrid::ConvertCellToWorld(cell), true);
+    const auto creature = registry->AddNewSprite(record, true).Cast<CharacterSprite>();
+    lives.AddSprite(creature->SpriteID());
+    lives.Update();
+    return creature;
+  }
+
+  // The sides that a figure shows, each as drawn (+) or mirrored (-), and the hidden ones as nothing.
+  static std::vector<std::string> Faces(const AbsSpriteGraphicStrategy& strategy) {
+    std::vector<std::string> shown;
+    for (const Ref<Node>& face : strategy.GetSceneObject()->ChildList()) {
+      const Ref<SkeletonRenderer> drawn = face->GetComponent<SkeletonRenderer>();
+      if (drawn->visible) shown.push_back((drawn->GetSkeleton().scaleX > 0 ? "+" : "-") + face->Name());
+    }
+    return shown;
+  }
+
+  Ref<Node> holder = Node::Create("Holder");
+  Ptr<AniTimerController> timers = Make<AniTimerController>();
+};
+
+TEST_F(SpriteAnimationTest, FiveSidesShowOneFaceAtATimeAndMirrorTheLeftHandOnes) {
+  FiveFaceStrategy five(SPRITE_DIRECTION_DOWN);
+  five.LoadResource("creature_squirrel", holder);
+  EXPECT_THAT(Faces(five), ElementsAre("+creature_squirrel_front_SkeletonData"));
+  const std::pair<int, const char*> turns[] = {
+      {SPRITE_DIRECTION_LEFTUP, "-creature_squirrel_frontright_SkeletonData"},
+      {SPRITE_DIRECTION_RIGHTUP, "+creature_squirrel_backright_SkeletonData"},
+      {SPRITE_DIRECTION_LEFTDOWN, "+creature_squirrel_frontleft_SkeletonData"},
+      {SPRITE_DIRECTION_RIGHTDOWN, "+creature_squirrel_frontright_SkeletonData"},
+      {SPRITE_DIRECTION_RIGHT, "-creature_squirrel_back_SkeletonData"},
+      {SPRITE_DIRECTION_LEFT, "-creature_squirrel_front_SkeletonData"},
+      {SPRITE_DIRECTION_UP, "+creature_squirrel_back_SkeletonData"},
+  };
+  for (const auto& [facing, face] : turns) {
+    five.SetDirection(facing);
+    EXPECT_THAT(Faces(five), ElementsAre(face)) << facing;
+  }
+  EXPECT_EQ(five.GetDirection(), SPRITE_DIRECTION_UP);
+}
+
+TEST_F(SpriteAnimationTest, TwoSidesKeepTheirFaceOnADiagonalAndOneSideOnlyMirrors) {
+  DoubleFaceStrategy two(SPRITE_DIRECTION_DOWN);
+  two.LoadResource("creature_squirrel", holder);
+  two.SetDirection(SPRITE_DIRECTION_RIGHT);
+  EXPECT_THAT(Faces(two), ElementsAre("-creature_squirrel_back_SkeletonData"));
+  two.SetDirection(SPRITE_DIRECTION_LEFTDOWN);
+  EXPECT_EQ(two.GetDirection(), SPRITE_DIRECTION_LEFTDOWN);
+  EXPECT_THAT(Faces(two), ElementsAre("-creature_squirrel_back_SkeletonData"));
+
+  SingleFaceStrategy one(SPRITE_DIRECTION_LEFT);
+  one.LoadResource("creature_squirrel", holder);
+  EXPECT_THAT(Faces(one), ElementsAre("+creature_squirrel_SkeletonData"));
+  for (const auto& [facing, face] :
+       {std::pair{SPRITE_DIRECTION_DOWN, "-"}, {SPRITE_DIRECTION_LEFTUP, "-"}, {SPRITE_DIRECTION_LEFT, "+"}}) {
+    one.SetDirection(facing);
+    EXPECT_THAT(Faces(one), ElementsAre(std::string(face) + "creature_squirrel_SkeletonData"));
+  }
+  // A default that is the starting facing shows no face until it turns.
+  DoubleFaceStrategy unturned(SPRITE_DIRECTION_UP);
+  unturned.LoadResource("creature_squirrel", holder);
+  EXPECT_THAT(Faces(unturned), ElementsAre());
+}
+
+TEST_F(SpriteAnimationTest, EveryFaceGetsEveryClipSoATurnGoesUnnoticed) {
+  const auto five = Make<FiveFaceStrategy>(SPRITE_DIRECTION_DOWN);
+  five->LoadResource("creature_squirrel", holder);
+  five->SetAnimation("run", true);
+  five->SetPause(true);
+  five->SetColor({1, 0, 0, 0.5f});
+  for (const Ref<Node>& face : five->GetSceneObject()->ChildList()) {
+    const Ref<SkeletonRenderer> drawn = face->GetComponent<SkeletonRenderer>();
+    EXPECT_EQ(drawn->GetSkeleton().CurrentAnimation(), "run");
+    EXPECT_EQ(drawn->GetSkeleton().timeScale, 0);
+    EXPECT_EQ(drawn->GetFloat("_saturability"), 0.5f);
+  }
+  ErrorLog errors;
+  five->SetAnimation("fly", true);
+  EXPECT_THAT(errors.text, testing::HasSubstr("SetAnimation Funcation Animation lose animation name[fly]"));
+  five->Destory();
+}
+
+TEST_F(SpriteAnimationTest, AFigureWalksInItsDirectionsAndIdlesWhenItStops) {
+  const auto squirrel = PutCreature({2, 2});
+  ASSERT_TRUE(squirrel->Animation());
+  const auto& strategy = *squirrel->Graphic()->Strategy();
+  std::vector<std::string> heard;
+  squirrel->Animation()->AddAnimationInfoListener({this, [&](AnimationStage stage, ECharacterAnimations clip) {
+                                                     heard.push_back(
+                                                         Format("{0} {1}", EnumName(stage), EnumName(clip)));
+                                                   }});
+  squirrel->DoAnimation(ECharacterAnimations::Run);
+  Vec3 way;
+  squirrel->SetDirection(squirrel->CalculateDirection({0, 0, 0}, {1, 0, 0}, way));
+  Seconds(1.2f);
+  EXPECT_THAT(Faces(strategy), ElementsAre("-creature_squirrel_back_SkeletonData"));
+  squirrel->SetDirection(squirrel->CalculateDirection({0, 0, 0}, {-1, -1, 0}, way));
+  EXPECT_THAT(Faces(strategy), ElementsAre("+creature_squirrel_front_SkeletonData"));
+  squirrel->DoAnimation(ECharacterAnimations::Idle);
+  Frames(1);
+  // A looping clip completes after each pass, and its end is its last word. Hidden faces say nothing.
+  EXPECT_THAT(heard, testing::Contains("Complete Run"));
+  EXPECT_THAT(heard, testing::Contains("Finish Run"));
+  EXPECT_THAT(heard, testing::Contains("Start Idle"));
+  EXPECT_EQ(std::ranges::count(heard, "Start Idle"), 1);
+}
+
+TEST_F(SpriteAnimationTest, ACircleOfClipsPlaysEachOnceAndFallsBackToItsDefault) {
+  const auto five = Make<FiveFaceStrategy>(SPRITE_DIRECTION_DOWN);
+  five->LoadResource("creature_squirrel", holder);
+  const auto circle = Make<CircleAnimationController>(five);
+  const SkeletonRenderer& shown =
+      *five->GetSceneObject()->Find("creature_squirrel_front_SkeletonData")->GetComponent<SkeletonRenderer>();
+  EXPECT_EQ(shown.GetSkeleton().CurrentAnimation(), "idle");
+  circle->SetAnimation(ECharacterAnimations::Attack);
+  circle->SetAnimation(ECharacterAnimations::Cheer);
+  Seconds(1.9f);
+  EXPECT_EQ(circle->CurrentAnimation(), ECharacterAnimations::Attack);
+  Seconds(0.7f);
+  EXPECT_EQ(circle->CurrentAnimation(), ECharacterAnimations::Cheer);
+  Seconds(1.2f);
+  EXPECT_EQ(shown.GetSkeleton().CurrentAnimation(), "idle");
+  EXPECT_TRUE(shown.GetSkeleton().Looping());
+  circle->Destory();
+}
+
+// Tweens.
+
+class SpriteTweenTest : public SpriteAnimationTest {
+ protected:
+  Ptr<NormalArticle> article = Put(kSeedling, {1, 1});
+  SpriteTween& tween = *article->Tween();
+  std::vector<std::string> names() const {
+    std::vector<std::string> running;
+    for (const auto& wrapper : tween.Running()) running.emplace_back(wrapper->Name);
+    return running;
+  }
+};
+
+TEST_F(SpriteTweenTest, AHigherMotionRefusesALowerOneAndEndsItsEquals) {
+  int reformed = 0;
+  ASSERT_TRUE(tween.TryPlayArticlePreMerge(article->Position(), article->Position() + Vec3(0.5f, 0, 0)));
+  EXPECT_THAT(names(), ElementsAre("Article_Pre_Merge", "Article_Pre_Merge"));
+  EXPECT_FALSE(tween.TryPlayArticleClickScale());
+  ASSERT_TRUE(tween.TryPlayArticleReform({this, [&] { ++reformed; }}));
+  EXPECT_THAT(names(), ElementsAre("Article_Reform", "Article_Reform"));
+  Seconds(0.3f);
+  EXPECT_THAT(names(), ElementsAre());
+  EXPECT_EQ(reformed, 1);
+  // The same idle loop is not asked for twice, and it outranks a click; a click restarts itself.
+  EXPECT_TRUE(tween.TryPlayLivingZoomLoop());
+  EXPECT_FALSE(tween.TryPlayLivingZoomLoop());
+  EXPECT_FALSE(tween.TryPlayArticleClickScale());
+  tween.DestroyActionByWays(SpriteTweenWays::Scale);
+  EXPECT_TRUE(tween.TryPlayArticleClickScale());
+  EXPECT_TRUE(tween.TryPlayArticleClickScale());
+  EXPECT_THAT(names(), ElementsAre("Article_Click_Scale"));
+  // Putting an inlay's scale back ends the scale motions, and keeps none of its own.
+  EXPECT_TRUE(tween.TryReformInlayAni());
+  EXPECT_THAT(names(), ElementsAre());
+}
+
+TEST_F(SpriteTweenTest, MovingByTheRulesEndsTheMotionsOfThatChannelAndShowsTheLogicPlace) {
+  const Vec3 home = article->Position();
+  const Node& root = *article->SpriteSceneObject();
+  const Node& drawn = *article->Graphic()->GetSceneObject();
+  tween.TryPlayArticlePreMerge(home, home + Vec3(1, 0, 0));
+  tween.TryPlayArticleMerging(home + Vec3(0, 2, 0));  // ends its equal
+  Seconds(0.1f);
+  EXPECT_NE(root.Position(), home);
+  const Vec3 there = home + Vec3(0, 1, 0);
+  article->SetTfLogicPos(there);
+  EXPECT_THAT(names(), ElementsAre());
+  EXPECT_EQ(root.Position(), there);
+  EXPECT_EQ(drawn.LocalScale(), Vec3(1));
+}
+
+TEST_F(SpriteTweenTest, AClickDropFadesTheDrawnPictureAndAFigureOnlyShakes) {
+  ASSERT_TRUE(tween.TryPlayClickDrop());
+  EXPECT_THAT(names(), ElementsAre("Sprite_Click_Drop", "Sprite_Click_Drop"));
+  const platform::SpriteRenderer& picture =
+      *article->Graphic()->GetSceneObject()->GetComponent<platform::SpriteRenderer>();
+  Seconds(0.3f);
+  EXPECT_LT(picture.color.a, 0.9f);
+  Seconds(0.3f);
+  EXPECT_EQ(picture.color.a, 1);
+  EXPECT_THAT(names(), ElementsAre());
+
+  const auto squirrel = PutCreature({3, 3});
+  ErrorLog errors;
+  ASSERT_TRUE(squirrel->Tween()->TryPlayClickDrop());
+  EXPECT_EQ(squirrel->Tween()->Running().size(), 1u);
+  Seconds(0.6f);
+  EXPECT_TRUE(squirrel->Tween()->Running().empty());
+  EXPECT_EQ(errors.text, "");
+}
+
+TEST_F(SpriteTweenTest, ACallbackRunsOnceWhetherItsMotionEndsOrIsCutShort) {
+  int moved = 0;
+  tween.TryPlayUninterruptibleMove(article->Position() + Vec3(1, 0, 0), 1, {this, [&] { ++moved; }});
+  tween.TryPlayArticleReformPos();
+  EXPECT_EQ(moved, 1);
+  Seconds(0.5f);
+  EXPECT_EQ(moved, 1);
+  int gone = 0;
+  tween.TryPlaySpriteSellZoomOut({this, [&] { ++gone; }});
+  tween.Destroy();
+  EXPECT_EQ(gone, 1);
+}
+
+// Births, deaths and idling.
+
+TEST_F(SpriteTweenTest, ABirthOfStepsThatDoNotBlockCompletesAtOnceAndAHideWaitsItsTime) {
+  int completed = 0;
+  const auto steps = Make<SpriteSequenceAniData>();
+  for (const AniType type : {AniType::Borning_Shake, AniType::Borning_ZoomIn, AniType::One_Shot_Sound}) {
+    steps->Enqueue({.Type = type});
+  }
+  SpriteSequenceAniController sequence;
+  ASSERT_TRUE(sequence.Init(article->SpriteID(), steps, {this, [&] { ++completed; }}));
+  sequence.Update(0);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(tween.Running().empty());
+
+  steps->Enqueue({.Type = AniType::Hide, .StrParam1 = "2"});
+  const Vec3 near = article->Position() + Vec3(0.1f, 0.1f, 0);
+  steps->Enqueue({.Type = AniType::Borning_MoveTo, .PosParam1 = article->Position(), .PosParam2 = near});
+  sequence.Update(0);
+  EXPECT_FALSE(article->Graphic()->GetSceneObject()->GetComponent<platform::SpriteRenderer>()->Enabled());
+  Seconds(1.9f);
+  sequence.Update(0);
+  EXPECT_EQ(completed, 1);
+  Seconds(0.2f);
+  sequence.Update(0);
+  EXPECT_TRUE(article->Graphic()->GetSceneObject()->GetComponent<platform::SpriteRenderer>()->Enabled());
+  // The move was too short to play, and put the article where it was going.
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(article->SpriteSceneObject()->Position(), near);
+  EXPECT_FALSE(SpriteSequenceAniController().Init(article->SpriteID(), Make<SpriteSequenceAniData>(), {}));
+}
+
+TEST_F(SpriteTweenTest, ADeathMoveThatIsRefusedStillEnds) {
+  tween.Destroy();
+  const auto steps = Make<SpriteSequenceAniData>();
+  steps->Enqueue({.Type = AniType::Dying_Move, .PosParam1 = Vec3(9, 9, 0)});
+  int completed = 0;
+  SpriteSequenceAniController sequence;
+  sequence.Init(article->SpriteID(), steps, {this, [&] { ++completed; }});
+  sequence.Update(0);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST(StandbyTriggers, LoopsStartAtOnceAndOnlyTheInterruptibleComeBack) {
+  struct Case {
+    SpriteStandbyTriggerData data;
+    std::vector<float> firings;  // in the first 25 seconds, at half a second a frame
+  };
+  using A = SpriteStandbyTriggerData::AniTypeEnum;
+  const Case cases[] = {
+      {SpriteStandbyTriggerData(A::Effect, "fx", "top"), {0}},
+      {SpriteStandbyTriggerData(A::CropTween), {0, 10, 20}},
+      {SpriteStandbyTriggerData(A::EggTween, 4, 4), {4, 8, 12, 16, 20, 24}},
+  };
+  for (const Case& c : cases) {
+    const auto trigger = SpriteStandbyAniTriggerFactory::Create(c.data.Type);
+    trigger->Init(c.data);
+    std::vector<float> fired;
+    for (int tick = 0; tick <= 50; ++tick) {
+      trigger->Update(tick == 0 ? 0 : 0.5f);
+      if (trigger->IsTrigger()) {
+        fired.push_back(tick / 2.0f);
+        trigger->Reset();
+      }
+    }
+    EXPECT_EQ(fired, c.firings);
+  }
+  // Whole seconds, both bounds possible.
+  const auto egg = SpriteStandbyAniTriggerFactory::Create(A::EggTween);
+  std::set<float> waits;
+  for (int i = 0; i < 200; ++i) {
+    egg->Init(SpriteStandbyTriggerData(A::EggTween, 5, 3));
+    waits.insert(egg->Data().NextCheckTime);
+  }
+  EXPECT_EQ(waits, (std::set<float>{3, 4, 5}));
+}
+
+TEST_F(SpriteAnimationTest, EachKindOfSpeechShowsAFewLinesAtATime) {
+  SpriteSpeakController speech;
+  speech.RegisterEvent();
+  std::vector<std::string> shown;
+  AddEventListener(MSG_TIPS, {this, [&](int id, bool, const std::string& key, float) {
+                                shown.push_back(Format("{0} {1}", id, key));
+                              }});
+  for (const char* line : {"小松鼠出生", "小松鼠点击1", "小松鼠点击2", "小松鼠睡觉"}) {
+    Notify(MSG_SPRITE_SPEAK, 7, SPEAK_TYPE_BORN, std::string(line));
+  }
+  Notify(MSG_SPRITE_SPEAK, 8, SPEAK_TYPE_CLICK, std::string("小松鼠点击1"));
+  Notify(MSG_SPRITE_SPEAK, 8, SPEAK_TYPE_CLICK, std::string("嗨呀"));
+  EXPECT_THAT(shown, ElementsAre("7 小松鼠出生", "7 小松鼠点击1", "7 小松鼠点击2", "8 小松鼠点击1"));
+  Seconds(2);
+  Notify(MSG_SPRITE_SPEAK, 7, SPEAK_TYPE_BORN, std::string("小松鼠睡觉"));
+  EXPECT_EQ(shown.back(), "7 小松鼠睡觉");
+  speech.UnRegisterEvent();
+}
+
+}  // namespace
+}  // namespace fern
