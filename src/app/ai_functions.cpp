@@ -1,9 +1,12 @@
 #include "app/ai_functions.h"
 
+#include "ai/drops/drop_functions.h"
+
 namespace fern {
 
 void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   // One line for each folder that has functions.
+  RegisterDropFunctions(registry);
 }
 
 }  // namespace fern

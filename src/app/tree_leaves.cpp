@@ -1,5 +1,6 @@
 #include "app/tree_leaves.h"
 
+#include "ai/drops/drop_leaves.h"
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
 
@@ -7,6 +8,7 @@ namespace fern {
 
 void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   // One line for each folder that has leaves.
+  RegisterDropLeaves(registry);
   RegisterRelationLeaves(registry);
   RegisterRenovationLeaves(registry);
 }

@@ -1,13 +1,53 @@
 #pragma once
 
 #include "ai/functions/ai_function.h"
+#include "base/delegate.h"
+#include "core/bus/subscriptions.h"
 
 namespace fern {
 
-// Makes a sprite drop things when it is tapped.
-class SpriteClickDropFunction : public IAIFunction {
+class BaseSprite;
+class BTConcrete;
+class ClickDropLogic;
+class IClickDrop;
+
+// Makes an article or a cloud drop things when it is tapped. The tree decides when; this keeps its parameters
+// current and does the dropping.
+class SpriteClickDropFunction : public IAIFunction,
+                                public IAIFunctionUpdate,
+                                public IUIDebugInfo,
+                                public IAIDropCellCheck,
+                                public ICanAdjustTimeByMergeCloud {
  public:
+  enum class ClickDropUseType { Immediate = 1, PopupConfirm = 2 };
+
+  SpriteClickDropFunction();
+  ~SpriteClickDropFunction() override;
+
+  void Init(ISprite& sprite) override;
+  void OnUpdate(float dt) override;
+  void OnDead() override { subscriptions.Clear(); }
+  void OnReleaseLevel() override { subscriptions.Clear(); }
+
+  // A click on every slot that has clicks left; the callback hears the drop id of each hit.
+  bool Drop(const Action<int>& dropCallBack);
+  bool TryDrop(const Action<int, int>& dropCallBack) override;
+  void TryDropResult(int, bool) override {}
+  bool ClickDeadDrop(const Action<int>& dropCallBack);
   bool EnableDrop() const;
+  // The article asks for a confirmation before its first slot drops.
+  bool NeedPopUpConfirm() const;
+  void DropEffect() const;
+  bool TryAdjustTime(const AdjustData& data) override;
+
+ private:
+  void PrepareClickDrop(int spriteId);
+  BTConcrete* Tree() const;
+
+  BaseSprite* sprite = nullptr;
+  IClickDrop* iClickDrop = nullptr;
+  Ptr<ClickDropLogic> clickDropLogic;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ai/functions/ai_function.h"
+
+namespace fern {
+
+class BaseSprite;
+class BTConcrete;
+class SurvialDropLogic;
+
+// Gives an article a limited life, and rolls what it leaves when its time is up.
+class SpriteSurvialDropFunction : public IAIFunction, public IAIFunctionUpdate, public IUIDebugInfo {
+ public:
+  SpriteSurvialDropFunction();
+  ~SpriteSurvialDropFunction() override;
+
+  void Init(ISprite& sprite) override;
+  void OnUpdate(float dt) override;
+  bool Drop(int& dropId);
+  void DropEffect() const;
+
+ private:
+  BTConcrete* Tree() const;
+
+  BaseSprite* sprite = nullptr;
+  Ptr<SurvialDropLogic> survialDropLogic;
+};
+
+}  // namespace fern
