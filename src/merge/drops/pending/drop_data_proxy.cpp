@@ -1,6 +1,7 @@
 #include "merge/drops/pending/drop_data_proxy.h"
 
 #include "base/lists.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
@@ -24,7 +25,17 @@ DropEntityData DropFrom(const BaseSprite& sprite, const DropArchiveItem& item) {
   return data;
 }
 
+// Figures are credited, not placed, and some places are never on a map: those would otherwise wait for ever and hold
+// up all that comes after them. What is dropped without a place goes into a bubble.
+bool NeedsRoom(const DropEntityData& data) {
+  const bool placed = data.dropItemType == GameConstants::GAMEOBJECT_SPRITE_ARTICLE ||
+                      data.dropItemType == GameConstants::GAMEOBJECT_SPRITE_BIOLOGY;
+  return placed && data.articleState != GameConstants::ARTICLE_STATE_BUBBLE &&
+         data.dropPlaceType != DropPlaceType::ORDER_BACKPACK && data.dropPlaceType != DropPlaceType::FEED_BAG_BTN;
+}
+
 bool HasCell(const DropEntityData& data) {
+  if (!NeedsRoom(data)) return true;
   bool hasCell = false;
   Notify(MSG_FIND_CELL, data, data.Footprint(),
          Action<bool, Cell>::Unowned([&](bool found, Cell) { hasCell = found; }));
