@@ -37,7 +37,7 @@ std::string Ids(const std::vector<int>& ids) {
 
 }  // namespace
 
-MergeTest::MergeTest(std::string_view grid, std::string_view legend) {
+MergeTest::MergeTest(std::string_view grid, std::string_view legend, const Rows& rows) {
   Clock::UseManual(1'800'000'000'000);
   LoadTables();
   // Beside the meadow's chains: a wildcard, a fixed stone, a 2 × 2 crate, and a bead of a wild chain.
@@ -48,12 +48,14 @@ MergeTest::MergeTest(std::string_view grid, std::string_view legend) {
   SetRows("table_merge",
           "id,ChainGroupID,ChainNumber,OutputStandardID\n"
           "29903,299,1,29905\n29904,10304,1,29905\n29905,299,2,-1");
+  for (const auto& [table, csv] : rows) SetRows(table, csv);
   LoadTableCaches();
   LoadPlayer();
   const std::string ground =
       grid.empty() ? "  g g g g g\n  g g g g g\n  g g g g g\n  g g g g g\n  g g g g g\n" : std::string(grid);
   const auto level = ReadLevel("levels/level9998.level",
                                Format("layer ground TileFrontLayer\ngrid\n{0}g ground=grass\n{1}\n", ground, legend));
+  level->level.levelId = kLevelId;
   map = Make<Map>();
   const auto config = Make<LevelConfig>(level);
   map->logic->LoadFromConfiguration(config);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -19,10 +20,13 @@ class SpriteProxy;
 class TreasureProxy;
 enum class SpriteOperator;
 
+using Rows = std::vector<std::pair<std::string_view, std::string_view>>;
+
 // A small map with its occupancy and registry, and the merge system over them, but no map runtime: the test plays the
 // part of the map's event hub.
 class MergeTest : public testing::Test, public Object {
  protected:
+  static constexpr int kLevelId = 9998;
   static constexpr int kSeedling = 20101;
   static constexpr int kSprig = 20102;
   static constexpr int kAcorn = 20201;
@@ -32,7 +36,8 @@ class MergeTest : public testing::Test, public Object {
   static constexpr int kBead = 29904;   // of the chain that a wildcard leaves alone
 
   // The ground of a 5 × 5 meadow from (0, 0), and a line of legend for each other letter: "i state=Infected".
-  explicit MergeTest(std::string_view grid = {}, std::string_view legend = {});
+  // Rows are added before the table caches are built: {{"table_merge", "id,ChainGroupID\n901,9"}}.
+  explicit MergeTest(std::string_view grid = {}, std::string_view legend = {}, const Rows& rows = {});
   ~MergeTest() override;
 
   Ptr<NormalArticle> Put(int tableId, Cell cell);

@@ -1,7 +1,6 @@
 #include "merge/substitution/substitute_by_season.h"
 
 #include "core/logger.h"
-#include "newhome/orders/order_season.h"
 
 namespace fern {
 namespace {
@@ -12,8 +11,12 @@ constexpr int kSeasonConfigRow = 2001;
 
 bool SubstituteBySeason::ShouldSubstituteRightNow() const { return GetTableData().Int("SeasonMode") == 1; }
 
+OrderSeason SubstituteBySeason::GetCurSeason() {
+  return TableRow("table_baseconfig", kSeasonConfigRow).Enum<OrderSeason>("Parameter1");
+}
+
 int SubstituteBySeason::GetTargetID() const {
-  switch (TableRow("table_baseconfig", kSeasonConfigRow).Enum<OrderSeason>("Parameter1")) {
+  switch (GetCurSeason()) {
     case OrderSeason::AUTUMN: return GetTableData().Int("Season0");
     case OrderSeason::WINTER: return GetTableData().Int("Season1");
     case OrderSeason::SPRING: return GetTableData().Int("Season2");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "merge/substitution/should_substitute.h"
+#include "newhome/orders/order_season.h"
 
 namespace fern {
 
@@ -12,6 +13,9 @@ class SubstituteBySeason : public IShouldSubstitute {
   bool ShouldSubstitute() const override { return HasTableData() && GetTargetID() > 0; }
   bool ShouldSubstituteRightNow() const override;
   int GetTargetID() const override;
+
+  // The season that the configuration sets for everyone.
+  static OrderSeason GetCurSeason();
 };
 
 }  // namespace fern
