@@ -1,5 +1,6 @@
 #include "map/map.h"
 
+#include "core/logger.h"
 #include "map/asset/level_configuration.h"
 #include "map/cell_proxy.h"
 #include "map/map_logic.h"
@@ -51,10 +52,19 @@ void Map::Purify(Cell cell, CellState state) {
 }
 
 void Map::SetColor(Cell3 cell, Color color) {
-  if (!frontTileMap) return;
-  frontTileMap->SetColorLocked(cell, false);
-  frontTileMap->SetColor(cell, color);
-  frontTileMap->SetColorLocked(cell, true);
+  // A test level may lack the front layer; its lowest layer shows the state instead.
+  if (!frontTileMap) {
+    Logger::Log("这个是测试关卡。。。。。");
+    return SetColor(tilemap, cell, color);
+  }
+  SetColor(frontTileMap, cell, color);
+}
+
+void Map::SetColor(const Ref<platform::TileMap>& layer, Cell3 cell, Color color) {
+  if (!layer) return;
+  layer->SetColorLocked(cell, false);
+  layer->SetColor(cell, color);
+  layer->SetColorLocked(cell, true);
 }
 
 Ptr<platform::Picture> Map::GetTile(std::string_view layerName, Cell cell) const {

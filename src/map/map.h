@@ -31,6 +31,7 @@ class Map : public Object {
   // Paints a cell for a state.
   void Purify(Cell cell, CellState state);
   void SetColor(Cell3 cell, Color color);
+  void SetColor(const Ref<platform::TileMap>& layer, Cell3 cell, Color color);
   // Only the front layer answers.
   Ptr<platform::Picture> GetTile(std::string_view layerName, Cell cell) const;
 

@@ -3,9 +3,12 @@
 #include "config/caches/table_cache_proxy.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/messages.h"
 #include "map/camera/camera_controller.h"
+#include "map/camera/ui_focus_tools.h"
 #include "map/global_grid.h"
 #include "map/input/choose_target.h"
+#include "map/messages.h"
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
@@ -180,6 +183,24 @@ TEST_F(Picking, TheMapsWidgetsAreNotPicked) {
   widget->SetTag(GameConstants::GAMEOBJECT_TAG_HUD);
   TapOn(widget.Get());
   EXPECT_THAT(story, ElementsAre());
+}
+
+TEST_F(Picking, AFindButtonPointsAtASpriteThatFits) {
+  const auto squirrel = Add();
+  std::vector<int> focused;
+  AddEventListener(MSG_CAMERA_FOCUS_SPRITE, {this, [&focused](int id, bool, bool) { focused.push_back(id); }});
+  const Ptr<UIFocusTools> tools = Make<UIFocusTools>(nullptr);
+  std::vector<bool> answers;
+  const Action<bool> hear{this, [&answers](bool found) { answers.push_back(found); }};
+
+  Notify(MSG_FOCUS_GUIDE, 1, kSquirrel, std::string(), hear);
+  Notify(MSG_FOCUS_GUIDE, 2, 1048576, std::string("-1"), hear);
+  Notify(MSG_FOCUS_GUIDE, 1, 902, std::string(), hear);
+  Notify(MSG_FOCUS_GUIDE, 2, 1048576, std::string("3&4"), hear);
+  Notify(MSG_FOCUS_GUIDE, 4, 0, std::string(), hear);
+  Notify(MSG_FOCUS_GUIDE, 6, 0, std::string(), hear);
+  EXPECT_THAT(answers, ElementsAre(true, true, false, false, false, false));
+  EXPECT_THAT(focused, ElementsAre(squirrel->SpriteID(), squirrel->SpriteID()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace fern {
 
+class BaseSprite;
 class SceneManager;
 
 // Answers a task's "find" button: points the camera and an arrow at something on the open map that fits.
@@ -23,7 +24,7 @@ class UIFocusTools : public Object {
  private:
   bool Focus(Request request, int64_t id, const std::string& parameter) const;
   bool FocusLockedPlot() const;
-  bool FocusFlotage() const;
+  bool FloatsOverTheMap(const BaseSprite& sprite) const;
 
   Ref<SceneManager> m_sceneManager;
   Subscriptions subscriptions;

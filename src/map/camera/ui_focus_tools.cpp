@@ -1,0 +1,130 @@
+#include "map/camera/ui_focus_tools.h"
+
+#include "base/lists.h"
+#include "base/parse.h"
+#include "base/text.h"
+#include "config/levels/level_config.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/util/game_utils.h"
+#include "hud/messages.h"
+#include "level/messages.h"
+#include "map/map.h"
+#include "map/map_logic.h"
+#include "map/messages.h"
+#include "map/plots/group_logic.h"
+#include "map/scene_manager.h"
+#include "merge/normal_article.h"
+#include "platform/app/random.h"
+#include "specials/flotage/flotage_article.h"
+#include "sprites/data/flotage_sprite_data.h"
+#include "sprites/sprite_proxy.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+int64_t Column(std::string_view table, int id, std::string_view column) {
+  return TryParseLong(TableDatas::GetData(table, id, column)).value_or(0);
+}
+
+// What a task means by a kind: an article's sort, a creature's, or any other sprite's own.
+int64_t KindOf(const BaseSprite& sprite) {
+  if (sprite.IsType(GAMEOBJECT_SPRITE_ARTICLE)) return Column("table_article", sprite.TableID(), "ArticleType");
+  if (sprite.IsType(GAMEOBJECT_SPRITE_BIOLOGY)) return Column("table_creature", sprite.TableID(), "CreatureType");
+  return Column("table_sprite", sprite.TableID(), "Type");
+}
+
+int64_t TagOf(const BaseSprite& sprite) {
+  return sprite.IsType(GAMEOBJECT_SPRITE_ARTICLE) ? Column("table_article", sprite.TableID(), "TagType") : 0;
+}
+
+// "1&4" names tags; "-1" and "" name none.
+std::optional<std::vector<int64_t>> Tags(const std::string& parameter) {
+  if (parameter.empty() || parameter == "-1") return std::nullopt;
+  std::vector<int64_t> tags;
+  for (const std::string_view tag : Split(parameter, '&')) tags.push_back(TryParseLong(tag).value_or(0));
+  return tags;
+}
+
+}  // namespace
+
+UIFocusTools::UIFocusTools(const Ptr<SceneManager>& scene) : m_sceneManager(scene) {
+  subscriptions.Add(MSG_FOCUS_GUIDE, {this, &UIFocusTools::OnFocus});
+}
+
+void UIFocusTools::OnFocus(int type, int64_t id, const std::string& parameter, const Action<bool>& callback) {
+  const bool found = Focus(static_cast<Request>(type), id, parameter);
+  if (callback) callback(found);
+}
+
+void UIFocusTools::Release() {
+  m_sceneManager = nullptr;
+  subscriptions.Clear();
+}
+
+bool UIFocusTools::Focus(Request request, int64_t id, const std::string& parameter) const {
+  if (request == Request::LockedPlot) return FocusLockedPlot();
+  if (request == Request::CloudSave) {
+    UIManager::GetInstance().Open(UIDefine::UICloudSaveView);
+    return true;
+  }
+  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
+  if (!registry) return false;
+
+  std::vector<Ptr<BaseSprite>> candidates;
+  const std::optional<std::vector<int64_t>> tags = Tags(parameter);
+  for (const Ptr<BaseSprite>& sprite : registry->GetAllSprites()) {
+    bool fits = false;
+    switch (request) {
+      case Request::Article: fits = sprite->TableID() == id; break;
+      case Request::Kind: fits = KindOf(*sprite) == id && (!tags || Contains(*tags, TagOf(*sprite))); break;
+      case Request::Chain: fits = Column("table_merge", sprite->TableID(), "ChainGroupID") == id; break;
+      case Request::Function: {
+        const Ptr<NormalArticle> article = sprite.As<NormalArticle>();
+        fits = article && GameUtils::EqualState(article->ArticleFunction, id);
+        break;
+      }
+      case Request::Flotage: fits = FloatsOverTheMap(*sprite); break;
+      default: return false;
+    }
+    if (fits) candidates.push_back(sprite);
+  }
+  if (candidates.empty()) return false;
+
+  const Ptr<BaseSprite>& chosen = candidates[platform::Random::Range(0, Count(candidates))];
+  Notify(MSG_CAMERA_FOCUS_SPRITE, chosen->SpriteID(), false, false);
+  Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, chosen->SpriteID(), true, 3.0f, -1.0f, -1.0f, std::string());
+  return true;
+}
+
+// The locked plot of the lowest id that has a row.
+bool UIFocusTools::FocusLockedPlot() const {
+  if (!m_sceneManager || !m_sceneManager->map) return false;
+  const MapLogic& logic = *m_sceneManager->map->logic;
+  const GroupConfig& groups = logic.levelConfig->group;
+  std::optional<int> lowest;
+  for (const int groupId : logic.groupLogic->LockGroups()) {
+    if (groups.GetTableId(groupId).empty()) continue;
+    if (!lowest || groupId < *lowest) lowest = groupId;
+  }
+  if (!lowest) return false;
+  Notify(MSG_CAMERA_FOCUS_POSITION, groups.GetGroupPosition(*lowest), false, false);
+  return true;
+}
+
+// A drifting gift, not an advert, over the part of the map that the camera may show.
+bool UIFocusTools::FloatsOverTheMap(const BaseSprite& sprite) const {
+  if (!dynamic_cast<const FlotageArticle*>(&sprite) || !m_sceneManager || !m_sceneManager->map) return false;
+  const auto* data = dynamic_cast<const FlotageSpriteData*>(sprite.Record().Get());
+  if (!data || data->DropType != MapEventDropType::Drop) return false;
+  const MapLogic& logic = *m_sceneManager->map->logic;
+  const Vec3 at = sprite.TransformPos();
+  return at.x >= logic.left && at.x <= logic.right && at.y >= logic.bottom && at.y <= logic.top;
+}
+
+}  // namespace fern
