@@ -86,6 +86,19 @@ std::vector<Ptr<ISprite>> SpriteMemory::GetSprites(int tableId) const {
   return NewestFirst(spriteTableDic.Find(tableId));
 }
 
+// A walk under way keeps its lists, emptied, so that it ends cleanly.
+void SpriteMemory::Release() {
+  spriteDic.clear();
+  spriteStorageDic.clear();
+  if (walking == 0) {
+    spriteTypeDic.Clear();
+    spriteTableDic.Clear();
+    return;
+  }
+  for (auto& [baseType, list] : spriteTypeDic) list.clear();
+  for (auto& [tableId, list] : spriteTableDic) list.clear();
+}
+
 // Ids grow with time, so the oldest has the least.
 ISprite* SpriteMemory::GetSprite() const {
   const auto oldest = std::ranges::min_element(spriteDic, {}, [](const auto& entry) { return entry.first; });

@@ -27,6 +27,8 @@ class SpriteMemory {
   std::vector<Ptr<ISprite>> GetSprites(int tableId) const;
   // The first sprite of the id index, or null.
   ISprite* GetSprite() const;
+  // Forgets every sprite.
+  void Release();
 
   // Visits every sprite in the order of GetAllSprites without copying a list. One that is removed on the way is not
   // visited, one that is added waits for the next walk, and none is visited twice.
@@ -66,6 +68,7 @@ class SpriteMemory {
   OrderedMap<int64_t, List> spriteTypeDic;
   OrderedMap<int, List> spriteTableDic;
   uint64_t walks = 0;
+  int walking = 0;  // walks under way
 };
 
 // Each list is walked from its end. A visit can add a base type, which moves the lists, or remove sprites below the
@@ -75,14 +78,19 @@ template <class Visit>
 void SpriteMemory::Walk(Visit visit) {
   const uint64_t walk = ++walks;
   const int types = spriteTypeDic.Count();
+  ++walking;
+  struct Done {
+    int& walking;
+    ~Done() { --walking; }
+  } done{walking};
   for (int k = 0; k < types; ++k) {
     for (size_t i = (spriteTypeDic.begin() + k)->second.size(); i > 0;) {
-      const List& list = (spriteTypeDic.begin() + k)->second;
+      List& list = (spriteTypeDic.begin() + k)->second;
       if (--i >= list.size()) {
         i = list.size();
         continue;
       }
-      Slot& slot = (spriteTypeDic.begin() + k)->second[i];
+      Slot& slot = list[i];
       if (slot.walk == walk) continue;
       slot.walk = walk;
       // Freeing waits for the end of the frame, so the sprite outlives its own removal here.

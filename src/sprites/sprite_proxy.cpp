@@ -142,7 +142,7 @@ void SpriteProxy::OnPause(bool isPause) {
 void SpriteProxy::Release() {
   subscriptions.Clear();
   while (const ISprite* sprite = memory.GetSprite()) RemoveSprite(sprite->SpriteID(), true);
-  memory = {};
+  memory.Release();
 }
 
 }  // namespace fern

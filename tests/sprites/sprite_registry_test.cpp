@@ -294,6 +294,14 @@ TEST(SpriteMemory, AWalkSurvivesSpritesThatRemoveAndMakeOthers) {
   visits.clear();
   memory.Walk([](ISprite& sprite) { sprite.Update(); });
   EXPECT_THAT(visits, ElementsAre(6, 4, 5, 7));
+
+  // The map is left in the middle of a tick.
+  visits.clear();
+  walkers[4]->onFirstTick = [&] { memory.Release(); };
+  memory.Walk([](ISprite& sprite) { sprite.Update(); });
+  EXPECT_THAT(visits, ElementsAre(6, 4));
+  EXPECT_THAT(memory.GetAllSprites(), IsEmpty());
+  EXPECT_FALSE(memory.GetSprite());
 }
 
 TEST_F(SpriteRegistryTest, ABubbleBeyondTheLimitIsSavedButNotMade) {

@@ -13,7 +13,7 @@ class SpriteHelperProxy : public Object {
   // For SpriteController.
   void AddSprite(const Ptr<ISprite>& sprite);
   void RemoveSprite(int spriteId) { memory.RemoveSprite(spriteId); }
-  void Release() { memory = {}; }
+  void Release() { memory.Release(); }
 
   // One sprite.
   bool HasSprite(int spriteId) const { return memory.GetSprite(spriteId) != nullptr; }
