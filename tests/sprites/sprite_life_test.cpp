@@ -162,6 +162,17 @@ TEST_F(CharacterSpriteTest, PaysStaminaOnlyWhereTheMapAsksForIt) {
   EXPECT_EQ(worker->CharacterData->SP, 5);
 }
 
+TEST_F(CharacterSpriteTest, AnnouncesItsHealthInWholePoints) {
+  std::vector<int> heard;
+  AddEventListener(MSG_CHARACTER_HP_CHANGE, {this, [&](int, int health) { heard.push_back(health); }});
+  const auto worker = Add(kWorker);
+  heard.clear();
+  worker->SetHP(2.9f);
+  worker->ChangeHP(-0.5f);
+  EXPECT_FLOAT_EQ(worker->CharacterData->HP, 2.4f);
+  EXPECT_THAT(heard, ElementsAre(2, 2));
+}
+
 TEST_F(CharacterSpriteTest, FollowsTheFingerUnlessItIsAMonster) {
   const auto worker = Add(kWorker, true);
   const auto monster = Add(kMonster, true);
