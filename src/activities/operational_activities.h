@@ -28,6 +28,8 @@ class OperationalActivities : public Object {
  public:
   void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
   void LoadArchive();
+  // Asks the web service which activities are open.
+  void RequestActivity();
   bool HasBuff(ActivityBuffType type) const;
   // Whether the activity is open, and at that point of its life.
   bool IsActivityState(int activityId, ActivityState state) const;

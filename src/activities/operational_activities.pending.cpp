@@ -10,4 +10,6 @@ bool OperationalActivities::HasBuff(ActivityBuffType) const { return false; }
 
 bool OperationalActivities::IsActivityState(int, ActivityState) const { return false; }
 
+void OperationalActivities::RequestActivity() {}
+
 }  // namespace fern

@@ -25,6 +25,7 @@ FERN_MESSAGE(MSG_BI_EVENT_GET_USER_AD_TYPE);
 FERN_MESSAGE(MSG_BI_EVENT_GRAY, bool);                                   // whether the player is in the gradual release
 FERN_MESSAGE(MSG_BI_EVENT_CURRENCY, int64_t, int, BI::ObtainPath, int);  // figure, signed change, why, amount now
 FERN_MESSAGE(MSG_BI_EVENT_ENTER_HOMELADN);
+FERN_MESSAGE(MSG_BI_EVENT_ENTER_HEROIC_INSTANCE);
 FERN_MESSAGE(MSG_BI_EVENT_ENTER_LEVEL, int, BI::LevelAction);  // level id
 FERN_MESSAGE(MSG_BI_EVENT_ON_LEVEL_SELECT_REWARD, OrderedSet<Ptr<LevelRewardItemData>>);
 FERN_MESSAGE(MSG_BI_EVENT_TUTORIAL, std::string);  // tutorial id

@@ -7,6 +7,7 @@
 #include "core/states/game_initialize.h"
 #include "core/states/game_logout.h"
 #include "core/states/game_preparatory.h"
+#include "newhome/game_heroic_instance.h"
 #include "persistence/loading/game_data_circulate.h"
 
 namespace fern {
@@ -21,6 +22,7 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameDataCirculate>(GAME_STATE_DATA_CIRCULATE);
   control.AddState<GamePreparatory>(GAME_STATE_PREPARATORY);
   control.AddState<GameLogout>(GAME_STATE_LOGOUT);
+  control.AddState<GameHeroicInstance>(GAME_STATE_HEROIC_INSTANCE);
 }
 
 }  // namespace fern

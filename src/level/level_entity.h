@@ -22,6 +22,8 @@ class LevelEntity : public Object, public IGameInput {
 
   // Enters the map in its first step. If the ground fails to load, saving stays off for the rest of the run.
   Routine Load();
+  // The state calls it once its loading is over; the map has nothing left to do then.
+  void Enter() {}
   void Update();
   // Saves nothing: MSG_LEVEL_COMPLETE does that. The entity is not used again.
   void Release();
@@ -52,6 +54,7 @@ class LevelEntity : public Object, public IGameInput {
   void OnLevelPause(bool pause);
   void OnSystemLeave(bool leave);
 
+  const int levelId;
   std::unique_ptr<LevelServices> level;
   bool gamePause = false;
   ScheduledTimer autoArchive;

@@ -8,10 +8,14 @@ namespace fern {
 
 class TreasureProxy;
 
-// Finds room anywhere on the open map, for things that do not care where they land.
+// Finds room anywhere on the open map, for things that do not care where they land: reward articles and drops placed
+// on the level.
 struct LevelPlaceSearch {
-  // The first healthy cell, in the map's own order, where a footprint of this size is free.
+  // The first healthy cell where a footprint of this size is free, trying the right-hand column first and each column
+  // from its lowest cell up.
   static std::optional<Cell> SearchLevel(const TreasureProxy& map, Cell size);
+  // That order.
+  static bool Before(Cell a, Cell b) { return a.x > b.x || (a.x == b.x && a.y < b.y); }
 };
 
 }  // namespace fern

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/ordered_map.h"
 #include "core/bus/message.h"
 
 namespace fern {
@@ -12,8 +13,11 @@ namespace fern {
 namespace platform {
 class Node;
 }
+class BaseSprite;
 class BaseSpriteData;
 class SpriteSequenceAniData;
+struct BubbleItem;
+struct DropEntityData;
 
 // How a map is left. All but Sync throw its save away.
 enum class LevelCompleteStuta { Succeed, Failed, Sync, Reset };
@@ -44,6 +48,22 @@ FERN_MESSAGE(MSG_SHAKE_CAMERA, float, float);               // seconds, strength
 
 // New sprites for the open map, with their births. The second names the merge that made it, for combos.
 FERN_MESSAGE(MSG_CREATE_SPRITE, Ptr<BaseSpriteData>, Ptr<SpriteSequenceAniData>);
+FERN_MESSAGE(MSG_CREATE_SPRITE_MERGE, Ptr<BaseSpriteData>, int, Ptr<SpriteSequenceAniData>);
+// A bubble of that kind with these things in it, at a world point.
+FERN_MESSAGE(MSG_DROP_BUBBLE_ITEM, int, std::vector<BubbleItem>, Vec3);
+// Puts an article into a cell, or back where it belongs.
+FERN_MESSAGE(MSG_REPLACE_SPRITE, int, Cell);
+// A dragged article nudges those behind it: the article, 1 for a step or 2 for the drop, and the others.
+FERN_MESSAGE(MSG_DRAG_BEHIND, int, int, std::vector<int>);
+// Is there room for it: source sprite, article, near, place type.
+FERN_MESSAGE(MSG_DROP_ARTICLE_CHECK, int, int, Cell, int, Action<bool>);
+
+// A figure that a drop has credited: the drop, its cell and its point on the screen.
+FERN_MESSAGE(MSG_DROP_ILLUSORY, DropEntityData, Cell, Vec3);
+
+// The held sprite.
+FERN_MESSAGE(MSG_GAME_CHOOSESPRITE_POSSESS, Ptr<BaseSprite>);
+FERN_MESSAGE(MSG_GAME_CHOOSESPRITE_RELEASE);
 
 // Touches of the map.
 FERN_MESSAGE(MSG_GESTURE_ON_CLICK, platform::Node*);  // what was hit, or null

@@ -8,6 +8,9 @@ namespace fern {
 class UISystemShopControl : public SingletonObject<UISystemShopControl> {
  public:
   void Init(bool startScheduler);
+  // The offer packs listen while a home map is open.
+  void RegisterListeners();
+  void RemoveListeners();
   void Update();
   void SetUserRank();
   void ChangeUser() override;

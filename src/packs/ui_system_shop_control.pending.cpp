@@ -10,4 +10,7 @@ void UISystemShopControl::ChangeUser() {}
 
 void UISystemShopControl::Update() {}
 
+void UISystemShopControl::RegisterListeners() {}
+void UISystemShopControl::RemoveListeners() {}
+
 }  // namespace fern

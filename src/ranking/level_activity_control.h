@@ -8,6 +8,8 @@ namespace fern {
 class LevelActivityControl : public Object {
  public:
   bool ActivityIsStart() const;
+  // Queues the race's popup for a player who has just left one of its levels.
+  void SetActivityViewOpen();
 };
 
 }  // namespace fern

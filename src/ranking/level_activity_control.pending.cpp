@@ -4,4 +4,6 @@ namespace fern {
 
 bool LevelActivityControl::ActivityIsStart() const { return false; }
 
+void LevelActivityControl::SetActivityViewOpen() {}
+
 }  // namespace fern

@@ -17,6 +17,8 @@ class PayProxy : public Object {
  public:
   explicit PayProxy(const Ptr<CoinProxy>& coinStore);
   void Release();
+  // Grants the purchases that the store has verified again since.
+  static void CheckPayCache();
 
   // Whether the price was paid, or the cash purchase of that product was begun. `payType` is a PayType.
   static bool PayCoin(int64_t payType, float price, std::string_view productID, BI::ObtainPath path,

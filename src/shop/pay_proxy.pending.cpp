@@ -8,4 +8,6 @@ void PayProxy::Release() {}
 
 bool PayProxy::PayCoin(int64_t, float, std::string_view, BI::ObtainPath, bool) { return false; }
 
+void PayProxy::CheckPayCache() {}
+
 }  // namespace fern

@@ -44,6 +44,9 @@ class ArticleSprite : public BaseSprite {
   // Takes on the look of the ground under it.
   virtual void Purify(CellState state);
 
+  // What carries it while it is held and dropped.
+  ArticleSimpleMove* ArticleMove() const { return iArticleMove.Get(); }
+
   Cell size{1, 1};
   bool mergeWildcard = false;
   bool isInWildChain = false;

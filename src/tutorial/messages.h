@@ -15,4 +15,7 @@ FERN_MESSAGE(MSG_TUTORIAL_EVENT_COMPLETE, int);  // the tutorial whose step the 
 FERN_MESSAGE(MSG_TUTORIAL_OPER_SCENE_HIGHLIGHT, int);
 FERN_MESSAGE(MSG_TUTORIAL_OPER_SCENE_FLAG, bool);
 
+FERN_MESSAGE(MSG_TUTORIAL_HAND_STATE, bool);  // false while a finger is on the map
+FERN_MESSAGE(MSG_TUTORIAL_WAIT_MERGE);        // the player has merged
+
 }  // namespace fern

@@ -8,6 +8,8 @@ namespace fern {
 class NotificationPushSystem : public SingletonObject<NotificationPushSystem> {
  public:
   bool IsEnabled() const;
+  // Once a run.
+  void Init();
   void ChangeUser() override;
 };
 

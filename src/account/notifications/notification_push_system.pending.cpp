@@ -6,4 +6,6 @@ bool NotificationPushSystem::IsEnabled() const { return false; }
 
 void NotificationPushSystem::ChangeUser() {}
 
+void NotificationPushSystem::Init() {}
+
 }  // namespace fern

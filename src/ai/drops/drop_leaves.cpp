@@ -240,13 +240,6 @@ ResultType SpriteConditionDropCellCheck::Condition() {
   return ResultType::Fail;
 }
 
-void BubbleActionNoCellNotify::OnEnter() { Tree().UpdateParameter(BTConstant::UIOpenBubble, false); }
-
-ResultType BubbleActionNoCellNotify::DoAction() {
-  Notify(MSG_SPRITE_SPEAK, GetOwner()->SpriteID(), SPEAK_TYPE_NO_SPACE, ClueText(4));
-  return ResultType::Success;
-}
-
 ResultType SpriteActionDead::DoAction() {
   auto* sprite = OwnerAs<BaseSprite>();
   if (sprite && !sprite->MonitorDead()) sprite->Dying();
@@ -259,7 +252,7 @@ void RegisterDropLeaves(BehaviorConfigNode& registry) {
   registry.Config<SpriteActionClickClear, SpriteActionClickEnable, SpriteActionClickPrepare, SpriteActionClickDrop,
                   SpriteActionClickDropDead, SpriteConditionEnableClickDrop, SpriteActionUnableClickDropNotify,
                   SpriteActionTipsNotify, SpriteActionTimeDrop, SpriteActionTimeDropFull, SpriteActionSurvialDrop,
-                  SpriteConditionDropCellCheck, BubbleActionNoCellNotify, SpriteActionDead, SpriteRegisterDead>();
+                  SpriteConditionDropCellCheck, SpriteActionDead, SpriteRegisterDead>();
 }
 
 }  // namespace fern

@@ -17,6 +17,10 @@ class BuffManager : public SingletonObject<BuffManager> {
  public:
   // The strongest active one of its kind, or none.
   Ptr<Buff> GetBuff(BuffType type) const;
+  // Spends one use of the strongest of its kind.
+  void UseBuff(BuffType type);
+  // Forgets the buffs of the map that is left.
+  void Clean();
   void ChangeUser() override;
 };
 

@@ -4,6 +4,10 @@ namespace fern {
 
 Ptr<Buff> BuffManager::GetBuff(BuffType) const { return nullptr; }
 
+void BuffManager::UseBuff(BuffType) {}
+
+void BuffManager::Clean() {}
+
 void BuffManager::ChangeUser() {}
 
 }  // namespace fern

@@ -8,6 +8,9 @@ namespace fern {
 class FeedSystem : public Object {
  public:
   int GetReapTimes() const;
+  // One more portion of food for the pets.
+  void AddFood();
+  void Update();
 };
 
 }  // namespace fern

@@ -3,5 +3,7 @@
 namespace fern {
 
 int FeedSystem::GetReapTimes() const { return 0; }
+void FeedSystem::AddFood() {}
+void FeedSystem::Update() {}
 
 }  // namespace fern

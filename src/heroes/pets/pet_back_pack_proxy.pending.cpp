@@ -4,4 +4,6 @@ namespace fern {
 
 Ptr<ParcelSpriteData> PetBackPackProxy::GetData(int) const { return nullptr; }
 
+void PetBackPackProxy::Release() {}
+
 }  // namespace fern

@@ -14,6 +14,10 @@ FERN_MESSAGE(MSG_BOTTOM_ADD_BORDER, int, BorderFunctionEnum, bool, bool, bool, b
 FERN_MESSAGE(MSG_BOTTOM_REMOVE_BORDER, int);
 FERN_MESSAGE(MSG_BOTTOM_ADD_BASE_BORDER, int, BorderFunctionEnum, bool, bool, bool, bool);
 FERN_MESSAGE(MSG_BOTTOM_REMOVE_BASE_BORDER, int);
+// The same marks under the articles of the held one's kind, and whether the held one builds faster.
+FERN_MESSAGE(MSG_BOTTOM_ADD_SAME_BORDER, int, BorderFunctionEnum, bool, bool, bool, bool);
+FERN_MESSAGE(MSG_BOTTOM_REMOVE_SAME_BORDER, int);
+FERN_MESSAGE(MSG_BORDER_CHOOSE_STATUS, bool);
 
 // Red marks: on the polluted cells under a dragged article, and on the cell under the shovel.
 FERN_MESSAGE(MSG_CELL_SET_INFECT_BORDER, int64_t, Cell, Vec3);  // sprite type, size, world position

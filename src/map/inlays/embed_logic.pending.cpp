@@ -8,4 +8,8 @@ void EmbedLogic::OnCellUnlock(Cell) {}
 
 void EmbedLogic::Release() {}
 
+void EmbedLogic::OnPreembed(RectInt, int) {}
+
+void EmbedLogic::OnTryToUnlockEmbedArticle(RectInt, int) {}
+
 }  // namespace fern

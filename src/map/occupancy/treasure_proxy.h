@@ -68,6 +68,8 @@ class TreasureProxy : public Object, public IServiceHandler {
   void OnCellStateChange(Cell cell, CellState current, CellState previous);
   // Logs each cell that is held by something which is no longer an article.
   void CheckMap() const;
+  // Forgets the map that is left.
+  void Release();
   void PrintHistory(Cell cell) const { mapspr.ShowHistory(cell); }
 
   void ChangeUser() override {}

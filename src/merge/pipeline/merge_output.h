@@ -28,6 +28,8 @@ class MergeOutput : public Object {
   };
 
   explicit MergeOutput(const Ptr<FixedRandom>& random);
+  // Ends the cool-downs of the map that is left.
+  void Destroy();
 
   // The count rule: three make one and five make two.
   static MergeCount GetMergeCount(int originCount);

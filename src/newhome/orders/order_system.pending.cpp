@@ -10,4 +10,6 @@ void OrderSystem::LoadArchive() {}
 
 int OrderSystem::GetFoodForBI(int) const { return 0; }
 
+void OrderSystem::InitSystem() {}
+
 }  // namespace fern

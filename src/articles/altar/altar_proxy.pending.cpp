@@ -1,0 +1,7 @@
+#include "articles/altar/altar_proxy.h"
+
+namespace fern {
+
+void AltarProxy::Release() {}
+
+}  // namespace fern

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/object.h"
+
+namespace fern {
+
+// The home characters that were summoned into other maps.
+class SummonProxy : public Object {
+ public:
+  // Whether the character with this lasting id is away in another map.
+  bool IsSummonerByStorage(int64_t storageId) const;
+  void Summoner(int tableId, int64_t sourceStorageId, int sourceLevelId, int64_t summonStorageId, int summonLevelId);
+};
+
+}  // namespace fern

@@ -1,0 +1,8 @@
+#include "heroes/summon/summon_proxy.h"
+
+namespace fern {
+
+bool SummonProxy::IsSummonerByStorage(int64_t) const { return false; }
+void SummonProxy::Summoner(int, int64_t, int, int64_t, int) {}
+
+}  // namespace fern

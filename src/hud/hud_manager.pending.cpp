@@ -1,0 +1,17 @@
+#include "hud/hud_manager.h"
+
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_view_base.h"
+#include "map/scene_manager.h"
+
+namespace fern {
+
+void HUDManager::OnMade() {}
+
+void HUDManager::EnterLevelScene(const Ref<SceneManager>&) {}
+
+void HUDManager::Update() {}
+
+void HUDManager::Release() {}
+
+}  // namespace fern

@@ -1,0 +1,321 @@
+#include "level/game_level_event.h"
+
+#include "ads_analytics/ad_award_logic.h"
+#include "ads_analytics/bi_event_helper.h"
+#include "config/levels/level_config.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "level/bubble_item.h"
+#include "level/game_msg_center.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
+#include "level/level_system.h"
+#include "level/messages.h"
+#include "map/input/choose_target.h"
+#include "merge/articles/drag_behind_controller.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/drop_logic.h"
+#include "merge/drops/pending/drop_archive_data.h"
+#include "merge/drops/placement/drop_place_search.h"
+#include "merge/messages.h"
+#include "merge/pipeline/merge_output.h"
+#include "merge/pipeline/merge_system.h"
+#include "persistence/player.h"
+#include "persistence/storage_manager.h"
+#include "specials/bubbles/messages.h"
+#include "sprites/animation/sprite_sequence_ani_data.h"
+#include "sprites/animation/sprite_speak_controller.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/data/sprite_archive_data.h"
+#include "sprites/life/sprite_accelerate_elapse_time.h"
+#include "sprites/messages.h"
+#include "sprites/sprite_proxy.h"
+#include "tasks/messages.h"
+
+namespace fern {
+
+GameLevelEvent::GameLevelEvent(const Services& services)
+    : levelId(services.levelId),
+      spriteMgr(services.spriteMgr),
+      sceneMgr(services.sceneMgr),
+      treasureMediator(services.treasureMediator),
+      mergeSystem(services.mergeSystem),
+      chooseTarget(services.chooseTarget),
+      spriteReplace(services.spriteReplace),
+      dropLogic(services.dropLogic),
+      mergeOutput(services.mergeOutput),
+      treatLogic(services.treatLogic),
+      fixedRandom(services.fixedRandom),
+      btUpdateManager(services.btUpdateManager),
+      bulletManager(services.bulletManager),
+      spriteStateMachineManager(services.spriteStateMachineManager),
+      msgCenter(services.msgCenter),
+      mergeCloudGenerateController(services.mergeCloudGenerateController),
+      borderManager(services.borderManager),
+      incidentManager(services.incidentManager),
+      levelSystem(services.levelSystem),
+      cameraController(services.cameraController),
+      levelRewardHandle(services.levelRewardHandle) {
+  _dropPlaceSearch = std::make_unique<DropPlaceSearch>(treasureMediator);
+  spriteSpeakController = Make<SpriteSpeakController>();
+  adAwardLogic = Make<AdAwardLogic>(treasureMediator);
+  dragBehindController = Make<DragBehindController>();
+}
+
+GameLevelEvent::~GameLevelEvent() = default;
+
+// Every listener that is added here is taken out again by RelieveEvent, with the same pair.
+void GameLevelEvent::BindEvent() {
+  ChooseTarget& choose = *chooseTarget;
+  choose.AddChoosePersistentMoveListener({this, &GameLevelEvent::OnChoosePersistentDragMoveEvent});
+  choose.AddChooseDragMoveListener({this, &GameLevelEvent::OnChooseDragMoveEvent});
+  choose.AddChooseDragEndListener({this, &GameLevelEvent::OnChooseDragOverEvent});
+  choose.AddChooseSpriteListener({this, &GameLevelEvent::OnChooseSpritePossessEvent});
+  choose.AddChooseSpriteMoveToPosListener({this, &GameLevelEvent::OnChooseClickCellEvent});
+  choose.AddChooseSpriteReleaseListener({this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
+
+  MergeSystem& merges = *mergeSystem;
+  merges.AddMergeListener({this, &GameLevelEvent::OnMergeMomentEvent});
+  merges.AddMergeSucceedListener(
+      {this, static_cast<void (GameLevelEvent::*)(Cell, std::vector<int>, int, int, int, int)>(
+                 &GameLevelEvent::OnMergeEvent)});
+  merges.AddMergeFaildListener({this, &GameLevelEvent::OnMergeFailEvent});
+  merges.AddMergeRetrivalResultListener({this, &GameLevelEvent::OnRetrievalMergeResultEvent});
+  merges.AddPrepareMergeActionListener({this, &GameLevelEvent::OnPrepareMergeActionEvent});
+
+  DropLogic& drops = *dropLogic;
+  drops.DropArticleEvent.Add({this, &GameLevelEvent::OnDropArticleEvent});
+  drops.DropMonsterEvent.Add({this, &GameLevelEvent::OnDropMonsterEvent});
+  drops.DropBubbleEvent.Add(
+      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
+  drops.DropToLevelEvent.Add({this, &GameLevelEvent::DropToLevel});
+  adAwardLogic->AddDropBubbleEvent(
+      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
+
+  mergeOutput->AddDropArticleEvent({this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
+  mergeOutput->AddDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
+  mergeOutput->AddMergeCloudEvent({this, &GameLevelEvent::OnMergeCloud});
+  dragBehindController->RegisterEvent();
+  spriteMgr->AddSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
+
+  BindRelay();
+  BindBus();
+  spriteSpeakController->RegisterEvent();
+}
+
+void GameLevelEvent::BindRelay() {
+  GameMsgCenter& relay = *msgCenter;
+  relay.AddCreateSpriteListener({this, &GameLevelEvent::OnSpriteCreate});
+  relay.AddCreateSpriteByMergeListener({this, &GameLevelEvent::OnSpriteCreateByMerge});
+  relay.AddSpriteRemoveListener({this, &GameLevelEvent::OnSpriteRemoveEvent});
+  relay.AddSpriteDyingListener({this, &GameLevelEvent::OnSpriteDyingEvent});
+  relay.AddTransportPositionListener({this, &GameLevelEvent::OnTransportPosition});
+  relay.AddStartToDropEvent({this, &GameLevelEvent::OnStartToDropEvent});
+  relay.AddStartToDropSpriteEvent({this, &GameLevelEvent::OnStartToDropSpriteEvent});
+  relay.AddDragBehind({this, &GameLevelEvent::OnDragBehind});
+  relay.AddFindCell({this, &GameLevelEvent::OnFindCell});
+  relay.AddDropCellCheck({this, &GameLevelEvent::OnDropCellCheck});
+  relay.AddDropArticleCellCheck({this, &GameLevelEvent::OnDropArticleCellCheck});
+  relay.AddStartToDropDataEvent({this, &GameLevelEvent::OnStartTryDrop});
+  relay.AddOnDropProbability({this, &GameLevelEvent::OnDropProbability});
+  relay.AddLevelPropertyEvent({this, &GameLevelEvent::OnLevelProperty});
+  relay.AddRouteEvent({this, &GameLevelEvent::OnRoute});
+  relay.AddLevelComplete({this, &GameLevelEvent::OnLevelComplete});
+  relay.AddNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
+  relay.AddDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
+                                     &GameLevelEvent::OnDropBubbleEvent)});
+  relay.AddDropBubble({this, &GameLevelEvent::OnDropBubble});
+  relay.AddReplaceSpritePlace({this, &GameLevelEvent::OnSpriteReplace});
+  relay.AddAddScoreListener({this, &GameLevelEvent::DoAddScore});
+  relay.AddSystemQuit({this, &GameLevelEvent::OnSystemQuit});
+  relay.AddSystemLeave({this, &GameLevelEvent::OnSystemLeave});
+  relay.AddSystemPause({this, &GameLevelEvent::OnSystemPause});
+  relay.AddGameLogout({this, &GameLevelEvent::OnGameLogout});
+  relay.OnAddDropIllusory({this, &GameLevelEvent::OnDropIllusoryEvent});
+  relay.AddMailPlace({this, &GameLevelEvent::MailPlace});
+  relay.AddCurrentLevel({this, &GameLevelEvent::CurrentLevel});
+  relay.AddStorageWriteInLevelListener({this, &GameLevelEvent::OnStorageWriteInLevel});
+  relay.AddGetDropArchiveData({this, &GameLevelEvent::GetDropArchiveData});
+}
+
+void GameLevelEvent::BindBus() {
+  busListeners.Add(MSG_SPRITE_PUT_DOWN_CELL, {this, &GameLevelEvent::OnSpritePutDownCell});
+  busListeners.Add(MSG_SPRITE_STATISTICS_CHANGED, {this, &GameLevelEvent::OnStatistisChange});
+  busListeners.Add(MSG_DERIVATE_MERGE_FINISH, {this, &GameLevelEvent::OnArticleMergeDone});
+  busListeners.Add(MSG_SPREITE_DATA_ARCHIVE, {this, &GameLevelEvent::AddSpriteArchive});
+  busListeners.Add(MSG_BUBBLE_CREATE_FROM_ARCHIVE, {this, &GameLevelEvent::CreateBubbleFromArchive});
+  busListeners.Add(MSG_SEARCH_EMPTY_CELL, {this, &GameLevelEvent::OnSearchEmptyCell});
+}
+
+void GameLevelEvent::RelieveEvent() {
+  ChooseTarget& choose = *chooseTarget;
+  choose.RemoveChoosePersistentMoveListener({this, &GameLevelEvent::OnChoosePersistentDragMoveEvent});
+  choose.RemoveChooseDragMoveListener({this, &GameLevelEvent::OnChooseDragMoveEvent});
+  choose.RemoveChooseDragEndListener({this, &GameLevelEvent::OnChooseDragOverEvent});
+  choose.RemoveChooseSpriteListener({this, &GameLevelEvent::OnChooseSpritePossessEvent});
+  choose.RemoveChooseSpriteMoveToPosListener({this, &GameLevelEvent::OnChooseClickCellEvent});
+  choose.RemoveChooseSpriteReleaseListener({this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
+
+  MergeSystem& merges = *mergeSystem;
+  merges.RemoveMergeListener({this, &GameLevelEvent::OnMergeMomentEvent});
+  merges.RemoveMergeSucceedListener(
+      {this, static_cast<void (GameLevelEvent::*)(Cell, std::vector<int>, int, int, int, int)>(
+                 &GameLevelEvent::OnMergeEvent)});
+  merges.RemoveMergeFaildListener({this, &GameLevelEvent::OnMergeFailEvent});
+  merges.RemoveMergeRetrivalResultListener({this, &GameLevelEvent::OnRetrievalMergeResultEvent});
+  merges.RemovePrepareMergeActionListener({this, &GameLevelEvent::OnPrepareMergeActionEvent});
+
+  DropLogic& drops = *dropLogic;
+  drops.DropArticleEvent.Remove({this, &GameLevelEvent::OnDropArticleEvent});
+  drops.DropMonsterEvent.Remove({this, &GameLevelEvent::OnDropMonsterEvent});
+  drops.DropBubbleEvent.Remove(
+      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
+  drops.DropToLevelEvent.Remove({this, &GameLevelEvent::DropToLevel});
+  adAwardLogic->Release();
+  adAwardLogic->RemoveDropBubbleEvent(
+      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
+
+  mergeOutput->RemoveDropArticleEvent({this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
+  mergeOutput->RemoveDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
+  mergeOutput->RemoveMergeCloudEvent({this, &GameLevelEvent::OnMergeCloud});
+  dragBehindController->UnRegisterEvent();
+  spriteMgr->RemoveSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
+
+  RelieveRelay();
+  busListeners.Clear();
+  spriteSpeakController->UnRegisterEvent();
+}
+
+void GameLevelEvent::RelieveRelay() {
+  GameMsgCenter& relay = *msgCenter;
+  relay.RemoveCreateSpriteListener({this, &GameLevelEvent::OnSpriteCreate});
+  relay.RemoveCreateSpriteByMergeListener({this, &GameLevelEvent::OnSpriteCreateByMerge});
+  relay.RemoveSpriteRemoveListener({this, &GameLevelEvent::OnSpriteRemoveEvent});
+  relay.RemoveSpriteDyingListener({this, &GameLevelEvent::OnSpriteDyingEvent});
+  relay.RemoveTransportPositionListener({this, &GameLevelEvent::OnTransportPosition});
+  relay.RemoveStartToDropEvent({this, &GameLevelEvent::OnStartToDropEvent});
+  relay.RemoveStartToDropSpriteEvent({this, &GameLevelEvent::OnStartToDropSpriteEvent});
+  relay.RemoveDragBehind({this, &GameLevelEvent::OnDragBehind});
+  relay.RemoveFindCell({this, &GameLevelEvent::OnFindCell});
+  relay.RemoveDropCellCheck({this, &GameLevelEvent::OnDropCellCheck});
+  relay.RemoveDropArticleCellCheck({this, &GameLevelEvent::OnDropArticleCellCheck});
+  relay.RemoveStartToDropDataEvent({this, &GameLevelEvent::OnStartTryDrop});
+  relay.RemoveOnDropProbability({this, &GameLevelEvent::OnDropProbability});
+  relay.RemoveLevelPropertyEvent({this, &GameLevelEvent::OnLevelProperty});
+  relay.RemoveRouteEvent({this, &GameLevelEvent::OnRoute});
+  relay.RemoveLevelComplete({this, &GameLevelEvent::OnLevelComplete});
+  relay.RemoveNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
+  relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
+                                        &GameLevelEvent::OnDropBubbleEvent)});
+  relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});
+  relay.RemoveReplaceSpritePlace({this, &GameLevelEvent::OnSpriteReplace});
+  relay.RemoveAddScoreListener({this, &GameLevelEvent::DoAddScore});
+  relay.RemoveSystemQuit({this, &GameLevelEvent::OnSystemQuit});
+  relay.RemoveSystemLeave({this, &GameLevelEvent::OnSystemLeave});
+  relay.RemoveSystemPause({this, &GameLevelEvent::OnSystemPause});
+  relay.RemoveGameLogout({this, &GameLevelEvent::OnGameLogout});
+  relay.OnRemoveDropIllusory({this, &GameLevelEvent::OnDropIllusoryEvent});
+  relay.RemoveMailPlace({this, &GameLevelEvent::MailPlace});
+  relay.RemoveCurrentLevel({this, &GameLevelEvent::CurrentLevel});
+  relay.RemoveStorageWriteInLevelListener({this, &GameLevelEvent::OnStorageWriteInLevel});
+  relay.RemoveGetDropArchiveData({this, &GameLevelEvent::GetDropArchiveData});
+}
+
+LevelPersistentController* GameLevelEvent::DataController() const {
+  return levelSystem ? levelSystem->DataController.Get() : nullptr;
+}
+
+// Winning, losing and resetting throw the map's save away; leaving keeps it. Each saves the map and the player.
+void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
+  LevelPersistentController* save = DataController();
+  switch (levelCompleteStuta) {
+    case LevelCompleteStuta::Succeed:
+      Notify(MSG_TASK_NOTIFYTASK_COMPLETELEVEL);
+      BIEventHelper::level.action = BI::LevelAction::成功;
+      if (save) save->Destory();
+      if (levelId == 651) BIEventHelper::SendEventOnlyAF("first_timelimit_id651");
+      BIEventHelper::OnLevelSuccess(levelId);
+      break;
+    case LevelCompleteStuta::Failed:
+      BIEventHelper::level.action = BI::LevelAction::失败;
+      if (save) save->Destory();
+      break;
+    case LevelCompleteStuta::Sync:
+      BIEventHelper::level.action = BI::LevelAction::主动退出;
+      if (save) save->SyncData();
+      break;
+    case LevelCompleteStuta::Reset:
+      BIEventHelper::level.action = BI::LevelAction::主动退出;
+      if (save) save->Destory();
+      break;
+  }
+  StorageManager& storage = StorageManager::GetInstance();
+  storage.SaveLevelOri(levelId, true);
+  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
+  storage.SavePlayerOri(true);
+}
+
+// Going to the background writes the map into the archive, which is then saved whole; coming back catches up.
+void GameLevelEvent::OnSystemPause(bool pause, int64_t intervalTime) {
+  if (pause) {
+    if (LevelPersistentController* save = DataController()) save->SyncData();
+  } else {
+    SpriteAccelerateElapseTime::Accelerate(intervalTime / 1000);
+  }
+}
+
+void GameLevelEvent::OnSystemQuit() {
+  if (LevelPersistentController* save = DataController()) save->SyncData();
+  StorageManager::GetInstance().SaveLevelOri(levelId, false);
+}
+
+void GameLevelEvent::OnSystemLeave(bool) {}
+
+void GameLevelEvent::OnGameLogout(bool) { Logger::Log("GameLevelEvent OnGameLogout"); }
+
+void GameLevelEvent::OnStorageWriteInLevel(int type, bool, bool) {
+  StorageManager& storage = StorageManager::GetInstance();
+  if (type == GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER) {
+    if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
+    storage.SavePlayerOri(true);
+  } else if (type == GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL) {
+    if (LevelPersistentController* save = DataController()) save->SyncData();
+    storage.SaveLevelOri(levelId, true);
+  }
+}
+
+void GameLevelEvent::DoAddScore(int score) {
+  if (LevelPersistentController* save = DataController(); save && save->data) save->data->score += score;
+}
+
+void GameLevelEvent::AddSpriteArchive(Ptr<BaseSpriteData> data) {
+  if (LevelPersistentController* save = DataController()) save->AddSpriteData(data);
+}
+
+// Only the first bubble that waits is made.
+void GameLevelEvent::CreateBubbleFromArchive() {
+  LevelPersistentController* save = DataController();
+  if (!save || !save->data) return;
+  for (const Ptr<BubbleSpriteData>& bubble : save->data->spriteArchiveData->BubbleDataList) {
+    if (bubble->IsCreate) continue;
+    spriteMgr->AddFromeArchive(bubble, true);
+    return;
+  }
+}
+
+Ptr<DropArchiveData> GameLevelEvent::GetDropArchiveData() {
+  LevelPersistentController* save = DataController();
+  return save && save->data ? save->data->dropArchiveData : nullptr;
+}
+
+int GameLevelEvent::CurrentLevel() { return levelId; }
+
+// The map lies at the world's origin, so the level's drop point is a world point.
+Vec3 GameLevelEvent::MailPlace() {
+  LevelPersistentController* save = DataController();
+  return save && save->lc ? save->lc->drop.GetDropPosition() : Vec3(0);
+}
+
+}  // namespace fern

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/ordered_map.h"
+#include "core/bus/subscriptions.h"
+
+namespace fern {
+
+class AdAwardLogic;
+class ArticleSprite;
+class BaseSpriteData;
+class BorderManager;
+class BulletManager;
+class CameraController;
+class ChooseTarget;
+class DragBehindController;
+class DropArchiveData;
+class DropLogic;
+class DropPlaceSearch;
+class FixedRandom;
+class GameMsgCenter;
+class IncidentManager;
+class LevelPersistentController;
+class LevelRewardHandle;
+class LevelSystem;
+class MergeCloudGenerateController;
+class MergeOutput;
+class MergeSystem;
+class NormalArticle;
+class NormalArticleData;
+class SceneManager;
+class SpriteBTUpdateManager;
+class SpriteProxy;
+class SpriteReplace;
+class SpriteSequenceAniData;
+class SpriteSpeakController;
+class SpriteStateMachineManager;
+class TreasureProxy;
+class TreatLogic;
+class BubbleItemData;
+enum class LevelCompleteStuta;
+enum class SpriteOperator;
+struct BubbleItem;
+struct DropEntityData;
+struct DropInputDropData;
+struct DropProbability;
+struct TryDropData;
+
+// The event hub of the open map. It listens to picking, merging, dropping, the sprite registry and the map's relay,
+// and carries out what each event means: merges, drops, new and dying sprites, and the saves that the map asks for.
+class GameLevelEvent : public Object {
+ public:
+  // The map's services that the hub works with. It owns none of them.
+  struct Services {
+    int levelId = 0;
+    Ptr<SpriteProxy> spriteMgr;
+    Ptr<SceneManager> sceneMgr;
+    Ptr<TreasureProxy> treasureMediator;
+    Ptr<MergeSystem> mergeSystem;
+    Ptr<ChooseTarget> chooseTarget;
+    Ptr<SpriteReplace> spriteReplace;
+    Ptr<DropLogic> dropLogic;
+    Ptr<MergeOutput> mergeOutput;
+    Ptr<TreatLogic> treatLogic;
+    Ptr<FixedRandom> fixedRandom;
+    Ptr<SpriteBTUpdateManager> btUpdateManager;
+    Ptr<BulletManager> bulletManager;
+    Ptr<SpriteStateMachineManager> spriteStateMachineManager;
+    Ptr<GameMsgCenter> msgCenter;
+    Ptr<MergeCloudGenerateController> mergeCloudGenerateController;
+    Ptr<BorderManager> borderManager;
+    Ptr<IncidentManager> incidentManager;
+    Ptr<LevelSystem> levelSystem;
+    Ptr<CameraController> cameraController;
+    Ptr<LevelRewardHandle> levelRewardHandle;
+  };
+
+  explicit GameLevelEvent(const Services& services);
+  ~GameLevelEvent() override;
+
+  // Once each: while the map is entered, before it loads, and when it is left, before its services go.
+  void BindEvent();
+  void RelieveEvent();
+
+  // Picking and dragging.
+  void OnChooseSpritePossessEvent(int sprID);
+  void OnChooseSpriteReleaseEvent(int sprID);
+  void OnChoosePersistentDragMoveEvent(Cell cellCoordinate, Vec3 worldPos, Vec2 scrPos, int sprID);
+  void OnChooseDragMoveEvent(Cell cellCoordinate, Vec3 worldPos, Vec2 scrPos, int sprID);
+  void OnChooseDragOverEvent(Cell cellCoordinate, Cell finalValidCellCoordinate, Vec3 worldPos, int sprID);
+  void OnChooseClickCellEvent(Cell cellCoordinate, Vec3 worldPos, int sprID);
+  bool CanIgnoreOverlap() const;
+  std::string OnLevelProperty(std::string field);
+  std::vector<Vec4> OnRoute(Vec3 start, Vec3 target);
+  void OnDragBehind(int spriteId, int handleType, std::vector<int> behindList);
+
+  // Merging.
+  void OnRetrievalMergeResultEvent(bool canMerge, std::vector<int> sprids);
+  void OnPrepareMergeActionEvent(bool action, int target, int current);
+  void OnMergeMomentEvent(Cell cell, int triggerArticleID, int mergeID, int comboIndex, int mainArticleID);
+  void OnMergeEvent(Cell cell, std::vector<int> articles, int triggerArticleID, int comboIndex, int mergeID,
+                    int sourceArticleID);
+  void MergeBI(int id, int count);
+  void PlayMergeSound(std::string name);
+  void OnNeedFocusSprite(int spriteID, bool changeSize, bool isTutorial);
+  void OnArticleMergeDone();
+  void OnMergeFailEvent(Cell cell, int articleId, int mergeID);
+
+  // The sprites' lives.
+  void OnSpriteCreate(Ptr<BaseSpriteData> data, Ptr<SpriteSequenceAniData> borningAniData);
+  void OnSpriteCreateByMerge(Ptr<BaseSpriteData> data, int mergeID, Ptr<SpriteSequenceAniData> borningAniData);
+  void OnSpriteChange(int id, SpriteOperator opera);
+  void OnSpriteDyingEvent(int spriteID);
+  void OnSpriteRemoveEvent(int spriteID);
+  void OnStatistisChange(int articleTableId, int count);
+  void OnSpriteReplace(int articleId, Cell toCoordinate);
+  void OnSpritePutDownCell(int articleId, Cell coordinate);
+
+  // Requests for drops, and questions of room.
+  void OnStartToDropEvent(const DropInputDropData& dropInputData);
+  void OnStartToDropSpriteEvent(const DropEntityData& dropEntityData);
+  TryDropData OnStartTryDrop(int dropId);
+  DropProbability OnDropProbability(int dropId);
+  void OnMergeDrop(int mergeId, int combinIndex, const DropInputDropData& dropInputData);
+  void OnStartToDropSpriteWhenMergeEvent(int mergeID, int comboIndex, const DropEntityData& dropEntityData);
+  void OnMergeCloud(int dropID, bool is1x1, std::vector<Cell> cells, Cell mergeCell);
+  bool DropToLevel(const DropEntityData& dropEntityData);
+  std::optional<Cell> OnFindCell(const DropEntityData& dropEntityData, Cell size);
+  bool OnDropCellCheck(int dropId, Cell coordinate, int sourceSpriteId);
+  bool OnDropArticleCellCheck(int sourceSpriteId, int articleId, Cell coordinate, int placeType);
+  void OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack);
+  void OnSearchEmptyCell(Cell coordinate, Cell size, const Action<bool, Cell>& callBack);
+
+  // What becomes of a drop on this map.
+  void OnDropArticleEvent(int mergeId, const DropEntityData& dropEntityData, bool isFromMerge);
+  bool DropEntitToCreate(const DropEntityData& dropEntityData);
+  Ptr<NormalArticleData> DropEntityToArticleData(const DropEntityData& dropEntityData);
+  Ptr<SpriteSequenceAniData> DropEntityToAniData(const DropEntityData& dropEntityData);
+  void OnDropIllusoryEvent(const DropEntityData& dropEntityData);
+  void OnDropMonsterEvent(const DropEntityData& dropEntityData);
+  void OnDropBubbleEvent(const DropEntityData& dropEntityData);
+  void OnDropBubble(int bubbleId, int dropId, Vec3 position);
+  void OnDropBubbleEvent(int bubbleId, std::vector<BubbleItem> itemList, Vec3 position);
+  void DropBubble(int bubbleId, int64_t sourceType, const std::vector<Ptr<BubbleItemData>>& dataList, Vec3 position);
+
+  // Saves and the map's data.
+  void OnLevelComplete(LevelCompleteStuta levelCompleteStuta);
+  void OnSystemPause(bool pause, int64_t intervalTime);
+  void OnSystemQuit();
+  void OnSystemLeave(bool leave);
+  void OnGameLogout(bool success);
+  void OnStorageWriteInLevel(int type, bool syncdata, bool async);
+  void DoAddScore(int score);
+  void AddSpriteArchive(Ptr<BaseSpriteData> data);
+  void CreateBubbleFromArchive();
+  Ptr<DropArchiveData> GetDropArchiveData();
+  int CurrentLevel();
+  Vec3 MailPlace();
+
+ private:
+  LevelPersistentController* DataController() const;
+  void OnArticleDie(NormalArticle* article);
+  void OnImmovableArticleDie(NormalArticle& article);
+  void BindRelay();
+  void RelieveRelay();
+  void BindBus();
+
+  const int levelId;
+  Ptr<SpriteProxy> spriteMgr;
+  Ptr<SceneManager> sceneMgr;
+  Ptr<TreasureProxy> treasureMediator;
+  Ptr<MergeSystem> mergeSystem;
+  Ptr<ChooseTarget> chooseTarget;
+  Ptr<SpriteReplace> spriteReplace;
+  Ptr<DragBehindController> dragBehindController;
+  Ptr<DropLogic> dropLogic;
+  Ptr<AdAwardLogic> adAwardLogic;
+  Ptr<MergeOutput> mergeOutput;
+  Ptr<TreatLogic> treatLogic;
+  Ptr<FixedRandom> fixedRandom;
+  Ptr<SpriteBTUpdateManager> btUpdateManager;
+  Ptr<BulletManager> bulletManager;
+  Ptr<SpriteStateMachineManager> spriteStateMachineManager;
+  Ptr<GameMsgCenter> msgCenter;
+  Ptr<MergeCloudGenerateController> mergeCloudGenerateController;
+  Ptr<BorderManager> borderManager;
+  Ptr<IncidentManager> incidentManager;
+  Ptr<LevelSystem> levelSystem;
+  Ptr<CameraController> cameraController;
+  Ptr<LevelRewardHandle> levelRewardHandle;
+  std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;
+  Ptr<SpriteSpeakController> spriteSpeakController;
+  std::vector<int> _treasureList;
+  std::vector<Cell> _mergeCells;
+  OrderedMap<std::string, std::string> biParas;
+
+  Subscriptions busListeners;
+};
+
+}  // namespace fern

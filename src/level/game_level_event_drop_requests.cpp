@@ -1,0 +1,133 @@
+#include "base/parse.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "checkin_mail/mail_post_data.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "heroes/buffs/buff_manager.h"
+#include "level/game_level_event.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/scene_manager.h"
+#include "map/search/place_search.h"
+#include "map/search/roll_search.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/drop_logic.h"
+#include "merge/drops/placement/drop_place_search.h"
+#include "specials/clouds/merge_cloud_generate_controller.h"
+#include "ui/messages.h"
+
+namespace fern {
+
+using namespace GameConstants;
+
+namespace {
+
+constexpr int kMailBubble = 3;
+
+}  // namespace
+
+void GameLevelEvent::OnStartToDropEvent(const DropInputDropData& dropInputData) {
+  Logger::Log(Logger::StrConcat("OnStartToDropGroupEvent:", dropInputData.dropId,
+                                "   dropCoordinate:", dropInputData.sourcePosition));
+  dropLogic->Drop(levelId, dropInputData);
+}
+
+void GameLevelEvent::OnStartToDropSpriteEvent(const DropEntityData& dropEntityData) {
+  dropLogic->DropItem(dropEntityData);
+}
+
+TryDropData GameLevelEvent::OnStartTryDrop(int dropId) {
+  return dropLogic->TryDrop(levelId, DropInputDropData::Of(dropId));
+}
+
+DropProbability GameLevelEvent::OnDropProbability(int dropId) {
+  return dropLogic->DropProbability(levelId, DropInputDropData::Of(dropId));
+}
+
+void GameLevelEvent::OnMergeDrop(int mergeId, int combinIndex, const DropInputDropData& dropInputData) {
+  dropLogic->MergeDrop(levelId, mergeId, combinIndex, dropInputData);
+}
+
+void GameLevelEvent::OnStartToDropSpriteWhenMergeEvent(int mergeID, int comboIndex,
+                                                       const DropEntityData& dropEntityData) {
+  dropLogic->MergeDrop(mergeID, comboIndex, dropEntityData);
+}
+
+// A merge that raises a rain cloud rolls exactly one, and spends the hero's rain buff on it.
+void GameLevelEvent::OnMergeCloud(int dropID, bool is1x1, std::vector<Cell> cells, Cell mergeCell) {
+  const DropInputDropData request(-1, SPRITE_SOURCE_MERGE, Cell(0), -1, -1, dropID);
+  const TryDropData result = dropLogic->TryDrop(levelId, request);
+  if (result.dataList.size() != 1) {
+    Logger::LogError("合成雨云掉落逻辑错误：数量不对");
+    return;
+  }
+  mergeCloudGenerateController->GenerateMergeCloud(result.dataList[0].tableId, is1x1, cells, mergeCell, dropID);
+  BuffManager::GetInstance().UseBuff(BuffType::RAIN_CLOUD);
+}
+
+// A drop for another map waits in that map's mailbox, and its icon flies to the world map's button.
+bool GameLevelEvent::DropToLevel(const DropEntityData& dropEntityData) {
+  const DropEntityData& drop = dropEntityData;
+  if (drop.dropPlaceType != DropPlaceType::TO_SPECIFIC_LEVEL || drop.toLevelId == levelId || drop.toLevelId < 1) {
+    return false;
+  }
+  if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
+    mail->SendMailBySprite(drop.toLevelId, drop.tableId, drop.dropItemType, drop.productCount,
+                           MailPostData::GetMailBundleID(), drop.bubbleId >= 1 ? drop.bubbleId : kMailBubble);
+  }
+  Notify(MSG_UI_FLY_ITEM, drop.tableId, drop.dropItemType, 1, nullptr, drop.sourcePosition, "btn_WorldMap/icon", 1.0f);
+  return true;
+}
+
+std::optional<Cell> GameLevelEvent::OnFindCell(const DropEntityData& dropEntityData, Cell size) {
+  const DropPlace place = _dropPlaceSearch->SearchPlaceVector2Int(dropEntityData, size);
+  return place.found ? std::optional<Cell>(place.cell) : std::nullopt;
+}
+
+bool GameLevelEvent::OnDropArticleCellCheck(int sourceSpriteId, int articleId, Cell coordinate, int placeType) {
+  const Cell size(TryParseInt(TableDatas::GetDataArticle(articleId, "SizeWidth").value_or("")).value_or(1),
+                  TryParseInt(TableDatas::GetDataArticle(articleId, "SizeHeight").value_or("")).value_or(1));
+  DropEntityData entity(sourceSpriteId, -1, coordinate, -1, -1);
+  entity.tableId = 0;
+  entity.DropState(static_cast<DropPlaceType>(placeType), ARTICLE_STATE_STANDARD);
+  return _dropPlaceSearch->SearchPlaceVector2Int(entity, size).found;
+}
+
+// False only when every rolled entry is an ordinary article that finds no room.
+bool GameLevelEvent::OnDropCellCheck(int dropId, Cell coordinate, int sourceSpriteId) {
+  const TryDropData roll = OnStartTryDrop(dropId);
+  if (roll.dataList.empty()) return true;
+  bool result = false;
+  for (const DropEntityData& entry : roll.dataList) {
+    if (entry.dropItemType != GAMEOBJECT_SPRITE_ARTICLE) {
+      result = true;
+    } else if (entry.tableId < 1 || entry.articleState == ARTICLE_STATE_BUBBLE) {
+      result = true;
+    } else if (OnDropArticleCellCheck(sourceSpriteId, entry.tableId, coordinate,
+                                      static_cast<int>(entry.dropPlaceType))) {
+      return true;
+    }
+  }
+  return result;
+}
+
+// A carried article goes beside others of its kind where it can, and else to the nearest free place.
+void GameLevelEvent::OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack) {
+  std::optional<Cell> found = ClusterSearch::Search(*treasureMediator, tableId, size);
+  if (found) {
+    Logger::LogWarning(Logger::StrConcat("1111:", *found));
+  } else {
+    found = PlaceSearch::SearchEmpty(*treasureMediator, MapTransfer::ConvertWorldToCell(worldPos), size);
+  }
+  if (callBack) callBack(found.has_value(), found.value_or(Cell(0)));
+}
+
+void GameLevelEvent::OnSearchEmptyCell(Cell coordinate, Cell size, const Action<bool, Cell>& callBack) {
+  const std::optional<Cell> found = PlaceSearch::SearchEmpty(*treasureMediator, coordinate, size);
+  if (callBack) callBack(found.has_value(), found.value_or(Cell(0)));
+}
+
+}  // namespace fern

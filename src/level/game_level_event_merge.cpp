@@ -1,0 +1,209 @@
+#include <algorithm>
+#include <exception>
+
+#include "ads_analytics/messages.h"
+#include "ai/messages.h"
+#include "config/table_datas.h"
+#include "core/effects/effect_manager.h"
+#include "core/game_constants.h"
+#include "core/game_lookups.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/scheduler.h"
+#include "level/game_level_event.h"
+#include "level/level_statistic_proxy.h"
+#include "level/messages.h"
+#include "map/borders/messages.h"
+#include "map/camera/camera_controller.h"
+#include "map/global_grid.h"
+#include "map/messages.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/articles/article_simple_move.h"
+#include "merge/messages.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "merge/pipeline/merge_output.h"
+#include "persistence/player.h"
+#include "persistence/player/statistic_proxy.h"
+#include "sprites/article_sprite.h"
+#include "sprites/handles/handle_proxy.h"
+#include "sprites/replace/sprite_replace.h"
+#include "sprites/sprite_proxy.h"
+#include "tasks/messages.h"
+#include "tutorial/messages.h"
+#include "tutorial/tutorial.h"
+
+namespace fern {
+
+namespace {
+
+constexpr int kMaxCombo = 10;
+constexpr int64_t kMergeSoundDelay = 150;
+
+bool IsInState(int spriteId, std::string_view state) {
+  const Ptr<HandleProxy>& handles = GameServer::GetInstance().handleProxy;
+  return handles && handles->IsSpriteInState(spriteId, state);
+}
+
+}  // namespace
+
+void GameLevelEvent::OnRetrievalMergeResultEvent(bool canMerge, std::vector<int> sprids) {
+  if (!canMerge) {
+    Notify(MSG_PREPARE_MERGE, std::vector<int>());
+    return;
+  }
+  Notify(MSG_PREPARE_MERGE, sprids);
+  for (int id : sprids) {
+    if (spriteMgr->GetSprite<NormalArticle>(id)) continue;
+    Logger::LogError("预合成中的道具丢失");
+    break;
+  }
+}
+
+void GameLevelEvent::OnPrepareMergeActionEvent(bool action, int target, int current) {
+  const Ptr<ArticleSprite> tarSpr = spriteMgr->GetSprite<ArticleSprite>(target);
+  const Ptr<ArticleSprite> curSpr = spriteMgr->GetSprite<ArticleSprite>(current);
+  if (!tarSpr) {
+    Logger::LogError("tarSpr is null");
+    return;
+  }
+  if (!curSpr) {
+    Logger::LogError("curSpr is null");
+    return;
+  }
+  const bool inPreview = IsInState(current, "ActiveMergePreview") || IsInState(current, "BeMergePreview");
+  if (action) {
+    if (current != target && !inPreview) {
+      Notify(MSG_BOTTOM_ADD_BORDER, current, BorderFunctionEnum::PreMerge, true, false, false, false);
+      Notify(MSG_ARTICLE_UNBIND, current, GameConstants::ARTICLE_UNBIND_FUNCTION_DIC_IN_PREPARE_MERGE, {});
+    }
+    const Vec3 point = tarSpr->ArticleMove() ? tarSpr->ArticleMove()->GetMoveTarget() : tarSpr->Position();
+    curSpr->PrepareMerge(target, point);
+  } else {
+    if (current != target && inPreview) Notify(MSG_BOTTOM_REMOVE_BORDER, current);
+    curSpr->UndoPrepareMerge(current == target);
+  }
+}
+
+void GameLevelEvent::OnMergeMomentEvent(Cell cell, int, int, int comboIndex, int mainArticleID) {
+  const Ptr<ArticleSprite> main = spriteMgr->GetSprite<ArticleSprite>(mainArticleID);
+  if (!main) return;
+  const int combo = std::min(comboIndex, kMaxCombo);
+  Vec3 position = GlobalGrid::ConvertCellToWorld(cell);
+  MaybeText effect;
+  if (combo < 1) {
+    effect = TableDatas::GetDataMerge(main->TableID(), "MergeEffect");
+  } else {
+    effect = TableDatas::GetData("table_combo_show", combo, "ContinuousEffect");
+    if (effect.value_or("").empty()) return;
+    position += Vec3(0, 0.5f, 0);
+  }
+  EffectManager::GetInstance().AddToWorld(effect, position);
+}
+
+void GameLevelEvent::OnMergeEvent(Cell cell, std::vector<int> articles, int triggerArticleID, int comboIndex,
+                                  int mergeID, int sourceArticleID) {
+  const Ptr<NormalArticle> trigger = spriteMgr->GetSprite<NormalArticle>(triggerArticleID);
+  if (!trigger) {
+    Logger::LogError("出错：找不到合成触发物");
+    return;
+  }
+  if (trigger->mergeWildcard) Notify(MSG_TASK_NOTIFYTASK_WILDCARD, trigger->Record()->ID);
+  const Ptr<NormalArticle> source = spriteMgr->GetSprite<NormalArticle>(sourceArticleID);
+  if (!source) {
+    Logger::LogError("出错：找不到原合成物");
+    return;
+  }
+  for (int id : articles) {
+    if (const Ptr<NormalArticle> article = spriteMgr->GetSprite<NormalArticle>(id)) article->Merge();
+  }
+  spriteReplace->ReplaceWaitMerge(cell, articles, sourceArticleID);
+
+  int combo = comboIndex;
+  try {
+    const int articleID = source->Record()->ID;
+    _treasureList.clear();
+    _mergeCells.clear();
+    _mergeCells.push_back(cell);
+    const bool is1x1 = source->size == Cell(1, 1);
+    int returnCount = MergeOutput::GetReturnCount(static_cast<int>(articles.size()));
+    int articleCount = 0;
+    int infectedCount = 0;
+    int seriousCount = 0;
+    for (int id : articles) {
+      const Ptr<NormalArticle> article = spriteMgr->GetSprite<NormalArticle>(id);
+      if (!article) {
+        Logger::LogError("合成时某个物品不存在!");
+        continue;
+      }
+      _treasureList.push_back(article->ArticleData().treasureCost);
+      if (id != triggerArticleID) _mergeCells.push_back(article->Coordinate());
+      ++articleCount;
+      if (treasureMediator->isInfected(article->Coordinate())) ++infectedCount;
+      if (treasureMediator->IsCellState(article->Coordinate(), CellState::Serious)) ++seriousCount;
+      const RectInt bound = article->Bound();
+      for (int y = bound.y; y < bound.y + bound.height; ++y) {
+        for (int x = bound.x; x < bound.x + bound.width; ++x) Notify(MSG_CELL_DO_CURE, Cell(x, y));
+      }
+      if (id != triggerArticleID) {
+        Notify(MSG_BOTTOM_REMOVE_BORDER, id);
+        if (returnCount > 0) {
+          article->UndoMerge(false);
+          --returnCount;
+          continue;
+        }
+      }
+      article->Dying();
+    }
+
+    combo = std::min(comboIndex, kMaxCombo);
+    const std::string comboSound(TableDatas::GetDataArticle(articleID, "ComboSound").value_or(""));
+    if (combo >= 1 && !comboSound.empty()) {
+      Scheduler::GetInstance().Schedule(kMergeSoundDelay, {this, [this, comboSound] { PlayMergeSound(comboSound); }},
+                                        false);
+      SoundManager::GetInstance().PlayOneshotSound(comboSound);
+    }
+    const std::string mergeSound(TableDatas::GetDataMerge(articleID, "SoundMerge").value_or(""));
+    Scheduler::GetInstance().Schedule(kMergeSoundDelay, {this, [this, mergeSound] { PlayMergeSound(mergeSound); }},
+                                      false);
+    mergeOutput->Output(mergeID, cell, articleCount, infectedCount, seriousCount, articleID, combo + 1, _treasureList,
+                        is1x1, _mergeCells);
+    spriteReplace->ReplaceEndMerge();
+    treasureMediator->CheckMap();
+    MergeBI(articleID, articleCount);
+  } catch (const std::exception& error) {
+    Logger::LogError(Logger::StrConcat("合并异常:", error.what()));
+  }
+
+  const int count = static_cast<int>(articles.size());
+  if (const Ptr<StatisticProxy> statistics = PlayerHelper::statistics()) statistics->OnArticleMerage(count, combo > 1);
+  if (const Ptr<LevelStatisticProxy> statistics = PlayerHelper::levelStatistics()) {
+    statistics->OnArticleMerge(levelId, count, combo > 1);
+  }
+  Notify(MSG_TUTORIAL_WAIT_MERGE);
+}
+
+void GameLevelEvent::MergeBI(int id, int count) {
+  Notify(MSG_BI_EVENT, "article_merge", {{"mergenumber", ToText(count)}, {"articleid", ToText(id)}});
+}
+
+void GameLevelEvent::PlayMergeSound(std::string name) { SoundManager::GetInstance().PlayOneshotSound(name); }
+
+void GameLevelEvent::OnNeedFocusSprite(int spriteID, bool changeSize, bool isTutorial) {
+  if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
+  const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(spriteID);
+  if (sprite && cameraController) cameraController->FocusOn(sprite->Position(), changeSize);
+}
+
+void GameLevelEvent::OnArticleMergeDone() {}
+
+void GameLevelEvent::OnMergeFailEvent(Cell cell, int articleId, int) {
+  const Ptr<ArticleSprite> article = treasureMediator->GetArticle(articleId);
+  if (!article) return;
+  Logger::Log(Logger::StrConcat("合成失败，目标位置[", cell, "]"));
+  Logger::Log(Logger::StrConcat("合成检测失败，不构成合成条件[", articleId, "]"));
+  if (!IsInState(articleId, "AboutofDead")) Notify(MSG_REPLACE_SPRITE, articleId, cell);
+}
+
+}  // namespace fern

@@ -1,0 +1,187 @@
+#include "level/game_msg_center.h"
+
+#include "base/parse.h"
+#include "config/table_datas.h"
+#include "core/messages.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
+#include "merge/drops/pending/drop_archive_data.h"
+#include "sprites/animation/sprite_sequence_ani_data.h"
+#include "sprites/data/base_sprite_data.h"
+#include "sprites/messages.h"
+
+namespace fern {
+
+GameMsgCenter::GameMsgCenter() { Init(); }
+
+void GameMsgCenter::Init() {
+  subscriptions.Add(MSG_SPRITE_REMOVE, {this, &GameMsgCenter::OnRemoveSprite});
+  subscriptions.Add(MSG_SPRITE_DYING, {this, &GameMsgCenter::OnSpriteEnterDyingState});
+  subscriptions.Add(MSG_TRANSPORT_POSITION, {this, &GameMsgCenter::OnTransportPosition});
+  subscriptions.Add(MSG_DRAG_BEHIND, {this, &GameMsgCenter::OnDragBehind});
+  subscriptions.Add(MSG_FIND_CELL, {this, &GameMsgCenter::FindCell});
+  subscriptions.Add(MSG_REPLACE_SPRITE, {this, &GameMsgCenter::OnReplaceSpritePlace});
+  subscriptions.Add(MSG_SYSTEM_QUIT, {this, &GameMsgCenter::OnSystemQuit});
+  subscriptions.Add(MSG_SYSTEM_LEAVE, {this, &GameMsgCenter::OnSystemLeave});
+  subscriptions.Add(MSG_SYSTEM_PAUSE, {this, &GameMsgCenter::OnSystemPause});
+  subscriptions.Add(MSG_GAME_LOGOUT, {this, &GameMsgCenter::OnGameLogout});
+  subscriptions.Add(MSG_DROP_ITEM_EVENT, {this, &GameMsgCenter::SendStartToDropSpriteEvent});
+  subscriptions.Add(MSG_DROP, {this, &GameMsgCenter::OnDrop});
+  subscriptions.Add(MSG_DROP_TRYDROPDATA, {this, &GameMsgCenter::SendStartToDropDataEvent});
+  subscriptions.Add(MSG_DROP_PROBABILITY, {this, &GameMsgCenter::GetOnDropProbability});
+  subscriptions.Add(MSG_DROP_BUBBLE_ITEM, {this, &GameMsgCenter::OnDropBubbleItem});
+  subscriptions.Add(MSG_DROP_BUBBLE, {this, &GameMsgCenter::OnDropBubble});
+  subscriptions.Add(MSG_DROP_CELL_CHECK, {this, &GameMsgCenter::DropCellCheck});
+  subscriptions.Add(MSG_DROP_ARTICLE_CHECK, {this, &GameMsgCenter::DropArticleCheck});
+  subscriptions.Add(MSG_LEVEL_PROPERTY, {this, &GameMsgCenter::OnLevelProperty});
+  subscriptions.Add(MSG_CAMERA_FOCUS_SPRITE, {this, &GameMsgCenter::OnCameraFocusSprite});
+  subscriptions.Add(MSG_CREATE_SPRITE, {this, &GameMsgCenter::OnCreateSprite});
+  subscriptions.Add(MSG_CREATE_SPRITE_MERGE, {this, &GameMsgCenter::OnCreateSpriteByMerge});
+  subscriptions.Add(MSG_ROUTE, {this, &GameMsgCenter::OnRoute});
+  subscriptions.Add(MSG_LEVEL_COMPLETE, {this, &GameMsgCenter::OnCompleteLevel});
+  subscriptions.Add(MSG_SCORE_ADDED, {this, &GameMsgCenter::OnScoreAdded});
+  subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &GameMsgCenter::OnLevelLoaded});
+  subscriptions.Add(MSG_DROP_LOGIC_Illusory, {this, &GameMsgCenter::OnDropIllusory});
+  subscriptions.Add(MSG_MAIL_PLACE, {this, &GameMsgCenter::OnMailPlacePosition});
+  subscriptions.Add(MSG_LEVEL_CUR_LEVEL, {this, &GameMsgCenter::CurrentLevelID});
+  subscriptions.Add(MSG_GET_LEVEL_ID, {this, &GameMsgCenter::GetLevelIDFunc});
+  subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
+  subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
+}
+
+void GameMsgCenter::BindLevelID(int levelID) {
+  LevelID = levelID;
+  LevelType = TryParseInt(TableDatas::GetDataLevel(levelID, "Type").value_or("")).value_or(0);
+}
+
+void GameMsgCenter::Release() { subscriptions.Clear(); }
+
+void GameMsgCenter::OnRemoveSprite(int spriteID) { _onSpriteRemove(spriteID); }
+
+void GameMsgCenter::OnSpriteEnterDyingState(int spriteID) { _onSpriteDying(spriteID); }
+
+void GameMsgCenter::OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack) {
+  _onTransportPosition(tableId, size, worldPos, callBack);
+}
+
+void GameMsgCenter::OnDragBehind(int spriteId, int handleType, std::vector<int> behindList) {
+  _onDragBehindEvent(spriteId, handleType, behindList);
+}
+
+void GameMsgCenter::FindCell(const DropEntityData& dropEntityData, Cell size, const Action<bool, Cell>& callBack) {
+  std::optional<Cell> found;
+  if (_onFindCell) found = _onFindCell(dropEntityData, size);
+  if (callBack) callBack(found.has_value(), found.value_or(Cell(0)));
+}
+
+void GameMsgCenter::OnReplaceSpritePlace(int spriteId, Cell coordinate) {
+  _onReplaceSpritePlaceEvent(spriteId, coordinate);
+}
+
+void GameMsgCenter::OnSystemQuit() { _onSystemQuitEvent(); }
+
+void GameMsgCenter::OnSystemLeave(bool leave) { _onSystemLeaveEvent(leave); }
+
+void GameMsgCenter::OnSystemPause(bool pause, int64_t intervalTime) { _onSystemPauseEvent(pause, intervalTime); }
+
+void GameMsgCenter::OnGameLogout(bool success) { _onLogoutEvent(success); }
+
+void GameMsgCenter::SendStartToDropSpriteEvent(const DropEntityData& dropEntityData) {
+  _onStartToDropSpriteEvent(dropEntityData);
+}
+
+void GameMsgCenter::OnDrop(const DropInputDropData& dropItemData) { _onStartToDropEvent(dropItemData); }
+
+void GameMsgCenter::SendStartToDropDataEvent(int dropId, const Action<TryDropData>& callBack) {
+  if (!_onStartToDropDataEvent) return;
+  const TryDropData result = _onStartToDropDataEvent(dropId);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::GetOnDropProbability(int dropId, const Action<DropProbability>& callBack) {
+  if (!_onDropProbability) return;
+  const DropProbability result = _onDropProbability(dropId);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::OnDropBubbleItem(int bubbleId, std::vector<BubbleItem> itemList, Vec3 position) {
+  _onDropBubbleItemEvent(bubbleId, itemList, position);
+}
+
+void GameMsgCenter::OnDropBubble(int bubbleId, int dropId, Vec3 position) {
+  _onDropBubbleEvent(bubbleId, dropId, position);
+}
+
+void GameMsgCenter::DropCellCheck(int dropId, Cell coordinate, int sourceSpriteId, const Action<bool>& callBack) {
+  if (!_onDropCellCheck) return;
+  const bool result = _onDropCellCheck(dropId, coordinate, sourceSpriteId);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::DropArticleCheck(int sourceSpriteId, int articleId, Cell coordinate, int placeType,
+                                     const Action<bool>& callBack) {
+  if (!_onDropArticleCellCheckEvent) return;
+  const bool result = _onDropArticleCellCheckEvent(sourceSpriteId, articleId, coordinate, placeType);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::OnLevelProperty(std::string field, const Action<std::string>& callBack) {
+  if (!_onLevelPropertyEvent) return;
+  const std::string result = _onLevelPropertyEvent(field);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::OnCameraFocusSprite(int spriteID, bool changeSize, bool isTutorial) {
+  _onNeedFocusSprite(spriteID, changeSize, isTutorial);
+}
+
+void GameMsgCenter::OnCreateSprite(Ptr<BaseSpriteData> data, Ptr<SpriteSequenceAniData> borningAniData) {
+  _onCreateSprite(data, borningAniData);
+}
+
+void GameMsgCenter::OnCreateSpriteByMerge(Ptr<BaseSpriteData> data, int mergeID,
+                                          Ptr<SpriteSequenceAniData> borningAniData) {
+  _onCreateSpriteMerge(data, mergeID, borningAniData);
+}
+
+void GameMsgCenter::OnRoute(Vec3 start, Vec3 target, const Action<std::vector<Vec4>>& callBack) {
+  if (!_onRouteEvent) return;
+  const std::vector<Vec4> result = _onRouteEvent(start, target);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::OnCompleteLevel(LevelCompleteStuta levelCompleteStuta) { _onLevelComplete(levelCompleteStuta); }
+
+void GameMsgCenter::OnScoreAdded(int score, int, Cell, uint8_t) { _onAddScore(score); }
+
+void GameMsgCenter::OnLevelLoaded(int) { _onLevelLoaded(); }
+
+void GameMsgCenter::OnDropIllusory(const DropEntityData& data) { _onDropIllusory(data); }
+
+void GameMsgCenter::OnMailPlacePosition(const Action<Vec3>& callBack) {
+  const Vec3 place = _onMailPlace ? _onMailPlace() : Vec3(0);
+  if (callBack) callBack(place);
+}
+
+void GameMsgCenter::CurrentLevelID(const Action<int>& callBack) {
+  const int level = _onCurrentLevel ? _onCurrentLevel() : 0;
+  if (callBack) callBack(level);
+}
+
+void GameMsgCenter::GetLevelIDFunc(const Action<int, int>& callback) {
+  if (callback) callback(LevelID, LevelType);
+}
+
+void GameMsgCenter::OnStorageWriteInLevel(int type, bool syncdata, bool async) {
+  _onStorageWriteInLevel(type, syncdata, async);
+}
+
+void GameMsgCenter::OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack) {
+  const Ptr<DropArchiveData> archive = _onGetDropArchiveData ? _onGetDropArchiveData() : nullptr;
+  if (callBack) callBack(archive);
+}
+
+}  // namespace fern

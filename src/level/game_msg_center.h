@@ -1,0 +1,211 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/geometry.h"
+#include "core/bus/subscriptions.h"
+
+namespace fern {
+
+class BaseSpriteData;
+class DropArchiveData;
+class SpriteSequenceAniData;
+enum class LevelCompleteStuta;
+struct BubbleItem;
+struct DropEntityData;
+struct DropInputDropData;
+struct DropProbability;
+struct TryDropData;
+
+// Turns the bus messages that concern the open map into typed events, which the map's event hub listens to. A question
+// without a listener goes unanswered, except where a default answer is named.
+class GameMsgCenter : public Object {
+ public:
+  GameMsgCenter();
+
+  // Until this, the level and its type are 0.
+  void BindLevelID(int levelID);
+  void Release();
+  int LevelID = 0;
+  int LevelType = 0;
+
+  // Sprites.
+  void AddCreateSpriteListener(const Action<Ptr<BaseSpriteData>, Ptr<SpriteSequenceAniData>>& listener) {
+    _onCreateSprite.Add(listener);
+  }
+  void RemoveCreateSpriteListener(const Action<Ptr<BaseSpriteData>, Ptr<SpriteSequenceAniData>>& listener) {
+    _onCreateSprite.Remove(listener);
+  }
+  void AddCreateSpriteByMergeListener(const Action<Ptr<BaseSpriteData>, int, Ptr<SpriteSequenceAniData>>& listener) {
+    _onCreateSpriteMerge.Add(listener);
+  }
+  void RemoveCreateSpriteByMergeListener(const Action<Ptr<BaseSpriteData>, int, Ptr<SpriteSequenceAniData>>& listener) {
+    _onCreateSpriteMerge.Remove(listener);
+  }
+  void AddSpriteRemoveListener(const Action<int>& listener) { _onSpriteRemove.Add(listener); }
+  void RemoveSpriteRemoveListener(const Action<int>& listener) { _onSpriteRemove.Remove(listener); }
+  void AddSpriteDyingListener(const Action<int>& listener) { _onSpriteDying.Add(listener); }
+  void RemoveSpriteDyingListener(const Action<int>& listener) { _onSpriteDying.Remove(listener); }
+  void AddReplaceSpritePlace(const Action<int, Cell>& listener) { _onReplaceSpritePlaceEvent.Add(listener); }
+  void RemoveReplaceSpritePlace(const Action<int, Cell>& listener) { _onReplaceSpritePlaceEvent.Remove(listener); }
+  void AddDragBehind(const Action<int, int, std::vector<int>>& listener) { _onDragBehindEvent.Add(listener); }
+  void RemoveDragBehind(const Action<int, int, std::vector<int>>& listener) { _onDragBehindEvent.Remove(listener); }
+  void AddNeedFocusSpriteListener(const Action<int, bool, bool>& listener) { _onNeedFocusSprite.Add(listener); }
+  void RemoveNeedFocusSpriteListener(const Action<int, bool, bool>& listener) { _onNeedFocusSprite.Remove(listener); }
+
+  // Drops.
+  void AddTransportPositionListener(const Action<int, Cell, Vec3, Action<bool, Cell>>& listener) {
+    _onTransportPosition.Add(listener);
+  }
+  void RemoveTransportPositionListener(const Action<int, Cell, Vec3, Action<bool, Cell>>& listener) {
+    _onTransportPosition.Remove(listener);
+  }
+  void AddStartToDropEvent(const Action<DropInputDropData>& listener) { _onStartToDropEvent.Add(listener); }
+  void RemoveStartToDropEvent(const Action<DropInputDropData>& listener) { _onStartToDropEvent.Remove(listener); }
+  void AddStartToDropSpriteEvent(const Action<DropEntityData>& listener) { _onStartToDropSpriteEvent.Add(listener); }
+  void RemoveStartToDropSpriteEvent(const Action<DropEntityData>& listener) {
+    _onStartToDropSpriteEvent.Remove(listener);
+  }
+  void AddStartToDropDataEvent(const Delegate<TryDropData(int)>& listener) { _onStartToDropDataEvent.Add(listener); }
+  void RemoveStartToDropDataEvent(const Delegate<TryDropData(int)>& listener) {
+    _onStartToDropDataEvent.Remove(listener);
+  }
+  void AddOnDropProbability(const Delegate<DropProbability(int)>& listener) { _onDropProbability.Add(listener); }
+  void RemoveOnDropProbability(const Delegate<DropProbability(int)>& listener) { _onDropProbability.Remove(listener); }
+  void AddFindCell(const Delegate<std::optional<Cell>(DropEntityData, Cell)>& listener) { _onFindCell.Add(listener); }
+  void RemoveFindCell(const Delegate<std::optional<Cell>(DropEntityData, Cell)>& listener) {
+    _onFindCell.Remove(listener);
+  }
+  void AddDropCellCheck(const Delegate<bool(int, Cell, int)>& listener) { _onDropCellCheck.Add(listener); }
+  void RemoveDropCellCheck(const Delegate<bool(int, Cell, int)>& listener) { _onDropCellCheck.Remove(listener); }
+  void AddDropArticleCellCheck(const Delegate<bool(int, int, Cell, int)>& listener) {
+    _onDropArticleCellCheckEvent.Add(listener);
+  }
+  void RemoveDropArticleCellCheck(const Delegate<bool(int, int, Cell, int)>& listener) {
+    _onDropArticleCellCheckEvent.Remove(listener);
+  }
+  void AddDropBubbleItem(const Action<int, std::vector<BubbleItem>, Vec3>& listener) {
+    _onDropBubbleItemEvent.Add(listener);
+  }
+  void RemoveDropBubbleItem(const Action<int, std::vector<BubbleItem>, Vec3>& listener) {
+    _onDropBubbleItemEvent.Remove(listener);
+  }
+  void AddDropBubble(const Action<int, int, Vec3>& listener) { _onDropBubbleEvent.Add(listener); }
+  void RemoveDropBubble(const Action<int, int, Vec3>& listener) { _onDropBubbleEvent.Remove(listener); }
+  void OnAddDropIllusory(const Action<DropEntityData>& listener) { _onDropIllusory.Add(listener); }
+  void OnRemoveDropIllusory(const Action<DropEntityData>& listener) { _onDropIllusory.Remove(listener); }
+
+  // Questions about the map.
+  void AddLevelPropertyEvent(const Delegate<std::string(std::string)>& listener) {
+    _onLevelPropertyEvent.Add(listener);
+  }
+  void RemoveLevelPropertyEvent(const Delegate<std::string(std::string)>& listener) {
+    _onLevelPropertyEvent.Remove(listener);
+  }
+  void AddRouteEvent(const Delegate<std::vector<Vec4>(Vec3, Vec3)>& listener) { _onRouteEvent.Add(listener); }
+  void RemoveRouteEvent(const Delegate<std::vector<Vec4>(Vec3, Vec3)>& listener) { _onRouteEvent.Remove(listener); }
+  void AddMailPlace(const Delegate<Vec3()>& listener) { _onMailPlace.Add(listener); }
+  void RemoveMailPlace(const Delegate<Vec3()>& listener) { _onMailPlace.Remove(listener); }
+  void AddCurrentLevel(const Delegate<int()>& listener) { _onCurrentLevel.Add(listener); }
+  void RemoveCurrentLevel(const Delegate<int()>& listener) { _onCurrentLevel.Remove(listener); }
+  void AddGetDropArchiveData(const Delegate<Ptr<DropArchiveData>()>& listener) { _onGetDropArchiveData.Add(listener); }
+  void RemoveGetDropArchiveData(const Delegate<Ptr<DropArchiveData>()>& listener) {
+    _onGetDropArchiveData.Remove(listener);
+  }
+
+  // The map's life and the application's.
+  void AddLevelComplete(const Action<LevelCompleteStuta>& listener) { _onLevelComplete.Add(listener); }
+  void RemoveLevelComplete(const Action<LevelCompleteStuta>& listener) { _onLevelComplete.Remove(listener); }
+  void AddAddScoreListener(const Action<int>& listener) { _onAddScore.Add(listener); }
+  void RemoveAddScoreListener(const Action<int>& listener) { _onAddScore.Remove(listener); }
+  void AddSystemQuit(const Action<>& listener) { _onSystemQuitEvent.Add(listener); }
+  void RemoveSystemQuit(const Action<>& listener) { _onSystemQuitEvent.Remove(listener); }
+  void AddSystemLeave(const Action<bool>& listener) { _onSystemLeaveEvent.Add(listener); }
+  void RemoveSystemLeave(const Action<bool>& listener) { _onSystemLeaveEvent.Remove(listener); }
+  void AddSystemPause(const Action<bool, int64_t>& listener) { _onSystemPauseEvent.Add(listener); }
+  void RemoveSystemPause(const Action<bool, int64_t>& listener) { _onSystemPauseEvent.Remove(listener); }
+  void AddGameLogout(const Action<bool>& listener) { _onLogoutEvent.Add(listener); }
+  void RemoveGameLogout(const Action<bool>& listener) { _onLogoutEvent.Remove(listener); }
+  void AddStorageWriteInLevelListener(const Action<int, bool, bool>& listener) { _onStorageWriteInLevel.Add(listener); }
+  void RemoveStorageWriteInLevelListener(const Action<int, bool, bool>& listener) {
+    _onStorageWriteInLevel.Remove(listener);
+  }
+  void AddLevelLoadedListener(const Action<>& listener) { _onLevelLoaded.Add(listener); }
+  void RemoveLevelLoadedListener(const Action<>& listener) { _onLevelLoaded.Remove(listener); }
+
+ private:
+  void Init();
+
+  void OnRemoveSprite(int spriteID);
+  void OnSpriteEnterDyingState(int spriteID);
+  void OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack);
+  void OnDragBehind(int spriteId, int handleType, std::vector<int> behindList);
+  void FindCell(const DropEntityData& dropEntityData, Cell size, const Action<bool, Cell>& callBack);
+  void OnReplaceSpritePlace(int spriteId, Cell coordinate);
+  void OnSystemQuit();
+  void OnSystemLeave(bool leave);
+  void OnSystemPause(bool pause, int64_t intervalTime);
+  void OnGameLogout(bool success);
+  void SendStartToDropSpriteEvent(const DropEntityData& dropEntityData);
+  void OnDrop(const DropInputDropData& dropItemData);
+  void SendStartToDropDataEvent(int dropId, const Action<TryDropData>& callBack);
+  void GetOnDropProbability(int dropId, const Action<DropProbability>& callBack);
+  void OnDropBubbleItem(int bubbleId, std::vector<BubbleItem> itemList, Vec3 position);
+  void OnDropBubble(int bubbleId, int dropId, Vec3 position);
+  void DropCellCheck(int dropId, Cell coordinate, int sourceSpriteId, const Action<bool>& callBack);
+  void DropArticleCheck(int sourceSpriteId, int articleId, Cell coordinate, int placeType,
+                        const Action<bool>& callBack);
+  void OnLevelProperty(std::string field, const Action<std::string>& callBack);
+  void OnCameraFocusSprite(int spriteID, bool changeSize, bool isTutorial);
+  void OnCreateSprite(Ptr<BaseSpriteData> data, Ptr<SpriteSequenceAniData> borningAniData);
+  void OnCreateSpriteByMerge(Ptr<BaseSpriteData> data, int mergeID, Ptr<SpriteSequenceAniData> borningAniData);
+  void OnRoute(Vec3 start, Vec3 target, const Action<std::vector<Vec4>>& callBack);
+  void OnCompleteLevel(LevelCompleteStuta levelCompleteStuta);
+  void OnScoreAdded(int score, int articleID, Cell coord, uint8_t changedWay);
+  void OnLevelLoaded(int levelId);
+  void OnDropIllusory(const DropEntityData& data);
+  void OnMailPlacePosition(const Action<Vec3>& callBack);
+  void CurrentLevelID(const Action<int>& callBack);
+  void GetLevelIDFunc(const Action<int, int>& callback);
+  void OnStorageWriteInLevel(int type, bool syncdata, bool async);
+  void OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack);
+
+  Event<void(int, Cell, Vec3, Action<bool, Cell>)> _onTransportPosition;
+  Event<void(DropInputDropData)> _onStartToDropEvent;
+  Event<void(DropEntityData)> _onStartToDropSpriteEvent;
+  Event<TryDropData(int)> _onStartToDropDataEvent;
+  Event<DropProbability(int)> _onDropProbability;
+  Event<void(int, int, std::vector<int>)> _onDragBehindEvent;
+  Event<void(int, std::vector<BubbleItem>, Vec3)> _onDropBubbleItemEvent;
+  Event<void(int, int, Vec3)> _onDropBubbleEvent;
+  Event<std::optional<Cell>(DropEntityData, Cell)> _onFindCell;
+  Event<void(int, Cell)> _onReplaceSpritePlaceEvent;
+  Event<void()> _onSystemQuitEvent;
+  Event<void(bool)> _onSystemLeaveEvent;
+  Event<void(bool, int64_t)> _onSystemPauseEvent;
+  Event<void(bool)> _onLogoutEvent;
+  Event<void(int)> _onSpriteDying;
+  Event<void(int)> _onSpriteRemove;
+  Event<bool(int, Cell, int)> _onDropCellCheck;
+  Event<bool(int, int, Cell, int)> _onDropArticleCellCheckEvent;
+  Event<std::string(std::string)> _onLevelPropertyEvent;
+  Event<std::vector<Vec4>(Vec3, Vec3)> _onRouteEvent;
+  Event<void(LevelCompleteStuta)> _onLevelComplete;
+  Event<void(int, bool, bool)> _onNeedFocusSprite;
+  Event<void(Ptr<BaseSpriteData>, Ptr<SpriteSequenceAniData>)> _onCreateSprite;
+  Event<void(Ptr<BaseSpriteData>, int, Ptr<SpriteSequenceAniData>)> _onCreateSpriteMerge;
+  Event<void(int)> _onAddScore;
+  Event<void(DropEntityData)> _onDropIllusory;
+  Event<Vec3()> _onMailPlace;
+  Event<int()> _onCurrentLevel;
+  Event<void(int, bool, bool)> _onStorageWriteInLevel;
+  Event<Ptr<DropArchiveData>()> _onGetDropArchiveData;
+  Event<void()> _onLevelLoaded;
+
+  Subscriptions subscriptions;
+};
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "merge/pipeline/merge_output.h"
+
+namespace fern {
+
+void MergeOutput::Destroy() {}
+
+}  // namespace fern

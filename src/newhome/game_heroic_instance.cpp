@@ -1,0 +1,287 @@
+#include "newhome/game_heroic_instance.h"
+
+#include <exception>
+
+#include "account/notifications/notification_push_system.h"
+#include "activities/operational_activities.h"
+#include "ads_analytics/bi_event_helper.h"
+#include "ads_analytics/bi_facts.h"
+#include "ads_analytics/crashlytics_init.h"
+#include "ads_analytics/messages.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "checkin_mail/check_in_control.h"
+#include "checkin_mail/messages.h"
+#include "config/table_datas.h"
+#include "core/features/system_management.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/score/rewarded_score_system.h"
+#include "core/score/score_system_control.h"
+#include "core/sound/sound_manager.h"
+#include "core/states/game_control.h"
+#include "core/time/time_counter.h"
+#include "heroes/buffs/hero_buff_homeland_controller.h"
+#include "level/level_entity.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
+#include "level/messages.h"
+#include "map/map_statistics.h"
+#include "map/plots/black_board.h"
+#include "merge/normal_article_data.h"
+#include "merge/relations/group_relation.h"
+#include "net/net_work_helper.h"
+#include "newhome/messages.h"
+#include "newhome/orders/order_system.h"
+#include "packs/ui_system_shop_control.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
+#include "persistence/player.h"
+#include "persistence/player/general_game_proxy.h"
+#include "platform/app/log.h"
+#include "ranking/level_activity_control.h"
+#include "shop/pay_cache_proxy.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_result_handler.h"
+#include "tutorial/trigger.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+
+namespace {
+
+using namespace GameConstants;
+
+constexpr float kMailPeriod = 120;
+constexpr int kMailTimeout = 10000;
+constexpr float kMapChangeWait = 0.9f;
+constexpr float kOutpostWait = 0.75f;
+constexpr int kBookGroup = 100;
+
+// The mode that a level of this type is played in, or -1.
+int StateOfLevelType(int levelType) {
+  switch (levelType) {
+    case GAME_LEVEL_TYPE_HOMELAND: return GAME_STATE_LEVEL_HOMELAND;
+    case GAME_LEVEL_TYPE_ACTIVITY: return GAME_STATE_ACTIVITYLEVEL;
+    case GAME_LEVEL_TYPE_NORMAL:
+    case GAME_LEVEL_TYPE_HIDE: return GAME_STATE_LEVEL;
+    case GAME_LEVEL_TYPE_TIME: return GAME_STATE_LEVEL_TIMELIMIT;
+    case GAME_LEVEL_TYPE_PETS_EDEN: return GAME_STATE_PETS_EDEN;
+    case GAME_LEVEL_TYPE_RENOVATION: return GAME_STATE_RENOVATION;
+    default: return -1;
+  }
+}
+
+std::optional<int> LevelType(int levelId) {
+  return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or(""));
+}
+
+// The work time that the map's articles still owe their workers.
+float CraftsmenTime(int levelId) {
+  float seconds = 0;
+  const Ptr<Persistence::Level> level = GameServer::GetInstance().levelPersist->GetLevel(levelId);
+  if (!level || !level->dataController || !level->dataController->data) return seconds;
+  for (const Ptr<NormalArticleData>& article : level->dataController->data->spriteArchiveData->NormalDataList) {
+    seconds += article->buildLeftTime + article->buildNoBindLeftTime;
+  }
+  return seconds;
+}
+
+}  // namespace
+
+GameHeroicInstance::GameHeroicInstance(int id, GameControl& owner)
+    : PlayableState(id, owner),
+      tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GameHeroicInstance::OnPullMail})) {}
+
+GameHeroicInstance::~GameHeroicInstance() = default;
+
+void GameHeroicInstance::Entry(GameControl& owner, const GameStateParameter& content) {
+  PlayableState::Entry(owner, content);
+  Logger::Log("@GameStatus Entry GameHeroicInstance!");
+  requests = {};
+  levelID = std::holds_alternative<int>(content) ? std::get<int>(content) : HeroicInstanceLevelID;
+  heroBuffController = Make<HeroBuffHomelandController>();
+  levelEntity = Make<LevelEntity>(levelID);
+}
+
+// The map's own loading does all its work in its first step.
+Routine GameHeroicInstance::Load() { co_await levelEntity->Load(); }
+
+void GameHeroicInstance::OnLoaded() {
+  GameServer& server = GameServer::GetInstance();
+  const Ptr<Player>& player = server.player;
+  levelEntity->Enter();
+  OnPullMail();
+  subscriptions.Add(MSG_GAME_HEROICINSTANCE_TO_OUTPOST, {this, &GameHeroicInstance::OnToOutpost});
+  subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GameHeroicInstance::OnLevelToLevel});
+  UISystemShopControl::GetInstance().RegisterListeners();
+  Tutorial::GetInstance().ToTutorialScene(TriggerScene::HEROIC_INSTANCE, -1);
+
+  UIManager& views = UIManager::GetInstance();
+  views.ChangeVirtualMainView(GAME_STATE_HEROIC_INSTANCE, true);
+  views.VirtualMainViewEnter(ToText(levelID));
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "IntoSound"));
+  if (player && player->generalGameProxy) player->generalGameProxy->SetStatusIDAndParameter(StateID(), levelID);
+  Notify(MSG_BI_EVENT_ENTER_HEROIC_INSTANCE);
+  if (player && player->payCacheProxy) player->payCacheProxy->NotifyPayCache();
+  PayResultHandler::GetPayResultCache();
+  if (server.operationalActivities) server.operationalActivities->RequestActivity();
+  if (server.orderSystem) server.orderSystem->InitSystem();
+  if (player && player->scoreSystem) player->scoreSystem->scoreSystem_HeroicInstance->Check();
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, StateID(), levelID);
+  Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
+  if (player && player->levelActivityControl) player->levelActivityControl->SetActivityViewOpen();
+  if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
+  views.SetPopupProcess(StateID(), false);
+  if (server.systemManagement) server.systemManagement->Check();
+  NotificationPushSystem::GetInstance().Init();
+  PayProxy::CheckPayCache();
+  SendBI("enter");
+}
+
+void GameHeroicInstance::Update(GameControl& owner) {
+  PlayableState::Update(owner);
+  if (!IsLoaded()) return;
+  levelEntity->Update();
+  tc->Update();
+}
+
+void GameHeroicInstance::Exit(GameControl& owner, const GameStateParameter& content) {
+  try {
+    SendBI("exit");
+    SendExitBI();
+    BIEventHelper::SetOnlineTimeParametersHeroic();
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log(Logger::StrConcat(error.what(), "BIEventHelper Exception"));
+  }
+  PlayableState::Exit(owner, content);
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (player && player->blackBoard) player->blackBoard->SetUnockedGroupIds(HeroicInstanceLevelID);
+  // Leaving is a save point: the map keeps its state.
+  Notify(MSG_LEVEL_COMPLETE, LevelCompleteStuta::Sync);
+  try {
+    if (levelEntity) levelEntity->Release();
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log(Logger::StrConcat("LevelEntity Exception", error.what()));
+  }
+  levelEntity = nullptr;
+  try {
+    UIManager::GetInstance().VirtualMainViewExit();
+    UIManager::GetInstance().SetPopupProcess(StateID(), true);
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log("Player or VirtualMainViewExit is null");
+    throw Error(error.what());
+  }
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "LeftSound"));
+  UISystemShopControl::GetInstance().RemoveListeners();
+  if (heroBuffController) heroBuffController->Release();
+  heroBuffController = nullptr;
+  Logger::Log("@GameStatus Exit GameHeroicInstance!");
+}
+
+void GameHeroicInstance::OnGestureBeginPinch(float distance) {
+  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
+}
+void GameHeroicInstance::OnGesturePinch(float distance) {
+  if (levelEntity) levelEntity->OnGesturePinch(distance);
+}
+void GameHeroicInstance::OnGestureEndPinch(float distance) {
+  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
+}
+void GameHeroicInstance::OnGestureClick(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureClick(touched, position);
+}
+void GameHeroicInstance::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
+}
+void GameHeroicInstance::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
+}
+void GameHeroicInstance::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
+}
+void GameHeroicInstance::OnGestureDown(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDown(touched, position);
+}
+void GameHeroicInstance::OnGestureUp(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureUp(touched, position);
+}
+void GameHeroicInstance::OnGestureLongPress(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
+}
+
+void GameHeroicInstance::OnToOutpost(int outpostId, bool) {
+  if (!Owner().GameStateMachine().GetState(GAME_STATE_OUTPOST)) {
+    Logger::LogWarning(Format("GameHeroicInstance: outpost {0} cannot be opened, so the map stays", outpostId));
+    return;
+  }
+  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.IsToOutpostClick = true; }}, kOutpostWait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+// A level that no mode of this game can open is refused here, before the screen closes over it, or the player would be
+// left under the cut scene with nothing to go to.
+void GameHeroicInstance::OnLevelToLevel(int levelId) {
+  const int targetState = StateOfLevelType(LevelType(levelId).value_or(0));
+  if (targetState == -1 || !Owner().GameStateMachine().GetState(targetState)) {
+    Logger::LogWarning(Format("GameHeroicInstance: no mode plays level {0}, so the map stays", levelId));
+    return;
+  }
+  requests.toLevelId = levelId;
+  UIManager::GetInstance().VirtualMainViewExit(
+      {this, [this] { requests.toLevelType = LevelType(requests.toLevelId).value_or(0); }}, kMapChangeWait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+void GameHeroicInstance::OnPullMail() {
+  requestTab.Clear();
+  NetWorkHelper::UserGetRequest("email/pullEmail", kMailTimeout, requestTab,
+                                {this, &GameHeroicInstance::OnMailReceive});
+}
+
+void GameHeroicInstance::OnMailReceive(ConnectStage stage, const std::string& text, int64_t) {
+  if (stage == ConnectStage::Success) Notify(MSG_MAIL_RECEIVE, text);
+}
+
+// The state of the map as the player arrives and leaves.
+void GameHeroicInstance::SendBI(const std::string& type) {
+  try {
+    BIEventHelper::SetOnlineTimeParameters();
+    const MapStatistics* map = BI::StatisticsOf(levelID);
+    BIParameters pairs;
+    pairs.Add("land", ToText(levelEntity ? levelEntity->maxOrderedGroupId() : 0));
+    std::vector<std::string> chains;
+    for (int chain : GroupRelation::Get().GetDropChainsInGroup(kBookGroup)) chains.push_back(ToText(chain));
+    pairs.Add("newhome_encyclopaedia", Join(chains, ","));
+    BI::AddMapFacts(pairs, map, {"sumspace"});
+    pairs.Add("newhome_sumspace", pairs.GetOr("sumspace"));
+    pairs.Remove("sumspace");
+    BI::AddMapFacts(pairs, map, {"nonespace", "uncurespace", "suspension"});
+    pairs.Add("trapped_space", ToText(map ? map->trapped_space() : 0));
+    pairs.Add("magic_space", ToText(levelEntity ? levelEntity->magic_space() : 0));
+    pairs.Add("magic_amount", ToText(levelEntity ? levelEntity->magic_amount() : 0));
+    pairs.Add("craftsmen_time", ToText(CraftsmenTime(levelID)));
+    pairs.Add("enter", type);
+    BIEventHelper::SendEvent("newhome_enter", pairs);
+  } catch (const std::exception& error) {
+    platform::Log::Error(error.what());
+  }
+}
+
+void GameHeroicInstance::SendExitBI() {
+  const MapStatistics* map = BI::StatisticsOf(levelID);
+  BIParameters pairs;
+  BI::AddMapFacts(pairs, map, {"nonespace", "uncurespace", "suspension"});
+  pairs.Add("trapped_space", ToText(map ? map->trapped_space() : 0));
+  pairs.Add("magic_space", ToText(levelEntity ? levelEntity->magic_space() : 0));
+  pairs.Add("magic_amount", ToText(levelEntity ? levelEntity->magic_amount() : 0));
+  pairs.Add("craftsmen_time", ToText(CraftsmenTime(levelID)));
+  BIEventHelper::SendEvent("newhome_out", pairs);
+}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "shop/pay_result_handler.h"
+
+namespace fern {
+
+void PayResultHandler::GetPayResultCache() {}
+
+}  // namespace fern

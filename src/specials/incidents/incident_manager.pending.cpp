@@ -1,0 +1,9 @@
+#include "specials/incidents/incident_manager.h"
+
+namespace fern {
+
+IncidentManager::IncidentManager(const LevelData&) {}
+void IncidentManager::Update() {}
+void IncidentManager::Release() {}
+
+}  // namespace fern
