@@ -9,6 +9,7 @@ void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
 void AddEnergySamples(Gallery& gallery);
 void AddHUDSamples(Gallery& gallery);
+void AddMapSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
@@ -21,6 +22,7 @@ Gallery Gallery::OfGame() {
   AddCoreSamples(gallery);
   AddEnergySamples(gallery);
   AddHUDSamples(gallery);
+  AddMapSamples(gallery);
   AddPersistenceSamples(gallery);
   AddMergeSamples(gallery);
   AddUISamples(gallery);

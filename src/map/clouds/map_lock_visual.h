@@ -30,6 +30,7 @@ class MapLockVisual : public Object {
 
   // Null where no cloud stands.
   const LockCloud* CloudAt(Cell cell) const;
+  const Ref<platform::Node>& Root() const { return root; }
 
  private:
   OrderedMap<Cell, Ptr<LockCloud>> cloudObjMap;

@@ -34,6 +34,9 @@ class GroupHud : public Object {
   Ptr<HUDUnlockPlot> GetHud(int groupId) const { return plotMap.GetOr(groupId); }
   Ref<platform::Node> magic_btn_unlock(int groupId) const;
 
+  // The plots that have widgets.
+  std::vector<int> Plots() const { return plotMap.Keys(); }
+
   int maxOrderedGroupId = 0;  // the open plot that is last in the order
 
  private:

@@ -1,0 +1,99 @@
+#include "hud/parts/hud_lock.h"
+
+#include "assets/resource_manager.h"
+#include "base/numbers.h"
+#include "config/levels/level_config.h"
+#include "core/game_server.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/preview_logic.h"
+#include "map/plots/unlock_helper.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/scene/node.h"
+#include "ui/core/ui_element.h"
+
+namespace fern {
+namespace {
+
+// The open map's logic, or null between maps.
+MapLogic* Logic() {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  return map ? &map->Logic() : nullptr;
+}
+
+HUDLock::Data Describe(int groupId, int kind, int value) {
+  const auto condition = static_cast<UnlockHelper::Condition>(kind);
+  return {UnlockHelper::IsConditionSatisfied(condition, value),
+          std::string(UnlockHelper::GetConditionIcon(groupId, condition).value_or("")),
+          std::string(UnlockHelper::GetConditionProgressText(condition, value).value_or("")),
+          std::string(UnlockHelper::GetConditionLevelText(condition, value).value_or(""))};
+}
+
+// A plot with preview conditions shows those until it is previewed.
+bool AwaitsPreview(const MapLogic& logic, int groupId) {
+  return logic.levelConfig->unlock.HavePreviewConfig(groupId) && logic.previewLogic &&
+         !logic.previewLogic->IsPreviewing(groupId);
+}
+
+}  // namespace
+
+int HUDLock::Data::Type() const {
+  if (!spriteName.empty()) return 0;
+  if (!progress.empty()) return 2;
+  return level.empty() ? -1 : 1;
+}
+
+void HUDLock::Set(const std::optional<Data>& data) const {
+  if (!go) return;
+  go->SetActive(data.has_value());
+  if (!data) return;
+  const UIElement row(go);
+  row.Show("sprite_Met", data->enabled);
+  row.Show("sprite_Unmet", !data->enabled);
+  if (const Ref<platform::Node> icon = row.TryChild("icon")) {
+    icon->GetComponent<platform::SpriteRenderer>()->SetPicture(
+        ResourceManager::GetInstance().LoadSpriteImage("Order", data->spriteName));
+  }
+  if (row.TryChild("populationVal")) row.SetText("populationVal", data->progress);
+  if (row.TryChild("GradeVal")) row.SetText("GradeVal", data->level);
+}
+
+void HUDLock::Helper::RefreshPreviewHUD(const Rows& locks, int groupId) {
+  RefreshHUDLocks(locks, GetPreviewData(groupId));
+}
+
+void HUDLock::Helper::RefreshUnlockHUD(const Rows& locks, int groupId) {
+  RefreshHUDLocks(locks, GetUnlockData(groupId));
+}
+
+HUDLock::RowData HUDLock::Helper::GetPreviewData(int groupId) {
+  RowData rows;
+  const MapLogic* logic = Logic();
+  if (!logic || logic->groupLogic->IsUnlocked(groupId) || !AwaitsPreview(*logic, groupId)) return rows;
+  for (const auto& [kind, value] : logic->levelConfig->unlock.previews.At(groupId)) {
+    const Data data = Describe(groupId, kind, value);
+    if (data.Type() >= 0) rows[data.Type()] = data;
+  }
+  return rows;
+}
+
+HUDLock::RowData HUDLock::Helper::GetUnlockData(int groupId) {
+  RowData rows;
+  const MapLogic* logic = Logic();
+  if (!logic || logic->groupLogic->IsUnlocked(groupId) || AwaitsPreview(*logic, groupId)) return rows;
+  for (const auto& [kind, value] : logic->levelConfig->unlock.unlocks.GetOr(groupId)) {
+    const Data data = Describe(groupId, kind, ToInt(value));
+    if (data.Type() < 0 || data.enabled) continue;
+    rows[data.Type()] = data;
+    break;
+  }
+  return rows;
+}
+
+void HUDLock::Helper::RefreshHUDLocks(const Rows& locks, const RowData& data) {
+  for (int i = 0; i < kRowCount; ++i) locks[i].Set(data[i]);
+}
+
+}  // namespace fern

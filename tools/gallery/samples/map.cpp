@@ -1,0 +1,66 @@
+#include "gallery/gallery.h"
+#include "map/borders/border_systems.h"
+#include "map/clouds/map_lock_visual.h"
+#include "map/global_grid.h"
+#include "platform/scene/component.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/text/world_text.h"
+
+namespace fern {
+namespace {
+
+// Keeps what a sample drew for as long as the sample shows.
+struct PlotKeeper : platform::Component {
+  ~PlotKeeper() override {
+    if (clouds) clouds->Release();
+  }
+  Ptr<MapLockVisual> clouds;
+  std::vector<Ptr<Border>> borders;
+};
+
+Vec3 At(Cell cell) { return GlobalGrid::ConvertCellToWorld(cell) - GlobalGrid::ConvertCellToWorld({0, 0}); }
+
+}  // namespace
+
+void AddMapSamples(Gallery& gallery) {
+  // A plot under clouds beside open ground, with the frames of a chosen article, a merge and a polluted cell.
+  gallery.Add("LockedPlot", [] {
+    const Ref<platform::Node> meadow = Gallery::Meadow();
+    const auto keeper = meadow->AddComponent<PlotKeeper>();
+    keeper->clouds = Make<MapLockVisual>();
+    keeper->clouds->Root()->SetParent(meadow, false);
+    for (int x = 0; x <= 2; ++x) {
+      for (int y = -1; y <= 2; ++y) keeper->clouds->AddLockCoordinate({x, y}, At({x, y}));
+    }
+    keeper->clouds->Preview({2, -1});
+    const auto frame = [&](int type, Cell cell) {
+      const auto border = keeper->borders.emplace_back(Make<Border>(type));
+      border->Go()->SetParent(meadow, false);
+      border->SetPosition(meadow->TransformPoint(At(cell)));
+    };
+    frame(21102, {-2, 0});
+    frame(21105, {-2, -2});
+    frame(22202, {-4, -1});
+    frame(21104, {-1, 1});
+    frame(11103, {-3, 2});
+  });
+  gallery.Add("HUD_UnlockPlot_new", [] {
+    const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", Gallery::Meadow()));
+    for (const char* panel : {"UnlockPlot", "OutPost", "Embed", "magic_satisfied", "Money", "Habitat", "Preview"}) {
+      widget.Hide(panel);
+    }
+    widget.SetText("Population/text_Count", "36/50");
+    widget.SetProgress("Population/slider/people", 0.72f);
+    widget.Hide("Population/icon/magic");
+    widget.Hide("Population/icon/ice");
+    widget.Hide("Population/slider/magic");
+    widget.Hide("Population/slider/ice");
+    widget.Hide("Unlock/article");
+    widget.Hide("Unlock/grade");
+    widget.SetText("Unlock/population/populationVal", "36/50");
+    widget.Hide("Unlock/population/sprite_Met");
+  });
+}
+
+}  // namespace fern
