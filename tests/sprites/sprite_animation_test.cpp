@@ -13,7 +13,12 @@
 #include "merge/normal_article.h"
 #include "platform/app/application.h"
 #include "platform/app/clock.h"
+#include "platform/app/files.h"
+#include "platform/draw/bitmap.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
+#include "platform/draw/window.h"
 #include "platform/engine.h"
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_renderer.h"
@@ -370,6 +375,53 @@ TEST_F(SpriteAnimationTest, EachKindOfSpeechShowsAFewLinesAtATime) {
   Notify(MSG_SPRITE_SPEAK, 7, SPEAK_TYPE_BORN, std::string("小松鼠睡觉"));
   EXPECT_EQ(shown.back(), "7 小松鼠睡觉");
   speech.UnRegisterEvent();
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// What the player sees of a map: the ground, an article on its cell and a creature walking past.
+class SpriteShotTest : public SpriteAnimationTest {
+ protected:
+  SpriteShotTest() {
+    camera = platform::Node::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<platform::Camera>()->orthographicSize = 2.2f;
+  }
+
+  // Whether the shot's pixel under a point of the world is not the sky.
+  static bool Drawn(const platform::Bitmap& shot, Vec3 world) {
+    const Vec3 screen = platform::Camera::Main()->WorldToScreenPoint(world);
+    const int x = static_cast<int>(screen.x / platform::Screen::Width() * shot.width);
+    const int y = shot.height - 1 - static_cast<int>(screen.y / platform::Screen::Height() * shot.height);
+    const uint8_t* pixel = shot.At(x, y);
+    return !(pixel[0] == 126 && pixel[1] == 200 && pixel[2] == 227);
+  }
+
+  Ref<platform::Node> camera;
+};
+
+TEST_F(SpriteShotTest, AnArticleAndAWalkingCreatureAreDrawnOnTheirCells) {
+  const auto daisy = Put(20103, {2, 2});
+  const auto acorn = Put(kAcorn, {1, 2});
+  const auto squirrel = PutCreature({3, 1});
+  camera->SetPosition(GlobalGrid::ConvertCellToWorld({2, 2}) + Vec3(0, 0.3f, -10));
+  squirrel->DoAnimation(ECharacterAnimations::Run);
+  Vec3 way;
+  squirrel->SetDirection(squirrel->CalculateDirection({0, 0, 0}, {-1, -1, 0}, way));
+  Seconds(0.4f);
+  const std::string file = testing::TempDir() + "sprite_shot.png";
+  platform::Window::SaveScreenshot(file);
+  const platform::Bitmap shot = platform::Bitmap::Decode(platform::Files::Read(file).value(), "sprite_shot.png");
+  // Each stands above its logic place, by the point that its picture names for its middle.
+  for (const BaseSprite* sprite : std::initializer_list<const BaseSprite*>{daisy.Get(), acorn.Get(), squirrel.Get()}) {
+    EXPECT_TRUE(Drawn(shot, sprite->Position() + sprite->GetSpriteMount("center"))) << sprite->TableID();
+    EXPECT_NE(sprite->GetSpriteMount("top"), Vec3());
+  }
+  EXPECT_FALSE(Drawn(shot, GlobalGrid::ConvertCellToWorld({2, 2}) + Vec3(0, 2.2f, 0)));
 }
 
 }  // namespace
