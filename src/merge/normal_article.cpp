@@ -291,8 +291,13 @@ void NormalArticle::EnterCellState(CellState state, bool isInitial) {
 }
 
 bool NormalArticle::TryFollowCure(Cell cell) {
+  if (!HasFunction(ARTICLE_FUNCTION_UNLOCK_CELL)) return false;
   const auto unlock = GetFunction<NAUnLockCellFunction>(ARTICLE_FUNCTION_UNLOCK_CELL);
-  if (!unlock || !unlock->NeedFollowCure(cell)) return false;
+  if (!unlock) {
+    Logger::LogError(Logger::StrConcat("没有解锁的逻辑，cell pos: ", cell));
+    return false;
+  }
+  if (!unlock->NeedFollowCure(cell)) return false;
   Notify(MSG_CELL_DO_CURE, Coordinate());
   SetTreeFlag(BTConstant::IsFollowCure, true);
   return true;
