@@ -3,6 +3,7 @@
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
+#include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
 #include "persistence/register_persistence.h"
 #include "ui/core/ui_manager.h"
@@ -19,6 +20,7 @@ void RegisterGameViews() {
   RegisterUIViews(views);
   RegisterCloudstoreViews(views);
   RegisterMergeViews(views);
+  RegisterDropViews(views);
 }
 
 }  // namespace fern

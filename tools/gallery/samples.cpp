@@ -7,6 +7,7 @@ void AddAccountSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
+void AddDropSamples(Gallery& gallery);
 void AddEnergySamples(Gallery& gallery);
 void AddHUDSamples(Gallery& gallery);
 void AddMapSamples(Gallery& gallery);
@@ -20,6 +21,7 @@ Gallery Gallery::OfGame() {
   AddAssetSamples(gallery);
   AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);
+  AddDropSamples(gallery);
   AddEnergySamples(gallery);
   AddHUDSamples(gallery);
   AddMapSamples(gallery);

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
+#include "hud/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/drops/drop_logic.h"
 #include "merge/drops/messages.h"
@@ -88,6 +89,25 @@ TEST_F(DropsOnMap, ATapWithoutClicksLeftDropsNothingAndAConfirmationIsSpentWithI
   Step(3);
   EXPECT_EQ(Count(kPebble), 1);
   EXPECT_FALSE(clicker->MonitorDead());
+}
+
+TEST_F(DropsOnMap, AnArticleThatAsksFirstDropsOnlyOnceThePlayerConfirms) {
+  SetRows("table_article", "id,ClickDropUseType1\n29950,2");
+  const Ptr<NormalArticle> clicker = Put(kClicker, {2, 2});
+  std::vector<std::string> asked;
+  Subscriptions listen;
+  listen.Add(MSG_HUD_NOTIFYHUD_CLICK_DROP_POPUP_CONFIRM,
+             {this, [&](int id, int64_t type, int count) {
+                asked.push_back(Format("{0} {1} {2}", id == clicker->SpriteID(), type, count));
+              }});
+  Step();
+  clicker->OnClick();
+  Step(3);
+  EXPECT_THAT(asked, ElementsAre("True 1 1"));
+  EXPECT_EQ(Count(kPebble), 0);
+  Notify(MSG_SPRITE_PREPARE_CLICK_DROP, clicker->SpriteID());
+  Step(2);
+  EXPECT_EQ(Count(kPebble), 1);
 }
 
 TEST_F(DropsOnMap, AHenLaysWhenItsIntervalIsUpAndCatchesUpOnTimeAway) {

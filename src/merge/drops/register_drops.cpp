@@ -1,0 +1,15 @@
+#include "merge/drops/register_drops.h"
+
+#include "hud/core/hud_kind.h"
+#include "merge/drops/views/hud_click_drop_popup_confirm.h"
+#include "merge/drops/views/hud_time_drop.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterDropViews(UIManager& /*views*/) {
+  HUDKind::Register<HUDTimeDrop>(HUDType::TimeDrop);
+  HUDKind::Register<HUDClickDropPopupConfirm>(HUDType::ClickDropPupupConfirm);
+}
+
+}  // namespace fern
