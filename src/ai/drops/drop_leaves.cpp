@@ -240,6 +240,13 @@ ResultType SpriteConditionDropCellCheck::Condition() {
   return ResultType::Fail;
 }
 
+void BubbleActionNoCellNotify::OnEnter() { Tree().UpdateParameter(BTConstant::UIOpenBubble, false); }
+
+ResultType BubbleActionNoCellNotify::DoAction() {
+  Notify(MSG_SPRITE_SPEAK, GetOwner()->SpriteID(), SPEAK_TYPE_NO_SPACE, ClueText(4));
+  return ResultType::Success;
+}
+
 ResultType SpriteActionDead::DoAction() {
   auto* sprite = OwnerAs<BaseSprite>();
   if (sprite && !sprite->MonitorDead()) sprite->Dying();
@@ -252,7 +259,7 @@ void RegisterDropLeaves(BehaviorConfigNode& registry) {
   registry.Config<SpriteActionClickClear, SpriteActionClickEnable, SpriteActionClickPrepare, SpriteActionClickDrop,
                   SpriteActionClickDropDead, SpriteConditionEnableClickDrop, SpriteActionUnableClickDropNotify,
                   SpriteActionTipsNotify, SpriteActionTimeDrop, SpriteActionTimeDropFull, SpriteActionSurvialDrop,
-                  SpriteConditionDropCellCheck, SpriteActionDead, SpriteRegisterDead>();
+                  SpriteConditionDropCellCheck, BubbleActionNoCellNotify, SpriteActionDead, SpriteRegisterDead>();
 }
 
 }  // namespace fern

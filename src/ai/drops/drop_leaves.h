@@ -102,6 +102,12 @@ class SpriteConditionDropCellCheck final : public ConditionBase {
   int64_t dropType = -1;
 };
 
+// A bubble that would open onto a full map stays shut, and says so.
+class BubbleActionNoCellNotify final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+};
+
 // The end of a life.
 class SpriteActionDead final : public ActionBase {
   ResultType DoAction() override;

@@ -20,7 +20,7 @@ void MergePipeline::RetrievalMerge(Cell curCell, int article, int combo, const s
                                    bool ignoreOverLap) {
   // A merge that is playing keeps its cell and its group.
   if (stage == Stage::Merge) return;
-  Logger::Log(Logger::StrConcat("触发检测合成articlesprite为[", article, "]"));
+  if (DEBUG_MODEL) Logger::Log(Logger::StrConcat("触发检测合成articlesprite为[", article, "]"));
   info.curCell = curCell;
   info.articleSprite = article;
   info.filters = filters;
@@ -86,11 +86,14 @@ void MergePipeline::Search(const TreasureProxy& occupancy) {
   const bool hasNewMember = std::ranges::any_of(info.articles, [&](int id) { return !Contains(info.filters, id); });
   const bool canMerge = hasNewMember && !hasEat && Count(info.articles) >= GAME_ARTICLE_MIN_MERGE_NUM &&
                         MergeOutput::CanOutput(occupancy.GetArticle(info.mainMergeSprite)->TableID());
-  if (!canMerge) Logger::Log(Logger::StrConcat("检测合成失败 合成道具数量为[", Count(info.articles), "]"));
+  if (!canMerge && DEBUG_MODEL) {
+    Logger::Log(Logger::StrConcat("检测合成失败 合成道具数量为[", Count(info.articles), "]"));
+  }
   if (!hasNewMember) info.articles.clear();
 
   stage = canMerge ? Stage::PrepareMerge : Stage::Idle;
   system.onRetrievalMergeResult(canMerge, info.articles);
+  if (!canMerge) info.articles.clear();
 }
 
 bool MergePipeline::IsGroupIntact(const TreasureProxy& occupancy) const {

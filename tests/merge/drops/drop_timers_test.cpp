@@ -5,6 +5,8 @@
 
 #include "core/bus/subscriptions.h"
 #include "core/util/fixed_random.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "merge/drops/crop_drop_table_data_cache.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/drops/sources/click_drop_logic.h"
@@ -12,6 +14,7 @@
 #include "merge/normal_article.h"
 #include "platform/app/random.h"
 #include "tests/merge/merge_fixture.h"
+#include "tests/support/tables.h"
 
 namespace fern {
 namespace {
@@ -183,6 +186,35 @@ TEST_F(DropTimers, CatchingUpOnClicksStopsAtEachSlotsFirstRefill) {
   EXPECT_EQ(slots.clickRecords[0]->NextCDTime, 20);
   EXPECT_TRUE(clicks.AccelerateElapseTime(false, 50, 5));
   EXPECT_EQ(slots.clickRecords[0]->NextCDTime, 20);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+class CropDrops : public MergeTest {};
+
+TEST_F(CropDrops, ALevelKeepsTheBegunChainAsItsTargetAndIgnoresEmptySlots) {
+  SetRows("table_article_crops",
+          "id,CropsExtraDrop1,CropsExtraDrop1Group,CropsExtraDrop2,CropsExtraDrop2Group,CropsExtraDrop3,"
+          "CropsExtraDrop3Group\n9998,11,202,12,201,0,299\n9997,13,202,0,0,0,0");
+  IllustrationRuntimeController::Get().BuildDataFromTable();
+  IllustrationRuntimeController::Get().TryAddIllustration(kSeedling, Vec3(0));
+  CropDropTableDataCache cache;
+  cache.CacheConfig();
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<CropDropItem> item = cache.GetCropDrop(9998);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->DropID, 12);
+    EXPECT_EQ(item->ChainID, 201);
+  }
+  // Nothing begun: one is drawn, and kept.
+  const std::optional<CropDropItem> drawn = cache.GetCropDrop(9997);
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->DropID, 13);
+  EXPECT_FALSE(cache.GetCropDrop(12345));
 }
 
 }  // namespace
