@@ -175,7 +175,7 @@ TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) 
 TEST_F(BehaviorTree, FaultyOutlinesAreRefusedWithTheirLine) {
   for (const char* fault :
        {"NoSuchLeaf", "if NoSuchName", "if IsClick > true", "if ForceIdleTime == 1", "include lost",
-        "if AttackerCount == x", "if IdleType == 1 or IdleType == 2", "while IsClick", "@aS;  @bS"}) {
+        "if AttackerCount == x", "if IdleType == 1 or IdleType == 2", "while IsClick", "@aS;  @bS", "\tif IsClick"}) {
     try {
       Define("main", std::string("select; ") + fault);
       ADD_FAILURE() << fault;

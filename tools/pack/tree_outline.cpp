@@ -61,6 +61,8 @@ class OutlineCompiler {
     for (std::string_view line : Split(text, '\n')) {
       ++number;
       line = line.substr(0, line.find('#'));
+      // A tab would stand for a depth that nobody can see.
+      if (line.find('\t') != line.npos) throw OutlineError(number, "Indent and separate with spaces, not tabs");
       if (!Trim(line).empty()) lines.push_back({number, line.find_first_not_of(' '), SplitNonEmpty(Trim(line), ' ')});
     }
   }
