@@ -7,8 +7,10 @@
 #include "map/cell_model_data.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
+#include "map/map.h"
 #include "map/map_logic.h"
 #include "map/map_statistics.h"
+#include "map/map_transfer.h"
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
@@ -37,7 +39,8 @@ CellState StateOf(char symbol) {
 
 CellMapTest::CellMapTest()
     : save(Make<LevelPersistentController>()),
-      logic(Make<MapLogic>()),
+      map(Make<Map>()),
+      logic(map->logic),
       registry(Make<SpriteProxy>()),
       treasure(Make<TreasureProxy>(registry, logic)) {
   save->statistics = Make<MapStatistics>(*save);
@@ -46,11 +49,13 @@ CellMapTest::CellMapTest()
   GameServer::GetInstance().SetHungUp(Make<HungUpProxy>());
   GameServer::GetInstance().SetSpriteFeature(registry);
   GameServer::GetInstance().SetTreasure(treasure);
+  GameServer::GetInstance().SetMapFeature(Make<MapTransfer>(map));
   AddEventListener(MSG_CELL_DO_CURE, {this, [this](Cell cell) { cured.push_back(cell); }});
 }
 
 CellMapTest::~CellMapTest() {
   GameServer::GetInstance().SetTreasure(nullptr);
+  GameServer::GetInstance().SetMapFeature(nullptr);
   GameServer::GetInstance().SetSpriteFeature(nullptr);
 }
 

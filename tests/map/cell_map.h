@@ -12,12 +12,14 @@ namespace fern {
 
 class CellProxy;
 class LevelPersistentController;
+class Map;
 class MapLogic;
 class NormalArticle;
 class SpriteProxy;
 class TreasureProxy;
 
-// A bare map of cells drawn as text, with its occupancy and sprite registry published, but no level around it.
+// A bare map of cells drawn as text, with its map service, occupancy and sprite registry published, but no level around
+// it.
 //
 //   Draw({". . b",
 //         "i . b"});
@@ -42,6 +44,7 @@ class CellMapTest : public InterfaceTest {
   std::vector<Cell> cured;
 
   Ptr<LevelPersistentController> save;
+  Ptr<Map> map;
   Ptr<MapLogic> logic;
   Ptr<SpriteProxy> registry;
   Ptr<TreasureProxy> treasure;
