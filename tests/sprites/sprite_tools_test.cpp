@@ -96,3 +96,113 @@ TEST_F(SpriteBoundsBenchTest, TheCellTakesTheSizeOfItsBox) {
 
 }  // namespace
 }  // namespace fern
+
+#include "platform/draw/camera.h"
+#include "platform/input/input.h"
+#include "platform/skeleton/skeleton_renderer.h"
+#include "sprites/tools/sprite_mount.h"
+
+namespace fern {
+namespace {
+
+// The mount bench at the middle of its scene, under the main camera.
+class SpriteMountBenchTest : public InterfaceTest {
+ protected:
+  SpriteMountBenchTest() : InterfaceTest(Views::None) {
+    const Ref<Node> eye = Node::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<platform::Camera>();
+    Wait();
+  }
+
+  SpriteMountConfigData& Bench() const { return bench->_spriteMountConfigData; }
+  Vec2 OnScreen(std::string_view handle) const {
+    return Vec2(platform::Camera::Main()->WorldToScreenPoint(bench->GetNode().Find(handle)->Position()));
+  }
+  std::vector<Vec2> Handles() const {
+    std::vector<Vec2> places;
+    for (int i = 0; const Ref<Node>& child : bench->GetNode().ChildList()) {
+      EXPECT_EQ(child->Name(), std::to_string(i++));
+      places.emplace_back(child->LocalPosition());
+    }
+    return places;
+  }
+
+  Ref<SpriteMount> bench = Node::Create("Bench")->AddComponent<SpriteMount>();
+};
+
+TEST_F(SpriteMountBenchTest, HandlesFollowTheirPointsAndAreNumberedAfresh) {
+  EXPECT_EQ(platform::Camera::Main()->orthographicSize, 2);
+  for (int i = 0; i < 3; ++i) bench->SpriteMountHandle().AddChild();
+  std::vector<SpriteMountItem>& points = Bench()._spriteMountData.mountList;
+  for (int i = 0; i < 3; ++i) points[i].offsetX = 0.4f * (i - 1);
+  Wait();
+  bench->SpriteMountHandle().RemoveChild(0);
+  EXPECT_THAT(Handles(), ElementsAre(Vec2(0, 0), Vec2(0.4f, 0)));
+
+  // A press beside the handles picks nothing; one on a handle picks it and drags its point.
+  platform::Input::Press(OnScreen("0") + Vec2(300, 300));
+  Wait();
+  EXPECT_EQ(bench->SpriteMountHandle().SelectIndex(), -1);
+  platform::Input::Release();
+  Wait();
+  platform::Input::Press(OnScreen("1"));
+  Wait();
+  EXPECT_EQ(bench->SpriteMountHandle().SelectIndex(), 1);
+  const Vec2 start = OnScreen("1");
+  platform::Input::Move(start + Vec2(0, 100));
+  Wait();
+  platform::Input::Release();
+  Wait();
+  EXPECT_NEAR(points[1].offsetX, 0.4f, 1e-3);
+  EXPECT_NEAR(points[1].offsetY, 100.0f / 1080 * 4, 1e-3);
+  EXPECT_NEAR(points[0].offsetY, 0, 1e-6);
+}
+
+TEST_F(SpriteMountBenchTest, AnAttackEffectWaitsItsDelayAndLastsASecond) {
+  Bench()._playEffect = true;
+  Bench()._effectName = "fx";
+  Bench()._combatEffect = SpriteMountCombatEffect::MELEE;
+  bench->SpriteMountEffectController().Play(SpriteMountTableData::SPRITE_DIRECTION_RIGHTUP);
+  EXPECT_EQ(bench->SpriteMountEffectController().Items().back()._effectName, "fx_rightup");
+
+  Bench()._effectName = "fx_merge";
+  Bench()._combatEffect = SpriteMountCombatEffect::REMOVE;
+  auto& effects = bench->SpriteMountEffectController();
+  effects.Play(SpriteMountTableData::SPRITE_DIRECTION_RIGHTUP);
+  effects.Play(SpriteMountTableData::SPRITE_DIRECTION_RIGHTUP);
+  ASSERT_EQ(effects.Items().size(), 3u);
+  EXPECT_EQ(effects.Items()[1]._effectName, "fx_merge");
+  Wait(0.1f);
+  EXPECT_FALSE(effects.Items()[1].effect || effects.Items()[2].effect);
+  Wait(0.1f);
+  ASSERT_TRUE(effects.Items()[1].effect && effects.Items()[2].effect);
+  const Vec3 from = effects.Items()[1].effect->Position();
+  Wait(0.5f);
+  const Vec3 moved = effects.Items()[1].effect->Position() - from;
+  EXPECT_NEAR(moved.x, 0, 1e-4);
+  EXPECT_NEAR(moved.y, 0.5f, 0.04f);
+  Wait(0.5f);
+  // The missing one stays, doing nothing.
+  EXPECT_EQ(effects.Items().size(), 1u);
+}
+
+TEST_F(SpriteMountBenchTest, AFigureFromTheTablesShowsItsLeftSide) {
+  bench->LoadTable(40101);
+  EXPECT_EQ(Bench().configFileName, "creature_squirrel");
+  const Ref<Node> shown = bench->GetNode().Find("creature_squirrel_front_SkeletonData");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetComponent<platform::SkeletonRenderer>()->GetSkeleton().scaleX, -1);
+  bench->SpriteMountAnimationController().Play(SpriteMountTableData::SPRITE_DIRECTION_UP, "run", true);
+  const Ref<Node> back = bench->GetNode().Find("creature_squirrel_back_SkeletonData");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetComponent<platform::SkeletonRenderer>()->GetSkeleton().CurrentAnimation(), "run");
+  EXPECT_EQ(SpriteMountTableData::SpineDoubleDirResName("fox", 2)->isOrigial, true);
+  EXPECT_EQ(SpriteMountTableData::SpineDoubleDirResName("fox", 3)->resName, "fox_SkeletonData");
+  EXPECT_FALSE(SpriteMountTableData::SpineDoubleDirResName("fox", 1));
+  bench->LoadImage("pictures/article_20103.png");
+  EXPECT_EQ(Bench().configFileName, "article_20103");
+}
+
+}  // namespace
+}  // namespace fern
