@@ -172,6 +172,21 @@ TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) 
   EXPECT_EQ(trace, "(b)(a)(a)(a)(d)");
 }
 
+TEST_F(BehaviorTree, DescriptionsAreFoundByTheirNameTheLaterOfTwoWinning) {
+  Define("main", "@aS");
+  Define("main", "@bS");
+  EXPECT_EQ(Run(Make<BTConcrete>(nullptr, 0, "main")), "(b)");
+  EXPECT_FALSE(DataCenter::behaviorData->GetBehaviorInfo("Main"));
+
+  // Without a root a description loads, and the trees built from it run nothing; an empty file holds no tree.
+  DataCenter::behaviorData->Analysis(R"({"fileName":"rootless","nodeList":[{"id":0,"identificationName":"Act"}]})");
+  EXPECT_TRUE(DataCenter::behaviorData->GetBehaviorInfo("rootless"));
+  EXPECT_EQ(Run(Make<BTConcrete>(nullptr, 0, "rootless")), "");
+  BehaviorData empty;
+  empty.LoadData(std::string(4, '\0'));
+  EXPECT_FALSE(empty.GetBehaviorInfo("main"));
+}
+
 TEST_F(BehaviorTree, FaultyOutlinesAreRefusedWithTheirLine) {
   for (const char* fault :
        {"NoSuchLeaf", "if NoSuchName", "if IsClick > true", "if ForceIdleTime == 1", "include lost",
