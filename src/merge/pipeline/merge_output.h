@@ -28,8 +28,8 @@ class MergeOutput : public Object {
   };
 
   explicit MergeOutput(const Ptr<FixedRandom>& random);
-  // Ends the cool-downs of the map that is left.
-  void Destroy();
+  // Lets go of the map's generator when the map is left; nothing may be output after it.
+  void Destroy() { fixedRandom = nullptr; }
 
   // The count rule: three make one and five make two.
   static MergeCount GetMergeCount(int originCount);

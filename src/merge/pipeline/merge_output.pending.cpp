@@ -1,7 +1,0 @@
-#include "merge/pipeline/merge_output.h"
-
-namespace fern {
-
-void MergeOutput::Destroy() {}
-
-}  // namespace fern
