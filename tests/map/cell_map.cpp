@@ -115,4 +115,11 @@ CellProxy& CellMapTest::At(Cell cell) const { return *save->proxyDict.At(cell); 
 
 CellState CellMapTest::StateAt(Cell cell) const { return At(cell).State(); }
 
+CellData& CellMapTest::ConfigAt(Cell cell) {
+  for (CellData& config : configs) {
+    if (Cell(config.coordinate) == cell) return config;
+  }
+  throw Error("No cell was drawn there");
+}
+
 }  // namespace fern

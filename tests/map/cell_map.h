@@ -39,6 +39,8 @@ class CellMapTest : public InterfaceTest {
   void Remove(const Ptr<NormalArticle>& article);
 
   CellProxy& At(Cell cell) const;
+  // What the level says of a cell.
+  CellData& ConfigAt(Cell cell);
   CellState StateAt(Cell cell) const;
   // The cells that were sent MSG_CELL_DO_CURE, in order.
   std::vector<Cell> cured;
