@@ -30,9 +30,15 @@ TEST_F(ArticleLookTest, RemovingOneOfTwoLikeBodyArticlesKeepsThePictureOfTheOthe
   body.RemoveBodyArticle(kSeedling);
   EXPECT_THAT(nest->ArticleData().bodyArticleList, ElementsAre(kSeedling, kAcorn));
   EXPECT_THAT(nest->ArticleData().bodySourceTypeList, ElementsAre(128, 128));
+  EXPECT_EQ(nest->ChildList().size(), 2u) << "the other seedling keeps its picture";
 
+  // The next one takes the third mount, which is free again.
+  body.SetBodyArticle(kSprig, 128);
+  EXPECT_EQ(nest->ChildList().size(), 3u);
+  body.RemoveBodyArticle(kSprig);
   body.RemoveBodyArticle(kSprig);  // not there: nothing changes
   EXPECT_THAT(nest->ArticleData().bodyArticleList, ElementsAre(kSeedling, kAcorn));
+  EXPECT_EQ(nest->ChildList().size(), 2u);
 }
 
 }  // namespace

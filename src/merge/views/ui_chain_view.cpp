@@ -88,14 +88,15 @@ void UIChainItem::SetStatus(Status value, bool lastOne) {
 
 void UIChainItem::ShowLook() {
   const bool unlocked = status == Status::Unlock;
+  // The icon first, since fitting it shows the picture or the figure that it chose.
+  UIImageSizeHelper::SetImageSize(tableID, Get<platform::Image>(unlockIcon), Vec3(0), kIconSize, Child(spine),
+                                  !unlocked);
   if (unlocked) SetSprite(unlockBgImage, QualityFrame(tableID));
   Show(unlockBgImage, unlocked);
   Show(lockBgImage, !unlocked);
   Show(unlockIcon, unlocked);
   Show("img_ShowBg/SpineIcon", true);
   Show(lockIcon, !unlocked);
-  UIImageSizeHelper::SetImageSize(tableID, Get<platform::Image>(unlockIcon), Vec3(0), kIconSize, Child(spine),
-                                  !unlocked);
   // A figure still shows when locked, in grey.
   SetGrey(spine, !unlocked);
 }
