@@ -2,8 +2,11 @@
 
 #include "ai/decider/ai_decider.h"
 #include "ai/decider/ai_decider_manager.h"
+#include "ai/decider/small_deciders.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
 #include "articles/work/messages.h"
 #include "base/format.h"
 #include "config/caches/table_cache_proxy.h"
@@ -12,12 +15,15 @@
 #include "heroes/collect_tendency_config.h"
 #include "hud/messages.h"
 #include "map/global_grid.h"
+#include "merge/drops/messages.h"
+#include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "persistence/player/statistic_proxy.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/handles/handle_proxy.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/merge/merge_fixture.h"
 #include "tests/support/archive.h"
 #include "tests/support/interface.h"
 #include "tests/support/tables.h"
@@ -133,6 +139,43 @@ TEST_F(Deciders, NewBuildingsGetArrowsUpToTheLimitOfTheWholeGame) {
   AddEventListener(MSG_LOP_ALL_OVER, {&listener, [&] { ++allOver; }});
   Notify(MSG_LOP_OVER, 1);
   EXPECT_EQ(allOver, 1) << "no other tree is left to fell";
+}
+
+// Crops on a meadow: the first harvest by hand starts a sequence that taps one ready crop every tenth of a second.
+class CropSequence : public MergeTest {
+ protected:
+  // Below the home level at which every harvest would start one.
+  CropSequence() : MergeTest({}, {}, {{"table_article", "id,TagType\n20101,3"}}) {
+    SetCell("table_baseconfig", 533, "Parameter1", 99);
+  }
+
+  static bool Tapped(const Ptr<NormalArticle>& article) { return article->GetBTBase()->Parameter(BTConstant::IsClick); }
+};
+
+TEST_F(CropSequence, TheFirstHarvestByHandTapsTheOtherCropsOneAfterAnother) {
+  const Ptr<NormalArticle> crop = Put(kSeedling, {2, 2});
+  const Ptr<NormalArticle> other = Put(kSeedling, {2, 1});
+  const Ptr<NormalArticle> acorn = Put(kAcorn, {1, 2});
+  AICropsSequenceClick sequence;
+  const int& harvests = GameServer::GetInstance().player->statistics->data->clickCropsTimes;
+
+  Notify(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, acorn->SpriteID());
+  sequence.Update(0.2f);
+  EXPECT_FALSE(Tapped(crop) || Tapped(other)) << "the first harvest was no crop";
+
+  Notify(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, other->SpriteID());
+  sequence.Update(0.2f);
+  EXPECT_FALSE(Tapped(crop) || Tapped(other)) << "nor is the second the first ever";
+  EXPECT_EQ(harvests, 2);
+
+  GameServer::GetInstance().player->statistics->data->clickCropsTimes = 0;
+  Notify(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, other->SpriteID());
+  sequence.Update(0.05f);
+  EXPECT_FALSE(Tapped(other));
+  sequence.Update(0.05f);
+  EXPECT_TRUE(Tapped(other)) << "the first crop in the registry, which lists the newest first";
+  EXPECT_FALSE(Tapped(crop));
+  EXPECT_FALSE(Tapped(acorn));
 }
 
 }  // namespace
