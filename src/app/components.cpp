@@ -10,6 +10,7 @@
 #include "map/asset/level_reader.h"
 #include "map/register_map.h"
 #include "platform/scene/component_registry.h"
+#include "sprites/graphics/register_graphics.h"
 #include "ui/register_ui.h"
 
 namespace fern {
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
   RegisterUIComponents();
   RegisterHUDComponents();
   RegisterMapComponents();
+  RegisterSpriteGraphicsComponents();
 }
 
 }  // namespace fern

@@ -206,3 +206,56 @@ TEST_F(SpriteMountBenchTest, AFigureFromTheTablesShowsItsLeftSide) {
 
 }  // namespace
 }  // namespace fern
+
+#include "platform/draw/sprite_renderer.h"
+#include "platform/skeleton/skeleton_data.h"
+#include "platform/widgets/skeleton_graphic.h"
+#include "sprites/graphics/keep_same_size_of_sprite_renderer.h"
+#include "sprites/graphics/skeletal/spine_display_order.h"
+
+namespace fern {
+namespace {
+
+using AuthoredPartsTest = SpriteMountBenchTest;
+
+TEST_F(AuthoredPartsTest, AFigureOnTheCanvasIdlesAndPlaysItsInterludesInTurn) {
+  const Ref<Node> node = Node::Create("Figure");
+  const Ref<platform::SkeletonGraphic> figure = node->AddComponent<platform::SkeletonGraphic>();
+  figure->GetSkeleton().SetData(
+      ResourceManager::GetInstance().LoadAssets<platform::SkeletonData>("creature_squirrel_SkeletonData"));
+  const Ref<PlaySpineAnimationOnUI> player = node->AddComponent<PlaySpineAnimationOnUI>();
+  player->defaultAnimationName = "idle";
+  player->animationNames = {"cheer", "attack"};
+  player->timeSpace_LowerLimit = player->timeSpace_UpperLimit = 3;
+  Wait();
+  player->StartRandomSpacePlay();
+  const auto playing = [&] { return figure->GetSkeleton().CurrentAnimation(); };
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 30 * 13; ++frame) {
+    Wait();
+    if (seen.empty() || seen.back() != playing()) seen.push_back(playing());
+    if (frame == 30 * 3 - 3) EXPECT_EQ(playing(), "idle");
+  }
+  EXPECT_THAT(seen, ElementsAre("idle", "cheer", "idle", "attack", "idle", "cheer", "idle", "attack", "idle"));
+  player->StopRandomSpacePlay();
+  Wait(4);
+  EXPECT_EQ(playing(), "idle");
+  EXPECT_FALSE(figure->GetSkeleton().Looping());
+}
+
+TEST_F(AuthoredPartsTest, APictureKeepsTheSizeOfAnother) {
+  const Ref<Node> node = Node::Create("Frame");
+  const auto origin = node->AddComponent<platform::SpriteRenderer>();
+  const auto target = Node::Create("Inner", node)->AddComponent<platform::SpriteRenderer>();
+  const auto keeper = node->AddComponent<KeepSameSizeOfSpriteRenderer>();
+  keeper->OriginSpriteRenderer = origin;
+  keeper->TargetSpriteRenderer = target;
+  Wait();
+  EXPECT_EQ(target->DrawMode(), platform::SpriteDrawMode::Sliced);
+  origin->SetSize({3, 1.5f});
+  Wait();
+  EXPECT_EQ(target->Size(), Vec2(3, 1.5f));
+}
+
+}  // namespace
+}  // namespace fern

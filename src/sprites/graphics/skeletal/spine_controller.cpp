@@ -23,22 +23,21 @@ void SpineController::SetParenter(const Ref<platform::Node>& parent) {
   go->SetLocalPosition({});
 }
 
-bool SpineController::CanPlay(std::string_view operation, std::string_view animName) const {
+bool SpineController::CanPlay(std::string_view complaint, std::string_view animName) const {
   if (skeleton && skeleton->Data() && skeleton->Data()->Duration(animName)) return true;
   if (go) {
-    platform::Log::Error(
-        Format("{0} Funcation Animation lose animation name[{1}] resource name[{2}]", operation, animName, resName));
+    platform::Log::Error(Format("{0}{1}] resource name[{2}]", complaint, animName, resName));
   }
   return false;
 }
 
 void SpineController::SetAnimation(std::string_view animName, bool isloop) {
-  if (!CanPlay("SetAnimation", animName)) return;
+  if (!CanPlay("SetAnimation Funcation Animation lose animation name[", animName)) return;
   skeleton->SetAnimation(animName, isloop);
 }
 
 void SpineController::AddAnimation(std::string_view animName, bool isloop) {
-  if (!CanPlay("AddAnimation", animName)) return;
+  if (!CanPlay("AddAnimation Funcation Animation lose animation name[", animName)) return;
   skeleton->AddAnimation(animName, isloop);
 }
 

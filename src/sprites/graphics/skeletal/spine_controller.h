@@ -67,7 +67,8 @@ class SpineController : public Object {
 
  private:
   void SetShown(bool shown);
-  bool CanPlay(std::string_view operation, std::string_view animName) const;
+  // Logs the complaint for a clip that the figure lacks.
+  bool CanPlay(std::string_view complaint, std::string_view animName) const;
 };
 
 }  // namespace fern
