@@ -200,6 +200,10 @@ TEST_F(BehaviorTree, FaultyOutlinesAreRefusedWithTheirLine) {
   }
   EXPECT_THROW(DataCenter::behaviorData->Analysis(R"({"nodeList":[{"id":1},{"id":1}]})"), ParseError);
   EXPECT_THROW(DataCenter::behaviorData->Analysis("{"), ParseError);
+  EXPECT_THROW(DataCenter::behaviorData->Analysis(R"({"fileName":"loop","rootNodeId":0,"nodeList":[
+      {"id":0,"identificationName":"NodeSelect","childNodeList":[1]},
+      {"id":1,"identificationName":"NodeSequence","childNodeList":[0]}]})"),
+               ParseError);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ai/tree/behavior_tree_data.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
@@ -22,6 +24,19 @@ void ResolveNames(std::vector<NodeParameter>& parameters) {
   for (NodeParameter& parameter : parameters) parameter.key = ParameterKey(parameter.parameterName);
 }
 
+// Whether a node stands among its own descendants; `path` holds the nodes from the root down to this one.
+bool LoopsBack(const BehaviorTreeData& tree, int id, std::vector<int>& path) {
+  const NodeValue* node = tree.FindNode(id);
+  if (!node) return false;
+  if (std::ranges::find(path, id) != path.end()) return true;
+  path.push_back(id);
+  for (const int child : node->childNodeList) {
+    if (LoopsBack(tree, child, path)) return true;
+  }
+  path.pop_back();
+  return false;
+}
+
 }  // namespace
 
 Ptr<BehaviorTreeData> BehaviorTreeData::FromJson(std::string_view json) {
@@ -39,6 +54,10 @@ Ptr<BehaviorTreeData> BehaviorTreeData::FromJson(std::string_view json) {
     if (!tree->nodeDic.emplace(node.id, i).second) {
       throw ParseError(Format("The behaviour tree '{0}' has two nodes with the id {1}", tree->fileName, node.id));
     }
+  }
+  std::vector<int> path;
+  if (tree->rootNodeId >= 0 && LoopsBack(*tree, tree->rootNodeId, path)) {
+    throw ParseError(Format("The behaviour tree '{0}' holds node {1} inside itself", tree->fileName, path.back()));
   }
   return tree;
 }

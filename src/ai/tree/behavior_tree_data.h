@@ -52,7 +52,7 @@ struct NodeValue {
 // A tree as it was authored, shared by every instance that is built from it.
 class BehaviorTreeData : public Object {
  public:
-  // Throws ParseError for a malformed text, or for two nodes of one id.
+  // Throws ParseError for a malformed text, for two nodes of one id, and for a node that is its own descendant.
   static Ptr<BehaviorTreeData> FromJson(std::string_view json);
   std::string ToJson() const;
 
