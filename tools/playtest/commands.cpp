@@ -1,5 +1,6 @@
 #include "playtest/commands.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -11,6 +12,8 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -36,6 +39,20 @@ Json ShowState() {
 
 Json ShowViews() { return UIManager::GetInstance().OpenViewNames(); }
 
+// Oldest first.
+Json ShowSprites() {
+  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
+  if (!registry) throw Error("there is no map on the screen");
+  std::vector<Ptr<BaseSprite>> sprites = registry->GetAllSprites();
+  std::ranges::sort(sprites, {}, [](const Ptr<BaseSprite>& sprite) { return sprite->SpriteID(); });
+  Json list = Json::array();
+  for (const Ptr<BaseSprite>& sprite : sprites) {
+    const Cell cell = sprite->Coordinate();
+    list.push_back({{"id", sprite->SpriteID()}, {"table", sprite->TableID()}, {"x", cell.x}, {"y", cell.y}});
+  }
+  return list;
+}
+
 Json ShowCoins() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (!player || !player->coin) throw Error("nobody has signed in");
@@ -58,11 +75,13 @@ const Command kCommands[] = {
     {"tap VIEW/PATH", [](Playtest& game, Words words) { game.Tap(words[0]); }},
     {"tap X Y", [](Playtest& game, Words words) { game.Tap(CellAt(words, 0)); }},
     {"drag X Y X Y", [](Playtest& game, Words words) { game.Drag(CellAt(words, 0), CellAt(words, 2)); }},
+    {"put TABLE_ID X Y", [](Playtest& game, Words words) { game.Put(ParseInt(words[0]), CellAt(words, 1)); }},
     {"monkey N", [](Playtest& game, Words words) { game.Monkey(ParseInt(words[0])); }},
     {"shot FILE.png", [](Playtest& game, Words words) { game.Shot(words[0]); }},
     {"quit", [](Playtest& game, Words) { game.Quit(); }},
     {.usage = "show state", .show = &ShowState},
     {.usage = "show views", .show = &ShowViews},
+    {.usage = "show sprites", .show = &ShowSprites},
     {.usage = "show coins", .show = &ShowCoins},
 };
 
