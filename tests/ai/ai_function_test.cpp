@@ -20,11 +20,14 @@ template <char kLetter, int64_t kEarlier = 0>
 class Probe : public IAIFunction {
  public:
   void Init(ISprite& sprite) override;
+  void OnDead() override { made += "dead "; }
+  void OnReleaseLevel() override { made += "left "; }
 };
 
 class Creature final : public ISprite, public IAIInstance {
  public:
   void Think(int64_t kind, int64_t mask) { MakeFunctions(*this, ConfigAIFunctionMerge::Instance(), kind, mask); }
+  void End(bool isExitLevel) { EndAI(isExitLevel); }
   bool CanRunningBT() override { return true; }
 };
 
@@ -100,6 +103,17 @@ TEST_F(AIFunctions, FunctionsAreFoundByTheirExactBitAndByWhatTheyOffer) {
   EXPECT_EQ(creature.GetFunction<Thief>(MONSTER_FUNCTION_STEAL)->ticks, 1);
   EXPECT_EQ(creature.FunctionsOf<IAIFunctionBind>().size(), 1u);
   EXPECT_EQ(creature.FunctionsOf<IAIFunctionCSMoveTarget>().size(), 1u);
+}
+
+TEST_F(AIFunctions, EachFunctionHearsOnceWhyItsSpriteEnds) {
+  for (const bool isExitLevel : {false, true}) {
+    Creature creature;
+    creature.Think(GAMEOBJECT_SPRITE_BIOLOGY, CHARACTER_FUNCTION_ATTACK | CHARACTER_FUNCTION_TRANSPORT);
+    made.clear();
+    creature.End(isExitLevel);
+    EXPECT_EQ(made, isExitLevel ? "left left " : "dead dead ");
+    EXPECT_TRUE(creature.Functions().empty());
+  }
 }
 
 }  // namespace
