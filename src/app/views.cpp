@@ -6,6 +6,7 @@
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
 #include "persistence/register_persistence.h"
+#include "sprites/graphics/register_graphics.h"
 #include "ui/core/ui_manager.h"
 #include "ui/register_ui.h"
 
@@ -21,6 +22,7 @@ void RegisterGameViews() {
   RegisterCloudstoreViews(views);
   RegisterMergeViews(views);
   RegisterDropViews(views);
+  RegisterSpriteHUDViews();
 }
 
 }  // namespace fern

@@ -259,3 +259,40 @@ TEST_F(AuthoredPartsTest, APictureKeepsTheSizeOfAnother) {
 
 }  // namespace
 }  // namespace fern
+
+#include "hud/core/hud_kind.h"
+#include "hud/core/hud_model.h"
+#include "sprites/graphics/hud_spine_act.h"
+#include "sprites/graphics/register_graphics.h"
+#include "sprites/graphics/skeletal/single_face_strategy.h"
+
+namespace fern {
+namespace {
+
+TEST_F(AuthoredPartsTest, AWidgetOverASpritePlaysItsClipAndIsBuiltAnewOnEachRefresh) {
+  RegisterSpriteHUDViews();
+  const Ptr<HUDBase> made = HUDKind::MakeView(HUDType::SpineAct);
+  ASSERT_TRUE(made);
+  const Ptr<HUDSpineAct> widget = made.Cast<HUDSpineAct>();
+  widget->Init(ResourceManager::GetInstance().Instantiate(HUDKind::Of(HUDType::SpineAct).templateName));
+  const auto model = Make<HUDModel>(HUDType::SpineAct);
+  model->string_1 = "creature_squirrel";
+  model->string_2 = "gather";
+  widget->Refresh(model);
+  const Ptr<SingleFaceStrategy> first = widget->SpineStrategy();
+  ASSERT_TRUE(first);
+  const Ref<Node> figure = widget->HudObject()->FindDescendant("creature_squirrel_SkeletonData");
+  ASSERT_TRUE(figure);
+  const auto drawn = figure->GetComponent<platform::SkeletonRenderer>();
+  EXPECT_EQ(drawn->GetSkeleton().CurrentAnimation(), "gather");
+  EXPECT_EQ(drawn->SortingLayerName(), "HUDLayer");
+  widget->Refresh(model);
+  Wait();
+  EXPECT_NE(widget->SpineStrategy(), first);
+  EXPECT_FALSE(figure);
+  widget->OnDestroy();
+  EXPECT_FALSE(widget->SpineStrategy());
+}
+
+}  // namespace
+}  // namespace fern
