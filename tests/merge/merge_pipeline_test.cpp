@@ -134,6 +134,39 @@ TEST_F(MergePipelineTest, AGroupThatLosesAMemberDuringThePreviewIsSearchedAgain)
   EXPECT_EQ(story.back(), Format("failed 0,0 {0}", dragged));
 }
 
+TEST_F(MergePipelineTest, ArticlesThatAreMergingJoinNoOtherMerge) {
+  merge->RetrievalMerge(*treasure, {0, 0}, dragged);
+  Tick();
+  merge->ConfirmMerge(dragged, {0, 0});
+  Tick();  // the merge plays
+
+  // A second seedling is dragged beside the group, and a third is previewing with it when the first merge starts.
+  const int second = Put(kSeedling, {-2, 2})->SpriteID();
+  merge->RetrievalMerge(*treasure, {-1, 1}, second);
+  story.clear();
+  Tick();
+  EXPECT_THAT(story, ElementsAre(Format("search False {0}", second)));
+  Wait(0.5f);
+  EXPECT_EQ(story.back(), Format("merged 0,0 {0} {1} 0 {1}", Group(), dragged));
+}
+
+TEST_F(MergePipelineTest, APreviewLosesTheArticlesThatAnotherMergeTakes) {
+  const int other = Put(kSeedling, {-2, 1})->SpriteID();
+  merge->RetrievalMerge(*treasure, {-1, 1}, other);  // with the one to the left and the one above
+  Tick();
+  merge->RetrievalMerge(*treasure, {0, 0}, dragged);
+  Tick();
+  merge->ConfirmMerge(dragged, {0, 0});
+  story.clear();
+  Tick(2);
+  EXPECT_THAT(story, testing::Contains(Format("search False {0}", other)))
+      << "the first preview gives up the members that are merging";
+  merge->ConfirmMerge(other, {-1, 1});
+  Wait(0.5f);
+  EXPECT_THAT(story, testing::Contains(Format("failed -1,1 {0}", other)));
+  EXPECT_EQ(story.back(), Format("merged 0,0 {0} {1} 0 {1}", Group(), dragged));
+}
+
 TEST_F(MergePipelineTest, ARowThatCannotBePaidOutIsNeverPreviewed) {
   SetCell("table_merge", kSeedling, "AdditionalRate_1", "lots");
   merge->RetrievalMerge(*treasure, {0, 0}, dragged);
