@@ -16,6 +16,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/bitmap.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/draw/window.h"
@@ -422,6 +423,75 @@ TEST_F(SpriteShotTest, AnArticleAndAWalkingCreatureAreDrawnOnTheirCells) {
     EXPECT_NE(sprite->GetSpriteMount("top"), Vec3());
   }
   EXPECT_FALSE(Drawn(shot, GlobalGrid::ConvertCellToWorld({2, 2}) + Vec3(0, 2.2f, 0)));
+}
+
+}  // namespace
+}  // namespace fern
+
+#include "sprites/graphics/model/model_strategy.h"
+#include "sprites/graphics/sprite_asset_loader_in_world.h"
+#include "sprites/graphics/sprite_child.h"
+#include "sprites/graphics/sprite_free.h"
+
+namespace fern {
+namespace {
+
+using SpriteChildTest = SpriteAnimationTest;
+
+TEST_F(SpriteChildTest, AChildPictureHangsOnItsSpriteAndSwitchesLayerWhileHeld) {
+  SpriteChild first(0, 2);
+  SpriteChild second(0, 2);
+  SpriteFree free(0, 2);
+  EXPECT_EQ(first.InstanceId(), 1);
+  EXPECT_EQ(second.InstanceId(), 2);
+  EXPECT_EQ(free.InstanceId(), 1);
+  first.Init("20101", holder, "ArticleLayer", "TopArticleLayer", "article_20101", {0.2f, 0.3f, 0}, Vec3(0.5f), 4);
+  EXPECT_EQ(first.Name(), "20101");
+  EXPECT_EQ(first.GetLocalPosition(), Vec3(0.2f, 0.3f, 0));
+  EXPECT_EQ(first.Transform()->LocalScale(), Vec3(0.5f));
+  const SpriteGraphic& drawn = *first.Graphic();
+  EXPECT_EQ(drawn.GetSortingLayer(), "ArticleLayer");
+  EXPECT_EQ(drawn.GetSortingLayerOrder(), 4);
+  first.ConvertLayer();
+  EXPECT_EQ(drawn.GetSortingLayer(), "TopArticleLayer");
+  first.ConvertBackLayer();
+  EXPECT_EQ(drawn.GetSortingLayer(), "ArticleLayer");
+  EXPECT_EQ(drawn.GetSortingLayerOrder(), 4);
+  first.Destory();
+  first.Destory();
+  Frames(1);
+  EXPECT_EQ(first.Name(), "");
+  EXPECT_EQ(first.GetLocalPosition(), Vec3());
+  free.Init("flying", "FlyObjectLayer", "FlyObjectLayer", "article_20101", {3, 4, 0}, Vec3(1), 0);
+  EXPECT_EQ(free.GetWorldPosition(), Vec3(3, 4, 0));
+}
+
+TEST_F(SpriteChildTest, AnyItemIsShownInAWorldWidgetByItsId) {
+  const Ref<platform::SpriteRenderer> icon = Node::Create("Icon", holder)->AddComponent<platform::SpriteRenderer>();
+  SpriteAssetLoader_InWorld::LoadSpriteAsset(20103, icon, {}, {100, 100}, "HUDLayer", 13);
+  ASSERT_TRUE(icon->GetPicture());
+  EXPECT_EQ(icon->GetPicture()->Name(), "article_20103");
+  const Vec2 size = icon->GetPicture()->Size();
+  EXPECT_FLOAT_EQ(icon->GetNode().LocalScale().x, 100 / std::max(size.x, size.y));
+  // A creature is a figure under the renderer, which the next item clears away.
+  SpriteAssetLoader_InWorld::LoadSpriteAsset(kSquirrel, icon, {}, {100, 100}, "HUDLayer", 13);
+  EXPECT_FALSE(icon->GetPicture());
+  const Ref<Node> figure = icon->GetNode().FindDescendant("creature_squirrel_front_SkeletonData");
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->GetComponent<SkeletonRenderer>()->GetSkeleton().CurrentAnimation(), "idle");
+  EXPECT_EQ(figure->GetComponent<SkeletonRenderer>()->sortingOrder, 13);
+  SpriteAssetLoader_InWorld::LoadSpriteAsset(20101, icon, {}, {100, 100}, "HUDLayer", 13);
+  Frames(1);
+  EXPECT_FALSE(figure);
+}
+
+TEST(ModelStrategies, TurnByDegreesAndKeepNoSortingLayer) {
+  ModelCommonStrategy common(0);
+  EXPECT_EQ(common.GetSortingLayerOrder(), -1);
+  EXPECT_EQ(common.GetSortingLayer(), std::nullopt);
+  ModelCharacterStrategy character(0);
+  character.SetDirection(90);
+  EXPECT_EQ(character.GetDirection(), 90);
 }
 
 }  // namespace
