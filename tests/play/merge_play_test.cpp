@@ -4,12 +4,16 @@
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "playtest/playtest.h"
+#include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -38,13 +42,15 @@ class MergeByPointer : public testing::Test {
   TreasureProxy& treasure() const { return *GameServer::GetInstance().treasureProxy; }
   Cell At(int i) const { return *row + Cell(i, 0); }
 
-  void Put(int tableId, std::initializer_list<int> places) {
+  std::vector<int> Put(int tableId, std::initializer_list<int> places) {
+    std::vector<int> ids;
     for (const int i : places) {
       const auto record = Make<NormalArticleData>();
       record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld(At(i)), true);
-      GameServer::GetInstance().spriteProxy->AddNewSprite(record, false);
+      ids.push_back(GameServer::GetInstance().spriteProxy->AddNewSprite(record, false)->SpriteID());
     }
     game.Wait(2);  // they are born
+    return ids;
   }
 
   // The table ids along the row, 0 for a free cell.
@@ -113,6 +119,18 @@ TEST_F(MergeByPointer, WithChainsOnWhatAMergeMakesMergesOnWithItsNeighbours) {
   EXPECT_EQ(Made(kSprig), 0);
   EXPECT_EQ(Made(kSeedling), 0);
   GameConstants::SetCHAIN(false);
+}
+
+TEST_F(MergeByPointer, ALongPressShowsTheChainUntilTheFingerLetsGo) {
+  ASSERT_TRUE(row);
+  const int seedling = Put(kSeedling, {0}).front();
+  UIManager& views = UIManager::GetInstance();
+  Notify(MSG_SPRITE_ON_LONG_PRESS, seedling);
+  game.Wait(0.5f);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIChainView));
+  Notify(MSG_GESTURE_ON_UP);
+  game.Wait(0.5f);
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIChainView));
 }
 
 }  // namespace
