@@ -291,6 +291,7 @@ void LevelEntity::EnterLevel() {
   SoundManager::GetInstance().PlayMusic(TableDatas::GetDataLevel(levelId, "Backgroundmusic"));
   Notify(MSG_GAME_LEVEL_LOADED, levelId);
   StartAutoArchive();
+  platform::Log::Info(Format("level {0} is open", levelId));
 }
 
 // A map that cannot be built must not overwrite its save: nothing is saved again until the game restarts.
