@@ -93,11 +93,18 @@ TEST_F(DropTimers, AMissStillDrawsANewIntervalAndASlotWithoutAnIntervalRollsOnce
   EXPECT_TRUE(logic.Drop());
   EXPECT_EQ(slots.timeRecords[0]->DropCount, 1);
   EXPECT_THAT(dropped, ElementsAre(5));
-  // Catching up on such a slot, with a window of under a second, ends.
-  slots.timeSlots[0] = {.Rate = 0, .MinTime = 0, .MaxTime = 0, .AvalidTime = 0.5f, .CD = 0.5f};
+  // Catching up on such a slot with a window of under a second, on a map without room, ends.
+  subscriptions.Add(MSG_DROP_CELL_CHECK, {this, [](int, Cell, int, const Action<bool>& answer) { answer(false); }});
+  slots.timeSlots[0] = {.Rate = 1, .MinTime = 0, .MaxTime = 0, .AvalidTime = 0.5f, .CD = 0.5f};
   slots.timeRecords.clear();
   TimeDropLogic windowless(article->SpriteID(), slots);
-  EXPECT_TRUE(windowless.AccelerateElapseTime(true, 60, 5));
+  EXPECT_FALSE(windowless.AccelerateElapseTime(true, 60, 5));
+  slots.timeSlots[0] = {.Rate = 1, .MinTime = 0, .MaxTime = 2, .AvalidTime = 3, .CD = 3};
+  slots.timeRecords.clear();
+  TimeDropLogic instant(article->SpriteID(), slots);
+  slots.timeRecords[0]->NextDropTime = 0;
+  EXPECT_FALSE(instant.AccelerateElapseTime(true, 61, 5));
+  EXPECT_THAT(dropped, ElementsAre(5));
 }
 
 TEST_F(DropTimers, DiesAfterItsLastDropAndAFullBodyStopsTheSlot) {
