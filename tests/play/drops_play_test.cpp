@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/support/map_game.h"
+
+namespace fern {
+namespace {
+
+constexpr int kClicker = 29950;
+constexpr int kPebble = 29951;
+constexpr int kHen = 29952;
+constexpr int kBloom = 29953;
+constexpr int kSeed = 29954;
+
+// Articles that drop on their own in the real game: one when tapped, one as time passes, one when its life ends.
+MapSetup Droppers() {
+  return {.rows = {
+              {"table_sprite", "id\n29950\n29951\n29952\n29953\n29954"},
+              {"table_article",
+               "id,Image,ArticleFunction,ClickMin1,ClickMax1,ClickDropProbability1,ClickDropId1,ClickDieType1,"
+               "ClickDeadDropProbability1,ClickDeadDrop1,TimeDropProbability1,TimeDropId1,TimeMin1,TimeMax1,"
+               "SurvivalTimeMin,SurvivalTimeMax,SurvivalDropProbability,SurvivalTimeDropId\n"
+               "29950,article_20101,1,3,3,1,501,1,1,502,0,-1,0,0,0,0,0,-1\n"
+               "29951,article_20102,0,0,0,0,-1,0,0,-1,0,-1,0,0,0,0,0,-1\n"
+               "29952,article_20201,2,0,0,0,-1,0,0,-1,1,501,5,5,0,0,0,-1\n"
+               "29953,article_20103,8192,0,0,0,-1,0,0,-1,0,-1,0,0,10,10,1,502\n"
+               "29954,article_20202,0,0,0,0,-1,0,0,-1,0,-1,0,0,0,0,0,-1"},
+              {"table_drop", "id,DropId,RespositoriesPriority,ArticleId\n501,501,1,29951\n502,502,1,29954"},
+          }};
+}
+
+TEST(DropsInPlay, EachTapDropsUntilTheArticleIsUsedUpAndLeavesItsLastDrop) {
+  MapGame game(Droppers());
+  game.Put(kClicker, {0, 0});
+  game.Wait(0.5f);
+  for (int tap = 1; tap <= 3; ++tap) {
+    game.Tap(Cell(0, 0));
+    game.Wait(1);
+    EXPECT_EQ(game.CountOf(kPebble), tap);
+  }
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kClicker), 0);
+  EXPECT_EQ(game.CountOf(kSeed), 1);
+}
+
+TEST(DropsInPlay, AHenLaysAsTimePassesAndWhileThePlayerIsAway) {
+  MapGame game(Droppers());
+  game.Put(kHen, {0, 0});
+  game.Wait(5.5f);
+  EXPECT_EQ(game.CountOf(kPebble), 1);
+  // Half a second into its next interval, 22 seconds pass in slices of 5, 5, 5, 5 and 2: it is due at the start of
+  // the last four, and then has 3 seconds to go.
+  game.Away(22);
+  game.Wait(1);
+  EXPECT_EQ(game.CountOf(kPebble), 5);
+  game.Wait(2.5f);
+  EXPECT_EQ(game.CountOf(kPebble), 6);
+}
+
+TEST(DropsInPlay, ALifeThatEndsWhileThePlayerIsAwayLeavesItsDropOnce) {
+  MapGame game(Droppers());
+  game.Put(kBloom, {0, 0});
+  game.Wait(0.5f);
+  game.Away(60);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kBloom), 0);
+  EXPECT_EQ(game.CountOf(kSeed), 1);
+}
+
+}  // namespace
+}  // namespace fern
