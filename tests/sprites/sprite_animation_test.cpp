@@ -39,6 +39,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/merge/merge_fixture.h"
 #include "tests/support/error_log.h"
+#include "tests/support/tables.h"
 
 namespace fern {
 namespace {
@@ -492,6 +493,33 @@ TEST(ModelStrategies, TurnByDegreesAndKeepNoSortingLayer) {
   ModelCharacterStrategy character(0);
   character.SetDirection(90);
   EXPECT_EQ(character.GetDirection(), 90);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+using StandbyTest = SpriteAnimationTest;
+
+// A crop breathes while it lives; when something else takes its scale, it comes back within ten seconds.
+TEST_F(StandbyTest, ALivingCropBreathesAndTakesItsBreathBackAfterAnInterruption) {
+  SetCell("table_article", kSprig, "ArticleShow", 1);
+  const auto sprig = Put(kSprig, {2, 2});
+  Frames(1);
+  const auto running = [&] {
+    std::vector<std::string> names;
+    for (const auto& wrapper : sprig->Tween()->Running()) names.emplace_back(wrapper->Name);
+    return names;
+  };
+  EXPECT_THAT(running(), ElementsAre("Living_Zoom_Loop"));
+  Seconds(1);
+  EXPECT_NE(sprig->Graphic()->GetSceneObject()->LocalScale(), Vec3(1));
+  sprig->Tween()->DestroyActionByWays(SpriteTweenWays::Scale);
+  EXPECT_THAT(running(), ElementsAre());
+  Seconds(9.5f);
+  EXPECT_THAT(running(), ElementsAre("Living_Zoom_Loop"));
 }
 
 }  // namespace
