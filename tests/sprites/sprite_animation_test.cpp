@@ -524,3 +524,24 @@ TEST_F(StandbyTest, ALivingCropBreathesAndTakesItsBreathBackAfterAnInterruption)
 
 }  // namespace
 }  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST_F(SpriteAnimationTest, AFigureWithoutItsSkeletonDrawsNothingAndComplainsOfItsClips) {
+  const auto five = Make<FiveFaceStrategy>(SPRITE_DIRECTION_DOWN);
+  five->LoadResource("creature_nobody", holder);
+  ErrorLog errors;
+  five->SetAnimation("idle", true);
+  five->SetDirection(SPRITE_DIRECTION_LEFT);
+  five->SetSortingLayer("TopArticleLayer", 3);
+  EXPECT_EQ(five->GetSortingLayerOrder(), -1);
+  EXPECT_EQ(five->GetAnimationDuration("idle"), 0);
+  EXPECT_THAT(errors.text, testing::HasSubstr("resource name[creature_nobody_front_SkeletonData]"));
+  five->Destory();
+  Frames(1);
+  EXPECT_EQ(five->GetSortingLayerOrder(), 0);
+}
+
+}  // namespace
+}  // namespace fern
