@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/bus/game_notifycation.h"
+#include "core/bus/subscriptions.h"
+#include "core/messages.h"
+#include "level/messages.h"
+#include "map/borders/messages.h"
+#include "map/global_grid.h"
+#include "merge/messages.h"
+#include "merge/views/ui_delete_article_views.h"
+#include "platform/draw/camera.h"
+#include "sprites/base_sprite.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kSeedling = 20101;
+
+Vec2 ScreenOf(Cell cell) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
+}
+
+class ShovelInPlay : public testing::Test, public Object {
+ protected:
+  ShovelInPlay() {
+    seedling = game.Put(kSeedling, {0, 0})->SpriteID();
+    heard.Add(MSG_SPRITE_DESTROY, {this, [this](int id) { destroyed.push_back(id); }});
+    heard.Add(MSG_BOTTOM_ADD_BORDER,
+              {this, [this](int id, BorderFunctionEnum, bool, bool, bool, bool) { outlined.push_back(id); }});
+    heard.Add(MSG_UI_BEGIN_TO_DRAG_DESTROY_TOOL, {this, [this] { ++drags; }});
+    Notify(MSG_SYSTEM_OPEN, 209, int64_t{0});
+    game.Frames(2);
+    gate = UIManager::GetInstance().GetPanelView<UIDeleteArticleGateView>(UIDefine::UIDeleteArticleGateView);
+  }
+
+  // The shovel dragged from its button over these cells, and let go over the last.
+  void Dig(std::initializer_list<Cell> cells) {
+    for (const Cell cell : cells) gate->OnDragShovel(ScreenOf(cell), Vec2(0));
+    gate->OnDragEndShovel(ScreenOf(*(cells.end() - 1)));
+    game.Frames(2);
+  }
+
+  MapGame game;
+  int seedling = -1;
+  Ptr<UIDeleteArticleGateView> gate;
+  std::vector<int> destroyed;
+  std::vector<int> outlined;
+  int drags = 0;
+  Subscriptions heard;
+};
+
+TEST_F(ShovelInPlay, DraggedOntoAnArticleItOutlinesItAsksAndDigsItUpOnYes) {
+  ASSERT_TRUE(gate);
+  ASSERT_TRUE(gate->IsOpen());
+  Dig({{2, 2}, {0, 0}});
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(outlined, std::vector<int>{seedling});
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIDeleteArticleConfirmView));
+  EXPECT_EQ(gate->ToDestroyID(), seedling);
+  game.Tap("UIDeleteArticleConfirmView/BtnOK");
+  EXPECT_EQ(destroyed, std::vector<int>{seedling});
+  EXPECT_EQ(gate->ToDestroyID(), -1);
+}
+
+TEST_F(ShovelInPlay, LetGoOverEmptyGroundOrCancelledItDigsNothing) {
+  ASSERT_TRUE(gate);
+  Dig({{0, 0}, {2, 2}});
+  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIDeleteArticleConfirmView));
+  Dig({{0, 0}});
+  game.Tap("UIDeleteArticleConfirmView/BtnNo");
+  EXPECT_TRUE(destroyed.empty());
+  EXPECT_EQ(gate->ToDestroyID(), -1);
+}
+
+}  // namespace
+}  // namespace fern
