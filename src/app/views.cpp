@@ -3,6 +3,7 @@
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
+#include "map/register_map.h"
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
 #include "persistence/register_persistence.h"
@@ -23,6 +24,7 @@ void RegisterGameViews() {
   RegisterMergeViews(views);
   RegisterDropViews(views);
   RegisterSpriteHUDViews();
+  RegisterMapViews(views);
 }
 
 }  // namespace fern

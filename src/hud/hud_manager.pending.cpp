@@ -14,4 +14,6 @@ void HUDManager::Update() {}
 
 void HUDManager::Release() {}
 
+void HUDManager::DestroyHUDView(Cell) {}
+
 }  // namespace fern

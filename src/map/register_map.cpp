@@ -1,5 +1,7 @@
 #include "map/register_map.h"
 
+#include "hud/core/hud_kind.h"
+#include "map/healing/views/hud_treat.h"
 #include "map/input/custom_input_module.h"
 #include "map/input/gesture_dispatcher.h"
 #include "map/input/scroll_drag.h"
@@ -14,5 +16,7 @@ void RegisterMapComponents() {
   platform::ComponentRegistry::Register<ScrollDrag>();
   platform::ComponentRegistry::Register<UIShovelGestureDispatcher>();
 }
+
+void RegisterMapViews(UIManager& /*views*/) { HUDKind::Register<HUDTreat>(HUDType::Treating); }
 
 }  // namespace fern

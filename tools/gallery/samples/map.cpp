@@ -45,6 +45,11 @@ void AddMapSamples(Gallery& gallery) {
     frame(21104, {-1, 1});
     frame(11103, {-3, 2});
   });
+  gallery.AddHUD(HUDType::Treating, [](HUDModel& model) {
+    model.progressArgs.currentNum = 6;
+    model.progressArgs.increaseNum = 0;
+    model.progressArgs.totalNum = 10;
+  });
   gallery.Add("HUD_UnlockPlot_new", [] {
     const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", Gallery::Meadow()));
     for (const char* panel : {"UnlockPlot", "OutPost", "Embed", "magic_satisfied", "Money", "Habitat", "Preview"}) {
