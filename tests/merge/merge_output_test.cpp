@@ -3,10 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
 #include "core/util/fixed_random.h"
+#include "hud/messages.h"
+#include "level/messages.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/messages.h"
+#include "merge/pipeline/score_generate.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "tests/merge/merge_fixture.h"
 #include "tests/support/tables.h"
 
@@ -97,6 +104,32 @@ TEST_F(MergeOutputTest, ChecksAheadWhetherARowCanBePaidOut) {
   SetCell("table_merge", kPiece, "Type", "");
   EXPECT_FALSE(MergeOutput::CanOutput(kPiece)) << "an unused column must still hold a number";
   EXPECT_FALSE(MergeOutput::CanOutput(29999)) << "no row";
+}
+
+TEST_F(MergeOutputTest, PaysItsCurrenciesAtOnceAndTellsTheCounterOfAScore) {
+  SetRows("table_merge",
+          "id,OutputStandardID,CommentCoinType1,CommentCoinNumber1,CommentCoinType2,CommentCoinNumber2\n"
+          "29911,-1,1014,4,0,9\n29912,-1,1014,0,1000,0");
+  std::vector<std::string> told;
+  AddEventListener(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD,
+                   {this, [&](int64_t type, int count, int, Cell) { told.push_back(Format("{0} {1}", type, count)); }});
+  const int before = GameServer::GetInstance().player->coin->CoinValue(1014);
+  output->Output(7, {0, 0}, 6, 0, 0, 29911, 1, {}, true, {{0, 0}});  // two passes
+  output->Output(7, {0, 0}, 3, 0, 0, 29912, 1, {}, true, {{0, 0}});  // nothing: an amount or a type of 0
+  EXPECT_EQ(GameServer::GetInstance().player->coin->CoinValue(1014) - before, 8);
+  EXPECT_THAT(told, ElementsAre("1014 4", "1014 4"));
+}
+
+TEST_F(MergeOutputTest, AMadeArticleScoresItsOwnScoreTimesTheCombosFactor) {
+  std::vector<std::string> scores;
+  AddEventListener(MSG_SCORE_ADDED, {this, [&](int amount, int, Cell, uint8_t) { scores.push_back(ToText(amount)); }});
+  using namespace GameConstants;
+  ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20103, 1, {0, 0});  // a daisy scores 3
+  ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20103, 2, {0, 0});
+  ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20103, 12, {0, 0});  // no such combo
+  ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20101, 1, {0, 0});   // a seedling scores nothing
+  ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE | SPRITE_ARTICLE_NORMAL, 20103, 1, {0, 0});
+  EXPECT_THAT(scores, ElementsAre("3", "5")) << "4.5 rounds up";
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ std::optional<int> BuffDrop(BuffType type) {
 
 void TryOutputCoin(MergeTableRowData::Coin coin, Cell cell) {
   if (coin.type < 1 || coin.number < 1) return;
-  const Vec3 screen = platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell));
+  // Off a map there is no camera to fly the coins from; the amount is paid all the same.
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec3 screen = camera ? camera->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)) : Vec3(0);
   Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, coin.type, coin.number, screen, nullptr);
   CoinHelper::OperationNumber(coin.type, coin.number, MonitorOperation::Plus, BI::ObtainPath::合成直接产出货币);
   if (coin.type == GAMEOBJECT_FIGURE_PETSEDEN_SCORE || coin.type == GAMEOBJECT_FIGURE_HEROIC_SCORE) {
