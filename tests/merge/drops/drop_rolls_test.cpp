@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "core/game_constants.h"
+
+#include "base/numbers.h"
+#include "core/bus/subscriptions.h"
+#include "map/map_transfer.h"
 #include "merge/drops/drop_logic.h"
 #include "merge/drops/filters/drop_filter.h"
+#include "merge/drops/messages.h"
 #include "platform/app/random.h"
 #include "tests/support/tables.h"
 
@@ -223,6 +229,77 @@ TEST(DropPreview, GivesEachRowItsShareOfItsRepositorysChance) {
                                    std::pair(804, 0.5625f), std::pair(803, 0.125f), std::pair(804, 0.375f)));
   EXPECT_EQ(preview.minMaxDic.At(1), (std::array<int, 2>{1, 3}));
   EXPECT_EQ(preview.minMaxDic.At(2), (std::array<int, 2>{2, 2}));
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+class DropEntities : public testing::Test, public Object {
+ protected:
+  DropEntities() {
+    LoadTables();
+    logic.DropBubbleEvent.Add({this, [this](DropEntityData data) { bubbles.push_back(data); }});
+    logic.DropMonsterEvent.Add({this, [this](DropEntityData data) { creatures.push_back(data); }});
+    listen.Add(MSG_DROP_LOGIC_Illusory, {this, [this](const DropEntityData& data) { figures.push_back(data); }});
+  }
+
+  static DropEntityData Record(int64_t kind, int count, int variable = -1) {
+    DropEntityData data(3, GameConstants::SPRITE_SOURCE_TREASURE, Cell(2, 1), variable, -1);
+    data.DropItem(kind, 7, count);
+    return data;
+  }
+
+  DropLogic logic;
+  std::vector<DropEntityData> bubbles, creatures, figures;
+  Subscriptions listen;
+};
+
+TEST_F(DropEntities, AFigureIsCreditedWholeAndTakesTheSourcesNumberWhenItHasNoCount) {
+  logic.DropItem(Record(GameConstants::GAMEOBJECT_FIGURE_GOLD, 0, 25));
+  ASSERT_EQ(figures.size(), 1u);
+  EXPECT_EQ(figures[0].productCount, 25);
+  EXPECT_EQ(figures[0].createPosition, MapTransfer::ConvertCellToWorld({2, 1}));
+  DropEntityData bubbled = Record(GameConstants::GAMEOBJECT_FIGURE_LIMIT, 4);
+  bubbled.articleState = GameConstants::ARTICLE_STATE_BUBBLE;
+  logic.DropItem(bubbled);
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_EQ(bubbles[0].articleState, GameConstants::ARTICLE_STATE_STANDARD);
+  EXPECT_EQ(bubbles[0].productCount, 4);
+  // One past the figures there is nothing to drop it.
+  logic.DropItem(Record(GameConstants::GAMEOBJECT_FIGURE_LIMIT + 1, 1));
+  EXPECT_EQ(figures.size(), 1u);
+  EXPECT_EQ(bubbles.size(), 1u);
+}
+
+TEST_F(DropEntities, CreaturesLandAStepOffTheirCellUnlessAnAltarDropsThem) {
+  DropEntityData data = Record(GameConstants::GAMEOBJECT_SPRITE_BIOLOGY, 2);
+  data.dropPlaceType = DropPlaceType::INNER;
+  for (const int64_t source : {GameConstants::SPRITE_SOURCE_TREASURE, GameConstants::SPRITE_SOURCE_ALTAR_DROP}) {
+    creatures.clear();
+    data.sourceType = source;
+    logic.DropItem(data);
+    ASSERT_EQ(creatures.size(), 2u);
+    for (const DropEntityData& creature : creatures) {
+      EXPECT_EQ(creature.productCount, 1);
+      const Vec2 off = MapTransfer::ConvertWorldToCellInterpolated(creature.createPosition) - Vec2(2, 1);
+      const float distance = glm::length(off);
+      if (source == GameConstants::SPRITE_SOURCE_ALTAR_DROP) {
+        EXPECT_EQ(creature.createPosition, MapTransfer::ConvertCellToWorld({2, 1}));
+      } else {
+        EXPECT_NEAR(distance, 1, 0.01f);
+        const float degrees = std::atan2(off.y, off.x) / kRadiansPerDegree;
+        EXPECT_NEAR(std::remainder(degrees, 30.0f), 0, 0.01f) << degrees;
+      }
+    }
+  }
+  // Without a place, all that are left go into one bubble.
+  data.dropPlaceType = DropPlaceType::STANDARD;
+  logic.DropItem(data);
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_EQ(bubbles[0].productCount, 2);
 }
 
 }  // namespace

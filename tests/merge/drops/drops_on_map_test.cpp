@@ -89,6 +89,7 @@ TEST_F(DropsOnMap, ATapWithoutClicksLeftDropsNothingAndAConfirmationIsSpentWithI
   Step(3);
   EXPECT_EQ(Count(kPebble), 1);
   EXPECT_FALSE(clicker->MonitorDead());
+  EXPECT_FALSE(clicker->GetBTBase()->Parameter(BTConstant::IsClick));
 }
 
 TEST_F(DropsOnMap, AnArticleThatAsksFirstDropsOnlyOnceThePlayerConfirms) {
