@@ -14,6 +14,7 @@
 #include "merge/pipeline/score_generate.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/app/clock.h"
 #include "tests/merge/merge_fixture.h"
 #include "tests/support/tables.h"
 
@@ -84,6 +85,17 @@ TEST_F(MergeOutputTest, AStandardOutputForTheWholeGroupComesOnceAndACombosDropsA
   Output(6, 2, {});
   EXPECT_THAT(said, ElementsAre("article 20102 0 #7 x2", "group 503 from 29910", "group 503 from 29910",
                                 "group 504 from 29910", "merged 29910 x6 combo 2"));
+}
+
+TEST_F(MergeOutputTest, ABallDropsOnceAndThenWaitsOutItsCoolDownAcrossPassesAndMerges) {
+  SetRows("table_merge", "id,OutputStandardID,BallID_1,BallRate_1\n29913,-1,505,1");
+  output->Output(7, {0, 0}, 10, 0, 0, 29913, 1, {}, true, {{0, 0}});  // four passes
+  output->Output(7, {0, 0}, 3, 0, 0, 29913, 1, {}, true, {{0, 0}});
+  EXPECT_EQ(std::ranges::count(said, "group 505 from 29913"), 1);
+  platform::Clock::Advance(301);  // the cool-down of base row 228, in real time
+  said.clear();
+  output->Output(7, {0, 0}, 3, 0, 0, 29913, 1, {}, true, {{0, 0}});
+  EXPECT_EQ(std::ranges::count(said, "group 505 from 29913"), 1);
 }
 
 TEST_F(MergeOutputTest, FewerThanThreeYieldNothingButAreStillAnnounced) {
