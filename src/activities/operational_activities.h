@@ -33,6 +33,8 @@ class OperationalActivities : public Object {
   bool HasBuff(ActivityBuffType type) const;
   // Whether the activity is open, and at that point of its life.
   bool IsActivityState(int activityId, ActivityState state) const;
+  // The type of the activity whose map is the current one; 0 when there is none.
+  int CurActivityBundleType() const;
 };
 
 }  // namespace fern

@@ -12,4 +12,6 @@ bool OperationalActivities::IsActivityState(int, ActivityState) const { return f
 
 void OperationalActivities::RequestActivity() {}
 
+int OperationalActivities::CurActivityBundleType() const { return 0; }
+
 }  // namespace fern

@@ -21,6 +21,13 @@ class ActivityWorkerPhysicalControl : public Object {
   void RemoveActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);
   // Adds what has been regained since the stored times.
   void CalculateWorkerPhysical();
+
+  // The current activity's stamina and its cap, and the running period of its recovery.
+  int WorkerPhysical() const;
+  int WorkerPhysicalUpperLimit() const;
+  bool IsFixesCountDowning() const;
+  int64_t LastTimerKeepingStamp() const;
+  int DefaultreplyWorkerPhysicalTimer() const;
 };
 
 }  // namespace fern

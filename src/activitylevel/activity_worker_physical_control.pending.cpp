@@ -4,6 +4,16 @@ namespace fern {
 
 void ActivityWorkerPhysicalControl::CalculateWorkerPhysical() {}
 
+int ActivityWorkerPhysicalControl::WorkerPhysical() const { return 0; }
+
+int ActivityWorkerPhysicalControl::WorkerPhysicalUpperLimit() const { return 0; }
+
+bool ActivityWorkerPhysicalControl::IsFixesCountDowning() const { return false; }
+
+int64_t ActivityWorkerPhysicalControl::LastTimerKeepingStamp() const { return 0; }
+
+int ActivityWorkerPhysicalControl::DefaultreplyWorkerPhysicalTimer() const { return 0; }
+
 bool ActivityWorkerPhysicalControl::ActivityWorkerPhysicalOperation(int, MonitorOperation, BI::ObtainPath) {
   return false;
 }

@@ -7,6 +7,7 @@
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
 #include "persistence/register_persistence.h"
+#include "progression/register_progression.h"
 #include "sprites/graphics/register_graphics.h"
 #include "ui/core/ui_manager.h"
 #include "ui/register_ui.h"
@@ -25,6 +26,7 @@ void RegisterGameViews() {
   RegisterDropViews(views);
   RegisterSpriteHUDViews();
   RegisterMapViews(views);
+  RegisterProgressionViews(views);
 }
 
 }  // namespace fern

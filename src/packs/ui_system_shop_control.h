@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "core/singleton.h"
 
 namespace fern {
+
+// One offer of the system shop, which a feature's window sells.
+struct UISystemShopTableData {
+  std::string appleShopID;
+};
 
 // Runs the offer packs.
 class UISystemShopControl : public SingletonObject<UISystemShopControl> {
@@ -14,6 +21,9 @@ class UISystemShopControl : public SingletonObject<UISystemShopControl> {
   void Update();
   void SetUserRank();
   void ChangeUser() override;
+
+  // The offer that a feature's window sells, or none.
+  const UISystemShopTableData* GetUISystemShopTableData(int systemId) const;
 };
 
 }  // namespace fern

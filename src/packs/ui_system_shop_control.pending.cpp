@@ -13,4 +13,6 @@ void UISystemShopControl::Update() {}
 void UISystemShopControl::RegisterListeners() {}
 void UISystemShopControl::RemoveListeners() {}
 
+const UISystemShopTableData* UISystemShopControl::GetUISystemShopTableData(int) const { return nullptr; }
+
 }  // namespace fern

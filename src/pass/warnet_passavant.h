@@ -18,6 +18,9 @@ class WarnetPassavant : public Object {
   float StorageBuff() const;
   // The fraction by which the period of the workers' energy grows; below 0 it shrinks.
   float PhyBuff() const;
+  // Whether a pass runs now, and whether the player has bought its better track.
+  bool HasPass() const;
+  bool IsVip() const;
 };
 
 }  // namespace fern

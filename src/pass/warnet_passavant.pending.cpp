@@ -10,4 +10,8 @@ float WarnetPassavant::StorageBuff() const { return 0; }
 
 float WarnetPassavant::PhyBuff() const { return 0; }
 
+bool WarnetPassavant::HasPass() const { return false; }
+
+bool WarnetPassavant::IsVip() const { return false; }
+
 }  // namespace fern

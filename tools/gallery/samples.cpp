@@ -13,6 +13,7 @@ void AddHUDSamples(Gallery& gallery);
 void AddMapSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
+void AddProgressionSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
@@ -27,6 +28,7 @@ Gallery Gallery::OfGame() {
   AddMapSamples(gallery);
   AddPersistenceSamples(gallery);
   AddMergeSamples(gallery);
+  AddProgressionSamples(gallery);
   AddUISamples(gallery);
   return gallery;
 }

@@ -1,0 +1,10 @@
+#include "progression/register_progression.h"
+
+#include "progression/views/ui_hero_coin_bar_view.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterProgressionViews(UIManager& views) { views.Register<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView); }
+
+}  // namespace fern

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterProgressionViews(UIManager& views);
+
+}  // namespace fern

@@ -1,0 +1,13 @@
+#include "shop/worker_physical_shop_control.h"
+
+namespace fern {
+
+void WorkerPhysicalShopControl::UpdateCollingMsgNotStamp() {}
+
+bool WorkerPhysicalShopControl::IsOpenDial() const { return false; }
+
+bool WorkerPhysicalShopControl::IsCooling() const { return false; }
+
+bool WorkerPhysicalShopControl::IsPlayed() const { return false; }
+
+}  // namespace fern
