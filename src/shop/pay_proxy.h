@@ -19,8 +19,6 @@ class PayProxy : public Object {
   void Release();
   // Grants the purchases that the store has verified again since.
   static void CheckPayCache();
-  // Grants the purchases that the store has verified again since.
-  static void CheckPayCache();
 
   // Whether the price was paid, or the cash purchase of that product was begun. `payType` is a PayType; a price is
   // paid in whole units, its fraction dropped. A failed payment in diamonds offers the shop.
