@@ -1,10 +1,14 @@
 #include "progression/register_progression.h"
 
 #include "progression/views/ui_hero_coin_bar_view.h"
+#include "progression/views/ui_level_up_view.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
 
-void RegisterProgressionViews(UIManager& views) { views.Register<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView); }
+void RegisterProgressionViews(UIManager& views) {
+  views.Register<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView);
+  views.Register<UILevelUpView>(UIDefine::UILevelUpView);
+}
 
 }  // namespace fern

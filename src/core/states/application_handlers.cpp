@@ -28,6 +28,7 @@
 #include "platform/app/settings.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/mixer.h"
+#include "progression/views/ui_level_up_presenter.h"
 
 namespace fern {
 namespace {
@@ -120,6 +121,7 @@ void ApplicationHandlers::OnSystemPause(bool leave, int64_t) {
 void ApplicationHandlers::OnSystemQuit() {
   const Ptr<Player> player = LoadedPlayer();
   if (!player) return;
+  UILevelUpPresenter::SendPendingAwards();
   player->SyncData();
   StorageManager::GetInstance().SavePlayerOri(false);
 }
@@ -128,6 +130,7 @@ void ApplicationHandlers::OnNotificationREG() { notificationCtl->Register(); }
 
 void ApplicationHandlers::OnGameLogout(bool) {
   BIEventHelper::SendEvent("storage_archive", {{"archive_logout", "logout"}});
+  UILevelUpPresenter::SendPendingAwards();
   GameVersion::GetInstance().Release();
   StorageManager& storage = StorageManager::GetInstance();
   storage.ForceSaveArchive();

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+
+#include "base/parse.h"
+#include "config/table_row.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/score/score_system_data.h"
+#include "persistence/player.h"
+#include "persistence/player/player_score_proxy.h"
+#include "platform/app/files.h"
+#include "progression/views/ui_level_up_model.h"
+#include "progression/views/ui_level_up_presenter.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
+#include "tests/support/tables.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+using platform::Files;
+using Award = ScoreSystem_TableData::Award;
+
+constexpr int kDiamond = 1002;
+constexpr int kGold = 1013;
+constexpr int kArticle = 1;
+constexpr int kCreature = 524288;
+
+// Levels 5 and 6 of the new homeland, with awards of every kind.
+constexpr char kLevels[] =
+    "id,LevelID,HomeLevel,OrderCD,TaskAward1,ArticleID1,TaskAwardPara1,TaskAward2,ArticleID2,TaskAwardPara2,"
+    "TaskAward3,ArticleID3,TaskAwardPara3,TaskAward4\n"
+    "9905,9998,5,30,1002,0,4,1,20101,1,1013,0,100,-1\n"
+    "9906,9998,6,30,1013,0,50,524288,3001,1,1002,0,6,-1";
+
+Ptr<UILevelUpModel> Reached(std::initializer_list<int> rows) {
+  const auto model = Make<UILevelUpModel>();
+  for (const int row : rows) model->tableDatas.push_back(Make<ScoreSystem_TableData>(TableRow("table_homelevel", row)));
+  return model;
+}
+
+std::vector<std::tuple<int, int, int>> Flat(const std::vector<Award>& awards) {
+  std::vector<std::tuple<int, int, int>> flat;
+  for (const Award& award : awards) flat.emplace_back(award.type, award.articleID, award.count);
+  return flat;
+}
+
+TEST(LevelUpAward, SpritesComeOneByOneAndCurrenciesSummedOnceInTheOrderTheyFirstAppear) {
+  LoadTables();
+  SetRows("table_homelevel", kLevels);
+  const auto awards = UILevelUpPresenter::SummaryData(*Reached({9905, 9906}));
+  const std::vector<std::tuple<int, int, int>> expected = {
+      {kArticle, 20101, 1}, {kCreature, 3001, 1}, {kDiamond, 0, 10}, {kGold, 0, 150}};
+  EXPECT_EQ(Flat(awards), expected);
+}
+
+TEST(LevelUpAward, AQuitInTheSecondBeforeTheGrantStillPaysItAndOnlyOnce) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const std::map<std::string, std::string> rows = {{"table_homelevel", kLevels}};
+  InAnotherRun([&] {
+    MapGame game({.rows = rows, .dataFolder = folder});
+    const int gold = game.Coins(kGold);
+    Files::Write(folder / "gold_before", std::to_string(gold));
+    UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9906}));
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Coins(kGold), gold);  // still on its way
+  });
+
+  MapGame game({.rows = rows, .dataFolder = folder});
+  const int before = ParseInt(*Files::Read(folder / "gold_before"));
+  EXPECT_EQ(game.Coins(kGold), before + 50);
+  EXPECT_TRUE(GameServer::GetInstance().player->playerScoreProxy->QuerySendRewardOrNot(HeroicInstanceLevelID, 6));
+  game.Wait(2);
+  EXPECT_EQ(game.Coins(kGold), before + 50);
+}
+
+TEST(LevelUpAward, CurrenciesArriveASecondAfterOpeningEvenWhenThePopupIsClosedAtOnce) {
+  MapGame game({.rows = {{"table_homelevel", kLevels}}});
+  const int gold = game.Coins(kGold);
+  const int diamonds = game.Coins(kDiamond);
+  UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9905, 9906}));
+  game.Wait(0.1f);
+  UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Coins(kGold), gold);
+  game.Wait(1);
+  EXPECT_EQ(game.Coins(kGold), gold + 150);
+  EXPECT_EQ(game.Coins(kDiamond), diamonds + 10);
+}
+
+}  // namespace
+}  // namespace fern
