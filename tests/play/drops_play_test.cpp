@@ -3,6 +3,14 @@
 #include <map>
 #include <string>
 
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "merge/drops/pending/drop_data_proxy.h"
+#include "merge/normal_article.h"
+#include "platform/app/files.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/base_sprite_data.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 
 namespace fern {
@@ -27,7 +35,9 @@ MapSetup Droppers() {
                "29952,article_20201,2,0,0,0,-1,0,0,-1,1,501,5,5,0,0,0,-1\n"
                "29953,article_20103,8192,0,0,0,-1,0,0,-1,0,-1,0,0,10,10,1,502\n"
                "29954,article_20202,0,0,0,0,-1,0,0,-1,0,-1,0,0,0,0,0,-1"},
-              {"table_drop", "id,DropId,RespositoriesPriority,ArticleId\n501,501,1,29951\n502,502,1,29954"},
+              {"table_drop",
+               "id,DropId,RespositoriesPriority,ArticleId,RandomMin,RandomMax\n"
+               "501,501,1,29951,1,1\n502,502,1,29954,1,1\n503,503,1,29951,3,3"},
           }};
 }
 
@@ -67,6 +77,27 @@ TEST(DropsInPlay, ALifeThatEndsWhileThePlayerIsAwayLeavesItsDropOnce) {
   game.Settle();
   EXPECT_EQ(game.CountOf(kBloom), 0);
   EXPECT_EQ(game.CountOf(kSeed), 1);
+}
+
+TEST(DropsInPlay, PendingDropsOutliveTheRunAndAreNotRolledAgain) {
+  using namespace GameConstants;
+  MapSetup setup = Droppers();
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game(setup);
+    const int id = game.Put(kSeed, {0, 0})->SpriteID();
+    GameServer::GetInstance().dropDataProxy->CreateArchive(id, ARTICLE_FUNCTION_LOP, 503, SPRITE_SOURCE_HUD_REAP);
+    game.Wait(1);
+  });
+  MapGame game(setup);
+  DropDataProxy& pending = *GameServer::GetInstance().dropDataProxy;
+  const int id = game.ArticleAt({0, 0})->SpriteID();
+  EXPECT_EQ(pending.Count(id, ARTICLE_FUNCTION_LOP, 503), 3);
+  pending.Drop(id, ARTICLE_FUNCTION_LOP, 503, -1);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kPebble), 3);
+  EXPECT_EQ(pending.Count(id, ARTICLE_FUNCTION_LOP, 503), 0);
+  EXPECT_EQ(pending.CallDropTimes(id, ARTICLE_FUNCTION_LOP, 503), 1);
 }
 
 }  // namespace
