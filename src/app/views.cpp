@@ -6,6 +6,7 @@
 #include "map/register_map.h"
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
+#include "newhome/register_newhome.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
 #include "sprites/graphics/register_graphics.h"
@@ -24,6 +25,7 @@ void RegisterGameViews() {
   RegisterCloudstoreViews(views);
   RegisterMergeViews(views);
   RegisterDropViews(views);
+  RegisterNewhomeViews(views);
   RegisterSpriteHUDViews();
   RegisterMapViews(views);
   RegisterProgressionViews(views);

@@ -6,5 +6,7 @@ namespace fern {
 
 // From the world map: to an outpost, and whether it may open.
 FERN_MESSAGE(MSG_GAME_HEROICINSTANCE_TO_OUTPOST, int, bool);
+// Opens the order screen on this order, or on the one it chooses for -1.
+FERN_MESSAGE(MSG_ORDER_OPEN_VIEW, int);
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/singleton.h"
 #include "tutorial/trigger.h"
 
@@ -11,6 +13,8 @@ class Tutorial : public SingletonObject<Tutorial> {
   using Trigger = TutorialTriggerKind;
 
   bool InTutorial() const;
+  // The id of the trigger whose guide runs; empty when none does.
+  std::string CurrentTriggerId() const;
   // Whether its veil lies over the map, with only what the player is to touch above it.
   bool InOperScene() const;
   void OnHeroicInstanceLevelChanged(int lastLevel, int curLevel);

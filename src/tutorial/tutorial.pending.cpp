@@ -12,6 +12,8 @@ void Tutorial::OnHeroicInstanceLevelChanged(int, int) {}
 
 bool Tutorial::InTutorial() const { return false; }
 
+std::string Tutorial::CurrentTriggerId() const { return {}; }
+
 bool Tutorial::InOperScene() const { return false; }
 
 }  // namespace fern

@@ -4,10 +4,14 @@
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "level/level_statistic_proxy.h"
+#include "level/messages.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/scene/node.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -62,6 +66,27 @@ TEST(NewHomeland, WhatThePlayerPutsAndMergesIsThereInTheNextRun) {
   EXPECT_EQ(game.CountOf(kSprig), 1);
   EXPECT_EQ(game.TableIdAt({2, -1}), kSeedling);
   EXPECT_EQ(game.CountOf(kSeedling), 1);
+}
+
+TEST(NewHomeland, TheLockKeepsTheMapStillAndATapOpensItAgain) {
+  MapGame game;
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
+  game.Wait(2);  // the screen slides in
+  const bool before = GameConstants::LockMap();
+  game.Tap("UIHeroInstanceView/btn_Lock");
+  EXPECT_EQ(GameConstants::LockMap(), !before);
+  EXPECT_EQ(game.Find("UIHeroInstanceView/btn_Lock/img_icon_lock")->ActiveSelf(), !before);
+  game.Tap("UIHeroInstanceView/btn_Lock");
+  EXPECT_EQ(GameConstants::LockMap(), before);
+}
+
+// A request for a level that no mode of this game plays leaves the player on the map, with the screen still there.
+TEST(NewHomeland, ATripToALevelThatCannotBePlayedStaysOnTheMap) {
+  MapGame game;
+  Notify(MSG_GAME_LEVELTOLEVEL, GameConstants::HeroicInstanceLevelID);
+  game.Wait(2);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
+  EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
 }
 
 }  // namespace

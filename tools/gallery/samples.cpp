@@ -4,6 +4,7 @@
 namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
+void AddNewhomeSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
@@ -19,6 +20,7 @@ void AddUISamples(Gallery& gallery);
 Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
+  AddNewhomeSamples(gallery);
   AddAssetSamples(gallery);
   AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);

@@ -1,0 +1,11 @@
+#include "newhome/register_newhome.h"
+
+#include "newhome/views/ui_hero_instance_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterNewhomeViews(UIManager& views) { views.Register<UIHeroInstanceView>(UIDefine::UIHeroInstanceView); }
+
+}  // namespace fern

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterNewhomeViews(UIManager& views);
+
+}  // namespace fern

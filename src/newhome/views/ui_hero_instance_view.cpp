@@ -1,0 +1,185 @@
+#include "newhome/views/ui_hero_instance_view.h"
+
+#include "ads_analytics/bi_event_helper.h"
+#include "ads_analytics/bi_types.h"
+#include "core/bus/message.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/messages.h"
+#include "core/sound/sound_manager.h"
+#include "illustration/messages.h"
+#include "illustration/ui_illustration_view_helper.h"
+#include "map/map_transfer.h"
+#include "map/messages.h"
+#include "newhome/messages.h"
+#include "persistence/messages.h"
+#include "persistence/player.h"
+#include "platform/motion/tween.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/node.h"
+#include "tutorial/messages.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+#include "ui/widgets/ui_arrow_control.h"
+
+namespace fern {
+
+namespace {
+
+constexpr float kArrowSeconds = 5;
+constexpr int kLockedSound = 9;
+constexpr int kUnlockedSound = 8;
+constexpr int64_t kClover = 1031;
+constexpr float kShakeSeconds = 1;
+
+// Guides during which the world map may still be opened.
+bool GuideAllowsWorldMap() {
+  const Tutorial& guide = Tutorial::GetInstance();
+  if (!guide.InTutorial()) return true;
+  const std::string trigger = guide.CurrentTriggerId();
+  return trigger == "326" || trigger == "340";
+}
+
+}  // namespace
+
+void UIHeroInstancePresenter::AttachView(UIBaseView& uiPanelView) {
+  UIBasePresenter::AttachView(uiPanelView);
+  subscriptions.Add(MSG_SYSTEM_OPEN, {this, &UIHeroInstancePresenter::SystemOpenFunc});
+}
+
+void UIHeroInstancePresenter::RequestData() { View().ShowData(nullptr); }
+
+void UIHeroInstancePresenter::OnPanelOpen() {
+  whileOpen.Add(MSG_ILLUSTRACTION_CAN_UNLOCK_COUNT_CHANGED, {this, [this] { View().OnPropsInfoChanged(); }});
+  whileOpen.Add(MSG_COIN_MODIFY_VALUE, {this, [this](int64_t type, int) {
+                                          if (type == kClover) View().MapRedPointActive();
+                                        }});
+  whileOpen.Add(MSG_SYSTEM_OPEN, {this, &UIHeroInstancePresenter::OnSystemOpen});
+  View().OnPropsInfoChanged();
+  View().MapRedPointActive();
+}
+
+void UIHeroInstancePresenter::OnPanelHide() { whileOpen.Clear(); }
+
+// A feature's button shows once the feature opens, and only if its screen is part of this game.
+void UIHeroInstancePresenter::SystemOpenFunc(int systemId, int64_t) {
+  UIManager& views = UIManager::GetInstance();
+  if (systemId == SystemOpenID_Tujian && views.IsRegistered(UIDefine::UIIllustrationView)) {
+    View().Show("btn_Prop");
+  }
+  if (systemId == SystemOpenID_Shop && views.IsRegistered(UIDefine::UIShopView_new)) View().Show("btn_Shop");
+}
+
+void UIHeroInstancePresenter::OnSystemOpen(int systemId, int64_t) {
+  if (systemId == 214 || systemId == SystemOpenID_Shop) View().MapRedPointActive();
+}
+
+void UIHeroInstancePresenter::OnWorldMapBtnClick() {
+  if (!GuideAllowsWorldMap()) return;
+  HideArrow(m_map);
+  UIManager::GetInstance().Open(UIDefine::UIEntranceView);
+}
+
+void UIHeroInstancePresenter::OnPropBtnClick() {
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIIllustrationView)) views.Open(UIDefine::UIIllustrationView);
+  BIEventHelper::SendClickBtnEvent(BI::BIButtonType::MainView_Props);
+}
+
+void UIHeroInstancePresenter::OnLockBtnClick() {
+  GameConstants::SetLockMap(!GameConstants::LockMap());
+  View().SetLockIcons();
+  SoundManager::GetInstance().PlayTableSound(GameConstants::LockMap() ? kLockedSound : kUnlockedSound);
+  BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
+}
+
+void UIHeroInstancePresenter::OnOrderBtnClick() { Notify(MSG_ORDER_OPEN_VIEW, -1); }
+
+void UIHeroInstancePresenter::ShowArrow(ArrowHint& hint) {
+  if (hint.running || !hint.arrow) return;
+  hint.arrow->StartTween();
+  hint.running = true;
+  hint.timeout = StartRoutine(this, HideLater(&hint));
+}
+
+void UIHeroInstancePresenter::HideArrow(ArrowHint& hint) {
+  if (!hint.running) return;
+  if (hint.arrow) hint.arrow->HideArrow();
+  hint.running = false;
+  if (hint.timeout) hint.timeout->Stop();
+}
+
+Routine UIHeroInstancePresenter::HideLater(ArrowHint* hint) {
+  co_await Seconds(kArrowSeconds);
+  HideArrow(*hint);
+}
+
+void UIHeroInstanceView::OnCtor() { presenter = MakePresenter<UIHeroInstancePresenter>(); }
+
+void UIHeroInstanceView::OnLoaded() {
+  OnClick("btn_WorldMap", {presenter.Get(), &UIHeroInstancePresenter::OnWorldMapBtnClick});
+  OnClick("btn_Prop", {presenter.Get(), &UIHeroInstancePresenter::OnPropBtnClick});
+  OnClick("btn_Lock", {presenter.Get(), &UIHeroInstancePresenter::OnLockBtnClick});
+  OnClick("btn_Order", {presenter.Get(), &UIHeroInstancePresenter::OnOrderBtnClick});
+  presenter->m_map.arrow =
+      TryChild("btn_WorldMap") ? TryChild("btn_WorldMap")->GetComponent<UIArrowControl>() : nullptr;
+  presenter->m_shop.arrow = Part("btn_Shop").Get<UIArrowControl>("Arrows");
+  presenter->m_order.arrow = Part("btn_Order").Get<UIArrowControl>("Arrows");
+}
+
+void UIHeroInstanceView::OnOpen(const Ptr<IUIModel>& args) {
+  presenter->OnPanelOpen();
+  // Buttons whose screens this game does not have yet stay away, rather than do nothing.
+  Show("btn_WorldMap", UIManager::GetInstance().IsRegistered(UIDefine::UIEntranceView));
+  Show("btn_Order", HasEventListener(MSG_ORDER_OPEN_VIEW));
+  if (args.As<UILevelModel>()) {
+    OnPropsInfoChanged();
+    presenter->RequestData();
+    SetLockIcons();
+  }
+  subscriptions.Add(MSG_LOCK_CAMERA, {this, &UIHeroInstanceView::LockCameraTips});
+}
+
+void UIHeroInstanceView::OnOpenAnimationDone() {
+  Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::ENTER_HOMELAND, 0, 0);
+}
+
+void UIHeroInstanceView::Update(float) {}
+
+void UIHeroInstanceView::OnHide() {
+  subscriptions.Clear();
+  presenter->HideArrow(presenter->m_shop);
+  presenter->HideArrow(presenter->m_map);
+  presenter->HideArrow(presenter->m_order);
+  presenter->OnPanelHide();
+  Hide("btn_Prop");
+  Hide("btn_Shop");
+}
+
+void UIHeroInstanceView::SetLockIcons() const {
+  const bool locked = GameConstants::LockMap();
+  Part("btn_Lock").Show("img_icon_lock", locked);
+  Part("btn_Lock").Show("img_icon", !locked);
+}
+
+void UIHeroInstanceView::OnPropsInfoChanged() const {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  const int count = map ? UIIllustrationViewHelper::GetCanUnlockCount(map->LevelId()) : 0;
+  Part("btn_Prop").Show("RedPoint", count >= 1);
+}
+
+// The design tasks are never ready to complete in this game, so the clover never shows.
+void UIHeroInstanceView::MapRedPointActive() const {
+  Part("btn_WorldMap").Hide("img_Clover");
+  Part("btn_WorldMap").Hide("img_RedPoint");
+}
+
+void UIHeroInstanceView::LockCameraTips() {
+  const Ref<platform::Node> lock = Child("btn_Lock");
+  if (lockShake.IsPlaying()) return;
+  lockShake = platform::TweenShakePosition(*lock, kShakeSeconds, {.strength = {20, 20, 0}});
+}
+
+}  // namespace fern

@@ -1,0 +1,25 @@
+#include "gallery/gallery.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+namespace {
+
+// The new homeland's buttons, with those of the features that open later shown too.
+void OpenMainScreen(bool allOpen) {
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+  if (!allOpen) return;
+  const Ptr<UIBaseView> view = views.GetPanelView(UIDefine::UIHeroInstanceView);
+  for (const char* button : {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order"}) view->Show(button);
+}
+
+}  // namespace
+
+void AddNewhomeSamples(Gallery& gallery) {
+  gallery.Add(UIDefine::UIHeroInstanceView, [] { OpenMainScreen(false); });
+  gallery.Add("UIHeroInstanceView.everything", [] { OpenMainScreen(true); });
+}
+
+}  // namespace fern
