@@ -414,6 +414,11 @@ TEST_F(SpriteShotTest, AnArticleAndAWalkingCreatureAreDrawnOnTheirCells) {
   squirrel->DoAnimation(ECharacterAnimations::Run);
   Vec3 way;
   squirrel->SetDirection(squirrel->CalculateDirection({0, 0, 0}, {-1, -1, 0}, way));
+  // Another walks away, and shows its back.
+  const auto leaving = PutCreature({1, 1});
+  leaving->DoAnimation(ECharacterAnimations::Run);
+  leaving->SetDirection(leaving->CalculateDirection({0, 0, 0}, {1, 1, 0}, way));
+  EXPECT_THAT(Faces(*leaving->Graphic()->Strategy()), ElementsAre("+creature_squirrel_back_SkeletonData"));
   Seconds(0.4f);
   const std::string file = testing::TempDir() + "sprite_shot.png";
   platform::Window::SaveScreenshot(file);
