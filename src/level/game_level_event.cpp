@@ -124,6 +124,9 @@ void GameLevelEvent::BindRelay() {
   relay.AddRouteEvent({this, &GameLevelEvent::OnRoute});
   relay.AddLevelComplete({this, &GameLevelEvent::OnLevelComplete});
   relay.AddNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
+  relay.AddUIMergeCharacterListener(
+      {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
+  relay.AddCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.AddDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                      &GameLevelEvent::OnDropBubbleEvent)});
   relay.AddDropBubble({this, &GameLevelEvent::OnDropBubble});
@@ -207,6 +210,9 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveRouteEvent({this, &GameLevelEvent::OnRoute});
   relay.RemoveLevelComplete({this, &GameLevelEvent::OnLevelComplete});
   relay.RemoveNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
+  relay.RemoveUIMergeCharacterListener(
+      {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
+  relay.RemoveCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                         &GameLevelEvent::OnDropBubbleEvent)});
   relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});

@@ -104,6 +104,8 @@ class GameLevelEvent : public Object {
   void OnMergeMomentEvent(Cell cell, int triggerArticleID, int mergeID, int comboIndex, int mainArticleID);
   void OnMergeEvent(Cell cell, std::vector<int> articles, int triggerArticleID, int comboIndex, int mergeID,
                     int sourceArticleID);
+  // Creatures chosen on the population screen.
+  void OnMergeEvent(std::vector<int> spritesID, bool needFocus);
   void MergeBI(int id, int count);
   void PlayMergeSound(std::string name);
   void OnNeedFocusSprite(int spriteID, bool changeSize, bool isTutorial);
@@ -119,6 +121,7 @@ class GameLevelEvent : public Object {
   void OnStatistisChange(int articleTableId, int count);
   void OnSpriteReplace(int articleId, Cell toCoordinate);
   void OnSpritePutDownCell(int articleId, Cell coordinate);
+  void OnCharacterSleepDone(int characterId, int houseId, bool isSpendMoney);
 
   // Requests for drops, and questions of room.
   void OnStartToDropEvent(const DropInputDropData& dropInputData);

@@ -184,6 +184,30 @@ void GameLevelEvent::OnMergeEvent(Cell cell, std::vector<int> articles, int trig
   Notify(MSG_TUTORIAL_WAIT_MERGE);
 }
 
+// Creatures merge where the first of them stands.
+void GameLevelEvent::OnMergeEvent(std::vector<int> spritesID, bool needFocus) {
+  const Ptr<BaseSprite> first = spritesID.empty() ? nullptr : spriteMgr->GetSprite(spritesID.front());
+  if (!first) {
+    Logger::LogError("UI进行合成时，没有相关精灵");
+    return;
+  }
+  const Cell cell = first->Coordinate();
+  if (needFocus) OnNeedFocusSprite(first->SpriteID(), true, false);
+  for (int id : spritesID) {
+    if (const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(id)) sprite->Dying();
+    Notify(MSG_BOTTOM_REMOVE_BORDER, id);
+  }
+  const int tableId = first->TableID();
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataMerge(tableId, "SoundMerge"));
+  EffectManager::GetInstance().AddToWorld(TableDatas::GetDataMerge(tableId, "MergeEffect"), first->Position());
+  const int count = static_cast<int>(spritesID.size());
+  mergeOutput->Output(cell, count, tableId, 1);
+  if (const Ptr<StatisticProxy> statistics = PlayerHelper::statistics()) statistics->OnCreatureMerge(count);
+  if (const Ptr<LevelStatisticProxy> statistics = PlayerHelper::levelStatistics()) {
+    statistics->OnCreatureMerge(levelId, count);
+  }
+}
+
 void GameLevelEvent::MergeBI(int id, int count) {
   Notify(MSG_BI_EVENT, "article_merge", {{"mergenumber", ToText(count)}, {"articleid", ToText(id)}});
 }

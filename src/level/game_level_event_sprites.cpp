@@ -28,6 +28,8 @@
 #include "merge/normal_article_table_data.h"
 #include "merge/pipeline/merge_system.h"
 #include "persistence/player.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/creatures/extra_sp_logic.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/life/sprite_state_machine_manager.h"
 #include "sprites/replace/sprite_replace.h"
@@ -135,6 +137,12 @@ void GameLevelEvent::OnSpritePutDownCell(int articleId, Cell coordinate) {
   const Ptr<ArticleSprite> article = treasureMediator->GetArticle(articleId);
   const Ptr<EmbedLogic>& inlays = sceneMgr->map->logic->embedLogic;
   if (article && inlays) inlays->OnTryToUnlockEmbedArticle(RectInt::At(coordinate, article->size), article->TableID());
+}
+
+void GameLevelEvent::OnCharacterSleepDone(int characterId, int, bool isSpendMoney) {
+  if (const Ptr<CharacterSprite> creature = spriteMgr->GetSprite<CharacterSprite>(characterId)) {
+    ExtraSpLogic::OnSleepDone(*creature, isSpendMoney);
+  }
 }
 
 }  // namespace fern

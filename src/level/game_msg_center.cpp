@@ -18,6 +18,7 @@ namespace fern {
 GameMsgCenter::GameMsgCenter() { Init(); }
 
 void GameMsgCenter::Init() {
+  subscriptions.Add(MSG_CS_SLEEP_DONE, {this, &GameMsgCenter::OnCharacterSleepDone});
   subscriptions.Add(MSG_SPRITE_REMOVE, {this, &GameMsgCenter::OnRemoveSprite});
   subscriptions.Add(MSG_SPRITE_DYING, {this, &GameMsgCenter::OnSpriteEnterDyingState});
   subscriptions.Add(MSG_TRANSPORT_POSITION, {this, &GameMsgCenter::OnTransportPosition});
@@ -41,6 +42,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_CREATE_SPRITE, {this, &GameMsgCenter::OnCreateSprite});
   subscriptions.Add(MSG_CREATE_SPRITE_MERGE, {this, &GameMsgCenter::OnCreateSpriteByMerge});
   subscriptions.Add(MSG_ROUTE, {this, &GameMsgCenter::OnRoute});
+  subscriptions.Add(MSG_UI_POPULATION_CLICK_MERGEBTN, {this, &GameMsgCenter::OnUIMergeCharacter});
   subscriptions.Add(MSG_LEVEL_COMPLETE, {this, &GameMsgCenter::OnCompleteLevel});
   subscriptions.Add(MSG_SCORE_ADDED, {this, &GameMsgCenter::OnScoreAdded});
   subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &GameMsgCenter::OnLevelLoaded});
@@ -58,6 +60,14 @@ void GameMsgCenter::BindLevelID(int levelID) {
 }
 
 void GameMsgCenter::Release() { subscriptions.Clear(); }
+
+void GameMsgCenter::OnCharacterSleepDone(int characterId, int houseId, bool isSpendMoney) {
+  _onCharacterSleepDone(characterId, houseId, isSpendMoney);
+}
+
+void GameMsgCenter::OnUIMergeCharacter(std::vector<int> spritesID, bool needFocus) {
+  _onUIMergeCharacter(spritesID, needFocus);
+}
 
 void GameMsgCenter::OnRemoveSprite(int spriteID) { _onSpriteRemove(spriteID); }
 

@@ -53,6 +53,16 @@ class GameMsgCenter : public Object {
   void RemoveReplaceSpritePlace(const Action<int, Cell>& listener) { _onReplaceSpritePlaceEvent.Remove(listener); }
   void AddDragBehind(const Action<int, int, std::vector<int>>& listener) { _onDragBehindEvent.Add(listener); }
   void RemoveDragBehind(const Action<int, int, std::vector<int>>& listener) { _onDragBehindEvent.Remove(listener); }
+  void AddCharacterSleepDoneListener(const Action<int, int, bool>& listener) { _onCharacterSleepDone.Add(listener); }
+  void RemoveCharacterSleepDoneListener(const Action<int, int, bool>& listener) {
+    _onCharacterSleepDone.Remove(listener);
+  }
+  void AddUIMergeCharacterListener(const Action<std::vector<int>, bool>& listener) {
+    _onUIMergeCharacter.Add(listener);
+  }
+  void RemoveUIMergeCharacterListener(const Action<std::vector<int>, bool>& listener) {
+    _onUIMergeCharacter.Remove(listener);
+  }
   void AddNeedFocusSpriteListener(const Action<int, bool, bool>& listener) { _onNeedFocusSprite.Add(listener); }
   void RemoveNeedFocusSpriteListener(const Action<int, bool, bool>& listener) { _onNeedFocusSprite.Remove(listener); }
 
@@ -139,6 +149,8 @@ class GameMsgCenter : public Object {
  private:
   void Init();
 
+  void OnCharacterSleepDone(int characterId, int houseId, bool isSpendMoney);
+  void OnUIMergeCharacter(std::vector<int> spritesID, bool needFocus);
   void OnRemoveSprite(int spriteID);
   void OnSpriteEnterDyingState(int spriteID);
   void OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack);
@@ -204,6 +216,8 @@ class GameMsgCenter : public Object {
   Event<void(int, bool, bool)> _onStorageWriteInLevel;
   Event<Ptr<DropArchiveData>()> _onGetDropArchiveData;
   Event<void()> _onLevelLoaded;
+  Event<void(int, int, bool)> _onCharacterSleepDone;
+  Event<void(std::vector<int>, bool)> _onUIMergeCharacter;
 
   Subscriptions subscriptions;
 };

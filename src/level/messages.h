@@ -62,6 +62,11 @@ FERN_MESSAGE(MSG_DROP_ARTICLE_CHECK, int, int, Cell, int, Action<bool>);
 // A figure that a drop has credited: the drop, its cell and its point on the screen.
 FERN_MESSAGE(MSG_DROP_ILLUSORY, DropEntityData, Cell, Vec3);
 
+// A creature has slept in a house: the creature, the house, and whether the player paid to wake it.
+FERN_MESSAGE(MSG_CS_SLEEP_DONE, int, int, bool);
+// The creatures chosen on the population screen are to merge; whether the camera goes to them.
+FERN_MESSAGE(MSG_UI_POPULATION_CLICK_MERGEBTN, std::vector<int>, bool);
+
 // The held sprite.
 FERN_MESSAGE(MSG_GAME_CHOOSESPRITE_POSSESS, Ptr<BaseSprite>);
 FERN_MESSAGE(MSG_GAME_CHOOSESPRITE_RELEASE);

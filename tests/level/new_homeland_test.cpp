@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "base/errors.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "level/level_statistic_proxy.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
+#include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
@@ -87,6 +95,86 @@ TEST(NewHomeland, ATripToALevelThatCannotBePlayedStaysOnTheMap) {
   game.Wait(2);
   EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
   EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
+}
+
+// A strip whose right-hand end is a plot, with a seedling on it.
+const std::string kShore = R"(grid
+  g g g g
+g dead=tile_dead_1 ground=tile_grass_1
+
+grid
+  . . 3 3
+3 plot=3
+
+grid
+  . . . s
+s article=20101
+)";
+
+TEST(NewHomeland, APlotThatAnUpdateOpensFromTheStartOpensInTheSaveToo) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game(
+        {.level = kShore,
+         .rows = {{"table_level_cloudgroup", "id,GroupLeveID,GroupID,Unlock1,UnlockNum1\n999803,9998,3,1005,60"}},
+         .dataFolder = folder});
+    EXPECT_EQ(game.TableIdAt({1, 0}), 0);
+  });
+
+  MapGame game({.level = kShore, .dataFolder = folder});
+  EXPECT_EQ(game.TableIdAt({1, 0}), kSeedling);
+  EXPECT_TRUE(GameServer::GetInstance().mapProxy->IsState(Cell(1, 0), CellState::Normal));
+}
+
+// An article that comes out of a bubble brings its whole record, and the time it has left to live with it.
+TEST(NewHomeland, AnArticleFromABubbleKeepsItsTimeToLive) {
+  MapGame game({.level = kGarden});
+  const Ptr<NormalArticleData> carried = Make<NormalArticleData>();
+  carried->deadByLimitTime = 42;
+  DropEntityData drop(-1, GameConstants::SPRITE_SOURCE_BUBBLE, Cell(2, -1), -1, -1);
+  drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, kSeedling, 1);
+  drop.normalArticleData = carried;
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+  game.Settle();
+  ASSERT_EQ(game.CountOf(kSeedling), 4);
+  EXPECT_EQ(carried->deadByLimitTime, 42);
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path ArchiveIn(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".db") return entry.path();
+  }
+  return {};
+}
+
+// The island's file is damaged after the player has played on it, as a bad update might leave it.
+TEST(NewHomeland, AnIslandThatCannotBeReadSaysSoAndLeavesItsSaveAlone) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game({.level = kGarden, .dataFolder = folder});
+    game.Put(kSeedling, {2, -1});
+  });
+  const std::filesystem::path archive = ArchiveIn(folder);
+  ASSERT_FALSE(archive.empty());
+  const std::string saved = ReadBytes(archive);
+
+  const std::filesystem::path content = Files::MakeTemporaryFolder();
+  std::filesystem::copy(Files::ContentFolder(), content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "levels" / "level9998.level") << "grid\n  g ?\n";
+  Files::SetContentFolder(content);
+  {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.ExpectError("level9998");
+    EXPECT_THROW(game.RunToState(GameConstants::GAME_STATE_HEROIC_INSTANCE), Error);
+    EXPECT_FALSE(game.ExpectedErrors().empty());
+    game.Quit();
+  }
+  EXPECT_EQ(ReadBytes(archive), saved);
 }
 
 }  // namespace
