@@ -75,6 +75,7 @@ void GameLevelEvent::BindEvent() {
   choose.AddChooseSpriteListener({this, &GameLevelEvent::OnChooseSpritePossessEvent});
   choose.AddChooseSpriteMoveToPosListener({this, &GameLevelEvent::OnChooseClickCellEvent});
   choose.AddChooseSpriteReleaseListener({this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
+  choose.AddTouchedMapCellListener({this, &GameLevelEvent::OnTouchedMapCell});
 
   MergeSystem& merges = *mergeSystem;
   merges.AddMergeListener({this, &GameLevelEvent::OnMergeMomentEvent});
@@ -150,6 +151,7 @@ void GameLevelEvent::BindBus() {
   busListeners.Add(MSG_SPREITE_DATA_ARCHIVE, {this, &GameLevelEvent::AddSpriteArchive});
   busListeners.Add(MSG_BUBBLE_CREATE_FROM_ARCHIVE, {this, &GameLevelEvent::CreateBubbleFromArchive});
   busListeners.Add(MSG_SEARCH_EMPTY_CELL, {this, &GameLevelEvent::OnSearchEmptyCell});
+  BindPlots();
 }
 
 void GameLevelEvent::RelieveEvent() {
@@ -160,6 +162,7 @@ void GameLevelEvent::RelieveEvent() {
   choose.RemoveChooseSpriteListener({this, &GameLevelEvent::OnChooseSpritePossessEvent});
   choose.RemoveChooseSpriteMoveToPosListener({this, &GameLevelEvent::OnChooseClickCellEvent});
   choose.RemoveChooseSpriteReleaseListener({this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
+  choose.RemoveTouchedMapCellListener({this, &GameLevelEvent::OnTouchedMapCell});
 
   MergeSystem& merges = *mergeSystem;
   merges.RemoveMergeListener({this, &GameLevelEvent::OnMergeMomentEvent});

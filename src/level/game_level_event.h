@@ -6,9 +6,14 @@
 
 #include "base/geometry.h"
 #include "base/ordered_map.h"
+#include "base/ordered_set.h"
 #include "core/bus/subscriptions.h"
 
 namespace fern {
+
+namespace platform {
+class Node;
+}
 
 class AdAwardLogic;
 class ArticleSprite;
@@ -27,6 +32,7 @@ class IncidentManager;
 class LevelPersistentController;
 class LevelRewardHandle;
 class LevelSystem;
+class MapLogic;
 class MergeCloudGenerateController;
 class MergeOutput;
 class MergeSystem;
@@ -164,8 +170,21 @@ class GameLevelEvent : public Object {
   int CurrentLevel();
   Vec3 MailPlace();
 
+  // The map's plots and ground: a plot opens, the level starts, a tap on bare ground, currencies that open or show
+  // plots, and the camera sent to a point.
+  void OnMapGroupUnlock(int groupId);
+  void OnStartLevel(int levelId);
+  void CureBeleaguers();
+  void OnTouchedMapCell(Cell cell, platform::Node* touched);
+  void OnPreviewNextGroup(OrderedSet<int> groupIds);
+  void OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial);
+  void OnCoinModify(int64_t figure, int value);
+  void OnCoinEvolution(int64_t figure, int value, int oldValue);
+
  private:
   LevelPersistentController* DataController() const;
+  MapLogic& Logic() const;
+  void BindPlots();
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
   void BindRelay();

@@ -9,6 +9,8 @@
 
 namespace fern {
 
+class CellProxy;
+
 FERN_MESSAGE(MSG_CELL_STATE_NOTIFICTION, Cell, CellState, CellState);  // cell, new state, previous state
 FERN_MESSAGE(MSG_CELL_CURE_CHANGE, Cell, int);                         // cell, pollution left
 FERN_MESSAGE(MSG_CELL_DO_CURE, Cell);                                  // makes the cell healthy
@@ -21,7 +23,8 @@ FERN_MESSAGE(MSG_MAP_EMBED, RectInt, int, int);             // the inlaid cells,
 FERN_MESSAGE(MSG_MAP_NOTIFY_ON_CELL_UNLOCKED, int, int);    // level id, plot id: the plot has opened
 
 // Touches and the camera.
-FERN_MESSAGE(MSG_FINGER_GESTURE_DOWN, Vec2);  // anywhere on the screen
+FERN_MESSAGE(MSG_GAME_CLICKMAP, Cell, const CellProxy*);  // a tap on bare ground, and the cell there
+FERN_MESSAGE(MSG_FINGER_GESTURE_DOWN, Vec2);              // anywhere on the screen
 FERN_MESSAGE(MSG_CHOOSETARGET_TRY_RELEASE_TARGET);
 FERN_MESSAGE(MSG_LOCK_CAMERA);  // a pan was refused, because the map is locked
 FERN_MESSAGE(MSG_CAMERA_FROM_FOCUS_BACK_2_NORMAL);

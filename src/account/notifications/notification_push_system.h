@@ -10,6 +10,8 @@ class NotificationPushSystem : public SingletonObject<NotificationPushSystem> {
   bool IsEnabled() const;
   // Once a run.
   void Init();
+  // A plot of a map has opened, which may change what a reminder says.
+  void UnlockGroup(int levelId, int groupId);
   void ChangeUser() override;
 };
 

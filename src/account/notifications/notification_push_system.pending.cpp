@@ -8,4 +8,6 @@ void NotificationPushSystem::ChangeUser() {}
 
 void NotificationPushSystem::Init() {}
 
+void NotificationPushSystem::UnlockGroup(int, int) {}
+
 }  // namespace fern

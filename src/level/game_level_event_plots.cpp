@@ -1,0 +1,146 @@
+#include "account/notifications/notification_push_system.h"
+#include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "config/levels/level_config.h"
+#include "config/table_datas.h"
+#include "core/features/system_event.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/sound/sound_manager.h"
+#include "level/game_level_event.h"
+#include "level/level_persistent_controller.h"
+#include "level/messages.h"
+#include "map/asset/level_configuration.h"
+#include "map/camera/camera_controller.h"
+#include "map/cell_proxy.h"
+#include "map/healing/beleaguer_logic.h"
+#include "map/input/choose_target.h"
+#include "map/map.h"
+#include "map/map_logic.h"
+#include "map/messages.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/preview_logic.h"
+#include "map/plots/unlock_helper.h"
+#include "map/scene_manager.h"
+#include "persistence/messages.h"
+#include "persistence/player/coin_helper.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "progression/messages.h"
+#include "sprites/sprite_tag.h"
+#include "tutorial/messages.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/popups/ui_dialog_box_model.h"
+
+namespace fern {
+namespace {
+
+constexpr std::string_view kGroupTable = "table_level_cloudgroup";
+
+}  // namespace
+
+void GameLevelEvent::BindPlots() {
+  busListeners.Add(MSG_MAP_GROUP_UNLOCK, {this, &GameLevelEvent::OnMapGroupUnlock});
+  busListeners.Add(MSG_GAME_LEVEL_LOADED, {this, &GameLevelEvent::OnStartLevel});
+  busListeners.Add(MSG_MAP_PREVIEW_NEXT_GROUP, {this, &GameLevelEvent::OnPreviewNextGroup});
+  busListeners.Add(MSG_CAMERA_FOCUS_POSITION, {this, &GameLevelEvent::OnNeedFocusPos});
+  busListeners.Add(MSG_COIN_MODIFY_VALUE, {this, &GameLevelEvent::OnCoinModify});
+  busListeners.Add(MSG_COIN_EVOLUTION_VALUE, {this, &GameLevelEvent::OnCoinEvolution});
+}
+
+MapLogic& GameLevelEvent::Logic() const { return *sceneMgr->map->logic; }
+
+// Every opening of a plot comes this way, whatever opened it.
+void GameLevelEvent::OnMapGroupUnlock(int groupId) {
+  LevelPersistentController* save = DataController();
+  if (!save || !sceneMgr || !sceneMgr->map) return;
+  if (save->IsUnlocked(groupId)) {
+    return Logger::LogError(Format("Already Unlocked {0}, Can NOT be unlocked Once More", groupId));
+  }
+  Logic().Unlock(groupId);
+  Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::OPEN_CLOUD, groupId, 0);
+  Notify(MSG_SYSTEM_EVENT, SystemConditionType::UNLOCK_LEVEL_GROUP, SMValue{levelId, groupId});
+  Notify(MSG_BI_EVENT, std::string("land_unlock"),
+         BIParameters{{"levelid", Format("{0}", levelId)}, {"landid", Format("{0}", groupId)}});
+
+  const std::string& row = Logic().levelConfig->group.GetTableId(groupId);
+  const auto cell = [&row](std::string_view column) {
+    return row.empty() ? MaybeText() : TableDatas::GetData(kGroupTable, row, column);
+  };
+  SoundManager::GetInstance().PlayOneshotSound(cell("UnlockSound"));
+  NotificationPushSystem::GetInstance().UnlockGroup(levelId, groupId);
+
+  const int coin = TryParseInt(cell("RewardCoinType")).value_or(0);
+  const int amount = TryParseInt(cell("RewardCoinNumber")).value_or(0);
+  if (coin > 0 && amount > 0) {
+    const Vec3 centre(TryParseFloat(cell("CenterX")).value_or(0), TryParseFloat(cell("CenterY")).value_or(0), 0);
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Vec3 from = camera ? camera->WorldToScreenPoint(centre) : Vec3(0);
+    Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t{coin}, amount, from, Action<float>());
+    CoinHelper::OperationNumber(coin, amount, MonitorOperation::Plus, BI::ObtainPath::新家园_解锁云);
+  }
+  CureBeleaguers();
+  Notify(MSG_MAP_NOTIFY_ON_CELL_UNLOCKED, levelId, groupId);
+  if (const std::string story = OrEmpty(cell("WindowPlot")); !story.empty()) {
+    UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>(story, true));
+  }
+}
+
+// The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged
+// cells beside healthy ground are freed.
+void GameLevelEvent::OnStartLevel(int loadedLevel) {
+  if (loadedLevel != levelId || !sceneMgr || !sceneMgr->map || !DataController()) return;
+  for (const auto& [cell, proxy] : DataController()->proxyDict) sceneMgr->map->Purify(cell, proxy->State());
+  Logic().OnStartLevel();
+  CureBeleaguers();
+}
+
+void GameLevelEvent::CureBeleaguers() {
+  if (!sceneMgr || !sceneMgr->map || !treasureMediator) return;
+  Logic().beleaguerLogic->CureBeleaguers(Logic(), *treasureMediator);
+}
+
+// A tap on bare ground tells a locked plot to explain itself.
+void GameLevelEvent::OnTouchedMapCell(Cell cell, platform::Node* touched) {
+  if (!sceneMgr || !sceneMgr->map) return;
+  const CellProxy* model = Logic().GetCell(cell);
+  if (!model) return;
+  const bool bare = !touched || !touched->GetComponentInParent<SpriteTag>();
+  if (bare) {
+    Notify(MSG_GAME_CLICKMAP, cell, model);
+    Logic().previewLogic->OnClick(model->config.groupId);
+  }
+  if (treasureMediator) Logic().beleaguerLogic->OnClick(cell, *treasureMediator);
+}
+
+void GameLevelEvent::OnPreviewNextGroup(OrderedSet<int> groupIds) {
+  if (sceneMgr && sceneMgr->map) Logic().previewLogic->Preview(groupIds);
+}
+
+void GameLevelEvent::OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial) {
+  if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
+  if (cameraController) cameraController->FocusOn(position, changeSize);
+}
+
+// Ice score opens plots by itself; population and magic bring plots into view.
+void GameLevelEvent::OnCoinModify(int64_t figure, int value) {
+  if (!sceneMgr || !sceneMgr->map) return;
+  if (figure == ToNumber(CoinTypeEnum::IceScore)) Logic().groupLogic->OnIceScoreChange(value);
+  if (figure == ToNumber(CoinTypeEnum::DragonPower)) Logic().previewLogic->OnPopulationChange();
+  const UnlockPlotConditionType related = UnlockHelper::GetCoinRelatedCondition(figure);
+  if (related != UnlockPlotConditionType::NO_CONDITION) Logic().groupLogic->hud->RefreshCond(related);
+}
+
+void GameLevelEvent::OnCoinEvolution(int64_t figure, int value, int oldValue) {
+  if (!sceneMgr || !sceneMgr->map) return;
+  if (figure == ToNumber(CoinTypeEnum::Magic_Heroic) && value > oldValue) Logic().previewLogic->OnMagicValueChange();
+}
+
+}  // namespace fern

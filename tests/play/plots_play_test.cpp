@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "core/bus/message.h"
+#include "core/game_server.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/messages.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/plots/group_logic.h"
+#include "playtest/playtest.h"
+
+namespace fern {
+namespace {
+
+// The new homeland's north shore lies under clouds until it opens.
+TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
+  Playtest game;
+  game.Start();
+  const MapLogic& logic = GameServer::GetInstance().mapProxy->Logic();
+  const TreasureProxy& ground = *GameServer::GetInstance().treasureProxy;
+  ASSERT_FALSE(logic.groupLogic->IsUnlocked(1));
+  EXPECT_TRUE(ground.IsCellState({-1, 4}, CellState::Locked));
+
+  const Ptr<Object> listener = Make<Object>();
+  std::vector<int> opened;
+  AddEventListener(MSG_MAP_NOTIFY_ON_CELL_UNLOCKED,
+                   {listener.Get(), [&opened](int, int plot) { opened.push_back(plot); }});
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  game.Wait(1);
+  EXPECT_TRUE(logic.groupLogic->IsUnlocked(1));
+  EXPECT_TRUE(ground.IsCellState({-1, 4}, CellState::Normal));
+  EXPECT_TRUE(ground.IsCellState({3, 1}, CellState::Locked)) << "the east shore stays shut";
+
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  EXPECT_THAT(opened, testing::ElementsAre(1)) << "a plot opens once";
+}
+
+}  // namespace
+}  // namespace fern
