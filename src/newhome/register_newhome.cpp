@@ -1,11 +1,15 @@
 #include "newhome/register_newhome.h"
 
 #include "newhome/views/ui_hero_instance_view.h"
+#include "newhome/views/ui_heroic_instance_entrance_details_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
 
-void RegisterNewhomeViews(UIManager& views) { views.Register<UIHeroInstanceView>(UIDefine::UIHeroInstanceView); }
+void RegisterNewhomeViews(UIManager& views) {
+  views.Register<UIHeroInstanceView>(UIDefine::UIHeroInstanceView);
+  views.Register<UIHeroicInstanceEntranceDetailsView>(UIDefine::UIHeroicInstanceEntranceDetailsView);
+}
 
 }  // namespace fern

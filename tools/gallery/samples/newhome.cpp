@@ -1,4 +1,5 @@
 #include "gallery/gallery.h"
+#include "map/clouds/cloud_show_system.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -20,6 +21,12 @@ void OpenMainScreen(bool allOpen) {
 void AddNewhomeSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIHeroInstanceView, [] { OpenMainScreen(false); });
   gallery.Add("UIHeroInstanceView.everything", [] { OpenMainScreen(true); });
+  gallery.Add(UIDefine::UIHeroicInstanceEntranceDetailsView, [] {
+    CloudShowTableData entrance;
+    entrance.hideConditionArgs1 = 50;
+    UIManager::GetInstance().Open(UIDefine::UIHeroicInstanceEntranceDetailsView,
+                                  Make<UIModel_CloudShowSystem>(entrance));
+  });
 }
 
 }  // namespace fern
