@@ -191,6 +191,7 @@ void GameLevelEvent::RelieveEvent() {
 
   RelieveRelay();
   busListeners.Clear();
+  UnbindPlots();
   spriteSpeakController->UnRegisterEvent();
 }
 

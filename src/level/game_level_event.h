@@ -180,11 +180,14 @@ class GameLevelEvent : public Object {
   void OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial);
   void OnCoinModify(int64_t figure, int value);
   void OnCoinEvolution(int64_t figure, int value, int oldValue);
+  // A cell of a plot that has just opened: what the level puts there appears.
+  void OnCellUnlock(Cell cell);
 
  private:
   LevelPersistentController* DataController() const;
   MapLogic& Logic() const;
   void BindPlots();
+  void UnbindPlots();
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
   void BindRelay();

@@ -12,6 +12,7 @@
 #include "core/sound/sound_manager.h"
 #include "level/game_level_event.h"
 #include "level/level_persistent_controller.h"
+#include "level/level_system.h"
 #include "level/messages.h"
 #include "map/asset/level_configuration.h"
 #include "map/camera/camera_controller.h"
@@ -53,6 +54,15 @@ void GameLevelEvent::BindPlots() {
   busListeners.Add(MSG_CAMERA_FOCUS_POSITION, {this, &GameLevelEvent::OnNeedFocusPos});
   busListeners.Add(MSG_COIN_MODIFY_VALUE, {this, &GameLevelEvent::OnCoinModify});
   busListeners.Add(MSG_COIN_EVOLUTION_VALUE, {this, &GameLevelEvent::OnCoinEvolution});
+  if (sceneMgr) sceneMgr->AddOnCellUnlockListener({this, &GameLevelEvent::OnCellUnlock});
+}
+
+void GameLevelEvent::UnbindPlots() {
+  if (sceneMgr) sceneMgr->RemoveOnCellUnlockListener({this, &GameLevelEvent::OnCellUnlock});
+}
+
+void GameLevelEvent::OnCellUnlock(Cell cell) {
+  if (levelSystem) levelSystem->OnCellUnlock(cell);
 }
 
 MapLogic& GameLevelEvent::Logic() const { return *sceneMgr->map->logic; }

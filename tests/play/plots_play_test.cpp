@@ -7,6 +7,7 @@
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "map/plots/group_logic.h"
+#include "merge/normal_article.h"
 #include "playtest/playtest.h"
 
 namespace fern {
@@ -19,6 +20,7 @@ TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
   const MapLogic& logic = GameServer::GetInstance().mapProxy->Logic();
   const TreasureProxy& ground = *GameServer::GetInstance().treasureProxy;
   ASSERT_FALSE(logic.groupLogic->IsUnlocked(1));
+  EXPECT_FALSE(ground.GetNormalArticle({-1, 5}));
   EXPECT_TRUE(ground.IsCellState({-1, 4}, CellState::Locked));
 
   const Ptr<Object> listener = Make<Object>();
@@ -30,6 +32,9 @@ TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
   EXPECT_TRUE(logic.groupLogic->IsUnlocked(1));
   EXPECT_TRUE(ground.IsCellState({-1, 4}, CellState::Normal));
   EXPECT_TRUE(ground.IsCellState({3, 1}, CellState::Locked)) << "the east shore stays shut";
+  const Ptr<NormalArticle> sapling = ground.GetNormalArticle({-1, 5});
+  ASSERT_TRUE(sapling) << "what the level puts on the shore appears with it";
+  EXPECT_EQ(sapling->TableID(), 20203);
 
   Notify(MSG_MAP_GROUP_UNLOCK, 1);
   EXPECT_THAT(opened, testing::ElementsAre(1)) << "a plot opens once";
