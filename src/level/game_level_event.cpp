@@ -2,7 +2,9 @@
 
 #include "ads_analytics/ad_award_logic.h"
 #include "ads_analytics/bi_event_helper.h"
+#include "base/parse.h"
 #include "config/levels/level_config.h"
+#include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -10,8 +12,11 @@
 #include "level/game_msg_center.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
+#include "level/level_place_search.h"
+#include "level/level_reward_handle.h"
 #include "level/level_system.h"
 #include "level/messages.h"
+#include "map/global_grid.h"
 #include "map/input/choose_target.h"
 #include "merge/articles/drag_behind_controller.h"
 #include "merge/drops/drop_entity_data.h"
@@ -124,6 +129,8 @@ void GameLevelEvent::BindRelay() {
   relay.AddLevelPropertyEvent({this, &GameLevelEvent::OnLevelProperty});
   relay.AddRouteEvent({this, &GameLevelEvent::OnRoute});
   relay.AddLevelComplete({this, &GameLevelEvent::OnLevelComplete});
+  relay.AddLevelCompleteCureCell({this, &GameLevelEvent::OnCureAllCell});
+  relay.AddLevelRewardArticleCell({this, &GameLevelEvent::OnLevelRewardArticleCell});
   relay.AddNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
   relay.AddUIMergeCharacterListener(
       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
@@ -213,6 +220,8 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveLevelPropertyEvent({this, &GameLevelEvent::OnLevelProperty});
   relay.RemoveRouteEvent({this, &GameLevelEvent::OnRoute});
   relay.RemoveLevelComplete({this, &GameLevelEvent::OnLevelComplete});
+  relay.RemoveLevelCompleteCureCell({this, &GameLevelEvent::OnCureAllCell});
+  relay.RemoveLevelRewardArticleCell({this, &GameLevelEvent::OnLevelRewardArticleCell});
   relay.RemoveNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
   relay.RemoveUIMergeCharacterListener(
       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
@@ -235,6 +244,19 @@ void GameLevelEvent::RelieveRelay() {
 
 LevelPersistentController* GameLevelEvent::DataController() const {
   return levelSystem ? levelSystem->DataController.Get() : nullptr;
+}
+
+void GameLevelEvent::OnCureAllCell(const Action<>& callback) { levelRewardHandle->CureAllCell(callback); }
+
+void GameLevelEvent::OnLevelRewardArticleCell(int articleTableId, const Action<bool, Vec3>& callBack) {
+  std::optional<Cell> cell;
+  const int64_t type = TryParseLong(TableDatas::GetDataSprite(articleTableId, "Type").value_or("")).value_or(0);
+  if ((type & GameConstants::GAMEOBJECT_SPRITE_ARTICLE) != 0) {
+    const Cell size(TryParseInt(TableDatas::GetDataArticle(articleTableId, "SizeWidth").value_or("")).value_or(1),
+                    TryParseInt(TableDatas::GetDataArticle(articleTableId, "SizeHeight").value_or("")).value_or(1));
+    cell = LevelPlaceSearch::SearchLevel(*treasureMediator, size);
+  }
+  if (callBack) callBack(cell.has_value(), GlobalGrid::ConvertCellToWorld(cell.value_or(Cell(0))));
 }
 
 // Winning, losing and resetting throw the map's save away; leaving keeps it. Each saves the map and the player.

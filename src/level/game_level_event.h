@@ -156,6 +156,10 @@ class GameLevelEvent : public Object {
   void OnDropBubbleEvent(int bubbleId, std::vector<BubbleItem> itemList, Vec3 position);
   void DropBubble(int bubbleId, int64_t sourceType, const std::vector<Ptr<BubbleItemData>>& dataList, Vec3 position);
 
+  // A won level's reward: the map is cured, then the reward articles come where there is room.
+  void OnCureAllCell(const Action<>& callback);
+  void OnLevelRewardArticleCell(int articleTableId, const Action<bool, Vec3>& callBack);
+
   // Saves and the map's data.
   void OnLevelComplete(LevelCompleteStuta levelCompleteStuta);
   void OnSystemPause(bool pause, int64_t intervalTime);

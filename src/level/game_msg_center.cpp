@@ -43,6 +43,8 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_CREATE_SPRITE_MERGE, {this, &GameMsgCenter::OnCreateSpriteByMerge});
   subscriptions.Add(MSG_ROUTE, {this, &GameMsgCenter::OnRoute});
   subscriptions.Add(MSG_UI_POPULATION_CLICK_MERGEBTN, {this, &GameMsgCenter::OnUIMergeCharacter});
+  subscriptions.Add(MSG_LEVEL_COMPLETE_CURE_CELL, {this, &GameMsgCenter::LevelCompleteCureCell});
+  subscriptions.Add(MSG_LEVEL_REWARD_ARTICLE_CELL, {this, &GameMsgCenter::OnLevelRewardArticleCell});
   subscriptions.Add(MSG_LEVEL_COMPLETE, {this, &GameMsgCenter::OnCompleteLevel});
   subscriptions.Add(MSG_SCORE_ADDED, {this, &GameMsgCenter::OnScoreAdded});
   subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &GameMsgCenter::OnLevelLoaded});
@@ -161,6 +163,12 @@ void GameMsgCenter::OnRoute(Vec3 start, Vec3 target, const Action<std::vector<Ve
   if (!_onRouteEvent) return;
   const std::vector<Vec4> result = _onRouteEvent(start, target);
   if (callBack) callBack(result);
+}
+
+void GameMsgCenter::LevelCompleteCureCell(const Action<>& callBack) { _onLevelCompleteCureCell(callBack); }
+
+void GameMsgCenter::OnLevelRewardArticleCell(int articleTableId, const Action<bool, Vec3>& callBack) {
+  _onLevelRewardArticleCell(articleTableId, callBack);
 }
 
 void GameMsgCenter::OnCompleteLevel(LevelCompleteStuta levelCompleteStuta) { _onLevelComplete(levelCompleteStuta); }

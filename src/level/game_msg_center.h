@@ -127,6 +127,14 @@ class GameMsgCenter : public Object {
   }
 
   // The map's life and the application's.
+  void AddLevelCompleteCureCell(const Action<Action<>>& listener) { _onLevelCompleteCureCell.Add(listener); }
+  void RemoveLevelCompleteCureCell(const Action<Action<>>& listener) { _onLevelCompleteCureCell.Remove(listener); }
+  void AddLevelRewardArticleCell(const Action<int, Action<bool, Vec3>>& listener) {
+    _onLevelRewardArticleCell.Add(listener);
+  }
+  void RemoveLevelRewardArticleCell(const Action<int, Action<bool, Vec3>>& listener) {
+    _onLevelRewardArticleCell.Remove(listener);
+  }
   void AddLevelComplete(const Action<LevelCompleteStuta>& listener) { _onLevelComplete.Add(listener); }
   void RemoveLevelComplete(const Action<LevelCompleteStuta>& listener) { _onLevelComplete.Remove(listener); }
   void AddAddScoreListener(const Action<int>& listener) { _onAddScore.Add(listener); }
@@ -176,6 +184,8 @@ class GameMsgCenter : public Object {
   void OnCreateSpriteByMerge(Ptr<BaseSpriteData> data, int mergeID, Ptr<SpriteSequenceAniData> borningAniData);
   void OnRoute(Vec3 start, Vec3 target, const Action<std::vector<Vec4>>& callBack);
   void OnCompleteLevel(LevelCompleteStuta levelCompleteStuta);
+  void LevelCompleteCureCell(const Action<>& callBack);
+  void OnLevelRewardArticleCell(int articleTableId, const Action<bool, Vec3>& callBack);
   void OnScoreAdded(int score, int articleID, Cell coord, uint8_t changedWay);
   void OnLevelLoaded(int levelId);
   void OnDropIllusory(const DropEntityData& data);
@@ -216,6 +226,8 @@ class GameMsgCenter : public Object {
   Event<void(int, bool, bool)> _onStorageWriteInLevel;
   Event<Ptr<DropArchiveData>()> _onGetDropArchiveData;
   Event<void()> _onLevelLoaded;
+  Event<void(Action<>)> _onLevelCompleteCureCell;
+  Event<void(int, Action<bool, Vec3>)> _onLevelRewardArticleCell;
   Event<void(int, int, bool)> _onCharacterSleepDone;
   Event<void(std::vector<int>, bool)> _onUIMergeCharacter;
 

@@ -140,6 +140,23 @@ TEST(NewHomeland, AnArticleFromABubbleKeepsItsTimeToLive) {
   EXPECT_EQ(carried->deadByLimitTime, 42);
 }
 
+// The reward waits until the sweep has cured the map, then lands on the right-most free healthy cell, lowest first.
+TEST(NewHomeland, ARewardArticleWaitsForTheSweepAndTakesTheFirstFreeCell) {
+  MapGame game({.level = kGarden});
+  DropEntityData reward(-1, GameConstants::SPRITE_SOURCE_LEVEL_REWARD, Cell(0, 0), -1, -1);
+  reward.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, kSprig, 1);
+  Notify(MSG_DROP_ITEM_EVENT, reward);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSprig), 0);
+
+  Object listener;
+  bool ended = false;
+  Notify(MSG_LEVEL_COMPLETE_CURE_CELL, {&listener, [&ended] { ended = true; }});
+  game.Settle();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(game.TableIdAt({2, -1}), kSprig);
+}
+
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
