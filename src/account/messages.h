@@ -10,6 +10,9 @@ FERN_MESSAGE(MSG_GAME_Bind);                   // an account has been bound
 FERN_MESSAGE(MSG_GAME_LOGIN);                  // the login state has been left
 FERN_MESSAGE(MSG_LOGIN_SHOWBTNCONTENT, bool);  // true for the buttons, false for the progress area
 
+// Settings: the size of a group of like creatures that may merge.
+FERN_MESSAGE(MSG_UI_POPULATION_NEED_COUNT_CHANGED, int);
+
 // The head icon.
 FERN_MESSAGE(MSG_HEADICON_REFRESH_FRAME);
 

@@ -30,6 +30,8 @@ class OperationalActivities : public Object {
   void LoadArchive();
   // Asks the web service which activities are open.
   void RequestActivity();
+  // Tells the web service the player's new home name.
+  void RequestNickName(std::string_view nickName);
   bool HasBuff(ActivityBuffType type) const;
   // Whether the activity is open, and at that point of its life.
   bool IsActivityState(int activityId, ActivityState state) const;

@@ -14,4 +14,6 @@ void OperationalActivities::RequestActivity() {}
 
 int OperationalActivities::CurActivityBundleType() const { return 0; }
 
+void OperationalActivities::RequestNickName(std::string_view) {}
+
 }  // namespace fern

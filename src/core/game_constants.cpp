@@ -7,21 +7,54 @@ namespace {
 
 using platform::Preferences;
 
-// An on/off setting, stored as 1 or 0.
-struct SettingValue {
-  bool Get() const { return Preferences::GetInt(key, onByDefault) == 1; }
-  void Set(bool on) const { Preferences::SetInt(key, on); }
+// An on/off setting of the device, stored as 1 or 0. It reads the store once and then answers from its copy, and writes
+// only a change; any stored number but 1 reads as off.
+class SettingValue {
+ public:
+  constexpr SettingValue(std::string_view key, bool onByDefault) : key(key), defaultValue(onByDefault ? 1 : 0) {}
 
+  bool Get() {
+    if (iValue == -1) iValue = Preferences::GetInt(key, defaultValue);
+    return iValue == 1;
+  }
+  void Set(bool on) {
+    const int value = on ? 1 : 0;
+    if (value == iValue) return;
+    iValue = value;
+    Preferences::SetInt(key, value);
+  }
+
+ private:
+  int iValue = -1;  // not read yet
   std::string_view key;
-  bool onByDefault;
+  int defaultValue;
 };
 
-constexpr SettingValue kLockMap{"LockMapSetting", false};
-constexpr SettingValue kOverlap{"OverlapSetting", true};
-constexpr SettingValue kChain{"CharinSetting", false};
-constexpr SettingValue kMusic{"MusicSetting", true};
-constexpr SettingValue kSound{"SoundSetting", true};
-constexpr std::string_view kLanguageKey = "LanguageTypeSetting";
+// A text setting of the device. An empty copy counts as not read, so an empty value is read afresh each time.
+class SettingValue_string {
+ public:
+  constexpr explicit SettingValue_string(std::string_view key) : key(key) {}
+
+  const std::string& Get() {
+    if (strValue.empty()) strValue = Preferences::GetString(key);
+    return strValue;
+  }
+  void Set(std::string_view value) {
+    strValue = value;
+    Preferences::SetString(key, value);
+  }
+
+ private:
+  std::string strValue;
+  std::string_view key;
+};
+
+SettingValue kLockMap{"LockMapSetting", false};
+SettingValue kOverlap{"OverlapSetting", true};
+SettingValue kChain{"CharinSetting", false};
+SettingValue kMusic{"MusicSetting", true};
+SettingValue kSound{"SoundSetting", true};
+SettingValue_string kLanguage{"LanguageTypeSetting"};
 
 }  // namespace
 
@@ -40,7 +73,7 @@ void SetMusic(bool on) { kMusic.Set(on); }
 bool Sound() { return kSound.Get(); }
 void SetSound(bool on) { kSound.Set(on); }
 
-std::string Localozation_LanguageType() { return Preferences::GetString(kLanguageKey); }
-void SetLocalozation_LanguageType(std::string_view language) { Preferences::SetString(kLanguageKey, language); }
+std::string Localozation_LanguageType() { return kLanguage.Get(); }
+void SetLocalozation_LanguageType(std::string_view language) { kLanguage.Set(language); }
 
 }  // namespace fern::GameConstants

@@ -21,6 +21,7 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UILoginView, [] { OpenLogin(true, false); });
   gallery.Add("UILoginView.platforms", [] { OpenLogin(true, true); });
   gallery.Add("UILoginView.returning", [] { OpenLogin(false, false); });
+  gallery.Add(UIDefine::UISettingView);
 }
 
 }  // namespace fern

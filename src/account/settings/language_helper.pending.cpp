@@ -1,9 +1,0 @@
-#include "account/settings/language_helper.h"
-
-namespace fern {
-
-void LanguageHelper::SetLocalizationLanguageType() {}
-
-bool LanguageHelper::CheckLanguageAvailableOrNot(LanguageType type) { return type == LanguageType::EN; }
-
-}  // namespace fern

@@ -1,0 +1,71 @@
+#include "account/settings/views/ui_setting_view.h"
+
+#include "account/settings/views/ui_setting_presenter.h"
+#include "account/user.h"
+#include "platform/widgets/dropdown.h"
+#include "platform/widgets/text_field.h"
+#include "tutorial/messages.h"
+#include "tutorial/trigger.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void UISettingView::OnCtor() { m_presenter = MakePresenter<UISettingPresenter>(); }
+
+void UISettingView::OnLoaded() {
+  UISettingPresenter* presenter = m_presenter.Get();
+  OnToggle("tog_Music", {presenter, &UISettingPresenter::OnMusicChanged});
+  OnToggle("tog_Sound", {presenter, &UISettingPresenter::OnSoundChanged});
+  Get<platform::Dropdown>("dd_Language")->onValueChanged.Add({presenter, &UISettingPresenter::OnLanguageChanged});
+  const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
+  name->acceptsCharacter = {this,
+                            [](char32_t character) { return UISettingPresenter::AcceptsNameCharacter(character); }};
+  name->onSubmit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
+  name->onEndEdit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
+  OnClick("btn_Copy", {presenter, &UISettingPresenter::OnCopyClick});
+  OnClick("btn_Logout", {presenter, &UISettingPresenter::OnLogoutClick});
+  OnClick("btn_CloudSave", {presenter, &UISettingPresenter::OnCloudSaveClick});
+  OnClick("btn_Contact", {presenter, &UISettingPresenter::OnContactClick});
+}
+
+void UISettingView::OnOpen(const Ptr<IUIModel>&) {
+  m_presenter->RequestData();
+  // Leads nowhere until the contact screen exists.
+  Show("btn_Contact", UIManager::GetInstance().IsRegistered(UIDefine::UIContactUsView));
+}
+
+void UISettingView::OnOpenAnimationDone() { Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::UIVIEW_OPEN, 1, 0); }
+
+void UISettingView::RefreshLocalization() {
+  SetLocalized("text_Title", "设置界面标题");
+  SetLocalized("btn_Logout", "按钮退出登录");
+  SetLocalized("btn_CloudSave", "设置按钮文字201");
+  SetLocalized("btn_Contact", "联系我们标题文字101");
+  SetLocalized("btn_Delete", "设置删档按钮文字");
+}
+
+void UISettingView::SetUID(std::string_view uid) const { SetLocalized("text_UID", "设置玩家编号{0}", uid); }
+
+void UISettingView::SetSwitches(bool music, bool sound) const {
+  SetSelected("tog_Music", music);
+  SetSelected("tog_Sound", sound);
+}
+
+void UISettingView::SetButtons(bool showLogout, bool showDelete) const {
+  Show("btn_Logout", showLogout);
+  Show("btn_Delete", showDelete && User::IsShowDeleteAccountBtn());
+}
+
+void UISettingView::ShowCloudSaveRedPoint(bool shown) const { Show("CloudSaveRedPoint", shown); }
+
+void UISettingView::SetLanguages(const std::vector<std::string>& names, int selected) const {
+  const Ref<platform::Dropdown> dropdown = Get<platform::Dropdown>("dd_Language");
+  dropdown->SetOptions(names);
+  dropdown->SetValueSilently(selected);
+}
+
+void UISettingView::SetHomeName(std::string_view name) const {
+  Get<platform::TextField>("input_Name")->SetTextSilently(name);
+}
+
+}  // namespace fern

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "account/messages.h"
+#include "account/settings/setting_proxy.h"
+#include "account/settings/views/ui_setting_presenter.h"
+#include "config/localization.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/sound/sound_manager.h"
+#include "persistence/player.h"
+#include "platform/app/preferences.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/dropdown.h"
+#include "playtest/playtest.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using platform::Preferences;
+namespace GC = GameConstants;
+
+// Each test has a process of its own, so the settings' copies start unread.
+TEST(DeviceSettings, AFreshInstallHasMusicSoundAndOverlapOnAndNoLanguage) {
+  EXPECT_TRUE(GC::Music());
+  EXPECT_TRUE(GC::Sound());
+  EXPECT_TRUE(GC::OVERLAP());
+  EXPECT_FALSE(GC::LockMap());
+  EXPECT_FALSE(GC::CHAIN());
+  EXPECT_EQ(GC::Localozation_LanguageType(), "");
+}
+
+TEST(DeviceSettings, OnlyAStoredOneIsOnAndOnlyAChangeIsWritten) {
+  Preferences::SetInt("MusicSetting", 2);
+  EXPECT_FALSE(GC::Music());
+  GC::SetMusic(true);
+  EXPECT_EQ(Preferences::GetInt("MusicSetting"), 1);
+
+  // A write before any read reaches the store, even of the default; the same value again does not.
+  GC::SetSound(true);
+  EXPECT_EQ(Preferences::GetInt("SoundSetting", -5), 1);
+  Preferences::SetInt("SoundSetting", 0);
+  GC::SetSound(true);
+  EXPECT_EQ(Preferences::GetInt("SoundSetting"), 0);
+}
+
+TEST(DeviceSettings, AnEmptyLanguageIsReadAfreshEachTime) {
+  GC::SetLocalozation_LanguageType("");
+  Preferences::SetString("LanguageTypeSetting", "CN");
+  EXPECT_EQ(GC::Localozation_LanguageType(), "CN");
+  Preferences::SetString("LanguageTypeSetting", "EN");
+  EXPECT_EQ(GC::Localozation_LanguageType(), "CN");
+}
+
+TEST(SettingsScreen, SwitchesMuteTheGameAndALanguageIsAppliedAndKept) {
+  Playtest game;
+  game.Start();
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UISettingView);
+  game.Wait(1);
+  game.Tap("UISettingView/tog_Music");
+  game.Wait(0.5f);
+  EXPECT_FALSE(GC::Music());
+  EXPECT_TRUE(SoundManager::GetInstance().MusicMute());
+  game.Tap("UISettingView/tog_Sound");
+  game.Wait(0.5f);
+  EXPECT_FALSE(GC::Sound());
+  EXPECT_TRUE(SoundManager::GetInstance().SoundMute());
+
+  game.Find("UISettingView/dd_Language")->GetComponent<platform::Dropdown>()->SetValue(1);
+  game.Wait(1);
+  EXPECT_EQ(Localization::GetInstance().GetLanguageType(), LanguageType::CN);
+  EXPECT_EQ(Preferences::GetString("LanguageTypeSetting"), "CN");
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UISettingView));
+
+  views.Open(UIDefine::UISettingView);
+  game.Wait(1);
+  game.Tap("UISettingView/btn_CloudSave");
+  game.Wait(1);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UICloudSaveView));
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UISettingView));
+}
+
+TEST(SettingsScreen, AHomeNameTakesOnlyLettersDigitsAndUnderscores) {
+  for (const char32_t typed : {U'a', U'Z', U'0', U'9', U'_'})
+    EXPECT_TRUE(UISettingPresenter::AcceptsNameCharacter(typed));
+  for (const char32_t typed : {U' ', U'-', U'.', U'\u00e9', U'\u4e2d'})
+    EXPECT_FALSE(UISettingPresenter::AcceptsNameCharacter(typed));
+}
+
+TEST(AccountSettings, AChangedGroupSizeIsAnnouncedOnce) {
+  const Ptr<SettingProxy> settings = Make<SettingProxy>();
+  std::vector<int> heard;
+  Subscriptions subscriptions;
+  const Object listener;
+  subscriptions.Add(MSG_UI_POPULATION_NEED_COUNT_CHANGED, {&listener, [&](int count) { heard.push_back(count); }});
+  EXPECT_EQ(settings->GetMergeNeedCount(), 3);
+  settings->SetMergeNeedCount(MergeCountTypeEnum::MERGE_THREE);
+  settings->SetMergeNeedCount(MergeCountTypeEnum::MERGE_FIVE);
+  settings->SetMergeNeedCount(MergeCountTypeEnum::MERGE_FIVE);
+  EXPECT_EQ(heard, std::vector<int>{5});
+  EXPECT_EQ(settings->GetMergeNeedCount(), 5);
+}
+
+}  // namespace
+}  // namespace fern
