@@ -296,3 +296,29 @@ TEST_F(AuthoredPartsTest, AWidgetOverASpritePlaysItsClipAndIsBuiltAnewOnEachRefr
 
 }  // namespace
 }  // namespace fern
+
+#include "sprites/graphics/skeletal/ui_single_face_strategy.h"
+
+namespace fern {
+namespace {
+
+TEST_F(AuthoredPartsTest, AFigureOnTheCanvasTurnsOnlyToLookDown) {
+  for (const auto& [dirType, downAsDrawn] : {std::pair{2, false}, {4, true}}) {
+    const Ref<Node> holder = Node::Create("Portrait");
+    UISingleFaceStrategy portrait(dirType, 3);
+    portrait.LoadResource("creature_squirrel_front_SkeletonData", holder);
+    ASSERT_TRUE(portrait.EngineObject());
+    platform::Skeleton& skeleton = portrait.EngineObject()->GetComponent<platform::SkeletonGraphic>()->GetSkeleton();
+    EXPECT_EQ(skeleton.scaleX, 1);
+    portrait.SetDirection(2);
+    EXPECT_EQ(skeleton.scaleX, 1);
+    portrait.SetDirection(1);
+    EXPECT_EQ(skeleton.scaleX, downAsDrawn ? 1 : -1) << dirType;
+    // The canvas keeps no sorting layer for it, and it reports nothing.
+    EXPECT_EQ(portrait.GetSortingLayerOrder(), -1);
+    EXPECT_EQ(portrait.GetSortingLayer(), std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace fern
