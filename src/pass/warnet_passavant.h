@@ -21,6 +21,8 @@ class WarnetPassavant : public Object {
   // Whether a pass runs now, and whether the player has bought its better track.
   bool HasPass() const;
   bool IsVip() const;
+  // The percentage by which orders pay more.
+  int OrderBuff() const;
 };
 
 }  // namespace fern

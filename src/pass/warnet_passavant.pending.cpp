@@ -14,4 +14,6 @@ bool WarnetPassavant::HasPass() const { return false; }
 
 bool WarnetPassavant::IsVip() const { return false; }
 
+int WarnetPassavant::OrderBuff() const { return 0; }
+
 }  // namespace fern

@@ -16,6 +16,7 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
@@ -86,6 +87,18 @@ TEST(NewHomeland, TheLockKeepsTheMapStillAndATapOpensItAgain) {
   EXPECT_EQ(game.Find("UIHeroInstanceView/btn_Lock/img_icon_lock")->ActiveSelf(), !before);
   game.Tap("UIHeroInstanceView/btn_Lock");
   EXPECT_EQ(GameConstants::LockMap(), before);
+}
+
+// A task points at the orders for five seconds, and a second request meanwhile does not make it longer.
+TEST(NewHomeland, AHintPointsAtTheOrdersForFiveSeconds) {
+  MapGame game;
+  const auto shown = [&game] { return game.Find("UIHeroInstanceView/btn_Order/Arrows/Image")->ActiveSelf(); };
+  Notify(MSG_ARROWS_SHOW_ORDER);
+  game.Wait(3);
+  EXPECT_TRUE(shown());
+  Notify(MSG_ARROWS_SHOW_ORDER);
+  game.Wait(2.5f);
+  EXPECT_FALSE(shown());
 }
 
 // A request for a level that no mode of this game plays leaves the player on the map, with the screen still there.

@@ -12,4 +12,6 @@ int OrderSystem::GetFoodForBI(int) const { return 0; }
 
 void OrderSystem::InitSystem() {}
 
+OrderSystem::OrderState OrderSystem::UIOrderState() const { return OrderState::COMPLETE; }
+
 }  // namespace fern

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
+#include "base/format.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -12,11 +13,14 @@
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "newhome/messages.h"
+#include "newhome/orders/order_system.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "platform/motion/tween.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "tasks/messages.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
@@ -52,6 +56,12 @@ void UIHeroInstancePresenter::AttachView(UIBaseView& uiPanelView) {
 void UIHeroInstancePresenter::RequestData() { View().ShowData(nullptr); }
 
 void UIHeroInstancePresenter::OnPanelOpen() {
+  whileOpen.Add(MSG_ARROWS_SHOW_MAP, {this, [this] { ShowArrow(m_map); }});
+  whileOpen.Add(MSG_ARROWS_SHOW_SHOP, {this, [this] { ShowArrow(m_shop); }});
+  whileOpen.Add(MSG_ARROWS_HIDE_MAP, {this, [this] { HideArrow(m_map); }});
+  whileOpen.Add(MSG_ARROWS_HIDE_SHOP, {this, [this] { HideArrow(m_shop); }});
+  whileOpen.Add(MSG_ARROWS_SHOW_ORDER, {this, [this] { ShowArrow(m_order); }});
+  whileOpen.Add(MSG_ARROWS_HIDE_ORDER, {this, [this] { HideArrow(m_order); }});
   whileOpen.Add(MSG_ILLUSTRACTION_CAN_UNLOCK_COUNT_CHANGED, {this, [this] { View().OnPropsInfoChanged(); }});
   whileOpen.Add(MSG_COIN_MODIFY_VALUE, {this, [this](int64_t type, int) {
                                           if (type == kClover) View().MapRedPointActive();
@@ -95,7 +105,7 @@ void UIHeroInstancePresenter::OnLockBtnClick() {
   BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
 }
 
-void UIHeroInstancePresenter::OnOrderBtnClick() { Notify(MSG_ORDER_OPEN_VIEW, -1); }
+void UIHeroInstancePresenter::OnOrderBtnClick() { Notify(MSG_ORDER_OPEN_VIEW, OrderSystem::__INVALID_ID__); }
 
 void UIHeroInstancePresenter::ShowArrow(ArrowHint& hint) {
   if (hint.running || !hint.arrow) return;
@@ -146,7 +156,23 @@ void UIHeroInstanceView::OnOpenAnimationDone() {
   Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::ENTER_HOMELAND, 0, 0);
 }
 
-void UIHeroInstanceView::Update(float) {}
+// The order's mark and the pass's bonus follow their services every frame; a mark is switched only when it changes.
+void UIHeroInstanceView::Update(float) {
+  const GameServer& server = GameServer::GetInstance();
+  const UIElement order = Part("btn_Order");
+  const OrderSystem::OrderState state =
+      server.orderSystem ? server.orderSystem->UIOrderState() : OrderSystem::OrderState::COMPLETE;
+  const std::pair<const char*, OrderSystem::OrderState> marks[] = {{"Waiting", OrderSystem::OrderState::WAITING},
+                                                                   {"Cooking", OrderSystem::OrderState::COOKING},
+                                                                   {"Cooked", OrderSystem::OrderState::COOKED}};
+  for (const auto& [mark, wanted] : marks) {
+    if (order.Child(mark)->ActiveSelf() != (state == wanted)) order.Show(mark, state == wanted);
+  }
+  const Ptr<WarnetPassavant>& pass = server.warnetPassavant;
+  const bool hasPass = pass && pass->HasPass();
+  if (order.Child("UIPassVipBuffPart")->ActiveSelf() != hasPass) order.Show("UIPassVipBuffPart", hasPass);
+  order.Part("UIPassVipBuffPart").SetText("text", Format("{0}%", pass ? pass->OrderBuff() : 0));
+}
 
 void UIHeroInstanceView::OnHide() {
   subscriptions.Clear();
