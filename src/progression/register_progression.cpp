@@ -1,6 +1,8 @@
 #include "progression/register_progression.h"
 
+#include "progression/views/ui_coin_pop_up_view.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
+#include "progression/views/ui_insufficient_coins_view.h"
 #include "progression/views/ui_level_up_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -9,6 +11,8 @@ namespace fern {
 void RegisterProgressionViews(UIManager& views) {
   views.Register<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView);
   views.Register<UILevelUpView>(UIDefine::UILevelUpView);
+  views.Register<UIInsufficientCoinsView>(UIDefine::UIInsufficientCoinsView);
+  views.Register<UICoinPopUpView>(UIDefine::UICoinPopUpView);
 }
 
 }  // namespace fern

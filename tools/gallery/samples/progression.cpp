@@ -7,7 +7,9 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
+#include "progression/views/ui_coin_pop_up_model.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
+#include "progression/views/ui_insufficient_coins_model.h"
 #include "progression/views/ui_level_up_model.h"
 #include "ui/core/ui_manager.h"
 
@@ -47,6 +49,13 @@ void AddProgressionSamples(Gallery& gallery) {
         ->SetComponentsVisible({true, true, false, true, true, false, true, true});
   });
   gallery.Add(UIDefine::UILevelUpView, &LevelsReached);
+  gallery.Add(UIDefine::UIInsufficientCoinsView, [] {
+    const auto model = Make<UIInsufficientCoinsModel>();
+    model->coinQuantityOfRequired = GameServer::GetInstance().player->coin->Gold_Heroic() + 180;
+    return model;
+  });
+  gallery.Add(UIDefine::UICoinPopUpView, [] { return Make<UICoinPopUpModel>(UICoinPopUpModel::SubType::GOLD); });
+  gallery.Add("UICoinPopUpView.ore", [] { return Make<UICoinPopUpModel>(UICoinPopUpModel::SubType::ORE); });
 }
 
 }  // namespace fern
