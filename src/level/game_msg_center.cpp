@@ -1,5 +1,6 @@
 #include "level/game_msg_center.h"
 
+#include "ai/messages.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
 #include "core/messages.h"
@@ -54,6 +55,8 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_GET_LEVEL_ID, {this, &GameMsgCenter::GetLevelIDFunc});
   subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
   subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
+  subscriptions.Add(MSG_SPRITE_DESTROY, {this, &GameMsgCenter::OnSpriteDestroy});
+  subscriptions.Add(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, {this, &GameMsgCenter::OnCharacterNoAnswer});
 }
 
 void GameMsgCenter::BindLevelID(int levelID) {

@@ -194,6 +194,8 @@ class GameMsgCenter : public Object {
   void GetLevelIDFunc(const Action<int, int>& callback);
   void OnStorageWriteInLevel(int type, bool syncdata, bool async);
   void OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack);
+  void OnSpriteDestroy(int spriteID);
+  void OnCharacterNoAnswer(int spriteId);
 
   Event<void(int, Cell, Vec3, Action<bool, Cell>)> _onTransportPosition;
   Event<void(DropInputDropData)> _onStartToDropEvent;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ai/messages.h"
+#include "core/bus/game_notifycation.h"
+#include "core/messages.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
+#include "merge/views/ui_delete_article_views.h"
+#include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kSeedling = 20101;
+
+Vec2 ScreenOf(Cell cell) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
+}
+
+// The shovel taken from its button, let go over the cell and confirmed.
+void DigUp(MapGame& game, Cell cell) {
+  Notify(MSG_SYSTEM_OPEN, 209, int64_t{0});
+  game.Frames(2);
+  const Ptr<UIDeleteArticleGateView> gate =
+      UIManager::GetInstance().GetPanelView<UIDeleteArticleGateView>(UIDefine::UIDeleteArticleGateView);
+  ASSERT_TRUE(gate);
+  gate->OnDragShovel(ScreenOf(cell + Cell(2, 2)), Vec2(0));
+  gate->OnDragShovel(ScreenOf(cell), Vec2(0));
+  gate->OnDragEndShovel(ScreenOf(cell));
+  game.Frames(2);
+  game.Tap("UIDeleteArticleConfirmView/BtnOK");
+  game.Wait(2);
+}
+
+std::vector<std::string> Toasts() {
+  std::vector<std::string> texts;
+  const Ptr<UIBaseView> tips = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  if (!tips) return texts;
+  for (const auto& text : tips->Root()->GetComponentsInChildren<platform::Text>()) texts.push_back(text->GetText());
+  return texts;
+}
+
+TEST(MapEventsInPlay, AShovelledArticleLeavesTheMapAndIsGoneInTheNextRun) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    game.Put(kSeedling, {0, 0});
+    game.Put(kSeedling, {2, 0});
+    DigUp(game, {0, 0});
+    EXPECT_EQ(game.TableIdAt({0, 0}), 0);
+    EXPECT_EQ(game.TableIdAt({2, 0}), kSeedling);
+    EXPECT_EQ(game.CountOf(kSeedling), 1);
+  });
+
+  MapGame game({.dataFolder = folder});
+  EXPECT_EQ(game.TableIdAt({0, 0}), 0);
+  EXPECT_EQ(game.TableIdAt({2, 0}), kSeedling);
+  EXPECT_EQ(game.CountOf(kSeedling), 1);
+}
+
+TEST(MapEventsInPlay, ADestroyForASpriteThatIsGoneChangesNothing) {
+  MapGame game;
+  game.Put(kSeedling, {0, 0});
+  Notify(MSG_SPRITE_DESTROY, 99999);
+  game.Frames(2);
+  EXPECT_EQ(game.CountOf(kSeedling), 1);
+}
+
+TEST(MapEventsInPlay, WhenNoCreatureIsFreeTheMapSaysEveryoneIsResting) {
+  MapGame game;
+  Notify(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, 7);
+  game.Frames(1);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"Everyone is resting right now"});
+}
+
+}  // namespace
+}  // namespace fern
