@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "ads_analytics/obtain_path.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "persistence/player/player_data_helper.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "progression/messages.h"
+#include "progression/views/ui_coin.h"
+#include "progression/views/ui_hero_coin_bar_view.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+std::string Shown(const MapGame& game, std::string_view widget) {
+  return game.Find(Format("UIHeroCoinBarView/Panel/Content/{0}/Text", widget))
+      ->GetComponent<platform::Text>()
+      ->GetText();
+}
+
+UIHeroCoinBarView& Bar() {
+  return *UIManager::GetInstance().GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView);
+}
+
+TEST(CoinBar, CountTimeGrowsWithTheDifference) {
+  EXPECT_FLOAT_EQ(UICoin::CalcAnimationTime(0), 0.3f);
+  EXPECT_FLOAT_EQ(UICoin::CalcAnimationTime(5000), 0.65f);
+  EXPECT_FLOAT_EQ(UICoin::CalcAnimationTime(10000), 1.0f);
+  EXPECT_FLOAT_EQ(UICoin::CalcAnimationTime(50000), 1.0f);
+}
+
+TEST(CoinBar, TheNewHomelandShowsItsCurrenciesAndCountsToEachNewValue) {
+  MapGame game;
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroCoinBarView));
+  CoinProxy& coin = *GameServer::GetInstance().player->coin;
+  EXPECT_EQ(Shown(game, "Diamond"), std::to_string(coin.Diamond()));
+  const int diamonds = coin.Diamond();
+  coin.OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 5000, MonitorOperation::Plus, BI::ObtainPath::GM);
+  game.Wait(0.3f);
+  const int halfway = std::stoi(Shown(game, "Diamond"));
+  EXPECT_GT(halfway, diamonds);
+  EXPECT_LT(halfway, diamonds + 5000);
+  game.Wait(0.5f);
+  EXPECT_EQ(Shown(game, "Diamond"), std::to_string(diamonds + 5000));
+}
+
+TEST(CoinBar, AFlyInThatNobodyAnswersDoesNotHoldTheCountBack) {
+  MapGame game;
+  UIManager::GetInstance().Close(UIDefine::UIFlyAnimationView);
+  game.Wait(0.5f);
+  CoinProxy& coin = *GameServer::GetInstance().player->coin;
+  const int gold = coin.Gold_Heroic();
+  Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 10, Vec3(960, 400, 0), Action<float>());
+  coin.OperationCoin(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 10, MonitorOperation::Plus, BI::ObtainPath::GM);
+  game.Wait(1);
+  EXPECT_EQ(Shown(game, "Gold"), std::to_string(gold + 10));
+}
+
+TEST(CoinBar, EnergyOverItsCapShowsInGreen) {
+  MapGame game;
+  UICoin& energy = *Bar().uiWorkerPhy;
+  energy.UpdateText(130, 100);
+  EXPECT_EQ(Shown(game, "WorkPhy"), "<color=#309403>130</color>/100");
+  energy.UpdateText(100, 100);
+  EXPECT_EQ(Shown(game, "WorkPhy"), "100/100");
+}
+
+}  // namespace
+}  // namespace fern
