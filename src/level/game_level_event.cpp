@@ -107,6 +107,7 @@ void GameLevelEvent::BindEvent() {
   spriteMgr->AddSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
 
   BindRelay();
+  BindGround();
   BindBus();
   spriteSpeakController->RegisterEvent();
 }
@@ -197,6 +198,7 @@ void GameLevelEvent::RelieveEvent() {
   spriteMgr->RemoveSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
 
   RelieveRelay();
+  RelieveGround();
   busListeners.Clear();
   UnbindPlots();
   spriteSpeakController->UnRegisterEvent();

@@ -48,6 +48,7 @@ class SpriteStateMachineManager;
 class TreasureProxy;
 class TreatLogic;
 class BubbleItemData;
+enum class CellState;
 enum class LevelCompleteStuta;
 enum class SpriteOperator;
 struct BubbleItem;
@@ -187,6 +188,17 @@ class GameLevelEvent : public Object {
   // A cell of a plot that has just opened: what the level puts there appears.
   void OnCellUnlock(Cell cell);
 
+  // The ground: healing, pollution, a cell's change of state, and the articles that count or stop counting with it.
+  void OnCellStateNotification(Cell cell, CellState current, CellState previous);
+  void OnCellStateChanged(Cell cell, CellState current, CellState previous);
+  void OnCellDoCure(Cell cell);
+  void OnCellDoInfect(Cell cell, int amount);
+  void OnPrintHistory(Cell cell);
+  void SetIncidentFactor();
+  void OnNAToActiveByCell(int spriteID, bool whenEnterLevel);
+  void OnNAToInactiveByCell(int spriteID, bool isInitSprite);
+  void OnNAOpenBubble(int spriteID);
+
  private:
   LevelPersistentController* DataController() const;
   MapLogic& Logic() const;
@@ -194,6 +206,10 @@ class GameLevelEvent : public Object {
   void UnbindPlots();
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
+  void BindGround();
+  void RelieveGround();
+  void ReleasePollutedArticle(Cell cell);
+  void CountArticle(NormalArticle& article);
   void BindRelay();
   void RelieveRelay();
   void BindBus();

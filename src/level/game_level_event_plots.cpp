@@ -108,6 +108,7 @@ void GameLevelEvent::OnMapGroupUnlock(int groupId) {
 void GameLevelEvent::OnStartLevel(int loadedLevel) {
   if (loadedLevel != levelId || !sceneMgr || !sceneMgr->map || !DataController()) return;
   for (const auto& [cell, proxy] : DataController()->proxyDict) sceneMgr->map->Purify(cell, proxy->State());
+  SetIncidentFactor();
   Logic().OnStartLevel();
   CureBeleaguers();
 }

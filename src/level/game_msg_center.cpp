@@ -6,10 +6,12 @@
 #include "core/messages.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/messages.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/drops/pending/drop_archive_data.h"
+#include "merge/messages.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/messages.h"
@@ -56,6 +58,14 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
   subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
   subscriptions.Add(MSG_SPRITE_DESTROY, {this, &GameMsgCenter::OnSpriteDestroy});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_TO_ACTIVE_BY_CELL, {this, &GameMsgCenter::OnNAToActiveByCell});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_TO_INACTIVE_BY_CELL, {this, &GameMsgCenter::OnNAToInactiveByCell});
+  subscriptions.Add(MSG_NA_OPEN_BUBBLE, {this, &GameMsgCenter::OnNAOpenBubble});
+  subscriptions.Add(MSG_CELL_STATE_NOTIFICTION, {this, &GameMsgCenter::OnCellStateNotifiction});
+  subscriptions.Add(MSG_CELL_DO_CURE, {this, &GameMsgCenter::OnCellCuredNotifiction});
+  subscriptions.Add(MSG_CELL_DO_INFECT, {this, &GameMsgCenter::OnCellDoInfect});
+  subscriptions.Add(MSG_CELL_PRINT_CELL_HISTORY, {this, &GameMsgCenter::OnCellPrintHistory});
+  subscriptions.Add(MSG_CELL_NO_NORMAL_STATE, {this, &GameMsgCenter::OnMapNoNormalStateCell});
   subscriptions.Add(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, {this, &GameMsgCenter::OnCharacterNoAnswer});
 }
 
@@ -204,5 +214,27 @@ void GameMsgCenter::OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& cal
   const Ptr<DropArchiveData> archive = _onGetDropArchiveData ? _onGetDropArchiveData() : nullptr;
   if (callBack) callBack(archive);
 }
+
+void GameMsgCenter::OnCellStateNotifiction(Cell coordinate, CellState current, CellState precursor) {
+  _onCellStateNotification(coordinate, current, precursor);
+}
+
+void GameMsgCenter::OnCellCuredNotifiction(Cell coordinate) { _onCellDoCure(coordinate); }
+
+void GameMsgCenter::OnCellDoInfect(Cell coordinate, int cure) { _onCellDoinfect(coordinate, cure); }
+
+void GameMsgCenter::OnCellPrintHistory(Cell coordinate) { _onCellPrintHistory(coordinate); }
+
+void GameMsgCenter::OnMapNoNormalStateCell() { _onMapNoNormalCell(); }
+
+void GameMsgCenter::OnNAToActiveByCell(int spriteID, bool whenEnterLevel) {
+  _onNAToActiveByCell(spriteID, whenEnterLevel);
+}
+
+void GameMsgCenter::OnNAToInactiveByCell(int spriteID, bool isInitSprite) {
+  _onNAToInactiveByCell(spriteID, isInitSprite);
+}
+
+void GameMsgCenter::OnNAOpenBubble(int spriteID) { _onNAOpenBubble(spriteID); }
 
 }  // namespace fern

@@ -13,6 +13,7 @@ namespace fern {
 class BaseSpriteData;
 class DropArchiveData;
 class SpriteSequenceAniData;
+enum class CellState;
 enum class LevelCompleteStuta;
 struct BubbleItem;
 struct DropEntityData;
@@ -126,6 +127,28 @@ class GameMsgCenter : public Object {
     _onGetDropArchiveData.Remove(listener);
   }
 
+  // The ground, and the articles that stand on it.
+  void AddCellStateNotifiction(const Action<Cell, CellState, CellState>& listener) {
+    _onCellStateNotification.Add(listener);
+  }
+  void RemoveCellStateNotifiction(const Action<Cell, CellState, CellState>& listener) {
+    _onCellStateNotification.Remove(listener);
+  }
+  void AddCellDoCure(const Action<Cell>& listener) { _onCellDoCure.Add(listener); }
+  void RemoveCellDoCure(const Action<Cell>& listener) { _onCellDoCure.Remove(listener); }
+  void AddCellDoInfect(const Action<Cell, int>& listener) { _onCellDoinfect.Add(listener); }
+  void RemoveCellDoInfect(const Action<Cell, int>& listener) { _onCellDoinfect.Remove(listener); }
+  void AddCellPrintHistory(const Action<Cell>& listener) { _onCellPrintHistory.Add(listener); }
+  void RemoveCellPrintHistory(const Action<Cell>& listener) { _onCellPrintHistory.Remove(listener); }
+  void AddMapNoNomalCell(const Action<>& listener) { _onMapNoNormalCell.Add(listener); }
+  void RemoveMapNoNomalCell(const Action<>& listener) { _onMapNoNormalCell.Remove(listener); }
+  void AddNAToActiveByCellListener(const Action<int, bool>& listener) { _onNAToActiveByCell.Add(listener); }
+  void RemoveNAToActiveByCellListener(const Action<int, bool>& listener) { _onNAToActiveByCell.Remove(listener); }
+  void AddNAToInactiveByCellListener(const Action<int, bool>& listener) { _onNAToInactiveByCell.Add(listener); }
+  void RemoveNAToInactiveByCellListener(const Action<int, bool>& listener) { _onNAToInactiveByCell.Remove(listener); }
+  void AddNAOpenBubble(const Action<int>& listener) { _onNAOpenBubble.Add(listener); }
+  void RemoveNAOpenBubble(const Action<int>& listener) { _onNAOpenBubble.Remove(listener); }
+
   // The map's life and the application's.
   void AddLevelCompleteCureCell(const Action<Action<>>& listener) { _onLevelCompleteCureCell.Add(listener); }
   void RemoveLevelCompleteCureCell(const Action<Action<>>& listener) { _onLevelCompleteCureCell.Remove(listener); }
@@ -195,6 +218,14 @@ class GameMsgCenter : public Object {
   void OnStorageWriteInLevel(int type, bool syncdata, bool async);
   void OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack);
   void OnSpriteDestroy(int spriteID);
+  void OnCellStateNotifiction(Cell coordinate, CellState current, CellState precursor);
+  void OnCellCuredNotifiction(Cell coordinate);
+  void OnCellDoInfect(Cell coordinate, int cure);
+  void OnCellPrintHistory(Cell coordinate);
+  void OnMapNoNormalStateCell();
+  void OnNAToActiveByCell(int spriteID, bool whenEnterLevel);
+  void OnNAToInactiveByCell(int spriteID, bool isInitSprite);
+  void OnNAOpenBubble(int spriteID);
   void OnCharacterNoAnswer(int spriteId);
 
   Event<void(int, Cell, Vec3, Action<bool, Cell>)> _onTransportPosition;
@@ -232,6 +263,15 @@ class GameMsgCenter : public Object {
   Event<void(int, Action<bool, Vec3>)> _onLevelRewardArticleCell;
   Event<void(int, int, bool)> _onCharacterSleepDone;
   Event<void(std::vector<int>, bool)> _onUIMergeCharacter;
+
+  Event<void(Cell, CellState, CellState)> _onCellStateNotification;
+  Event<void(Cell)> _onCellDoCure;
+  Event<void(Cell, int)> _onCellDoinfect;
+  Event<void(Cell)> _onCellPrintHistory;
+  Event<void()> _onMapNoNormalCell;
+  Event<void(int, bool)> _onNAToActiveByCell;
+  Event<void(int, bool)> _onNAToInactiveByCell;
+  Event<void(int)> _onNAOpenBubble;
 
   Subscriptions subscriptions;
 };

@@ -14,6 +14,9 @@ class CellProxy;
 FERN_MESSAGE(MSG_CELL_STATE_NOTIFICTION, Cell, CellState, CellState);  // cell, new state, previous state
 FERN_MESSAGE(MSG_CELL_CURE_CHANGE, Cell, int);                         // cell, pollution left
 FERN_MESSAGE(MSG_CELL_DO_CURE, Cell);                                  // makes the cell healthy
+FERN_MESSAGE(MSG_CELL_DO_INFECT, Cell, int);                           // cell, pollution added
+FERN_MESSAGE(MSG_CELL_PRINT_CELL_HISTORY, Cell);                       // logs what has stood on the cell
+FERN_MESSAGE(MSG_CELL_NO_NORMAL_STATE);                                // no healthy ground is left: the level is lost
 FERN_MESSAGE(MSG_MAP_ARTICLE_CHANGE);
 
 // Plots.

@@ -12,6 +12,9 @@ FERN_MESSAGE(MSG_DOUBLE_CLICK_NORMAL_ARTICLE, int);
 // The ground under it is healthy, or is not; true when the article has only just come alive.
 FERN_MESSAGE(MSG_NORMAL_ARTICLE_TO_ACTIVE_BY_CELL, int, bool);
 FERN_MESSAGE(MSG_NORMAL_ARTICLE_TO_INACTIVE_BY_CELL, int, bool);
+FERN_MESSAGE(MSG_NA_OPEN_BUBBLE, int);                      // an article has come out of its bubble
+FERN_MESSAGE(MSG_ARTICLE_NORMAL, int, int);                 // sprite id, table id: it stands on healthy ground again
+FERN_MESSAGE(MSG_UI_POPULATION_ARTICLE_ACTIVE, bool, int);  // whether it counts now, and its article id
 
 // The articles that a drop here would merge; none when it would not.
 FERN_MESSAGE(MSG_PREPARE_MERGE, std::vector<int>);

@@ -12,7 +12,10 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USERWORKER);
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_GETCURRENCY, int, int64_t);  // amount, figure
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USECURRENCY, int, int64_t);  // amount, figure
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_COMPLETELEVEL);
-FERN_MESSAGE(MSG_TASK_NOTIFYTASK_WILDCARD, int);  // the wildcard's table id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_WILDCARD, int);                    // the wildcard's table id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_CELLOWNER, int);                   // healthy cells of the open map
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_ARTICLE_COUNT_CHANGED, int, int);  // sprite id, the count of its kind that counts
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_ADDED, int);                       // sprite id
 
 // A task's "go" button points at a main screen's button, and stops pointing.
 FERN_MESSAGE(MSG_ARROWS_SHOW_MAP);

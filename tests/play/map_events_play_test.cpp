@@ -6,9 +6,16 @@
 
 #include "ai/messages.h"
 #include "core/bus/game_notifycation.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
 #include "core/messages.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
 #include "map/global_grid.h"
+#include "map/map_transfer.h"
+#include "map/messages.h"
+#include "merge/normal_article.h"
 #include "merge/views/ui_delete_article_views.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -83,6 +90,44 @@ TEST(MapEventsInPlay, WhenNoCreatureIsFreeTheMapSaysEveryoneIsResting) {
   Notify(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, 7);
   game.Frames(1);
   EXPECT_EQ(Toasts(), std::vector<std::string>{"Everyone is resting right now"});
+}
+
+bool IsState(Cell cell, CellState state) { return GameServer::GetInstance().mapProxy->IsState(cell, state); }
+
+TEST(MapEventsInPlay, PollutionTakesTheGroundUnderAnArticleAndHealingGivesItBackWithAScore) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    const Ptr<BaseSprite> seedling = game.Put(kSeedling, {0, 0});
+    Notify(MSG_CELL_DO_INFECT, Cell(0, 0), 3);
+    Notify(MSG_CELL_DO_INFECT, Cell(0, 0), 2);
+    Notify(MSG_CELL_DO_INFECT, Cell(2, 0), 4);
+    game.Frames(2);
+    EXPECT_TRUE(IsState({0, 0}, CellState::Infected));
+    EXPECT_TRUE(IsState({2, 0}, CellState::Infected));
+    EXPECT_TRUE(seedling->IsInState(GameConstants::ARTICLE_POLLUTE));
+  });
+
+  std::vector<int> scores;
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    EXPECT_TRUE(IsState({0, 0}, CellState::Infected));
+    Object listener;
+    Subscriptions heard;
+    heard.Add(MSG_SCORE_ADDED, {&listener, [&](int score, int, Cell, uint8_t) { scores.push_back(score); }});
+    Notify(MSG_CELL_DO_CURE, Cell(0, 0));
+    game.Frames(2);
+    EXPECT_TRUE(IsState({0, 0}, CellState::Normal));
+    EXPECT_FALSE(game.ArticleAt({0, 0})->IsInState(GameConstants::ARTICLE_POLLUTE));
+    EXPECT_EQ(scores, std::vector<int>{50});
+    // Healed ground is not healed again for a second score.
+    Notify(MSG_CELL_DO_CURE, Cell(0, 0));
+    EXPECT_EQ(scores, std::vector<int>{50});
+  });
+
+  MapGame game({.dataFolder = folder});
+  EXPECT_TRUE(IsState({0, 0}, CellState::Normal));
+  EXPECT_TRUE(IsState({2, 0}, CellState::Infected));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 namespace fern {
 
+class LevelPersistentController;
 struct LevelData;
 
 // Starts the open map's incidents now and then: monsters that wander in, and things that float by.
@@ -12,6 +13,8 @@ class IncidentManager : public Object {
   explicit IncidentManager(const LevelData& level);
 
   void Update();
+  // The share of free healthy ground speeds the incidents up or slows them down.
+  void SetTimeFactor(LevelPersistentController* controller);
   void Release();
 };
 

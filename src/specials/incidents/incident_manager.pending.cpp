@@ -4,6 +4,7 @@ namespace fern {
 
 IncidentManager::IncidentManager(const LevelData&) {}
 void IncidentManager::Update() {}
+void IncidentManager::SetTimeFactor(LevelPersistentController*) {}
 void IncidentManager::Release() {}
 
 }  // namespace fern
