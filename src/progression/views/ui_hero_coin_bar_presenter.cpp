@@ -2,6 +2,7 @@
 
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
+#include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/messages.h"
@@ -11,11 +12,21 @@
 #include "shop/messages.h"
 #include "shop/views/ui_shop_model_new.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
 
 constexpr int kWorkerShopSystem = 401;
+
+// Until the shop exists, its buttons say so.
+void OpenShop(const Ptr<UIShopModel_new>& model) {
+  if (UIManager::GetInstance().IsRegistered(UIDefine::UIShopView_new)) {
+    Notify(MSG_UI_SHOP_OPEN, model);
+  } else {
+    UICommonTools::GetInstance().ShowCommonTips(Localize("商店暂未开放"));
+  }
+}
 
 std::string SystemOpenText(int systemId, std::string_view column) {
   if (systemId < 1) return {};
@@ -95,14 +106,14 @@ void UIHeroCoinBarPresenter::OnClickClover() const {
 void UIHeroCoinBarPresenter::OnClickGold() const {
   const auto model = Make<UIShopModel_new>();
   model->ShopTab_FirstShow = ShopTabType::HeroicGold;
-  Notify(MSG_UI_SHOP_OPEN, model);
+  OpenShop(model);
 }
 
 void UIHeroCoinBarPresenter::OnClickDiamond() const {
   const auto model = Make<UIShopModel_new>();
   model->ShopEntranceType = eShopEntranceType::ToolBar_Diamond;
   model->ShopTab_FirstShow = ShopTabType::DiamondTab;
-  Notify(MSG_UI_SHOP_OPEN, model);
+  OpenShop(model);
 }
 
 }  // namespace fern
