@@ -27,11 +27,11 @@ void MergePipeline::RetrievalMerge(Cell curCell, int article, int combo, const s
   info.ignoreOverLap = ignoreOverLap;
   info.comboIndex = combo;
   isRetrieval = true;
-  hasBeenConfirmed = false;
+  gears = MergeGears::Retrieval;
 }
 
 bool MergePipeline::ConfirmMerge() {
-  if (std::exchange(hasBeenConfirmed, true)) {
+  if (std::exchange(gears, MergeGears::Confirm) == MergeGears::Confirm) {
     Logger::LogError(
         "======================================================================="
         "出了一个不合理的地方（在确认合成状态下确认合成）");
@@ -71,10 +71,17 @@ void MergePipeline::Abandon(const TreasureProxy& occupancy) {
   }
 }
 
-void MergePipeline::Reset() {
+void MergePipeline::Stop() {
+  active = false;
   stage = Stage::Idle;
-  isRetrieval = isConfirmMerge = hasBeenConfirmed = false;
+  gears = MergeGears::None;
+  isRetrieval = isConfirmMerge = false;
   info.articles.clear();
+}
+
+bool MergePipeline::ToPreMerge(const TreasureProxy& occupancy, bool hasNewMember, bool hasEat) const {
+  return hasNewMember && !hasEat && Count(info.articles) >= GAME_ARTICLE_MIN_MERGE_NUM &&
+         MergeOutput::CanOutput(occupancy.GetArticle(info.mainMergeSprite)->TableID());
 }
 
 void MergePipeline::Search(const TreasureProxy& occupancy) {
@@ -84,8 +91,7 @@ void MergePipeline::Search(const TreasureProxy& occupancy) {
   info.mainMergeSprite = (elimination.*search)(occupancy, info.curCell, info.articleSprite, info.articles);
 
   const bool hasNewMember = std::ranges::any_of(info.articles, [&](int id) { return !Contains(info.filters, id); });
-  const bool canMerge = hasNewMember && !hasEat && Count(info.articles) >= GAME_ARTICLE_MIN_MERGE_NUM &&
-                        MergeOutput::CanOutput(occupancy.GetArticle(info.mainMergeSprite)->TableID());
+  const bool canMerge = ToPreMerge(occupancy, hasNewMember, hasEat);
   if (!canMerge && DEBUG_MODEL) {
     Logger::Log(Logger::StrConcat("检测合成失败 合成道具数量为[", Count(info.articles), "]"));
   }

@@ -34,10 +34,19 @@ class MergePipeline : public Object {
 
   // Lets go of the articles in a merge that will not be finished.
   void Abandon(const TreasureProxy& occupancy);
-  void Reset();
+
+  // In use, and ticked. Stopping also forgets the merge, so that the pipeline can serve another.
+  bool Active() const { return active; }
+  void Start() { active = true; }
+  void Stop();
 
  private:
   enum class Stage { Idle, PrepareMerge, Merge };
+  // What was last asked of the pipeline.
+  enum class MergeGears { None, Retrieval, Confirm };
+
+  // Three or more, of which one at least is new, and none would be swallowed.
+  bool ToPreMerge(const TreasureProxy& occupancy, bool hasNewMember, bool hasEat) const;
 
   void Search(const TreasureProxy& occupancy);
   bool IsGroupIntact(const TreasureProxy& occupancy) const;
@@ -52,7 +61,8 @@ class MergePipeline : public Object {
   Stage stage = Stage::Idle;
   bool isRetrieval = false;
   bool isConfirmMerge = false;
-  bool hasBeenConfirmed = false;
+  MergeGears gears = MergeGears::None;
+  bool active = false;
   float lastMergeTime = 0;
 };
 

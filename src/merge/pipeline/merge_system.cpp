@@ -28,7 +28,7 @@ int MergeSystem::RetrievalMerge(TreasureProxy& occupancy, Cell curCell, int arti
 }
 
 void MergeSystem::ConfirmMerge(int mergeID, Cell curCell) {
-  const Ptr<MergePipeline> agent = dicAgent.GetOr(mergeID);
+  const Ref<MergePipeline> agent = dicAgent.GetOr(mergeID);
   if (!agent) return;
   if (!agent->ConfirmMerge()) {
     agent->Abandon(*GameServer::GetInstance().treasureProxy);
@@ -50,21 +50,18 @@ void MergeSystem::AddDerivate(int mergeID, int sprID) {
 }
 
 MergePipeline& MergeSystem::ExtractPipeline(int mergeID) {
-  Ptr<MergePipeline>& agent = dicAgent.GetOrAdd(mergeID);
-  if (agent) return *agent;
-  if (mergePool.empty()) mergePool.push_back(Make<MergePipeline>(*this));
-  agent = mergePool.back();
-  mergePool.pop_back();
+  Ref<MergePipeline>& agent = dicAgent.GetOrAdd(mergeID);
+  if (!agent) agent = &mergePool.GetMergePipeline();
+  agent->Start();
   return *agent;
 }
 
 // The id is free at once, so that the same article can begin another merge in the same frame.
 void MergeSystem::StopAgent(int mergeID) {
-  const Ptr<MergePipeline> agent = dicAgent.GetOr(mergeID);
+  const Ref<MergePipeline> agent = dicAgent.GetOr(mergeID);
   if (!agent) return;
   dicAgent.Remove(mergeID);
-  agent->Reset();
-  mergePool.push_back(agent);
+  agent->Stop();
 }
 
 void MergeSystem::AgentUpdate(TreasureProxy& occupancy) {
@@ -72,7 +69,7 @@ void MergeSystem::AgentUpdate(TreasureProxy& occupancy) {
   updating.clear();
   for (const auto& [mergeID, agent] : dicAgent) updating.push_back(mergeID);
   for (const int mergeID : updating) {
-    if (const Ptr<MergePipeline> agent = dicAgent.GetOr(mergeID)) agent->Update(occupancy);
+    if (const Ref<MergePipeline> agent = dicAgent.GetOr(mergeID); agent && agent->Active()) agent->Update(occupancy);
   }
 }
 

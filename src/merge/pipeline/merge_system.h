@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "base/geometry.h"
 #include "base/ordered_map.h"
+#include "merge/pipeline/merge_pool.h"
 
 namespace fern {
 
@@ -72,8 +73,8 @@ class MergeSystem : public Object {
   void OnMergeSucceed(const MergeObjInfo& merge);
   void OnMergeFaild(const MergeObjInfo& merge);
 
-  std::vector<Ptr<MergePipeline>> mergePool;  // those not in use
-  OrderedMap<int, Ptr<MergePipeline>> dicAgent;
+  MergePool mergePool{*this};
+  OrderedMap<int, Ref<MergePipeline>> dicAgent;
   std::vector<int> updating;                 // kept, so that an update does not allocate
   std::unordered_map<int, Cell> dicAddress;  // where each merge was confirmed
   OrderedMap<Cell, Ptr<MergeLocation>> dicLocation;
