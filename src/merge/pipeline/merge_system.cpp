@@ -11,9 +11,9 @@
 namespace fern {
 namespace {
 
-void ReportListenerFault(const std::string& text, const std::exception& error) {
-  Logger::LogCrash(text, error.what());
-  Logger::LogError(text + "!");
+void ReportListenerFault(const char* crash, const char* log, const std::exception& error) {
+  Logger::LogCrash(crash, error.what());
+  Logger::LogError(log);
   Logger::LogError(error.what());
 }
 
@@ -83,7 +83,7 @@ void MergeSystem::OnMergeMoment(const MergeObjInfo& merge) {
   try {
     onMerge(merge.curCell, merge.articleSprite, merge.articleSprite, merge.comboIndex, merge.mainMergeSprite);
   } catch (const std::exception& error) {
-    ReportListenerFault("确认合成那一刻出现了异常！请核实原因", error);
+    ReportListenerFault("确认合成那一刻出现了异常！请核实原因", "确认合成那一刻出现了异常！请核实原因!", error);
   }
 }
 
@@ -93,7 +93,7 @@ void MergeSystem::OnMergeSucceed(const MergeObjInfo& merge) {
     onMergeSucceed(merge.curCell, merge.articles, merge.articleSprite, merge.comboIndex, merge.articleSprite,
                    merge.mainMergeSprite);
   } catch (const std::exception& error) {
-    ReportListenerFault("合成成功中出现了异常情况！请核实原因", error);
+    ReportListenerFault("合成成功中出现了异常情况！请核实原因", "合成成功中出现了异常情况！请核实原因!", error);
   }
   StopAgent(merge.articleSprite);
 }
