@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 #include "base/ordered_map.h"
@@ -39,7 +40,7 @@ class HUDManager : public SingletonObject<HUDManager> {
   int LevelType() const { return currentLevelType; }
 
   // Shows or hides the widget that the model describes. Only a kind that stands at a position takes a view.
-  void DispatchHUDMSG(bool isOpen, const Ptr<HUDModelBase>& model, const Ptr<HUDViewBase>& hudView = nullptr);
+  void DispatchHUDMSG(bool isOpen, const Ptr<HUDModelBase>& model, const Ptr<HUDBase>& hudView = nullptr);
   // The model of the sprite's widget of that kind, cleared; or a new one.
   Ptr<HUDModel> GetHUDModel(int spriteID, HUDType hudType);
   Ptr<HUDModel_Renovation> GetHUDModel_Renovation(int spriteID, HUDType hudType);
@@ -47,19 +48,19 @@ class HUDManager : public SingletonObject<HUDManager> {
   // For whoever keeps a view of its own: a copy of the kind's template, or that and the view shown at the model's
   // `pos`.
   static Ref<platform::Node> GetHUDObject(HUDType hudType, const Ref<platform::Node>& parent = nullptr);
-  void CreateHUD_Positoin(const Ptr<HUDViewBase>& hud, const Ptr<HUDModel>& model);
+  void CreateHUD_Positoin(const Ptr<HUDBase>& hud, const Ptr<HUDModel>& model);
 
   // Floating labels wait their turn at a cell, and their views are used again. An idle view has a cleared model.
-  void EnqueueData(Cell coord, const Ptr<HUDModel>& model, const Ptr<HUDViewBase>& view);
-  Ptr<HUDViewBase> TakeIdleLabel();
-  void RecycleHUDIconText(HUDViewBase& hudView);
+  void EnqueueData(Cell coord, const Ptr<HUDModel>& model, const Ptr<HUDBase>& view);
+  Ptr<HUDBase> TakeIdleLabel();
+  void RecycleHUDIconText(HUDBase& hudView);
 
   // Lookups. Hidden widgets count too, and a list is a copy.
   HUDList GetHUDBaseBySpriteID(int spriteID) const;
   Ptr<HUDBase> GetHUDBaseBySpriteID_HUDType(int spriteID, HUDType type) const;
   Ptr<HUDViewBase> GetHUDAtCell(Cell coord) const;
-  // The view of a cloud show, made with its model when first asked for.
-  Ptr<HUDViewBase> GetCloudShowView(int cloudShowId);
+  // The view of a cloud show, made with its model when first asked for; empty while no view class is registered.
+  Ptr<HUDBase> GetCloudShowView(int cloudShowId);
   static std::string_view GetHUDDefaultMount(HUDType type);
   // Whether a showing widget, other than a guidance arrow, sits on the sprite's top.
   bool IsTopMountTaken(int spriteID) const;
@@ -72,9 +73,18 @@ class HUDManager : public SingletonObject<HUDManager> {
   void ShowHUDView(int spriteId, HUDType hudType);
   void TemporarilyHideAllActiveHUDs(bool show, int spriteId);
 
+  // Destroys the sprite's widgets; DestroyHUDsOfDeadSprite also empties its list.
   void DestroyHUDView(int spriteId);
+  void DestroyHUDsOfDeadSprite(int spriteId);
   void DestroyHUDView(Cell coord);
-  void DestroyAnchorPointHUDView(HUDViewBase& view);
+  void DestroyAnchorPointHUDView(HUDBase& view);
+
+  // Every sprite that has had a widget, in the order they first had one.
+  std::vector<int> SpritesWithHUDs() const;
+
+  // The operation preview under a dragged creature has one model, and remembers its sprite.
+  Ptr<HUDModel> operatorPreviewModel;
+  int operatorPreviewPreSpriteID = -1;
 
   // The new homeland's controllers of its building and felling panels.
   Ptr<HUDBuildingHeroicManager> HUDBuildingManager_Heroic;
@@ -86,16 +96,19 @@ class HUDManager : public SingletonObject<HUDManager> {
  private:
   // The labels that wait at one cell.
   struct LabelQueue {
-    std::deque<std::pair<Ptr<HUDModel>, Ptr<HUDViewBase>>> waiting;
-    float nextTime = 0;  // on the game's clock
+    std::deque<std::pair<Ptr<HUDModel>, Ptr<HUDBase>>> waiting;
+    std::optional<float> lastShown;  // on the game's clock
   };
+  // The least time between two labels at one cell, and how long a cell keeps that spacing after its last.
+  static constexpr float LabelSpace = 0.45f;
+  static constexpr float LabelLinger = 1.0f;
 
-  void ShowHUD(const Ptr<HUDModelBase>& model, const Ptr<HUDViewBase>& hudView);
+  void ShowHUD(const Ptr<HUDModelBase>& model, const Ptr<HUDBase>& hudView);
   void HideHUD(const Ptr<HUDModelBase>& model);
-  void CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model);
-  void CreateOrRefresh_FollowSprite_Renovation(const Ptr<HUDModel_Renovation>& model);
+  void CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool hideOtherHUD);
   void CreateOrRefresh_FollowPlot(const Ptr<HUDModel>& model);
-  void CreateOrRefresh_FollowPuddle_Renovation(const Ptr<HUDModel_Renovation>& model);
+  void CreateOrRefresh_FollowPuddle_Renovation(const Ptr<HUDModel_Renovation>& model, bool hideOtherHUD);
+  void HandleAnchorPointHUDChacheQueue();
   template <class Model>
   Ptr<Model> GetHUDModel_logic(int spriteID, HUDType hudType);
   void OnLocalizationLuanguageChanged();
@@ -107,12 +120,12 @@ class HUDManager : public SingletonObject<HUDManager> {
   OrderedMap<int, HUDList> spriteHUDs;
   OrderedMap<int, HUDList> puddleHUDs;
   OrderedMap<Cell, Ptr<HUDViewBase>> followPlotHUDs;
-  OrderedMap<int, Ptr<HUDViewBase>> cloudShowViews;
+  OrderedMap<int, Ptr<HUDBase>> cloudShowViews;
   HUDList anchorPointHUDs;
   OrderedMap<Cell, LabelQueue> labelQueues;
-  std::deque<Ptr<HUDViewBase>> idleLabels;
+  std::deque<Ptr<HUDBase>> idleLabels;
 
-  std::vector<Ptr<HUDHandlers>> handlers;
+  Ptr<HUDHandlers> handlers;
   Subscriptions subscriptions;
 };
 

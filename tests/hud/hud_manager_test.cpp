@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/bus/message.h"
+#include "core/game_server.h"
+#include "hud/core/hud_base.h"
+#include "hud/hud_manager.h"
+#include "hud/messages.h"
+#include "level/progress_args.h"
+#include "map/scene_manager.h"
+#include "merge/normal_article.h"
+#include "platform/scene/node.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/map_game.h"
+
+namespace fern {
+namespace {
+
+// The real game on a meadow of its own, whose runtime enters the manager into the map.
+class HUDManagerTest : public testing::Test {
+ protected:
+  static ProgressArgs Waited(int seconds, int total) { return ProgressArgs(seconds, total, 0); }
+  int Put(Cell cell) { return game.Put(kSeedling, cell)->SpriteID(); }
+
+  static constexpr int kSeedling = 20101;
+  MapGame game;
+  HUDManager& hud = HUDManager::GetInstance();
+};
+
+TEST_F(HUDManagerTest, ATimeDropHangsOverItsArticleIsRefreshedInPlaceAndGoesWhenItDies) {
+  const Ptr<BaseSprite> goddess = game.Put(kSeedling, {1, 1});
+  const int id = goddess->SpriteID();
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
+
+  const Ptr<HUDBase> bar = hud.GetHUDBaseBySpriteID_HUDType(id, HUDType::TimeDrop);
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(bar->HudObject());
+  EXPECT_TRUE(bar->IsShowing());
+  EXPECT_TRUE(bar->HudObject()->IsChildOf(*goddess->SpriteSceneObject()));
+  EXPECT_EQ(bar->HudObject()->LocalPosition(), goddess->GetSpriteMount("top"));
+
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(6, 10));
+  ASSERT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 1u);
+  EXPECT_EQ(hud.GetHUDBaseBySpriteID(id).front(), bar);
+  EXPECT_EQ(bar->Model().As<HUDModel>()->progressArgs.currentNum, 6);
+
+  const Ref<platform::Node> object = bar->HudObject();
+  Notify(MSG_HUD_NOTIFYHUD_SPRITE_DEAD, id);
+  EXPECT_TRUE(hud.GetHUDBaseBySpriteID(id).empty());
+  EXPECT_FALSE(bar->HudObject());
+  game.Wait(0.1f);
+  EXPECT_FALSE(object);
+
+  // The dead sprite's id takes new widgets again.
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(1, 10));
+  EXPECT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 1u);
+}
+
+TEST_F(HUDManagerTest, AClickDropAsksOverItsArticleAndHidesWithTheRestOfItsWidgets) {
+  const int id = Put({2, 2});
+  Notify(MSG_HUD_NOTIFYHUD_CLICK_DROP_POPUP_CONFIRM, id, int64_t{1002}, 5);
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
+  ASSERT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 2u);
+  const Ptr<HUDBase> ask = hud.GetHUDBaseBySpriteID_HUDType(id, HUDType::ClickDropPupupConfirm);
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->Model()->int_1, 5);
+
+  Notify(MSG_HUD_NOTIFYHUD_ALL_HIDE_ON_SPRITE, id);
+  EXPECT_FALSE(ask->HudObject()->ActiveSelf());
+  Notify(MSG_HUD_NOTIFYHUD_ALL_SHOW_ON_SPRITE, id);
+  EXPECT_TRUE(ask->HudObject()->ActiveSelf());
+
+  // A hide request with no kind hides every widget of the sprite, and they stay listed for reuse.
+  const auto all = Make<HUDModel>();
+  all->sprite = GameServer::GetInstance().spriteProxy->GetSprite(id);
+  hud.DispatchHUDMSG(false, all);
+  game.Wait(0.1f);
+  for (const Ptr<HUDBase>& view : hud.GetHUDBaseBySpriteID(id)) {
+    EXPECT_FALSE(view->IsShowing());
+    EXPECT_FALSE(view->HudObject()->ActiveSelf());
+  }
+  EXPECT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 2u);
+}
+
+TEST_F(HUDManagerTest, LeavingTheMapDestroysItsWidgetsAndDropsRequestsUntilTheNextMap) {
+  const int id = Put({1, 1});
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
+  const Ptr<HUDBase> bar = hud.GetHUDBaseBySpriteID_HUDType(id, HUDType::TimeDrop);
+  ASSERT_TRUE(bar);
+
+  const Ref<SceneManager> scene = hud.Scene();
+  hud.Release();
+  EXPECT_FALSE(bar->HudObject());
+  EXPECT_TRUE(hud.GetHUDBaseBySpriteID(id).empty());
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
+  EXPECT_TRUE(hud.GetHUDBaseBySpriteID(id).empty());
+
+  hud.EnterLevelScene(scene);
+  Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
+  EXPECT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 1u);
+}
+
+}  // namespace
+}  // namespace fern
