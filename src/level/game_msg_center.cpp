@@ -57,7 +57,11 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_GET_LEVEL_ID, {this, &GameMsgCenter::GetLevelIDFunc});
   subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
   subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
+  subscriptions.Add(MSG_SPRITE_SELL, {this, &GameMsgCenter::OnSpriteSell});
   subscriptions.Add(MSG_SPRITE_DESTROY, {this, &GameMsgCenter::OnSpriteDestroy});
+  subscriptions.Add(MSG_SPRITE_KILLED, {this, &GameMsgCenter::OnSpriteKilled});
+  subscriptions.Add(MSG_UI_BEGIN_TO_DRAG_DESTROY_TOOL, {this, &GameMsgCenter::OnBeginToDragSellTool});
+  subscriptions.Add(MSG_UI_STOP_DRAGGING_DESTROY_TOOL, {this, &GameMsgCenter::OnStopDraggingSellTool});
   subscriptions.Add(MSG_NORMAL_ARTICLE_TO_ACTIVE_BY_CELL, {this, &GameMsgCenter::OnNAToActiveByCell});
   subscriptions.Add(MSG_NORMAL_ARTICLE_TO_INACTIVE_BY_CELL, {this, &GameMsgCenter::OnNAToInactiveByCell});
   subscriptions.Add(MSG_NA_OPEN_BUBBLE, {this, &GameMsgCenter::OnNAOpenBubble});

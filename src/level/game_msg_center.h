@@ -218,6 +218,10 @@ class GameMsgCenter : public Object {
   void OnStorageWriteInLevel(int type, bool syncdata, bool async);
   void OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack);
   void OnSpriteDestroy(int spriteID);
+  void OnSpriteSell(int spriteID, int sellPriceType, int sellPrice);
+  void OnSpriteKilled(int spriteID);
+  void OnBeginToDragSellTool();
+  void OnStopDraggingSellTool();
   void OnCellStateNotifiction(Cell coordinate, CellState current, CellState precursor);
   void OnCellCuredNotifiction(Cell coordinate);
   void OnCellDoInfect(Cell coordinate, int cure);

@@ -92,6 +92,21 @@ TEST(MapEventsInPlay, WhenNoCreatureIsFreeTheMapSaysEveryoneIsResting) {
   EXPECT_EQ(Toasts(), std::vector<std::string>{"Everyone is resting right now"});
 }
 
+TEST(MapEventsInPlay, ASoldArticleShrinksAwayAndPaysItsPriceInGoldOrItsOwnCurrency) {
+  MapGame game;
+  const int first = game.Put(kSeedling, {0, 0})->SpriteID();
+  const int second = game.Put(kSeedling, {2, 0})->SpriteID();
+  const int gold = game.Coins(1000);
+  const int ore = game.Coins(1001);
+  Notify(MSG_SPRITE_SELL, first, 0, 7);
+  Notify(MSG_SPRITE_SELL, second, 1001, 3);
+  Notify(MSG_SPRITE_SELL, 99999, 0, 100);
+  game.Wait(2);
+  EXPECT_EQ(game.CountOf(kSeedling), 0);
+  EXPECT_EQ(game.Coins(1000), gold + 7);
+  EXPECT_EQ(game.Coins(1001), ore + 3);
+}
+
 bool IsState(Cell cell, CellState state) { return GameServer::GetInstance().mapProxy->IsState(cell, state); }
 
 TEST(MapEventsInPlay, PollutionTakesTheGroundUnderAnArticleAndHealingGivesItBackWithAScore) {
