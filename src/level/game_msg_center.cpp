@@ -3,9 +3,12 @@
 #include "ai/messages.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
+#include "core/game_server.h"
 #include "core/messages.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
 #include "map/messages.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -15,6 +18,7 @@
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/messages.h"
+#include "tasks/messages.h"
 
 namespace fern {
 
@@ -57,6 +61,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_GET_LEVEL_ID, {this, &GameMsgCenter::GetLevelIDFunc});
   subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
   subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_CLICK, {this, &GameMsgCenter::OnNormalArticleClick});
   subscriptions.Add(MSG_SPRITE_SELL, {this, &GameMsgCenter::OnSpriteSell});
   subscriptions.Add(MSG_SPRITE_DESTROY, {this, &GameMsgCenter::OnSpriteDestroy});
   subscriptions.Add(MSG_SPRITE_KILLED, {this, &GameMsgCenter::OnSpriteKilled});
@@ -192,7 +197,13 @@ void GameMsgCenter::OnCompleteLevel(LevelCompleteStuta levelCompleteStuta) { _on
 
 void GameMsgCenter::OnScoreAdded(int score, int, Cell, uint8_t) { _onAddScore(score); }
 
-void GameMsgCenter::OnLevelLoaded(int) { _onLevelLoaded(); }
+// Tasks that count healthy ground hear of it first, then the hub starts the level.
+void GameMsgCenter::OnLevelLoaded(int) {
+  if (const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy) {
+    Notify(MSG_TASK_NOTIFYTASK_CELLOWNER, static_cast<int>(map->GetCellsInState(CellState::Normal).size()));
+  }
+  _onLevelLoaded();
+}
 
 void GameMsgCenter::OnDropIllusory(const DropEntityData& data) { _onDropIllusory(data); }
 

@@ -218,6 +218,7 @@ class GameMsgCenter : public Object {
   void OnStorageWriteInLevel(int type, bool syncdata, bool async);
   void OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack);
   void OnSpriteDestroy(int spriteID);
+  void OnNormalArticleClick(int spriteID);
   void OnSpriteSell(int spriteID, int sellPriceType, int sellPrice);
   void OnSpriteKilled(int spriteID);
   void OnBeginToDragSellTool();

@@ -7,6 +7,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "hud/messages.h"
 #include "level/game_msg_center.h"
 #include "merge/articles/article_style.h"
 #include "merge/normal_article.h"
@@ -56,6 +57,19 @@ void GameMsgCenter::OnSpriteKilled(int spriteID) {
                                             article->TransformPos() + article->GetSpriteMount(mount));
   }
   Notify(MSG_TASK_NOTIFYTASK__KILLED, spriteID, false);
+}
+
+// A tap on an article points at it, unless it is felled, a plot, or a building still waiting for its inlay.
+void GameMsgCenter::OnNormalArticleClick(int spriteID) {
+  const Ptr<NormalArticle> article = Sprites() ? Sprites()->GetSprite<NormalArticle>(spriteID) : nullptr;
+  if (!article || article->HasFunction(GameConstants::ARTICLE_FUNCTION_LOP) || article->TableData().TagType == 100) {
+    return;
+  }
+  if (article->HasFunction(GameConstants::ARTICLE_FUNCTION_BUILD_NO_BIND) &&
+      (article->ArticleFunction & GameConstants::ARTICLE_FUNCTION_INLAY) == 0) {
+    return;
+  }
+  Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, spriteID, false, -1.0f, -1.0f, -1.0f, std::string());
 }
 
 // While the shovel is held, what it may dig up lights up and the rest looks spoilt.

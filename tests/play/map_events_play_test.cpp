@@ -10,6 +10,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
+#include "hud/messages.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
@@ -105,6 +106,20 @@ TEST(MapEventsInPlay, ASoldArticleShrinksAwayAndPaysItsPriceInGoldOrItsOwnCurren
   EXPECT_EQ(game.CountOf(kSeedling), 0);
   EXPECT_EQ(game.Coins(1000), gold + 7);
   EXPECT_EQ(game.Coins(1001), ore + 3);
+}
+
+TEST(MapEventsInPlay, ATapOnAnArticlePointsAtIt) {
+  MapGame game;
+  const int seedling = game.Put(kSeedling, {0, 0})->SpriteID();
+  Object listener;
+  Subscriptions heard;
+  std::vector<int> pointed;
+  heard.Add(MSG_HUD_NOTIFYHUD_SHOW_ARROW, {&listener, [&](int id, bool fromDecider, float, float, float, std::string) {
+                                             if (!fromDecider) pointed.push_back(id);
+                                           }});
+  game.Tap(Cell(0, 0));
+  game.Frames(2);
+  EXPECT_EQ(pointed, std::vector<int>{seedling});
 }
 
 bool IsState(Cell cell, CellState state) { return GameServer::GetInstance().mapProxy->IsState(cell, state); }
