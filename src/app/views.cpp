@@ -3,6 +3,7 @@
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
+#include "hud/register_hud.h"
 #include "map/register_map.h"
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
@@ -27,6 +28,7 @@ void RegisterGameViews() {
   RegisterDropViews(views);
   RegisterNewhomeViews(views);
   RegisterSpriteHUDViews();
+  RegisterHUDWidgets();
   RegisterMapViews(views);
   RegisterProgressionViews(views);
 }

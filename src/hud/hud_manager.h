@@ -79,6 +79,8 @@ class HUDManager : public SingletonObject<HUDManager> {
   void DestroyHUDView(Cell coord);
   void DestroyAnchorPointHUDView(HUDBase& view);
 
+  // The widgets that stand at a position of their own: floating labels, clouds and signs. Each is listed once.
+  const HUDList& AnchorPointHUDs() const { return anchorPointHUDs; }
   // Every sprite that has had a widget, in the order they first had one.
   std::vector<int> SpritesWithHUDs() const;
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include "core/bus/message.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+
 #include "level/progress_args.h"
+#include "map/global_grid.h"
 #include "map/scene_manager.h"
 #include "merge/normal_article.h"
 #include "platform/scene/node.h"
@@ -98,6 +101,42 @@ TEST_F(HUDManagerTest, LeavingTheMapDestroysItsWidgetsAndDropsRequestsUntilTheNe
   hud.EnterLevelScene(scene);
   Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
   EXPECT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 1u);
+}
+
+TEST_F(HUDManagerTest, GainsAtOneCellRiseOneAfterAnotherAndTheirLabelsAreUsedAgain) {
+  const auto showing = [this] {
+    return std::ranges::count_if(hud.AnchorPointHUDs(), [](const Ptr<HUDBase>& view) { return view->IsShowing(); });
+  };
+  Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1002}, 3, -1, Cell{1, 1});
+  Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, 5, -1, Cell{1, 1});
+  Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, 0, -1, Cell{2, 2});  // nothing gained, nothing shown
+  Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, 7, -1, Cell{3, 3});
+  game.Wait(0.1f);
+  EXPECT_EQ(showing(), 2);  // the first at each cell
+  game.Wait(0.4f);
+  EXPECT_EQ(showing(), 3);
+  const Ptr<HUDBase> first = hud.AnchorPointHUDs().front();
+  EXPECT_EQ(first->HudObject()->Position(), GlobalGrid::ConvertCellToWorld({1, 1}));
+
+  // Each label pops, rises and goes back to the pool; the next gains take those views, listed once.
+  game.Wait(3);
+  EXPECT_EQ(showing(), 0);
+  for (int gain = 1; gain <= 3; ++gain)
+    Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, gain, -1, Cell{gain, 0});
+  game.Wait(0.1f);
+  EXPECT_EQ(showing(), 3);
+  EXPECT_EQ(hud.AnchorPointHUDs().size(), 3u);
+  EXPECT_TRUE(std::ranges::find(hud.AnchorPointHUDs(), first) != hud.AnchorPointHUDs().end());
+}
+
+TEST_F(HUDManagerTest, LabelsStillWaitingWhenTheMapIsLeftNeverShowOnTheNext) {
+  for (int gain = 1; gain <= 4; ++gain) Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, gain, -1, Cell{1, 1});
+  game.Wait(0.1f);
+  const Ref<SceneManager> scene = hud.Scene();
+  hud.Release();
+  hud.EnterLevelScene(scene);
+  game.Wait(2);
+  EXPECT_TRUE(hud.AnchorPointHUDs().empty());
 }
 
 }  // namespace
