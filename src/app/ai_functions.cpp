@@ -1,12 +1,14 @@
 #include "app/ai_functions.h"
 
 #include "ai/drops/drop_functions.h"
+#include "ai/monsters/monster_functions.h"
 
 namespace fern {
 
 void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   // One line for each folder that has functions.
   RegisterDropFunctions(registry);
+  RegisterMonsterFunctions(registry);
 }
 
 }  // namespace fern

@@ -1,6 +1,7 @@
 #include "app/tree_leaves.h"
 
 #include "ai/drops/drop_leaves.h"
+#include "ai/monsters/monster_leaves.h"
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
 
@@ -9,6 +10,7 @@ namespace fern {
 void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   // One line for each folder that has leaves.
   RegisterDropLeaves(registry);
+  RegisterMonsterLeaves(registry);
   RegisterRelationLeaves(registry);
   RegisterRenovationLeaves(registry);
 }

@@ -1,0 +1,24 @@
+#include "ai/monsters/monster_decision_function.h"
+
+#include "platform/app/clock.h"
+#include "platform/app/random.h"
+#include "sprites/i_sprite.h"
+
+namespace fern {
+namespace {
+
+float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
+
+}  // namespace
+
+void MonsterDecisionFunction::Init(ISprite& sprite) {
+  characterSprite = &sprite;
+  ResetCD();
+}
+
+// The draw is kept although it can only give one second: it still moves the random series on.
+void MonsterDecisionFunction::ResetCD() { _cdTime = Now() + static_cast<float>(platform::Random::Range(1, 2)); }
+
+bool MonsterDecisionFunction::CoolDown() const { return _cdTime > Now(); }
+
+}  // namespace fern

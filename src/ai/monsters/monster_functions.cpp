@@ -1,0 +1,14 @@
+#include "ai/monsters/monster_functions.h"
+
+#include "ai/functions/config_ai_function.h"
+#include "ai/monsters/monster_decision_function.h"
+#include "core/game_constants.h"
+
+namespace fern {
+
+void RegisterMonsterFunctions(ConfigAIFunction& registry) {
+  using namespace GameConstants;
+  registry.Config<MonsterDecisionFunction>(GAMEOBJECT_SPRITE_BIOLOGY, MONSTER_FUNCTION_DECISION);
+}
+
+}  // namespace fern

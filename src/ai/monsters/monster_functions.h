@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fern {
+
+class ConfigAIFunction;
+
+// The abilities of monsters.
+void RegisterMonsterFunctions(ConfigAIFunction& registry);
+
+}  // namespace fern
