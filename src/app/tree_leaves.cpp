@@ -1,5 +1,6 @@
 #include "app/tree_leaves.h"
 
+#include "ai/combat/combat_leaves.h"
 #include "ai/drops/drop_leaves.h"
 #include "ai/monsters/monster_leaves.h"
 #include "ai/relations/relation_leaves.h"
@@ -9,6 +10,7 @@ namespace fern {
 
 void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   // One line for each folder that has leaves.
+  RegisterCombatLeaves(registry);
   RegisterDropLeaves(registry);
   RegisterMonsterLeaves(registry);
   RegisterRelationLeaves(registry);

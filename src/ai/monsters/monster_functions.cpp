@@ -1,5 +1,7 @@
 #include "ai/monsters/monster_functions.h"
 
+#include "ai/combat/cs_attack_function.h"
+#include "ai/combat/cs_be_attack_function.h"
 #include "ai/functions/config_ai_function.h"
 #include "ai/monsters/monster_decision_function.h"
 #include "core/game_constants.h"
@@ -8,6 +10,8 @@ namespace fern {
 
 void RegisterMonsterFunctions(ConfigAIFunction& registry) {
   using namespace GameConstants;
+  registry.Config<CSAttackFunction>(GAMEOBJECT_SPRITE_BIOLOGY, CHARACTER_FUNCTION_ATTACK);
+  registry.Config<CSBeAttackFunction>(GAMEOBJECT_SPRITE_BIOLOGY, CHARACTER_FUNCTION_BEATTACK);
   registry.Config<MonsterDecisionFunction>(GAMEOBJECT_SPRITE_BIOLOGY, MONSTER_FUNCTION_DECISION);
 }
 

@@ -4,7 +4,7 @@ namespace fern {
 
 class ConfigAIFunction;
 
-// The abilities of monsters.
+// The abilities of monsters, and of every creature that fights.
 void RegisterMonsterFunctions(ConfigAIFunction& registry);
 
 }  // namespace fern

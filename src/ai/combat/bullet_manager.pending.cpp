@@ -1,8 +1,0 @@
-#include "ai/combat/bullet_manager.h"
-
-namespace fern {
-
-void BulletManager::Update() {}
-void BulletManager::Release() {}
-
-}  // namespace fern

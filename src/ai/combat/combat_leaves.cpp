@@ -1,0 +1,80 @@
+#include "ai/combat/combat_leaves.h"
+
+#include "ai/combat/cs_attack_function.h"
+#include "ai/combat/cs_be_attack_function.h"
+#include "ai/functions/ai_instance.h"
+#include "ai/tree/behavior_config_node.h"
+#include "ai/tree/bt_constant.h"
+#include "core/game_constants.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
+#include "sprites/animation/animation_helper.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/creatures/creature_table_data.h"
+#include "sprites/data/character_sprite_data.h"
+
+namespace fern {
+
+using namespace GameConstants;
+
+void CSActionAttack::OnEnter() {
+  _characterSprite = OwnerAs<CharacterSprite>();
+  if (!_characterSprite) return;
+  _characterSprite->DoAnimation(ECharacterAnimations::Idle);
+  _characterSprite->FaceToTarget(CHARACTER_FUNCTION_ATTACK);
+}
+
+ResultType CSActionAttack::DoAction() {
+  const Ptr<IAIFunctionCSAttack> function =
+      _characterSprite ? _characterSprite->GetFunction<IAIFunctionCSAttack>(CHARACTER_FUNCTION_ATTACK) : nullptr;
+  if (!function) return ResultType::Fail;
+  switch (function->Attack()) {
+    case FunctionResultType::Doing: return ResultType::Running;
+    case FunctionResultType::Interrupted:
+      _characterSprite->ResetDecisionCD(CHARACTER_FUNCTION_ATTACK);
+      return ResultType::Fail;
+    default: return ResultType::Success;
+  }
+}
+
+void CSActionBeAttack::OnEnter() { _iAiInstance = OwnerAs<IAIInstance>(); }
+
+ResultType CSActionBeAttack::DoAction() {
+  const Ptr<IAIFunctionMBeAttacked> function =
+      _iAiInstance ? _iAiInstance->GetFunction<IAIFunctionMBeAttacked>(CHARACTER_FUNCTION_BEATTACK) : nullptr;
+  if (!function) return ResultType::Fail;
+  switch (function->BeAttacked()) {
+    case FunctionResultType::Doing: return ResultType::Running;
+    case FunctionResultType::Done: return ResultType::Success;
+    default: return ResultType::Fail;
+  }
+}
+
+void CSConditionHP::OnEnter() {
+  _characterSprite = OwnerAs<CharacterSprite>();
+  _desirtValue = Setting(BTConstant::MonsterHasHP, false);
+}
+
+ResultType CSConditionHP::Condition() {
+  if (!_characterSprite) return ResultType::Fail;
+  return SuccessIf((_characterSprite->CharacterData->HP > 0) == _desirtValue);
+}
+
+void MActionDeadDrop::OnEnter() {
+  _characterSprite = OwnerAs<CharacterSprite>();
+  _callDrop = false;
+}
+
+ResultType MActionDeadDrop::DoAction() {
+  if (_callDrop || !_characterSprite) return ResultType::Fail;
+  _callDrop = true;
+  Notify(MSG_DROP, DropInputDropData(_characterSprite->SpriteID(), SPRITE_SOURCE_BEATTACK_DEAD_DROP,
+                                     _characterSprite->Coordinate(), -1, -1, _characterSprite->TableData->DeadDrop));
+  return ResultType::Success;
+}
+
+void RegisterCombatLeaves(BehaviorConfigNode& registry) {
+  registry.Config<CSActionAttack, CSActionBeAttack, CSConditionHP, MActionDeadDrop>();
+}
+
+}  // namespace fern

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "ai/combat/bullet_manager.h"
+#include "ai/combat/cs_attack_function.h"
+#include "ai/combat/cs_be_attack_function.h"
+#include "ai/functions/config_ai_function.h"
+#include "ai/messages.h"
+#include "ai/relations/ai_action_relation_proxy.h"
+#include "ai/tree/behavior_config_node.h"
+#include "ai/tree/behavior_data.h"
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "base/format.h"
+#include "config/caches/table_cache_proxy.h"
+#include "config/data_center.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
+#include "pack/tree_outline.h"
+#include "platform/app/clock.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/data/character_sprite_data.h"
+#include "sprites/handles/handle_proxy.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/archive.h"
+#include "tests/support/interface.h"
+#include "tests/support/tables.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+using platform::Clock;
+
+constexpr int kMonster = 982;
+constexpr int kFighter = 983;
+constexpr int kLoot = 4242;
+
+// A fighter beside a monster with little health, on an empty map.
+class Combat : public InterfaceTest {
+ protected:
+  Combat() {
+    SetRows("table_sprite", "id,Type,ImageType,Direction\n982,524288,1,4\n983,524288,1,4");
+    SetRows("table_creature",
+            Format("id,CreatureType,Res,FunctionType,Hp,DeadDrop,SP,AtkSpeed,Atk,AtkDis,AttackExpend,CombatEffect,"
+                   "DelayAtkEffectFront,DelayAtkEffectBack,AIConfig\n"
+                   "982,{0},creature_squirrel,{1},2.0,{2},0,2.0,1.0,2.0,1,0,0,0,fighter\n"
+                   "983,{3},creature_squirrel,{4},10.0,0,5,2.0,1.5,2.0,3,0,0.5,0.5,fighter",
+                   SPRITE_CHARACTER_MONSTER, CHARACTER_FUNCTION_BEATTACK | CHARACTER_FUNCTION_ATTACK, kLoot,
+                   SPRITE_CHARACTER_PERSON, CHARACTER_FUNCTION_ATTACK));
+    LoadTableCaches();
+    LoadPlayer();
+    DataCenter::behaviorData = Make<BehaviorData>();
+    DataCenter::behaviorData->Analysis(pack::CompileOutline("fighter", "CSActionBeAttack\n")->ToJson());
+    BehaviorConfigNode::Instance();
+    GameServer::GetInstance().SetHandle(Make<HandleProxy>());
+    GameServer::GetInstance().SetSpriteFeature(sprites);
+    GameServer::GetInstance().SetAIRelation(relations);
+    heard.Add(MSG_SPRITE_KILLED, {this, [this](int id) { killed.push_back(id); }});
+    heard.Add(MSG_DROP, {this, [this](const DropInputDropData& drop) { drops.push_back(drop); }});
+  }
+  ~Combat() override { bullets->Release(); }
+
+  Ptr<CharacterSprite> Add(int tableId, Cell cell) {
+    const auto record = Make<CharacterSpriteData>();
+    record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld(cell), true);
+    return sprites->AddNewSprite(record, false).Cast<CharacterSprite>();
+  }
+
+  void StartFight(const CharacterSprite& fighter, const CharacterSprite& monster) {
+    Notify(MSG_BIND_CHARACTER_ARTICLE, fighter.SpriteID(), CHARACTER_FUNCTION_ATTACK, monster.SpriteID(),
+           CHARACTER_FUNCTION_BEATTACK, DecisionReason::MissionAlloc);
+    Notify(MSG_ON_READY_TO_START_FUNCTION, fighter.SpriteID(), CHARACTER_FUNCTION_ATTACK, monster.SpriteID(),
+           CHARACTER_FUNCTION_BEATTACK);
+  }
+
+  // One frame of the map's shots and the fighter's timers.
+  void Frame(CSAttackFunction& attack, float dt) {
+    Clock::Advance(dt);
+    Clock::BeginFrame();
+    attack.OnUpdate(dt);
+    bullets->Update();
+  }
+
+  Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
+  Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
+  Ptr<BulletManager> bullets = Make<BulletManager>();
+  Subscriptions heard;
+  std::vector<int> killed;
+  std::vector<DropInputDropData> drops;
+};
+
+TEST_F(Combat, AMonsterBeatenToNothingDiesOnceAndDropsItsLoot) {
+  const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
+  const Ptr<CharacterSprite> fighter = Add(kFighter, {1, 0});
+  const auto attack = fighter->GetFunction<CSAttackFunction>(CHARACTER_FUNCTION_ATTACK);
+  ASSERT_TRUE(attack);
+  EXPECT_TRUE(attack->CanDoAttack()) << "5 stamina pays for an attack of 3";
+  StartFight(*fighter, *monster);
+  EXPECT_EQ(monster->GetBTBase()->Parameter(BTConstant::AttackerCount), 1);
+
+  // The first swing comes at once; its strike waits half a second.
+  EXPECT_EQ(attack->Attack(), FunctionResultType::Doing);
+  EXPECT_FLOAT_EQ(monster->CharacterData->HP, 2.0f);
+  Frame(*attack, 0.25f);
+  EXPECT_FLOAT_EQ(monster->CharacterData->HP, 2.0f);
+  Frame(*attack, 0.3f);
+  EXPECT_FLOAT_EQ(monster->CharacterData->HP, 0.5f);
+
+  EXPECT_EQ(attack->Attack(), FunctionResultType::Doing) << "within the two seconds between swings";
+  for (int i = 0; i < 5; ++i) Frame(*attack, 0.3f);
+  EXPECT_EQ(attack->Attack(), FunctionResultType::Doing);
+  // A second fighter's strike still on its way when the monster dies does nothing more.
+  BulletData late;
+  late._ownerSpriteId = fighter->SpriteID();
+  late._targetSpriteId = monster->SpriteID();
+  late._damage = 1;
+  late._delayAtkEffect = 0.8f;
+  bullets->AddBullet(late);
+  for (int i = 0; i < 5; ++i) Frame(*attack, 0.3f);
+
+  EXPECT_LE(monster->CharacterData->HP, 0.0f);
+  EXPECT_THAT(killed, testing::ElementsAre(monster->SpriteID()));
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].dropId, kLoot);
+  EXPECT_EQ(drops[0].sourceType, SPRITE_SOURCE_BEATTACK_DEAD_DROP);
+  EXPECT_EQ(drops[0].sourceSpriteId, monster->SpriteID());
+  EXPECT_TRUE(monster->MonitorDead());
+  EXPECT_EQ(relations->TotalCount(monster->SpriteID(), CHARACTER_FUNCTION_BEATTACK), 0);
+  EXPECT_EQ(attack->Attack(), FunctionResultType::Interrupted) << "nobody left to fight";
+}
+
+TEST_F(Combat, AMonsterWithNoHealthLeftTakesNoMoreHits) {
+  const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
+  const Ptr<CharacterSprite> person = Add(kFighter, {1, 0});
+  EXPECT_FALSE(person->GetFunction<CSBeAttackFunction>(CHARACTER_FUNCTION_BEATTACK)) << "not without the bit";
+
+  const auto monsterSide = monster->GetFunction<CSBeAttackFunction>(CHARACTER_FUNCTION_BEATTACK);
+  ASSERT_TRUE(monsterSide);
+  monster->SetHP(0);
+  EXPECT_FALSE(monsterSide->CanBeAttacked(false, 0)) << "no health left";
+  monsterSide->BeAttack(5);
+  EXPECT_TRUE(killed.empty()) << "a hit on nothing is ignored";
+}
+
+TEST_F(Combat, AFighterOutOfReachOrWithoutStaminaStops) {
+  const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
+  const Ptr<CharacterSprite> fighter = Add(kFighter, {5, 0});
+  const auto attack = fighter->GetFunction<CSAttackFunction>(CHARACTER_FUNCTION_ATTACK);
+  StartFight(*fighter, *monster);
+  EXPECT_EQ(attack->Attack(), FunctionResultType::Done) << "five cells off, with a reach of two";
+  fighter->SetSP(2);
+  EXPECT_FALSE(attack->CanDoAttack());
+  const auto monsterAttack = monster->GetFunction<CSAttackFunction>(CHARACTER_FUNCTION_ATTACK);
+  ASSERT_TRUE(monsterAttack);
+  EXPECT_TRUE(monsterAttack->CanDoAttack()) << "a monster fights without stamina";
+}
+
+}  // namespace
+}  // namespace fern
