@@ -6,6 +6,7 @@
 #include "hud/parts/hud_hv_slider.h"
 #include "hud/parts/hud_icon.h"
 #include "hud/parts/hud_slider.h"
+#include "hud/widgets/hud_building.h"
 #include "hud/widgets/hud_icon_text.h"
 #include "platform/scene/component_registry.h"
 #include "ui/motion/pop_out_and_close.h"
@@ -19,6 +20,7 @@ void RegisterHUDComponents() {
 }
 
 void RegisterHUDWidgets() {
+  HUDKind::Register<HUDBuilding>(HUDType::Building);
   for (const HUDType gain : {HUDType::IncreasePoints, HUDType::IncreasePopulation, HUDType::IncreaseActivityScore,
                              HUDType::IncreaseOtherValue, HUDType::ReduceBuilding_FellingTime}) {
     HUDKind::Register<HUDIconText>(gain);

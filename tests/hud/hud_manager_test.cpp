@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include "core/bus/message.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "hud/parts/hud_slider.h"
 
 #include "level/progress_args.h"
 #include "map/global_grid.h"
@@ -101,6 +103,27 @@ TEST_F(HUDManagerTest, LeavingTheMapDestroysItsWidgetsAndDropsRequestsUntilTheNe
   hud.EnterLevelScene(scene);
   Notify(MSG_HUD_NOTIFYHUD_TIME_DROP, id, Waited(3, 10));
   EXPECT_EQ(hud.GetHUDBaseBySpriteID(id).size(), 1u);
+}
+
+TEST_F(HUDManagerTest, ABuildingShowsHowFarItsCreatureHasComeUntilTheyPart) {
+  const int house = Put({1, 1});
+  const int builder = Put({2, 2});
+  const auto report = [&](float done) {
+    Notify(MSG_HUD_NOTIFYHUD_REFRESH, house, GameConstants::ARTICLE_FUNCTION_BUILD, builder, int64_t{0},
+           ProgressArgs(done, 10), Action<std::string>());
+  };
+  report(0.25f);
+  report(0.5f);
+  const Ptr<HUDBase> bar = hud.GetHUDBaseBySpriteID_HUDType(house, HUDType::Building);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(hud.GetHUDBaseBySpriteID(house).size(), 1u);
+  game.Wait(0.1f);
+  EXPECT_FLOAT_EQ(bar->Get<HUDSlider>("sprite_Slider")->Progress(), 0.5f);
+
+  Notify(MSG_HUD_NOTIFYHUD_HIDE, house, GameConstants::ARTICLE_FUNCTION_BUILD, builder, int64_t{0});
+  game.Wait(0.1f);
+  EXPECT_FALSE(bar->IsShowing());
+  EXPECT_FALSE(bar->HudObject()->ActiveSelf());
 }
 
 TEST_F(HUDManagerTest, GainsAtOneCellRiseOneAfterAnotherAndTheirLabelsAreUsedAgain) {
