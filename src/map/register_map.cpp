@@ -1,6 +1,7 @@
 #include "map/register_map.h"
 
 #include "hud/core/hud_kind.h"
+#include "map/clouds/views/hud_cloud_show.h"
 #include "map/healing/views/hud_treat.h"
 #include "map/input/custom_input_module.h"
 #include "map/input/gesture_dispatcher.h"
@@ -17,6 +18,9 @@ void RegisterMapComponents() {
   platform::ComponentRegistry::Register<UIShovelGestureDispatcher>();
 }
 
-void RegisterMapViews(UIManager& /*views*/) { HUDKind::Register<HUDTreat>(HUDType::Treating); }
+void RegisterMapViews(UIManager& /*views*/) {
+  HUDKind::Register<HUDTreat>(HUDType::Treating);
+  HUDKind::Register<HUDCloudShow>(HUDType::CloudShow);
+}
 
 }  // namespace fern

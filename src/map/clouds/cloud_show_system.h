@@ -4,6 +4,7 @@
 #include "base/routine.h"
 #include "core/bus/subscriptions.h"
 #include "core/singleton.h"
+#include "map/clouds/check_show_or_hide_function.h"
 #include "map/clouds/cloud_show_table_data.h"
 #include "ui/core/ui_model.h"
 
@@ -34,13 +35,18 @@ class CloudShowSystem : public SingletonObject<CloudShowSystem> {
   // False for a show that is unknown, or whose journey does not start here.
   bool OnClickCloudShow(int id);
 
-  void ChangeUser() override;
+  // The cloud shows live for the whole run, whoever signs in.
+  void ChangeUser() override {}
 
  private:
+  void OnLevelLoadedFunc(int levelId);
   void CoinModifyFunc(int64_t figure, int value);
   Routine CheckAtEndOfFrame();
+  Routine TravelToNewHomeland();
 
   OrderedMap<int, CloudShowTableData> rows;
+  CheckShowOrHideFunction checkShowOrHideFunction;
+  bool m_alreadyInit = false;
   Ref<RunningRoutine> pendingCheck;
   Subscriptions subscriptions;
 };

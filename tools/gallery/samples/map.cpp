@@ -50,6 +50,14 @@ void AddMapSamples(Gallery& gallery) {
     model.progressArgs.increaseNum = 0;
     model.progressArgs.totalNum = 10;
   });
+  gallery.AddHUD(HUDType::CloudShow, [](HUDModel& model) {
+    model.string_1 = "cloud_1";
+    model.vector2_1 = {500, 340};
+    model.bool_1 = true;
+    model.bool_3 = true;
+    model.vector2_4 = {0, -1.2f};
+    model.int_2 = 10;
+  });
   gallery.Add("HUD_UnlockPlot_new", [] {
     const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", Gallery::Meadow()));
     for (const char* panel : {"UnlockPlot", "OutPost", "Embed", "magic_satisfied", "Money", "Habitat", "Preview"}) {
