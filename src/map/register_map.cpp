@@ -7,6 +7,7 @@
 #include "map/input/gesture_dispatcher.h"
 #include "map/input/scroll_drag.h"
 #include "map/input/ui_shovel_gesture_dispatcher.h"
+#include "map/search/route_logic.h"
 #include "platform/scene/component_registry.h"
 
 namespace fern {
@@ -16,6 +17,7 @@ void RegisterMapComponents() {
   platform::ComponentRegistry::Register<GestureDispatcher>();
   platform::ComponentRegistry::Register<ScrollDrag>();
   platform::ComponentRegistry::Register<UIShovelGestureDispatcher>();
+  platform::ComponentRegistry::Register<PathNode>();
 }
 
 void RegisterMapViews(UIManager& /*views*/) {

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "map/search/route_logic.h"
+#include "platform/scene/node.h"
+#include "tests/support/interface.h"
+
+namespace fern {
+namespace {
+
+using testing::ElementsAre;
+
+// Waypoints on a line: 0 at x 0, 1 at x 1, 2 at x 3, and 3 off to the side of 2, linked only from 3's side.
+class RouteLogicTest : public InterfaceTest {
+ protected:
+  RouteLogicTest() {
+    for (const auto& [id, x, y] : {std::tuple{0, 0.0f, 0.0f}, {1, 1.0f, 0.0f}, {2, 3.0f, 0.0f}, {3, 3.0f, 2.0f}}) {
+      const auto node = platform::Node::Create(Format("{0}", id), root)->AddComponent<PathNode>();
+      node->id = id;
+      node->GetNode().SetPosition({x, y, 0});
+      waypoints.push_back(node);
+    }
+    waypoints[0]->successors = {waypoints[1]};
+    waypoints[1]->successors = {waypoints[2]};
+    waypoints[3]->successors = {waypoints[2]};
+    routes.OnLoad(root);
+  }
+
+  std::vector<int> Route(Vec3 from, int oneHand, int theOtherHand, int to) {
+    std::vector<int> route;
+    routes.FindRouteDijkstra(from, oneHand, theOtherHand, to, route);
+    return route;
+  }
+
+  Ref<platform::Node> root = platform::Node::Create("scene");
+  std::vector<Ref<PathNode>> waypoints;
+  RouteLogic routes;
+};
+
+TEST_F(RouteLogicTest, ACharacterWalksFromTheNearerHandThroughEveryWaypointOnTheWay) {
+  EXPECT_THAT(Route({0.2f, 0, 0}, 0, 1, 3), ElementsAre(1, 2, 3)) << "a link written on one side goes both ways";
+  EXPECT_THAT(Route({0.2f, 0, 0}, 0, 1, 0), ElementsAre(0));
+}
+
+TEST_F(RouteLogicTest, OnAHandTheOtherHandIsTheWholeRoute) { EXPECT_THAT(Route({0, 0, 0}, 0, 1, 1), ElementsAre(1)); }
+
+TEST_F(RouteLogicTest, TheShorterWayWinsOverTheDirectLink) {
+  Dijkstra search;
+  const OrderedMap<int, OrderedSet<int>> links{{0, {1, 2}}, {1, {0, 2}}, {2, {0, 1}}};
+  const auto weight = [](int a, int b) {
+    const std::pair<int, int> key = std::minmax(a, b);
+    return key == std::pair{0, 1} ? 1.0f : key == std::pair{1, 2} ? 2.0f : 5.0f;
+  };
+  std::vector<int> route;
+  EXPECT_TRUE(search.FindRoute(0, 2, [&](int id) -> const OrderedSet<int>& { return links.At(id); }, weight, route));
+  EXPECT_THAT(route, ElementsAre(0, 1, 2));
+}
+
+TEST_F(RouteLogicTest, AWaypointOutOfReachGivesNoRoute) {
+  const auto lone = platform::Node::Create("lone", root)->AddComponent<PathNode>();
+  lone->id = 9;
+  RouteLogic withLone;
+  withLone.OnLoad(root);
+  std::vector<int> route{7};
+  EXPECT_FALSE(withLone.FindRouteDijkstra({0, 0, 0}, 0, 1, 9, route));
+  EXPECT_TRUE(route.empty());
+}
+
+}  // namespace
+}  // namespace fern
