@@ -7,8 +7,12 @@
 #include "map/input/gesture_dispatcher.h"
 #include "map/input/scroll_drag.h"
 #include "map/input/ui_shovel_gesture_dispatcher.h"
+#include "map/plots/views/ui_ice_cell_view.h"
+#include "map/plots/views/ui_place_pop_up_view.h"
 #include "map/search/route_logic.h"
 #include "platform/scene/component_registry.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 
@@ -20,7 +24,10 @@ void RegisterMapComponents() {
   platform::ComponentRegistry::Register<PathNode>();
 }
 
-void RegisterMapViews(UIManager& /*views*/) {
+void RegisterMapViews(UIManager& views) {
+  views.Register<UIPlacePopUpView>(UIDefine::UIPlacePopUpView);
+  views.Register<UIIceCellView>(UIDefine::UIIceCellView);
+  views.Register<UIIceCellHelpView>(UIDefine::UIIceCellHelpView);
   HUDKind::Register<HUDTreat>(HUDType::Treating);
   HUDKind::Register<HUDCloudShow>(HUDType::CloudShow);
 }

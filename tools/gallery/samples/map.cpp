@@ -2,10 +2,13 @@
 #include "map/borders/border_systems.h"
 #include "map/clouds/map_lock_visual.h"
 #include "map/global_grid.h"
+#include "map/plots/views/ui_place_pop_up_model.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
+#include "ui/core/ui_define.h"
+#include "ui/popups/ui_pop_up_base_model.h"
 
 namespace fern {
 namespace {
@@ -24,6 +27,18 @@ Vec3 At(Cell cell) { return GlobalGrid::ConvertCellToWorld(cell) - GlobalGrid::C
 }  // namespace
 
 void AddMapSamples(Gallery& gallery) {
+  gallery.Add(UIDefine::UIIceCellView, [] { return Make<UIPopUpBaseModel>(PopUpType::IceCell); });
+  gallery.Add(UIDefine::UIIceCellHelpView, [] { return Make<UIPopUpBaseModel>(PopUpType::IceCellHelp); });
+  // A plot of the first look that needs more people, and one of the newer looks that waits for another plot.
+  gallery.Add(UIDefine::UIPlacePopUpView, [] {
+    const auto offer = Make<UIPlacePopUpModel>();
+    offer->placeGroupID = 4;
+    offer->costType = PayType::DIAMOND;
+    offer->costValue = 120;
+    offer->currentPopulation = 12;
+    offer->needTotlePopulation = 30;
+    return offer;
+  });
   // A plot under clouds beside open ground, with the frames of a chosen article, a merge and a polluted cell.
   gallery.Add("LockedPlot", [] {
     const Ref<platform::Node> meadow = Gallery::Meadow();
