@@ -15,6 +15,7 @@
 #include "merge/drops/messages.h"
 #include "merge/drops/pending/drop_archive_data.h"
 #include "merge/messages.h"
+#include "merge/pipeline/score_generate.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/messages.h"
@@ -44,6 +45,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_DROP_BUBBLE, {this, &GameMsgCenter::OnDropBubble});
   subscriptions.Add(MSG_DROP_CELL_CHECK, {this, &GameMsgCenter::DropCellCheck});
   subscriptions.Add(MSG_DROP_ARTICLE_CHECK, {this, &GameMsgCenter::DropArticleCheck});
+  subscriptions.Add(MSG_MERGE_DROP_SPRITE_NOTIFY, {this, &GameMsgCenter::OnMergeDropSprite});
   subscriptions.Add(MSG_LEVEL_PROPERTY, {this, &GameMsgCenter::OnLevelProperty});
   subscriptions.Add(MSG_CAMERA_FOCUS_SPRITE, {this, &GameMsgCenter::OnCameraFocusSprite});
   subscriptions.Add(MSG_CREATE_SPRITE, {this, &GameMsgCenter::OnCreateSprite});
@@ -160,6 +162,11 @@ void GameMsgCenter::DropArticleCheck(int sourceSpriteId, int articleId, Cell coo
   if (!_onDropArticleCellCheckEvent) return;
   const bool result = _onDropArticleCellCheckEvent(sourceSpriteId, articleId, coordinate, placeType);
   if (callBack) callBack(result);
+}
+
+// What a merge makes scores by its own row, more the longer the combo.
+void GameMsgCenter::OnMergeDropSprite(int64_t spriteType, int spriteId, int combinIndex, Cell coordinate) {
+  ScoreGenerate::MergeDropSprite(spriteType, spriteId, combinIndex, coordinate);
 }
 
 void GameMsgCenter::OnLevelProperty(std::string field, const Action<std::string>& callBack) {

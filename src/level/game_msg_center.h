@@ -201,6 +201,7 @@ class GameMsgCenter : public Object {
   void DropCellCheck(int dropId, Cell coordinate, int sourceSpriteId, const Action<bool>& callBack);
   void DropArticleCheck(int sourceSpriteId, int articleId, Cell coordinate, int placeType,
                         const Action<bool>& callBack);
+  void OnMergeDropSprite(int64_t spriteType, int spriteId, int combinIndex, Cell coordinate);
   void OnLevelProperty(std::string field, const Action<std::string>& callBack);
   void OnCameraFocusSprite(int spriteID, bool changeSize, bool isTutorial);
   void OnCreateSprite(Ptr<BaseSpriteData> data, Ptr<SpriteSequenceAniData> borningAniData);

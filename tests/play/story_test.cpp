@@ -11,6 +11,7 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
@@ -89,8 +90,10 @@ struct Heard {
   Heard() {
     subscriptions.Add(MSG_SPRITE_MERGED,
                       {&listener, [this](int tableId, int, int, int, int) { merged.push_back(tableId); }});
+    subscriptions.Add(MSG_SCORE_ADDED, {&listener, [this](int score, int, Cell, uint8_t) { scored += score; }});
   }
   std::vector<int> merged;
+  int scored = 0;
   Object listener;
   Subscriptions subscriptions;
 };
@@ -104,6 +107,7 @@ Cell MergeThree(Playtest& game, Heard& heard) {
   game.Wait(3);
   for (const int i : {0, 2, 3}) EXPECT_EQ(TableIdAt(row + Cell(i, 0)), 0) << i;
   EXPECT_EQ(heard.merged, std::vector<int>{kSeedling});
+  EXPECT_GT(heard.scored, 0) << "a merge scores what it made";
   return row + Cell(1, 0);
 }
 
