@@ -4,6 +4,7 @@
 #include "ai/combat/cs_be_attack_function.h"
 #include "ai/functions/config_ai_function.h"
 #include "ai/monsters/monster_decision_function.h"
+#include "ai/monsters/monster_pollute_function.h"
 #include "core/game_constants.h"
 
 namespace fern {
@@ -13,6 +14,7 @@ void RegisterMonsterFunctions(ConfigAIFunction& registry) {
   registry.Config<CSAttackFunction>(GAMEOBJECT_SPRITE_BIOLOGY, CHARACTER_FUNCTION_ATTACK);
   registry.Config<CSBeAttackFunction>(GAMEOBJECT_SPRITE_BIOLOGY, CHARACTER_FUNCTION_BEATTACK);
   registry.Config<MonsterDecisionFunction>(GAMEOBJECT_SPRITE_BIOLOGY, MONSTER_FUNCTION_DECISION);
+  registry.Config<MonsterPolluteFunction>(GAMEOBJECT_SPRITE_BIOLOGY, MONSTER_FUNCTION_POLLUTE);
 }
 
 }  // namespace fern

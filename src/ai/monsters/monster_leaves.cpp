@@ -3,6 +3,7 @@
 #include "ai/functions/ai_instance.h"
 #include "ai/messages.h"
 #include "ai/monsters/monster_decision_function.h"
+#include "ai/monsters/monster_pollute_function.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
@@ -11,6 +12,7 @@
 #include "core/logger.h"
 #include "platform/app/clock.h"
 #include "platform/app/random.h"
+#include "sprites/animation/animation_helper.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 
@@ -79,8 +81,47 @@ ResultType MConditionActiveCD::Condition() {
   return SuccessIf(Now() > enableTime);
 }
 
+void MActionPolluteDecision::OnEnter() {
+  _characterSprite = OwnerAs<CharacterSprite>();
+  resultType = ResultType::Fail;
+}
+
+ResultType MActionPolluteDecision::DoAction() {
+  resultType = ResultType::Fail;
+  if (!_characterSprite) return resultType;
+  Notify(MSG_CSM_TRY_GET_POLLUTE_CELL_MISSION, _characterSprite->SpriteID(),
+         Action<bool, Cell>{this, &MActionPolluteDecision::OnMission});
+  return resultType;
+}
+
+void MActionPolluteDecision::OnMission(bool hasMission, Cell cell) {
+  const Ptr<MonsterPolluteFunction> function =
+      hasMission ? _characterSprite->GetFunction<MonsterPolluteFunction>(MONSTER_FUNCTION_POLLUTE) : nullptr;
+  if (!function) return;
+  function->SetTargetCell(cell);
+  Tree().DoFunction(MONSTER_FUNCTION_POLLUTE, DecisionReason::BySelfWhenIdle);
+  resultType = ResultType::Success;
+}
+
+void MActionPollute::OnEnter() {
+  _characterSprite = OwnerAs<CharacterSprite>();
+  function =
+      _characterSprite ? _characterSprite->GetFunction<MonsterPolluteFunction>(MONSTER_FUNCTION_POLLUTE) : nullptr;
+  if (_characterSprite) _characterSprite->DoAnimation(ECharacterAnimations::Pollute);
+}
+
+ResultType MActionPollute::DoAction() {
+  if (!function) return ResultType::Fail;
+  switch (function->Pollute()) {
+    case FunctionResultType::Doing: return ResultType::Running;
+    case FunctionResultType::Interrupted: return ResultType::Fail;
+    default: return ResultType::Success;
+  }
+}
+
 void RegisterMonsterLeaves(BehaviorConfigNode& registry) {
-  registry.Config<MActionDecision, MActionIdleFunctionDecision, MConditionActiveCD>();
+  registry.Config<MActionDecision, MActionIdleFunctionDecision, MConditionActiveCD, MActionPolluteDecision,
+                  MActionPollute>();
 }
 
 }  // namespace fern

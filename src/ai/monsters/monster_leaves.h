@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/tree/leaves.h"
+#include "base/geometry.h"
 #include "base/object.h"
 
 namespace fern {
@@ -9,6 +10,7 @@ class BehaviorConfigNode;
 class CharacterSprite;
 class IAIInstance;
 class MonsterDecisionFunction;
+class MonsterPolluteFunction;
 
 // Lets the branch behind it run at most once a second, and never while the monster fights. A monster told nothing yet
 // idles.
@@ -38,6 +40,25 @@ class MConditionActiveCD final : public ConditionBase {
   ResultType Condition() override;
 
   CharacterSprite* _characterSprite = nullptr;
+};
+
+// Asks the decider for a healthy cell near the monster to foul, and sets out for it.
+class MActionPolluteDecision final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+  void OnMission(bool hasMission, Cell cell);
+
+  CharacterSprite* _characterSprite = nullptr;
+  ResultType resultType = ResultType::Fail;
+};
+
+// Stands on the cell until it is fouled; fails when the cell stopped being healthy.
+class MActionPollute final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+
+  CharacterSprite* _characterSprite = nullptr;
+  Ptr<MonsterPolluteFunction> function;
 };
 
 void RegisterMonsterLeaves(BehaviorConfigNode& registry);
