@@ -23,6 +23,8 @@ class WarnetPassavant : public Object {
   bool IsVip() const;
   // The percentage by which orders pay more.
   int OrderBuff() const;
+  // The fraction by which creatures walk faster and sleep less, for a value of the pass's row.
+  float CreatureBuff(float value) const;
 };
 
 }  // namespace fern

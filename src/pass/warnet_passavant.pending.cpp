@@ -16,4 +16,6 @@ bool WarnetPassavant::IsVip() const { return false; }
 
 int WarnetPassavant::OrderBuff() const { return 0; }
 
+float WarnetPassavant::CreatureBuff(float) const { return 0; }
+
 }  // namespace fern
