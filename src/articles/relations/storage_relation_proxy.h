@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/object.h"
 #include "core/change_user.h"
 
@@ -10,6 +12,8 @@ class StorageRelationProxy : public Object, public IServiceHandler {
  public:
   // Forgets every link of that kind that the sprite has.
   void RemoveAllRelationByStorageId(int storageId, int relationType);
+  // The sprites on the map at the other ends of the sprite's links of that kind, in the order they were made.
+  bool GetRelationSprite(int relationType, int activeSpriteId, std::vector<int>& spriteIds) const;
   void ChangeUser() override {}
 };
 

@@ -4,4 +4,6 @@ namespace fern {
 
 void StorageRelationProxy::RemoveAllRelationByStorageId(int, int) {}
 
+bool StorageRelationProxy::GetRelationSprite(int, int, std::vector<int>&) const { return false; }
+
 }  // namespace fern
