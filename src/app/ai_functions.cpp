@@ -1,5 +1,6 @@
 #include "app/ai_functions.h"
 
+#include "ai/characters/register_characters.h"
 #include "ai/drops/drop_functions.h"
 #include "ai/monsters/monster_functions.h"
 
@@ -7,6 +8,7 @@ namespace fern {
 
 void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   // One line for each folder that has functions.
+  RegisterCharacterAIFunctions(registry);
   RegisterDropFunctions(registry);
   RegisterMonsterFunctions(registry);
 }

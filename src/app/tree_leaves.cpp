@@ -1,5 +1,6 @@
 #include "app/tree_leaves.h"
 
+#include "ai/characters/register_characters.h"
 #include "ai/combat/combat_leaves.h"
 #include "ai/drops/drop_leaves.h"
 #include "ai/monsters/monster_leaves.h"
@@ -10,6 +11,7 @@ namespace fern {
 
 void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   // One line for each folder that has leaves.
+  RegisterCharacterLeaves(registry);
   RegisterCombatLeaves(registry);
   RegisterDropLeaves(registry);
   RegisterMonsterLeaves(registry);

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "ai/characters/cs_build_function.h"
+#include "ai/characters/cs_sleep_function.h"
+#include "ai/characters/cs_transport_function.h"
+#include "ai/characters/sprite_move_function.h"
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/util/game_utils.h"
+#include "level/progress_args.h"
+#include "map/cell_state.h"
+#include "map/global_grid.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "playtest/playtest.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/creatures/creature_table_data.h"
+#include "sprites/data/character_sprite_data.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kSquirrel = 40101;
+constexpr int kSeedling = 20101;
+
+// A squirrel on the new homeland, running the tree that the game ships.
+class CreatureOnTheMap : public testing::Test {
+ protected:
+  CreatureOnTheMap() {
+    game.Start();
+    squirrel = game.Put(kSquirrel, Cell(0, 0)).Cast<CharacterSprite>();
+  }
+
+  BTConcrete& Tree() const { return *squirrel->GetBTBase(); }
+  int64_t Doing() const { return Tree().GetDoFunctionType(); }
+  // Keeps the tree from steering it: no branch runs a function of this bit.
+  void Hold() const { Tree().DoFunction(CHARACTER_FUNCTION_CLICK, DecisionReason::Opreation); }
+  const MapTransfer& Map() const { return *GameServer::GetInstance().mapProxy; }
+
+  // A free healthy cell this many cells or more from the squirrel.
+  Cell FreeCellAway(int cells) const {
+    const Cell here = GlobalGrid::ConvertWorldToCell(squirrel->Position());
+    for (int r = cells; r < cells + 6; ++r) {
+      for (const Cell step : {Cell(r, 0), Cell(-r, 0), Cell(0, r), Cell(0, -r)}) {
+        const Cell cell = here + step;
+        if (Map().IsState(cell, CellState::Normal) &&
+            !GameServer::GetInstance().treasureProxy->GetNormalArticle(cell)) {
+          return cell;
+        }
+      }
+    }
+    ADD_FAILURE() << "no free cell";
+    return here;
+  }
+
+  Playtest game;
+  Ptr<CharacterSprite> squirrel;
+};
+
+TEST_F(CreatureOnTheMap, StrollsAboutHealthyCellsWhileIdle) {
+  const Vec3 start = squirrel->Position();
+  float farthest = 0;
+  for (int i = 0; i < 60; ++i) {
+    game.Wait(0.5f);
+    EXPECT_EQ(Doing(), CHARACTER_FUNCTION_IDLE);
+    farthest = std::max(farthest, glm::length(squirrel->Position() - start));
+    EXPECT_TRUE(Map().IsState(GlobalGrid::ConvertWorldToCell(squirrel->Position()), CellState::Normal));
+    EXPECT_EQ(squirrel->Coordinate(), GlobalGrid::ConvertWorldToCell(squirrel->Position()));
+  }
+  EXPECT_GT(farthest, 0.5f);
+}
+
+TEST_F(CreatureOnTheMap, WalksItsRouteToTheEndAtItsOwnSpeed) {
+  Hold();
+  const auto legs = squirrel->GetFunction<SpriteMoveFunction>(CHARACTER_FUNCTION_MOVE);
+  const Vec3 target = GlobalGrid::ConvertCellToWorld(FreeCellAway(3));
+  legs->ResetRoute({0, target, 0, squirrel->TableData->WalkSpeed});
+  ASSERT_FALSE(legs->Route().empty());
+  const Vec3 last(legs->Route().back());
+  float walked = 0;
+  int frames = 0;
+  FunctionResultType result = FunctionResultType::Doing;
+  while (result == FunctionResultType::Doing && frames < 600) {
+    const Vec3 before = squirrel->Position();
+    result = legs->Move();
+    walked = std::max(walked, glm::length(squirrel->Position() - before));
+    game.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(result, FunctionResultType::Done);
+  EXPECT_LT(glm::length(squirrel->Position() - last), 0.01f);
+  // A step, and at most the last tenth of a unit by which it is set on a corner of its route.
+  EXPECT_LE(walked, squirrel->TableData->WalkSpeed * GameUtils::GetDeltaTime() + 0.1f + 1e-3f);
+  EXPECT_EQ(legs->Move(), FunctionResultType::Interrupted);  // nothing left to walk
+}
+
+// The creature's side of building and sleeping: how a site's reports and unbinding end the work.
+TEST_F(CreatureOnTheMap, EndsItsWorkAsItsTargetReports) {
+  Hold();
+  const auto build = squirrel->GetFunction<CSBuildFunction>(CHARACTER_FUNCTION_BUILD);
+  const int site = 999;
+  build->BindCA(site, DecisionReason::BySelfWhenIdle);
+  build->UnBindCA(site);
+  EXPECT_EQ(build->Build(), FunctionResultType::Interrupted);
+
+  build->BindCA(site, DecisionReason::BySelfWhenIdle);
+  build->ReadyCA(site);
+  build->TaskProgress(site, squirrel->SpriteID(), {}, FunctionResultType::Done);
+  build->UnBindCA(site);
+  EXPECT_EQ(build->Build(), FunctionResultType::Done);
+  EXPECT_EQ(build->TargetID(), -1);
+
+  game.ExpectError("CSBuild ReadyCA : ID error:");
+  build->ReadyCA(site);  // no longer bound
+  EXPECT_EQ(build->Build(), FunctionResultType::Done);
+
+  squirrel->SetSP(squirrel->TableData->BuildExpend);
+  EXPECT_TRUE(build->CanDoBuild());
+  squirrel->SetSP(squirrel->TableData->BuildExpend - 1);
+  EXPECT_FALSE(build->CanDoBuild());
+}
+
+TEST_F(CreatureOnTheMap, SleepsHiddenInItsHomeAndComesOutRested) {
+  Hold();
+  const Ptr<BaseSprite> home = game.Put(kSeedling, FreeCellAway(2));
+  const auto sleep = squirrel->GetFunction<CSSleepFunction>(CHARACTER_FUNCTION_SLEEP);
+  squirrel->SetSP(0);
+  sleep->BindCA(home->SpriteID(), DecisionReason::ForRest);
+  sleep->ReadyCA(home->SpriteID());
+  EXPECT_TRUE(sleep->IsSleeping());
+  EXPECT_FALSE(squirrel->EnableCollider());
+  sleep->TaskProgress(home->SpriteID(), squirrel->SpriteID(), {}, FunctionResultType::Done);
+  sleep->UnBindCA(home->SpriteID());
+  EXPECT_EQ(sleep->Sleep(), FunctionResultType::Done);
+  EXPECT_FALSE(sleep->IsSleeping());
+  EXPECT_TRUE(squirrel->EnableCollider());
+  EXPECT_EQ(squirrel->CharacterData->SP, squirrel->TableData->SP);
+  EXPECT_LT(glm::length(squirrel->Position() - home->Position()), 1e-4f);
+}
+
+TEST_F(CreatureOnTheMap, PutsItsLoadDownOnTheCellItChose) {
+  Hold();
+  const Cell cell = FreeCellAway(2);
+  squirrel->SetCollectData(kSeedling);
+  const auto carry = squirrel->GetFunction<CSTransportFunction>(CHARACTER_FUNCTION_TRANSPORT);
+  EXPECT_EQ(carry->Size(), Cell(1, 1));
+  carry->SetFindResult(true, GlobalGrid::ConvertCellToWorld(cell), cell);
+  carry->LayDown();
+  EXPECT_EQ(squirrel->CharacterData->CollectArticleId, -1);
+  EXPECT_FALSE(carry->HasEmptyCell());
+  game.Wait(2);
+  const Ptr<NormalArticle> laid = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
+  ASSERT_TRUE(laid);
+  EXPECT_EQ(laid->TableID(), kSeedling);
+}
+
+TEST_F(CreatureOnTheMap, ATapStopsItForTheClickCoolDown) {
+  game.Wait(1);
+  Tree().UpdateParameter(BTConstant::IsClick, true);
+  game.Frames(2);
+  EXPECT_FALSE(Tree().Parameter(BTConstant::IsClick));
+  EXPECT_EQ(Doing(), CHARACTER_FUNCTION_IDLE);
+  EXPECT_EQ(Tree().GetDoFunctionReason(), DecisionReason::Opreation);
+  EXPECT_GT(Tree().Parameter(BTConstant::ForceIdleTime), GameUtils::GetTimer(true));
+}
+
+TEST_F(CreatureOnTheMap, DroppedOnNothingItGoesOnIdling) {
+  game.Wait(1);
+  Tree().UpdateParameter(BTConstant::IsDrag, true);
+  game.Frames(2);
+  squirrel->OnDropBehind(Cell(0), -1);
+  game.Frames(2);
+  EXPECT_FALSE(Tree().Parameter(BTConstant::IsDrop));
+  EXPECT_EQ(Doing(), CHARACTER_FUNCTION_IDLE);
+}
+
+}  // namespace
+}  // namespace fern
