@@ -2,6 +2,9 @@
 
 #include "ai/characters/register_characters.h"
 #include "ai/drops/drop_functions.h"
+#include "ai/functions/config_ai_function.h"
+#include "ai/renovation/biology_respond_article_double_click_function.h"
+#include "core/game_constants.h"
 #include "ai/monsters/monster_functions.h"
 
 namespace fern {
@@ -17,8 +20,11 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
 
 namespace fern {
 
-void RegisterRenovationAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
+void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {
   // One line for each folder of the decoration scene that has functions.
+  registry.Config<BiologyRespondArticleDoubleClickFunction>(
+      GameConstants::GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY,
+      GameConstants::BIOLOGY_FUNCTION_RESPOND_ARTICLE_DOUBLE_CLICK);
 }
 
 }  // namespace fern

@@ -1,4 +1,5 @@
 #include "account/register_account.h"
+#include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
@@ -31,6 +32,7 @@ void RegisterGameViews() {
   RegisterHUDWidgets();
   RegisterMapViews(views);
   RegisterProgressionViews(views);
+  RegisterAIViews(views);
 }
 
 }  // namespace fern

@@ -9,6 +9,7 @@ namespace fern {
 // One offer of the system shop, which a feature's window sells.
 struct UISystemShopTableData {
   std::string appleShopID;
+  float price = 0;  // in the store's currency
 };
 
 // Runs the offer packs.
