@@ -3,9 +3,9 @@
 #include "ai/characters/register_characters.h"
 #include "ai/drops/drop_functions.h"
 #include "ai/functions/config_ai_function.h"
+#include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
 #include "core/game_constants.h"
-#include "ai/monsters/monster_functions.h"
 
 namespace fern {
 
