@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "base/errors.h"
 #include "platform/app/clock.h"
 #include "platform/app/dispatcher.h"
 #include "platform/app/log.h"
 #include "playtest/commands.h"
+#include "sprites/base_sprite.h"
 
 namespace fern {
 namespace {
@@ -28,6 +32,21 @@ TEST(Playtest, FailsOnBadCommandsAndOnErrorsThatWereNotExpected) {
 
   Dispatcher::Post([] { throw Error("a surprise"); });
   EXPECT_THAT([&] { game.Frames(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("a surprise")));
+}
+
+// Creatures that have not walked yet are shown where they were put, not at the origin.
+TEST(Playtest, ShowsEachSpriteAtTheCellItWasPutOn) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Put(40101, Cell(3, 2));
+  const Cell cell(-2, 4);
+  const int squirrel = game.Put(40101, cell)->SpriteID();
+  const nlohmann::json sprites = nlohmann::json::parse(RunCommand(game, "show sprites"));
+  const auto shown = std::find_if(sprites.begin(), sprites.end(),
+                                  [&](const nlohmann::json& sprite) { return sprite["id"] == squirrel; });
+  ASSERT_NE(shown, sprites.end());
+  EXPECT_EQ((*shown)["x"], cell.x);
+  EXPECT_EQ((*shown)["y"], cell.y);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/parse.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "playtest/playtest.h"
@@ -47,7 +48,8 @@ Json ShowSprites() {
   std::ranges::sort(sprites, {}, [](const Ptr<BaseSprite>& sprite) { return sprite->SpriteID(); });
   Json list = Json::array();
   for (const Ptr<BaseSprite>& sprite : sprites) {
-    const Cell cell = sprite->Coordinate();
+    // A creature's logic cell only follows it once it walks, so read the cell from where it stands.
+    const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
     list.push_back({{"id", sprite->SpriteID()}, {"table", sprite->TableID()}, {"x", cell.x}, {"y", cell.y}});
   }
   return list;
