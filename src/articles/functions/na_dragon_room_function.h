@@ -10,6 +10,8 @@ class NotificationBody;
 class NADragonRoomFunction : public IAIFunction {
  public:
   bool CanEnterToSleep() const;
+  // Whether the room has taken back the sleepers of the save.
+  bool IsArchiveLoadingDone() const;
   // Reminds the player of when the sleepers wake.
   static void SleepDoneTime(NotificationBody& body);
 };

@@ -4,6 +4,8 @@ namespace fern {
 
 bool NADragonRoomFunction::CanEnterToSleep() const { return false; }
 
+bool NADragonRoomFunction::IsArchiveLoadingDone() const { return true; }
+
 void NADragonRoomFunction::SleepDoneTime(NotificationBody&) {}
 
 }  // namespace fern
