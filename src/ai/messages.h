@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/geometry.h"
 #include "base/ordered_map.h"
@@ -9,6 +10,8 @@
 namespace fern {
 
 enum class DecisionReason;
+enum class FunctionResultType;
+struct ProgressArgs;
 
 // The article under a dragged creature, and the function that the creature could start on it; -1 for none.
 FERN_MESSAGE(MSG_DRAG_BEHIND_FUNCTION, int, int64_t);
@@ -39,5 +42,16 @@ FERN_MESSAGE(MSG_GET_ACTIVE_PEOPLE_COUNT, Action<int>);
 FERN_MESSAGE(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, int);
 // The last tree of the map has been felled.
 FERN_MESSAGE(MSG_LOP_ALL_OVER);
+
+// How a character's work on its target goes: both sides, the progress, the step's result, and what a tap on the
+// widget over it calls.
+FERN_MESSAGE(MSG_SPRITE_TASK_PROGRESS, int, int64_t, int, int64_t, ProgressArgs, FunctionResultType,
+             Action<std::string>);
+// A monster has got away with an article: the monster, the article.
+FERN_MESSAGE(MSG_MONSTER_STEAL_ARTICLE, int, int);
+// A thunder cloud pulls this article away, so that whoever works on it lets go.
+FERN_MESSAGE(MSG_THUNDER_ADHERE_MOVE_SPRITE, int);
+// A build asked for a worker and none was free.
+FERN_MESSAGE(MSG_HAS_NO_WORKER);
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/bus/message.h"
 
 namespace fern {
@@ -7,5 +9,14 @@ namespace fern {
 class HeroInfoData;
 
 FERN_MESSAGE(MSG_HERO_INFO_DATA, Action<Ptr<HeroInfoData>>);  // the open map answers at once
+
+// Asks how a hero's buff stands: recovery left and in all, uses left and in all.
+FERN_MESSAGE(MSG_SPRITE_HERO_BUFF_STATE, int, Action<float, float, int, int>);  // hero type
+FERN_MESSAGE(MSG_HERO_LEVEL_UP, int, std::string);                              // altar sprite id, altar table id
+FERN_MESSAGE(MSG_HERO_WATCH_AD, int, int);                                      // altar sprite id, advert id
+FERN_MESSAGE(MSG_HERO_CHANGE_SKIN, int);                                        // hero type
+FERN_MESSAGE(MSG_HERO_USE_BUFF, int);                                           // hero type
+// The home characters summoned into the open map go home.
+FERN_MESSAGE(MSG_SUMMONER_RELEASE);
 
 }  // namespace fern

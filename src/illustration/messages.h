@@ -10,4 +10,6 @@ FERN_MESSAGE(MSG_ILLUSTRACTION_OWNED, int, int, int, Vec3);  // level id, table 
 FERN_MESSAGE(MSG_CHAIN_ACHIEVE, int);                        // chain id
 FERN_MESSAGE(MSG_ILLUSTRACTION_OPEN_WITH_SPRITE, int);       // sprite id
 
+FERN_MESSAGE(MSG_ILLUSTRACTION_GET_REWARD, int);  // the table id whose reward is taken
+
 }  // namespace fern

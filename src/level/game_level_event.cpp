@@ -150,6 +150,9 @@ void GameLevelEvent::BindRelay() {
   relay.AddCurrentLevel({this, &GameLevelEvent::CurrentLevel});
   relay.AddStorageWriteInLevelListener({this, &GameLevelEvent::OnStorageWriteInLevel});
   relay.AddGetDropArchiveData({this, &GameLevelEvent::GetDropArchiveData});
+  relay.AddMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
+  relay.AddNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
+  relay.AddLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
 }
 
 void GameLevelEvent::BindBus() {
@@ -242,6 +245,9 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveCurrentLevel({this, &GameLevelEvent::CurrentLevel});
   relay.RemoveStorageWriteInLevelListener({this, &GameLevelEvent::OnStorageWriteInLevel});
   relay.RemoveGetDropArchiveData({this, &GameLevelEvent::GetDropArchiveData});
+  relay.RemoveMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
+  relay.RemoveNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
+  relay.RemoveLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
 }
 
 LevelPersistentController* GameLevelEvent::DataController() const {

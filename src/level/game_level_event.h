@@ -178,7 +178,7 @@ class GameLevelEvent : public Object {
   // The map's plots and ground: a plot opens, the level starts, a tap on bare ground, currencies that open or show
   // plots, and the camera sent to a point.
   void OnMapGroupUnlock(int groupId);
-  void OnStartLevel(int levelId);
+  void OnStartLevel();
   void CureBeleaguers();
   void OnTouchedMapCell(Cell cell, platform::Node* touched);
   void OnPreviewNextGroup(OrderedSet<int> groupIds);

@@ -48,10 +48,7 @@ constexpr std::string_view kGroupTable = "table_level_cloudgroup";
 }  // namespace
 
 void GameLevelEvent::BindPlots() {
-  busListeners.Add(MSG_MAP_GROUP_UNLOCK, {this, &GameLevelEvent::OnMapGroupUnlock});
-  busListeners.Add(MSG_GAME_LEVEL_LOADED, {this, &GameLevelEvent::OnStartLevel});
   busListeners.Add(MSG_MAP_PREVIEW_NEXT_GROUP, {this, &GameLevelEvent::OnPreviewNextGroup});
-  busListeners.Add(MSG_CAMERA_FOCUS_POSITION, {this, &GameLevelEvent::OnNeedFocusPos});
   busListeners.Add(MSG_COIN_MODIFY_VALUE, {this, &GameLevelEvent::OnCoinModify});
   busListeners.Add(MSG_COIN_EVOLUTION_VALUE, {this, &GameLevelEvent::OnCoinEvolution});
   if (sceneMgr) sceneMgr->AddOnCellUnlockListener({this, &GameLevelEvent::OnCellUnlock});
@@ -105,8 +102,8 @@ void GameLevelEvent::OnMapGroupUnlock(int groupId) {
 
 // The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged
 // cells beside healthy ground are freed.
-void GameLevelEvent::OnStartLevel(int loadedLevel) {
-  if (loadedLevel != levelId || !sceneMgr || !sceneMgr->map || !DataController()) return;
+void GameLevelEvent::OnStartLevel() {
+  if (!sceneMgr || !sceneMgr->map || !DataController()) return;
   for (const auto& [cell, proxy] : DataController()->proxyDict) sceneMgr->map->Purify(cell, proxy->State());
   SetIncidentFactor();
   Logic().OnStartLevel();

@@ -1,10 +1,14 @@
 #include "level/game_msg_center.h"
 
+#include "ai/combat/messages.h"
 #include "ai/messages.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
 #include "core/game_server.h"
 #include "core/messages.h"
+#include "heroes/messages.h"
+#include "homeland/messages.h"
+#include "illustration/messages.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
@@ -16,10 +20,13 @@
 #include "merge/drops/pending/drop_archive_data.h"
 #include "merge/messages.h"
 #include "merge/pipeline/score_generate.h"
+#include "progression/messages.h"
+#include "shop/messages.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/messages.h"
 #include "tasks/messages.h"
+#include "ui/messages.h"
 
 namespace fern {
 
@@ -78,6 +85,30 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_CELL_PRINT_CELL_HISTORY, {this, &GameMsgCenter::OnCellPrintHistory});
   subscriptions.Add(MSG_CELL_NO_NORMAL_STATE, {this, &GameMsgCenter::OnMapNoNormalStateCell});
   subscriptions.Add(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, {this, &GameMsgCenter::OnCharacterNoAnswer});
+  subscriptions.Add(MSG_CAMERA_FOCUS_POSITION, {this, &GameMsgCenter::OnCameraFocusPos});
+  subscriptions.Add(MSG_SPRITE_HERO_BUFF_STATE, {this, &GameMsgCenter::OnHeroBuffState});
+  subscriptions.Add(MSG_ATTACK_TAGET, {this, &GameMsgCenter::OnAttackTarget});
+  subscriptions.Add(MSG_ENABLE_MERGE_SPRITE, {this, &GameMsgCenter::OnEnableMergeSprite});
+  subscriptions.Add(MSG_MAP_GROUP_UNLOCK, {this, &GameMsgCenter::OnMapGroupUnlock});
+  subscriptions.Add(MSG_EPITAPH_NOTiFY_RECEIVE, {this, &GameMsgCenter::OnEpitaphReceiveFunc});
+  subscriptions.Add(MSG_DROP_ARTICLE_NO_CELL, {this, &GameMsgCenter::OnDropArticleNoCell});
+  subscriptions.Add(MSG_HERO_LEVEL_UP, {this, &GameMsgCenter::OnAltarUpgrade});
+  subscriptions.Add(MSG_CHARACTER_HP_CHANGE, {this, &GameMsgCenter::CharacterSPHPChange});
+  subscriptions.Add(MSG_CHARACTER_SP_CHANGED, {this, &GameMsgCenter::CharacterSPHPChange});
+  subscriptions.Add(MSG_HERO_USE_BUFF, {this, &GameMsgCenter::OnHeroUseBuff});
+  subscriptions.Add(MSG_SUMMONER_RELEASE, {this, &GameMsgCenter::OnSummonerRelease});
+  subscriptions.Add(MSG_TURRET_ATTACK, {this, &GameMsgCenter::OnTurretAttack});
+  subscriptions.Add(MSG_SHAKE_CAMERA, {this, &GameMsgCenter::OnShakeCamera});
+  subscriptions.Add(MSG_MAP_NORMALARTICLE_TO_BUBBLE, {this, &GameMsgCenter::NormalArticleToBubble});
+  subscriptions.Add(MSG_HERO_CHANGE_SKIN, {this, &GameMsgCenter::HeroChangeSkin});
+  subscriptions.Add(MSG_HERO_INFO_DATA, {this, &GameMsgCenter::GetHeroInfoData});
+  subscriptions.Add(MSG_SHOP_BUBBLE_DATA, {this, &GameMsgCenter::GetShopBubbleData});
+  subscriptions.Add(MSG_UI_FLY_ITEM, {this, &GameMsgCenter::UIFlyEvent});
+  subscriptions.Add(MSG_UI_FLY_ITEM_TO_WORLD, {this, &GameMsgCenter::UIFlyToWorldEvent});
+  subscriptions.Add(MSG_TASK_NOTIFY_COMPLETETASK, {this, &GameMsgCenter::OnNewHomeTaskComplete});
+  subscriptions.Add(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, {this, &GameMsgCenter::OnStoryCreateNewRenovationTask});
+  subscriptions.Add(MSG_UICOMMONTIPS_OPEN, {this, &GameMsgCenter::OnUiCommonTipsOpen});
+  subscriptions.Add(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, {this, &GameMsgCenter::OnUIRewardViewFunc});
 }
 
 void GameMsgCenter::BindLevelID(int levelID) {
@@ -258,5 +289,80 @@ void GameMsgCenter::OnNAToInactiveByCell(int spriteID, bool isInitSprite) {
 }
 
 void GameMsgCenter::OnNAOpenBubble(int spriteID) { _onNAOpenBubble(spriteID); }
+
+void GameMsgCenter::OnCameraFocusPos(Vec3 pos, bool changeSize, bool isTutorial) {
+  _onNeedFocusPos(pos, changeSize, isTutorial);
+}
+
+void GameMsgCenter::OnHeroBuffState(int heroType, const Action<float, float, int, int>& cb) {
+  _onHeroBufferEvent(heroType, cb);
+}
+
+void GameMsgCenter::OnAttackTarget(const BulletData& bulletData) { _onAttackEvent(bulletData); }
+
+void GameMsgCenter::OnEnableMergeSprite(int spriteId, const Action<std::vector<int>>& callBack) {
+  if (!_onEnableMergeSprite) return;
+  const std::vector<int> result = _onEnableMergeSprite(spriteId);
+  if (callBack) callBack(result);
+}
+
+void GameMsgCenter::OnMapGroupUnlock(int groupId) { _onMapGroupUnlock(groupId); }
+
+void GameMsgCenter::OnEpitaphReceiveFunc(int boxId) { _onEpitaphReceive(boxId); }
+
+void GameMsgCenter::OnDropArticleNoCell(Cell size) { _onDropArticleNoCell(size); }
+
+void GameMsgCenter::OnAltarUpgrade(int altarID, std::string altarTableId) {
+  _onAltarUpgradeEvent(altarID, altarTableId);
+}
+
+// Health and stamina reach the same listeners alike.
+void GameMsgCenter::CharacterSPHPChange(int spriteId, int value) { _onSPHPChangeEvent(spriteId, value); }
+
+void GameMsgCenter::OnHeroUseBuff(int heroType) { _onHeroUseBuffEvent(heroType); }
+
+void GameMsgCenter::OnSummonerRelease() { _onSummonerReleaseEvent(); }
+
+void GameMsgCenter::OnTurretAttack(int spriteId) { _onTurretAttackDelegate(spriteId); }
+
+void GameMsgCenter::OnShakeCamera(float duration, float strength) { _onShakeCameraDelegate(duration, strength); }
+
+void GameMsgCenter::NormalArticleToBubble(Ptr<BaseSpriteData> data, Vec3 position) {
+  _normalArticleToBubble(data, position);
+}
+
+void GameMsgCenter::HeroChangeSkin(int heroType) { _onHeroChangeSkinEvent(heroType); }
+
+void GameMsgCenter::GetHeroInfoData(const Action<Ptr<HeroInfoData>>& cb) {
+  if (!_onGetHeroInfoDataEvent) return;
+  const Ptr<HeroInfoData> result = _onGetHeroInfoDataEvent();
+  if (cb) cb(result);
+}
+
+void GameMsgCenter::GetShopBubbleData(const Action<Ptr<ShopInBubbleData>>& cb) {
+  if (!_onGetShopInBubbleDataEvent) return;
+  const Ptr<ShopInBubbleData> result = _onGetShopInBubbleDataEvent();
+  if (cb) cb(result);
+}
+
+void GameMsgCenter::UIFlyEvent(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb,
+                               Cell sourcePos, std::string uiName, float scale) {
+  _onUIFlyItemEvent(tableId, itemType, count, cb, sourcePos, uiName, scale);
+}
+
+void GameMsgCenter::UIFlyToWorldEvent(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb,
+                                      Cell sourcePos, Vec3 destWorldPos, float scale) {
+  _onUIFlyItemToWorldEvent(tableId, itemType, count, cb, sourcePos, destWorldPos, scale);
+}
+
+void GameMsgCenter::OnNewHomeTaskComplete(int levelId, int taskId) { _onNewHomeTaskComplete(levelId, taskId); }
+
+void GameMsgCenter::OnStoryCreateNewRenovationTask(int taskId) { _onStoryCreateNewRenovationTask(taskId); }
+
+void GameMsgCenter::OnUiCommonTipsOpen(int64_t type, int id, int tolevelId, std::string toSendMsg) {
+  _onUiCommonTipsOpen(type, id, tolevelId, toSendMsg);
+}
+
+void GameMsgCenter::OnUIRewardViewFunc(Ptr<UIRewardViewModel> model) { _onUIRewardView(model); }
 
 }  // namespace fern

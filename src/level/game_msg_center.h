@@ -12,14 +12,19 @@ namespace fern {
 
 class BaseSpriteData;
 class DropArchiveData;
+class HeroInfoData;
+class ShopInBubbleData;
 class SpriteSequenceAniData;
+class UIRewardViewModel;
 enum class CellState;
 enum class LevelCompleteStuta;
 struct BubbleItem;
+struct BulletData;
 struct DropEntityData;
 struct DropInputDropData;
 struct DropProbability;
 struct TryDropData;
+struct UIAnimationOutput;
 
 // Turns the bus messages that concern the open map into typed events, which the map's event hub listens to. A question
 // without a listener goes unanswered, except where a default answer is named.
@@ -66,6 +71,47 @@ class GameMsgCenter : public Object {
   }
   void AddNeedFocusSpriteListener(const Action<int, bool, bool>& listener) { _onNeedFocusSprite.Add(listener); }
   void RemoveNeedFocusSpriteListener(const Action<int, bool, bool>& listener) { _onNeedFocusSprite.Remove(listener); }
+  void AddNeedFocusPosListener(const Action<Vec3, bool, bool>& listener) { _onNeedFocusPos.Add(listener); }
+  void RemoveNeedFocusPosListener(const Action<Vec3, bool, bool>& listener) { _onNeedFocusPos.Remove(listener); }
+  void AddEnableMergeSprite(const Delegate<std::vector<int>(int)>& listener) { _onEnableMergeSprite.Add(listener); }
+  void RemoveEnableMergeSprite(const Delegate<std::vector<int>(int)>& listener) {
+    _onEnableMergeSprite.Remove(listener);
+  }
+  void AddNormalArticleToBubble(const Action<Ptr<BaseSpriteData>, Vec3>& listener) {
+    _normalArticleToBubble.Add(listener);
+  }
+  void RemoveNormalArticleToBubble(const Action<Ptr<BaseSpriteData>, Vec3>& listener) {
+    _normalArticleToBubble.Remove(listener);
+  }
+  void AddAttackEvent(const Action<BulletData>& listener) { _onAttackEvent.Add(listener); }
+  void RemoveAttackEvent(const Action<BulletData>& listener) { _onAttackEvent.Remove(listener); }
+  void AddTurretAttack(const Action<int>& listener) { _onTurretAttackDelegate.Add(listener); }
+  void RemoveTurretAttack(const Action<int>& listener) { _onTurretAttackDelegate.Remove(listener); }
+  // Health and stamina both come this way, with the sprite and its new value.
+  void AddSPHPChange(const Action<int, int>& listener) { _onSPHPChangeEvent.Add(listener); }
+  void RemoveSPHPChange(const Action<int, int>& listener) { _onSPHPChangeEvent.Remove(listener); }
+  void AddShakeCamera(const Action<float, float>& listener) { _onShakeCameraDelegate.Add(listener); }
+  void RemoveShakeCamera(const Action<float, float>& listener) { _onShakeCameraDelegate.Remove(listener); }
+
+  // Heroes, altars and summoned characters.
+  void AddHeroUseBuff(const Action<int>& listener) { _onHeroUseBuffEvent.Add(listener); }
+  void RemoveHeroUseBuff(const Action<int>& listener) { _onHeroUseBuffEvent.Remove(listener); }
+  void AddAltarUpgrade(const Action<int, std::string>& listener) { _onAltarUpgradeEvent.Add(listener); }
+  void RemoveAltarUpgrade(const Action<int, std::string>& listener) { _onAltarUpgradeEvent.Remove(listener); }
+  void AddSummonerRelease(const Action<>& listener) { _onSummonerReleaseEvent.Add(listener); }
+  void RemoveSummonerRelease(const Action<>& listener) { _onSummonerReleaseEvent.Remove(listener); }
+  void AddHeroChangeSkin(const Action<int>& listener) { _onHeroChangeSkinEvent.Add(listener); }
+  void RemoveHeroChangeSkin(const Action<int>& listener) { _onHeroChangeSkinEvent.Remove(listener); }
+  void AddHeroBuffState(const Action<int, Action<float, float, int, int>>& listener) {
+    _onHeroBufferEvent.Add(listener);
+  }
+  void RemoveHeroBuffState(const Action<int, Action<float, float, int, int>>& listener) {
+    _onHeroBufferEvent.Remove(listener);
+  }
+  void AddGetHeroInfoData(const Delegate<Ptr<HeroInfoData>()>& listener) { _onGetHeroInfoDataEvent.Add(listener); }
+  void RemoveGetHeroInfoData(const Delegate<Ptr<HeroInfoData>()>& listener) {
+    _onGetHeroInfoDataEvent.Remove(listener);
+  }
 
   // Drops.
   void AddTransportPositionListener(const Action<int, Cell, Vec3, Action<bool, Cell>>& listener) {
@@ -108,6 +154,14 @@ class GameMsgCenter : public Object {
   void RemoveDropBubble(const Action<int, int, Vec3>& listener) { _onDropBubbleEvent.Remove(listener); }
   void OnAddDropIllusory(const Action<DropEntityData>& listener) { _onDropIllusory.Add(listener); }
   void OnRemoveDropIllusory(const Action<DropEntityData>& listener) { _onDropIllusory.Remove(listener); }
+  void AddDropArticleNoCell(const Action<Cell>& listener) { _onDropArticleNoCell.Add(listener); }
+  void RemoveDropArticleNoCell(const Action<Cell>& listener) { _onDropArticleNoCell.Remove(listener); }
+  void AddGetShopBubbleData(const Delegate<Ptr<ShopInBubbleData>()>& listener) {
+    _onGetShopInBubbleDataEvent.Add(listener);
+  }
+  void RemoveGetShopBubbleData(const Delegate<Ptr<ShopInBubbleData>()>& listener) {
+    _onGetShopInBubbleDataEvent.Remove(listener);
+  }
 
   // Questions about the map.
   void AddLevelPropertyEvent(const Delegate<std::string(std::string)>& listener) {
@@ -148,6 +202,8 @@ class GameMsgCenter : public Object {
   void RemoveNAToInactiveByCellListener(const Action<int, bool>& listener) { _onNAToInactiveByCell.Remove(listener); }
   void AddNAOpenBubble(const Action<int>& listener) { _onNAOpenBubble.Add(listener); }
   void RemoveNAOpenBubble(const Action<int>& listener) { _onNAOpenBubble.Remove(listener); }
+  void AddMapGroupUnlock(const Action<int>& listener) { _onMapGroupUnlock.Add(listener); }
+  void RemoveMapGroupUnlock(const Action<int>& listener) { _onMapGroupUnlock.Remove(listener); }
 
   // The map's life and the application's.
   void AddLevelCompleteCureCell(const Action<Action<>>& listener) { _onLevelCompleteCureCell.Add(listener); }
@@ -176,6 +232,38 @@ class GameMsgCenter : public Object {
   }
   void AddLevelLoadedListener(const Action<>& listener) { _onLevelLoaded.Add(listener); }
   void RemoveLevelLoadedListener(const Action<>& listener) { _onLevelLoaded.Remove(listener); }
+  void AddEpitaphReceive(const Action<int>& listener) { _onEpitaphReceive.Add(listener); }
+  void RemoveEpitaphReceive(const Action<int>& listener) { _onEpitaphReceive.Remove(listener); }
+  void AddNewHomeTaskComplete(const Action<int, int>& listener) { _onNewHomeTaskComplete.Add(listener); }
+  void RemoveNewHomeTaskComplete(const Action<int, int>& listener) { _onNewHomeTaskComplete.Remove(listener); }
+  void AddStoryCreateNewRenovationTask(const Action<int>& listener) { _onStoryCreateNewRenovationTask.Add(listener); }
+  void RemoveStoryCreateNewRenovationTask(const Action<int>& listener) {
+    _onStoryCreateNewRenovationTask.Remove(listener);
+  }
+
+  // Screens that the map opens.
+  void AddUIFlyEvent(const Action<int, int64_t, int, Action<UIAnimationOutput>, Cell, std::string, float>& listener) {
+    _onUIFlyItemEvent.Add(listener);
+  }
+  void RemoveUIFlyEvent(
+      const Action<int, int64_t, int, Action<UIAnimationOutput>, Cell, std::string, float>& listener) {
+    _onUIFlyItemEvent.Remove(listener);
+  }
+  void AddUIFlyToWorldEvent(const Action<int, int64_t, int, Action<UIAnimationOutput>, Cell, Vec3, float>& listener) {
+    _onUIFlyItemToWorldEvent.Add(listener);
+  }
+  void RemoveUIFlyToWorldEvent(
+      const Action<int, int64_t, int, Action<UIAnimationOutput>, Cell, Vec3, float>& listener) {
+    _onUIFlyItemToWorldEvent.Remove(listener);
+  }
+  void AddUiCommonTipsOpen(const Action<int64_t, int, int, std::string>& listener) {
+    _onUiCommonTipsOpen.Add(listener);
+  }
+  void RemoveUiCommonTipsOpen(const Action<int64_t, int, int, std::string>& listener) {
+    _onUiCommonTipsOpen.Remove(listener);
+  }
+  void AddOnUIRewardView(const Action<Ptr<UIRewardViewModel>>& listener) { _onUIRewardView.Add(listener); }
+  void RemoveOnUIRewardView(const Action<Ptr<UIRewardViewModel>>& listener) { _onUIRewardView.Remove(listener); }
 
  private:
   void Init();
@@ -233,6 +321,31 @@ class GameMsgCenter : public Object {
   void OnNAToInactiveByCell(int spriteID, bool isInitSprite);
   void OnNAOpenBubble(int spriteID);
   void OnCharacterNoAnswer(int spriteId);
+  void OnCameraFocusPos(Vec3 pos, bool changeSize, bool isTutorial);
+  void OnHeroBuffState(int heroType, const Action<float, float, int, int>& cb);
+  void OnAttackTarget(const BulletData& bulletData);
+  void OnEnableMergeSprite(int spriteId, const Action<std::vector<int>>& callBack);
+  void OnMapGroupUnlock(int groupId);
+  void OnEpitaphReceiveFunc(int boxId);
+  void OnDropArticleNoCell(Cell size);
+  void OnAltarUpgrade(int altarID, std::string altarTableId);
+  void CharacterSPHPChange(int spriteId, int value);
+  void OnHeroUseBuff(int heroType);
+  void OnSummonerRelease();
+  void OnTurretAttack(int spriteId);
+  void OnShakeCamera(float duration, float strength);
+  void NormalArticleToBubble(Ptr<BaseSpriteData> data, Vec3 position);
+  void HeroChangeSkin(int heroType);
+  void GetHeroInfoData(const Action<Ptr<HeroInfoData>>& cb);
+  void GetShopBubbleData(const Action<Ptr<ShopInBubbleData>>& cb);
+  void UIFlyEvent(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb, Cell sourcePos,
+                  std::string uiName, float scale);
+  void UIFlyToWorldEvent(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb, Cell sourcePos,
+                         Vec3 destWorldPos, float scale);
+  void OnNewHomeTaskComplete(int levelId, int taskId);
+  void OnStoryCreateNewRenovationTask(int taskId);
+  void OnUiCommonTipsOpen(int64_t type, int id, int tolevelId, std::string toSendMsg);
+  void OnUIRewardViewFunc(Ptr<UIRewardViewModel> model);
 
   Event<void(int, Cell, Vec3, Action<bool, Cell>)> _onTransportPosition;
   Event<void(DropInputDropData)> _onStartToDropEvent;
@@ -278,6 +391,29 @@ class GameMsgCenter : public Object {
   Event<void(int, bool)> _onNAToActiveByCell;
   Event<void(int, bool)> _onNAToInactiveByCell;
   Event<void(int)> _onNAOpenBubble;
+  Event<void(int)> _onMapGroupUnlock;
+  Event<void(Vec3, bool, bool)> _onNeedFocusPos;
+  Event<std::vector<int>(int)> _onEnableMergeSprite;
+  Event<void(BulletData)> _onAttackEvent;
+  Event<void(int)> _onEpitaphReceive;
+  Event<void(Cell)> _onDropArticleNoCell;
+  Event<void(int)> _onHeroUseBuffEvent;
+  Event<void(int, std::string)> _onAltarUpgradeEvent;
+  Event<void(int, int)> _onSPHPChangeEvent;
+  Event<void()> _onSummonerReleaseEvent;
+  Event<void(int)> _onTurretAttackDelegate;
+  Event<void(float, float)> _onShakeCameraDelegate;
+  Event<void(Ptr<BaseSpriteData>, Vec3)> _normalArticleToBubble;
+  Event<void(int)> _onHeroChangeSkinEvent;
+  Event<void(int, Action<float, float, int, int>)> _onHeroBufferEvent;
+  Event<Ptr<HeroInfoData>()> _onGetHeroInfoDataEvent;
+  Event<Ptr<ShopInBubbleData>()> _onGetShopInBubbleDataEvent;
+  Event<void(int, int64_t, int, Action<UIAnimationOutput>, Cell, std::string, float)> _onUIFlyItemEvent;
+  Event<void(int, int64_t, int, Action<UIAnimationOutput>, Cell, Vec3, float)> _onUIFlyItemToWorldEvent;
+  Event<void(int, int)> _onNewHomeTaskComplete;
+  Event<void(int)> _onStoryCreateNewRenovationTask;
+  Event<void(int64_t, int, int, std::string)> _onUiCommonTipsOpen;
+  Event<void(Ptr<UIRewardViewModel>)> _onUIRewardView;
 
   Subscriptions subscriptions;
 };

@@ -8,10 +8,16 @@
 namespace fern {
 
 class TreasureBoxData;
+class UIRewardViewModel;
 
 FERN_MESSAGE(MSG_EPITAOH_MODIFY_VALUE, std::vector<Ptr<TreasureBoxData>>);  // the chest slots
 
 // Flies an amount of a currency from a point of the screen to its bar, and then calls back.
 FERN_MESSAGE(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t, int, Vec3, Action<float>);
+
+// A chest in a slot has been opened.
+FERN_MESSAGE(MSG_EPITAPH_NOTiFY_RECEIVE, int);  // chest id
+// Shows the reward popup with this model.
+FERN_MESSAGE(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, Ptr<UIRewardViewModel>);
 
 }  // namespace fern

@@ -31,4 +31,7 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_HIDETASKPOPUPVIEW);
 
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_MIRACLE_REAP, int);  // the sprite that was reaped
 
+// A task of the new homeland's chain is done: level id, task id.
+FERN_MESSAGE(MSG_TASK_NOTIFY_COMPLETETASK, int, int);
+
 }  // namespace fern

@@ -8,4 +8,7 @@ namespace fern {
 // A shot, for the open map's bullet manager.
 FERN_MESSAGE(MSG_ATTACK_TAGET, BulletData);
 
+// A turret has fired.
+FERN_MESSAGE(MSG_TURRET_ATTACK, int);  // sprite id
+
 }  // namespace fern

@@ -59,4 +59,8 @@ FERN_MESSAGE(MSG_MIRACLE_REAP_CLICK_WHEN_WAITTING, int, float, int, int, Action<
 FERN_MESSAGE(MSG_MIRACLE_REAP_ENTER_PRODUCE_DONE_STATUS, int, float, Action<>);
 FERN_MESSAGE(MSG_MIRACLE_REAP_APPEAR, int, ReapStatus, float, Action<>);
 
+// Work that is done: the article collected from, and the article built.
+FERN_MESSAGE(MSG_NA_COLLECTED, int);
+FERN_MESSAGE(MSG_NA_BUILT, int);
+
 }  // namespace fern

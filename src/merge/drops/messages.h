@@ -38,4 +38,8 @@ FERN_MESSAGE(MSG_NORMAL_ARTICLE_KILLED_BY_TIME, int);      // sprite id
 
 FERN_MESSAGE(MSG_SURVIAL_DROP_LOGIC_UPDATE, int, float);  // sprite id, seconds left to live
 
+// An arrow article was used along a line of cells: sprite id, the line's length, where.
+FERN_MESSAGE(MSG_CURE_ARROW_NORMAL_ARTICLE_USED, int, int, Cell);
+FERN_MESSAGE(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP_ATTACHED_ARTICLE, int);  // sprite id: a tap gave its attached output
+
 }  // namespace fern
