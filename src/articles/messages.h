@@ -19,4 +19,9 @@ FERN_MESSAGE(MSG_BUBBLE_BIG_INFO, int, int, NormalArticleTableData::CostType, in
 FERN_MESSAGE(MSG_SPRITE_CAN_SUBSTITUTE, int, int, Action<>);  // sprite id, what it would become, the substitution
 FERN_MESSAGE(MSG_RESCUE_RECEIVE_KEY, int);                    // the sprite that is being rescued
 
+// The steps of dragging an article (Draging is never sent).
+enum class DragType { DragBegin, Draging, DragEnd, Drop };
+FERN_MESSAGE(MSG_DRAG_SPRITE, int, DragType);  // sprite id
+FERN_MESSAGE(MSG_CLICK_MAGIC_BOOK, int, int);  // sprite id, table id
+
 }  // namespace fern

@@ -17,6 +17,7 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_CELLOWNER, int);                   // healthy c
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_ARTICLE_COUNT_CHANGED, int, int);  // sprite id, the count of its kind that counts
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_ADDED, int);                       // sprite id
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK__KILLED, int, bool);               // sprite id, and an unused flag
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_USED, int);                        // sprite id: an article was used up
 
 // A task's "go" button points at a main screen's button, and stops pointing.
 FERN_MESSAGE(MSG_ARROWS_SHOW_MAP);
