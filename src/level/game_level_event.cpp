@@ -136,6 +136,7 @@ void GameLevelEvent::BindRelay() {
   relay.AddUIMergeCharacterListener(
       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
   relay.AddCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
+  relay.AddAttackEvent({this, &GameLevelEvent::OnAttackTarget});
   relay.AddDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                      &GameLevelEvent::OnDropBubbleEvent)});
   relay.AddDropBubble({this, &GameLevelEvent::OnDropBubble});
@@ -231,6 +232,7 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveUIMergeCharacterListener(
       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
   relay.RemoveCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
+  relay.RemoveAttackEvent({this, &GameLevelEvent::OnAttackTarget});
   relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                         &GameLevelEvent::OnDropBubbleEvent)});
   relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});

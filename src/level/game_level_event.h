@@ -52,6 +52,7 @@ enum class CellState;
 enum class LevelCompleteStuta;
 enum class SpriteOperator;
 struct BubbleItem;
+struct BulletData;
 struct DropEntityData;
 struct DropInputDropData;
 struct DropProbability;
@@ -129,6 +130,7 @@ class GameLevelEvent : public Object {
   void OnSpriteReplace(int articleId, Cell toCoordinate);
   void OnSpritePutDownCell(int articleId, Cell coordinate);
   void OnCharacterSleepDone(int characterId, int houseId, bool isSpendMoney);
+  void OnAttackTarget(const BulletData& bulletData);
 
   // Requests for drops, and questions of room.
   void OnStartToDropEvent(const DropInputDropData& dropInputData);

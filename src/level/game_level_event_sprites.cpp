@@ -1,3 +1,4 @@
+#include "ai/combat/bullet_manager.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
 #include "ai/tree/sprite_bt_update_manager.h"
 #include "base/parse.h"
@@ -137,6 +138,10 @@ void GameLevelEvent::OnSpritePutDownCell(int articleId, Cell coordinate) {
   const Ptr<ArticleSprite> article = treasureMediator->GetArticle(articleId);
   const Ptr<EmbedLogic>& inlays = sceneMgr->map->logic->embedLogic;
   if (article && inlays) inlays->OnTryToUnlockEmbedArticle(RectInt::At(coordinate, article->size), article->TableID());
+}
+
+void GameLevelEvent::OnAttackTarget(const BulletData& bulletData) {
+  if (bulletManager) bulletManager->AddBullet(bulletData);
 }
 
 void GameLevelEvent::OnCharacterSleepDone(int characterId, int, bool isSpendMoney) {

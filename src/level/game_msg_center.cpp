@@ -109,6 +109,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, {this, &GameMsgCenter::OnStoryCreateNewRenovationTask});
   subscriptions.Add(MSG_UICOMMONTIPS_OPEN, {this, &GameMsgCenter::OnUiCommonTipsOpen});
   subscriptions.Add(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, {this, &GameMsgCenter::OnUIRewardViewFunc});
+  subscriptions.Add(MSG_SPRITE_TASK_PROGRESS, {this, &GameMsgCenter::OnSpriteTaskProgress});
 }
 
 void GameMsgCenter::BindLevelID(int levelID) {

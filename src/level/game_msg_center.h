@@ -17,12 +17,14 @@ class ShopInBubbleData;
 class SpriteSequenceAniData;
 class UIRewardViewModel;
 enum class CellState;
+enum class FunctionResultType;
 enum class LevelCompleteStuta;
 struct BubbleItem;
 struct BulletData;
 struct DropEntityData;
 struct DropInputDropData;
 struct DropProbability;
+struct ProgressArgs;
 struct TryDropData;
 struct UIAnimationOutput;
 
@@ -346,6 +348,9 @@ class GameMsgCenter : public Object {
   void OnStoryCreateNewRenovationTask(int taskId);
   void OnUiCommonTipsOpen(int64_t type, int id, int tolevelId, std::string toSendMsg);
   void OnUIRewardViewFunc(Ptr<UIRewardViewModel> model);
+  void OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                            int64_t passiveFunctionType, const ProgressArgs& progressArgs, FunctionResultType result,
+                            const Action<std::string>& completeRightNow);
 
   Event<void(int, Cell, Vec3, Action<bool, Cell>)> _onTransportPosition;
   Event<void(DropInputDropData)> _onStartToDropEvent;

@@ -3,6 +3,7 @@
 #include "ai/combat/bullet_manager.h"
 #include "ai/combat/cs_attack_function.h"
 #include "ai/combat/cs_be_attack_function.h"
+#include "ai/combat/messages.h"
 #include "ai/functions/config_ai_function.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
@@ -16,6 +17,7 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/game_msg_center.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -60,10 +62,18 @@ class Combat : public InterfaceTest {
     GameServer::GetInstance().SetHandle(Make<HandleProxy>());
     GameServer::GetInstance().SetSpriteFeature(sprites);
     GameServer::GetInstance().SetAIRelation(relations);
+    // The map's relay hands the shots on, and tells both sides how the fight stands.
+    relay->AddAttackEvent({bullets.Get(), &BulletManager::AddBullet});
+    heard.Add(MSG_LEVEL_PROPERTY, {this, [](const std::string& field, const Action<std::string>& answer) {
+                                     if (field == "CostType") answer("1");
+                                   }});
     heard.Add(MSG_SPRITE_KILLED, {this, [this](int id) { killed.push_back(id); }});
     heard.Add(MSG_DROP, {this, [this](const DropInputDropData& drop) { drops.push_back(drop); }});
   }
-  ~Combat() override { bullets->Release(); }
+  ~Combat() override {
+    bullets->Release();
+    relay->Release();
+  }
 
   Ptr<CharacterSprite> Add(int tableId, Cell cell) {
     const auto record = Make<CharacterSpriteData>();
@@ -89,6 +99,7 @@ class Combat : public InterfaceTest {
   Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
   Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
   Ptr<BulletManager> bullets = Make<BulletManager>();
+  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();
   Subscriptions heard;
   std::vector<int> killed;
   std::vector<DropInputDropData> drops;
@@ -132,6 +143,7 @@ TEST_F(Combat, AMonsterBeatenToNothingDiesOnceAndDropsItsLoot) {
   EXPECT_TRUE(monster->MonitorDead());
   EXPECT_EQ(relations->TotalCount(monster->SpriteID(), CHARACTER_FUNCTION_BEATTACK), 0);
   EXPECT_EQ(attack->Attack(), FunctionResultType::Interrupted) << "nobody left to fight";
+  EXPECT_EQ(fighter->CharacterData->SP, 2) << "the kill cost the fighter its attack's stamina, once";
 }
 
 TEST_F(Combat, AMonsterWithNoHealthLeftTakesNoMoreHits) {

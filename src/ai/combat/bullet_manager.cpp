@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ai/combat/bullet_shell.h"
-#include "ai/combat/messages.h"
 #include "ai/functions/ai_function.h"
 #include "base/format.h"
 #include "core/effects/effect_entity.h"
@@ -135,8 +134,6 @@ void BulletBase::Place() {
 
 // The manager.
 
-BulletManager::BulletManager() { subscriptions.Add(MSG_ATTACK_TAGET, {this, &BulletManager::AddBullet}); }
-
 void BulletManager::AddBullet(const BulletData& data) {
   if (data._delayAtkEffect > 0) {
     _delayShotList.push_back(data);
@@ -185,7 +182,6 @@ void BulletManager::Release() {
   for (size_t i = _bulletList.size(); i-- > 0;) _bulletList[i]->Destroy();
   _bulletList.clear();
   _delayShotList.clear();
-  subscriptions.Clear();
 }
 
 }  // namespace fern

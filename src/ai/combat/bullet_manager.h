@@ -4,7 +4,6 @@
 
 #include "ai/combat/bullet_data.h"
 #include "base/object.h"
-#include "core/bus/subscriptions.h"
 
 namespace fern {
 
@@ -36,11 +35,10 @@ class BulletBase : public Object {
   Vec3 _position{0};
 };
 
-// Flies the open map's shots: holds each back for its delay, then makes and ticks it until it is spent.
+// Flies the open map's shots: holds each back for its delay, then makes and ticks it until it is spent. The map's
+// relay hands it the shots that attackers send.
 class BulletManager : public Object {
  public:
-  BulletManager();
-
   void AddBullet(const BulletData& data);
   void CreateBullet(const BulletData& data);
   // Once a frame, while the game runs.
@@ -51,7 +49,6 @@ class BulletManager : public Object {
  private:
   std::vector<Ptr<BulletBase>> _bulletList;
   std::vector<BulletData> _delayShotList;
-  Subscriptions subscriptions;
 };
 
 }  // namespace fern

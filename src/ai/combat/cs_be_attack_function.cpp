@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ai/combat/combat_progress.h"
 #include "ai/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -85,7 +84,8 @@ void CSBeAttackFunction::BeAttack(float damage) {
   // A report may unbind an attacker, so the list is walked as it stood.
   const std::vector<MonsterAttacker> bound = attackers;
   for (const MonsterAttacker& attacker : bound) {
-    ReportFightProgress(attacker.ID, self, CHARACTER_FUNCTION_BEATTACK, progress, result);
+    Notify(MSG_SPRITE_TASK_PROGRESS, attacker.ID, CHARACTER_FUNCTION_ATTACK, self, CHARACTER_FUNCTION_BEATTACK,
+           progress, result, Action<std::string>{});
   }
   if (hp > 0) return;
   Interrupt();
