@@ -1,6 +1,5 @@
-// What the relay does for the work that two sprites share, and for the shots fired on the open map.
+// What the relay does for the work that two sprites share.
 
-#include "ai/combat/bullet_data.h"
 #include "ai/functions/ai_function.h"
 #include "ai/functions/ai_instance.h"
 #include "ai/messages.h"
@@ -42,8 +41,6 @@ int WaitingCount(int activeSpriteID, int64_t activeFunctionType, int passiveSpri
 }
 
 }  // namespace
-
-void GameMsgCenter::OnAttackTarget(const BulletData& bulletData) { _onAttackEvent(bulletData); }
 
 void GameMsgCenter::OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                                          int64_t passiveFunctionType, const ProgressArgs& progressArgs,
