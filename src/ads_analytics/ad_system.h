@@ -8,6 +8,7 @@ namespace fern {
 // One advert, as the player's user layer gets it.
 struct AdTableData {
   float EffectNum_1 = 0;  // the size of its reward
+  float EffectNum_2 = 0;  // a second amount, for rewards of two parts
   int Switch = 0;         // 1 while it is on offer
 };
 

@@ -5,6 +5,7 @@
 #include "ai/functions/config_ai_function.h"
 #include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
+#include "articles/lodging/lodging_leaves.h"
 #include "core/game_constants.h"
 
 namespace fern {
@@ -14,6 +15,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterCharacterAIFunctions(registry);
   RegisterDropFunctions(registry);
   RegisterMonsterFunctions(registry);
+  RegisterLodgingFunctions(registry);
 }
 
 }  // namespace fern

@@ -6,6 +6,7 @@
 #include "ai/monsters/monster_leaves.h"
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
+#include "articles/lodging/lodging_leaves.h"
 
 namespace fern {
 
@@ -17,6 +18,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterMonsterLeaves(registry);
   RegisterRelationLeaves(registry);
   RegisterRenovationLeaves(registry);
+  RegisterLodgingLeaves(registry);
 }
 
 }  // namespace fern
