@@ -7,6 +7,7 @@
 #include "ai/renovation/biology_respond_article_double_click_function.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "core/game_constants.h"
+#include "specials/register_specials.h"
 
 namespace fern {
 
@@ -16,6 +17,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterDropFunctions(registry);
   RegisterMonsterFunctions(registry);
   RegisterLodgingFunctions(registry);
+  RegisterSpecialAIFunctions(registry);
 }
 
 }  // namespace fern

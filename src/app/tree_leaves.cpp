@@ -7,6 +7,7 @@
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/lodging/lodging_leaves.h"
+#include "specials/register_specials.h"
 
 namespace fern {
 
@@ -19,6 +20,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterRelationLeaves(registry);
   RegisterRenovationLeaves(registry);
   RegisterLodgingLeaves(registry);
+  RegisterSpecialLeaves(registry);
 }
 
 }  // namespace fern

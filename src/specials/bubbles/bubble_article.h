@@ -1,15 +1,71 @@
 #pragma once
 
-#include "sprites/base_sprite.h"
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "sprites/airy_sprite_abs.h"
 
 namespace fern {
 
-// A floating bubble that holds items until there is room for them.
-class BubbleArticle : public BaseSprite {
+class BubbleItemData;
+class BubbleSpriteData;
+struct TryDropData;
+
+// The "Type" of a bubble's row.
+enum class BubbleType { Normal = 1, Super = 2 };
+
+// A floating bubble that holds items until there is room for them. It shows small pictures of what it holds; a tap
+// pops it, and its tree decides when.
+class BubbleArticle : public AirySpriteAbs {
  public:
-  // Whether it stands on healthy ground.
+  void Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) override;
+  void Update() override;
+  void Destroy(bool isExitLevel) override;
+  void SetNormal(bool value) override;
+  // Whether it stands on healthy ground; only then can it be tapped.
   bool IsNormal() const;
-  void SetNormal(bool value);
+
+  // Its record; null for a record of another kind.
+  Ptr<BubbleSpriteData> BubbleData() const;
+  BubbleType Kind() const { return bubbleType; }
+  // The effect of popping.
+  void Open();
+  // The details bar's open button.
+  void UIOpenBubble();
+
+ protected:
+  std::string GetResName() const override;
+  void LoadResourceOver() override;
+  std::string AIConfig() const override;
+  int64_t GameSpriteType() const override;
+  int64_t FunctionType() const override;
+
+ private:
+  void DropBodyDataCallBack(const TryDropData& rolled);
+  void LoadItem();
+  void LoadItem(const BubbleItemData& item, std::vector<int>& seenArticleIds, int index, int total);
+  static bool ValidType(const BubbleItemData& item);
+  static std::string ItemResName(const BubbleItemData& item);
+  static int ImageType(const BubbleItemData& item);
+  static int ResDirection(const BubbleItemData& item);
+  Vec3 GetMount(int index, int total) const;
+  int ChildLayer() const;
+  void SetChildBounds(const Ref<platform::Node>& transform, Vec3 localPosition, const std::string& resName) const;
+  void ShowAll();
+  void ChangeShowChild();
+  void LoadEffect(int bubbleId);
+  void LoadNameImage(int bubbleId);
+  void NumberGenerated(BubbleSpriteData& record);
+  int BubbleId() const;
+
+  std::vector<int> itemList;       // where each item's picture stands among the children
+  float changeShowChildTime = -1;  // real time at which the shown picture may change
+  int currentShowIndex = -1;
+  int previewQuantity = 0;   // how many pictures it shows at once
+  Vec2 childSize{80, 80};    // pixels
+  bool callGeneric = false;  // the shop bubble's arrow has been looked at
+  BubbleType bubbleType = BubbleType::Normal;
 };
 
 }  // namespace fern

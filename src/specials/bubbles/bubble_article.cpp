@@ -1,0 +1,263 @@
+#include "specials/bubbles/bubble_article.h"
+
+#include <algorithm>
+
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "assets/resource_manager.h"
+#include "base/format.h"
+#include "config/data_center.h"
+#include "config/table_row.h"
+#include "core/effects/effect_manager.h"
+#include "core/game_constants.h"
+#include "core/sound/sound_manager.h"
+#include "hud/messages.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
+#include "persistence/player.h"
+#include "persistence/player/statistic_proxy.h"
+#include "platform/app/clock.h"
+#include "platform/draw/picture.h"
+#include "platform/scene/node.h"
+#include "specials/bubbles/messages.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/graphics/sprite_bounds_helper.h"
+#include "sprites/graphics/sprite_child.h"
+#include "sprites/graphics/sprite_graphic.h"
+#include "sprites/graphics/sprite_mount_config.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr std::string_view kBubbleTable = "table_bubble";
+constexpr float kShowChildSeconds = 5;
+constexpr int kShopBubbleArrowRow = 541;
+
+float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
+
+TableRow BubbleRow(int id) { return TableRow(kBubbleTable, id); }
+
+}  // namespace
+
+Ptr<BubbleSpriteData> BubbleArticle::BubbleData() const { return Record().As<BubbleSpriteData>(); }
+
+int BubbleArticle::BubbleId() const { return Record() ? Record()->ID : 0; }
+
+void BubbleArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) {
+  const Ptr<BubbleSpriteData> record = data.As<BubbleSpriteData>();
+  Require(record.Get());
+  AirySpriteAbs::Init(spriteId, spriteType, data, isInitLevel);
+  const int id = record->ID;
+  bubbleType = BubbleRow(id).Enum("Type", BubbleType::Normal);
+  LoadItem();
+  LoadEffect(id);
+  LoadNameImage(id);
+  SetNormal(record->Normal);
+}
+
+std::string BubbleArticle::GetResName() const {
+  const int id = BubbleId();
+  return id < 1 ? std::string() : BubbleRow(id).Text("StandbyImage");
+}
+
+void BubbleArticle::LoadResourceOver() {
+  AirySpriteAbs::LoadResourceOver();
+  Graphic()->SetSortingLayer("BubbleLayer");
+}
+
+std::string BubbleArticle::AIConfig() const { return BubbleRow(BubbleId()).Text("AiConfig"); }
+
+int64_t BubbleArticle::GameSpriteType() const { return GAMEOBJECT_SPRITE_BUBBLE; }
+
+int64_t BubbleArticle::FunctionType() const { return 0x7FFFFFFFFFFFFFFF; }
+
+void BubbleArticle::Update() {
+  AirySpriteAbs::Update();
+  if (!Functions().empty() && CanRunningBT()) UpdateFunctions(platform::Clock::DeltaTime());
+  if (callGeneric) return;
+  callGeneric = true;
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (!record || record->SourceType != SPRITE_SOURCE_SHOP_BUBBLE) return;
+  NumberGenerated(*record);
+  if (TableRow("table_baseconfig", kShopBubbleArrowRow).Int("Parameter1", 0) >= record->NumberGenerated) {
+    Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, SpriteID(), true, -1.f, -1.f, -1.f, std::string());
+  }
+}
+
+// A shop bubble keeps the serial number that it was given first, also across loads.
+void BubbleArticle::NumberGenerated(BubbleSpriteData& record) {
+  if (record.NumberGenerated > 0) return;
+  const Ptr<StatisticProxy> statistics = PlayerHelper::statistics();
+  if (!statistics) return;
+  record.NumberGenerated = ++statistics->data->shopBubbleGeneratedCount;
+}
+
+void BubbleArticle::Destroy(bool isExitLevel) {
+  AirySpriteAbs::Destroy(isExitLevel);
+  Notify(MSG_BUBBLE_CREATE, false);
+}
+
+void BubbleArticle::SetNormal(bool value) {
+  AirySpriteAbs::SetNormal(value);
+  if (const Ptr<BubbleSpriteData> record = BubbleData()) record->Normal = value;
+}
+
+bool BubbleArticle::IsNormal() const {
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  return record && record->Normal;
+}
+
+void BubbleArticle::Open() {
+  const int id = BubbleId();
+  if (id < 1) return;
+  const std::string effect = BubbleRow(id).Text("ImageOpenEffect");
+  if (!effect.empty()) EffectManager::GetInstance().AddToWorld(effect, TransformPos());
+}
+
+void BubbleArticle::UIOpenBubble() {
+  if (CanRunningBT()) GetBTBase()->UpdateParameter(BTConstant::UIOpenBubble, true);
+}
+
+// A drop id that is still owed turns into items once, when the map can roll it.
+void BubbleArticle::LoadItem() {
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (record->DropId > 0) {
+    Notify(MSG_DROP_TRYDROPDATA, record->DropId, Action<TryDropData>{this, &BubbleArticle::DropBodyDataCallBack});
+  }
+  previewQuantity = BubbleRow(record->ID).Int("PreviewQuantity", 0);
+  std::vector<int> seen;
+  int index = 0;
+  for (const Ptr<BubbleItemData>& item : record->ItemDataList) LoadItem(*item, seen, index++, previewQuantity);
+  if (previewQuantity >= 2) {
+    ShowAll();
+  } else if (!itemList.empty()) {
+    ChangeShowChild();
+  }
+}
+
+void BubbleArticle::DropBodyDataCallBack(const TryDropData& rolled) {
+  if (rolled.dataList.empty()) return;
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  record->DropId = -1;
+  record->ClearData();
+  for (const DropEntityData& entry : rolled.dataList) {
+    const Ptr<BubbleItemData> item = Make<BubbleItemData>();
+    item->SetData(entry.dropItemType, entry.tableId, entry.productCount, entry.articleState, entry.bubbleBigId,
+                  entry.variable);
+    item->ToLevelId = entry.toLevelId;
+    record->AddData(item);
+  }
+}
+
+void BubbleArticle::LoadItem(const BubbleItemData& item, std::vector<int>& seenArticleIds, int index, int total) {
+  if (total >= 2 && index >= total) return;
+  if (!ValidType(item)) return;
+  if (item.ItemType > 0) {
+    if (std::ranges::find(seenArticleIds, item.ArticleId) != seenArticleIds.end()) return;
+    seenArticleIds.push_back(item.ArticleId);
+  }
+  const std::string name = ItemResName(item);
+  if (name.empty()) return;
+  SpriteChildLook look;
+  look.imageType = ImageType(item);
+  look.direction = ResDirection(item);
+  look.localPos = GetMount(index, total);
+  look.sortingOrder = ChildLayer();
+  const Ptr<SpriteChild> child = AddChild(name, name, look);
+  if (!child) return;
+  itemList.push_back(static_cast<int>(ChildList().size()) - 1);
+  SetChildBounds(child->Transform(), look.localPos, name);
+  child->Hide();
+}
+
+bool BubbleArticle::ValidType(const BubbleItemData& item) {
+  const int64_t type = item.ItemType;
+  if (type == GAMEOBJECT_SPRITE_ARTICLE || type == GAMEOBJECT_SPRITE_BIOLOGY || type == GAMEOBJECT_SPRITE_THUNDER) {
+    return true;
+  }
+  return type >= GAMEOBJECT_FIGURE_GOLD && type < GAMEOBJECT_FIGURE_LIMIT;
+}
+
+std::string BubbleArticle::ItemResName(const BubbleItemData& item) {
+  switch (item.ItemType) {
+    case GAMEOBJECT_SPRITE_ARTICLE: return TableRow("table_article", item.ArticleId).Text("Image");
+    case GAMEOBJECT_SPRITE_BIOLOGY: return TableRow("table_creature", item.ArticleId).Text("Res");
+    case GAMEOBJECT_SPRITE_THUNDER: return TableRow("table_weather_thunder", item.ArticleId).Text("CommonImage");
+    default: return TableRow("table_token", static_cast<int>(item.ItemType)).Text("SpecialRes");
+  }
+}
+
+int BubbleArticle::ImageType(const BubbleItemData& item) {
+  if (item.ItemType >= GAMEOBJECT_FIGURE_GOLD && item.ItemType < GAMEOBJECT_FIGURE_LIMIT) return 0;
+  return TableRow("table_sprite", item.ArticleId).Int("ImageType", 0);
+}
+
+int BubbleArticle::ResDirection(const BubbleItemData& item) {
+  if (item.ItemType >= GAMEOBJECT_FIGURE_GOLD && item.ItemType < GAMEOBJECT_FIGURE_LIMIT) return 2;
+  return TableRow("table_sprite", item.ArticleId).Int("Direction", 2);
+}
+
+// Several pictures stand at numbered points: M0, M1 and so on.
+Vec3 BubbleArticle::GetMount(int index, int total) const {
+  std::string mount = BubbleRow(BubbleId()).Text("PreviewLocation");
+  if (total > 1) mount += Format("{0}", index);
+  return GetSpriteMount(mount);
+}
+
+int BubbleArticle::ChildLayer() const { return bubbleType == BubbleType::Super ? 1 : -1; }
+
+void BubbleArticle::SetChildBounds(const Ref<platform::Node>& transform, Vec3 localPosition,
+                                   const std::string& resName) const {
+  if (DataCenter::spriteMountConfig) {
+    if (const SpriteMountData* mount = DataCenter::spriteMountConfig->GetData(resName)) {
+      SpriteBoundsHelper::SetSpriteRender(transform, &mount->spriteBoundsItem, localPosition, childSize);
+      return;
+    }
+  }
+  const Ptr<platform::Picture> picture = ResourceManager::GetInstance().LoadAssets<platform::Picture>(resName);
+  SpriteBoundsHelper::SetSpriteRender(transform, picture, localPosition, childSize);
+}
+
+void BubbleArticle::ShowAll() {
+  for (const int index : itemList) ChildList()[index]->Display();
+}
+
+// The pictures take turns; the first shows at once.
+void BubbleArticle::ChangeShowChild() {
+  currentShowIndex = (currentShowIndex + 1) % static_cast<int>(itemList.size());
+  changeShowChildTime = Now() + kShowChildSeconds;
+  for (const int index : itemList) {
+    if (index == currentShowIndex) {
+      ChildList()[index]->Display();
+    } else {
+      ChildList()[index]->Hide();
+    }
+  }
+}
+
+void BubbleArticle::LoadEffect(int bubbleId) {
+  if (bubbleId < 1) return;
+  const TableRow row = BubbleRow(bubbleId);
+  if (const std::string birth = row.Text("BirthEffect"); !birth.empty()) {
+    AddEffect(birth, row.Text("BirthEffectLocation"));
+  }
+  if (const std::string standby = row.Text("StandbyEffect"); !standby.empty()) {
+    AddEffect(standby, row.Text("StandbyEffectLocation"));
+  }
+}
+
+void BubbleArticle::LoadNameImage(int bubbleId) {
+  if (bubbleId < 1) return;
+  const TableRow row = BubbleRow(bubbleId);
+  const std::string image = row.Text("NameImage");
+  if (image.empty()) return;
+  SpriteChildLook look;
+  look.localPos = GetSpriteMount(row.Text("NameImageLocation"));
+  look.sortingOrder = 1;
+  AddChild(image, image, look);
+}
+
+}  // namespace fern

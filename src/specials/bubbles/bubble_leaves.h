@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ai/tree/leaves.h"
+#include "base/geometry.h"
+
+namespace fern {
+
+class BehaviorConfigNode;
+class BubbleArticle;
+class BubbleClickFunction;
+
+// Pops the bubble, which must not have popped yet.
+class BubbleActionClick final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+
+  BubbleArticle* bubbleArticle = nullptr;
+  Ptr<BubbleClickFunction> function;
+};
+
+// Whether something that it holds would find room.
+class BubbleConditionClickDrop final : public ConditionBase {
+  void OnEnter() override;
+  ResultType Condition() override;
+
+  BubbleArticle* bubbleArticle = nullptr;
+  Ptr<BubbleClickFunction> function;
+};
+
+// A new super bubble shows itself on a free cell, with the camera on it.
+class BubbleActionSuperBirth final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+  void OnExit() override;
+
+  BubbleArticle* bubbleArticle = nullptr;
+  Ptr<BubbleClickFunction> function;
+  bool cellResult = false;
+  Cell coordinate{0, 0};
+};
+
+// A super bubble pops by itself once its first item finds room.
+class BubbleActionSuperDrop final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+
+  BubbleArticle* bubbleArticle = nullptr;
+  Ptr<BubbleClickFunction> function;
+  bool cellResult = false;
+  Cell coordinate{0, 0};
+};
+
+// The popped super bubble floats up off the screen.
+class BubbleActionSuperDropDead final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+
+  BubbleArticle* bubbleArticle = nullptr;
+  Ptr<BubbleClickFunction> function;
+  Vec3 position{0};
+  Vec3 moveDir{0, 1, 0};
+  float speed = 2;  // world units a second
+};
+
+// A super bubble from the save moves onto a free cell when the map is entered.
+class BubbleActionSuperEntryLevelMove final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+  void OnExit() override;
+
+  BubbleArticle* bubbleArticle = nullptr;
+  Ptr<BubbleClickFunction> function;
+  bool cellResult = false;
+  Cell coordinate{0, 0};
+};
+
+void RegisterBubbleLeaves(BehaviorConfigNode& registry);
+
+}  // namespace fern

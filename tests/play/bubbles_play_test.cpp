@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "level/bubble_item.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
+#include "merge/drops/drop_entity_data.h"
+#include "persistence/levels/level_cache_manager.h"
+#include "platform/app/files.h"
+#include "platform/input/input.h"
+#include "specials/bubbles/messages.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/data/sprite_archive_data.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
+#include "tests/support/error_log.h"
+#include "tests/support/map_game.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kBubble = 1;
+constexpr int kSuperBubble = 13;
+constexpr int kSprig = 20102;
+
+BubbleItem Article(int tableId, int count = 1) {
+  return {.tableId = tableId, .count = count, .itemType = GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+}
+
+BubbleItem Gold(int amount) { return {.tableId = 0, .count = amount, .itemType = GAMEOBJECT_FIGURE_GOLD}; }
+
+void DropBubble(std::vector<BubbleItem> items, Cell at) {
+  Notify(MSG_DROP_BUBBLE_ITEM, kBubble, std::move(items), GlobalGrid::ConvertCellToWorld(at));
+}
+
+const StorageList<Ptr<BubbleSpriteData>>& SavedBubbles() {
+  return GameServer::GetInstance().levelPersist->heroic()->data->spriteArchiveData->BubbleDataList;
+}
+
+Cell CellOf(int tableId) {
+  const Ptr<BaseSprite> sprite = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(tableId).front();
+  return GlobalGrid::ConvertWorldToCell(sprite->Position());
+}
+
+TEST(BubblesInPlay, ATapPopsABubbleIntoWhatItHoldsOnceThoughTappedTwice) {
+  MapGame game;
+  ErrorLog errors;
+  const int gold = game.Coins(GAMEOBJECT_FIGURE_GOLD);
+  DropBubble({Article(kSprig), Gold(5)}, {0, 1});
+  game.Wait(1);
+  ASSERT_EQ(game.CountOf(kBubble), 1);
+  const Cell at = CellOf(kBubble);
+  game.Tap(at);
+  game.Tap(at);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kBubble), 0);
+  EXPECT_EQ(game.CountOf(kSprig), 1);
+  EXPECT_EQ(game.Coins(GAMEOBJECT_FIGURE_GOLD), gold + 5);
+  EXPECT_TRUE(SavedBubbles().empty());
+  EXPECT_EQ(errors.text, "");
+}
+
+TEST(BubblesInPlay, BubblesOverTheLimitWaitInTheSaveAndComeOneByOneAsOthersPop) {
+  MapGame game({.rows = {{"table_baseconfig", "id,Parameter1\n515,2"}}});
+  for (int x : {-1, 0, 1}) DropBubble({Article(kSprig)}, {x, 1});
+  game.Wait(1);
+  EXPECT_EQ(game.CountOf(kBubble), 2);
+  ASSERT_EQ(SavedBubbles().size(), 3u);
+  EXPECT_EQ(std::ranges::count_if(SavedBubbles(), [](const auto& bubble) { return !bubble->IsCreate; }), 1);
+
+  game.Tap(CellOf(kBubble));
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSprig), 1);
+  EXPECT_EQ(game.CountOf(kBubble), 2);
+  EXPECT_EQ(SavedBubbles().size(), 2u);
+}
+
+// A quit right after the tap, before anything has played, keeps what was given, and the bubble does not come back.
+TEST(BubblesInPlay, ABubbleOutlivesARestartAndPaysOnceWhenTheGameQuitsAsItPops) {
+  const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    MapGame game(setup);
+    DropBubble({Article(kSprig)}, {0, 1});
+    game.Wait(1);
+  });
+  InAnotherRun([&] {
+    MapGame game(setup);
+    ASSERT_EQ(game.CountOf(kBubble), 1);
+    game.Tap(CellOf(kBubble));
+    game.Frames(1);
+  });
+  MapGame game(setup);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kBubble), 0);
+  EXPECT_EQ(game.CountOf(kSprig), 1);
+}
+
+TEST(BubblesInPlay, SuperBubblesAreBornThreeSecondsApartWithTheCameraOnEachAndPopByThemselves) {
+  MapGame game;
+  ErrorLog errors;
+  std::vector<Vec3> focused;
+  Object listener;
+  AddEventListener(MSG_CAMERA_FOCUS_POSITION, {&listener, [&](Vec3 where, bool, bool) { focused.push_back(where); }});
+  for (int i = 0; i < 3; ++i) {
+    DropEntityData drop(-1, -1, Cell(0, 0), -1, -1);
+    drop.DropItem(GAMEOBJECT_SPRITE_ARTICLE, kSprig, 1);
+    drop.DropState(DropPlaceType::STANDARD, ARTICLE_STATE_BUBBLE);
+    drop.bubbleId = kSuperBubble;
+    Notify(MSG_DROP_BUBBLE_SUPER, drop);
+  }
+  game.Wait(1);
+  EXPECT_EQ(focused.size(), 1u);
+  game.Wait(3);
+  EXPECT_EQ(focused.size(), 2u);
+  game.Wait(3);
+  EXPECT_EQ(focused.size(), 3u);
+  game.Wait(10);
+  EXPECT_EQ(game.CountOf(kSprig), 3);
+  EXPECT_EQ(game.CountOf(kSuperBubble), 0);
+  EXPECT_EQ(errors.text, "");
+}
+
+// The developers' key gives a free super bubble only in a debug build.
+TEST(BubblesInPlay, TheKeyForATestBubbleDoesNothingOutsideTheDebugModel) {
+  MapGame game({.rows = {{"table_sprite", "id\n10006"}, {"table_article", "id,Image\n10006,article_20101"}}});
+  ASSERT_FALSE(DEBUG_MODEL);
+  int dropped = 0;
+  Object listener;
+  AddEventListener(MSG_DROP_BUBBLE_SUPER, {&listener, [&](const DropEntityData&) { ++dropped; }});
+  platform::Input::Type("a");
+  game.Frames(2);
+  EXPECT_EQ(dropped, 0);
+  DEBUG_MODEL = true;
+  platform::Input::Type("a");
+  game.Frames(2);
+  DEBUG_MODEL = false;
+  EXPECT_EQ(dropped, 1);
+}
+
+}  // namespace
+}  // namespace fern
