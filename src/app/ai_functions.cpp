@@ -6,6 +6,7 @@
 #include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
 #include "articles/lodging/lodging_leaves.h"
+#include "articles/miracle/miracle_leaves.h"
 #include "core/game_constants.h"
 #include "specials/register_specials.h"
 
@@ -18,6 +19,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterMonsterFunctions(registry);
   RegisterLodgingFunctions(registry);
   RegisterSpecialAIFunctions(registry);
+  RegisterMiracleFunctions(registry);
 }
 
 }  // namespace fern

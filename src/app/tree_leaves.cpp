@@ -8,6 +8,7 @@
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "specials/register_specials.h"
+#include "articles/miracle/miracle_leaves.h"
 
 namespace fern {
 
@@ -21,6 +22,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterRenovationLeaves(registry);
   RegisterLodgingLeaves(registry);
   RegisterSpecialLeaves(registry);
+  RegisterMiracleLeaves(registry);
 }
 
 }  // namespace fern

@@ -24,4 +24,10 @@ enum class DragType { DragBegin, Draging, DragEnd, Drop };
 FERN_MESSAGE(MSG_DRAG_SPRITE, int, DragType);  // sprite id
 FERN_MESSAGE(MSG_CLICK_MAGIC_BOOK, int, int);  // sprite id, table id
 
+// An article that eats others, or one that can be eaten by such, has come onto the map or gone: sprite id, table id.
+FERN_MESSAGE(MSG_MIRACLE_OR_SUPPLY_MIRACLE_UP_ARTICLE_ADD, int, int);
+FERN_MESSAGE(MSG_MIRACLE_OR_SUPPLY_MIRACLE_UP_ARTICLE_REMOVE, int, int);
+FERN_MESSAGE(MSG_INLAY_OR_BEINLAY_ARTICLE_ADD, int, int);
+FERN_MESSAGE(MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE, int, int);
+
 }  // namespace fern

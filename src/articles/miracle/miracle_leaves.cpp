@@ -1,0 +1,50 @@
+#include "articles/miracle/miracle_leaves.h"
+
+#include "ai/functions/config_ai_function.h"
+#include "ai/tree/behavior_config_node.h"
+#include "articles/miracle/na_miracle_function.h"
+#include "articles/miracle/na_miracle_reap_function.h"
+#include "articles/miracle/views/ui_model_miracle_up_info.h"
+#include "core/game_constants.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+using namespace GameConstants;
+
+void NAActionClickMiracle::OnEnter() { _normalArticle = OwnerAs<NormalArticle>(); }
+
+ResultType NAActionClickMiracle::DoAction() {
+  if (_normalArticle && _normalArticle->ArticleData().miracleStatus == static_cast<int>(ReapStatus::Recover)) {
+    UIManager::GetInstance().Open(UIDefine::UIMiracleUpInfoView,
+                                  Make<UIModelMiracleUpInfo>(_normalArticle->SpriteID()));
+  }
+  return ResultType::Success;
+}
+
+void NAActionMiracleReap::OnEnter() { _normalArticle = OwnerAs<NormalArticle>(); }
+
+ResultType NAActionMiracleReap::DoAction() {
+  const auto function =
+      _normalArticle ? _normalArticle->GetFunction<NAMiracleReapFunction>(ARTICLE_FUNCTION_MIRACLE_REAP) : nullptr;
+  if (!function) return ResultType::Fail;
+  switch (function->CheckStatus()) {
+    case FunctionResultType::Doing: return ResultType::Running;
+    case FunctionResultType::Done: return ResultType::Success;
+    default: return ResultType::Fail;
+  }
+}
+
+void RegisterMiracleFunctions(ConfigAIFunction& registry) {
+  registry.Config<NAMiracleFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_MIRACLE);
+  registry.Config<NAMiracleReapFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_MIRACLE_REAP);
+}
+
+void RegisterMiracleLeaves(BehaviorConfigNode& registry) {
+  registry.Config<NAActionClickMiracle, NAActionMiracleReap>();
+}
+
+}  // namespace fern
