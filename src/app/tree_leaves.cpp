@@ -7,8 +7,8 @@
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/lodging/lodging_leaves.h"
-#include "specials/register_specials.h"
 #include "articles/miracle/miracle_leaves.h"
+#include "specials/register_specials.h"
 
 namespace fern {
 
