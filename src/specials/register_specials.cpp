@@ -4,16 +4,23 @@
 #include "core/game_constants.h"
 #include "specials/bubbles/bubble_click_function.h"
 #include "specials/bubbles/bubble_leaves.h"
+#include "specials/purple_ball/purple_ball_functions.h"
+#include "specials/purple_ball/purple_ball_leaves.h"
 
 namespace fern {
 
 using namespace GameConstants;
 
-void RegisterSpecialLeaves(BehaviorConfigNode& registry) { RegisterBubbleLeaves(registry); }
+void RegisterSpecialLeaves(BehaviorConfigNode& registry) {
+  RegisterBubbleLeaves(registry);
+  RegisterPurpleBallLeaves(registry);
+}
 
 void RegisterSpecialAIFunctions(ConfigAIFunction& registry) {
   // A super bubble pops through the same function; the super bit makes none.
   registry.Config<BubbleClickFunction>(GAMEOBJECT_SPRITE_BUBBLE, BUBBLE_FUNCTION_CLICK);
+  registry.Config<PurpleBallScoreFunction>(GAMEOBJECT_PURPLE_BALL, PURPLE_BALL_FUNCTION_SCORE);
+  registry.Config<PurpleBallGroupFunction>(GAMEOBJECT_PURPLE_BALL, PURPLE_BALL_FUNCTION_UNLOCK_GROUP);
 }
 
 }  // namespace fern
