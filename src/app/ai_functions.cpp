@@ -7,6 +7,7 @@
 #include "ai/renovation/biology_respond_article_double_click_function.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
+#include "articles/work/register_work.h"
 #include "core/game_constants.h"
 #include "specials/register_specials.h"
 
@@ -20,6 +21,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterLodgingFunctions(registry);
   RegisterSpecialAIFunctions(registry);
   RegisterMiracleFunctions(registry);
+  RegisterWorkAIFunctions(registry);
 }
 
 }  // namespace fern

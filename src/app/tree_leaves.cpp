@@ -9,6 +9,7 @@
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
 #include "specials/register_specials.h"
+#include "articles/work/work_leaves.h"
 
 namespace fern {
 
@@ -23,6 +24,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterLodgingLeaves(registry);
   RegisterSpecialLeaves(registry);
   RegisterMiracleLeaves(registry);
+  RegisterWorkLeaves(registry);
 }
 
 }  // namespace fern

@@ -29,7 +29,8 @@ FERN_MESSAGE(MSG_CLICK_FAST_FORWARD_WORKER, int, float, float);  // a new one's 
 FERN_MESSAGE(MSG_FAST_FORWARD_WORKER_STATUS, int, float, float);
 FERN_MESSAGE(MSG_FAST_FORWARD_WORKER_COUNT, int);  // how many the player has used up
 FERN_MESSAGE(MSG_FAST_FORWARD_WORKER_USING_DONE);
-FERN_MESSAGE(MSG_GET_FAST_FORWARD_WORKER, Action<int>);  // answers with the best one's id, or -1
+FERN_MESSAGE(MSG_GET_FAST_FORWARD_WORKER, Action<int>);         // answers with the best one's id, or -1
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_FF_BUILD_NO_BUILD, int, int);  // the worker spent, and the plot
 
 // Harvests left and in all, time left and in all, (the product,) finish.
 FERN_MESSAGE(MSG_CLICK_CROP_WHEN_PRODUCING, int, int, int, float, float, int, Action<>);

@@ -10,6 +10,8 @@ class FeedSystem : public Object {
   int GetReapTimes() const;
   // One more portion of food for the pets.
   void AddFood();
+  // One more harvest of the crops that pets eat.
+  void AddReapTimes();
   void Update();
 };
 

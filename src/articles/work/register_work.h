@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fern {
+
+class ConfigAIFunction;
+
+// The functions of articles that are built, grown, felled and collected from.
+void RegisterWorkAIFunctions(ConfigAIFunction& registry);
+
+}  // namespace fern
