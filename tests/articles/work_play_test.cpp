@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "ai/energy/worker_control.h"
+#include "articles/functions/na_build_no_bind_function.h"
+#include "articles/functions/na_crop_function.h"
+#include "articles/functions/na_lop_function.h"
+#include "articles/work/messages.h"
+#include "base/errors.h"
+#include "core/bus/message.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "hud/messages.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "persistence/player/statistic_proxy.h"
+#include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kPlot = 60101;
+constexpr int kCottage = 60102;
+constexpr int kWheat = 60103;
+constexpr int kSoil = 60104;
+constexpr int kSheaf = 60105;
+constexpr int kPine = 60106;
+constexpr int kStump = 60107;
+constexpr int kTimber = 60108;
+constexpr int kRedWorker = 60109;
+
+// A free cell with free cells round it, for an article and what it drops.
+Cell FreeSpot() {
+  const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
+  for (int y = 0; y < 12; ++y) {
+    for (int x = -10; x <= 10; ++x) {
+      for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
+        if (treasure.CanPlaceArticle(RectInt::At(start - Cell(1, 1), {3, 3}))) return start;
+      }
+    }
+  }
+  throw Error("the island has no free spot");
+}
+
+int Count(int tableId) {
+  int count = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
+  }
+  return count;
+}
+
+int TableIdAt(Cell cell) {
+  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
+  return article ? article->TableID() : 0;
+}
+
+int FreeWorkers() { return GameServer::GetInstance().player->workerControl->CurWorkerCount(); }
+StatisticsData& Statistics() { return *GameServer::GetInstance().player->statistics->data; }
+
+// What the work on the map announces, as the panels would hear it.
+struct Heard {
+  Heard() {
+    AddEventListener(MSG_BUILD_APPEARED,
+                     {owner.Get(), [this](int, bool, float, float, int64_t, int, Action<> start, Action<> fast) {
+                        this->start = start;
+                        this->fastForward = fast;
+                      }});
+    AddEventListener(MSG_BUILDING_NO_BIND_DONE, {owner.Get(), [this](int) { ++built; }});
+    AddEventListener(MSG_CROP_APPEAR, {owner.Get(), [this](int, bool, int product, Action<> reap) {
+                                         this->reap = reap;
+                                         this->product = product;
+                                       }});
+    AddEventListener(MSG_CROP_REAP_DONE, {owner.Get(), [this](int) { ++reaped; }});
+    AddEventListener(
+        MSG_LOP_CLICK_WHEN_WAITTING_TO_LOP,
+        {owner.Get(), [this](int, int, int, bool, std::pair<int64_t, int>, int product, bool, float, Action<> start) {
+           this->start = start;
+           this->product = product;
+         }});
+    AddEventListener(MSG_HUD_NOTIFIHYD_DROP_INFO,
+                     {owner.Get(), [this](int, int64_t, int, int, Action<> take) { this->take = take; }});
+  }
+
+  Ptr<Object> owner = Make<Object>();
+  Action<> start, fastForward, reap, take;
+  int product = 0;
+  int built = 0;
+  int reaped = 0;
+};
+
+class WorkOnTheMap : public testing::Test {
+ protected:
+  WorkOnTheMap() { game.Start(); }
+
+  template <class Function>
+  Ptr<Function> Put(int tableId, int64_t bit, Cell cell) {
+    const Ptr<NormalArticle> article = game.Put(tableId, cell).Cast<NormalArticle>();
+    game.Wait(0.5f);
+    return article->GetFunction<Function>(bit);
+  }
+
+  Playtest game;
+  Heard heard;
+};
+
+TEST_F(WorkOnTheMap, APlotHoldsAWorkerWhileItBuildsAndLeavesACottageOnce) {
+  const Cell cell = FreeSpot();
+  const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, cell);
+  ASSERT_TRUE(plot);
+  EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::Wait));
+  const int workers = FreeWorkers();
+  ASSERT_GT(workers, 0);
+
+  heard.start();
+  EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::Building));
+  EXPECT_EQ(FreeWorkers(), workers - 1) << "the build holds one worker";
+  heard.start();
+  EXPECT_EQ(FreeWorkers(), workers - 1) << "a second start is refused";
+  game.ExpectError("非等待状态");
+
+  game.Wait(60);
+  EXPECT_NEAR(plot->LeftTime(), 60, 1);
+  game.Wait(61);
+  EXPECT_EQ(TableIdAt(cell), kCottage);
+  EXPECT_EQ(heard.built, 1);
+  EXPECT_EQ(Statistics().buildingDoneCount, 1);
+  EXPECT_EQ(FreeWorkers(), workers) << "the worker comes back";
+}
+
+TEST_F(WorkOnTheMap, ADonePlotThatIsSteppedAgainPaysNothingMore) {
+  const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, FreeSpot());
+  heard.start();
+  plot->CompleteRightNow();
+  const int workers = FreeWorkers();
+  EXPECT_EQ(plot->Build(), FunctionResultType::Done);
+  EXPECT_EQ(plot->Build(), FunctionResultType::Done);
+  EXPECT_EQ(heard.built, 1);
+  EXPECT_EQ(Statistics().buildingDoneCount, 1);
+  EXPECT_EQ(FreeWorkers(), workers + 1);
+  game.Wait(1);
+  EXPECT_EQ(Count(kCottage), 1);
+}
+
+TEST_F(WorkOnTheMap, TheLastHalfMinuteIsFreeAndAStopStartsOver) {
+  const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, FreeSpot());
+  Action<int> shorten;
+  Action<> stop;
+  AddEventListener(
+      MSG_CLICK_BUILD_NO_BIND_WHEN_BUILDING,
+      {heard.owner.Get(), [&](int, float, float, bool, Action<int> reduce, Action<>, Action<> halt, SpeedUpPayType) {
+         shorten = reduce;
+         stop = halt;
+       }});
+  const int workers = FreeWorkers();
+  heard.start();
+  plot->OnClick();
+  ASSERT_TRUE(stop) << "with two minutes left a tap offers the speed-up";
+  stop();
+  EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::Wait));
+  EXPECT_EQ(plot->LeftTime(), 120);
+  EXPECT_EQ(FreeWorkers(), workers);
+
+  heard.start();
+  shorten(95);
+  plot->OnClick();
+  EXPECT_EQ(plot->LeftTime(), 0) << "25 seconds left are skipped for free";
+  game.Wait(1);
+  EXPECT_EQ(heard.built, 1);
+}
+
+TEST_F(WorkOnTheMap, ARedWorkerGivesItsSecondsAndComesBackWithTheRestAtOnce) {
+  const Cell cell = FreeSpot();
+  const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, cell);
+  game.Put(kRedWorker, cell + Cell(0, 2));
+  game.Wait(0.5f);
+  const int usedUp = GameServer::GetInstance().player->workerControl->GetArticleWorkerCount();
+
+  heard.fastForward();
+  EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::FastForward));
+  EXPECT_EQ(plot->LeftTime(), 0);
+  // The leftover is on the map before the pause ends, so that leaving or quitting now loses nothing.
+  game.Frames(2);
+  float carried = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableID() == kRedWorker && !article->MonitorDead())
+      carried = article->ArticleData().buildNoBindFFWorkerTime;
+  }
+  EXPECT_EQ(carried, 180);
+  game.Wait(3);
+  EXPECT_EQ(TableIdAt(cell), kCottage);
+  EXPECT_EQ(Count(kRedWorker), 1);
+  EXPECT_EQ(GameServer::GetInstance().player->workerControl->GetArticleWorkerCount(), usedUp);
+}
+
+TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoil) {
+  const Cell cell = FreeSpot();
+  const auto crop = Put<NACropFunction>(kWheat, ARTICLE_FUNCTION_CROP, cell);
+  ASSERT_TRUE(crop);
+  EXPECT_EQ(crop->Status(), NACropFunction::CropStatus::ProduceDone) << "a new crop is ripe";
+  EXPECT_EQ(heard.product, kSheaf);
+
+  for (int harvest = 1; harvest <= 3; ++harvest) {
+    heard.reap();
+    heard.reap();  // a double tap reaps once
+    EXPECT_EQ(heard.reaped, harvest);
+    game.Wait(1);
+    EXPECT_EQ(Count(kSheaf), harvest);
+    if (harvest < 3) {
+      EXPECT_EQ(crop->Status(), NACropFunction::CropStatus::Producing);
+      game.Wait(61);
+      EXPECT_EQ(crop->Status(), NACropFunction::CropStatus::ProduceDone);
+    }
+  }
+  game.Wait(1);
+  EXPECT_EQ(TableIdAt(cell), kSoil);
+  EXPECT_EQ(Count(kSheaf), 3);
+  EXPECT_EQ(Statistics().cropTimes, 3);
+}
+
+TEST_F(WorkOnTheMap, AfterItsLastHarvestACropReapsNoMore) {
+  const auto crop = Put<NACropFunction>(kWheat, ARTICLE_FUNCTION_CROP, FreeSpot());
+  for (int i = 0; i < 3; ++i) {
+    crop->CompleteRightNow();
+    crop->CheckStatus();
+    crop->ReapHudCB();
+  }
+  EXPECT_EQ(heard.reaped, 3);
+  crop->ReapHudCB();
+  crop->OnClick();
+  EXPECT_EQ(heard.reaped, 3);
+  EXPECT_EQ(crop->CheckStatus(), FunctionResultType::Done);
+}
+
+TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
+  const Cell cell = FreeSpot();
+  const auto pine = Put<NALopFunction>(kPine, ARTICLE_FUNCTION_LOP, cell);
+  ASSERT_TRUE(pine);
+  ASSERT_EQ(pine->GetMaxTimes(), 2);
+  const CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  const int gold = coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+  const int workers = FreeWorkers();
+
+  pine->OnClick();
+  EXPECT_EQ(heard.product, kTimber);
+  heard.start();
+  EXPECT_EQ(pine->Status(), NALopFunction::LopStatus::Lopping);
+  EXPECT_EQ(FreeWorkers(), workers - 1);
+  game.Wait(61);
+  EXPECT_EQ(pine->Status(), NALopFunction::LopStatus::LoppingDone);
+  EXPECT_EQ(FreeWorkers(), workers);
+  ASSERT_TRUE(heard.take);
+  heard.take();
+  heard.take();
+  game.Wait(1);
+  EXPECT_EQ(Count(kTimber), 1);
+  EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 5);
+  EXPECT_EQ(pine->Status(), NALopFunction::LopStatus::WaittingLop);
+
+  pine->OnClick();
+  heard.start();
+  game.Wait(91);
+  pine->OnClick();
+  game.Wait(1);
+  EXPECT_EQ(Count(kTimber), 3);
+  EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 13);
+  EXPECT_EQ(TableIdAt(cell), kStump);
+}
+
+}  // namespace
+}  // namespace fern
