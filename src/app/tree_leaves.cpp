@@ -8,8 +8,8 @@
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
-#include "specials/register_specials.h"
 #include "articles/work/work_leaves.h"
+#include "specials/register_specials.h"
 
 namespace fern {
 
