@@ -12,6 +12,9 @@ struct AdTableData {
   int Switch = 0;         // 1 while it is on offer
 };
 
+// The steps of an advert that are reported.
+enum class eBI_AD_STEP { 入口展示 = 1 };
+
 // Decides when adverts may be shown, and shows them.
 class AdSystem : public SingletonObject<AdSystem> {
  public:
@@ -23,6 +26,11 @@ class AdSystem : public SingletonObject<AdSystem> {
   void PlayAd(int adID, const Action<int, bool>& callback);
   // Null without a row.
   const AdTableData* GetAdTableData(int adID) const;
+  // Whether the player has seen as many of these today as are allowed.
+  bool AdIsReachUpperLimit(int adID) const;
+  // Whether it can be shown now; with `checkLoaded`, also whether it has been fetched.
+  bool AdIsReady(int adID, bool checkLoaded = true) const;
+  void NotifyBI(int adID, eBI_AD_STEP step) const;
   // Seconds until the advert may be shown again.
   int GetModuleSchedulerCountdown(int adID) const;
 

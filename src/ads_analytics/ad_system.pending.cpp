@@ -18,4 +18,10 @@ void AdSystem::PlayAd(int adID, const Action<int, bool>& callback) { callback(ad
 
 const AdTableData* AdSystem::GetAdTableData(int) const { return nullptr; }
 
+bool AdSystem::AdIsReachUpperLimit(int) const { return true; }
+
+bool AdSystem::AdIsReady(int, bool) const { return false; }
+
+void AdSystem::NotifyBI(int, eBI_AD_STEP) const {}
+
 }  // namespace fern

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ads_analytics/bi_parameters.h"
 #include "base/ordered_set.h"
@@ -9,6 +10,7 @@
 
 namespace fern {
 
+struct DropEntityData;
 struct LevelRewardItemData;
 
 namespace BI {
@@ -39,5 +41,10 @@ FERN_MESSAGE(MSG_AD_COUNTDOWN, int, int);  // advert id, whole seconds left
 
 FERN_MESSAGE(MSG_AD_READY, int);  // advert id
 FERN_MESSAGE(MSG_AD_NOT_READY);
+
+// The rewards of an advert, rolled with a seed so that showing them and paying one of them agree: reward group, seed,
+// and the list; then reward group, seed and the index of the one to drop.
+FERN_MESSAGE(MSG_ADVERTISEMENT_AWARD_DATA, int, int, Action<std::vector<DropEntityData>>);
+FERN_MESSAGE(MSG_ADVERTISEMENT_AWARD_DROP, int, int, int);
 
 }  // namespace fern

@@ -35,4 +35,8 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_MIRACLE_REAP, int);  // the sprite that was rea
 // A task of the new homeland's chain is done: level id, task id.
 FERN_MESSAGE(MSG_TASK_NOTIFY_COMPLETETASK, int, int);
 
+// A flotage was tapped: its row in table_level_event, then the tap itself.
+FERN_MESSAGE(MSG_TASK_NOTIFY_MAPEVENT, int);
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_CLICK_FLOTAGE);
+
 }  // namespace fern
