@@ -5,8 +5,10 @@
 #include "ai/functions/config_ai_function.h"
 #include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
+#include "articles/functions/na_dead_by_limit_function.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
+#include "articles/turret/turret_function.h"
 #include "articles/work/register_work.h"
 #include "core/game_constants.h"
 #include "specials/register_specials.h"
@@ -22,6 +24,8 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterSpecialAIFunctions(registry);
   RegisterMiracleFunctions(registry);
   RegisterWorkAIFunctions(registry);
+  RegisterTurretFunctions(registry);
+  RegisterDeadByLimitFunctions(registry);
 }
 
 }  // namespace fern

@@ -8,6 +8,7 @@
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
+#include "articles/turret/turret_function.h"
 #include "articles/work/work_leaves.h"
 #include "specials/register_specials.h"
 
@@ -25,6 +26,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterSpecialLeaves(registry);
   RegisterMiracleLeaves(registry);
   RegisterWorkLeaves(registry);
+  RegisterTurretLeaves(registry);
 }
 
 }  // namespace fern

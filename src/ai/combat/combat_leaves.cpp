@@ -8,6 +8,7 @@
 #include "core/game_constants.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
+#include "merge/normal_article.h"
 #include "sprites/animation/animation_helper.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
@@ -50,6 +51,20 @@ ResultType CSActionBeAttack::DoAction() {
   }
 }
 
+void NAActionBeAttack::OnEnter() {
+  _normalArticle = OwnerAs<NormalArticle>();
+  function = _normalArticle ? _normalArticle->GetFunction<IAIFunctionNABeAttacked>(ARTICLE_FUNCTION_BEATTACK) : nullptr;
+}
+
+ResultType NAActionBeAttack::DoAction() {
+  if (!function) return ResultType::Fail;
+  switch (function->BeAttacked()) {
+    case FunctionResultType::Doing: return ResultType::Running;
+    case FunctionResultType::Done: return ResultType::Success;
+    default: return ResultType::Fail;
+  }
+}
+
 void CSConditionHP::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
   _desirtValue = Setting(BTConstant::MonsterHasHP, false);
@@ -74,7 +89,7 @@ ResultType MActionDeadDrop::DoAction() {
 }
 
 void RegisterCombatLeaves(BehaviorConfigNode& registry) {
-  registry.Config<CSActionAttack, CSActionBeAttack, CSConditionHP, MActionDeadDrop>();
+  registry.Config<CSActionAttack, CSActionBeAttack, NAActionBeAttack, CSConditionHP, MActionDeadDrop>();
 }
 
 }  // namespace fern

@@ -7,6 +7,8 @@ namespace fern {
 class BehaviorConfigNode;
 class CharacterSprite;
 class IAIInstance;
+class IAIFunctionNABeAttacked;
+class NormalArticle;
 
 // Swings at the target while it is in reach; fails when the fight was broken off.
 class CSActionAttack final : public ActionBase {
@@ -22,6 +24,15 @@ class CSActionBeAttack final : public ActionBase {
   ResultType DoAction() override;
 
   IAIInstance* _iAiInstance = nullptr;
+};
+
+// Runs while someone attacks the article.
+class NAActionBeAttack final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+
+  NormalArticle* _normalArticle = nullptr;
+  Ptr<IAIFunctionNABeAttacked> function;
 };
 
 // Whether the creature has health left, as its "MonsterHasHP" setting asks.

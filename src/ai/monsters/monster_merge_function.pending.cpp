@@ -1,7 +1,0 @@
-#include "ai/monsters/monster_merge_function.h"
-
-namespace fern {
-
-bool MonsterMergeFunction::CanBeToMerge() const { return false; }
-
-}  // namespace fern
