@@ -2,6 +2,8 @@
 
 #include "activities/messages.h"
 #include "ai/messages.h"
+#include "articles/messages.h"
+#include "base/format.h"
 #include "config/data_center.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
@@ -14,11 +16,15 @@
 #include "level/messages.h"
 #include "map/borders/messages.h"
 #include "map/cell_proxy.h"
+#include "map/cell_state.h"
+#include "map/clouds/cloud_show_table_data.h"
 #include "map/global_grid.h"
 #include "map/map.h"
 #include "map/map_logic.h"
+#include "map/messages.h"
 #include "map/scene_manager.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_mount_config.h"
 #include "sprites/sprite_proxy.h"
@@ -86,6 +92,12 @@ HUDHandlers::HUDHandlers(HUDManager& owner) : manager(owner) {
   subscriptions.Add(MSG_HUD_NOTIFYHUD_ALL_HIDE, {this, &HUDHandlers::OnAllHide});
   subscriptions.Add(MSG_HUD_NOTIFYHUD_ALL_SHOW, {this, &HUDHandlers::OnAllShow});
   subscriptions.Add(MSG_HUD_WITH_SPRITEID, {this, &HUDHandlers::HudWithSpriteId});
+  subscriptions.Add(MSG_GAME_CLICKMAP, {this, &HUDHandlers::ClickMapFunc});
+  subscriptions.Add(MSG_HUD_NOTIFYHUD_UNLOCKPLOT, {this, &HUDHandlers::UnlockPlotFunc});
+  subscriptions.Add(MSG_HUD_NOTIFY_CLOUDSHOW, {this, &HUDHandlers::CloudShow});
+  subscriptions.Add(MSG_BUBBLE_BIG_INFO, {this, &HUDHandlers::BubbleBigInfoFunc});
+  subscriptions.Add(MSG_HUD_NOTIFYHUD_ICON_MARK_RENOVATION, {this, &HUDHandlers::IconMark_Renovation});
+  SubscribeProduction();
 }
 
 Ptr<HUDModel> HUDHandlers::SpriteModel(int spriteID, HUDType type) {
@@ -382,6 +394,27 @@ void HUDHandlers::HudWithSpriteId(HUDType hudType, int spriteId, bool isShow, Ac
 
 // Cells and fixed positions.
 
+void HUDHandlers::ClickMapFunc(Cell coord, const CellProxy* cellModel) {
+  if (!cellModel) return;
+  if (cellModel->IsInfected()) {
+    Notify(MSG_HUD_NOTIFYHUD_TREAT, coord, 0);
+    return;
+  }
+  if (cellModel->State() != CellState::Serious) return;
+  const Ptr<HUDViewBase> existing = manager.GetHUDAtCell(coord);
+  Ptr<HUDModel> model = existing && existing->Kind() == HUDType::SeriousCellTips ? existing->HudModel() : nullptr;
+  if (!model) {
+    model = Make<HUDModel>(HUDType::SeriousCellTips);
+    model->coord = coord;
+    model->hideCountdown = HUDModelBase::COMMON_HIDE_TIME_PURETEXT;
+    model->descKey = "超级死地内容";
+    model->desc = Localization::GetInstance().Format(model->descKey);
+  }
+  manager.DispatchHUDMSG(true, model);
+}
+
+void HUDHandlers::UnlockPlotFunc(std::vector<int>) {}
+
 void HUDHandlers::TreatFunc(Cell coord, int cureValue) {
   const CellProxy* cell = FindCell(manager, coord);
   if (!cell) return;
@@ -429,6 +462,69 @@ void HUDHandlers::TextSign(std::string key, Vec3 pos) {
                            }};
   view->SetModel(model);
   manager.DispatchHUDMSG(true, model, view);
+}
+
+void HUDHandlers::CloudShow(bool show, CloudShowTableData tableData) {
+  const Ptr<HUDBase> view = manager.GetCloudShowView(tableData.id);
+  if (!view) return;
+  const Ptr<HUDModel> model = view->Model().As<HUDModel>();
+  if (!model) return;
+  model->int_1 = tableData.id;
+  model->string_1 = tableData.resource;
+  model->vector2_1 = tableData.rectSize;
+  model->pos = Vec3(tableData.position.x, tableData.position.y, 0);
+  model->bool_1 = tableData.isFloatUpAndDown;
+  model->vector2_2 = tableData.effectPosition;
+  model->string_2 = tableData.effect;
+  model->string_3 = tableData.unlockEffect;
+  model->float_1 = tableData.effectZoom;
+  model->bool_2 = tableData.isShowHeroicPyhsical;
+  model->vector2_3 = tableData.heroicPhysicalPos;
+  model->bool_3 = tableData.isShowHomePopulation;
+  model->vector2_4 = tableData.homePopulationPos;
+  using Show = CloudShowTableData::eShowConditionType;
+  using Hide = CloudShowTableData::eHideConditionType;
+  if (tableData.hideConditionType == Hide::MinPopulation) {
+    model->int_2 = tableData.hideConditionArgs1;
+  } else if (tableData.showConditionType == Show::MinPopulation) {
+    model->int_2 = tableData.showConditionArg1;
+  }
+  manager.DispatchHUDMSG(show, model, view);
+}
+
+void HUDHandlers::BubbleBigInfoFunc(int spriteID, int, NormalArticleTableData::CostType costType, int, int countdown,
+                                    int totleTime) {
+  const Ptr<NormalArticle> article = FindSprite(spriteID).As<NormalArticle>();
+  if (!article) return;
+  const Ptr<HUDModel> model = manager.GetHUDModel(spriteID, HUDType::CountDown);
+  model->spriteID = spriteID;
+  model->sprite = article;
+  model->hideCountdown = 1.1f;
+  model->progressArgs.currentNum = countdown;
+  model->progressArgs.totalNum = totleTime;
+  model->progressArgs.userData_1 = std::to_string(static_cast<int>(costType));
+  model->pos = Vec3(0);
+  // The timer sits on the bubble's top, which depends on the bubble's picture and the article's footprint.
+  const std::string_view mount = HUDManager::GetHUDDefaultMount(HUDType::CountDown);
+  const int bubbleBigId = article->ArticleData().bubbleBigId;
+  if (!mount.empty() && bubbleBigId > 0 && DataCenter::spriteMountConfig) {
+    const NormalArticleTableData& row = article->TableData();
+    const std::string name = Format("{0}{1}", OrEmpty(TableDatas::GetData("table_bubble_big", bubbleBigId, "Image")),
+                                    Format("{0}x{1}", row.SizeWidth, row.SizeHeight));
+    model->pos = DataCenter::spriteMountConfig->TryGetSpriteMount(name, mount).value_or(Vec3(0));
+  }
+  manager.DispatchHUDMSG(true, model);
+}
+
+void HUDHandlers::IconMark_Renovation(bool show, int spriteId, int iconID, RenovationMarkType iconMarkType,
+                                      Action<> clickCB) {
+  const Ptr<HUDModel_Renovation> model =
+      manager.GetHUDModel_Renovation(spriteId, HUDType::IconMarkFollowSprite_Renovation);
+  if (!model) return;
+  model->int_1 = iconID;
+  model->int_2 = static_cast<int>(iconMarkType);
+  model->callback_1 = clickCB;
+  manager.DispatchHUDMSG(show, model);
 }
 
 // Floating labels.

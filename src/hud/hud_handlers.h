@@ -13,8 +13,11 @@
 
 namespace fern {
 
+class CellProxy;
 class HUDBase;
 class HUDManager;
+struct CloudShowTableData;
+enum class ReapStatus;
 
 // Turns each heads-up message of the bus into a model, and hands it to the manager's dispatcher.
 class HUDHandlers : public Object {
@@ -56,10 +59,60 @@ class HUDHandlers : public Object {
   void HudWithSpriteId(HUDType hudType, int spriteId, bool isShow, Action<> callBack);
 
   // Map cells and fixed positions.
+  void ClickMapFunc(Cell coord, const CellProxy* cellModel);
   void TreatFunc(Cell coord, int cureValue);
   void PolluteFunc(Cell coord, float progress);
   void PolluteBreakFunc(Cell coord);
   void TextSign(std::string key, Vec3 pos);
+  void CloudShow(bool show, CloudShowTableData tableData);
+  // Locked plots have widgets of their own, which the map's plot logic keeps.
+  void UnlockPlotFunc(std::vector<int> unlockGroupDatas);
+  void BubbleBigInfoFunc(int spriteID, int articleID, NormalArticleTableData::CostType costType, int costValue,
+                         int countdown, int totleTime);
+  void IconMark_Renovation(bool show, int spriteId, int iconID, RenovationMarkType iconMarkType, Action<> clickCB);
+
+  // The new homeland's building sites, trees, fields and miracle articles.
+  void BuildingPanel_Heroic(int spriteId, bool isShow, float buildingTime, float origionLeftTime, int64_t costType,
+                            int costValue, Action<> StartBuildFunc, Action<> StartBuildWithRedWorkerFunc);
+  void BuildingMark_Heroic(int spriteId, bool isShow);
+  void BuildingCD_Heroic(int spriteId, bool isShow, bool isFast, float buildingLeftTime, float freeTime,
+                         Action<> compelteRightNow);
+  void BuildingTipsMark_Heroic(int spriteId, bool isShow, Action<> openTipsPanel);
+  void RedWorker_Click_Heroic(int spriteId, float totleTime, float workTime);
+  void RedWorker_StatusChanged_Heroic(int spriteId, float totleTime, float workTime);
+  void FellPreview_Heroic(bool show, int spriteId, int leftFellTimes, int totleFellTimes);
+  void FellPanel_Heroic(bool show, int spriteId, int leftFellTimes, int totleFellTimes,
+                        std::pair<int64_t, int> physicalTypeValue, int articleId, bool showLeftTime,
+                        float leftTimeOfFell, Action<> startFellCB);
+  void FellCD_Heroic(bool show, int spriteId, bool showLeftTime, float freeTime, float leftTimeOfFell,
+                     Action<> completeRightNowCB);
+  void FellDone_Heroic(int spriteId, int iconArticleId, Action<> harvestProductsCB);
+  void FellProductsCollectDone(int spriteId);
+  void CropsAppearFunc(int spriteId, bool produceDone, int articleId, Action<> clickCallback);
+  void CropsProducdDone(int spriteId, int articleId, Action<> clickCallback);
+  void ClickCrops(int spriteId, int currentHarvestTimes, int totleHarvestTimes, float producingLeftTime,
+                  float producingTotleTime, int articleId, Action<> completeRightNow);
+  void CropsCollectDone(int spriteId);
+  void MiracleProductDone_Heroic(int spriteId, float iconArticleId, Action<> getCB);
+  void MiracleProductDone_EnterScene_Heroic(int spriteId, ReapStatus reapStatus, float iconArticleId, Action<> getCB);
+  void MiracleCollectDone(int spriteId);
+  void ClickMiracleArticle_Heroic(int spriteId, float physicalValue, int a, int b, Action<> startProductCB);
+
+  // Marks to tap over an article.
+  void OrderForm_Heroic(bool show, int spriteId, int formState, int icon_ArticleID, Action<> clickCB);
+  void ArticleReplace(int spriteId, int targetId, Action<> clickCallback);
+  void DropInfo(int spriteId, int64_t itemType, int tableId, int bgType, Action<> clickCallBack);
+  void PestBackPack(int spriteId, Action<> clickCallBack);
+  void FeedHud(int spriteId, std::string name, Action<> clickCallBack);
+  void OnReceiveMultiIconMark(int tableID, MultiIconMark_Type type, std::vector<std::pair<int, int>> itemList,
+                              Action<int> clickCallback);
+  void OnReceive_OrderArticle_Tips_Msg(int spriteID, bool show);
+  void SuperMine_CD(int spriteID, float timer);
+  void SubscribeProduction();
+  // Runs the action, then closes the sprite's widget of that kind.
+  Action<> ClickAndClose(int spriteId, HUDType type, const Action<>& action);
+  // A widget over a sprite, which may have gone: then the request does nothing.
+  Ptr<HUDModel> AnyModel(int spriteID, HUDType type);
 
   // Floating labels.
   void PopulationAddFunc(int num, Vec3 pos);

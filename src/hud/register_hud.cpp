@@ -7,7 +7,15 @@
 #include "hud/parts/hud_icon.h"
 #include "hud/parts/hud_slider.h"
 #include "hud/widgets/hud_building.h"
+#include "hud/widgets/hud_count_down.h"
+#include "hud/widgets/hud_dialogue_text.h"
+#include "hud/widgets/hud_guidance_arrow.h"
+#include "hud/widgets/hud_icon_marks.h"
 #include "hud/widgets/hud_icon_text.h"
+#include "hud/widgets/hud_rescue.h"
+#include "hud/widgets/hud_sleeping.h"
+#include "hud/widgets/hud_text.h"
+#include "hud/widgets/hud_text_sign.h"
 #include "platform/scene/component_registry.h"
 #include "ui/motion/pop_out_and_close.h"
 #include "ui/motion/rasing_curve_random_end.h"
@@ -16,11 +24,27 @@ namespace fern {
 
 void RegisterHUDComponents() {
   platform::ComponentRegistry::Register<HUDButton, HUDComponent, HUDHVSlider, HUDIcon, HUDSlider>();
-  platform::ComponentRegistry::Register<PopOutAndClose, RasingCurveRandomEnd>();
+  platform::ComponentRegistry::Register<HUD_DialogueText, PopOutAndClose, RasingCurveRandomEnd>();
 }
 
 void RegisterHUDWidgets() {
   HUDKind::Register<HUDBuilding>(HUDType::Building);
+  HUDKind::Register<HUDCountDown>(HUDType::CountDown);
+  HUDKind::Register<HUDCountDown2>(HUDType::CountDown2);
+  HUDKind::Register<HUDDialogText_Reno>(HUDType::DialogText_Renovation);
+  HUDKind::Register<HUDGuidanceArrow>(HUDType::GuidanceArrow);
+  HUDKind::Register<HUDHintArrow>(HUDType::HintArrow);
+  HUDKind::Register<HUDIconMark_Reno>(HUDType::IconMarkFollowSprite_Renovation);
+  HUDKind::Register<HUDIconMark_Reno>(HUDType::IconMarkFollowPuddle_Renovation);
+  HUDKind::Register<HUDIconWithResName>(HUDType::IconWithName);
+  HUDKind::Register<HUDOperatorPreview>(HUDType::OperationPreview);
+  HUDKind::Register<HUDPurePicture>(HUDType::Combo);
+  HUDKind::Register<HUDRedundancy>(HUDType::Redundancy);
+  HUDKind::Register<HUDRescue>(HUDType::ArticleRescue);
+  HUDKind::Register<HUDSleeping>(HUDType::Sleeping);
+  HUDKind::Register<HUDText>(HUDType::PureText);
+  HUDKind::Register<HUDTextSign>(HUDType::TextSign);
+  HUDKind::Register<HUDTextWithBg>(HUDType::SeriousCellTips);
   for (const HUDType gain : {HUDType::IncreasePoints, HUDType::IncreasePopulation, HUDType::IncreaseActivityScore,
                              HUDType::IncreaseOtherValue, HUDType::ReduceBuilding_FellingTime}) {
     HUDKind::Register<HUDIconText>(gain);

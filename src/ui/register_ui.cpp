@@ -6,6 +6,7 @@
 #include "platform/scene/component_registry.h"
 #include "ui/core/ui_manager.h"
 #include "ui/motion/animation_event_listener.h"
+#include "ui/motion/float_up_and_down.h"
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/motion/sold_out_effect.h"
@@ -40,7 +41,8 @@ void CloseEnclosingView(platform::Node& sender, std::string_view) {
 
 void RegisterUIComponents() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<AnimationEventListener, PlayAnimationByOrder, PlayAnimationElement, SoldOutEffect>();
+  ComponentRegistry::Register<AnimationEventListener, FloatUpAndDown, PlayAnimationByOrder, PlayAnimationElement,
+                              SoldOutEffect>();
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();

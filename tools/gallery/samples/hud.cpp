@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "hud/core/hud_type.h"
+#include "hud/messages.h"
 #include "level/progress_args.h"
 #include "platform/scene/scene.h"
 
@@ -21,6 +22,59 @@ void AddHUDSamples(Gallery& gallery) {
   gallery.AddHUD(HUDType::IncreasePopulation, [](HUDModel& model) { model.progressArgs.currentNum = 1; }, "population");
   gallery.AddHUD(
       HUDType::ReduceBuilding_FellingTime, [](HUDModel& model) { model.progressArgs.currentNum = 300; }, "time");
+
+  // Words: a squirrel speaks, a merge of five is praised, a dead cell explains itself.
+  gallery
+      .AddHUD(HUDType::PureText,
+              [](HUDModel& model) {
+                model.descKey = "小松鼠描述";
+                model.hideCountdown = HUDModelBase::COMMON_HIDE_TIME_PURETEXT;
+              })
+      .seconds = 3;
+  gallery.AddHUD(HUDType::TextSign, [](HUDModel& model) { model.descKey = "主界面道具图标飘字2"; });
+  gallery.AddHUD(HUDType::SeriousCellTips, [](HUDModel& model) { model.descKey = "超级死地内容"; });
+
+  // Timers: an article in a big bubble that an advert would free, and the lucky store's.
+  gallery.AddHUD(HUDType::CountDown, [](HUDModel& model) {
+    model.progressArgs.currentNum = 95;
+    model.progressArgs.totalNum = 300;
+    model.progressArgs.userData_1 = "32";
+  });
+  gallery.AddHUD(HUDType::CountDown2, [](HUDModel& model) {
+    model.progressArgs.currentNum = 3725;
+    model.progressArgs.totalNum = 7200;
+    model.descKey = "幸运仓库标题文字";
+  });
+
+  // Pointers: tap here, and with an axe.
+  gallery.AddHUD(HUDType::GuidanceArrow, [](HUDModel& model) { model.bool_1 = true; });
+  gallery.AddHUD(
+      HUDType::GuidanceArrow,
+      [](HUDModel& model) {
+        model.bool_1 = true;
+        model.int_1 = 1;
+      },
+      "shovel");
+  gallery.AddHUD(HUDType::HintArrow, [](HUDModel& model) { model.bool_1 = true; });
+
+  // Marks to tap, and a combo's praise.
+  gallery.AddHUD(HUDType::IconWithName, [](HUDModel& model) { model.iconName = "article_20104"; });
+  gallery.AddHUD(HUDType::IconMarkFollowSprite_Renovation, [](HUDModel& model) {
+    model.int_1 = 1002;
+    model.int_2 = static_cast<int>(RenovationMarkType::ShowRedPoint);
+  });
+  gallery.AddHUD(HUDType::Combo, [](HUDModel& model) { model.progressArgs.currentNum = 3; });
+
+  // States: two workers wait for a house that rests another 25 minutes, coins overflow, a drag would build.
+  gallery.AddHUD(HUDType::Sleeping, [](HUDModel& model) {
+    model.progressArgs.totalNum = 1800;
+    model.progressArgs.currentNum = 300;
+    model.progressArgs.progress = 300.0f / 1800;
+    model.progressArgs.waitingNum = 2;
+    model.progressArgs.price = 6;
+  });
+  gallery.AddHUD(HUDType::Redundancy, [](HUDModel& model) { model.progressArgs.currentNum = 1250; }).seconds = 0.8f;
+  gallery.AddHUD(HUDType::OperationPreview, [](HUDModel& model) { model.preOperateType = PreOperateType::BUILD; });
 }
 
 }  // namespace fern

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/routine.h"
+#include "hud/core/hud_view_base.h"
+
+namespace fern {
+
+namespace platform {
+class WorldText;
+}
+
+// A word that stands at a place of the map for two seconds: a merge's praise, a book's news. Each is used once.
+class HUDTextSign : public HUDViewBase {
+ public:
+  void Init(const Ref<Node>& go) override;
+  void Refresh(const Ptr<HUDModelBase>& newModel) override;
+  void OnHide() override;
+
+ private:
+  Routine HideFunc();
+
+  Ref<platform::WorldText> text;
+  Ref<RunningRoutine> hiding;
+};
+
+// A short text on a plate, over a cell: what a dead cell needs.
+class HUDTextWithBg : public HUDViewBase {
+ public:
+  void Init(const Ref<Node>& go) override;
+  void Refresh(const Ptr<HUDModelBase>& newModel) override;
+  void OnClick(const Ref<Node>& go) override;
+  // An empty key leaves the text as it was.
+  void SetText(std::string_view descKey);
+
+ private:
+  Ref<platform::WorldText> m_textDesc;
+};
+
+}  // namespace fern

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "ai/messages.h"
+#include "core/bus/message.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_kind.h"
+#include "hud/hud_manager.h"
+#include "hud/messages.h"
+#include "hud/parts/hud_slider.h"
+#include "hud/widgets/hud_dialogue_text.h"
+#include "level/progress_args.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/scene/node.h"
+#include "platform/text/world_text.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/map_game.h"
+#include "ui/messages.h"
+
+namespace fern {
+namespace {
+
+// The widgets as the game shows them, on a meadow of the test's own.
+class HUDWidgetsTest : public testing::Test {
+ protected:
+  int Put(Cell cell) { return game.Put(kSeedling, cell)->SpriteID(); }
+  Ptr<HUDBase> Widget(int id, HUDType type) const { return hud.GetHUDBaseBySpriteID_HUDType(id, type); }
+  static std::string TextOf(const HUDBase& view, std::string_view path) {
+    return view.Get<platform::WorldText>(path)->GetText();
+  }
+  static bool Shown(const HUDBase& view, std::string_view path) { return view.Child(path)->ActiveSelf(); }
+
+  static constexpr int kSeedling = 20101;
+  MapGame game;
+  HUDManager& hud = HUDManager::GetInstance();
+};
+
+TEST_F(HUDWidgetsTest, ABarWithALabelCountsWhatItShows) {
+  const UIElement copy(HUDManager::GetHUDObject(HUDType::Treating, game.Put(kSeedling, {0, 0})->SpriteSceneObject()));
+  const Ref<platform::Node> bar = copy.Child("sprite_Slider");
+  ASSERT_EQ(bar->GetComponents<HUDSlider>().size(), 1u);
+  const Ref<HUDSlider> slider = bar->GetComponent<HUDSlider>();
+  slider->SetTotleNum(10);
+  slider->Value = 0.6f;
+  game.Wait(0.1f);
+  EXPECT_EQ(copy.Get<platform::WorldText>("text_Count")->GetText(), "6/10");
+}
+
+TEST_F(HUDWidgetsTest, ASpeechBubbleTypesItsTextAndGoesWhenItsClipIsOver) {
+  const int id = Put({1, 1});
+  Notify(MSG_TIPS, id, true, std::string("小松鼠描述"), 0.0f);
+  const Ptr<HUDBase> bubble = Widget(id, HUDType::PureText);
+  ASSERT_TRUE(bubble);
+  const Ref<platform::WorldText> text = bubble->Get<platform::WorldText>("Bubble/Text");
+  game.Wait(0.2f);
+  EXPECT_GT(text->maxVisibleCharacters, 0);
+  EXPECT_LT(text->maxVisibleCharacters, static_cast<int>(text->GetText().size()));
+
+  // A second speech starts over, and with it the time until the bubble goes.
+  game.Wait(2);
+  Notify(MSG_TIPS, id, true, std::string("小松鼠出生"), 0.0f);
+  EXPECT_EQ(text->maxVisibleCharacters, 0);
+  game.Wait(2.5f);
+  EXPECT_TRUE(bubble->IsShowing());
+  game.Wait(1.5f);
+  EXPECT_FALSE(bubble->IsShowing());
+}
+
+TEST_F(HUDWidgetsTest, ShortTextsTypeAtHalfSpeedAndSpacesAreFree) {
+  const Ref<platform::Node> node = platform::Node::Create("Speech");
+  const Ref<HUD_DialogueText> speech = node->AddComponent<HUD_DialogueText>();
+  struct Case {
+    const char* text;
+    float seconds;
+  };
+  for (const Case& test :
+       {Case{"", 0}, Case{"abcdefghij", 0.5f}, Case{"abcde fghijk", 0.275f}, Case{"你好 你好", 0.2f}}) {
+    EXPECT_FLOAT_EQ(speech->GetOpenTime(test.text), test.seconds) << test.text;
+  }
+  node->Destroy();
+}
+
+TEST_F(HUDWidgetsTest, EachSignStandsForTwoSecondsAndIsThenGone) {
+  Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字2"), Vec3(1, 1, 0));
+  Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字2"), Vec3(1, 1, 0));
+  ASSERT_EQ(hud.AnchorPointHUDs().size(), 2u);
+  const Ptr<HUDBase> first = hud.AnchorPointHUDs().front();
+  EXPECT_NE(first, hud.AnchorPointHUDs().back());
+  EXPECT_EQ(TextOf(*first, "Bg/Text"), "Bonus!");
+  game.Wait(1.8f);
+  EXPECT_TRUE(first->IsShowing());
+  game.Wait(0.4f);
+  EXPECT_TRUE(hud.AnchorPointHUDs().empty());
+}
+
+TEST_F(HUDWidgetsTest, ABubblesTimerShowsWhatIsLeftAndWhatFreesIt) {
+  const int id = Put({1, 1});
+  auto model = hud.GetHUDModel(id, HUDType::CountDown);
+  model->sprite = GameServer::GetInstance().spriteProxy->GetSprite(id);
+  model->hideCountdown = 1.1f;
+  model->progressArgs.currentNum = 30;
+  model->progressArgs.totalNum = 120;
+  model->progressArgs.userData_1 = "32";
+  hud.DispatchHUDMSG(true, model);
+  const Ptr<HUDBase> timer = Widget(id, HUDType::CountDown);
+  ASSERT_TRUE(timer);
+  EXPECT_FLOAT_EQ(timer->Get<HUDSlider>("sprite_Slider")->Value, 0.25f);
+  EXPECT_EQ(TextOf(*timer, "text_CountDown"), "00:00:30");
+  EXPECT_TRUE(Shown(*timer, "sprite_VideoIcon"));
+  EXPECT_FALSE(Shown(*timer, "sprite_Icon"));
+
+  // Without a total the bar stays; a clock for any other cost.
+  model->progressArgs.totalNum = 0;
+  model->progressArgs.userData_1 = "8";
+  hud.DispatchHUDMSG(true, model);
+  EXPECT_FLOAT_EQ(timer->Get<HUDSlider>("sprite_Slider")->Value, 0.25f);
+  EXPECT_TRUE(Shown(*timer, "sprite_Icon"));
+  EXPECT_FALSE(Shown(*timer, "sprite_VideoIcon"));
+  game.Wait(1.3f);
+  EXPECT_FALSE(timer->IsShowing());
+}
+
+TEST_F(HUDWidgetsTest, TheArrowShowsItsToolAndStepsAsideForAnotherWidgetOnTop) {
+  const int id = Put({1, 1});
+  Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, id, true, -1.0f, 0.0f, 0.0f, std::string());
+  const Ptr<HUDBase> arrow = Widget(id, HUDType::GuidanceArrow);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(Shown(*arrow, "Content/Arrow"));
+  const Ptr<BaseSprite> sprite = GameServer::GetInstance().spriteProxy->GetSprite(id);
+  EXPECT_EQ(arrow->HudObject()->LocalPosition(), sprite->GetSpriteMount("top"));
+
+  Notify(MSG_HUD_NOTIFY_CURRENCY_REDUNDANCY, id, 7);
+  game.Wait(0.1f);
+  EXPECT_EQ(arrow->HudObject()->LocalPosition(), sprite->GetSpriteMount("arrow"));
+  EXPECT_NEAR(arrow->Child("Content")->LocalEulerAngles().z, 315, 0.01f);
+
+  // Styles by number: 2 is the hand, an unknown one the plain arrow.
+  for (const auto [style, shown] : {std::pair{2, "Content/Hand"}, std::pair{7, "Content/Arrow"}}) {
+    arrow->Model()->int_1 = style;
+    arrow->Refresh(arrow->Model());
+    for (const char* each :
+         {"Content/Arrow", "Content/Shovel", "Content/Hand", "Content/Hammer", "Content/InlayTips"}) {
+      EXPECT_EQ(Shown(*arrow, each), std::string_view(each) == shown) << style << " " << each;
+    }
+  }
+}
+
+TEST_F(HUDWidgetsTest, AnOverflowBubbleFitsItsNumber) {
+  const int id = Put({1, 1});
+  Notify(MSG_HUD_NOTIFY_CURRENCY_REDUNDANCY, id, 7);
+  const Ptr<HUDBase> coins = Widget(id, HUDType::Redundancy);
+  ASSERT_TRUE(coins);
+  game.Wait(0.1f);
+  const Ref<platform::SpriteRenderer> bubble = coins->Get<platform::SpriteRenderer>("sprite_Icon_Num");
+  EXPECT_FLOAT_EQ(bubble->Size().x, 0.5f);
+  Notify(MSG_HUD_NOTIFY_CURRENCY_REDUNDANCY, id, 1234567);
+  game.Wait(0.1f);
+  EXPECT_EQ(TextOf(*coins, "sprite_Icon_Num/text_Num"), "1234567");
+  EXPECT_GT(bubble->Size().x, 0.9f);
+}
+
+TEST_F(HUDWidgetsTest, TheRestHouseClosesItsOfferWhenTheWaitingWorkersChange) {
+  const int house = Put({1, 1});
+  std::vector<int> closed;
+  const auto ear = Make<Object>();
+  Subscriptions listen;
+  listen.Add(MSG_HUD_NOTIFYPOPUP_CLOSE, {ear.Get(), [&](int subtype) { closed.push_back(subtype); }});
+  const auto report = [&](int waiting) {
+    ProgressArgs rest(600, 3600, 5);
+    rest.waitingNum = waiting;
+    Notify(MSG_HUD_NOTIFYHUD_REFRESH, house, GameConstants::ARTICLE_FUNCTION_SLEEP, -1, int64_t{0}, rest,
+           Action<std::string>());
+  };
+  report(2);
+  report(2);
+  EXPECT_EQ(closed, std::vector<int>{1});
+  report(1);
+  EXPECT_EQ(closed, (std::vector<int>{1, 1}));
+  const Ptr<HUDBase> rest = Widget(house, HUDType::Sleeping);
+  ASSERT_TRUE(rest);
+  EXPECT_EQ(TextOf(*rest, "text_Count"), "50m 0s");
+  EXPECT_EQ(TextOf(*rest, "text_Count_1"), "(1)");
+}
+
+TEST_F(HUDWidgetsTest, ADragPreviewKeepsItsIconWhenTheOperationIsUnknown) {
+  const int id = Put({1, 1});
+  Notify(MSG_DRAG_BEHIND_FUNCTION, id, GameConstants::ARTICLE_FUNCTION_BUILD);
+  const Ptr<HUDBase> preview = Widget(id, HUDType::OperationPreview);
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(Shown(*preview, "sprite_Icon_1"));
+  preview->Model().As<HUDModel>()->preOperateType = PreOperateType::NONE;
+  preview->Refresh(preview->Model());
+  EXPECT_TRUE(Shown(*preview, "sprite_Icon_1"));
+  EXPECT_FALSE(Shown(*preview, "sprite_Icon_0"));
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST_F(HUDWidgetsTest, ADecorationMarkShowsItsRowsPictureAndARedPointForNews) {
+  const Ptr<HUDBase> mark = HUDKind::MakeView(HUDType::IconMarkFollowSprite_Renovation);
+  mark->Init(HUDManager::GetHUDObject(HUDType::IconMarkFollowSprite_Renovation,
+                                      game.Put(kSeedling, {0, 0})->SpriteSceneObject()));
+  const auto model = Make<HUDModel_Renovation>(HUDType::IconMarkFollowSprite_Renovation);
+  const auto refresh = [&](int row, RenovationMarkType type) {
+    model->int_1 = row;
+    model->int_2 = static_cast<int>(type);
+    mark->Refresh(model);
+  };
+  const Ref<platform::SpriteRenderer> icon = mark->Get<platform::SpriteRenderer>("Content/iconParent/sprite_Icon");
+  refresh(1002, RenovationMarkType::ShowRedPoint);
+  EXPECT_TRUE(Shown(*mark, "Content/sprite_RedPoint"));
+  ASSERT_TRUE(icon->GetPicture());
+  refresh(1002, RenovationMarkType::HideRedPoint);
+  EXPECT_FALSE(Shown(*mark, "Content/sprite_RedPoint"));
+  // Without a row nothing changes.
+  refresh(0, RenovationMarkType::ShowRedPoint);
+  EXPECT_FALSE(Shown(*mark, "Content/sprite_RedPoint"));
+
+  int taps = 0;
+  model->callback_1 = {model.Get(), [&] { ++taps; }};
+  mark->OnClick(mark->HudObject());
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(mark->HadClicked);
+  mark->OnDestroy();
+}
+
+}  // namespace
+}  // namespace fern
