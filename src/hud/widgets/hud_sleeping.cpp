@@ -112,7 +112,7 @@ void HUDSleeping::OnClick(const Ref<Node>& go) {
     popup->AddButtonCB(
         PopUpButtonType::VIDEO,
         {this, [this](bool) { AdSystem::GetInstance().PlayAd(m_adID, {this, &HUDSleeping::PlayAdCallback}); }});
-    adverts.NotifyBI(m_adID, AdSystem::eBI_AD_STEP::入口展示);
+    adverts.NotifyBI(m_adID, eBI_AD_STEP::入口展示);
   }
   popup->showAuthorizationTipsButton = adverts.IsShowAuthorizationTipsButton();
   Notify(MSG_UI_OPEN_POPUPPANEL, popup);
