@@ -4,6 +4,8 @@
 #include "core/game_constants.h"
 #include "specials/bubbles/bubble_click_function.h"
 #include "specials/bubbles/bubble_leaves.h"
+#include "specials/flotage/flotage_functions.h"
+#include "specials/flotage/flotage_leaves.h"
 #include "specials/purple_ball/purple_ball_functions.h"
 #include "specials/purple_ball/purple_ball_leaves.h"
 
@@ -14,6 +16,7 @@ using namespace GameConstants;
 void RegisterSpecialLeaves(BehaviorConfigNode& registry) {
   RegisterBubbleLeaves(registry);
   RegisterPurpleBallLeaves(registry);
+  RegisterFlotageLeaves(registry);
 }
 
 void RegisterSpecialAIFunctions(ConfigAIFunction& registry) {
@@ -21,6 +24,8 @@ void RegisterSpecialAIFunctions(ConfigAIFunction& registry) {
   registry.Config<BubbleClickFunction>(GAMEOBJECT_SPRITE_BUBBLE, BUBBLE_FUNCTION_CLICK);
   registry.Config<PurpleBallScoreFunction>(GAMEOBJECT_PURPLE_BALL, PURPLE_BALL_FUNCTION_SCORE);
   registry.Config<PurpleBallGroupFunction>(GAMEOBJECT_PURPLE_BALL, PURPLE_BALL_FUNCTION_UNLOCK_GROUP);
+  registry.Config<FlotageClickFunction>(GAMEOBJECT_SPRITE_SCENE_INTERACTIVE, FLOTAGE_FUNCTION_CLICK);
+  registry.Config<FlotageMoveFunction>(GAMEOBJECT_SPRITE_SCENE_INTERACTIVE, FLOTAGE_FUNCTION_MOVE);
 }
 
 }  // namespace fern
