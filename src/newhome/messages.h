@@ -8,5 +8,7 @@ namespace fern {
 FERN_MESSAGE(MSG_GAME_HEROICINSTANCE_TO_OUTPOST, int, bool);
 // Opens the order screen on this order, or on the one it chooses for -1.
 FERN_MESSAGE(MSG_ORDER_OPEN_VIEW, int);
+// A tree of the new homeland has started to be felled.
+FERN_MESSAGE(MSG_HUD_START_FELL);
 
 }  // namespace fern

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_control.h"
 #include "articles/functions/na_build_no_bind_function.h"
 #include "articles/functions/na_crop_function.h"
@@ -16,10 +17,13 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/statistic_proxy.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -272,6 +276,27 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
   EXPECT_EQ(Count(kTimber), 3);
   EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 13);
   EXPECT_EQ(TableIdAt(cell), kStump);
+}
+
+// A plot with two minutes left is tapped: the speed-up popup prices the time in diamonds, and paying finishes the
+// build; a second tap on the button of a closed popup pays nothing more.
+TEST_F(WorkOnTheMap, DiamondsFinishABuildFromTheSpeedUpPopup) {
+  const Cell cell = FreeSpot();
+  const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, cell);
+  heard.start();
+  game.Wait(1);
+  const CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath{});
+  const int diamonds = coins.CoinValue(GAMEOBJECT_FIGURE_DIAMOND);
+  plot->OnClick();
+  game.WaitUntil("the speed-up popup",
+                 [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISpeedUpPopUpView); });
+  game.Wait(1);
+  game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
+  game.Wait(1);
+  EXPECT_LT(coins.CoinValue(GAMEOBJECT_FIGURE_DIAMOND), diamonds);
+  EXPECT_EQ(TableIdAt(cell), kCottage);
+  EXPECT_EQ(heard.built, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
 #include "map/clouds/cloud_show_system.h"
+#include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "shop/pay_type.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -26,6 +28,20 @@ void AddNewhomeSamples(Gallery& gallery) {
     entrance.hideConditionArgs1 = 50;
     UIManager::GetInstance().Open(UIDefine::UIHeroicInstanceEntranceDetailsView,
                                   Make<UIModel_CloudShowSystem>(entrance));
+  });
+  // A building priced in heroic gold, with its diamond price struck out, that can also be stopped.
+  gallery.Add(UIDefine::UISpeedUpPopUpView, [] {
+    const auto model = Make<UISpeedUpPopUpModel>();
+    model->costType = static_cast<int64_t>(PayType::GOLD_HEROIC);
+    model->costValue = 40;
+    model->exitDisuseData = true;
+    model->disuseCostType = static_cast<int64_t>(PayType::DIAMOND);
+    model->disuseCostValue = 12;
+    model->remainingTime = 5400;
+    model->progress = 0.75f;
+    model->AddButtonCB(PopUpButtonType::BUY, {});
+    model->AddButtonCB(PopUpButtonType::STOP, {});
+    UIManager::GetInstance().Open(UIDefine::UISpeedUpPopUpView, model);
   });
 }
 

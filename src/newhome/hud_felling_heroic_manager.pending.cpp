@@ -1,9 +1,0 @@
-#include "newhome/hud_felling_heroic_manager.h"
-
-namespace fern {
-
-void HUDFellingHeroicManager::Init() {}
-
-void HUDFellingHeroicManager::Release() {}
-
-}  // namespace fern
