@@ -156,23 +156,24 @@ TEST_F(WorkOnTheMap, ADonePlotThatIsSteppedAgainPaysNothingMore) {
 TEST_F(WorkOnTheMap, TheLastHalfMinuteIsFreeAndAStopStartsOver) {
   const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, FreeSpot());
   Action<int> shorten;
-  Action<> stop;
-  AddEventListener(
-      MSG_CLICK_BUILD_NO_BIND_WHEN_BUILDING,
-      {heard.owner.Get(), [&](int, float, float, bool, Action<int> reduce, Action<>, Action<> halt, SpeedUpPayType) {
-         shorten = reduce;
-         stop = halt;
-       }});
+  AddEventListener(MSG_CLICK_BUILD_NO_BIND_WHEN_BUILDING,
+                   {heard.owner.Get(), [&](int, float, float, bool, Action<int> reduce, Action<>, Action<>,
+                                           SpeedUpPayType) { shorten = reduce; }});
   const int workers = FreeWorkers();
   heard.start();
+  game.Wait(1);
   plot->OnClick();
-  ASSERT_TRUE(stop) << "with two minutes left a tap offers the speed-up";
-  stop();
+  game.WaitUntil("the speed-up popup",
+                 [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISpeedUpPopUpView); });
+  game.Wait(1);
+  game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/btn_Stop");
+  game.Wait(1);
   EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::Wait));
-  EXPECT_EQ(plot->LeftTime(), 120);
+  EXPECT_EQ(plot->LeftTime(), 120) << "a stopped build starts over";
   EXPECT_EQ(FreeWorkers(), workers);
 
   heard.start();
+  ASSERT_TRUE(shorten);
   shorten(95);
   plot->OnClick();
   EXPECT_EQ(plot->LeftTime(), 0) << "25 seconds left are skipped for free";
