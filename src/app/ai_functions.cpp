@@ -5,6 +5,7 @@
 #include "ai/functions/config_ai_function.h"
 #include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
+#include "articles/altar/altar_leaves.h"
 #include "articles/functions/na_dead_by_limit_function.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
@@ -20,6 +21,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterCharacterAIFunctions(registry);
   RegisterDropFunctions(registry);
   RegisterMonsterFunctions(registry);
+  RegisterAltarFunctions(registry);
   RegisterLodgingFunctions(registry);
   RegisterSpecialAIFunctions(registry);
   RegisterMiracleFunctions(registry);

@@ -6,6 +6,7 @@
 #include "ai/monsters/monster_leaves.h"
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
+#include "articles/altar/altar_leaves.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
 #include "articles/turret/turret_function.h"
@@ -22,6 +23,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterMonsterLeaves(registry);
   RegisterRelationLeaves(registry);
   RegisterRenovationLeaves(registry);
+  RegisterAltarLeaves(registry);
   RegisterLodgingLeaves(registry);
   RegisterSpecialLeaves(registry);
   RegisterMiracleLeaves(registry);

@@ -30,4 +30,7 @@ FERN_MESSAGE(MSG_MIRACLE_OR_SUPPLY_MIRACLE_UP_ARTICLE_REMOVE, int, int);
 FERN_MESSAGE(MSG_INLAY_OR_BEINLAY_ARTICLE_ADD, int, int);
 FERN_MESSAGE(MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE, int, int);
 
+// Asks which job runs on an altar: its sprite id, and whom to tell the job's function bit, 0 for none.
+FERN_MESSAGE(MSG_SPRITE_ALTAR_STATE, int, Action<int64_t>);
+
 }  // namespace fern

@@ -4,4 +4,6 @@ namespace fern {
 
 Ptr<HeroItemData> HeroInfoData::GetItemData(int) const { return nullptr; }
 
+Ptr<HeroItemData> HeroInfoData::AddHero(int) { return nullptr; }
+
 }  // namespace fern

@@ -45,7 +45,7 @@ int StarExp(int tableId) { return TableRow("table_article", tableId).Int("StraUp
 
 void NAMiracleFunction::Init(ISprite& sprite) {
   _normalArticle = &Require(dynamic_cast<NormalArticle*>(&sprite));
-  _chainGroupID = TableRow("table_merge", _normalArticle->TableID()).Int("ChainGroupID");
+  _chainGroupID = TableRow("table_merge", _normalArticle->TableID()).Int("ChainGroupID", -1);
   _starUpRule = TableRow("table_article", _normalArticle->TableID()).Int("StraUpRule");
   _normalArticle->GetBTBase()->UpdateParameter(BTConstant::Miracle, true);
   inlayFlyController.emplace(*_normalArticle, Action<int>(this, &NAMiracleFunction::MoveEnd));

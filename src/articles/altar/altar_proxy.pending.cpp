@@ -1,7 +1,0 @@
-#include "articles/altar/altar_proxy.h"
-
-namespace fern {
-
-void AltarProxy::Release() {}
-
-}  // namespace fern
