@@ -28,7 +28,6 @@ void NormalArticleData::ListFields(FieldList& fields) {
   fields.Add("lopTimes", lopTimes);
   fields.Add("lopLeftTime", lopLeftTime);
   fields.Add("lopStatus", lopStatus);
-  fields.Add("_altarID", altarID);
   fields.Add("_altarResidueResetTime", altarResidueResetTime);
   fields.Add("_altarUpgradeTime", altarUpgradeTime);
   fields.Add("_altarPayToUnlockResetTime", altarPayToUnlockResetTime);

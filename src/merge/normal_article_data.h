@@ -51,7 +51,7 @@ class NormalArticleData : public BaseSpriteData, public ISurvialData {
   int lopStatus = 0;  // 1 felling, 2 done, 3 waiting
 
   // An altar.
-  int altarID = 0;  // from the cell where it first stood, and kept when it moves
+  int altarID = 0;  // not saved: it follows from the cell
   float altarResidueResetTime = 0;
   float altarUpgradeTime = 0;
   int altarPayToUnlockResetTime = 0;
