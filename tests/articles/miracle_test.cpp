@@ -22,18 +22,21 @@ constexpr int kMiracle = 29970;
 constexpr int kBud = 29971;
 constexpr int kBloom = 29972;
 constexpr int kPrize = 29973;
+constexpr int kSupply = 29969;  // feeds the miracle one id above it
 
 // A miracle of three star levels that fill with 10 and 20 experience, and two articles of its chain group to feed it.
 MapSetup Miracles() {
   return {.rows = {
-              {"table_sprite", "id\n29970\n29971\n29972\n29973"},
+              {"table_sprite", "id\n29969\n29970\n29971\n29972\n29973"},
               {"table_article", Format("id,Image,ArticleFunction,StraUpRule,StraUpExp,StraUpRegainTime,EatPrice\n"
                                        "29970,article_20103,{0},9,0,30,1\n"
-                                       "29971,article_20101,0,-1,5,0\n"
-                                       "29972,article_20102,0,-1,15,0\n"
-                                       "29973,article_20201,0,-1,0,0",
-                                       ARTICLE_FUNCTION_MIRACLE | ARTICLE_FUNCTION_MIRACLE_REAP)},
-              {"table_merge", "id,ChainGroupID\n29970,299\n29971,299\n29972,299\n29973,-1"},
+                                       "29971,article_20101,0,-1,5,0,0\n"
+                                       "29972,article_20102,0,-1,15,0,0\n"
+                                       "29973,article_20201,0,-1,0,0,0\n"
+                                       "29969,article_20104,{1},-1,7,0,0",
+                                       ARTICLE_FUNCTION_MIRACLE | ARTICLE_FUNCTION_MIRACLE_REAP,
+                                       ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP)},
+              {"table_merge", "id,ChainGroupID\n29969,299\n29970,299\n29971,299\n29972,299\n29973,-1"},
               {"table_article_levelup",
                "id,StraUpRule,StraNum,StarUpExp,StarUpDrop\n901,9,0,10,501\n902,9,1,20,501\n903,9,2,0,501"},
               {"table_drop",
@@ -106,6 +109,17 @@ TEST_F(Miracle, AtItsHighestLevelItStillEatsButGainsNothing) {
   game.Wait(1.5f);
   EXPECT_EQ(game.CountOf(kBloom), 0);
   EXPECT_EQ(Experience(), 30);
+}
+
+TEST_F(Miracle, ATappedSupplyArticleFliesIntoItsMiracleOnce) {
+  game.Put(kSupply, {2, 0});
+  game.Wait(0.5f);
+  game.Tap(Cell(2, 0));
+  EXPECT_EQ(Experience(), 7) << "its experience counts at once";
+  game.Wait(1.5f);
+  EXPECT_EQ(game.CountOf(kSupply), 0) << "and the supply article is used up";
+  EXPECT_TRUE(miracle->ChildList().empty()) << "its picture has landed";
+  EXPECT_EQ(Experience(), 7);
 }
 
 TEST_F(Miracle, AHarvestIsGatheredOnceAndThenRecovers) {

@@ -4,6 +4,7 @@
 #include "ai/tree/behavior_config_node.h"
 #include "articles/miracle/na_miracle_function.h"
 #include "articles/miracle/na_miracle_reap_function.h"
+#include "articles/miracle/na_supply_miracle_up_function.h"
 #include "articles/miracle/views/ui_model_miracle_up_info.h"
 #include "core/game_constants.h"
 #include "merge/normal_article.h"
@@ -38,13 +39,23 @@ ResultType NAActionMiracleReap::DoAction() {
   }
 }
 
+void NAActionClickSupplyMiracleUp::OnEnter() {
+  _normalArticle = OwnerAs<NormalArticle>();
+  if (_normalArticle && !_function) {
+    _function = _normalArticle->GetFunction<NASupplyMiracleUpFunction>(ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP);
+  }
+}
+
+ResultType NAActionClickSupplyMiracleUp::DoAction() { return SuccessIf(_function && _function->CheckMiracle()); }
+
 void RegisterMiracleFunctions(ConfigAIFunction& registry) {
   registry.Config<NAMiracleFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_MIRACLE);
   registry.Config<NAMiracleReapFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_MIRACLE_REAP);
+  registry.Config<NASupplyMiracleUpFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP);
 }
 
 void RegisterMiracleLeaves(BehaviorConfigNode& registry) {
-  registry.Config<NAActionClickMiracle, NAActionMiracleReap>();
+  registry.Config<NAActionClickMiracle, NAActionMiracleReap, NAActionClickSupplyMiracleUp>();
 }
 
 }  // namespace fern

@@ -6,6 +6,7 @@ namespace fern {
 
 class BehaviorConfigNode;
 class ConfigAIFunction;
+class NASupplyMiracleUpFunction;
 class NormalArticle;
 
 // A tap on a miracle that recovers from its harvest shows how far it has come.
@@ -23,6 +24,15 @@ class NAActionMiracleReap final : public ActionBase {
   ResultType DoAction() override;
 
   NormalArticle* _normalArticle = nullptr;
+};
+
+// A tap on a supply article sends it into its miracle.
+class NAActionClickSupplyMiracleUp final : public ActionBase {
+  void OnEnter() override;
+  ResultType DoAction() override;
+
+  NormalArticle* _normalArticle = nullptr;
+  Ptr<NASupplyMiracleUpFunction> _function;
 };
 
 void RegisterMiracleFunctions(ConfigAIFunction& registry);
