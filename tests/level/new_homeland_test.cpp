@@ -110,14 +110,14 @@ TEST(NewHomeland, ATripToALevelThatCannotBePlayedStaysOnTheMap) {
   EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
 }
 
-// A strip whose right-hand end is a plot, with a seedling on it.
+// A strip whose right-hand end is a plot that the island does not have, with a seedling on it.
 const std::string kShore = R"(grid
   g g g g
 g dead=tile_dead_1 ground=tile_grass_1
 
 grid
   . . 3 3
-3 plot=3
+3 plot=31
 
 grid
   . . . s
@@ -129,7 +129,7 @@ TEST(NewHomeland, APlotThatAnUpdateOpensFromTheStartOpensInTheSaveToo) {
   InAnotherRun([&] {
     MapGame game(
         {.level = kShore,
-         .rows = {{"table_level_cloudgroup", "id,GroupLeveID,GroupID,Unlock1,UnlockNum1\n999803,9998,3,1005,60"}},
+         .rows = {{"table_level_cloudgroup", "id,GroupLeveID,GroupID,Unlock1,UnlockNum1\n999831,9998,31,1005,60"}},
          .dataFolder = folder});
     EXPECT_EQ(game.TableIdAt({1, 0}), 0);
   });

@@ -6,6 +6,7 @@
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -32,7 +33,8 @@ class MergeByPointer : public testing::Test {
     for (int y = 0; y < 12 && !row; ++y) {
       for (int x = -10; x <= 10 && !row; ++x) {
         for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-          if (!row && treasure().CanPlaceArticle(RectInt::At(start - Cell(1, 1), {kLength + 2, 3}))) row = start;
+          const RectInt around = RectInt::At(start - Cell(1, 1), {kLength + 2, 3});
+          if (!row && Open(around) && treasure().CanPlaceArticle(around)) row = start;
         }
       }
     }
@@ -40,6 +42,8 @@ class MergeByPointer : public testing::Test {
   }
 
   TreasureProxy& treasure() const { return *GameServer::GetInstance().treasureProxy; }
+  // Not under the clouds of a shore that is still shut, nor on bad ground.
+  static bool Open(RectInt cells) { return GameServer::GetInstance().mapProxy->IsState(cells, CellState::Normal); }
   Cell At(int i) const { return *row + Cell(i, 0); }
 
   std::vector<int> Put(int tableId, std::initializer_list<int> places) {

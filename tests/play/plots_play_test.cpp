@@ -13,15 +13,15 @@
 namespace fern {
 namespace {
 
-// The new homeland's north shore lies under clouds until it opens.
+// The new homeland's front shore lies under clouds until it opens.
 TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
   Playtest game;
   game.Start();
   const MapLogic& logic = GameServer::GetInstance().mapProxy->Logic();
   const TreasureProxy& ground = *GameServer::GetInstance().treasureProxy;
   ASSERT_FALSE(logic.groupLogic->IsUnlocked(1));
-  EXPECT_FALSE(ground.GetNormalArticle({-1, 5}));
-  EXPECT_TRUE(ground.IsCellState({-1, 4}, CellState::Locked));
+  EXPECT_FALSE(ground.GetNormalArticle({1, -11}));
+  EXPECT_TRUE(ground.IsCellState({0, -10}, CellState::Locked));
 
   const Ptr<Object> listener = Make<Object>();
   std::vector<int> opened;
@@ -30,11 +30,11 @@ TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
   Notify(MSG_MAP_GROUP_UNLOCK, 1);
   game.Wait(1);
   EXPECT_TRUE(logic.groupLogic->IsUnlocked(1));
-  EXPECT_TRUE(ground.IsCellState({-1, 4}, CellState::Normal));
-  EXPECT_TRUE(ground.IsCellState({3, 1}, CellState::Locked)) << "the east shore stays shut";
-  const Ptr<NormalArticle> sapling = ground.GetNormalArticle({-1, 5});
-  ASSERT_TRUE(sapling) << "what the level puts on the shore appears with it";
-  EXPECT_EQ(sapling->TableID(), 20203);
+  EXPECT_TRUE(ground.IsCellState({0, -10}, CellState::Normal));
+  EXPECT_TRUE(ground.IsCellState({6, -7}, CellState::Locked)) << "the next shore stays shut";
+  const Ptr<NormalArticle> sack = ground.GetNormalArticle({1, -11});
+  ASSERT_TRUE(sack) << "what the level puts on the shore appears with it";
+  EXPECT_EQ(sack->TableID(), 30301);
 
   Notify(MSG_MAP_GROUP_UNLOCK, 1);
   EXPECT_THAT(opened, testing::ElementsAre(1)) << "a plot opens once";

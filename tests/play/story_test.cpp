@@ -12,6 +12,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/messages.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
@@ -67,13 +68,15 @@ std::string Describe() {
   return text + "\n";
 }
 
-// A row of free cells with room around them, where nothing of the map's own stands.
+// A row of free cells with room around them, on open ground where nothing of the map's own stands.
 Cell FreeRow() {
   const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
+  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
   for (int y = 0; y < 12; ++y) {
     for (int x = -10; x <= 10; ++x) {
       for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-        if (treasure.CanPlaceArticle(RectInt::At(start - Cell(1, 1), {6, 3}))) return start;
+        const RectInt around = RectInt::At(start - Cell(1, 1), {6, 3});
+        if (map.IsState(around, CellState::Normal) && treasure.CanPlaceArticle(around)) return start;
       }
     }
   }
