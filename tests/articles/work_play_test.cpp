@@ -13,6 +13,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/messages.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -40,13 +41,15 @@ constexpr int kStump = 60107;
 constexpr int kTimber = 60108;
 constexpr int kRedWorker = 60109;
 
-// A free cell with free cells round it, for an article and what it drops.
+// A free cell with free cells round it on open ground, for an article and what it drops.
 Cell FreeSpot() {
   const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
+  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
   for (int y = 0; y < 12; ++y) {
     for (int x = -10; x <= 10; ++x) {
       for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-        if (treasure.CanPlaceArticle(RectInt::At(start - Cell(1, 1), {3, 3}))) return start;
+        const RectInt around = RectInt::At(start - Cell(1, 1), {3, 3});
+        if (map.IsState(around, CellState::Normal) && treasure.CanPlaceArticle(around)) return start;
       }
     }
   }
