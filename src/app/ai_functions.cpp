@@ -6,9 +6,11 @@
 #include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
 #include "articles/altar/altar_leaves.h"
+#include "articles/chests/register_chests.h"
 #include "articles/functions/na_dead_by_limit_function.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
+#include "articles/touch/article_touch_leaves.h"
 #include "articles/turret/turret_function.h"
 #include "articles/work/register_work.h"
 #include "core/game_constants.h"
@@ -19,6 +21,7 @@ namespace fern {
 void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   // One line for each folder that has functions.
   RegisterCharacterAIFunctions(registry);
+  RegisterChestAIFunctions(registry);
   RegisterDropFunctions(registry);
   RegisterMonsterFunctions(registry);
   RegisterAltarFunctions(registry);
@@ -28,6 +31,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterWorkAIFunctions(registry);
   RegisterTurretFunctions(registry);
   RegisterDeadByLimitFunctions(registry);
+  RegisterTouchAIFunctions(registry);
 }
 
 }  // namespace fern

@@ -7,8 +7,10 @@
 #include "ai/relations/relation_leaves.h"
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/altar/altar_leaves.h"
+#include "articles/chests/chest_leaves.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
+#include "articles/touch/article_touch_leaves.h"
 #include "articles/turret/turret_function.h"
 #include "articles/work/work_leaves.h"
 #include "specials/register_specials.h"
@@ -18,6 +20,7 @@ namespace fern {
 void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   // One line for each folder that has leaves.
   RegisterCharacterLeaves(registry);
+  RegisterChestLeaves(registry);
   RegisterCombatLeaves(registry);
   RegisterDropLeaves(registry);
   RegisterMonsterLeaves(registry);
@@ -29,6 +32,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterMiracleLeaves(registry);
   RegisterWorkLeaves(registry);
   RegisterTurretLeaves(registry);
+  RegisterTouchLeaves(registry);
 }
 
 }  // namespace fern

@@ -1,6 +1,7 @@
 #include "account/register_account.h"
 #include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
+#include "articles/views/register_article_views.h"
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
@@ -33,6 +34,7 @@ void RegisterGameViews() {
   RegisterMapViews(views);
   RegisterProgressionViews(views);
   RegisterAIViews(views);
+  RegisterArticleViews(views);
 }
 
 }  // namespace fern

@@ -21,6 +21,9 @@ class WarnetPassavant : public Object {
   // Whether a pass runs now, and whether the player has bought its better track.
   bool HasPass() const;
   bool IsVip() const;
+  // The fraction by which chests cost more (below 0, less), and the whole percentage of the running pass.
+  float BoxBuff() const;
+  int BoxBuffTotal() const;
   // The percentage by which orders pay more.
   int OrderBuff() const;
   // The fraction by which creatures walk faster and sleep less, for a value of the pass's row.

@@ -14,6 +14,10 @@ bool WarnetPassavant::HasPass() const { return false; }
 
 bool WarnetPassavant::IsVip() const { return false; }
 
+float WarnetPassavant::BoxBuff() const { return 0; }
+
+int WarnetPassavant::BoxBuffTotal() const { return 0; }
+
 int WarnetPassavant::OrderBuff() const { return 0; }
 
 float WarnetPassavant::CreatureBuff(float) const { return 0; }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class ConfigAIFunction;
+
+void RegisterChestAIFunctions(ConfigAIFunction& registry);
+
+}  // namespace fern
