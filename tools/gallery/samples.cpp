@@ -6,6 +6,7 @@ namespace fern {
 void AddAccountSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
+void AddChestSamples(Gallery& gallery);
 void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
 void AddDropSamples(Gallery& gallery);
@@ -22,6 +23,7 @@ Gallery Gallery::OfGame() {
   AddAccountSamples(gallery);
   AddNewhomeSamples(gallery);
   AddAssetSamples(gallery);
+  AddChestSamples(gallery);
   AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);
   AddDropSamples(gallery);
