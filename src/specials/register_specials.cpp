@@ -2,6 +2,7 @@
 
 #include "ai/functions/config_ai_function.h"
 #include "core/game_constants.h"
+#include "specials/air_balloon/air_balloon_leaves.h"
 #include "specials/bubbles/bubble_click_function.h"
 #include "specials/bubbles/bubble_leaves.h"
 #include "specials/flotage/flotage_functions.h"
@@ -17,6 +18,7 @@ void RegisterSpecialLeaves(BehaviorConfigNode& registry) {
   RegisterBubbleLeaves(registry);
   RegisterPurpleBallLeaves(registry);
   RegisterFlotageLeaves(registry);
+  RegisterAirBalloonLeaves(registry);
 }
 
 void RegisterSpecialAIFunctions(ConfigAIFunction& registry) {
