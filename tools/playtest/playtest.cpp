@@ -146,7 +146,10 @@ void Playtest::ExpectError(std::string_view text) { expectedTexts.emplace_back(t
 void Playtest::Step() {
   if (HasQuit() || Application::QuitRequested()) throw Error("the game has quit");
   LetBackgroundFinish();
+  const auto start = std::chrono::steady_clock::now();
   Application::Step();
+  if (frameSeconds)
+    frameSeconds->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   ThrowLoggedErrors();
 }
 

@@ -71,6 +71,9 @@ class Playtest {
   void Monkey(int gestures);
   void Shot(const std::filesystem::path& file);
 
+  // While set, the seconds that each frame's own work took are added to it, waiting for the background aside.
+  std::vector<double>* frameSeconds = nullptr;
+
   // Lets pass every later error that contains this text.
   void ExpectError(std::string_view text);
   // The errors that were let pass.

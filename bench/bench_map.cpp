@@ -1,0 +1,254 @@
+#include "bench/bench_map.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "map/global_grid.h"
+#include "platform/app/files.h"
+#include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern::bench {
+
+namespace {
+
+constexpr int kHome = 9998;
+constexpr int kPlots = 8;
+constexpr int kSlots = 5;  // a pair, another pair and a free cell
+// Cells of the legend of an article grid. '.' is nothing and '#' starts a comment.
+constexpr std::string_view kSymbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+constexpr float kSettleSeconds = 5;
+constexpr float kIdleSeconds = 20;
+constexpr int kDrags = 40;
+// The map saves itself every two minutes.
+constexpr float kSavingSeconds = 125;
+
+int Field(std::string_view table, const std::string& id, std::string_view field, int otherwise) {
+  return TryParseInt(TableDatas::GetData(table, ParseInt(id), field).value_or("")).value_or(otherwise);
+}
+
+int64_t LongField(std::string_view table, const std::string& id, std::string_view field) {
+  return TryParseLong(TableDatas::GetData(table, ParseInt(id), field).value_or("")).value_or(0);
+}
+
+// A cell of the open middle, by its row from the top and its column from the left.
+Cell OpenCell(const MapShape& shape, int row, int column) {
+  return {column - shape.open / 2, shape.open / 2 - 1 - row};
+}
+
+int KindOfFirstPair(const Kinds& kinds, int block, int row) {
+  return kinds.merging[(block + 3 * (row % 2)) % kinds.merging.size()];
+}
+
+int KindOfSecondPair(const Kinds& kinds, int block, int row) {
+  // Every fourth block shows an article with a function of its own.
+  if (!kinds.others.empty() && block % 4 == 3) return kinds.others[(block / 4 + row) % kinds.others.size()];
+  return kinds.merging[(block + 3 * (row % 2) + kinds.merging.size() / 2) % kinds.merging.size()];
+}
+
+int KindAt(const Kinds& kinds, int row, int column) {
+  const int block = column / kSlots;
+  switch (column % kSlots) {
+    case 0:
+    case 1: return KindOfFirstPair(kinds, block, row);
+    case 2:
+    case 3: return KindOfSecondPair(kinds, block, row);
+    default: return 0;
+  }
+}
+
+// Which plot a cell of the ring belongs to: each side of the ring is cut in two.
+int PlotAt(const MapShape& shape, Cell cell) {
+  const int edge = shape.open / 2;
+  const int side = cell.y >= edge ? 0 : cell.x >= edge ? 1 : cell.y < -edge ? 2 : 3;
+  const int along = side % 2 == 0 ? cell.x : cell.y;
+  return 1 + side * 2 + (along >= 0 ? 1 : 0);
+}
+
+bool IsOpen(const MapShape& shape, Cell cell) {
+  return cell.x >= -shape.open / 2 && cell.x < shape.open / 2 && cell.y >= -shape.open / 2 && cell.y < shape.open / 2;
+}
+
+std::string Grid(const MapShape& shape, const std::function<char(Cell)>& symbol) {
+  std::string text = "grid\n";
+  const int half = shape.side / 2;
+  for (int y = half - 1; y >= -half; --y) {
+    text += " ";
+    for (int x = -half; x < half; ++x) text += Format(" {0}", std::string(1, symbol({x, y})));
+    text += "\n";
+  }
+  return text;
+}
+
+std::string LevelText(const MapShape& shape, const Kinds& kinds) {
+  const float reach = static_cast<float>(shape.side) * 1.2f;
+  std::string text = Format(
+      "# A generated map for measuring the game.\n\n"
+      "camera at=0.5,0.5 size=7 min=-{0},-{0} max={0},{0}\n"
+      "drop at=0.5,0.5 radius=2\n\n"
+      "layer cliffLeft Default order=-2 rim=tile_cliff_left side=-1,0\n"
+      "layer cliffRight Default order=-1 rim=tile_cliff_right side=0,-1\n"
+      "layer dead Default\n"
+      "layer ground TileFrontLayer\n\n",
+      reach);
+  text += Grid(shape, [](Cell) { return 'g'; });
+  text += "g dead=tile_dead_1|tile_dead_2 ground=tile_grass_1|tile_grass_2\n\n";
+
+  text +=
+      Grid(shape, [&](Cell cell) { return IsOpen(shape, cell) ? '.' : static_cast<char>('0' + PlotAt(shape, cell)); });
+  for (int plot = 1; plot <= kPlots; ++plot) text += Format("{0} plot={0}\n", plot);
+  text += "\n";
+
+  std::vector<int> used;
+  auto symbolOf = [&](int kind) {
+    auto found = std::ranges::find(used, kind);
+    if (found == used.end()) {
+      if (used.size() == kSymbols.size()) throw Error("the map has more kinds than its grid has symbols");
+      used.push_back(kind);
+      found = used.end() - 1;
+    }
+    return kSymbols[found - used.begin()];
+  };
+  text += Grid(shape, [&](Cell cell) {
+    if (!IsOpen(shape, cell)) return '.';
+    const int kind = KindAt(kinds, shape.open / 2 - 1 - cell.y, cell.x + shape.open / 2);
+    return kind ? symbolOf(kind) : '.';
+  });
+  for (size_t i = 0; i < used.size(); ++i) text += Format("{0} article={1}\n", std::string(1, kSymbols[i]), used[i]);
+  return text;
+}
+
+// The plots never open while the map is measured.
+std::string PlotRows(const MapShape& shape) {
+  std::string text = "id, GroupLeveID, GroupID, GroupType, Unlock1, UnlockNum1, CenterX, CenterY, Order\n";
+  const int band = shape.open / 2 + (shape.side - shape.open) / 4;
+  for (int plot = 1; plot <= kPlots; ++plot) {
+    const int side = (plot - 1) / 2;
+    const int along = (plot - 1) % 2 == 0 ? -shape.side / 4 : shape.side / 4;
+    const Cell middle = side == 0   ? Cell{along, band}
+                        : side == 1 ? Cell{band, along}
+                        : side == 2 ? Cell{along, -band}
+                                    : Cell{-band, along};
+    const Vec3 centre = GlobalGrid::ConvertCellToWorld(middle);
+    text +=
+        Format("{0}, {1}, {2}, 1, 1005, 100000, {3}, {4}, {2}\n", kHome * 100 + plot, kHome, plot, centre.x, centre.y);
+  }
+  return text;
+}
+
+double PeakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+size_t SpriteCount() {
+  const GameServer& server = GameServer::GetInstance();
+  return server.spriteProxy ? server.spriteProxy->GetAllSprites().size() : 0;
+}
+
+std::vector<double> InMs(const std::vector<double>& seconds) {
+  std::vector<double> ms;
+  ms.reserve(seconds.size());
+  for (double value : seconds) ms.push_back(value * 1000);
+  return ms;
+}
+
+}  // namespace
+
+Kinds SurveyKinds() {
+  PlaytestOptions options;
+  options.offline = true;
+  Playtest game(options);
+  game.Start();
+  Kinds kinds;
+  for (const std::string& id : TableDatas::GetIds("table_article")) {
+    if (Field("table_article", id, "SizeWidth", 1) != 1 || Field("table_article", id, "SizeHeight", 1) != 1) continue;
+    if ((LongField("table_sprite", id, "Type") & GameConstants::GAMEOBJECT_SPRITE_ARTICLE) == 0) continue;
+    const int chain = Field("table_merge", id, "ChainGroupID", -1);
+    const std::string next = ToText(ParseInt(id) + 1);
+    if (chain > 0 && TableDatas::HasId("table_merge", ParseInt(next)) &&
+        Field("table_merge", next, "ChainGroupID", -1) == chain) {
+      kinds.merging.push_back(ParseInt(id));
+    } else if (LongField("table_article", id, "ArticleFunction") != 0) {
+      kinds.others.push_back(ParseInt(id));
+    }
+  }
+  for (const std::string& id : TableDatas::GetIds("table_sprite")) {
+    if ((LongField("table_sprite", id, "Type") & GameConstants::GAMEOBJECT_SPRITE_BIOLOGY) != 0 &&
+        TableDatas::HasId("table_creature", ParseInt(id))) {
+      kinds.creature = ParseInt(id);
+      break;
+    }
+  }
+  game.Quit();
+  if (kinds.merging.size() < 4) throw Error("the content has fewer than four articles that merge");
+  if (kinds.creature == 0) throw Error("the content has no creature");
+  return kinds;
+}
+
+void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {
+  const auto write = [&](const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories((overlay / file).parent_path());
+    if (!platform::Files::Write(overlay / file, text))
+      throw Error(Format("cannot write {0}", (overlay / file).string()));
+  };
+  write(Format("levels/level{0}.level", kHome), LevelText(shape, kinds));
+  write(Format("tables/table_level_cloudgroup/level{0}.csv", kHome), PlotRows(shape));
+}
+
+MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {
+  PlaytestOptions options;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  game.Start();
+
+  MapFigures figures;
+  figures.articles = static_cast<int>(SpriteCount());
+  const int blocks = shape.open / kSlots;
+  for (int i = 0; i < shape.creatures; ++i) {
+    const int row = 1 + 4 * (i / blocks);
+    if (row >= shape.open) throw Error("the map has too few free cells for its creatures");
+    game.Put(kinds.creature, OpenCell(shape, row, (i % blocks) * kSlots + kSlots - 1));
+  }
+  figures.creatures = static_cast<int>(SpriteCount()) - figures.articles;
+  game.Wait(kSettleSeconds);
+
+  std::vector<double> seconds;
+  game.frameSeconds = &seconds;
+  game.Wait(kIdleSeconds);
+  figures.idleMs = InMs(std::exchange(seconds, {}));
+
+  // A third article from two rows away is dropped on a pair of its kind.
+  const size_t before = SpriteCount();
+  int drags = 0;
+  for (int row = 0; row + 2 < shape.open && drags < kDrags; row += 4) {
+    for (int block = 0; block + 1 < blocks && drags < kDrags; ++block, ++drags) {
+      game.Drag(OpenCell(shape, row + 2, (block + 1) * kSlots), OpenCell(shape, row, (block + 1) * kSlots));
+    }
+  }
+  game.Wait(1);
+  figures.busyMs = InMs(std::exchange(seconds, {}));
+  figures.merges = static_cast<int>((before - std::min(before, SpriteCount())) / 2);
+
+  game.Wait(kSavingSeconds);
+  figures.savingMs = InMs(std::exchange(seconds, {}));
+  game.frameSeconds = nullptr;
+  figures.peakMemoryMb = PeakMemoryMb();
+  game.Quit();
+  return figures;
+}
+
+}  // namespace fern::bench

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fern::bench {
+
+// What the shipped content offers a generated map: articles that merge into a next member, other articles of one
+// cell (those with functions among them), and a creature.
+struct Kinds {
+  std::vector<int> merging;
+  std::vector<int> others;
+  int creature = 0;
+};
+
+// A square home map in water: a ring of clouded plots round an open middle, which is filled with articles in rows of
+// five cells, two like ones, two other like ones and a free cell, so that a third article dropped on a pair merges with
+// it. Creatures stand on the free cells.
+struct MapShape {
+  int side = 60;
+  int open = 50;  // the side of the open middle
+  int creatures = 100;
+
+  int Articles() const { return open / 5 * 4 * open; }
+};
+
+// Logic time of frames, in milliseconds, and what the process used.
+struct MapFigures {
+  std::vector<double> idleMs;    // the map left to itself
+  std::vector<double> busyMs;    // while articles are dragged and merged
+  std::vector<double> savingMs;  // over a stretch that holds an auto-save
+  double peakMemoryMb = 0;
+  int articles = 0;
+  int creatures = 0;
+  int merges = 0;
+};
+
+// Asks the game for the kinds, from the standard content.
+Kinds SurveyKinds();
+
+// Writes the map over the new homeland, with its plots, into a folder of content to be laid over the standard set.
+void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+
+// Plays a new account on that map and measures it.
+MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+
+}  // namespace fern::bench

@@ -1,0 +1,201 @@
+// Measures the release game: logic time of a frame on a large generated home map and on one a quarter its size, frames
+// while articles are dragged and merged, the longest frame over an auto-save, peak memory, and how long a returning
+// player waits for the map. Each measurement runs in a process of its own; the figures go to a table and a JSON file.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "bench/bench_map.h"
+#include "bench/child_process.h"
+#include "platform/app/files.h"
+#include "playtest/playtest.h"
+
+namespace {
+
+using fern::bench::Kinds;
+using fern::bench::MapFigures;
+using fern::bench::MapShape;
+using Json = nlohmann::ordered_json;
+
+constexpr MapShape kLarge{.side = 60, .open = 50, .creatures = 100};
+constexpr MapShape kQuarter{.side = 30, .open = 25, .creatures = 25};
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+  return values[index];
+}
+
+double Median(const std::vector<double>& values) { return Percentile(values, 0.5); }
+
+double Largest(const std::vector<double>& values) { return values.empty() ? 0 : *std::ranges::max_element(values); }
+
+Json ReadJson(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  if (!stream) throw fern::Error("a measurement wrote no figures: " + file.string());
+  return Json::parse(stream);
+}
+
+void WriteJson(const std::filesystem::path& file, const Json& json) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << json.dump(2) << '\n';
+}
+
+void Must(const fern::bench::ChildRun& run, std::string_view what) {
+  if (!run.succeeded) throw fern::Error(fern::Format("measuring {0} failed", what));
+}
+
+// What a child does.
+
+int Survey(const std::filesystem::path& out) {
+  const Kinds kinds = fern::bench::SurveyKinds();
+  WriteJson(out, Json{{"merging", kinds.merging}, {"others", kinds.others}, {"creature", kinds.creature}});
+  return EXIT_SUCCESS;
+}
+
+Kinds KindsFrom(const Json& json) {
+  return Kinds{json.at("merging").get<std::vector<int>>(), json.at("others").get<std::vector<int>>(),
+               json.at("creature").get<int>()};
+}
+
+int MeasureMap(const std::filesystem::path& overlay, const std::filesystem::path& kindsFile, const MapShape& shape,
+               const std::filesystem::path& out) {
+  const MapFigures figures = fern::bench::MeasureMap(overlay, shape, KindsFrom(ReadJson(kindsFile)));
+  WriteJson(out, Json{{"idle_ms", figures.idleMs},
+                      {"busy_ms", figures.busyMs},
+                      {"saving_ms", figures.savingMs},
+                      {"peak_mb", figures.peakMemoryMb},
+                      {"articles", figures.articles},
+                      {"creatures", figures.creatures},
+                      {"merges", figures.merges}});
+  return EXIT_SUCCESS;
+}
+
+// A returning player: the data folder holds an account that has been on the map before.
+int StartUp(const std::filesystem::path& dataFolder) {
+  fern::PlaytestOptions options;
+  options.dataFolder = dataFolder;
+  options.offline = true;
+  fern::Playtest game(options);
+  game.Start();
+  std::cout << fern::bench::kReadyLine << std::endl;
+  game.Quit();
+  return EXIT_SUCCESS;
+}
+
+// What the parent does.
+
+struct Row {
+  std::string key;
+  std::optional<double> measured;
+  double goal;
+  std::string what;
+};
+
+Json MeasureAll(const std::filesystem::path& work) {
+  const std::filesystem::path kindsFile = work / "kinds.json";
+  Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
+  const Kinds kinds = KindsFrom(ReadJson(kindsFile));
+
+  const auto measure = [&](const MapShape& shape, std::string_view name) {
+    const std::filesystem::path overlay = work / std::string(name);
+    const std::filesystem::path out = work / (std::string(name) + ".json");
+    fern::bench::WriteMap(overlay, shape, kinds);
+    Must(fern::bench::RunAgain({"--map", out.string(), "--overlay", overlay.string(), "--kinds", kindsFile.string(),
+                                "--side", std::to_string(shape.side), "--open", std::to_string(shape.open),
+                                "--creatures", std::to_string(shape.creatures)}),
+         name);
+    return ReadJson(out);
+  };
+  std::cout << "Measuring the large map…" << std::endl;
+  const Json large = measure(kLarge, "large");
+  std::cout << "Measuring the quarter map…" << std::endl;
+  const Json quarter = measure(kQuarter, "quarter");
+
+  std::cout << "Measuring start-up…" << std::endl;
+  const std::filesystem::path player = work / "player";
+  std::filesystem::create_directories(player);
+  Must(fern::bench::RunAgain({"--start", player.string()}), "the first start");
+  const fern::bench::ChildRun start = fern::bench::RunAgain({"--start", player.string()});
+  Must(start, "start-up");
+
+  const auto values = [](const Json& json, const char* key) { return json.at(key).get<std::vector<double>>(); };
+  const double tick = Median(values(large, "idle_ms"));
+  const double quarterTick = Median(values(quarter, "idle_ms"));
+  const std::vector<Row> rows = {
+      {"tick_ms", tick, 2, "median logic time of a frame on the large map"},
+      {"tick_p99_ms", Percentile(values(large, "busy_ms"), 0.99), 8, "99th percentile while dragging and merging"},
+      {"tick_growth", quarterTick > 0 ? std::optional(tick / quarterTick) : std::nullopt, 4.5,
+       "over the map a quarter its size"},
+      {"draw_ratio", std::nullopt, 1.5, "not measured yet"},
+      {"save_ratio", std::nullopt, 3, "not measured yet"},
+      {"save_stall_ms", Largest(values(large, "saving_ms")), 33, "longest frame over a stretch with an auto-save"},
+      {"start_s", start.secondsToReady, 1.5, "process start to the starter map, returning player"},
+      {"rss_mb", large.at("peak_mb").get<double>(), 200, "peak memory on the large map, no renderer"},
+  };
+
+  Json figures = Json::object();
+  std::printf("\n%-14s %10s %8s  %s\n", "figure", "measured", "goal", "");
+  for (const Row& row : rows) {
+    figures[row.key] = row.measured ? Json(*row.measured) : Json(nullptr);
+    char measured[32] = "-";
+    if (row.measured) std::snprintf(measured, sizeof measured, "%.2f", *row.measured);
+    const char* verdict = !row.measured ? "" : *row.measured <= row.goal ? "ok  " : "over";
+    std::printf("%-14s %10s %8g  %s %s\n", row.key.c_str(), measured, row.goal, verdict, row.what.c_str());
+  }
+  figures["map"] = {{"cells", kLarge.side * kLarge.side},
+                    {"sprites_at_start", large.at("articles")},
+                    {"creatures", large.at("creatures")},
+                    {"merges", large.at("merges")},
+                    {"frames", values(large, "idle_ms").size()}};
+  std::printf("\nThe large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
+              kLarge.side * kLarge.side, large.at("articles").get<int>(), large.at("creatures").get<int>(),
+              large.at("merges").get<int>());
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("Measures the release game on a large generated map.", "fernhollow-bench");
+  std::filesystem::path jsonFile = "build/bench.json";
+  commandLine.add_option("--json", jsonFile, "Where to write the figures")->type_name("FILE");
+
+  // The roles of the processes that the bench starts.
+  std::filesystem::path survey, map, overlay, kinds, start;
+  MapShape shape;
+  commandLine.add_option("--survey", survey)->group("");
+  commandLine.add_option("--map", map)->group("");
+  commandLine.add_option("--overlay", overlay)->group("");
+  commandLine.add_option("--kinds", kinds)->group("");
+  commandLine.add_option("--side", shape.side)->group("");
+  commandLine.add_option("--open", shape.open)->group("");
+  commandLine.add_option("--creatures", shape.creatures)->group("");
+  commandLine.add_option("--start", start)->group("");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    if (!survey.empty()) return Survey(survey);
+    if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
+    if (!start.empty()) return StartUp(start);
+
+    const std::filesystem::path work = fern::platform::Files::MakeTemporaryFolder();
+    const Json figures = MeasureAll(work);
+    WriteJson(jsonFile, figures);
+    std::printf("Written to %s\n", jsonFile.string().c_str());
+    std::filesystem::remove_all(work);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
