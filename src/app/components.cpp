@@ -9,6 +9,7 @@
 #include "hud/register_hud.h"
 #include "map/asset/level_reader.h"
 #include "map/register_map.h"
+#include "newhome/register_newhome.h"
 #include "platform/scene/component_registry.h"
 #include "sprites/graphics/register_graphics.h"
 #include "ui/register_ui.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
   RegisterHUDComponents();
   RegisterMapComponents();
   RegisterSpriteGraphicsComponents();
+  RegisterNewhomeComponents();
 }
 
 }  // namespace fern

@@ -1,4 +1,6 @@
 #include "gallery/gallery.h"
+#include "hud/core/hud_model.h"
+#include "hud/core/hud_type.h"
 #include "map/clouds/cloud_show_system.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "shop/pay_type.h"
@@ -42,6 +44,53 @@ void AddNewhomeSamples(Gallery& gallery) {
     model->AddButtonCB(PopUpButtonType::BUY, {});
     model->AddButtonCB(PopUpButtonType::STOP, {});
     UIManager::GetInstance().Open(UIDefine::UISpeedUpPopUpView, model);
+  });
+
+  // The widgets over the new homeland's work.
+  gallery.AddHUD(HUDType::BuildingPanel_Heroic, [](HUDModel& model) {
+    model.float_1 = 120;
+    model.float_2 = 150;
+  });
+  gallery.AddHUD(HUDType::BuildingMark_Heroic, [](HUDModel&) {});
+  gallery.AddHUD(HUDType::BuildingCD_Heroic, [](HUDModel& model) {
+    model.float_1 = 25;
+    model.float_2 = 30;
+  });
+  gallery.AddHUD(HUDType::BuildingTipsMark_Heroic, [](HUDModel&) {});
+  gallery.AddHUD(HUDType::RedWorker_Heroic, [](HUDModel& model) {
+    model.bool_1 = true;
+    model.progressArgs.currentNum = 180;
+    model.progressArgs.progress = 0.6f;
+  });
+  gallery.AddHUD(HUDType::IconMark_Heroic, [](HUDModel& model) {
+    model.int_1 = 1;
+    model.int_2 = 60105;
+  });
+  gallery.AddHUD(HUDType::CropsPanel_Heroic, [](HUDModel& model) {
+    model.float_1 = 42;
+    model.int_1 = 60105;
+    model.progressArgs.currentNum = 2;
+    model.progressArgs.totalNum = 3;
+  });
+  gallery.AddHUD(HUDType::CollectPanel_Heroic, [](HUDModel& model) {
+    model.int_1 = 5;
+    model.int_2 = 60105;
+    model.int_3 = 60108;
+  });
+  gallery.AddHUD(HUDType::FellingPreview_Heroic, [](HUDModel& model) {
+    model.progressArgs.currentNum = 1;
+    model.progressArgs.totalNum = 2;
+  });
+  gallery.AddHUD(HUDType::FellingPanel_Heroic, [](HUDModel& model) {
+    model.progressArgs.currentNum = 2;
+    model.progressArgs.totalNum = 2;
+    model.int_1 = 3;
+    model.int_2 = 60108;
+  });
+  gallery.AddHUD(HUDType::FellingCD_Heroic, [](HUDModel& model) {
+    model.bool_1 = true;
+    model.float_1 = 45;
+    model.float_2 = 30;
   });
 }
 
