@@ -4,8 +4,10 @@
 #include "ai/messages.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_constant.h"
+#include "articles/functions/na_un_lock_cell_function.h"
 #include "articles/messages.h"
 #include "articles/touch/na_drag_function.h"
+#include "articles/upgrade/na_upgrade_function.h"
 #include "core/game_constants.h"
 #include "merge/normal_article.h"
 
@@ -58,10 +60,16 @@ ResultType NAActionClick::DoAction() {
   return ResultType::Success;
 }
 
-void RegisterTouchLeaves(BehaviorConfigNode& registry) { registry.Config<NAActionDrag, NAActionDrop, NAActionClick>(); }
+void RegisterTouchLeaves(BehaviorConfigNode& registry) {
+  registry.Config<NAActionDrag, NAActionDrop, NAActionClick>();
+  RegisterUnLockCellLeaves(registry);
+  RegisterUpgradeLeaves(registry);
+}
 
 void RegisterTouchAIFunctions(ConfigAIFunction& registry) {
   registry.Config<NADragFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_DRAG);
+  registry.Config<NAUnLockCellFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_UNLOCK_CELL);
+  RegisterUpgradeAIFunctions(registry);
 }
 
 }  // namespace fern

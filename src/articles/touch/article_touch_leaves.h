@@ -33,6 +33,7 @@ class NAActionClick final : public ActionBase {
   int _spriteId = -1;
 };
 
+// With those of the articles that a tap uses up or upgrades.
 void RegisterTouchLeaves(BehaviorConfigNode& registry);
 void RegisterTouchAIFunctions(ConfigAIFunction& registry);
 

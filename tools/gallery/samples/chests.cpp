@@ -1,3 +1,4 @@
+#include "articles/upgrade/views/ui_up_grade_pop_up_model.h"
 #include "articles/views/ui_article3_choose1_view_data.h"
 #include "articles/views/ui_new_treasure_pop_up_model.h"
 #include "articles/views/ui_unlock_treasure_box_pop_up_model.h"
@@ -29,6 +30,9 @@ void AddChestSamples(Gallery& gallery) {
           return model;
         });
   }
+  gallery.Add(UIDefine::UIUpGradePopUpView, [] {
+    return Make<UIUpGradePopUpModel>(91501, GameConstants::GAME_PAYTYPE_DIAMOND, 10, Action<std::string>());
+  });
   gallery.Add(UIDefine::UITreasureBoxPreviewPopUpView, [] {
     const auto model = Make<UITreasureBoxPreviewPopUpModel>();
     model->articleId = 91101;
