@@ -8,5 +8,7 @@ namespace fern {
 FERN_MESSAGE(MSG_ACTIVITY_GET_SCORE, int, int, Cell, Vec3);  // activity id, points, where on the map and the screen
 FERN_MESSAGE(MSG_ACTIVITY_ADD_NEW_SCORE, int, int, int, Cell, Vec3);  // buff id, and the same
 FERN_MESSAGE(MSG_ACTIVITY_ADD_ORDER_SCORE, int, int, Cell, Vec3);     // the same, for the mining orders
+// Opens the order activity's start view for the order of the character of this table id.
+FERN_MESSAGE(MSG_ACTIVITY_ORDER_VIEW, int);
 
 }  // namespace fern
