@@ -2,6 +2,7 @@
 #include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
 #include "articles/views/register_article_views.h"
+#include "articles/work/register_work.h"
 #include "assets/register_assets.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
@@ -35,6 +36,7 @@ void RegisterGameViews() {
   RegisterProgressionViews(views);
   RegisterAIViews(views);
   RegisterArticleViews(views);
+  RegisterWorkHUD();
 }
 
 }  // namespace fern

@@ -4,6 +4,7 @@
 #include "hud/core/hud_type.h"
 #include "newhome/views/hud_building_heroic_widgets.h"
 #include "newhome/views/hud_icon_mark_heroic.h"
+#include "newhome/views/hud_order_marks_heroic.h"
 #include "newhome/views/hud_production_panels_heroic.h"
 #include "newhome/views/ui_hero_instance_view.h"
 #include "newhome/views/ui_heroic_instance_entrance_details_view.h"
@@ -31,6 +32,8 @@ void RegisterNewhomeViews(UIManager& views) {
   HUDKind::Register<HUD_Felling_Preview_Heroic>(HUDType::FellingPreview_Heroic);
   HUDKind::Register<HUD_Felling_Panel_Heroic>(HUDType::FellingPanel_Heroic);
   HUDKind::Register<HUD_Felling_CD_Heroic>(HUDType::FellingCD_Heroic);
+  HUDKind::Register<HUD_MultiIconMark_Heroic>(HUDType::MultiIconMark_Heroic);
+  HUDKind::Register<HUD_SuperMine_CD_Heroic>(HUDType::SuperMine_CD_Heroic);
 }
 
 void RegisterNewhomeComponents() { platform::ComponentRegistry::Register<HUDSlider_Cell>(); }

@@ -39,6 +39,9 @@ namespace {
 
 constexpr int kBuildBuffRow = 116;       // Parameter1 the buff that shortens builds, Parameter2 its factor
 constexpr int kHeroicGoldBuffRow = 117;  // Parameter1 the buff under which speed-ups cost heroic gold
+// The saved states of an inlay plot under which it may build.
+constexpr int INLAYING_COMPLETE = 2;
+constexpr int BUILDING = 3;
 
 bool BuffIsOn(int row) {
   const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
@@ -64,7 +67,7 @@ void NABuildNoBindFunction::Init(ISprite& sprite) {
   }
   BTConcrete* tree = owner->GetBTBase();
   if (tree) tree->UpdateParameter(BTConstant::EnableBuildNoBind, true);
-  if (IsInlay() && data.inlayState != 2 && data.inlayState != 3 && tree) {
+  if (IsInlay() && data.inlayState != INLAYING_COMPLETE && data.inlayState != BUILDING && tree) {
     tree->UpdateParameter(BTConstant::EnableBuildNoBind, false);
   }
   subscriptions.Add(MSG_BORDER_CHOOSE_STATUS, {this, &NABuildNoBindFunction::OnBorderChooseStatus});

@@ -7,7 +7,10 @@
 #include "articles/functions/na_crop_function.h"
 #include "articles/functions/na_fast_forward_build_function.h"
 #include "articles/functions/na_lop_function.h"
+#include "articles/work/hud_collecting.h"
 #include "core/game_constants.h"
+#include "hud/core/hud_kind.h"
+#include "hud/core/hud_type.h"
 
 namespace fern {
 
@@ -21,5 +24,7 @@ void RegisterWorkAIFunctions(ConfigAIFunction& registry) {
   registry.Config<NACropFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_CROP);
   registry.Config<NALopFunction>(GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_FUNCTION_LOP);
 }
+
+void RegisterWorkHUD() { HUDKind::Register<HUDCollecting>(HUDType::Collecting); }
 
 }  // namespace fern

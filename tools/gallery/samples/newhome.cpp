@@ -47,6 +47,12 @@ void AddNewhomeSamples(Gallery& gallery) {
   });
 
   // The widgets over the new homeland's work.
+  gallery.AddHUD(HUDType::MultiIconMark_Heroic, [](HUDModel& model) {
+    model.int_2 = 1;
+    model.list_1 = {{60105, 3}, {60108, 2}};
+  });
+  gallery.AddHUD(HUDType::SuperMine_CD_Heroic, [](HUDModel& model) { model.float_1 = 59.2f; });
+  gallery.AddHUD(HUDType::Collecting, [](HUDModel& model) { model.progressArgs.progress = 0.4f; });
   gallery.AddHUD(HUDType::BuildingPanel_Heroic, [](HUDModel& model) {
     model.float_1 = 120;
     model.float_2 = 150;
