@@ -9,6 +9,7 @@
 #include "map/input/ui_shovel_gesture_dispatcher.h"
 #include "map/plots/views/ui_ice_cell_view.h"
 #include "map/plots/views/ui_place_pop_up_view.h"
+#include "map/plots/views/ui_plot_treasure_views.h"
 #include "map/search/route_logic.h"
 #include "platform/scene/component_registry.h"
 #include "ui/core/ui_define.h"
@@ -26,6 +27,9 @@ void RegisterMapComponents() {
 
 void RegisterMapViews(UIManager& views) {
   views.Register<UIPlacePopUpView>(UIDefine::UIPlacePopUpView);
+  views.Register<UIPopUpPlotTreasurePreviewView>(UIDefine::UIPopUpPlotTreasurePreviewView);
+  views.Register<UIHabitatView>(UIDefine::UIHabitatView);
+  views.Register<UIHabitatRewardView>(UIDefine::UIHabitatRewardView);
   views.Register<UIIceCellView>(UIDefine::UIIceCellView);
   views.Register<UIIceCellHelpView>(UIDefine::UIIceCellHelpView);
   HUDKind::Register<HUDTreat>(HUDType::Treating);

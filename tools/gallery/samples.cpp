@@ -14,6 +14,7 @@ void AddEnergySamples(Gallery& gallery);
 void AddHUDSamples(Gallery& gallery);
 void AddMapSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
+void AddPlotSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
 void AddProgressionSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
@@ -31,6 +32,7 @@ Gallery Gallery::OfGame() {
   AddHUDSamples(gallery);
   AddMapSamples(gallery);
   AddPersistenceSamples(gallery);
+  AddPlotSamples(gallery);
   AddMergeSamples(gallery);
   AddProgressionSamples(gallery);
   AddUISamples(gallery);
