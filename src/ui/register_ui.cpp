@@ -10,6 +10,7 @@
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/motion/sold_out_effect.h"
+#include "ui/overlays/ui_heroic_player_level_view.h"
 #include "ui/overlays/ui_hint_view.h"
 #include "ui/overlays/ui_little_tips_view.h"
 #include "ui/overlays/ui_tips.h"
@@ -53,6 +54,7 @@ void RegisterUIViews(UIManager& views) {
   views.Register<UICommonPopUpView>(UIDefine::UICommonPopUpView);
   views.Register<UICommonShowMsgTipsView>(UIDefine::UICommonShowMsgTipsView);
   views.Register<UIDialogBoxView>(UIDefine::UIDialogBoxView);
+  views.Register<UIHeroicPlayerLevelView>(UIDefine::UIHeroicPlayerLevelView);
   views.Register<UIHintView>(UIDefine::UIHintView);
   views.Register<UILittleTipsView>(UIDefine::UILittleTipsView);
   views.Register<UIPureTextPopUpView>(UIDefine::UIPureTextPopUpView);

@@ -1,7 +1,13 @@
+#include "ads_analytics/obtain_path.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "persistence/player/coin_type.h"
+#include "persistence/player/player_data_helper.h"
 #include "shop/pay_type.h"
 #include "ui/core/ui_manager.h"
 #include "ui/overlays/ui_little_tips_model.h"
@@ -92,6 +98,14 @@ void AddUISamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIDialogBoxView, [] { return Make<UIDialogBoxModel>("990001"); });
   gallery.Add(UIDefine::UITopMaskView, [] {
     return Make<UIWaitingModel>(UIWaitingModel::WaitingType::NET, Localize("活动商店联网提示100"), 60);
+  });
+  // A home some way into its second level.
+  gallery.Add(UIDefine::UIHeroicPlayerLevelView, [] {
+    if (const Ptr<Player>& player = GameServer::GetInstance().player) {
+      player->coin->OperationCoin(static_cast<int64_t>(CoinTypeEnum::Score_Heroic), 140, MonitorOperation::Plus,
+                                  BI::ObtainPath::新家园_解锁云);
+    }
+    UIManager::GetInstance().Open(UIDefine::UIHeroicPlayerLevelView);
   });
   gallery.Add(UIDefine::UIHintView, [] { return Make<UILevelModel>(104); });
   gallery.Add(UIDefine::UITipsView, [] { UICommonTools::GetInstance().ShowNeedConnectNetTips(); });
