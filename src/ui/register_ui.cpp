@@ -24,6 +24,7 @@
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"
 #include "ui/widgets/merge_slider.h"
+#include "ui/widgets/object_toggle.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -44,7 +45,7 @@ void RegisterUIComponents() {
   using platform::ComponentRegistry;
   ComponentRegistry::Register<AnimationEventListener, FloatUpAndDown, PlayAnimationByOrder, PlayAnimationElement,
                               SoldOutEffect>();
-  ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, UIArrowControl, UIBuyButton, UITips>();
+  ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();
   platform::AuthoredActions::RegisterVerb("close", &CloseEnclosingView);

@@ -12,7 +12,9 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
-#include "ui/core/ui_element.h"
+#include "platform/text/world_text.h"
+#include "ui/widgets/object_toggle.h"
+#include "ui/widgets/ui_helper.h"
 
 namespace fern {
 namespace {
@@ -37,6 +39,8 @@ bool AwaitsPreview(const MapLogic& logic, int groupId) {
          !logic.previewLogic->IsPreviewing(groupId);
 }
 
+constexpr float kIconPixels = 48;
+
 }  // namespace
 
 int HUDLock::Data::Type() const {
@@ -45,19 +49,23 @@ int HUDLock::Data::Type() const {
   return level.empty() ? -1 : 1;
 }
 
+HUDLock::HUDLock(const Ref<platform::Node>& row) : go(row) {
+  if (!row) return;
+  toggle = row->GetComponent<ObjectToggle>();
+  icon = UIHelper::GetComponent<platform::SpriteRenderer>(row, "icon");
+  progressText = UIHelper::GetComponent<platform::WorldText>(row, "populationVal");
+  levelText = UIHelper::GetComponent<platform::WorldText>(row, "GradeVal");
+}
+
 void HUDLock::Set(const std::optional<Data>& data) const {
-  if (!go) return;
-  go->SetActive(data.has_value());
+  UIHelper::SetActive(go, data.has_value());
   if (!data) return;
-  const UIElement row(go);
-  row.Show("sprite_Met", data->enabled);
-  row.Show("sprite_Unmet", !data->enabled);
-  if (const Ref<platform::Node> icon = row.TryChild("icon")) {
-    icon->GetComponent<platform::SpriteRenderer>()->SetPicture(
-        ResourceManager::GetInstance().LoadSpriteImage("Order", data->spriteName));
-  }
-  if (row.TryChild("populationVal")) row.SetText("populationVal", data->progress);
-  if (row.TryChild("GradeVal")) row.SetText("GradeVal", data->level);
+  UIHelper::SetToggle(toggle, data->enabled);
+  UIHelper::SetSpriteRender(icon, "Order", data->spriteName);
+  UIHelper::SetText(progressText, data->progress);
+  UIHelper::SetText(levelText, data->level);
+  // Every icon stands as wide as one of 48 pixels, whatever the size of its picture.
+  UIHelper::SetSpriteRenderSize(icon, kIconPixels);
 }
 
 void HUDLock::Helper::RefreshPreviewHUD(const Rows& locks, int groupId) {

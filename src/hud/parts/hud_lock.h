@@ -7,9 +7,12 @@
 
 namespace fern {
 
+class ObjectToggle;
 namespace platform {
 class Node;
-}
+class SpriteRenderer;
+class WorldText;
+}  // namespace platform
 
 // One row of a locked plot's panel: something that the player still needs. Its node is a <hudlock> of the kit.
 class HUDLock {
@@ -38,13 +41,17 @@ class HUDLock {
   };
 
   HUDLock() = default;
-  explicit HUDLock(const Ref<platform::Node>& row) : go(row) {}
+  explicit HUDLock(const Ref<platform::Node>& row);
 
   // Without data the row is hidden.
   void Set(const std::optional<Data>& data) const;
 
  private:
   Ref<platform::Node> go;
+  Ref<ObjectToggle> toggle;  // on for a condition that is met
+  Ref<platform::SpriteRenderer> icon;
+  Ref<platform::WorldText> progressText;
+  Ref<platform::WorldText> levelText;
 };
 
 }  // namespace fern
