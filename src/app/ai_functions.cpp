@@ -8,6 +8,8 @@
 #include "articles/altar/altar_leaves.h"
 #include "articles/chests/register_chests.h"
 #include "articles/functions/na_dead_by_limit_function.h"
+#include "articles/functions/substitute_leaves.h"
+#include "articles/inlay/inlay_leaves.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
 #include "articles/touch/article_touch_leaves.h"
@@ -25,7 +27,9 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterDropFunctions(registry);
   RegisterMonsterFunctions(registry);
   RegisterAltarFunctions(registry);
+  RegisterInlayFunctions(registry);
   RegisterLodgingFunctions(registry);
+  RegisterSubstituteFunctions(registry);
   RegisterSpecialAIFunctions(registry);
   RegisterMiracleFunctions(registry);
   RegisterWorkAIFunctions(registry);

@@ -8,6 +8,8 @@
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/altar/altar_leaves.h"
 #include "articles/chests/chest_leaves.h"
+#include "articles/functions/substitute_leaves.h"
+#include "articles/inlay/inlay_leaves.h"
 #include "articles/lodging/lodging_leaves.h"
 #include "articles/miracle/miracle_leaves.h"
 #include "articles/touch/article_touch_leaves.h"
@@ -27,7 +29,9 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterRelationLeaves(registry);
   RegisterRenovationLeaves(registry);
   RegisterAltarLeaves(registry);
+  RegisterInlayLeaves(registry);
   RegisterLodgingLeaves(registry);
+  RegisterSubstituteLeaves(registry);
   RegisterSpecialLeaves(registry);
   RegisterMiracleLeaves(registry);
   RegisterWorkLeaves(registry);
