@@ -8,6 +8,7 @@
 #include "articles/altar/altar_leaves.h"
 #include "articles/chests/register_chests.h"
 #include "articles/functions/na_dead_by_limit_function.h"
+#include "articles/functions/rescue_leaves.h"
 #include "articles/functions/substitute_leaves.h"
 #include "articles/inlay/inlay_leaves.h"
 #include "articles/lodging/lodging_leaves.h"
@@ -30,6 +31,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterInlayFunctions(registry);
   RegisterLodgingFunctions(registry);
   RegisterSubstituteFunctions(registry);
+  RegisterRescueFunctions(registry);
   RegisterSpecialAIFunctions(registry);
   RegisterMiracleFunctions(registry);
   RegisterWorkAIFunctions(registry);

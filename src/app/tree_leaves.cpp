@@ -8,6 +8,7 @@
 #include "ai/renovation/dynamic_sub_trees.h"
 #include "articles/altar/altar_leaves.h"
 #include "articles/chests/chest_leaves.h"
+#include "articles/functions/rescue_leaves.h"
 #include "articles/functions/substitute_leaves.h"
 #include "articles/inlay/inlay_leaves.h"
 #include "articles/lodging/lodging_leaves.h"
@@ -32,6 +33,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterInlayLeaves(registry);
   RegisterLodgingLeaves(registry);
   RegisterSubstituteLeaves(registry);
+  RegisterRescueLeaves(registry);
   RegisterSpecialLeaves(registry);
   RegisterMiracleLeaves(registry);
   RegisterWorkLeaves(registry);

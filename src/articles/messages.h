@@ -33,4 +33,8 @@ FERN_MESSAGE(MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE, int, int);
 // Asks which job runs on an altar: its sprite id, and whom to tell the job's function bit, 0 for none.
 FERN_MESSAGE(MSG_SPRITE_ALTAR_STATE, int, Action<int64_t>);
 
+// A captor has been rescued: its table id. A sprite has left its birth state: sprite id, table id.
+FERN_MESSAGE(MSG_RESCUE, int);
+FERN_MESSAGE(MSG_RESCUE_SPRITE_LIVING, int, int);
+
 }  // namespace fern

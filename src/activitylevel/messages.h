@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/bus/message.h"
+
+namespace fern {
+
+// What articles of the map are flown into another: pairs of table id and count.
+struct SpineConversionInput {
+  std::vector<std::pair<int, int>> items;
+};
+
+// What the conversion gives: a drop, or articles by table id.
+struct SpineConversionOutput {
+  enum class OutputType { Drop = 1, TableId = 2 };
+  OutputType type = OutputType::TableId;
+  std::vector<std::pair<int, int>> items;
+};
+
+// The first article of the table id takes in the input articles of the map: target table id, source type, input,
+// output.
+FERN_MESSAGE(MSG_SPINE_CONVERSION_ARTICLE, int, int, SpineConversionInput, SpineConversionOutput);
+
+}  // namespace fern
