@@ -13,6 +13,7 @@
 #include "newhome/register_newhome.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
+#include "specials/flotage/views/ui_beach_reward_view.h"
 #include "sprites/graphics/register_graphics.h"
 #include "ui/core/ui_manager.h"
 #include "ui/register_ui.h"
@@ -35,6 +36,7 @@ void RegisterGameViews() {
   RegisterMapViews(views);
   RegisterProgressionViews(views);
   RegisterAIViews(views);
+  RegisterSpecialViews(views);
   RegisterArticleViews(views);
   RegisterWorkHUD();
 }

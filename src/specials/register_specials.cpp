@@ -1,6 +1,7 @@
 #include "specials/register_specials.h"
 
 #include "ai/functions/config_ai_function.h"
+#include "articles/bubble_big/bubble_big_leaves.h"
 #include "core/game_constants.h"
 #include "specials/air_balloon/air_balloon_leaves.h"
 #include "specials/bubbles/bubble_click_function.h"
@@ -19,11 +20,13 @@ void RegisterSpecialLeaves(BehaviorConfigNode& registry) {
   RegisterPurpleBallLeaves(registry);
   RegisterFlotageLeaves(registry);
   RegisterAirBalloonLeaves(registry);
+  RegisterBubbleBigLeaves(registry);
 }
 
 void RegisterSpecialAIFunctions(ConfigAIFunction& registry) {
   // A super bubble pops through the same function; the super bit makes none.
   registry.Config<BubbleClickFunction>(GAMEOBJECT_SPRITE_BUBBLE, BUBBLE_FUNCTION_CLICK);
+  RegisterBubbleBigAIFunctions(registry);
   registry.Config<PurpleBallScoreFunction>(GAMEOBJECT_PURPLE_BALL, PURPLE_BALL_FUNCTION_SCORE);
   registry.Config<PurpleBallGroupFunction>(GAMEOBJECT_PURPLE_BALL, PURPLE_BALL_FUNCTION_UNLOCK_GROUP);
   registry.Config<FlotageClickFunction>(GAMEOBJECT_SPRITE_SCENE_INTERACTIVE, FLOTAGE_FUNCTION_CLICK);

@@ -17,6 +17,7 @@ void AddPersistenceSamples(Gallery& gallery);
 void AddPlotSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
 void AddProgressionSamples(Gallery& gallery);
+void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
@@ -35,6 +36,7 @@ Gallery Gallery::OfGame() {
   AddPlotSamples(gallery);
   AddMergeSamples(gallery);
   AddProgressionSamples(gallery);
+  AddSpecialSamples(gallery);
   AddUISamples(gallery);
   return gallery;
 }

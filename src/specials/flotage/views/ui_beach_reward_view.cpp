@@ -1,0 +1,129 @@
+#include "specials/flotage/views/ui_beach_reward_view.h"
+
+#include "ads_analytics/ad_system.h"
+#include "ads_analytics/ui_authorization_tips_button.h"
+#include "ads_analytics/ui_video_button.h"
+#include "articles/views/ui_new_treasure_pop_up_model.h"
+#include "config/localization.h"
+#include "config/table_row.h"
+#include "core/game_constants.h"
+#include "core/logger.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/image.h"
+#include "specials/flotage/views/ui_beach_reward_model.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/widgets/quality_system.h"
+#include "ui/widgets/ui_image_size_helper.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kChestArticleType = 256;
+const Vec2 kPictureBox{140, 140};
+const Vec3 kPictureAt{0, -22, 0};
+
+}  // namespace
+
+UIBeachRewardItem::UIBeachRewardItem(const Ref<platform::Node>& node) : UIElement(node) {
+  OnClick("Picture/btn_Search", {this, &UIBeachRewardItem::OnSearchBtnClick});
+  OnClick("UIVideoButton", {this, &UIBeachRewardItem::OnVideoBtnClick});
+}
+
+void UIBeachRewardItem::Refresh(const DropEntityData& reward, int index) {
+  m_data = reward;
+  m_index = index;
+  Logger::Log("beach reward ", reward.tableId);
+  // Whatever the row showed before is cleared first, so that a reused row shows no other reward's face.
+  const Ref<platform::Image> icon = Get<platform::Image>("Picture/img_Icon");
+  icon->SetSprite(nullptr);
+  Hide("Picture/img_Icon");
+  for (const Ptr<platform::Node> child : Child("Picture/trans_GraphicRoot")->Children()) child->Destroy();
+  SetText("text_Title", "");
+  const int64_t kind = reward.dropItemType;
+  QualitySystem& quality = QualitySystem::GetInstance();
+  if (kind == GAMEOBJECT_SPRITE_ARTICLE || kind == GAMEOBJECT_SPRITE_BIOLOGY) {
+    Show("Picture/img_Icon");
+    UIImageSizeHelper::SetImageSize(reward.tableId, icon, kPictureAt, kPictureBox, Child("Picture/trans_GraphicRoot"));
+    SetLocalized("text_Title", quality.GetSpriteNameKey(reward.tableId));
+  } else if (kind == GAMEOBJECT_FIGURE_GOLD || kind == GAMEOBJECT_FIGURE_ORE || kind == GAMEOBJECT_FIGURE_DIAMOND) {
+    icon->SetSprite(quality.GetTolkenIcon(static_cast<int>(kind)));
+    SetLocalized("text_Title", OrEmpty(quality.GetTokenNameKey(static_cast<int>(kind))));
+    Show("Picture/img_Icon");
+  }
+  SetText("Picture/text_Count", Format("x{0}", reward.productCount));
+  Get<UIVideoButton>("UIVideoButton")->SetTips(UIVideoButton::eVideoButtonTipsType::NONE, "", -1, Localize("按钮选择"));
+  Root()->SetActive(true);
+}
+
+void UIBeachRewardItem::SetVideoButton(bool shown, const Action<int>& onChoose) {
+  Show("UIVideoButton", shown);
+  m_onVideoBtnClick = onChoose;
+}
+
+void UIBeachRewardItem::OnVideoBtnClick() const {
+  if (m_onVideoBtnClick) m_onVideoBtnClick(m_index);
+}
+
+// A chest shows what it may hold; anything else its tips.
+void UIBeachRewardItem::OnSearchBtnClick() const {
+  if (m_data.dropItemType == GAMEOBJECT_SPRITE_ARTICLE &&
+      TableRow("table_article", m_data.tableId).Int("ArticleType", 0) == kChestArticleType) {
+    const Ptr<UITreasureBoxPreviewPopUpModel> preview = Make<UITreasureBoxPreviewPopUpModel>();
+    preview->articleId = m_data.tableId;
+    preview->dropId = TableRow("table_article", m_data.tableId).Int("TreasureDropId1", -1);
+    Notify(MSG_UI_OPEN_POPUPPANEL, preview);
+    return;
+  }
+  Notify(MSG_UICOMMONTIPS_OPEN, m_data.dropItemType, m_data.tableId, -1, std::string());
+}
+
+void UIBeachRewardView::OnCtor() { m_presenter = MakePresenter<UIBeachRewardPresenter>(); }
+
+void UIBeachRewardView::OnLoaded() {
+  OnClick("Panel/img_Bg/btn_Close", {m_presenter.Get(), &UIBeachRewardPresenter::OnClose});
+  itemViewList.Bind(Child("Panel/img_Bg/Content/Item"));
+  Child("Panel/img_Bg/Content/Item")->SetParent(Child("Panel/img_Bg/Content/Content"));
+  if (const Ref<platform::Node> hint = TryChild("Panel/UIAuthorizationTipsButton")) {
+    hint->GetComponent<UIAuthorizationTipsButton>()->Hide();
+  }
+}
+
+void UIBeachRewardView::OnOpen(const Ptr<IUIModel>& args) {
+  if (const Ptr<UIBeachRewardModel> model = args.As<UIBeachRewardModel>()) m_presenter->SetModel(model);
+}
+
+void UIBeachRewardView::RefreshLocalization() {
+  SetLocalized("Panel/img_Bg/img_TitleBg/text_Title", "毛毛奖励界面弹窗标题文字101");
+}
+
+void UIBeachRewardView::RefreshRewardContent(const std::vector<DropEntityData>& rewards) {
+  int index = 0;
+  itemViewList.Fill(rewards,
+                    [&index](UIBeachRewardItem& item, const DropEntityData& reward) { item.Refresh(reward, index++); });
+}
+
+void UIBeachRewardPresenter::SetModel(const Ptr<UIBeachRewardModel>& model) {
+  m_model = model;
+  View().RefreshRewardContent(model->dropEntityDatas);
+  AdSystem& ads = AdSystem::GetInstance();
+  const bool ready = ads.AdIsReady(model->adID);
+  if (ready) ads.NotifyBI(model->adID, eBI_AD_STEP::入口展示);
+  for (const Ptr<UIBeachRewardItem>& item : View().Items()) {
+    item->SetVideoButton(ready, {this, &UIBeachRewardPresenter::OnClickVideoBtn});
+  }
+}
+
+void UIBeachRewardPresenter::OnClickVideoBtn(int index) {
+  if (m_model && m_model->clickVideo) m_model->clickVideo(m_model->adID, index);
+  UIManager::GetInstance().Close(UIDefine::UIBeachRewardView);
+}
+
+void UIBeachRewardPresenter::OnClose() { UIManager::GetInstance().Close(UIDefine::UIBeachRewardView); }
+
+void RegisterSpecialViews(UIManager& views) { views.Register<UIBeachRewardView>(UIDefine::UIBeachRewardView); }
+
+}  // namespace fern

@@ -1,0 +1,20 @@
+#include "core/game_constants.h"
+#include "gallery/gallery.h"
+#include "merge/drops/drop_entity_data.h"
+#include "specials/flotage/views/ui_beach_reward_model.h"
+#include "ui/core/ui_define.h"
+
+namespace fern {
+
+void AddSpecialSamples(Gallery& gallery) {
+  // A bottle washed ashore offers a sprig, 120 gold or 5 diamonds for an advert.
+  gallery.Add(UIDefine::UIBeachRewardView, [] {
+    std::vector<DropEntityData> rewards(3);
+    rewards[0].DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, 20102, 1);
+    rewards[1].DropItem(GameConstants::GAMEOBJECT_FIGURE_GOLD, 0, 120);
+    rewards[2].DropItem(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 0, 5);
+    return Make<UIBeachRewardModel>(5, rewards, Action<int, int>());
+  });
+}
+
+}  // namespace fern
