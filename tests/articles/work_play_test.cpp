@@ -303,5 +303,23 @@ TEST_F(WorkOnTheMap, DiamondsFinishABuildFromTheSpeedUpPopup) {
   EXPECT_EQ(heard.built, 1);
 }
 
+// Villagers find the work themselves: they build the frame into a cottage and pick the bush bare, once each time.
+TEST_F(WorkOnTheMap, VillagersBuildAFrameAndPickABushBare) {
+  constexpr int kFrame = 60201;
+  constexpr int kBush = 60202;
+  constexpr int kBerries = 60203;
+  const Cell frame = FreeSpot();
+  game.Put(kFrame, frame);
+  game.Put(40101, frame + Cell(0, 1));
+  game.WaitUntil("the cottage", [&] { return TableIdAt(frame) == kCottage; }, 120);
+  EXPECT_EQ(Count(kCottage), 1);
+
+  const Cell bush = FreeSpot();
+  game.Put(kBush, bush);
+  game.WaitUntil("the bush picked bare", [&] { return TableIdAt(bush) != kBush; }, 180);
+  game.Wait(1);
+  EXPECT_EQ(Count(kBerries), 2);
+}
+
 }  // namespace
 }  // namespace fern
