@@ -10,4 +10,7 @@ int LevelControl::TotalStars() const { return 0; }
 
 bool LevelControl::IsBoxFull() const { return false; }
 
+// No level is a guide level.
+bool LevelControl::IsActiveSelf(int) const { return true; }
+
 }  // namespace fern

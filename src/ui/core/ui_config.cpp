@@ -192,6 +192,7 @@ constexpr Row kRows[] = {
     {UIDefine::UINewHomeTaskItemMsgView, Normal, kSound | kPause, kSharedClips},
     {UIDefine::UINewHomeTaskItemGateView, Main, kSound | kSafeArea},
     {UIDefine::UIDeleteArticleGateView, Main, kSafeArea},
+    {UIDefine::UIDetailsBarView, Main, kSafeArea},
     {UIDefine::UIDeleteArticleIntroduceView, Normal, kSound | kPause},
     {UIDefine::UIDeleteArticleConfirmView, Normal, kSound | kPause},
     {UIDefine::UIEntranceView, PopUp, kSound | kPause, kSharedClips},

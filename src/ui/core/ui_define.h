@@ -44,6 +44,7 @@ inline constexpr char UIDeleteArticleConfirmView[] = "UIDeleteArticleConfirmView
 inline constexpr char UIDeleteArticleGateView[] = "UIDeleteArticleGateView";
 inline constexpr char UIDeleteArticleIntroduceView[] = "UIDeleteArticleIntroduceView";
 inline constexpr char UIDetailBarPopulationPopUpView[] = "UIDetailBarPopulationPopUpView";
+inline constexpr char UIDetailsBarView[] = "UIDetailsBarView";
 inline constexpr char UIDialView[] = "UIDialView";
 inline constexpr char UIDialogBoxView[] = "UIDialogBoxView";
 inline constexpr char UIDiscountShopView[] = "UIDiscountShopView";

@@ -12,7 +12,8 @@ namespace {
 using namespace UIDefine;
 
 constexpr std::string_view kLevelViews[] = {
-    UIHomelandView, UIOutpostView, UILevelView, UIActivityMainView, UIActivityMainNewView, UIHeroInstanceView,
+    UIHomelandView,        UIOutpostView,      UILevelView,      UIActivityMainView,
+    UIActivityMainNewView, UIHeroInstanceView, UIDetailsBarView,
 };
 
 const VirtualMainView kAwake({UIInitLoadingView});
@@ -30,8 +31,8 @@ const VirtualMainView kActivityLevel2({UIHeroCoinBarView, UIActivityMainNewView,
                                        UINewHomeTaskItemGateView, UINewActivityTaskGateView});
 const VirtualMainView kHeroicInstance({UIHeroInstanceView, UIHeroCoinBarView, UIQuestionnaireBtnView,
                                        UINewHomeTaskItemGateView, UIHeroicPlayerLevelView, UIActivityGateView,
-                                       UIDailyTaskGateView, UIPassGateView, UIFlyAnimationView,
-                                       UIDeleteArticleGateView});
+                                       UIDailyTaskGateView, UIPassGateView, UIFlyAnimationView, UIDeleteArticleGateView,
+                                       UIDetailsBarView});
 const VirtualMainView kPetsEden({UIPetsEdenView, UIHeroCoinBarView, UIHeroicPlayerLevelView, UIActivityGateView,
                                  UIFlyAnimationView, UIPetsBackPackEntryView, UIFeedBtnView, UIFeedGiftBtnView,
                                  UIExchangeBtnView});

@@ -5,6 +5,7 @@
 #include "core/game_constants.h"
 #include "gallery/gallery.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 
@@ -33,6 +34,7 @@ void AddChestSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIUpGradePopUpView, [] {
     return Make<UIUpGradePopUpModel>(91501, GameConstants::GAME_PAYTYPE_DIAMOND, 10, Action<std::string>());
   });
+  gallery.Add(UIDefine::UIDetailsBarView, [] { return Make<UILevelModel>(9998); });
   gallery.Add(UIDefine::UITreasureBoxPreviewPopUpView, [] {
     const auto model = Make<UITreasureBoxPreviewPopUpModel>();
     model->articleId = 91101;

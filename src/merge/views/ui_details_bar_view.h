@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/ordered_map.h"
+#include "ui/core/ui_base_presenter.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_model.h"
+#include "ui/popups/ui_pop_up_base_model.h"
+
+namespace fern {
+
+class BaseSprite;
+class UIDetailsBarView;
+
+// Explains a creature's population.
+class UIDetailBarPopulationPopUpModel : public UIPopUpBaseModel {
+ public:
+  UIDetailBarPopulationPopUpModel() : UIPopUpBaseModel(fern::PopUpType::DetailBarPopulationPopUp) {}
+
+  int ID = 0;
+  int PopulationValue = 0;
+  std::string Name;
+};
+
+// What the details bar says of the chosen sprite.
+class UIDetailsModelData : public UIModel {
+ public:
+  enum class DetailBarType { CLOSE = 0, DEFAULT, ARTICLE, ALTAR, PERSON, MONSTER, HERO, BUBBLE_INTERACTIVE };
+  enum class OperationType { NONE = -100, NOWAY = -2, DESTROY = -1, SOLD = 0, OPEN = 1, UPDATE = 2 };
+
+  void Reset() { *this = UIDetailsModelData(); }
+
+  int ID = 0;
+  DetailBarType Type = DetailBarType::DEFAULT;
+  std::string Icon;
+  std::string LevelName;
+  std::string Name;
+  int64_t FunctionType = 0;
+  std::string Description;
+  OperationType operationType = OperationType::NONE;
+  int PriceType = 0;
+  int Price = 0;
+  int PopulationValue = 0;
+  int CurrentSP = 0;
+  int TotleSP = 0;
+  bool isAutoOpenBar = false;
+  std::string heroBuffSpriteName;
+  bool heroSpUnLimitUp = false;
+  int quality = 0;
+  bool needConfirmSellOperation = false;
+};
+
+// Fills the bar from the sprite that the player chooses on the map, and carries out its buttons.
+class UIDetailsBarPresenter : public UIPresenter<UIDetailsBarView> {
+ public:
+  using DetailBarType = UIDetailsModelData::DetailBarType;
+  using OperationType = UIDetailsModelData::OperationType;
+
+  void AttachView(UIBaseView& view) override;
+  void DetachView(UIBaseView& view) override;
+  void SetCurrentLevelID(const std::string& levelId);
+  void OnChooseSpriteCB(Ptr<BaseSprite> sprite) { ChooseSpriteCallback(sprite, true); }
+  void ChooseSpriteCallback(const Ptr<BaseSprite>& sprite, bool realChoose);
+  void ReleaseSpriteCallback();
+  void SpriteDeadCallback(int spriteId);
+  void OnCreatureSPValueChanged(int spriteId, int currentSP);
+  void OnSellBtnClickFunc();
+  void OnDestroyBtnClickFunc();
+  void OnOpenBtnClickFunc();
+  void OnUpdateBtnClickFunc();
+  void OnIllustratedBookBtnClickFunc();
+  void OnPopulationBtnClickFunc();
+  void ConfirmSellPopUp();
+  void NotifyBI(int id, bool isSell);
+  static bool HasFunction(int64_t articleFunctionType, int64_t functionType) {
+    return (articleFunctionType & functionType) == functionType;
+  }
+  void OnRefreshLocalization();
+
+  int TargetSprite_TableID = -1;
+  int TargetSprite_UniqueID = -1;
+  int64_t TargetSprite_SpriteType = 0;
+  std::string m_currentLevelID;
+  int CurrentLevelType = 0;
+  std::string TargetSpriteName;
+  UIDetailsModelData TargetDetailsModelData;
+  Ref<BaseSprite> TargetSprite;
+
+ private:
+  void FillArticle(const BaseSprite& sprite, int tableId, bool isCloud, bool realChoose);
+  void FillCreature(const BaseSprite& sprite, DetailBarType type);
+  void Sell();
+
+  DetailBarType m_detailBarType = DetailBarType::DEFAULT;
+  int m_currentSellPeiceType = 0;
+  int m_currentSellPrice = 0;
+  UIDetailsModelData m_currentCreatureData;
+  OrderedMap<std::string, std::string> m_parameter;
+  Subscriptions whilePerson;  // the chosen person's stamina
+};
+
+// The foldable bar of the map screen that describes the chosen sprite and offers one action on it.
+class UIDetailsBarView : public UIBaseView {
+ public:
+  using DetailBarType = UIDetailsModelData::DetailBarType;
+  using OperationType = UIDetailsModelData::OperationType;
+
+  void RefreshLocalization() override;
+  void ShowData(const Ptr<IUIModel>& args) override;
+  void Show(const UIDetailsModelData& data);
+  void SwitchContent(DetailBarType type) const;
+  void SetButtonShowOrHide(OperationType operation) const;
+  void OnFlexBtnClickFunc();
+  void SetLevelName(const std::string& text, int quality) const;
+  void SetDesc(DetailBarType type, const std::string& text) const;
+  void SetSPValue(int current, int total) const;
+  void SetHeroSPValue(bool unlimited, int current, int total) const;
+  void ShowFunctionIcon(int64_t functions) const;
+  void ShowHeroSkillIcon(const std::string& picture) const;
+  void SetPriceText(int priceType, int price) const;
+  void SetShowContent(bool isSelected, bool isClose) const;
+  bool IsInChain(int tableId) const;
+  bool IsBarOpen() const { return m_isOpen; }
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+
+ private:
+  void HideButtons() const;
+
+  Ptr<UIDetailsBarPresenter> m_presenter;
+  bool m_isOpen = false;
+  UIDetailsModelData m_data;
+  bool hasData = false;
+};
+
+}  // namespace fern

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/node.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr char kBar[] = "UIDetailsBarView";
+constexpr int kDaisy = 20103;
+
+bool Shown(std::string_view path) {
+  const Ref<platform::Node> node = UIManager::GetInstance().GetPanelView(kBar)->Root()->Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+// The bar folds out, tells about the chosen article and sells it for its price.
+TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
+  MapGame game;
+  game.Put(kDaisy, {0, 0});
+  game.Wait(0.5f);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(kBar));
+  game.Tap(std::string(kBar) + "/Panel/btn_Flex");
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+  game.Tap(Cell(0, 0));
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/DetailsContent"));
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
+  game.Tap(std::string(kBar) + "/Panel/img_FlexBg/BtnContent/btn_Sell");
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kDaisy), 0);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+}
+
+}  // namespace
+}  // namespace fern
