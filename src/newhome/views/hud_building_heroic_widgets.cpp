@@ -114,13 +114,21 @@ void HUDBuilding_Panel_Heroic::RefreshLocalization() {
 
 void HUDBuilding_Panel_Heroic::OnClick(const Ref<Node>& go) {
   HUDViewBase::OnClick(go);
-  const Ptr<HUDModel> model = HudModel();
-  if (!model) return;
   if (Tapped(go, "part_0/btn_Send") || Tapped(go, "part_1/btn_Send") || Tapped(go, "part_1/btn_SendActivity")) {
-    if (model->callback_1) model->callback_1();
+    OnClickSendBtn();
   } else if (Tapped(go, "part_0/btn_Done")) {
-    if (model->callback_2) model->callback_2();
+    OnClickDoneBtn();
   }
+}
+
+void HUDBuilding_Panel_Heroic::OnClickSendBtn() {
+  const Ptr<HUDModel> model = HudModel();
+  if (model && model->callback_1) model->callback_1();
+}
+
+void HUDBuilding_Panel_Heroic::OnClickDoneBtn() {
+  const Ptr<HUDModel> model = HudModel();
+  if (model && model->callback_2) model->callback_2();
 }
 
 void HUDBuilding_Panel_Heroic::OnClickObjectWhichIsNotBelongToThisHUD() {

@@ -20,6 +20,9 @@ class HUDBuilding_Panel_Heroic : public HUDViewBase {
   void OnClickObjectWhichIsNotBelongToThisHUD() override;
 
  private:
+  // Start with a worker of the pool; start with the red worker.
+  void OnClickSendBtn();
+  void OnClickDoneBtn();
   void SwitchButton_Part1();
   void AdjustPanel_DisuseTimer(int index, float origionTimer);
   void SetTimerText(int timer);
