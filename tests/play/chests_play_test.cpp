@@ -127,6 +127,22 @@ TEST(ChestsInPlay, AQuitWhileAChestOpensPaysItOutOnce) {
   EXPECT_EQ(game.CountOf(20102), 2);
 }
 
+// Each offer is drawn again while it repeats an earlier one; drops that can give only one article must not hold the
+// draw for ever, and the offers then repeat.
+TEST(ChestsInPlay, DropsThatGiveOnlyOneArticleStillFillTheThreeOffers) {
+  MapGame game({.rows = {{"table_sprite", "id\n91391"},
+                         {"table_article",
+                          "id,Image,ArticleFunction,ChoiceBoxDropId1,ChoiceBoxDropId2,ChoiceBoxDropId3\n"
+                          "91391,article_91301,16777216,91201,91201,91201"}}});
+  game.Put(91391, {0, 0});
+  game.Wait(0.5f);
+  game.Tap(Cell(0, 0));
+  game.Wait(1);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(kChoose));
+  const StorageList<int> offers = game.ArticleAt({0, 0})->ArticleData().article3Choose1List;
+  EXPECT_EQ(std::vector<int>(offers.begin(), offers.end()), (std::vector<int>{20102, 20102, 20102}));
+}
+
 TEST(ChestsInPlay, ATreasureBoxShowsWhatItHoldsAndGivesItOut) {
   MapGame game;
   game.Put(kBox, {0, 0});

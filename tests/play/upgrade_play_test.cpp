@@ -2,6 +2,7 @@
 
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
+#include "hud/core/hud_model.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "map/map_transfer.h"
@@ -70,6 +71,23 @@ TEST(UpgradeInPlay, ASecondTapTakesTheOfferAwayAndClosingThePopupChangesNothing)
   game.Settle();
   EXPECT_EQ(game.CountOf(kShrine), 1);
   EXPECT_EQ(game.CountOf(kGrandShrine), 0);
+}
+
+// A payment that answers twice, as from a popup opened twice, still upgrades once.
+TEST(UpgradeInPlay, ASecondConfirmationLeavesNothingMore) {
+  MapGame game;
+  const int id = game.Put(kShrine, {0, 0})->SpriteID();
+  game.Wait(0.5f);
+  game.Tap(Cell(0, 0));
+  game.Wait(0.5f);
+  ASSERT_TRUE(Offer(id));
+  const Action<std::string> upgrade = Offer(id)->Model().As<HUDModel>()->callback;
+  ASSERT_TRUE(upgrade);
+  upgrade(std::string());
+  upgrade(std::string());
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kGrandShrine), 1);
+  EXPECT_EQ(game.CountOf(kSeedling), 2);
 }
 
 }  // namespace

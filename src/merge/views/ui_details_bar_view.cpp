@@ -19,6 +19,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
+#include "platform/widgets/rect_layout.h"
 #include "progression/level_control.h"
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/base_sprite.h"
@@ -435,6 +436,17 @@ void UIDetailsBarView::SwitchContent(DetailBarType type) const {
   UIElement::Show(Format("{0}/UpContent/text_Desc_OneLine_1", kContent), person || hero);
   UIElement::Show(icons + "/img_heroSkill_Icon", hero);
   UIElement::Show(Format("{0}/text_Desc_DoubleLine", kContent), true);
+  ExchangeDoublelineSizeDelta();
+}
+
+// The description gives way when both round buttons beside it show.
+void UIDetailsBarView::ExchangeDoublelineSizeDelta() const {
+  const std::string icons = Format("{0}/IconContent", kContent);
+  const bool both =
+      Child(icons + "/btn_illustratedBook")->ActiveSelf() && Child(icons + "/btn_population")->ActiveSelf();
+  const Ref<platform::RectLayout> rect =
+      Child(Format("{0}/text_Desc_DoubleLine", kContent))->GetComponent<platform::RectLayout>();
+  if (rect) rect->SetSizeDelta({both ? 500.f : 525.f, rect->SizeDelta().y});
 }
 
 void UIDetailsBarView::SetButtonShowOrHide(OperationType operation) const {

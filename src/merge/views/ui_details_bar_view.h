@@ -122,6 +122,7 @@ class UIDetailsBarView : public UIBaseView {
   void SetPriceText(int priceType, int price) const;
   void SetShowContent(bool isSelected, bool isClose) const;
   bool IsInChain(int tableId) const;
+  void ExchangeDoublelineSizeDelta() const;
   bool IsBarOpen() const { return m_isOpen; }
 
  protected:
