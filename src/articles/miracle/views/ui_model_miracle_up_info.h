@@ -12,4 +12,11 @@ class UIModelMiracleUpInfo : public UIModel {
   int spriteId;
 };
 
+// Opens the explanation of how a miracle is raised: its chain, and the stars it has reached.
+class UIMiracleUpInfoSpecificationModel : public UIModel {
+ public:
+  float Level = 0;   // with the fraction of the next star
+  int ChainID = -1;  // the chain group
+};
+
 }  // namespace fern

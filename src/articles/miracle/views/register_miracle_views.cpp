@@ -1,0 +1,15 @@
+#include "articles/miracle/views/register_miracle_views.h"
+
+#include "articles/miracle/views/ui_miracle_views.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterMiracleViews(UIManager& views) {
+  views.Register<UIMiracleUpLevelView>(UIDefine::UIMiracleUpLevelView);
+  views.Register<UIMiracleCollectionView>(UIDefine::UIMiracleCollectionView);
+  views.Register<UIMiracleUpInfoView>(UIDefine::UIMiracleUpInfoView);
+}
+
+}  // namespace fern

@@ -1,0 +1,249 @@
+#include "articles/miracle/views/ui_miracle_views.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
+#include "articles/miracle/star_level_up_relation.h"
+#include "articles/miracle/views/ui_model_miracle_up_info.h"
+#include "base/format.h"
+#include "config/caches/table_cache_proxy.h"
+#include "config/localization.h"
+#include "config/table_row.h"
+#include "core/game_server.h"
+#include "core/time/time_helper.h"
+#include "core/time/time_to_price.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "platform/app/clock.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_type.h"
+#include "sprites/sprite_proxy.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_buy_button.h"
+
+namespace fern {
+namespace {
+
+Ptr<IStarLevelUpRelation> Stars() {
+  const auto& cache = GameServer::GetInstance().tableCacheProxy;
+  return cache ? cache->StarLevelUpRelation() : nullptr;
+}
+
+// The fill of star i when the miracle stands at `level` and is `fraction` into the next.
+float StarFill(int i, int level, float fraction) {
+  const float fill = i < level ? 1.0f : (i == level ? fraction : 0.0f);
+  return std::clamp(fill, 0.0f, 1.0f);
+}
+
+void Fill(const Ref<platform::Node>& star, float amount) {
+  if (!star) return;
+  const Ref<platform::Node> fill = star->Find("Fill");
+  if (!fill) return;
+  if (const auto image = fill->GetComponent<platform::Image>()) image->SetFillAmount(amount);
+}
+
+}  // namespace
+
+Ptr<NormalArticle> MiracleStars::Find(int spriteId) {
+  const auto& sprites = GameServer::GetInstance().spriteProxy;
+  return sprites ? sprites->GetSprite<NormalArticle>(spriteId) : nullptr;
+}
+
+MiracleStars::MiracleStars(const NormalArticle& miracle) {
+  rule = TableRow("table_article", miracle.TableID()).Int("StraUpRule", -1);
+  if (const auto stars = Stars()) {
+    rows = stars->GetRulesTableID(rule);
+    level = stars->EmpiricalToLevel(rule, miracle.ArticleData().levelEmpirical, remainderLevel, remainderEmpirical);
+  }
+}
+
+int MiracleRewardGroupCount::Max(const DropProbability& probability, std::initializer_list<int> groupResp) {
+  int most = 0;
+  for (const int repository : groupResp) {
+    if (const auto* range = probability.minMaxDic.Find(repository)) most += (*range)[1];
+  }
+  return most;
+}
+
+// The level-up popup.
+
+void UIMiracleUpLevelView::OnCtor() { presenter = MakePresenter<UIMiracleUpLevelPresenter>(); }
+
+void UIMiracleUpLevelView::OnLoaded() {
+  levelParent = Child("Panel/LevelParent");
+  starTemplate = Child("Panel/LevelParent/Item");
+  starTemplate->SetActive(false);
+}
+
+void UIMiracleUpLevelView::OnOpen(const Ptr<IUIModel>& args) { presenter->Show(args.As<UIModelMiracleUpInfo>()); }
+
+// The stars stand 118 apart round the middle, each whole step from it 25 lower.
+void UIMiracleUpLevelView::MakeStars(int count) {
+  if (count == static_cast<int>(_starList.size())) return;
+  for (auto star = _starList.rbegin(); star != _starList.rend(); ++star) {
+    if (*star) (*star)->Destroy();
+  }
+  _starList.clear();
+  for (int index = 0; index < count; ++index) {
+    const Ref<platform::Node> star = starTemplate->Clone(levelParent);
+    star->SetLocalScale(Vec3(1));
+    star->SetActive(true);
+    const float x = static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f;
+    const int step = static_cast<int>(x);
+    if (auto* rect = platform::RectLayout::Of(*star))
+      rect->SetAnchoredPosition(Vec2(x * 118, static_cast<float>(std::abs(step)) * -25));
+    _starList.push_back(star);
+  }
+}
+
+void UIMiracleUpLevelPresenter::Show(const Ptr<UIModelMiracleUpInfo>& model) {
+  const Ptr<NormalArticle> na = model ? MiracleStars::Find(model->spriteId) : nullptr;
+  if (!na) return;
+  const MiracleStars stars(*na);
+  UIMiracleUpLevelView& view = View();
+  view.MakeStars(static_cast<int>(stars.rows.size()) - 1);
+  for (int i = 0; i < static_cast<int>(view._starList.size()); ++i) {
+    Fill(view._starList[i], StarFill(i, stars.level, stars.remainderLevel));
+  }
+  Notify(MSG_BI_EVENT, std::string("wonder_star"),
+         BIParameters{{"wonderid", std::to_string(na->TableID())}, {"star", std::to_string(stars.level)}});
+  view.SetItem("Panel/Icon", na->ArticleData().ID);
+}
+
+void UIMiracleCollectionView::OnOpen(const Ptr<IUIModel>& args) {
+  const auto model = args.As<UIModelMiracleUpInfo>();
+  na = model ? MiracleStars::Find(model->spriteId) : nullptr;
+}
+
+// The information screen.
+
+void UIMiracleUpInfoView::OnCtor() { presenter = MakePresenter<UIMiracleUpInfoPresenter>(); }
+
+void UIMiracleUpInfoView::OnLoaded() {
+  group1.Bind(Child("Panel/BG/Award/Scroll View/Viewport/Content/Group1Item/miraclereward"));
+  group2.Bind(Child("Panel/BG/Award/Scroll View/Viewport/Content/Group2Item/miraclereward"));
+  OnClick("Panel/BG/CloseBtn", {this, &UIMiracleUpInfoView::Close});
+  OnClick("Panel/BG/UIBuyButton", {presenter.Get(), &UIMiracleUpInfoPresenter::OnBuy});
+  OnClick("Panel/BG/Exp/ExpInfoBtn", {presenter.Get(), &UIMiracleUpInfoPresenter::OnExpInfo});
+  OnClick("Panel/BG/Award/Scroll View/Viewport/Content/Group1Title/InfoBtn",
+          {presenter.Get(), &UIMiracleUpInfoPresenter::OnAwardInfo});
+}
+
+void UIMiracleUpInfoView::OnOpen(const Ptr<IUIModel>& args) { presenter->Show(args.As<UIModelMiracleUpInfo>()); }
+
+void UIMiracleUpInfoView::Update(float) { presenter->Refresh(); }
+
+void UIMiracleUpInfoView::RefreshLocalization() {
+  SetLocalized("Panel/BG/Title", "奇迹升级弹窗标题");
+  SetLocalized("Panel/BG/unlockDespText", "奇迹升级弹窗内容2");
+}
+
+void UIMiracleUpInfoPresenter::Show(const Ptr<UIModelMiracleUpInfo>& model) {
+  _uIModelMiracleUpInfo = model;
+  na = model ? MiracleStars::Find(model->spriteId) : nullptr;
+  if (!na) return;
+  UIMiracleUpInfoView& view = View();
+  const MiracleStars stars(*na);
+  const int top = static_cast<int>(stars.rows.size()) - 1;
+  const int rowTotal = stars.level >= 0 && stars.level <= top
+                           ? TableRow("table_article_levelup", stars.rows[stars.level]).Int("StarUpExp", 0)
+                           : 0;
+  view.SetProgress("Panel/BG/Exp/ExpSlider", stars.remainderLevel);
+  view.SetText("Panel/BG/ExpText", Format("{0}/{1}", stars.remainderEmpirical, rowTotal));
+  view.Show("Panel/BG/ExpText", stars.level < top);
+  const Ref<platform::Node> levelParent = view.Child("Panel/BG/LevelParent");
+  for (int i = 0; i < levelParent->ChildCount(); ++i) {
+    Fill(levelParent->Child(i), StarFill(i, stars.level, stars.remainderLevel));
+  }
+  view.SetItem("Panel/BG/IconBG/Icon", na->TableID());
+  const int row = stars.level >= 0 && stars.level <= top ? stars.rows[stars.level] : -1;
+  const int drop = row < 0 ? -1 : TableRow("table_article_levelup", row).Int("StarUpDrop", -1);
+  view.group1.Resize(0);
+  view.group2.Resize(0);
+  Notify(MSG_DROP_PROBABILITY, drop, Action<DropProbability>(this, &UIMiracleUpInfoPresenter::OnRewards));
+  lastTime = 0;
+  lastPriceTime = -100;
+}
+
+// Repositories 2 and 4 are the first group, with at least two slots; repository 1 the second.
+void UIMiracleUpInfoPresenter::OnRewards(const DropProbability& probability) {
+  std::vector<DropEntityData> first;
+  std::vector<DropEntityData> second;
+  for (const DropEntityData& entry : probability.dataList) {
+    if (entry.respositories == 1) second.push_back(entry);
+    if (entry.respositories == 2 || entry.respositories == 4) first.push_back(entry);
+  }
+  UIMiracleUpInfoView& view = View();
+  const std::string content = "Panel/BG/Award/Scroll View/Viewport/Content/";
+  view.SetLocalized(content + "Group1Title/Title", "奇迹文字key02", MiracleRewardGroupCount::Max(probability, {2, 4}));
+  view.SetLocalized(content + "Group2Title/Title", "奇迹文字key03", MiracleRewardGroupCount::Max(probability, {1}));
+  auto draw = [](UIElement& slot, const DropEntityData* entry) {
+    slot.Show("BG/Lock", !entry);
+    slot.Show("BG/UnLock", entry != nullptr);
+    if (!entry) return;
+    slot.SetItem("BG/UnLock/Icon", entry->tableId, entry->dropItemType);
+    const TableRow article("table_article", entry->tableId);
+    slot.Show("BG/UnLock/Bear", entry->dropItemType == 1 && article.Int("Pet", 0) == 1);
+  };
+  view.group1.Resize(std::max(static_cast<int>(first.size()), 2));
+  for (int i = 0; i < view.group1.Count(); ++i)
+    draw(view.group1[i], i < static_cast<int>(first.size()) ? &first[i] : nullptr);
+  view.group2.Resize(static_cast<int>(second.size()));
+  for (int i = 0; i < view.group2.Count(); ++i) draw(view.group2[i], &second[i]);
+}
+
+void UIMiracleUpInfoPresenter::Refresh() {
+  if (!na) return;
+  const double now = platform::Clock::RealTimeSinceStartup();
+  if (now - lastTime < 1) return;
+  lastTime = now;
+  const int left = static_cast<int>(na->ArticleData().miracleRecoverTime);
+  View().SetText("Panel/BG/OpenTime/timeText", TimeHelper::GetHaveDayTimeFormat(std::max(left, 0)));
+  if (now - lastPriceTime < 60) return;
+  lastPriceTime = now;
+  if (const auto button = View().Get<UIBuyButton>("Panel/BG/UIBuyButton")) {
+    button->SetButton(PayType::DIAMOND, static_cast<float>(TimeToPrice::PriceDiamond(std::max(left, 0))), -1);
+  }
+}
+
+// The price is that of the time left now, which may be less than the price shown.
+void UIMiracleUpInfoPresenter::OnBuy() {
+  if (na && !na->MonitorDead()) {
+    const int left = std::max(static_cast<int>(na->ArticleData().miracleRecoverTime), 0);
+    if (left > 0 &&
+        PayProxy::PayCoin(static_cast<int64_t>(PayType::DIAMOND), static_cast<float>(TimeToPrice::PriceDiamond(left)),
+                          "", BI::ObtainPath::新家园_奇迹秒时间, false)) {
+      na->ArticleData().miracleRecoverTime = 0;
+    }
+  }
+  CloseView();
+}
+
+void UIMiracleUpInfoPresenter::OnExpInfo() {
+  const Ptr<NormalArticle> miracle =
+      _uIModelMiracleUpInfo ? MiracleStars::Find(_uIModelMiracleUpInfo->spriteId) : nullptr;
+  if (!miracle) return;
+  const MiracleStars stars(*miracle);
+  auto model = Make<UIMiracleUpInfoSpecificationModel>();
+  model->ChainID = TableRow("table_merge", miracle->TableID()).Int("ChainGroupID", -1);
+  model->Level = static_cast<float>(stars.level) + stars.remainderLevel;
+  UIManager::GetInstance().Open(UIDefine::UIMiracleUpInfoSpecificationView, model);
+}
+
+void UIMiracleUpInfoPresenter::OnAwardInfo() {
+  if (!_uIModelMiracleUpInfo) return;
+  UIManager::GetInstance().Open(UIDefine::UIMiracleLevelRewardView,
+                                Make<UIModelMiracleUpInfo>(_uIModelMiracleUpInfo->spriteId));
+  CloseView();
+}
+
+}  // namespace fern
