@@ -7,6 +7,7 @@ void AddAccountSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddChestSamples(Gallery& gallery);
+void AddMiracleSamples(Gallery& gallery);
 void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
 void AddDropSamples(Gallery& gallery);
@@ -26,6 +27,7 @@ Gallery Gallery::OfGame() {
   AddNewhomeSamples(gallery);
   AddAssetSamples(gallery);
   AddChestSamples(gallery);
+  AddMiracleSamples(gallery);
   AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);
   AddDropSamples(gallery);

@@ -143,7 +143,7 @@ void UIMiracleUpInfoView::OnOpen(const Ptr<IUIModel>& args) { presenter->Show(ar
 void UIMiracleUpInfoView::Update(float) { presenter->Refresh(); }
 
 void UIMiracleUpInfoView::RefreshLocalization() {
-  SetLocalized("Panel/BG/Title", "奇迹升级弹窗标题");
+  SetLocalized("Panel/BG/img_TitleBg/Title", "奇迹升级弹窗标题");
   SetLocalized("Panel/BG/unlockDespText", "奇迹升级弹窗内容2");
 }
 
