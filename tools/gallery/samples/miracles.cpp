@@ -1,15 +1,18 @@
+#include "articles/inlay/views/ui_inlay_info_model.h"
 #include "articles/miracle/views/ui_model_miracle_up_info.h"
 #include "gallery/gallery.h"
 #include "ui/core/ui_define.h"
 
 namespace fern {
 
-// Without a map there is no wonder to read, so the screens show their frames only.
+// Without a map there is no wonder to read, so its screens show their frames only; an inlay host's introduction reads
+// only its tables.
 void AddMiracleSamples(Gallery& gallery) {
   for (const char* view :
        {UIDefine::UIMiracleUpLevelView, UIDefine::UIMiracleCollectionView, UIDefine::UIMiracleUpInfoView}) {
     gallery.Add(view, [] { return Make<UIModelMiracleUpInfo>(-1); });
   }
+  gallery.Add(UIDefine::UIInlayInfoView, [] { return Make<UIInlayInfoModel>(70301); });
 }
 
 }  // namespace fern

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/core/ui_model.h"
+
+namespace fern {
+
+// Opens the book at one chain group.
+class UIIllustrationModel : public UIModel {
+ public:
+  explicit UIIllustrationModel(int chainId = -1) : ChainID(chainId) {}
+
+  int ChainID;
+};
+
+}  // namespace fern
