@@ -13,6 +13,7 @@ TEST(Gallery, EveryViewHasASampleThatOpensCleanlyInBothLanguages) {
   GalleryWalk walk;
   const Gallery gallery = Gallery::OfGame();
   EXPECT_THAT(gallery.UnsampledViews(), IsEmpty());
+  EXPECT_THAT(gallery.UnsampledHUDs(), IsEmpty());
   walk.Visit(gallery.Matching({}), LanguageType::EN);
   walk.Visit(gallery.Matching({}), LanguageType::CN);
   EXPECT_THAT(walk.Faults(), IsEmpty());

@@ -55,6 +55,24 @@ TEST_F(Popups, TakeTurnsAlsoWhenOneIsAskedForByAnothersButton) {
   EXPECT_THAT(answers, ElementsAre("nested closed", "second ok"));
 }
 
+// A button's answer that closes its own popup once more, or another view, leaves the queue going.
+TEST_F(Popups, TakeTurnsAlsoWhenAButtonClosesViewsItself) {
+  Ask(UIPureTextPopUpModel::Notice("first", "", {this, [&](bool) {
+                                                   views.Close(kText);
+                                                   views.Close(kCommon);
+                                                 }}));
+  Ask(Notice("second"));
+  Ask(Notice("third"));
+  EXPECT_EQ(Title(), "first");
+  Tap(kText, "btn_OK");
+  EXPECT_EQ(Title(), "second");
+  Tap(kText, "btn_OK");
+  EXPECT_EQ(Title(), "third");
+  TapAt(kBackground);
+  EXPECT_EQ(Title(), "none");
+  EXPECT_THAT(answers, ElementsAre("second ok", "third closed"));
+}
+
 TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
   Ask(Make<UIPopUpBaseModel>(PopUpType::PictureAndTextPopUp));
   Ask(Notice("first"));

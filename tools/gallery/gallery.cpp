@@ -73,6 +73,16 @@ std::vector<std::string> Gallery::UnsampledViews() const {
   return views;
 }
 
+std::vector<std::string> Gallery::UnsampledHUDs() const {
+  std::vector<std::string> templates;
+  for (const HUDType type : HUDKind::RegisteredTypes()) {
+    const std::string name(HUDKind::Of(type).templateName);
+    if (std::ranges::find(templates, name) == templates.end()) templates.push_back(name);
+  }
+  for (const Sample& sample : samples) std::erase(templates, sample.ViewName());
+  return templates;
+}
+
 Ref<Node> Gallery::Stage() {
   const Ref<Node> layer = UIManager::GetInstance().UIRoot()->Find("MainLayer");
   if (const Ref<Node> stage = layer->Find("GalleryStage")) return stage;

@@ -50,6 +50,8 @@ class Gallery {
   std::vector<Sample> Matching(const std::vector<std::string>& words) const;
   // The registered views that no sample is named after.
   std::vector<std::string> UnsampledViews() const;
+  // The templates of heads-up widgets with a view class that no sample is named after.
+  std::vector<std::string> UnsampledHUDs() const;
 
   // A node under which a sample may put things of its own. It is emptied after each sample.
   static Ref<platform::Node> Stage();

@@ -81,6 +81,14 @@ const HUDKind& HUDKind::Of(HUDType type) {
 
 void HUDKind::Register(HUDType type, Ptr<HUDBase> (*makeView)()) { ViewMakers()[type] = makeView; }
 
+std::vector<HUDType> HUDKind::RegisteredTypes() {
+  std::vector<HUDType> types;
+  for (const HUDKind& kind : kKinds) {
+    if (ViewMakers().contains(kind.type)) types.push_back(kind.type);
+  }
+  return types;
+}
+
 Ptr<HUDBase> HUDKind::MakeView(HUDType type) {
   const auto found = ViewMakers().find(type);
   return found == ViewMakers().end() ? nullptr : found->second();

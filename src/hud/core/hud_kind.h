@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 #include "base/object.h"
 #include "hud/core/hud_type.h"
 
@@ -24,6 +25,8 @@ struct HUDKind {
   static void Register(HUDType type, Ptr<HUDBase> (*makeView)());
   // Empty when no class is registered.
   static Ptr<HUDBase> MakeView(HUDType type);
+  // The kinds that have a view class, in the order of the enumeration.
+  static std::vector<HUDType> RegisteredTypes();
 
   HUDType type = HUDType::None;
   std::string_view templateName = {};

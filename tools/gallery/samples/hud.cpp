@@ -1,8 +1,13 @@
+#include "config/localization.h"
+#include "config/table_datas.h"
 #include "gallery/gallery.h"
 #include "hud/core/hud_type.h"
 #include "hud/messages.h"
 #include "level/progress_args.h"
+#include "merge/normal_article_table_data.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/scene.h"
+#include "sprites/graphics/sprite_asset_loader_in_world.h"
 
 namespace fern {
 
@@ -74,6 +79,24 @@ void AddHUDSamples(Gallery& gallery) {
     model.progressArgs.price = 6;
   });
   gallery.AddHUD(HUDType::Redundancy, [](HUDModel& model) { model.progressArgs.currentNum = 1250; }).seconds = 0.8f;
+  // A captive that waits for a tulip; the widget draws the key as it would over a live article.
+  gallery.Add("HUD_Rescue_Heroic", [] {
+    const UIElement widget(platform::Scene::Instantiate("HUD_Rescue_Heroic", Gallery::Meadow()));
+    SpriteAssetLoader_InWorld::LoadSpriteAsset(20104, widget.Get<platform::SpriteRenderer>("Content/Item/sprite_Icon"),
+                                               {0, -0.13651f, 0}, {90, 90}, "HUDLayer", 13);
+    widget.SetText("text_Title",
+                   Localization::GetInstance().Format(OrEmpty(TableDatas::GetDataArticle(20104, "Namekey"))));
+    widget.SetText("Content/Item/text_count", "<color=#D33B12>0</color>/<color=#496DA3>1</color>");
+  });
+  // An upgrade that costs 30 diamonds, and a beaver at work over a tree.
+  gallery.AddHUD(HUDType::UpGrade, [](HUDModel& model) {
+    model.costType = static_cast<int64_t>(NormalArticleTableData::CostType::Diamond);
+    model.costValue = 30;
+  });
+  gallery.AddHUD(HUDType::SpineAct, [](HUDModel& model) {
+    model.string_1 = "creature_beaver";
+    model.string_2 = "idle";
+  });
   gallery.AddHUD(HUDType::OperationPreview, [](HUDModel& model) { model.preOperateType = PreOperateType::BUILD; });
 }
 
