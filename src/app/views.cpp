@@ -1,6 +1,7 @@
 #include "account/register_account.h"
 #include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
+#include "articles/bubble_big/views/ui_time_limit_pop_up_view.h"
 #include "articles/miracle/views/register_miracle_views.h"
 #include "articles/views/register_article_views.h"
 #include "articles/work/register_work.h"
@@ -38,6 +39,7 @@ void RegisterGameViews() {
   RegisterProgressionViews(views);
   RegisterAIViews(views);
   RegisterSpecialViews(views);
+  RegisterBubbleBigViews(views);
   RegisterArticleViews(views);
   RegisterMiracleViews(views);
   RegisterWorkHUD();

@@ -1,3 +1,4 @@
+#include "articles/views/ui_time_limit_pop_up_model.h"
 #include "core/game_constants.h"
 #include "gallery/gallery.h"
 #include "merge/drops/drop_entity_data.h"
@@ -14,6 +15,16 @@ void AddSpecialSamples(Gallery& gallery) {
     rewards[1].DropItem(GameConstants::GAMEOBJECT_FIGURE_GOLD, 0, 120);
     rewards[2].DropItem(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 0, 5);
     return Make<UIBeachRewardModel>(5, rewards, Action<int, int>());
+  });
+  // A sprig in a big bubble that needs three adverts, one of them watched, with 75 of its 120 seconds left.
+  gallery.Add(UIDefine::UITimeLimitPopUpView, [] {
+    const Ptr<UITimeLimitPopUpModel> model = Make<UITimeLimitPopUpModel>();
+    model->tableID = 20102;
+    model->currentTimes = 1;
+    model->totleTimes = 3;
+    model->countdown = 75;
+    model->totleTime = 120;
+    return model;
   });
 }
 
