@@ -137,6 +137,7 @@ void GameLevelEvent::BindRelay() {
       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
   relay.AddCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.AddAttackEvent({this, &GameLevelEvent::OnAttackTarget});
+  relay.AddEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
   relay.AddDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                      &GameLevelEvent::OnDropBubbleEvent)});
   relay.AddDropBubble({this, &GameLevelEvent::OnDropBubble});
@@ -233,6 +234,7 @@ void GameLevelEvent::RelieveRelay() {
       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
   relay.RemoveCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.RemoveAttackEvent({this, &GameLevelEvent::OnAttackTarget});
+  relay.RemoveEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
   relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                         &GameLevelEvent::OnDropBubbleEvent)});
   relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});

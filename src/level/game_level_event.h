@@ -131,6 +131,8 @@ class GameLevelEvent : public Object {
   void OnSpritePutDownCell(int articleId, Cell coordinate);
   void OnCharacterSleepDone(int characterId, int houseId, bool isSpendMoney);
   void OnAttackTarget(const BulletData& bulletData);
+  // The other creatures of this one's kind that may merge with it now, in the registry's order.
+  std::vector<int> OnEnableMergeSprite(int spriteId);
 
   // Requests for drops, and questions of room.
   void OnStartToDropEvent(const DropInputDropData& dropInputData);

@@ -144,6 +144,19 @@ void GameLevelEvent::OnAttackTarget(const BulletData& bulletData) {
   if (bulletManager) bulletManager->AddBullet(bulletData);
 }
 
+std::vector<int> GameLevelEvent::OnEnableMergeSprite(int spriteId) {
+  std::vector<int> result;
+  const Ptr<BaseSprite> self = spriteMgr->GetSprite(spriteId);
+  if (!self) return result;
+  for (const Ptr<CharacterSprite>& other : spriteMgr->GetAllCharacter()) {
+    if (other->SpriteID() == spriteId || other->TableID() != self->TableID()) continue;
+    if (other->IsType(GameConstants::GAMEOBJECT_SPRITE_BIOLOGY) && other->CanBeToMerge()) {
+      result.push_back(other->SpriteID());
+    }
+  }
+  return result;
+}
+
 void GameLevelEvent::OnCharacterSleepDone(int characterId, int, bool isSpendMoney) {
   if (const Ptr<CharacterSprite> creature = spriteMgr->GetSprite<CharacterSprite>(characterId)) {
     ExtraSpLogic::OnSleepDone(*creature, isSpendMoney);

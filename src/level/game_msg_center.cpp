@@ -110,6 +110,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_UICOMMONTIPS_OPEN, {this, &GameMsgCenter::OnUiCommonTipsOpen});
   subscriptions.Add(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, {this, &GameMsgCenter::OnUIRewardViewFunc});
   subscriptions.Add(MSG_SPRITE_TASK_PROGRESS, {this, &GameMsgCenter::OnSpriteTaskProgress});
+  subscriptions.Add(MSG_MONSTER_STEAL_ARTICLE, {this, &GameMsgCenter::OnMonsterStealArticle});
 }
 
 void GameMsgCenter::BindLevelID(int levelID) {

@@ -348,6 +348,7 @@ class GameMsgCenter : public Object {
   void OnStoryCreateNewRenovationTask(int taskId);
   void OnUiCommonTipsOpen(int64_t type, int id, int tolevelId, std::string toSendMsg);
   void OnUIRewardViewFunc(Ptr<UIRewardViewModel> model);
+  void OnMonsterStealArticle(int monsterId, int articleId);
   void OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                             int64_t passiveFunctionType, const ProgressArgs& progressArgs, FunctionResultType result,
                             const Action<std::string>& completeRightNow);

@@ -1,16 +1,18 @@
-// What the relay does for the work that two sprites share.
+// What the relay does for the work that two sprites share, a monster's theft among it.
 
 #include "ai/functions/ai_function.h"
 #include "ai/functions/ai_instance.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "core/game_server.h"
+#include "core/logger.h"
 #include "hud/messages.h"
 #include "level/game_msg_center.h"
 #include "level/messages.h"
 #include "level/progress_args.h"
 #include "merge/normal_article.h"
 #include "sprites/base_sprite.h"
+#include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 
 namespace fern {
@@ -41,6 +43,16 @@ int WaitingCount(int activeSpriteID, int64_t activeFunctionType, int passiveSpri
 }
 
 }  // namespace
+
+void GameMsgCenter::OnMonsterStealArticle(int monsterId, int articleId) {
+  const Ptr<CharacterSprite> monster = SpriteOf(monsterId).As<CharacterSprite>();
+  const Ptr<BaseSprite> article = SpriteOf(articleId);
+  if (!monster || !article) {
+    Logger::LogError("怪物偷盗成功，找不到怪物或者道具");
+    return;
+  }
+  monster->SetStealData(article->TableID());
+}
 
 void GameMsgCenter::OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                                          int64_t passiveFunctionType, const ProgressArgs& progressArgs,

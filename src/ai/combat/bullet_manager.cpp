@@ -101,6 +101,8 @@ void BulletBase::Init() {
     return;
   }
   _position = owner->Position() + owner->GetSpriteMount(MountName());
+  // A shot without a picture flies unseen, as its shooter's row wants.
+  if (_bulletData.resName.empty()) return;
   const std::string name = ResName();
   _tr = EffectManager::GetInstance().AddToWorld(name, _position);
   if (!_tr || !_tr->Transform()) {

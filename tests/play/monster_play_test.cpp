@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "map/cell_proxy.h"
+#include "map/cell_state.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "playtest/playtest.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/data/character_sprite_data.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kBandit = 40201;
+constexpr int kBoss = 40202;
+constexpr int kSquirrel = 40101;
+constexpr int kAcorn = 20201;
+constexpr int kMudSpitter = 45101;
+
+// Raccoon bandits on the new homeland, running the monster tree that the game ships.
+class MonstersOnTheMap : public testing::Test {
+ protected:
+  MonstersOnTheMap() { game.Start(); }
+
+  Ptr<CharacterSprite> PutBandit(Cell cell) { return game.Put(kBandit, cell).Cast<CharacterSprite>(); }
+  int CountOf(int tableId) const {
+    int count = 0;
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      count += sprite->TableID() == tableId && !sprite->MonitorDead();
+    }
+    return count;
+  }
+  int Articles() const {
+    int count = 0;
+    for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+      count += !article->MonitorDead();
+    }
+    return count;
+  }
+  int InfectedCells() const {
+    int count = 0;
+    for (int x = -6; x <= 6; ++x) {
+      for (int y = -6; y <= 6; ++y) {
+        const CellProxy* cell = GameServer::GetInstance().treasureProxy->GetModel(Cell(x, y));
+        count += cell && cell->State() == CellState::Infected;
+      }
+    }
+    return count;
+  }
+  // Waits in steps until the test holds, or the time is up.
+  template <class Test>
+  bool WaitFor(float seconds, Test test) {
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+      if (test()) return true;
+      game.Wait(0.5f);
+    }
+    return test();
+  }
+
+  Playtest game;
+};
+
+TEST_F(MonstersOnTheMap, ABanditStealsAnArticleAndCarriesItOff) {
+  const int articles = Articles();
+  const Ptr<CharacterSprite> bandit = PutBandit({0, 0});
+  // Now and then it sets out to steal, and works four seconds at the article; then the article rides on the bandit.
+  ASSERT_TRUE(WaitFor(90, [&] { return bandit->CharacterData->StealArticleID > 0; }));
+  game.Wait(1);
+  EXPECT_EQ(Articles(), articles - 1) << "the stolen article has left the map";
+  float gate = 0;
+  bandit->GetBTBase()->GetParameterValue(BTConstant::MonsterEnableActiveTime, gate);
+  EXPECT_LT(gate, 0) << "busy with its loot";
+  // The loot is kept for 6 to 14 seconds, then it is gone for good and the bandit rests.
+  ASSERT_TRUE(WaitFor(40, [&] { return bandit->CharacterData->StealArticleID <= 0; }));
+  bandit->GetBTBase()->GetParameterValue(BTConstant::MonsterEnableActiveTime, gate);
+  EXPECT_GT(gate, 0);
+}
+
+TEST_F(MonstersOnTheMap, ABanditFoulsHealthyGround) {
+  const int infected = InfectedCells();
+  PutBandit({0, 0});
+  EXPECT_TRUE(WaitFor(60, [&] { return InfectedCells() > infected; }));
+}
+
+TEST_F(MonstersOnTheMap, ThreeBanditsMergeIntoTheirBoss) {
+  for (const Cell cell : {Cell(-1, 0), Cell(0, 1), Cell(1, 0)}) PutBandit(cell);
+  // Their cool-down of 20 s starts with their first update.
+  EXPECT_TRUE(WaitFor(40, [&] { return CountOf(kBoss) == 1; }));
+  EXPECT_EQ(CountOf(kBandit), 0);
+}
+
+TEST_F(MonstersOnTheMap, ASquirrelBeatsABanditWhichDropsItsAcorns) {
+  const int acorns = CountOf(kAcorn);
+  const Ptr<CharacterSprite> bandit = PutBandit({0, 0});
+  game.Put(kSquirrel, Cell(1, 0));
+  ASSERT_TRUE(WaitFor(40, [&] { return bandit->MonitorDead(); }));
+  EXPECT_TRUE(WaitFor(5, [&] { return CountOf(kAcorn) == acorns + 1; }));
+}
+
+TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {
+  const Ptr<NormalArticle> spitter = game.Put(kMudSpitter, Cell(-3, 1)).Cast<NormalArticle>();
+  const int infected = InfectedCells();
+  EXPECT_FLOAT_EQ(spitter->ArticleData().turrentCDTime, 8.0f) << "a new one starts to fill";
+  ASSERT_TRUE(WaitFor(15, [&] { return spitter->ArticleData().turrentAttackTimes == 1; }));
+  EXPECT_TRUE(WaitFor(5, [&] { return InfectedCells() > infected; }));
+  EXPECT_GT(spitter->ArticleData().turrentCDTime, 6.0f) << "filling again";
+}
+
+}  // namespace
+}  // namespace fern
