@@ -38,6 +38,10 @@ class MonstersOnTheMap : public testing::Test {
     }
     return count;
   }
+  // Takes an ability away, so that the bandit's drawn choices leave the others.
+  static void Forbid(CharacterSprite& bandit, const TreeParameter<bool>& ability) {
+    bandit.GetBTBase()->UpdateParameter(ability, false);
+  }
   int Articles() const {
     int count = 0;
     for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
@@ -71,6 +75,7 @@ class MonstersOnTheMap : public testing::Test {
 TEST_F(MonstersOnTheMap, ABanditStealsAnArticleAndCarriesItOff) {
   const int articles = Articles();
   const Ptr<CharacterSprite> bandit = PutBandit({0, 0});
+  Forbid(*bandit, BTConstant::CanPollute);
   // Now and then it sets out to steal, and works four seconds at the article; then the article rides on the bandit.
   ASSERT_TRUE(WaitFor(90, [&] { return bandit->CharacterData->StealArticleID > 0; }));
   game.Wait(1);
@@ -86,12 +91,16 @@ TEST_F(MonstersOnTheMap, ABanditStealsAnArticleAndCarriesItOff) {
 
 TEST_F(MonstersOnTheMap, ABanditFoulsHealthyGround) {
   const int infected = InfectedCells();
-  PutBandit({0, 0});
+  Forbid(*PutBandit({0, 0}), BTConstant::CanSteal);
   EXPECT_TRUE(WaitFor(60, [&] { return InfectedCells() > infected; }));
 }
 
 TEST_F(MonstersOnTheMap, ThreeBanditsMergeIntoTheirBoss) {
-  for (const Cell cell : {Cell(-1, 0), Cell(0, 1), Cell(1, 0)}) PutBandit(cell);
+  for (const Cell cell : {Cell(-1, 0), Cell(0, 1), Cell(1, 0)}) {
+    const Ptr<CharacterSprite> bandit = PutBandit(cell);
+    Forbid(*bandit, BTConstant::CanSteal);
+    Forbid(*bandit, BTConstant::CanPollute);
+  }
   // Their cool-down of 20 s starts with their first update.
   EXPECT_TRUE(WaitFor(40, [&] { return CountOf(kBoss) == 1; }));
   EXPECT_EQ(CountOf(kBandit), 0);

@@ -272,9 +272,6 @@ std::vector<RelationItem> PartnersOf(int spriteId, int64_t functionType) {
   return relations ? relations->GetMissionRelation(spriteId, functionType) : std::vector<RelationItem>{};
 }
 
-constexpr int kMergeCount = 2;
-constexpr float kMergeTime = 1;
-
 }  // namespace
 
 void MActionMergeDecision::OnEnter() {
@@ -288,7 +285,7 @@ void MActionMergeDecision::OnEnter() {
 ResultType MActionMergeDecision::DoAction() {
   resultType = ResultType::Fail;
   if (!_characterSprite || !function || _nextTime > Now()) return resultType;
-  _nextTime = Now() + 1;
+  _nextTime = Now() + _interval;
   BTConcrete& tree = Tree();
   bool chosen = false;
   tree.GetParameterValue(BTConstant::PreBeMerge, chosen);
@@ -296,9 +293,10 @@ ResultType MActionMergeDecision::DoAction() {
   _enableMergeList.clear();
   const int self = _characterSprite->SpriteID();
   Notify(MSG_ENABLE_MERGE_SPRITE, self, Action<std::vector<int>>(this, [this](const std::vector<int>& ids) {
-           if (ids.size() >= kMergeCount) _enableMergeList.assign(ids.begin(), ids.begin() + kMergeCount);
+           if (ids.size() >= MonsterMergeFunction::_mergeCount)
+             _enableMergeList.assign(ids.begin(), ids.begin() + MonsterMergeFunction::_mergeCount);
          }));
-  if (_enableMergeList.size() < kMergeCount) return resultType;
+  if (_enableMergeList.size() < MonsterMergeFunction::_mergeCount) return resultType;
   function->ResetCD();
   for (const int partner : _enableMergeList) {
     Notify(MSG_BIND_CHARACTER_ARTICLE, self, MONSTER_FUNCTION_MERGER, partner, MONSTER_FUNCTION_PRE_BE_MERGER,
@@ -312,14 +310,14 @@ ResultType MActionMergeDecision::DoAction() {
 void MActionMerge::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
   function = _characterSprite ? _characterSprite->GetFunction<MonsterMergeFunction>(MONSTER_FUNCTION_MERGER) : nullptr;
-  _time = Now() + kMergeTime;
+  _time = Now() + MonsterMergeFunction::_mergeTime;
 }
 
 ResultType MActionMerge::DoAction() {
   if (!_characterSprite) return ResultType::Running;
   const int self = _characterSprite->SpriteID();
   const std::vector<RelationItem> partners = PartnersOf(self, MONSTER_FUNCTION_MERGER);
-  if (partners.size() < kMergeCount) {
+  if (partners.size() < MonsterMergeFunction::_mergeCount) {
     if (function) function->Interrupt();
     Tree().DoFunction(CHARACTER_FUNCTION_IDLE, DecisionReason::BySelfWhenIdle);
     return ResultType::Running;

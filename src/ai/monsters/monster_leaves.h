@@ -140,7 +140,8 @@ class MActionMergeDecision final : public ActionBase {
   Ptr<MonsterMergeFunction> function;
   ResultType resultType = ResultType::Fail;
   std::vector<int> _enableMergeList;
-  float _nextTime = 0;  // real time
+  static constexpr float _interval = 1;  // seconds between searches
+  float _nextTime = 0;                   // real time
 };
 
 // The initiator waits a second for its partners and then merges with them; without two partners it gives up.

@@ -22,6 +22,10 @@ class MonsterMergeFunction final : public IAIFunction, public IAIFunctionUpdate 
   // Whether another monster may take it as a partner now.
   bool CanBeToMerge() const;
 
+  // Seconds that the initiator waits for its partners, and how many it needs.
+  static constexpr float _mergeTime = 1;
+  static constexpr int _mergeCount = 2;
+
  private:
   CharacterSprite* characterSprite = nullptr;
   float _cdTime = -1;  // real time; -1 until its first update

@@ -8,6 +8,7 @@
 #include "ads_analytics/messages.h"
 #include "ai/combat/bullet_data.h"
 #include "ai/combat/messages.h"
+#include "ai/functions/ai_instance.h"
 #include "ai/functions/config_ai_function.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
@@ -40,10 +41,6 @@ using namespace GameConstants;
 
 float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
-constexpr float kIntervalNotifyTime = 1;
-constexpr float kSearchInterval = 1;
-constexpr float kIntervalTime = 1;
-
 }  // namespace
 
 void TurretFunction::Init(ISprite& sprite) {
@@ -73,7 +70,7 @@ void TurretFunction::PublishProgress() {
   // A turret without a reload time is always ready.
   _progress = total > 0 ? 1 - left / total : 1;
   if (BTConcrete* tree = _normalArticle->GetBTBase()) tree->UpdateParameter(BTConstant::TurrentCD, _progress < 1);
-  if (Now() - _lastNotifyTime < kIntervalNotifyTime) return;
+  if (Now() - _lastNotifyTime < _intervalNotifyTime) return;
   _lastNotifyTime = Now();
   ProgressArgs progress(ToInt(left), ToInt(total), 0);
   progress.progress = _progress;
@@ -132,11 +129,14 @@ bool TurretScrew::RandomSearch(Cell origin, Cell size, int ringMin, int ringMax,
     rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(index));
     CheckRing(origin, size, ring);
     if (!_searchResult) continue;
-    result = _coordinateList[static_cast<size_t>(platform::Random::Range(1, 10000)) % _coordinateList.size()];
+    _resultCoordinate =
+        _coordinateList[static_cast<size_t>(platform::Random::Range(1, 10000)) % _coordinateList.size()];
+    result = _resultCoordinate;
     return true;
   }
   if (!_hasInfectedCell) return false;
-  result = _infectedCoordinate;
+  _resultCoordinate = _infectedCoordinate;
+  result = _resultCoordinate;
   return true;
 }
 
@@ -188,7 +188,7 @@ void TurretActionSearchCell::OnEnter() {
 ResultType TurretActionSearchCell::DoAction() {
   if (!function) return ResultType::Fail;
   if (_searchTime > Now()) return ResultType::Running;
-  _searchTime = Now() + kSearchInterval;
+  _searchTime = Now() + _searchInterval;
   const NormalArticle& article = function->Article();
   Cell target;
   if (!_turretScrew.RandomSearch(article.Coordinate(), article.size, article.TableData().BatteryDistanceMin,
@@ -230,14 +230,14 @@ void TurretConditionNormalCellLimit::OnEnter() {
 
 ResultType TurretConditionNormalCellLimit::Condition() {
   if (_checkTime > Now()) return ResultType::Fail;
-  _checkTime = Now() + kIntervalTime;
+  _checkTime = Now() + _intervalTime;
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   return SuccessIf(map && map->Logic().NormalCellCount() > _normalCellLimit);
 }
 
 void TurretActionResetCD::OnEnter() {
-  auto* article = OwnerAs<NormalArticle>();
-  _turretFunction = article ? article->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE) : nullptr;
+  _iAIInstance = OwnerAs<IAIInstance>();
+  _turretFunction = _iAIInstance ? _iAIInstance->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE) : nullptr;
 }
 
 ResultType TurretActionResetCD::DoAction() {

@@ -35,7 +35,8 @@ class TurretFunction final : public IAIFunction, public IAIFunctionUpdate, publi
   NormalArticle* _normalArticle = nullptr;
   Cell _targetCoordinate{0, 0};
   float _progress = 0;
-  float _lastNotifyTime = 0;  // real time
+  static constexpr float _intervalNotifyTime = 1;  // seconds between reload notices
+  float _lastNotifyTime = 0;                       // real time
 };
 
 // Where a turret fires: positions in a ring band around it where healthy ground remains, or else the least fouled
@@ -49,6 +50,7 @@ class TurretScrew {
   bool CheckPosition(Cell position, Cell size);
 
   bool _searchResult = false;
+  Cell _resultCoordinate{0, 0};
   std::vector<Cell> _coordinateList;
   int _infected = 0;
   bool _hasInfectedCell = false;
@@ -62,6 +64,7 @@ class TurretActionSearchCell final : public ActionBase {
 
   Ptr<TurretFunction> function;
   TurretScrew _turretScrew;
+  static constexpr float _searchInterval = 1;
   float _searchTime = 0;  // real time
 };
 
@@ -79,6 +82,7 @@ class TurretConditionNormalCellLimit final : public ConditionBase {
   ResultType Condition() override;
 
   int _normalCellLimit = -1;
+  static constexpr float _intervalTime = 1;
   float _checkTime = 0;  // real time
 };
 
@@ -87,6 +91,7 @@ class TurretActionResetCD final : public ActionBase {
   void OnEnter() override;
   ResultType DoAction() override;
 
+  IAIInstance* _iAIInstance = nullptr;
   Ptr<TurretFunction> _turretFunction;
 };
 
