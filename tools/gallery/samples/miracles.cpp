@@ -8,8 +8,8 @@ namespace fern {
 // Without a map there is no wonder to read, so its screens show their frames only; an inlay host's introduction reads
 // only its tables.
 void AddMiracleSamples(Gallery& gallery) {
-  for (const char* view :
-       {UIDefine::UIMiracleUpLevelView, UIDefine::UIMiracleCollectionView, UIDefine::UIMiracleUpInfoView}) {
+  for (const char* view : {UIDefine::UIMiracleUpLevelView, UIDefine::UIMiracleCollectionView,
+                           UIDefine::UIMiracleUpInfoView, UIDefine::UIMiracleLevelRewardView}) {
     gallery.Add(view, [] { return Make<UIModelMiracleUpInfo>(-1); });
   }
   gallery.Add(UIDefine::UIInlayInfoView, [] { return Make<UIInlayInfoModel>(70301); });

@@ -12,6 +12,7 @@ void RegisterMiracleViews(UIManager& views) {
   views.Register<UIMiracleCollectionView>(UIDefine::UIMiracleCollectionView);
   views.Register<UIMiracleUpInfoView>(UIDefine::UIMiracleUpInfoView);
   views.Register<UIInlayInfoView>(UIDefine::UIInlayInfoView);
+  views.Register<UIMiracleLevelRewardView>(UIDefine::UIMiracleLevelRewardView);
 }
 
 }  // namespace fern

@@ -246,4 +246,85 @@ void UIMiracleUpInfoPresenter::OnAwardInfo() {
   CloseView();
 }
 
+// The level-reward screen.
+
+void UIMiracleLevelRewardView::OnCtor() { presenter = MakePresenter<UIMiracleLevelRewardPresenter>(); }
+
+void UIMiracleLevelRewardView::OnLoaded() {
+  blocks.Bind(Child("Panel/BG/ScrollView/Content/Block"));
+  OnClick("Panel/BG/CloseBtn", {presenter.Get(), &UIMiracleLevelRewardPresenter::OnClose});
+}
+
+void UIMiracleLevelRewardView::OnOpen(const Ptr<IUIModel>& args) { presenter->Show(args.As<UIModelMiracleUpInfo>()); }
+
+void UIMiracleLevelRewardView::RefreshLocalization() { SetLocalized("Panel/BG/img_TitleBg/Title", "奇迹文字key05"); }
+
+void UIMiracleLevelRewardPresenter::Show(const Ptr<UIModelMiracleUpInfo>& shown) {
+  model = shown;
+  const Ptr<NormalArticle> na = model ? MiracleStars::Find(model->spriteId) : nullptr;
+  if (!na) return;
+  UIMiracleLevelRewardView& view = View();
+  view.SetItem("Panel/BG/IconBG/Icon", na->TableID());
+  const MiracleStars stars(*na);
+  view.blocks.Resize(static_cast<int>(stars.rows.size()));
+  _groupList.clear();
+  for (int i = 0; i < static_cast<int>(stars.rows.size()); ++i) {
+    auto group = Make<MiracleLevelRewardGroup>(stars.level, stars.rows[i], view.blocks[i].Root());
+    group->Refresh();
+    _groupList.push_back(group);
+  }
+}
+
+void UIMiracleLevelRewardPresenter::Hide() { _groupList.clear(); }
+
+// Back to the information of the same wonder.
+void UIMiracleLevelRewardPresenter::OnClose() {
+  const Ptr<UIModelMiracleUpInfo> shown = model;
+  UIManager::GetInstance().Close(UIDefine::UIMiracleLevelRewardView);
+  if (shown) UIManager::GetInstance().Open(UIDefine::UIMiracleUpInfoView, Make<UIModelMiracleUpInfo>(shown->spriteId));
+}
+
+void MiracleLevelRewardGroup::Refresh() {
+  const UIElement block(_tr);
+  _star = TableRow("table_article_levelup", _id).Int("StraNum", 0);
+  _lock = _currentLevel < _star;
+  block.Show("Title/StarLock", _lock);
+  block.Show("Title/StarUnlock", !_lock);
+  for (const char* row : {"Title/StarLock", "Title/StarUnlock"}) {
+    const Ref<platform::Node> stars = block.Child(row);
+    for (int i = 0; i < stars->ChildCount(); ++i) Fill(stars->Child(i), i < _star ? 1.0f : 0.0f);
+  }
+  rewards.Bind(block.Child("ScrollView/Viewport/Content/Reward"));
+  Notify(MSG_DROP_PROBABILITY, TableRow("table_article_levelup", _id).Int("StarUpDrop", -1),
+         Action<DropProbability>(this, &MiracleLevelRewardGroup::OnRewards));
+}
+
+// Every entry, the lowest repository first.
+void MiracleLevelRewardGroup::OnRewards(const DropProbability& probability) {
+  std::vector<DropEntityData> entries;
+  std::vector<int> repositories;
+  for (const DropEntityData& entry : probability.dataList) {
+    if (std::ranges::find(repositories, entry.respositories) == repositories.end()) {
+      repositories.push_back(entry.respositories);
+    }
+  }
+  std::ranges::sort(repositories);
+  for (const int repository : repositories) {
+    for (const DropEntityData& entry : probability.dataList) {
+      if (entry.respositories == repository) entries.push_back(entry);
+    }
+  }
+  rewards.Fill(entries, [this](UIElement& item, const DropEntityData& entry) {
+    item.Show("BG/Lock", _lock);
+    item.Show("BG/UnLock", !_lock);
+    for (const char* part : {"BG/Lock/", "BG/UnLock/"}) {
+      const std::string at(part);
+      item.SetItem(at + "Icon", entry.tableId, entry.dropItemType);
+      item.Show(at + "Bear", entry.dropItemType == 1 && TableRow("table_article", entry.tableId).Int("Pet", 0) == 1);
+    }
+  });
+  UIElement(_tr).SetLocalized("Title/Title", "奇迹文字key01", MiracleRewardGroupCount::Max(probability, {2, 4}),
+                              MiracleRewardGroupCount::Max(probability, {1}));
+}
+
 }  // namespace fern

@@ -10,6 +10,7 @@ namespace fern {
 
 class NormalArticle;
 class UIMiracleUpInfoView;
+class UIMiracleLevelRewardView;
 class UIMiracleUpLevelView;
 class UIModelMiracleUpInfo;
 struct DropProbability;
@@ -99,6 +100,53 @@ class UIMiracleUpInfoView : public UIBaseView {
   Ptr<UIMiracleUpInfoPresenter> presenter;
   UIItemList<> group1;
   UIItemList<> group2;
+};
+
+// The block of one star on the level-reward screen: its stars, whether the wonder has reached it, and what it may give.
+class MiracleLevelRewardGroup : public Object {
+ public:
+  MiracleLevelRewardGroup(int currentLevel, int id, const Ref<platform::Node>& block)
+      : _currentLevel(currentLevel), _id(id), _tr(block) {}
+  void Refresh();
+  const Ref<platform::Node>& Node() const { return _tr; }
+
+ private:
+  void OnRewards(const DropProbability& probability);
+
+  int _currentLevel;
+  int _id;  // the star's row
+  Ref<platform::Node> _tr;
+  bool _lock = false;
+  int _star = 0;
+  UIItemList<> rewards;
+};
+
+// Every star of a wonder, with what it may give.
+class UIMiracleLevelRewardPresenter : public UIPresenter<UIMiracleLevelRewardView> {
+ public:
+  void Show(const Ptr<UIModelMiracleUpInfo>& model);
+  void Hide();
+  void OnClose();
+
+ private:
+  Ptr<UIModelMiracleUpInfo> model;
+  std::vector<Ptr<MiracleLevelRewardGroup>> _groupList;
+};
+
+class UIMiracleLevelRewardView : public UIBaseView {
+ public:
+  void RefreshLocalization() override;
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnHide() override { presenter->Hide(); }
+
+ private:
+  friend class UIMiracleLevelRewardPresenter;
+  Ptr<UIMiracleLevelRewardPresenter> presenter;
+  UIItemList<> blocks;
 };
 
 }  // namespace fern
