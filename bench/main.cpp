@@ -169,6 +169,8 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Measures the release game on a large generated map.", "fernhollow-bench");
   std::filesystem::path jsonFile = "build/bench.json";
   commandLine.add_option("--json", jsonFile, "Where to write the figures")->type_name("FILE");
+  std::filesystem::path keep;
+  commandLine.add_option("--keep", keep, "Keep the generated maps and each run's figures there")->type_name("DIR");
 
   // The roles of the processes that the bench starts.
   std::filesystem::path survey, map, overlay, kinds, start;
@@ -188,11 +190,12 @@ int main(int argc, char** argv) {
     if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
     if (!start.empty()) return StartUp(start);
 
-    const std::filesystem::path work = fern::platform::Files::MakeTemporaryFolder();
+    const std::filesystem::path work = keep.empty() ? fern::platform::Files::MakeTemporaryFolder() : keep;
+    std::filesystem::create_directories(work);
     const Json figures = MeasureAll(work);
     WriteJson(jsonFile, figures);
     std::printf("Written to %s\n", jsonFile.string().c_str());
-    std::filesystem::remove_all(work);
+    if (keep.empty()) std::filesystem::remove_all(work);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
