@@ -10,6 +10,7 @@
 #include "level/messages.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "tests/support/map_game.h"
 
 namespace fern {
@@ -81,6 +82,28 @@ TEST(TouchInPlay, ADragTellsWhatStandsBeneathOncePerCellAndNeverTheArticleItself
   ASSERT_FALSE(behind.empty());
   EXPECT_EQ(behind.back(), (std::pair<int, std::vector<int>>{2, {other}}));
   for (const auto& [handle, ids] : behind) EXPECT_EQ(std::ranges::count(ids, dragged), 0);
+}
+
+// A tap shakes off the last article on the body and the last inside at once; with body [a, b, a] and inside [c], the
+// taps give a and c, then b, then a.
+TEST(TouchInPlay, ATapShakesOffTheLastAttachedArticlesOneAfterAnother) {
+  MapGame game(
+      {.rows = {{"table_sprite", "id\n91392"}, {"table_article", "id,Image,ArticleFunction\n91392,article_91401,2"}}});
+  const Ptr<NormalArticle> carrier = game.Put(91392, {0, 0}).As<NormalArticle>();
+  game.Wait(0.5f);
+  NormalArticleData& data = carrier->ArticleData();
+  data.bodyArticleList = {20101, 20102, 20101};
+  data.bodySourceTypeList = {0, 0, 0};
+  data.innerArticleList = {20103};
+  data.innerSourceTypeList = {0};
+  const std::vector<std::vector<int>> expected = {{1, 0, 1}, {1, 1, 1}, {2, 1, 1}};
+  for (const std::vector<int>& counts : expected) {
+    game.Tap(Cell(0, 0));
+    game.Settle();
+    EXPECT_EQ((std::vector<int>{game.CountOf(20101), game.CountOf(20102), game.CountOf(20103)}), counts);
+  }
+  EXPECT_TRUE(data.bodyArticleList.empty());
+  EXPECT_TRUE(data.innerArticleList.empty());
 }
 
 }  // namespace
