@@ -12,6 +12,12 @@ void AddMiracleSamples(Gallery& gallery) {
                            UIDefine::UIMiracleUpInfoView, UIDefine::UIMiracleLevelRewardView}) {
     gallery.Add(view, [] { return Make<UIModelMiracleUpInfo>(-1); });
   }
+  gallery.Add(UIDefine::UIMiracleUpInfoSpecificationView, [] {
+    auto model = Make<UIMiracleUpInfoSpecificationModel>();
+    model->ChainID = 701;
+    model->Level = 2.5f;
+    return model;
+  });
   gallery.Add(UIDefine::UIInlayInfoView, [] { return Make<UIInlayInfoModel>(70301); });
 }
 

@@ -13,6 +13,7 @@ void RegisterMiracleViews(UIManager& views) {
   views.Register<UIMiracleUpInfoView>(UIDefine::UIMiracleUpInfoView);
   views.Register<UIInlayInfoView>(UIDefine::UIInlayInfoView);
   views.Register<UIMiracleLevelRewardView>(UIDefine::UIMiracleLevelRewardView);
+  views.Register<UIMiracleUpInfoSpecificationView>(UIDefine::UIMiracleUpInfoSpecificationView);
 }
 
 }  // namespace fern

@@ -19,6 +19,7 @@
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "merge/relations/chain_relation.h"
 #include "platform/app/clock.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
@@ -28,6 +29,7 @@
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 
 namespace fern {
@@ -325,6 +327,64 @@ void MiracleLevelRewardGroup::OnRewards(const DropProbability& probability) {
   });
   UIElement(_tr).SetLocalized("Title/Title", "奇迹文字key01", MiracleRewardGroupCount::Max(probability, {2, 4}),
                               MiracleRewardGroupCount::Max(probability, {1}));
+}
+
+// The specification screen.
+
+void UIMiracleUpInfoSpecificationView::OnLoaded() {
+  scrollItems.Bind(Child("Panel/BG/ScrollViewBg/ScrollView/Content/Row"));
+  OnClick("Panel/BG/CloseBtn", {this, &UIMiracleUpInfoSpecificationView::OnClose});
+  OnClick("BG", {this, &UIMiracleUpInfoSpecificationView::OnClose});
+}
+
+void UIMiracleUpInfoSpecificationView::OnOpen(const Ptr<IUIModel>& args) {
+  model = args.As<UIMiracleUpInfoSpecificationModel>();
+  Redraw();
+}
+
+void UIMiracleUpInfoSpecificationView::OnClose() {
+  scrollItems.Resize(0);
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UIMiracleUpInfoSpecificationView)) {
+    UIManager::GetInstance().Close(UIDefine::UIMiracleUpInfoSpecificationView);
+  }
+}
+
+void UIMiracleUpInfoSpecificationView::RefreshLocalization() {
+  if (!IsOpen()) return;
+  SetLocalized("Panel/BG/img_TitleBg/Title", "奇迹升级介绍弹窗标题");
+  SetLocalized("Panel/BG/ExplainText", "奇迹升级介绍弹窗内容1");
+  SetLocalized("Panel/BG/ExpText", "奇迹升级介绍弹窗内容2");
+  Redraw();
+}
+
+// Every member of the chain but the last, which is the wonder itself; each with what it gives, and an arrow to the
+// next but on the last listed.
+void UIMiracleUpInfoSpecificationView::Redraw() {
+  if (!model) return;
+  const std::vector<int>* chain = ChainRelation::Get().TryGetChain(model->ChainID);
+  const std::vector<int> members =
+      chain && !chain->empty() ? std::vector<int>(chain->begin(), chain->end() - 1) : std::vector<int>{};
+  int index = 0;
+  scrollItems.Fill(members, [&](UIElement& row, int member) {
+    const TableRow article("table_article", member);
+    if (const auto frame = QualitySystem::GetInstance().GetQualityFrame2ByLevel(article.Int("ArticleQuality", 1))) {
+      row.Get<platform::Image>("Bg")->SetSprite(frame);
+    }
+    row.SetItem("Icon", member);
+    row.SetText("Exp", article.Text("StraUpExp"));
+    row.Show("Arrow", ++index < static_cast<int>(members.size()));
+  });
+  for (int i = 0; i < 5; ++i) {
+    const float filled =
+        model->Level >= static_cast<float>(i + 1) ? 1.0f : std::max(model->Level - static_cast<float>(i), 0.0f);
+    Fill(Child(Format("Panel/BG/Level/star{0}", i + 1)), filled);
+  }
+  if (chain) {
+    for (int k = 0; k < 3 && k < static_cast<int>(chain->size()); ++k) {
+      SetItem(Format("Panel/BG/Icon/Level{0}/Level", k + 1), (*chain)[k]);
+    }
+  }
+  SetItem("Panel/BG/Icon/Miracle", ChainRelation::Get().GetMaxIDInChain(model->ChainID));
 }
 
 }  // namespace fern

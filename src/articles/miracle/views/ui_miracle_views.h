@@ -11,6 +11,7 @@ namespace fern {
 class NormalArticle;
 class UIMiracleUpInfoView;
 class UIMiracleLevelRewardView;
+class UIMiracleUpInfoSpecificationModel;
 class UIMiracleUpLevelView;
 class UIModelMiracleUpInfo;
 struct DropProbability;
@@ -147,6 +148,24 @@ class UIMiracleLevelRewardView : public UIBaseView {
   friend class UIMiracleLevelRewardPresenter;
   Ptr<UIMiracleLevelRewardPresenter> presenter;
   UIItemList<> blocks;
+};
+
+// How a wonder is raised: the pieces of its chain, each with the experience it gives, and the stars reached.
+class UIMiracleUpInfoSpecificationView : public UIBaseView {
+ public:
+  void RefreshLocalization() override;
+
+ protected:
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnHide() override { model = nullptr; }
+
+ private:
+  void Redraw();
+  void OnClose();
+
+  Ptr<UIMiracleUpInfoSpecificationModel> model;
+  UIItemList<> scrollItems;
 };
 
 }  // namespace fern
