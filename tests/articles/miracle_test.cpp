@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ai/energy/worker_control.h"
 #include "articles/miracle/na_miracle_function.h"
 #include "articles/miracle/na_miracle_reap_function.h"
 #include "articles/miracle/star_level_up_relation.h"
@@ -11,6 +12,9 @@
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "persistence/player.h"
+#include "platform/app/files.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 
 namespace fern {
@@ -141,6 +145,54 @@ TEST_F(Miracle, AHarvestIsGatheredOnceAndThenRecovers) {
   game.Wait(0.5f);
   EXPECT_EQ(reap->Status(), ReapStatus::WaittingToProduce) << "recovery runs while the player is away";
   EXPECT_EQ(panels.size(), 2u) << "and the panel offers the next harvest";
+}
+
+TEST_F(Miracle, AProductionThatIsBrokenOffGivesItsWorkerBackOnce) {
+  const WorkerControl& workers = *GameServer::GetInstance().player->workerControl;
+  const int free = workers.CurWorkerCount();
+  reap->OnClick();
+  ASSERT_TRUE(startProduction);
+  startProduction();
+  ASSERT_EQ(reap->Status(), ReapStatus::Producing);
+  EXPECT_EQ(workers.CurWorkerCount(), free - 1);
+  reap->Interrupt();
+  EXPECT_EQ(workers.CurWorkerCount(), free);
+  EXPECT_EQ(reap->Status(), ReapStatus::Producing) << "it goes on where it was";
+  game.Wait(2.5f);
+  EXPECT_EQ(reap->Status(), ReapStatus::ProduceDone);
+  EXPECT_EQ(workers.CurWorkerCount(), free) << "and the worker is not given back a second time";
+}
+
+TEST(MiracleAcrossRuns, ItsStarsAndItsRecoveryOutliveARestart) {
+  MapSetup setup = Miracles();
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game(setup);
+    const auto miracle = game.Put(kMiracle, {0, 0}).Cast<NormalArticle>();
+    game.Wait(0.5f);
+    miracle->ArticleData().levelEmpirical = 17;
+    const auto reap = miracle->GetFunction<NAMiracleReapFunction>(ARTICLE_FUNCTION_MIRACLE_REAP);
+    Object owner;
+    Subscriptions heard;
+    Action<> start;
+    heard.Add(MSG_MIRACLE_REAP_CLICK_WHEN_WAITTING, {&owner, [&](int, float, int, int, Action<> yes) { start = yes; }});
+    reap->OnClick();
+    ASSERT_TRUE(start);
+    start();
+    game.Wait(2.5f);
+    reap->OnClick();
+    ASSERT_EQ(reap->Status(), ReapStatus::Recover);
+    game.Wait(1);
+  });
+  MapGame game(setup);
+  const auto miracle = game.ArticleAt({0, 0});
+  ASSERT_TRUE(miracle);
+  EXPECT_EQ(miracle->ArticleData().levelEmpirical, 17);
+  EXPECT_EQ(miracle->ArticleData().miracleStatus, static_cast<int>(ReapStatus::Recover));
+  EXPECT_GT(miracle->ArticleData().miracleRecoverTime, 0);
+  game.Away(40);
+  game.Wait(0.5f);
+  EXPECT_EQ(miracle->ArticleData().miracleStatus, static_cast<int>(ReapStatus::WaittingToProduce));
 }
 
 }  // namespace
