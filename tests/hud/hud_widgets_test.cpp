@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "ai/messages.h"
+#include "config/localization.h"
 #include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
+#include "hud/core/hud_view_base.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
 #include "hud/parts/hud_slider.h"
 #include "hud/widgets/hud_dialogue_text.h"
 #include "level/progress_args.h"
+#include "map/cell_proxy.h"
+#include "map/cell_state.h"
+#include "map/map.h"
+#include "map/map_logic.h"
+#include "map/messages.h"
+#include "map/scene_manager.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
@@ -229,6 +237,59 @@ TEST_F(HUDWidgetsTest, ADecorationMarkShowsItsRowsPictureAndARedPointForNews) {
   EXPECT_EQ(taps, 1);
   EXPECT_TRUE(mark->HadClicked);
   mark->OnDestroy();
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST_F(HUDWidgetsTest, ATapOnDeadGroundExplainsItAndASecondTapKeepsTheSameNote) {
+  CellProxy* cell = hud.Scene()->map->logic->GetCell({1, 1});
+  ASSERT_TRUE(cell);
+  cell->state.SetData(CellState::Serious);
+  Notify(MSG_GAME_CLICKMAP, Cell{1, 1}, static_cast<const CellProxy*>(cell));
+  const Ptr<HUDViewBase> note = hud.GetHUDAtCell({1, 1});
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->Kind(), HUDType::SeriousCellTips);
+  EXPECT_EQ(TextOf(*note, "text_Desc"), "This ground is dead. Heal the cells around it first.");
+  const Ptr<HUDModel> model = note->HudModel();
+  game.Wait(1.2f);
+  Notify(MSG_GAME_CLICKMAP, Cell{1, 1}, static_cast<const CellProxy*>(cell));
+  EXPECT_EQ(hud.GetHUDAtCell({1, 1})->HudModel(), model);
+  game.Wait(1.2f);
+  EXPECT_TRUE(note->IsShowing()) << "the second tap started the time again";
+  game.Wait(0.8f);
+  EXPECT_FALSE(note->IsShowing());
+
+  // Healthy ground says nothing.
+  cell->state.SetData(CellState::Normal);
+  Notify(MSG_GAME_CLICKMAP, Cell{2, 2}, static_cast<const CellProxy*>(hud.Scene()->map->logic->GetCell({2, 2})));
+  EXPECT_FALSE(hud.GetHUDAtCell({2, 2}));
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST_F(HUDWidgetsTest, ALongSpeechWrapsAndItsBubbleHoldsEveryLine) {
+  const int id = Put({1, 1});
+  for (const LanguageType language : {LanguageType::EN, LanguageType::CN}) {
+    Localization::GetInstance().SetLanguage(language);
+    Notify(MSG_TIPS, id, true, std::string("小松鼠描述"), 0.0f);
+    game.Wait(2);
+    const Ptr<HUDBase> bubble = Widget(id, HUDType::PureText);
+    const Ref<platform::WorldText> text = bubble->Get<platform::WorldText>("Bubble/Text");
+    const Vec2 wanted = text->PreferredSize() / platform::WorldText::kPixelsPerUnit;
+    const Vec2 size = bubble->Get<platform::SpriteRenderer>("Bubble")->Size();
+    EXPECT_LE(wanted.x, 5.01f);
+    EXPECT_GE(size.x, wanted.x) << static_cast<int>(language);
+    EXPECT_GE(size.y, wanted.y) << static_cast<int>(language);
+    EXPECT_GT(text->Layout().LineCount(), 1);
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void AddHUDSamples(Gallery& gallery) {
                 model.descKey = "小松鼠描述";
                 model.hideCountdown = HUDModelBase::COMMON_HIDE_TIME_PURETEXT;
               })
-      .seconds = 3;
+      .seconds = 1.6f;  // typed, and not closing yet in either language
   gallery.AddHUD(HUDType::TextSign, [](HUDModel& model) { model.descKey = "主界面道具图标飘字2"; });
   gallery.AddHUD(HUDType::SeriousCellTips, [](HUDModel& model) { model.descKey = "超级死地内容"; });
 
