@@ -1,4 +1,5 @@
 #include "level/game_level_event.h"
+#include "specials/incidents/incident_manager.h"
 
 #include "ads_analytics/ad_award_logic.h"
 #include "ads_analytics/bi_event_helper.h"
@@ -138,6 +139,7 @@ void GameLevelEvent::BindRelay() {
   relay.AddCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.AddAttackEvent({this, &GameLevelEvent::OnAttackTarget});
   relay.AddEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
+  if (incidentManager) incidentManager->AddIncidentEvent({this, &GameLevelEvent::OnTriggerIncident});
   relay.AddDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                      &GameLevelEvent::OnDropBubbleEvent)});
   relay.AddDropBubble({this, &GameLevelEvent::OnDropBubble});
@@ -235,6 +237,7 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.RemoveAttackEvent({this, &GameLevelEvent::OnAttackTarget});
   relay.RemoveEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
+  if (incidentManager) incidentManager->RemoveIncidentEvent({this, &GameLevelEvent::OnTriggerIncident});
   relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                         &GameLevelEvent::OnDropBubbleEvent)});
   relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});

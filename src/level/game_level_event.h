@@ -28,7 +28,9 @@ class DropLogic;
 class DropPlaceSearch;
 class FixedRandom;
 class GameMsgCenter;
+class IncidentBase;
 class IncidentManager;
+class MonsterIncident;
 class LevelPersistentController;
 class LevelRewardHandle;
 class LevelSystem;
@@ -199,6 +201,9 @@ class GameLevelEvent : public Object {
   void OnCellDoInfect(Cell cell, int amount);
   void OnPrintHistory(Cell cell);
   void SetIncidentFactor();
+  // A level incident has fired: what it brings comes onto the map, if the map lets it in.
+  void OnTriggerIncident(IncidentBase& incident);
+  void OnTriggerIncidentMonster(const MonsterIncident& incident);
   void OnNAToActiveByCell(int spriteID, bool whenEnterLevel);
   void OnNAToInactiveByCell(int spriteID, bool isInitSprite);
   void OnNAOpenBubble(int spriteID);

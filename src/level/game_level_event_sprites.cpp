@@ -1,5 +1,6 @@
 #include "ai/combat/bullet_manager.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
+#include "ai/monsters/monster_incident.h"
 #include "ai/tree/sprite_bt_update_manager.h"
 #include "base/parse.h"
 #include "config/levels/level_config.h"
@@ -15,6 +16,7 @@
 #include "level/game_level_event.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_system.h"
+#include "level/messages.h"
 #include "map/asset/level_event_data.h"
 #include "map/healing/beleaguer_logic.h"
 #include "map/inlays/embed_logic.h"
@@ -31,6 +33,7 @@
 #include "persistence/player.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/extra_sp_logic.h"
+#include "sprites/data/character_sprite_data.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/life/sprite_state_machine_manager.h"
 #include "sprites/replace/sprite_replace.h"
@@ -142,6 +145,23 @@ void GameLevelEvent::OnSpritePutDownCell(int articleId, Cell coordinate) {
 
 void GameLevelEvent::OnAttackTarget(const BulletData& bulletData) {
   if (bulletManager) bulletManager->AddBullet(bulletData);
+}
+
+void GameLevelEvent::OnTriggerIncident(IncidentBase& incident) {
+  if (const auto* monster = dynamic_cast<const MonsterIncident*>(&incident)) OnTriggerIncidentMonster(*monster);
+}
+
+// A monster comes only while fewer of its kind than the event allows are on the map; otherwise it waits for the next
+// spawn of the event's rhythm.
+void GameLevelEvent::OnTriggerIncidentMonster(const MonsterIncident& incident) {
+  int count = 0;
+  for (const Ptr<CharacterSprite>& creature : spriteMgr->GetAllCharacter()) {
+    count += creature->TableID() == incident.CreatureId();
+  }
+  if (count >= incident.UpperBounds()) return;
+  const Ptr<CharacterSpriteData> record = Make<CharacterSpriteData>();
+  record->SetDataValue(incident.CreatureId(), incident.Position(), true);
+  Notify(MSG_CREATE_SPRITE, record.Cast<BaseSpriteData>(), Ptr<SpriteSequenceAniData>());
 }
 
 std::vector<int> GameLevelEvent::OnEnableMergeSprite(int spriteId) {

@@ -13,6 +13,7 @@
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/map_game.h"
 
 namespace fern {
 namespace {
@@ -121,6 +122,40 @@ TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {
   ASSERT_TRUE(WaitFor(15, [&] { return spitter->ArticleData().turrentAttackTimes == 1; }));
   EXPECT_TRUE(WaitFor(5, [&] { return InfectedCells() > infected; }));
   EXPECT_GT(spitter->ArticleData().turrentCDTime, 6.0f) << "filling again";
+}
+
+// A monster event of the level: after a wait of 2 s a bandit walks in every 3 s, so at 5 s and 8 s, but never more
+// than two at once.
+TEST(MonsterIncidentOnTheMap, BringsBanditsUpToItsBound) {
+  MapGame game({.level = R"(grid
+  g g g g g
+  g g g g g
+  g g g g g
+g dead=tile_dead_1 ground=tile_grass_1
+
+event type=Monster id=1 most=2 start=0,0 minDelay=2 maxDelay=2 minSpawn=3 maxSpawn=3 running=0 coolDown=0 creature=40201
+)"});
+  game.Start();
+  game.Wait(4);
+  EXPECT_EQ(game.CountOf(kBandit), 0);
+  game.Wait(2);
+  EXPECT_EQ(game.CountOf(kBandit), 1);
+  game.Wait(3);
+  EXPECT_EQ(game.CountOf(kBandit), 2);
+  game.Wait(6);
+  EXPECT_EQ(game.CountOf(kBandit), 2) << "held at its bound";
+}
+
+// Seedlings made beatable: a squirrel sets about one, and it dies once its three hit points are gone.
+TEST(BeatableArticleOnTheMap, ASquirrelBeatsASeedlingToNothing) {
+  MapGame game({.rows = {{"table_article", "id,ArticleFunction,AttackDamage,AttackUpperLimit\n20101,512,3,1"}}});
+  game.Start();
+  const Ptr<NormalArticle> seedling = game.Put(20101, Cell(1, 0)).Cast<NormalArticle>();
+  ASSERT_FLOAT_EQ(seedling->ArticleData().hp, 3.0f);
+  const int seedlings = game.CountOf(20101);
+  game.Put(kSquirrel, Cell(0, 0));
+  for (int i = 0; i < 120 && game.CountOf(20101) == seedlings; ++i) game.Wait(0.5f);
+  EXPECT_EQ(game.CountOf(20101), seedlings - 1) << "one seedling was beaten";
 }
 
 }  // namespace
