@@ -1,0 +1,309 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/geometry.h"
+#include "base/numbers.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/score/score_system_control.h"
+#include "hud/core/hud_base.h"
+#include "map/global_grid.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/views/hud_unlock_plot.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_table_data.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "specials/bubbles/bubble_article.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/sprite_proxy.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+// The new homeland's sources, which drop the first members of its chains when tapped.
+constexpr int kFirstSource = 30101;
+constexpr int kLastSource = 30901;
+constexpr int kShores = 10;
+constexpr int kGoal = 10;
+// Game time that the player may take to reach the goal: about half an hour, and some slack.
+constexpr float kMostSeconds = 40 * 60;
+
+bool IsSource(int tableId) { return tableId >= kFirstSource && tableId <= kLastSource && tableId % 100 == 1; }
+bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
+int Level() { return GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(); }
+MapTransfer& Map() { return *GameServer::GetInstance().mapProxy; }
+TreasureProxy& Ground() { return *GameServer::GetInstance().treasureProxy; }
+GroupLogic& Plots() { return *Map().Logic().groupLogic; }
+
+// Whether merging three of it makes something: it has a next member.
+bool Merges(const NormalArticle& article) {
+  if (!article.TableData().EnableMerge) return false;
+  const auto next = TableDatas::GetData("table_merge", article.TableID(), "OutputStandardID");
+  return next && TryParseInt(*next).value_or(-1) > 0;
+}
+
+bool Taps(const NormalArticle& article) {
+  return (article.TableData().ArticleFunction & GameConstants::ARTICLE_FUNCTION_TOUCHDROP) != 0;
+}
+
+// A player who looks at the island and does the most useful thing there is: merge three like things, tap a coin, a
+// box or a hatchling that has no partners, open a shore that the level allows, or tap a source. When nothing is left
+// to do they wait a little, as the sources fill up again.
+class Player {
+ public:
+  explicit Player(Playtest& game) : game(game) {}
+
+  void Play(float seconds) {
+    const float until = now + seconds;
+    while (now < until && Level() < kGoal) Step();
+  }
+
+  void Step() {
+    mostHelpers = std::max(mostHelpers, Helpers());
+    ClosePopups();
+    if (OpenShore() || TapBubble() || Merge() || TapLoneThing() || TapSource()) return;
+    Wait(5);
+  }
+
+  float Now() const { return now; }
+  int shoresOpened = 0;
+  int merges = 0;
+  int mostHelpers = 0;
+
+ private:
+  void Wait(float seconds) {
+    game.Wait(seconds);
+    now += seconds;
+  }
+
+  void ClosePopups() {
+    for (int tries = 0; tries < 5 && IsOpen(UIDefine::UILevelUpView); ++tries) {
+      Wait(1.5f);
+      if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+      Wait(1);
+    }
+  }
+
+  // Open ground with an article of the player's own on it, in the order of their cells.
+  std::vector<Ptr<NormalArticle>> Articles() const {
+    std::vector<Ptr<NormalArticle>> articles;
+    for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+      if (Map().IsState(article->Coordinate(), CellState::Normal)) articles.push_back(article);
+    }
+    return articles;
+  }
+
+  std::optional<Cell> FreeNeighbour(Cell cell) const {
+    for (const Cell step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)}) {
+      const Cell next = cell + step;
+      if (Map().IsState(next, CellState::Normal) && Ground().CanPlaceArticle(RectInt::At(next, {1, 1}))) return next;
+    }
+    return std::nullopt;
+  }
+
+  static bool Touch(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+
+  // Three of a kind: two that touch and a third dropped onto one of them; else one carried beside another.
+  bool Merge() {
+    std::map<int, std::vector<Ptr<NormalArticle>>> kinds;
+    for (const Ptr<NormalArticle>& article : Articles()) {
+      if (Merges(*article) && article->TableData().SizeWidth == 1) kinds[article->TableID()].push_back(article);
+    }
+    for (auto& [id, same] : kinds) {
+      if (same.size() < 3) continue;
+      for (const Ptr<NormalArticle>& a : same) {
+        for (const Ptr<NormalArticle>& b : same) {
+          if (a == b || !Touch(a->Coordinate(), b->Coordinate())) continue;
+          for (const Ptr<NormalArticle>& c : same) {
+            if (c == a || c == b || Touch(c->Coordinate(), a->Coordinate())) continue;
+            if (Tried(*c, a->Coordinate()) || !Try([&] { game.Drag(c->Coordinate(), a->Coordinate()); })) continue;
+            Wait(1.5f);
+            if (Alive(*c)) continue;
+            ++merges;
+            return true;
+          }
+        }
+      }
+      for (const Ptr<NormalArticle>& a : same) {
+        const std::optional<Cell> beside = FreeNeighbour(a->Coordinate());
+        if (!beside) continue;
+        const Ptr<NormalArticle>& b = a == same[0] ? same[1] : same[0];
+        if (Tried(*b, *beside) || !Try([&] { game.Drag(b->Coordinate(), *beside); })) continue;
+        Wait(0.5f);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A coin, a gem, a box or a hatchling that has no two of its kind to merge with is worth a tap.
+  bool TapLoneThing() {
+    std::map<int, int> counts;
+    const std::vector<Ptr<NormalArticle>> articles = Articles();
+    for (const Ptr<NormalArticle>& article : articles) ++counts[article->TableID()];
+    for (const Ptr<NormalArticle>& article : articles) {
+      const int id = article->TableID();
+      if (IsSource(id) || !Taps(*article) || (Merges(*article) && counts[id] >= 3)) continue;
+      if (tapped[article->SpriteID()] > now) continue;
+      tapped[article->SpriteID()] = now + 15;
+      if (!Try([&] { game.Tap(article->Coordinate()); })) continue;
+      Wait(1.5f);
+      return true;
+    }
+    return false;
+  }
+
+  // A bubble holds a level-up's gift, or what found no room: a tap lets it out.
+  bool TapBubble() {
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      if (!dynamic_cast<BubbleArticle*>(sprite.Get()) || tapped[sprite->SpriteID()] > now) continue;
+      tapped[sprite->SpriteID()] = now + 15;
+      const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
+      if (!Map().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;
+      Wait(1.5f);
+      return true;
+    }
+    return false;
+  }
+
+  // Taps the source that has waited longest; one that gave nothing rests for a while.
+  bool TapSource() {
+    const int before = Count();
+    for (const Ptr<NormalArticle>& article : Articles()) {
+      if (!IsSource(article->TableID())) continue;
+      const int id = article->SpriteID();
+      if (restUntil[id] > now) continue;
+      if (!Try([&] { game.Tap(article->Coordinate()); })) {
+        restUntil[id] = now + 20;
+        continue;
+      }
+      Wait(1);
+      if (Count() <= before) restUntil[id] = now + 20;
+      return true;
+    }
+    return false;
+  }
+
+  int Count() const { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
+
+  // The first shut shore whose widget offers to open it: a tap, and the price paid where it asks one.
+  bool OpenShore() {
+    for (int shore = 1; shore <= kShores; ++shore) {
+      if (Plots().IsUnlocked(shore) || Level() < needs.at(shore)) continue;
+      const Ptr<HUDBase> hud = Plots().hud->GetHud(shore);
+      if (!hud || !hud->HudObject() || !hud->HudObject()->ActiveInHierarchy()) continue;
+      // A look at the clouds brings the widget up to date and into view; then its button is tapped.
+      LookAtClouds(GlobalGrid::ConvertWorldToCell(hud->HudObject()->Position()));
+      const Ref<platform::Node> button = Plots().hud->magic_btn_unlock(shore);
+      const Vec3 target = button && button->ActiveInHierarchy() ? button->Position() : hud->HudObject()->Position();
+      game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(target)));
+      Wait(1);
+      if (IsOpen("UIPlacePopUpView")) {
+        game.Tap("UIPlacePopUpView/Panel/UIBuyButton");
+        Wait(1);
+        if (IsOpen("UIPlacePopUpView")) game.Tap("UIPlacePopUpView/Panel/btn_Close");
+      }
+      Wait(3);
+      if (Plots().IsUnlocked(shore)) ++shoresOpened;
+      return Plots().IsUnlocked(shore);
+    }
+    return false;
+  }
+
+  // Whether this move was made before: one that changed nothing is not made again.
+  bool Tried(const NormalArticle& article, Cell to) {
+    return !moves.insert({article.SpriteID(), article.Coordinate().x, article.Coordinate().y, to.x, to.y}).second;
+  }
+
+  static bool Alive(const NormalArticle& article) {
+    return GameServer::GetInstance().spriteProxy->HasSprite(article.SpriteID());
+  }
+
+  // What lies under a widget of the interface cannot be reached by a finger: the player turns to something else.
+  static bool Try(const std::function<void()>& gesture) {
+    try {
+      gesture();
+      return true;
+    } catch (const Error& error) {
+      if (std::string_view(error.what()).find("out of sight or under the interface") == std::string_view::npos) throw;
+      return false;
+    }
+  }
+
+  // A tap on the clouds beside the widget, which covers those under it.
+  void LookAtClouds(Cell middle) {
+    for (const Cell step : {Cell(2, 0), Cell(0, 2), Cell(-2, 0), Cell(0, -2), Cell(3, 3), Cell(-3, -3)}) {
+      if (!Map().IsState(middle + step, CellState::Locked)) continue;
+      if (Try([&] { game.Tap(middle + step); })) return;
+    }
+  }
+
+  Playtest& game;
+  float now = 0;
+  std::map<int, float> tapped;  // when a thing may be tapped again, should the last tap have found it busy
+  std::set<std::array<int, 5>> moves;
+  std::map<int, float> restUntil;
+  const std::map<int, int> needs = {{1, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {9, 8}, {10, 9}};
+};
+
+// Where the pictures for the store page go: the folder in FERN_SHOTS, or none.
+std::optional<std::filesystem::path> ShotFolder() {
+  const char* folder = std::getenv("FERN_SHOTS");
+  if (!folder || !*folder) return std::nullopt;
+  return std::filesystem::path(folder);
+}
+
+// A new player's first half hour, by gestures alone and with no gifts: from home level 1 to 10, opening the shores as
+// they go, with nothing logged as an error on the way.
+TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  ASSERT_EQ(Level(), 1);
+  const std::optional<std::filesystem::path> shots = ShotFolder();
+  if (shots) game.Shot(*shots / "level1.png");
+
+  Player player(game);
+  int shotAt5 = 0;
+  while (player.Now() < kMostSeconds && Level() < kGoal) {
+    player.Play(30);
+    if (!shots) continue;
+    std::cerr << Format("{0} s: home level {1}, {2} merges, {3} shores, {4} helpers\n", player.Now(), Level(),
+                        player.merges, player.shoresOpened, Helpers());
+    if (Level() >= 5 && !shotAt5++) game.Shot(*shots / "level5.png");
+  }
+  if (shots) game.Shot(*shots / "level10.png");
+
+  EXPECT_GE(Level(), kGoal) << Format("after {0} s of play and {1} merges", player.Now(), player.merges);
+  EXPECT_LE(player.Now(), kMostSeconds);
+  EXPECT_GE(player.shoresOpened, 8) << "the shores open as the levels come";
+  EXPECT_GE(player.mostHelpers, 2) << "hatchlings bring helpers";
+}
+
+}  // namespace
+}  // namespace fern
