@@ -136,6 +136,7 @@ TEST_F(MergeOutputTest, AMadeArticleScoresItsOwnScoreTimesTheCombosFactor) {
   std::vector<std::string> scores;
   AddEventListener(MSG_SCORE_ADDED, {this, [&](int amount, int, Cell, uint8_t) { scores.push_back(ToText(amount)); }});
   using namespace GameConstants;
+  SetCell("table_article", 20103, "Score", 3);
   ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20103, 1, {0, 0});  // a daisy scores 3
   ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20103, 2, {0, 0});
   ScoreGenerate::MergeDropSprite(GAMEOBJECT_SPRITE_ARTICLE, 20103, 12, {0, 0});  // no such combo
