@@ -18,6 +18,7 @@
 #include "cloudstore/nvs_utilty.h"
 #include "cloudstore/tree/modify_paths.h"
 #include "cloudstore/tree/nvs_json_serializer.h"
+#include "platform/app/log.h"
 
 namespace fern {
 namespace {
@@ -125,14 +126,21 @@ std::string NVStorageDB::ReadField(const Row& row, std::string_view column) cons
 }
 
 bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
-  return TryTransact([&] {
-    for (const NVSBatch& batch : batches) {
-      if (batch.tableName.empty()) continue;
-      SaveTable(batch.tableName, batch.tableJson);
-      if (!IsPulicTable(batch.tableName)) continue;
-      for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
-    }
-  });
+  try {
+    Transact([&] {
+      for (const NVSBatch& batch : batches) {
+        if (batch.tableName.empty()) continue;
+        SaveTable(batch.tableName, batch.tableJson);
+        if (!IsPulicTable(batch.tableName)) continue;
+        for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
+      }
+    });
+    return true;
+  } catch (const Error& failure) {
+    // The storage's own log is silent outside debugging, and progress that is not kept must not go unnoticed.
+    platform::Log::Error(fmt::format("cannot save the archive: {}", failure.what()));
+    return false;
+  }
 }
 
 void NVStorageDB::SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) {

@@ -1,0 +1,48 @@
+#include "tests/safety/disk_faults.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/app/files.h"
+
+namespace fern {
+
+using platform::Files;
+
+FullDisk::FullDisk(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, before.rlim_max};
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FullDisk::~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+// Permissions do not hold the superuser back, but a read-only mount does; it is made private first, so that it stays
+// within this process and those that it starts.
+ReadOnlyFolder::ReadOnlyFolder(const std::filesystem::path& folder) : folder(folder) {
+  if (geteuid() != 0) {
+    for (const auto& file : Files::List(folder)) chmod(file.c_str(), 0444);
+    made = chmod(folder.c_str(), 0555) == 0;
+    return;
+  }
+  mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+  made = mounted && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+  if (mounted) umount2(folder.c_str(), MNT_DETACH);
+  if (geteuid() == 0) return;
+  chmod(folder.c_str(), 0755);
+  for (const auto& file : Files::List(folder)) chmod(file.c_str(), 0644);
+}
+
+std::string BytesOf(const std::filesystem::path& file) { return Files::Read(file).value_or("<unreadable>"); }
+
+}  // namespace fern
