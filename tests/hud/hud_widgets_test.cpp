@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/messages.h"
+#include "articles/messages.h"
 #include "config/localization.h"
 #include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
@@ -290,6 +291,32 @@ TEST_F(HUDWidgetsTest, ALongSpeechWrapsAndItsBubbleHoldsEveryLine) {
     EXPECT_GE(size.y, wanted.y) << static_cast<int>(language);
     EXPECT_GT(text->Layout().LineCount(), 1);
   }
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST_F(HUDWidgetsTest, ABigBubblesReportsKeepItsTimerUpUntilTheyStop) {
+  const int id = Put({1, 1});
+  const auto report = [&](int left) {
+    Notify(MSG_BUBBLE_BIG_INFO, id, kSeedling, NormalArticleTableData::CostType::PlayAds, 0, left, 60);
+  };
+  report(45);
+  const Ptr<HUDBase> timer = Widget(id, HUDType::CountDown);
+  ASSERT_TRUE(timer);
+  EXPECT_EQ(timer->HudObject()->LocalPosition(), Vec3(0)) << "an article outside a bubble's picture";
+  EXPECT_EQ(TextOf(*timer, "text_CountDown"), "00:00:45");
+  EXPECT_TRUE(Shown(*timer, "sprite_VideoIcon"));
+  for (int left = 44; left > 41; --left) {
+    game.Wait(1);
+    report(left);
+  }
+  EXPECT_TRUE(timer->IsShowing());
+  game.Wait(1.3f);
+  EXPECT_FALSE(timer->IsShowing());
 }
 
 }  // namespace
