@@ -2,6 +2,7 @@
 
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "articles/turret/turret_function.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/cell_proxy.h"
@@ -122,6 +123,12 @@ TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {
   ASSERT_TRUE(WaitFor(15, [&] { return spitter->ArticleData().turrentAttackTimes == 1; }));
   EXPECT_TRUE(WaitFor(5, [&] { return InfectedCells() > infected; }));
   EXPECT_GT(spitter->ArticleData().turrentCDTime, 6.0f) << "filling again";
+
+  // Time away keeps the reload's phase: 12 s away with 3 s left runs 9 s over, which is 1 s into a reload of 8.
+  const auto turret = spitter->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE);
+  spitter->ArticleData().turrentCDTime = 3;
+  EXPECT_FALSE(turret->AccelerateElapseTime(true, 12, 5));
+  EXPECT_FLOAT_EQ(spitter->ArticleData().turrentCDTime, 7.0f);
 }
 
 // A monster event of the level: after a wait of 2 s a bandit walks in every 3 s, so at 5 s and 8 s, but never more
@@ -156,6 +163,24 @@ TEST(BeatableArticleOnTheMap, ASquirrelBeatsASeedlingToNothing) {
   game.Put(kSquirrel, Cell(0, 0));
   for (int i = 0; i < 120 && game.CountOf(20101) == seedlings; ++i) game.Wait(0.5f);
   EXPECT_EQ(game.CountOf(20101), seedlings - 1) << "one seedling was beaten";
+}
+
+// A family of short-lived seedlings led by the first of them. A matrix put down without a life span dies at once,
+// and takes with it the members that name it; others live on.
+TEST(DeadByLimitOnTheMap, AMatrixWithoutTimeTakesItsFamilyAlong) {
+  MapGame game({.rows = {{"table_article",
+                          "id,ArticleFunction,MatrixProps\n"
+                          "20101,1099511627776,20101\n20102,1099511627776,20101\n"
+                          "20103,1099511627776,20104"}}});
+  game.Start();
+  const Ptr<BaseSprite> member = game.Put(20102, Cell(1, 0));
+  const Ptr<BaseSprite> stranger = game.Put(20103, Cell(-1, 0));
+  game.ExpectError("大限母体初始化时间异常");
+  const Ptr<BaseSprite> matrix = game.Put(20101, Cell(0, 1));
+  game.Frames(2);
+  EXPECT_TRUE(matrix->MonitorDead());
+  EXPECT_TRUE(member->MonitorDead());
+  EXPECT_FALSE(stranger->MonitorDead()) << "its matrix is not on the map";
 }
 
 }  // namespace
