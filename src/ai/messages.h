@@ -54,4 +54,7 @@ FERN_MESSAGE(MSG_THUNDER_ADHERE_MOVE_SPRITE, int);
 // A build asked for a worker and none was free.
 FERN_MESSAGE(MSG_HAS_NO_WORKER);
 
+// The population has changed by a sprite of this table id.
+FERN_MESSAGE(MSG_UI_POPULATION_CHANGED, int);
+
 }  // namespace fern

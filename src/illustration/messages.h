@@ -12,4 +12,6 @@ FERN_MESSAGE(MSG_ILLUSTRACTION_OPEN_WITH_SPRITE, int);       // sprite id
 
 FERN_MESSAGE(MSG_ILLUSTRACTION_GET_REWARD, int);  // the table id whose reward is taken
 
+FERN_MESSAGE(MSG_ILLUSTRACTION_FLY_ANIMATION, int, Vec3);  // table id, where it flies from
+
 }  // namespace fern

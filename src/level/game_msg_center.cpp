@@ -1,7 +1,9 @@
 #include "level/game_msg_center.h"
 
+#include "ai/characters/messages.h"
 #include "ai/combat/messages.h"
 #include "ai/messages.h"
+#include "articles/work/messages.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
 #include "core/game_server.h"
@@ -11,6 +13,7 @@
 #include "illustration/messages.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/borders/messages.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
@@ -22,6 +25,7 @@
 #include "merge/pipeline/score_generate.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
+#include "specials/bubbles/messages.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/messages.h"
@@ -32,10 +36,23 @@ namespace fern {
 
 GameMsgCenter::GameMsgCenter() { Init(); }
 
+// In the order of the message table, one handler for each message.
 void GameMsgCenter::Init() {
   subscriptions.Add(MSG_CS_SLEEP_DONE, {this, &GameMsgCenter::OnCharacterSleepDone});
+  subscriptions.Add(MSG_CS_SLEEP_READY, {this, &GameMsgCenter::OnCharacterSleepReady});
   subscriptions.Add(MSG_SPRITE_REMOVE, {this, &GameMsgCenter::OnRemoveSprite});
+  subscriptions.Add(MSG_SPRITE_BORNING, {this, &GameMsgCenter::OnSpirteEnterBorningState});
+  subscriptions.Add(MSG_SPRITE_BORNING_END, {this, &GameMsgCenter::OnSpriteExitBorningState});
   subscriptions.Add(MSG_SPRITE_DYING, {this, &GameMsgCenter::OnSpriteEnterDyingState});
+  subscriptions.Add(MSG_SPRITE_LIVING, {this, &GameMsgCenter::OnSpriteEnterLivingState});
+  subscriptions.Add(MSG_SPRITE_LIVING_END, {this, &GameMsgCenter::OnSpriteExitLivingState});
+  subscriptions.Add(MSG_BIND_CHARACTER_ARTICLE, {this, &GameMsgCenter::OnBindSprite});
+  subscriptions.Add(MSG_ON_READY_TO_START_FUNCTION, {this, &GameMsgCenter::OnReadyToStartFunction});
+  subscriptions.Add(MSG_UNBIND_CHARACTER_ARTICLE, {this, &GameMsgCenter::OnUnBindSprite});
+  subscriptions.Add(MSG_SPRITE_TASK_PROGRESS, {this, &GameMsgCenter::OnSpriteTaskProgress});
+  subscriptions.Add(MSG_ARTICLE_SOFT_UNBIND, {this, &GameMsgCenter::OnArticleSoftUnBind});
+  subscriptions.Add(MSG_ARTICLE_UNBIND, {this, &GameMsgCenter::OnArticleUnBind});
+  subscriptions.Add(MSG_CHARACTER_UNBIND_ALL, {this, &GameMsgCenter::OnCharacterUnBindAll});
   subscriptions.Add(MSG_TRANSPORT_POSITION, {this, &GameMsgCenter::OnTransportPosition});
   subscriptions.Add(MSG_DRAG_BEHIND, {this, &GameMsgCenter::OnDragBehind});
   subscriptions.Add(MSG_FIND_CELL, {this, &GameMsgCenter::FindCell});
@@ -44,6 +61,7 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_SYSTEM_LEAVE, {this, &GameMsgCenter::OnSystemLeave});
   subscriptions.Add(MSG_SYSTEM_PAUSE, {this, &GameMsgCenter::OnSystemPause});
   subscriptions.Add(MSG_GAME_LOGOUT, {this, &GameMsgCenter::OnGameLogout});
+  subscriptions.Add(MSG_LOP_ENTER_LOPPING_DONE_STATUS, {this, &GameMsgCenter::OnEnterLoppingDoneStatus});
   subscriptions.Add(MSG_DROP_ITEM_EVENT, {this, &GameMsgCenter::SendStartToDropSpriteEvent});
   subscriptions.Add(MSG_DROP, {this, &GameMsgCenter::OnDrop});
   subscriptions.Add(MSG_DROP_TRYDROPDATA, {this, &GameMsgCenter::SendStartToDropDataEvent});
@@ -55,62 +73,84 @@ void GameMsgCenter::Init() {
   subscriptions.Add(MSG_MERGE_DROP_SPRITE_NOTIFY, {this, &GameMsgCenter::OnMergeDropSprite});
   subscriptions.Add(MSG_LEVEL_PROPERTY, {this, &GameMsgCenter::OnLevelProperty});
   subscriptions.Add(MSG_CAMERA_FOCUS_SPRITE, {this, &GameMsgCenter::OnCameraFocusSprite});
-  subscriptions.Add(MSG_CREATE_SPRITE, {this, &GameMsgCenter::OnCreateSprite});
-  subscriptions.Add(MSG_CREATE_SPRITE_MERGE, {this, &GameMsgCenter::OnCreateSpriteByMerge});
-  subscriptions.Add(MSG_ROUTE, {this, &GameMsgCenter::OnRoute});
-  subscriptions.Add(MSG_UI_POPULATION_CLICK_MERGEBTN, {this, &GameMsgCenter::OnUIMergeCharacter});
-  subscriptions.Add(MSG_LEVEL_COMPLETE_CURE_CELL, {this, &GameMsgCenter::LevelCompleteCureCell});
-  subscriptions.Add(MSG_LEVEL_REWARD_ARTICLE_CELL, {this, &GameMsgCenter::OnLevelRewardArticleCell});
-  subscriptions.Add(MSG_LEVEL_COMPLETE, {this, &GameMsgCenter::OnCompleteLevel});
-  subscriptions.Add(MSG_SCORE_ADDED, {this, &GameMsgCenter::OnScoreAdded});
-  subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &GameMsgCenter::OnLevelLoaded});
-  subscriptions.Add(MSG_DROP_LOGIC_Illusory, {this, &GameMsgCenter::OnDropIllusory});
-  subscriptions.Add(MSG_MAIL_PLACE, {this, &GameMsgCenter::OnMailPlacePosition});
-  subscriptions.Add(MSG_LEVEL_CUR_LEVEL, {this, &GameMsgCenter::CurrentLevelID});
-  subscriptions.Add(MSG_GET_LEVEL_ID, {this, &GameMsgCenter::GetLevelIDFunc});
-  subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
-  subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
-  subscriptions.Add(MSG_NORMAL_ARTICLE_CLICK, {this, &GameMsgCenter::OnNormalArticleClick});
-  subscriptions.Add(MSG_SPRITE_SELL, {this, &GameMsgCenter::OnSpriteSell});
-  subscriptions.Add(MSG_SPRITE_DESTROY, {this, &GameMsgCenter::OnSpriteDestroy});
-  subscriptions.Add(MSG_SPRITE_KILLED, {this, &GameMsgCenter::OnSpriteKilled});
-  subscriptions.Add(MSG_UI_BEGIN_TO_DRAG_DESTROY_TOOL, {this, &GameMsgCenter::OnBeginToDragSellTool});
-  subscriptions.Add(MSG_UI_STOP_DRAGGING_DESTROY_TOOL, {this, &GameMsgCenter::OnStopDraggingSellTool});
+  subscriptions.Add(MSG_CAMERA_FOCUS_POSITION, {this, &GameMsgCenter::OnCameraFocusPos});
   subscriptions.Add(MSG_NORMAL_ARTICLE_TO_ACTIVE_BY_CELL, {this, &GameMsgCenter::OnNAToActiveByCell});
   subscriptions.Add(MSG_NORMAL_ARTICLE_TO_INACTIVE_BY_CELL, {this, &GameMsgCenter::OnNAToInactiveByCell});
   subscriptions.Add(MSG_NA_OPEN_BUBBLE, {this, &GameMsgCenter::OnNAOpenBubble});
+  subscriptions.Add(MSG_MONSTER_STEAL_ARTICLE, {this, &GameMsgCenter::OnMonsterStealArticle});
+  subscriptions.Add(MSG_CREATE_SPRITE, {this, &GameMsgCenter::OnCreateSprite});
+  subscriptions.Add(MSG_CREATE_SPRITE_MERGE, {this, &GameMsgCenter::OnCreateSpriteByMerge});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_CLICK, {this, &GameMsgCenter::OnNormalArticleClick});
+  subscriptions.Add(MSG_ROUTE, {this, &GameMsgCenter::OnRoute});
+  subscriptions.Add(MSG_SPRITE_SELL, {this, &GameMsgCenter::OnSpriteSell});
+  subscriptions.Add(MSG_SPRITE_DESTROY, {this, &GameMsgCenter::OnSpriteDestroy});
+  subscriptions.Add(MSG_SPRITE_HERO_BUFF_STATE, {this, &GameMsgCenter::OnHeroBuffState});
+  subscriptions.Add(MSG_LEVEL_COMPLETE, {this, &GameMsgCenter::OnCompleteLevel});
+  subscriptions.Add(MSG_ATTACK_TAGET, {this, &GameMsgCenter::OnAttackTarget});
+  subscriptions.Add(MSG_THUNDER_ADHERE_MOVE_SPRITE, {this, &GameMsgCenter::OnThunderAdhereMoveSprite});
+  subscriptions.Add(MSG_ENABLE_MERGE_SPRITE, {this, &GameMsgCenter::OnEnableMergeSprite});
+  subscriptions.Add(MSG_UI_POPULATION_CLICK_MERGEBTN, {this, &GameMsgCenter::OnUIMergeCharacter});
+  subscriptions.Add(MSG_ILLUSTRACTION_OPEN_WITH_SPRITE, {this, &GameMsgCenter::OnIllustractionOpenWithSprite});
+  subscriptions.Add(MSG_SPRITE_ADDED, {this, &GameMsgCenter::OnSpriteAdded});
+  subscriptions.Add(MSG_SPRITE_MERGED, {this, &GameMsgCenter::OnSpriteMerged});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_USED, {this, &GameMsgCenter::OnNormalArticleUsed});
+  subscriptions.Add(MSG_CURE_ARROW_NORMAL_ARTICLE_USED, {this, &GameMsgCenter::OnCureArrowNormalArticleUsed});
+  subscriptions.Add(MSG_NA_COLLECTED, {this, &GameMsgCenter::OnNACollected});
+  subscriptions.Add(MSG_NA_BUILT, {this, &GameMsgCenter::OnNABuilt});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, {this, &GameMsgCenter::OnNormalArticleTriggerClickDrop});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP_ATTACHED_ARTICLE,
+                    {this, &GameMsgCenter::OnNormalArticleTriggerClickDropAttachedArticle});
+  subscriptions.Add(MSG_NORMAL_ARTICLE_KILLED_BY_TIME, {this, &GameMsgCenter::OnNormalArticleKilledByTime});
+  subscriptions.Add(MSG_SPRITE_KILLED, {this, &GameMsgCenter::OnSpriteKilled});
+  subscriptions.Add(MSG_BUBBLE_CLICKED, {this, &GameMsgCenter::OnBubbleClicked});
+  subscriptions.Add(MSG_SCORE_ADDED, {this, &GameMsgCenter::OnScoreAdded});
+  subscriptions.Add(MSG_MAP_EMBED, {this, &GameMsgCenter::OnMapInlay});
   subscriptions.Add(MSG_CELL_STATE_NOTIFICTION, {this, &GameMsgCenter::OnCellStateNotifiction});
   subscriptions.Add(MSG_CELL_DO_CURE, {this, &GameMsgCenter::OnCellCuredNotifiction});
   subscriptions.Add(MSG_CELL_DO_INFECT, {this, &GameMsgCenter::OnCellDoInfect});
   subscriptions.Add(MSG_CELL_PRINT_CELL_HISTORY, {this, &GameMsgCenter::OnCellPrintHistory});
+  subscriptions.Add(MSG_MAP_GROUP_UNLOCK, {this, &GameMsgCenter::OnMapGroupUnlock});
   subscriptions.Add(MSG_CELL_NO_NORMAL_STATE, {this, &GameMsgCenter::OnMapNoNormalStateCell});
   subscriptions.Add(MSG_DOUBLE_CLICK_NO_CHARACTER_ANSWER, {this, &GameMsgCenter::OnCharacterNoAnswer});
-  subscriptions.Add(MSG_CAMERA_FOCUS_POSITION, {this, &GameMsgCenter::OnCameraFocusPos});
-  subscriptions.Add(MSG_SPRITE_HERO_BUFF_STATE, {this, &GameMsgCenter::OnHeroBuffState});
-  subscriptions.Add(MSG_ATTACK_TAGET, {this, &GameMsgCenter::OnAttackTarget});
-  subscriptions.Add(MSG_ENABLE_MERGE_SPRITE, {this, &GameMsgCenter::OnEnableMergeSprite});
-  subscriptions.Add(MSG_MAP_GROUP_UNLOCK, {this, &GameMsgCenter::OnMapGroupUnlock});
+  subscriptions.Add(MSG_LEVEL_COMPLETE_CURE_CELL, {this, &GameMsgCenter::LevelCompleteCureCell});
+  subscriptions.Add(MSG_LEVEL_REWARD_ARTICLE_CELL, {this, &GameMsgCenter::OnLevelRewardArticleCell});
+  subscriptions.Add(MSG_SPRITE_BE_REPLACE, {this, &GameMsgCenter::OnSpriteBeReplace});
   subscriptions.Add(MSG_EPITAPH_NOTiFY_RECEIVE, {this, &GameMsgCenter::OnEpitaphReceiveFunc});
   subscriptions.Add(MSG_DROP_ARTICLE_NO_CELL, {this, &GameMsgCenter::OnDropArticleNoCell});
+  subscriptions.Add(MSG_ILLUSTRACTION_OWNED, {this, &GameMsgCenter::OnIllustractionOwned});
+  subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &GameMsgCenter::OnLevelLoaded});
   subscriptions.Add(MSG_HERO_LEVEL_UP, {this, &GameMsgCenter::OnAltarUpgrade});
   subscriptions.Add(MSG_CHARACTER_HP_CHANGE, {this, &GameMsgCenter::CharacterSPHPChange});
   subscriptions.Add(MSG_CHARACTER_SP_CHANGED, {this, &GameMsgCenter::CharacterSPHPChange});
   subscriptions.Add(MSG_HERO_USE_BUFF, {this, &GameMsgCenter::OnHeroUseBuff});
   subscriptions.Add(MSG_SUMMONER_RELEASE, {this, &GameMsgCenter::OnSummonerRelease});
   subscriptions.Add(MSG_TURRET_ATTACK, {this, &GameMsgCenter::OnTurretAttack});
+  subscriptions.Add(MSG_HAS_NO_WORKER, {this, &GameMsgCenter::OnHasNoWorker});
   subscriptions.Add(MSG_SHAKE_CAMERA, {this, &GameMsgCenter::OnShakeCamera});
   subscriptions.Add(MSG_MAP_NORMALARTICLE_TO_BUBBLE, {this, &GameMsgCenter::NormalArticleToBubble});
+  subscriptions.Add(MSG_DROP_LOGIC_Illusory, {this, &GameMsgCenter::OnDropIllusory});
+  subscriptions.Add(MSG_HERO_WATCH_AD, {this, &GameMsgCenter::HeroPlayUpgradeAds});
   subscriptions.Add(MSG_HERO_CHANGE_SKIN, {this, &GameMsgCenter::HeroChangeSkin});
+  subscriptions.Add(MSG_MAIL_PLACE, {this, &GameMsgCenter::OnMailPlacePosition});
+  subscriptions.Add(MSG_LEVEL_CUR_LEVEL, {this, &GameMsgCenter::CurrentLevelID});
   subscriptions.Add(MSG_HERO_INFO_DATA, {this, &GameMsgCenter::GetHeroInfoData});
   subscriptions.Add(MSG_SHOP_BUBBLE_DATA, {this, &GameMsgCenter::GetShopBubbleData});
+  subscriptions.Add(MSG_GET_LEVEL_ID, {this, &GameMsgCenter::GetLevelIDFunc});
   subscriptions.Add(MSG_UI_FLY_ITEM, {this, &GameMsgCenter::UIFlyEvent});
   subscriptions.Add(MSG_UI_FLY_ITEM_TO_WORLD, {this, &GameMsgCenter::UIFlyToWorldEvent});
+  subscriptions.Add(MSG_CHAIN_ACHIEVE, {this, &GameMsgCenter::OnChainAchieve});
   subscriptions.Add(MSG_TASK_NOTIFY_COMPLETETASK, {this, &GameMsgCenter::OnNewHomeTaskComplete});
   subscriptions.Add(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, {this, &GameMsgCenter::OnStoryCreateNewRenovationTask});
+  subscriptions.Add(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, {this, &GameMsgCenter::OnHeroInstanceLevelChanged});
   subscriptions.Add(MSG_UICOMMONTIPS_OPEN, {this, &GameMsgCenter::OnUiCommonTipsOpen});
+  subscriptions.Add(MSG_BOTTOM_ADD_SAME_BORDER, {this, &GameMsgCenter::OnAddSameBottomBorder});
+  subscriptions.Add(MSG_BOTTOM_REMOVE_SAME_BORDER, {this, &GameMsgCenter::OnRemoveSameBottomBorder});
+  subscriptions.Add(MSG_STORAGE_WRITE_INLEVEL, {this, &GameMsgCenter::OnStorageWriteInLevel});
+  subscriptions.Add(MSG_DROP_ARCHIVE_DATA, {this, &GameMsgCenter::OnGetDropArchiveData});
+  subscriptions.Add(MSG_UI_BEGIN_TO_DRAG_DESTROY_TOOL, {this, &GameMsgCenter::OnBeginToDragSellTool});
+  subscriptions.Add(MSG_UI_STOP_DRAGGING_DESTROY_TOOL, {this, &GameMsgCenter::OnStopDraggingSellTool});
+  subscriptions.Add(MSG_ILLUSTRACTION_GET_REWARD, {this, &GameMsgCenter::OnGetReward});
   subscriptions.Add(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, {this, &GameMsgCenter::OnUIRewardViewFunc});
-  subscriptions.Add(MSG_SPRITE_TASK_PROGRESS, {this, &GameMsgCenter::OnSpriteTaskProgress});
-  subscriptions.Add(MSG_MONSTER_STEAL_ARTICLE, {this, &GameMsgCenter::OnMonsterStealArticle});
 }
 
 void GameMsgCenter::BindLevelID(int levelID) {
@@ -127,10 +167,6 @@ void GameMsgCenter::OnCharacterSleepDone(int characterId, int houseId, bool isSp
 void GameMsgCenter::OnUIMergeCharacter(std::vector<int> spritesID, bool needFocus) {
   _onUIMergeCharacter(spritesID, needFocus);
 }
-
-void GameMsgCenter::OnRemoveSprite(int spriteID) { _onSpriteRemove(spriteID); }
-
-void GameMsgCenter::OnSpriteEnterDyingState(int spriteID) { _onSpriteDying(spriteID); }
 
 void GameMsgCenter::OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack) {
   _onTransportPosition(tableId, size, worldPos, callBack);
@@ -235,8 +271,6 @@ void GameMsgCenter::OnLevelRewardArticleCell(int articleTableId, const Action<bo
 
 void GameMsgCenter::OnCompleteLevel(LevelCompleteStuta levelCompleteStuta) { _onLevelComplete(levelCompleteStuta); }
 
-void GameMsgCenter::OnScoreAdded(int score, int, Cell, uint8_t) { _onAddScore(score); }
-
 // Tasks that count healthy ground hear of it first, then the hub starts the level.
 void GameMsgCenter::OnLevelLoaded(int) {
   if (const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy) {
@@ -268,10 +302,6 @@ void GameMsgCenter::OnStorageWriteInLevel(int type, bool syncdata, bool async) {
 void GameMsgCenter::OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack) {
   const Ptr<DropArchiveData> archive = _onGetDropArchiveData ? _onGetDropArchiveData() : nullptr;
   if (callBack) callBack(archive);
-}
-
-void GameMsgCenter::OnCellStateNotifiction(Cell coordinate, CellState current, CellState precursor) {
-  _onCellStateNotification(coordinate, current, precursor);
 }
 
 void GameMsgCenter::OnCellCuredNotifiction(Cell coordinate) { _onCellDoCure(coordinate); }

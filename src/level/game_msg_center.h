@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event.h"
 #include "base/geometry.h"
+#include "base/ordered_map.h"
 #include "core/bus/subscriptions.h"
 
 namespace fern {
@@ -16,7 +19,10 @@ class HeroInfoData;
 class ShopInBubbleData;
 class SpriteSequenceAniData;
 class UIRewardViewModel;
+class NormalArticle;
+enum class BorderFunctionEnum;
 enum class CellState;
+enum class DecisionReason;
 enum class FunctionResultType;
 enum class LevelCompleteStuta;
 struct BubbleItem;
@@ -348,10 +354,69 @@ class GameMsgCenter : public Object {
   void OnStoryCreateNewRenovationTask(int taskId);
   void OnUiCommonTipsOpen(int64_t type, int id, int tolevelId, std::string toSendMsg);
   void OnUIRewardViewFunc(Ptr<UIRewardViewModel> model);
-  void OnMonsterStealArticle(int monsterId, int articleId);
+
+  // Sprites' lives, and the tools that work on them.
+  void OnSpirteEnterBorningState(int spriteID);
+  void OnSpriteExitBorningState(int spriteID);
+  void OnSpriteEnterLivingState(int spriteID);
+  void OnSpriteExitLivingState(int spriteID);
+  void OnSpriteAdded(int spriteID, int tableId);
+  void OnHasNoWorker();
+  void OnAddSameBottomBorder(int id, BorderFunctionEnum function, bool showAtLogicPos, bool autoUpdate,
+                             bool playAnimation, bool hasAddition);
+  void OnRemoveSameBottomBorder(int id);
+  void OnMonsterStealArticle(int monsterID, int normalArticleID);
+  void HeroPlayUpgradeAds(int altarId, int adId);
+  bool IsHomeland() const { return LevelType == 1; }
+
+  // Tasks, cells and the collection book.
+  void OnEnterLoppingDoneStatus(int spriteID, bool isEnterLevel);
+  void OnSpriteMerged(int sourceTableID, int totalCount, int infectedCount, int seriousCount, int ComboTimes);
+  void OnNormalArticleUsed(int spriteID, Cell coordinate);
+  void OnCureArrowNormalArticleUsed(int spriteID, int length, Cell coordinate);
+  void OnNACollected(int sourceSpriteID);
+  void OnNABuilt(int sourceSpriteID);
+  void OnNormalArticleTriggerClickDrop(int sourceSpriteID);
+  void OnNormalArticleTriggerClickDropAttachedArticle(int sourceSpriteID);
+  void OnNormalArticleKilledByTime(int sourceSpriteID);
+  void OnBubbleClicked(int spriteID);
+  void OnMapInlay(RectInt bound, int articleId, int groupId);
+  void OnIllustractionOwned(int levelID, int illustrationID, int chainID, Vec3 pos);
+  void OnIllustractionOpenWithSprite(int spriteID);
+  void OnGetReward(int tableID);
+  void TryCureCellByNormalArticle(Cell cell);
+  void TryShowNewIllustractionUI(int illustrationID);
+  void PlayIllustractionAnimation(int illustrationID, Vec3 pos);
+  void NewIllustractionBI(int levelID, int illustrationID, int chainID);
+
+  // Who works on what.
+  void OnBindSprite(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID, int64_t passiveFunctionType,
+                    DecisionReason reason);
+  void OnReadyToStartFunction(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                              int64_t passiveFunctionType);
+  void OnUnBindSprite(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID, int64_t passiveFunctionType);
   void OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                             int64_t passiveFunctionType, const ProgressArgs& progressArgs, FunctionResultType result,
                             const Action<std::string>& completeRightNow);
+  void OnArticleSoftUnBind(int articleSpriteID);
+  void OnArticleUnBind(int articleSpriteID, const OrderedMap<int64_t, int64_t>& unbindDic,
+                       const OrderedMap<int64_t, int64_t>& notReadyUnbindDic);
+  void OnCharacterUnBindAll(int characterSpriteID);
+  void OnThunderAdhereMoveSprite(int spriteID);
+  void OnSpriteBeReplace(int spriteID, Cell srcPos, Cell destPos);
+  void OnCharacterSleepReady(int characterId, int houseId);
+  void OnChainAchieve(int chainID);
+  void OnHeroInstanceLevelChanged(int preLevel, int currentLevel);
+  // The function of that bit of a sprite on the map, when it is a T.
+  template <class T>
+  static Ptr<T> GetFunction(int spriteID, int64_t functionType);
+  // The end of a link that is a T, the working end first, with that end's function; none and 0 when neither is.
+  template <class T>
+  static std::pair<Ptr<T>, int64_t> TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,
+                                                                   int passiveSpriteID, int64_t passiveFunctiontType);
+  // How many work on the article end of a link, if it has one.
+  static int ArticleDoingCount(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                               int64_t passiveFunctionType);
 
   Event<void(int, Cell, Vec3, Action<bool, Cell>)> _onTransportPosition;
   Event<void(DropInputDropData)> _onStartToDropEvent;

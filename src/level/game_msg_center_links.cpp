@@ -1,69 +1,196 @@
-// What the relay does for the work that two sprites share, a monster's theft among it.
+// Who works on what: the relay keeps the map's relations in step with the trees, feeds progress to both ends of a
+// link, and lets go of an article's workers when the article is moved, replaced or taken by thunder.
+
+#include <initializer_list>
+#include <vector>
 
 #include "ai/functions/ai_function.h"
+#include "ai/functions/ai_function_roles.h"
 #include "ai/functions/ai_instance.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
+#include "articles/functions/na_substitute_function.h"
+#include "base/parse.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_lookups.h"
 #include "core/game_server.h"
-#include "core/logger.h"
 #include "hud/messages.h"
 #include "level/game_msg_center.h"
-#include "level/messages.h"
 #include "level/progress_args.h"
 #include "merge/normal_article.h"
+#include "merge/relations/group_relation.h"
 #include "sprites/base_sprite.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tutorial/messages.h"
+#include "tutorial/trigger.h"
 
 namespace fern {
+
+using namespace GameConstants;
+
 namespace {
 
-Ptr<BaseSprite> SpriteOf(int spriteId) {
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  return sprites ? sprites->GetSprite(spriteId) : nullptr;
+AIActionRelationProxy* Relations() { return GameServer::GetInstance().aiRelationProxy.Get(); }
+
+SpriteProxy* Sprites() { return GameServer::GetInstance().spriteProxy.Get(); }
+
+// The functions whose widget stays up while anyone still works on them.
+bool IsSharedWork(int64_t passiveFunctionType) {
+  return passiveFunctionType == ARTICLE_FUNCTION_SLEEP || passiveFunctionType == ARTICLE_FUNCTION_BEATTACK ||
+         passiveFunctionType == ARTICLE_FUNCTION_BUILD || passiveFunctionType == ARTICLE_FUNCTION_STEAL ||
+         passiveFunctionType == ARTICLE_FUNCTION_ALTAR;
 }
 
-void TellFunction(int spriteId, int64_t functionType, int passiveSpriteID, int activeSpriteID,
-                  const ProgressArgs& progressArgs, FunctionResultType result) {
-  const Ptr<BaseSprite> sprite = SpriteOf(spriteId);
-  const auto* instance = dynamic_cast<const IAIInstance*>(sprite.Get());
-  if (!instance) return;
-  if (const Ptr<IAITaskProgress> function = instance->GetFunction<IAITaskProgress>(functionType)) {
-    function->TaskProgress(passiveSpriteID, activeSpriteID, progressArgs, result);
+// On every article of the map that can be exchanged: the function decides what each flag means to it.
+void SetSubstituteFlags(std::initializer_list<SubstituteType> types) {
+  if (!Sprites()) return;
+  for (const Ptr<NormalArticle>& article : Sprites()->GetAllNormalArticle()) {
+    const auto substitute = article->GetFunction<IAIFunctionSubstitute>(ARTICLE_FUNCTION_SUBSTITUTE);
+    if (!substitute) continue;
+    for (const SubstituteType type : types) substitute->SetFlag(type);
   }
-}
-
-// How many sprites are at work on the article end of the link; 0 when neither end is an article.
-int WaitingCount(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID, int64_t passiveFunctionType) {
-  const Ptr<AIActionRelationProxy>& relations = GameServer::GetInstance().aiRelationProxy;
-  if (!relations) return 0;
-  if (SpriteOf(passiveSpriteID).As<NormalArticle>()) return relations->DoingCount(passiveSpriteID, passiveFunctionType);
-  if (SpriteOf(activeSpriteID).As<NormalArticle>()) return relations->DoingCount(activeSpriteID, activeFunctionType);
-  return 0;
 }
 
 }  // namespace
 
-void GameMsgCenter::OnMonsterStealArticle(int monsterId, int articleId) {
-  const Ptr<CharacterSprite> monster = SpriteOf(monsterId).As<CharacterSprite>();
-  const Ptr<BaseSprite> article = SpriteOf(articleId);
-  if (!monster || !article) {
-    Logger::LogError("怪物偷盗成功，找不到怪物或者道具");
-    return;
-  }
-  monster->SetStealData(article->TableID());
+template <class T>
+Ptr<T> GameMsgCenter::GetFunction(int spriteID, int64_t functionType) {
+  if (!Sprites()) return nullptr;
+  const Ptr<IAIInstance> sprite = Sprites()->GetSprite<BaseSprite>(spriteID).As<IAIInstance>();
+  return sprite ? sprite->GetFunction(functionType).As<T>() : nullptr;
 }
 
+template <class T>
+std::pair<Ptr<T>, int64_t> GameMsgCenter::TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,
+                                                                         int passiveSpriteID,
+                                                                         int64_t passiveFunctiontType) {
+  if (!Sprites()) return {nullptr, 0};
+  if (Ptr<T> active = Sprites()->GetSprite<T>(activeSpriteID)) return {active, activeFunctionType};
+  Ptr<T> passive = Sprites()->GetSprite<T>(passiveSpriteID);
+  return {passive, passive ? passiveFunctiontType : 0};
+}
+
+int GameMsgCenter::ArticleDoingCount(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                                     int64_t passiveFunctionType) {
+  const auto [article, functionType] = TrySelectSpriteAndFunctionType<NormalArticle>(
+      activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);
+  return article && Relations() ? Relations()->DoingCount(article->SpriteID(), functionType) : 0;
+}
+
+void GameMsgCenter::OnBindSprite(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                                 int64_t passiveFunctionType, DecisionReason reason) {
+  if (Relations()) {
+    Relations()->OnBindMission(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType, reason);
+  }
+}
+
+void GameMsgCenter::OnReadyToStartFunction(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                                           int64_t passiveFunctionType) {
+  if (Relations())
+    Relations()->OnReadyMission(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);
+}
+
+// The widget over the work goes, unless it is work that others still share.
+void GameMsgCenter::OnUnBindSprite(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
+                                   int64_t passiveFunctionType) {
+  if (Relations()) {
+    Relations()->OnUnbindMission(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);
+  }
+  const int count = ArticleDoingCount(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);
+  if (IsSharedWork(passiveFunctionType) && count >= 1) return;
+  Notify(MSG_HUD_NOTIFYHUD_HIDE, passiveSpriteID, passiveFunctionType, activeSpriteID, activeFunctionType);
+}
+
+// Both ends hear the progress as it came; the widget shows how many wait their turn.
 void GameMsgCenter::OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                                          int64_t passiveFunctionType, const ProgressArgs& progressArgs,
                                          FunctionResultType result, const Action<std::string>& completeRightNow) {
-  TellFunction(activeSpriteID, activeFunctionType, passiveSpriteID, activeSpriteID, progressArgs, result);
-  TellFunction(passiveSpriteID, passiveFunctionType, passiveSpriteID, activeSpriteID, progressArgs, result);
+  if (const auto active = GetFunction<IAITaskProgress>(activeSpriteID, activeFunctionType)) {
+    active->TaskProgress(passiveSpriteID, activeSpriteID, progressArgs, result);
+  }
+  if (const auto passive = GetFunction<IAITaskProgress>(passiveSpriteID, passiveFunctionType)) {
+    passive->TaskProgress(passiveSpriteID, activeSpriteID, progressArgs, result);
+  }
+  const int waiting = ArticleDoingCount(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);
   if (result != FunctionResultType::Doing) return;
   ProgressArgs shown = progressArgs;
-  shown.waitingNum = WaitingCount(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);
+  shown.waitingNum = waiting;
   Notify(MSG_HUD_NOTIFYHUD_REFRESH, passiveSpriteID, passiveFunctionType, activeSpriteID, activeFunctionType, shown,
          completeRightNow);
+}
+
+void GameMsgCenter::OnArticleSoftUnBind(int articleSpriteID) {
+  Notify(MSG_ARTICLE_UNBIND, articleSpriteID, ARTICLE_UNBIND_FUNCTION_DIC_IN_OPEARATION,
+         ARTICLE_UNBIND_NOT_READY_FUNCTION_DIC_IN_OPEARATION);
+}
+
+void GameMsgCenter::OnThunderAdhereMoveSprite(int spriteID) {
+  Notify(MSG_ARTICLE_UNBIND, spriteID, THUNDER_ADHERE_ARTICLE_STOP_FUNCTION_DIC,
+         THUNDER_ADHERE_ARTICLE_STOP_NOT_READY_FUNCTION_DIC);
+}
+
+void GameMsgCenter::OnSpriteBeReplace(int spriteID, Cell, Cell) { Notify(MSG_ARTICLE_SOFT_UNBIND, spriteID); }
+
+// Every partner of the first dictionary's functions goes, each with its widget; of the second's, only those still on
+// their way, so that a sleeper stays in its house.
+void GameMsgCenter::OnArticleUnBind(int articleSpriteID, const OrderedMap<int64_t, int64_t>& unbindDic,
+                                    const OrderedMap<int64_t, int64_t>& notReadyUnbindDic) {
+  AIActionRelationProxy* relations = Relations();
+  if (!relations) return;
+  for (const auto& [articleFunction, characterFunction] : unbindDic) {
+    const std::vector<RelationItem> partners = relations->GetMissionRelation(articleSpriteID, articleFunction);
+    for (auto item = partners.rbegin(); item != partners.rend(); ++item) {
+      Notify(MSG_HUD_NOTIFYHUD_HIDE, articleSpriteID, articleFunction, item->SpriteId, characterFunction);
+    }
+    relations->OnUnbindMissionByType(articleSpriteID, articleFunction);
+  }
+  for (const auto& [articleFunction, characterFunction] : notReadyUnbindDic) {
+    const std::vector<RelationItem> partners = relations->GetMissionRelation(articleSpriteID, articleFunction);
+    for (auto item = partners.rbegin(); item != partners.rend(); ++item) {
+      if (item->State != RelationState::UNREADY) continue;
+      relations->OnUnbindMission(articleSpriteID, articleFunction, item->SpriteId, item->FunctionType);
+    }
+  }
+}
+
+void GameMsgCenter::OnCharacterUnBindAll(int characterSpriteID) {
+  if (!Relations()) return;
+  const std::vector<int64_t> functions = CHARACTER_TO_BINDER_FUNCTION_DIC.Keys();
+  Relations()->OnUnbindMissionByTypes(characterSpriteID, functions);
+}
+
+// When every home character has gone to bed, the resting guide may start; the house's arrow guide always may.
+void GameMsgCenter::OnCharacterSleepReady(int, int houseId) {
+  bool allRest = true;
+  if (Sprites() && Relations()) {
+    for (const Ptr<CharacterSprite>& creature : Sprites()->GetAllCharacter()) {
+      if ((creature->SpriteType() & SPRITE_CHARACTER_PERSON) == 0) continue;
+      if (Relations()->DoingCount(creature->SpriteID(), CHARACTER_FUNCTION_SLEEP) != 1) {
+        allRest = false;
+        break;
+      }
+    }
+  }
+  if (allRest) Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::ALL_REST, 0, 0);
+  Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::ARROW_HUD, 0, houseId);
+}
+
+void GameMsgCenter::OnChainAchieve(int chainID) {
+  const int groupId = TryParseInt(TableDatas::GetDataEncyclopaedia(chainID, "MergeGroupID").value_or("")).value_or(0);
+  const bool wholeGroup = groupId >= 1 && GroupRelation::Get().IsAllAchieveInGroup(groupId);
+  if (wholeGroup) {
+    SetSubstituteFlags({SubstituteType::Chain, SubstituteType::ChainGroup});
+  } else {
+    SetSubstituteFlags({SubstituteType::Chain});
+  }
+}
+
+void GameMsgCenter::OnHeroInstanceLevelChanged(int, int currentLevel) {
+  const int seasonLevel = TryParseInt(TableDatas::GetDataBaseConfig(2001, "Parameter2").value_or("")).value_or(0);
+  if (currentLevel > seasonLevel) SetSubstituteFlags({SubstituteType::Season});
+  SetSubstituteFlags({SubstituteType::HomeLevel});
 }
 
 }  // namespace fern

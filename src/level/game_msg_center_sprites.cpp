@@ -1,6 +1,10 @@
 // What the relay itself does when a sprite is dug up, sold or killed on the open map, and while the shovel is held.
 
 #include "ads_analytics/obtain_path.h"
+#include "ai/messages.h"
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "articles/messages.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
 #include "core/effects/effect_manager.h"
@@ -9,14 +13,31 @@
 #include "core/logger.h"
 #include "hud/messages.h"
 #include "level/game_msg_center.h"
+#include "level/messages.h"
+#include "map/borders/messages.h"
 #include "merge/articles/article_style.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "merge/normal_article_table_data.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/player/coin_helper.h"
+#include "platform/app/random.h"
+#include "shop/messages.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/base_sprite.h"
+#include "sprites/creatures/character_sprite.h"
+#include "sprites/creatures/creature_table_data.h"
+#include "sprites/creatures/extra_sp_logic.h"
+#include "sprites/data/base_sprite_data.h"
+#include "sprites/handles/handle_proxy.h"
+#include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
+#include "sprites/sprite_statistics_proxy.h"
 #include "tasks/messages.h"
+#include "tutorial/messages.h"
+#include "tutorial/trigger.h"
 
 namespace fern {
 
@@ -29,7 +50,204 @@ bool IsArticleRow(int tableId) {
 
 SpriteProxy* Sprites() { return GameServer::GetInstance().spriteProxy.Get(); }
 
+HandleProxy* Handles() { return GameServer::GetInstance().handleProxy.Get(); }
+
+bool Has(int64_t mask, int64_t bit) { return (mask & bit) != 0; }
+
+// The storage that a gold or ore factory adds to the home island, by its row; none for other articles.
+void ChangeStorageCap(const NormalArticle& article, MonitorOperation operation, BI::ObtainPath path) {
+  const NormalArticleTableData& row = article.TableData();
+  if (row.ArticleType == GameConstants::SPRITE_ARTICLE_GOLDFACTORY) {
+    CoinHelper::OperationNumber(CoinTypeEnum::GoldMax, row.GoldLimit, operation, path);
+  } else if (row.ArticleType == GameConstants::SPRITE_ARTICLE_MINERALFACTORY) {
+    CoinHelper::OperationNumber(CoinTypeEnum::OreMax, row.OreUpperLimit, operation, path);
+  }
+}
+
 }  // namespace
+
+void GameMsgCenter::OnSpirteEnterBorningState(int spriteID) {
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  if (!sprite) return;
+  if (Handles()) Handles()->SpriteAddState(spriteID, GameConstants::ARTICLE_BIRTH);
+  if (Has(sprite->SpriteType(), GameConstants::SPRITE_ARTICLE_FOUNDATION)) {
+    Notify(MSG_CAMERA_FOCUS_SPRITE, spriteID, true, false);
+  }
+}
+
+// An article that owes a drop for being born pays it once, when its birth is over.
+void GameMsgCenter::OnSpriteExitBorningState(int spriteID) {
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  if (!sprite) return;
+  if (Handles()) Handles()->SpriteRemoveState(spriteID, GameConstants::ARTICLE_BIRTH);
+  if (sprite->Record()->HasBornDropDetection) {
+    sprite->Record()->HasBornDropDetection = false;
+    const auto* article = dynamic_cast<const NormalArticle*>(sprite.Get());
+    if (Has(sprite->SpriteType(), GameConstants::GAMEOBJECT_SPRITE_ARTICLE) && article &&
+        article->TableData().BornDrop >= 1) {
+      DropInputDropData drop(-1, GameConstants::SPRITE_SOURCE_BORN_DROP, sprite->Coordinate(), -1, -1,
+                             article->TableData().BornDrop);
+      Notify(MSG_DROP, drop);
+    }
+  }
+  Notify(MSG_RESCUE_SPRITE_LIVING, spriteID, sprite->TableID());
+}
+
+void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
+  if (Handles()) Handles()->SpriteAddState(spriteID, GameConstants::ARTICLE_NORMAL);
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  if (!sprite) return;
+  const int64_t type = sprite->SpriteType();
+  const int tableId = sprite->TableID();
+  if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>();
+      article && Has(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+    article->OnCellStateInit();
+    if (article->IsOnNormalCells() &&
+        article->ArticleData().articleStateType != GameConstants::ARTICLE_STATE_BUBBLE_BIG) {
+      Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, article->TableData().ArticleID, spriteID);
+    }
+  }
+  if (const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
+      creature && creature->TableData && Has(type, GameConstants::GAMEOBJECT_SPRITE_BIOLOGY)) {
+    // A creature says one of its birth lines now and then; one that stays silent this time is done here.
+    if (platform::Random::Value() > creature->TableData->bornTextOdds) return;
+    std::vector<std::string> lines;
+    for (const std::string& line : creature->TableData->bornTextArr) {
+      if (!line.empty()) lines.push_back(line);
+    }
+    if (!lines.empty()) {
+      const int index = platform::Random::Range(0, static_cast<int>(lines.size()));
+      Notify(MSG_SPRITE_SPEAK, spriteID, 1, lines[index]);
+    }
+  }
+  if (Has(type, GameConstants::GAMEOBJECT_SPRITE_BIOLOGY)) {
+    Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, tableId, spriteID);
+  }
+  if (Has(type, GameConstants::SPRITE_CHARACTER_PERSON) || Has(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+    Notify(MSG_UI_POPULATION_CHANGED, tableId);
+  }
+  Notify(MSG_UI_SHOP_BUYGOODS_DROP_DONE, spriteID);
+  const int guidedCloud = TryParseInt(TableDatas::GetDataBaseConfig(514, "Parameter1").value_or("")).value_or(-1);
+  if (Has(type, GameConstants::GAMEOBJECT_CLOUD) && tableId == guidedCloud) {
+    Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, tableId, spriteID);
+  }
+}
+
+void GameMsgCenter::OnSpriteExitLivingState(int spriteID) {
+  if (Handles()) Handles()->SpriteRemoveState(spriteID, GameConstants::ARTICLE_NORMAL);
+}
+
+void GameMsgCenter::OnSpriteEnterDyingState(int spriteID) {
+  Notify(MSG_HUD_NOTIFYHUD_SPRITE_DEAD, spriteID);
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>(); article && IsHomeland()) {
+    ChangeStorageCap(*article, MonitorOperation::Minus, BI::ObtainPath::精灵死亡);
+  }
+  if (!sprite) return;
+  _onSpriteDying(spriteID);
+  const int64_t type = sprite->SpriteType();
+  if (Has(type, GameConstants::SPRITE_CHARACTER_PERSON) || Has(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+    Notify(MSG_UI_POPULATION_CHANGED, sprite->TableID());
+  }
+  Notify(MSG_UI_SHOP_BUYGOODS_DROP_DONE, sprite->TableID());
+}
+
+// A new sprite of the running map: creatures get their first stamina and show the population they bring; on the home
+// island, factories add storage and home characters population.
+void GameMsgCenter::OnSpriteAdded(int spriteID, int) {
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
+  if (creature) {
+    ExtraSpLogic::OnAddCharacter(*creature);
+    Notify(MSG_HUD_NOTIFYHUD_SPRITE_ADD, creature->TableData ? creature->TableData->Population : 0,
+           creature->TransformPos());
+  }
+  if (!Handles() || !Handles()->IsSpriteInState(spriteID, GameConstants::ARTICLE_BUBBLE_BIG)) {
+    Notify(MSG_TASK_NOTIFYTASK_ADDED, spriteID);
+  }
+  Notify(MSG_TASK_NOTIFYLEVEL_LEVELCOMPLETEADDED, spriteID);
+  if (!IsHomeland()) return;
+  if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>()) {
+    ChangeStorageCap(*article, MonitorOperation::Plus, BI::ObtainPath::添加精灵);
+  }
+  if (creature && creature->TableData && Has(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
+    CoinHelper::OperationNumber(CoinTypeEnum::DragonPower, creature->TableData->Population, MonitorOperation::Plus,
+                                BI::ObtainPath::添加精灵);
+  }
+}
+
+void GameMsgCenter::OnRemoveSprite(int spriteID) {
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
+  if (IsHomeland() && creature && creature->TableData &&
+      Has(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
+    CoinHelper::OperationNumber(CoinTypeEnum::DragonPower, creature->TableData->Population, MonitorOperation::Minus,
+                                BI::ObtainPath::删除工人);
+  }
+  if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>()) {
+    const Ptr<SpriteStatisticsProxy>& statistics = GameServer::GetInstance().spriteStatisticsProxy;
+    Notify(MSG_TASK_NOTIFYTASK_ARTICLE_COUNT_CHANGED, spriteID,
+           statistics ? statistics->GetValidCount(article->TableID(), false) : 0);
+  }
+  _onSpriteRemove(spriteID);
+}
+
+// Nobody is free to build: the camera goes to the first article that keeps a worker busy.
+void GameMsgCenter::OnHasNoWorker() {
+  if (!Sprites()) return;
+  for (const Ptr<NormalArticle>& article : Sprites()->GetAllNormalArticle()) {
+    if (article->UseCount() < 1) continue;
+    _onNeedFocusSprite(article->SpriteID(), true, false);
+    return;
+  }
+}
+
+// With the pass's better track, like sprites that could be merged with the held one show a frame under them.
+void GameMsgCenter::OnAddSameBottomBorder(int id, BorderFunctionEnum function, bool showAtLogicPos, bool autoUpdate,
+                                          bool playAnimation, bool hasAddition) {
+  const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
+  if (!pass || !pass->BottomFrameBuff()) return;
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(id) : nullptr;
+  if (!sprite) return Logger::LogError(Format("OnAddSameBottomBorder，精灵不存在！ id = {0}", id));
+  if (!sprite->CanMergeInConfig()) return;
+  for (const Ptr<BaseSprite>& other : Sprites()->GetSprites(sprite->TableID())) {
+    if (other->SpriteID() == id) continue;
+    if (Handles() &&
+        !Handles()->IsSpriteValidHandle(other->SpriteID(), other->SpriteType(), GameConstants::ARTICLE_BORDER)) {
+      continue;
+    }
+    Notify(MSG_BOTTOM_ADD_BASE_BORDER, other->SpriteID(), function, showAtLogicPos, autoUpdate, playAnimation,
+           hasAddition);
+  }
+}
+
+void GameMsgCenter::OnRemoveSameBottomBorder(int id) {
+  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(id) : nullptr;
+  if (!sprite) return Logger::LogError(Format("OnRemoveSameBottomBorder，精灵不存在！ id = {0}", id));
+  for (const Ptr<BaseSprite>& other : Sprites()->GetSprites(sprite->TableID())) {
+    if (other->SpriteID() != id && other->CanMergeInConfig()) Notify(MSG_BOTTOM_REMOVE_BASE_BORDER, other->SpriteID());
+  }
+}
+
+void GameMsgCenter::OnMonsterStealArticle(int monsterID, int normalArticleID) {
+  const Ptr<CharacterSprite> monster = Sprites() ? Sprites()->GetSprite<CharacterSprite>(monsterID) : nullptr;
+  const Ptr<NormalArticle> article = Sprites() ? Sprites()->GetSprite<NormalArticle>(normalArticleID) : nullptr;
+  if (!monster || !article) return Logger::LogError("怪物偷盗成功，找不到怪物或者道具");
+  monster->SetStealData(article->TableID());
+}
+
+// The altar whose hero is to be raised by an advert tells its tree so.
+void GameMsgCenter::HeroPlayUpgradeAds(int altarId, int adId) {
+  if (!Sprites()) return;
+  for (const Ptr<NormalArticle>& article : Sprites()->GetAllNormalArticle()) {
+    if (article->ArticleData().altarID != altarId) continue;
+    if (BTConcrete* tree = article->GetBTBase()) {
+      tree->UpdateParameter(BTConstant::AltarPlayAds, true);
+      tree->UpdateParameter(BTConstant::AltarAdsId, adId);
+    }
+    return;
+  }
+}
 
 // The sprite shrinks away and its price is paid, in gold unless it names another currency.
 void GameMsgCenter::OnSpriteSell(int spriteID, int sellPriceType, int sellPrice) {

@@ -24,6 +24,8 @@ class WarnetPassavant : public Object {
   // The fraction by which chests cost more (below 0, less), and the whole percentage of the running pass.
   float BoxBuff() const;
   int BoxBuffTotal() const;
+  // Whether like articles show a frame under them while one is held: with a running pass's better track.
+  bool BottomFrameBuff() const { return HasPass() && IsVip(); }
   // The percentage by which orders pay more.
   int OrderBuff() const;
   // The fraction by which creatures walk faster and sleep less, for a value of the pass's row.

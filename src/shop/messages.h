@@ -17,4 +17,9 @@ FERN_MESSAGE(MSG_UI_NOTIFY_BUY_BTN, int, bool);
 // The open map's saved shop bubbles, answered at once.
 FERN_MESSAGE(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>);
 
+// A merge, for the trigger packs: the table id merged.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPAC_MERGEARTICLE, int);
+// A sprite has come or gone on the open map (the living state names its sprite id, the dying its table id).
+FERN_MESSAGE(MSG_UI_SHOP_BUYGOODS_DROP_DONE, int);
+
 }  // namespace fern

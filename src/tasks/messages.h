@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
 #include "core/bus/message.h"
 
 namespace fern {
+
+enum class CellState;
 
 // What tasks count.
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_BINDINGFB);
@@ -38,5 +41,20 @@ FERN_MESSAGE(MSG_TASK_NOTIFY_COMPLETETASK, int, int);
 // A flotage was tapped: its row in table_level_event, then the tap itself.
 FERN_MESSAGE(MSG_TASK_NOTIFY_MAPEVENT, int);
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_CLICK_FLOTAGE);
+
+// What the open map reports to the tasks.
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_COLLECTED, int, bool);          // sprite id, and an unused flag
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_BUILT, int, bool);              // sprite id, and an unused flag
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_TRIGGER_CLICK_DROP, int);       // sprite id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_TRIGGER_CLICK_OUTPUT, int);     // sprite id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_KILLED_BY_TIME, int);           // sprite id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_BUBBLECLICKED, int);            // sprite id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_INLAY, int);                    // the inlaid article's table id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_MERGED, int, int, int, int);    // table id, how many, of them on ill and on bad ground
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_COMBOREACTION, int, int);       // table id, combo
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_LOP_ONCE, int);                 // sprite id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_CELLTREATED, Cell, CellState);  // the cell, and what it was before
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_SCOREADDED, int);
+FERN_MESSAGE(MSG_TASK_NOTIFYLEVEL_LEVELCOMPLETEADDED, int);  // sprite id
 
 }  // namespace fern

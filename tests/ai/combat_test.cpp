@@ -98,6 +98,7 @@ class Combat : public InterfaceTest {
 
   Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
   Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
+  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
   Ptr<BulletManager> bullets = Make<BulletManager>();
   Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();
   Subscriptions heard;

@@ -12,6 +12,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/messages.h"
+#include "level/game_msg_center.h"
 #include "map/cell_proxy.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
@@ -60,6 +61,7 @@ class Pollution : public CellMapTest {
   float Now() const { return static_cast<float>(Clock::RealTimeSinceStartup()); }
 
   Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
+  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
   Ptr<CharacterSprite> monster;
   Ptr<MonsterPolluteFunction> function;
   std::vector<float> shown;

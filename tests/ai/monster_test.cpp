@@ -13,6 +13,7 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/game_msg_center.h"
 #include "map/global_grid.h"
 #include "pack/tree_outline.h"
 #include "platform/app/clock.h"
@@ -64,6 +65,7 @@ class Monsters : public InterfaceTest {
 
   Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
   Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
+  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
 };
 
 // The decision leaf opens its branch once a second, and never while the monster fights.

@@ -14,6 +14,7 @@
 #include "core/game_constants.h"
 #include "core/game_lookups.h"
 #include "core/game_server.h"
+#include "level/game_msg_center.h"
 #include "map/global_grid.h"
 #include "pack/tree_outline.h"
 #include "platform/app/log.h"
@@ -95,6 +96,7 @@ class Relations : public InterfaceTest {
 
   Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
   Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
+  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
 };
 
 TEST_F(Relations, BothSidesHearOfABindingItsStartAndItsEnd) {

@@ -34,21 +34,7 @@ auto FindPartner(List& partners, int partner) {
 
 }  // namespace
 
-AIActionRelationProxy::AIActionRelationProxy() {
-  subscriptions.Add(MSG_BIND_CHARACTER_ARTICLE, {this, &AIActionRelationProxy::OnBindMission});
-  subscriptions.Add(MSG_ON_READY_TO_START_FUNCTION, {this, &AIActionRelationProxy::OnReadyMission});
-  subscriptions.Add(MSG_UNBIND_CHARACTER_ARTICLE, {this, &AIActionRelationProxy::OnUnbindMission});
-  subscriptions.Add(MSG_ARTICLE_SOFT_UNBIND, {this, [this](int article) {
-                                                UnbindArticle(article, ARTICLE_UNBIND_FUNCTION_DIC_IN_OPEARATION,
-                                                              ARTICLE_UNBIND_NOT_READY_FUNCTION_DIC_IN_OPEARATION);
-                                              }});
-  subscriptions.Add(MSG_ARTICLE_UNBIND, {this, &AIActionRelationProxy::UnbindArticle});
-  subscriptions.Add(MSG_CHARACTER_UNBIND_ALL, {this, [this](int character) {
-                                                 const std::vector<int64_t> functions =
-                                                     CHARACTER_TO_BINDER_FUNCTION_DIC.Keys();
-                                                 OnUnbindMissionByTypes(character, functions);
-                                               }});
-}
+AIActionRelationProxy::AIActionRelationProxy() = default;
 
 void AIActionRelationProxy::OnBindMission(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                                           int64_t passiveFunctionType, DecisionReason reason) {
@@ -78,18 +64,6 @@ void AIActionRelationProxy::OnUnbindMissionByType(int activeSprite, int64_t acti
 
 void AIActionRelationProxy::OnUnbindMissionByTypes(int articleSpriteID, std::span<const int64_t> functionTypes) {
   for (const int64_t functionType : functionTypes) OnUnbindMissionByType(articleSpriteID, functionType);
-}
-
-void AIActionRelationProxy::UnbindArticle(int articleSpriteID, const OrderedMap<int64_t, int64_t>& unbind,
-                                          const OrderedMap<int64_t, int64_t>& notReady) {
-  for (const auto& [functionType, partnerFunction] : unbind) OnUnbindMissionByType(articleSpriteID, functionType);
-  for (const auto& [functionType, partnerFunction] : notReady) {
-    for (const RelationItem& item : GetMissionRelation(articleSpriteID, functionType)) {
-      if (item.State == RelationState::UNREADY) {
-        OnUnbindMission(articleSpriteID, functionType, item.SpriteId, item.FunctionType);
-      }
-    }
-  }
 }
 
 std::vector<RelationItem> AIActionRelationProxy::GetMissionRelation(int spriteId, int64_t functionType) const {

@@ -6,7 +6,6 @@
 
 #include "base/object.h"
 #include "base/ordered_map.h"
-#include "core/bus/subscriptions.h"
 #include "core/change_user.h"
 
 namespace fern {
@@ -26,8 +25,8 @@ struct RelationItem {
 // Who works with whom on the open map: GameServer's aiRelationProxy. Every relation is kept on both sides, and both
 // functions hear of each change through IAIFunctionBind, the side that changes first being told first.
 //
-// It hears the relation messages itself (MSG_BIND_CHARACTER_ARTICLE to MSG_CHARACTER_UNBIND_ALL), so the map only
-// makes it, publishes it and releases it. Nothing of it is saved: the trees bind again after a load.
+// The map's relay hands it the relation messages (MSG_BIND_CHARACTER_ARTICLE to MSG_CHARACTER_UNBIND_ALL). Nothing of
+// it is saved: the trees bind again after a load.
 class AIActionRelationProxy : public Object, public IServiceHandler {
  public:
   AIActionRelationProxy();
@@ -41,9 +40,6 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   // Every partner of one function, the latest bound first.
   void OnUnbindMissionByType(int activeSprite, int64_t activeFunctionType);
   void OnUnbindMissionByTypes(int articleSpriteID, std::span<const int64_t> functionTypes);
-  // For each function of `unbind` every partner, then for each of `notReady` those not yet at work.
-  void UnbindArticle(int articleSpriteID, const OrderedMap<int64_t, int64_t>& unbind,
-                     const OrderedMap<int64_t, int64_t>& notReady);
 
   // A copy, in the order bound, so that the caller may unbind while it walks.
   std::vector<RelationItem> GetMissionRelation(int spriteId, int64_t functionType) const;
@@ -74,7 +70,6 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   int CountIn(int spriteId, int64_t functionType, RelationState state) const;
 
   OrderedMap<int, SpriteRelations> spriteDic;
-  Subscriptions subscriptions;
 };
 
 }  // namespace fern
