@@ -98,7 +98,6 @@ class Combat : public InterfaceTest {
 
   Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
   Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
-  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
   Ptr<BulletManager> bullets = Make<BulletManager>();
   Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();
   Subscriptions heard;
@@ -109,6 +108,7 @@ class Combat : public InterfaceTest {
 TEST_F(Combat, AMonsterBeatenToNothingDiesOnceAndDropsItsLoot) {
   const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
   const Ptr<CharacterSprite> fighter = Add(kFighter, {1, 0});
+  fighter->SetSP(5);  // whatever it was given on arrival
   const auto attack = fighter->GetFunction<CSAttackFunction>(CHARACTER_FUNCTION_ATTACK);
   ASSERT_TRUE(attack);
   EXPECT_TRUE(attack->CanDoAttack()) << "5 stamina pays for an attack of 3";
