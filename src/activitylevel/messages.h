@@ -23,4 +23,9 @@ struct SpineConversionOutput {
 // output.
 FERN_MESSAGE(MSG_SPINE_CONVERSION_ARTICLE, int, int, SpineConversionInput, SpineConversionOutput);
 
+class ActivityOrderConversionData;
+
+// The open map's saved exchange orders, answered at once.
+FERN_MESSAGE(MSG_SPINE_CONVERSION_DATA, Action<Ptr<ActivityOrderConversionData>>);
+
 }  // namespace fern

@@ -19,4 +19,8 @@ FERN_MESSAGE(MSG_HERO_USE_BUFF, int);                                           
 // The home characters summoned into the open map go home.
 FERN_MESSAGE(MSG_SUMMONER_RELEASE);
 
+FERN_MESSAGE(MSG_CHARACTER_HERO_BUFF_TIMES_CHANGED, int);  // hero type: a use of its buff was spent
+// The pets' backpack grows by the count, when above 0; the answer is its size.
+FERN_MESSAGE(MSG_BACKPACK_GRID, Action<int>, int);
+
 }  // namespace fern

@@ -1,6 +1,7 @@
 #include "level/game_level_event.h"
 #include "specials/incidents/incident_manager.h"
 
+#include "activitylevel/messages.h"
 #include "ads_analytics/ad_award_logic.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "base/parse.h"
@@ -9,6 +10,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "heroes/messages.h"
 #include "level/bubble_item.h"
 #include "level/game_msg_center.h"
 #include "level/level_persistent_controller.h"
@@ -19,6 +21,7 @@
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/input/choose_target.h"
+#include "map/messages.h"
 #include "merge/articles/drag_behind_controller.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -28,9 +31,12 @@
 #include "merge/messages.h"
 #include "merge/pipeline/merge_output.h"
 #include "merge/pipeline/merge_system.h"
+#include "newhome/messages.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
+#include "progression/views/ui_level_complete_model.h"
 #include "specials/bubbles/messages.h"
+#include "specials/incidents/incident_manager.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/animation/sprite_speak_controller.h"
 #include "sprites/data/bubble_sprite_data.h"
@@ -39,6 +45,8 @@
 #include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 
@@ -97,6 +105,9 @@ void GameLevelEvent::BindEvent() {
   drops.DropMonsterEvent.Add({this, &GameLevelEvent::OnDropMonsterEvent});
   drops.DropBubbleEvent.Add(
       {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
+  drops.DropCloudEvent.Add({this, &GameLevelEvent::OnDropCloudEvent});
+  drops.DropPurpleBallEvent.Add({this, &GameLevelEvent::OnDropPurpleBallEvent});
+  drops.DropAirBalloonEvent.Add({this, &GameLevelEvent::OnDropAirBalloonEvent});
   drops.DropToLevelEvent.Add({this, &GameLevelEvent::DropToLevel});
   adAwardLogic->AddDropBubbleEvent(
       {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
@@ -157,6 +168,26 @@ void GameLevelEvent::BindRelay() {
   relay.AddMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
   relay.AddNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
   relay.AddLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
+  relay.AddEpitaphReceive({this, &GameLevelEvent::OnEpitaphReceive});
+  relay.AddMapNoNomalCell({this, &GameLevelEvent::OnMapNoNormalCell});
+  relay.AddAltarUpgrade({this, &GameLevelEvent::OnAltarUpgrade});
+  relay.AddSPHPChange({this, &GameLevelEvent::CharacterSPHPChange});
+  relay.AddHeroUseBuff({this, &GameLevelEvent::OnHeroUseBuff});
+  relay.AddDropArticleNoCell({this, &GameLevelEvent::OnDropArticleNoCell});
+  relay.AddSummonerRelease({this, &GameLevelEvent::OnSummonerRelease});
+  relay.AddTurretAttack({this, &GameLevelEvent::OnTurretAttact});
+  relay.AddShakeCamera({this, &GameLevelEvent::OnShakeCamera});
+  relay.AddNormalArticleToBubble({this, &GameLevelEvent::NormalArticleToBubble});
+  relay.AddHeroChangeSkin({this, &GameLevelEvent::HeroChangeSkin});
+  relay.AddHeroBuffState({this, &GameLevelEvent::HeroBuffState});
+  relay.AddGetHeroInfoData({this, &GameLevelEvent::GetHeroInfoData});
+  relay.AddGetShopBubbleData({this, &GameLevelEvent::GetShopInBubbleData});
+  relay.AddUIFlyEvent({this, &GameLevelEvent::OnUIFlyItem});
+  relay.AddUIFlyToWorldEvent({this, &GameLevelEvent::OnUIFlyItemToWorld});
+  relay.AddNewHomeTaskComplete({this, &GameLevelEvent::OnNewHomeTaskComplete});
+  relay.AddStoryCreateNewRenovationTask({this, &GameLevelEvent::OnStoryCreateNewRenovationTask});
+  relay.AddUiCommonTipsOpen({this, &GameLevelEvent::OnUiCommonTipsOpen});
+  relay.AddOnUIRewardView({this, &GameLevelEvent::OnUiRewardViewShowReward});
 }
 
 void GameLevelEvent::BindBus() {
@@ -166,6 +197,10 @@ void GameLevelEvent::BindBus() {
   busListeners.Add(MSG_SPREITE_DATA_ARCHIVE, {this, &GameLevelEvent::AddSpriteArchive});
   busListeners.Add(MSG_BUBBLE_CREATE_FROM_ARCHIVE, {this, &GameLevelEvent::CreateBubbleFromArchive});
   busListeners.Add(MSG_SEARCH_EMPTY_CELL, {this, &GameLevelEvent::OnSearchEmptyCell});
+  busListeners.Add(MSG_MAP_ARTICLE_CHANGE, {this, &GameLevelEvent::SetIncidentFactor});
+  busListeners.Add(MSG_BACKPACK_GRID, {this, &GameLevelEvent::PetsBackpackGrid});
+  busListeners.Add(MSG_SPINE_CONVERSION_DATA, {this, &GameLevelEvent::GetActivityOrderConversionData});
+  busListeners.Add(MSG_SPINE_ORDER_CHANGE_SKIN, {this, &GameLevelEvent::SpineOrderChangeSkin});
   BindPlots();
 }
 
@@ -193,6 +228,9 @@ void GameLevelEvent::RelieveEvent() {
   drops.DropMonsterEvent.Remove({this, &GameLevelEvent::OnDropMonsterEvent});
   drops.DropBubbleEvent.Remove(
       {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
+  drops.DropCloudEvent.Remove({this, &GameLevelEvent::OnDropCloudEvent});
+  drops.DropPurpleBallEvent.Remove({this, &GameLevelEvent::OnDropPurpleBallEvent});
+  drops.DropAirBalloonEvent.Remove({this, &GameLevelEvent::OnDropAirBalloonEvent});
   drops.DropToLevelEvent.Remove({this, &GameLevelEvent::DropToLevel});
   adAwardLogic->Release();
   adAwardLogic->RemoveDropBubbleEvent(
@@ -207,6 +245,7 @@ void GameLevelEvent::RelieveEvent() {
   RelieveRelay();
   RelieveGround();
   busListeners.Clear();
+  if (incidentManager) incidentManager->RemoveIncidentEvent({this, &GameLevelEvent::OnTriggerIncident});
   UnbindPlots();
   spriteSpeakController->UnRegisterEvent();
 }
@@ -237,7 +276,6 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
   relay.RemoveAttackEvent({this, &GameLevelEvent::OnAttackTarget});
   relay.RemoveEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
-  if (incidentManager) incidentManager->RemoveIncidentEvent({this, &GameLevelEvent::OnTriggerIncident});
   relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
                                         &GameLevelEvent::OnDropBubbleEvent)});
   relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});
@@ -255,6 +293,26 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
   relay.RemoveNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
   relay.RemoveLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
+  relay.RemoveEpitaphReceive({this, &GameLevelEvent::OnEpitaphReceive});
+  relay.RemoveMapNoNomalCell({this, &GameLevelEvent::OnMapNoNormalCell});
+  relay.RemoveAltarUpgrade({this, &GameLevelEvent::OnAltarUpgrade});
+  relay.RemoveSPHPChange({this, &GameLevelEvent::CharacterSPHPChange});
+  relay.RemoveHeroUseBuff({this, &GameLevelEvent::OnHeroUseBuff});
+  relay.RemoveDropArticleNoCell({this, &GameLevelEvent::OnDropArticleNoCell});
+  relay.RemoveSummonerRelease({this, &GameLevelEvent::OnSummonerRelease});
+  relay.RemoveTurretAttack({this, &GameLevelEvent::OnTurretAttact});
+  relay.RemoveShakeCamera({this, &GameLevelEvent::OnShakeCamera});
+  relay.RemoveNormalArticleToBubble({this, &GameLevelEvent::NormalArticleToBubble});
+  relay.RemoveHeroChangeSkin({this, &GameLevelEvent::HeroChangeSkin});
+  relay.RemoveHeroBuffState({this, &GameLevelEvent::HeroBuffState});
+  relay.RemoveGetHeroInfoData({this, &GameLevelEvent::GetHeroInfoData});
+  relay.RemoveGetShopBubbleData({this, &GameLevelEvent::GetShopInBubbleData});
+  relay.RemoveUIFlyEvent({this, &GameLevelEvent::OnUIFlyItem});
+  relay.RemoveUIFlyToWorldEvent({this, &GameLevelEvent::OnUIFlyItemToWorld});
+  relay.RemoveNewHomeTaskComplete({this, &GameLevelEvent::OnNewHomeTaskComplete});
+  relay.RemoveStoryCreateNewRenovationTask({this, &GameLevelEvent::OnStoryCreateNewRenovationTask});
+  relay.RemoveUiCommonTipsOpen({this, &GameLevelEvent::OnUiCommonTipsOpen});
+  relay.RemoveOnUIRewardView({this, &GameLevelEvent::OnUiRewardViewShowReward});
 }
 
 LevelPersistentController* GameLevelEvent::DataController() const {
@@ -358,6 +416,39 @@ Ptr<DropArchiveData> GameLevelEvent::GetDropArchiveData() {
 }
 
 int GameLevelEvent::CurrentLevel() { return levelId; }
+
+// Without healthy ground a level is lost; the home island cannot be.
+void GameLevelEvent::OnMapNoNormalCell() {
+  if (levelId == GameConstants::HomeLandLevelID) return;
+  OnLevelComplete(LevelCompleteStuta::Failed);
+  const auto model = Make<UILevelCompleteModel>();
+  model->state = LevelCompleteStuta::Failed;
+  model->levelId = levelId;
+  UIManager::GetInstance().Open(UIDefine::UILevelCompleteView, model);
+}
+
+Ptr<HeroInfoData> GameLevelEvent::GetHeroInfoData() {
+  LevelPersistentController* save = DataController();
+  return save && save->data ? save->data->heroInfoData : nullptr;
+}
+
+Ptr<ShopInBubbleData> GameLevelEvent::GetShopInBubbleData() {
+  LevelPersistentController* save = DataController();
+  return save && save->data ? save->data->shopInBubbleData : nullptr;
+}
+
+void GameLevelEvent::GetActivityOrderConversionData(const Action<Ptr<ActivityOrderConversionData>>& callBack) {
+  LevelPersistentController* save = DataController();
+  if (callBack) callBack(save && save->data ? save->data->activityOrderConversionData : nullptr);
+}
+
+// The backpack only grows; the answer is its size either way.
+void GameLevelEvent::PetsBackpackGrid(const Action<int>& callBack, int addCount) {
+  LevelPersistentController* save = DataController();
+  if (!save || !save->data) return;
+  if (addCount > 0) save->data->backpackGrid += addCount;
+  if (callBack) callBack(save->data->backpackGrid);
+}
 
 // The map lies at the world's origin, so the level's drop point is a world point.
 Vec3 GameLevelEvent::MailPlace() {

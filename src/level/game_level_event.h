@@ -28,9 +28,14 @@ class DropLogic;
 class DropPlaceSearch;
 class FixedRandom;
 class GameMsgCenter;
+class FlotageIncident;
+class HeroInfoData;
 class IncidentBase;
 class IncidentManager;
 class MonsterIncident;
+class ShopInBubbleData;
+class UIRewardViewModel;
+class ActivityOrderConversionData;
 class LevelPersistentController;
 class LevelRewardHandle;
 class LevelSystem;
@@ -59,6 +64,7 @@ struct DropEntityData;
 struct DropInputDropData;
 struct DropProbability;
 struct TryDropData;
+struct UIAnimationOutput;
 
 // The event hub of the open map. It listens to picking, merging, dropping, the sprite registry and the map's relay,
 // and carries out what each event means: merges, drops, new and dying sprites, and the saves that the map asks for.
@@ -191,6 +197,10 @@ class GameLevelEvent : public Object {
   void OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial);
   void OnCoinModify(int64_t figure, int value);
   void OnCoinEvolution(int64_t figure, int value, int oldValue);
+  void OnIllustractionOwned(int levelID, int illustrationID, int chainID, Vec3 pos);
+  void OnHeroInstanceLevelChanged(int preLevel, int currentLevel);
+  void PetsLevelChanged(int preLevel, int currentLevel);
+  void OnArticleLopAllOver();
   // A cell of a plot that has just opened: what the level puts there appears.
   void OnCellUnlock(Cell cell);
 
@@ -207,6 +217,48 @@ class GameLevelEvent : public Object {
   void OnNAToActiveByCell(int spriteID, bool whenEnterLevel);
   void OnNAToInactiveByCell(int spriteID, bool isInitSprite);
   void OnNAOpenBubble(int spriteID);
+
+  // Weather, purple balls and air balloons that a drop brings.
+  void OnDropCloudEvent(DropEntityData dropEntityData);
+  void CreateCloud(const DropEntityData& dropEntityData);
+  void CreateThunder(const DropEntityData& dropEntityData);
+  void CreateMergeCloud(const DropEntityData& dropEntityData);
+  void OnDropPurpleBallEvent(DropEntityData dropEntityData);
+  void OnDropAirBalloonEvent(DropEntityData dropEntityData);
+
+  // The level's incidents.
+  void OnTriggerIncidentFlotage(FlotageIncident& incident);
+
+  // A level lost for want of healthy ground, and what others ask of the map's save.
+  void OnMapNoNormalCell();
+  Ptr<HeroInfoData> GetHeroInfoData();
+  Ptr<ShopInBubbleData> GetShopInBubbleData();
+  void GetActivityOrderConversionData(const Action<Ptr<ActivityOrderConversionData>>& callBack);
+  void PetsBackpackGrid(const Action<int>& callBack, int addCount);
+
+  // Heroes and their altars.
+  void OnAltarUpgrade(int altarID, std::string altarTableId);
+  void CharacterSPHPChange(int spriteId, int value);
+  void OnHeroUseBuff(int heroType);
+  void HeroBuffState(int heroType, const Action<float, float, int, int>& cb);
+  void HeroChangeSkin(int heroType);
+  void SpineOrderChangeSkin(int tableId, int skin);
+  void OnSummonerRelease();
+
+  // Guides, the camera, chests from the slot bar, and screens that others ask the map to open.
+  void OnTurretAttact(int spriteId);
+  void OnDropArticleNoCell(Cell size);
+  void OnShakeCamera(float duration, float strength);
+  void OnEpitaphReceive(int boxId);
+  void NormalArticleToBubble(Ptr<BaseSpriteData> data, Vec3 position);
+  void OnUIFlyItem(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb, Cell sourcePos,
+                   std::string uiName, float scale);
+  void OnUIFlyItemToWorld(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb, Cell sourcePos,
+                          Vec3 destWorldPos, float scale);
+  void OnNewHomeTaskComplete(int levelID, int taskId);
+  void OnUiCommonTipsOpen(int64_t type, int id, int tolevelId, std::string toSendMsg);
+  void OnStoryCreateNewRenovationTask(int taskId);
+  void OnUiRewardViewShowReward(Ptr<UIRewardViewModel> model);
 
  private:
   LevelPersistentController* DataController() const;

@@ -1,15 +1,20 @@
 #include "account/notifications/notification_push_system.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
+#include "ai/messages.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "config/levels/level_config.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/features/system_event.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/messages.h"
+#include "core/score/score_system_control.h"
 #include "core/sound/sound_manager.h"
+#include "illustration/messages.h"
 #include "level/game_level_event.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_system.h"
@@ -29,6 +34,7 @@
 #include "map/plots/unlock_helper.h"
 #include "map/scene_manager.h"
 #include "persistence/messages.h"
+#include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
@@ -39,6 +45,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/popups/ui_dialog_box_model.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -51,6 +58,10 @@ void GameLevelEvent::BindPlots() {
   busListeners.Add(MSG_MAP_PREVIEW_NEXT_GROUP, {this, &GameLevelEvent::OnPreviewNextGroup});
   busListeners.Add(MSG_COIN_MODIFY_VALUE, {this, &GameLevelEvent::OnCoinModify});
   busListeners.Add(MSG_COIN_EVOLUTION_VALUE, {this, &GameLevelEvent::OnCoinEvolution});
+  busListeners.Add(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, {this, &GameLevelEvent::OnHeroInstanceLevelChanged});
+  busListeners.Add(MSG_ILLUSTRACTION_OWNED, {this, &GameLevelEvent::OnIllustractionOwned});
+  busListeners.Add(MSG_LOP_ALL_OVER, {this, &GameLevelEvent::OnArticleLopAllOver});
+  busListeners.Add(MSG_PETSEDEN_LEVEL_CHANGED, {this, &GameLevelEvent::PetsLevelChanged});
   if (sceneMgr) sceneMgr->AddOnCellUnlockListener({this, &GameLevelEvent::OnCellUnlock});
 }
 
@@ -144,6 +155,41 @@ void GameLevelEvent::OnCoinModify(int64_t figure, int value) {
   if (figure == ToNumber(CoinTypeEnum::DragonPower)) Logic().previewLogic->OnPopulationChange();
   const UnlockPlotConditionType related = UnlockHelper::GetCoinRelatedCondition(figure);
   if (related != UnlockPlotConditionType::NO_CONDITION) Logic().groupLogic->hud->RefreshCond(related);
+}
+
+void GameLevelEvent::OnIllustractionOwned(int, int illustrationID, int, Vec3) {
+  if (sceneMgr && sceneMgr->map) Logic().previewLogic->OnIllustrationChange(illustrationID);
+}
+
+// On the new homeland, its fifth level shows the plot that it opens.
+void GameLevelEvent::OnHeroInstanceLevelChanged(int preLevel, int currentLevel) {
+  if (preLevel == currentLevel || !sceneMgr || !sceneMgr->map) return;
+  if (currentLevel == 5 && levelId == GameConstants::HeroicInstanceLevelID) Logic().groupLogic->MoveCameraToGroup(6);
+  Logic().previewLogic->CheckPreview();
+  Logic().groupLogic->hud->RefreshCond(UnlockPlotConditionType::HERO_GRADE);
+}
+
+void GameLevelEvent::PetsLevelChanged(int preLevel, int currentLevel) {
+  if (preLevel == currentLevel || !sceneMgr || !sceneMgr->map) return;
+  Logic().previewLogic->CheckPreview();
+  Logic().groupLogic->hud->RefreshCond(UnlockPlotConditionType::PET_LEVEL);
+}
+
+// Once the last tree of the configured map is felled, the camera shows the plot that is now in view.
+void GameLevelEvent::OnArticleLopAllOver() {
+  if (!sceneMgr || !sceneMgr->map) return;
+  const auto setting = [](std::string_view field) {
+    return TryParseInt(TableDatas::GetDataBaseConfig(540, field).value_or("")).value_or(-1);
+  };
+  const int level = setting("Parameter1");
+  const int group = setting("Parameter2");
+  const int lowest = setting("Parameter3");
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (level != levelId || !player || !player->scoreSystem) return;
+  if (player->scoreSystem->HeroicInstanceLevel() < lowest) return;
+  if (!Logic().previewLogic->IsPreviewing(group)) return;
+  Logic().groupLogic->MoveCameraToGroup(group);
+  UICommonTools::GetInstance().ShowCommonTips(Localize("云层解锁"));
 }
 
 void GameLevelEvent::OnCoinEvolution(int64_t figure, int value, int oldValue) {

@@ -147,10 +147,6 @@ void GameLevelEvent::OnAttackTarget(const BulletData& bulletData) {
   if (bulletManager) bulletManager->AddBullet(bulletData);
 }
 
-void GameLevelEvent::OnTriggerIncident(IncidentBase& incident) {
-  if (const auto* monster = dynamic_cast<const MonsterIncident*>(&incident)) OnTriggerIncidentMonster(*monster);
-}
-
 // A monster comes only while fewer of its kind than the event allows are on the map; otherwise it waits for the next
 // spawn of the event's rhythm.
 void GameLevelEvent::OnTriggerIncidentMonster(const MonsterIncident& incident) {

@@ -11,4 +11,6 @@ FERN_MESSAGE(MSG_ORDER_OPEN_VIEW, int);
 // A tree of the new homeland has started to be felled.
 FERN_MESSAGE(MSG_HUD_START_FELL);
 
+FERN_MESSAGE(MSG_SPINE_ORDER_CHANGE_SKIN, int, int);  // customer table id, skin
+
 }  // namespace fern

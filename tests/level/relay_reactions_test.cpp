@@ -10,13 +10,16 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "heroes/messages.h"
 #include "hud/messages.h"
 #include "level/progress_args.h"
 #include "map/cell_state.h"
+#include "map/global_grid.h"
 #include "map/messages.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/messages.h"
@@ -133,6 +136,41 @@ TEST_F(RelayReactions, AnArticleThatOwesABirthDropPaysItOnce) {
   Notify(MSG_SPRITE_BORNING_END, article);
   Notify(MSG_SPRITE_BORNING_END, article);
   EXPECT_EQ(drops, (std::vector<int>{10101}));
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST(MapRequests, ThePetsBackpackOnlyGrowsAndAlwaysSaysItsSize) {
+  MapGame game;
+  std::vector<int> sizes;
+  const Object owner;
+  const Action<int> answer{&owner, [&](int size) { sizes.push_back(size); }};
+  for (const int added : {0, 3, -5}) Notify(MSG_BACKPACK_GRID, answer, added);
+  EXPECT_EQ(sizes, (std::vector<int>{24, 27, 27}));
+}
+
+TEST(MapRequests, AHeroThatTheMapDoesNotHaveHasNoBuff) {
+  MapGame game;
+  std::vector<float> state;
+  const Object owner;
+  Notify(MSG_SPRITE_HERO_BUFF_STATE, 3, {&owner, [&](float recover, float cd, int times, int count) {
+                                           state = {recover, cd, float(times), float(count)};
+                                         }});
+  EXPECT_EQ(state, (std::vector<float>{-1, -1, -1, -1}));
+}
+
+TEST(MapRequests, AnArticleThatLostItsPlaceWaitsInABubbleWithItsRecord) {
+  MapGame game;
+  const auto record = Make<NormalArticleData>();
+  record->SetDataValue(kSeedling, GlobalGrid::ConvertCellToWorld({2, 2}), true);
+  Notify(MSG_MAP_NORMALARTICLE_TO_BUBBLE, record, GlobalGrid::ConvertCellToWorld({2, 2}));
+  game.Settle();
+  EXPECT_EQ(game.CountOf(1), 1) << "a bubble of the default kind";
+  EXPECT_EQ(game.CountOf(kSeedling), 0) << "the seedling is inside it";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ class SummonProxy : public Object {
  public:
   // Whether the character with this lasting id is away in another map.
   bool IsSummonerByStorage(int64_t storageId) const;
+  // Sends the home characters summoned into that level home again.
+  void ReleaseLevel(int levelId);
   void Summoner(int tableId, int64_t sourceStorageId, int sourceLevelId, int64_t summonStorageId, int summonLevelId);
 };
 

@@ -5,4 +5,6 @@ namespace fern {
 bool SummonProxy::IsSummonerByStorage(int64_t) const { return false; }
 void SummonProxy::Summoner(int, int64_t, int, int64_t, int) {}
 
+void SummonProxy::ReleaseLevel(int) {}
+
 }  // namespace fern

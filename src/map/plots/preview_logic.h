@@ -36,6 +36,8 @@ class PreviewLogic : public Object {
   void OnUnlock(int groupId);
   void OnClick(int groupId);
   void OnPopulationChange() { CheckPreview(); }
+  // No preview waits for a member of the book.
+  void OnIllustrationChange(int) {}
   void OnArticleChange(int articleId);
   // When the magic has risen: shows the cheapest previewed plot that it pays for.
   void OnMagicValueChange();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/object.h"
 
 namespace fern {
@@ -10,6 +12,7 @@ class SpineOrderData : public Object {
   static Ptr<SpineOrderData> GetData(int tableId, bool ifNotCreate);
 
   int skin = 0;
+  std::vector<int> ownSkins;
 };
 
 }  // namespace fern

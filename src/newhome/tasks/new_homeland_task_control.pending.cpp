@@ -4,4 +4,8 @@ namespace fern {
 
 bool NewHomelandTaskControl::TaskIsArise(int) const { return false; }
 
+bool NewHomelandTaskControl::IsSpecialTask(int) const { return false; }
+
+void NewHomelandTaskControl::OnNewHomeTaskComplete(int, int) {}
+
 }  // namespace fern

@@ -106,3 +106,12 @@ std::pair<Vec3, Vec3> FlotageIncident::GetMaplinePath() const {
 }
 
 }  // namespace fern
+
+namespace fern {
+
+std::array<float, 3> FlotageIncident::Factors() const {
+  if (!counter) return {1, 1, 1};
+  return {counter->triggerFactor, counter->runningFactor, counter->cooldownFactor};
+}
+
+}  // namespace fern

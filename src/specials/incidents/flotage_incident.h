@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ class FlotageIncident final : public IncidentBase {
   // Where it drifts from and to: world points, or viewport points for a path on the screen.
   std::pair<Vec3, Vec3> GetPath(const LevelPersistentController& save);
   std::pair<Vec3, Vec3> GetMaplinePath() const;
+  // Its counter's trigger, running and cool-down factors, as free ground last set them.
+  std::array<float, 3> Factors() const;
 
   CoordinateSystem pathcs;
   Vec3 startPosition;
