@@ -21,9 +21,8 @@ FERN_MESSAGE(MSG_RESCUE_RECEIVE_KEY, int);                    // the sprite that
 
 // The steps of dragging an article (Draging is never sent).
 enum class DragType { DragBegin, Draging, DragEnd, Drop };
-FERN_MESSAGE(MSG_DRAG_SPRITE, int, DragType);      // sprite id
-FERN_MESSAGE(MSG_CLICK_MAGIC_BOOK, int, int);      // sprite id, table id
-FERN_MESSAGE(MSG_RESCUE_SPRITE_LIVING, int, int);  // sprite id, table id: its birth is over
+FERN_MESSAGE(MSG_DRAG_SPRITE, int, DragType);  // sprite id
+FERN_MESSAGE(MSG_CLICK_MAGIC_BOOK, int, int);  // sprite id, table id
 
 // An article that eats others, or one that can be eaten by such, has come onto the map or gone: sprite id, table id.
 FERN_MESSAGE(MSG_MIRACLE_OR_SUPPLY_MIRACLE_UP_ARTICLE_ADD, int, int);

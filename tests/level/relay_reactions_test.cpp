@@ -12,6 +12,7 @@
 #include "core/game_server.h"
 #include "heroes/messages.h"
 #include "hud/messages.h"
+#include "level/messages.h"
 #include "level/progress_args.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
@@ -171,6 +172,26 @@ TEST(MapRequests, AnArticleThatLostItsPlaceWaitsInABubbleWithItsRecord) {
   game.Settle();
   EXPECT_EQ(game.CountOf(1), 1) << "a bubble of the default kind";
   EXPECT_EQ(game.CountOf(kSeedling), 0) << "the seedling is inside it";
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST(MapRequests, OnlyCreaturesThatCanMergeByThemselvesAreOfferedForAMerge) {
+  MapGame game;
+  const int squirrel = game.Put(40101, {0, 0})->SpriteID();
+  game.Put(40101, {1, 0});
+  std::vector<std::string> answers;
+  const Object owner;
+  const Action<std::vector<int>> answer{&owner,
+                                        [&](std::vector<int> ids) { answers.push_back(Format("{0}", ids.size())); }};
+  Notify(MSG_ENABLE_MERGE_SPRITE, squirrel, answer);
+  Notify(MSG_ENABLE_MERGE_SPRITE, 987654, answer);
+  EXPECT_EQ(answers, (std::vector<std::string>{"0", "0"}))
+      << "persons do not merge by themselves; an unknown sprite has none";
 }
 
 }  // namespace
