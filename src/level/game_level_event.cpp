@@ -169,7 +169,6 @@ void GameLevelEvent::BindRelay() {
   relay.AddMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
   relay.AddNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
   relay.AddLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
-  relay.AddEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
   relay.AddEpitaphReceive({this, &GameLevelEvent::OnEpitaphReceive});
   relay.AddMapNoNomalCell({this, &GameLevelEvent::OnMapNoNormalCell});
   relay.AddAltarUpgrade({this, &GameLevelEvent::OnAltarUpgrade});
@@ -295,7 +294,6 @@ void GameLevelEvent::RelieveRelay() {
   relay.RemoveMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
   relay.RemoveNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
   relay.RemoveLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
-  relay.RemoveEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
   relay.RemoveEpitaphReceive({this, &GameLevelEvent::OnEpitaphReceive});
   relay.RemoveMapNoNomalCell({this, &GameLevelEvent::OnMapNoNormalCell});
   relay.RemoveAltarUpgrade({this, &GameLevelEvent::OnAltarUpgrade});
@@ -333,19 +331,6 @@ void GameLevelEvent::OnLevelRewardArticleCell(int articleTableId, const Action<b
     cell = LevelPlaceSearch::SearchLevel(*treasureMediator, size);
   }
   if (callBack) callBack(cell.has_value(), GlobalGrid::ConvertCellToWorld(cell.value_or(Cell(0))));
-}
-
-std::vector<int> GameLevelEvent::OnEnableMergeSprite(int spriteId) {
-  std::vector<int> mergeable;
-  const Ptr<BaseSprite> asking = spriteMgr->GetSprite(spriteId);
-  if (!asking) return mergeable;
-  for (const Ptr<BaseSprite>& sprite : spriteMgr->GetAllSprites()) {
-    if (sprite->SpriteID() == spriteId || sprite->TableID() != asking->TableID()) continue;
-    if ((sprite->SpriteType() & GameConstants::GAMEOBJECT_SPRITE_BIOLOGY) == 0) continue;
-    const auto* creature = dynamic_cast<const CharacterSprite*>(sprite.Get());
-    if (creature && creature->CanBeToMerge()) mergeable.push_back(sprite->SpriteID());
-  }
-  return mergeable;
 }
 
 // Winning, losing and resetting throw the map's save away; leaving keeps it. Each saves the map and the player.

@@ -172,8 +172,6 @@ class GameLevelEvent : public Object {
   // A won level's reward: the map is cured, then the reward articles come where there is room.
   void OnCureAllCell(const Action<>& callback);
   void OnLevelRewardArticleCell(int articleTableId, const Action<bool, Vec3>& callBack);
-  // The other creatures of its kind that may merge with it, in the map's order.
-  std::vector<int> OnEnableMergeSprite(int spriteId);
 
   // Saves and the map's data.
   void OnLevelComplete(LevelCompleteStuta levelCompleteStuta);
