@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "platform/app/clock.h"
+#include "playtest/playtest.h"
+#include "tests/safety/random_play.h"
+
+namespace fern {
+namespace {
+
+// A thousand gestures by default; FERN_MONKEY_GESTURES asks for another number, such as a long run by hand.
+int Gestures() {
+  const char* wanted = std::getenv("FERN_MONKEY_GESTURES");
+  return wanted ? static_cast<int>(TryParseLong(wanted).value_or(0)) : 1000;
+}
+
+// The player leaves and comes back with the wall clock set back, as a phone's owner can.
+void AwayWithTheClockBack(Playtest& game, double seconds) {
+  platform::Clock::SetUnixMilliseconds(platform::Clock::UnixMilliseconds() - static_cast<int64_t>(seconds * 1000));
+  game.Away(1);
+}
+
+// Gestures, and then now and then a short pause, a long time away, or time away with the clock set back.
+void Burst(Playtest& game, std::mt19937_64& random, int gestures) {
+  game.Monkey(gestures);
+  switch (random() % 8) {
+    case 0: game.Away(std::uniform_real_distribution<double>(0.1, 30)(random)); break;
+    case 1: game.Away(std::uniform_real_distribution<double>(60, 3 * 86400)(random)); break;
+    case 2: AwayWithTheClockBack(game, std::uniform_real_distribution<double>(1, 2 * 86400)(random)); break;
+    default: break;
+  }
+}
+
+// Seeded random gestures over the new homeland with pauses and clock jumps both ways. The driver throws on any error
+// that the game logs; the sanitizers watch for the rest.
+TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
+  constexpr uint64_t kSeed = 13;
+  constexpr int kBurst = 50;
+  Playtest game({.seed = kSeed});
+  game.Start();
+  std::mt19937_64 random(kSeed);
+  for (const int tableId : {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine}) {
+    if (const std::optional<Cell> cell = FreeCell(random)) game.Put(tableId, *cell);
+  }
+  const int gestures = Gestures();
+  int done = 0;
+  try {
+    for (; done < gestures; done += kBurst) Burst(game, random, std::min(kBurst, gestures - done));
+    game.Wait(2);
+  } catch (const Error& error) {
+    FAIL() << Format("seed {0}, within gestures {1} to {2}: {3}", kSeed, done, done + kBurst, error.what());
+  }
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,72 @@
+#include "tests/safety/random_play.h"
+
+#include <array>
+#include <vector>
+
+#include "core/game_server.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+int Between(std::mt19937_64& random, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+std::vector<Cell> ArticleCells() {
+  std::vector<Cell> cells;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (!article->MonitorDead()) cells.push_back(article->Coordinate());
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::optional<Cell> FreeCell(std::mt19937_64& random) {
+  const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
+  std::vector<Cell> free;
+  for (const Cell cell : GameServer::GetInstance().mapProxy->GetCellsInState(CellState::Normal)) {
+    if (treasure.CanPlaceArticle(RectInt::At(cell, {1, 1}))) free.push_back(cell);
+  }
+  if (free.empty()) return std::nullopt;
+  return free[Between(random, 0, static_cast<int>(free.size()) - 1)];
+}
+
+void RandomPlay(Playtest& game, std::mt19937_64& random, int steps) {
+  constexpr std::array kArticles{kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine};
+  for (int step = 0; step < steps; ++step) {
+    // The monkey opens views; the map's own gestures need them shut.
+    UIManager::GetInstance().CloseAll();
+    game.Wait(0.5f);
+    const std::vector<Cell> articles = ArticleCells();
+    const int kind = Between(random, 0, 9);
+    if (kind < 2 || articles.empty()) {
+      if (const std::optional<Cell> cell = FreeCell(random)) {
+        game.Put(kArticles[Between(random, 0, kArticles.size() - 1)], *cell);
+      }
+    } else if (kind < 5) {
+      const Cell from = articles[Between(random, 0, static_cast<int>(articles.size()) - 1)];
+      const Cell to = Between(random, 0, 1) ? articles[Between(random, 0, static_cast<int>(articles.size()) - 1)]
+                                            : from + Cell(Between(random, -2, 2), Between(random, -2, 2));
+      if (from != to) game.Drag(from, to);
+    } else if (kind < 7) {
+      game.Tap(articles[Between(random, 0, static_cast<int>(articles.size()) - 1)]);
+    } else if (kind < 9) {
+      game.Monkey(Between(random, 5, 30));
+    } else {
+      game.Away(Between(random, 1, 3 * 3600));
+    }
+    game.Wait(1);
+  }
+  UIManager::GetInstance().CloseAll();
+  game.Wait(1);
+}
+
+}  // namespace fern

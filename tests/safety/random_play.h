@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "base/geometry.h"
+
+namespace fern {
+
+class Playtest;
+
+// Seedlings, and the new homeland's plot, wheat and pine: what random play lays on the island.
+inline constexpr int kSeedling = 20101;
+inline constexpr int kPlot = 60101;
+inline constexpr int kWheat = 60103;
+inline constexpr int kPine = 60106;
+
+// A random free cell of healthy ground, or nothing when the island is full.
+std::optional<Cell> FreeCell(std::mt19937_64& random);
+
+// Seeded random steps of a player: articles laid down, dragged and tapped, the monkey's gestures on the screen, and
+// time away.
+void RandomPlay(Playtest& game, std::mt19937_64& random, int steps);
+
+}  // namespace fern
