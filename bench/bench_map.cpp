@@ -17,6 +17,8 @@
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern::bench {
 
@@ -165,6 +167,16 @@ std::vector<double> InMs(const std::vector<double>& seconds) {
   return ms;
 }
 
+// Merges raise the home level, and a player closes the popup that says so before going on.
+void CloseLevelUps(Playtest& game) {
+  const UIManager& views = UIManager::GetInstance();
+  for (int tries = 0; tries < 5 && views.PanelIsOpen(UIDefine::UILevelUpView); ++tries) {
+    game.Wait(1.5f);
+    if (views.PanelIsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+    game.Wait(1);
+  }
+}
+
 }  // namespace
 
 Kinds SurveyKinds() {
@@ -237,6 +249,7 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   for (int row = 0; row + 2 < shape.open && drags < kDrags; row += 4) {
     for (int block = 0; block + 1 < blocks && drags < kDrags; ++block, ++drags) {
       game.Drag(OpenCell(shape, row + 2, (block + 1) * kSlots), OpenCell(shape, row, (block + 1) * kSlots));
+      CloseLevelUps(game);
     }
   }
   game.Wait(1);
