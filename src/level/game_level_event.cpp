@@ -51,28 +51,7 @@
 
 namespace fern {
 
-GameLevelEvent::GameLevelEvent(const Services& services)
-    : levelId(services.levelId),
-      spriteMgr(services.spriteMgr),
-      sceneMgr(services.sceneMgr),
-      treasureMediator(services.treasureMediator),
-      mergeSystem(services.mergeSystem),
-      chooseTarget(services.chooseTarget),
-      spriteReplace(services.spriteReplace),
-      dropLogic(services.dropLogic),
-      mergeOutput(services.mergeOutput),
-      treatLogic(services.treatLogic),
-      fixedRandom(services.fixedRandom),
-      btUpdateManager(services.btUpdateManager),
-      bulletManager(services.bulletManager),
-      spriteStateMachineManager(services.spriteStateMachineManager),
-      msgCenter(services.msgCenter),
-      mergeCloudGenerateController(services.mergeCloudGenerateController),
-      borderManager(services.borderManager),
-      incidentManager(services.incidentManager),
-      levelSystem(services.levelSystem),
-      cameraController(services.cameraController),
-      levelRewardHandle(services.levelRewardHandle) {
+GameLevelEvent::GameLevelEvent(const Services& services) : GameLevelServices(services) {
   _dropPlaceSearch = std::make_unique<DropPlaceSearch>(treasureMediator);
   spriteSpeakController = Make<SpriteSpeakController>();
   adAwardLogic = Make<AdAwardLogic>(treasureMediator);

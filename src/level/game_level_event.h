@@ -68,32 +68,34 @@ struct UIAnimationOutput;
 
 // The event hub of the open map. It listens to picking, merging, dropping, the sprite registry and the map's relay,
 // and carries out what each event means: merges, drops, new and dying sprites, and the saves that the map asks for.
-class GameLevelEvent : public Object {
+// The map's services that the hub works with. It owns none of them.
+struct GameLevelServices {
+  int levelId = 0;
+  Ptr<SpriteProxy> spriteMgr;
+  Ptr<SceneManager> sceneMgr;
+  Ptr<TreasureProxy> treasureMediator;
+  Ptr<MergeSystem> mergeSystem;
+  Ptr<ChooseTarget> chooseTarget;
+  Ptr<SpriteReplace> spriteReplace;
+  Ptr<DropLogic> dropLogic;
+  Ptr<MergeOutput> mergeOutput;
+  Ptr<TreatLogic> treatLogic;
+  Ptr<FixedRandom> fixedRandom;
+  Ptr<SpriteBTUpdateManager> btUpdateManager;
+  Ptr<BulletManager> bulletManager;
+  Ptr<SpriteStateMachineManager> spriteStateMachineManager;
+  Ptr<GameMsgCenter> msgCenter;
+  Ptr<MergeCloudGenerateController> mergeCloudGenerateController;
+  Ptr<BorderManager> borderManager;
+  Ptr<IncidentManager> incidentManager;
+  Ptr<LevelSystem> levelSystem;
+  Ptr<CameraController> cameraController;
+  Ptr<LevelRewardHandle> levelRewardHandle;
+};
+
+class GameLevelEvent : public Object, public GameLevelServices {
  public:
-  // The map's services that the hub works with. It owns none of them.
-  struct Services {
-    int levelId = 0;
-    Ptr<SpriteProxy> spriteMgr;
-    Ptr<SceneManager> sceneMgr;
-    Ptr<TreasureProxy> treasureMediator;
-    Ptr<MergeSystem> mergeSystem;
-    Ptr<ChooseTarget> chooseTarget;
-    Ptr<SpriteReplace> spriteReplace;
-    Ptr<DropLogic> dropLogic;
-    Ptr<MergeOutput> mergeOutput;
-    Ptr<TreatLogic> treatLogic;
-    Ptr<FixedRandom> fixedRandom;
-    Ptr<SpriteBTUpdateManager> btUpdateManager;
-    Ptr<BulletManager> bulletManager;
-    Ptr<SpriteStateMachineManager> spriteStateMachineManager;
-    Ptr<GameMsgCenter> msgCenter;
-    Ptr<MergeCloudGenerateController> mergeCloudGenerateController;
-    Ptr<BorderManager> borderManager;
-    Ptr<IncidentManager> incidentManager;
-    Ptr<LevelSystem> levelSystem;
-    Ptr<CameraController> cameraController;
-    Ptr<LevelRewardHandle> levelRewardHandle;
-  };
+  using Services = GameLevelServices;
 
   explicit GameLevelEvent(const Services& services);
   ~GameLevelEvent() override;
@@ -275,29 +277,8 @@ class GameLevelEvent : public Object {
   void RelieveRelay();
   void BindBus();
 
-  const int levelId;
-  Ptr<SpriteProxy> spriteMgr;
-  Ptr<SceneManager> sceneMgr;
-  Ptr<TreasureProxy> treasureMediator;
-  Ptr<MergeSystem> mergeSystem;
-  Ptr<ChooseTarget> chooseTarget;
-  Ptr<SpriteReplace> spriteReplace;
   Ptr<DragBehindController> dragBehindController;
-  Ptr<DropLogic> dropLogic;
   Ptr<AdAwardLogic> adAwardLogic;
-  Ptr<MergeOutput> mergeOutput;
-  Ptr<TreatLogic> treatLogic;
-  Ptr<FixedRandom> fixedRandom;
-  Ptr<SpriteBTUpdateManager> btUpdateManager;
-  Ptr<BulletManager> bulletManager;
-  Ptr<SpriteStateMachineManager> spriteStateMachineManager;
-  Ptr<GameMsgCenter> msgCenter;
-  Ptr<MergeCloudGenerateController> mergeCloudGenerateController;
-  Ptr<BorderManager> borderManager;
-  Ptr<IncidentManager> incidentManager;
-  Ptr<LevelSystem> levelSystem;
-  Ptr<CameraController> cameraController;
-  Ptr<LevelRewardHandle> levelRewardHandle;
   std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;
   Ptr<SpriteSpeakController> spriteSpeakController;
   std::vector<int> _treasureList;

@@ -329,7 +329,7 @@ void MiracleLevelRewardGroup::OnRewards(const DropProbability& probability) {
                               MiracleRewardGroupCount::Max(probability, {1}));
 }
 
-// The specification screen.
+// The screen that lists what each piece of a wonder's chain gives and the stars it has reached.
 
 void UIMiracleUpInfoSpecificationView::OnLoaded() {
   scrollItems.Bind(Child("Panel/BG/ScrollViewBg/ScrollView/Content/Row"));
