@@ -56,5 +56,7 @@ FERN_MESSAGE(MSG_HAS_NO_WORKER);
 
 // The population has changed by a sprite of this table id.
 FERN_MESSAGE(MSG_UI_POPULATION_CHANGED, int);
+// The population screen is to gather and draw its groups again, as after a purchase on it.
+FERN_MESSAGE(MSG_UI_POPULATION_REFRESH_VIEW);
 
 }  // namespace fern

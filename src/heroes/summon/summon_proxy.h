@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/object.h"
 
@@ -13,6 +14,8 @@ class SummonProxy : public Object {
   bool IsSummonerByStorage(int64_t storageId) const;
   // Sends the home characters summoned into that level home again.
   void ReleaseLevel(int levelId);
+  // The table ids of the home characters that are away in other maps, one for each character.
+  std::vector<int> GetAllTableIdBeSummonerToLevel() const;
   void Summoner(int tableId, int64_t sourceStorageId, int sourceLevelId, int64_t summonStorageId, int summonLevelId);
 };
 

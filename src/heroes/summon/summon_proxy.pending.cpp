@@ -3,6 +3,7 @@
 namespace fern {
 
 bool SummonProxy::IsSummonerByStorage(int64_t) const { return false; }
+std::vector<int> SummonProxy::GetAllTableIdBeSummonerToLevel() const { return {}; }
 void SummonProxy::Summoner(int, int64_t, int, int64_t, int) {}
 
 void SummonProxy::ReleaseLevel(int) {}
