@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ads_analytics/obtain_path.h"
+#include "ai/views/ui_population_pop_up_model.h"
+#include "ai/views/ui_population_view.h"
+#include "core/bus/message.h"
+#include "core/game_constants.h"
+#include "level/messages.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_type.h"
+#include "persistence/player/player_data_helper.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+
+namespace fern {
+namespace {
+
+constexpr int kSquirrel = 40101;
+constexpr int kHedgehog = 40102;
+constexpr int kRabbit = 40103;
+constexpr int kDaisy = 20103;
+
+// Squirrels and hedgehogs of one chain group, rabbits of another; the daisy's chain counts on the screen.
+const MapSetup kSetup{.rows = {{"table_merge",
+                                "id,ChainGroupID,TEMP\n"
+                                "40101,401,0\n"
+                                "40102,401,0\n"
+                                "40103,402,0\n"
+                                "20103,201,1"},
+                               {"table_creature",
+                                "id,Population,MaxMarking\n"
+                                "40101,2,1\n"
+                                "40102,3,1\n"
+                                "40103,1,2"}}};
+
+UIPopulationView& Window() {
+  return *UIManager::GetInstance().GetPanelView<UIPopulationView>(UIDefine::UIPopulationView);
+}
+
+std::string TextOf(std::string_view path) {
+  return Window().Child(path)->GetComponentInChildren<platform::Text>()->GetText();
+}
+
+// Puts creatures in a row of cells from x on.
+void PutRow(MapGame& game, int tableId, int count, int y) {
+  for (int x = 0; x < count; ++x) game.Put(tableId, {x - 4, y});
+}
+
+void OpenWindow(MapGame& game) {
+  UIManager::GetInstance().Open(UIDefine::UIPopulationView);
+  game.Frames(3);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationView));
+}
+
+// Opening counts every creature and the mergeable articles, and brings the population currency to their worth.
+TEST(PopulationInPlay, TheWindowCountsTheHomeAndSetsThePopulation) {
+  MapGame game(kSetup);
+  PutRow(game, kSquirrel, 2, 3);
+  PutRow(game, kHedgehog, 4, 2);
+  PutRow(game, kRabbit, 3, 1);
+  game.Put(kDaisy, {3, -3});
+  OpenWindow(game);
+  const UIPopulationModel& model = Window().presenter->Model();
+  EXPECT_EQ(model.GetAllPersonCount(), 9);
+  EXPECT_EQ(model.GetAllPopulationValue(), 2 * 2 + 4 * 3 + 3 * 1);
+  EXPECT_EQ(game.Coins(ToNumber(CoinTypeEnum::DragonPower)), 19);
+  EXPECT_EQ(model.GetMergeGroupIDList(), (std::vector<int>{201, 401, 402}));
+  EXPECT_EQ(TextOf("Panel/img_Bg/Top/PopulationPart/Population"), "19");
+  EXPECT_EQ(TextOf("Panel/img_Bg/Top/PersonPart/Person"), "9");
+
+  // A population above the counted one is taken down to it on the next opening.
+  UIManager::GetInstance().Close(UIDefine::UIPopulationView);
+  game.Frames(20);
+  CoinHelper::OperationNumber(CoinTypeEnum::DragonPower, 4, MonitorOperation::Plus, BI::ObtainPath::GM);
+  ASSERT_EQ(game.Coins(ToNumber(CoinTypeEnum::DragonPower)), 23);
+  OpenWindow(game);
+  EXPECT_EQ(game.Coins(ToNumber(CoinTypeEnum::DragonPower)), 19);
+}
+
+// With three to a merge, a kind of seven merges five and a kind of four merges three; two are too few.
+TEST(PopulationInPlay, AMergeFromTheListTakesFiveWhenThereAreMoreThanFour) {
+  MapGame game(kSetup);
+  PutRow(game, kSquirrel, 7, 3);
+  PutRow(game, kHedgehog, 4, 2);
+  PutRow(game, kRabbit, 2, 1);
+  OpenWindow(game);
+  Object listener;
+  Subscriptions heard;
+  std::vector<size_t> merged;
+  heard.Add(MSG_UI_POPULATION_CLICK_MERGEBTN,
+            {&listener, [&](const std::vector<int>& ids, bool) { merged.push_back(ids.size()); }});
+  UIPopulationPresenter& presenter = *Window().presenter;
+  presenter.MergeCallBack(kSquirrel);
+  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationView));
+  OpenWindow(game);
+  Window().presenter->MergeCallBack(kHedgehog);
+  OpenWindow(game);
+  Window().presenter->MergeCallBack(kRabbit);
+  EXPECT_EQ(merged, (std::vector<size_t>{5, 3}));
+}
+
+// The popup of a locked plot leads to the window.
+TEST(PopulationInPlay, ThePopupOfALockedPlotOpensTheWindow) {
+  MapGame game(kSetup);
+  PutRow(game, kSquirrel, 3, 3);
+  Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(Make<UIPopulationPopUpModel>(20)));
+  game.Wait(1);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationPopUpView));
+  game.Tap("UIPopulationPopUpView/Panel/Bg/Ways/Way_1/btn_Go_1");
+  game.Wait(1);
+  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationPopUpView));
+  EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationView));
+}
+
+}  // namespace
+}  // namespace fern
