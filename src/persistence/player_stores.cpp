@@ -18,6 +18,7 @@
 #include "homeland/renovation/schedule_data_controller.h"
 #include "illustration/illustration_library.h"
 #include "level/level_statistic_proxy.h"
+#include "map/plots/black_board.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "outpost/outpost_proxy.h"
 #include "packs/system_shop_proxy.h"

@@ -9,9 +9,12 @@
 #include "level/messages.h"
 #include "map/asset/level_configuration.h"
 #include "map/messages.h"
+#include "map/plots/black_board.h"
 #include "map/plots/group_logic.h"
 #include "map/plots/preview_logic.h"
 #include "map/plots/unlock_helper.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -159,6 +162,50 @@ TEST_F(Previews, RisingMagicShowsTheCheapestPlotItPaysFor) {
   Gain(CoinTypeEnum::Magic_Heroic, 35);
   previews->OnMagicValueChange();
   EXPECT_THAT(focused, ElementsAre(Vec3(3, 3, 0)));
+}
+
+// Levels in memory, as the new homeland's exit finds them.
+class HeldLevels : public Object, public ILevelCacheProxy {
+ public:
+  void LoadCachedLevels() override {}
+  void LoadLevel(int) override {}
+  Ptr<Persistence::Level> GetLevel(int levelId) const override { return levels.GetOr(levelId); }
+  bool IsLevelLoaded(int levelId) const override { return levels.Contains(levelId); }
+  void Remove(int, bool) override {}
+  void ExitArchive() override {}
+  Ptr<LevelPersistentController> heroic() const override { return nullptr; }
+  Ptr<RenovationPersistController> renovation() const override { return nullptr; }
+  Ptr<LevelPersistentController> homeland() const override { return nullptr; }
+  void ChangeUser() override {}
+
+  OrderedMap<int, Ptr<Persistence::Level>> levels;
+};
+
+class BlackBoardStore : public InterfaceTest {};
+
+TEST_F(BlackBoardStore, KeepsTheNewHomelandsOpenPlotsAcrossARestart) {
+  LoadPlayer();
+  const Ptr<HeldLevels> cache = Make<HeldLevels>();
+  const Ptr<Persistence::Level> level = Make<Persistence::Level>(9998);
+  level->dataController = Make<LevelPersistentController>();
+  level->dataController->AddUnlockGroup(3);
+  level->dataController->AddUnlockGroup(5);
+  cache->levels.Add(9998, level);
+  GameServer::GetInstance().SetLevelCache(cache);
+
+  BlackBoard& board = *GameServer::GetInstance().player->blackBoard;
+  EXPECT_FALSE(board.LevelGroupIdIsUnlicked(9998, 3)) << "never recorded";
+  board.SetUnockedGroupIds(9998);
+  level->dataController->AddUnlockGroup(8);
+  board.SetUnockedGroupIds(9998);
+  board.SetUnockedGroupIds(7);  // not in memory: an empty list, and no error
+  EXPECT_FALSE(board.LevelGroupIdIsUnlicked(7, 3));
+
+  GameServer::GetInstance().SetLevelCache(nullptr);
+  ReloadPlayer();
+  const BlackBoard& reloaded = *GameServer::GetInstance().player->blackBoard;
+  for (const int group : {3, 5, 8}) EXPECT_TRUE(reloaded.LevelGroupIdIsUnlicked(9998, group)) << group;
+  EXPECT_FALSE(reloaded.LevelGroupIdIsUnlicked(9998, 4));
 }
 
 }  // namespace

@@ -162,4 +162,6 @@ void TreasureProxy::CheckMap() const {
   }
 }
 
+void TreasureProxy::Release() {}
+
 }  // namespace fern

@@ -68,7 +68,7 @@ class TreasureProxy : public Object, public IServiceHandler {
   void OnCellStateChange(Cell cell, CellState current, CellState previous);
   // Logs each cell that is held by something which is no longer an article.
   void CheckMap() const;
-  // Forgets the map that is left.
+  // Nothing to let go: the occupancy is dropped with its map.
   void Release();
   void PrintHistory(Cell cell) const { mapspr.ShowHistory(cell); }
 

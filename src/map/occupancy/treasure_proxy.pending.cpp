@@ -1,7 +1,0 @@
-#include "map/occupancy/treasure_proxy.h"
-
-namespace fern {
-
-void TreasureProxy::Release() {}
-
-}  // namespace fern
