@@ -1,7 +1,9 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/numbers.h"
+#include "core/game_server.h"
 #include "map/global_grid.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
@@ -9,6 +11,8 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -25,6 +29,31 @@ constexpr float kEdgeMargin = 60;
 
 Vec3 WorldPoint(Cell cell) { return GlobalGrid::ConvertCellToWorld(cell); }
 Vec2 ScreenPoint(Cell cell) { return Vec2(Camera::Main()->WorldToScreenPoint(WorldPoint(cell))); }
+
+// Where a finger touches what stands on a cell: its middle, unless a taller picture in front covers that; then the
+// nearest point, from the cell upwards, where its own picture shows. A cell holding nothing is touched in its middle.
+Vec2 AimAt(Cell cell) {
+  const Vec2 middle = ScreenPoint(cell);
+  const GameServer& server = GameServer::GetInstance();
+  if (!server.treasureProxy || !server.spriteProxy) return middle;
+  const std::optional<int> standing = server.treasureProxy->TryGetNormalId(cell);
+  if (!standing) return middle;
+  const auto showsIt = [&](Vec2 point) {
+    const Hit hit = HitTest(point);
+    if (hit.isWidget || !hit.node) return false;
+    const Ptr<BaseSprite> sprite = server.spriteProxy->GetSprite(hit.node);
+    return sprite && sprite->SpriteID() == *standing;
+  };
+  if (showsIt(middle)) return middle;
+  const Vec3 centre = WorldPoint(cell);
+  for (int up = -2; up <= 15; ++up) {
+    for (const float aside : {0.0f, -0.2f, 0.2f, -0.4f, 0.4f}) {
+      const Vec2 point(Camera::Main()->WorldToScreenPoint(centre + Vec3(aside, up * 0.1f, 0)));
+      if (showsIt(point)) return point;
+    }
+  }
+  return middle;
+}
 
 bool IsInReach(Cell cell) {
   const Vec2 point = ScreenPoint(cell);
@@ -74,12 +103,12 @@ void Playtest::Tap(std::string_view path) {
 
 void Playtest::Tap(Cell cell) {
   BringIntoView(cell, cell);
-  TapAt(ScreenPoint(cell));
+  TapAt(AimAt(cell));
 }
 
 void Playtest::Drag(Cell from, Cell to) {
   BringIntoView(from, to);
-  DragAt(ScreenPoint(from), ScreenPoint(to));
+  DragAt(AimAt(from), ScreenPoint(to));
 }
 
 void Playtest::BringIntoView(Cell first, Cell second) {
