@@ -36,5 +36,25 @@ TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
   EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
 }
 
+// The bar unfolds and folds back with a clip, and its button waits for the clip to end.
+TEST(DetailsBarInPlay, ItsButtonFoldsItBackOnceItHasUnfolded) {
+  MapGame game;
+  const std::string button = std::string(kBar) + "/Panel/btn_Flex";
+  const auto arrow = [] {
+    return UIManager::GetInstance().GetPanelView(kBar)->Root()->Find("Panel/btn_Flex/img_Arrow")->LocalEulerAngles().z;
+  };
+  game.Tap(button);
+  game.Tap(button);  // while it still unfolds
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg"));
+  EXPECT_NEAR(arrow(), 180, 0.5f);
+
+  game.Tap(button);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg")) << "it shrinks away first";
+  game.Wait(0.5f);
+  EXPECT_FALSE(Shown("Panel/img_FlexBg"));
+  EXPECT_NEAR(arrow(), 0, 0.5f);
+}
+
 }  // namespace
 }  // namespace fern

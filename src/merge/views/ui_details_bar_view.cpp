@@ -19,6 +19,9 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
+#include "platform/motion/clip_player.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "progression/level_control.h"
 #include "specials/bubbles/bubble_article.h"
@@ -46,23 +49,19 @@ constexpr char kFlex[] = "Panel/img_FlexBg";
 constexpr char kContent[] = "Panel/img_FlexBg/DetailsContent";
 constexpr char kEmpty[] = "Panel/img_FlexBg/text_Empty";
 constexpr char kButtons[] = "Panel/img_FlexBg/BtnContent";
-constexpr const char* kNameColours[] = {"70A939", "47A5AD", "BB60EC", "D17A29", "F787BC"};
-constexpr char kDefaultNameColour[] = "FEFBDA";
-constexpr char kSpOverflowColour[] = "F09838";
+constexpr char kFlexButton[] = "Panel/btn_Flex";
+constexpr char kOpenClip[] = "UIDetailsBarViewOpen";
+constexpr char kCloseClip[] = "UIDetailsBarViewClose";
 
 struct FunctionIcon {
   const char* path;
   int64_t bit;
 };
 constexpr FunctionIcon kFunctionIcons[] = {
-    {"UpContent/Icons/img_Collect", ARTICLE_FUNCTION_COLLECT},
-    {"UpContent/Icons/img_Click", ARTICLE_FUNCTION_TOUCHDROP},
-    {"UpContent/Icons/img_Arround", ARTICLE_FUNCTION_TIMEDROP},
-    {"UpContent/Icons/img_Build", ARTICLE_FUNCTION_BUILD},
-    {"UpContent/Icons/img_Update", ARTICLE_FUNCTION_UPGRADE},
-    {"UpContent/Icons/img_Cloud", ARTICLE_FUNCTION_CLOUD},
-    {"UpContent/Icons/img_Killed", ARTICLE_FUNCTION_BEATTACK},
-    {"UpContent/Icons/img_Dead", ARTICLE_FUNCTION_SURVIAL},
+    {"UpContent/img_Collect", ARTICLE_FUNCTION_COLLECT},  {"UpContent/img_Click", ARTICLE_FUNCTION_TOUCHDROP},
+    {"UpContent/img_Arround", ARTICLE_FUNCTION_TIMEDROP}, {"UpContent/img_Build", ARTICLE_FUNCTION_BUILD},
+    {"UpContent/img_Update", ARTICLE_FUNCTION_UPGRADE},   {"UpContent/img_Cloud", ARTICLE_FUNCTION_CLOUD},
+    {"UpContent/img_Killed", ARTICLE_FUNCTION_BEATTACK},  {"UpContent/img_Dead", ARTICLE_FUNCTION_SURVIAL},
 };
 
 std::string LevelLine(int level, const std::string& name) { return Format("Lv.{0}-{1}", level, name); }
@@ -363,7 +362,9 @@ void UIDetailsBarView::OnLoaded() {
           {p, &UIDetailsBarPresenter::OnIllustratedBookBtnClickFunc});
   OnClick("Panel/img_FlexBg/DetailsContent/IconContent/btn_population",
           {p, &UIDetailsBarPresenter::OnPopulationBtnClickFunc});
-  OnClick("Panel/btn_Flex", {this, &UIDetailsBarView::OnFlexBtnClickFunc});
+  OnClick(kFlexButton, {this, &UIDetailsBarView::OnFlexBtnClickFunc});
+  m_aniView = Get<platform::ClipPlayer>(kFlex);
+  m_aniView->onFinished.Add({this, &UIDetailsBarView::OnFoldClipDone});
 }
 
 void UIDetailsBarView::RefreshLocalization() {
@@ -379,7 +380,7 @@ void UIDetailsBarView::OnOpen(const Ptr<IUIModel>& args) {
   SetShowContent(false, true);
   HideButtons();
   hasData = false;
-  if (m_isOpen) OnFlexBtnClickFunc();
+  FoldAtOnce();
 }
 
 void UIDetailsBarView::ShowData(const Ptr<IUIModel>& args) {
@@ -467,19 +468,57 @@ void UIDetailsBarView::SetButtonShowOrHide(OperationType operation) const {
 void UIDetailsBarView::OnFlexBtnClickFunc() {
   if (m_isOpen) {
     BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LeftBottom_HideInstruction);
+    PlayCLoseAniamtion();
     m_isOpen = false;
-    UIElement::Show(kFlex, false);
   } else {
-    m_isOpen = true;
-    UIElement::Show(kFlex, true);
+    PlayUnfoldAnimation();
     SwitchContent(hasData ? m_data.Type : Type::DEFAULT);
     SetButtonShowOrHide(hasData ? m_data.operationType : Operation::NONE);
+    m_isOpen = true;
   }
-  Child("Panel/btn_Flex/img_Arrow")->SetLocalEulerAngles(Vec3(0, 0, m_isOpen ? 180.f : 0.f));
+}
+
+void UIDetailsBarView::PlayUnfoldAnimation() {
+  UIElement::Show(kFlex, true);
+  PlayFoldClip(kOpenClip, true);
+}
+
+void UIDetailsBarView::PlayCLoseAniamtion() { PlayFoldClip(kCloseClip, false); }
+
+void UIDetailsBarView::PlayFoldClip(std::string_view clip, bool isOpen) {
+  SetInteractable(kFlexButton, false);
+  ShowArrowRotation(isOpen, m_aniView->Length(clip));
+  // A clip that is missing is over at once, and its end comes before Play returns.
+  m_aniView->Play(clip);
+}
+
+void UIDetailsBarView::OnFoldClipDone(const std::string& clip) {
+  if (clip == kCloseClip) UIElement::Show(kFlex, false);
+  SetInteractable(kFlexButton, true);
+}
+
+void UIDetailsBarView::FoldAtOnce() {
+  m_aniView->Stop();
+  m_aniView->Sample(kOpenClip, m_aniView->Length(kOpenClip));
+  UIElement::Show(kFlex, false);
+  SetInteractable(kFlexButton, true);
+  ShowArrowRotation(false, 0);
+  m_isOpen = false;
+}
+
+void UIDetailsBarView::ShowArrowRotation(bool isOpen, float time) const {
+  const Ref<Node> arrow = Child("Panel/btn_Flex/img_Arrow");
+  const Vec3 angles(0, 0, isOpen ? 180.f : 0.f);
+  platform::KillTweens(arrow.Get());
+  if (time <= 0) return arrow->SetLocalEulerAngles(angles);
+  platform::TweenLocalRotate(*arrow, angles, time).SetTarget(arrow.Get());
 }
 
 void UIDetailsBarView::SetLevelName(const std::string& text, int quality) const {
-  const char* colour = quality >= 1 && quality <= 5 ? kNameColours[quality - 1] : kDefaultNameColour;
+  static constexpr std::string_view kByQuality[] = {LV_NAME_COLOR_QUALITY_1, LV_NAME_COLOR_QUALITY_2,
+                                                    LV_NAME_COLOR_QUALITY_3, LV_NAME_COLOR_QUALITY_4,
+                                                    LV_NAME_COLOR_QUALITY_5};
+  const std::string_view colour = quality >= 1 && quality <= 5 ? kByQuality[quality - 1] : LV_NAME_COLOR_DEFAULT;
   SetText(Format("{0}/UpContent/text_NameAndLevel", kContent), Format("<color=#{0}>{1}</color>", colour, text));
 }
 
@@ -491,14 +530,14 @@ void UIDetailsBarView::SetDesc(DetailBarType type, const std::string& text) cons
 void UIDetailsBarView::SetSPValue(int current, int total) const {
   const std::string path = Format("{0}/UpContent/text_Desc_OneLine_1", kContent);
   if (m_presenter->CurrentLevelType != GAME_LEVEL_TYPE_HOMELAND) return SetLocalized(path, "信息条关卡行动力");
-  const std::string value = Format("<color=#{0}>{1}</color>", current > total ? kSpOverflowColour : "FFFFFF", current);
+  const std::string value = Format("<color=#{0}>{1}</color>", current > total ? m_SpOverflowColor : "FFFFFF", current);
   SetLocalized(path, "信息条行动力", value, total);
 }
 
 void UIDetailsBarView::SetHeroSPValue(bool unlimited, int current, int total) const {
   const std::string path = Format("{0}/UpContent/text_Desc_OneLine_1", kContent);
   if (unlimited) return SetLocalized(path, "信息条关卡行动力");
-  const std::string value = Format("<color=#{0}>{1}</color>", current > total ? kSpOverflowColour : "FFFFFF", current);
+  const std::string value = Format("<color=#{0}>{1}</color>", current > total ? m_SpOverflowColor : "FFFFFF", current);
   SetLocalized(path, "信息条行动力", value, total);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/ordered_map.h"
 #include "ui/core/ui_base_presenter.h"
@@ -10,6 +11,10 @@
 #include "ui/popups/ui_pop_up_base_model.h"
 
 namespace fern {
+
+namespace platform {
+class ClipPlayer;
+}
 
 class BaseSprite;
 class UIDetailsBarView;
@@ -107,12 +112,26 @@ class UIDetailsBarView : public UIBaseView {
   using DetailBarType = UIDetailsModelData::DetailBarType;
   using OperationType = UIDetailsModelData::OperationType;
 
+  // The name line's colour by quality, and the action points' colour above their maximum.
+  static constexpr std::string_view LV_NAME_COLOR_DEFAULT = "FEFBDA";
+  static constexpr std::string_view LV_NAME_COLOR_QUALITY_1 = "70A939";
+  static constexpr std::string_view LV_NAME_COLOR_QUALITY_2 = "47A5AD";
+  static constexpr std::string_view LV_NAME_COLOR_QUALITY_3 = "BB60EC";
+  static constexpr std::string_view LV_NAME_COLOR_QUALITY_4 = "D17A29";
+  static constexpr std::string_view LV_NAME_COLOR_QUALITY_5 = "F787BC";
+  static constexpr std::string_view m_SpOverflowColor = "F09838";
+
   void RefreshLocalization() override;
   void ShowData(const Ptr<IUIModel>& args) override;
   void Show(const UIDetailsModelData& data);
   void SwitchContent(DetailBarType type) const;
   void SetButtonShowOrHide(OperationType operation) const;
+  // Unfolds or folds the bar; the button waits for the clip to end.
   void OnFlexBtnClickFunc();
+  void PlayUnfoldAnimation();
+  void PlayCLoseAniamtion();
+  // Points the arrow down when open, up when folded, turning over the given seconds.
+  void ShowArrowRotation(bool isOpen, float time) const;
   void SetLevelName(const std::string& text, int quality) const;
   void SetDesc(DetailBarType type, const std::string& text) const;
   void SetSPValue(int current, int total) const;
@@ -132,8 +151,13 @@ class UIDetailsBarView : public UIBaseView {
 
  private:
   void HideButtons() const;
+  void PlayFoldClip(std::string_view clip, bool isOpen);
+  void OnFoldClipDone(const std::string& clip);
+  // Without a clip, as every opening of the view starts.
+  void FoldAtOnce();
 
   Ptr<UIDetailsBarPresenter> m_presenter;
+  Ref<platform::ClipPlayer> m_aniView;
   bool m_isOpen = false;
   UIDetailsModelData m_data;
   bool hasData = false;
