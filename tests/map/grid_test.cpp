@@ -6,6 +6,7 @@
 #include "map/map_logic.h"
 #include "map/occupancy/block_dictionary.h"
 #include "map/search/rings.h"
+#include "map/search/search_fibonaccian.h"
 
 namespace fern {
 namespace {
@@ -47,6 +48,46 @@ TEST(BlockDictionary, FootprintsComeAndGoWhole) {
   blocks.Replace({4, 4, 1, 1}, 9);
   EXPECT_TRUE(blocks.IsVal({4, 4}, 9));
   EXPECT_TRUE(blocks.IsEmpty(RectInt{3, 5, 2, 1}));
+}
+
+TEST(SortedSearches, BinaryAndFibonacciSearchesProbeInTheirOrder) {
+  SearchFibonaccian<int, int> search;
+  std::vector<int> probes;
+  search.SetCompare([&](const int& element, const int& key) {
+    probes.push_back(element);
+    return element - key;
+  });
+  const std::vector<int> odd = {1, 3, 5, 7, 9};
+  EXPECT_EQ(search.FibSearch(odd, 7), 7);
+  EXPECT_EQ(probes, (std::vector<int>{9, 5, 7}));
+  probes.clear();
+  EXPECT_EQ(search.BinarySearch(odd, 7), 7);
+  EXPECT_EQ(probes, (std::vector<int>{5, 7}));
+  EXPECT_EQ(search.BinarySearch(odd, 4), 0) << "the empty value";
+  EXPECT_EQ(search.FibSearch(odd, 10), 0);
+  probes.clear();
+  EXPECT_EQ(search.BinarySearch({}, 7), 0);
+  EXPECT_EQ(search.FibSearch({}, 7), 0);
+  EXPECT_TRUE(probes.empty());
+
+  EXPECT_EQ(Fib(1).Get(), 1);
+  EXPECT_EQ(Fib(6).Get(), 8);
+  Fib step(6);
+  EXPECT_EQ(step.Prev(), 5);
+  EXPECT_EQ(step.Next(), 8);
+}
+
+TEST(SortedSearches, InterpolationFindsTheEndsAndEqualStretches) {
+  struct Case {
+    std::vector<int> list;
+    int value, found;
+  };
+  for (const Case& c : {Case{{2, 4, 6, 8}, 6, 6}, Case{{2, 4, 6, 8}, 5, -1}, Case{{2, 4, 6, 8}, 8, 8},
+                        Case{{2, 4, 6, 8}, 1, -1}, Case{{2, 4, 6, 8}, 9, -1}, Case{{7}, 7, 7}, Case{{7}, 6, -1},
+                        Case{{3, 3, 3}, 3, 3}, Case{{1, 5, 5, 5, 9}, 4, -1}, Case{{1, 5, 5, 5, 9}, 5, 5},
+                        Case{{}, 1, -1}, Case{{-2000000000, 2000000000}, 0, -1}}) {
+    EXPECT_EQ(InterpolationSearch(c.list, c.value), c.found) << c.value << " in " << c.list.size();
+  }
 }
 
 }  // namespace
