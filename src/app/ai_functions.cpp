@@ -4,6 +4,7 @@
 #include "ai/drops/drop_functions.h"
 #include "ai/functions/config_ai_function.h"
 #include "ai/monsters/monster_functions.h"
+#include "ai/renovation/biology_move_function.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
 #include "articles/altar/altar_leaves.h"
 #include "articles/chests/register_chests.h"
@@ -49,6 +50,8 @@ void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {
   registry.Config<BiologyRespondArticleDoubleClickFunction>(
       GameConstants::GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY,
       GameConstants::BIOLOGY_FUNCTION_RESPOND_ARTICLE_DOUBLE_CLICK);
+  registry.Config<BiologyMoveFunction>(GameConstants::GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY,
+                                       GameConstants::BIOLOGY_FUNCTION_MOVE);
 }
 
 }  // namespace fern

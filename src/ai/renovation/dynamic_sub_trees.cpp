@@ -1,6 +1,7 @@
 #include "ai/renovation/dynamic_sub_trees.h"
 
 #include "ai/renovation/article_double_click_biology_dynamic_ai.h"
+#include "ai/renovation/biology_leaves.h"
 #include "ai/renovation/biology_stroll_dynamic_ai_controller.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
@@ -49,7 +50,10 @@ void NodeSubDynamicResponseSiteDoubleClick::CalculateNewSubTree() {
 int64_t NodeSubDynamicResponseSiteDoubleClick::AIFunction() const { return FunctionsOf(Tree().GetOwner()); }
 
 void RegisterRenovationLeaves(BehaviorConfigNode& registry) {
-  registry.Config<NodeSubDynamicStroll, NodeSubDynamicResponseSiteDoubleClick>();
+  registry.Config<NodeSubDynamicStroll, NodeSubDynamicResponseSiteDoubleClick, BiologyActionDoIdle,
+                  BiologyActionDoStroll, BiologyConditionIdle, BiologyConditionStroll, BiologyActionMoveToPathPoint,
+                  BiologyActionMoveAndSpeak, BiologyActionRotation, BiologyActionSpeak, BiologyActionSpeakHide,
+                  BiologyActionRespondArticleDoubleClick>();
 }
 
 }  // namespace fern

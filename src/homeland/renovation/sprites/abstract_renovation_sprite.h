@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/delegate.h"
+#include "base/geometry.h"
 #include "sprites/i_sprite.h"
 
 namespace fern {
@@ -16,6 +17,9 @@ class AbstractRenovationSprite : public ISprite {
   void AddDeadListener(const Action<bool>& listener);
   // The function bits of its row, which choose the sub-trees of its behaviour.
   int64_t AIFunction() const;
+  // Where it stands in the scene.
+  virtual Vec3 Position() const;
+  virtual void SetPosition(Vec3 position);
 };
 
 }  // namespace fern

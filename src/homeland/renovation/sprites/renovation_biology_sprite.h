@@ -1,14 +1,40 @@
 #pragma once
 
+#include <string_view>
+
 #include "homeland/renovation/sprites/abstract_renovation_sprite.h"
 #include "sprites/data/base_sprite_data.h"
 
 namespace fern {
 
+class ICharacterController;
+
 // The saved state of a character.
-class RenovationBiologyData : public BaseSpriteData {};
+class RenovationBiologyData : public BaseSpriteData {
+ public:
+  int PathPoint() const { return _pathPoint; }
+
+  int _pathPoint = 0;  // the path point it last reached
+};
+
+// The part of a character that the decoration scene's drawing and walking share.
+class AbRenovationBiologySprite : public AbstractRenovationSprite {
+ public:
+  // Restarts its walk from this point.
+  virtual void SetPathPoint(int /*pathPoint*/) {}
+
+ protected:
+  Ptr<ICharacterController> characterController;  // none for a character without a model
+};
 
 // A character of the decoration scene.
-class RenovationBiologySprite : public AbstractRenovationSprite {};
+class RenovationBiologySprite : public AbRenovationBiologySprite {
+ public:
+  RenovationBiologyData* BiologyData() const;
+  void SetPathPoint(int pathPoint) override;
+  // Turns it to one of the eight directions, 1 to 8.
+  void SetDirectionWithEight(int direction);
+  void DoAnimation(std::string_view aniName);
+};
 
 }  // namespace fern
