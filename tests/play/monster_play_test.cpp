@@ -3,6 +3,7 @@
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "articles/turret/turret_function.h"
+#include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/cell_proxy.h"
@@ -129,6 +130,36 @@ TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {
   spitter->ArticleData().turrentCDTime = 3;
   EXPECT_FALSE(turret->AccelerateElapseTime(true, 12, 5));
   EXPECT_FLOAT_EQ(spitter->ArticleData().turrentCDTime, 7.0f);
+}
+
+// A chest that monsters may not steal stays where it was put, even with the be-stolen function in its row; an acorn
+// beside it goes. Beaten while it carries the acorn, the bandit throws it back and may steal again after its rest.
+TEST(TheftOnTheMap, ABanditLeavesWhatItMayNotStealAndThrowsBackItsLootWhenAttacked) {
+  constexpr int kChest = 91201;
+  const std::string stealable = Format("{0}", 128 | ARTICLE_FUNCTION_STEAL);
+  MapGame game({.rows = {{"table_article", "id,ArticleFunction,StealLimit\n91201," + stealable + ",1"}}});
+  const Ptr<CharacterSprite> bandit = game.Put(kBandit, Cell(0, 0)).Cast<CharacterSprite>();
+  bandit->GetBTBase()->UpdateParameter(BTConstant::CanPollute, false);
+  bandit->GetBTBase()->UpdateParameter(BTConstant::CanMerge, false);
+  game.Put(kChest, Cell(2, 0));
+  game.Wait(60);
+  EXPECT_EQ(game.CountOf(kChest), 1);
+  EXPECT_LE(bandit->CharacterData->StealArticleID, 0);
+
+  game.Put(kAcorn, Cell(-2, 0));
+  for (int step = 0; step < 180 && bandit->CharacterData->StealArticleID <= 0; ++step) game.Wait(0.5f);
+  ASSERT_EQ(bandit->CharacterData->StealArticleID, kAcorn);
+  game.Frames(2);
+  ASSERT_EQ(game.CountOf(kAcorn), 0);
+
+  bandit->GetBTBase()->UpdateParameter(BTConstant::AttackerCount, 1);
+  game.Wait(2);
+  EXPECT_EQ(game.CountOf(kAcorn), 1) << "thrown back onto the map";
+  EXPECT_LE(bandit->CharacterData->StealArticleID, 0);
+  float gate = 0;
+  bandit->GetBTBase()->GetParameterValue(BTConstant::MonsterEnableActiveTime, gate);
+  EXPECT_GT(gate, 0) << "it rests, and then may steal again";
+  EXPECT_EQ(bandit->GetBTBase()->GetDoFunctionType(), CHARACTER_FUNCTION_IDLE);
 }
 
 // A monster event of the level: after a wait of 2 s a bandit walks in every 3 s, so at 5 s and 8 s, but never more
