@@ -10,9 +10,12 @@
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/motion/sold_out_effect.h"
+#include "ui/overlays/ui_fly_animation_view.h"
+#include "ui/overlays/ui_fly_item_view.h"
 #include "ui/overlays/ui_heroic_player_level_view.h"
 #include "ui/overlays/ui_hint_view.h"
 #include "ui/overlays/ui_little_tips_view.h"
+#include "ui/overlays/ui_play_effect_view.h"
 #include "ui/overlays/ui_tips.h"
 #include "ui/overlays/ui_tips_view.h"
 #include "ui/popups/ui_common_pop_up_view.h"
@@ -55,9 +58,12 @@ void RegisterUIViews(UIManager& views) {
   views.Register<UICommonPopUpView>(UIDefine::UICommonPopUpView);
   views.Register<UICommonShowMsgTipsView>(UIDefine::UICommonShowMsgTipsView);
   views.Register<UIDialogBoxView>(UIDefine::UIDialogBoxView);
+  views.Register<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+  views.Register<UIFlyItemView>(UIDefine::UIFlyItemView);
   views.Register<UIHeroicPlayerLevelView>(UIDefine::UIHeroicPlayerLevelView);
   views.Register<UIHintView>(UIDefine::UIHintView);
   views.Register<UILittleTipsView>(UIDefine::UILittleTipsView);
+  views.Register<UIPlayEffectView>(UIDefine::UIPlayEffectView);
   views.Register<UIPureTextPopUpView>(UIDefine::UIPureTextPopUpView);
   views.Register<UITipsView>(UIDefine::UITipsView);
   views.Register<UITopMaskView>(UIDefine::UITopMaskView);

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "core/bus/message.h"
-#include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
@@ -17,6 +16,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_animation_input.h"
+#include "ui/overlays/ui_fly_animation_view.h"
 
 namespace fern {
 namespace {
@@ -53,36 +53,33 @@ TEST_F(PlayerLevelPanelTest, ScoreWithoutAFlightShowsOneFrameLater) {
 }
 
 TEST_F(PlayerLevelPanelTest, FlownScoreCountsWhenMostOfTheFlightIsOver) {
-  // The flight view answers with its longest flight as the icons set off.
-  const auto flights = Make<Object>();
-  Subscriptions fly;
-  int flown = 0;
-  fly.Add(MSG_COMMON_FLY_ANIMATION, {flights.Get(), [&](UIAnimationInput input, Action<UIAnimationOutput> done) {
-                                       flown = input.Count;
-                                       UIAnimationOutput longest;
-                                       longest.LifeTime = 1;
-                                       done(longest);
-                                     }});
+  // The flight view of the main screen answers with its longest flight as the icons set off.
+  const auto owner = Make<Object>();
   const std::string before = Shown("text_Score");
   float told = 0;
   Earn(9);
   Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kScore, 3, Vec3(900, 500, 0),
-         Action<float>{flights.Get(), [&](float seconds) { told = seconds; }});
-  EXPECT_EQ(flown, 3);
-  EXPECT_FLOAT_EQ(told, 1);
-  game.Wait(0.5f);
+         Action<float>{owner.Get(), [&](float seconds) { told = seconds; }});
+  ASSERT_GE(told, 0.78f);
+  ASSERT_LE(told, 1.3f);
+  const auto& flights = UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+  EXPECT_EQ(flights->Flights().size(), 3u);
+  game.Wait(told * 0.7f - 0.1f);
   EXPECT_EQ(Shown("text_Score"), before) << "the score waits for its flight";
-  game.Wait(0.6f);
+  game.Wait(0.4f);
   EXPECT_NE(Shown("text_Score"), before);
 }
 
-// Also when no flight answers at all.
+// Also when nobody flies anything, as while the flight view is closed.
 TEST_F(PlayerLevelPanelTest, AFlightOfNothingRefreshesAtOnce) {
-  const std::string before = Shown("text_Score");
-  Earn(9);
-  Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kScore, 0, Vec3(900, 500, 0), Action<float>());
-  game.Wait(0.5f);
-  EXPECT_NE(Shown("text_Score"), before);
+  for (const bool flightsOpen : {true, false}) {
+    if (!flightsOpen) UIManager::GetInstance().Close(UIDefine::UIFlyAnimationView);
+    const std::string before = Shown("text_Score");
+    Earn(9);
+    Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kScore, flightsOpen ? 0 : 3, Vec3(900, 500, 0), Action<float>());
+    game.Wait(0.3f);
+    EXPECT_NE(Shown("text_Score"), before) << flightsOpen;
+  }
 }
 
 TEST_F(PlayerLevelPanelTest, OtherCurrenciesLeaveThePanelAlone) {

@@ -56,6 +56,64 @@ TEST(UIConfig, RowsNameTheirTemplatesAndClips) {
   EXPECT_ANY_THROW(UIConfig::Of(UIDefine::UIPropsView));
 }
 
+// Stands for a screen whose template lacks a part that it binds.
+class BrokenView : public UIBaseView {
+ public:
+  bool broken = true;
+
+ protected:
+  void OnLoaded() override {
+    if (broken) Child("no/such/part");
+  }
+};
+
+TEST_F(UIManagerTest, AViewWhosePartsCannotBeBoundDoesNotOpenAndLoadsAfreshNextTime) {
+  const auto view = Make<BrokenView>();
+  views.RegisterUI(view, {.name = "Broken", .templateName = UIDefine::UITopMaskView});
+  EXPECT_ANY_THROW(views.Open("Broken"));
+  EXPECT_FALSE(views.PanelIsOpen("Broken"));
+  EXPECT_FALSE(view->Root());
+  EXPECT_ANY_THROW(views.Open("Broken")) << "not the half-bound panel of the first try";
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty());
+  view->broken = false;
+  views.Open("Broken");
+  EXPECT_TRUE(views.PanelIsOpen("Broken"));
+  EXPECT_TRUE(view->IsLoaded);
+}
+
+// A hook that turns its own view round: the manager's list follows what the view is at the end.
+class FickleView : public UIBaseView {
+ public:
+  bool closeOnOpen = false;
+  bool reopenOnHide = false;
+
+ protected:
+  void OnOpen(const Ptr<IUIModel>&) override {
+    if (closeOnOpen) UIManager::GetInstance().Close(UIName());
+  }
+  void OnHide() override {
+    if (std::exchange(reopenOnHide, false)) UIManager::GetInstance().Open(UIName());
+  }
+};
+
+TEST_F(UIManagerTest, AViewTurnedRoundByItsOwnHookIsListedAsItEnds) {
+  const auto view = Make<FickleView>();
+  views.RegisterUI(view, {.name = "Fickle", .templateName = UIDefine::UITopMaskView});
+  view->closeOnOpen = true;
+  views.Open("Fickle");
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty());
+  EXPECT_FALSE(view->IsOpen());
+
+  view->closeOnOpen = false;
+  views.Open("Fickle");
+  view->reopenOnHide = true;
+  views.Close("Fickle");
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre("Fickle"));
+  views.Close("Fickle");
+  EXPECT_THAT(views.OpenViewNames(), IsEmpty());
+}
+
 TEST_F(UIManagerTest, AViewIsClosedAtOnceAndHiddenAfterItsClip) {
   const auto view = Add("A", {.openAssetName = "AOpen", .closeAssetName = "AClose", .pauseGame = true});
   std::vector<bool> pauses;

@@ -55,10 +55,24 @@ bool UIBaseView::LoadPanelSync(const Ref<Node>& uiLayerTrans) {
 
   root = panelTemplate->Clone(uiLayerTrans);
   root->SetName(Config.templateName);
-  BindPanel();
-  OnLoaded();
+  try {
+    BindPanel();
+    OnLoaded();
+  } catch (...) {
+    // A panel that is only half bound must not open, now or later: the next opening loads it afresh.
+    DropFailedPanel();
+    throw;
+  }
   IsLoaded = true;
   return true;
+}
+
+void UIBaseView::DropFailedPanel() {
+  whileOpen.Clear();
+  m_animation = nullptr;
+  m_canvasGroup = nullptr;
+  hasClipListener = false;
+  std::exchange(root, nullptr)->DestroyImmediate();
 }
 
 void UIBaseView::BindPanel() {

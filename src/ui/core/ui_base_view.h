@@ -100,6 +100,7 @@ class UIBaseView : public UIElement {
   void Construct(UIConfig config);
   bool LoadPanelSync(const Ref<Node>& uiLayerTrans);
   void BindPanel();
+  void DropFailedPanel();
   void AdaptToSafeArea(const Ref<Node>& panel) const;
   void OpenPanel(const Ptr<IUIModel>& args);
   void ClosePanel();

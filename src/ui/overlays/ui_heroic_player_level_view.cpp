@@ -182,6 +182,7 @@ void UIHeroicPlayerLevelView::CoinModifyAnimation(int64_t type, int num, Vec3 sc
          Action<UIAnimationOutput>{this, [this, answered, action](UIAnimationOutput output) {
                                      *answered = true;
                                      if (action) action(output.LifeTime);
+                                     if (!output.Go) return;  // nothing flew: taken at once below
                                      const auto delay = static_cast<int64_t>(output.LifeTime * 1000 * kLandingShare);
                                      Scheduler::GetInstance().Schedule(delay,
                                                                        {this, &UIHeroicPlayerLevelView::OnScoreLanded},

@@ -3,15 +3,28 @@
 #include "articles/views/ui_new_treasure_pop_up_model.h"
 #include "articles/views/ui_unlock_treasure_box_pop_up_model.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_model.h"
 
 namespace fern {
 
-// Without a map, the popups show their chest but none of what a drop could give.
+// The popups show their chest; without a chest of that kind on the map, none of what a drop could give.
 void AddChestSamples(Gallery& gallery) {
-  gallery.Add(UIDefine::UIArticle3Choose1View, [] { return Make<UIArticle3Choose1ViewData>(-1); });
+  // An article of the open map stands in for the chest, with its three offers drawn already.
+  gallery.Add(UIDefine::UIArticle3Choose1View, [] {
+    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+    const auto articles = sprites ? sprites->GetAllNormalArticle() : std::vector<Ptr<NormalArticle>>();
+    if (articles.empty()) return Make<UIArticle3Choose1ViewData>(-1);
+    StorageList<int>& offers = articles.front()->ArticleData().article3Choose1List;
+    offers.clear();
+    for (const int id : {21202, 20802, 20902}) offers.push_back(id);
+    return Make<UIArticle3Choose1ViewData>(articles.front()->SpriteID());
+  });
   gallery.Add(UIDefine::UIUnlockTreasureBoxPopUpView, [] {
     const auto model = Make<UIUnlockTreasureBoxPopUpModel>();
     model->ID = 91101;

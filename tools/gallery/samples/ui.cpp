@@ -8,9 +8,12 @@
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/player/player_data_helper.h"
+#include "progression/messages.h"
 #include "shop/pay_type.h"
 #include "ui/core/ui_manager.h"
+#include "ui/overlays/ui_fly_item_model.h"
 #include "ui/overlays/ui_little_tips_model.h"
+#include "ui/overlays/ui_play_effect_model.h"
 #include "ui/popups/ui_common_pop_up_model.h"
 #include "ui/popups/ui_common_show_msg_tips_model.h"
 #include "ui/popups/ui_dialog_box_model.h"
@@ -107,6 +110,33 @@ void AddUISamples(Gallery& gallery) {
     }
     UIManager::GetInstance().Open(UIDefine::UIHeroicPlayerLevelView);
   });
+  // Score flies from the middle of the map into the home level panel, as after a merge.
+  gallery
+      .Add(UIDefine::UIFlyAnimationView,
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIFlyAnimationView);
+             views.Open(UIDefine::UIHeroicPlayerLevelView);
+             Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, static_cast<int64_t>(CoinTypeEnum::Score_Heroic), 6,
+                    Vec3(1100, 420, 0), Action<float>());
+           })
+      .seconds = 0.45f;
+  // An apple on its way from a cell of the map to the home level panel.
+  gallery
+      .Add(UIDefine::UIFlyItemView,
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIFlyAnimationView);
+             views.Open(UIDefine::UIHeroicPlayerLevelView);
+             views.Open(UIDefine::UIFlyItemView, Make<UIFlyItemModel>(21202, GameConstants::GAMEOBJECT_SPRITE_ARTICLE,
+                                                                      3, Action<UIAnimationOutput>(), Cell(1, 0),
+                                                                      std::string("ScoreArea/img_LevelBg"), 1));
+           })
+      .seconds = 0.45f;
+  gallery
+      .Add(UIDefine::UIPlayEffectView,
+           [] { Notify(MSG_UI_OPEN_PLAYEFFECT_VIEW, UIPlayEffectModel::EffectType::BUY_DIAMOND); })
+      .seconds = 0.5f;
   gallery.Add(UIDefine::UIHintView, [] { return Make<UILevelModel>(104); });
   gallery.Add(UIDefine::UITipsView, [] { UICommonTools::GetInstance().ShowNeedConnectNetTips(); });
 }
