@@ -6,10 +6,17 @@
 #include "platform/scene/component_registry.h"
 #include "ui/core/ui_manager.h"
 #include "ui/motion/animation_event_listener.h"
+#include "ui/motion/button_scale_tween.h"
+#include "ui/motion/fade_tween.h"
 #include "ui/motion/float_up_and_down.h"
+#include "ui/motion/flutter_up_and_hide.h"
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
+#include "ui/motion/pop_out_and_fade_away.h"
 #include "ui/motion/sold_out_effect.h"
+#include "ui/motion/spinners.h"
+#include "ui/motion/ui_fade_out_control.h"
+#include "ui/motion/zoom_small_and_large.h"
 #include "ui/overlays/ui_fly_animation_view.h"
 #include "ui/overlays/ui_fly_item_view.h"
 #include "ui/overlays/ui_heroic_player_level_view.h"
@@ -48,6 +55,8 @@ void RegisterUIComponents() {
   using platform::ComponentRegistry;
   ComponentRegistry::Register<AnimationEventListener, FloatUpAndDown, PlayAnimationByOrder, PlayAnimationElement,
                               SoldOutEffect>();
+  ComponentRegistry::Register<ButtonScaleTween, FadeTween, FlutterUpAndHide, FollowSomeOne, LoopRotate,
+                              PopOutAndFadeAway, Rotate, UIFadeOutControl, ZoomSmallAndLarge>();
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();
