@@ -17,6 +17,7 @@
 #include "hud/widgets/hud_text.h"
 #include "hud/widgets/hud_text_sign.h"
 #include "platform/scene/component_registry.h"
+#include "specials/thunder/hud_countdown_thunder.h"
 #include "ui/motion/pop_out_and_close.h"
 #include "ui/motion/rasing_curve_random_end.h"
 
@@ -31,6 +32,7 @@ void RegisterHUDWidgets() {
   HUDKind::Register<HUDBuilding>(HUDType::Building);
   HUDKind::Register<HUDCountDown>(HUDType::CountDown);
   HUDKind::Register<HUDCountDown2>(HUDType::CountDown2);
+  HUDKind::Register<HUDCountdownThunder>(HUDType::Countdown_Thunder);
   HUDKind::Register<HUDDialogText_Reno>(HUDType::DialogText_Renovation);
   HUDKind::Register<HUDGuidanceArrow>(HUDType::GuidanceArrow);
   HUDKind::Register<HUDHintArrow>(HUDType::HintArrow);

@@ -12,6 +12,7 @@
 #include "sprites/article_sprite.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/character_sprite_data.h"
+#include "sprites/data/thunder_article_data.h"
 #include "sprites/sprite_proxy.h"
 
 namespace fern {
@@ -42,8 +43,12 @@ Ptr<BaseSprite> Playtest::Put(int tableId, Cell cell) {
     record = Make<NormalArticleData>();
   } else if ((*type & GameConstants::GAMEOBJECT_SPRITE_BIOLOGY) != 0) {
     record = Make<CharacterSpriteData>();
+  } else if (*type == GameConstants::GAMEOBJECT_SPRITE_THUNDER) {
+    record = Make<ThunderArticleData>();
+  } else if (*type == GameConstants::GAMEOBJECT_CLOUD || *type == GameConstants::GAMEOBJECT_MERGE_OUTPUT_CLOUD) {
+    record = Make<NormalArticleData>();
   } else {
-    throw ArgumentError(Format("{0} is neither an article nor a creature", tableId));
+    throw ArgumentError(Format("{0} is neither an article, a creature nor weather", tableId));
   }
   record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld(cell), true);
   Notify(MSG_CREATE_SPRITE, record, nullptr);

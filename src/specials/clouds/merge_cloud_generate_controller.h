@@ -1,19 +1,41 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "ads_analytics/bi_parameters.h"
 #include "base/geometry.h"
 #include "base/object.h"
 
 namespace fern {
 
-// Makes the rain clouds that some merges raise, and lets them rain.
+class MergeCloudPathHelper;
+
+// Lets the rain of some merges come up: merge clouds appear over the merged cells at once, and along the paths drawn
+// for the merged shape one cell after another. Nothing of it is saved: leaving the map drops the rain still to come.
 class MergeCloudGenerateController : public Object {
  public:
-  // The cloud of that table id rises from a merge of these cells, and rains on them.
+  MergeCloudGenerateController();
+  ~MergeCloudGenerateController() override;
+
+  // The cloud of that row of the rain table rises from a merge of these cells; each cell rains the drop.
   void GenerateMergeCloud(int cloudId, bool is1x1, const std::vector<Cell>& cells, Cell mergeCell, int dropId);
-  void Update(float deltaTime);
-  void Release();
+  void Update(float detalTime);
+  void Release() {}
+
+  // Seconds between two cells of one path.
+  static constexpr float intervalTime = 0.4f;
+
+ private:
+  struct MergeCloudGenerateData {
+    int DropID = 0;
+    Cell Pos{0};
+    float NeedTime = 0;  // until it rains
+  };
+
+  std::vector<MergeCloudGenerateData> toGenerates;
+  std::unique_ptr<MergeCloudPathHelper> pathHelper;
+  BIParameters biParas;
 };
 
 }  // namespace fern

@@ -13,6 +13,7 @@
 #include "map/search/roll_search.h"
 #include "merge/drops/drop_entity_data.h"
 #include "platform/app/random.h"
+#include "specials/rain/cloud_article.h"
 #include "sprites/article_sprite.h"
 #include "sprites/sprite_proxy.h"
 
@@ -70,6 +71,8 @@ class DropPlaceRing : public DropPlaceBase {
         source && source->IsType(sourceKind)) {
       if (const auto article = source.As<ArticleSprite>())
         footprint = Cell(article->Bound().width, article->Bound().height);
+      // A rain cloud is no article, but covers the cells of its row all the same.
+      if (const auto cloud = source.As<CloudArticle>()) footprint = cloud->Size();
     }
     const RectInt origin = RectInt::At(data.sourcePosition, footprint);
     return Found(MapRollSearch::SearchEmpty(*treasureMediator, kRingCount, origin, size), data.sourcePosition);

@@ -1,0 +1,54 @@
+#include "specials/thunder/na_be_thunder_adhere_function.h"
+
+#include "ai/functions/ai_instance.h"
+#include "ai/messages.h"
+#include "ai/relations/ai_action_relation_proxy.h"
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
+#include "core/game_constants.h"
+#include "core/game_lookups.h"
+#include "core/game_server.h"
+#include "sprites/base_sprite.h"
+
+namespace fern {
+
+using namespace GameConstants;
+
+void NABeThunderAdhereFunction::Init(ISprite& sprite) {
+  _iAiInstance = dynamic_cast<IAIInstance*>(&sprite);
+  _sprite = dynamic_cast<BaseSprite*>(&sprite);
+}
+
+int NABeThunderAdhereFunction::CloudCount() const {
+  const Ptr<AIActionRelationProxy>& relations = GameServer::GetInstance().aiRelationProxy;
+  return relations && _sprite ? relations->DoingCount(_sprite->SpriteID(), ARTICLE_FUNCTION_BE_THUNDER_MOUNT) : 0;
+}
+
+void NABeThunderAdhereFunction::OnUpdate(float) {
+  if (BTConcrete* tree = _iAiInstance ? _iAiInstance->GetBTBase() : nullptr) {
+    tree->UpdateParameter(BTConstant::BeThunderAdhereCount, CloudCount());
+  }
+}
+
+bool NABeThunderAdhereFunction::IsBinderNotLimit(bool) { return CloudCount() < 1; }
+
+// Collectors, builders, attackers and thieves leave at once; sleepers and those who stay home leave only while still
+// on their way.
+void NABeThunderAdhereFunction::BindCA(int, DecisionReason) {
+  if (!_sprite) return;
+  Notify(MSG_ARTICLE_UNBIND, _sprite->SpriteID(), THUNDER_ADHERE_ARTICLE_STOP_FUNCTION_DIC,
+         THUNDER_ADHERE_ARTICLE_STOP_NOT_READY_FUNCTION_DIC);
+}
+
+void NABeThunderAdhereFunction::Interrupt() {
+  const Ptr<AIActionRelationProxy>& relations = GameServer::GetInstance().aiRelationProxy;
+  if (!relations || !_sprite) return;
+  const int article = _sprite->SpriteID();
+  const std::vector<RelationItem> partners = relations->GetMissionRelation(article, ARTICLE_FUNCTION_BE_THUNDER_MOUNT);
+  for (auto item = partners.rbegin(); item != partners.rend(); ++item) {
+    Notify(MSG_UNBIND_CHARACTER_ARTICLE, article, ARTICLE_FUNCTION_BE_THUNDER_MOUNT, item->SpriteId,
+           item->FunctionType);
+  }
+}
+
+}  // namespace fern
