@@ -33,13 +33,13 @@ void CloudArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteDa
   SpecialArticleSprite::Init(spriteId, spriteType, data, isInitLevel);
   const NormalArticleTableData& row = TableData();
   size = {row.SizeWidth, row.SizeHeight};
-  // A cloud without functions only floats.
-  if (row.ArticleFunction >= 1) {
+  const TableRow article("table_article", TableID());
+  // A cloud without functions only floats. The bits as written: the typed row adds those of every article.
+  if (const int64_t functions = article.Long("ArticleFunction"); functions >= 1) {
     MakeTree(*this, BTConcrete::kAllFunctions, row.AIConfig);
-    MakeFunctions(*this, ConfigAIFunctionMerge::Instance(), GAMEOBJECT_CLOUD, row.ArticleFunction);
+    MakeFunctions(*this, ConfigAIFunctionMerge::Instance(), GAMEOBJECT_CLOUD, functions);
     if (!Functions().empty()) GetBTBase()->UpdateParameter(BTConstant::IsSurvial, true);
   }
-  const TableRow article("table_article", TableID());
   if (!isInitLevel) AddEffect(article.Text("BornEffect"), article.Text("BornEffectLocation"));
   AddEffect(article.Text("StandbyEffect"), article.Text("StandbyEffectLocation"));
   LogicPosition().coordinate.SetData(MapTransfer::ConvertWorldToCell(Position()));
