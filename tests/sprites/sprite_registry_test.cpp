@@ -58,6 +58,7 @@ class SpriteRegistryTest : public testing::Test, public Object {
             "id,Type,ImageType,Direction\n901,524288,1,4\n902,8388608,0,2\n903,536870912,0,2\n"
             "904,16777216,0,2");
     SetRows("table_creature", "id,CreatureType,Res\n901,2097152,creature_squirrel");
+    SetRows("table_weather_thunder", "id,AIConfig,CommonImage\n902,thunder_cloud,thunder_cloud");
     SetCell("table_baseconfig", 515, "Parameter1", 1);
     LoadTableCaches();
     LoadPlayer();

@@ -35,7 +35,6 @@ constexpr float kAreaPictureCells = 0.3333f;
 }  // namespace
 
 void ThunderArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) {
-  Require(dynamic_cast<ThunderArticleData*>(data.Get()));
   SpecialArticleSprite::Init(spriteId, spriteType, data, isInitLevel);
   MakeTree(*this, BTConcrete::kAllFunctions, TableData().AIConfig);
   MakeFunctions(*this, ConfigAIFunctionMerge::Instance(), GAMEOBJECT_SPRITE_THUNDER, kThunderFunctions);

@@ -39,7 +39,7 @@ void AddHUDSamples(Gallery& gallery) {
   gallery.AddHUD(HUDType::TextSign, [](HUDModel& model) { model.descKey = "主界面道具图标飘字2"; });
   gallery.AddHUD(HUDType::SeriousCellTips, [](HUDModel& model) { model.descKey = "超级死地内容"; });
 
-  // Timers: an article in a big bubble that an advert would free, and the lucky store's.
+  // Timers: an article in a big bubble that an advert would free, the lucky store's, and a thunder cloud's.
   gallery.AddHUD(HUDType::CountDown, [](HUDModel& model) {
     model.progressArgs.currentNum = 95;
     model.progressArgs.totalNum = 300;
@@ -50,6 +50,8 @@ void AddHUDSamples(Gallery& gallery) {
     model.progressArgs.totalNum = 7200;
     model.descKey = "幸运仓库标题文字";
   });
+  // A thunder cloud that has clung for a third of its time.
+  gallery.AddHUD(HUDType::Countdown_Thunder, [](HUDModel& model) { model.progressArgs.progress = 0.66f; });
 
   // Pointers: tap here, and with an axe.
   gallery.AddHUD(HUDType::GuidanceArrow, [](HUDModel& model) { model.bool_1 = true; });
