@@ -215,12 +215,19 @@ void GameHeroicInstance::OnGestureLongPress(platform::Node* touched, Vec2 positi
   if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
 }
 
-void GameHeroicInstance::OnToOutpost(int outpostId, bool) {
+// The outpost learns that the player comes from a home map, and whether it may open.
+void GameHeroicInstance::OnToOutpost(int outpostId, bool canOpen) {
   if (!Owner().GameStateMachine().GetState(GAME_STATE_OUTPOST)) {
     Logger::LogWarning(Format("GameHeroicInstance: outpost {0} cannot be opened, so the map stays", outpostId));
     return;
   }
-  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.IsToOutpostClick = true; }}, kOutpostWait);
+  UIManager::GetInstance().VirtualMainViewExit({this,
+                                                [this, outpostId, canOpen] {
+                                                  requests.toOutpost =
+                                                      OutpostEntry{outpostId, GAME_STATE_LEVEL_HOMELAND, canOpen};
+                                                  requests.IsToOutpostClick = true;
+                                                }},
+                                               kOutpostWait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
 }
 

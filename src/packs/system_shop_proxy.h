@@ -10,10 +10,18 @@ class SystemShop_GiftPack : public Object {
   void StartFunctionLogic();
 };
 
+// The packs that game events trigger, and how long each still shows.
+class SystemShop_TriggerPack : public Object {
+ public:
+  // Restarts the countdowns of the packs showing now, and drops those whose time is over.
+  void StartShowingPackCD();
+};
+
 // The store of the offer packs.
 class SystemShopProxy : public Object {
  public:
-  Ptr<SystemShop_GiftPack> systemShop_GiftPack;
+  Ptr<SystemShop_GiftPack> systemShop_GiftPack = Make<SystemShop_GiftPack>();
+  Ptr<SystemShop_TriggerPack> systemShop_TriggerPack = Make<SystemShop_TriggerPack>();
 };
 
 }  // namespace fern

@@ -66,6 +66,9 @@ TEST(GameControl, RequestsLeadFromModeToMode) {
   byName.toLevelName = "31";
   ModeRequests backAndActivity = Level(501, GAME_LEVEL_TYPE_ACTIVITY);
   backAndActivity.IsClickBack = true;
+  ModeRequests outpost;
+  outpost.IsToOutpostClick = true;
+  outpost.toOutpost = OutpostEntry{4, GAME_STATE_LEVEL_HOMELAND, true};
   const struct {
     int from;
     ModeRequests requests;
@@ -74,6 +77,7 @@ TEST(GameControl, RequestsLeadFromModeToMode) {
   } cases[] = {
       {GAME_STATE_HEROIC_INSTANCE, Level(12, GAME_LEVEL_TYPE_HIDE), GAME_STATE_LEVEL, 12},
       {GAME_STATE_HEROIC_INSTANCE, Level(1, GAME_LEVEL_TYPE_PETS_EDEN), GAME_STATE_PETS_EDEN, 9997},
+      {GAME_STATE_HEROIC_INSTANCE, outpost, GAME_STATE_OUTPOST, OutpostEntry{4, GAME_STATE_LEVEL_HOMELAND, true}},
       {GAME_STATE_ACTIVITYLEVEL, Level(502, GAME_LEVEL_TYPE_ACTIVITY), GAME_STATE_ACTIVITYLEVEL, 502},
       {GAME_STATE_LEVEL_SELECTION, byName, GAME_STATE_LEVEL_TIMELIMIT, "31"},
       {GAME_STATE_LEVEL_HOMELAND, backAndActivity, GAME_STATE_WORLDMAP, {}},

@@ -11,8 +11,17 @@ namespace fern {
 
 class GameControl;
 
-// What a game state is entered with: nothing, a level's id or a level's name.
-using GameStateParameter = std::variant<std::monostate, int, std::string>;
+// How an outpost is entered: which one, the id of the kind of state the player comes from, and whether it may open.
+struct OutpostEntry {
+  int outpostId = 0;
+  int fromState = 0;
+  bool canOpen = false;
+
+  bool operator==(const OutpostEntry&) const = default;
+};
+
+// What a game state is entered with: nothing, a level's id or a level's name, or an outpost.
+using GameStateParameter = std::variant<std::monostate, int, std::string, OutpostEntry>;
 
 // The base of the game's top-level states. Each visit runs a loading routine, one step a frame, and gets gestures only
 // once that has finished. A state joins the game with one line in app/game_states.cpp.

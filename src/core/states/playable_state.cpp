@@ -132,6 +132,7 @@ bool IsOpen(const Route& route, const ModeRequests& requests) {
 
 GameStateParameter Take(const Route& route, const ModeRequests& requests) {
   if (!route.logLine.empty()) Logger::Log(Logger::StrFormat(route.logLine, requests.toLevelName));
+  if (route.to == kOutpost) return requests.toOutpost;
   if (FlagOf(route.to)) return {};
   if (route.level == kByName) return requests.toLevelName;
   return route.level == kById ? requests.toLevelId : route.level;

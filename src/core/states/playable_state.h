@@ -16,6 +16,7 @@ struct ModeRequests {
 
   bool IsClickBack = false;  // to the world map
   bool IsToOutpostClick = false;
+  GameStateParameter toOutpost;  // what the outpost is entered with
   bool IsClickBackToLevelSelection = false;
   bool IsClickBackToLogin = false;  // to logout
 };

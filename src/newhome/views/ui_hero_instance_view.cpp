@@ -10,22 +10,34 @@
 #include "core/sound/sound_manager.h"
 #include "illustration/messages.h"
 #include "illustration/ui_illustration_view_helper.h"
+#include "illustration/views/ui_illustration_icon.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "newhome/messages.h"
 #include "newhome/orders/order_system.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/views/ui_buy_three_get_one_free_pack_button_control.h"
+#include "packs/views/ui_permanent_three_pack_button_control.h"
+#include "packs/views/ui_piggy_bank_pack_button_control.h"
+#include "packs/views/ui_special_offer_pack_button_control.h"
+#include "packs/views/ui_three_days_value_pack_button_control.h"
+#include "packs/views/ui_trigger_pack_button_control.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "platform/motion/tween.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "shop/views/ui_new_month_card_button_control.h"
+#include "shop/views/ui_shop_button_control.h"
 #include "tasks/messages.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_main_right_btn_msg_control.h"
 #include "ui/widgets/ui_arrow_control.h"
 
 namespace fern {
@@ -48,9 +60,56 @@ bool GuideAllowsWorldMap() {
 
 }  // namespace
 
+UIHeroInstancePresenter::UIHeroInstancePresenter()
+    : threeDaysValuePack(Make<UIThreeDaysValuePackButtonControl>()),
+      threeOnePack(Make<UIBuyThreeGetOneFreePackButtonControl>()),
+      specialOfferPack(Make<UISpecialOfferPackButtonControl>()),
+      permanentThreePacks(Make<UIPermanentThreePackButtonControl>()),
+      piggyBankPack(Make<UIPiggyBankPackButtonControl>()),
+      newMonthCard(Make<UINewMonthCardButtonControl>()),
+      shopButton(Make<UIShopButtonControl>()),
+      m_illustractionAni(Make<UIIllustrationIcon>()) {
+  for (int index = 0; index < int(triggerPacks.size()); ++index) {
+    triggerPacks[index] = Make<UITriggerPackButtonControl>();
+    triggerPacks[index]->Index = index;
+  }
+}
+
+UIHeroInstancePresenter::~UIHeroInstancePresenter() = default;
+
 void UIHeroInstancePresenter::AttachView(UIBaseView& uiPanelView) {
   UIBasePresenter::AttachView(uiPanelView);
+  subscriptions.Add(MSG_UI_VIEW_HIDE, {this, &UIHeroInstancePresenter::OnViewHide});
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &UIHeroInstancePresenter::SystemOpenFunc});
+  subscriptions.Add(MSG_HEROIC_INSTANCE_LEVEL_CHANGED,
+                    {this, [this](int, int) { shopButton->RefreshShopButtonRedPoints(); }});
+}
+
+void UIHeroInstancePresenter::BindButtons() {
+  const UIHeroInstanceView& view = View();
+  for (const Ptr<UITriggerPackButtonControl>& pack : triggerPacks) {
+    pack->Init(view.Child(Format("btn_TriggerPack_{0}", pack->Index)), "");
+  }
+  threeOnePack->Init(view.Child("btn_ThreeOnePack"), "");
+  threeDaysValuePack->Init(view.Child("btn_ThreeDaysValuePack"), "");
+  specialOfferPack->Init(view.Child("btn_SpecialOfferPack"), "");
+  permanentThreePacks->Init(view.Child("btn_PermanentThreePacks"), "");
+  piggyBankPack->Init(view.Child("btn_PiggyBankPack"), "");
+  newMonthCard->Init(view.Child("btn_NewMonthCard"), "");
+  shopButton->Init(view.Child("btn_Shop"), SystemOpenID_Shop, -1, UIDefine::UIHeroInstanceView);
+  m_propMsgControl = Make<UIMainRightBtnMsgControl>(view.Child("btn_Prop"));
+}
+
+void UIHeroInstancePresenter::OnUpdate(float deltaTime) {
+  shopButton->OnUpdate(deltaTime);
+  piggyBankPack->OnUpdate(deltaTime);
+  newMonthCard->OnUpdate(deltaTime);
+}
+
+void UIHeroInstancePresenter::OnViewHide(const std::string& viewName) {
+  if (viewName == UIDefine::UIShopView_new && UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView)) {
+    shopButton->RefreshShopButtonRedPoints();
+  }
 }
 
 void UIHeroInstancePresenter::RequestData() { View().ShowData(nullptr); }
@@ -62,24 +121,43 @@ void UIHeroInstancePresenter::OnPanelOpen() {
   whileOpen.Add(MSG_ARROWS_HIDE_SHOP, {this, [this] { HideArrow(m_shop); }});
   whileOpen.Add(MSG_ARROWS_SHOW_ORDER, {this, [this] { ShowArrow(m_order); }});
   whileOpen.Add(MSG_ARROWS_HIDE_ORDER, {this, [this] { HideArrow(m_order); }});
+  whileOpen.Add(MSG_ILLUSTRACTION_FLY_ANIMATION, {this, &UIHeroInstancePresenter::OnPlayIllustractionAni});
+  if (const Ptr<Player>& player = GameServer::GetInstance().player; player && player->systemShopProxy) {
+    player->systemShopProxy->systemShop_TriggerPack->StartShowingPackCD();
+  }
   whileOpen.Add(MSG_ILLUSTRACTION_CAN_UNLOCK_COUNT_CHANGED, {this, [this] { View().OnPropsInfoChanged(); }});
   whileOpen.Add(MSG_COIN_MODIFY_VALUE, {this, [this](int64_t type, int) {
                                           if (type == kClover) View().MapRedPointActive();
                                         }});
   whileOpen.Add(MSG_SYSTEM_OPEN, {this, &UIHeroInstancePresenter::OnSystemOpen});
+  for (const Ptr<UITriggerPackButtonControl>& pack : triggerPacks) pack->OnPanelOpen();
+  shopButton->OnPanelOpen();
+  permanentThreePacks->OnPanelOpen();
+  piggyBankPack->OnPanelOpen();
+  newMonthCard->OnPanelOpen();
+  specialOfferPack->OnPanelOpen();
   View().OnPropsInfoChanged();
   View().MapRedPointActive();
 }
 
-void UIHeroInstancePresenter::OnPanelHide() { whileOpen.Clear(); }
+void UIHeroInstancePresenter::OnPanelHide() {
+  whileOpen.Clear();
+  threeDaysValuePack->OnPanelHide();
+  threeOnePack->OnPanelHide();
+  for (const Ptr<UITriggerPackButtonControl>& pack : triggerPacks) pack->OnPanelHide();
+  shopButton->OnPanelHide();
+  permanentThreePacks->OnPanelHide();
+  piggyBankPack->OnPanelHide();
+  newMonthCard->OnPanelHide();
+  specialOfferPack->OnPanelHide();
+}
 
-// A feature's button shows once the feature opens, and only if its screen is part of this game.
+// The book's button shows once the book opens, and only if its screen is part of this game. The shop's button is its
+// control's to show.
 void UIHeroInstancePresenter::SystemOpenFunc(int systemId, int64_t) {
-  UIManager& views = UIManager::GetInstance();
-  if (systemId == SystemOpenID_Tujian && views.IsRegistered(UIDefine::UIIllustrationView)) {
+  if (systemId == SystemOpenID_Tujian && UIManager::GetInstance().IsRegistered(UIDefine::UIIllustrationView)) {
     View().Show("btn_Prop");
   }
-  if (systemId == SystemOpenID_Shop && views.IsRegistered(UIDefine::UIShopView_new)) View().Show("btn_Shop");
 }
 
 void UIHeroInstancePresenter::OnSystemOpen(int systemId, int64_t) {
@@ -107,6 +185,15 @@ void UIHeroInstancePresenter::OnLockBtnClick() {
 
 void UIHeroInstancePresenter::OnOrderBtnClick() { Notify(MSG_ORDER_OPEN_VIEW, OrderSystem::__INVALID_ID__); }
 
+// A new entry of the book flies from the map into the book's button, while that button shows.
+void UIHeroInstancePresenter::OnPlayIllustractionAni(int tableId, Vec3 worldPos) {
+  if (!m_propMsgControl || !m_propMsgControl->CanFlyAnimation()) return;
+  if (const Ref<platform::Node> icon = m_illustractionAni->GetInstance(tableId)) {
+    m_propMsgControl->FlyAnimation(icon, worldPos);
+  }
+  m_illustractionAni->Clear();
+}
+
 void UIHeroInstancePresenter::ShowArrow(ArrowHint& hint) {
   if (hint.running || !hint.arrow) return;
   hint.arrow->StartTween();
@@ -133,6 +220,13 @@ void UIHeroInstanceView::OnLoaded() {
   OnClick("btn_Prop", {presenter.Get(), &UIHeroInstancePresenter::OnPropBtnClick});
   OnClick("btn_Lock", {presenter.Get(), &UIHeroInstancePresenter::OnLockBtnClick});
   OnClick("btn_Order", {presenter.Get(), &UIHeroInstancePresenter::OnOrderBtnClick});
+  for (int index = 0; index < 3; ++index) {
+    OnClick(Format("btn_TriggerPack_{0}", index),
+            {presenter.Get(), [this, index] { presenter->triggerPacks[index]->OnClick(); }});
+  }
+  OnClick("btn_ThreeOnePack", {presenter.Get(), [this] { presenter->threeOnePack->OnClickBtn(); }});
+  OnClick("btn_ThreeDaysValuePack", {presenter.Get(), [this] { presenter->threeDaysValuePack->OnClick(); }});
+  presenter->BindButtons();
   presenter->m_map.arrow =
       TryChild("btn_WorldMap") ? TryChild("btn_WorldMap")->GetComponent<UIArrowControl>() : nullptr;
   presenter->m_shop.arrow = Part("btn_Shop").Get<UIArrowControl>("Arrows");
@@ -157,7 +251,7 @@ void UIHeroInstanceView::OnOpenAnimationDone() {
 }
 
 // The order's mark and the pass's bonus follow their services every frame; a mark is switched only when it changes.
-void UIHeroInstanceView::Update(float) {
+void UIHeroInstanceView::Update(float deltaTime) {
   const GameServer& server = GameServer::GetInstance();
   const UIElement order = Part("btn_Order");
   const OrderSystem::OrderState state =
@@ -172,6 +266,7 @@ void UIHeroInstanceView::Update(float) {
   const bool hasPass = pass && pass->HasPass();
   if (order.Child("UIPassVipBuffPart")->ActiveSelf() != hasPass) order.Show("UIPassVipBuffPart", hasPass);
   order.Part("UIPassVipBuffPart").SetText("text", Format("{0}%", pass ? pass->OrderBuff() : 0));
+  presenter->OnUpdate(deltaTime);
 }
 
 void UIHeroInstanceView::OnHide() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "base/geometry.h"
 #include "base/routine.h"
 #include "platform/motion/tween.h"
 #include "ui/core/ui_base_presenter.h"
@@ -8,7 +12,18 @@
 namespace fern {
 
 class UIArrowControl;
+class UIBuyThreeGetOneFreePackButtonControl;
 class UIHeroInstanceView;
+class UIIllustrationIcon;
+class UIMainRightBtnMsgControl;
+class UINewMonthCardButtonControl;
+class UIPermanentThreePackButtonControl;
+class UIPiggyBankPackButtonControl;
+class UIShopButtonControl;
+class UISpecialOfferPackButtonControl;
+class UISystemShopButtonBaseControl;
+class UIThreeDaysValuePackButtonControl;
+class UITriggerPackButtonControl;
 
 // What the new homeland's buttons do.
 class UIHeroInstancePresenter : public UIPresenter<UIHeroInstanceView> {
@@ -16,8 +31,14 @@ class UIHeroInstancePresenter : public UIPresenter<UIHeroInstanceView> {
   static constexpr int SystemOpenID_Shop = 204;
   static constexpr int SystemOpenID_Tujian = 207;
 
+  UIHeroInstancePresenter();
+  ~UIHeroInstancePresenter() override;
+
   void AttachView(UIBaseView& uiPanelView) override;
   void RequestData() override;
+  // The offer packs' and the shop's buttons, bound once the template has loaded.
+  void BindButtons();
+  void OnUpdate(float deltaTime);
 
   // While the screen is open.
   void OnPanelOpen();
@@ -27,6 +48,7 @@ class UIHeroInstancePresenter : public UIPresenter<UIHeroInstanceView> {
   void OnPropBtnClick();
   void OnLockBtnClick();
   void OnOrderBtnClick();
+  void OnPlayIllustractionAni(int tableId, Vec3 worldPos);
 
   // A hint points at a button for five seconds, or until it is hidden.
   struct ArrowHint {
@@ -42,9 +64,25 @@ class UIHeroInstancePresenter : public UIPresenter<UIHeroInstanceView> {
   ArrowHint m_order;
 
  private:
+  friend class UIHeroInstanceView;
+
   void OnSystemOpen(int systemId, int64_t time);
   void SystemOpenFunc(int systemId, int64_t time);
   Routine HideLater(ArrowHint* hint);
+  void OnViewHide(const std::string& viewName);
+
+  // The buttons that the shop and the offer packs drive.
+  std::array<Ptr<UITriggerPackButtonControl>, 3> triggerPacks;
+  Ptr<UIThreeDaysValuePackButtonControl> threeDaysValuePack;
+  Ptr<UIBuyThreeGetOneFreePackButtonControl> threeOnePack;
+  Ptr<UISpecialOfferPackButtonControl> specialOfferPack;
+  Ptr<UIPermanentThreePackButtonControl> permanentThreePacks;
+  Ptr<UIPiggyBankPackButtonControl> piggyBankPack;
+  Ptr<UINewMonthCardButtonControl> newMonthCard;
+  Ptr<UIShopButtonControl> shopButton;
+
+  Ptr<UIMainRightBtnMsgControl> m_propMsgControl;
+  Ptr<UIIllustrationIcon> m_illustractionAni;
 
   Subscriptions whileOpen;
 };

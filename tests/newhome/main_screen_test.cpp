@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/bus/message.h"
+#include "core/messages.h"
+#include "newhome/views/ui_hero_instance_view.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/graphic.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kShop = UIHeroInstancePresenter::SystemOpenID_Shop;
+constexpr int kBook = UIHeroInstancePresenter::SystemOpenID_Tujian;
+
+Ref<platform::Node> MainScreenPart(std::string_view name) {
+  const Ptr<UIBaseView> view = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroInstanceView);
+  return view->m_uiPanelObject->FindDescendant(name);
+}
+
+// The buttons of features that this game does not have stay away even once their features open; every button that
+// shows on the new homeland's screens answers a tap.
+TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
+  MapGame game;
+  Notify(MSG_SYSTEM_OPEN, kShop, 0);
+  Notify(MSG_SYSTEM_OPEN, kBook, 0);
+  game.Wait(1);
+
+  for (const char* closed :
+       {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order", "btn_TriggerPack_0", "btn_TriggerPack_1",
+        "btn_TriggerPack_2", "btn_ThreeDaysValuePack", "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard",
+        "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
+    const Ref<platform::Node> button = MainScreenPart(closed);
+    ASSERT_TRUE(button) << closed;
+    EXPECT_FALSE(button->ActiveInHierarchy()) << closed;
+  }
+  EXPECT_TRUE(MainScreenPart("btn_Lock")->ActiveInHierarchy());
+
+  int shown = 0;
+  for (const std::string& name : UIManager::GetInstance().OpenViewNames()) {
+    const Ptr<UIBaseView> view = UIManager::GetInstance().GetPanelView(name);
+    for (const Ref<platform::Button>& button : view->m_uiPanelObject->GetComponentsInChildren<platform::Button>()) {
+      // A button drawn on another, which lets the taps through to it, is that one's picture.
+      const Ref<platform::Graphic> picture = button->GetNode().GetComponent<platform::Graphic>();
+      if (picture && !picture->HitTestable()) continue;
+      ++shown;
+      EXPECT_TRUE(button->onClick) << name << "/" << button->GetNode().Name() << " does nothing";
+    }
+  }
+  EXPECT_GT(shown, 3);
+}
+
+}  // namespace
+}  // namespace fern
