@@ -16,6 +16,7 @@
 #include "base/format.h"
 #include "config/caches/table_cache_proxy.h"
 #include "config/levels/level_config.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
@@ -63,6 +64,7 @@
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/application.h"
 #include "platform/app/clock.h"
 #include "platform/app/log.h"
 #include "platform/assets/asset_store.h"
@@ -87,6 +89,8 @@
 #include "tasks/task_system.h"
 #include "tutorial/messages.h"
 #include "tutorial/pregram_controller.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 
@@ -164,9 +168,21 @@ LevelEntity::LevelEntity(int levelId) : levelId(levelId) {}
 
 LevelEntity::~LevelEntity() = default;
 
+// A map that cannot be loaded is named to the player, who can only close the game: nothing is saved any more, so that
+// the map's save stays as it was for a version that can read the map.
 Routine LevelEntity::Load() {
-  GameServer::GetInstance().levelPersist->LoadLevel(levelId);
-  EnterLevel();
+  try {
+    GameServer::GetInstance().levelPersist->LoadLevel(levelId);
+    EnterLevel();
+  } catch (const std::exception&) {
+    StorageManager::GetInstance().Disable();
+    const auto notice =
+        UIPureTextPopUpModel::Notice(Localize("地图加载失败标题"), Localize("地图加载失败内容", levelId),
+                                     [](bool) { platform::Application::Quit(); });
+    notice->clickBG_closeView = false;
+    Notify(MSG_UI_OPEN_POPUPPANEL, notice);
+    throw;
+  }
   co_return;
 }
 

@@ -202,6 +202,12 @@ TEST(NewHomeland, AnIslandThatCannotBeReadSaysSoAndLeavesItsSaveAlone) {
     game.ExpectError("level9998");
     EXPECT_THROW(game.RunToState(GameConstants::GAME_STATE_HEROIC_INSTANCE), Error);
     EXPECT_FALSE(game.ExpectedErrors().empty());
+    // The player reaches the island's mode, which names the map and opens nothing of it.
+    game.Wait(2);
+    EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
+    EXPECT_FALSE(GameControl::Self()->CurrentState()->IsLoaded());
+    EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView));
+    EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
     game.Quit();
   }
   EXPECT_EQ(ReadBytes(archive), saved);

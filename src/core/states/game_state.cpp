@@ -23,7 +23,17 @@ void GameState::Exit(GameControl& owner, const GameStateParameter& content) {
 
 void GameState::Update(GameControl& owner) {
   State::Update(owner);
-  if (!loading || loader.Step()) return;
+  if (!loading) return;
+  bool stillLoading = false;
+  try {
+    stillLoading = loader.Step();
+  } catch (...) {
+    // A load that failed leaves the state unloaded: it gets no gestures, and what it would show is never opened.
+    loading = false;
+    loader = {};
+    throw;
+  }
+  if (stillLoading) return;
   isLoaded = true;
   loading = false;
   loader = {};
