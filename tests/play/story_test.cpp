@@ -8,14 +8,19 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/geometry.h"
+#include "core/bus/game_notifycation.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "core/states/game_state.h"
+#include "level/level_entity.h"
 #include "level/messages.h"
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
+#include "newhome/game_heroic_instance.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
@@ -188,6 +193,30 @@ TEST(SignInAgain, TenTimesLeavesOneListenerForEachMerge) {
   Heard heard;
   EXPECT_EQ(TableIdAt(MergeThree(game, heard)), kSprig);
   EXPECT_EQ(coins.Gold_Heroic(), gold + 5);
+}
+
+// A guest's logout, as when another device takes the archive, signs in again at once with the same identity. Nothing of
+// the account before stays alive, and no listener is added twice.
+TEST(SignInAgain, AGuestLoggedOutTenTimesComesBackToOneGameAndOneListenerEach) {
+  Playtest game;
+  game.Start();
+  const auto logOutAndBack = [&game] {
+    GameStateTool::TurnToGameLogout();
+    game.WaitUntil("the logout", [] { return GameControl::GetCurrentStateId() != GAME_STATE_HEROIC_INSTANCE; });
+    game.RunToState(GAME_STATE_HEROIC_INSTANCE);
+    game.Wait(1);
+  };
+  logOutAndBack();
+  const std::map<ENUM_MSG_TYPE, size_t> listening = GameNotifycation::GetInstance().ListenerCounts();
+  const Ref<Player> player = GameServer::GetInstance().player;
+  const Ref<LevelEntity> map = GameControl::Self()->CurrentState().Cast<GameHeroicInstance>()->Level();
+  for (int time = 0; time < 10; ++time) logOutAndBack();
+
+  EXPECT_FALSE(player) << "the first account's player is still alive";
+  EXPECT_FALSE(map) << "the first island is still alive";
+  EXPECT_EQ(GameNotifycation::GetInstance().ListenerCounts(), listening);
+  Heard heard;
+  EXPECT_EQ(TableIdAt(MergeThree(game, heard)), kSprig);
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ bool GameNotifycation::HasEventListener(ENUM_MSG_TYPE id) const {
   return found != eventListeners.end() && found->second.listeners.Size() > 0;
 }
 
+std::map<ENUM_MSG_TYPE, size_t> GameNotifycation::ListenerCounts() const {
+  std::map<ENUM_MSG_TYPE, size_t> counts;
+  for (const auto& [id, entry] : eventListeners) {
+    if (const size_t live = entry.listeners.Size()) counts[id] = live;
+  }
+  return counts;
+}
+
 const ListenerList& GameNotifycation::Listeners(MessageKey message) const {
   static const ListenerList kNobody;
   const auto found = eventListeners.find(message.id);

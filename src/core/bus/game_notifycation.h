@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "core/bus/message.h"
@@ -16,6 +17,8 @@ class GameNotifycation : public SingletonObject<GameNotifycation> {
   // Removes every listener of the message.
   void RemoveEventListener(ENUM_MSG_TYPE id);
   bool HasEventListener(ENUM_MSG_TYPE id) const;
+  // The live listeners of every message that has any, to find listeners that pile up.
+  std::map<ENUM_MSG_TYPE, size_t> ListenerCounts() const;
 
   // The list to deliver over. Throws CastError when its listeners have another signature.
   const ListenerList& Listeners(MessageKey message) const;
