@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "core/states/game_control.h"
 #include "level/level_statistic_proxy.h"
 #include "level/messages.h"
@@ -15,7 +16,9 @@
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
+#include "sprites/data/flotage_sprite_data.h"
 #include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
@@ -108,6 +111,49 @@ TEST(NewHomeland, ATripToALevelThatCannotBePlayedStaysOnTheMap) {
   game.Wait(2);
   EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
   EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
+}
+
+// Counts the map's automatic saves, which each tell the data service.
+class SaveCounter : public Object, public platform::IReportPlugin {
+ public:
+  std::string Call(platform::ReportService, std::string_view method, Arguments arguments) override {
+    if (method != "logCustomEvent") return "";
+    if (arguments.size() > 0 && arguments.begin()->ToText() == "storage_archive") ++saves;
+    return "";
+  }
+  void Request(platform::ReportService, std::string_view, const Answer&) override {}
+
+  int saves = 0;
+};
+
+// The map saves itself every two minutes while the game has the focus. Regaining a focus that was never lost starts
+// the two minutes afresh rather than a second timer beside the first.
+TEST(NewHomeland, TheMapSavesEveryTwoMinutesWhileItHasTheFocusAndOnlyOnce) {
+  MapGame game({.level = kGarden});
+  const Ptr<SaveCounter> counter = Make<SaveCounter>();
+  platform::IReportPlugin::Install(counter);
+  Notify(MSG_SYSTEM_LEAVE, false);
+  Notify(MSG_SYSTEM_LEAVE, false);
+  game.Wait(125);
+  EXPECT_EQ(counter->saves, 1);
+  Notify(MSG_SYSTEM_LEAVE, true);
+  game.Wait(250);
+  EXPECT_EQ(counter->saves, 1) << "a map without the focus saves nothing";
+  Notify(MSG_SYSTEM_LEAVE, false);
+  game.Wait(125);
+  EXPECT_EQ(counter->saves, 2);
+}
+
+// A drifting article that cannot be made, here for want of its row, is left out, and the arrow that would point at it
+// is not asked for.
+TEST(NewHomeland, ADriftingArticleThatCannotBeMadeIsLeftOut) {
+  MapGame game({.level = kGarden, .rows = {{"table_baseconfig", "id,Parameter1\n531,99"}}});
+  const Ptr<FlotageSpriteData> drifting = Make<FlotageSpriteData>();
+  drifting->ID = 424242;
+  drifting->DropType = MapEventDropType::Drop;
+  Notify(MSG_CREATE_SPRITE, drifting, nullptr);
+  game.Wait(1);
+  EXPECT_EQ(game.CountOf(424242), 0);
 }
 
 // A strip whose right-hand end is a plot that the island does not have, with a seedling on it.
