@@ -10,6 +10,7 @@
 #include "level/level_statistic_proxy.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
+#include "map/global_grid.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
@@ -18,7 +19,11 @@
 #include "platform/app/files.h"
 #include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
+#include "specials/bubbles/bubble_article.h"
+#include "specials/bubbles/bubble_item_data.h"
+#include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/flotage_sprite_data.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
@@ -154,6 +159,27 @@ TEST(NewHomeland, ADriftingArticleThatCannotBeMadeIsLeftOut) {
   Notify(MSG_CREATE_SPRITE, drifting, nullptr);
   game.Wait(1);
   EXPECT_EQ(game.CountOf(424242), 0);
+}
+
+// A bubble whose content is rolled on the map keeps the kind of what it holds: gold has no table id to be known by.
+TEST(NewHomeland, ABubbleRolledFullOfGoldHoldsGold) {
+  MapGame game({.level = kGarden,
+                .rows = {{"table_drop",
+                          "id,DropId,RespositoriesPriority,ItemType,ArticleId,ProductMin,ProductMax\n"
+                          "bubblegold,8801,1,99999999,8802,25,25"},
+                         {"table_drop_group",
+                          "id,GroupID,Priority,ItemType,SpriteTableID,ListingSearch,ActivityID\n"
+                          "bubblegold,8802,1,1000,0,-1,-1"}}});
+  Notify(MSG_DROP_BUBBLE, 1, 8801, GlobalGrid::ConvertCellToWorld({2, -1}));
+  game.Wait(1);
+  std::vector<Ptr<BubbleItemData>> held;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    if (const Ptr<BubbleArticle> bubble = sprite.As<BubbleArticle>(); bubble && bubble->BubbleData()) {
+      for (const Ptr<BubbleItemData>& item : bubble->BubbleData()->ItemDataList) held.push_back(item);
+    }
+  }
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0]->ItemType, GameConstants::GAMEOBJECT_FIGURE_GOLD);
 }
 
 // A strip whose right-hand end is a plot that the island does not have, with a seedling on it.

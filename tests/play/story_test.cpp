@@ -12,6 +12,7 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "core/states/game_state.h"
 #include "level/level_entity.h"
@@ -42,6 +43,7 @@ using GameConstants::GAME_STATE_LOGIN;
 
 constexpr int kSeedling = 20101;
 constexpr int kSprig = 20102;
+constexpr int kFourth = 20104;  // the chain's fourth member: its merge scores 45
 
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
@@ -49,6 +51,8 @@ void WaitForView(Playtest& game, std::string_view view) {
   game.WaitUntil(view, [view] { return IsOpen(view); }, 60);
   game.Wait(1);
 }
+
+int HomeLevel() { return GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(); }
 
 // Every currency that the player holds, the articles where they stand, and how many creatures of each kind there are
 // (they walk about), as a text that can be carried from one run to the next.
@@ -62,7 +66,7 @@ std::string Describe() {
   std::map<int, int> creatures;
   for (const Ptr<CharacterSprite>& creature : sprites.GetAllCharacter()) ++creatures[creature->TableID()];
 
-  std::string text = "articles:";
+  std::string text = Format("home level: {0}\narticles:", HomeLevel());
   for (const std::string& article : articles) text += " " + article;
   text += "\ncreatures:";
   for (const auto& [id, count] : creatures) text += Format(" {0}x{1}", id, count);
@@ -108,13 +112,13 @@ struct Heard {
 
 // Lays three seedlings at 0, 1 and 3 along a free row and drags the last onto the middle one, by pointer. Returns the
 // middle cell, where the sprig should stand.
-Cell MergeThree(Playtest& game, Heard& heard) {
+Cell MergeThree(Playtest& game, Heard& heard, int tableId = kSeedling) {
   const Cell row = FreeRow();
-  for (const int i : {0, 1, 3}) game.Put(kSeedling, row + Cell(i, 0));
+  for (const int i : {0, 1, 3}) game.Put(tableId, row + Cell(i, 0));
   game.Drag(row + Cell(3, 0), row + Cell(1, 0));
   game.Wait(3);
   for (const int i : {0, 2, 3}) EXPECT_EQ(TableIdAt(row + Cell(i, 0)), 0) << i;
-  EXPECT_EQ(heard.merged, std::vector<int>{kSeedling});
+  EXPECT_EQ(heard.merged, std::vector<int>{tableId});
   EXPECT_GT(heard.scored, 0) << "a merge scores what it made";
   return row + Cell(1, 0);
 }
@@ -126,7 +130,7 @@ class Story : public testing::TestWithParam<bool> {
   const std::filesystem::path left = platform::Files::MakeTemporaryFolder() / "left.txt";
 };
 
-TEST_P(Story, AGuestMergesThreeQuitsAndFindsTheIslandAsTheyLeftIt) {
+TEST_P(Story, AGuestMergesGainsAHomeLevelQuitsAndFindsTheIslandAsTheyLeftIt) {
   InAnotherRun([&] {
     Playtest game(Options());
     WaitForView(game, UIDefine::UILoginView);
@@ -139,6 +143,15 @@ TEST_P(Story, AGuestMergesThreeQuitsAndFindsTheIslandAsTheyLeftIt) {
     Heard heard;
     const Cell sprig = MergeThree(game, heard);
     EXPECT_EQ(TableIdAt(sprig), kSprig);
+    // Three of a later member of the chain score enough for the next home level; its popup is closed as a player
+    // would.
+    const int level = HomeLevel();
+    Heard more;
+    MergeThree(game, more, kFourth);
+    ASSERT_EQ(HomeLevel(), level + 1);
+    WaitForView(game, UIDefine::UILevelUpView);
+    game.Tap("UILevelUpView/Panel");
+    game.Wait(2);
     platform::Files::Write(left, Describe());
   });
 
@@ -147,6 +160,7 @@ TEST_P(Story, AGuestMergesThreeQuitsAndFindsTheIslandAsTheyLeftIt) {
   const std::optional<std::string> before = platform::Files::Read(left);
   ASSERT_TRUE(before);
   EXPECT_THAT(*before, testing::HasSubstr(Format(" {0}@", kSprig)));
+  EXPECT_THAT(*before, testing::Not(testing::HasSubstr("home level: 1\n")));
   EXPECT_EQ(Describe(), *before);
 }
 
