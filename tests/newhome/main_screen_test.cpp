@@ -4,7 +4,9 @@
 
 #include "core/bus/message.h"
 #include "core/messages.h"
+#include "map/messages.h"
 #include "newhome/views/ui_hero_instance_view.h"
+#include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/graphic.h"
@@ -53,6 +55,20 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
     }
   }
   EXPECT_GT(shown, 3);
+}
+
+// A drag on the locked map shakes the lock for a second, and sparkles round it.
+TEST(MainScreen, ADragOnTheLockedMapShakesTheLock) {
+  MapGame game;
+  game.Wait(2);
+  const Ref<platform::Node> lock = MainScreenPart("btn_Lock");
+  const Vec3 still = lock->Position();
+  Notify(MSG_LOCK_CAMERA);
+  game.Frames(3);
+  EXPECT_NE(lock->Position(), still);
+  EXPECT_TRUE(MainScreenPart("ui_activtymain_01")->GetComponent<platform::ParticleSystem>()->IsPlaying());
+  game.Wait(1.5f);
+  EXPECT_EQ(lock->Position(), still);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "pass/warnet_passavant.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
+#include "platform/draw/particle_system.h"
 #include "platform/motion/tween.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
@@ -227,6 +228,7 @@ void UIHeroInstanceView::OnLoaded() {
   OnClick("btn_ThreeOnePack", {presenter.Get(), [this] { presenter->threeOnePack->OnClickBtn(); }});
   OnClick("btn_ThreeDaysValuePack", {presenter.Get(), [this] { presenter->threeDaysValuePack->OnClick(); }});
   presenter->BindButtons();
+  lockParticle = SetupParticle(Part("btn_Lock").Child("ui_activtymain_01"));
   presenter->m_map.arrow =
       TryChild("btn_WorldMap") ? TryChild("btn_WorldMap")->GetComponent<UIArrowControl>() : nullptr;
   presenter->m_shop.arrow = Part("btn_Shop").Get<UIArrowControl>("Arrows");
@@ -301,6 +303,9 @@ void UIHeroInstanceView::LockCameraTips() {
   const Ref<platform::Node> lock = Child("btn_Lock");
   if (lockShake.IsPlaying()) return;
   lockShake = platform::TweenShakePosition(*lock, kShakeSeconds, {.strength = {20, 20, 0}});
+  if (!lockParticle) return;
+  if (lockParticle->IsPlaying()) lockParticle->Stop();
+  lockParticle->Play();
 }
 
 }  // namespace fern

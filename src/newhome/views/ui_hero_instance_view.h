@@ -11,6 +11,10 @@
 
 namespace fern {
 
+namespace platform {
+class ParticleSystem;
+}
+
 class UIArrowControl;
 class UIBuyThreeGetOneFreePackButtonControl;
 class UIHeroInstanceView;
@@ -111,6 +115,7 @@ class UIHeroInstanceView : public UIBaseView {
   Ptr<UIHeroInstancePresenter> presenter;
   Subscriptions subscriptions;
   platform::Tween lockShake;
+  Ref<platform::ParticleSystem> lockParticle;
 };
 
 }  // namespace fern
