@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "ai/characters/cs_build_function.h"
 #include "ai/characters/cs_sleep_function.h"
 #include "ai/characters/cs_transport_function.h"
 #include "ai/characters/sprite_move_function.h"
+#include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
@@ -22,6 +25,7 @@
 #include "sprites/creatures/creature_table_data.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/map_game.h"
 
 namespace fern {
 namespace {
@@ -180,6 +184,52 @@ TEST_F(CreatureOnTheMap, DroppedOnNothingItGoesOnIdling) {
   game.Frames(2);
   EXPECT_FALSE(Tree().Parameter(BTConstant::IsDrop));
   EXPECT_EQ(Doing(), CHARACTER_FUNCTION_IDLE);
+}
+
+// A squirrel's day with the trees that the game ships: it strolls, is sent to pick a berry bush, walks there, works,
+// carries the berries off and lays them down, and once tired it walks into a rest home and sleeps until it is rested.
+// The map has no home of its own, so the test brings one.
+TEST(CreatureDay, StrollsPicksBerriesCarriesThemOffAndSleeps) {
+  constexpr int kHome = 29960;
+  constexpr int kBush = 60202;
+  constexpr int kBerries = 60203;
+  MapGame game({.rows = {{"table_sprite", "id\n29960"},
+                         {"table_article", Format("id,Image,ArticleFunction,ResetTime,UnLockSleepPrice,"
+                                                  "UnLockWaitSleepPrice\n29960,article_20501,{0},20,60,100",
+                                                  ARTICLE_FUNCTION_SLEEP)}}});
+  const Ptr<CharacterSprite> squirrel = game.Put(kSquirrel, Cell(0, 0)).Cast<CharacterSprite>();
+  BTConcrete& tree = *squirrel->GetBTBase();
+  const auto waitFor = [&game](float seconds, const std::function<bool()>& reached) {
+    for (float waited = 0; waited < seconds && !reached(); waited += 0.1f) game.Wait(0.1f);
+    return reached();
+  };
+
+  // Alone, it strolls.
+  const Vec3 start = squirrel->Position();
+  ASSERT_TRUE(waitFor(30, [&] { return glm::length(squirrel->Position() - start) > 0.5f; }));
+  EXPECT_EQ(tree.GetDoFunctionType(), CHARACTER_FUNCTION_IDLE);
+
+  // A bush appears: it is sent there, walks up and picks until the bush yields.
+  const Ptr<BaseSprite> bush = game.Put(kBush, Cell(3, 1));
+  ASSERT_TRUE(waitFor(60, [&] { return tree.GetDoFunctionType() == CHARACTER_FUNCTION_COLLECT; }));
+  const AIActionRelationProxy& relations = *GameServer::GetInstance().aiRelationProxy;
+  ASSERT_TRUE(waitFor(30, [&] { return relations.DoingCount(bush->SpriteID(), ARTICLE_FUNCTION_COLLECT) == 1; }));
+  EXPECT_LT(glm::length(squirrel->Position() - bush->Position()), 1.5f);
+
+  // It carries the berries off, lays them down and idles again.
+  ASSERT_TRUE(waitFor(30, [&] { return tree.GetDoFunctionType() == CHARACTER_FUNCTION_TRANSPORT; }));
+  ASSERT_TRUE(waitFor(30, [&] { return tree.GetDoFunctionType() == CHARACTER_FUNCTION_IDLE; }));
+  EXPECT_GE(game.CountOf(kBerries), 1);
+
+  // Tired out, it finds the home, sleeps there and comes out rested.
+  const Ptr<BaseSprite> home = game.Put(kHome, Cell(-3, -2));
+  game.Wait(1);
+  squirrel->SetSP(0);
+  const auto sleep = squirrel->GetFunction<CSSleepFunction>(CHARACTER_FUNCTION_SLEEP);
+  ASSERT_TRUE(waitFor(60, [&] { return sleep->IsSleeping(); }));
+  EXPECT_LT(glm::length(squirrel->Position() - home->Position()), 1.5f);
+  ASSERT_TRUE(waitFor(40, [&] { return !sleep->IsSleeping(); }));
+  EXPECT_GE(squirrel->CharacterData->SP, squirrel->TableData->SP);
 }
 
 }  // namespace
