@@ -13,6 +13,8 @@ class WorkerPhysicalShopControl : public Object {
   bool IsOpenDial() const;
   bool IsCooling() const;
   bool IsPlayed() const;
+  // Every turn of the day has been played.
+  bool IsAllPlayed() const;
 };
 
 }  // namespace fern

@@ -10,4 +10,6 @@ bool WorkerPhysicalShopControl::IsCooling() const { return false; }
 
 bool WorkerPhysicalShopControl::IsPlayed() const { return false; }
 
+bool WorkerPhysicalShopControl::IsAllPlayed() const { return true; }
+
 }  // namespace fern

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "checkin_mail/mail_post_controller.h"
 #include "core/bus/message.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
 #include "core/messages.h"
 #include "map/messages.h"
 #include "newhome/views/ui_hero_instance_view.h"
+#include "persistence/messages.h"
 #include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
@@ -69,6 +73,17 @@ TEST(MainScreen, ADragOnTheLockedMapShakesTheLock) {
   EXPECT_TRUE(MainScreenPart("ui_activtymain_01")->GetComponent<platform::ParticleSystem>()->IsPlaying());
   game.Wait(1.5f);
   EXPECT_EQ(lock->Position(), still);
+}
+
+// A parcel waiting for the pets' island puts a red point on the world map's button, once the clover count says to look
+// again; no design task can be completed, so the clover mark stays away.
+TEST(MainScreen, AParcelForAnotherMapPutsARedPointOnTheWayThere) {
+  MapGame game;
+  EXPECT_FALSE(MainScreenPart("img_RedPoint")->ActiveSelf());
+  GameServer::GetInstance().mailPost->SendMailByArticle(GameConstants::PetsEdenLevelID, 20101, "gift", 1);
+  Notify(MSG_COIN_MODIFY_VALUE, 1031, 0);
+  EXPECT_TRUE(MainScreenPart("img_RedPoint")->ActiveSelf());
+  EXPECT_FALSE(MainScreenPart("img_Clover")->ActiveSelf());
 }
 
 }  // namespace

@@ -4,4 +4,6 @@ namespace fern {
 
 std::vector<int> RenovationTaskControl::CurrentOnGoingTasks() const { return {}; }
 
+bool RenovationTaskControl::JudgeCanCompleteTask() const { return false; }
+
 }  // namespace fern

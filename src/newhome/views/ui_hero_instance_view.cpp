@@ -8,6 +8,7 @@
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/sound/sound_manager.h"
+#include "homeland/renovation/renovation_task_control.h"
 #include "illustration/messages.h"
 #include "illustration/ui_illustration_view_helper.h"
 #include "illustration/views/ui_illustration_icon.h"
@@ -39,6 +40,7 @@
 #include "ui/core/ui_model.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_main_right_btn_msg_control.h"
+#include "ui/widgets/redpoint_helper.h"
 #include "ui/widgets/ui_arrow_control.h"
 
 namespace fern {
@@ -293,10 +295,13 @@ void UIHeroInstanceView::OnPropsInfoChanged() const {
   Part("btn_Prop").Show("RedPoint", count >= 1);
 }
 
-// The design tasks are never ready to complete in this game, so the clover never shows.
+// A design task that can be completed outranks the other news of the world map.
 void UIHeroInstanceView::MapRedPointActive() const {
-  Part("btn_WorldMap").Hide("img_Clover");
-  Part("btn_WorldMap").Hide("img_RedPoint");
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const bool clover = player && player->renovationTaskControl && player->renovationTaskControl->JudgeCanCompleteTask();
+  const UIElement button = Part("btn_WorldMap");
+  button.Show("img_Clover", clover);
+  button.Show("img_RedPoint", !clover && RedpointHelper::MapRedPointActive());
 }
 
 void UIHeroInstanceView::LockCameraTips() {
