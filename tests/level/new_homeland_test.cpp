@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/errors.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/node.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_item_data.h"
+#include "sprites/base_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/sprite_proxy.h"
@@ -159,6 +161,18 @@ TEST(NewHomeland, ADriftingArticleThatCannotBeMadeIsLeftOut) {
   Notify(MSG_CREATE_SPRITE, drifting, nullptr);
   game.Wait(1);
   EXPECT_EQ(game.CountOf(424242), 0);
+}
+
+// An article that dies in the player's hand, as one whose time runs out may, is let go without a merge.
+TEST(NewHomeland, AnArticleThatDiesInTheHandMergesNothing) {
+  MapGame game({.level = kGarden});
+  Object owner;
+  Subscriptions listen;
+  listen.Add(MSG_GAME_CHOOSESPRITE_POSSESS, {&owner, [](Ptr<BaseSprite> sprite) { sprite->Dying(); }});
+  game.Drag({1, 0}, {-2, 0});
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSprig), 0);
+  EXPECT_EQ(game.CountOf(kSeedling), 2);
 }
 
 // A bubble whose content is rolled on the map keeps the kind of what it holds: gold has no table id to be known by.
