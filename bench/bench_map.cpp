@@ -3,17 +3,28 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "cloudstore/database/sqlite_helper.h"
+#include "cloudstore/nv_storage.h"
+#include "cloudstore/tree/nvs_json.h"
+#include "cloudstore/tree/nvs_object_node.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/level_persistent_controller.h"
 #include "map/global_grid.h"
+#include "persistence/levels/level_cache_manager.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/files.h"
+#include "platform/draw/screen.h"
+#include "platform/draw/window.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -35,6 +46,9 @@ constexpr float kIdleSeconds = 20;
 constexpr int kDrags = 40;
 // The map saves itself every two minutes.
 constexpr float kSavingSeconds = 125;
+constexpr int kSaves = 5;
+constexpr int kDrawnFrames = 60;
+constexpr int kWarmFrames = 10;  // while the pictures reach the device
 
 int Field(std::string_view table, const std::string& id, std::string_view field, int otherwise) {
   return TryParseInt(TableDatas::GetData(table, ParseInt(id), field).value_or("")).value_or(otherwise);
@@ -167,6 +181,52 @@ std::vector<double> InMs(const std::vector<double>& seconds) {
   return ms;
 }
 
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Starts a new account on the generated map, and puts the creatures on its free cells. Gives the sprites that were
+// there before them.
+int Populate(Playtest& game, const MapShape& shape, const Kinds& kinds) {
+  game.Start();
+  const int before = static_cast<int>(SpriteCount());
+  const int blocks = shape.open / kSlots;
+  for (int i = 0; i < shape.creatures; ++i) {
+    const int row = 1 + 4 * (i / blocks);
+    if (row >= shape.open) throw Error("the map has too few free cells for its creatures");
+    game.Put(kinds.creature, OpenCell(shape, row, (i % blocks) * kSlots + kSlots - 1));
+  }
+  return before;
+}
+
+// Saves the whole map as the game does, and then writes its text as plainly as it can be written: a JSON value that
+// holds it already is dumped and stored in one transaction of a database of its own.
+void MeasureSaves(MapFigures& figures) {
+  const Ptr<LevelPersistentController> save = GameServer::GetInstance().levelPersist->heroic();
+  const std::string table = StorageManager::GetInstance().GetLevelTable(kHome);
+  const Ptr<NVSObjectNode> root = StorageManager::GetInstance().GetNode(table);
+  if (!save || !root) throw Error("the map has no save to measure");
+
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  {
+    SQLiteHelper plain(folder / "plain.db");
+    plain.CreateTableIfNotExist("tables", "name TEXT PRIMARY KEY, json TEXT");
+    for (int i = 0; i < kSaves; ++i) {
+      auto start = std::chrono::steady_clock::now();
+      save->SyncData();
+      if (!NVStorage::ForceSaveTables({table})) throw Error("the map could not be saved");
+      figures.fullSaveMs.push_back(MsSince(start));
+
+      const nlohmann::ordered_json value = nlohmann::ordered_json::parse(NVSJSON::Serialize(*root));
+      start = std::chrono::steady_clock::now();
+      const std::string text = value.dump();
+      plain.ExecuteInTransaction([&] { plain.InsertOrReplaceCol("tables", {{"name", table}, {"json", text}}); });
+      figures.plainSaveMs.push_back(MsSince(start));
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // Merges raise the home level, and a player closes the popup that says so before going on.
 void CloseLevelUps(Playtest& game) {
   const UIManager& views = UIManager::GetInstance();
@@ -225,16 +285,8 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   options.content = overlay;
   options.offline = true;
   Playtest game(options);
-  game.Start();
-
   MapFigures figures;
-  figures.articles = static_cast<int>(SpriteCount());
-  const int blocks = shape.open / kSlots;
-  for (int i = 0; i < shape.creatures; ++i) {
-    const int row = 1 + 4 * (i / blocks);
-    if (row >= shape.open) throw Error("the map has too few free cells for its creatures");
-    game.Put(kinds.creature, OpenCell(shape, row, (i % blocks) * kSlots + kSlots - 1));
-  }
+  figures.articles = Populate(game, shape, kinds);
   figures.creatures = static_cast<int>(SpriteCount()) - figures.articles;
   game.Wait(kSettleSeconds);
 
@@ -244,6 +296,7 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   figures.idleMs = InMs(std::exchange(seconds, {}));
 
   // A third article from two rows away is dropped on a pair of its kind.
+  const int blocks = shape.open / kSlots;
   const size_t before = SpriteCount();
   int drags = 0;
   for (int row = 0; row + 2 < shape.open && drags < kDrags; row += 4) {
@@ -260,6 +313,31 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   figures.savingMs = InMs(std::exchange(seconds, {}));
   game.frameSeconds = nullptr;
   figures.peakMemoryMb = PeakMemoryMb();
+  MeasureSaves(figures);
+  game.Quit();
+  return figures;
+}
+
+DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {
+  PlaytestOptions options;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  Populate(game, shape, kinds);
+  game.Wait(kSettleSeconds);
+
+  DrawFigures figures;
+  {
+    platform::Window window(
+        {"", static_cast<int>(platform::Screen::Width()), platform::Screen::Height(), /*offscreen=*/true});
+    for (int frame = 0; frame < kWarmFrames + kDrawnFrames; ++frame) {
+      game.Frames(1);
+      const platform::Window::DrawTimes times = window.MeasureDraw();
+      if (frame < kWarmFrames) continue;
+      figures.frameMs.push_back(times.frame * 1000);
+      figures.oneCallMs.push_back(times.oneCall * 1000);
+    }
+  }
   game.Quit();
   return figures;
 }

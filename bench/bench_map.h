@@ -27,13 +27,21 @@ struct MapShape {
 
 // Logic time of frames, in milliseconds, and what the process used.
 struct MapFigures {
-  std::vector<double> idleMs;    // the map left to itself
-  std::vector<double> busyMs;    // while articles are dragged and merged
-  std::vector<double> savingMs;  // over a stretch that holds an auto-save
+  std::vector<double> idleMs;       // the map left to itself
+  std::vector<double> busyMs;       // while articles are dragged and merged
+  std::vector<double> savingMs;     // over a stretch that holds an auto-save
+  std::vector<double> fullSaveMs;   // the map synced into its table, and the table written whole
+  std::vector<double> plainSaveMs;  // the same text dumped from a plain JSON value and written in one transaction
   double peakMemoryMb = 0;
   int articles = 0;
   int creatures = 0;
   int merges = 0;
+};
+
+// Milliseconds that the device took for each frame drawn, and for the same triangles handed over in one call.
+struct DrawFigures {
+  std::vector<double> frameMs;
+  std::vector<double> oneCallMs;
 };
 
 // Asks the game for the kinds, from the standard content.
@@ -44,5 +52,7 @@ void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const
 
 // Plays a new account on that map and measures it.
 MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+// Plays it likewise, in a window that nobody sees, and measures its drawing.
+DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
 
 }  // namespace fern::bench

@@ -1,6 +1,8 @@
 // Measures the release game: logic time of a frame on a large generated home map and on one a quarter its size, frames
 // while articles are dragged and merged, the longest frame over an auto-save, peak memory, and how long a returning
-// player waits for the map. Each measurement runs in a process of its own; the figures go to a table and a JSON file.
+// player waits for the map; and, each against the plainest way of doing the same work in the same process, drawing a
+// frame of that map and saving it whole. Each measurement runs in a process of its own; the figures go to a table and a
+// JSON file.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -73,10 +75,19 @@ int MeasureMap(const std::filesystem::path& overlay, const std::filesystem::path
   WriteJson(out, Json{{"idle_ms", figures.idleMs},
                       {"busy_ms", figures.busyMs},
                       {"saving_ms", figures.savingMs},
+                      {"full_save_ms", figures.fullSaveMs},
+                      {"plain_save_ms", figures.plainSaveMs},
                       {"peak_mb", figures.peakMemoryMb},
                       {"articles", figures.articles},
                       {"creatures", figures.creatures},
                       {"merges", figures.merges}});
+  return EXIT_SUCCESS;
+}
+
+int MeasureDrawing(const std::filesystem::path& overlay, const std::filesystem::path& kindsFile, const MapShape& shape,
+                   const std::filesystem::path& out) {
+  const fern::bench::DrawFigures figures = fern::bench::MeasureDrawing(overlay, shape, KindsFrom(ReadJson(kindsFile)));
+  WriteJson(out, Json{{"frame_ms", figures.frameMs}, {"one_call_ms", figures.oneCallMs}});
   return EXIT_SUCCESS;
 }
 
@@ -106,20 +117,22 @@ Json MeasureAll(const std::filesystem::path& work) {
   Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
   const Kinds kinds = KindsFrom(ReadJson(kindsFile));
 
-  const auto measure = [&](const MapShape& shape, std::string_view name) {
+  const auto measure = [&](std::string_view role, const MapShape& shape, std::string_view name) {
     const std::filesystem::path overlay = work / std::string(name);
-    const std::filesystem::path out = work / (std::string(name) + ".json");
-    fern::bench::WriteMap(overlay, shape, kinds);
-    Must(fern::bench::RunAgain({"--map", out.string(), "--overlay", overlay.string(), "--kinds", kindsFile.string(),
-                                "--side", std::to_string(shape.side), "--open", std::to_string(shape.open),
-                                "--creatures", std::to_string(shape.creatures)}),
+    const std::filesystem::path out = work / (std::string(name) + std::string(role.substr(1)) + ".json");
+    if (!std::filesystem::exists(overlay)) fern::bench::WriteMap(overlay, shape, kinds);
+    Must(fern::bench::RunAgain({std::string(role), out.string(), "--overlay", overlay.string(), "--kinds",
+                                kindsFile.string(), "--side", std::to_string(shape.side), "--open",
+                                std::to_string(shape.open), "--creatures", std::to_string(shape.creatures)}),
          name);
     return ReadJson(out);
   };
   std::cout << "Measuring the large map…" << std::endl;
-  const Json large = measure(kLarge, "large");
+  const Json large = measure("--map", kLarge, "large");
   std::cout << "Measuring the quarter map…" << std::endl;
-  const Json quarter = measure(kQuarter, "quarter");
+  const Json quarter = measure("--map", kQuarter, "quarter");
+  std::cout << "Measuring the drawing of the large map…" << std::endl;
+  const Json drawing = measure("--draw", kLarge, "large");
 
   std::cout << "Measuring start-up…" << std::endl;
   const std::filesystem::path player = work / "player";
@@ -131,13 +144,16 @@ Json MeasureAll(const std::filesystem::path& work) {
   const auto values = [](const Json& json, const char* key) { return json.at(key).get<std::vector<double>>(); };
   const double tick = Median(values(large, "idle_ms"));
   const double quarterTick = Median(values(quarter, "idle_ms"));
+  const auto ratio = [](double over, double under) { return under > 0 ? std::optional(over / under) : std::nullopt; };
   const std::vector<Row> rows = {
       {"tick_ms", tick, 2, "median logic time of a frame on the large map"},
       {"tick_p99_ms", Percentile(values(large, "busy_ms"), 0.99), 8, "99th percentile while dragging and merging"},
       {"tick_growth", quarterTick > 0 ? std::optional(tick / quarterTick) : std::nullopt, 4.5,
        "over the map a quarter its size"},
-      {"draw_ratio", std::nullopt, 1.5, "not measured yet"},
-      {"save_ratio", std::nullopt, 3, "not measured yet"},
+      {"draw_ratio", ratio(Median(values(drawing, "frame_ms")), Median(values(drawing, "one_call_ms"))), 1.5,
+       "drawing a frame, over its triangles in one call"},
+      {"save_ratio", ratio(Median(values(large, "full_save_ms")), Median(values(large, "plain_save_ms"))), 3,
+       "saving the map whole, over its JSON dumped and written at once"},
       {"save_stall_ms", Largest(values(large, "saving_ms")), 33, "longest frame over a stretch with an auto-save"},
       {"start_s", start.secondsToReady, 1.5, "process start to the starter map, returning player"},
       {"rss_mb", large.at("peak_mb").get<double>(), 200, "peak memory on the large map, no renderer"},
@@ -157,6 +173,10 @@ Json MeasureAll(const std::filesystem::path& work) {
                     {"creatures", large.at("creatures")},
                     {"merges", large.at("merges")},
                     {"frames", values(large, "idle_ms").size()}};
+  figures["draw_ms"] = {{"frame", Median(values(drawing, "frame_ms"))},
+                        {"one_call", Median(values(drawing, "one_call_ms"))}};
+  figures["save_ms"] = {{"full", Median(values(large, "full_save_ms"))},
+                        {"plain", Median(values(large, "plain_save_ms"))}};
   std::printf("\nThe large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
               kLarge.side * kLarge.side, large.at("articles").get<int>(), large.at("creatures").get<int>(),
               large.at("merges").get<int>());
@@ -173,10 +193,11 @@ int main(int argc, char** argv) {
   commandLine.add_option("--keep", keep, "Keep the generated maps and each run's figures there")->type_name("DIR");
 
   // The roles of the processes that the bench starts.
-  std::filesystem::path survey, map, overlay, kinds, start;
+  std::filesystem::path survey, map, draw, overlay, kinds, start;
   MapShape shape;
   commandLine.add_option("--survey", survey)->group("");
   commandLine.add_option("--map", map)->group("");
+  commandLine.add_option("--draw", draw)->group("");
   commandLine.add_option("--overlay", overlay)->group("");
   commandLine.add_option("--kinds", kinds)->group("");
   commandLine.add_option("--side", shape.side)->group("");
@@ -188,6 +209,7 @@ int main(int argc, char** argv) {
   try {
     if (!survey.empty()) return Survey(survey);
     if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
+    if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
 
     const std::filesystem::path work = keep.empty() ? fern::platform::Files::MakeTemporaryFolder() : keep;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <vector>
 
 #include "base/errors.h"
@@ -34,16 +35,24 @@ using DriverCall = __lsan::ScopedDisabler;
 struct DriverCall {};
 #endif
 
-// Gathers commands for as long as they share a texture, a clip and a blend, and hands them to the device as one.
+// Gathers commands for as long as they share a texture, a clip and a blend, and hands them to the device as one. A
+// batch for measuring takes all of them, with the first texture and neither clip nor blend.
 class Batch {
  public:
-  Batch(SDL_Renderer* renderer, const DrawList& drawList) : device(renderer), list(drawList) {}
+  enum class Kind { Drawing, Measuring };
+
+  Batch(SDL_Renderer* renderer, const DrawList& drawList, Kind kind = Kind::Drawing)
+      : device(renderer), list(drawList), measuring(kind == Kind::Measuring) {}
 
   void Add(const DrawList::Command& command, const TextureCache::Slot& slot) {
-    if (slot.texture != texture || command.clip != clip || command.brighten != brighten) Flush();
-    texture = slot.texture;
-    clip = command.clip;
-    brighten = command.brighten;
+    if (measuring) {
+      if (!texture) texture = slot.texture;
+    } else {
+      if (slot.texture != texture || command.clip != clip || command.brighten != brighten) Flush();
+      texture = slot.texture;
+      clip = command.clip;
+      brighten = command.brighten;
+    }
 
     const int base = Count(vertices);
     const int* index = list.Indices().data() + command.firstIndex;
@@ -79,12 +88,28 @@ class Batch {
 
   SDL_Renderer* device;
   const DrawList& list;
+  const bool measuring;
   SDL_Texture* texture = nullptr;
   std::optional<Rect> clip;
   bool brighten = false;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
+
+// The texture of each command of the list, uploading what is not on the device yet. Uploading makes the device finish
+// what it was given, so all uploads come before any drawing.
+std::vector<const TextureCache::Slot*> SlotsOf(TextureCache& textures, const DrawList& list) {
+  std::vector<const TextureCache::Slot*> slots;
+  slots.reserve(list.Commands().size());
+  for (const DrawList::Command& command : list.Commands()) {
+    slots.push_back(&textures.Get(command.picture, command.tone, command.halvings));
+  }
+  return slots;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 Cell OutputSize(SDL_Renderer* device) {
   Cell size(0, 0);
@@ -153,6 +178,33 @@ Bitmap Window::Capture() {
   return bitmap;
 }
 
+Window::DrawTimes Window::MeasureDraw() {
+  DrawTimes times;
+  auto start = std::chrono::steady_clock::now();
+  Draw();
+  Finish();
+  times.frame = SecondsSince(start);
+
+  [[maybe_unused]] DriverCall call;
+  const std::vector<const TextureCache::Slot*> slots = SlotsOf(*textures, list);
+  Batch whole(device, list, Batch::Kind::Measuring);
+  for (size_t i = 0; i < slots.size(); ++i) whole.Add(list.Commands()[i], *slots[i]);
+  start = std::chrono::steady_clock::now();
+  SDL_RenderClear(device);
+  whole.Flush();
+  Finish();
+  times.oneCall = SecondsSince(start);
+  return times;
+}
+
+void Window::Finish() {
+  [[maybe_unused]] DriverCall call;
+  // Reading a pixel back waits for all drawing before it.
+  const SDL_Rect pixel{0, 0, 1, 1};
+  uint32_t colour = 0;
+  SDL_RenderReadPixels(device, &pixel, SDL_PIXELFORMAT_RGBA32, &colour, 4);
+}
+
 void Window::SaveScreenshot(const std::string& path) {
   if (openWindow) return openWindow->Capture().SavePng(path);
   Window({"", RoundToInt(kScreenshotHeight * Screen::Aspect()), kScreenshotHeight, true}).Capture().SavePng(path);
@@ -172,13 +224,7 @@ void Window::Draw() {
 
 void Window::Submit() {
   [[maybe_unused]] DriverCall call;
-  // Uploading makes the device finish what it was given, so all uploads come before any drawing.
-  std::vector<const TextureCache::Slot*> slots;
-  slots.reserve(list.Commands().size());
-  for (const DrawList::Command& command : list.Commands()) {
-    slots.push_back(&textures->Get(command.picture, command.tone, command.halvings));
-  }
-
+  const std::vector<const TextureCache::Slot*> slots = SlotsOf(*textures, list);
   Batch batch(device, list);
   for (size_t i = 0; i < slots.size(); ++i) batch.Add(list.Commands()[i], *slots[i]);
   batch.Flush();

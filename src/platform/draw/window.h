@@ -34,12 +34,22 @@ class Window {
   // Draws the scene and gives its pixels.
   Bitmap Capture();
 
+  // Seconds that the device took, each time until it had finished: to draw the scene as Present does, and to take the
+  // same triangles again in one call with one texture, which is as fast as drawing them can be. For measuring.
+  struct DrawTimes {
+    double frame = 0;
+    double oneCall = 0;
+  };
+  DrawTimes MeasureDraw();
+
   // The scene as a PNG file of the logical screen's shape. Uses the open window, or else an offscreen one of its own.
   static void SaveScreenshot(const std::string& path);
 
  private:
   void Draw();
   void Submit();
+  // Waits until the device has drawn what it was given.
+  void Finish();
   void Close();
 
   SDL_Window* window = nullptr;
