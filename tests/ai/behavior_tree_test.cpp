@@ -31,6 +31,15 @@ class Act final : public ActionBase {
   size_t ticks = 0;
 };
 
+// A condition that reads nothing but the parameters, as far as the tree can tell, and writes 'p' whenever it is ticked.
+class Peek final : public ConditionBase {
+  bool Quiet() const override { return true; }
+  ResultType Condition() override {
+    trace += 'p';
+    return SuccessIf(ComparisonsPass());
+  }
+};
+
 class Chooser final : public NodeSubTreeDynamicBase {
   void CalculateNewSubTree() override { SetSubTreeConfig(Tree().Parameter(BTConstant::NotifyTips)); }
   int64_t AIFunction() const override { return 0; }
@@ -39,7 +48,7 @@ class Chooser final : public NodeSubTreeDynamicBase {
 class BehaviorTree : public testing::Test {
  protected:
   BehaviorTree() {
-    BehaviorConfigNode::Instance().Config<Act, Chooser>();
+    BehaviorConfigNode::Instance().Config<Act, Peek, Chooser>();
     DataCenter::behaviorData = Make<BehaviorData>();
   }
 
@@ -105,6 +114,23 @@ TEST_F(BehaviorTree, ParametersSteerItAndBreakOffARunningBranch) {
   tree->Release();
   EXPECT_EQ(trace, "(a)");
   EXPECT_EQ(Run(tree), "");
+}
+
+TEST_F(BehaviorTree, ATreeThatOnlyReadsItsParametersRestsUntilOneChanges) {
+  const Ptr<BTConcrete> tree = Build("let IsClick = false;select; Peek if IsClick; if IsDrag;  @aS");
+  EXPECT_EQ(Run(tree, 3), "p  ");
+  tree->UpdateParameter(BTConstant::IsClick, false);
+  EXPECT_EQ(Run(tree), "") << "writing the same value changes nothing";
+  tree->UpdateParameter(BTConstant::IsDrag, true);
+  EXPECT_EQ(Run(tree, 2), "p(a) p(a)") << "a name that was missing, and a leaf that acts keeps the tree awake";
+  tree->UpdateParameter(BTConstant::IsDrag, false);
+  EXPECT_EQ(Run(tree, 2), "p ");
+  tree->UpdateParameter(BTConstant::IsClick, true);
+  EXPECT_EQ(Run(tree, 2), "p ");
+
+  // A tree that was broken off starts from the top again.
+  const Ptr<BTConcrete> resumed = Build("select; Peek if IsClick; sequence;  @aRF");
+  EXPECT_EQ(Run(resumed, 3), "p(a a) p(a)");
 }
 
 TEST_F(BehaviorTree, SubTreesAreKeptOnlyForSpritesWithTheirFunction) {

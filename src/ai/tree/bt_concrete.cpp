@@ -27,10 +27,18 @@ BTConcrete::BTConcrete(ISprite* sprite, int64_t aiFunction, std::string_view aiC
 }
 
 void BTConcrete::Update() {
-  if (rootNode) rootNode->Tick();
+  if (!rootNode) return;
+  if (resting && restingSince == store.Changes()) return;
+  resting = false;
+  stirred = false;
+  const uint64_t changes = store.Changes();
+  const ResultType result = rootNode->Tick();
+  resting = !stirred && result != ResultType::Running && changes == store.Changes();
+  restingSince = changes;
 }
 
 void BTConcrete::Exit() {
+  resting = false;
   if (rootNode) rootNode->Exit();
 }
 

@@ -23,7 +23,7 @@ class BTBase : public Object {
  public:
   template <class T>
   void UpdateParameter(const TreeParameter<T>& name, const std::type_identity_t<T>& value) {
-    store.Demand(name).template Field<T>() = value;
+    store.Write(name, value);
   }
   // False, leaving `value` alone, for a name that was neither declared nor written.
   template <class T>
@@ -55,11 +55,19 @@ class BTConcrete final : public BTBase {
   BTConcrete(ISprite* sprite, int64_t aiFunction, std::string_view aiConfig);
 
   // A tree whose root has finished starts again on the next tick. Parameters keep their values throughout.
+  //
+  // A tick that went only through nodes that read nothing but the parameters, each entered afresh, and that finished,
+  // leaves the tree as it found it; until a parameter changes, the next tick would do exactly the same, so it is
+  // skipped. On a large map most articles wait like that for a tap.
   void Update();
   void Exit();
   void Release();
 
   ISprite* GetOwner() const { return owner; }
+  // For the nodes: this tick did something that the next one may not repeat.
+  void Stir() { stirred = true; }
+  // Something that a quiet leaf reads, other than a parameter, has changed.
+  void Wake() { store.Touch(); }
 
   // What the sprite is to do next, and why.
   void DoFunction(int64_t functionType, DecisionReason reason);
@@ -75,6 +83,9 @@ class BTConcrete final : public BTBase {
   ISprite* owner;
   std::vector<Ptr<BehaviorTreeData>> descriptions;  // the nodes point into these
   Ptr<NodeBase> rootNode;
+  bool stirred = true;
+  bool resting = false;
+  uint64_t restingSince = 0;  // the store's changes when it came to rest
 };
 
 }  // namespace fern

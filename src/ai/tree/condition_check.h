@@ -22,7 +22,20 @@ class ConditionCheck {
   void AddParameter(const NodeParameter& parameter);
   // The value to write to; a new one takes the name's type.
   ParameterValue& Demand(const ParameterName& name);
+  // Writes a value, which counts as a change only where it differs from the one stored.
+  template <class T>
+  void Write(const ParameterName& name, const T& value) {
+    const size_t before = keys.size();
+    T& field = Demand(name).template Field<T>();
+    if (keys.size() == before && field == value) return;
+    field = value;
+    ++changes;
+  }
   const ParameterValue* Find(uint64_t key) const;
+  // Counts as a change, for what a tree reads besides its parameters.
+  void Touch() { ++changes; }
+  // Goes up with every change to the names or their values, so that a tree can tell that it reads what it read before.
+  uint64_t Changes() const { return changes; }
 
   // Whether the comparison passes; never for a missing name or another type. `slot` starts as kNoSlot and remembers
   // where the name was found.
@@ -33,6 +46,7 @@ class ConditionCheck {
 
   std::vector<uint64_t> keys;
   std::vector<ParameterValue> values;
+  uint64_t changes = 0;
 };
 
 }  // namespace fern

@@ -18,6 +18,8 @@ class NodeSubTreeDynamicBase : public NodeSubTree {
 
   // An empty name keeps the present choice.
   void SetSubTreeConfig(std::string_view name);
+  // Choosing may read anything, and changes the children.
+  bool Quiet() const final { return false; }
 
  private:
   void OnEnter() final;

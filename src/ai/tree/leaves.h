@@ -68,6 +68,7 @@ class ConditionBase : public NodeLeaf {
 // The condition that only compares tree parameters.
 class NodeConditionCustom final : public ConditionBase {
   ResultType Condition() override { return SuccessIf(ComparisonsPass()); }
+  bool Quiet() const override { return true; }
 };
 
 }  // namespace fern

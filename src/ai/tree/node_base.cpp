@@ -2,14 +2,19 @@
 
 #include <utility>
 
+#include "ai/tree/bt_concrete.h"
+
 namespace fern {
 
 void NodeBase::Attach(BTConcrete& owner, const NodeValue& description) {
   tree = &owner;
   record = &description;
+  quiet = Quiet();
+  resumes = dynamic_cast<const NodeComposite*>(this) != nullptr;
 }
 
 ResultType NodeBase::Tick() {
+  if (!quiet || (resumes && nodeStatus != NODE_STATUS::READY)) tree->Stir();
   if (nodeStatus == NODE_STATUS::READY) {
     nodeStatus = NODE_STATUS::RUNNING;
     OnEnter();

@@ -25,6 +25,11 @@ class NodeBase : public Object {
   void Exit();
 
  protected:
+  // Whether a tick of the node reads nothing but the tree's parameters, what its children give and what calls
+  // BTConcrete::Wake when it changes, and changes only state of its own that entering it resets. A composite never goes
+  // on running by itself; a leaf may, if entering it again would make no difference. Asked once, when it is built.
+  virtual bool Quiet() const { return false; }
+
   virtual void OnEnter() {}
   // Can run again on a node that has already exited, and while the tree is being released.
   virtual void OnExit() {}
@@ -40,6 +45,8 @@ class NodeBase : public Object {
   BTConcrete* tree = nullptr;
   const NodeValue* record = nullptr;
   NODE_STATUS nodeStatus = NODE_STATUS::READY;
+  bool quiet = false;
+  bool resumes = false;  // a composite, which goes on where it was
 };
 
 // A node with children.

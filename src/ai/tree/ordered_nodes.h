@@ -11,6 +11,7 @@ class NodeInOrder : public NodeResuming {
  protected:
   explicit NodeInOrder(ResultType goOnAfter) : goOn(goOnAfter) {}
   ResultType Execute() override;
+  bool Quiet() const override { return true; }
 
  private:
   const ResultType goOn;
@@ -37,6 +38,7 @@ class NodeSubTree : public NodeResuming {
 
  protected:
   ResultType Execute() override;
+  bool Quiet() const override { return true; }
 };
 
 // The first child judges, and its result selects one of the others. A judge that is still running counts as failure.
@@ -44,6 +46,7 @@ class NodeIfJudge : public NodeResuming {
  protected:
   // Asks the judge and runs the branch, leaving any other branch first.
   ResultType Execute() override;
+  bool Quiet() const override { return true; }
 
  private:
   int FindBranch(ResultType verdict) const;

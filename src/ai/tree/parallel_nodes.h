@@ -19,6 +19,7 @@ class NodeConcurrent : public NodeComposite {
 
   void OnEnter() override { runningNode = 0; }
   void OnExit() override;
+  bool Quiet() const override { return true; }
   Tally TickAll();
   // Whether some child gave the result, in which case those after it were not ticked.
   bool TickUntil(ResultType wanted, Tally& tally);

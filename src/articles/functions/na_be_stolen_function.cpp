@@ -19,7 +19,16 @@ using namespace GameConstants;
 void NABeStolenFunction::Init(ISprite& sprite) {
   owner = &Require(dynamic_cast<NormalArticle*>(&sprite));
   thieves.clear();
-  if (BTConcrete* tree = owner->GetBTBase()) tree->UpdateParameter(BTConstant::EnableBeStolen, true);
+  if (BTConcrete* tree = owner->GetBTBase()) {
+    tree->UpdateParameter(BTConstant::EnableBeStolen, true);
+    tree->Wake();
+  }
+}
+
+void NABeStolenFunction::SetResult(FunctionResultType outcome) {
+  if (outcome == result) return;
+  result = outcome;
+  if (BTConcrete* tree = owner ? owner->GetBTBase() : nullptr) tree->Wake();
 }
 
 bool NABeStolenFunction::CanBeStolen() const {
@@ -37,7 +46,7 @@ void NABeStolenFunction::BindCA(int id, DecisionReason) {
     Logger::LogError(Logger::StrConcat("NABeStolenFunction, BindCA error, Sprite ID: ", id));
     return;
   }
-  result = FunctionResultType::Doing;
+  SetResult(FunctionResultType::Doing);
   thieves.emplace_back(id);
 }
 
@@ -47,7 +56,7 @@ void NABeStolenFunction::ReadyCA(int id) {
     Logger::LogError(Logger::StrConcat("NABeStolenFunction, ReadyCA error, Sprite ID: ", id));
     return;
   }
-  result = FunctionResultType::Doing;
+  SetResult(FunctionResultType::Doing);
   found->IsStealing = true;
 }
 
@@ -57,11 +66,11 @@ void NABeStolenFunction::UnBindCA(int id) {
     Logger::LogError(Logger::StrConcat("NABeStolenFunction, UnBindCA error, Sprite ID: ", id));
     return;
   }
-  if (result == FunctionResultType::Doing) result = FunctionResultType::Interrupted;
+  if (result == FunctionResultType::Doing) SetResult(FunctionResultType::Interrupted);
   thieves.erase(found);
 }
 
-void NABeStolenFunction::TaskProgress(int, int, const ProgressArgs&, FunctionResultType res) { result = res; }
+void NABeStolenFunction::TaskProgress(int, int, const ProgressArgs&, FunctionResultType res) { SetResult(res); }
 
 void NABeStolenFunction::Interrupt() {
   if (!owner) return;

@@ -35,6 +35,9 @@ class NABeStolenFunction final : public IAIFunction, public IAIFunctionNABeStole
   FunctionResultType BeStolen() override { return result; }
 
  private:
+  // The tree's leaf reads the outcome.
+  void SetResult(FunctionResultType outcome);
+
   NormalArticle* owner = nullptr;
   std::vector<Thief> thieves;
   FunctionResultType result = FunctionResultType::Doing;
@@ -42,6 +45,7 @@ class NABeStolenFunction final : public IAIFunction, public IAIFunctionNABeStole
 
 // Runs while a theft of the article goes on, succeeds once it is carried off, and fails when the theft was broken off.
 class NAActionBeStolen final : public ActionBase {
+  bool Quiet() const override { return true; }
   void OnEnter() override;
   ResultType DoAction() override;
 

@@ -35,6 +35,7 @@ Ptr<Role> OwnerFunction(NormalArticle* article, int64_t bit) {
 void NAActionFirstEnterFunction::OnEnter() {
   if (!isFirstTime) return;
   isFirstTime = false;
+  Tree().Stir();
   auto* article = OwnerAs<NormalArticle>();
   if (!article) return;
   if (const auto function = article->GetFunction<IAIFunctionFirstEnter>(GetFunctionType())) function->FirstEnter();

@@ -19,6 +19,9 @@ class NAActionFirstEnterFunction final : public ActionBase {
   int64_t GetFunctionType() const;
 
  private:
+  // Once it has told its function, it only succeeds.
+  bool Quiet() const override { return true; }
+
   bool isFirstTime = true;
 };
 
