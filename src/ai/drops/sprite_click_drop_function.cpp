@@ -24,20 +24,18 @@ SpriteClickDropFunction::~SpriteClickDropFunction() = default;
 
 void SpriteClickDropFunction::Init(ISprite& owner) {
   sprite = dynamic_cast<BaseSprite*>(&owner);
+  instance = dynamic_cast<const IAIInstance*>(sprite);
+  article = dynamic_cast<NormalArticle*>(sprite);
   iClickDrop = dynamic_cast<IClickDrop*>(&owner);
   if (!sprite || !iClickDrop) return;
   clickDropLogic = Make<ClickDropLogic>(sprite->SpriteID(), *iClickDrop);
   if (auto* catchUp = dynamic_cast<IAccelerateElapseTime*>(&owner)) catchUp->AddAccelerateItem(*clickDropLogic);
   if (BTConcrete* tree = Tree()) tree->UpdateParameter(BTConstant::EnableClickDrop, true);
-  if (auto* article = dynamic_cast<NormalArticle*>(sprite))
-    article->articleClickTips = Make<ArticleClickTips>(*article);
+  if (article) article->articleClickTips = Make<ArticleClickTips>(*article);
   subscriptions.Add(MSG_SPRITE_PREPARE_CLICK_DROP, {this, &SpriteClickDropFunction::PrepareClickDrop});
 }
 
-BTConcrete* SpriteClickDropFunction::Tree() const {
-  const auto* instance = dynamic_cast<const IAIInstance*>(sprite);
-  return instance ? instance->GetBTBase() : nullptr;
-}
+BTConcrete* SpriteClickDropFunction::Tree() const { return instance ? instance->GetBTBase() : nullptr; }
 
 void SpriteClickDropFunction::OnUpdate(float dt) {
   if (!clickDropLogic) return;
@@ -47,7 +45,7 @@ void SpriteClickDropFunction::OnUpdate(float dt) {
     tree->UpdateParameter(BTConstant::ClickDropTimesValid, clicks);
     tree->UpdateParameter(BTConstant::ClickDropDie, clickDropDie);
   }
-  if (auto* article = dynamic_cast<NormalArticle*>(sprite); article && article->articleClickTips) {
+  if (article && article->articleClickTips) {
     article->articleClickTips->Update();
   }
 }

@@ -9,7 +9,9 @@ namespace fern {
 class BaseSprite;
 class BTConcrete;
 class ClickDropLogic;
+class IAIInstance;
 class IClickDrop;
+class NormalArticle;
 
 // Makes an article or a cloud drop things when it is tapped. The tree decides when; this keeps its parameters
 // current and does the dropping.
@@ -45,6 +47,9 @@ class SpriteClickDropFunction : public IAIFunction,
   BTConcrete* Tree() const;
 
   BaseSprite* sprite = nullptr;
+  // The same sprite in its other roles, found once since it is asked on every frame.
+  const IAIInstance* instance = nullptr;
+  NormalArticle* article = nullptr;
   IClickDrop* iClickDrop = nullptr;
   Ptr<ClickDropLogic> clickDropLogic;
   Subscriptions subscriptions;

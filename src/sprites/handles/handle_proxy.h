@@ -33,8 +33,15 @@ class HandleProxy : public Object, public IServiceHandler {
   void ChangeUser() override { Release(); }
 
  private:
+  // What one sprite holds.
+  struct Held {
+    HandleData names;
+    uint64_t bits = 0;
+  };
+
+  StateBits stateBits;
   std::vector<std::pair<int64_t, ReferencesHandleDataGroup>> referencesHandleDic;  // by sprite type bit
-  std::unordered_map<int, HandleData> spriteDataDic;
+  std::unordered_map<int, Held> spriteDataDic;
 };
 
 }  // namespace fern

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
+#include "base/format.h"
 #include "base/lists.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
@@ -15,23 +17,31 @@ constexpr std::string_view kCommentColumn = "Remark";
 
 }  // namespace
 
-ReferencesHandleDataGroup::ReferencesHandleDataGroup(std::string_view tableName) {
+uint64_t StateBits::Add(std::string_view state) {
+  if (const uint64_t* known = bits.Find(state)) return *known;
+  if (bits.Count() == 64)
+    throw Error(Format("the condition tables name more than 64 states; {0} is one too many", state));
+  return bits.Add(std::string(state), uint64_t{1} << bits.Count());
+}
+
+uint64_t StateBits::Of(std::string_view state) const { return bits.GetOr(state); }
+
+ReferencesHandleDataGroup::ReferencesHandleDataGroup(std::string_view tableName, StateBits& states) {
   const std::vector<MaybeText> columns = TableDatas::GetFields(tableName);
   for (const TableRow& row : TableRow::All(tableName)) {
-    HandleData blocking;
+    uint64_t blocking = 0;
     for (const MaybeText& column : columns) {
       // The row's id may well be 0.
       if (!column || *column == kNameColumn || *column == kCommentColumn || column == columns.front()) continue;
-      if (TryParseInt(row.Get(*column)) == 0) blocking.emplace_back(*column);
+      if (TryParseInt(row.Get(*column)) == 0) blocking |= states.Add(*column);
     }
-    standardDataDic.Set(row.Text(kNameColumn), std::move(blocking));
+    standardDataDic.Set(row.Text(kNameColumn), blocking);
   }
 }
 
-bool ReferencesHandleDataGroup::Allows(std::string_view handleName, std::span<const std::string> heldStates) const {
-  const HandleData* blocking = standardDataDic.Find(handleName);
-  return !blocking ||
-         std::ranges::none_of(heldStates, [blocking](const std::string& state) { return Contains(*blocking, state); });
+bool ReferencesHandleDataGroup::Allows(std::string_view handleName, uint64_t heldStates) const {
+  const uint64_t* blocking = standardDataDic.Find(handleName);
+  return !blocking || (*blocking & heldStates) == 0;
 }
 
 }  // namespace fern
