@@ -50,7 +50,10 @@ Launch::Launch(const LaunchOptions& options) : lock(options.dataFolder) {
     throw Error("the game's content is missing from " + Files::ContentFolder().string());
   }
   Files::SetDataFolder(options.dataFolder);
-  Preferences::Open(options.dataFolder / "preferences");
+  if (const Path preferences = options.dataFolder / "preferences"; !Preferences::Open(preferences)) {
+    Device::Alert("Your settings could not be read from " + preferences.string() +
+                  ". The game starts with the usual ones and leaves that file as it is.");
+  }
   FindServices(options);
   InstallEngine();
   SetUpGame();

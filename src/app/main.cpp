@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/launch.h"
 #include "platform/app/application.h"
+#include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/app/log.h"
 #include "platform/audio/mixer.h"
@@ -17,7 +19,14 @@ using namespace fern::platform;
 void Play(const LaunchOptions& options) {
   Window window({.title = "Fernhollow"});
   window.SyncSize();
-  const Launch launch(options);
+  std::optional<Launch> launch;
+  try {
+    launch.emplace(options);
+  } catch (const std::exception& error) {
+    // Standard error is out of sight for most players; there is a display, so the reason is shown there too.
+    Device::Alert(error.what());
+    throw;
+  }
   Mixer::Open();
   Application::AddStep(FramePhase::Services, Action<>::Unowned([&window] { window.SyncSize(); }));
   Application::AddStep(FramePhase::Draw, Action<>::Unowned([&window] { window.Present(); }));

@@ -1,9 +1,11 @@
 #include "tests/safety/disk_faults.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -41,6 +43,33 @@ ReadOnlyFolder::~ReadOnlyFolder() {
   if (geteuid() == 0) return;
   chmod(folder.c_str(), 0755);
   for (const auto& file : Files::List(folder)) chmod(file.c_str(), 0644);
+}
+
+namespace {
+
+// The rights that let the superuser read and write whatever the permissions say; capabilities belong to a thread.
+constexpr uint32_t kPassOverPermissions = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool LowerRights(bool lower) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &header, rights) != 0) return false;
+  rights[0].effective =
+      lower ? rights[0].effective & ~kPassOverPermissions : rights[0].effective | kPassOverPermissions;
+  return syscall(SYS_capset, &header, rights) == 0;
+}
+
+}  // namespace
+
+UnreadableFile::UnreadableFile(const std::filesystem::path& file) : file(file) {
+  if (chmod(file.c_str(), 0) != 0) return;
+  loweredRights = geteuid() == 0 && LowerRights(true);
+  made = !Files::Read(file).has_value();
+}
+
+UnreadableFile::~UnreadableFile() {
+  if (loweredRights) LowerRights(false);
+  chmod(file.c_str(), 0644);
 }
 
 std::string BytesOf(const std::filesystem::path& file) { return Files::Read(file).value_or("<unreadable>"); }

@@ -37,6 +37,22 @@ class ReadOnlyFolder {
   bool mounted = false;
 };
 
+// The file cannot be read by this thread while it lives, not even by the superuser, whose right to pass over
+// permissions the thread gives up for as long.
+class UnreadableFile {
+ public:
+  explicit UnreadableFile(const std::filesystem::path& file);
+  UnreadableFile(const UnreadableFile&) = delete;
+  UnreadableFile& operator=(const UnreadableFile&) = delete;
+  ~UnreadableFile();
+
+  bool made = false;
+
+ private:
+  std::filesystem::path file;
+  bool loweredRights = false;
+};
+
 // The whole file, or "<unreadable>".
 std::string BytesOf(const std::filesystem::path& file);
 

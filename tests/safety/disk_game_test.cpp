@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "core/game_constants.h"
+#include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
@@ -62,6 +63,27 @@ TEST(DiskGame, ADamagedArchiveIsNamedToThePlayerAndKeptAsItIs) {
     });
     EXPECT_EQ(BytesOf(ArchiveIn(folder)), damaged);
   }
+}
+
+// Settings that cannot be read are named to the player, who plays on with the usual ones, and the file keeps them.
+TEST(DiskGame, UnreadablePreferencesAreNamedAndKept) {
+  const fs::path folder = PlayedFolder();
+  const fs::path preferences = folder / "preferences";
+  const std::string good = BytesOf(preferences);
+  ASSERT_THAT(good, HasSubstr("\n"));
+  InAnotherRun([&] {
+    const UnreadableFile unreadable(preferences);
+    if (!unreadable.made) GTEST_SKIP() << "no way to make a file unreadable here";
+    const Object listener;
+    std::string alert;
+    platform::Device::OnAlert().Add({&listener, [&](std::string_view text) { alert = text; }});
+    Playtest game({.dataFolder = folder, .offline = true});
+    EXPECT_THAT(alert, HasSubstr("Your settings could not be read from " + preferences.string()));
+    game.Start();
+    game.Wait(2);
+    game.Quit();
+  });
+  EXPECT_EQ(BytesOf(preferences), good);
 }
 
 TEST(DiskGame, AReadOnlyDataFolderIsNamedAtStart) {

@@ -119,6 +119,24 @@ TEST_F(DiskPreferences, ADamagedFileKeepsItsWholeLines) {
   }
 }
 
+// A file that is there but cannot be read is not an empty one: what is set meanwhile stays in memory, and the file
+// keeps its values for a later run that can read it.
+TEST_F(DiskPreferences, AnUnreadableFileIsNamedAndNeverWrittenOver) {
+  {
+    const UnreadableFile unreadable(file);
+    if (!unreadable.made) GTEST_SKIP() << "no way to make a file unreadable here";
+    Complaints complaints;
+    EXPECT_FALSE(Preferences::Open(file));
+    EXPECT_THAT(complaints.warnings, HasSubstr("cannot read " + file.string()));
+    EXPECT_EQ(Preferences::GetInt("music", 9), 9);
+    Change();
+    EXPECT_EQ(Preferences::GetInt("music"), 4);
+  }
+  Preferences::Save();
+  EXPECT_EQ(BytesOf(file), good);
+  ExpectTheGoodValues();
+}
+
 TEST_F(DiskPreferences, AnEmptyOrMissingFileGivesTheFallbacks) {
   for (const bool missing : {false, true}) {
     SCOPED_TRACE(missing);
@@ -128,7 +146,7 @@ TEST_F(DiskPreferences, AnEmptyOrMissingFileGivesTheFallbacks) {
       ASSERT_TRUE(Files::Write(file, ""));
     }
     Complaints complaints;
-    Preferences::Open(file);
+    EXPECT_TRUE(Preferences::Open(file));
     EXPECT_EQ(Preferences::GetInt("music", 9), 9);
     EXPECT_THAT(complaints.errors, IsEmpty());
   }

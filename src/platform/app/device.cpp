@@ -99,4 +99,17 @@ Event<void(std::string_view)>& Device::OnOpenUrl() {
   return *event;
 }
 
+void Device::Alert(std::string_view text) {
+  OnAlert()(text);
+  if (HasDisplay() &&
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fernhollow", std::string(text).c_str(), nullptr) != 0) {
+    Log::Warning(std::string("cannot show an alert: ") + SDL_GetError());
+  }
+}
+
+Event<void(std::string_view)>& Device::OnAlert() {
+  static auto* event = new Event<void(std::string_view)>;
+  return *event;
+}
+
 }  // namespace fern::platform

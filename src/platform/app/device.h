@@ -30,6 +30,11 @@ class Device {
   // Opens a web or mail address; any other kind is refused. Without a window only the listeners hear of it.
   static void OpenUrl(std::string_view url);
   static Event<void(std::string_view)>& OnOpenUrl();
+
+  // Tells the player of something that they must know before playing on, such as why the game cannot start, in a box
+  // of the system's own that waits for them. Without a display only the listeners hear of it.
+  static void Alert(std::string_view text);
+  static Event<void(std::string_view)>& OnAlert();
 };
 
 }  // namespace fern::platform

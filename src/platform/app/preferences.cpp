@@ -27,6 +27,7 @@ struct Store {
   std::map<std::string, Value, std::less<>> values;
   Path file;
   bool changed = false;
+  bool unreadable = false;  // the file is there but could not be read, so it must not be written over
 };
 
 Store& Held() {
@@ -95,7 +96,7 @@ void Preferences::DeleteAll() {
 void Preferences::Save() {
   Store& store = Held();
   const std::lock_guard lock(store.mutex);
-  if (!store.changed || store.file.empty()) return;
+  if (!store.changed || store.file.empty() || store.unreadable) return;
   std::string text;
   for (const auto& [key, value] : store.values) {
     text += fmt::format("{}\t{}\t{}\n", static_cast<char>(value.kind), Escape(key), Escape(value.text));
@@ -104,14 +105,20 @@ void Preferences::Save() {
   if (store.changed) Log::Error("cannot write " + store.file.string());
 }
 
-void Preferences::Open(const std::filesystem::path& file) {
+bool Preferences::Open(const std::filesystem::path& file) {
   Store& store = Held();
   const std::lock_guard lock(store.mutex);
   store.file = file;
   store.values.clear();
   store.changed = false;
-  const std::string text = Files::Read(file).value_or("");
-  for (std::string_view line : SplitNonEmpty(text, '\n')) {
+  const std::optional<std::string> text = Files::Read(file);
+  store.unreadable = !text && Files::Exists(file);
+  if (store.unreadable) {
+    Log::Warning("cannot read " + file.string() + "; it is left as it is, and nothing is saved to it in this run");
+    return false;
+  }
+  const std::string bytes = text.value_or("");
+  for (std::string_view line : SplitNonEmpty(bytes, '\n')) {
     const std::vector<std::string_view> parts = Split(line, '\t');
     if (parts.size() == 3 && parts[0].size() == 1) {
       store.values[Unescape(parts[1])] = {static_cast<Kind>(parts[0][0]), Unescape(parts[2])};
@@ -119,6 +126,7 @@ void Preferences::Open(const std::filesystem::path& file) {
       Log::Warning("skipped a damaged line of " + file.string());
     }
   }
+  return true;
 }
 
 }  // namespace fern::platform

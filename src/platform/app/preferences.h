@@ -22,8 +22,10 @@ class Preferences {
   // Writes the whole file or nothing. A failure is logged.
   static void Save();
 
-  // Replaces what is held by the file's values. Until this is called they live in memory only.
-  static void Open(const std::filesystem::path& file);
+  // Replaces what is held by the file's values. Until this is called they live in memory only. A missing file is an
+  // empty one. One that is there but cannot be read gives false and an empty store that is never saved, so that the
+  // values in it are not lost.
+  static bool Open(const std::filesystem::path& file);
 };
 
 }  // namespace fern::platform
