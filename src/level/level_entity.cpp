@@ -14,6 +14,7 @@
 #include "articles/relations/storage_relation_proxy.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "config/caches/table_cache_proxy.h"
 #include "config/levels/level_config.h"
 #include "config/localization.h"
@@ -197,7 +198,9 @@ void LevelEntity::EnterLevel() {
 
   level = std::make_unique<LevelServices>();
   LevelServices& l = *level;
-  l.fixedRandom = Make<FixedRandom>(static_cast<int>(platform::Clock::RealTimeSinceStartup() * 1000));
+  // The milliseconds since start-up pass the largest int after 24 days of a session, so they wrap round.
+  l.fixedRandom = Make<FixedRandom>(
+      static_cast<int>(static_cast<uint32_t>(ToLong(platform::Clock::RealTimeSinceStartup() * 1000))));
   l.spriteMgr = Make<SpriteProxy>();
   l.spriteStatistics = Make<SpriteStatisticsProxy>();
   l.sceneMgr = Make<SceneManager>();

@@ -59,5 +59,14 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   }
 }
 
+// A phone can keep the game suspended for weeks without ending it; maps opened after that seed their randomness from
+// the time since start-up, which has then outgrown an int in milliseconds. The long monkey run found this.
+TEST(Monkey, AMapOpensAfterASessionOfAMonth) {
+  Playtest game({.offline = true});
+  platform::Clock::Advance(30 * 86400.0);
+  game.Start();
+  game.Monkey(20);
+}
+
 }  // namespace
 }  // namespace fern
