@@ -1,5 +1,6 @@
 #include "services/loopback_server.h"
 
+#include <fmt/format.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -74,7 +75,30 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
       case Fault::Refuse: return;
       case Fault::Hang: return WaitForHangUp();
       case Fault::Garbage: return Reply(kOk, kGarbage);
+      case Fault::Drop: return DropMidReply();
     }
+  }
+
+  // The head of a reply that promises the whole body, half of the body, and then nothing more.
+  void DropMidReply() {
+    if (beast::websocket::is_upgrade(parser.get())) {
+      return HangUpAfter("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n");
+    }
+    std::string body;
+    try {
+      body = handlers.answer(request);
+    } catch (const std::exception& failure) {
+      body = failure.what();
+    }
+    HangUpAfter(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size() + 1) +
+                body.substr(0, body.size() / 2));
+  }
+
+  void HangUpAfter(const std::string& bytes) {
+    beast::error_code ignored;
+    asio::write(stream.next_layer(), asio::buffer(bytes), ignored);
+    stream.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
+    stream.next_layer().close(ignored);
   }
 
   void Serve() {
@@ -111,6 +135,8 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     const Fault fault = handlers.fault(request);
     if (fault == Fault::Refuse) return;
     if (fault == Fault::Garbage) Send(kGarbage);
+    // A binary frame that says it holds 256 bytes, and holds 8.
+    if (fault == Fault::Drop) return HangUpAfter(std::string("\x82\x7e\x01\x00", 4) + "\x08\x01\x12\x04half");
     if (fault == Fault::None) onMessage(beast::buffers_to_string(buffer.data()));
     ReadMessage();
   }

@@ -14,6 +14,7 @@ enum class Fault {
   Refuse,   // drops the connection
   Hang,     // keeps it open and says nothing
   Garbage,  // answers as if all were well, with bytes that mean nothing
+  Drop,     // starts the true answer and drops the connection half-way through it
 };
 
 // HTTP and websockets on 127.0.0.1, served by one thread of its own, on which all the handlers run.

@@ -170,7 +170,7 @@ TEST_F(CloudArchive, AMisbehavingServiceGivesErrorsAndLosesNothing) {
   OpenWithGold(5);
   ASSERT_TRUE(Connect());
   int gold = 5;
-  for (const Fault fault : {Fault::Refuse, Fault::Hang, Fault::Garbage}) {
+  for (const Fault fault : {Fault::Refuse, Fault::Hang, Fault::Garbage, Fault::Drop}) {
     StartSync();
     standIns.SetFault(Service::Cloud, fault);
     SaveGold(++gold);
