@@ -21,8 +21,11 @@ using platform::HttpOptions;
 using platform::HttpRequest;
 using StatusCallback = ClientNetworkManager::StatusCallback;
 
+// The transfer carries the time limit too, so that a service that says nothing is left on time even while no frames
+// run, as in a pause.
 Routine Run(HttpOptions options, float timeout, StatusCallback actionResult) {
   const double start = Clock::RealTimeSinceStartup();
+  options.timeoutSeconds = timeout;
   const Ptr<HttpRequest> request = HttpRequest::Send(options);
   do {
     co_await NextFrame();

@@ -46,8 +46,11 @@ void ReportSuccess(const HttpReply& reply, ReplyReader reader, const NetworkConn
   }
 }
 
+// The transfer carries the time limit too, so that a service that says nothing is left on time even while no frames
+// run, as in a pause.
 Routine Run(HttpOptions options, int time, ReplyReader reader, NetworkConnect::DelReqHeadDate onReqHead) {
   const int64_t dt = Clock::UnixMilliseconds();
+  options.timeoutSeconds = static_cast<float>(time) / 1000;
   const Ptr<platform::HttpRequest> webRequest = platform::HttpRequest::Send(options);
   const HttpReply& reply = webRequest->Reply();
   bool timeout = false;
