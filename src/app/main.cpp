@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/launch.h"
 #include "platform/app/application.h"
@@ -24,7 +25,7 @@ void Play(const LaunchOptions& options) {
     launch.emplace(options);
   } catch (const std::exception& error) {
     // Standard error is out of sight for most players; there is a display, so the reason is shown there too.
-    Device::Alert(error.what());
+    Device::Alert(std::string("Fernhollow cannot start: ") + error.what() + ".");
     throw;
   }
   Mixer::Open();

@@ -1,0 +1,152 @@
+#include "fuzz/targets.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "ai/tree/behavior_data.h"
+#include "assets/proxies/prefab_tree_manager.h"
+#include "assets/version/upgrade_response.h"
+#include "base/errors.h"
+#include "base/object.h"
+#include "cloudstore/database/upload_batch.h"
+#include "cloudstore/nv_storage.h"
+#include "cloudstore/nvs_remote_archive_info.h"
+#include "cloudstore/sync/nvs_db2_remote_porter.h"
+#include "cloudstore/sync/nvs_net_work_header.h"
+#include "cloudstore/sync/nvs_websocket.h"
+#include "cloudstore/tree/nvs_json.h"
+#include "cloudstore/tree/nvs_node.h"
+#include "config/game_assist.h"
+#include "config/table.h"
+#include "config/table_read.h"
+#include "heroes/collect_tendency_config.h"
+#include "specials/rain/output_rain_config.h"
+#include "sprites/graphics/sprite_mount_config.h"
+
+namespace fern::fuzz {
+namespace {
+
+// A reader that broke its own promise, whatever the input was.
+class Fault : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Runs a reader as the game does, which reports its errors and goes on; anything else escapes.
+template <class Read>
+void AsTheGameDoes(Read&& read) {
+  try {
+    read();
+  } catch (const Error&) {
+  }
+  FreeReleasedObjects();
+}
+
+// The first byte, and the rest.
+std::pair<unsigned char, std::string_view> Split(std::string_view bytes) {
+  if (bytes.empty()) return {0, bytes};
+  return {static_cast<unsigned char>(bytes.front()), bytes.substr(1)};
+}
+
+}  // namespace
+
+void ArchiveJson(std::string_view bytes) {
+  AsTheGameDoes([bytes] {
+    NVSJSON::Deserialize(bytes);
+    const Ptr<NVSNode> table = NVStorage::NVSJson2Archive<NVSNode>("table", bytes);
+    if (!table) return;
+    // What was read is written as the archive writes it, and must read back the same.
+    const std::string stored = NVSJSON::Serialize(*table);
+    const Ptr<NVSNode> again = NVStorage::NVSJson2Archive<NVSNode>("table", stored);
+    if (!again || NVSJSON::Serialize(*again) != stored) throw Fault("a stored table reads back otherwise: " + stored);
+    NVStorage::Node2Json(table);
+  });
+}
+
+void Csv(std::string_view bytes) {
+  AsTheGameDoes([bytes] {
+    for (size_t offset = 0; offset < bytes.size();) {
+      const size_t before = offset;
+      GameAssist::readCsvLine(bytes, offset);
+      if (offset <= before) throw Fault("a line was read without moving on");
+    }
+    Table table("table");
+    table.Load(bytes);
+    for (const std::string& id : table.Ids()) {
+      const int row = table.FindRow(id);
+      if (row < 0) throw Fault("a row of the table cannot be found by its id");
+      table.FieldsOf(row);
+    }
+    const TableData data(bytes);
+    for (const int key : data.GetKeyList()) {
+      for (const std::string& field : data.GetFieldList()) data.GetData(key, field);
+    }
+  });
+}
+
+void PackedFiles(std::string_view bytes) {
+  const auto [kind, file] = Split(bytes);
+  // The data load reports any exception from these readers as a damaged file.
+  try {
+    AsTheGameDoes([kind, file] {
+      switch (kind % 5) {
+        case 0: return Make<BehaviorData>()->LoadData(file);
+        case 1: return Make<SpriteMountConfig>()->LoadData(file);
+        case 2: return Make<OutputRainConfig>()->LoadData(file);
+        case 3: return Make<CollectTendencyConfig>()->LoadData(file);
+        default: PrefabTree::ParseAll(file);
+      }
+    });
+  } catch (const Fault&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+  FreeReleasedObjects();
+}
+
+void SyncFrames(std::string_view bytes) {
+  // One porter listens to the socket for the whole run, as while the game synchronises. It never connects, so an
+  // upload fails at once and leaves no acknowledgement awaited.
+  static const Ptr<NVSDB2RemotePorter> porter = [] {
+    const Ptr<NVSDB2RemotePorter> made = Make<NVSDB2RemotePorter>(NVSCredentials{"app", "key", "device"}, "archive",
+                                                                  "ws://127.0.0.1:0/sync", "database");
+    made->Alive(nullptr);
+    NVSWebsocket::Shared().Finish();
+    return made;
+  }();
+  AsTheGameDoes([bytes] {
+    porter->SyncBatches({.entries = {{"Coins.gold", 5}}, .count = 1}, nullptr);
+    NVSWebsocket::Shared().OnSocektRecMessage(std::string(bytes));
+  });
+}
+
+void ServiceReplies(std::string_view bytes) {
+  const auto [kind, reply] = Split(bytes);
+  AsTheGameDoes([kind, reply] {
+    switch (kind % 3) {
+      case 0:
+        if (const Ptr<UpgradeResponse> answer = UpgradeResponse::Parse(reply)) answer->Type();
+        return;
+      case 1: NVSRemoteArchiveInfo::FromJson(reply).ToString(); return;
+      default: {
+        const NVSJsonValue body = NVSJSON::ParseStrict(reply);
+        for (const std::string_view path : {"data", "data.tables", "code", "result.0", "@sys.owner"}) {
+          NVSJSON::At(body, path);
+          NVSJSON::TextAt(body, path);
+          NVSJSON::IntegerAt(body, path);
+        }
+      }
+    }
+  });
+}
+
+std::span<const Target> Targets() {
+  static constexpr Target kTargets[] = {
+      {"archive_json", &ArchiveJson},       {"csv", &Csv}, {"packed_files", &PackedFiles}, {"sync_frames", &SyncFrames},
+      {"service_replies", &ServiceReplies},
+  };
+  return kTargets;
+}
+
+}  // namespace fern::fuzz

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Readers of what comes from outside the game: a damaged archive, a data folder that was tampered with, a service that
+// answers nonsense. Whatever the bytes, each may throw the errors that the game catches and reports, and nothing else:
+// no crash, no hang, no undefined behaviour. The libFuzzer programs in this folder drive them, and the suite runs them
+// over the inputs in regressions/ that once found a fault.
+namespace fern::fuzz {
+
+struct Target {
+  std::string_view name;  // also the name of its folder of inputs
+  void (*run)(std::string_view bytes);
+};
+
+// A table as the archive stores it: read into a tree of nodes, written again, and read back alike.
+void ArchiveJson(std::string_view bytes);
+// A configuration table, through each reader of comma-separated text.
+void Csv(std::string_view bytes);
+// The packed configuration files; the first byte chooses which reader.
+void PackedFiles(std::string_view bytes);
+// A message on the live-sync socket, as the cloud service sends it.
+void SyncFrames(std::string_view bytes);
+// The answers of the version, cloud archive and web services, read as the game reads them.
+void ServiceReplies(std::string_view bytes);
+
+std::span<const Target> Targets();
+
+}  // namespace fern::fuzz
