@@ -77,6 +77,10 @@ char32_t NextCodePoint(std::string_view text, size_t& offset) {
     if ((byte & 0xC0) != 0x80) return kReplacement;
     codePoint = codePoint << 6 | (byte & 0x3F);
   }
+  // Too long a form, and the halves of UTF-16 pairs, are malformed too: written out as escapes, they would not read
+  // back as they were.
+  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+  if (codePoint < kShortest[following] || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return kReplacement;
   offset += following;
   return codePoint <= 0x10FFFF ? codePoint : kReplacement;
 }

@@ -55,6 +55,10 @@ TEST(Numbers, SaturateAndRoundHalvesToEven) {
 TEST(Text, CountsUtf16UnitsAndSurvivesBrokenBytes) {
   EXPECT_EQ(Utf16Length("a合🌿"), 4);
   EXPECT_EQ(Utf16Length("\xE5\x90"), 2);
+  // A surrogate or a too-long form is one malformed byte after another.
+  EXPECT_EQ(Utf16Length("\xED\xBF\xBF"), 3);
+  EXPECT_EQ(Utf16Length("\xE0\x80\xAF"), 3);
+  EXPECT_EQ(Utf16Length("\xF0\x8F\xBF\xBF"), 4);
 }
 
 TEST(OrderedMap, KeepsItsOrderAndNeverInsertsOnReading) {
