@@ -1,0 +1,197 @@
+// The game killed without warning at random moments of play, saving and synchronising, as a phone's system or a flat
+// battery does. Every time, the next run opens the archive and finds at least what the last finished save held.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "cloudstore/nv_storage.h"
+#include "cloudstore/tree/nvs_object_node.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "persistence/storage_manager.h"
+#include "platform/app/files.h"
+#include "playtest/playtest.h"
+#include "tests/safety/random_play.h"
+#include "tests/support/another_run.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A table of the test's own, written after the game's tables at each save: it holds how many saves have finished.
+constexpr std::string_view kMarkerTable = "killed_runs";
+constexpr std::string_view kSaves = "saves";
+
+// Eight kills in the suite; FERN_KILLS asks for another number, such as a long run by hand.
+int Kills() {
+  const char* wanted = std::getenv("FERN_KILLS");
+  return wanted ? static_cast<int>(TryParseLong(wanted).value_or(0)) : 8;
+}
+
+void WaitForView(Playtest& game, std::string_view view) {
+  game.WaitUntil(view, [view] { return UIManager::GetInstance().PanelIsOpen(view); }, 60);
+  game.Wait(1);
+}
+
+// A player signed in with a platform, so that the archive is synchronised with the cloud as well.
+void SignUp(const fs::path& folder) {
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    WaitForView(game, UIDefine::UILoginView);
+    game.Tap("UILoginView/toggle_Agree");
+    game.Tap("UILoginView/btn_Platform");
+    game.Tap("UILoginView/btn_Facebook");
+    game.Start();
+    EXPECT_TRUE(StorageManager::GetInstance().ActiveCloud);
+  });
+}
+
+int SavesInTheArchive() {
+  const Ptr<NVSObjectNode> marker = StorageManager::GetInstance().Enquire(kMarkerTable);
+  return marker ? marker->GetBasicByName<int>(kSaves).value_or(0) : 0;
+}
+
+// Saves every table as a save point does, then the marker; it is on disk when this returns.
+int Save() {
+  GameServer::GetInstance().player->SyncData();
+  StorageManager& storage = StorageManager::GetInstance();
+  storage.SaveAll(false);
+  const Ptr<NVSObjectNode> marker = storage.LoadSync(kMarkerTable);
+  const int saves = marker->GetBasicByName<int>(kSaves).value_or(0) + 1;
+  marker->AddBasicNode(kSaves, saves);
+  storage.SaveOri(kMarkerTable, false);
+  return saves;
+}
+
+// What a run tells the test, a line at a time.
+void Tell(int pipe, std::string_view line) {
+  const std::string text = std::string(line) + "\n";
+  [[maybe_unused]] const ssize_t written = write(pipe, text.data(), text.size());
+}
+
+// The run that is killed: it starts on the folder, checks what it finds, and then plays and saves until it dies.
+[[noreturn]] void Play(const fs::path& folder, int atLeast, uint64_t seed, int pipe) {
+  try {
+    Playtest game({.dataFolder = folder, .seed = seed});
+    game.Start();
+    const int found = SavesInTheArchive();
+    if (found < atLeast) throw Error(Format("the archive holds {0} saves, but {1} had finished", found, atLeast));
+    if (!StorageManager::GetInstance().ActiveCloud) throw Error("the archive does not synchronise");
+    Tell(pipe, Format("loaded {0}", found));
+    std::mt19937_64 random(seed);
+    for (;;) {
+      RandomPlay(game, random, 1 + static_cast<int>(random() % 3));
+      // Now and then long enough for the auto-save and the uploads every few seconds.
+      if (random() % 3 == 0) game.Wait(static_cast<float>(random() % 12));
+      Tell(pipe, Format("saved {0}", Save()));
+    }
+  } catch (const std::exception& error) {
+    Tell(pipe, std::string("fault ") + error.what());
+  }
+  std::_Exit(EXIT_FAILURE);
+}
+
+struct Killing {
+  int saves = 0;  // the last that the run said it had finished
+  bool loaded = false;
+  std::string fault;
+};
+
+// False once the run has closed its end.
+bool Read(int pipe, std::string& pending, Killing& killing) {
+  char buffer[4096];
+  const ssize_t count = read(pipe, buffer, sizeof buffer);
+  if (count <= 0) return count < 0 && errno == EINTR;
+  pending.append(buffer, count);
+  for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+    const std::string_view line = std::string_view(pending).substr(0, end);
+    if (line.starts_with("saved ")) killing.saves = static_cast<int>(ParseLong(line.substr(6)));
+    if (line.starts_with("loaded ")) killing.loaded = true;
+    if (line.starts_with("fault ")) killing.fault = line.substr(6);
+  }
+  return true;
+}
+
+// Starts a run and kills it after this long, or when it ends by itself, which it should not.
+Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chrono::milliseconds delay) {
+  int ends[2];
+  if (pipe(ends) != 0) throw Error("cannot make a pipe");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw Error("cannot fork");
+  if (child == 0) {
+    close(ends[0]);
+    Play(folder, atLeast, seed, ends[1]);
+  }
+  close(ends[1]);
+  Killing killing{.saves = atLeast};
+  std::string pending;
+  const auto deadline = std::chrono::steady_clock::now() + delay;
+  for (bool open = true; open;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left <= 0ms) break;
+    pollfd wait{.fd = ends[0], .events = POLLIN};
+    if (poll(&wait, 1, static_cast<int>(left.count())) > 0) open = Read(ends[0], pending, killing);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  // What was written before the kill is still in the pipe.
+  while (Read(ends[0], pending, killing)) continue;
+  close(ends[0]);
+  if (killing.fault.empty() && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+    killing.fault = Format("the run ended by itself, with status {0}", status);
+  }
+  return killing;
+}
+
+TEST(Killed, EveryKillLeavesAnArchiveThatOpensWithTheLastFinishedSave) {
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  SignUp(folder);
+  std::mt19937_64 random(13);
+  // Most of a run's first seconds go to starting up, so the moments spread over start-up, play, saves and uploads.
+  std::uniform_int_distribution<int> moment(0, 20000);
+  int saves = 0;
+  int played = 0;
+  const int kills = Kills();
+  for (int kill = 0; kill < kills; ++kill) {
+    const auto delay = std::chrono::milliseconds(moment(random));
+    const Killing killing = KillAfter(folder, saves, random(), delay);
+    ASSERT_EQ(killing.fault, "") << Format("kill {0}, after {1} ms", kill, delay.count());
+    played += killing.loaded;
+    saves = killing.saves;
+  }
+  // The last kill is checked by one more run.
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    EXPECT_GE(SavesInTheArchive(), saves);
+    EXPECT_TRUE(StorageManager::GetInstance().ActiveCloud);
+  });
+  RecordProperty("saves", saves);
+  RecordProperty("runs_that_played", played);
+  std::printf("%d kills, %d of them after the game had loaded, %d saves finished\n", kills, played, saves);
+}
+
+}  // namespace
+}  // namespace fern

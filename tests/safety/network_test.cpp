@@ -1,0 +1,177 @@
+// Services that refuse, hang, drop the line half-way through a reply or answer garbage, from each step of start-up and
+// synchronisation on. The game stays playable, and once the services are well again the next sign-in leaves the cloud
+// holding what the device holds.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "account/user.h"
+#include "ads_analytics/obtain_path.h"
+#include "base/enums.h"
+#include "base/format.h"
+#include "cloudstore/database/archive_files.h"
+#include "cloudstore/database/nv_storage_db.h"
+#include "cloudstore/tree/nvs_json.h"
+#include "core/game_constants.h"
+#include "core/states/game_control.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/storage_manager.h"
+#include "platform/app/files.h"
+#include "playtest/playtest.h"
+#include "services/stand_ins.h"
+#include "tests/safety/random_play.h"
+#include "tests/support/another_run.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GameConstants;
+using services::Fault;
+using services::Service;
+using services::StandIns;
+
+// A service that goes wrong, from the start of a run or from the moment the game enters a state.
+struct Outage {
+  Service service;
+  int fromState;  // 0 for the first frame
+};
+
+constexpr Outage kOutages[] = {
+    {Service::Version, 0},
+    {Service::Content, 0},
+    {Service::Data, 0},
+    {Service::Web, 0},
+    {Service::Web, GAME_STATE_HEROIC_INSTANCE},
+    {Service::Cloud, 0},
+    {Service::Cloud, GAME_STATE_DATA_CIRCULATE},
+    {Service::Cloud, GAME_STATE_HEROIC_INSTANCE},
+};
+
+constexpr Fault kFaults[] = {Fault::Refuse, Fault::Hang, Fault::Drop, Fault::Garbage};
+
+// What the game logs of a reply that it could not read.
+constexpr std::string_view kUnreadReplies[] = {"Realtime OnReqHeadDate", "has error["};
+
+std::string_view NameOf(Service service) {
+  constexpr std::string_view kNames[] = {"Web", "Version", "Content", "Data", "Cloud"};
+  return kNames[static_cast<int>(service)];
+}
+
+std::string_view NameOf(Fault fault) {
+  constexpr std::string_view kNames[] = {"None", "Refuse", "Hang", "Garbage", "Drop"};
+  return kNames[static_cast<int>(fault)];
+}
+
+void WaitForView(Playtest& game, std::string_view view) {
+  game.WaitUntil(view, [view] { return UIManager::GetInstance().PanelIsOpen(view); }, 60);
+  game.Wait(1);
+}
+
+void SignUp(const fs::path& folder) {
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    WaitForView(game, UIDefine::UILoginView);
+    game.Tap("UILoginView/toggle_Agree");
+    game.Tap("UILoginView/btn_Platform");
+    game.Tap("UILoginView/btn_Facebook");
+    game.Start();
+    ASSERT_TRUE(StorageManager::GetInstance().ActiveCloud);
+  });
+}
+
+// Every table that the device's archive holds, and what it holds, read through a connection of its own. Opening it
+// changes nothing in an archive that is set up already.
+NVSJsonValue DeviceTables() {
+  NVSJsonValue tables = NVSJsonValue::object();
+  const NVSJsonValue stored = NVStorageDB(ArchiveFiles::PathOf(User::GetUID()), true).GetAllTables();
+  for (const auto& [name, table] : stored.items()) {
+    if (!table.is_null()) tables[name] = table;
+  }
+  return tables;
+}
+
+NVSJsonValue CloudTables() {
+  NVSJsonValue tables = NVSJsonValue::object();
+  const NVSJsonValue cloud = StandIns::Current().Cloud().TablesOf(User::GetUID());
+  if (!cloud.is_object()) return tables;
+  for (const auto& [name, table] : cloud.items()) {
+    if (!name.starts_with('@') && !table.is_null()) tables[name] = table;
+  }
+  return tables;
+}
+
+// Tables in which the two differ, by name.
+std::set<std::string> Differing(const NVSJsonValue& device, const NVSJsonValue& cloud) {
+  std::set<std::string> names;
+  for (const auto& [name, table] : device.items()) {
+    if (!cloud.contains(name) || cloud[name] != table) names.insert(name);
+  }
+  for (const auto& [name, table] : cloud.items()) {
+    if (!device.contains(name)) names.insert(name);
+  }
+  return names;
+}
+
+// Runs the game until it enters the state, and no further.
+void RunInto(Playtest& game, int state) {
+  game.WaitUntil(Format("state {0}", state), [state] { return GameControl::GetCurrentStateId() == state; }, 120);
+}
+
+class Network : public testing::TestWithParam<Outage> {
+ protected:
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+};
+
+TEST_P(Network, TheGamePlaysThroughAFaultyServiceAndTheNextSignInCatchesTheCloudUp) {
+  const Outage outage = GetParam();
+  SignUp(folder);
+  uint64_t seed = 1;
+  for (const Fault fault : kFaults) {
+    // The driver lets the reply that a live-sync message awaits arrive before it moves its clock on, so a socket that
+    // never answers would hold its clock still. The archive's own tests let such a socket time out.
+    if (fault == Fault::Hang && outage.service == Service::Cloud && outage.fromState == GAME_STATE_HEROIC_INSTANCE) {
+      continue;
+    }
+    SCOPED_TRACE(NameOf(fault));
+    ++seed;
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder, .seed = seed});
+      // A reply that cannot be read is worth an error in the log, which reaches the makers' analytics.
+      for (const std::string_view unread : kUnreadReplies) game.ExpectError(unread);
+      if (outage.fromState != 0) RunInto(game, outage.fromState);
+      StandIns::Current().SetFault(outage.service, fault);
+      game.Start();
+      std::mt19937_64 random(seed);
+      RandomPlay(game, random, 4);
+      CoinHelper::OperationNumber(CoinTypeEnum::Diamond, 3, MonitorOperation::Plus, BI::ObtainPath::GM);
+      // Long enough for an upload to be tried; a service that hangs holds each attempt for its whole time limit.
+      game.Wait(6);
+    });
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder, .seed = seed});
+      game.Start();
+      ASSERT_TRUE(StorageManager::GetInstance().ActiveCloud);
+      StorageManager::GetInstance().SaveAll(false);
+      game.Wait(12);
+      const NVSJsonValue device = DeviceTables();
+      ASSERT_FALSE(device.empty());
+      EXPECT_THAT(Differing(device, CloudTables()), testing::IsEmpty());
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, Network, testing::ValuesIn(kOutages), [](const auto& info) {
+  return Format("{0}From{1}", NameOf(info.param.service), info.param.fromState);
+});
+
+}  // namespace
+}  // namespace fern
