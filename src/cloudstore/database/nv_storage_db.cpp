@@ -71,12 +71,21 @@ void NVStorageDB::CloseConnect() {
 }
 
 void NVStorageDB::Transact(const TaskQueue::Work& work) {
-  try {
-    sqliteTaskQueue.RunSync([&] { sqlite.ExecuteInTransaction(work); }).get();
-  } catch (const std::exception& failure) {
-    NVSLogger::LogError(failure.what());
-    throw Error(fmt::format("archive database: {}", failure.what()));
-  }
+  // Only the text of a failure crosses to the caller's thread. An exception handed over through the task is shared by
+  // both threads and freed by whichever lets go of it last, through reference counts that ThreadSanitizer cannot see.
+  std::optional<std::string> failure;
+  sqliteTaskQueue
+      .RunSync([&] {
+        try {
+          sqlite.ExecuteInTransaction(work);
+        } catch (const std::exception& error) {
+          failure = error.what();
+        }
+      })
+      .get();
+  if (!failure) return;
+  NVSLogger::LogError(*failure);
+  throw Error(fmt::format("archive database: {}", *failure));
 }
 
 bool NVStorageDB::TryTransact(const TaskQueue::Work& work) {
