@@ -61,6 +61,8 @@ class Serializer {
   void WriteFloating(const NVSBasicNode& node, Floating value, int exactDigits) {
     const std::string text = node.StringValue();
     if (!std::isfinite(value)) return WriteText(text);
+    // "-0" would read back as the integer 0.
+    if (value == 0 && std::signbit(value)) return static_cast<void>(builder += "-0.0");
     const std::optional<double> readBack = TryParseDouble(text);
     builder +=
         readBack && static_cast<Floating>(*readBack) == value ? text : fmt::format("{:.{}G}", value, exactDigits);
