@@ -59,7 +59,8 @@ void ArchiveJson(std::string_view bytes) {
     // What was read is written as the archive writes it, and must read back the same.
     const std::string stored = NVSJSON::Serialize(*table);
     const Ptr<NVSNode> again = NVStorage::NVSJson2Archive<NVSNode>("table", stored);
-    if (!again || NVSJSON::Serialize(*again) != stored) throw Fault("a stored table reads back otherwise: " + stored);
+    const std::string storedAgain = again ? NVSJSON::Serialize(*again) : "nothing";
+    if (storedAgain != stored) throw Fault("a stored table " + stored + " reads back as " + storedAgain);
     NVStorage::Node2Json(table);
   });
 }

@@ -194,7 +194,7 @@ class Parser {
     Take(1);
     std::string text;
     while (true) {
-      text += Take(json.find_first_of("\"\\"));
+      AppendWellFormed(text, Take(json.find_first_of("\"\\")));
       if (Take(1) != "\\" || json.empty()) return text;
 
       const char letter = Take(1).front();
@@ -204,6 +204,17 @@ class Parser {
         text += letter;
       } else if (const size_t escape = kEscapeLetters.find(letter); escape != json.npos) {
         text += kEscapedCharacters[escape];
+      }
+    }
+  }
+
+  // A malformed byte is read as U+FFFD, which is how the writer writes it, so that a tree holds what it will store.
+  static void AppendWellFormed(std::string& text, std::string_view raw) {
+    for (size_t offset = 0; offset < raw.size();) {
+      if (static_cast<unsigned char>(raw[offset]) < 0x80) {
+        text += raw[offset++];
+      } else {
+        AppendUtf8(text, NextCodePoint(raw, offset));
       }
     }
   }
