@@ -14,6 +14,7 @@
 #include "core/util/shapes.h"
 #include "core/util/simplex_monitor.h"
 #include "core/util/transform_helper.h"
+#include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/app/log.h"
 
@@ -36,6 +37,14 @@ TEST(FixedRandom, ReplaysKnownSequences) {
   EXPECT_EQ(random.CurSeed(), 415139642);
   EXPECT_EQ(random.CreateSubSeed(), 10);
   EXPECT_EQ(random.CreateSubSeed(), 11);
+}
+
+TEST(FixedRandom, SeedsFromTheClockStillDifferAfterMonthsOfPlay) {
+  platform::Clock::UseManual(1'800'000'000'000);
+  platform::Clock::Advance(300.0 * 24 * 3600);  // past the largest int in hundredths of a second
+  const FixedRandom first;
+  const FixedRandom second;
+  EXPECT_NE(first.OrSeed(), second.OrSeed());
 }
 
 TEST(RandomHelper, PicksDistinctRecordsAndFavoursTheHeavy) {

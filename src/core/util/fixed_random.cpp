@@ -10,14 +10,21 @@ namespace fern {
 namespace {
 
 // Keeps apart two generators that are made within the same hundredth of a second.
-int disturb = 1;
+uint32_t disturb = 1;
+
+// Hundredths of a second since start-up, plus the disturbance. The sum wraps round, as it must in a game that
+// has been left running for months: the clock alone passes the largest int after some 248 days.
+int SeedFromClock() {
+  const auto hundredths =
+      static_cast<uint64_t>(ToLong(static_cast<float>(platform::Clock::RealTimeSinceStartup()) * 100.0));
+  return static_cast<int>(static_cast<uint32_t>(disturb++ + hundredths));
+}
 
 int64_t Span(int down, int up) { return int64_t{up} - down + 1; }
 
 }  // namespace
 
-FixedRandom::FixedRandom()
-    : FixedRandom(disturb++ + ToInt(static_cast<float>(platform::Clock::RealTimeSinceStartup()) * 100)) {}
+FixedRandom::FixedRandom() : FixedRandom(SeedFromClock()) {}
 
 FixedRandom::FixedRandom(int seed) { Reset(seed); }
 
