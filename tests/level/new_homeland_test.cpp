@@ -2,23 +2,32 @@
 
 #include <fstream>
 
+#include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
+#include "core/score/score_system.h"
+#include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "level/level_statistic_proxy.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
+#include "map/map_logic.h"
 #include "map/map_transfer.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/views/hud_unlock_plot.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "platform/app/files.h"
 #include "platform/plugins/report_plugin.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_item_data.h"
@@ -223,6 +232,59 @@ TEST(NewHomeland, APlotThatAnUpdateOpensFromTheStartOpensInTheSaveToo) {
   MapGame game({.level = kShore, .dataFolder = folder});
   EXPECT_EQ(game.TableIdAt({1, 0}), kSeedling);
   EXPECT_TRUE(GameServer::GetInstance().mapProxy->IsState(Cell(1, 0), CellState::Normal));
+}
+
+// Two shores that wait for home level 2, one for nothing else and one for a price in diamonds besides.
+const std::string kTwoShores = R"(grid
+  g g g g g g
+g dead=tile_dead_1 ground=tile_grass_1
+
+grid
+  3 3 . . 4 4
+3 plot=31
+4 plot=32
+
+grid
+  s . . . . s
+s article=20101
+)";
+
+// Their signs offer nothing at level 1 and follow the level as soon as it comes: the free shore's turns into an
+// unlock button, which opens it with a tap, and the other's shows its price.
+TEST(NewHomeland, ShoresThatWaitForALevelOfferThemselvesOnceItComes) {
+  MapGame game({.level = kTwoShores,
+                .rows = {{"table_level_cloudgroup",
+                          "id,GroupLeveID,GroupID,GroupType,Unlock1,UnlockNum1,Unlock2,UnlockNum2,CenterX,CenterY\n"
+                          "999831,9998,31,1,5,2,0,0,-1,0\n"
+                          "999832,9998,32,2,5,2,7,10,1,0"}}});
+  game.Wait(1);
+  GroupLogic& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic;
+  const Ptr<HUDUnlockPlot> free = plots.hud->GetHud(31);
+  const Ptr<HUDUnlockPlot> priced = plots.hud->GetHud(32);
+  ASSERT_TRUE(free && priced);
+  EXPECT_EQ(free->State(), UnlockPlotState::HERO_GRADE);
+  EXPECT_EQ(priced->State(), UnlockPlotState::HERO_GRADE);
+  EXPECT_TRUE(priced->HudObject()->Find("Unlock/grade")->ActiveSelf()) << "it names the level that it waits for";
+
+  const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
+  CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, home.GetTargetLevelMinScore(2), MonitorOperation::Plus,
+                              BI::ObtainPath::GM);
+  game.Wait(3);
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+  game.Wait(1);
+  ASSERT_EQ(GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(), 2);
+  EXPECT_EQ(priced->State(), UnlockPlotState::UNLOCK_WITH_MONEY);
+  EXPECT_TRUE(priced->HudObject()->Find("Money")->ActiveSelf());
+  EXPECT_FALSE(priced->HudObject()->Find("Unlock/grade")->ActiveSelf());
+  EXPECT_EQ(free->State(), UnlockPlotState::UNLOCK_BUTTON);
+  const Ref<platform::Node> button = free->HudObject()->Find("UnlockPlot");
+  ASSERT_TRUE(button && button->ActiveInHierarchy());
+
+  game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position())));
+  game.Wait(3);
+  EXPECT_TRUE(plots.IsUnlocked(31));
+  EXPECT_EQ(game.TableIdAt({-3, 0}), kSeedling);
+  EXPECT_FALSE(plots.IsUnlocked(32));
 }
 
 // An article that comes out of a bubble brings its whole record, and the time it has left to live with it.

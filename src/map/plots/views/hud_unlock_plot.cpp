@@ -162,9 +162,12 @@ bool HUDUnlockPlot::JudgementPlotState(Condition condition, float value) {
       m_unlockPlotState = State::UNLOCK_BUTTON;
       return true;
     case Condition::ARTICLE: m_unlockPlotState = State::ARTICLE; return false;
+    // Once the level has come, a plot that waits for nothing else opens by a tap, as one whose population is there.
     case Condition::HERO_GRADE:
       m_unlockPlotState = State::HERO_GRADE;
-      return UnlockHelper::IsConditionSatisfied(Condition::HERO_GRADE, static_cast<int>(value));
+      if (!UnlockHelper::IsConditionSatisfied(Condition::HERO_GRADE, static_cast<int>(value))) return false;
+      m_unlockPlotState = State::UNLOCK_BUTTON;
+      return true;
     case Condition::MAGIC_VALUE:
       m_unlockPlotState = State::MAGIC;
       progress.totalNum = static_cast<int>(value);
