@@ -29,5 +29,21 @@ TEST(ScoreSystem, TheLevelFollowsFromTheScoreOfItsOwnMap) {
   EXPECT_EQ(newHome.GetTargetLevelMinScore(9), -1);
 }
 
+// Awards in slots 1 and 3 of 5, with the slots between and after them unused in either way.
+TEST(ScoreSystem, ALevelsAwardsSkipItsUnusedSlots) {
+  TableDatas::LoadCsv("table_homelevel",
+                      "id,LevelID,HomeLevel,SocreMin,Score,TaskAward1,TaskAwardPara1,TaskAward2,TaskAward3,ArticleID3,"
+                      "TaskAwardPara3,TaskAward4,TaskAward5\n"
+                      "1,9998,1,0,100,1002,5,-1,1,20902,2,,-1\n");
+  const ScoreSystemControl control;
+  const auto& awards = control.scoreSystem_HeroicInstance->GetTableDataByLevel(1)->awardList;
+  ASSERT_EQ(awards.size(), 2u);
+  EXPECT_EQ(awards[0].type, 1002);
+  EXPECT_EQ(awards[0].count, 5);
+  EXPECT_EQ(awards[1].type, 1);
+  EXPECT_EQ(awards[1].articleID, 20902);
+  EXPECT_EQ(awards[1].count, 2);
+}
+
 }  // namespace
 }  // namespace fern
