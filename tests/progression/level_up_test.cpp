@@ -8,11 +8,15 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_data.h"
+#include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/player_score_proxy.h"
 #include "platform/app/files.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_up_presenter.h"
+#include "specials/bubbles/bubble_article.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/tables.h"
@@ -35,7 +39,8 @@ constexpr char kLevels[] =
     "id,LevelID,HomeLevel,OrderCD,TaskAward1,ArticleID1,TaskAwardPara1,TaskAward2,ArticleID2,TaskAwardPara2,"
     "TaskAward3,ArticleID3,TaskAwardPara3,TaskAward4\n"
     "9905,9998,5,30,1002,0,4,1,20101,1,1013,0,100,-1\n"
-    "9906,9998,6,30,1013,0,50,524288,3001,1,1002,0,6,-1";
+    "9906,9998,6,30,1013,0,50,524288,3001,1,1002,0,6,-1\n"
+    "9907,9998,7,30,524288,40102,1,-1,0,0,-1,0,0,-1";
 
 Ptr<UILevelUpModel> Reached(std::initializer_list<int> rows) {
   const auto model = Make<UILevelUpModel>();
@@ -90,6 +95,23 @@ TEST(LevelUpAward, CurrenciesArriveASecondAfterOpeningEvenWhenThePopupIsClosedAt
   game.Wait(1);
   EXPECT_EQ(game.Coins(kGold), gold + 150);
   EXPECT_EQ(game.Coins(kDiamond), diamonds + 10);
+}
+
+// A helper that a level brings comes in a bubble in the middle of the view, as an article does, and walks out of it
+// when the bubble is tapped.
+TEST(LevelUpAward, ACreatureComesInABubbleAndOutOfItWhenTapped) {
+  MapGame game({.rows = {{"table_homelevel", kLevels}}});
+  const int helpers = game.CountOf(40102);
+  UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9907}));
+  game.Wait(2);
+  UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+  game.Wait(1);
+  std::vector<Ptr<BaseSprite>> bubbles = GameServer::GetInstance().spriteProxy->GetAllSprites();
+  std::erase_if(bubbles, [](const Ptr<BaseSprite>& sprite) { return !dynamic_cast<BubbleArticle*>(sprite.Get()); });
+  ASSERT_EQ(bubbles.size(), 1u);
+  game.Tap(GlobalGrid::ConvertWorldToCell(bubbles.front()->Position()));
+  game.Wait(3);
+  EXPECT_EQ(game.CountOf(40102), helpers + 1);
 }
 
 }  // namespace
