@@ -22,6 +22,8 @@
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 
 namespace fern {
 
@@ -154,7 +156,15 @@ void HUDBuilding_MarkIcon_Heroic::switchIcon(bool showRedWorker) {
   Show("sprite_RedPoint", !showRedWorker);
 }
 
-void HUDBuilding_MarkIcon_Heroic::OnClick(const Ref<Node>& go) { HUDViewBase::OnClick(go); }
+// The mark stands over its building and covers it, so a tap on the mark is a tap on the building: it opens the panel
+// again once the player has closed it.
+void HUDBuilding_MarkIcon_Heroic::OnClick(const Ref<Node>& go) {
+  HUDViewBase::OnClick(go);
+  const Ptr<HUDModel> model = HudModel();
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!model || !sprites) return;
+  if (const Ptr<BaseSprite> building = sprites->GetSprite(model->spriteID)) building->OnClick();
+}
 
 // The count-down.
 
