@@ -20,6 +20,8 @@
 #include "core/game_server.h"
 #include "core/score/score_system_control.h"
 #include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
@@ -51,10 +53,25 @@ constexpr int kGoal = 10;
 // Game time that the player may take to reach the goal: about half an hour, and some slack.
 constexpr float kMostSeconds = 40 * 60;
 
+// The homestead's work on the meadow, and the chests.
+constexpr int kCottagePlot = 60101;
+constexpr int kWheat = 60103;
+constexpr int kPine = 60106;
+constexpr int kLockedChest = 91101;
+constexpr int kWoodenChest = 91201;
+constexpr int kBandit = 40201;
+
 bool IsSource(int tableId) { return tableId >= kFirstSource && tableId <= kLastSource && tableId % 100 == 1; }
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
+int Bandits() {
+  int bandits = 0;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    bandits += sprite->TableID() == kBandit ? 1 : 0;
+  }
+  return bandits;
+}
 int Level() { return GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(); }
 MapTransfer& Map() { return *GameServer::GetInstance().mapProxy; }
 TreasureProxy& Ground() { return *GameServer::GetInstance().treasureProxy; }
@@ -71,9 +88,10 @@ bool Taps(const NormalArticle& article) {
   return (article.TableData().ArticleFunction & GameConstants::ARTICLE_FUNCTION_TOUCHDROP) != 0;
 }
 
-// A player who looks at the island and does the most useful thing there is: merge three like things, tap a coin, a
-// box or a hatchling that has no partners, open a shore that the level allows, or tap a source. When nothing is left
-// to do they wait a little, as the sources fill up again.
+// A player who looks at the island and does the most useful thing there is: open a shore that the level allows, pop
+// a bubble, get on with the homestead's work (build and hurry the cottage, reap the wheat, fell the pine), open a
+// chest, merge three like things, tap a coin, a box or a hatchling that has no partners, or tap a source. When
+// nothing is left to do they wait a little, as the sources fill up again.
 class Player {
  public:
   explicit Player(Playtest& game) : game(game) {}
@@ -85,8 +103,9 @@ class Player {
 
   void Step() {
     mostHelpers = std::max(mostHelpers, Helpers());
+    banditsSeen = std::max(banditsSeen, Bandits());
     ClosePopups();
-    if (OpenShore() || TapBubble() || Merge() || TapLoneThing() || TapSource()) return;
+    if (OpenShore() || TapBubble() || Work() || OpenChest() || Merge() || TapLoneThing() || TapSource()) return;
     Wait(5);
   }
 
@@ -94,6 +113,12 @@ class Player {
   int shoresOpened = 0;
   int merges = 0;
   int mostHelpers = 0;
+  int bubblesPopped = 0;
+  int builtFast = 0;
+  int reaped = 0;
+  int felled = 0;
+  int chestsOpened = 0;
+  int banditsSeen = 0;
 
  private:
   void Wait(float seconds) {
@@ -127,6 +152,96 @@ class Player {
   }
 
   static bool Touch(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+
+  // The homestead's work, each step by a tap on what the player sees: a plot's panel sends a worker and a tap on the
+  // plot hurries the build for diamonds; the ripe wheat's mark reaps it; the pine's panel starts a felling step and
+  // its mark takes the timber.
+  bool Work() {
+    for (const Ptr<NormalArticle>& article : Articles()) {
+      const int id = article->TableID();
+      const Cell cell = article->Coordinate();
+      if (tapped[article->SpriteID()] > now) continue;
+      if (id == kCottagePlot && Build(*article)) return true;
+      if ((id == kWheat || id == kPine) && TapWidget(*article, HUDType::IconMark_Heroic, "")) {
+        Wait(1);
+        ++(id == kWheat ? reaped : felled);
+        return true;
+      }
+      if (id == kPine && !Showing(*article, HUDType::FellingCD_Heroic)) {
+        tapped[article->SpriteID()] = now + 10;
+        if (!Try([&] { game.Tap(cell); })) continue;
+        Wait(0.5f);
+        if (TapWidget(*article, HUDType::FellingPanel_Heroic, "btn_Harvest")) return true;
+      }
+    }
+    return false;
+  }
+
+  bool Build(const NormalArticle& plot) {
+    // A tap on a waiting plot's mark, which stands over it, opens its panel; the panel's button sends a worker.
+    if (!Showing(plot, HUDType::BuildingPanel_Heroic) && !Showing(plot, HUDType::BuildingCD_Heroic)) {
+      tapped[plot.SpriteID()] = now + 20;
+      if (!TapWidget(plot, HUDType::BuildingMark_Heroic, "") && !Try([&] { game.Tap(plot.Coordinate()); }))
+        return false;
+      Wait(0.5f);
+    }
+    if (TapWidget(plot, HUDType::BuildingPanel_Heroic, "part_1/btn_Send")) {
+      Wait(1);
+      return true;
+    }
+    if (!Showing(plot, HUDType::BuildingCD_Heroic)) return false;
+    // A tap on the plot while it is being built offers to finish it at once, for diamonds.
+    tapped[plot.SpriteID()] = now + 20;
+    if (!Try([&] { game.Tap(plot.Coordinate()); })) return false;
+    Wait(1);
+    if (!IsOpen(UIDefine::UISpeedUpPopUpView)) return false;
+    game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
+    Wait(2);
+    if (IsOpen(UIDefine::UISpeedUpPopUpView)) game.Tap("UISpeedUpPopUpView/Panel/btn_Close");
+    if (!Alive(plot)) ++builtFast;
+    return true;
+  }
+
+  // A free chest opens at a tap; a locked one asks its price in diamonds first, which the player pays when they can.
+  bool OpenChest() {
+    for (const Ptr<NormalArticle>& article : Articles()) {
+      const int id = article->TableID();
+      if ((id != kWoodenChest && id != kLockedChest) || tapped[article->SpriteID()] > now) continue;
+      tapped[article->SpriteID()] = now + 30;
+      if (!Try([&] { game.Tap(article->Coordinate()); })) continue;
+      Wait(1);
+      if (IsOpen("UIUnlockTreasureBoxPopUpView")) {
+        game.Tap("UIUnlockTreasureBoxPopUpView/Panel/Bg/UIBuyButton");
+        Wait(1);
+        if (IsOpen("UIUnlockTreasureBoxPopUpView")) {
+          game.Tap("UIUnlockTreasureBoxPopUpView/Panel/Bg/btn_Close");
+          Wait(1);
+          continue;
+        }
+        Try([&] { game.Tap(article->Coordinate()); });
+        Wait(1);
+      }
+      if (!Alive(*article)) ++chestsOpened;
+      return true;
+    }
+    return false;
+  }
+
+  static bool Showing(const NormalArticle& article, HUDType type) {
+    const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article.SpriteID(), type);
+    return widget && widget->IsShowing();
+  }
+
+  // Taps a part of a widget over the article, where the player sees it; false when it is not there to tap.
+  bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part) {
+    const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article.SpriteID(), type);
+    if (!widget || !widget->IsShowing()) return false;
+    const Ref<platform::Node> node = part.empty() ? widget->HudObject() : widget->HudObject()->Find(part);
+    if (!node || !node->ActiveInHierarchy()) return false;
+    const bool tapped = Try([&] { game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(node->Position()))); });
+    if (tapped) Wait(0.5f);
+    return tapped;
+  }
 
   // Three of a kind: two that touch and a third dropped onto one of them; else one carried beside another.
   bool Merge() {
@@ -186,6 +301,7 @@ class Player {
       const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
       if (!Map().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;
       Wait(1.5f);
+      if (!GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) ++bubblesPopped;
       return true;
     }
     return false;
@@ -217,11 +333,17 @@ class Player {
       if (Plots().IsUnlocked(shore) || Level() < needs.at(shore)) continue;
       const Ptr<HUDBase> hud = Plots().hud->GetHud(shore);
       if (!hud || !hud->HudObject() || !hud->HudObject()->ActiveInHierarchy()) continue;
-      // A look at the clouds brings the widget up to date and into view; then its button is tapped.
-      LookAtClouds(GlobalGrid::ConvertWorldToCell(hud->HudObject()->Position()));
-      const Ref<platform::Node> button = Plots().hud->magic_btn_unlock(shore);
-      const Vec3 target = button && button->ActiveInHierarchy() ? button->Position() : hud->HudObject()->Position();
-      game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(target)));
+      // The sign's button: the unlock button of a free shore, the magic price's or the diamonds'.
+      Ref<platform::Node> button = Plots().hud->magic_btn_unlock(shore);
+      if (!button || !button->ActiveInHierarchy()) button = hud->HudObject()->Find("UnlockPlot");
+      if (!button || !button->ActiveInHierarchy()) button = hud->HudObject()->Find("Money");
+      if (!button || !button->ActiveInHierarchy()) continue;
+      const auto tap = [&] { game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position()))); };
+      if (!Try(tap)) {
+        LookAtClouds(GlobalGrid::ConvertWorldToCell(hud->HudObject()->Position()));
+        Wait(1);
+        if (!Try(tap)) continue;
+      }
       Wait(1);
       if (IsOpen("UIPlacePopUpView")) {
         game.Tap("UIPlacePopUpView/Panel/UIBuyButton");
@@ -255,7 +377,7 @@ class Player {
     }
   }
 
-  // A tap on the clouds beside the widget, which covers those under it.
+  // A shore out of sight: a tap on its clouds beside the sign brings it into view.
   void LookAtClouds(Cell middle) {
     for (const Cell step : {Cell(2, 0), Cell(0, 2), Cell(-2, 0), Cell(0, -2), Cell(3, 3), Cell(-3, -3)}) {
       if (!Map().IsState(middle + step, CellState::Locked)) continue;
@@ -279,7 +401,8 @@ std::optional<std::filesystem::path> ShotFolder() {
 }
 
 // A new player's first half hour, by gestures alone and with no gifts: from home level 1 to 10, opening the shores as
-// they go, with nothing logged as an error on the way.
+// they go and meeting on the way the homestead's work, the chests, a bubble, the helpers that levels bring and a
+// raccoon bandit, with nothing logged as an error.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   Playtest game;
   game.Start();
@@ -302,7 +425,13 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(Level(), kGoal) << Format("after {0} s of play and {1} merges", player.Now(), player.merges);
   EXPECT_LE(player.Now(), kMostSeconds);
   EXPECT_GE(player.shoresOpened, 8) << "the shores open as the levels come";
-  EXPECT_GE(player.mostHelpers, 2) << "hatchlings bring helpers";
+  EXPECT_GE(player.mostHelpers, 3) << "hatchlings and levels bring helpers";
+  EXPECT_GE(player.bubblesPopped, 1);
+  EXPECT_GE(player.builtFast, 1) << "a cottage hurried for diamonds";
+  EXPECT_GE(player.reaped, 1);
+  EXPECT_GE(player.felled, 1);
+  EXPECT_GE(player.chestsOpened, 1);
+  EXPECT_GE(player.banditsSeen, 1) << "a raccoon bandit came by";
 }
 
 }  // namespace
