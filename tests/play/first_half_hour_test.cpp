@@ -110,6 +110,8 @@ class Player {
   }
 
   float Now() const { return now; }
+  // Before a picture: the level-up popup is closed, as the player would.
+  void LookAround() { ClosePopups(); }
   int shoresOpened = 0;
   int merges = 0;
   int mostHelpers = 0;
@@ -418,9 +420,15 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
     if (!shots) continue;
     std::cerr << Format("{0} s: home level {1}, {2} merges, {3} shores, {4} helpers\n", player.Now(), Level(),
                         player.merges, player.shoresOpened, Helpers());
-    if (Level() >= 5 && !shotAt5++) game.Shot(*shots / "level5.png");
+    if (Level() >= 5 && !shotAt5++) {
+      player.LookAround();
+      game.Shot(*shots / "level5.png");
+    }
   }
-  if (shots) game.Shot(*shots / "level10.png");
+  if (shots) {
+    player.LookAround();
+    game.Shot(*shots / "level10.png");
+  }
 
   EXPECT_GE(Level(), kGoal) << Format("after {0} s of play and {1} merges", player.Now(), player.merges);
   EXPECT_LE(player.Now(), kMostSeconds);
