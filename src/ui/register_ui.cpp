@@ -31,9 +31,11 @@
 #include "ui/popups/ui_pure_text_pop_up_view.h"
 #include "ui/popups/ui_top_mask_view.h"
 #include "ui/widgets/click_sound.h"
+#include "ui/widgets/flex_bar.h"
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"
 #include "ui/widgets/merge_slider.h"
+#include "ui/widgets/object_radio.h"
 #include "ui/widgets/object_toggle.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
@@ -58,6 +60,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ButtonScaleTween, FadeTween, FlutterUpAndHide, FollowSomeOne, LoopRotate,
                               PopOutAndFadeAway, Rotate, UIFadeOutControl, ZoomSmallAndLarge>();
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
+  ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, ObjectRadio>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();
   platform::AuthoredActions::RegisterVerb("close", &CloseEnclosingView);

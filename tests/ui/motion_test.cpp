@@ -5,6 +5,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/event_trigger.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/toggle.h"
 #include "tests/support/interface.h"
 #include "ui/motion/button_scale_tween.h"
 #include "ui/motion/fade_tween.h"
@@ -12,6 +14,8 @@
 #include "ui/motion/pop_out_and_fade_away.h"
 #include "ui/motion/spinners.h"
 #include "ui/motion/zoom_small_and_large.h"
+#include "ui/widgets/flex_bar.h"
+#include "ui/widgets/object_radio.h"
 
 namespace fern {
 namespace {
@@ -147,6 +151,60 @@ TEST_F(Motion, AWaitingWheelStartsUprightEachTimeItShows) {
   EXPECT_EQ(wheel->LocalEulerAngles(), Vec3(0));
   wheel->SetActive(true);
   EXPECT_NEAR(wheel->LocalEulerAngles().z, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+using platform::Node;
+using Switches = Motion;
+
+TEST_F(Switches, ARadioShowsOneOfItsSetAndNoneForAnIndexOutside) {
+  const Ref<Node> node = Node::Create("Stages");
+  const auto radio = node->AddComponent<ObjectRadio>();
+  for (int i = 0; i < 3; ++i) radio->objs.push_back(Node::Create("Stage", node));
+  for (const int value : {1, -1, 2, 7}) {
+    radio->SetVal(value);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(radio->objs[i]->ActiveSelf(), i == value) << value;
+  }
+}
+
+TEST_F(Switches, AToggleHidesItsContraryNodesWhileOn) {
+  const Ref<Node> node = Node::Create("Switch");
+  const auto toggle = node->AddComponent<platform::Toggle>();
+  const Ref<Node> hint = Node::Create("Hint");
+  node->AddComponent<ExtendedToggleOnValueChanged>()->GameobjectsOfContraryToggle = {hint};
+  Wait();
+  toggle->onValueChanged(true);
+  EXPECT_FALSE(hint->ActiveSelf());
+  toggle->onValueChanged(false);
+  EXPECT_TRUE(hint->ActiveSelf());
+}
+
+TEST_F(Switches, ABarWithATimeHidesItselfAndATapWhileOutStartsTheTimeAgain) {
+  const Ref<Node> node = Node::Create("Side");
+  const auto rect = node->AddComponent<platform::RectLayout>();
+  rect->SetAnchoredPosition({-1028, 0});
+  const auto bar = node->AddComponent<FlexBar>();
+  bar->m_flexTarget = rect;
+  bar->m_endTime = 3;
+  bar->Flex();
+  Wait(2);
+  EXPECT_NEAR(rect->AnchoredPosition().x, 0, 0.01f);
+  bar->Flex();
+  Wait(2.5f);
+  EXPECT_NEAR(rect->AnchoredPosition().x, 0, 0.01f) << "the tap kept it out";
+  Wait(1);
+  EXPECT_NEAR(rect->AnchoredPosition().x, -1028, 0.01f);
+  bar->m_endTime = 0;
+  bar->Flex();
+  Wait(0.5f);
+  bar->Release();
+  Wait(0.5f);
+  EXPECT_NEAR(rect->AnchoredPosition().x, -1028, 0.01f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/states/game_control.h"
 #include "platform/app/log.h"
 #include "platform/assets/asset_store.h"
+#include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
 #include "platform/widgets/text.h"
 #include "ui/core/ui_manager.h"
@@ -78,7 +79,10 @@ void GalleryWalk::Inspect(const Gallery::Sample& sample, LanguageType language) 
     faults.push_back(Format("{0}: {1} shows the key \"{2}\"", sample.name, text->GetNode().Path(), text->GetText()));
   };
   for (const auto& text : views.UIRoot()->GetComponentsInChildren<platform::Text>()) inspect(text);
-  for (const auto& text : views.UIRoot()->GetComponentsInChildren<platform::WorldText>()) inspect(text);
+  // The widgets over the map stand outside the interface.
+  for (const Ptr<platform::Node>& root : platform::Scene::Roots()) {
+    for (const auto& text : root->GetComponentsInChildren<platform::WorldText>()) inspect(text);
+  }
 }
 
 void GalleryWalk::NoteLoggedErrors(const std::string& sample) {

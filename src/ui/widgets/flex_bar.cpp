@@ -1,0 +1,54 @@
+#include "ui/widgets/flex_bar.h"
+
+#include <cmath>
+
+#include "platform/app/clock.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+
+namespace fern {
+
+void FlexBar::Describe(platform::Fields& fields) {
+  Component::Describe(fields);
+  fields("m_flexTarget", m_flexTarget);
+  fields("m_arrow", m_arrow);
+  fields("OffsetX", OffsetX);
+  fields("m_tweenTime", m_tweenTime);
+  fields("m_tweenEase", m_tweenEase);
+  fields("m_endTime", m_endTime);
+}
+
+void FlexBar::SlideTo(float x, float arrowAngle) {
+  m_tweener = platform::TweenAnchoredMoveX(*m_flexTarget, x, m_tweenTime).SetEase(m_tweenEase).SetTarget(this);
+  if (m_arrow) m_arrow->SetLocalEulerAngles(Vec3(0, 0, arrowAngle));
+}
+
+void FlexBar::Flex() {
+  if (!m_flexTarget) return;
+  m_startTime = 0;
+  if (m_tweener.IsPlaying()) m_tweener.Kill();
+  const bool out = std::abs(m_flexTarget->AnchoredPosition().x) < kOutWithin;
+  if (out && m_endTime > 0) return;  // out already: the count starts again
+  if (out) return SlideTo(OffsetX, 180);
+  SlideTo(0, 0);
+}
+
+void FlexBar::Release() {
+  m_startTime = m_endTime;
+  CountDown(0);
+}
+
+void FlexBar::Update() {
+  if (m_endTime > 0 && m_endTime > m_startTime) CountDown(platform::Clock::DeltaTime());
+}
+
+void FlexBar::CountDown(float deltaTime) {
+  m_startTime += deltaTime;
+  if (m_startTime < m_endTime) return;
+  if (m_flexTarget) SlideTo(OffsetX, 180);
+  m_startTime = kNotCounting;
+}
+
+}  // namespace fern
