@@ -37,8 +37,10 @@
 #include "ui/widgets/merge_slider.h"
 #include "ui/widgets/object_radio.h"
 #include "ui/widgets/object_toggle.h"
+#include "ui/widgets/super_link_pointer.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
+#include "ui/widgets/un_mask.h"
 
 namespace fern {
 namespace {
@@ -60,7 +62,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ButtonScaleTween, FadeTween, FlutterUpAndHide, FollowSomeOne, LoopRotate,
                               PopOutAndFadeAway, Rotate, UIFadeOutControl, ZoomSmallAndLarge>();
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
-  ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, ObjectRadio>();
+  ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, ObjectRadio, SuperLinkPointer, UnMask>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();
   platform::AuthoredActions::RegisterVerb("close", &CloseEnclosingView);

@@ -16,6 +16,7 @@
 #include "ui/motion/zoom_small_and_large.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/object_radio.h"
+#include "ui/widgets/un_mask.h"
 
 namespace fern {
 namespace {
@@ -205,6 +206,25 @@ TEST_F(Switches, ABarWithATimeHidesItselfAndATapWhileOutStartsTheTimeAgain) {
   bar->Release();
   Wait(0.5f);
   EXPECT_NEAR(rect->AnchoredPosition().x, -1028, 0.01f);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+TEST_F(Switches, ACutOutTakesTouchesRoundItAndLetsThoseInsideThrough) {
+  const Ref<platform::Node> node = platform::Node::Create("Guide");
+  const auto rect = node->AddComponent<platform::RectLayout>();
+  rect->SetSizeDelta({200, 100});
+  const auto cutOut = node->AddComponent<UnMask>();
+  Wait();
+  const Vec2 middle = rect->LocalToScreen({0, 0});
+  EXPECT_FALSE(cutOut->AcceptsHit(middle, nullptr));
+  EXPECT_TRUE(cutOut->AcceptsHit(rect->LocalToScreen({300, 0}), nullptr));
+  cutOut->SetEnabled(false);
+  EXPECT_TRUE(cutOut->AcceptsHit(middle, nullptr));
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 #include "account/views/ui_login_presenter.h"
 #include "config/table_datas.h"
 #include "platform/app/device.h"
-#include "platform/input/pointer_event.h"
 #include "platform/plugins/login_plugin.h"
-#include "platform/widgets/event_trigger.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
-#include "ui/core/ui_manager.h"
+#include "ui/widgets/super_link_pointer.h"
 
 namespace fern {
 namespace {
@@ -24,8 +22,8 @@ void UILoginView::OnLoaded() {
   OnClick("btn_Apple", {presenter.Get(), &UILoginPresenter::OnAppleBtnClick});
   OnClick("btn_Facebook", {presenter.Get(), &UILoginPresenter::OnFacebookBtnClick});
   OnToggle("toggle_Agree", {presenter.Get(), &UILoginPresenter::OnToggleValueChanged});
-  Get<platform::EventTrigger>("text_Terms")
-      ->Add(platform::TriggerType::PointerClick, {this, &UILoginView::OnTermsClick});
+  // The terms are the text's first link.
+  Get<SuperLinkPointer>("text_Terms")->m_callbackDic[0] = {this, &UILoginView::OnTermsClick};
   Show("text_Pretend", platform::ILoginPlugin::Current().IsPretend());
 }
 
@@ -57,9 +55,7 @@ void UILoginView::SetBtnInteractable(bool interactable) const {
   }
 }
 
-void UILoginView::OnTermsClick(const platform::PointerEvent& click) const {
-  const platform::Camera* camera = UIManager::GetInstance().UICamera().Get();
-  if (Get<platform::Text>("text_Terms")->LinkAt(click.position, camera) != 0) return;
+void UILoginView::OnTermsClick() const {
   platform::Device::OpenUrl(OrEmpty(TableDatas::GetDataBaseConfig(kAddressesRow, "Parameter6")));
 }
 

@@ -7,9 +7,6 @@
 namespace fern {
 
 class UILoginPresenter;
-namespace platform {
-class PointerEvent;
-}
 
 // The sign-in screen: the game's name, and either the buttons or, while the game goes on by itself, a progress area.
 class UILoginView : public UIBaseView {
@@ -27,7 +24,7 @@ class UILoginView : public UIBaseView {
 
  private:
   void ShowBtnContent(bool show) const;
-  void OnTermsClick(const platform::PointerEvent& click) const;
+  void OnTermsClick() const;
 
   Ptr<UILoginPresenter> presenter;
 };
