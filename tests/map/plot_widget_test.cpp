@@ -2,6 +2,7 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "config/levels/level_config.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/bus/message.h"
 #include "core/game_server.h"
@@ -126,6 +127,16 @@ TEST_F(PlotWidgetTest, AMagicPlotSpendsItsPriceWhenOpened) {
   Tap(2);
   EXPECT_THAT(opened, ElementsAre(2));
   EXPECT_EQ(Coins().Magic_Heroic(), 10);
+}
+
+TEST_F(PlotWidgetTest, AWidgetSpeaksThePlayersLanguageAfterItChanges) {
+  plots->OnStartLevel();
+  Have(CoinTypeEnum::Magic_Heroic, 60);
+  const std::string english = TextIn(2, "magic_satisfied/text_Desc");
+  Localization::GetInstance().SetLanguage(LanguageType::CN);
+  EXPECT_NE(TextIn(2, "magic_satisfied/text_Desc"), english);
+  Localization::GetInstance().SetLanguage(LanguageType::EN);
+  EXPECT_EQ(TextIn(2, "magic_satisfied/text_Desc"), english);
 }
 
 TEST_F(PlotWidgetTest, APlotThatWaitsForAnotherOffersItselfForSaleNamingThatOne) {

@@ -3,6 +3,7 @@
 #include "assets/resource_manager.h"
 #include "base/format.h"
 #include "config/levels/level_config.h"
+#include "config/messages.h"
 #include "core/game_server.h"
 #include "hud/core/hud_model.h"
 #include "level/level_persistent_controller.h"
@@ -17,6 +18,8 @@ namespace fern {
 void GroupHud::Init(GroupLogic& groups) {
   gl = &groups;
   maxOrderedGroupId = 0;
+  languageChange.Clear();
+  languageChange.Add(MSG_LOCALIZATION_CHANGE_LANGUAGE_TYPE, {this, &GroupHud::RefreshAllHud});
   int best = -1;
   if (!gl->dataController->data) return;
   for (const int groupId : gl->dataController->data->unLockedGroups) {
@@ -28,6 +31,7 @@ void GroupHud::Init(GroupLogic& groups) {
 }
 
 void GroupHud::Release() {
+  languageChange.Clear();
   for (const auto& [groupId, hud] : plotMap) hud->OnDestroy();
   plotMap.Clear();
 }

@@ -4,6 +4,7 @@
 
 #include "base/object.h"
 #include "base/ordered_map.h"
+#include "core/bus/subscriptions.h"
 #include "map/plots/unlock_plot_condition_type.h"
 
 namespace fern {
@@ -42,6 +43,7 @@ class GroupHud : public Object {
  private:
   Ref<GroupLogic> gl;
   OrderedMap<int, Ptr<HUDUnlockPlot>> plotMap;
+  Subscriptions languageChange;  // the widgets' texts follow the player's language
 };
 
 }  // namespace fern
