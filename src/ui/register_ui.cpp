@@ -37,6 +37,8 @@
 #include "ui/widgets/merge_slider.h"
 #include "ui/widgets/object_radio.h"
 #include "ui/widgets/object_toggle.h"
+#include "ui/widgets/recycle_scroll_view.h"
+#include "ui/widgets/recycle_scroll_view_animations.h"
 #include "ui/widgets/super_link_pointer.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
@@ -63,6 +65,7 @@ void RegisterUIComponents() {
                               PopOutAndFadeAway, Rotate, UIFadeOutControl, ZoomSmallAndLarge>();
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, ObjectRadio, SuperLinkPointer, UnMask>();
+  ComponentRegistry::Register<RecycleScrollView, RecycleScrollViewItemAnimation, RecycleScrollViewTfAnimation>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();
   platform::AuthoredActions::RegisterVerb("close", &CloseEnclosingView);
