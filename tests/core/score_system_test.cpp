@@ -29,20 +29,23 @@ TEST(ScoreSystem, TheLevelFollowsFromTheScoreOfItsOwnMap) {
   EXPECT_EQ(newHome.GetTargetLevelMinScore(9), -1);
 }
 
-// Awards in slots 1 and 3 of 5, with the slots between and after them unused in either way.
-TEST(ScoreSystem, ALevelsAwardsSkipItsUnusedSlots) {
+// The list ends at the first -1: an award after it is never read.
+TEST(ScoreSystem, ALevelsAwardsEndAtTheFirstMinusOne) {
   TableDatas::LoadCsv("table_homelevel",
                       "id,LevelID,HomeLevel,SocreMin,Score,TaskAward1,TaskAwardPara1,TaskAward2,TaskAward3,ArticleID3,"
                       "TaskAwardPara3,TaskAward4,TaskAward5\n"
-                      "1,9998,1,0,100,1002,5,-1,1,20902,2,,-1\n");
+                      "1,9998,1,0,100,1002,5,-1,1,20902,2,,-1\n"
+                      "2,9998,2,101,200,1002,5,1012,1,20902,2,-1,-1\n");
   const ScoreSystemControl control;
-  const auto& awards = control.scoreSystem_HeroicInstance->GetTableDataByLevel(1)->awardList;
-  ASSERT_EQ(awards.size(), 2u);
-  EXPECT_EQ(awards[0].type, 1002);
-  EXPECT_EQ(awards[0].count, 5);
-  EXPECT_EQ(awards[1].type, 1);
-  EXPECT_EQ(awards[1].articleID, 20902);
-  EXPECT_EQ(awards[1].count, 2);
+  const auto& one = control.scoreSystem_HeroicInstance->GetTableDataByLevel(1)->awardList;
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].type, 1002);
+  EXPECT_EQ(one[0].count, 5);
+  const auto& three = control.scoreSystem_HeroicInstance->GetTableDataByLevel(2)->awardList;
+  ASSERT_EQ(three.size(), 3u);
+  EXPECT_EQ(three[1].type, 1012);
+  EXPECT_EQ(three[1].count, 0);  // a missing cell reads as 0
+  EXPECT_EQ(three[2].articleID, 20902);
 }
 
 }  // namespace

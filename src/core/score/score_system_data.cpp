@@ -7,7 +7,7 @@ namespace fern {
 namespace {
 
 constexpr int kMostAwards = 5;
-constexpr int kUnusedSlot = -1;
+constexpr int kNoMoreAwards = -1;
 
 }  // namespace
 
@@ -21,9 +21,9 @@ ScoreSystem_TableData::ScoreSystem_TableData(const TableRow& row)
       activityPhysical(row.Int("ActivityPhysical", 0)),
       orderFormCD(row.Int("OrderCD", 0)) {
   for (int i = 1; i <= kMostAwards; ++i) {
-    // A slot left unused, by -1 or an empty cell, gives nothing; the slots after it still count.
+    // -1 ends the list, so a designer leaves the slots after the last award at -1.
     const int type = row.Int(Format("TaskAward{0}", i), 0);
-    if (type == kUnusedSlot || type == 0) continue;
+    if (type == kNoMoreAwards) break;
     awardList.push_back({type, row.Int(Format("ArticleID{0}", i), 0), row.Int(Format("TaskAwardPara{0}", i), 0)});
   }
 }
