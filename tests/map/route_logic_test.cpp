@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "homeland/messages.h"
+#include "homeland/renovation/renovation_event.h"
 #include "map/search/route_logic.h"
 #include "platform/scene/node.h"
 #include "tests/support/interface.h"
@@ -8,6 +10,7 @@ namespace fern {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Waypoints on a line: 0 at x 0, 1 at x 1, 2 at x 3, and 3 off to the side of 2, linked only from 3's side.
 class RouteLogicTest : public InterfaceTest {
@@ -63,6 +66,28 @@ TEST_F(RouteLogicTest, AWaypointOutOfReachGivesNoRoute) {
   std::vector<int> route{7};
   EXPECT_FALSE(withLone.FindRouteDijkstra({0, 0, 0}, 0, 1, 9, route));
   EXPECT_TRUE(route.empty());
+}
+
+TEST_F(RouteLogicTest, AWalkingCharacterAsksTheSceneForItsWayAndIsAlwaysAnswered) {
+  platform::Node::Create("lone", root)->AddComponent<PathNode>()->id = 9;
+  RouteLogic scene;
+  scene.OnLoad(root);
+  RenovationEvent relay;
+  relay.route = &scene;
+  relay.BindEvent();
+  std::vector<std::vector<int>> answers;
+  const Action<std::vector<int>> hear(this, [&](std::vector<int> way) { answers.push_back(way); });
+  Notify(MSG_RENOVATION_PATH_FIND, Vec3(0.2f, 0, 0), 0, 1, 3, hear);
+  Notify(MSG_RENOVATION_PATH_FIND, Vec3(0.2f, 0, 0), 0, 1, 9, hear);
+  EXPECT_THAT(answers, ElementsAre(ElementsAre(1, 2, 3), IsEmpty()));
+
+  Vec3 where(-1);
+  Notify(MSG_RENOVATION_PATH_POSITION, 2, Action<Vec3>(this, [&](Vec3 at) { where = at; }));
+  EXPECT_EQ(where, Vec3(3, 0, 0));
+
+  relay.RelieveEvent();
+  Notify(MSG_RENOVATION_PATH_FIND, Vec3(0.2f, 0, 0), 0, 1, 3, hear);
+  EXPECT_EQ(answers.size(), 2u) << "no longer listening";
 }
 
 }  // namespace
