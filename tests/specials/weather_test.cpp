@@ -26,6 +26,7 @@ constexpr int kThunder = 52001;
 constexpr int kSeedling = 20101;
 constexpr int kSprout = 20201;
 constexpr int kBasket = 30101;
+constexpr int kStone = 20401;
 constexpr int kMergeRain = 4803;  // the drop that a hero's rain buff names: one merge cloud
 
 bool TreeFlag(const IAIInstance& sprite, const TreeParameter<bool>& name) {
@@ -137,6 +138,16 @@ TEST(RainCloud, RainsIntoTheCellsUnderItWhenTapped) {
   EXPECT_EQ(cloud->Size(), Cell(2, 2));
   TapOnce(game, {0, 0});
   EXPECT_EQ(RainedInto(game), 1);
+}
+
+// Rain looks for room inside all of the cloud's cells before it looks round them.
+TEST(RainCloud, RainsOnTheLastFreeCellUnderIt) {
+  MapGame game;
+  for (const Cell taken : {Cell(0, 0), Cell(1, 0), Cell(0, 1)}) game.Put(kStone, taken);
+  game.Put(kRainCloud, {0, 0});
+  TapOnce(game, {0, 0});
+  const int rained = game.TableIdAt({1, 1});
+  EXPECT_TRUE(rained == kSeedling || rained == kSprout) << rained;
 }
 
 TEST(RainCloud, ACloudWhoseRowGivesItNothingToDoOnlyFloats) {
