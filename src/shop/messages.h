@@ -22,4 +22,7 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPAC_MERGEARTICLE, int);
 // A sprite has come or gone on the open map (the living state names its sprite id, the dying its table id).
 FERN_MESSAGE(MSG_UI_SHOP_BUYGOODS_DROP_DONE, int);
 
+// The worker-stamina turntable's cooling has moved on: screens showing its marks look again.
+FERN_MESSAGE(MSG_WORKERPHYSICALSHOP_REFRESH_DIALTIME);
+
 }  // namespace fern
