@@ -25,5 +25,14 @@ TEST_F(MergeTest, ADragMoveAllocatesNothingOnceTheSearchIsWarm) {
   EXPECT_EQ(count.Made(), 0u);
 }
 
+// However many seedlings stand on a map, their row is parsed once.
+TEST_F(MergeTest, ArticlesOfOneKindShareTheRowParsedForIt) {
+  const Ptr<NormalArticle> first = Put(kSeedling, {0, 0});
+  const Ptr<NormalArticle> second = Put(kSeedling, {2, 2});
+  const Ptr<NormalArticle> acorn = Put(kAcorn, {-2, -2});
+  EXPECT_EQ(&first->TableData(), &second->TableData());
+  EXPECT_NE(&first->TableData(), &acorn->TableData());
+}
+
 }  // namespace
 }  // namespace fern

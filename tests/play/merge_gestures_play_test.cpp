@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
@@ -51,6 +52,8 @@ constexpr int kFiller = 29963;    // never merges
 constexpr int kPebble = 29964;    // a chain whose second member drops an acorn when it merges in a combo
 constexpr int kStone = 29965;
 constexpr int kBoulder = 29966;
+constexpr int kMiracle = 29967;   // swallows what is dropped on it of its own chain
+constexpr int kBud = 29968;       // of the miracle's chain
 constexpr int kSpilling = 29986;  // merges into a sprig and three acorns
 
 // A wildcard, a chain of 2 × 2 crates, a filler, a chain with a combo drop, and one article for each kind of output,
@@ -58,27 +61,31 @@ constexpr int kSpilling = 29986;  // merges into a sprig and three acorns
 MapSetup Merges() {
   return {.rows = {
               {"table_sprite",
-               "id\n29960\n29961\n29962\n29963\n29964\n29965\n29966\n"
+               "id\n29960\n29961\n29962\n29963\n29964\n29965\n29966\n29967\n29968\n"
                "29970\n29971\n29972\n29973\n29974\n29975\n29976\n29977\n29978\n29979\n29980\n29981\n29982\n"
                "29983\n29984\n29985\n29986"},
               {"table_article",
-               "id,Image,TagType,SizeWidth,SizeHeight,EnableMerge\n"
-               "29960,article_20107,1,1,1,1\n"
-               "29961,article_20301,0,2,2,1\n29962,article_20302,0,2,2,0\n"
-               "29963,article_20601,0,1,1,0\n"
-               "29964,article_20401,0,1,1,1\n29965,article_20402,0,1,1,1\n29966,article_20403,0,1,1,0\n"
-               "29970,article_20201,0,1,1,1\n29971,article_20201,0,1,1,1\n29972,article_20201,0,1,1,1\n"
-               "29973,article_20201,0,1,1,1\n29974,article_20201,0,1,1,1\n29975,article_20201,0,1,1,1\n"
-               "29976,article_20201,0,1,1,1\n29977,article_20201,0,1,1,1\n29978,article_20201,0,1,1,1\n"
-               "29979,article_20201,0,1,1,1\n29980,article_20201,0,1,1,1\n29981,article_20201,0,1,1,1\n"
-               "29982,article_20201,0,1,1,1\n29983,article_20201,0,1,1,1\n29984,article_20201,0,1,1,1\n"
-               "29985,article_20201,0,1,1,1\n29986,article_20201,0,1,1,1"},
+               Format("id,Image,TagType,SizeWidth,SizeHeight,EnableMerge,ArticleFunction,StraUpRule,EatPrice\n"
+                      "29967,article_20103,0,1,1,0,{0},-1,1\n29968,article_20501,0,1,1,1,0,-1,0\n",
+                      GameConstants::ARTICLE_FUNCTION_MIRACLE) +
+                   "29960,article_20107,1,1,1,1\n"
+                   "29961,article_20301,0,2,2,1\n29962,article_20302,0,2,2,0\n"
+                   "29963,article_20601,0,1,1,0\n"
+                   "29964,article_20401,0,1,1,1\n29965,article_20402,0,1,1,1\n29966,article_20403,0,1,1,0\n"
+                   "29970,article_20201,0,1,1,1\n29971,article_20201,0,1,1,1\n29972,article_20201,0,1,1,1\n"
+                   "29973,article_20201,0,1,1,1\n29974,article_20201,0,1,1,1\n29975,article_20201,0,1,1,1\n"
+                   "29976,article_20201,0,1,1,1\n29977,article_20201,0,1,1,1\n29978,article_20201,0,1,1,1\n"
+                   "29979,article_20201,0,1,1,1\n29980,article_20201,0,1,1,1\n29981,article_20201,0,1,1,1\n"
+                   "29982,article_20201,0,1,1,1\n29983,article_20201,0,1,1,1\n29984,article_20201,0,1,1,1\n"
+                   "29985,article_20201,0,1,1,1\n29986,article_20201,0,1,1,1"},
               {"table_merge",
                "id,ChainGroupID,ChainNumber,OutputStandardID,OutputStandardSingle,OutputStandardCountMin,"
                "OutputStandardCountMax,SkipLevelRate,AdditionalID_1,AdditionalRate_1,BallID_1,BallRate_1,"
                "SpecialID_1,SpecialRate_1,CommentCoinType1,CommentCoinNumber1,ComboMergeOutputID,"
                "ComboMergeOutputRate\n"
                "29961,299,1,29962,0,1,1,0,-1,0,-1,0,-1,0,0,0,-1,0\n"
+               "29967,297,9,-1,0,1,1,0,-1,0,-1,0,-1,0,0,0,-1,0\n"
+               "29968,297,1,20102,0,1,1,0,-1,0,-1,0,-1,0,0,0,-1,0\n"
                "29962,299,2,-1,0,1,1,0,-1,0,-1,0,-1,0,0,0,-1,0\n"
                "29964,298,1,29965,0,1,1,0,-1,0,-1,0,-1,0,0,0,-1,0\n"
                "29965,298,2,29966,0,1,1,0,-1,0,-1,0,-1,0,0,0,29990,1\n"
@@ -292,6 +299,26 @@ TEST_F(MergeGestures, WithChainsOnTheProductMergesAgainAndPaysItsComboDrop) {
   game.Settle();
   EXPECT_THAT(Census::Take().Since(before),
               ElementsAre(Pair(kAcorn, 1), Pair(kPebble, -3), Pair(kStone, -2), Pair(kBoulder, 1)));
+}
+
+// Without the overlap rule a drop beside a group merges. Over a miracle that would swallow it a bud previews nothing,
+// though two of its kind touch the miracle; beside them it previews again.
+TEST_F(MergeGestures, WhatWouldBeSwallowedDoesNotPreviewUntilItLeavesTheSwallower) {
+  GameConstants::SetOVERLAP(false);
+  game.Put(kMiracle, {0, 0});
+  Put(kBud, {{1, 0}, {0, 1}, {-3, 3}});
+  const Census before = Census::Take();
+  Press({-3, 3});
+  MoveTo({-3, 3}, {0, 0}, 8);
+  game.Frames(4);
+  EXPECT_THAT(previewed, testing::IsEmpty());
+  EXPECT_EQ(InPreview(), 0);
+  MoveTo({0, 0}, {1, 1}, 4);
+  game.Frames(4);
+  EXPECT_THAT(previewed, testing::SizeIs(3));
+  Lift();
+  game.Settle();
+  EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kSprig, 1), Pair(kBud, -3)));
 }
 
 struct OutputCase {
