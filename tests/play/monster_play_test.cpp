@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ai/monsters/monster_steal_function.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "articles/turret/turret_function.h"
@@ -133,7 +134,8 @@ TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {
 }
 
 // A chest that monsters may not steal stays where it was put, even with the be-stolen function in its row; an acorn
-// beside it goes. Beaten while it carries the acorn, the bandit throws it back and may steal again after its rest.
+// beside it goes. Beaten while it carries the acorn, the bandit throws it back and may steal again after its rest;
+// the acorn was not destroyed, so the time at which loot goes for good stays as it was drawn.
 TEST(TheftOnTheMap, ABanditLeavesWhatItMayNotStealAndThrowsBackItsLootWhenAttacked) {
   constexpr int kChest = 91201;
   const std::string stealable = Format("{0}", 128 | ARTICLE_FUNCTION_STEAL);
@@ -151,6 +153,9 @@ TEST(TheftOnTheMap, ABanditLeavesWhatItMayNotStealAndThrowsBackItsLootWhenAttack
   ASSERT_EQ(bandit->CharacterData->StealArticleID, kAcorn);
   game.Frames(2);
   ASSERT_EQ(game.CountOf(kAcorn), 0);
+  const auto loot = bandit->GetFunction<MonsterStealIdleFunction>(MONSTER_FUNCTION_STEAL_IDLE);
+  const float destroyAt = loot->DestroyStealTime();
+  ASSERT_GT(destroyAt, 0) << "drawn on its first decision with the loot";
 
   bandit->GetBTBase()->UpdateParameter(BTConstant::AttackerCount, 1);
   game.Wait(2);
@@ -160,6 +165,7 @@ TEST(TheftOnTheMap, ABanditLeavesWhatItMayNotStealAndThrowsBackItsLootWhenAttack
   bandit->GetBTBase()->GetParameterValue(BTConstant::MonsterEnableActiveTime, gate);
   EXPECT_GT(gate, 0) << "it rests, and then may steal again";
   EXPECT_EQ(bandit->GetBTBase()->GetDoFunctionType(), CHARACTER_FUNCTION_IDLE);
+  EXPECT_EQ(loot->DestroyStealTime(), destroyAt) << "the next loot keeps the time drawn for this one";
 }
 
 // A monster event of the level: after a wait of 2 s a bandit walks in every 3 s, so at 5 s and 8 s, but never more

@@ -227,13 +227,15 @@ void MActionStealDestroy::OnEnter() {
 
 ResultType MActionStealDestroy::DoAction() {
   if (!_characterSprite) return ResultType::Fail;
+  // A thief that threw its loot back has destroyed nothing, and keeps the time drawn for that loot.
+  const bool carrying = _characterSprite->CharacterData->StealArticleID >= 1;
   _characterSprite->RemoveStealData();
   BTConcrete& tree = Tree();
   tree.DoFunction(CHARACTER_FUNCTION_IDLE, DecisionReason::BySelfWhenIdle);
   const CreatureTableData& row = *_characterSprite->TableData;
   const int wait = platform::Random::Range(row.ActivityCDMin, row.ActivityCDMax);
   tree.UpdateParameter(BTConstant::MonsterEnableActiveTime, Now() + static_cast<float>(wait));
-  if (function) function->DestroyStealArticle();
+  if (function && carrying) function->DestroyStealArticle();
   return ResultType::Success;
 }
 

@@ -51,6 +51,8 @@ class MonsterStealIdleFunction final : public IAIFunction, public IAIFunctionCSM
   // The line to say now, if a stroll remark is due.
   bool IsShowStrollTips(std::string& tips);
   void DestroyStealArticle() { _destroyStealTime = 0; }
+  // Real time at which the loot goes for good; 0 until the first decision with it.
+  float DestroyStealTime() const { return _destroyStealTime; }
 
  private:
   CharacterSprite* _owner = nullptr;
