@@ -10,7 +10,7 @@
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
-#include "base/format.h"
+#include "config/caches/table_cache_proxy.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
@@ -20,9 +20,12 @@
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "playtest/playtest.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
+#include "sprites/creatures/creature_vitality.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
@@ -186,17 +189,14 @@ TEST_F(CreatureOnTheMap, DroppedOnNothingItGoesOnIdling) {
   EXPECT_EQ(Doing(), CHARACTER_FUNCTION_IDLE);
 }
 
-// A squirrel's day with the trees that the game ships: it strolls, is sent to pick a berry bush, walks there, works,
-// carries the berries off and lays them down, and once tired it walks into a rest home and sleeps until it is rested.
-// The map has no home of its own, so the test brings one.
+// A squirrel's day with the trees and the rest hut that the game ships: it strolls, is sent to pick a berry bush,
+// walks there, works, carries the berries off and lays them down, and once tired it walks into the hut and sleeps
+// until it is rested, and a little more: waking, it gets the vitality band's stamina on top of a full store.
 TEST(CreatureDay, StrollsPicksBerriesCarriesThemOffAndSleeps) {
-  constexpr int kHome = 29960;
+  constexpr int kHome = 60301;
   constexpr int kBush = 60202;
   constexpr int kBerries = 60203;
-  MapGame game({.rows = {{"table_sprite", "id\n29960"},
-                         {"table_article", Format("id,Image,ArticleFunction,ResetTime,UnLockSleepPrice,"
-                                                  "UnLockWaitSleepPrice\n29960,article_20501,{0},20,60,100",
-                                                  ARTICLE_FUNCTION_SLEEP)}}});
+  MapGame game;
   const Ptr<CharacterSprite> squirrel = game.Put(kSquirrel, Cell(0, 0)).Cast<CharacterSprite>();
   BTConcrete& tree = *squirrel->GetBTBase();
   const auto waitFor = [&game](float seconds, const std::function<bool()>& reached) {
@@ -228,8 +228,10 @@ TEST(CreatureDay, StrollsPicksBerriesCarriesThemOffAndSleeps) {
   const auto sleep = squirrel->GetFunction<CSSleepFunction>(CHARACTER_FUNCTION_SLEEP);
   ASSERT_TRUE(waitFor(60, [&] { return sleep->IsSleeping(); }));
   EXPECT_LT(glm::length(squirrel->Position() - home->Position()), 1.5f);
-  ASSERT_TRUE(waitFor(40, [&] { return !sleep->IsSleeping(); }));
-  EXPECT_GE(squirrel->CharacterData->SP, squirrel->TableData->SP);
+  ASSERT_TRUE(waitFor(70, [&] { return !sleep->IsSleeping(); }));
+  const GameServer& server = GameServer::GetInstance();
+  const TableRow band = server.tableCacheProxy->CreatureVitality()->GetVitality(server.player->coin->DragonPower());
+  EXPECT_EQ(squirrel->CharacterData->SP, squirrel->TableData->SP + band.Int("FreeVitality"));
 }
 
 }  // namespace
