@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -55,6 +56,7 @@ constexpr int kBoulder = 29966;
 constexpr int kMiracle = 29967;   // swallows what is dropped on it of its own chain
 constexpr int kBud = 29968;       // of the miracle's chain
 constexpr int kSpilling = 29986;  // merges into a sprig and three acorns
+constexpr int kCrowding = 29989;  // merges into three sprigs and a squirrel
 
 // A wildcard, a chain of 2 × 2 crates, a filler, a chain with a combo drop, and one article for each kind of output,
 // with the drops that they name.
@@ -63,7 +65,7 @@ MapSetup Merges() {
               {"table_sprite",
                "id\n29960\n29961\n29962\n29963\n29964\n29965\n29966\n29967\n29968\n"
                "29970\n29971\n29972\n29973\n29974\n29975\n29976\n29977\n29978\n29979\n29980\n29981\n29982\n"
-               "29983\n29984\n29985\n29986"},
+               "29983\n29984\n29985\n29986\n29987\n29988\n29989"},
               {"table_article",
                Format("id,Image,TagType,SizeWidth,SizeHeight,EnableMerge,ArticleFunction,StraUpRule,EatPrice\n"
                       "29967,article_20103,0,1,1,0,{0},-1,1\n29968,article_20501,0,1,1,1,0,-1,0\n",
@@ -77,7 +79,8 @@ MapSetup Merges() {
                    "29976,article_20201,0,1,1,1\n29977,article_20201,0,1,1,1\n29978,article_20201,0,1,1,1\n"
                    "29979,article_20201,0,1,1,1\n29980,article_20201,0,1,1,1\n29981,article_20201,0,1,1,1\n"
                    "29982,article_20201,0,1,1,1\n29983,article_20201,0,1,1,1\n29984,article_20201,0,1,1,1\n"
-                   "29985,article_20201,0,1,1,1\n29986,article_20201,0,1,1,1"},
+                   "29985,article_20201,0,1,1,1\n29986,article_20201,0,1,1,1\n"
+                   "29987,article_20201,0,1,1,1\n29988,article_20201,0,1,1,1\n29989,article_20201,0,1,1,1"},
               {"table_merge",
                "id,ChainGroupID,ChainNumber,OutputStandardID,OutputStandardSingle,OutputStandardCountMin,"
                "OutputStandardCountMax,SkipLevelRate,AdditionalID_1,AdditionalRate_1,BallID_1,BallRate_1,"
@@ -107,10 +110,13 @@ MapSetup Merges() {
                "29983,-1,1,20102,0,1,1,0,-1,0,29990,1,-1,0,0,0,-1,0\n"
                "29984,-1,1,20102,0,1,1,0,-1,0,-1,0,29990,1,0,0,-1,0\n"
                "29985,-1,1,20102,0,1,1,0,-1,0,-1,0,-1,0,1000,9,-1,0\n"
-               "29986,-1,1,20102,0,1,1,0,29997,1,-1,0,-1,0,0,0,-1,0"},
+               "29986,-1,1,20102,0,1,1,0,29997,1,-1,0,-1,0,0,0,-1,0\n"
+               "29987,-1,1,20102,0,1,1,0,29998,1,-1,0,-1,0,0,0,-1,0\n"
+               "29988,-1,1,20102,0,1,1,0,29999,1,-1,0,-1,0,0,0,-1,0\n"
+               "29989,-1,1,20102,0,3,3,0,29992,1,-1,0,-1,0,0,0,-1,0"},
               {"table_drop",
                "id,DropId,RespositoriesPriority,ItemType,ArticleId,ProductMin,ProductMax,ArticleState,BubbleId,"
-               "BubbleBollId\n"
+               "BubbleBollId,BubbleBigId,PlaceType,LevelID\n"
                "29990,29990,1,1,20201,1,1,1,-1,-1\n"            // an acorn
                "29991,29991,1,1000,0,7,7,1,-1,-1\n"             // seven gold
                "29992,29992,1,524288,40101,1,1,1,-1,-1\n"       // a squirrel
@@ -118,7 +124,9 @@ MapSetup Merges() {
                "29994,29994,1,1,20201,1,1,4,601,-1\n"           // an acorn carried by a purple ball
                "29995,29995,1,99999999,29990,1,1,1,-1,-1\n"     // one of a group
                "29996,29996,1,1073741824,20102,1,1,1,-1,801\n"  // a sprig under an air balloon
-               "29997,29997,1,1,20201,3,3,1,-1,-1"},            // three acorns
+               "29997,29997,1,1,20201,3,3,1,-1,-1\n"            // three acorns
+               "29998,29998,1,1,20201,1,1,3,-1,-1,1\n"          // an acorn in a super bubble
+               "29999,29999,1,1,20201,1,1,1,-1,-1,-1,16,1"},    // an acorn for the home island, by mail
               {"table_drop_group", "id,GroupID,ItemType,SpriteTableID\n29990,29990,1,20202"},
           }};
 }
@@ -328,6 +336,8 @@ struct OutputCase {
   int gold = 0;
   int size = 3;
   std::vector<int> ignored = {};  // what a cloud rains as soon as it comes
+  int acornState = GameConstants::ARTICLE_STATE_STANDARD;
+  int mailedTo = 0;  // the map that gets a mail
 };
 
 class Outputs : public MergeGestures, public testing::WithParamInterface<OutputCase> {};
@@ -346,6 +356,10 @@ TEST_P(Outputs, AMergeYieldsWhatItsRowSays) {
   std::map<int, int> change = Census::Take().Since(before);
   for (const int id : output.ignored) change.erase(id);
   EXPECT_EQ(change, expected) << output.what;
+  for (const Ptr<NormalArticle>& acorn : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kAcorn)) {
+    EXPECT_EQ(acorn->ArticleData().articleStateType, output.acornState) << output.what;
+  }
+  if (output.mailedTo > 0) EXPECT_TRUE(GameServer::GetInstance().mailPost->IsMailThere(output.mailedTo));
   EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_GOLD) - gold, output.gold) << output.what;
 }
 
@@ -366,12 +380,35 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputCase{"a thunder cloud", 29982, {{kSprig, 1}, {kThunder, 1}}},
                     OutputCase{"a ball drop", 29983, {{kSprig, 1}, {kAcorn, 1}}},
                     OutputCase{"a special drop", 29984, {{kSprig, 1}, {kAcorn, 1}}},
-                    OutputCase{"gold paid at once", 29985, {{kSprig, 1}}, 9}));
+                    OutputCase{"gold paid at once", 29985, {{kSprig, 1}}, 9},
+                    OutputCase{"an article in a super bubble", 29987, {{kSprig, 1}, {kAcorn, 1}}, 0, 3, {}, 3},
+                    OutputCase{"an article for another map", 29988, {{kSprig, 1}}, 0, 3, {}, 1, 1}));
 
-// Every cell but the three of the merge holds a filler; the three make four things, of which the last waits in a
-// bubble.
-TEST_F(MergeGestures, WhatFindsNoRoomOnAFullMapWaitsInABubble) {
-  Put(kSpilling, {{0, 0}, {1, 0}, {-3, 3}});
+// The finger goes straight back to a member of the merge that plays and tries to take it away.
+TEST_F(MergeGestures, AnArticleThatIsMergingStaysWithItsMerge) {
+  Put(kSeedling, {{0, 0}, {1, 0}, {-3, 3}});
+  const Census before = Census::Take();
+  QuickDrag({-3, 3}, {0, 0});
+  QuickDrag({1, 0}, {3, -3});
+  game.Settle();
+  EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kSeedling, -3), Pair(kSprig, 1)));
+  EXPECT_EQ(game.TableIdAt({3, -3}), 0);
+  ExpectEveryArticleOnItsCell();
+}
+
+struct FullMapCase {
+  const char* what;
+  int source;
+  std::map<int, int> change;  // beside the three that merge
+  std::map<int, int> bubbled;
+};
+
+class FullMap : public MergeGestures, public testing::WithParamInterface<FullMapCase> {};
+
+// Every cell but the three of the merge holds a filler, and the three make more than three cells can take.
+TEST_P(FullMap, WhatFindsNoRoomWaitsInABubble) {
+  const FullMapCase& full = GetParam();
+  Put(full.source, {{0, 0}, {1, 0}, {-3, 3}});
   for (int y = -4; y <= 4; ++y) {
     for (int x = -4; x <= 4; ++x) {
       if (!game.ArticleAt({x, y})) AddArticle(kFiller, {x, y});
@@ -382,10 +419,18 @@ TEST_F(MergeGestures, WhatFindsNoRoomOnAFullMapWaitsInABubble) {
   game.Drag({-3, 3}, {0, 0});
   game.Settle();
   const Census after = Census::Take();
-  EXPECT_THAT(after.Since(before),
-              ElementsAre(Pair(kBubble, 1), Pair(kSprig, 1), Pair(kAcorn, 3), Pair(kSpilling, -3)));
-  EXPECT_THAT(after.bubbled, ElementsAre(Pair(kAcorn, 1)));
+  std::map<int, int> expected = full.change;
+  expected[full.source] -= 3;
+  EXPECT_EQ(after.Since(before), expected) << full.what;
+  EXPECT_EQ(after.bubbled, full.bubbled) << full.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MergeGestures, FullMap,
+    testing::Values(
+        FullMapCase{"a sprig and three acorns", kSpilling, {{kBubble, 1}, {kSprig, 1}, {kAcorn, 3}}, {{kAcorn, 1}}},
+        FullMapCase{
+            "three sprigs and a squirrel", kCrowding, {{kBubble, 1}, {kSprig, 3}, {kSquirrel, 1}}, {{kSquirrel, 1}}}));
 
 struct Ending {
   const char* what;
