@@ -15,6 +15,8 @@
 #include "ui/motion/pop_out_and_fade_away.h"
 #include "ui/motion/sold_out_effect.h"
 #include "ui/motion/spinners.h"
+#include "ui/motion/tween_on_horizontal.h"
+#include "ui/motion/ui_event_trigger.h"
 #include "ui/motion/ui_fade_out_control.h"
 #include "ui/motion/zoom_small_and_large.h"
 #include "ui/overlays/ui_fly_animation_view.h"
@@ -30,15 +32,22 @@
 #include "ui/popups/ui_dialog_box_view.h"
 #include "ui/popups/ui_pure_text_pop_up_view.h"
 #include "ui/popups/ui_top_mask_view.h"
+#include "ui/widgets/button_scroll.h"
+#include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/click_sound.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"
+#include "ui/widgets/mask_image.h"
+#include "ui/widgets/merge_drag_slider.h"
+#include "ui/widgets/merge_scroll_rect.h"
 #include "ui/widgets/merge_slider.h"
 #include "ui/widgets/object_radio.h"
 #include "ui/widgets/object_toggle.h"
 #include "ui/widgets/recycle_scroll_view.h"
 #include "ui/widgets/recycle_scroll_view_animations.h"
+#include "ui/widgets/scroll_rect_slide_to_target.h"
+#include "ui/widgets/slider_ex.h"
 #include "ui/widgets/super_link_pointer.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
@@ -64,7 +73,10 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ButtonScaleTween, FadeTween, FlutterUpAndHide, FollowSomeOne, LoopRotate,
                               PopOutAndFadeAway, Rotate, UIFadeOutControl, ZoomSmallAndLarge>();
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
-  ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, ObjectRadio, SuperLinkPointer, UnMask>();
+  ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, MaskImage, ObjectRadio, SuperLinkPointer,
+                              UnMask>();
+  ComponentRegistry::Register<ButtonScroll, CheckTargetIsInContainer, MergeDragSlider, MergeScrollRect,
+                              ScrollRectSlideToTarget, SliderEx, TweenOnHorizontal, UIBtnGrag, UIEventTrigger>();
   ComponentRegistry::Register<RecycleScrollView, RecycleScrollViewItemAnimation, RecycleScrollViewTfAnimation>();
   ComponentRegistry::Register<UIAuthorizationTipsButton, UIVideoButton>();
   ComponentRegistry::RegisterImplied<LocalizedText>();

@@ -12,6 +12,8 @@
 #include "platform/app/preferences.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/slider.h"
 #include "playtest/playtest.h"
 #include "ui/core/ui_manager.h"
 
@@ -59,14 +61,31 @@ TEST(SettingsScreen, SwitchesMuteTheGameAndALanguageIsAppliedAndKept) {
   UIManager& views = UIManager::GetInstance();
   views.Open(UIDefine::UISettingView);
   game.Wait(1);
-  game.Tap("UISettingView/tog_Music");
+  // A switch is on with its knob at the right; a tap near its left end turns it off, and it glides there.
+  const auto along = [&](std::string_view path, float share) {
+    const platform::RectLayout& rect = *game.Find(path)->GetComponent<platform::RectLayout>();
+    const Rect local = rect.LocalRect();
+    return rect.LocalToScreen({local.x + local.width * share, local.y + local.height / 2});
+  };
+  game.TapAt(along("UISettingView/slider_Music", 0.1f));
   game.Wait(0.5f);
   EXPECT_FALSE(GC::Music());
   EXPECT_TRUE(SoundManager::GetInstance().MusicMute());
-  game.Tap("UISettingView/tog_Sound");
+  EXPECT_EQ(game.Find("UISettingView/slider_Music")->GetComponent<platform::Slider>()->Value(), 1);
+  game.TapAt(along("UISettingView/slider_Sound", 0.1f));
   game.Wait(0.5f);
   EXPECT_FALSE(GC::Sound());
   EXPECT_TRUE(SoundManager::GetInstance().SoundMute());
+  // Let go short of the middle, the knob slides back and nothing changes; past it, the switch turns on.
+  game.DragAt(along("UISettingView/slider_Music", 0.1f), along("UISettingView/slider_Music", 0.4f));
+  game.Wait(0.5f);
+  EXPECT_FALSE(GC::Music());
+  EXPECT_EQ(game.Find("UISettingView/slider_Music")->GetComponent<platform::Slider>()->Value(), 1);
+  game.DragAt(along("UISettingView/slider_Music", 0.1f), along("UISettingView/slider_Music", 0.9f));
+  game.Wait(0.5f);
+  EXPECT_TRUE(GC::Music());
+  EXPECT_FALSE(SoundManager::GetInstance().MusicMute());
+  EXPECT_EQ(game.Find("UISettingView/slider_Music")->GetComponent<platform::Slider>()->Value(), 0);
 
   game.Find("UISettingView/dd_Language")->GetComponent<platform::Dropdown>()->SetValue(1);
   game.Wait(1);

@@ -33,7 +33,8 @@ void Graphic::Paint(DrawList& list, const PaintState& state) {
     Draw(list, tint, look);
     list.PopClip();
   };
-  if (!DrawsOutsideMasks() || GetNode().PeekComponent<Mask>()) return drawWithin(*state.clip);
+  const Mask* ownMask = GetNode().PeekComponent<Mask>();
+  if (!DrawsOutsideMasks() || (ownMask && ownMask->IsActiveAndEnabled())) return drawWithin(*state.clip);
   for (const Rect& window : Surroundings(*state.clip, list.View())) drawWithin(window);
 }
 

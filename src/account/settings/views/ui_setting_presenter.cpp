@@ -76,6 +76,16 @@ void UISettingPresenter::RefreshRedPoint() const {
   View().ShowCloudSaveRedPoint(profile && !profile->GetFirstBindAwardIsAlreadyCollect());
 }
 
+void UISettingPresenter::OnMusicSlider(float value) {
+  const bool on = value <= 0.5f;
+  View().SlideSwitch("slider_Music", on, {this, [this, on] { OnMusicChanged(on); }});
+}
+
+void UISettingPresenter::OnSoundSlider(float value) {
+  const bool on = value <= 0.5f;
+  View().SlideSwitch("slider_Sound", on, {this, [this, on] { OnSoundChanged(on); }});
+}
+
 void UISettingPresenter::OnMusicChanged(bool on) {
   ChangeSwitch(on, &GameConstants::Music, &GameConstants::SetMusic, "Music", turnOnAudio, turnOffAudio);
   SoundManager::GetInstance().SetMusicMute(!on);

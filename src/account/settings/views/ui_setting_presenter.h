@@ -16,8 +16,9 @@ class UISettingPresenter : public UIPresenter<UISettingView> {
   void AttachView(UIBaseView& view) override;
   void RequestData() override;
 
-  void OnMusicChanged(bool on);
-  void OnSoundChanged(bool on);
+  // A switch let go, or tapped, at this value: on up to the middle.
+  void OnMusicSlider(float value);
+  void OnSoundSlider(float value);
   void OnLanguageChanged(int index);
   // A home name may hold only letters, digits and underscores.
   static bool AcceptsNameCharacter(char32_t character);
@@ -29,6 +30,8 @@ class UISettingPresenter : public UIPresenter<UISettingView> {
 
  private:
   void RefreshRedPoint() const;
+  void OnMusicChanged(bool on);
+  void OnSoundChanged(bool on);
   void OnLogoutResult(bool success);
 
   UISettingModel_Language languages;

@@ -3,10 +3,12 @@
 #include "account/settings/views/ui_setting_presenter.h"
 #include "account/user.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text_field.h"
 #include "tutorial/messages.h"
 #include "tutorial/trigger.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/merge_drag_slider.h"
 
 namespace fern {
 
@@ -14,8 +16,15 @@ void UISettingView::OnCtor() { m_presenter = MakePresenter<UISettingPresenter>()
 
 void UISettingView::OnLoaded() {
   UISettingPresenter* presenter = m_presenter.Get();
-  OnToggle("tog_Music", {presenter, &UISettingPresenter::OnMusicChanged});
-  OnToggle("tog_Sound", {presenter, &UISettingPresenter::OnSoundChanged});
+  for (const char* path : {"slider_Music", "slider_Sound"}) {
+    const Ref<MergeDragSlider> slider = Get<MergeDragSlider>(path);
+    const bool music = std::string_view(path) == "slider_Music";
+    const auto chosen = [presenter, music](platform::PointerEvent&, float value) {
+      music ? presenter->OnMusicSlider(value) : presenter->OnSoundSlider(value);
+    };
+    slider->OnSliderEndDrag_Gesture = {presenter, chosen};
+    slider->OnSliderPointerClick_Gesture = {presenter, chosen};
+  }
   Get<platform::Dropdown>("dd_Language")->onValueChanged.Add({presenter, &UISettingPresenter::OnLanguageChanged});
   const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
   name->acceptsCharacter = {this,
@@ -46,9 +55,14 @@ void UISettingView::RefreshLocalization() {
 
 void UISettingView::SetUID(std::string_view uid) const { SetLocalized("text_UID", "设置玩家编号{0}", uid); }
 
+// A switch is on at 0.
 void UISettingView::SetSwitches(bool music, bool sound) const {
-  SetSelected("tog_Music", music);
-  SetSelected("tog_Sound", sound);
+  Get<platform::Slider>("slider_Music")->SetValueSilently(music ? 0 : 1);
+  Get<platform::Slider>("slider_Sound")->SetValueSilently(sound ? 0 : 1);
+}
+
+void UISettingView::SlideSwitch(std::string_view path, bool on, const Action<>& arrived) const {
+  Get<MergeDragSlider>(path)->SetSliderValue_UI(on ? 0 : 1, arrived);
 }
 
 void UISettingView::SetButtons(bool showLogout, bool showDelete) const {

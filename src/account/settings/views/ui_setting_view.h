@@ -17,6 +17,8 @@ class UISettingView : public UIBaseView {
 
   void SetUID(std::string_view uid) const;
   void SetSwitches(bool music, bool sound) const;
+  // Glides a switch to its side, and then calls `arrived`.
+  void SlideSwitch(std::string_view path, bool on, const Action<>& arrived) const;
   void SetButtons(bool showLogout, bool showDelete) const;
   void ShowCloudSaveRedPoint(bool shown) const;
   void SetLanguages(const std::vector<std::string>& names, int selected) const;
