@@ -32,6 +32,7 @@
 #include "ui/popups/ui_dialog_box_view.h"
 #include "ui/popups/ui_pure_text_pop_up_view.h"
 #include "ui/popups/ui_top_mask_view.h"
+#include "ui/widgets/auto_layout_in_screen.h"
 #include "ui/widgets/button_scroll.h"
 #include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/click_sound.h"
@@ -51,6 +52,7 @@
 #include "ui/widgets/super_link_pointer.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
+#include "ui/widgets/ui_clock.h"
 #include "ui/widgets/un_mask.h"
 
 namespace fern {
@@ -75,6 +77,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, MaskImage, ObjectRadio, SuperLinkPointer,
                               UnMask>();
+  ComponentRegistry::Register<AutoLayoutInScreen, UIClock>();
   ComponentRegistry::Register<ButtonScroll, CheckTargetIsInContainer, MergeDragSlider, MergeScrollRect,
                               ScrollRectSlideToTarget, SliderEx, TweenOnHorizontal, UIBtnGrag, UIEventTrigger>();
   ComponentRegistry::Register<RecycleScrollView, RecycleScrollViewItemAnimation, RecycleScrollViewTfAnimation>();

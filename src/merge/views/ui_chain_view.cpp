@@ -12,6 +12,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/auto_layout_in_screen.h"
 #include "ui/widgets/ui_image_size_helper.h"
 
 namespace fern {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr Vec2 kIconSize{72, 73};
 constexpr Vec2 kBackgroundMargin{35, 70};
-constexpr float kGapAboveArticle = 60;
 constexpr int kPlainArrow = -1;
 constexpr int kNoArrow = -2;
 
@@ -182,28 +182,13 @@ void UIChainView::OnOpen(const Ptr<IUIModel>& args) {
 
   list = std::make_unique<UIChainItemList>();
   list->ShowList(listPanel, presenter->ChainID);
-  PlaceBeside(model->WorldPos);
+  bg->GetComponent<AutoLayoutInScreen>()->SetWorldPos(model->WorldPos);
   MoveEffectToMember();
 }
 
 void UIChainView::OnHide() {
   if (list) list->DestroyList();
   list = nullptr;
-}
-
-// Above the article, kept inside the screen.
-void UIChainView::PlaceBeside(Vec3 worldPos) const {
-  const Ref<platform::Camera> camera = platform::Camera::Main();
-  if (!camera) return;
-  const Vec2 screen(camera->WorldToScreenPoint(worldPos));
-  platform::RectLayout& parent = LayoutOf(bg->Parent());
-  const Vec2 half = LayoutOf(bg).Size() * 0.5f;
-  const fern::Rect area = parent.LocalRect();
-  Vec2 local =
-      parent.ScreenToLocal(screen, UIManager::GetInstance().UICamera().Get()) + Vec2(0, half.y + kGapAboveArticle);
-  local.x = std::clamp(local.x, area.x + half.x, std::max(area.x + half.x, area.x + area.width - half.x));
-  local.y = std::clamp(local.y, area.y + half.y, std::max(area.y + half.y, area.y + area.height - half.y));
-  LayoutOf(bg).SetAnchoredPosition(local - area.Center());  // the panel hangs from its parent's centre
 }
 
 void UIChainView::MoveEffectToMember() const {

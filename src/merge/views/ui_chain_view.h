@@ -83,7 +83,6 @@ class UIChainView : public UIBaseView {
   void OnHide() override;
 
  private:
-  void PlaceBeside(Vec3 worldPos) const;
   void MoveEffectToMember() const;
 
   Ptr<UIChainPresenter> presenter;

@@ -13,7 +13,10 @@ struct Listed {
   Renderer* renderer = nullptr;
   Rect bounds;
   bool stale = true;
+  bool inCanvas = false;
 };
+
+bool InCanvas(const Renderer& renderer) { return Renderer::drawnByCanvas && Renderer::drawnByCanvas(renderer); }
 
 // Never freed, as renderers may outlive any static of this file.
 std::vector<Listed>& EnabledRenderers() {
@@ -26,6 +29,7 @@ std::vector<Listed>& EnabledRenderers() {
 std::vector<Renderer*> Renderer::Within(const Rect& view) {
   std::vector<Renderer*> found;
   for (Listed& listed : EnabledRenderers()) {
+    if (listed.inCanvas) continue;
     if (listed.stale) {
       listed.bounds = listed.renderer->Bounds();
       listed.stale = false;
@@ -64,7 +68,11 @@ void Renderer::BoundsChanged() {
 
 void Renderer::OnEnable() {
   listIndex = Count(EnabledRenderers());
-  EnabledRenderers().push_back({this, {}, true});
+  EnabledRenderers().push_back({this, {}, true, InCanvas(*this)});
+}
+
+void Renderer::OnParentChanged() {
+  if (listIndex >= 0) EnabledRenderers()[listIndex].inCanvas = InCanvas(*this);
 }
 
 void Renderer::OnDisable() { Delist(); }

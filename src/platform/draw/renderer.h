@@ -36,6 +36,10 @@ class Renderer : public Sortable {
 
   Ptr<Material> material;  // none draws plainly
 
+  // Set by the widgets, which this layer cannot see: whether a canvas round the renderer draws it in its place among
+  // its widgets. The cameras then leave it to the canvas.
+  static inline bool (*drawnByCanvas)(const Renderer&) = nullptr;
+
  protected:
   // The bounds of something that is never culled as a whole.
   static constexpr Rect kEverywhere{-1e6f, -1e6f, 2e6f, 2e6f};
@@ -46,6 +50,7 @@ class Renderer : public Sortable {
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override { BoundsChanged(); }
+  void OnParentChanged() override;
 
  private:
   void Delist();

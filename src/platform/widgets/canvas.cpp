@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "platform/app/log.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/draw_list.h"
 #include "platform/draw/renderer.h"
@@ -53,11 +54,24 @@ PaintState StateBelow(const Node* node) {
   return state;
 }
 
+// A spray of particles, say, within the clip of the masks round it.
+void PaintRenderers(const Node& node, DrawList& list, const PaintState& state) {
+  for (const Ptr<Component>& component : node.Components()) {
+    auto* renderer = dynamic_cast<Renderer*>(component.Get());
+    if (!renderer || !renderer->IsActiveAndEnabled() || dynamic_cast<CanvasRenderer*>(renderer)) continue;
+    list.SetTransform(state.distortion * Affine::FromMatrix(node.LocalToWorld()));
+    if (state.clip) list.PushClip(*state.clip);
+    Guarded("drawing", [&] { renderer->Draw(list); });
+    if (state.clip) list.PopClip();
+  }
+}
+
 void PaintTree(const Node& node, DrawList& list, PaintState state) {
   ForEachWidget(node, [&state](const Widget& widget) { widget.Affect(state); });
   if (state.tint.a <= 0) return;
   list.SetTransform(state.distortion * Affine::FromMatrix(node.LocalToWorld()));
   ForEachWidget(node, [&](Widget& widget) { widget.Paint(list, state); });
+  PaintRenderers(node, list, state);
   for (const Ptr<Node>& child : node.Children()) {
     if (BelongsToParentsCanvas(*child)) PaintTree(*child, list, state);
   }
@@ -110,6 +124,10 @@ std::vector<Hit> Canvas::HitsAt(Vec2 screenPoint) {
   std::vector<Hit> hits;
   for (const Entry& entry : entries) entry.canvas->CollectHits(screenPoint, hits);
   return hits;
+}
+
+bool Canvas::Draws(const Renderer& renderer) {
+  return !dynamic_cast<const CanvasRenderer*>(&renderer) && Of(renderer.GetNode());
 }
 
 void Canvas::FitAll() {

@@ -9,9 +9,11 @@
 
 namespace fern::platform {
 
-// Draws the widgets below it, parents first and the last sibling on top. A canvas with a camera fills that camera's
-// view, one unit to a logical pixel. One inside another lifts its widgets to a sorting layer and order of their own,
-// and out of the masks above it.
+class Renderer;
+
+// Draws the widgets below it, and the renderers among them, parents first and the last sibling on top. A canvas with a
+// camera fills that camera's view, one unit to a logical pixel. One inside another lifts its widgets to a sorting layer
+// and order of their own, and out of the masks above it.
 class Canvas : public Widget {
  public:
   // The nearest one, from the node upwards; null when there is none.
@@ -20,6 +22,8 @@ class Canvas : public Widget {
   static std::vector<Hit> HitsAt(Vec2 screenPoint);
   // For the frame loop: follows the cameras and the screen.
   static void FitAll();
+  // Whether a canvas draws this renderer in its place among its widgets: any inside one but the canvas's own.
+  static bool Draws(const Renderer& renderer);
 
   // Its own, or else that of the canvas round it, or else the one that sees its node.
   Ref<Camera> GetCamera() const;

@@ -1,6 +1,7 @@
 #include "platform/widgets/install_widgets.h"
 
 #include "platform/app/application.h"
+#include "platform/draw/renderer.h"
 #include "platform/scene/component_registry.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
@@ -32,6 +33,7 @@ void InstallWidgets() {
                               ToggleGroup, Slider, ScrollBar, ScrollView, Dropdown, TextField, EventTrigger,
                               SkeletonGraphic>();
   Application::AddStep(FramePhase::Layout, &Canvas::FitAll);
+  Renderer::drawnByCanvas = &Canvas::Draws;
   Application::AddStep(FramePhase::Layout, &FlushLayout);
 }
 

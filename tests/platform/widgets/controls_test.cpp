@@ -4,6 +4,11 @@
 #include <sstream>
 
 #include "base/format.h"
+#include "platform/draw/bitmap.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/draw_list.h"
+#include "platform/draw/particle_system.h"
+#include "platform/draw/picture.h"
 #include "platform/input/input.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas_group.h"
@@ -136,6 +141,29 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersWithinItsLimit) {
   Input::Type("-1x-2");
   Frames(1);
   EXPECT_EQ(field.GetText(), "-12");
+}
+
+}  // namespace
+}  // namespace fern::platform
+
+namespace fern::platform {
+namespace {
+
+// A spray of particles on an interface shows in its place among the widgets, drawn by its canvas alone.
+TEST_F(WidgetStage, ParticlesInACanvasDrawOnceBetweenTheWidgetsAroundThem) {
+  Show(R"(<node name="Back" size="400"><Image color="#fff"/></node>
+          <node name="Spray" size="0,0"/>
+          <node name="Front" size="100"><Image color="#000"/></node>)");
+  const Ref<ParticleSystem> spray = Named("Spray").AddComponent<ParticleSystem>();
+  spray->picture = Picture::FromBitmap("spark", Bitmap(4, 4));
+  spray->burst = 3;
+  spray->size = {20, 20};
+  Frames(2);
+  DrawList list;
+  canvas->Parent()->Find("Eye")->GetComponent<Camera>()->Draw(list, {1920, 1080});
+  std::string order;
+  for (const DrawList::Command& command : list.Commands()) order += command.picture ? "s" : "-";
+  EXPECT_EQ(order, "-sss-");
 }
 
 }  // namespace
