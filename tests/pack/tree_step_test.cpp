@@ -38,6 +38,21 @@ TEST_F(TreeStep, PacksEveryTreeSoThatTheGameFindsItByName) {
   EXPECT_TRUE(trees.GetBehaviorInfo("drops"));
 }
 
+// A tree editor lists nodes under their own names, which the packed trees carry beside the class names.
+TEST_F(TreeStep, GivesEachNodeTheNameThatAnEditorShows) {
+  Files::Write(content / "trees/thief.tree", "sequence\n  if CanSteal\n  MActionSteal\n  MActionStealThrow\n");
+  ASSERT_THAT(Run(), IsEmpty());
+
+  BehaviorData trees;
+  trees.LoadData(Files::Read(output / ConfigFiles::kPackedFolder / ConfigFiles::kBehaviorTrees).value());
+  const Ptr<BehaviorTreeData> thief = trees.GetBehaviorInfo("thief");
+  ASSERT_TRUE(thief);
+  std::vector<std::string> names;
+  for (const NodeValue& node : thief->nodeList) names.push_back(node.nodeName);
+  EXPECT_THAT(names, testing::UnorderedElementsAre("顺序节点", "Merge/通用条件节点", "Merge/怪物/偷窃",
+                                                   "Merge/怪物/偷窃Throw"));
+}
+
 TEST_F(TreeStep, RefusesWhatWouldRunNothingWithItsFileAndLine) {
   Files::Write(content / "trees/a.tree", "select\n  if IsClick\n  include b\n");
   Files::Write(content / "trees/b.tree", "# comes back\nsequence\n  include a\n");

@@ -149,6 +149,7 @@ class OutlineCompiler {
       throw ParseError(Format("There is no leaf named '{0}'", word));
     }
     node.NodeType = BehaviorConfigNode::Instance().GetNode(node.identificationName)->NodeType();
+    node.nodeName = BehaviorConfigNode::Instance().Label(node.identificationName);
     if (word == "include") {
       if (options.empty() || !Contains(vocabulary.trees, options[0])) throw ParseError("Name a tree that exists");
       node.subTreeType = SUB_TREE_TYPE::CONFIG;

@@ -4,6 +4,7 @@
 #include "ai/characters/creature_remark.h"
 #include "ai/characters/messages.h"
 #include "ai/characters/sprite_move_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/util/game_utils.h"
@@ -73,11 +74,7 @@ ResultType CSActionMove::DoAction() {
   const FunctionResultType result = function->Move();
   const Vec3 position = _characterSprite->Position();
   Notify(MSG_SPRITE_MOVE_BY_AI, _characterSprite->SpriteID(), position, GlobalGrid::ConvertWorldToCell(position));
-  switch (result) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
+  return StepResult(result);
 }
 
 }  // namespace fern

@@ -3,6 +3,7 @@
 #include "ai/combat/cs_attack_function.h"
 #include "ai/combat/cs_be_attack_function.h"
 #include "ai/functions/ai_instance.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
@@ -26,8 +27,7 @@ void CSActionAttack::OnEnter() {
 }
 
 ResultType CSActionAttack::DoAction() {
-  const Ptr<IAIFunctionCSAttack> function =
-      _characterSprite ? _characterSprite->GetFunction<IAIFunctionCSAttack>(CHARACTER_FUNCTION_ATTACK) : nullptr;
+  const auto function = FunctionOf<IAIFunctionCSAttack>(_characterSprite, CHARACTER_FUNCTION_ATTACK);
   if (!function) return ResultType::Fail;
   switch (function->Attack()) {
     case FunctionResultType::Doing: return ResultType::Running;
@@ -41,29 +41,16 @@ ResultType CSActionAttack::DoAction() {
 void CSActionBeAttack::OnEnter() { _iAiInstance = OwnerAs<IAIInstance>(); }
 
 ResultType CSActionBeAttack::DoAction() {
-  const Ptr<IAIFunctionMBeAttacked> function =
-      _iAiInstance ? _iAiInstance->GetFunction<IAIFunctionMBeAttacked>(CHARACTER_FUNCTION_BEATTACK) : nullptr;
-  if (!function) return ResultType::Fail;
-  switch (function->BeAttacked()) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
+  const auto function = FunctionOf<IAIFunctionMBeAttacked>(_iAiInstance, CHARACTER_FUNCTION_BEATTACK);
+  return function ? StepResult(function->BeAttacked()) : ResultType::Fail;
 }
 
 void NAActionBeAttack::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
-  function = _normalArticle ? _normalArticle->GetFunction<IAIFunctionNABeAttacked>(ARTICLE_FUNCTION_BEATTACK) : nullptr;
+  function = FunctionOf<IAIFunctionNABeAttacked>(_normalArticle, ARTICLE_FUNCTION_BEATTACK);
 }
 
-ResultType NAActionBeAttack::DoAction() {
-  if (!function) return ResultType::Fail;
-  switch (function->BeAttacked()) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
-}
+ResultType NAActionBeAttack::DoAction() { return function ? StepResult(function->BeAttacked()) : ResultType::Fail; }
 
 void CSConditionHP::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
@@ -89,7 +76,11 @@ ResultType MActionDeadDrop::DoAction() {
 }
 
 void RegisterCombatLeaves(BehaviorConfigNode& registry) {
-  registry.Config<CSActionAttack, CSActionBeAttack, NAActionBeAttack, CSConditionHP, MActionDeadDrop>();
+  registry.Config<CSActionAttack>("Merge/生物/攻击行为");
+  registry.Config<CSActionBeAttack>("Merge/生物/被攻击");
+  registry.Config<NAActionBeAttack>("Merge/道具/攻击、击杀");
+  registry.Config<CSConditionHP>("Merge/生物/血量判定");
+  registry.Config<MActionDeadDrop>("Merge/怪物/死亡掉落");
 }
 
 }  // namespace fern

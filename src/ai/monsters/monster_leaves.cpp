@@ -1,6 +1,7 @@
 #include "ai/monsters/monster_leaves.h"
 
 #include "ai/functions/ai_instance.h"
+#include "ai/functions/function_steps.h"
 #include "ai/messages.h"
 #include "ai/monsters/monster_decision_function.h"
 #include "ai/monsters/monster_merge_function.h"
@@ -167,8 +168,7 @@ void MActionSteal::OnEnter() {
 }
 
 ResultType MActionSteal::DoAction() {
-  const Ptr<IAIFunctionCSMSteal> function =
-      _characterSprite ? _characterSprite->GetFunction<IAIFunctionCSMSteal>(MONSTER_FUNCTION_STEAL) : nullptr;
+  const auto function = FunctionOf<IAIFunctionCSMSteal>(_characterSprite, MONSTER_FUNCTION_STEAL);
   if (!function) return ResultType::Fail;
   switch (function->Steal()) {
     case FunctionResultType::Doing: return ResultType::Running;
@@ -361,10 +361,21 @@ ResultType MActionPreBeMerge::DoAction() {
 }
 
 void RegisterMonsterLeaves(BehaviorConfigNode& registry) {
-  registry
-      .Config<MActionDecision, MActionIdleFunctionDecision, MConditionActiveCD, MActionPolluteDecision, MActionPollute,
-              MActionStealDecision, MActionSteal, MActionStealIdleDecision, MActionStealIdle, MActionStealIdleStroll,
-              MActionStealDestroy, MActionStealThrow, MActionMergeDecision, MActionMerge, MActionPreBeMerge>();
+  registry.Config<MActionDecision>("Merge/怪物/决策");
+  registry.Config<MActionIdleFunctionDecision>("Merge/怪物/休闲时站立、溜达决策");
+  registry.Config<MConditionActiveCD>("Merge/怪物/是否可以活动");
+  registry.Config<MActionPolluteDecision>("Merge/怪物/污染决策");
+  registry.Config<MActionPollute>("Merge/怪物/污染");
+  registry.Config<MActionStealDecision>("Merge/怪物/偷窃决策");
+  registry.Config<MActionSteal>("Merge/怪物/偷窃");
+  registry.Config<MActionStealIdleDecision>("Merge/怪物/偷窃Idle决策");
+  registry.Config<MActionStealIdle>("Merge/怪物/偷窃Idle");
+  registry.Config<MActionStealIdleStroll>("Merge/怪物/偷窃Idle溜达");
+  registry.Config<MActionStealDestroy>("Merge/怪物/销毁偷窃道具");
+  registry.Config<MActionStealThrow>("Merge/怪物/偷窃Throw");
+  registry.Config<MActionMergeDecision>("Merge/怪物/合成决策");
+  registry.Config<MActionMerge>("Merge/怪物/合成");
+  registry.Config<MActionPreBeMerge>("Merge/怪物/将要被合成");
   RegisterBeStolenLeaves(registry);
 }
 

@@ -50,10 +50,11 @@ void NodeSubDynamicResponseSiteDoubleClick::CalculateNewSubTree() {
 int64_t NodeSubDynamicResponseSiteDoubleClick::AIFunction() const { return FunctionsOf(Tree().GetOwner()); }
 
 void RegisterRenovationLeaves(BehaviorConfigNode& registry) {
-  registry.Config<NodeSubDynamicStroll, NodeSubDynamicResponseSiteDoubleClick, BiologyActionDoIdle,
-                  BiologyActionDoStroll, BiologyConditionIdle, BiologyConditionStroll, BiologyActionMoveToPathPoint,
-                  BiologyActionMoveAndSpeak, BiologyActionRotation, BiologyActionSpeak, BiologyActionSpeakHide,
-                  BiologyActionRespondArticleDoubleClick>();
+  registry.Config<NodeSubDynamicStroll>("动态子树溜达");
+  registry.Config<NodeSubDynamicResponseSiteDoubleClick>("动态子树响应地块双击");
+  registry.Config<BiologyActionDoIdle, BiologyActionDoStroll, BiologyConditionIdle, BiologyConditionStroll,
+                  BiologyActionMoveToPathPoint, BiologyActionMoveAndSpeak, BiologyActionRotation, BiologyActionSpeak,
+                  BiologyActionSpeakHide, BiologyActionRespondArticleDoubleClick>();
 }
 
 }  // namespace fern

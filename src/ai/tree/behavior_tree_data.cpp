@@ -13,9 +13,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NodeParameter, parameterType, pa
                                                 floatValue, boolValue, stringValue, compare)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConditionGroup, parameterList)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IfJudgeData, nodeId, ifJudegType, ifResult)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NodeValue, identificationName, id, NodeType, priority, childNodeList,
-                                                parameterList, conditionGroupList, repeatTimes, ifJudgeDataList,
-                                                defaultResult, subTreeType, subTreeConfig, subTreeValue)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NodeValue, identificationName, nodeName, id, NodeType, priority,
+                                                childNodeList, parameterList, conditionGroupList, repeatTimes,
+                                                ifJudgeDataList, defaultResult, subTreeType, subTreeConfig,
+                                                subTreeValue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BehaviorTreeData, fileName, rootNodeId, nodeList, parameterList)
 
 namespace {

@@ -30,6 +30,7 @@ struct IfJudgeData {
 // One node of a description.
 struct NodeValue {
   std::string identificationName;  // the class that implements it
+  std::string nodeName;            // how a tree editor shows it; the game does not read it
   int id = 0;
   NODE_TYPE NodeType = NODE_TYPE::SELECT;
   int priority = 1;  // its weight under a weighted parent

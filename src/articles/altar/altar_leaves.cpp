@@ -2,6 +2,7 @@
 
 #include "ads_analytics/ad_system.h"
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_constant.h"
@@ -37,8 +38,8 @@ ResultType AltarConditionUpgrade::Condition() {
 
 void AltarActionUpgrade::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
+  _function = FunctionOf<AltarUpgradeFunction>(_normalArticle, ARTICLE_FUNCTION_ALTAR_UPGRADE);
   if (!_normalArticle) return;
-  _function = _normalArticle->GetFunction<AltarUpgradeFunction>(ARTICLE_FUNCTION_ALTAR_UPGRADE);
   const TableRow row("table_article", _normalArticle->TableID());
   _heroLvupLocation = row.Text("HeroLvupLocation");
   _heroLvUpEffect = row.Text("HeroLvup");
@@ -46,12 +47,7 @@ void AltarActionUpgrade::OnEnter() {
 }
 
 ResultType AltarActionUpgrade::DoAction() {
-  if (!_function) return ResultType::Fail;
-  switch (_function->UpgradeProgress()) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
+  return _function ? StepResult(_function->UpgradeProgress()) : ResultType::Fail;
 }
 
 void AltarActionUpgrade::OnExit() {
@@ -61,16 +57,14 @@ void AltarActionUpgrade::OnExit() {
 void AltarActionPlayAds::OnEnter() {
   Tree().UpdateParameter(BTConstant::AltarPlayAds, false);
   _normalArticle = OwnerAs<NormalArticle>();
-  _function =
-      _normalArticle ? _normalArticle->GetFunction<AltarUpgradeFunction>(ARTICLE_FUNCTION_ALTAR_UPGRADE) : nullptr;
+  _function = FunctionOf<AltarUpgradeFunction>(_normalArticle, ARTICLE_FUNCTION_ALTAR_UPGRADE);
   if (!_function) return;
   AdSystem::GetInstance().PlayAd(Tree().Parameter(BTConstant::AltarAdsId),
                                  Action<int, bool>(_function.Get(), &AltarUpgradeFunction::OnAdvert));
 }
 
 void AltarActionHeroReset::OnEnter() {
-  const auto* altar = OwnerAs<NormalArticle>();
-  _function = altar ? altar->GetFunction<AltarResetFunction>(ARTICLE_FUNCTION_ALTAR) : nullptr;
+  _function = FunctionOf<AltarResetFunction>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_ALTAR);
 }
 
 ResultType AltarActionHeroReset::DoAction() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/functions/function_steps.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/tree/behavior_config_node.h"
@@ -85,14 +86,8 @@ void NABeStolenFunction::Interrupt() {
 void NAActionBeStolen::OnEnter() { _normalArticle = OwnerAs<NormalArticle>(); }
 
 ResultType NAActionBeStolen::DoAction() {
-  const auto function =
-      _normalArticle ? _normalArticle->GetFunction<NABeStolenFunction>(ARTICLE_FUNCTION_STEAL) : nullptr;
-  if (!function) return ResultType::Fail;
-  switch (function->BeStolen()) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
+  const auto function = FunctionOf<NABeStolenFunction>(_normalArticle, ARTICLE_FUNCTION_STEAL);
+  return function ? StepResult(function->BeStolen()) : ResultType::Fail;
 }
 
 void RegisterBeStolenLeaves(BehaviorConfigNode& registry) { registry.Config<NAActionBeStolen>(); }

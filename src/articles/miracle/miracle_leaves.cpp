@@ -1,6 +1,7 @@
 #include "articles/miracle/miracle_leaves.h"
 
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "articles/miracle/na_miracle_function.h"
 #include "articles/miracle/na_miracle_reap_function.h"
@@ -29,21 +30,14 @@ ResultType NAActionClickMiracle::DoAction() {
 void NAActionMiracleReap::OnEnter() { _normalArticle = OwnerAs<NormalArticle>(); }
 
 ResultType NAActionMiracleReap::DoAction() {
-  const auto function =
-      _normalArticle ? _normalArticle->GetFunction<NAMiracleReapFunction>(ARTICLE_FUNCTION_MIRACLE_REAP) : nullptr;
-  if (!function) return ResultType::Fail;
-  switch (function->CheckStatus()) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
+  const auto function = FunctionOf<NAMiracleReapFunction>(_normalArticle, ARTICLE_FUNCTION_MIRACLE_REAP);
+  return function ? StepResult(function->CheckStatus()) : ResultType::Fail;
 }
 
 void NAActionClickSupplyMiracleUp::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
-  if (_normalArticle && !_function) {
-    _function = _normalArticle->GetFunction<NASupplyMiracleUpFunction>(ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP);
-  }
+  if (!_function)
+    _function = FunctionOf<NASupplyMiracleUpFunction>(_normalArticle, ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP);
 }
 
 ResultType NAActionClickSupplyMiracleUp::DoAction() { return SuccessIf(_function && _function->CheckMiracle()); }

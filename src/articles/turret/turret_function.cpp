@@ -251,7 +251,10 @@ void RegisterTurretFunctions(ConfigAIFunction& registry) {
 }
 
 void RegisterTurretLeaves(BehaviorConfigNode& registry) {
-  registry.Config<TurretActionSearchCell, TurretActionAttack, TurretConditionNormalCellLimit, TurretActionResetCD>();
+  registry.Config<TurretActionSearchCell>("Merge/炮塔/炮塔查找地块");
+  registry.Config<TurretActionAttack>("Merge/炮塔/炮塔攻击");
+  registry.Config<TurretConditionNormalCellLimit>("Merge/炮塔/最少正常地块限制");
+  registry.Config<TurretActionResetCD>("Merge/炮塔/炮塔重置CD");
 }
 
 }  // namespace fern

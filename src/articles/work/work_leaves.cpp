@@ -1,6 +1,7 @@
 #include "articles/work/work_leaves.h"
 
 #include "ai/drops/sprite_dead_drop_proxy.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_constant.h"
 #include "articles/functions/na_build_function.h"
@@ -13,24 +14,6 @@
 namespace fern {
 
 using namespace GameConstants;
-
-namespace {
-
-// Doing runs on, Done succeeds, and the rest fails.
-ResultType FromStep(FunctionResultType step) {
-  switch (step) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
-}
-
-template <class Role>
-Ptr<Role> OwnerFunction(NormalArticle* article, int64_t bit) {
-  return article ? article->GetFunction<Role>(bit) : nullptr;
-}
-
-}  // namespace
 
 void NAActionFirstEnterFunction::OnEnter() {
   if (!isFirstTime) return;
@@ -45,7 +28,7 @@ int64_t NAActionFirstEnterFunction::GetFunctionType() const { return Setting(BTC
 
 void NAActionWaitArchive::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
-  function = OwnerFunction<NADragonRoomFunction>(_normalArticle, ARTICLE_FUNCTION_SLEEP);
+  function = FunctionOf<NADragonRoomFunction>(_normalArticle, ARTICLE_FUNCTION_SLEEP);
 }
 
 ResultType NAActionWaitArchive::DoAction() {
@@ -56,32 +39,32 @@ ResultType NAActionWaitArchive::DoAction() {
 }
 
 ResultType NAActionBuild::DoAction() {
-  const auto function = OwnerFunction<NABuildFunction>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_BUILD);
-  return function ? FromStep(function->Build()) : ResultType::Fail;
+  const auto function = FunctionOf<NABuildFunction>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_BUILD);
+  return function ? StepResult(function->Build()) : ResultType::Fail;
 }
 
 ResultType NAActionBuildNoBind::DoAction() {
-  const auto function = OwnerFunction<NABuildNoBindFunction>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_BUILD_NO_BIND);
-  return function ? FromStep(function->Build()) : ResultType::Fail;
+  const auto function = FunctionOf<NABuildNoBindFunction>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_BUILD_NO_BIND);
+  return function ? StepResult(function->Build()) : ResultType::Fail;
 }
 
 ResultType NAActionCrop::DoAction() {
-  const auto function = OwnerFunction<IAIFunctionNACrop>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_CROP);
-  return function ? FromStep(function->CheckStatus()) : ResultType::Fail;
+  const auto function = FunctionOf<IAIFunctionNACrop>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_CROP);
+  return function ? StepResult(function->CheckStatus()) : ResultType::Fail;
 }
 
 ResultType NAActionLop::DoAction() {
-  const auto function = OwnerFunction<IAIFunctionNALop>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_LOP);
-  return function ? FromStep(function->CheckStatus()) : ResultType::Fail;
+  const auto function = FunctionOf<IAIFunctionNALop>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_LOP);
+  return function ? StepResult(function->CheckStatus()) : ResultType::Fail;
 }
 
 ResultType NAActionCollectDrop::DoAction() {
-  const auto function = OwnerFunction<IAIFunctionNACollect>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_COLLECT);
-  return function ? FromStep(function->Collect()) : ResultType::Fail;
+  const auto function = FunctionOf<IAIFunctionNACollect>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_COLLECT);
+  return function ? StepResult(function->Collect()) : ResultType::Fail;
 }
 
 ResultType NAActionCollectRecover::DoAction() {
-  const auto function = OwnerFunction<IAIFunctionNACollect>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_COLLECT);
+  const auto function = FunctionOf<IAIFunctionNACollect>(OwnerAs<NormalArticle>(), ARTICLE_FUNCTION_COLLECT);
   if (!function) return ResultType::Fail;
   return function->Recover() == FunctionResultType::Done ? ResultType::Success : ResultType::Running;
 }
