@@ -202,6 +202,7 @@ TEST_F(WorkerControlTest, AnExpiredExtraWorkerLeavesAsSoonAsSomeoneIsFree) {
   ReloadPlayer();
   Play(5);
   EXPECT_EQ(Workers().MaxWorkerCount(), 3);
+  EXPECT_EQ(Workers().LeftTime(), 0) << "its time is up, whatever the save says is left";
   Workers().DisbandWorker();
   Play(1);
   EXPECT_FALSE(Workers().HasExtra());

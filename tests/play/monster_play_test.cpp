@@ -133,6 +133,16 @@ TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {
   EXPECT_FLOAT_EQ(spitter->ArticleData().turrentCDTime, 7.0f);
 }
 
+// A reload shorter than a second has no whole second to carry over time away: the spitter is simply ready again.
+TEST(TurretOnTheMap, AReloadUnderASecondIsReadyAfterTimeAway) {
+  MapGame game({.rows = {{"table_article", "id,BatteryTime\n45101,0.5"}}});
+  const Ptr<NormalArticle> spitter = game.Put(kMudSpitter, Cell(1, 0)).Cast<NormalArticle>();
+  const auto turret = spitter->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE);
+  spitter->ArticleData().turrentCDTime = 0.3f;
+  EXPECT_FALSE(turret->AccelerateElapseTime(true, 12, 5));
+  EXPECT_FLOAT_EQ(spitter->ArticleData().turrentCDTime, 0.0f);
+}
+
 // A chest that monsters may not steal stays where it was put, even with the be-stolen function in its row; an acorn
 // beside it goes. Beaten while it carries the acorn, the bandit throws it back and may steal again after its rest;
 // the acorn was not destroyed, so the time at which loot goes for good stays as it was drawn.
