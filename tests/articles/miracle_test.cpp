@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ai/energy/worker_control.h"
+#include "articles/functions/na_build_no_bind_function.h"
 #include "articles/miracle/na_miracle_function.h"
 #include "articles/miracle/na_miracle_reap_function.h"
 #include "articles/miracle/star_level_up_relation.h"
@@ -12,10 +13,15 @@
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "merge/relations/chain_relation.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/scene/node.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -27,19 +33,22 @@ constexpr int kBud = 29971;
 constexpr int kBloom = 29972;
 constexpr int kPrize = 29973;
 constexpr int kSupply = 29969;  // feeds the miracle one id above it
+constexpr int kPlot = 29968;    // builds the miracle
 
 // A miracle of three star levels that fill with 10 and 20 experience, and two articles of its chain group to feed it.
 MapSetup Miracles() {
   return {.rows = {
-              {"table_sprite", "id\n29969\n29970\n29971\n29972\n29973"},
-              {"table_article", Format("id,Image,ArticleFunction,StraUpRule,StraUpExp,StraUpRegainTime,EatPrice\n"
-                                       "29970,article_20103,{0},9,0,30,1\n"
-                                       "29971,article_20101,0,-1,5,0,0\n"
-                                       "29972,article_20102,0,-1,15,0,0\n"
-                                       "29973,article_20201,0,-1,0,0,0\n"
-                                       "29969,article_20104,{1},-1,7,0,0",
+              {"table_sprite", "id\n29968\n29969\n29970\n29971\n29972\n29973"},
+              {"table_article", Format("id,Image,ArticleFunction,StraUpRule,StraUpExp,StraUpRegainTime,EatPrice,"
+                                       "ConstructNewArticle\n"
+                                       "29970,article_20103,{0},9,0,30,1,-1\n"
+                                       "29971,article_20101,0,-1,5,0,0,-1\n"
+                                       "29972,article_20102,0,-1,15,0,0,-1\n"
+                                       "29973,article_20201,0,-1,0,0,0,-1\n"
+                                       "29969,article_20104,{1},-1,7,0,0,-1\n"
+                                       "29968,article_60101,{2},-1,0,0,0,29970",
                                        ARTICLE_FUNCTION_MIRACLE | ARTICLE_FUNCTION_MIRACLE_REAP,
-                                       ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP)},
+                                       ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP, ARTICLE_FUNCTION_BUILD_NO_BIND)},
               {"table_merge", "id,ChainGroupID\n29969,299\n29970,299\n29971,299\n29972,299\n29973,-1"},
               {"table_article_levelup",
                "id,StraUpRule,StraNum,StarUpExp,StarUpDrop\n901,9,0,10,501\n902,9,1,20,501\n903,9,2,0,501"},
@@ -161,6 +170,22 @@ TEST_F(Miracle, AProductionThatIsBrokenOffGivesItsWorkerBackOnce) {
   game.Wait(2.5f);
   EXPECT_EQ(reap->Status(), ReapStatus::ProduceDone);
   EXPECT_EQ(workers.CurWorkerCount(), free) << "and the worker is not given back a second time";
+}
+
+// A plot that builds the miracle explains it with the miracle's chain: every member but the miracle, in a row each.
+TEST_F(Miracle, APlotThatBuildsItShowsItsChain) {
+  const auto plot = game.Put(kPlot, {2, 0}).Cast<NormalArticle>();
+  plot->GetFunction<NABuildNoBindFunction>(ARTICLE_FUNCTION_BUILD_NO_BIND)->ShowInlayIntroduce();
+  game.Frames(2);
+  UIManager& views = UIManager::GetInstance();
+  ASSERT_TRUE(views.PanelIsOpen(UIDefine::UIMiracleUpInfoSpecificationView));
+  const std::vector<int>* chain = ChainRelation::Get().TryGetChain(299);
+  ASSERT_TRUE(chain && chain->size() > 1);
+  const Ref<platform::Node> rows =
+      views.GetPanelView(UIDefine::UIMiracleUpInfoSpecificationView)->Child("Panel/BG/ScrollViewBg/ScrollView/Content");
+  int shown = 0;
+  for (const Ptr<platform::Node>& row : rows->Children()) shown += row->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, static_cast<int>(chain->size()) - 1);
 }
 
 TEST(MiracleAcrossRuns, ItsStarsAndItsRecoveryOutliveARestart) {

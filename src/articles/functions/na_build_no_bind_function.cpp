@@ -10,7 +10,7 @@
 #include "ai/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
-#include "articles/views/ui_miracle_up_info_specification_model.h"
+#include "articles/miracle/views/ui_model_miracle_up_info.h"
 #include "base/format.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -224,7 +224,7 @@ void NABuildNoBindFunction::ShowInlayIntroduce() {
   if (!owner) return;
   auto model = Make<UIMiracleUpInfoSpecificationModel>();
   model->ChainID = TableRow("table_merge", owner->TableData().BuildNoBindID).Int("ChainGroupID", 0);
-  model->level = 0;
+  model->Level = 0;
   UIManager::GetInstance().Open(UIDefine::UIMiracleUpInfoSpecificationView, model);
 }
 
