@@ -4,7 +4,7 @@
 #include "activitylevel/activity_order_conversion_data.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
-#include "articles/views/ui_treasure_box_preview_pop_up_model.h"
+#include "articles/views/ui_new_treasure_pop_up_model.h"
 #include "base/parse.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "config/table_datas.h"

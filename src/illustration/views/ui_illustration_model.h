@@ -4,10 +4,12 @@
 
 namespace fern {
 
-// Opens the collection book at a chain.
+// Opens the collection book at one chain group; below 1 for none.
 class UIIllustrationModel : public UIModel {
  public:
-  int ChainID = 0;
+  explicit UIIllustrationModel(int chainId = -1) : ChainID(chainId) {}
+
+  int ChainID;
 };
 
 }  // namespace fern

@@ -3,7 +3,7 @@
 #include "articles/inlay/views/ui_inlay_info_model.h"
 #include "base/format.h"
 #include "config/table_row.h"
-#include "illustration/ui_illustration_model.h"
+#include "illustration/views/ui_illustration_model.h"
 #include "merge/relations/chain_relation.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
