@@ -4,6 +4,7 @@
 #include "homeland/renovation/renovation_event.h"
 #include "map/search/route_logic.h"
 #include "platform/scene/node.h"
+#include "tests/support/error_log.h"
 #include "tests/support/interface.h"
 
 namespace fern {
@@ -46,16 +47,48 @@ TEST_F(RouteLogicTest, ACharacterWalksFromTheNearerHandThroughEveryWaypointOnThe
 
 TEST_F(RouteLogicTest, OnAHandTheOtherHandIsTheWholeRoute) { EXPECT_THAT(Route({0, 0, 0}, 0, 1, 1), ElementsAre(1)); }
 
-TEST_F(RouteLogicTest, TheShorterWayWinsOverTheDirectLink) {
-  Dijkstra search;
-  const OrderedMap<int, OrderedSet<int>> links{{0, {1, 2}}, {1, {0, 2}}, {2, {0, 1}}};
-  const auto weight = [](int a, int b) {
-    const std::pair<int, int> key = std::minmax(a, b);
-    return key == std::pair{0, 1} ? 1.0f : key == std::pair{1, 2} ? 2.0f : 5.0f;
+TEST_F(RouteLogicTest, TheDiagnosticFindsTheShorterWayOverTheDirectLink) {
+  ErrorLog log;
+  routes.YYY();
+  EXPECT_EQ(log.text, Format("{0}\n0 - > 1 - > 2 - > \n", true));
+}
+
+TEST_F(RouteLogicTest, TheFewestWaypointsLeadFromAHandToTheDestination) {
+  const auto fewest = [&](int from, int to) {
+    std::vector<int> route;
+    EXPECT_TRUE(routes.FindRoute(from, to, route));
+    return route;
   };
+  EXPECT_THAT(fewest(0, 3), ElementsAre(0, 1, 2, 3)) << "a link written on one side goes both ways";
+  EXPECT_THAT(fewest(3, 0), ElementsAre(3, 2, 1, 0));
+  EXPECT_THAT(fewest(2, 2), ElementsAre(2));
+
+  // A far waypoint tied to 0 and 3 makes a way of fewer waypoints, however long it is.
+  const auto shortcut = platform::Node::Create("shortcut", root)->AddComponent<PathNode>();
+  shortcut->id = 4;
+  shortcut->GetNode().SetPosition({50, 50, 0});
+  shortcut->successors = {waypoints[0], waypoints[3]};
+  RouteLogic withShortcut;
+  withShortcut.OnLoad(root);
   std::vector<int> route;
-  EXPECT_TRUE(search.FindRoute(0, 2, [&](int id) -> const OrderedSet<int>& { return links.At(id); }, weight, route));
+  EXPECT_TRUE(withShortcut.FindRoute(0, 3, route));
+  EXPECT_THAT(route, ElementsAre(0, 4, 3));
+}
+
+TEST_F(RouteLogicTest, WhenOneHandLeadsNowhereTheOtherIsTried) {
+  const auto lone = platform::Node::Create("lone", root)->AddComponent<PathNode>();
+  lone->id = 9;
+  const auto island = platform::Node::Create("island", root)->AddComponent<PathNode>();
+  island->id = 8;
+  island->successors = {lone};
+  RouteLogic scene;
+  scene.OnLoad(root);
+  std::vector<int> route;
+  EXPECT_TRUE(scene.FindRoute(9, 0, 2, route));
   EXPECT_THAT(route, ElementsAre(0, 1, 2));
+  route.clear();
+  EXPECT_FALSE(scene.FindRoute(0, 1, 8, route));
+  EXPECT_THAT(route, IsEmpty());
 }
 
 TEST_F(RouteLogicTest, AWaypointOutOfReachGivesNoRoute) {

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "platform/app/log.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/node.h"
 
@@ -88,6 +89,53 @@ bool RouteLogic::FindRouteDijkstra(Vec3 current, int oneHand, int theOtherHand, 
   if (found) output.erase(output.begin());
   ResetFirst(oneHand, theOtherHand);
   return found;
+}
+
+bool RouteLogic::FindRoute(int oneHand, int theOtherHand, int destination, std::vector<int>& output) {
+  return FindRoute(oneHand, destination, output) || FindRoute(theOtherHand, destination, output);
+}
+
+bool RouteLogic::FindRoute(int source, int destination, std::vector<int>& output) {
+  prev.clear();
+  bfsqueue.clear();
+  visited.Clear();
+  bfsqueue.push_back(source);
+  prev[source] = source;
+  visited.Add(source);
+  while (!bfsqueue.empty()) {
+    const int id = bfsqueue.front();
+    bfsqueue.pop_front();
+    if (id == destination) {
+      for (int at = destination; at != source; at = prev.at(at)) output.push_back(at);
+      output.push_back(source);
+      std::ranges::reverse(output);
+      return true;
+    }
+    const OrderedSet<int>* next = nextNodes.Find(id);
+    if (!next) continue;
+    for (const int neighbour : *next) {
+      if (!visited.Add(neighbour)) continue;
+      prev[neighbour] = id;
+      bfsqueue.push_back(neighbour);
+    }
+  }
+  return false;
+}
+
+void RouteLogic::YYY() {
+  Dijkstra search;
+  const OrderedMap<int, OrderedSet<int>> links{{0, {1, 2}}, {1, {0, 2}}, {2, {0, 1}}};
+  const auto weight = [](int a, int b) {
+    const std::pair<int, int> key = std::minmax(a, b);
+    return key == std::pair{0, 1} ? 1.0f : key == std::pair{1, 2} ? 2.0f : 5.0f;
+  };
+  std::vector<int> route;
+  const bool found =
+      search.FindRoute(0, 2, [&](int id) -> const OrderedSet<int>& { return links.At(id); }, weight, route);
+  platform::Log::Error(Format("{0}", found));
+  std::string text;
+  for (const int id : route) text += Format("{0} - > ", id);
+  platform::Log::Error(text);
 }
 
 // The character's place leads to both hands, and nothing leads back to it.

@@ -65,6 +65,12 @@ class RouteLogic {
   Vec3 GetPosition(int id) const;
   // The waypoints to walk to, from the first of the two hands to the destination.
   bool FindRouteDijkstra(Vec3 current, int oneHand, int theOtherHand, int destination, std::vector<int>& output);
+  // The way with the fewest waypoints, from one hand or, when that leads nowhere, the other.
+  bool FindRoute(int oneHand, int theOtherHand, int destination, std::vector<int>& output);
+  // The way with the fewest waypoints, from the source to the destination, both included.
+  bool FindRoute(int source, int destination, std::vector<int>& output);
+  // Searches a small graph of three waypoints whose answer is known, and logs the result as errors so that it shows.
+  void YYY();
 
  private:
   void SetFirst(Vec3 current, int oneHand, int theOtherHand);
@@ -73,6 +79,9 @@ class RouteLogic {
   OrderedMap<int, Ref<PathNode>> nodes;
   OrderedMap<int, OrderedSet<int>> nextNodes;
   std::map<std::pair<int, int>, float> weights;
+  std::map<int, int> prev;
+  std::deque<int> bfsqueue;
+  OrderedSet<int> visited;
   Dijkstra dij;
 };
 
