@@ -5,6 +5,7 @@
 #include "map/input/gesture_dispatcher.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "tests/support/widget_stage.h"
 
 namespace fern {
@@ -89,10 +90,10 @@ TEST_F(Gestures, OnlyTheFirstFingerIsFollowed) {
   Frames(1);
   Input::Press({900, 800}, 3);
   Frames(1);
-  // The third lifts while the other two rest as a pinch; then the first.
-  Input::Release(3);
-  Frames(1);
+  // The first lifts while the other two rest as a pinch; then they lift.
   Input::Release(1);
+  Frames(1);
+  Input::Release(3);
   Frames(1);
   Input::Release(2);
   Frames(2);
@@ -102,6 +103,29 @@ TEST_F(Gestures, OnlyTheFirstFingerIsFollowed) {
   Frames(30);
   Tap({500, 500});
   EXPECT_THAT(Heard(), ElementsAre("down", "up", "click")) << "the next finger is followed";
+}
+
+TEST_F(Gestures, AButtonHeldWhileTwoFingersRestOnTheMapClicksWhenLetGo) {
+  Show(R"(<node name="Play" size="200,100" anchor="top-left" pos="10,-10"><Image/><Button/></node>)");
+  int clicks = 0;
+  const Object listener;
+  Get<platform::Button>("Play").onClick.Add({&listener, [&] { ++clicks; }});
+  Input::Press(OnScreen("Play").Center(), 1);
+  Frames(1);
+  Input::Press({900, 300}, 2);
+  Input::Press({900, 800}, 3);
+  Frames(1);
+  Input::Release(1);
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+  Input::Release(2);
+  Input::Release(3);
+  Frames(2);
+  EXPECT_THAT(Heard(), ElementsAre()) << "fingers that come down together on the map are a pinch";
+
+  Frames(30);
+  Tap({500, 500});
+  EXPECT_THAT(Heard(), ElementsAre("down", "up", "click"));
 }
 
 TEST_F(Gestures, TwoFingersPinchAndNeitherPressesNorDrags) {

@@ -78,7 +78,7 @@ void CustomInputModule::ProcessTouches() {
       const Ref<platform::Node> receiver = platform::FindHandler<IPinchHandler>(pointer.currentHit.node);
       if (!receiver) continue;
       if (!m_pinchTarget) m_pinchTarget = receiver;
-      if (m_pinchTarget == receiver && m_pinchFingers.size() < 2) {
+      if (m_pinchTarget == receiver) {
         m_pinchFingers.push_back({touch.fingerId, touch.position, touch.position});
       }
       if (m_pinchFingers.size() == 2) {

@@ -63,9 +63,10 @@ void BlockDictionary::Dump(Cell cell, const char* message, int value) {
   constexpr size_t kLongestHistory = 20;
   if (!GameConstants::DEBUG_MODEL) return;
   std::deque<std::string>& history = histories[cell];
-  history.push_back(Format("--- dump {0}, time : {1}, FrameCount : {2}, {3} {4} -> {5} At {0}.", cell,
+  // The record's last line would hold the call stack, which this platform cannot give.
+  history.push_back(Format("--- dump {0}, time : {1}, FrameCount : {2}, {3} {4} -> {5} At {6}. \n {7}", cell,
                            platform::Clock::Time(), platform::Clock::FrameCount(), message, value,
-                           spriteToTableId(value)));
+                           spriteToTableId(value), cell, ""));
   if (history.size() > kLongestHistory) history.pop_front();
 }
 
