@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/draw/camera.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "tests/support/map_game.h"
+
+namespace fern {
+namespace {
+
+using platform::Camera;
+
+TEST(MapViewInPlay, ADragOnTheGroundPansAndGlidesOnAndTheWheelZoomsBetweenTheLimits) {
+  MapGame game;
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 before = Vec2(camera->GetNode().Position());
+  game.DragAt({1000, 560}, {800, 560});
+  const Vec2 dropped = Vec2(camera->GetNode().Position());
+  EXPECT_GT(dropped.x, before.x) << "the ground follows the finger to the left";
+  EXPECT_NEAR(dropped.y, before.y, 1e-3f);
+
+  game.Frames(10);
+  const Vec2 glided = Vec2(camera->GetNode().Position());
+  EXPECT_GT(glided.x, dropped.x) << "the camera glides on after the finger lifts";
+  game.Frames(30);
+  const Vec2 rested = Vec2(camera->GetNode().Position());
+  game.Frames(10);
+  EXPECT_EQ(Vec2(camera->GetNode().Position()), rested) << "and comes to rest";
+
+  // The map opens as far out as it may be seen.
+  const auto turn = [&](float notches) {
+    platform::Input::TurnWheel({960, 540}, notches);
+    game.Frames(20);
+    return camera->orthographicSize;
+  };
+  const float opened = camera->orthographicSize;
+  const float in = turn(1);
+  EXPECT_LT(in, opened);
+  const float further = turn(1);
+  EXPECT_LT(further, in);
+  EXPECT_GT(turn(-1), further) << "the other way zooms out";
+  EXPECT_FLOAT_EQ(turn(-10), opened) << "but no further than the map opened";
+  EXPECT_FLOAT_EQ(turn(20), 2.5f) << "and no closer than the nearest view";
+}
+
+}  // namespace
+}  // namespace fern
