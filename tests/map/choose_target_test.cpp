@@ -159,23 +159,33 @@ TEST_F(Picking, DraggingTheGroundPansAndKeepsTheSpriteHeld) {
   EXPECT_THAT(story, ElementsAre());
 }
 
-TEST_F(Picking, ASpriteThatGoesInTheMiddleOfADragStopsTheEdgeScrolling) {
-  const auto squirrel = Add();
-  const int id = squirrel->SpriteID();
-  Tick();
-  picking->OnGestureDown(NodeOf(squirrel), {900, 500});
-  Tick();
-  picking->OnGestureDrag(NodeOf(squirrel), {10, 500}, {-30, 0});
-  Tick(2);
-  const float scrolled = CameraAt().x;
-  EXPECT_LT(scrolled, 0) << "the finger holds it at the left edge";
+TEST_F(Picking, ASpriteThatGoesOrIsLetGoInTheMiddleOfADragStopsTheEdgeScrolling) {
+  for (const bool dies : {true, false}) {
+    SCOPED_TRACE(dies ? "it dies" : "the tutorial lets it go");
+    const auto squirrel = Add();
+    const int id = squirrel->SpriteID();
+    Tick();
+    story.clear();
+    const Vec2 start = CameraAt();
+    picking->OnGestureDown(NodeOf(squirrel), {900, 500});
+    Tick();
+    picking->OnGestureDrag(NodeOf(squirrel), {10, 500}, {-30, 0});
+    Tick(2);
+    EXPECT_LT(CameraAt().x, start.x) << "the finger holds it at the left edge";
 
-  registry->RemoveSprite(id, false);
-  Tick(3);
-  EXPECT_THAT(story, ElementsAre(Format("hold {0}", id), Format("drag {0}", id), Format("let go {0}", id)));
-  const float stopped = CameraAt().x;
-  Tick(5);
-  EXPECT_EQ(CameraAt().x, stopped);
+    if (dies) {
+      registry->RemoveSprite(id, false);
+    } else {
+      Notify(MSG_CHOOSETARGET_TRY_RELEASE_TARGET);
+    }
+    Tick(3);
+    EXPECT_THAT(story, ElementsAre(Format("hold {0}", id), Format("drag {0}", id), Format("let go {0}", id)));
+    const float stopped = CameraAt().x;
+    Tick(5);
+    EXPECT_EQ(CameraAt().x, stopped);
+    if (!dies) registry->RemoveSprite(id, false);
+    Tick();
+  }
 }
 
 TEST_F(Picking, TheMapsWidgetsAreNotPicked) {
