@@ -36,6 +36,7 @@
 #include "persistence/storage_manager.h"
 #include "progression/views/ui_level_complete_model.h"
 #include "specials/bubbles/messages.h"
+#include "specials/clouds/merge_cloud_generate_controller.h"
 #include "specials/incidents/incident_manager.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/animation/sprite_speak_controller.h"
@@ -95,6 +96,7 @@ void GameLevelEvent::BindEvent() {
   mergeOutput->AddDropArticleEvent({this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
   mergeOutput->AddDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
   mergeOutput->AddMergeCloudEvent({this, &GameLevelEvent::OnMergeCloud});
+  mergeCloudGenerateController->AddDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
   dragBehindController->RegisterEvent();
   spriteMgr->AddSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
 
@@ -219,6 +221,7 @@ void GameLevelEvent::RelieveEvent() {
   mergeOutput->RemoveDropArticleEvent({this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
   mergeOutput->RemoveDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
   mergeOutput->RemoveMergeCloudEvent({this, &GameLevelEvent::OnMergeCloud});
+  mergeCloudGenerateController->RemoveDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
   dragBehindController->UnRegisterEvent();
   spriteMgr->RemoveSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
 

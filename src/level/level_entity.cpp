@@ -499,6 +499,11 @@ const Ptr<CameraController>& LevelEntity::Camera() const {
   return level ? level->camera : none;
 }
 
+const Ptr<MergeCloudGenerateController>& LevelEntity::MergeClouds() const {
+  static const Ptr<MergeCloudGenerateController> none;
+  return level ? level->mergeCloudGenerateController : none;
+}
+
 int LevelEntity::maxOrderedGroupId() const {
   if (!level || !level->sceneMgr || !level->sceneMgr->map) return 0;
   const Ptr<GroupLogic>& groups = level->sceneMgr->map->logic->groupLogic;

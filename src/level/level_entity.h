@@ -11,6 +11,7 @@
 namespace fern {
 
 class CameraController;
+class MergeCloudGenerateController;
 struct LevelServices;
 
 // The runtime of one open map. It makes the map's services and publishes them in GameServer, loads the map, ticks it,
@@ -40,6 +41,8 @@ class LevelEntity : public Object, public IGameInput {
   void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
 
   const Ptr<CameraController>& Camera() const;
+  // Empty once the map is released.
+  const Ptr<MergeCloudGenerateController>& MergeClouds() const;
 
   // For analytics: the furthest plot in order, and what the next one offers and asks for.
   int maxOrderedGroupId() const;

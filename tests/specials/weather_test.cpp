@@ -9,7 +9,12 @@
 #include "base/format.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
+#include "core/states/game_control.h"
+#include "core/states/game_state.h"
+#include "level/level_entity.h"
+#include "merge/drops/drop_input_drop_data.h"
 #include "merge/normal_article.h"
+#include "newhome/game_heroic_instance.h"
 #include "specials/clouds/merge_cloud_generate_controller.h"
 #include "specials/rain/cloud_article.h"
 #include "specials/thunder/thunder_article.h"
@@ -189,6 +194,17 @@ TEST(MergeClouds, ComeUpOverTheMergedCellsAndAlongThePathsAndRainOnceEach) {
   EXPECT_EQ(game.CountOf(kSeedling) + game.CountOf(kSprout), 15);
   EXPECT_EQ(game.TableIdAt({-3, 0}), kBasket);
   EXPECT_EQ(speedUps, 1);
+}
+
+// The weather's own drop requests go to the map's drops as a merge's do.
+TEST(MergeClouds, ADropRequestOfTheWeatherIsDroppedOnTheMap) {
+  MapGame game;
+  const Ptr<MergeCloudGenerateController> rain =
+      GameControl::Self()->CurrentState().Cast<GameHeroicInstance>()->Level()->MergeClouds();
+  ASSERT_TRUE(rain);
+  rain->SendDropGroupEvent(1, DropInputDropData(-1, SPRITE_SOURCE_WEATHER_RAIN, {2, 2}, -1, -1, kMergeRain), 1);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.CountOf(kMergeCloud), 1);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "ads_analytics/bi_parameters.h"
+#include "base/delegate.h"
+#include "base/event.h"
 #include "base/geometry.h"
 #include "base/object.h"
+#include "merge/drops/drop_input_drop_data.h"
 
 namespace fern {
 
@@ -23,6 +26,15 @@ class MergeCloudGenerateController : public Object {
   void Update(float detalTime);
   void Release() {}
 
+  // Drop requests of a merge (merge id, combo number, request) that come by way of the weather. The level's hub
+  // listens; the rain itself reaches the drops through the bus.
+  using DropGroupListener = Action<int, int, DropInputDropData>;
+  void AddDropGroupEvent(const DropGroupListener& listener) { _onDropGroupEvent.Add(listener); }
+  void RemoveDropGroupEvent(const DropGroupListener& listener) { _onDropGroupEvent.Remove(listener); }
+  void SendDropGroupEvent(int mergeID, const DropInputDropData& dropInputData, int comboNumber) {
+    _onDropGroupEvent(mergeID, comboNumber, dropInputData);
+  }
+
   // Seconds between two cells of one path.
   static constexpr float intervalTime = 0.4f;
 
@@ -35,6 +47,7 @@ class MergeCloudGenerateController : public Object {
 
   std::vector<MergeCloudGenerateData> toGenerates;
   std::unique_ptr<MergeCloudPathHelper> pathHelper;
+  Event<void(int, int, DropInputDropData)> _onDropGroupEvent;
   BIParameters biParas;
 };
 
