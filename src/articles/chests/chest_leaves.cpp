@@ -157,38 +157,23 @@ ResultType NAActionClickAttachedDrop::DoAction() {
   return SuccessIf(body || inner);
 }
 
-bool NAActionClickAttachedDrop::DropBodyArticle(NormalArticle& carrier) {
+bool NAActionClickAttachedDrop::DropAttached(NormalArticle& carrier, bool inner) {
   NormalArticleData& data = carrier.ArticleData();
-  if (data.bodyArticleList.empty()) return false;
-  const int articleId = data.bodyArticleList.back();
-  const int64_t sourceType = data.bodySourceTypeList.empty() ? 0 : data.bodySourceTypeList.back();
-  if (carrier.articleBodyInnerChild) {
-    carrier.articleBodyInnerChild->RemoveBodyArticle(articleId);
-  } else {
-    data.bodyArticleList.pop_back();
-    if (!data.bodySourceTypeList.empty()) data.bodySourceTypeList.pop_back();
-  }
-  dropInner = false;
-  Drop(articleId, SPRITE_SOURCE_ARTICLE_BODY_DROP);
-  Notify(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP_ATTACHED_ARTICLE, carrier.SpriteID());
-  Drop(sourceType);
-  BI(articleId);
-  return true;
-}
-
-bool NAActionClickAttachedDrop::DropInnerArticle(NormalArticle& carrier) {
-  NormalArticleData& data = carrier.ArticleData();
-  if (data.innerArticleList.empty()) return false;
-  const int articleId = data.innerArticleList.back();
-  const int64_t sourceType = data.innerSourceTypeList.empty() ? 0 : data.innerSourceTypeList.back();
-  if (carrier.articleBodyInnerChild) {
+  StorageList<int>& articles = inner ? data.innerArticleList : data.bodyArticleList;
+  StorageList<int64_t>& sourceTypes = inner ? data.innerSourceTypeList : data.bodySourceTypeList;
+  if (articles.empty()) return false;
+  const int articleId = articles.back();
+  const int64_t sourceType = sourceTypes.empty() ? 0 : sourceTypes.back();
+  if (!carrier.articleBodyInnerChild) {
+    articles.pop_back();
+    if (!sourceTypes.empty()) sourceTypes.pop_back();
+  } else if (inner) {
     carrier.articleBodyInnerChild->RemoveInnerArticle(articleId);
   } else {
-    data.innerArticleList.pop_back();
-    if (!data.innerSourceTypeList.empty()) data.innerSourceTypeList.pop_back();
+    carrier.articleBodyInnerChild->RemoveBodyArticle(articleId);
   }
-  dropInner = true;
-  Drop(articleId, SPRITE_SOURCE_ARTICLE_INNER_DROP);
+  dropInner = inner;
+  Drop(articleId, inner ? SPRITE_SOURCE_ARTICLE_INNER_DROP : SPRITE_SOURCE_ARTICLE_BODY_DROP);
   Notify(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP_ATTACHED_ARTICLE, carrier.SpriteID());
   Drop(sourceType);
   BI(articleId);

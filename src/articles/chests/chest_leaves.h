@@ -67,8 +67,10 @@ class NAActionClickAttachedDrop final : public ActionBase {
 
  private:
   ResultType DoAction() override;
-  bool DropBodyArticle(NormalArticle& carrier);
-  bool DropInnerArticle(NormalArticle& carrier);
+  bool DropBodyArticle(NormalArticle& carrier) { return DropAttached(carrier, false); }
+  bool DropInnerArticle(NormalArticle& carrier) { return DropAttached(carrier, true); }
+  // Shakes off the last record of the body's lists, or of the inner ones.
+  bool DropAttached(NormalArticle& carrier, bool inner);
 
   NormalArticle* _normalArticle = nullptr;
   bool dropInner = false;  // the record being dropped is held inside
