@@ -318,43 +318,21 @@ void NAInlayFunction::Build(int spriteId) {
 
 // The pieces.
 
+NABeInlayFunction::NABeInlayFunction()
+    : NAFlyInPieceFunction(MSG_INLAY_OR_BEINLAY_ARTICLE_ADD, MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE) {}
+
 void NABeInlayFunction::Init(ISprite& sprite) {
-  _normalArticle = &Require(dynamic_cast<NormalArticle*>(&sprite));
-  _normalArticle->GetBTBase()->UpdateParameter(BTConstant::BeInlay, true);
-  _inlayNeedArticleId = NeedArticle(_normalArticle->TableID());
-  interactionNATips =
-      Make<InteractionNATips>(*_normalArticle, MSG_INLAY_OR_BEINLAY_ARTICLE_ADD, MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE);
-  interactionNATips->SetCheckTableIdEvent([this](int tableId) { return tableId == _inlayNeedArticleId; });
-}
-
-void NABeInlayFunction::OnDead() {
-  Notify(MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE, _normalArticle->SpriteID(), _normalArticle->TableID());
-  OnReleaseLevel();
-}
-
-void NABeInlayFunction::OnReleaseLevel() {
-  if (interactionNATips) interactionNATips->Release();
-}
-
-void NABeInlayFunction::OnUpdate(float) {
-  if (_isNotify) return;
-  _isNotify = true;
-  Notify(MSG_INLAY_OR_BEINLAY_ARTICLE_ADD, _normalArticle->SpriteID(), _normalArticle->TableID());
-  interactionNATips->CheckTips();
+  _inlayNeedArticleId = NeedArticle(Require(dynamic_cast<NormalArticle*>(&sprite)).TableID());
+  Setup(sprite, BTConstant::BeInlay, _inlayNeedArticleId);
 }
 
 bool NABeInlayFunction::SendToHost() {
-  BTConcrete& tree = *_normalArticle->GetBTBase();
-  if (tree.Parameter(BTConstant::ArticleFlyToOther)) return false;
-  for (const Ptr<NormalArticle>& article : AllArticles()) {
-    if (article->TableID() != _inlayNeedArticleId) continue;
-    const auto host = article->GetFunction<NAInlayFunction>(ARTICLE_FUNCTION_INLAY);
-    if (!host || host->CheckEatResult(_normalArticle->SpriteID()) != EatResult::HasEaten) continue;
-    tree.UpdateParameter(BTConstant::ArticleFlyToOther, true);
+  return FlyInto(_inlayNeedArticleId, [this](NormalArticle& article) {
+    const auto host = article.GetFunction<NAInlayFunction>(ARTICLE_FUNCTION_INLAY);
+    if (!host || host->CheckEatResult(_normalArticle->SpriteID()) != EatResult::HasEaten) return false;
     host->AddFlyInlay(_normalArticle->TableData().ArticleID, _normalArticle->TransformPos());
     return true;
-  }
-  return false;
+  });
 }
 
 }  // namespace fern

@@ -5,6 +5,7 @@
 
 #include "ai/functions/ai_function.h"
 #include "articles/inlay/inlay_fly_controller.h"
+#include "articles/inlay/na_fly_in_piece_function.h"
 #include "base/color.h"
 #include "core/bus/subscriptions.h"
 
@@ -76,22 +77,17 @@ class NAInlayFunction : public IAIFunction, public IAIArticleNeedEat, public IAI
 };
 
 // A piece that belongs in a host: an arrow over it shows while a host can take it.
-class NABeInlayFunction : public IAIFunction, public IAIFunctionUpdate {
+class NABeInlayFunction : public NAFlyInPieceFunction {
  public:
+  NABeInlayFunction();
   void Init(ISprite& sprite) override;
-  void OnDead() override;
-  void OnReleaseLevel() override;
-  void OnUpdate(float dt) override;
 
   int InlayNeedArticleId() const { return _inlayNeedArticleId; }
   // Sends the piece to the first host that takes it; false when none does, or it has gone already.
   bool SendToHost();
 
  private:
-  NormalArticle* _normalArticle = nullptr;
   int _inlayNeedArticleId = -1;
-  bool _isNotify = false;
-  Ptr<InteractionNATips> interactionNATips;
 };
 
 }  // namespace fern
