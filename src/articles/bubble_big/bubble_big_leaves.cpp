@@ -14,7 +14,7 @@ using namespace GameConstants;
 
 }  // namespace
 
-void NAActionBubbleBigUnLock::OnEnter() {
+void NABubbleBigLeaf::OnEnter() {
   normalArticle = &Owner<NormalArticle>();
   function = normalArticle->GetFunction<NABubbleBigFunction>(ARTICLE_FUNCTION_BUBBLE_BIG);
 }
@@ -22,11 +22,6 @@ void NAActionBubbleBigUnLock::OnEnter() {
 ResultType NAActionBubbleBigUnLock::DoAction() {
   if (function) function->UnLock();
   return ResultType::Success;
-}
-
-void NAActionBubbleBigOpen::OnEnter() {
-  normalArticle = &Owner<NormalArticle>();
-  function = normalArticle->GetFunction<NABubbleBigFunction>(ARTICLE_FUNCTION_BUBBLE_BIG);
 }
 
 // An article that is out of its bubble already gives no second drop.

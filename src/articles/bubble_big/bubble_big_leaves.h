@@ -9,22 +9,23 @@ class ConfigAIFunction;
 class NABubbleBigFunction;
 class NormalArticle;
 
-// A tap on a big bubble: the player is asked to pay for it.
-class NAActionBubbleBigUnLock final : public ActionBase {
+// The article in the bubble, which must be an ordinary one, and its bubble function.
+class NABubbleBigLeaf : public ActionBase {
+ protected:
   void OnEnter() override;
-  ResultType DoAction() override;
 
   NormalArticle* normalArticle = nullptr;
   Ptr<NABubbleBigFunction> function;
 };
 
-// The paid bubble opens into its article, and its drop falls.
-class NAActionBubbleBigOpen final : public ActionBase {
-  void OnEnter() override;
+// A tap on a big bubble: the player is asked to pay for it.
+class NAActionBubbleBigUnLock final : public NABubbleBigLeaf {
   ResultType DoAction() override;
+};
 
-  NormalArticle* normalArticle = nullptr;
-  Ptr<NABubbleBigFunction> function;
+// The paid bubble opens into its article, and its drop falls.
+class NAActionBubbleBigOpen final : public NABubbleBigLeaf {
+  ResultType DoAction() override;
 };
 
 void RegisterBubbleBigLeaves(BehaviorConfigNode& registry);

@@ -19,13 +19,6 @@ namespace {
 
 using namespace GameConstants;
 
-// The owner must be a bubble with its click function: anything else is a fault of the map's data.
-void Bind(ISprite* owner, BubbleArticle*& bubble, Ptr<BubbleClickFunction>& function) {
-  bubble = &Require(dynamic_cast<BubbleArticle*>(owner));
-  function = bubble->GetFunction<BubbleClickFunction>(BUBBLE_FUNCTION_CLICK);
-  Require(function.Get());
-}
-
 bool Popped(const BubbleArticle& bubble) { return bubble.BubbleData()->IsDroped; }
 
 const BubbleItemData* FirstItem(const BubbleArticle& bubble) {
@@ -39,7 +32,11 @@ void MoveTo(BubbleArticle& bubble, Cell cell) {
 
 }  // namespace
 
-void BubbleActionClick::OnEnter() { Bind(GetOwner(), bubbleArticle, function); }
+void BubbleLeaf::OnEnter() {
+  bubbleArticle = &Require(dynamic_cast<BubbleArticle*>(GetOwner()));
+  function = bubbleArticle->GetFunction<BubbleClickFunction>(BUBBLE_FUNCTION_CLICK);
+  Require(function.Get());
+}
 
 ResultType BubbleActionClick::DoAction() {
   if (Popped(*bubbleArticle)) return ResultType::Fail;
@@ -60,7 +57,7 @@ ResultType BubbleConditionClickDrop::Condition() {
 }
 
 void BubbleActionSuperBirth::OnEnter() {
-  Bind(GetOwner(), bubbleArticle, function);
+  BubbleLeaf::OnEnter();
   cellResult = false;
   function->SearchEmptyCell(FirstItem(*bubbleArticle), Action<bool, Cell>::Unowned([this](bool found, Cell cell) {
                               cellResult = found;
@@ -84,7 +81,7 @@ void BubbleActionSuperBirth::OnExit() {
 }
 
 void BubbleActionSuperDrop::OnEnter() {
-  Bind(GetOwner(), bubbleArticle, function);
+  BubbleLeaf::OnEnter();
   cellResult = false;
   const BubbleItemData* item = FirstItem(*bubbleArticle);
   if (!item) return;
@@ -105,7 +102,7 @@ ResultType BubbleActionSuperDrop::DoAction() {
 }
 
 void BubbleActionSuperDropDead::OnEnter() {
-  Bind(GetOwner(), bubbleArticle, function);
+  BubbleLeaf::OnEnter();
   position = bubbleArticle->Position();
 }
 
@@ -120,7 +117,7 @@ ResultType BubbleActionSuperDropDead::DoAction() {
 }
 
 void BubbleActionSuperEntryLevelMove::OnEnter() {
-  Bind(GetOwner(), bubbleArticle, function);
+  BubbleLeaf::OnEnter();
   cellResult = false;
   const BubbleItemData* item = FirstItem(*bubbleArticle);
   if (!item) return;

@@ -9,13 +9,18 @@ class BehaviorConfigNode;
 class BubbleArticle;
 class BubbleClickFunction;
 
-// Pops the bubble, which must not have popped yet.
-class BubbleActionClick final : public ActionBase {
+// The bubble that owns the leaf and its click function. Both must be there: anything else is a fault of the map's data.
+class BubbleLeaf : public ActionBase {
+ protected:
   void OnEnter() override;
-  ResultType DoAction() override;
 
   BubbleArticle* bubbleArticle = nullptr;
   Ptr<BubbleClickFunction> function;
+};
+
+// Pops the bubble, which must not have popped yet.
+class BubbleActionClick final : public BubbleLeaf {
+  ResultType DoAction() override;
 };
 
 // Whether something that it holds would find room.
@@ -28,48 +33,40 @@ class BubbleConditionClickDrop final : public ConditionBase {
 };
 
 // A new super bubble shows itself on a free cell, with the camera on it.
-class BubbleActionSuperBirth final : public ActionBase {
+class BubbleActionSuperBirth final : public BubbleLeaf {
   void OnEnter() override;
   ResultType DoAction() override;
   void OnExit() override;
 
-  BubbleArticle* bubbleArticle = nullptr;
-  Ptr<BubbleClickFunction> function;
   bool cellResult = false;
   Cell coordinate{0, 0};
 };
 
 // A super bubble pops by itself once its first item finds room.
-class BubbleActionSuperDrop final : public ActionBase {
+class BubbleActionSuperDrop final : public BubbleLeaf {
   void OnEnter() override;
   ResultType DoAction() override;
 
-  BubbleArticle* bubbleArticle = nullptr;
-  Ptr<BubbleClickFunction> function;
   bool cellResult = false;
   Cell coordinate{0, 0};
 };
 
 // The popped super bubble floats up off the screen.
-class BubbleActionSuperDropDead final : public ActionBase {
+class BubbleActionSuperDropDead final : public BubbleLeaf {
   void OnEnter() override;
   ResultType DoAction() override;
 
-  BubbleArticle* bubbleArticle = nullptr;
-  Ptr<BubbleClickFunction> function;
   Vec3 position{0};
   Vec3 moveDir{0, 1, 0};
   float speed = 2;  // world units a second
 };
 
 // A super bubble from the save moves onto a free cell when the map is entered.
-class BubbleActionSuperEntryLevelMove final : public ActionBase {
+class BubbleActionSuperEntryLevelMove final : public BubbleLeaf {
   void OnEnter() override;
   ResultType DoAction() override;
   void OnExit() override;
 
-  BubbleArticle* bubbleArticle = nullptr;
-  Ptr<BubbleClickFunction> function;
   bool cellResult = false;
   Cell coordinate{0, 0};
 };
