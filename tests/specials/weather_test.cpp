@@ -15,9 +15,12 @@
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/normal_article.h"
 #include "newhome/game_heroic_instance.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/scene/node.h"
 #include "specials/clouds/merge_cloud_generate_controller.h"
 #include "specials/rain/cloud_article.h"
 #include "specials/thunder/thunder_article.h"
+#include "specials/thunder/thunder_wide_range.h"
 #include "tests/support/map_game.h"
 
 namespace fern {
@@ -205,6 +208,43 @@ TEST(MergeClouds, ADropRequestOfTheWeatherIsDroppedOnTheMap) {
   rain->SendDropGroupEvent(1, DropInputDropData(-1, SPRITE_SOURCE_WEATHER_RAIN, {2, 2}, -1, -1, kMergeRain), 1);
   game.Wait(0.5f);
   EXPECT_EQ(game.CountOf(kMergeCloud), 1);
+}
+
+// The outline round a block two cells wide and one deep: its tips at the corners of the block, with the gap between
+// cells, its sides as long as the block, and a flash that climbs to full strength and falls back to a third.
+TEST(ThunderWideRange, FramesABlockOfCellsAndFlashes) {
+  MapGame game;
+  ThunderWideRange range;
+  range.Refresh(true, {1, 2, 0}, {2, 1});
+  const Ref<platform::Node> outline = range.Outline();
+  ASSERT_TRUE(outline);
+  ASSERT_EQ(outline->ChildCount(), ThunderWideRange::kPieces);
+  EXPECT_TRUE(outline->ActiveSelf());
+  EXPECT_EQ(outline->Position(), Vec3(1, 2, 0));
+  const Vec3 right = outline->Child(2)->LocalPosition();
+  EXPECT_NEAR(right.x, (0.8f * 2.14f + 0.8f) / 2, 1e-4f);
+  EXPECT_NEAR(right.y, (0.45f * 2.14f - 0.45f) / 2, 1e-4f);
+  const auto width = [&](int piece) {
+    return outline->Child(piece)->GetComponent<platform::SpriteRenderer>()->Size().x;
+  };
+  EXPECT_NEAR(width(1), 0.664f + 1.05f, 1e-4f);
+  EXPECT_NEAR(width(3), 0.664f, 1e-4f);
+  EXPECT_NEAR(width(5), 0.664f + 1.05f, 1e-4f);
+
+  std::vector<int> levels;
+  for (int frame = 0; frame < 90; ++frame) {
+    range.OnFrame();
+    levels.push_back(range.FlashLevel());
+  }
+  EXPECT_EQ(levels[0], 2);
+  EXPECT_EQ(levels[49], 100);
+  EXPECT_EQ(levels[50], 98);
+  EXPECT_EQ(*std::ranges::min_element(levels.begin() + 50, levels.end()), 35);
+  EXPECT_EQ(levels.back(), 35 + 2 * (89 - 82));
+  EXPECT_FLOAT_EQ(outline->Child(0)->GetComponent<platform::SpriteRenderer>()->color.a, levels.back() / 100.0f);
+
+  range.Refresh(false, {}, {1, 1});
+  EXPECT_FALSE(outline->ActiveSelf());
 }
 
 }  // namespace
