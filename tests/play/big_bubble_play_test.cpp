@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "articles/messages.h"
 #include "core/game_constants.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
 #include "tests/support/error_log.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -90,6 +98,22 @@ TEST_F(BigBubbleInPlay, AnAdvertBubbleOpensAfterItsThirdAdvertOnly) {
     EXPECT_EQ(record->bubbleBigPlayAdsTimes, advert);
   }
   EXPECT_EQ(record->articleStateType, ARTICLE_STATE_STANDARD);
+}
+
+// The player's finger reaches the article in its bubble, also where its timer shows, and the popup asks for the price.
+TEST_F(BigBubbleInPlay, AFingerOnTheBubbleAsksForItsPrice) {
+  ErrorLog errors;
+  Wrap(1, {0, 1});
+  const Ptr<HUDBase> timer =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(game.ArticleAt({0, 1})->SpriteID(), HUDType::CountDown);
+  ASSERT_TRUE(timer && timer->IsShowing());
+  game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(timer->HudObject()->Position())));
+  game.Wait(1);
+  if (const char* folder = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(folder) / "big_bubble_tap.png");
+  ASSERT_EQ(costs.size(), 1u);
+  EXPECT_EQ(prices[0], 5);
+  EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UICommonPopUpView));
+  EXPECT_EQ(errors.text, "");
 }
 
 // Time away runs its life down, and the bubble floats off with its article.
