@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/time/time_to_price.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "sprites/data/flotage_sprite_data.h"
+#include "sprites/data/purple_ball_sprite_data.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kPlot = 60101;
+constexpr int kCottage = 60102;
+constexpr int kWheat = 60103;
+constexpr int kSheaf = 60105;
+constexpr int kPine = 60106;
+constexpr int kTimber = 60108;
+constexpr int kScoreBall = 601;
+constexpr int kBottle = 701;
+constexpr int kSprig = 20102;
+
+const Cell kAt{0, 1};
+
+// Where the player sees that part of the widget of this kind over the article on the cell; nothing when it is hidden.
+std::optional<Vec2> WidgetPoint(Cell cell, HUDType type, std::string_view part) {
+  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
+  if (!article) return std::nullopt;
+  const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type);
+  if (!widget || !widget->IsShowing()) return std::nullopt;
+  const Ref<platform::Node> node = part.empty() ? widget->HudObject() : widget->HudObject()->Find(part);
+  if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(node->Position()));
+}
+
+void TapWidget(MapGame& game, Cell cell, HUDType type, std::string_view part) {
+  const std::optional<Vec2> point = WidgetPoint(cell, type, part);
+  if (!point) throw Error("the widget is not showing");
+  game.TapAt(*point);
+}
+
+// One way the player is paid. Everything is counted that the reward or its price may change.
+struct RewardPath {
+  std::string name;
+  MapSetup setup;
+  // Up to the moment before the tap that pays.
+  std::function<void(MapGame&)> prepare;
+  std::function<void(MapGame&)> reward;
+  // Whether the reward can still be taken, as after a quit before it was paid.
+  std::function<bool(MapGame&)> waiting;
+  std::function<std::vector<int>(MapGame&)> tally;
+  // The tally once paid, from the one before.
+  std::function<std::vector<int>(const std::vector<int>&)> paid;
+  // Which figure of the tally is the price asked, when it has one: it is asked again after a restart.
+  int price = -1;
+  // From the tap to the moment the reward is on its way.
+  std::function<void(MapGame&)> toFlight = [](MapGame& game) { game.Frames(2); };
+};
+
+bool InBigBubble(MapGame& game) {
+  const Ptr<NormalArticle> article = game.ArticleAt(kAt);
+  return article && article->ArticleData().articleStateType == ARTICLE_STATE_BUBBLE_BIG;
+}
+
+// The speed-up popup's price, as it was offered.
+int OfferedDiamonds() {
+  const auto model =
+      UIManager::GetInstance().GetPanelLastOpenModel(UIDefine::UISpeedUpPopUpView).Cast<UISpeedUpPopUpModel>();
+  return model ? static_cast<int>(model->costValue) : -1;
+}
+
+std::vector<RewardPath> Paths() {
+  std::vector<RewardPath> paths;
+  paths.push_back({
+      .name = "TheMarkOfARipeCrop",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kWheat, kAt);
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { TapWidget(game, kAt, HUDType::IconMark_Heroic, ""); },
+      .waiting = [](MapGame&) { return WidgetPoint(kAt, HUDType::IconMark_Heroic, "").has_value(); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSheaf)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+  });
+  paths.push_back({
+      .name = "TheMarkOfAFelledStep",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kPine, kAt);
+            game.Wait(1);
+            game.Tap(kAt);
+            game.Wait(0.5f);
+            TapWidget(game, kAt, HUDType::FellingPanel_Heroic, "btn_Harvest");
+            game.Wait(61);
+          },
+      .reward = [](MapGame& game) { TapWidget(game, kAt, HUDType::IconMark_Heroic, ""); },
+      .waiting = [](MapGame&) { return WidgetPoint(kAt, HUDType::IconMark_Heroic, "").has_value(); },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.CountOf(kTimber), game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 5}; },
+  });
+  paths.push_back({
+      .name = "DiamondsThatHurryABuild",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kPlot, kAt);
+            game.Wait(1);
+            TapWidget(game, kAt, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+            game.Wait(1);
+            game.Tap(kAt);
+            game.WaitUntil("the speed-up popup",
+                           [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISpeedUpPopUpView); });
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UISpeedUpPopUpView) && game.TableIdAt(kAt) == kPlot) {
+              game.Tap(kAt);
+              game.WaitUntil("the speed-up popup",
+                             [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISpeedUpPopUpView); });
+              game.Wait(1);
+            }
+            game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
+          },
+      .waiting = [](MapGame& game) { return game.TableIdAt(kAt) == kPlot; },
+      // The price is what the popup offered, and it is counted with the diamonds.
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.CountOf(kCottage), game.Coins(GAMEOBJECT_FIGURE_DIAMOND), OfferedDiamonds()};
+          },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 1, before[1] - before[2], before[2]};
+          },
+      .price = 2,
+  });
+  paths.push_back({
+      .name = "APurpleBall",
+      .prepare =
+          [](MapGame& game) {
+            const Ptr<PurpleBallSpriteData> ball = Make<PurpleBallSpriteData>();
+            ball->SetDataValue(kScoreBall, GlobalGrid::ConvertCellToWorld(kAt), true);
+            ball->ItemType = GAMEOBJECT_FIGURE_GOLD;
+            ball->ProductCount = 7;
+            Notify(MSG_CREATE_SPRITE, ball, nullptr);
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap(kAt); },
+      .waiting = [](MapGame& game) { return game.CountOf(kScoreBall) == 1; },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_GOLD)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 7}; },
+  });
+  paths.push_back({
+      .name = "AFlotage",
+      .setup = {.rows = {{"table_drop",
+                          "id,DropId,RespositoriesPriority,ArticleId,RandomMin,RandomMax\n901,901,1,20102,1,1"}}},
+      .prepare =
+          [](MapGame& game) {
+            const Vec3 at = GlobalGrid::ConvertCellToWorld(kAt);
+            const Ptr<FlotageSpriteData> flotage = Make<FlotageSpriteData>();
+            flotage->SetDataValue(kBottle, at, true);
+            flotage->Pathcs = CoordinateSystem::World;
+            flotage->StartPosition.Value = at;
+            flotage->EndPostion.Value = at + Vec3(0.5f, 0, 0);
+            flotage->Speed = 0.01f;
+            flotage->DropId = 901;
+            flotage->DropType = MapEventDropType::Drop;
+            Notify(MSG_CREATE_SPRITE, flotage, nullptr);
+            game.Wait(0.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap(kAt); },
+      .waiting = [](MapGame& game) { return game.CountOf(kBottle) == 1; },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSprig)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      // A flotage is never saved, so it is quit once it has let its drop go.
+      .toFlight =
+          [](MapGame& game) {
+            game.WaitUntil("the flotage's drop", [&] { return game.CountOf(kBottle) == 0; }, 5);
+            game.Frames(1);
+          },
+  });
+  paths.push_back({
+      .name = "DiamondsThatOpenABigBubble",
+      .prepare =
+          [](MapGame& game) {
+            const Ptr<NormalArticleData> record = Make<NormalArticleData>();
+            record->SetDataValue(kSprig, GlobalGrid::ConvertCellToWorld(kAt), true);
+            record->articleStateType = ARTICLE_STATE_BUBBLE_BIG;
+            record->bubbleBigId = 1;
+            Notify(MSG_CREATE_SPRITE, record, nullptr);
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UICommonPopUpView) && InBigBubble(game)) {
+              game.Tap(kAt);
+              game.WaitUntil("the unlock popup",
+                             [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UICommonPopUpView); });
+              game.Wait(1);
+            }
+            game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton");
+          },
+      .waiting = InBigBubble,
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kSprig), InBigBubble(game)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 5, before[1], 0}; },
+  });
+  return paths;
+}
+
+class RewardsOnce : public testing::TestWithParam<RewardPath> {};
+
+TEST_P(RewardsOnce, ADoubleTapPaysOnce) {
+  const RewardPath& path = GetParam();
+  MapGame game(path.setup);
+  path.prepare(game);
+  const std::vector<int> before = path.tally(game);
+  path.reward(game);
+  // The second tap lands where the first did, whatever has come up there since.
+  try {
+    path.reward(game);
+  } catch (const Error&) {
+  }
+  game.Settle();
+  EXPECT_EQ(path.tally(game), path.paid(before));
+  EXPECT_FALSE(path.waiting(game));
+}
+
+// The game is closed while the reward is on its way. After a restart it has been paid, or it is still there to take,
+// and taking it pays it once.
+TEST_P(RewardsOnce, AQuitWhileTheRewardFliesPaysItOnce) {
+  const RewardPath& path = GetParam();
+  MapSetup setup = path.setup;
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  InAnotherRun([&] {
+    MapGame game(setup);
+    path.prepare(game);
+    std::ofstream file(kept);
+    for (const int figure : path.tally(game)) file << figure << '\n';
+    file.close();
+    path.reward(game);
+    path.toFlight(game);
+    game.Quit();
+  });
+  std::vector<int> before;
+  std::ifstream file(kept);
+  for (int figure = 0; file >> figure;) before.push_back(figure);
+  MapGame game(setup);
+  game.Wait(1);
+  const bool retaken = path.waiting(game);
+  if (retaken) path.reward(game);
+  game.Settle();
+  std::vector<int> after = path.tally(game);
+  if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
+  EXPECT_EQ(after, path.paid(before));
+  EXPECT_FALSE(path.waiting(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardPaths, RewardsOnce, testing::ValuesIn(Paths()),
+                         [](const testing::TestParamInfo<RewardPath>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace fern
