@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_to_price.h"
@@ -42,6 +43,12 @@ constexpr int kTimber = 60108;
 constexpr int kScoreBall = 601;
 constexpr int kBottle = 701;
 constexpr int kSprig = 20102;
+constexpr int kSeedling = 20101;
+constexpr int kShrine = 91501;
+constexpr int kGrandShrine = 91502;
+constexpr int kSupply = 29969;  // feeds the miracle one id above it
+constexpr int kMiracle = 29970;
+constexpr char kUpgradePopup[] = "UIUpGradePopUpView";
 
 const Cell kAt{0, 1};
 
@@ -232,6 +239,57 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kSprig), InBigBubble(game)};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 5, before[1], 0}; },
+  });
+  paths.push_back({
+      .name = "DiamondsThatUpgradeAShrine",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kShrine, kAt);
+            game.Wait(0.5f);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!UIManager::GetInstance().PanelIsOpen(kUpgradePopup) && game.TableIdAt(kAt) == kShrine) {
+              game.Tap(kAt);
+              game.Wait(0.5f);
+              TapWidget(game, kAt, HUDType::UpGrade, "");
+              game.WaitUntil("the upgrade popup", [] { return UIManager::GetInstance().PanelIsOpen(kUpgradePopup); });
+              game.Wait(1);
+            }
+            game.Tap(std::string(kUpgradePopup) + "/Panel/BtnGroup/btn_Buy");
+          },
+      .waiting = [](MapGame& game) { return game.TableIdAt(kAt) == kShrine; },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kGrandShrine),
+                                    game.CountOf(kSeedling)};
+          },
+      .paid =
+          [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 1, before[2] + 2}; },
+  });
+  // The supply article's experience counts as it is tapped, and its picture then flies into the miracle.
+  paths.push_back({
+      .name = "ASupplyArticleForAMiracle",
+      .setup = {.rows = {{"table_sprite", "id\n29969\n29970"},
+                         {"table_article", Format("id,Image,ArticleFunction,StraUpRule,StraUpExp,StraUpRegainTime\n"
+                                                  "29970,article_20103,{0},9,0,30\n29969,article_20104,{1},-1,7,0",
+                                                  ARTICLE_FUNCTION_MIRACLE, ARTICLE_FUNCTION_SUPPLY_MIRACLE_STAR_UP)},
+                         {"table_merge", "id,ChainGroupID\n29969,299\n29970,299"},
+                         {"table_article_levelup", "id,StraUpRule,StraNum,StarUpExp\n901,9,0,100\n902,9,1,0"}}},
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kMiracle, {0, 0});
+            game.Put(kSupply, {2, 0});
+            game.Wait(0.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap(Cell(2, 0)); },
+      .waiting = [](MapGame& game) { return game.CountOf(kSupply) == 1; },
+      .tally =
+          [](MapGame& game) {
+            const Ptr<NormalArticle> miracle = game.ArticleAt({0, 0});
+            return std::vector<int>{miracle ? miracle->ArticleData().levelEmpirical : -1, game.CountOf(kSupply)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 7, before[1] - 1}; },
   });
   return paths;
 }
