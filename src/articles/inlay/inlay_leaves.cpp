@@ -1,6 +1,7 @@
 #include "articles/inlay/inlay_leaves.h"
 
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "articles/inlay/na_inlay_function.h"
 #include "articles/inlay/views/ui_inlay_info_model.h"
@@ -15,7 +16,7 @@ using namespace GameConstants;
 
 void NAActionClickInlay::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
-  if (_normalArticle && !_function) _function = _normalArticle->GetFunction<NAInlayFunction>(ARTICLE_FUNCTION_INLAY);
+  if (!_function) _function = FunctionOf<NAInlayFunction>(_normalArticle, ARTICLE_FUNCTION_INLAY);
 }
 
 ResultType NAActionClickInlay::DoAction() {
@@ -30,9 +31,7 @@ ResultType NAActionClickInlay::DoAction() {
 
 void NAActionClickBeInlay::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
-  if (_normalArticle && !_function) {
-    _function = _normalArticle->GetFunction<NABeInlayFunction>(ARTICLE_FUNCTION_BE_INLAY);
-  }
+  if (!_function) _function = FunctionOf<NABeInlayFunction>(_normalArticle, ARTICLE_FUNCTION_BE_INLAY);
 }
 
 ResultType NAActionClickBeInlay::DoAction() { return SuccessIf(_function && _function->SendToHost()); }
