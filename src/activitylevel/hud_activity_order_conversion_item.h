@@ -1,12 +1,9 @@
 #pragma once
 
 #include "base/object.h"
+#include "ui/core/ui_element.h"
 
 namespace fern {
-
-namespace platform {
-class Node;
-}
 
 // One wanted article on an order character's board: its picture, how many the map holds of how many are wanted, and a
 // tick once there are enough.
@@ -16,6 +13,10 @@ class HudActivityOrderConversionItem : public Object {
   void Set(const Ref<platform::Node>& go);
   void Refresh(int articleId, int wanted);
   void Show(bool visible);
+
+ private:
+  UIElement element;
+  int _lastArticleID = -1;  // whose picture shows
 };
 
 }  // namespace fern

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/rect_layout.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -89,6 +92,12 @@ Ref<Node> Gallery::Stage() {
   const Ref<Node> stage = Node::Create("GalleryStage", layer);
   stage->AddComponent<platform::RectLayout>()->Stretch();
   return stage;
+}
+
+int Gallery::WishingWell() {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  const auto wells = sprites ? sprites->GetSprites<BaseSprite>(kWishingWell) : std::vector<Ptr<BaseSprite>>();
+  return wells.empty() ? -1 : wells.front()->SpriteID();
 }
 
 Ref<Node> Gallery::Meadow() { return platform::Scene::Instantiate("KitMeadow", Stage())->Find("Origin"); }

@@ -53,6 +53,10 @@ class Gallery {
   // The templates of heads-up widgets with a view class that no sample is named after.
   std::vector<std::string> UnsampledHUDs() const;
 
+  // A wonder that the walk puts on the island, and its sprite id there; -1 without a map.
+  static constexpr int kWishingWell = 70104;
+  static int WishingWell();
+
   // A node under which a sample may put things of its own. It is emptied after each sample.
   static Ref<platform::Node> Stage();
   // The same for things of the world: a new patch of meadow, whose origin is the middle of a cell.

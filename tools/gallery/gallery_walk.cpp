@@ -1,11 +1,17 @@
 #include "gallery/gallery_walk.h"
 
+#include <optional>
+
 #include "config/config_files.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/states/game_control.h"
+#include "hud/core/hud_component.h"
 #include "platform/app/log.h"
 #include "platform/assets/asset_store.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
 #include "platform/widgets/text.h"
@@ -34,13 +40,46 @@ void LoadTablesUnlessLoaded() {
   Localization::GetInstance().Init();
 }
 
+// A widget over the map that an edge of the screen cuts is the camera's doing, not the sample's: it stays out of the
+// picture. The texts of every widget have been read by then.
+std::vector<Ref<platform::Node>> HideWidgetsCutByTheEdges() {
+  std::vector<Ref<platform::Node>> hidden;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!camera) return hidden;
+  const Rect view = camera->View();
+  for (const Ptr<platform::Node>& root : platform::Scene::Roots()) {
+    for (const Ref<HUDComponent>& widget : root->GetComponentsInChildren<HUDComponent>()) {
+      std::optional<Rect> bounds;
+      for (const auto& renderer : widget->GetNode().GetComponentsInChildren<platform::Renderer>()) {
+        bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      }
+      if (!bounds || !bounds->Overlaps(view) || (view.Contains(bounds->Min()) && view.Contains(bounds->Max())))
+        continue;
+      widget->GetNode().SetActive(false);
+      hidden.emplace_back(&widget->GetNode());
+    }
+  }
+  return hidden;
+}
+
 }  // namespace
 
 GalleryWalk::GalleryWalk() {
   game.ExpectError("");
   // A broken start-up is for other tests to catch; most screens can still be looked at.
-  if (!platform::Guarded("start-up", [this] { game.Start(); })) LoadTablesUnlessLoaded();
+  if (platform::Guarded("start-up", [this] { game.Start(); })) {
+    PutAWishingWell();
+  } else {
+    LoadTablesUnlessLoaded();
+  }
   errorsNoted = game.ExpectedErrors().size();
+}
+
+// For the wonder's screens to read, on the first free place of a few near the middle of the island.
+void GalleryWalk::PutAWishingWell() {
+  for (const Cell cell : {Cell(2, 2), Cell(-2, 2), Cell(2, -2), Cell(-2, -2), Cell(4, 0), Cell(0, 4)}) {
+    if (platform::Guarded("a wishing well", [&] { game.Put(Gallery::kWishingWell, cell); })) return;
+  }
 }
 
 void GalleryWalk::Visit(const std::vector<Gallery::Sample>& samples, LanguageType language,
@@ -51,7 +90,13 @@ void GalleryWalk::Visit(const std::vector<Gallery::Sample>& samples, LanguageTyp
     platform::Guarded(sample.name, sample.open);
     game.Wait(sample.seconds);
     Inspect(sample, language);
-    if (look) look(sample);
+    if (look) {
+      const std::vector<Ref<platform::Node>> hidden = HideWidgetsCutByTheEdges();
+      look(sample);
+      for (const Ref<platform::Node>& widget : hidden) {
+        if (widget) widget->SetActive(true);
+      }
+    }
     ClearScreen();
     NoteLoggedErrors(sample.name);
   }

@@ -5,12 +5,12 @@
 
 namespace fern {
 
-// Without a map there is no wonder to read, so its screens show their frames only; an inlay host's introduction reads
-// only its tables.
+// The wonder's screens read the wishing well that the walk puts on the island; an inlay host's introduction reads only
+// its tables.
 void AddMiracleSamples(Gallery& gallery) {
   for (const char* view : {UIDefine::UIMiracleUpLevelView, UIDefine::UIMiracleCollectionView,
                            UIDefine::UIMiracleUpInfoView, UIDefine::UIMiracleLevelRewardView}) {
-    gallery.Add(view, [] { return Make<UIModelMiracleUpInfo>(-1); });
+    gallery.Add(view, [] { return Make<UIModelMiracleUpInfo>(Gallery::WishingWell()); });
   }
   gallery.Add(UIDefine::UIMiracleUpInfoSpecificationView, [] {
     auto model = Make<UIMiracleUpInfoSpecificationModel>();
