@@ -40,15 +40,17 @@ void LoadTablesUnlessLoaded() {
   Localization::GetInstance().Init();
 }
 
-// A widget over the map that an edge of the screen cuts is the camera's doing, not the sample's: it stays out of the
-// picture. The texts of every widget have been read by then.
+// A widget of the map behind the sample that an edge of the screen cuts is the camera's doing, not the sample's: it
+// stays out of the picture. The texts of every widget have been read by then.
 std::vector<Ref<platform::Node>> HideWidgetsCutByTheEdges() {
   std::vector<Ref<platform::Node>> hidden;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return hidden;
   const Rect view = camera->View();
+  const platform::Node& stage = *Gallery::Stage();
   for (const Ptr<platform::Node>& root : platform::Scene::Roots()) {
     for (const Ref<HUDComponent>& widget : root->GetComponentsInChildren<HUDComponent>()) {
+      if (widget->GetNode().IsChildOf(stage)) continue;
       std::optional<Rect> bounds;
       for (const auto& renderer : widget->GetNode().GetComponentsInChildren<platform::Renderer>()) {
         bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
