@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -52,7 +53,11 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   const int gestures = Gestures();
   int done = 0;
   try {
-    for (; done < gestures; done += kBurst) Burst(game, random, std::min(kBurst, gestures - done));
+    for (; done < gestures; done += kBurst) {
+      // A long run by hand says how far it has come, so that one cut short still tells something.
+      if (done > 0 && done % 5000 == 0) std::fprintf(stderr, "monkey: %d gestures\n", done);
+      Burst(game, random, std::min(kBurst, gestures - done));
+    }
     game.Wait(2);
   } catch (const Error& error) {
     FAIL() << Format("seed {0}, within gestures {1} to {2}: {3}", kSeed, done, done + kBurst, error.what());
