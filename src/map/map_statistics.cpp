@@ -58,9 +58,7 @@ int MapStatistics::CountCells(std::span<const CellState> states) const { return 
 int MapStatistics::GetNoArticleCellCount() const {
   const GameServer& server = GameServer::GetInstance();
   if (!server.treasureProxy || !server.mapProxy || server.mapProxy->LevelId() != dataController.lc->levelId) return 0;
-  int count = 0;
-  for (const Cell cell : GetCellsInState(CellState::Normal)) count += !server.treasureProxy->GetNormalArticle(cell);
-  return count;
+  return normalCellCount - server.treasureProxy->HealthyCellsUnderArticles();
 }
 
 int MapStatistics::GetCureAmount() const {

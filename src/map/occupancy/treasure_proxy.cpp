@@ -106,6 +106,7 @@ void TreasureProxy::AddSprite(int spriteId) {
     }
   }
   mapspr.Add(article->Bound(), spriteId);
+  if (sprites->GetSprite<NormalArticle>(spriteId)) healthyCellsUnderArticles += HealthyCellsIn(article->Bound());
   GameServer::GetInstance().hungUpProxy->RemoveSprite(spriteId);
   Notify(MSG_MAP_ARTICLE_CHANGE);
 }
@@ -115,7 +116,9 @@ void TreasureProxy::RemoveSprite(int spriteId) {
   if (!article) return;
   const Cell cell = Locate(*article);
   if (mapspr.IsVal(cell, spriteId)) {
+    const RectInt footprint = mapspr.GetRect(cell);
     mapspr.Remove(cell);
+    if (sprites->GetSprite<NormalArticle>(spriteId)) healthyCellsUnderArticles -= HealthyCellsIn(footprint);
     if (!article->MonitorDead()) GameServer::GetInstance().hungUpProxy->AddSprite(spriteId);
   } else if (const int* occupant = mapspr.Find(cell)) {
     Logger::LogError(Format("这个位置{0}放了别的Sprite{1}, 而不是{2}", cell, *occupant, spriteId));
@@ -145,7 +148,16 @@ void TreasureProxy::AddBubble(int spriteId) {
   }
 }
 
-void TreasureProxy::OnCellStateChange(Cell cell, CellState current, CellState) {
+int TreasureProxy::HealthyCellsIn(RectInt cells) const {
+  int count = 0;
+  for (const Cell cell : cells) count += IsCellState(cell, CellState::Normal);
+  return count;
+}
+
+void TreasureProxy::OnCellStateChange(Cell cell, CellState current, CellState previous) {
+  if (GetNormalArticle(cell)) {
+    healthyCellsUnderArticles += (current == CellState::Normal) - (previous == CellState::Normal);
+  }
   if (current != CellState::Normal) return;
   const auto waiting = infectedBubbles.extract(cell);
   if (!waiting) return;

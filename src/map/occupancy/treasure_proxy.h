@@ -57,6 +57,9 @@ class TreasureProxy : public Object, public IServiceHandler {
   CellState GetCellBoundState(RectInt cells) const;
   bool IsInsideMapBound(Cell cell) const;
   int GetMaxRingCount(Cell center) const;
+  // The healthy cells that an article stands on, counted as articles come and go and the ground changes, so that the
+  // free healthy cells are known without a walk over the map.
+  int HealthyCellsUnderArticles() const { return healthyCellsUnderArticles; }
 
   // Puts an article down on, or lifts it from, the cells at its logic position. The first throws
   // InvalidMapCellException where it cannot stand.
@@ -76,11 +79,13 @@ class TreasureProxy : public Object, public IServiceHandler {
 
  private:
   void AddBubble(int spriteId);
+  int HealthyCellsIn(RectInt cells) const;
 
   Ptr<SpriteProxy> sprites;
   Ptr<MapLogic> logic;
   BlockDictionary mapspr;
   std::unordered_map<Cell, int> infectedBubbles;  // each waits for its cell to be healed
+  int healthyCellsUnderArticles = 0;
 };
 
 }  // namespace fern
