@@ -75,13 +75,25 @@ void BaseData::Write() {
 
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
   const FieldList list(*this);
+  const bool asNew = !isNew && itemsWrittenOver > 0;
+  if (asNew) placement.boundFields.assign(list.fields.size(), false);
   placement.boundFields.resize(list.fields.size());
+  int written = 0;
   for (size_t index = 0; const auto& [name, value] : list.fields) {
     if (placement.boundFields[index] || value.HasValue()) {
       placement.boundFields[index] = true;
       value.Write(rootNode, name, node->GetNodeByName<NVSNode>(name));
+      ++written;
     }
     ++index;
+  }
+  if (asNew && node->Count() > written) {
+    for (const Ptr<NVSNode>& child : node->Items()) {
+      const auto field = std::ranges::find(list.fields, std::string_view(child->Name()), &FieldList::Field::name);
+      if (field == list.fields.end() || !placement.boundFields[field - list.fields.begin()]) {
+        node->InternalRemoveNode(*child);
+      }
+    }
   }
 
   if (isNew) AttachToParent();

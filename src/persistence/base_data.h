@@ -78,11 +78,16 @@ class BaseData : public Object, public BoundStorage {
     std::vector<bool> boundFields;  // by position in the field list
   };
 
+  friend class StorageCollection;
+
   void BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) final;
   void Load();
   void Write();
 
   Placement placement;
+  // While above zero, records are items of a collection that writes over their nodes: each is written as a new node
+  // would be, leaving out absent values and children that no field claims.
+  static inline int itemsWrittenOver = 0;
 };
 
 }  // namespace fern

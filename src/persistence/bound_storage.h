@@ -43,6 +43,7 @@ class BoundStorage : public IStorage {
 
  private:
   friend class SavedValue;
+  friend class StorageCollection;  // which finds the nodes of its items
 
   std::string fullName;
 };

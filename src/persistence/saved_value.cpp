@@ -26,7 +26,7 @@ void WriteInt32(void* address, int value) { std::memcpy(address, &value, sizeof 
 
 void PutBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node, NVSValue value) {
   if (const auto existing = node.As<NVSBasicNode>()) {
-    existing->SetValue(std::move(value));
+    existing->Store(std::move(value));
   } else if (const auto array = parent.As<NVSArrayNode>()) {
     array->AddBasicNode(std::move(value));
   } else {
@@ -59,7 +59,10 @@ void SavedValue::Write(const Ptr<NVSNode>& parent, std::string_view name, const 
 
   BoundStorage* storage = Storage(false);
   if (!storage) {
-    if (node) node->RemoveSelf();
+    if (!node) return;
+    node->RemoveSelf();
+    // Outside a table nothing hears of that, so the node is taken out here.
+    if (const Ptr<NVSCollectionNode> holder = node->parent()) holder->InternalRemoveNode(*node);
     return;
   }
   // A record that has taken another's place gets a new node, so that nothing of the old one is left in it.

@@ -43,6 +43,8 @@ class SavedValue {
   void Write(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const;
 
  private:
+  friend class StorageCollection;
+
   enum class Kind { Bool, Int32, Long, Single, Text, NullableText, InPlace, RecordHandle };
 
   template <class Record>

@@ -1,6 +1,8 @@
 #include "persistence/storage_collection.h"
 
-#include "cloudstore/tree/nvs_collection_node.h"
+#include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_object_node.h"
+#include "persistence/base_data.h"
 
 namespace fern {
 
@@ -13,15 +15,120 @@ void StorageCollection::LoadArchive() {
 }
 
 void StorageCollection::SyncData() {
-  // The old node stays in the tree until the new one is whole, so a failure on the way loses nothing.
+  if (MatchItems()) {
+    WriteOver();
+  } else {
+    Rebuild();
+  }
+  onSaveArchive();
+}
+
+void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
+  switch (pass) {
+    case Pass::Rebuilding: return item.Write(rootNode, name, nullptr);
+    case Pass::Matching: return MatchItem(name, item);
+    case Pass::Writing:
+      // An absent record was given no node.
+      if (!item.IsBasic() && !item.Storage(false)) return;
+      item.Write(rootNode, name, matching.nodes[matching.next++]);
+  }
+}
+
+bool StorageCollection::MatchItems() {
+  if (!rootNode) return false;
+  matching = {};
+  matching.children = rootNode.Cast<NVSCollectionNode>()->Items();
+  pass = Pass::Matching;
+  WriteItems();
+  pass = Pass::Rebuilding;
+  if (!matching.fits) return false;
+
+  // A new item of a list is named after the time; it must come after the last one kept, as it does in memory.
+  const auto array = rootNode.As<NVSArrayNode>();
+  if (array && matching.anyNew) {
+    for (auto node = matching.nodes.rbegin(); node != matching.nodes.rend(); ++node) {
+      if (*node) return NVSArrayNode::NewItemNamesFollow((*node)->Name());
+    }
+  }
+  return true;
+}
+
+// An item keeps the node that holds it now if that stands after the node of the item before it, and every new item
+// comes after all of those that are kept: the nodes then stand in the order of the items, as they would if made anew.
+void StorageCollection::MatchItem(std::string_view name, const SavedValue& item) {
+  if (!matching.fits) return;
+  const auto object = rootNode.As<NVSObjectNode>();
+  Ptr<NVSNode> node;
+  if (item.IsBasic()) {
+    if (object) {
+      node = object->GetNodeByName<NVSBasicNode>(name);
+    } else if (matching.position < matching.children.size()) {
+      node = matching.children[matching.position].As<NVSBasicNode>();
+    }
+  } else if (const BoundStorage* storage = item.Storage(false)) {
+    const Ptr<NVSNode>& bound = storage->rootNode;
+    if (bound && bound->parent().Get() == rootNode.Get() && (!object || bound->Name() == name)) node = bound;
+  } else {
+    return;  // an absent record has no node
+  }
+
+  if (!node) {
+    // A new item of a dictionary whose name a child has already would take that child's place, not come last.
+    if (object && object->ContainsKey(name)) matching.fits = false;
+    matching.anyNew = true;
+    matching.nodes.push_back(nullptr);
+    return;
+  }
+  size_t position = matching.position;
+  while (position < matching.children.size() && matching.children[position] != node) ++position;
+  if (matching.anyNew || position == matching.children.size()) {
+    matching.fits = false;
+    return;
+  }
+  matching.position = position + 1;
+  matching.nodes.push_back(node);
+}
+
+// The old node stays in the tree until the new one is whole, so a failure on the way loses nothing.
+void StorageCollection::Rebuild() {
   const Ptr<NVSNode> oldNode = rootNode;
   CreateNVSNode();
   WriteItems();
   if (oldNode) oldNode->RemoveSelf();
   AttachToParent();
-  onSaveArchive();
 }
 
-void StorageCollection::WriteItem(std::string_view name, SavedValue item) { item.Write(rootNode, name, nullptr); }
+// The node is taken out of its table while it is written, so that the table hears of the collection once, as it
+// would of a new node in its place, and not of each value.
+void StorageCollection::WriteOver() {
+  const Ptr<NVSCollectionNode> node = rootNode.Cast<NVSCollectionNode>();
+  const bool inTable = static_cast<bool>(node->table());
+  if (inTable) node->RemoveSelf();
+
+  size_t kept = 0;
+  for (const Ptr<NVSNode>& child : matching.children) {
+    while (kept < matching.nodes.size() && !matching.nodes[kept]) ++kept;
+    if (kept < matching.nodes.size() && matching.nodes[kept] == child) {
+      ++kept;
+    } else {
+      node->InternalRemoveNode(*child);
+    }
+  }
+
+  pass = Pass::Writing;
+  ++BaseData::itemsWrittenOver;
+  try {
+    WriteItems();
+  } catch (...) {
+    --BaseData::itemsWrittenOver;
+    pass = Pass::Rebuilding;
+    if (inTable) AttachToParent();
+    throw;
+  }
+  --BaseData::itemsWrittenOver;
+  pass = Pass::Rebuilding;
+  matching = {};
+  if (inTable || !node->parent()) AttachToParent();
+}
 
 }  // namespace fern

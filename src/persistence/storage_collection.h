@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "persistence/bound_storage.h"
 #include "persistence/saved_value.h"
 
 namespace fern {
 
-// The archive side of a saved list or dictionary. Every SyncData builds the node anew from the items in memory.
+// The archive side of a saved list or dictionary. A save writes each item over the node that holds it already, so
+// that only what changed is written again; where the items have been reordered it builds the node anew. Either way the
+// table hears of one change, the collection's own.
 class StorageCollection : public BoundStorage {
  public:
   // Without a node the items in memory stay.
@@ -23,6 +27,26 @@ class StorageCollection : public BoundStorage {
 
   // An absent record gets no child. A list's items need no name.
   void WriteItem(std::string_view name, SavedValue item);
+
+ private:
+  // A save first looks for each item's node, then writes; WriteItems runs once for each.
+  enum class Pass { Rebuilding, Matching, Writing };
+
+  // Whether the items can be written over the nodes that they have, in the order that those stand in.
+  bool MatchItems();
+  void MatchItem(std::string_view name, const SavedValue& item);
+  void Rebuild();
+  void WriteOver();
+
+  Pass pass = Pass::Rebuilding;
+  struct Matching {
+    std::vector<Ptr<NVSNode>> children;  // as they stand
+    std::vector<Ptr<NVSNode>> nodes;     // for each written item, its node, or none for a new one
+    size_t next = 0;                     // the item being written
+    size_t position = 0;                 // of the last node matched, plus one
+    bool fits = true;
+    bool anyNew = false;
+  } matching;
 };
 
 }  // namespace fern

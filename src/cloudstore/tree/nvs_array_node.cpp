@@ -31,6 +31,11 @@ std::string NVSArrayNode::ItemName() {
 
 bool NVSArrayNode::IsItemNameBefore(std::string_view a, std::string_view b) { return OrderOf(a) < OrderOf(b); }
 
+// A new name's counter is unknown here, so only a later millisecond is sure to follow.
+bool NVSArrayNode::NewItemNamesFollow(std::string_view name) {
+  return OrderOf(name) < OrderOf(std::to_string(platform::Clock::UnixMilliseconds()));
+}
+
 Ptr<NVSNode> NVSArrayNode::FirstNode() const {
   if (_nodeList.empty()) throw KeyError("array " + Path() + " is empty");
   return _nodeList.front();
@@ -71,6 +76,7 @@ Ptr<NVSObjectNode> NVSArrayNode::AddObjectNode() { return AppendAndReport(NVSObj
 void NVSArrayNode::Clear() {
   for (const Ptr<NVSNode>& child : _nodeList) Unlink(*child);
   _nodeList.clear();
+  ForgetKeptText();
   OnNodeUpdate();
 }
 
@@ -78,7 +84,9 @@ void NVSArrayNode::Sort() {
   const auto before = [](const Ptr<NVSNode>& a, const Ptr<NVSNode>& b) {
     return IsItemNameBefore(a->Name(), b->Name());
   };
-  if (!std::ranges::is_sorted(_nodeList, before)) std::ranges::sort(_nodeList, before);
+  if (std::ranges::is_sorted(_nodeList, before)) return;
+  std::ranges::sort(_nodeList, before);
+  ForgetKeptText();
 }
 
 Ptr<NVSBasicNode> NVSArrayNode::FindBasicNode(const NVSValue& value) const {
@@ -100,11 +108,14 @@ void NVSArrayNode::RemoveBasic(const NVSValue& value) {
 void NVSArrayNode::InternalAppendNode(const Ptr<NVSNode>& node) {
   Link(*node);
   _nodeList.push_back(node);
+  ForgetKeptText();
 }
 
 void NVSArrayNode::InternalRemoveNode(NVSNode& node) {
   const Ptr<NVSNode> child = &node;
-  if (RemoveFirst(_nodeList, child)) Unlink(node);
+  if (!RemoveFirst(_nodeList, child)) return;
+  Unlink(node);
+  ForgetKeptText();
 }
 
 }  // namespace fern

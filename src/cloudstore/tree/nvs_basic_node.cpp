@@ -22,6 +22,18 @@ constexpr int kFloatMask = 0x003C'3C3C;
 constexpr double kTolerance = 0.000001;
 
 // Masks a value, and unmasks it again.
+// The same kind and the same bits: a negative zero is not a zero, since the two are written differently.
+bool Identical(const NVSValue& a, const NVSValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const double* value = std::get_if<double>(&a)) {
+    return std::bit_cast<uint64_t>(*value) == std::bit_cast<uint64_t>(std::get<double>(b));
+  }
+  if (const float* value = std::get_if<float>(&a)) {
+    return std::bit_cast<uint32_t>(*value) == std::bit_cast<uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
 NVSValue doSecurite(NVSValue value) {
   if (int* number = std::get_if<int>(&value)) {
     *number ^= BasicIntValue;
@@ -95,7 +107,16 @@ bool NVSBasicNode::BasicValueEquals(const NVSValue& input) const {
 void NVSBasicNode::SetValue(NVSValue value) {
   if (BasicValueEquals(value)) return;
   masked = doSecurite(std::move(value));
+  ForgetKeptTextAbove();
   OnNodeUpdate();
+}
+
+void NVSBasicNode::Store(NVSValue value) {
+  const bool changed = !BasicValueEquals(value);
+  if (!changed && Identical(objectValue(), value)) return;
+  masked = doSecurite(std::move(value));
+  ForgetKeptTextAbove();
+  if (changed) OnNodeUpdate();
 }
 
 int NVSBasicNode::IntValue() const {

@@ -44,6 +44,9 @@ class NVSBasicNode : public NVSNode {
     if (text || !BasicValueEquals({})) SetValue(NVSValue(text.value_or("")));
   }
   void SetNull() { SetValue(NVSValue()); }
+  // Holds exactly this value and its kind, as a new node made from it would. Only what SetValue would see as a change
+  // is reported.
+  void Store(NVSValue value);
 
   // The value, converted where it is of another kind. They throw ParseError for a text that does not read and
   // CastError for a number out of range. Null reads as zero, false or the empty text.

@@ -2,6 +2,16 @@
 
 namespace fern {
 
+void NVSCollectionNode::KeepText(std::string_view text) const {
+  keptText.assign(text);
+  textKept = true;
+}
+
+void NVSCollectionNode::ForgetKeptText() {
+  textKept = false;
+  ForgetKeptTextAbove();
+}
+
 void NVSCollectionNode::OnUpdateNode(NVSNode& node) {
   if (modifyDelegate) modifyDelegate->OnUpdateNode(node);
 }

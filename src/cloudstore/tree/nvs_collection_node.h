@@ -19,6 +19,11 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
   virtual void InternalAppendNode(const Ptr<NVSNode>& node) = 0;
   virtual void InternalRemoveNode(NVSNode& node) = 0;
 
+  // The stored form of this node, kept from the last time that it was written while nothing below it has changed since.
+  // The serializer keeps it for the items of arrays, so that a save writes again only the records that changed.
+  const std::string* KeptText() const { return textKept ? &keptText : nullptr; }
+  void KeepText(std::string_view text) const;
+
   void OnUpdateNode(NVSNode& node) override;
   void OnRemoveNode(NVSNode& node) override;
   void SaveTableAsync(const Action<bool>& callback) override;
@@ -29,6 +34,8 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
 
   void Link(NVSNode& child);
   static void Unlink(NVSNode& child);
+  // The children have changed.
+  void ForgetKeptText();
 
   // Attaches a new child under the name that it has, and reports it.
   template <class Node>
@@ -37,6 +44,12 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
     child->OnNodeUpdate();
     return child;
   }
+
+ private:
+  friend class NVSNode;
+
+  mutable std::string keptText;
+  mutable bool textKept = false;
 };
 
 }  // namespace fern

@@ -29,13 +29,19 @@ class Serializer {
   void WriteNode(const NVSNode& node) {
     if (const auto* basic = dynamic_cast<const NVSBasicNode*>(&node)) return WriteBasic(*basic);
 
-    bool first = !dynamic_cast<const NVSArrayNode*>(&node);
+    const auto* array = dynamic_cast<const NVSArrayNode*>(&node);
+    bool first = !array;
     builder += first ? "{" : R"({"[]":[])";
     for (const Ptr<NVSNode>& child : static_cast<const NVSCollectionNode&>(node).Items()) {
       if (!std::exchange(first, false)) builder += ',';
       WriteText(child->Name());
       builder += ':';
-      WriteNode(*child);
+      const auto* item = array ? dynamic_cast<const NVSCollectionNode*>(child.Get()) : nullptr;
+      if (item) {
+        WriteKept(*item);
+      } else {
+        WriteNode(*child);
+      }
     }
     builder += '}';
   }
@@ -43,6 +49,17 @@ class Serializer {
   std::string builder;
 
  private:
+  // A record in a list is written once, and then again only after it changes.
+  void WriteKept(const NVSCollectionNode& item) {
+    if (const std::string* kept = item.KeptText()) {
+      builder += *kept;
+      return;
+    }
+    const size_t start = builder.size();
+    WriteNode(item);
+    item.KeepText(std::string_view(builder).substr(start));
+  }
+
   void WriteBasic(const NVSBasicNode& node) {
     using enum NVS_BASIC_VALUE_TYPE;
     switch (node.getBasicType()) {

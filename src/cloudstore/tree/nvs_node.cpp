@@ -24,6 +24,8 @@ void NVSNode::SetName(std::string_view name) {
         "127。值本身也不能使用 ASCII 控制字符");
   }
   _name = name;
+  // A parent writes the names of its children.
+  ForgetKeptTextAbove();
 }
 
 Ptr<NVSCollectionNode> NVSNode::parent() const { return _parent.Lock(); }
@@ -31,6 +33,10 @@ Ptr<NVSCollectionNode> NVSNode::parent() const { return _parent.Lock(); }
 Ptr<NVSTable> NVSNode::table() { return Root()->modifyDelegate.As<NVSTable>().Lock(); }
 
 Ptr<NVSNode> NVSNode::Root() { return _parent ? _parent->Root() : this; }
+
+void NVSNode::ForgetKeptTextAbove() {
+  for (NVSCollectionNode* above = _parent.Get(); above; above = above->_parent.Get()) above->textKept = false;
+}
 
 std::string NVSNode::Path() const { return _parent ? _parent->Path() + "." + _name : _name; }
 

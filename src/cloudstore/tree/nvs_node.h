@@ -50,6 +50,9 @@ class NVSNode : public Object {
  protected:
   explicit NVSNode(std::string_view name);
 
+  // The stored form of every collection above this node has changed.
+  void ForgetKeptTextAbove();
+
   Ref<INVSNodeModify> modifyDelegate;
 
  private:

@@ -38,11 +38,14 @@ void NVSObjectNode::InternalAppendNode(const Ptr<NVSNode>& node) {
   if (place) Unlink(*place);
   place = node;
   Link(*node);
+  ForgetKeptText();
 }
 
 void NVSObjectNode::InternalRemoveNode(NVSNode& node) {
   const Ptr<NVSNode> keptAlive = &node;
-  if (_nodeDictionary.Remove(node.Name())) Unlink(node);
+  if (!_nodeDictionary.Remove(node.Name())) return;
+  Unlink(node);
+  ForgetKeptText();
 }
 
 }  // namespace fern

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_json.h"
+#include "cloudstore/tree/nvs_json_serializer.h"
+#include "cloudstore/tree/nvs_object_node.h"
+#include "cloudstore/tree/nvs_table.h"
+#include "core/game_constants.h"
+#include "persistence/base_data.h"
+#include "persistence/base_storage.h"
+#include "persistence/storage_dictionary.h"
+#include "persistence/storage_list.h"
+#include "persistence/storage_manager.h"
+#include "tests/support/archive.h"
+
+namespace fern {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = GameConstants::HeroicInstanceLevelID;
+
+class HiveData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override {
+    fields.Add("bees", bees);
+    fields.Add("honey", honey);
+    fields.Add("queen", queen);
+    fields.Add("combs", combs);
+  }
+
+  int bees = 0;
+  float honey = 0;
+  OptionalText queen;
+  StorageList<int> combs;
+};
+
+class ApiaryData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override {
+    fields.Add("day", day);
+    fields.Add("hives", hives);
+    fields.Add("named", named);
+    fields.Add("counts", counts);
+  }
+
+  int day = 0;
+  StorageList<Ptr<HiveData>> hives;
+  StorageDictionary<std::string, Ptr<HiveData>> named;
+  StorageDictionary<int, float> counts;
+};
+
+class ApiaryStore : public StorageOf<ApiaryData> {
+ public:
+  using StorageOf::data;
+};
+
+Ptr<HiveData> Copy(const Ptr<HiveData>& hive) { return hive ? Make<HiveData>(*hive) : nullptr; }
+
+// The same values in records of their own, that no archive has seen.
+Ptr<ApiaryData> Copy(const ApiaryData& apiary) {
+  const auto copy = Make<ApiaryData>();
+  copy->day = apiary.day;
+  for (const Ptr<HiveData>& hive : apiary.hives) copy->hives.push_back(Copy(hive));
+  for (const auto& [name, hive] : apiary.named) copy->named.Set(name, Copy(hive));
+  copy->counts = apiary.counts;
+  return copy;
+}
+
+// The tree as it stands, made again node by node: the same names, kinds and values, and nothing kept from earlier.
+Ptr<NVSNode> Clone(const NVSNode& node) {
+  if (const auto* basic = dynamic_cast<const NVSBasicNode*>(&node)) {
+    return NVSBasicNode::Create(node.Name(), basic->objectValue());
+  }
+  const Ptr<NVSCollectionNode> copy = dynamic_cast<const NVSArrayNode*>(&node)
+                                          ? Ptr<NVSCollectionNode>(NVSArrayNode::Create(node.Name()))
+                                          : Ptr<NVSCollectionNode>(NVSObjectNode::Create(node.Name()));
+  for (const Ptr<NVSNode>& child : static_cast<const NVSCollectionNode&>(node).Items()) {
+    copy->InternalAppendNode(Clone(*child));
+  }
+  return copy;
+}
+
+// What the records say, with lists in their order and without the names that the archive gives their items.
+nlohmann::json Meaning(const Ptr<NVSNode>& node) { return nlohmann::json::parse(*NVSJsonSerializer::Node2Json(node)); }
+
+class WriteOver : public testing::Test {
+ protected:
+  WriteOver() { Reopen(); }
+
+  void Reopen() {
+    OpenArchive();
+    store = Make<ApiaryStore>();
+    store->InitFromLevelTable(kLevel);
+    store->LoadArchive();
+    apiary = store->data;
+  }
+  Ptr<NVSObjectNode> Table() const { return storage.GetNode(storage.GetLevelTable(kLevel)); }
+
+  // Saves, and takes the paths that the table then has to write, which it then no longer writes.
+  std::vector<std::string> SaveForPaths() {
+    store->SyncData();
+    std::vector<std::string> paths;
+    if (const std::optional<NVSBatch> batch = Table()->table()->CreatBatch()) {
+      for (const NVSLog& log : batch->logs) paths.push_back(log.path);
+    }
+    return paths;
+  }
+
+  // The saved tree holds what a tree made afresh from the same records would, and its text is that of its nodes.
+  void ExpectTheSameAsAFreshTree(std::string_view when) {
+    const Ptr<NVSObjectNode> fresh = NVSObjectNode::Create(Table()->Name());
+    const Ptr<ApiaryData> copy = Copy(*apiary);
+    copy->Init(fresh, fresh->Name(), true);
+    copy->SyncData();
+    EXPECT_EQ(Meaning(Table()), Meaning(fresh)) << when;
+    EXPECT_EQ(NVSJSON::Serialize(*Table()), NVSJSON::Serialize(*Clone(*Table()))) << when;
+  }
+
+  StorageManager& storage = StorageManager::GetInstance();
+  Ptr<ApiaryStore> store;
+  Ptr<ApiaryData> apiary;
+};
+
+Ptr<HiveData> Hive(std::mt19937_64& random) {
+  const auto hive = Make<HiveData>();
+  hive->bees = static_cast<int>(random() % 1000);
+  if (random() % 2) hive->queen = Format("q{0}", random() % 10);
+  for (uint64_t comb = random() % 3; comb > 0; --comb) hive->combs.push_back(static_cast<int>(random() % 9));
+  return hive;
+}
+
+// Random changes of every kind that a list or dictionary meets in play: values changed in place, items added at the
+// end or in the middle, taken away, swapped, replaced or emptied, and the saves in between, some with a restart.
+TEST_F(WriteOver, AfterAnyChangesTheSavedTreeIsThatOfTheRecordsAndRestartsAsThem) {
+  std::mt19937_64 random(5);
+  for (int step = 0; step < 400; ++step) {
+    auto& hives = apiary->hives;
+    const auto any = [&] { return static_cast<long>(random() % hives.size()); };
+    switch (hives.empty() ? 0 : random() % 10) {
+      case 0: hives.push_back(Hive(random)); break;
+      case 1: hives.insert(hives.begin() + any(), Hive(random)); break;
+      case 2: hives.erase(hives.begin() + any()); break;
+      case 3: std::swap(hives[any()], hives[any()]); break;
+      case 4: hives[any()] = random() % 4 ? Hive(random) : nullptr; break;
+      case 5: {
+        const Ptr<HiveData>& hive = hives[any()];
+        if (!hive) break;
+        hive->bees += 1;
+        hive->honey = random() % 3 ? static_cast<float>(random() % 100) / 7 : -0.0f;
+        if (random() % 2) hive->combs.push_back(static_cast<int>(random() % 9));
+        if (random() % 3 == 0) hive->queen.reset();
+        break;
+      }
+      case 6: apiary->named.Set(Format("h{0}", random() % 6), random() % 5 ? Hive(random) : nullptr); break;
+      case 7: apiary->named.Remove(Format("h{0}", random() % 6)); break;
+      case 8:
+        if (const Ptr<HiveData>* hive = apiary->named.Find(Format("h{0}", random() % 6)); hive && *hive) {
+          (*hive)->bees -= 1;
+        }
+        apiary->counts.Set(static_cast<int>(random() % 5), static_cast<float>(random() % 50) / 3);
+        break;
+      default: apiary->day += 1;
+    }
+    const std::string when = Format("after step {0}", step);
+    store->SyncData();
+    ExpectTheSameAsAFreshTree(when);
+    if (step % 50 == 49) {
+      const nlohmann::json before = Meaning(Table());
+      storage.SaveLevelOri(kLevel, false);
+      Reopen();
+      // Read back, floating values are doubles until the records write them again.
+      store->SyncData();
+      EXPECT_EQ(Meaning(Table()), before) << when;
+    }
+  }
+}
+
+// The cloud reads the paths that a save leaves for it. A list is named whole, as when it was built anew each time, and
+// a value of the record itself only when it changed.
+TEST_F(WriteOver, ASaveNamesEachCollectionWholeAndTheChangedValuesOfTheRecord) {
+  apiary->hives = {Make<HiveData>(), Make<HiveData>()};
+  SaveForPaths();
+  apiary->hives[1]->bees = 3;
+  apiary->hives[1]->combs = {1, 2};
+  const std::string table = Table()->Name();
+  EXPECT_THAT(SaveForPaths(), ElementsAre(table + ".hives", table + ".named", table + ".counts"));
+  apiary->day = 4;
+  EXPECT_THAT(SaveForPaths(), ElementsAre(table + ".day", table + ".hives", table + ".named", table + ".counts"));
+}
+
+// A record that nothing changed is written from the text that it had, and one that changed is written anew.
+TEST_F(WriteOver, OnlyTheChangedRecordsAreWrittenAgain) {
+  for (int i = 0; i < 3; ++i) apiary->hives.push_back(Make<HiveData>());
+  store->SyncData();
+  const std::string before = NVSJSON::Serialize(*Table());
+  const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
+  ASSERT_EQ(list->Count(), 3);
+  for (const Ptr<NVSNode>& item : list->Items()) EXPECT_TRUE(item.Cast<NVSCollectionNode>()->KeptText());
+
+  apiary->hives[1]->honey = -0.0f;
+  store->SyncData();
+  EXPECT_TRUE(list->Item(0).Cast<NVSCollectionNode>()->KeptText());
+  EXPECT_FALSE(list->Item(1).Cast<NVSCollectionNode>()->KeptText());
+  const std::string after = NVSJSON::Serialize(*Table());
+  EXPECT_NE(after, before);
+  EXPECT_NE(after.find(R"("honey":-0)"), std::string::npos);
+}
+
+// A list whose old items are named after a later time than now, as after the phone's clock was set back, is built anew,
+// so that a new item cannot sort before them when the archive is read again.
+TEST_F(WriteOver, ANewItemAfterTheClockWentBackStillComesLast) {
+  apiary->hives = {Make<HiveData>()};
+  store->SyncData();
+  const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
+  const Ptr<NVSNode> item = list->FirstNode();
+  list->InternalRemoveNode(*item);
+  item->SetName("99999999999991");
+  list->InternalAppendNode(item);
+  apiary->hives.push_back(Make<HiveData>());
+  apiary->hives.back()->bees = 2;
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+  Reopen();
+  ASSERT_EQ(apiary->hives.size(), 2u);
+  EXPECT_EQ(apiary->hives[1]->bees, 2);
+}
+
+}  // namespace
+}  // namespace fern
