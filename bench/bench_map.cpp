@@ -311,6 +311,9 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
 
   game.Wait(kSavingSeconds);
   figures.savingMs = InMs(std::exchange(seconds, {}));
+  // The first save of the generated map makes every node of its table; a map played that long has been saved before.
+  game.Wait(kSavingSeconds);
+  figures.savingAgainMs = InMs(std::exchange(seconds, {}));
   game.frameSeconds = nullptr;
   figures.peakMemoryMb = PeakMemoryMb();
   MeasureSaves(figures);

@@ -27,11 +27,12 @@ struct MapShape {
 
 // Logic time of frames, in milliseconds, and what the process used.
 struct MapFigures {
-  std::vector<double> idleMs;       // the map left to itself
-  std::vector<double> busyMs;       // while articles are dragged and merged
-  std::vector<double> savingMs;     // over a stretch that holds an auto-save
-  std::vector<double> fullSaveMs;   // the map synced into its table, and the table written whole
-  std::vector<double> plainSaveMs;  // the same text dumped from a plain JSON value and written in one transaction
+  std::vector<double> idleMs;         // the map left to itself
+  std::vector<double> busyMs;         // while articles are dragged and merged
+  std::vector<double> savingMs;       // over a stretch that holds an auto-save, the map's first
+  std::vector<double> savingAgainMs;  // over one that holds the next auto-save
+  std::vector<double> fullSaveMs;     // the map synced into its table, and the table written whole
+  std::vector<double> plainSaveMs;    // the same text dumped from a plain JSON value and written in one transaction
   double peakMemoryMb = 0;
   int articles = 0;
   int creatures = 0;

@@ -75,6 +75,7 @@ int MeasureMap(const std::filesystem::path& overlay, const std::filesystem::path
   WriteJson(out, Json{{"idle_ms", figures.idleMs},
                       {"busy_ms", figures.busyMs},
                       {"saving_ms", figures.savingMs},
+                      {"saving_again_ms", figures.savingAgainMs},
                       {"full_save_ms", figures.fullSaveMs},
                       {"plain_save_ms", figures.plainSaveMs},
                       {"peak_mb", figures.peakMemoryMb},
@@ -154,19 +155,21 @@ Json MeasureAll(const std::filesystem::path& work) {
        "drawing a frame, over its triangles in one call"},
       {"save_ratio", ratio(Median(values(large, "full_save_ms")), Median(values(large, "plain_save_ms"))), 3,
        "saving the map whole, over its JSON dumped and written at once"},
-      {"save_stall_ms", Largest(values(large, "saving_ms")), 33, "longest frame over a stretch with an auto-save"},
+      {"save_stall_ms", Largest(values(large, "saving_ms")), 33,
+       "longest frame over a stretch with the first auto-save"},
+      {"save_stall_again_ms", Largest(values(large, "saving_again_ms")), 33, "the same, with the next auto-save"},
       {"start_s", start.secondsToReady, 1.5, "process start to the starter map, returning player"},
       {"rss_mb", large.at("peak_mb").get<double>(), 200, "peak memory on the large map, no renderer"},
   };
 
   Json figures = Json::object();
-  std::printf("\n%-14s %10s %8s  %s\n", "figure", "measured", "goal", "");
+  std::printf("\n%-19s %10s %8s  %s\n", "figure", "measured", "goal", "");
   for (const Row& row : rows) {
     figures[row.key] = row.measured ? Json(*row.measured) : Json(nullptr);
     char measured[32] = "-";
     if (row.measured) std::snprintf(measured, sizeof measured, "%.2f", *row.measured);
     const char* verdict = !row.measured ? "" : *row.measured <= row.goal ? "ok  " : "over";
-    std::printf("%-14s %10s %8g  %s %s\n", row.key.c_str(), measured, row.goal, verdict, row.what.c_str());
+    std::printf("%-19s %10s %8g  %s %s\n", row.key.c_str(), measured, row.goal, verdict, row.what.c_str());
   }
   figures["map"] = {{"cells", kLarge.side * kLarge.side},
                     {"sprites_at_start", large.at("articles")},
