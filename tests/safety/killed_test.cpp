@@ -26,10 +26,9 @@
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
+#include "tests/safety/platform_player.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
-#include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -45,24 +44,6 @@ constexpr std::string_view kSaves = "saves";
 int Kills() {
   const char* wanted = std::getenv("FERN_KILLS");
   return wanted ? static_cast<int>(TryParseLong(wanted).value_or(0)) : 8;
-}
-
-void WaitForView(Playtest& game, std::string_view view) {
-  game.WaitUntil(view, [view] { return UIManager::GetInstance().PanelIsOpen(view); }, 60);
-  game.Wait(1);
-}
-
-// A player signed in with a platform, so that the archive is synchronised with the cloud as well.
-void SignUp(const fs::path& folder) {
-  InAnotherRun([&] {
-    Playtest game({.dataFolder = folder});
-    WaitForView(game, UIDefine::UILoginView);
-    game.Tap("UILoginView/toggle_Agree");
-    game.Tap("UILoginView/btn_Platform");
-    game.Tap("UILoginView/btn_Facebook");
-    game.Start();
-    EXPECT_TRUE(StorageManager::GetInstance().ActiveCloud);
-  });
 }
 
 int SavesInTheArchive() {
@@ -167,7 +148,7 @@ Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chron
 
 TEST(Killed, EveryKillLeavesAnArchiveThatOpensWithTheLastFinishedSave) {
   const fs::path folder = platform::Files::MakeTemporaryFolder();
-  SignUp(folder);
+  SignUpWithAPlatform(folder);
   std::mt19937_64 random(13);
   // Most of a run's first seconds go to starting up, so the moments spread over start-up, play, saves and uploads.
   std::uniform_int_distribution<int> moment(0, 20000);

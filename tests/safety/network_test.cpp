@@ -25,10 +25,9 @@
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "services/stand_ins.h"
+#include "tests/safety/platform_player.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
-#include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -69,23 +68,6 @@ std::string_view NameOf(Service service) {
 std::string_view NameOf(Fault fault) {
   constexpr std::string_view kNames[] = {"None", "Refuse", "Hang", "Garbage", "Drop"};
   return kNames[static_cast<int>(fault)];
-}
-
-void WaitForView(Playtest& game, std::string_view view) {
-  game.WaitUntil(view, [view] { return UIManager::GetInstance().PanelIsOpen(view); }, 60);
-  game.Wait(1);
-}
-
-void SignUp(const fs::path& folder) {
-  InAnotherRun([&] {
-    Playtest game({.dataFolder = folder});
-    WaitForView(game, UIDefine::UILoginView);
-    game.Tap("UILoginView/toggle_Agree");
-    game.Tap("UILoginView/btn_Platform");
-    game.Tap("UILoginView/btn_Facebook");
-    game.Start();
-    ASSERT_TRUE(StorageManager::GetInstance().ActiveCloud);
-  });
 }
 
 // Every table that the device's archive holds, and what it holds, read through a connection of its own. Opening it
@@ -133,7 +115,7 @@ class Network : public testing::TestWithParam<Outage> {
 
 TEST_P(Network, TheGamePlaysThroughAFaultyServiceAndTheNextSignInCatchesTheCloudUp) {
   const Outage outage = GetParam();
-  SignUp(folder);
+  SignUpWithAPlatform(folder);
   uint64_t seed = 1;
   for (const Fault fault : kFaults) {
     // The driver lets the reply that a live-sync message awaits arrive before it moves its clock on, so a socket that
