@@ -479,6 +479,9 @@ INSTANTIATE_TEST_SUITE_P(MergeGestures, CancelledDrags,
                                                   Input::Release();
                                                 },
                                                 {{kSeedling, -3}, {kSprig, 1}}},
+                                         Ending{"the player leaves the game for a minute",
+                                                [](MergeGestures& test) { test.game.Away(60); },
+                                                {{kSeedling, -3}, {kSprig, 1}}},
                                          Ending{"the finger lifts off the map",
                                                 [](MergeGestures& test) {
                                                   test.MoveTo({0, 0}, {6, 6}, 6);
