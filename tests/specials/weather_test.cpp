@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "ads_analytics/messages.h"
@@ -12,6 +14,7 @@
 #include "core/states/game_control.h"
 #include "core/states/game_state.h"
 #include "level/level_entity.h"
+#include "map/global_grid.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/normal_article.h"
 #include "newhome/game_heroic_instance.h"
@@ -230,6 +233,10 @@ TEST(ThunderWideRange, FramesABlockOfCellsAndFlashes) {
   EXPECT_NEAR(width(1), 0.664f + 1.05f, 1e-4f);
   EXPECT_NEAR(width(3), 0.664f, 1e-4f);
   EXPECT_NEAR(width(5), 0.664f + 1.05f, 1e-4f);
+  if (const char* folder = std::getenv("FERN_SHOTS")) {
+    range.Refresh(true, GlobalGrid::ConvertCellToWorld({0, 0}) + Vec3(0.4f, 0.225f, 0), {2, 1});
+    game.Shot(std::filesystem::path(folder) / "thunder_wide_range.png");
+  }
 
   std::vector<int> levels;
   for (int frame = 0; frame < 90; ++frame) {
