@@ -14,6 +14,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/graphic.h"
+#include "shop/messages.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -75,15 +76,25 @@ TEST(MainScreen, ADragOnTheLockedMapShakesTheLock) {
   EXPECT_EQ(lock->Position(), still);
 }
 
-// A parcel waiting for the pets' island puts a red point on the world map's button, once the clover count says to look
-// again; no design task can be completed, so the clover mark stays away.
-TEST(MainScreen, AParcelForAnotherMapPutsARedPointOnTheWayThere) {
+// A parcel waiting for the pets' island puts a red point on the world map's button once the screen is told to look
+// again, and not on another coin's change; no design task can be completed, so the clover mark stays away.
+void ExpectRedPointForParcelAfter(void (*lookAgain)()) {
   MapGame game;
   EXPECT_FALSE(MainScreenPart("img_RedPoint")->ActiveSelf());
   GameServer::GetInstance().mailPost->SendMailByArticle(GameConstants::PetsEdenLevelID, 20101, "gift", 1);
-  Notify(MSG_COIN_MODIFY_VALUE, 1031, 0);
+  Notify(MSG_COIN_MODIFY_VALUE, 1002, 0);
+  EXPECT_FALSE(MainScreenPart("img_RedPoint")->ActiveSelf());
+  lookAgain();
   EXPECT_TRUE(MainScreenPart("img_RedPoint")->ActiveSelf());
   EXPECT_FALSE(MainScreenPart("img_Clover")->ActiveSelf());
+}
+
+TEST(MainScreen, AParcelForAnotherMapShowsOnTheWayThereWhenTheCloverCountChanges) {
+  ExpectRedPointForParcelAfter([] { Notify(MSG_COIN_MODIFY_VALUE, 1031, 0); });
+}
+
+TEST(MainScreen, AParcelForAnotherMapShowsOnTheWayThereWhenTheTurntableCools) {
+  ExpectRedPointForParcelAfter([] { Notify(MSG_WORKERPHYSICALSHOP_REFRESH_DIALTIME); });
 }
 
 }  // namespace

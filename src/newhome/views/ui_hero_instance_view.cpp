@@ -30,6 +30,7 @@
 #include "platform/motion/tween.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "shop/messages.h"
 #include "shop/views/ui_new_month_card_button_control.h"
 #include "shop/views/ui_shop_button_control.h"
 #include "tasks/messages.h"
@@ -132,6 +133,7 @@ void UIHeroInstancePresenter::OnPanelOpen() {
   whileOpen.Add(MSG_COIN_MODIFY_VALUE, {this, [this](int64_t type, int) {
                                           if (type == kClover) View().MapRedPointActive();
                                         }});
+  whileOpen.Add(MSG_WORKERPHYSICALSHOP_REFRESH_DIALTIME, {this, [this] { View().MapRedPointActive(); }});
   whileOpen.Add(MSG_SYSTEM_OPEN, {this, &UIHeroInstancePresenter::OnSystemOpen});
   for (const Ptr<UITriggerPackButtonControl>& pack : triggerPacks) pack->OnPanelOpen();
   shopButton->OnPanelOpen();
