@@ -18,10 +18,12 @@
 #include "level/level_place_search.h"
 #include "level/level_reward_handle.h"
 #include "level/level_system.h"
+#include "level/listener_wiring.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/input/choose_target.h"
 #include "map/messages.h"
+#include "map/scene_manager.h"
 #include "merge/articles/drag_behind_controller.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -61,115 +63,200 @@ GameLevelEvent::GameLevelEvent(const Services& services) : GameLevelServices(ser
 
 GameLevelEvent::~GameLevelEvent() = default;
 
-// Every listener that is added here is taken out again by RelieveEvent, with the same pair.
 void GameLevelEvent::BindEvent() {
-  ChooseTarget& choose = *chooseTarget;
-  choose.AddChoosePersistentMoveListener({this, &GameLevelEvent::OnChoosePersistentDragMoveEvent});
-  choose.AddChooseDragMoveListener({this, &GameLevelEvent::OnChooseDragMoveEvent});
-  choose.AddChooseDragEndListener({this, &GameLevelEvent::OnChooseDragOverEvent});
-  choose.AddChooseSpriteListener({this, &GameLevelEvent::OnChooseSpritePossessEvent});
-  choose.AddChooseSpriteMoveToPosListener({this, &GameLevelEvent::OnChooseClickCellEvent});
-  choose.AddChooseSpriteReleaseListener({this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
-  choose.AddTouchedMapCellListener({this, &GameLevelEvent::OnTouchedMapCell});
-
-  MergeSystem& merges = *mergeSystem;
-  merges.AddMergeListener({this, &GameLevelEvent::OnMergeMomentEvent});
-  merges.AddMergeSucceedListener(
-      {this, static_cast<void (GameLevelEvent::*)(Cell, std::vector<int>, int, int, int, int)>(
-                 &GameLevelEvent::OnMergeEvent)});
-  merges.AddMergeFaildListener({this, &GameLevelEvent::OnMergeFailEvent});
-  merges.AddMergeRetrivalResultListener({this, &GameLevelEvent::OnRetrievalMergeResultEvent});
-  merges.AddPrepareMergeActionListener({this, &GameLevelEvent::OnPrepareMergeActionEvent});
-
-  DropLogic& drops = *dropLogic;
-  drops.DropArticleEvent.Add({this, &GameLevelEvent::OnDropArticleEvent});
-  drops.DropMonsterEvent.Add({this, &GameLevelEvent::OnDropMonsterEvent});
-  drops.DropBubbleEvent.Add(
-      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
-  drops.DropCloudEvent.Add({this, &GameLevelEvent::OnDropCloudEvent});
-  drops.DropPurpleBallEvent.Add({this, &GameLevelEvent::OnDropPurpleBallEvent});
-  drops.DropAirBalloonEvent.Add({this, &GameLevelEvent::OnDropAirBalloonEvent});
-  drops.DropToLevelEvent.Add({this, &GameLevelEvent::DropToLevel});
-  adAwardLogic->AddDropBubbleEvent(
-      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
-
-  mergeOutput->AddDropArticleEvent({this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
-  mergeOutput->AddDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
-  mergeOutput->AddMergeCloudEvent({this, &GameLevelEvent::OnMergeCloud});
-  mergeCloudGenerateController->AddDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
+  WireEvents(ListenerWiring(true));
   dragBehindController->RegisterEvent();
-  spriteMgr->AddSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
-
-  BindRelay();
-  BindGround();
   BindBus();
   spriteSpeakController->RegisterEvent();
 }
 
-void GameLevelEvent::BindRelay() {
+void GameLevelEvent::RelieveEvent() {
+  adAwardLogic->Release();
+  WireEvents(ListenerWiring(false));
+  dragBehindController->UnRegisterEvent();
+  busListeners.Clear();
+  spriteSpeakController->UnRegisterEvent();
+}
+
+// The listeners that the map's services and its relay hold for the hub, in one list for entry and exit.
+void GameLevelEvent::WireEvents(const ListenerWiring& wire) {
+  ChooseTarget& choose = *chooseTarget;
+  wire(choose, &ChooseTarget::AddChoosePersistentMoveListener, &ChooseTarget::RemoveChoosePersistentMoveListener,
+       {this, &GameLevelEvent::OnChoosePersistentDragMoveEvent});
+  wire(choose, &ChooseTarget::AddChooseDragMoveListener, &ChooseTarget::RemoveChooseDragMoveListener,
+       {this, &GameLevelEvent::OnChooseDragMoveEvent});
+  wire(choose, &ChooseTarget::AddChooseDragEndListener, &ChooseTarget::RemoveChooseDragEndListener,
+       {this, &GameLevelEvent::OnChooseDragOverEvent});
+  wire(choose, &ChooseTarget::AddChooseSpriteListener, &ChooseTarget::RemoveChooseSpriteListener,
+       {this, &GameLevelEvent::OnChooseSpritePossessEvent});
+  wire(choose, &ChooseTarget::AddChooseSpriteMoveToPosListener, &ChooseTarget::RemoveChooseSpriteMoveToPosListener,
+       {this, &GameLevelEvent::OnChooseClickCellEvent});
+  wire(choose, &ChooseTarget::AddChooseSpriteReleaseListener, &ChooseTarget::RemoveChooseSpriteReleaseListener,
+       {this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
+  wire(choose, &ChooseTarget::AddTouchedMapCellListener, &ChooseTarget::RemoveTouchedMapCellListener,
+       {this, &GameLevelEvent::OnTouchedMapCell});
+
+  MergeSystem& merges = *mergeSystem;
+  wire(merges, &MergeSystem::AddMergeListener, &MergeSystem::RemoveMergeListener,
+       {this, &GameLevelEvent::OnMergeMomentEvent});
+  wire(merges, &MergeSystem::AddMergeSucceedListener, &MergeSystem::RemoveMergeSucceedListener,
+       {this, static_cast<void (GameLevelEvent::*)(Cell, std::vector<int>, int, int, int, int)>(
+                  &GameLevelEvent::OnMergeEvent)});
+  wire(merges, &MergeSystem::AddMergeFaildListener, &MergeSystem::RemoveMergeFaildListener,
+       {this, &GameLevelEvent::OnMergeFailEvent});
+  wire(merges, &MergeSystem::AddMergeRetrivalResultListener, &MergeSystem::RemoveMergeRetrivalResultListener,
+       {this, &GameLevelEvent::OnRetrievalMergeResultEvent});
+  wire(merges, &MergeSystem::AddPrepareMergeActionListener, &MergeSystem::RemovePrepareMergeActionListener,
+       {this, &GameLevelEvent::OnPrepareMergeActionEvent});
+
+  const auto onDropBubble =
+      static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent);
+  DropLogic& drops = *dropLogic;
+  wire(drops.DropArticleEvent, {this, &GameLevelEvent::OnDropArticleEvent});
+  wire(drops.DropMonsterEvent, {this, &GameLevelEvent::OnDropMonsterEvent});
+  wire(drops.DropBubbleEvent, {this, onDropBubble});
+  wire(drops.DropCloudEvent, {this, &GameLevelEvent::OnDropCloudEvent});
+  wire(drops.DropPurpleBallEvent, {this, &GameLevelEvent::OnDropPurpleBallEvent});
+  wire(drops.DropAirBalloonEvent, {this, &GameLevelEvent::OnDropAirBalloonEvent});
+  wire(drops.DropToLevelEvent, {this, &GameLevelEvent::DropToLevel});
+  wire(*adAwardLogic, &AdAwardLogic::AddDropBubbleEvent, &AdAwardLogic::RemoveDropBubbleEvent, {this, onDropBubble});
+
+  wire(*mergeOutput, &MergeOutput::AddDropArticleEvent, &MergeOutput::RemoveDropArticleEvent,
+       {this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
+  wire(*mergeOutput, &MergeOutput::AddDropGroupEvent, &MergeOutput::RemoveDropGroupEvent,
+       {this, &GameLevelEvent::OnMergeDrop});
+  wire(*mergeOutput, &MergeOutput::AddMergeCloudEvent, &MergeOutput::RemoveMergeCloudEvent,
+       {this, &GameLevelEvent::OnMergeCloud});
+  wire(*mergeCloudGenerateController, &MergeCloudGenerateController::AddDropGroupEvent,
+       &MergeCloudGenerateController::RemoveDropGroupEvent, {this, &GameLevelEvent::OnMergeDrop});
+  wire(*spriteMgr, &SpriteProxy::AddSpriteChangeListenner, &SpriteProxy::RemoveSpriteChangeListenner,
+       {this, &GameLevelEvent::OnSpriteChange});
+  if (incidentManager) {
+    wire(*incidentManager, &IncidentManager::AddIncidentEvent, &IncidentManager::RemoveIncidentEvent,
+         {this, &GameLevelEvent::OnTriggerIncident});
+  }
+  if (sceneMgr) {
+    wire(*sceneMgr, &SceneManager::AddOnCellUnlockListener, &SceneManager::RemoveOnCellUnlockListener,
+         {this, &GameLevelEvent::OnCellUnlock});
+  }
+
+  WireRelay(wire);
+  WireGround(wire);
+}
+
+void GameLevelEvent::WireRelay(const ListenerWiring& wire) {
   GameMsgCenter& relay = *msgCenter;
-  relay.AddCreateSpriteListener({this, &GameLevelEvent::OnSpriteCreate});
-  relay.AddCreateSpriteByMergeListener({this, &GameLevelEvent::OnSpriteCreateByMerge});
-  relay.AddSpriteRemoveListener({this, &GameLevelEvent::OnSpriteRemoveEvent});
-  relay.AddSpriteDyingListener({this, &GameLevelEvent::OnSpriteDyingEvent});
-  relay.AddTransportPositionListener({this, &GameLevelEvent::OnTransportPosition});
-  relay.AddStartToDropEvent({this, &GameLevelEvent::OnStartToDropEvent});
-  relay.AddStartToDropSpriteEvent({this, &GameLevelEvent::OnStartToDropSpriteEvent});
-  relay.AddDragBehind({this, &GameLevelEvent::OnDragBehind});
-  relay.AddFindCell({this, &GameLevelEvent::OnFindCell});
-  relay.AddDropCellCheck({this, &GameLevelEvent::OnDropCellCheck});
-  relay.AddDropArticleCellCheck({this, &GameLevelEvent::OnDropArticleCellCheck});
-  relay.AddStartToDropDataEvent({this, &GameLevelEvent::OnStartTryDrop});
-  relay.AddOnDropProbability({this, &GameLevelEvent::OnDropProbability});
-  relay.AddLevelPropertyEvent({this, &GameLevelEvent::OnLevelProperty});
-  relay.AddRouteEvent({this, &GameLevelEvent::OnRoute});
-  relay.AddLevelComplete({this, &GameLevelEvent::OnLevelComplete});
-  relay.AddLevelCompleteCureCell({this, &GameLevelEvent::OnCureAllCell});
-  relay.AddLevelRewardArticleCell({this, &GameLevelEvent::OnLevelRewardArticleCell});
-  relay.AddNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
-  relay.AddUIMergeCharacterListener(
-      {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
-  relay.AddCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
-  relay.AddAttackEvent({this, &GameLevelEvent::OnAttackTarget});
-  relay.AddEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
-  if (incidentManager) incidentManager->AddIncidentEvent({this, &GameLevelEvent::OnTriggerIncident});
-  relay.AddDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
-                                     &GameLevelEvent::OnDropBubbleEvent)});
-  relay.AddDropBubble({this, &GameLevelEvent::OnDropBubble});
-  relay.AddReplaceSpritePlace({this, &GameLevelEvent::OnSpriteReplace});
-  relay.AddAddScoreListener({this, &GameLevelEvent::DoAddScore});
-  relay.AddSystemQuit({this, &GameLevelEvent::OnSystemQuit});
-  relay.AddSystemLeave({this, &GameLevelEvent::OnSystemLeave});
-  relay.AddSystemPause({this, &GameLevelEvent::OnSystemPause});
-  relay.AddGameLogout({this, &GameLevelEvent::OnGameLogout});
-  relay.OnAddDropIllusory({this, &GameLevelEvent::OnDropIllusoryEvent});
-  relay.AddMailPlace({this, &GameLevelEvent::MailPlace});
-  relay.AddCurrentLevel({this, &GameLevelEvent::CurrentLevel});
-  relay.AddStorageWriteInLevelListener({this, &GameLevelEvent::OnStorageWriteInLevel});
-  relay.AddGetDropArchiveData({this, &GameLevelEvent::GetDropArchiveData});
-  relay.AddMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
-  relay.AddNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
-  relay.AddLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
-  relay.AddEpitaphReceive({this, &GameLevelEvent::OnEpitaphReceive});
-  relay.AddMapNoNomalCell({this, &GameLevelEvent::OnMapNoNormalCell});
-  relay.AddAltarUpgrade({this, &GameLevelEvent::OnAltarUpgrade});
-  relay.AddSPHPChange({this, &GameLevelEvent::CharacterSPHPChange});
-  relay.AddHeroUseBuff({this, &GameLevelEvent::OnHeroUseBuff});
-  relay.AddDropArticleNoCell({this, &GameLevelEvent::OnDropArticleNoCell});
-  relay.AddSummonerRelease({this, &GameLevelEvent::OnSummonerRelease});
-  relay.AddTurretAttack({this, &GameLevelEvent::OnTurretAttact});
-  relay.AddShakeCamera({this, &GameLevelEvent::OnShakeCamera});
-  relay.AddNormalArticleToBubble({this, &GameLevelEvent::NormalArticleToBubble});
-  relay.AddHeroChangeSkin({this, &GameLevelEvent::HeroChangeSkin});
-  relay.AddHeroBuffState({this, &GameLevelEvent::HeroBuffState});
-  relay.AddGetHeroInfoData({this, &GameLevelEvent::GetHeroInfoData});
-  relay.AddGetShopBubbleData({this, &GameLevelEvent::GetShopInBubbleData});
-  relay.AddUIFlyEvent({this, &GameLevelEvent::OnUIFlyItem});
-  relay.AddUIFlyToWorldEvent({this, &GameLevelEvent::OnUIFlyItemToWorld});
-  relay.AddNewHomeTaskComplete({this, &GameLevelEvent::OnNewHomeTaskComplete});
-  relay.AddStoryCreateNewRenovationTask({this, &GameLevelEvent::OnStoryCreateNewRenovationTask});
-  relay.AddUiCommonTipsOpen({this, &GameLevelEvent::OnUiCommonTipsOpen});
-  relay.AddOnUIRewardView({this, &GameLevelEvent::OnUiRewardViewShowReward});
+  wire(relay, &GameMsgCenter::AddCreateSpriteListener, &GameMsgCenter::RemoveCreateSpriteListener,
+       {this, &GameLevelEvent::OnSpriteCreate});
+  wire(relay, &GameMsgCenter::AddCreateSpriteByMergeListener, &GameMsgCenter::RemoveCreateSpriteByMergeListener,
+       {this, &GameLevelEvent::OnSpriteCreateByMerge});
+  wire(relay, &GameMsgCenter::AddSpriteRemoveListener, &GameMsgCenter::RemoveSpriteRemoveListener,
+       {this, &GameLevelEvent::OnSpriteRemoveEvent});
+  wire(relay, &GameMsgCenter::AddSpriteDyingListener, &GameMsgCenter::RemoveSpriteDyingListener,
+       {this, &GameLevelEvent::OnSpriteDyingEvent});
+  wire(relay, &GameMsgCenter::AddTransportPositionListener, &GameMsgCenter::RemoveTransportPositionListener,
+       {this, &GameLevelEvent::OnTransportPosition});
+  wire(relay, &GameMsgCenter::AddStartToDropEvent, &GameMsgCenter::RemoveStartToDropEvent,
+       {this, &GameLevelEvent::OnStartToDropEvent});
+  wire(relay, &GameMsgCenter::AddStartToDropSpriteEvent, &GameMsgCenter::RemoveStartToDropSpriteEvent,
+       {this, &GameLevelEvent::OnStartToDropSpriteEvent});
+  wire(relay, &GameMsgCenter::AddDragBehind, &GameMsgCenter::RemoveDragBehind, {this, &GameLevelEvent::OnDragBehind});
+  wire(relay, &GameMsgCenter::AddFindCell, &GameMsgCenter::RemoveFindCell, {this, &GameLevelEvent::OnFindCell});
+  wire(relay, &GameMsgCenter::AddDropCellCheck, &GameMsgCenter::RemoveDropCellCheck,
+       {this, &GameLevelEvent::OnDropCellCheck});
+  wire(relay, &GameMsgCenter::AddDropArticleCellCheck, &GameMsgCenter::RemoveDropArticleCellCheck,
+       {this, &GameLevelEvent::OnDropArticleCellCheck});
+  wire(relay, &GameMsgCenter::AddStartToDropDataEvent, &GameMsgCenter::RemoveStartToDropDataEvent,
+       {this, &GameLevelEvent::OnStartTryDrop});
+  wire(relay, &GameMsgCenter::AddOnDropProbability, &GameMsgCenter::RemoveOnDropProbability,
+       {this, &GameLevelEvent::OnDropProbability});
+  wire(relay, &GameMsgCenter::AddLevelPropertyEvent, &GameMsgCenter::RemoveLevelPropertyEvent,
+       {this, &GameLevelEvent::OnLevelProperty});
+  wire(relay, &GameMsgCenter::AddRouteEvent, &GameMsgCenter::RemoveRouteEvent, {this, &GameLevelEvent::OnRoute});
+  wire(relay, &GameMsgCenter::AddLevelComplete, &GameMsgCenter::RemoveLevelComplete,
+       {this, &GameLevelEvent::OnLevelComplete});
+  wire(relay, &GameMsgCenter::AddLevelCompleteCureCell, &GameMsgCenter::RemoveLevelCompleteCureCell,
+       {this, &GameLevelEvent::OnCureAllCell});
+  wire(relay, &GameMsgCenter::AddLevelRewardArticleCell, &GameMsgCenter::RemoveLevelRewardArticleCell,
+       {this, &GameLevelEvent::OnLevelRewardArticleCell});
+  wire(relay, &GameMsgCenter::AddNeedFocusSpriteListener, &GameMsgCenter::RemoveNeedFocusSpriteListener,
+       {this, &GameLevelEvent::OnNeedFocusSprite});
+  wire(relay, &GameMsgCenter::AddUIMergeCharacterListener, &GameMsgCenter::RemoveUIMergeCharacterListener,
+       {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
+  wire(relay, &GameMsgCenter::AddCharacterSleepDoneListener, &GameMsgCenter::RemoveCharacterSleepDoneListener,
+       {this, &GameLevelEvent::OnCharacterSleepDone});
+  wire(relay, &GameMsgCenter::AddAttackEvent, &GameMsgCenter::RemoveAttackEvent,
+       {this, &GameLevelEvent::OnAttackTarget});
+  wire(relay, &GameMsgCenter::AddEnableMergeSprite, &GameMsgCenter::RemoveEnableMergeSprite,
+       {this, &GameLevelEvent::OnEnableMergeSprite});
+  wire(relay, &GameMsgCenter::AddDropBubbleItem, &GameMsgCenter::RemoveDropBubbleItem,
+       {this,
+        static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(&GameLevelEvent::OnDropBubbleEvent)});
+  wire(relay, &GameMsgCenter::AddDropBubble, &GameMsgCenter::RemoveDropBubble, {this, &GameLevelEvent::OnDropBubble});
+  wire(relay, &GameMsgCenter::AddReplaceSpritePlace, &GameMsgCenter::RemoveReplaceSpritePlace,
+       {this, &GameLevelEvent::OnSpriteReplace});
+  wire(relay, &GameMsgCenter::AddAddScoreListener, &GameMsgCenter::RemoveAddScoreListener,
+       {this, &GameLevelEvent::DoAddScore});
+  wire(relay, &GameMsgCenter::AddSystemQuit, &GameMsgCenter::RemoveSystemQuit, {this, &GameLevelEvent::OnSystemQuit});
+  wire(relay, &GameMsgCenter::AddSystemLeave, &GameMsgCenter::RemoveSystemLeave,
+       {this, &GameLevelEvent::OnSystemLeave});
+  wire(relay, &GameMsgCenter::AddSystemPause, &GameMsgCenter::RemoveSystemPause,
+       {this, &GameLevelEvent::OnSystemPause});
+  wire(relay, &GameMsgCenter::AddGameLogout, &GameMsgCenter::RemoveGameLogout, {this, &GameLevelEvent::OnGameLogout});
+  wire(relay, &GameMsgCenter::OnAddDropIllusory, &GameMsgCenter::OnRemoveDropIllusory,
+       {this, &GameLevelEvent::OnDropIllusoryEvent});
+  wire(relay, &GameMsgCenter::AddMailPlace, &GameMsgCenter::RemoveMailPlace, {this, &GameLevelEvent::MailPlace});
+  wire(relay, &GameMsgCenter::AddCurrentLevel, &GameMsgCenter::RemoveCurrentLevel,
+       {this, &GameLevelEvent::CurrentLevel});
+  wire(relay, &GameMsgCenter::AddStorageWriteInLevelListener, &GameMsgCenter::RemoveStorageWriteInLevelListener,
+       {this, &GameLevelEvent::OnStorageWriteInLevel});
+  wire(relay, &GameMsgCenter::AddGetDropArchiveData, &GameMsgCenter::RemoveGetDropArchiveData,
+       {this, &GameLevelEvent::GetDropArchiveData});
+  wire(relay, &GameMsgCenter::AddMapGroupUnlock, &GameMsgCenter::RemoveMapGroupUnlock,
+       {this, &GameLevelEvent::OnMapGroupUnlock});
+  wire(relay, &GameMsgCenter::AddNeedFocusPosListener, &GameMsgCenter::RemoveNeedFocusPosListener,
+       {this, &GameLevelEvent::OnNeedFocusPos});
+  wire(relay, &GameMsgCenter::AddLevelLoadedListener, &GameMsgCenter::RemoveLevelLoadedListener,
+       {this, &GameLevelEvent::OnStartLevel});
+  wire(relay, &GameMsgCenter::AddEpitaphReceive, &GameMsgCenter::RemoveEpitaphReceive,
+       {this, &GameLevelEvent::OnEpitaphReceive});
+  wire(relay, &GameMsgCenter::AddMapNoNomalCell, &GameMsgCenter::RemoveMapNoNomalCell,
+       {this, &GameLevelEvent::OnMapNoNormalCell});
+  wire(relay, &GameMsgCenter::AddAltarUpgrade, &GameMsgCenter::RemoveAltarUpgrade,
+       {this, &GameLevelEvent::OnAltarUpgrade});
+  wire(relay, &GameMsgCenter::AddSPHPChange, &GameMsgCenter::RemoveSPHPChange,
+       {this, &GameLevelEvent::CharacterSPHPChange});
+  wire(relay, &GameMsgCenter::AddHeroUseBuff, &GameMsgCenter::RemoveHeroUseBuff,
+       {this, &GameLevelEvent::OnHeroUseBuff});
+  wire(relay, &GameMsgCenter::AddDropArticleNoCell, &GameMsgCenter::RemoveDropArticleNoCell,
+       {this, &GameLevelEvent::OnDropArticleNoCell});
+  wire(relay, &GameMsgCenter::AddSummonerRelease, &GameMsgCenter::RemoveSummonerRelease,
+       {this, &GameLevelEvent::OnSummonerRelease});
+  wire(relay, &GameMsgCenter::AddTurretAttack, &GameMsgCenter::RemoveTurretAttack,
+       {this, &GameLevelEvent::OnTurretAttact});
+  wire(relay, &GameMsgCenter::AddShakeCamera, &GameMsgCenter::RemoveShakeCamera,
+       {this, &GameLevelEvent::OnShakeCamera});
+  wire(relay, &GameMsgCenter::AddNormalArticleToBubble, &GameMsgCenter::RemoveNormalArticleToBubble,
+       {this, &GameLevelEvent::NormalArticleToBubble});
+  wire(relay, &GameMsgCenter::AddHeroChangeSkin, &GameMsgCenter::RemoveHeroChangeSkin,
+       {this, &GameLevelEvent::HeroChangeSkin});
+  wire(relay, &GameMsgCenter::AddHeroBuffState, &GameMsgCenter::RemoveHeroBuffState,
+       {this, &GameLevelEvent::HeroBuffState});
+  wire(relay, &GameMsgCenter::AddGetHeroInfoData, &GameMsgCenter::RemoveGetHeroInfoData,
+       {this, &GameLevelEvent::GetHeroInfoData});
+  wire(relay, &GameMsgCenter::AddGetShopBubbleData, &GameMsgCenter::RemoveGetShopBubbleData,
+       {this, &GameLevelEvent::GetShopInBubbleData});
+  wire(relay, &GameMsgCenter::AddUIFlyEvent, &GameMsgCenter::RemoveUIFlyEvent, {this, &GameLevelEvent::OnUIFlyItem});
+  wire(relay, &GameMsgCenter::AddUIFlyToWorldEvent, &GameMsgCenter::RemoveUIFlyToWorldEvent,
+       {this, &GameLevelEvent::OnUIFlyItemToWorld});
+  wire(relay, &GameMsgCenter::AddNewHomeTaskComplete, &GameMsgCenter::RemoveNewHomeTaskComplete,
+       {this, &GameLevelEvent::OnNewHomeTaskComplete});
+  wire(relay, &GameMsgCenter::AddStoryCreateNewRenovationTask, &GameMsgCenter::RemoveStoryCreateNewRenovationTask,
+       {this, &GameLevelEvent::OnStoryCreateNewRenovationTask});
+  wire(relay, &GameMsgCenter::AddUiCommonTipsOpen, &GameMsgCenter::RemoveUiCommonTipsOpen,
+       {this, &GameLevelEvent::OnUiCommonTipsOpen});
+  wire(relay, &GameMsgCenter::AddOnUIRewardView, &GameMsgCenter::RemoveOnUIRewardView,
+       {this, &GameLevelEvent::OnUiRewardViewShowReward});
 }
 
 void GameLevelEvent::BindBus() {
@@ -184,118 +271,6 @@ void GameLevelEvent::BindBus() {
   busListeners.Add(MSG_SPINE_CONVERSION_DATA, {this, &GameLevelEvent::GetActivityOrderConversionData});
   busListeners.Add(MSG_SPINE_ORDER_CHANGE_SKIN, {this, &GameLevelEvent::SpineOrderChangeSkin});
   BindPlots();
-}
-
-void GameLevelEvent::RelieveEvent() {
-  ChooseTarget& choose = *chooseTarget;
-  choose.RemoveChoosePersistentMoveListener({this, &GameLevelEvent::OnChoosePersistentDragMoveEvent});
-  choose.RemoveChooseDragMoveListener({this, &GameLevelEvent::OnChooseDragMoveEvent});
-  choose.RemoveChooseDragEndListener({this, &GameLevelEvent::OnChooseDragOverEvent});
-  choose.RemoveChooseSpriteListener({this, &GameLevelEvent::OnChooseSpritePossessEvent});
-  choose.RemoveChooseSpriteMoveToPosListener({this, &GameLevelEvent::OnChooseClickCellEvent});
-  choose.RemoveChooseSpriteReleaseListener({this, &GameLevelEvent::OnChooseSpriteReleaseEvent});
-  choose.RemoveTouchedMapCellListener({this, &GameLevelEvent::OnTouchedMapCell});
-
-  MergeSystem& merges = *mergeSystem;
-  merges.RemoveMergeListener({this, &GameLevelEvent::OnMergeMomentEvent});
-  merges.RemoveMergeSucceedListener(
-      {this, static_cast<void (GameLevelEvent::*)(Cell, std::vector<int>, int, int, int, int)>(
-                 &GameLevelEvent::OnMergeEvent)});
-  merges.RemoveMergeFaildListener({this, &GameLevelEvent::OnMergeFailEvent});
-  merges.RemoveMergeRetrivalResultListener({this, &GameLevelEvent::OnRetrievalMergeResultEvent});
-  merges.RemovePrepareMergeActionListener({this, &GameLevelEvent::OnPrepareMergeActionEvent});
-
-  DropLogic& drops = *dropLogic;
-  drops.DropArticleEvent.Remove({this, &GameLevelEvent::OnDropArticleEvent});
-  drops.DropMonsterEvent.Remove({this, &GameLevelEvent::OnDropMonsterEvent});
-  drops.DropBubbleEvent.Remove(
-      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
-  drops.DropCloudEvent.Remove({this, &GameLevelEvent::OnDropCloudEvent});
-  drops.DropPurpleBallEvent.Remove({this, &GameLevelEvent::OnDropPurpleBallEvent});
-  drops.DropAirBalloonEvent.Remove({this, &GameLevelEvent::OnDropAirBalloonEvent});
-  drops.DropToLevelEvent.Remove({this, &GameLevelEvent::DropToLevel});
-  adAwardLogic->Release();
-  adAwardLogic->RemoveDropBubbleEvent(
-      {this, static_cast<void (GameLevelEvent::*)(const DropEntityData&)>(&GameLevelEvent::OnDropBubbleEvent)});
-
-  mergeOutput->RemoveDropArticleEvent({this, &GameLevelEvent::OnStartToDropSpriteWhenMergeEvent});
-  mergeOutput->RemoveDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
-  mergeOutput->RemoveMergeCloudEvent({this, &GameLevelEvent::OnMergeCloud});
-  mergeCloudGenerateController->RemoveDropGroupEvent({this, &GameLevelEvent::OnMergeDrop});
-  dragBehindController->UnRegisterEvent();
-  spriteMgr->RemoveSpriteChangeListenner({this, &GameLevelEvent::OnSpriteChange});
-
-  RelieveRelay();
-  RelieveGround();
-  busListeners.Clear();
-  if (incidentManager) incidentManager->RemoveIncidentEvent({this, &GameLevelEvent::OnTriggerIncident});
-  UnbindPlots();
-  spriteSpeakController->UnRegisterEvent();
-}
-
-void GameLevelEvent::RelieveRelay() {
-  GameMsgCenter& relay = *msgCenter;
-  relay.RemoveCreateSpriteListener({this, &GameLevelEvent::OnSpriteCreate});
-  relay.RemoveCreateSpriteByMergeListener({this, &GameLevelEvent::OnSpriteCreateByMerge});
-  relay.RemoveSpriteRemoveListener({this, &GameLevelEvent::OnSpriteRemoveEvent});
-  relay.RemoveSpriteDyingListener({this, &GameLevelEvent::OnSpriteDyingEvent});
-  relay.RemoveTransportPositionListener({this, &GameLevelEvent::OnTransportPosition});
-  relay.RemoveStartToDropEvent({this, &GameLevelEvent::OnStartToDropEvent});
-  relay.RemoveStartToDropSpriteEvent({this, &GameLevelEvent::OnStartToDropSpriteEvent});
-  relay.RemoveDragBehind({this, &GameLevelEvent::OnDragBehind});
-  relay.RemoveFindCell({this, &GameLevelEvent::OnFindCell});
-  relay.RemoveDropCellCheck({this, &GameLevelEvent::OnDropCellCheck});
-  relay.RemoveDropArticleCellCheck({this, &GameLevelEvent::OnDropArticleCellCheck});
-  relay.RemoveStartToDropDataEvent({this, &GameLevelEvent::OnStartTryDrop});
-  relay.RemoveOnDropProbability({this, &GameLevelEvent::OnDropProbability});
-  relay.RemoveLevelPropertyEvent({this, &GameLevelEvent::OnLevelProperty});
-  relay.RemoveRouteEvent({this, &GameLevelEvent::OnRoute});
-  relay.RemoveLevelComplete({this, &GameLevelEvent::OnLevelComplete});
-  relay.RemoveLevelCompleteCureCell({this, &GameLevelEvent::OnCureAllCell});
-  relay.RemoveLevelRewardArticleCell({this, &GameLevelEvent::OnLevelRewardArticleCell});
-  relay.RemoveNeedFocusSpriteListener({this, &GameLevelEvent::OnNeedFocusSprite});
-  relay.RemoveUIMergeCharacterListener(
-      {this, static_cast<void (GameLevelEvent::*)(std::vector<int>, bool)>(&GameLevelEvent::OnMergeEvent)});
-  relay.RemoveCharacterSleepDoneListener({this, &GameLevelEvent::OnCharacterSleepDone});
-  relay.RemoveAttackEvent({this, &GameLevelEvent::OnAttackTarget});
-  relay.RemoveEnableMergeSprite({this, &GameLevelEvent::OnEnableMergeSprite});
-  relay.RemoveDropBubbleItem({this, static_cast<void (GameLevelEvent::*)(int, std::vector<BubbleItem>, Vec3)>(
-                                        &GameLevelEvent::OnDropBubbleEvent)});
-  relay.RemoveDropBubble({this, &GameLevelEvent::OnDropBubble});
-  relay.RemoveReplaceSpritePlace({this, &GameLevelEvent::OnSpriteReplace});
-  relay.RemoveAddScoreListener({this, &GameLevelEvent::DoAddScore});
-  relay.RemoveSystemQuit({this, &GameLevelEvent::OnSystemQuit});
-  relay.RemoveSystemLeave({this, &GameLevelEvent::OnSystemLeave});
-  relay.RemoveSystemPause({this, &GameLevelEvent::OnSystemPause});
-  relay.RemoveGameLogout({this, &GameLevelEvent::OnGameLogout});
-  relay.OnRemoveDropIllusory({this, &GameLevelEvent::OnDropIllusoryEvent});
-  relay.RemoveMailPlace({this, &GameLevelEvent::MailPlace});
-  relay.RemoveCurrentLevel({this, &GameLevelEvent::CurrentLevel});
-  relay.RemoveStorageWriteInLevelListener({this, &GameLevelEvent::OnStorageWriteInLevel});
-  relay.RemoveGetDropArchiveData({this, &GameLevelEvent::GetDropArchiveData});
-  relay.RemoveMapGroupUnlock({this, &GameLevelEvent::OnMapGroupUnlock});
-  relay.RemoveNeedFocusPosListener({this, &GameLevelEvent::OnNeedFocusPos});
-  relay.RemoveLevelLoadedListener({this, &GameLevelEvent::OnStartLevel});
-  relay.RemoveEpitaphReceive({this, &GameLevelEvent::OnEpitaphReceive});
-  relay.RemoveMapNoNomalCell({this, &GameLevelEvent::OnMapNoNormalCell});
-  relay.RemoveAltarUpgrade({this, &GameLevelEvent::OnAltarUpgrade});
-  relay.RemoveSPHPChange({this, &GameLevelEvent::CharacterSPHPChange});
-  relay.RemoveHeroUseBuff({this, &GameLevelEvent::OnHeroUseBuff});
-  relay.RemoveDropArticleNoCell({this, &GameLevelEvent::OnDropArticleNoCell});
-  relay.RemoveSummonerRelease({this, &GameLevelEvent::OnSummonerRelease});
-  relay.RemoveTurretAttack({this, &GameLevelEvent::OnTurretAttact});
-  relay.RemoveShakeCamera({this, &GameLevelEvent::OnShakeCamera});
-  relay.RemoveNormalArticleToBubble({this, &GameLevelEvent::NormalArticleToBubble});
-  relay.RemoveHeroChangeSkin({this, &GameLevelEvent::HeroChangeSkin});
-  relay.RemoveHeroBuffState({this, &GameLevelEvent::HeroBuffState});
-  relay.RemoveGetHeroInfoData({this, &GameLevelEvent::GetHeroInfoData});
-  relay.RemoveGetShopBubbleData({this, &GameLevelEvent::GetShopInBubbleData});
-  relay.RemoveUIFlyEvent({this, &GameLevelEvent::OnUIFlyItem});
-  relay.RemoveUIFlyToWorldEvent({this, &GameLevelEvent::OnUIFlyItemToWorld});
-  relay.RemoveNewHomeTaskComplete({this, &GameLevelEvent::OnNewHomeTaskComplete});
-  relay.RemoveStoryCreateNewRenovationTask({this, &GameLevelEvent::OnStoryCreateNewRenovationTask});
-  relay.RemoveUiCommonTipsOpen({this, &GameLevelEvent::OnUiCommonTipsOpen});
-  relay.RemoveOnUIRewardView({this, &GameLevelEvent::OnUiRewardViewShowReward});
 }
 
 LevelPersistentController* GameLevelEvent::DataController() const {

@@ -37,6 +37,7 @@ class ShopInBubbleData;
 class UIRewardViewModel;
 class ActivityOrderConversionData;
 class LevelPersistentController;
+class ListenerWiring;
 class LevelRewardHandle;
 class LevelSystem;
 class MapLogic;
@@ -266,15 +267,13 @@ class GameLevelEvent : public Object, public GameLevelServices {
   LevelPersistentController* DataController() const;
   MapLogic& Logic() const;
   void BindPlots();
-  void UnbindPlots();
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
-  void BindGround();
-  void RelieveGround();
+  void WireGround(const ListenerWiring& wire);
   void ReleasePollutedArticle(Cell cell);
   void CountArticle(NormalArticle& article);
-  void BindRelay();
-  void RelieveRelay();
+  void WireEvents(const ListenerWiring& wire);
+  void WireRelay(const ListenerWiring& wire);
   void BindBus();
 
   Ptr<DragBehindController> dragBehindController;

@@ -20,6 +20,7 @@
 #include "level/game_msg_center.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_system.h"
+#include "level/listener_wiring.h"
 #include "level/messages.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
@@ -56,26 +57,21 @@ constexpr std::array kHealthy{CellState::Normal, CellState::Curing};
 
 }  // namespace
 
-void GameLevelEvent::BindGround() {
+void GameLevelEvent::WireGround(const ListenerWiring& wire) {
   GameMsgCenter& relay = *msgCenter;
-  relay.AddCellStateNotifiction({this, &GameLevelEvent::OnCellStateNotification});
-  relay.AddCellDoCure({this, &GameLevelEvent::OnCellDoCure});
-  relay.AddCellDoInfect({this, &GameLevelEvent::OnCellDoInfect});
-  relay.AddCellPrintHistory({this, &GameLevelEvent::OnPrintHistory});
-  relay.AddNAToActiveByCellListener({this, &GameLevelEvent::OnNAToActiveByCell});
-  relay.AddNAToInactiveByCellListener({this, &GameLevelEvent::OnNAToInactiveByCell});
-  relay.AddNAOpenBubble({this, &GameLevelEvent::OnNAOpenBubble});
-}
-
-void GameLevelEvent::RelieveGround() {
-  GameMsgCenter& relay = *msgCenter;
-  relay.RemoveCellStateNotifiction({this, &GameLevelEvent::OnCellStateNotification});
-  relay.RemoveCellDoCure({this, &GameLevelEvent::OnCellDoCure});
-  relay.RemoveCellDoInfect({this, &GameLevelEvent::OnCellDoInfect});
-  relay.RemoveCellPrintHistory({this, &GameLevelEvent::OnPrintHistory});
-  relay.RemoveNAToActiveByCellListener({this, &GameLevelEvent::OnNAToActiveByCell});
-  relay.RemoveNAToInactiveByCellListener({this, &GameLevelEvent::OnNAToInactiveByCell});
-  relay.RemoveNAOpenBubble({this, &GameLevelEvent::OnNAOpenBubble});
+  wire(relay, &GameMsgCenter::AddCellStateNotifiction, &GameMsgCenter::RemoveCellStateNotifiction,
+       {this, &GameLevelEvent::OnCellStateNotification});
+  wire(relay, &GameMsgCenter::AddCellDoCure, &GameMsgCenter::RemoveCellDoCure, {this, &GameLevelEvent::OnCellDoCure});
+  wire(relay, &GameMsgCenter::AddCellDoInfect, &GameMsgCenter::RemoveCellDoInfect,
+       {this, &GameLevelEvent::OnCellDoInfect});
+  wire(relay, &GameMsgCenter::AddCellPrintHistory, &GameMsgCenter::RemoveCellPrintHistory,
+       {this, &GameLevelEvent::OnPrintHistory});
+  wire(relay, &GameMsgCenter::AddNAToActiveByCellListener, &GameMsgCenter::RemoveNAToActiveByCellListener,
+       {this, &GameLevelEvent::OnNAToActiveByCell});
+  wire(relay, &GameMsgCenter::AddNAToInactiveByCellListener, &GameMsgCenter::RemoveNAToInactiveByCellListener,
+       {this, &GameLevelEvent::OnNAToInactiveByCell});
+  wire(relay, &GameMsgCenter::AddNAOpenBubble, &GameMsgCenter::RemoveNAOpenBubble,
+       {this, &GameLevelEvent::OnNAOpenBubble});
 }
 
 void GameLevelEvent::OnCellStateNotification(Cell cell, CellState current, CellState previous) {

@@ -62,11 +62,6 @@ void GameLevelEvent::BindPlots() {
   busListeners.Add(MSG_ILLUSTRACTION_OWNED, {this, &GameLevelEvent::OnIllustractionOwned});
   busListeners.Add(MSG_LOP_ALL_OVER, {this, &GameLevelEvent::OnArticleLopAllOver});
   busListeners.Add(MSG_PETSEDEN_LEVEL_CHANGED, {this, &GameLevelEvent::PetsLevelChanged});
-  if (sceneMgr) sceneMgr->AddOnCellUnlockListener({this, &GameLevelEvent::OnCellUnlock});
-}
-
-void GameLevelEvent::UnbindPlots() {
-  if (sceneMgr) sceneMgr->RemoveOnCellUnlockListener({this, &GameLevelEvent::OnCellUnlock});
 }
 
 void GameLevelEvent::OnCellUnlock(Cell cell) {

@@ -1,5 +1,7 @@
 #include "level/game_msg_center.h"
 
+#include <type_traits>
+
 #include "ai/characters/messages.h"
 #include "ai/combat/messages.h"
 #include "ai/messages.h"
@@ -33,6 +35,26 @@
 #include "ui/messages.h"
 
 namespace fern {
+namespace {
+
+// A question that no listener takes goes unanswered; otherwise the last listener's answer is handed on.
+template <class Result, class... Params, class... Args>
+void Answer(const Event<Result(Params...)>& question, const std::type_identity_t<Action<Result>>& callBack,
+            const Args&... args) {
+  if (!question) return;
+  const Result answer = question(args...);
+  if (callBack) callBack(answer);
+}
+
+// The same, for a question that has an answer of its own when no listener takes it.
+template <class Result>
+void AnswerOr(const Event<Result()>& question, const std::type_identity_t<Result>& otherwise,
+              const std::type_identity_t<Action<Result>>& callBack) {
+  const Result answer = question ? question() : otherwise;
+  if (callBack) callBack(answer);
+}
+
+}  // namespace
 
 GameMsgCenter::GameMsgCenter() { Init(); }
 
@@ -201,15 +223,11 @@ void GameMsgCenter::SendStartToDropSpriteEvent(const DropEntityData& dropEntityD
 void GameMsgCenter::OnDrop(const DropInputDropData& dropItemData) { _onStartToDropEvent(dropItemData); }
 
 void GameMsgCenter::SendStartToDropDataEvent(int dropId, const Action<TryDropData>& callBack) {
-  if (!_onStartToDropDataEvent) return;
-  const TryDropData result = _onStartToDropDataEvent(dropId);
-  if (callBack) callBack(result);
+  Answer(_onStartToDropDataEvent, callBack, dropId);
 }
 
 void GameMsgCenter::GetOnDropProbability(int dropId, const Action<DropProbability>& callBack) {
-  if (!_onDropProbability) return;
-  const DropProbability result = _onDropProbability(dropId);
-  if (callBack) callBack(result);
+  Answer(_onDropProbability, callBack, dropId);
 }
 
 void GameMsgCenter::OnDropBubbleItem(int bubbleId, std::vector<BubbleItem> itemList, Vec3 position) {
@@ -221,16 +239,12 @@ void GameMsgCenter::OnDropBubble(int bubbleId, int dropId, Vec3 position) {
 }
 
 void GameMsgCenter::DropCellCheck(int dropId, Cell coordinate, int sourceSpriteId, const Action<bool>& callBack) {
-  if (!_onDropCellCheck) return;
-  const bool result = _onDropCellCheck(dropId, coordinate, sourceSpriteId);
-  if (callBack) callBack(result);
+  Answer(_onDropCellCheck, callBack, dropId, coordinate, sourceSpriteId);
 }
 
 void GameMsgCenter::DropArticleCheck(int sourceSpriteId, int articleId, Cell coordinate, int placeType,
                                      const Action<bool>& callBack) {
-  if (!_onDropArticleCellCheckEvent) return;
-  const bool result = _onDropArticleCellCheckEvent(sourceSpriteId, articleId, coordinate, placeType);
-  if (callBack) callBack(result);
+  Answer(_onDropArticleCellCheckEvent, callBack, sourceSpriteId, articleId, coordinate, placeType);
 }
 
 // What a merge makes scores by its own row, more the longer the combo.
@@ -239,9 +253,7 @@ void GameMsgCenter::OnMergeDropSprite(int64_t spriteType, int spriteId, int comb
 }
 
 void GameMsgCenter::OnLevelProperty(std::string field, const Action<std::string>& callBack) {
-  if (!_onLevelPropertyEvent) return;
-  const std::string result = _onLevelPropertyEvent(field);
-  if (callBack) callBack(result);
+  Answer(_onLevelPropertyEvent, callBack, field);
 }
 
 void GameMsgCenter::OnCameraFocusSprite(int spriteID, bool changeSize, bool isTutorial) {
@@ -258,9 +270,7 @@ void GameMsgCenter::OnCreateSpriteByMerge(Ptr<BaseSpriteData> data, int mergeID,
 }
 
 void GameMsgCenter::OnRoute(Vec3 start, Vec3 target, const Action<std::vector<Vec4>>& callBack) {
-  if (!_onRouteEvent) return;
-  const std::vector<Vec4> result = _onRouteEvent(start, target);
-  if (callBack) callBack(result);
+  Answer(_onRouteEvent, callBack, start, target);
 }
 
 void GameMsgCenter::LevelCompleteCureCell(const Action<>& callBack) { _onLevelCompleteCureCell(callBack); }
@@ -281,15 +291,9 @@ void GameMsgCenter::OnLevelLoaded(int) {
 
 void GameMsgCenter::OnDropIllusory(const DropEntityData& data) { _onDropIllusory(data); }
 
-void GameMsgCenter::OnMailPlacePosition(const Action<Vec3>& callBack) {
-  const Vec3 place = _onMailPlace ? _onMailPlace() : Vec3(0);
-  if (callBack) callBack(place);
-}
+void GameMsgCenter::OnMailPlacePosition(const Action<Vec3>& callBack) { AnswerOr(_onMailPlace, Vec3(0), callBack); }
 
-void GameMsgCenter::CurrentLevelID(const Action<int>& callBack) {
-  const int level = _onCurrentLevel ? _onCurrentLevel() : 0;
-  if (callBack) callBack(level);
-}
+void GameMsgCenter::CurrentLevelID(const Action<int>& callBack) { AnswerOr(_onCurrentLevel, 0, callBack); }
 
 void GameMsgCenter::GetLevelIDFunc(const Action<int, int>& callback) {
   if (callback) callback(LevelID, LevelType);
@@ -300,8 +304,7 @@ void GameMsgCenter::OnStorageWriteInLevel(int type, bool syncdata, bool async) {
 }
 
 void GameMsgCenter::OnGetDropArchiveData(const Action<Ptr<DropArchiveData>>& callBack) {
-  const Ptr<DropArchiveData> archive = _onGetDropArchiveData ? _onGetDropArchiveData() : nullptr;
-  if (callBack) callBack(archive);
+  AnswerOr(_onGetDropArchiveData, nullptr, callBack);
 }
 
 void GameMsgCenter::OnCellCuredNotifiction(Cell coordinate) { _onCellDoCure(coordinate); }
@@ -333,9 +336,7 @@ void GameMsgCenter::OnHeroBuffState(int heroType, const Action<float, float, int
 void GameMsgCenter::OnAttackTarget(const BulletData& bulletData) { _onAttackEvent(bulletData); }
 
 void GameMsgCenter::OnEnableMergeSprite(int spriteId, const Action<std::vector<int>>& callBack) {
-  if (!_onEnableMergeSprite) return;
-  const std::vector<int> result = _onEnableMergeSprite(spriteId);
-  if (callBack) callBack(result);
+  Answer(_onEnableMergeSprite, callBack, spriteId);
 }
 
 void GameMsgCenter::OnMapGroupUnlock(int groupId) { _onMapGroupUnlock(groupId); }
@@ -365,16 +366,10 @@ void GameMsgCenter::NormalArticleToBubble(Ptr<BaseSpriteData> data, Vec3 positio
 
 void GameMsgCenter::HeroChangeSkin(int heroType) { _onHeroChangeSkinEvent(heroType); }
 
-void GameMsgCenter::GetHeroInfoData(const Action<Ptr<HeroInfoData>>& cb) {
-  if (!_onGetHeroInfoDataEvent) return;
-  const Ptr<HeroInfoData> result = _onGetHeroInfoDataEvent();
-  if (cb) cb(result);
-}
+void GameMsgCenter::GetHeroInfoData(const Action<Ptr<HeroInfoData>>& cb) { Answer(_onGetHeroInfoDataEvent, cb); }
 
 void GameMsgCenter::GetShopBubbleData(const Action<Ptr<ShopInBubbleData>>& cb) {
-  if (!_onGetShopInBubbleDataEvent) return;
-  const Ptr<ShopInBubbleData> result = _onGetShopInBubbleDataEvent();
-  if (cb) cb(result);
+  Answer(_onGetShopInBubbleDataEvent, cb);
 }
 
 void GameMsgCenter::UIFlyEvent(int tableId, int64_t itemType, int count, const Action<UIAnimationOutput>& cb,

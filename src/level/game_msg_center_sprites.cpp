@@ -50,6 +50,12 @@ bool IsArticleRow(int tableId) {
 
 SpriteProxy* Sprites() { return GameServer::GetInstance().spriteProxy.Get(); }
 
+// The sprite on the open map, or none when it has gone or no map is open.
+template <class T = BaseSprite>
+Ptr<T> SpriteOf(int spriteId) {
+  return Sprites() ? Sprites()->GetSprite<T>(spriteId) : nullptr;
+}
+
 HandleProxy* Handles() { return GameServer::GetInstance().handleProxy.Get(); }
 
 bool Has(int64_t mask, int64_t bit) { return (mask & bit) != 0; }
@@ -67,7 +73,7 @@ void ChangeStorageCap(const NormalArticle& article, MonitorOperation operation, 
 }  // namespace
 
 void GameMsgCenter::OnSpirteEnterBorningState(int spriteID) {
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (!sprite) return;
   if (Handles()) Handles()->SpriteAddState(spriteID, GameConstants::ARTICLE_BIRTH);
   if (Has(sprite->SpriteType(), GameConstants::SPRITE_ARTICLE_FOUNDATION)) {
@@ -77,7 +83,7 @@ void GameMsgCenter::OnSpirteEnterBorningState(int spriteID) {
 
 // An article that owes a drop for being born pays it once, when its birth is over.
 void GameMsgCenter::OnSpriteExitBorningState(int spriteID) {
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (!sprite) return;
   if (Handles()) Handles()->SpriteRemoveState(spriteID, GameConstants::ARTICLE_BIRTH);
   if (sprite->Record()->HasBornDropDetection) {
@@ -95,7 +101,7 @@ void GameMsgCenter::OnSpriteExitBorningState(int spriteID) {
 
 void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
   if (Handles()) Handles()->SpriteAddState(spriteID, GameConstants::ARTICLE_NORMAL);
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (!sprite) return;
   const int64_t type = sprite->SpriteType();
   const int tableId = sprite->TableID();
@@ -139,7 +145,7 @@ void GameMsgCenter::OnSpriteExitLivingState(int spriteID) {
 
 void GameMsgCenter::OnSpriteEnterDyingState(int spriteID) {
   Notify(MSG_HUD_NOTIFYHUD_SPRITE_DEAD, spriteID);
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>(); article && IsHomeland()) {
     ChangeStorageCap(*article, MonitorOperation::Minus, BI::ObtainPath::精灵死亡);
   }
@@ -155,7 +161,7 @@ void GameMsgCenter::OnSpriteEnterDyingState(int spriteID) {
 // A new sprite of the running map: creatures get their first stamina and show the population they bring; on the home
 // island, factories add storage and home characters population.
 void GameMsgCenter::OnSpriteAdded(int spriteID, int) {
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
   if (creature) {
     ExtraSpLogic::OnAddCharacter(*creature);
@@ -177,7 +183,7 @@ void GameMsgCenter::OnSpriteAdded(int spriteID, int) {
 }
 
 void GameMsgCenter::OnRemoveSprite(int spriteID) {
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
   if (IsHomeland() && creature && creature->TableData &&
       Has(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
@@ -207,7 +213,7 @@ void GameMsgCenter::OnAddSameBottomBorder(int id, BorderFunctionEnum function, b
                                           bool playAnimation, bool hasAddition) {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   if (!pass || !pass->BottomFrameBuff()) return;
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(id) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(id);
   if (!sprite) return Logger::LogError(Format("OnAddSameBottomBorder，精灵不存在！ id = {0}", id));
   if (!sprite->CanMergeInConfig()) return;
   for (const Ptr<BaseSprite>& other : Sprites()->GetSprites(sprite->TableID())) {
@@ -222,7 +228,7 @@ void GameMsgCenter::OnAddSameBottomBorder(int id, BorderFunctionEnum function, b
 }
 
 void GameMsgCenter::OnRemoveSameBottomBorder(int id) {
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(id) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(id);
   if (!sprite) return Logger::LogError(Format("OnRemoveSameBottomBorder，精灵不存在！ id = {0}", id));
   for (const Ptr<BaseSprite>& other : Sprites()->GetSprites(sprite->TableID())) {
     if (other->SpriteID() != id && other->CanMergeInConfig()) Notify(MSG_BOTTOM_REMOVE_BASE_BORDER, other->SpriteID());
@@ -230,8 +236,8 @@ void GameMsgCenter::OnRemoveSameBottomBorder(int id) {
 }
 
 void GameMsgCenter::OnMonsterStealArticle(int monsterID, int normalArticleID) {
-  const Ptr<CharacterSprite> monster = Sprites() ? Sprites()->GetSprite<CharacterSprite>(monsterID) : nullptr;
-  const Ptr<NormalArticle> article = Sprites() ? Sprites()->GetSprite<NormalArticle>(normalArticleID) : nullptr;
+  const Ptr<CharacterSprite> monster = SpriteOf<CharacterSprite>(monsterID);
+  const Ptr<NormalArticle> article = SpriteOf<NormalArticle>(normalArticleID);
   if (!monster || !article) return Logger::LogError("怪物偷盗成功，找不到怪物或者道具");
   monster->SetStealData(article->TableID());
 }
@@ -252,7 +258,7 @@ void GameMsgCenter::HeroPlayUpgradeAds(int altarId, int adId) {
 // The sprite shrinks away and its price is paid, in gold unless it names another currency.
 void GameMsgCenter::OnSpriteSell(int spriteID, int sellPriceType, int sellPrice) {
   Logger::Log("出售精灵 spriteID[", spriteID, "]");
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (!sprite) return;
   const Ptr<SpriteSequenceAniData> dying = Make<SpriteSequenceAniData>();
   dying->Enqueue({.Type = SpriteSequenceAniItem::AniTypeEnum::Dying_ZoomOut});
@@ -268,7 +274,7 @@ void GameMsgCenter::OnSpriteSell(int spriteID, int sellPriceType, int sellPrice)
 }
 
 void GameMsgCenter::OnSpriteKilled(int spriteID) {
-  if (const Ptr<NormalArticle> article = Sprites() ? Sprites()->GetSprite<NormalArticle>(spriteID) : nullptr) {
+  if (const Ptr<NormalArticle> article = SpriteOf<NormalArticle>(spriteID)) {
     const int row = article->TableData().ArticleID;
     const std::string mount(TableDatas::GetDataArticle(row, "DeadKillEffectLocation").value_or(""));
     EffectManager::GetInstance().AddToWorld(TableDatas::GetDataArticle(row, "DeadKillEffect"),
@@ -279,7 +285,7 @@ void GameMsgCenter::OnSpriteKilled(int spriteID) {
 
 // A tap on an article points at it, unless it is felled, a plot, or a building still waiting for its inlay.
 void GameMsgCenter::OnNormalArticleClick(int spriteID) {
-  const Ptr<NormalArticle> article = Sprites() ? Sprites()->GetSprite<NormalArticle>(spriteID) : nullptr;
+  const Ptr<NormalArticle> article = SpriteOf<NormalArticle>(spriteID);
   if (!article || article->HasFunction(GameConstants::ARTICLE_FUNCTION_LOP) || article->TableData().TagType == 100) {
     return;
   }
@@ -316,7 +322,7 @@ void GameMsgCenter::OnStopDraggingSellTool() {
 // The shovel's yes: the sprite dies without a death clip, and an article leaves its dust behind.
 void GameMsgCenter::OnSpriteDestroy(int spriteID) {
   Logger::Log("销毁精灵 spriteID[", spriteID, "]");
-  const Ptr<BaseSprite> sprite = Sprites() ? Sprites()->GetSprite(spriteID) : nullptr;
+  const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (!sprite) return;
   sprite->Dying();
   if (IsArticleRow(sprite->TableID())) {
