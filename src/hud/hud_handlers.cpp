@@ -34,11 +34,6 @@ namespace {
 
 using namespace GameConstants;
 
-Ptr<BaseSprite> FindSprite(int spriteID) {
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  return sprites ? sprites->GetSprite(spriteID) : nullptr;
-}
-
 // The open map's cell, or null.
 CellProxy* FindCell(const HUDManager& manager, Cell coord) {
   const Ref<SceneManager>& scene = manager.Scene();
@@ -98,6 +93,11 @@ HUDHandlers::HUDHandlers(HUDManager& owner) : manager(owner) {
   subscriptions.Add(MSG_BUBBLE_BIG_INFO, {this, &HUDHandlers::BubbleBigInfoFunc});
   subscriptions.Add(MSG_HUD_NOTIFYHUD_ICON_MARK_RENOVATION, {this, &HUDHandlers::IconMark_Renovation});
   SubscribeProduction();
+}
+
+Ptr<BaseSprite> HUDHandlers::FindSprite(int spriteID) {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  return sprites ? sprites->GetSprite(spriteID) : nullptr;
 }
 
 Ptr<HUDModel> HUDHandlers::SpriteModel(int spriteID, HUDType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,11 @@ class HUDHandlers : public Object {
   Action<> ClickAndClose(int spriteId, HUDType type, const Action<>& action);
   // A widget over a sprite, which may have gone: then the request does nothing.
   Ptr<HUDModel> AnyModel(int spriteID, HUDType type);
+  // The plain mark over a sprite with an article's icon, which a tap takes away after running the action.
+  void ShowCommonMark(int spriteId, int iconArticleId, const Action<>& onTap,
+                      std::optional<int> background = std::nullopt);
+  void HideIconMark(int spriteId);
+  void ShowRedWorker(int spriteId, float totleTime, float workTime, bool clicked);
 
   // Floating labels.
   void PopulationAddFunc(int num, Vec3 pos);
@@ -125,6 +131,8 @@ class HUDHandlers : public Object {
 
   // A gauge's model for a live sprite, or empty when the sprite is gone.
   Ptr<HUDModel> SpriteModel(int spriteID, HUDType type);
+  // The sprite on the open map, or none.
+  static Ptr<BaseSprite> FindSprite(int spriteID);
 
   HUDManager& manager;
   Subscriptions subscriptions;

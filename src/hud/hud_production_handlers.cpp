@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kCommonMark = 1;  // HUDIconMark_Heroic's plain mark
 
-Ptr<BaseSprite> FindSprite(int spriteID) {
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  return sprites ? sprites->GetSprite(spriteID) : nullptr;
-}
-
 int Low32(int64_t value) { return static_cast<int>(static_cast<uint32_t>(value)); }
 
 }  // namespace
@@ -58,6 +53,20 @@ Ptr<HUDModel> HUDHandlers::AnyModel(int spriteID, HUDType type) {
   const Ptr<HUDModel> model = manager.GetHUDModel(spriteID, type);
   model->sprite = FindSprite(spriteID);
   return model;
+}
+
+void HUDHandlers::ShowCommonMark(int spriteId, int iconArticleId, const Action<>& onTap,
+                                 std::optional<int> background) {
+  const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::IconMark_Heroic);
+  model->int_1 = kCommonMark;
+  model->int_2 = iconArticleId;
+  if (background) model->int_3 = *background;
+  model->callback_1 = ClickAndClose(spriteId, HUDType::IconMark_Heroic, onTap);
+  manager.DispatchHUDMSG(true, model);
+}
+
+void HUDHandlers::HideIconMark(int spriteId) {
+  manager.DispatchHUDMSG(false, AnyModel(spriteId, HUDType::IconMark_Heroic));
 }
 
 Action<> HUDHandlers::ClickAndClose(int spriteId, HUDType type, const Action<>& action) {
@@ -108,18 +117,18 @@ void HUDHandlers::BuildingTipsMark_Heroic(int spriteId, bool isShow, Action<> op
 }
 
 void HUDHandlers::RedWorker_Click_Heroic(int spriteId, float totleTime, float workTime) {
-  const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::RedWorker_Heroic);
-  model->progressArgs.currentNum = static_cast<int>(workTime);
-  model->progressArgs.progress = workTime / totleTime;
-  model->bool_1 = true;
-  manager.DispatchHUDMSG(true, model);
+  ShowRedWorker(spriteId, totleTime, workTime, true);
 }
 
 void HUDHandlers::RedWorker_StatusChanged_Heroic(int spriteId, float totleTime, float workTime) {
+  ShowRedWorker(spriteId, totleTime, workTime, false);
+}
+
+void HUDHandlers::ShowRedWorker(int spriteId, float totleTime, float workTime, bool clicked) {
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::RedWorker_Heroic);
   model->progressArgs.currentNum = static_cast<int>(workTime);
   model->progressArgs.progress = workTime / totleTime;
-  model->bool_1 = false;
+  model->bool_1 = clicked;
   manager.DispatchHUDMSG(true, model);
 }
 
@@ -158,16 +167,10 @@ void HUDHandlers::FellCD_Heroic(bool show, int spriteId, bool showLeftTime, floa
 }
 
 void HUDHandlers::FellDone_Heroic(int spriteId, int iconArticleId, Action<> harvestProductsCB) {
-  const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::IconMark_Heroic);
-  model->int_1 = kCommonMark;
-  model->int_2 = iconArticleId;
-  model->callback_1 = ClickAndClose(spriteId, HUDType::IconMark_Heroic, harvestProductsCB);
-  manager.DispatchHUDMSG(true, model);
+  ShowCommonMark(spriteId, iconArticleId, harvestProductsCB);
 }
 
-void HUDHandlers::FellProductsCollectDone(int spriteId) {
-  manager.DispatchHUDMSG(false, AnyModel(spriteId, HUDType::IconMark_Heroic));
-}
+void HUDHandlers::FellProductsCollectDone(int spriteId) { HideIconMark(spriteId); }
 
 // Crops.
 
@@ -201,18 +204,12 @@ void HUDHandlers::ClickCrops(int spriteId, int currentHarvestTimes, int totleHar
   manager.DispatchHUDMSG(true, model);
 }
 
-void HUDHandlers::CropsCollectDone(int spriteId) {
-  manager.DispatchHUDMSG(false, AnyModel(spriteId, HUDType::IconMark_Heroic));
-}
+void HUDHandlers::CropsCollectDone(int spriteId) { HideIconMark(spriteId); }
 
 // Miracle harvests.
 
 void HUDHandlers::MiracleProductDone_Heroic(int spriteId, float iconArticleId, Action<> getCB) {
-  const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::IconMark_Heroic);
-  model->int_1 = kCommonMark;
-  model->int_2 = static_cast<int>(iconArticleId);
-  model->callback_1 = ClickAndClose(spriteId, HUDType::IconMark_Heroic, getCB);
-  manager.DispatchHUDMSG(true, model);
+  ShowCommonMark(spriteId, static_cast<int>(iconArticleId), getCB);
 }
 
 void HUDHandlers::MiracleProductDone_EnterScene_Heroic(int spriteId, ReapStatus reapStatus, float iconArticleId,
@@ -220,9 +217,7 @@ void HUDHandlers::MiracleProductDone_EnterScene_Heroic(int spriteId, ReapStatus 
   if (reapStatus == ReapStatus::ProduceDone) MiracleProductDone_Heroic(spriteId, iconArticleId, getCB);
 }
 
-void HUDHandlers::MiracleCollectDone(int spriteId) {
-  manager.DispatchHUDMSG(false, AnyModel(spriteId, HUDType::IconMark_Heroic));
-}
+void HUDHandlers::MiracleCollectDone(int spriteId) { HideIconMark(spriteId); }
 
 void HUDHandlers::ClickMiracleArticle_Heroic(int spriteId, float physicalValue, int a, int b, Action<> startProductCB) {
   bool showing = false;
@@ -248,20 +243,11 @@ void HUDHandlers::OrderForm_Heroic(bool show, int spriteId, int formState, int i
 }
 
 void HUDHandlers::ArticleReplace(int spriteId, int targetId, Action<> clickCallback) {
-  const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::IconMark_Heroic);
-  model->int_1 = kCommonMark;
-  model->int_2 = targetId;
-  model->callback_1 = ClickAndClose(spriteId, HUDType::IconMark_Heroic, clickCallback);
-  manager.DispatchHUDMSG(true, model);
+  ShowCommonMark(spriteId, targetId, clickCallback);
 }
 
 void HUDHandlers::DropInfo(int spriteId, int64_t itemType, int tableId, int bgType, Action<> clickCallBack) {
-  const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::IconMark_Heroic);
-  model->int_1 = kCommonMark;
-  model->int_2 = tableId >= 1 ? tableId : Low32(itemType);
-  model->int_3 = bgType;
-  model->callback_1 = ClickAndClose(spriteId, HUDType::IconMark_Heroic, clickCallBack);
-  manager.DispatchHUDMSG(true, model);
+  ShowCommonMark(spriteId, tableId >= 1 ? tableId : Low32(itemType), clickCallBack, bgType);
 }
 
 void HUDHandlers::PestBackPack(int spriteId, Action<> clickCallBack) {
