@@ -47,6 +47,9 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
     EXPECT_FALSE(button->ActiveInHierarchy()) << closed;
   }
   EXPECT_TRUE(MainScreenPart("btn_Lock")->ActiveInHierarchy());
+  const Ptr<UIBaseView> playerLevel = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroicPlayerLevelView);
+  EXPECT_FALSE(playerLevel->m_uiPanelObject->FindDescendant("btn_Mail")->ActiveInHierarchy());
+  EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Setting")->ActiveInHierarchy());
 
   int shown = 0;
   for (const std::string& name : UIManager::GetInstance().OpenViewNames()) {

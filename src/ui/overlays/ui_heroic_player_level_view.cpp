@@ -21,6 +21,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "progression/messages.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_animation_input.h"
@@ -116,6 +117,8 @@ void UIHeroicPlayerLevelView::OnOpen(const Ptr<IUIModel>&) {
   const int state = GameControl::GetCurrentStateId();
   SetActive(m_goScoreBg_Heroic, state == kHeroicState);
   SetActive(m_goScoreBg_PetsEden, state == kPetsEdenState);
+  // Until the game has its mailbox screen, its button stays away rather than do nothing.
+  SetActive(m_btnMail, UIManager::GetInstance().IsRegistered(UIDefine::UIMailView));
 }
 
 void UIHeroicPlayerLevelView::OnHide() {
