@@ -8,6 +8,8 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_data.h"
+#include "core/states/game_control.h"
+#include "core/states/game_state.h"
 #include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/player_score_proxy.h"
@@ -81,6 +83,19 @@ TEST(LevelUpAward, AQuitInTheSecondBeforeTheGrantStillPaysItAndOnlyOnce) {
   EXPECT_TRUE(GameServer::GetInstance().player->playerScoreProxy->QuerySendRewardOrNot(HeroicInstanceLevelID, 6));
   game.Wait(2);
   EXPECT_EQ(game.Coins(kGold), before + 50);
+}
+
+TEST(LevelUpAward, ALogoutInTheSecondBeforeTheGrantStillPaysItAndOnlyOnce) {
+  MapGame game({.rows = {{"table_homelevel", kLevels}}});
+  const int gold = game.Coins(kGold);
+  UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9906}));
+  game.Wait(0.3f);
+  GameStateTool::TurnToGameLogout();
+  game.WaitUntil("the logout", [] { return GameControl::GetCurrentStateId() != GAME_STATE_HEROIC_INSTANCE; });
+  game.RunToState(GAME_STATE_HEROIC_INSTANCE);
+  EXPECT_EQ(game.Coins(kGold), gold + 50);
+  game.Wait(2);
+  EXPECT_EQ(game.Coins(kGold), gold + 50);
 }
 
 TEST(LevelUpAward, CurrenciesArriveASecondAfterOpeningEvenWhenThePopupIsClosedAtOnce) {
