@@ -10,7 +10,6 @@
 #include "core/score/score_system_data.h"
 #include "core/states/game_control.h"
 #include "core/states/game_state.h"
-#include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/player_score_proxy.h"
 #include "platform/app/files.h"
@@ -112,21 +111,20 @@ TEST(LevelUpAward, CurrenciesArriveASecondAfterOpeningEvenWhenThePopupIsClosedAt
   EXPECT_EQ(game.Coins(kDiamond), diamonds + 10);
 }
 
-// A helper that a level brings comes in a bubble in the middle of the view, as an article does, and walks out of it
-// when the bubble is tapped.
-TEST(LevelUpAward, ACreatureComesInABubbleAndOutOfItWhenTapped) {
+// A creature is listed among the level's awards but not granted: no bubble comes down and no helper appears.
+TEST(LevelUpAward, ACreatureIsListedButNotGranted) {
   MapGame game({.rows = {{"table_homelevel", kLevels}}});
   const int helpers = game.CountOf(40102);
+  const std::vector<std::tuple<int, int, int>> listed = {{kCreature, 40102, 1}};
+  EXPECT_EQ(Flat(UILevelUpPresenter::SummaryData(*Reached({9907}))), listed);
   UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9907}));
   game.Wait(2);
   UIManager::GetInstance().Close(UIDefine::UILevelUpView);
-  game.Wait(1);
+  game.Wait(3);
   std::vector<Ptr<BaseSprite>> bubbles = GameServer::GetInstance().spriteProxy->GetAllSprites();
   std::erase_if(bubbles, [](const Ptr<BaseSprite>& sprite) { return !dynamic_cast<BubbleArticle*>(sprite.Get()); });
-  ASSERT_EQ(bubbles.size(), 1u);
-  game.Tap(GlobalGrid::ConvertWorldToCell(bubbles.front()->Position()));
-  game.Wait(3);
-  EXPECT_EQ(game.CountOf(40102), helpers + 1);
+  EXPECT_TRUE(bubbles.empty());
+  EXPECT_EQ(game.CountOf(40102), helpers);
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ std::vector<std::shared_ptr<PendingAward>>& Pending() {
   return pending;
 }
 
-// An article or a creature drops in a bubble somewhere in the cell in the middle of the view. A creature would get
-// nothing otherwise, though the popup shows it among the awards.
+// An article drops in a bubble somewhere in the cell in the middle of the view.
 void DropArticle(const ScoreSystem_TableData::Award& award) {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   const Ref<platform::Camera> camera = platform::Camera::Main();
@@ -78,7 +77,9 @@ void Grant(PendingAward& pending, bool leaving) {
   std::erase_if(Pending(), [&](const auto& entry) { return entry.get() == &pending; });
   const Vec3 from = UILevelUpView::GetContentPos();
   for (const ScoreSystem_TableData::Award& award : pending.awards) {
-    if (award.type == kArticle || award.type == kCreature) {
+    // A creature stands on the popup among the awards but is not granted: a level that brings a helper awards an
+    // article that hatches one.
+    if (award.type == kArticle) {
       const bool onMap = !leaving && GameServer::GetInstance().mapProxy && platform::Camera::Main();
       if (onMap) {
         DropArticle(award);
