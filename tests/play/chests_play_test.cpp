@@ -23,6 +23,7 @@ constexpr int kLocked = 91101;
 constexpr int kFree = 91201;
 constexpr int kChoice = 91301;
 constexpr int kBox = 91401;
+constexpr int kThunder = 52001;
 constexpr char kChoose[] = "UIArticle3Choose1View";
 
 int Diamonds() { return GameServer::GetInstance().player->coin->Diamond(); }
@@ -44,6 +45,7 @@ TEST(ChestsInPlay, ALockedChestIsPaidForOnceAndOpensOnceUnderADoubleTap) {
   game.Settle();
   EXPECT_EQ(game.CountOf(kLocked), 0);
   EXPECT_EQ(game.CountOf(20103), 2);
+  EXPECT_EQ(game.CountOf(kThunder), 1) << "a thunder cloud comes out with the daisies";
   EXPECT_EQ(Diamonds(), diamonds - 5);
 }
 

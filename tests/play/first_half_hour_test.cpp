@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "ai/characters/cs_sleep_function.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/geometry.h"
@@ -34,9 +35,11 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
+#include "specials/thunder/thunder_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
@@ -60,6 +63,10 @@ constexpr int kPine = 60106;
 constexpr int kLockedChest = 91101;
 constexpr int kWoodenChest = 91201;
 constexpr int kBandit = 40201;
+constexpr int kChoiceEgg = 91301;
+constexpr int kTreasureBox = 91401;
+constexpr char kChoose[] = "UIArticle3Choose1View";
+constexpr char kBoxOpen[] = "UIPopUpNewTreasureOpenView";
 
 bool IsSource(int tableId) { return tableId >= kFirstSource && tableId <= kLastSource && tableId % 100 == 1; }
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
@@ -104,14 +111,22 @@ class Player {
   void Step() {
     mostHelpers = std::max(mostHelpers, Helpers());
     banditsSeen = std::max(banditsSeen, Bandits());
+    helpersSlept = std::max(helpersSlept, Sleepers());
     ClosePopups();
-    if (OpenShore() || TapBubble() || Work() || OpenChest() || Merge() || TapLoneThing() || TapSource()) return;
+    if (OpenShore() || TapBubble() || Work() || OpenChest() || UseThunder() || Merge() || TapLoneThing() || TapSource())
+      return;
     Wait(5);
   }
 
   float Now() const { return now; }
-  // Before a picture: the level-up popup is closed, as the player would.
-  void LookAround() { ClosePopups(); }
+  // Before a picture: the level-up popup is closed, as the player would, and the view is back over the meadow, where
+  // the island opened round it shows best.
+  void LookAround() {
+    ClosePopups();
+    platform::Node& camera = platform::Camera::Main()->GetNode();
+    camera.SetPosition(Vec3(0, 0.55f, camera.Position().z));
+    Wait(1);
+  }
   int shoresOpened = 0;
   int merges = 0;
   int mostHelpers = 0;
@@ -120,7 +135,11 @@ class Player {
   int reaped = 0;
   int felled = 0;
   int chestsOpened = 0;
+  int choicesMade = 0;
+  int boxesOpened = 0;
+  int thundersUsed = 0;
   int banditsSeen = 0;
+  int helpersSlept = 0;
 
  private:
   void Wait(float seconds) {
@@ -205,10 +224,13 @@ class Player {
   }
 
   // A free chest opens at a tap; a locked one asks its price in diamonds first, which the player pays when they can.
+  // A choice egg offers three things, of which the player takes the first; a treasure box shows what it holds.
   bool OpenChest() {
     for (const Ptr<NormalArticle>& article : Articles()) {
       const int id = article->TableID();
-      if ((id != kWoodenChest && id != kLockedChest) || tapped[article->SpriteID()] > now) continue;
+      if ((id != kWoodenChest && id != kLockedChest && id != kChoiceEgg && id != kTreasureBox) ||
+          tapped[article->SpriteID()] > now)
+        continue;
       tapped[article->SpriteID()] = now + 30;
       if (!Try([&] { game.Tap(article->Coordinate()); })) continue;
       Wait(1);
@@ -223,10 +245,57 @@ class Player {
         Try([&] { game.Tap(article->Coordinate()); });
         Wait(1);
       }
-      if (!Alive(*article)) ++chestsOpened;
+      if (IsOpen(kChoose)) {
+        game.Tap(std::string(kChoose) + "/Panel/Bg/ItemParent/Item_0/btn_Select");
+        Wait(0.5f);
+        game.Tap(std::string(kChoose) + "/Panel/Bg/ItemParent/Item_0/SelectGroup/btn_Confirm");
+        Wait(1.5f);
+      }
+      if (IsOpen(kBoxOpen)) {
+        game.Tap(std::string(kBoxOpen) + "/Panel/Bg/btn_Open");
+        Wait(3);
+      }
+      if (!Alive(*article)) ++(id == kChoiceEgg ? choicesMade : id == kTreasureBox ? boxesOpened : chestsOpened);
       return true;
     }
     return false;
+  }
+
+  // A thunder cloud, dragged onto something of which more stand about, clings to it and pulls the others to its side.
+  bool UseThunder() {
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const auto onScreen = [](Vec2 point) {
+      return Rect::FromCorners(Vec2(60), platform::Screen::Size() - Vec2(60)).Contains(point);
+    };
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      auto* cloud = dynamic_cast<ThunderArticle*>(sprite.Get());
+      if (!cloud || !cloud->CanDrag() || tapped[sprite->SpriteID()] > now) continue;
+      tapped[sprite->SpriteID()] = now + 10;
+      const Vec2 from(camera->WorldToScreenPoint(sprite->Position() + Vec3(0, 0.3f, 0)));
+      if (!onScreen(from)) continue;
+      std::map<int, int> counts;
+      for (const Ptr<NormalArticle>& article : Articles()) counts[article->TableID()] += Merges(*article) ? 1 : 0;
+      for (const Ptr<NormalArticle>& article : Articles()) {
+        if (counts[article->TableID()] < 2) continue;
+        const Vec2 to(camera->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(article->Coordinate())));
+        if (!onScreen(to)) continue;
+        game.DragAt(from, to);
+        Wait(1);
+        if (!cloud->CanDrag()) ++thundersUsed;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Helpers asleep in the cottage.
+  static int Sleepers() {
+    int sleeping = 0;
+    for (const Ptr<CharacterSprite>& helper : GameServer::GetInstance().spriteProxy->GetAllCharacter()) {
+      const auto sleep = helper->GetFunction<CSSleepFunction>(GameConstants::CHARACTER_FUNCTION_SLEEP);
+      sleeping += sleep && sleep->IsSleeping() ? 1 : 0;
+    }
+    return sleeping;
   }
 
   static bool Showing(const NormalArticle& article, HUDType type) {
@@ -404,14 +473,23 @@ std::optional<std::filesystem::path> ShotFolder() {
 
 // A new player's first half hour, by gestures alone and with no gifts: from home level 1 to 10, opening the shores as
 // they go and meeting on the way the homestead's work, the chests, a bubble, the helpers that levels bring and a
-// raccoon bandit, with nothing logged as an error.
+// raccoon bandit, with nothing logged as an error. The chests include a choice egg, a treasure box and a locked chest
+// that holds a thunder cloud, and tired helpers sleep in the cottage once it stands.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   Playtest game;
   game.Start();
   game.Wait(2);
   ASSERT_EQ(Level(), 1);
   const std::optional<std::filesystem::path> shots = ShotFolder();
-  if (shots) game.Shot(*shots / "level1.png");
+  if (shots) {
+    // The first screen, on a phone of each shape.
+    game.Shot(*shots / "level1.png");
+    platform::Screen::SetWindowSize(2400, platform::Screen::kHeight);
+    game.Wait(0.5f);
+    game.Shot(*shots / "level1-20x9.png");
+    platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+    game.Wait(0.5f);
+  }
 
   Player player(game);
   int shotAt5 = 0;
@@ -438,7 +516,11 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.builtFast, 1) << "a cottage hurried for diamonds";
   EXPECT_GE(player.reaped, 1);
   EXPECT_GE(player.felled, 1);
-  EXPECT_GE(player.chestsOpened, 1);
+  EXPECT_GE(player.chestsOpened, 2) << "the wooden chest and the locked one";
+  EXPECT_GE(player.choicesMade, 1) << "a choice egg";
+  EXPECT_GE(player.boxesOpened, 1) << "a treasure box";
+  EXPECT_GE(player.thundersUsed, 1) << "the locked chest's thunder cloud";
+  EXPECT_GE(player.helpersSlept, 1) << "a tired helper sleeps in the cottage";
   EXPECT_GE(player.banditsSeen, 1) << "a raccoon bandit came by";
 }
 
