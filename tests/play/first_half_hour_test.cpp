@@ -119,12 +119,14 @@ class Player {
   }
 
   float Now() const { return now; }
-  // Before a picture: the level-up popup is closed, as the player would, and the view is back over the meadow, where
-  // the island opened round it shows best.
+  // Before a picture: the level-up popup is closed, as the player would, and the view pinched out over the meadow,
+  // where the island opened round it shows best.
   void LookAround() {
     ClosePopups();
-    platform::Node& camera = platform::Camera::Main()->GetNode();
-    camera.SetPosition(Vec3(0, 0.55f, camera.Position().z));
+    // The widest a pinch goes, over the middle of the island.
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    camera->orthographicSize = 8;
+    camera->GetNode().SetPosition(Vec3(0, -0.5f, camera->GetNode().Position().z));
     Wait(1);
   }
   int shoresOpened = 0;
