@@ -16,6 +16,7 @@
 #include "base/format.h"
 #include "base/geometry.h"
 #include "base/numbers.h"
+#include "base/parse.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -125,7 +126,7 @@ class Player {
     ClosePopups();
     // The widest a pinch goes, over the middle of the island.
     const Ref<platform::Camera> camera = platform::Camera::Main();
-    camera->orthographicSize = 8;
+    camera->orthographicSize = TryParseFloat(TableDatas::GetDataBaseConfig("534", "Parameter2")).value_or(6);
     camera->GetNode().SetPosition(Vec3(0, -0.5f, camera->GetNode().Position().z));
     Wait(1);
   }
