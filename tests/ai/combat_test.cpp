@@ -7,30 +7,22 @@
 #include "ai/functions/config_ai_function.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
-#include "ai/tree/behavior_config_node.h"
 #include "ai/tree/behavior_data.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "base/format.h"
-#include "config/caches/table_cache_proxy.h"
 #include "config/data_center.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
-#include "core/game_server.h"
 #include "level/game_msg_center.h"
 #include "level/messages.h"
-#include "map/global_grid.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "pack/tree_outline.h"
 #include "platform/app/clock.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/character_sprite_data.h"
-#include "sprites/handles/handle_proxy.h"
-#include "sprites/sprite_proxy.h"
-#include "tests/support/archive.h"
-#include "tests/support/interface.h"
-#include "tests/support/tables.h"
+#include "tests/ai/creature_stage.h"
 
 namespace fern {
 namespace {
@@ -43,25 +35,18 @@ constexpr int kFighter = 983;
 constexpr int kLoot = 4242;
 
 // A fighter beside a monster with little health, on an empty map.
-class Combat : public InterfaceTest {
+class Combat : public CreatureStage {
  protected:
-  Combat() {
-    SetRows("table_sprite", "id,Type,ImageType,Direction\n982,524288,1,4\n983,524288,1,4");
-    SetRows("table_creature",
+  Combat()
+      : CreatureStage(
+            "id,Type,ImageType,Direction\n982,524288,1,4\n983,524288,1,4",
             Format("id,CreatureType,Res,FunctionType,Hp,DeadDrop,SP,AtkSpeed,Atk,AtkDis,AttackExpend,CombatEffect,"
                    "DelayAtkEffectFront,DelayAtkEffectBack,AIConfig\n"
                    "982,{0},creature_squirrel,{1},2.0,{2},0,2.0,1.0,2.0,1,0,0,0,fighter\n"
                    "983,{3},creature_squirrel,{4},10.0,0,5,2.0,1.5,2.0,3,0,0.5,0.5,fighter",
                    SPRITE_CHARACTER_MONSTER, CHARACTER_FUNCTION_BEATTACK | CHARACTER_FUNCTION_ATTACK, kLoot,
-                   SPRITE_CHARACTER_PERSON, CHARACTER_FUNCTION_ATTACK));
-    LoadTableCaches();
-    LoadPlayer();
-    DataCenter::behaviorData = Make<BehaviorData>();
+                   SPRITE_CHARACTER_PERSON, CHARACTER_FUNCTION_ATTACK)) {
     DataCenter::behaviorData->Analysis(pack::CompileOutline("fighter", "CSActionBeAttack\n")->ToJson());
-    BehaviorConfigNode::Instance();
-    GameServer::GetInstance().SetHandle(Make<HandleProxy>());
-    GameServer::GetInstance().SetSpriteFeature(sprites);
-    GameServer::GetInstance().SetAIRelation(relations);
     // The map's relay hands the shots on, and tells both sides how the fight stands.
     relay->AddAttackEvent({bullets.Get(), &BulletManager::AddBullet});
     heard.Add(MSG_LEVEL_PROPERTY, {this, [](const std::string& field, const Action<std::string>& answer) {
@@ -73,12 +58,6 @@ class Combat : public InterfaceTest {
   ~Combat() override {
     bullets->Release();
     relay->Release();
-  }
-
-  Ptr<CharacterSprite> Add(int tableId, Cell cell) {
-    const auto record = Make<CharacterSpriteData>();
-    record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld(cell), true);
-    return sprites->AddNewSprite(record, false).Cast<CharacterSprite>();
   }
 
   void StartFight(const CharacterSprite& fighter, const CharacterSprite& monster) {
@@ -96,10 +75,7 @@ class Combat : public InterfaceTest {
     bullets->Update();
   }
 
-  Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
-  Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
   Ptr<BulletManager> bullets = Make<BulletManager>();
-  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();
   Subscriptions heard;
   std::vector<int> killed;
   std::vector<DropInputDropData> drops;

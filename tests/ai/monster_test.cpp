@@ -2,29 +2,18 @@
 
 #include "ai/functions/config_ai_function.h"
 #include "ai/messages.h"
-#include "ai/relations/ai_action_relation_proxy.h"
-#include "ai/tree/behavior_config_node.h"
 #include "ai/tree/behavior_data.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "base/format.h"
-#include "config/caches/table_cache_proxy.h"
 #include "config/data_center.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
-#include "core/game_server.h"
-#include "level/game_msg_center.h"
-#include "map/global_grid.h"
 #include "pack/tree_outline.h"
 #include "platform/app/clock.h"
 #include "platform/app/random.h"
 #include "sprites/creatures/character_sprite.h"
-#include "sprites/data/character_sprite_data.h"
-#include "sprites/handles/handle_proxy.h"
-#include "sprites/sprite_proxy.h"
-#include "tests/support/archive.h"
-#include "tests/support/interface.h"
-#include "tests/support/tables.h"
+#include "tests/ai/creature_stage.h"
 
 namespace fern {
 namespace {
@@ -36,36 +25,17 @@ constexpr int kMonster = 980;
 constexpr int kPerson = 981;
 
 // A monster on an empty map, whose tree is written by each test.
-class Monsters : public InterfaceTest {
+class Monsters : public CreatureStage {
  protected:
-  Monsters() {
-    SetRows("table_sprite", "id,Type,ImageType,Direction\n980,524288,1,4\n981,524288,1,4");
-    SetRows("table_creature",
-            Format("id,CreatureType,Res,FunctionType,AIConfig\n980,{0},creature_squirrel,{1},monster\n"
-                   "981,{2},creature_squirrel,0,",
-                   SPRITE_CHARACTER_MONSTER, MONSTER_FUNCTION_DECISION, SPRITE_CHARACTER_PERSON));
-    LoadTableCaches();
-    LoadPlayer();
-    DataCenter::behaviorData = Make<BehaviorData>();
-    BehaviorConfigNode::Instance();
-    GameServer::GetInstance().SetHandle(Make<HandleProxy>());
-    GameServer::GetInstance().SetSpriteFeature(sprites);
-    GameServer::GetInstance().SetAIRelation(relations);
-  }
+  Monsters()
+      : CreatureStage("id,Type,ImageType,Direction\n980,524288,1,4\n981,524288,1,4",
+                      Format("id,CreatureType,Res,FunctionType,AIConfig\n980,{0},creature_squirrel,{1},monster\n"
+                             "981,{2},creature_squirrel,0,",
+                             SPRITE_CHARACTER_MONSTER, MONSTER_FUNCTION_DECISION, SPRITE_CHARACTER_PERSON)) {}
 
   void Tree(const char* outline) {
     DataCenter::behaviorData->Analysis(pack::CompileOutline("monster", outline)->ToJson());
   }
-
-  Ptr<CharacterSprite> Add(int tableId) {
-    const auto record = Make<CharacterSpriteData>();
-    record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld({0, 0}), true);
-    return sprites->AddNewSprite(record, false).Cast<CharacterSprite>();
-  }
-
-  Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
-  Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
-  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
 };
 
 // The decision leaf opens its branch once a second, and never while the monster fights.

@@ -5,26 +5,17 @@
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/relations/relation_leaves.h"
-#include "ai/tree/behavior_config_node.h"
 #include "ai/tree/behavior_data.h"
 #include "ai/tree/bt_concrete.h"
 #include "base/format.h"
-#include "config/caches/table_cache_proxy.h"
 #include "config/data_center.h"
 #include "core/game_constants.h"
 #include "core/game_lookups.h"
 #include "core/game_server.h"
-#include "level/game_msg_center.h"
-#include "map/global_grid.h"
 #include "pack/tree_outline.h"
 #include "platform/app/log.h"
 #include "sprites/creatures/character_sprite.h"
-#include "sprites/data/character_sprite_data.h"
-#include "sprites/handles/handle_proxy.h"
-#include "sprites/sprite_proxy.h"
-#include "tests/support/archive.h"
-#include "tests/support/interface.h"
-#include "tests/support/tables.h"
+#include "tests/ai/creature_stage.h"
 
 namespace fern {
 namespace {
@@ -65,38 +56,21 @@ constexpr int kWorker = 990;
 constexpr int kSite = 991;
 
 // Creatures stand in for both sides: the store treats both alike.
-class Relations : public InterfaceTest {
+class Relations : public CreatureStage {
  protected:
-  Relations() {
-    SetRows("table_sprite", "id,Type,ImageType,Direction\n990,524288,1,4\n991,524288,1,4");
-    SetRows("table_creature", Format("id,CreatureType,Res,FunctionType,AIConfig\n990,{0},creature_squirrel,2,person\n"
-                                     "991,{1},creature_squirrel,{2},",
-                                     SPRITE_CHARACTER_PERSON, SPRITE_CHARACTER_MONSTER, CHARACTER_FUNCTION_BEATTACK));
-    LoadTableCaches();
-    LoadPlayer();
-    DataCenter::behaviorData = Make<BehaviorData>();
+  Relations()
+      : CreatureStage("id,Type,ImageType,Direction\n990,524288,1,4\n991,524288,1,4",
+                      Format("id,CreatureType,Res,FunctionType,AIConfig\n990,{0},creature_squirrel,2,person\n"
+                             "991,{1},creature_squirrel,{2},",
+                             SPRITE_CHARACTER_PERSON, SPRITE_CHARACTER_MONSTER, CHARACTER_FUNCTION_BEATTACK)) {
     ConfigAIFunctionMerge::Instance().Config<SideOf<CHARACTER_FUNCTION_ATTACK>>(GAMEOBJECT_SPRITE_BIOLOGY,
                                                                                 CHARACTER_FUNCTION_ATTACK);
     ConfigAIFunctionMerge::Instance().Config<SideOf<CHARACTER_FUNCTION_BEATTACK>>(GAMEOBJECT_SPRITE_BIOLOGY,
                                                                                   CHARACTER_FUNCTION_BEATTACK);
-    BehaviorConfigNode::Instance();
-    GameServer::GetInstance().SetHandle(Make<HandleProxy>());
-    GameServer::GetInstance().SetSpriteFeature(sprites);
-    GameServer::GetInstance().SetAIRelation(relations);
     GameConstants::DEBUG_MODEL = true;
     platform::Log::OnEntry().Add({this, [](const platform::LogEntry& entry) { heard.push_back(entry.message); }});
     heard.clear();
   }
-
-  Ptr<CharacterSprite> Add(int tableId) {
-    const auto record = Make<CharacterSpriteData>();
-    record->SetDataValue(tableId, GlobalGrid::ConvertCellToWorld({0, 0}), true);
-    return sprites->AddNewSprite(record, false).Cast<CharacterSprite>();
-  }
-
-  Ptr<SpriteProxy> sprites = Make<SpriteProxy>();
-  Ptr<AIActionRelationProxy> relations = Make<AIActionRelationProxy>();
-  Ptr<GameMsgCenter> relay = Make<GameMsgCenter>();  // hands the relation messages on
 };
 
 TEST_F(Relations, BothSidesHearOfABindingItsStartAndItsEnd) {
