@@ -2,16 +2,20 @@
 
 #include <vector>
 
+#include "account/settings/setting_proxy.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/views/ui_population_pop_up_model.h"
 #include "ai/views/ui_population_view.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "level/messages.h"
+#include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/player/player_data_helper.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
@@ -116,6 +120,26 @@ TEST(PopulationInPlay, ThePopupOfALockedPlotOpensTheWindow) {
   game.Wait(1);
   EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationPopUpView));
   EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationView));
+}
+
+// The merge size is the slider's end: it glides to the stored one on opening, and to the nearer one when let go.
+TEST(PopulationInPlay, TheSliderGlidesToAnEndAndThatEndIsTheMergeSize) {
+  MapGame game(kSetup);
+  SettingProxy& settings = *GameServer::GetInstance().player->settingProxy;
+  settings.SetMergeNeedCount(MergeCountTypeEnum::MERGE_FIVE);
+  OpenWindow(game);
+  platform::Slider& slider = *Window().slider;
+  game.Wait(0.5f);
+  EXPECT_FLOAT_EQ(slider.Value(), 1);
+
+  slider.SetValue(0.3f);
+  Window().presenter->OnSliderRelease();
+  game.Frames(2);
+  EXPECT_GT(slider.Value(), 0) << "it glides rather than jumps";
+  EXPECT_EQ(settings.GetMergeNeedCount(), 5) << "until it is there";
+  game.Wait(0.5f);
+  EXPECT_FLOAT_EQ(slider.Value(), 0);
+  EXPECT_EQ(settings.GetMergeNeedCount(), 3);
 }
 
 }  // namespace

@@ -314,14 +314,7 @@ void UIPopulationPresenter::MoveSlider(float to) {
     slider->SetValue(to);
     return;
   }
-  platform::TweenFloat({this, [slider] { return slider ? slider->Value() : 0.0f; }},
-                       {this,
-                        [slider](float value) {
-                          if (slider) slider->SetValue(value);
-                        }},
-                       to, kSliderSeconds)
-      .SetTarget(slider.Get())
-      .SetUnscaled();
+  platform::TweenValue(*slider, to, kSliderSeconds).SetUnscaled();
 }
 
 void UIPopulationPresenter::OnSliderPointerDown() { m_hasInvokeSliderLogic = false; }
@@ -333,13 +326,7 @@ void UIPopulationPresenter::OnSliderRelease() {
   const float to = slider->Value() <= 0.5f ? 0.0f : 1.0f;
   Notify(MSG_UI_POPULATION_CHANGED, -1);
   platform::KillTweens(slider.Get());
-  platform::TweenFloat({this, [slider] { return slider ? slider->Value() : 0.0f; }},
-                       {this,
-                        [slider](float value) {
-                          if (slider) slider->SetValue(value);
-                        }},
-                       to, kSliderSeconds)
-      .SetTarget(slider.Get())
+  platform::TweenValue(*slider, to, kSliderSeconds)
       .SetUnscaled()
       .OnComplete({this, &UIPopulationPresenter::OnSliderMoveDone});
 }
