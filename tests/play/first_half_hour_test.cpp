@@ -43,6 +43,7 @@
 #include "specials/thunder/thunder_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -308,11 +309,9 @@ class Player {
 
   // Taps a part of a widget over the article, where the player sees it; false when it is not there to tap.
   bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part) {
-    const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article.SpriteID(), type);
-    if (!widget || !widget->IsShowing()) return false;
-    const Ref<platform::Node> node = part.empty() ? widget->HudObject() : widget->HudObject()->Find(part);
-    if (!node || !node->ActiveInHierarchy()) return false;
-    const bool tapped = Try([&] { game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(node->Position()))); });
+    const std::optional<Vec2> point = WidgetPoint(article, type, part);
+    if (!point) return false;
+    const bool tapped = Try([&] { game.TapAt(*point); });
     if (tapped) Wait(0.5f);
     return tapped;
   }

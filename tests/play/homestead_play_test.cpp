@@ -20,6 +20,7 @@
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -52,25 +53,6 @@ int Count(int tableId) {
   return count;
 }
 
-// Taps a part of the widget of this kind that stands over the article on the cell, where the player sees it.
-void TapWidget(Playtest& game, Cell cell, HUDType type, std::string_view part) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  if (!article) throw Error("nothing stands there");
-  const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type);
-  if (!widget || !widget->IsShowing()) throw Error("the widget is not showing");
-  const Ref<platform::Node> node = part.empty() ? widget->HudObject() : widget->HudObject()->Find(part);
-  if (!node || !node->ActiveInHierarchy()) throw Error("that part is hidden");
-  game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(node->Position())));
-  game.Wait(0.5f);
-}
-
-bool Showing(Cell cell, HUDType type) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  const Ptr<HUDBase> widget =
-      article ? HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type) : nullptr;
-  return widget && widget->IsShowing();
-}
-
 int Coins(int64_t type) { return GameServer::GetInstance().player->coin->CoinValue(type); }
 
 // By taps alone: a cottage is built with a worker of the pool and hurried for diamonds, a pine is felled and its
@@ -88,11 +70,11 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
 
     // A new plot opens its panel by itself; its button starts the build, which holds a worker.
     const int workers = GameServer::GetInstance().player->workerControl->CurWorkerCount();
-    ASSERT_TRUE(Showing(kPlotCell, HUDType::BuildingPanel_Heroic));
+    ASSERT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingPanel_Heroic));
     TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
     EXPECT_EQ(GameServer::GetInstance().player->workerControl->CurWorkerCount(), workers - 1);
     game.Wait(1);
-    EXPECT_TRUE(Showing(kPlotCell, HUDType::BuildingCD_Heroic));
+    EXPECT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingCD_Heroic));
 
     // Tapping the plot offers the speed-up; diamonds finish it, and the worker comes back.
     const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
@@ -109,15 +91,15 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
     // The ripe wheat's mark reaps it, once however fast it is tapped.
     TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
     EXPECT_EQ(Count(kSheaf), 1);
-    EXPECT_FALSE(Showing(kWheatCell, HUDType::IconMark_Heroic));
+    EXPECT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
 
     // The pine: its panel, its first step, and the timber taken from its mark.
     game.Tap(kPineCell);
-    ASSERT_TRUE(Showing(kPineCell, HUDType::FellingPanel_Heroic));
+    ASSERT_TRUE(WidgetShowing(kPineCell, HUDType::FellingPanel_Heroic));
     TapWidget(game, kPineCell, HUDType::FellingPanel_Heroic, "btn_Harvest");
     game.Wait(61);
     const int gold = Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
-    ASSERT_TRUE(Showing(kPineCell, HUDType::IconMark_Heroic));
+    ASSERT_TRUE(WidgetShowing(kPineCell, HUDType::IconMark_Heroic));
     TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
     game.Wait(1);
     EXPECT_EQ(Count(kTimber), 1);
@@ -145,8 +127,8 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
   // Time away is caught up on: the step ends and the wheat is ripe again.
   game.Away(120);
   game.Wait(1);
-  EXPECT_TRUE(Showing(kPineCell, HUDType::IconMark_Heroic));
-  EXPECT_TRUE(Showing(kWheatCell, HUDType::IconMark_Heroic));
+  EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::IconMark_Heroic));
+  EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
 }
 
 }  // namespace

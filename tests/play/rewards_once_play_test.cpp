@@ -26,6 +26,7 @@
 #include "sprites/data/purple_ball_sprite_data.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -52,18 +53,8 @@ constexpr char kUpgradePopup[] = "UIUpGradePopUpView";
 
 const Cell kAt{0, 1};
 
-// Where the player sees that part of the widget of this kind over the article on the cell; nothing when it is hidden.
-std::optional<Vec2> WidgetPoint(Cell cell, HUDType type, std::string_view part) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  if (!article) return std::nullopt;
-  const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type);
-  if (!widget || !widget->IsShowing()) return std::nullopt;
-  const Ref<platform::Node> node = part.empty() ? widget->HudObject() : widget->HudObject()->Find(part);
-  if (!node || !node->ActiveInHierarchy()) return std::nullopt;
-  return Vec2(platform::Camera::Main()->WorldToScreenPoint(node->Position()));
-}
-
-void TapWidget(MapGame& game, Cell cell, HUDType type, std::string_view part) {
+// Taps at once, with no time let pass, so that a quit can come while the reward flies.
+void TapWithoutWaiting(MapGame& game, Cell cell, HUDType type, std::string_view part) {
   const std::optional<Vec2> point = WidgetPoint(cell, type, part);
   if (!point) throw Error("the widget is not showing");
   game.TapAt(*point);
@@ -108,7 +99,7 @@ std::vector<RewardPath> Paths() {
             game.Put(kWheat, kAt);
             game.Wait(1);
           },
-      .reward = [](MapGame& game) { TapWidget(game, kAt, HUDType::IconMark_Heroic, ""); },
+      .reward = [](MapGame& game) { TapWithoutWaiting(game, kAt, HUDType::IconMark_Heroic, ""); },
       .waiting = [](MapGame&) { return WidgetPoint(kAt, HUDType::IconMark_Heroic, "").has_value(); },
       .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSheaf)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
@@ -121,10 +112,10 @@ std::vector<RewardPath> Paths() {
             game.Wait(1);
             game.Tap(kAt);
             game.Wait(0.5f);
-            TapWidget(game, kAt, HUDType::FellingPanel_Heroic, "btn_Harvest");
+            TapWithoutWaiting(game, kAt, HUDType::FellingPanel_Heroic, "btn_Harvest");
             game.Wait(61);
           },
-      .reward = [](MapGame& game) { TapWidget(game, kAt, HUDType::IconMark_Heroic, ""); },
+      .reward = [](MapGame& game) { TapWithoutWaiting(game, kAt, HUDType::IconMark_Heroic, ""); },
       .waiting = [](MapGame&) { return WidgetPoint(kAt, HUDType::IconMark_Heroic, "").has_value(); },
       .tally =
           [](MapGame& game) {
@@ -138,7 +129,7 @@ std::vector<RewardPath> Paths() {
           [](MapGame& game) {
             game.Put(kPlot, kAt);
             game.Wait(1);
-            TapWidget(game, kAt, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+            TapWithoutWaiting(game, kAt, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
             game.Wait(1);
             game.Tap(kAt);
             game.WaitUntil("the speed-up popup",
@@ -252,7 +243,7 @@ std::vector<RewardPath> Paths() {
             if (!UIManager::GetInstance().PanelIsOpen(kUpgradePopup) && game.TableIdAt(kAt) == kShrine) {
               game.Tap(kAt);
               game.Wait(0.5f);
-              TapWidget(game, kAt, HUDType::UpGrade, "");
+              TapWithoutWaiting(game, kAt, HUDType::UpGrade, "");
               game.WaitUntil("the upgrade popup", [] { return UIManager::GetInstance().PanelIsOpen(kUpgradePopup); });
               game.Wait(1);
             }

@@ -35,6 +35,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
+#include "tests/support/widgets_on_map.h"
 
 namespace fern {
 namespace {
@@ -158,27 +159,6 @@ std::string Differences(const Fields& before, const Fields& after) {
   return differences;
 }
 
-// Taps a part of the widget of this kind over the article on the cell, where the player sees it.
-void TapWidget(Playtest& game, Cell cell, HUDType type, std::string_view part) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  if (!article) throw Error(Format("nothing stands on {0}", cell));
-  const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type);
-  if (!widget || !widget->IsShowing()) {
-    throw Error(Format("widget {0} over {1} is not showing", static_cast<int>(type), cell));
-  }
-  const Ref<platform::Node> node = part.empty() ? widget->HudObject() : widget->HudObject()->Find(part);
-  if (!node || !node->ActiveInHierarchy()) throw Error(Format("{0} over {1} is hidden", part, cell));
-  game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(node->Position())));
-  game.Wait(0.5f);
-}
-
-bool Showing(Cell cell, HUDType type) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  const Ptr<HUDBase> widget =
-      article ? HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type) : nullptr;
-  return widget && widget->IsShowing();
-}
-
 Cell PutOnFreeCell(Playtest& game, std::mt19937_64& random, int tableId) {
   const std::optional<Cell> cell = FreeCell(random);
   if (!cell) throw Error("the island has no free cell left");
@@ -204,7 +184,7 @@ void StartCountdowns(Playtest& game, std::mt19937_64& random) {
     game.Tap(pine);
     game.Wait(0.5f);
     for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-      if (Showing(article->Coordinate(), HUDType::FellingPanel_Heroic)) felled = article->Coordinate();
+      if (WidgetShowing(article->Coordinate(), HUDType::FellingPanel_Heroic)) felled = article->Coordinate();
     }
     if (felled) break;
   }
