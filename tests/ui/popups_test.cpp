@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "account/views/ui_appraise_pop_up_model.h"
 #include "articles/messages.h"
 #include "config/localization.h"
+#include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
 #include "shop/pay_type.h"
+#include "shop/views/ui_monthly_card_pop_up_model.h"
 #include "tests/support/interface.h"
 #include "tests/support/tables.h"
 #include "tutorial/messages.h"
@@ -73,10 +76,14 @@ TEST_F(Popups, TakeTurnsAlsoWhenAButtonClosesViewsItself) {
   EXPECT_THAT(answers, ElementsAre("second ok", "third closed"));
 }
 
+// Neither a type without a view nor one whose view is not in the game yet may hold up the line.
 TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
   Ask(Make<UIPopUpBaseModel>(PopUpType::PictureAndTextPopUp));
+  Ask(Make<UIMonthlyCardPopUpModel>());
   Ask(Notice("first"));
   Ask(Make<UIPopUpBaseModel>(PopUpType::PlotTreasureRewardPreview));
+  Ask(Make<UIAppraisePopUpModel>());
+  Ask(Make<UITriggerPackRefusePopUpModel>());
   Ask(Notice("second"));
   EXPECT_EQ(Title(), "first");
   Tap(kText, "btn_OK");

@@ -226,7 +226,7 @@ void UIManager::PopupCacheUpdate() {
   const auto request = popupCache->Release(GameControl::GetCurrentStateId());
   if (!request) return;
   const auto popup = request->args.As<UIPopUpBaseModel>();
-  if (popup && UIPopUpManager::CheckViewIsPopUpView(request->viewName)) {
+  if (popup && UIPopUpManager::GetInstance().CheckViewIsPopUpView(request->viewName)) {
     Notify(MSG_UI_OPEN_POPUPPANEL, popup);
   } else {
     Open(request->viewName, request->args);

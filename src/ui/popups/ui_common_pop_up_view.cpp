@@ -26,13 +26,21 @@ constexpr int kPanelCount = 5;
 constexpr Vec2 kChestIconSize{150, 150};
 constexpr Vec2 kUnlockIconSize{220, 220};
 
+using Presenter = UICommonPopUpPresenter;
+
+constexpr std::string_view kButtonGroup = "Panel/img_Bg_0/BtnGroup";
+constexpr std::string_view kBuyButton = "Panel/img_Bg_0/BtnGroup/UIBuyButton";
+constexpr std::string_view kVideoButton = "Panel/img_Bg_0/BtnGroup/UIVideoButton";
+
 struct ButtonPath {
   PopUpButtonType type;
   std::string_view path;
+  void (Presenter::*onClick)();
 };
-constexpr ButtonPath kButtons[] = {{PopUpButtonType::BUY, "UIBuyButton"},
-                                   {PopUpButtonType::VIDEO, "UIVideoButton"},
-                                   {PopUpButtonType::BACK, "btn_Back"}};
+constexpr ButtonPath kButtons[] = {
+    {PopUpButtonType::BUY, kBuyButton, &Presenter::OnBuyBtnClick},
+    {PopUpButtonType::VIDEO, kVideoButton, &Presenter::OnVideoBtnClick},
+    {PopUpButtonType::BACK, "Panel/img_Bg_0/BtnGroup/btn_Back", &Presenter::OnBackBtnClick}};
 
 struct ButtonLayout {
   float spacing;
@@ -52,10 +60,8 @@ bool IsOnMap(int spriteID) {
 void UICommonPopUpView::OnCtor() { m_presenter = MakePresenter<UICommonPopUpPresenter>(); }
 
 void UICommonPopUpView::OnLoaded() {
-  for (const ButtonPath& button : kButtons) {
-    OnClick(button.path, {this, [this, type = button.type] { m_presenter->OnBtnClick(type); }});
-  }
-  OnClick("Panel/img_Bg_0/btn_Close", {m_presenter.Get(), &UICommonPopUpPresenter::OnCloseBtnClick});
+  for (const ButtonPath& button : kButtons) OnClick(button.path, {m_presenter.Get(), button.onClick});
+  OnClick("Panel/img_Bg_0/btn_Close", {m_presenter.Get(), &Presenter::OnCloseBtnClick});
 }
 
 void UICommonPopUpView::OnOpen(const Ptr<IUIModel>& args) {
@@ -73,15 +79,17 @@ void UICommonPopUpView::RefreshLocalization() { m_presenter->RefreshLocalization
 
 void UICommonPopUpView::Update(float deltaTime) { m_presenter->RefreshTime(deltaTime); }
 
+void UICommonPopUpView::SetBuyButton(int payType, float price, float listPrice) const {
+  Get<UIBuyButton>(kBuyButton)->SetButton(static_cast<PayType>(payType), price, listPrice);
+}
+
 void UICommonPopUpView::OnHide() { m_presenter->OnPanelHide(); }
 
 void UICommonPopUpView::ShowModel(const UICommonPopUpModel& model) {
   const bool discounted = model.discount > 0 && model.discount != 1;
-  Get<UIBuyButton>("UIBuyButton")
-      ->SetButton(static_cast<PayType>(model.costType), model.Price(),
-                  discounted ? static_cast<float>(model.costValue) : -1);
+  SetBuyButton(static_cast<int>(model.costType), model.Price(), discounted ? static_cast<float>(model.costValue) : -1);
   SwitchButton(model.btnDic);
-  Get<UIVideoButton>("UIVideoButton")->SetTips(TipsType::NONE);
+  Get<UIVideoButton>(kVideoButton)->SetTips(TipsType::NONE);
 
   countDown = nullptr;
   switch (model.subType) {
@@ -99,8 +107,8 @@ void UICommonPopUpView::ShowModel(const UICommonPopUpModel& model) {
 
 UIElement UICommonPopUpView::SwitchSubPanel(int number, std::string_view titleKey) const {
   SetLocalized("Panel/img_Bg_0/text_Title", titleKey);
-  for (int i = 1; i <= kPanelCount; ++i) Show(Format("Panel_{0}", i), i == number);
-  return Part(Format("Panel_{0}", number));
+  for (int i = 1; i <= kPanelCount; ++i) Show(Format("Panel/img_Bg_0/Content/Panel_{0}", i), i == number);
+  return Part(Format("Panel/img_Bg_0/Content/Panel_{0}", number));
 }
 
 void UICommonPopUpView::SwitchButton(const UICommonPopUpModel::Buttons& buttons) const {
@@ -109,9 +117,9 @@ void UICommonPopUpView::SwitchButton(const UICommonPopUpModel::Buttons& buttons)
     Show(button.path, buttons.Contains(button.type));
     Get<platform::RectLayout>(button.path)->SetSizeDelta(layout.size);
   }
-  SetLocalized("btn_Back", "按钮返回家园");
-  Get<platform::Row>("BtnGroup")->SetSpacing(layout.spacing);
-  Get<UIBuyButton>("UIBuyButton")->SetHorizontalLayOutSpacing(layout.priceSpacing);
+  SetLocalized("Panel/img_Bg_0/BtnGroup/btn_Back", "按钮返回家园");
+  Get<platform::Row>(kButtonGroup)->SetSpacing(layout.spacing);
+  Get<UIBuyButton>(kBuyButton)->SetHorizontalLayOutSpacing(layout.priceSpacing);
 }
 
 void UICommonPopUpView::ShowChest(const UICommonPopUpModel& model) {
@@ -142,7 +150,7 @@ void UICommonPopUpView::ShowEnergyShortage(const UICommonPopUpModel& model) {
 
 void UICommonPopUpView::StartEnergyCountDown(const UIElement& panel, const UICommonPopUpModel& model) {
   countDown = panel.Child("text_UnlockTime/text_Count");
-  Get<UIVideoButton>("UIVideoButton")->SetTips(TipsType::PHYSICAL, "+" + model.videoBtnDesc);
+  Get<UIVideoButton>(kVideoButton)->SetTips(TipsType::PHYSICAL, "+" + model.videoBtnDesc);
 }
 
 void UICommonPopUpView::ShowUnlock(const UICommonPopUpModel& model) const {
@@ -180,10 +188,12 @@ void UICommonPopUpView::ShowQuestion(const UICommonPopUpModel& model) const {
   if (hero) SetVideoTips(model.videoBtnDesc);
 }
 
-void UICommonPopUpView::SetCountDown(std::string_view text) const { UIElement(countDown).SetText("", text); }
+void UICommonPopUpView::SetCountDown(std::string_view text) const {
+  if (countDown) UIElement(countDown).SetText("", text);
+}
 
 void UICommonPopUpView::SetVideoTips(std::string_view text) const {
-  Get<UIVideoButton>("UIVideoButton")->SetTips(TipsType::PURE_TEXT, text);
+  Get<UIVideoButton>(kVideoButton)->SetTips(TipsType::PURE_TEXT, text);
 }
 
 }  // namespace fern

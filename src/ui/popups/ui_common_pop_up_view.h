@@ -15,8 +15,8 @@ class UICommonPopUpView : public UIBaseView {
   void RefreshLocalization() override;
 
   void ShowModel(const UICommonPopUpModel& model);
-  // Whether the content on show has a count-down.
-  bool HasCountDown() const { return static_cast<bool>(countDown); }
+  // The list price is struck through; -1 for none.
+  void SetBuyButton(int payType, float price, float listPrice) const;
   void SetCountDown(std::string_view text) const;
   void SetVideoTips(std::string_view text) const;
 

@@ -47,13 +47,11 @@ constexpr PopUpView kPopUpViews[] = {
     {PopUpType::InsufficientCoins, UIDefine::UIInsufficientCoinsView},
 };
 
-// Empty for a type that has no view in the queue.
-std::string_view ViewNameOf(PopUpType type) {
-  const auto* found = std::ranges::find(kPopUpViews, type, &PopUpView::type);
-  return found == std::end(kPopUpViews) ? std::string_view() : found->name;
-}
-
 }  // namespace
+
+UIPopUpManager::UIPopUpManager() {
+  for (const PopUpView& view : kPopUpViews) m_PopUpViewNamesDic.Add(view.type, std::string(view.name));
+}
 
 void UIPopUpManager::Init() {
   AddEventListener(MSG_UI_VIEW_HIDE, {this, &UIPopUpManager::UIManagerHideView});
@@ -65,17 +63,19 @@ void UIPopUpManager::Init() {
 void UIPopUpManager::CloseAll() {
   m_msgModelQueue.clear();
   StopRoutines(this);
-  if (m_popUpIsShowing) UIManager::GetInstance().Close(ViewNameOf(m_popUpType));
+  if (m_popUpIsShowing) UIManager::GetInstance().Close(m_PopUpViewNamesDic.GetOr(m_popUpType));
 }
 
 void UIPopUpManager::ChangeUser() { CloseAll(); }
 
-bool UIPopUpManager::CheckViewIsPopUpView(std::string_view viewName) {
-  return std::ranges::find(kPopUpViews, viewName, &PopUpView::name) != std::end(kPopUpViews);
+bool UIPopUpManager::CheckViewIsPopUpView(std::string_view viewName) const {
+  return std::ranges::any_of(m_PopUpViewNamesDic, [&](const auto& entry) { return entry.second == viewName; });
 }
 
 void UIPopUpManager::OpenPopUpPanel(const Ptr<UIPopUpBaseModel>& model) {
   if (!model) return;
+  // Only the closing of an open view ends a turn, so a request that can open nothing must never wait for one.
+  if (!UIManager::GetInstance().IsRegistered(m_PopUpViewNamesDic.GetOr(model->PopUpType))) return;
   if (model->Entry_PopUpQueue_WhenOpenThisView && m_popUpIsShowing) {
     m_msgModelQueue.push_back(model);
     return;
@@ -84,17 +84,20 @@ void UIPopUpManager::OpenPopUpPanel(const Ptr<UIPopUpBaseModel>& model) {
 }
 
 void UIPopUpManager::OpenPanel_logic(const Ptr<UIPopUpBaseModel>& model) {
-  const std::string_view name = ViewNameOf(model->PopUpType);
+  const std::string name = m_PopUpViewNamesDic.GetOr(model->PopUpType);
   UIManager& views = UIManager::GetInstance();
   views.Open(name, model);
-  // Only the closing of an open view ends a turn, so a request that opened nothing must not take one.
+  // A view may still open nothing: its own hook may close it, or the popup cache may hold it back.
   if (!views.PanelIsOpen(name)) return;
   m_popUpIsShowing = true;
   m_popUpType = model->PopUpType;
 }
 
 void UIPopUpManager::UIManagerHideView(const std::string& viewName) {
-  if (!CheckViewIsPopUpView(viewName)) return;
+  if (CheckViewIsPopUpView(viewName)) OnClosedPopUpPanel();
+}
+
+void UIPopUpManager::OnClosedPopUpPanel() {
   m_popUpIsShowing = false;
   ReleaseNext();
 }

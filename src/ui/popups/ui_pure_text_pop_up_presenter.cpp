@@ -5,6 +5,7 @@
 #include "ads_analytics/bi_event_helper.h"
 #include "config/localization.h"
 #include "shop/pay_proxy.h"
+#include "shop/pay_type.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_view.h"
 #include "ui/widgets/item_names.h"
@@ -53,7 +54,12 @@ void UIPureTextPopUpPresenter::SetModel(const Ptr<UIPureTextPopUpModel>& model) 
   if (model->subType == RESET_LEVEL) View().SetCancleBtnBGColor(false);
   if (model->subType == CONFIRM_DESTROY || model->subType == CONFIRM_SELL) View().SetCancleBtnBGColor(true);
   if (model->subType == LACK_OF_DUST) BIEventHelper::SendDiamondWindow();
-  View().ShowModel(*model);
+  View().SetTitle(model->title);
+  View().SetDesc(model->desc);
+  if (model->btnDic.Contains(PopUpButtonType::BUY)) {
+    View().SetBuyButton(static_cast<PayType>(model->payType), static_cast<int>(model->payValue), model->payValue);
+  }
+  View().ShowButton(model->btnDic);
 }
 
 void UIPureTextPopUpPresenter::FillInTexts() const {
@@ -72,22 +78,31 @@ void UIPureTextPopUpPresenter::OnPanelHide() {
   if (model && model->subType == OPEN_PUSH_FUNCTION && model->inProcess) Notify(MSG_POPUP_PROCESSING_END);
 }
 
-void UIPureTextPopUpPresenter::OnBtnClick(PopUpButtonType type) {
+void UIPureTextPopUpPresenter::OnAnswerBtnClick(PopUpButtonType type) {
   const auto model = m_model;
   if (!model || !View().IsOpen()) return;
+  // Closing may hide the view at once and forget the model, and the answer may bind a new one.
   const Action<bool> action = model->btnDic.GetOr(type);
-  CloseView();
-  action(type != PopUpButtonType::BUY || PayProxy::PayCoin(model->payType, model->payValue, "", model->CoinObtainPath));
-}
-
-void UIPureTextPopUpPresenter::OnBackgroundClick() {
-  const Action<bool> action = m_model ? m_model->btnDic.GetOr(PopUpButtonType::CLOSE) : nullptr;
-  CloseView();
+  OnCloseBtnClick(false);
   action(true);
 }
 
+void UIPureTextPopUpPresenter::OnBuyBtnClick() {
+  const auto model = m_model;
+  if (!model || !View().IsOpen()) return;
+  const Action<bool> action = model->btnDic.GetOr(PopUpButtonType::BUY);
+  OnCloseBtnClick(false);
+  action(PayProxy::PayCoin(model->payType, model->payValue, "", model->CoinObtainPath));
+}
+
+void UIPureTextPopUpPresenter::OnCloseBtnClick(bool _needCallback) {
+  const Action<bool> action = m_model ? m_model->btnDic.GetOr(PopUpButtonType::CLOSE) : nullptr;
+  if (View().IsOpen()) CloseView();
+  if (_needCallback) action(true);
+}
+
 void UIPureTextPopUpPresenter::HUDNotifyClosePopUp(int subType) {
-  if (m_model && ToNumber(m_model->subType) == subType) CloseView();
+  if (m_model && ToNumber(m_model->subType) == subType && View().IsOpen()) OnCloseBtnClick(false);
 }
 
 }  // namespace fern

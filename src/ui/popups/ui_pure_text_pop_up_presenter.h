@@ -16,12 +16,18 @@ class UIPureTextPopUpPresenter : public UIPresenter<UIPureTextPopUpView> {
   void RefreshLocalization();
   void OnPanelHide();
 
-  // Both close the popup first, so that an action may open another.
-  void OnBtnClick(PopUpButtonType type);
-  void OnBackgroundClick();
+  // The buttons close the popup before they answer, so that an answer may open another.
+  void OnBuyBtnClick();
+  void OnVideoBtnClick() { OnAnswerBtnClick(PopUpButtonType::VIDEO); }
+  void OnOKBtnClick() { OnAnswerBtnClick(PopUpButtonType::OK); }
+  void OnCancleBtnClick() { OnAnswerBtnClick(PopUpButtonType::CANCLE); }
+  void OnResetBtnClick() { OnAnswerBtnClick(PopUpButtonType::RESET); }
+  // The background's answer, CLOSE, is given only with `_needCallback`.
+  void OnCloseBtnClick(bool _needCallback);
 
  private:
   void FillInTexts() const;
+  void OnAnswerBtnClick(PopUpButtonType type);
   void HUDNotifyClosePopUp(int subType);
 
   Ptr<UIPureTextPopUpModel> m_model;

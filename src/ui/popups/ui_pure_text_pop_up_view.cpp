@@ -2,21 +2,27 @@
 
 #include "ads_analytics/ui_authorization_tips_button.h"
 #include "ads_analytics/ui_video_button.h"
+#include "shop/pay_type.h"
 #include "ui/popups/ui_pure_text_pop_up_presenter.h"
 #include "ui/widgets/ui_buy_button.h"
 
 namespace fern {
 namespace {
 
+using Presenter = UIPureTextPopUpPresenter;
+
 struct ButtonPath {
   PopUpButtonType type;
   std::string_view path;
+  void (Presenter::*onClick)();
 };
 
 constexpr ButtonPath kButtons[] = {
-    {PopUpButtonType::BUY, "Panel/BtnGroup/UIBuyButton"}, {PopUpButtonType::VIDEO, "Panel/BtnGroup/UIVideoButton"},
-    {PopUpButtonType::OK, "Panel/BtnGroup/btn_OK"},       {PopUpButtonType::CANCLE, "Panel/BtnGroup/btn_Cancle"},
-    {PopUpButtonType::RESET, "Panel/BtnGroup/btn_Reset"},
+    {PopUpButtonType::BUY, "Panel/BtnGroup/UIBuyButton", &Presenter::OnBuyBtnClick},
+    {PopUpButtonType::VIDEO, "Panel/BtnGroup/UIVideoButton", &Presenter::OnVideoBtnClick},
+    {PopUpButtonType::OK, "Panel/BtnGroup/btn_OK", &Presenter::OnOKBtnClick},
+    {PopUpButtonType::CANCLE, "Panel/BtnGroup/btn_Cancle", &Presenter::OnCancleBtnClick},
+    {PopUpButtonType::RESET, "Panel/BtnGroup/btn_Reset", &Presenter::OnResetBtnClick},
 };
 
 }  // namespace
@@ -24,8 +30,10 @@ constexpr ButtonPath kButtons[] = {
 void UIPureTextPopUpView::OnCtor() { m_presenter = MakePresenter<UIPureTextPopUpPresenter>(); }
 
 void UIPureTextPopUpView::OnLoaded() {
+  m_btnDic.Clear();
   for (const ButtonPath& button : kButtons) {
-    OnClick(button.path, {this, [this, type = button.type] { m_presenter->OnBtnClick(type); }});
+    m_btnDic.Add(button.type, Child(button.path));
+    OnClick(button.path, {m_presenter.Get(), button.onClick});
   }
 }
 
@@ -34,7 +42,7 @@ void UIPureTextPopUpView::OnOpen(const Ptr<IUIModel>& args) {
   if (model) {
     ChangePanelLayer(model->switchToHUDPanelLayer ? UIPanelLayer::HUD : UIPanelLayer::PopUp);
     m_presenter->SetModel(model);
-    SetInteractable("BG", model->clickBG_closeView);
+    SetBGCloseBtnInteractable(model->clickBG_closeView);
   }
   const auto consentHint = Get<UIAuthorizationTipsButton>("Panel/UIAuthorizationTipsButton");
   if (model && model->showAuthorizationTipsButton) {
@@ -47,25 +55,30 @@ void UIPureTextPopUpView::OnOpen(const Ptr<IUIModel>& args) {
 void UIPureTextPopUpView::OnHide() { m_presenter->OnPanelHide(); }
 
 void UIPureTextPopUpView::Close() {
-  if (IsOpen()) m_presenter->OnBackgroundClick();
+  if (!IsOpen()) return;
+  UIBaseView::Close();
+  m_presenter->OnCloseBtnClick(true);
 }
 
 void UIPureTextPopUpView::RefreshLocalization() {
   m_presenter->RefreshLocalization();
-  SetLocalized("btn_OK", "按钮好的");
-  SetLocalized("btn_Reset", "按钮重置关卡");
-  SetLocalized("btn_Cancle", "按钮取消");
+  SetLocalized("Panel/BtnGroup/btn_OK", "按钮好的");
+  SetLocalized("Panel/BtnGroup/btn_Reset", "按钮重置关卡");
+  SetLocalized("Panel/BtnGroup/btn_Cancle", "按钮取消");
 }
 
-void UIPureTextPopUpView::ShowModel(const UIPureTextPopUpModel& model) const {
-  SetText("Panel/img_TitleBg/text_Title", model.title);
-  SetText("Panel/text_Desc", model.desc);
-  for (const ButtonPath& button : kButtons) Show(button.path, model.btnDic.Contains(button.type));
-  if (model.btnDic.Contains(PopUpButtonType::BUY)) {
-    Get<UIBuyButton>("UIBuyButton")->SetButton(static_cast<PayType>(model.payType), model.payValue);
-  }
-  if (model.btnDic.Contains(PopUpButtonType::VIDEO)) {
-    Get<UIVideoButton>("UIVideoButton")->SetTips(UIVideoButton::eVideoButtonTipsType::NONE);
+void UIPureTextPopUpView::SetTitle(std::string_view text) const { SetText("Panel/img_TitleBg/text_Title", text); }
+
+void UIPureTextPopUpView::SetDesc(std::string_view text) const { SetText("Panel/text_Desc", text); }
+
+void UIPureTextPopUpView::SetBuyButton(PayType payType, int, float price) const {
+  Get<UIBuyButton>("Panel/BtnGroup/UIBuyButton")->SetButton(payType, price);
+}
+
+void UIPureTextPopUpView::ShowButton(const UIPureTextPopUpModel::Buttons& buttons) const {
+  for (const auto& [type, button] : m_btnDic) UIBaseView::SetActive(button, buttons.Contains(type));
+  if (buttons.Contains(PopUpButtonType::VIDEO)) {
+    Get<UIVideoButton>("Panel/BtnGroup/UIVideoButton")->SetTips(UIVideoButton::eVideoButtonTipsType::NONE);
   }
 }
 
@@ -73,5 +86,7 @@ void UIPureTextPopUpView::SetCancleBtnBGColor(bool isRed) const {
   Show("Panel/BtnGroup/btn_Cancle/img_Bg_Red", isRed);
   Show("Panel/BtnGroup/btn_Cancle/img_Bg_Green", !isRed);
 }
+
+void UIPureTextPopUpView::SetBGCloseBtnInteractable(bool interactable) const { SetInteractable("BG", interactable); }
 
 }  // namespace fern
