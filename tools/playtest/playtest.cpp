@@ -110,6 +110,11 @@ void Playtest::Quit() {
   ThrowLoggedErrors();
 }
 
+void Playtest::StayClosed(const std::filesystem::path& dataFolder, double seconds) {
+  const int64_t quitAt = TryParseLong(Files::Read(dataFolder / kClockFile)).value_or(kFirstMorning);
+  Files::Write(dataFolder / kClockFile, ToText(quitAt + static_cast<int64_t>(seconds * 1000)));
+}
+
 void Playtest::Frames(int count) {
   for (int frame = 0; frame < count; ++frame) Step();
 }

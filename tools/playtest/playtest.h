@@ -44,6 +44,8 @@ class Playtest {
   void RunToState(int stateId);
   void Quit();
   bool HasQuit() const { return !launch; }
+  // Between runs on one data folder: the game stays closed that long before the next run starts.
+  static void StayClosed(const std::filesystem::path& dataFolder, double seconds);
 
   // Time.
   void Frames(int count = 1);

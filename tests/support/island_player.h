@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/object.h"
+#include "hud/core/hud_type.h"
+
+namespace fern {
+
+class NormalArticle;
+class Playtest;
+
+// The player's home level on the new homeland.
+int HomeLevel();
+// Whether a shore of the new homeland has opened.
+bool ShoreOpen(int shore);
+
+// A player who looks at the new homeland and does the most useful thing there is: open a shore that the level allows,
+// pop a bubble, get on with the homestead's work (build and hurry the cottage, reap the wheat, fell the pine), open a
+// chest, merge three like things, tap a coin, a box or a hatchling that has no partners, or tap a source. When nothing
+// is left to do they wait a little, as the sources fill up again. Every move is a gesture where the player sees the
+// thing.
+class IslandPlayer {
+ public:
+  explicit IslandPlayer(Playtest& game) : game(game) {}
+
+  // Plays that long, or until the home level reaches the goal.
+  void Play(float seconds, int goal);
+  // One move, or a short wait when there is none.
+  void Step();
+  // The game time that has passed in play.
+  float Now() const { return now; }
+  // Before a picture: the level-up popup is closed, as the player would, and the view pinched out over the meadow.
+  void LookAround();
+
+  // The moves, each made where there is one to make; true when it was.
+  bool OpenShore();
+  bool TapBubble();
+  bool Work();
+  bool OpenChest();
+  bool UseThunder();
+  bool Merge();
+  bool TapLoneThing();
+  bool TapSource();
+
+  // Off, the homestead's work, the chests and the bubbles are left for the test to do by its own taps.
+  bool doesChores = true;
+
+  int shoresOpened = 0;
+  int merges = 0;
+  int mostHelpers = 0;
+  int bubblesPopped = 0;
+  int builtFast = 0;
+  int reaped = 0;
+  int felled = 0;
+  int chestsOpened = 0;
+  int choicesMade = 0;
+  int boxesOpened = 0;
+  int thundersUsed = 0;
+  int banditsSeen = 0;
+  int helpersSlept = 0;
+
+ private:
+  void Wait(float seconds);
+  void ClosePopups();
+  bool Build(const NormalArticle& plot);
+  bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part);
+  std::optional<Cell> FreeNeighbour(Cell cell) const;
+  bool Tried(const NormalArticle& article, Cell to);
+  void LookAtClouds(Cell middle);
+
+  Playtest& game;
+  float now = 0;
+  std::map<int, float> tapped;  // when a thing may be tapped again, should the last tap have found it busy
+  std::set<std::array<int, 5>> moves;
+  std::map<int, float> restUntil;
+};
+
+}  // namespace fern
