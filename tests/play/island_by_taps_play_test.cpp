@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ai/energy/worker_control.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "hud/core/hud_type.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/app/files.h"
+#include "playtest/playtest.h"
+#include "specials/bubbles/bubble_article.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
+#include "tests/support/widgets_on_map.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+// Where the shipped island has them: the meadow's bubble, chest, wheat patch and old pine, and the front shore's
+// cottage plot, which opens at home level 2.
+const Cell kBubbleCell{1, -2};
+const Cell kChestCell{-2, -4};
+const Cell kWheatCell{3, -2};
+const Cell kPineCell{-4, 3};
+const Cell kPlotCell{0, -8};
+constexpr int kFrontShore = 1;
+
+constexpr int kChest = 91201;
+constexpr int kPlot = 60101;
+constexpr int kCottage = 60102;
+constexpr int kSheaf = 60105;
+constexpr int kStump = 60107;
+constexpr int kTimber = 60108;
+
+// Long enough for a level's worth of merges on the meadow.
+constexpr float kMostSecondsToTheShore = 20 * 60;
+
+int Count(int tableId) {
+  int count = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
+  }
+  return count;
+}
+
+int Bubbles() {
+  int bubbles = 0;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    bubbles += dynamic_cast<BubbleArticle*>(sprite.Get()) ? 1 : 0;
+  }
+  return bubbles;
+}
+
+int Articles() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
+int Coins(int64_t type) { return GameServer::GetInstance().player->coin->CoinValue(type); }
+int FreeWorkers() { return GameServer::GetInstance().player->workerControl->CurWorkerCount(); }
+bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+Ptr<NormalArticle> At(Cell cell) { return GameServer::GetInstance().treasureProxy->GetNormalArticle(cell); }
+int TableIdAt(Cell cell) {
+  const Ptr<NormalArticle> article = At(cell);
+  return article ? article->TableID() : 0;
+}
+
+// The plot's panel, from its mark or the plot itself, and its button that sends a worker of the pool.
+void SendWorker(Playtest& game) {
+  if (!WidgetShowing(kPlotCell, HUDType::BuildingPanel_Heroic)) {
+    if (WidgetShowing(kPlotCell, HUDType::BuildingMark_Heroic)) {
+      TapWidget(game, kPlotCell, HUDType::BuildingMark_Heroic, "");
+    } else {
+      game.Tap(kPlotCell);
+      game.Wait(0.5f);
+    }
+  }
+  TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+}
+
+// The pine's panel and its button that starts a felling step.
+void StartFelling(Playtest& game) {
+  game.Tap(kPineCell);
+  game.Wait(0.5f);
+  TapWidget(game, kPineCell, HUDType::FellingPanel_Heroic, "btn_Harvest");
+}
+
+// A new player on the shipped island, from the first screen and by taps alone: pops the meadow's bubble, opens its
+// chest, reaps the wheat and sees it ripen again, fells the pine for timber, merges their way to the front shore, and
+// builds the cottage there with a worker, hurried for diamonds. A second player, from the same point, leaves with the
+// build, the wheat and a felling step under way: a restart at once finds each where it was, and one after time away
+// finds each finished.
+TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
+  const std::filesystem::path first = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = first});
+    game.Start();
+    game.Wait(2);
+    ASSERT_EQ(HomeLevel(), 1);
+
+    // The bubble lets out what it holds at a tap.
+    ASSERT_EQ(Bubbles(), 1);
+    int articles = Articles();
+    game.Tap(kBubbleCell);
+    game.Wait(2);
+    EXPECT_EQ(Bubbles(), 0);
+    EXPECT_GT(Articles(), articles);
+
+    // The wooden chest opens at a tap and leaves what it held.
+    articles = Articles();
+    game.Tap(kChestCell);
+    game.Wait(3);
+    EXPECT_EQ(Count(kChest), 0);
+    EXPECT_GT(Articles(), articles - 1);
+
+    // The ripe wheat's mark reaps a sheaf; the patch grows again, and its mark comes back when it is ripe.
+    TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
+    game.Wait(1);
+    EXPECT_EQ(Count(kSheaf), 1);
+    EXPECT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
+    game.Wait(61);
+    EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
+
+    // The pine's first felling step, and its timber and gold taken from the mark when it is done.
+    StartFelling(game);
+    EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::FellingCD_Heroic));
+    game.Wait(61);
+    const int gold = Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+    TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
+    game.Wait(1);
+    EXPECT_EQ(Count(kTimber), 1);
+    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 5);
+
+    // Merges on the meadow raise the home level, and the front shore opens.
+    IslandPlayer player(game);
+    player.doesChores = false;
+    while (!ShoreOpen(kFrontShore) && player.Now() < kMostSecondsToTheShore) player.Step();
+    ASSERT_TRUE(ShoreOpen(kFrontShore)) << "after " << player.Now() << " s at home level " << HomeLevel();
+    ASSERT_EQ(TableIdAt(kPlotCell), kPlot);
+    game.Wait(1);
+  });
+
+  // A second player who got as far.
+  const std::filesystem::path second = platform::Files::MakeTemporaryFolder();
+  std::filesystem::copy(first, second, std::filesystem::copy_options::recursive);
+
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = first});
+    game.Start();
+    game.Wait(1);
+
+    // The plot's panel sends a worker, whom the build holds.
+    const int workers = FreeWorkers();
+    SendWorker(game);
+    EXPECT_EQ(FreeWorkers(), workers - 1);
+    game.Wait(1);
+    EXPECT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingCD_Heroic));
+
+    // A tap on the plot offers to finish it for diamonds; paying stands the cottage there and frees the worker.
+    const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+    game.Tap(kPlotCell);
+    game.WaitUntil("the speed-up popup", [] { return IsOpen(UIDefine::UISpeedUpPopUpView); });
+    game.Wait(1);
+    game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
+    game.Wait(2);
+    EXPECT_LT(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds);
+    EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
+    EXPECT_EQ(FreeWorkers(), workers);
+  });
+
+  // The second player sets off the build, reaps the wheat that has ripened again and starts the pine's last step,
+  // and quits while all three run.
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = second});
+    game.Start();
+    game.Wait(1);
+    SendWorker(game);
+    TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
+    StartFelling(game);
+    game.Wait(10);
+    ASSERT_EQ(At(kPlotCell)->ArticleData().buildNoBindStatus, 2);
+    ASSERT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
+    ASSERT_EQ(At(kPineCell)->ArticleData().lopStatus, 1);
+  });
+
+  // Straight back: each carries on from where it was, neither started again nor lost.
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = second});
+    game.Start();
+    game.Wait(1);
+    const NormalArticleData& plot = At(kPlotCell)->ArticleData();
+    EXPECT_EQ(plot.buildNoBindStatus, 2);
+    EXPECT_GT(plot.buildNoBindLeftTime, 90);
+    EXPECT_LT(plot.buildNoBindLeftTime, 112);
+    EXPECT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingCD_Heroic));
+    const NormalArticleData& wheat = At(kWheatCell)->ArticleData();
+    EXPECT_FALSE(wheat.cropIsReady);
+    EXPECT_GT(wheat.cropProduceTime, 0);
+    EXPECT_LT(wheat.cropProduceTime, 52);
+    const NormalArticleData& pine = At(kPineCell)->ArticleData();
+    EXPECT_EQ(pine.lopStatus, 1);
+    EXPECT_GT(pine.lopLeftTime, 0);
+    EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::FellingCD_Heroic));
+    game.Wait(2);
+  });
+
+  // Five minutes away: the cottage stands, the worker is back, the wheat is ripe and the felling step is done.
+  Playtest::StayClosed(second, 5 * 60);
+  Playtest game({.dataFolder = second});
+  game.Start();
+  game.Wait(1);
+  EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
+  EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
+  EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::IconMark_Heroic));
+  const int timber = Count(kTimber);
+  TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
+  game.Wait(1);
+  EXPECT_EQ(Count(kTimber), timber + 2) << "the last step's drop";
+  game.Wait(2);
+  EXPECT_EQ(TableIdAt(kPineCell), kStump);
+}
+
+}  // namespace
+}  // namespace fern
