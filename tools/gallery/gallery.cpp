@@ -94,10 +94,10 @@ Ref<Node> Gallery::Stage() {
   return stage;
 }
 
-int Gallery::WishingWell() {
+int Gallery::OnTheMap(int tableId) {
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  const auto wells = sprites ? sprites->GetSprites<BaseSprite>(kWishingWell) : std::vector<Ptr<BaseSprite>>();
-  return wells.empty() ? -1 : wells.front()->SpriteID();
+  const auto found = sprites ? sprites->GetSprites<BaseSprite>(tableId) : std::vector<Ptr<BaseSprite>>();
+  return found.empty() ? -1 : found.front()->SpriteID();
 }
 
 Ref<Node> Gallery::Meadow() { return platform::Scene::Instantiate("KitMeadow", Stage())->Find("Origin"); }

@@ -53,9 +53,12 @@ class Gallery {
   // The templates of heads-up widgets with a view class that no sample is named after.
   std::vector<std::string> UnsampledHUDs() const;
 
-  // A wonder that the walk puts on the island, and its sprite id there; -1 without a map.
+  // A wonder and a locked chest that the walk puts on the island, for their screens to read.
   static constexpr int kWishingWell = 70104;
-  static int WishingWell();
+  static constexpr int kLockedChest = 91101;
+  static int WishingWell() { return OnTheMap(kWishingWell); }
+  // The sprite id of the first of this kind on the map; -1 if there is none.
+  static int OnTheMap(int tableId);
 
   // A node under which a sample may put things of its own. It is emptied after each sample.
   static Ref<platform::Node> Stage();

@@ -70,17 +70,18 @@ GalleryWalk::GalleryWalk() {
   game.ExpectError("");
   // A broken start-up is for other tests to catch; most screens can still be looked at.
   if (platform::Guarded("start-up", [this] { game.Start(); })) {
-    PutAWishingWell();
+    Put(Gallery::kWishingWell);
+    Put(Gallery::kLockedChest);
   } else {
     LoadTablesUnlessLoaded();
   }
   errorsNoted = game.ExpectedErrors().size();
 }
 
-// For the wonder's screens to read, on the first free place of a few near the middle of the island.
-void GalleryWalk::PutAWishingWell() {
+// For the screens of a wonder or a chest to read, on the first free place of a few near the middle of the island.
+void GalleryWalk::Put(int tableId) {
   for (const Cell cell : {Cell(2, 2), Cell(-2, 2), Cell(2, -2), Cell(-2, -2), Cell(4, 0), Cell(0, 4)}) {
-    if (platform::Guarded("a wishing well", [&] { game.Put(Gallery::kWishingWell, cell); })) return;
+    if (platform::Guarded(Format("article {0}", tableId), [&] { game.Put(tableId, cell); })) return;
   }
 }
 

@@ -22,7 +22,7 @@ class GalleryWalk {
   const std::vector<std::string>& Faults() const { return faults; }
 
  private:
-  void PutAWishingWell();
+  void Put(int tableId);
   void ClearScreen();
   void Inspect(const Gallery::Sample& sample, LanguageType language);
   void NoteLoggedErrors(const std::string& sample);

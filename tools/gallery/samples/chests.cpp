@@ -25,10 +25,11 @@ void AddChestSamples(Gallery& gallery) {
     for (const int id : {21202, 20802, 20902}) offers.push_back(id);
     return Make<UIArticle3Choose1ViewData>(articles.front()->SpriteID());
   });
+  // The locked chest that the walk put on the island.
   gallery.Add(UIDefine::UIUnlockTreasureBoxPopUpView, [] {
     const auto model = Make<UIUnlockTreasureBoxPopUpModel>();
-    model->ID = 91101;
-    model->spriteID = -1;
+    model->ID = Gallery::kLockedChest;
+    model->spriteID = Gallery::OnTheMap(Gallery::kLockedChest);
     model->costType = GameConstants::GAME_PAYTYPE_DIAMOND;
     model->costValue = 5;
     return model;
