@@ -16,14 +16,20 @@
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "specials/bubbles/messages.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/air_balloon_sprite_data.h"
+#include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/data/purple_ball_sprite_data.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/widgets_on_map.h"
@@ -50,6 +56,15 @@ constexpr int kGrandShrine = 91502;
 constexpr int kSupply = 29969;  // feeds the miracle one id above it
 constexpr int kMiracle = 29970;
 constexpr char kUpgradePopup[] = "UIUpGradePopUpView";
+constexpr int kBalloon = 801;  // sells its article for diamonds
+constexpr int kCage = 29985;
+constexpr int kKey = 29986;
+constexpr int kBird = 29987;
+constexpr int kSapling = 29995;
+constexpr int kTree = 29996;
+constexpr int kNest = 91392;
+constexpr int kSuperBubble = 13;
+constexpr char kBuyPopup[] = "UICommonPopUpView";
 
 const Cell kAt{0, 1};
 
@@ -76,11 +91,30 @@ struct RewardPath {
   int price = -1;
   // From the tap to the moment the reward is on its way.
   std::function<void(MapGame&)> toFlight = [](MapGame& game) { game.Frames(2); };
+  // Long enough for the reward to land once it is on its way.
+  float settle = 3;
 };
 
 bool InBigBubble(MapGame& game) {
   const Ptr<NormalArticle> article = game.ArticleAt(kAt);
   return article && article->ArticleData().articleStateType == ARTICLE_STATE_BUBBLE_BIG;
+}
+
+Ptr<BaseSprite> FirstOf(int tableId) {
+  const auto sprites = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(tableId);
+  return sprites.empty() ? nullptr : sprites.front();
+}
+
+// A balloon that has not been paid for yet.
+bool BalloonForSale() {
+  const Ptr<BaseSprite> balloon = FirstOf(kBalloon);
+  return balloon && !balloon->Record().Cast<AirBalloonSpriteData>()->ReadyDrop;
+}
+
+// A super bubble that has not let its contents go.
+bool SuperBubbleFull() {
+  const Ptr<BaseSprite> bubble = FirstOf(kSuperBubble);
+  return bubble && !bubble->Record().Cast<BubbleSpriteData>()->IsDroped;
 }
 
 // The speed-up popup's price, as it was offered.
@@ -282,6 +316,154 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 7, before[1] - 1}; },
   });
+  // The first balloons come at half price: 5 of the 10 diamonds.
+  paths.push_back({
+      .name = "ABalloonBoughtForDiamonds",
+      .prepare =
+          [](MapGame& game) {
+            const Ptr<AirBalloonSpriteData> balloon = Make<AirBalloonSpriteData>();
+            balloon->SetDataValue(kBalloon, GlobalGrid::ConvertCellToWorld({0, 2}), true);
+            balloon->ArticleId = kSprig;
+            Notify(MSG_CREATE_SPRITE, balloon, nullptr);
+            game.Wait(0.5f);
+          },
+      // A tap on the balloon offers it, whether or not it has been paid for.
+      .reward =
+          [](MapGame& game) {
+            const Ptr<BaseSprite> balloon = FirstOf(kBalloon);
+            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UICommonPopUpView) && balloon) {
+              balloon->OnClick();
+              for (int frame = 0; frame < 30 && !UIManager::GetInstance().PanelIsOpen(UIDefine::UICommonPopUpView);
+                   ++frame) {
+                game.Frames(1);
+              }
+              game.Wait(1);
+            }
+            game.Tap(std::string(kBuyPopup) + "/BtnGroup/UIBuyButton");
+          },
+      .waiting = [](MapGame&) { return BalloonForSale(); },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kSprig),
+                                    game.CountOf(kBalloon)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 5, before[1] + 1, 0}; },
+      // The balloon opens and lets its article go.
+      .toFlight = [](MapGame& game) { game.Wait(0.4f); },
+  });
+  // A key frees the bird in the cage, which goes; the bird shows itself and tells its story.
+  paths.push_back({
+      .name = "ACaptiveSetFree",
+      .setup = {.rows = {{"table_sprite", "id\n29985\n29986\n29987"},
+                         {"table_article", Format("id,Image,ArticleFunction,UnlockID,ShowID\n"
+                                                  "29985,article_20103,{0},29986,-1\n"
+                                                  "29986,article_20101,0,-1,-1\n"
+                                                  "29987,article_20102,{1},-1,29985",
+                                                  ARTICLE_FUNCTION_RESCUE, ARTICLE_FUNCTION_BE_RESCUE)},
+                         {"table_baseconfig", "id,Parameter1\n29987,990001"}}},
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kKey, {-3, 0});
+            game.Put(kCage, kAt);
+            game.Put(kBird, {3, 0});
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap(kAt); },
+      .waiting =
+          [](MapGame& game) {
+            const Ptr<NormalArticle> cage = game.ArticleAt(kAt);
+            return cage && cage->TableID() == kCage && !cage->ArticleData().rescueClick;
+          },
+      .tally =
+          [](MapGame& game) {
+            const Ptr<NormalArticle> bird = game.ArticleAt({3, 0});
+            return std::vector<int>{game.CountOf(kCage), bird ? bird->ArticleData().beRescue : -1};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{0, 1}; },
+      // The cage has gone and the bird has just shown itself.
+      .toFlight =
+          [](MapGame& game) {
+            game.WaitUntil("the cage's end", [&] { return game.CountOf(kCage) == 0; }, 8);
+            game.Frames(1);
+          },
+      .settle = 8,
+  });
+  // In this season the sapling offers to become a tree, and becomes one once its mark is tapped.
+  paths.push_back({
+      .name = "ASubstituteTakenByItsMark",
+      .setup = {.rows = {{"table_sprite", "id\n29995\n29996"},
+                         {"table_article", Format("id,Image,ArticleFunction\n29995,article_20101,{0}\n"
+                                                  "29996,article_20103,0",
+                                                  ARTICLE_FUNCTION_SUBSTITUTE)},
+                         {"table_article_replace",
+                          "id,ArticleId,Position,Season0,Season1,Season2,Season3,SeasonMode\n"
+                          "1,29995,-1,-1,-1,29996,-1,2"},
+                         {"table_baseconfig", "id,Parameter1,Parameter2\n2001,2,-1"}}},
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kSapling, kAt);
+            game.Wait(1);
+          },
+      // Once the mark has gone, the second tap lands on the article under it.
+      .reward =
+          [](MapGame& game) {
+            const std::optional<Vec2> mark = WidgetPoint(kAt, HUDType::IconMark_Heroic, "");
+            if (mark) return game.TapAt(*mark);
+            game.Tap(kAt);
+          },
+      .waiting = [](MapGame&) { return WidgetPoint(kAt, HUDType::IconMark_Heroic, "").has_value(); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSapling), game.CountOf(kTree)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 1, before[1] + 1}; },
+  });
+  // A nest shakes off the one seedling that rides on it.
+  paths.push_back({
+      .name = "AnAttachedArticleShakenOff",
+      .setup = {.rows = {{"table_sprite", "id\n91392"},
+                         {"table_article", "id,Image,ArticleFunction\n91392,article_91401,2"}}},
+      .prepare =
+          [](MapGame& game) {
+            const Ptr<NormalArticle> nest = game.Put(kNest, kAt).As<NormalArticle>();
+            game.Wait(0.5f);
+            nest->ArticleData().bodyArticleList = {kSeedling};
+            nest->ArticleData().bodySourceTypeList = {0};
+            game.Frames(1);
+          },
+      .reward = [](MapGame& game) { game.Tap(kAt); },
+      .waiting =
+          [](MapGame& game) {
+            const Ptr<NormalArticle> nest = game.ArticleAt(kAt);
+            return nest && !nest->ArticleData().bodyArticleList.empty();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSeedling)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+  });
+  // A super bubble comes to a free cell and pops by itself; the player taps it as it does.
+  paths.push_back({
+      .name = "ASuperBubble",
+      .prepare =
+          [](MapGame& game) {
+            DropEntityData drop(-1, -1, Cell(0, 0), -1, -1);
+            drop.DropItem(GAMEOBJECT_SPRITE_ARTICLE, kSprig, 1);
+            drop.DropState(DropPlaceType::STANDARD, ARTICLE_STATE_BUBBLE);
+            drop.bubbleId = kSuperBubble;
+            Notify(MSG_DROP_BUBBLE_SUPER, drop);
+            game.Frames(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            const Ptr<BaseSprite> bubble = FirstOf(kSuperBubble);
+            if (bubble) game.Tap(GlobalGrid::ConvertWorldToCell(bubble->Position()));
+          },
+      .waiting = [](MapGame&) { return SuperBubbleFull(); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSprig)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.WaitUntil("the pop", [] { return !SuperBubbleFull(); }, 5);
+            game.Frames(1);
+          },
+      .settle = 6,
+  });
   return paths;
 }
 
@@ -298,7 +480,7 @@ TEST_P(RewardsOnce, ADoubleTapPaysOnce) {
     path.reward(game);
   } catch (const Error&) {
   }
-  game.Settle();
+  game.Wait(path.settle);
   EXPECT_EQ(path.tally(game), path.paid(before));
   EXPECT_FALSE(path.waiting(game));
 }
@@ -327,7 +509,7 @@ TEST_P(RewardsOnce, AQuitWhileTheRewardFliesPaysItOnce) {
   game.Wait(1);
   const bool retaken = path.waiting(game);
   if (retaken) path.reward(game);
-  game.Settle();
+  game.Wait(path.settle);
   std::vector<int> after = path.tally(game);
   if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
   EXPECT_EQ(after, path.paid(before));
