@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/game_server.h"
+#include "hud/core/hud_type.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/game_time.h"
+#include "tests/support/widgets_on_map.h"
+
+namespace fern {
+namespace {
+
+// The meadow's hatchling, and free ground beside the rest hut.
+const Cell kHatchlingCell{-4, 1};
+const Cell kFrameCell{1, 1};
+const Cell kBushCell{-1, 1};
+const Cell kPlotCell{-1, -1};
+const Cell kRedWorkerCell{1, 0};
+
+// The front shore's house frame and berry bush, the cottage plot and the red worker that hurries it.
+constexpr int kFrame = 60201;
+constexpr int kCottage = 60102;
+constexpr int kBush = 60202;
+constexpr int kBerries = 60203;
+constexpr int kPlot = 60101;
+constexpr int kRedWorker = 60109;
+
+int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
+int CountOf(int tableId) { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetSprites(tableId).size()); }
+Ptr<NormalArticle> At(Cell cell) { return GameServer::GetInstance().treasureProxy->GetNormalArticle(cell); }
+int TableIdAt(Cell cell) {
+  const Ptr<NormalArticle> article = At(cell);
+  return article ? article->TableID() : 0;
+}
+
+// The helper that the meadow's hatchling brings goes by itself to a house frame and builds it into a cottage, then
+// picks a berry bush. A cottage plot that a worker of the pool builds is hurried by a red worker dropped on it.
+TEST(HomesteadHelpers, AHatchedHelperBuildsAFrameAndPicksABushAndARedWorkerHurriesABuild) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+
+  const int helpers = Helpers();
+  game.Tap(kHatchlingCell);
+  ASSERT_TRUE(ComesWithin(game, 10, [&] { return Helpers() > helpers; })) << "the hatchling brings a helper";
+
+  game.Put(kFrame, kFrameCell);
+  EXPECT_TRUE(ComesWithin(game, 60, [] { return TableIdAt(kFrameCell) == kCottage; }))
+      << "the helper builds the frame into a cottage";
+
+  game.Put(kBush, kBushCell);
+  EXPECT_TRUE(ComesWithin(game, 60, [] { return CountOf(kBerries) > 0; })) << "the helper picks berries";
+
+  game.Put(kPlot, kPlotCell);
+  game.Wait(1);
+  TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  game.Wait(2);
+  ASSERT_EQ(At(kPlotCell)->ArticleData().buildNoBindStatus, 2);
+  const float left = At(kPlotCell)->ArticleData().buildNoBindLeftTime;
+  game.Put(kRedWorker, kRedWorkerCell);
+  game.Drag(kRedWorkerCell, kPlotCell);
+  EXPECT_TRUE(ComesWithin(game, 5, [] { return TableIdAt(kPlotCell) == kCottage; }))
+      << "the red worker's seconds finish the build";
+  // The worker comes back with what the plot did not need, give or take the seconds that passed while it was carried.
+  const std::vector<Ptr<NormalArticle>> workers =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kRedWorker);
+  ASSERT_EQ(workers.size(), 1u);
+  EXPECT_NEAR(workers[0]->ArticleData().buildNoBindFFWorkerTime, 300 - left, 4);
+}
+
+}  // namespace
+}  // namespace fern
