@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/game_time.h"
 #include "tests/support/widgets_on_map.h"
 
@@ -72,6 +75,30 @@ TEST(HomesteadHelpers, AHatchedHelperBuildsAFrameAndPicksABushAndARedWorkerHurri
       GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kRedWorker);
   ASSERT_EQ(workers.size(), 1u);
   EXPECT_NEAR(workers[0]->ArticleData().buildNoBindFFWorkerTime, 300 - left, 4);
+}
+
+// A frame that the helper is half way through when the player quits is neither started again nor lost: after a
+// restart the helper comes back to it and finishes the rest.
+TEST(HomesteadHelpers, AFrameHalfBuiltWhenThePlayerQuitsIsFinishedAfterARestart) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    game.Tap(kHatchlingCell);
+    game.Put(kFrame, kFrameCell);
+    ASSERT_TRUE(ComesWithin(game, 60, [] { return At(kFrameCell)->ArticleData().buildLeftTime < 6; }))
+        << "the helper is at work";
+  });
+
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  game.Wait(1);
+  ASSERT_EQ(TableIdAt(kFrameCell), kFrame);
+  const float left = At(kFrameCell)->ArticleData().buildLeftTime;
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, 6);
+  EXPECT_TRUE(ComesWithin(game, 60, [] { return TableIdAt(kFrameCell) == kCottage; })) << "the helper finishes it";
 }
 
 }  // namespace
