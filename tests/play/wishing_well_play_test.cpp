@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -8,8 +9,10 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/game_time.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_manager.h"
@@ -49,62 +52,86 @@ int TableIdAt(Cell cell) {
 
 // Four well stones, tapped one by one, fill the well site, which then builds the wishing well. A wish coin tapped
 // flies into the well and a sprout dropped on it is eaten, each for its star experience; the well's harvest, started
-// and taken by taps, is the drop of the star that it has reached; then it rests, also while the player is away.
+// and taken by taps, is the drop of the star that it has reached. Then it rests for a minute, which a restart
+// neither starts again nor forgets, and which runs down while the game is in the background or closed.
 TEST(WishingWell, StonesBuildItAndWhatItIsFedRaisesTheStarThatItsHarvestFollows) {
-  Playtest game;
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+
+    game.Put(kSite, kSiteCell);
+    for (const Cell cell : kStoneCells) game.Put(kStone, cell);
+    game.Wait(1);
+    for (const Cell cell : kStoneCells) {
+      const int inlaid = At(kSiteCell)->ArticleData().inlayCount;
+      game.Tap(cell);
+      EXPECT_TRUE(ComesWithin(game, 3, [&] { return At(kSiteCell)->ArticleData().inlayCount == inlaid + 1; }))
+          << "the stone on " << cell.x << "," << cell.y << " flies into the site";
+    }
+    game.Wait(2);
+    EXPECT_EQ(CountOf(kStone), 0);
+
+    // The full site offers its build, and starting it tells how the wonder is raised. The build takes a minute.
+    TapWidget(game, kSiteCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+    ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(kHowToRaise));
+    game.Tap(std::string(kHowToRaise) + "/Panel/BG/CloseBtn");
+    game.Wait(1);
+    EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(kHowToRaise));
+    EXPECT_TRUE(WidgetShowing(kSiteCell, HUDType::BuildingCD_Heroic));
+    ASSERT_TRUE(ComesWithin(game, 65, [] { return TableIdAt(kSiteCell) == kWell; }))
+        << "the filled site builds the well";
+
+    game.Put(kCoin, kCoinCell);
+    game.Put(kSprout, kSproutCell);
+    game.Wait(1);
+    game.Tap(kCoinCell);
+    EXPECT_TRUE(ComesWithin(game, 3, [] { return At(kSiteCell)->ArticleData().levelEmpirical == 10; }));
+    // Ten is the first star, which the well shows off until a tap.
+    ASSERT_TRUE(ComesWithin(game, 3, [] { return UIManager::GetInstance().PanelIsOpen(kNewStar); }));
+    game.Tap(std::string(kNewStar) + "/BG");
+    game.Wait(1);
+    EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(kNewStar));
+    EXPECT_EQ(CountOf(kCoin), 0);
+    game.Drag(kSproutCell, kSiteCell);
+    EXPECT_TRUE(ComesWithin(game, 3, [] { return At(kSiteCell)->ArticleData().levelEmpirical == 15; }));
+
+    // The first star's harvest: a tap shows the harvest's energy and what it may give, the panel's button starts it,
+    // and the mark of the finished harvest gives it out.
+    game.Wait(2);
+    EXPECT_EQ(CountOf(kSprout), 0);
+    const int seeds = CountOf(kSeed);
+    game.Tap(kSiteCell);
+    game.Wait(0.5f);
+    TapWidget(game, kSiteCell, HUDType::CollectPanel_Heroic, "btn_Collect");
+    EXPECT_TRUE(ComesWithin(game, 5, [] { return At(kSiteCell)->ArticleData().miracleStatus == 2; })) << "produced";
+    TapWidget(game, kSiteCell, HUDType::IconMark_Heroic, "");
+    EXPECT_TRUE(ComesWithin(game, 3, [&] { return CountOf(kSeed) == seeds + 2; }));
+    EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 3) << "it rests";
+    game.Wait(5);
+  });
+
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(1);
+    const NormalArticleData& well = At(kSiteCell)->ArticleData();
+    EXPECT_EQ(TableIdAt(kSiteCell), kWell);
+    EXPECT_EQ(well.levelEmpirical, 15);
+    EXPECT_EQ(well.miracleStatus, 3);
+    EXPECT_GT(well.miracleRecoverTime, 35);
+    EXPECT_LT(well.miracleRecoverTime, 56);
+    const float resting = well.miracleRecoverTime;
+    game.Away(20);
+    game.Wait(1);
+    EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 3) << "still resting";
+    EXPECT_LT(At(kSiteCell)->ArticleData().miracleRecoverTime, resting - 19);
+  });
+
+  Playtest::StayClosed(folder, 40);
+  Playtest game({.dataFolder = folder});
   game.Start();
-  game.Wait(2);
-
-  game.Put(kSite, kSiteCell);
-  for (const Cell cell : kStoneCells) game.Put(kStone, cell);
-  game.Wait(1);
-  for (const Cell cell : kStoneCells) {
-    const int inlaid = At(kSiteCell)->ArticleData().inlayCount;
-    game.Tap(cell);
-    EXPECT_TRUE(ComesWithin(game, 3, [&] { return At(kSiteCell)->ArticleData().inlayCount == inlaid + 1; }))
-        << "the stone on " << cell.x << "," << cell.y << " flies into the site";
-  }
-  game.Wait(2);
-  EXPECT_EQ(CountOf(kStone), 0);
-
-  // The full site offers its build, and starting it tells how the wonder is raised. The build takes a minute.
-  TapWidget(game, kSiteCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
-  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(kHowToRaise));
-  game.Tap(std::string(kHowToRaise) + "/Panel/BG/CloseBtn");
-  game.Wait(1);
-  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(kHowToRaise));
-  EXPECT_TRUE(WidgetShowing(kSiteCell, HUDType::BuildingCD_Heroic));
-  ASSERT_TRUE(ComesWithin(game, 65, [] { return TableIdAt(kSiteCell) == kWell; })) << "the filled site builds the well";
-
-  game.Put(kCoin, kCoinCell);
-  game.Put(kSprout, kSproutCell);
-  game.Wait(1);
-  game.Tap(kCoinCell);
-  EXPECT_TRUE(ComesWithin(game, 3, [] { return At(kSiteCell)->ArticleData().levelEmpirical == 10; }));
-  // Ten is the first star, which the well shows off until a tap.
-  ASSERT_TRUE(ComesWithin(game, 3, [] { return UIManager::GetInstance().PanelIsOpen(kNewStar); }));
-  game.Tap(std::string(kNewStar) + "/BG");
-  game.Wait(1);
-  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(kNewStar));
-  EXPECT_EQ(CountOf(kCoin), 0);
-  game.Drag(kSproutCell, kSiteCell);
-  EXPECT_TRUE(ComesWithin(game, 3, [] { return At(kSiteCell)->ArticleData().levelEmpirical == 15; }));
-
-  // The first star's harvest: a tap shows the harvest's energy and what it may give, the panel's button starts it,
-  // and the mark of the finished harvest gives it out.
-  game.Wait(2);
-  EXPECT_EQ(CountOf(kSprout), 0);
-  const int seeds = CountOf(kSeed);
-  game.Tap(kSiteCell);
-  game.Wait(0.5f);
-  TapWidget(game, kSiteCell, HUDType::CollectPanel_Heroic, "btn_Collect");
-  EXPECT_TRUE(ComesWithin(game, 5, [] { return At(kSiteCell)->ArticleData().miracleStatus == 2; })) << "produced";
-  TapWidget(game, kSiteCell, HUDType::IconMark_Heroic, "");
-  EXPECT_TRUE(ComesWithin(game, 3, [&] { return CountOf(kSeed) == seeds + 2; }));
-  EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 3) << "it rests";
-
-  // Its minute of rest also runs down while the player is away.
-  game.Away(61);
   game.Wait(1);
   EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 0) << "ready for the next harvest";
 }
