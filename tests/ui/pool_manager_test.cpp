@@ -39,5 +39,40 @@ TEST(PoolManager, NodesSleepInTheirPoolAndDestroyedOnesAreSkipped) {
   EXPECT_TRUE(kept->ActiveSelf());
 }
 
+TEST(PoolManager, PoolsAreMadeOnlyByHandingBackOrACapacityAndClearingForgetsThem) {
+  PoolManager pools;
+  EXPECT_FALSE(pools.SpawnClass<RankRow>());
+  EXPECT_FALSE(pools.SpawnObject("cards"));
+  EXPECT_FALSE(pools.poolClassController.GetPool("RankRow"));
+  EXPECT_FALSE(pools.poolObjectController.GetPool("cards"));
+
+  pools.SetSpawnClassCapacity<RankRow>(0);
+  const auto row = Make<RankRow>();
+  pools.UnSpawnClass(row);
+  EXPECT_EQ(row->calls, "released in ");
+  EXPECT_EQ(pools.poolClassController.GetPool("RankRow")->PoolName(), "RankRow");
+
+  pools.Clear();
+  EXPECT_FALSE(pools.poolClassController.GetPool("RankRow"));
+  pools.UnSpawnClass(row);
+  EXPECT_EQ(pools.poolClassController.GetPool("RankRow")->Capacity(), 20);
+}
+
+TEST(PoolManager, ClearingANameReleasesOnlyWhatItsOwnFamilyHolds) {
+  PoolManager pools;
+  const auto row = Make<RankRow>();
+  const auto node = platform::Node::Create("RankRow");
+  pools.UnSpawnClass(row);
+  pools.UnSpawnObject("Other", node);
+  pools.SetSpawnClassCapacity<RankRow>(0);  // lowering it releases nothing at once
+  EXPECT_EQ(row->calls, "in ");
+
+  pools.PoolClear("RankRow");
+  EXPECT_EQ(row->calls, "in released ");
+  EXPECT_EQ(pools.poolClassController.GetPool("RankRow")->Capacity(), 0);
+  EXPECT_TRUE(node);
+  EXPECT_EQ(pools.SpawnObject("Other"), node);
+}
+
 }  // namespace
 }  // namespace fern::ReUsePool

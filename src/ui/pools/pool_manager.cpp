@@ -6,66 +6,74 @@ namespace fern::ReUsePool {
 
 using platform::Node;
 
-Ptr<IReUse> PoolClass::Spawn() {
-  const Ptr<IReUse> object = Pool::Spawn();
-  if (object) object->Spawn();
-  return object;
+Ptr<IReUse> PoolClass::Spawn(std::string_view name) {
+  const Ptr<IReUse> t = Pool::Spawn(name);
+  if (t) t->Spawn();
+  return t;
 }
 
-void PoolClass::UnSpawn(const Ptr<IReUse>& object) {
-  Pool::UnSpawn(object);
-  object->UnSpawn();
+void PoolClass::UnSpawn(std::string_view poolName, const Ptr<IReUse>& t) {
+  if (!t) return;
+  Pool::UnSpawn(poolName, t);
+  t->UnSpawn();
 }
 
-void PoolClass::ReUseOverflowRelease(const Ptr<IReUse>& object) { object->ReUseOverflowRelease(); }
+void PoolClass::ReUseOverflowRelease(const Ptr<IReUse>& t) { t->ReUseOverflowRelease(); }
 
-Ref<Node> PoolGo::Spawn() {
-  const Ref<Node> node = Pool::Spawn();
-  if (node) node->SetActive(true);
-  return node;
+Ref<Node> PoolGo::Spawn(std::string_view name) {
+  Ref<Node> t;
+  while (!t && HeldCount() > 0) t = Pool::Spawn(name);
+  if (t) t->SetActive(true);
+  return t;
 }
 
-void PoolGo::UnSpawn(const Ref<Node>& node) {
-  if (!node) return;
-  node->SetActive(false);
-  Pool::UnSpawn(node);
+void PoolGo::UnSpawn(std::string_view poolName, const Ref<Node>& t) {
+  if (!t) return;
+  t->SetActive(false);
+  Pool::UnSpawn(poolName, t);
 }
 
-void PoolGo::ReUseOverflowRelease(const Ref<Node>& node) {
-  if (node) node->Destroy();
+void PoolGo::ReUseOverflowRelease(const Ref<Node>& t) {
+  if (t) t->Destroy();
 }
 
-Ptr<IReUse> PoolManager::SpawnReUse(std::string_view poolName) {
-  const auto pool = classPools.find(poolName);
-  return pool == classPools.end() ? nullptr : pool->second.Spawn();
+Pool<Ptr<IReUse>>& PoolClassController::CreatePool(std::string_view poolName) {
+  return Register(poolName, std::make_unique<PoolClass>(poolName));
 }
 
-void PoolManager::UnSpawnClass(const Ptr<IReUse>& object) {
-  const IReUse& pooled = *object;
-  classPools[fern::TypeName(typeid(pooled))].UnSpawn(object);
+Pool<Ref<Node>>& PoolObjectController::CreatePool(std::string_view poolName) {
+  return Register(poolName, std::make_unique<PoolGo>(poolName));
 }
 
-Ref<Node> PoolManager::SpawnObject(std::string_view resName) {
-  const auto pool = objectPools.find(resName);
-  return pool == objectPools.end() ? nullptr : pool->second.Spawn();
+void PoolManager::UnSpawnClass(const Ptr<IReUse>& t) {
+  if (!t) return;
+  const IReUse& pooled = *t;
+  poolClassController.UnSpawn(ClassPoolName(typeid(pooled)), t);
 }
 
-void PoolManager::UnSpawnObject(std::string_view poolName, const Ref<Node>& node) {
-  objectPools[std::string(poolName)].UnSpawn(node);
+std::string PoolManager::ClassPoolName(const std::type_info& type) {
+  const std::string name = fern::TypeName(type);
+  // Template arguments keep their scopes; only the class's own are dropped.
+  const size_t scope = name.rfind("::", name.find('<'));
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+void PoolManager::UnSpawnObject(std::string_view poolName, const Ref<Node>& t) {
+  poolObjectController.UnSpawn(poolName, t);
 }
 
 void PoolManager::SetSpawnObjectCapacity(std::string_view poolName, int capacity) {
-  objectPools[std::string(poolName)].SetCapacity(capacity);
+  poolObjectController.SetCapacity(poolName, capacity);
 }
 
 void PoolManager::PoolClear(std::string_view poolName) {
-  if (const auto pool = classPools.find(poolName); pool != classPools.end()) pool->second.Clear();
-  if (const auto pool = objectPools.find(poolName); pool != objectPools.end()) pool->second.Clear();
+  poolClassController.PoolClear(poolName);
+  poolObjectController.PoolClear(poolName);
 }
 
 void PoolManager::Clear() {
-  for (auto& [name, pool] : std::exchange(classPools, {})) pool.Clear();
-  for (auto& [name, pool] : std::exchange(objectPools, {})) pool.Clear();
+  poolClassController.Clear();
+  poolObjectController.Clear();
 }
 
 }  // namespace fern::ReUsePool

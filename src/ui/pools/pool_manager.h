@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -17,41 +17,52 @@ namespace fern::ReUsePool {
 // A pool of plain objects, which are told what happens to them.
 class PoolClass final : public Pool<Ptr<IReUse>> {
  public:
-  Ptr<IReUse> Spawn() override;
-  void UnSpawn(const Ptr<IReUse>& object) override;
+  explicit PoolClass(std::string_view poolName) { SetPoolName(poolName); }
 
- private:
-  void ReUseOverflowRelease(const Ptr<IReUse>& object) override;
+  Ptr<IReUse> Spawn(std::string_view name) override;
+  void UnSpawn(std::string_view poolName, const Ptr<IReUse>& t) override;
+  void ReUseOverflowRelease(const Ptr<IReUse>& t) override;
 };
 
 // A pool of nodes, which are inactive while held and destroyed when there is no room.
 class PoolGo final : public Pool<Ref<platform::Node>> {
  public:
-  Ref<platform::Node> Spawn() override;
-  void UnSpawn(const Ref<platform::Node>& node) override;
+  explicit PoolGo(std::string_view poolName) { SetPoolName(poolName); }
 
- private:
-  void ReUseOverflowRelease(const Ref<platform::Node>& node) override;
+  // Skips nodes destroyed while they were held.
+  Ref<platform::Node> Spawn(std::string_view name) override;
+  void UnSpawn(std::string_view poolName, const Ref<platform::Node>& t) override;
+  void ReUseOverflowRelease(const Ref<platform::Node>& t) override;
 };
 
-// Named pools for lists that are rebuilt often. A pool is made when something is first put into it or its capacity is
-// set; a class's pool is named after the class. Pools outlive an account.
+class PoolClassController final : public PoolControllerBase<Ptr<IReUse>> {
+ protected:
+  Pool<Ptr<IReUse>>& CreatePool(std::string_view poolName) override;
+};
+
+class PoolObjectController final : public PoolControllerBase<Ref<platform::Node>> {
+ protected:
+  Pool<Ref<platform::Node>>& CreatePool(std::string_view poolName) override;
+};
+
+// Named pools for lists that are rebuilt often: plain objects in pools named after their class, and nodes in pools
+// named after their resource. Pools outlive an account.
 class PoolManager : public SingletonObject<PoolManager> {
  public:
-  // Plain objects. Taking gives nothing from an empty pool.
+  // Nothing from a missing or empty pool, nor when what comes out is not a T.
   template <class T>
-  Ptr<T> SpawnClass(std::string_view poolName = fern::TypeName(typeid(T))) {
-    return SpawnReUse(poolName).template As<T>();
+  Ptr<T> SpawnClass(std::string_view poolName = ClassPoolName(typeid(T))) {
+    return poolClassController.Spawn(poolName).template As<T>();
   }
-  void UnSpawnClass(const Ptr<IReUse>& object);
+  // Into the pool named after the object's own class.
+  void UnSpawnClass(const Ptr<IReUse>& t);
   template <class T>
   void SetSpawnClassCapacity(int capacity) {
-    classPools[fern::TypeName(typeid(T))].SetCapacity(capacity);
+    poolClassController.SetCapacity(ClassPoolName(typeid(T)), capacity);
   }
 
-  // Nodes.
-  Ref<platform::Node> SpawnObject(std::string_view resName);
-  void UnSpawnObject(std::string_view poolName, const Ref<platform::Node>& node);
+  Ref<platform::Node> SpawnObject(std::string_view resName) { return poolObjectController.Spawn(resName); }
+  void UnSpawnObject(std::string_view poolName, const Ref<platform::Node>& t);
   void SetSpawnObjectCapacity(std::string_view poolName, int capacity);
 
   // Empties the pools of this name; they keep their capacities.
@@ -60,11 +71,11 @@ class PoolManager : public SingletonObject<PoolManager> {
   void Clear();
   void ChangeUser() override {}
 
- private:
-  Ptr<IReUse> SpawnReUse(std::string_view poolName);
+  // The short name of a class, without its namespaces.
+  static std::string ClassPoolName(const std::type_info& type);
 
-  std::map<std::string, PoolClass, std::less<>> classPools;
-  std::map<std::string, PoolGo, std::less<>> objectPools;
+  PoolClassController poolClassController;
+  PoolObjectController poolObjectController;
 };
 
 }  // namespace fern::ReUsePool
