@@ -36,6 +36,7 @@
 #include "ui/widgets/button_scroll.h"
 #include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/click_sound.h"
+#include "ui/widgets/custom_text_colors.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"
@@ -77,7 +78,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, MaskImage, ObjectRadio, SuperLinkPointer,
                               UnMask>();
-  ComponentRegistry::Register<AutoLayoutInScreen, UIClock>();
+  ComponentRegistry::Register<AutoLayoutInScreen, CustomTextColors, UIClock>();
   ComponentRegistry::Register<ButtonScroll, CheckTargetIsInContainer, MergeDragSlider, MergeScrollRect,
                               ScrollRectSlideToTarget, SliderEx, TweenOnHorizontal, UIBtnGrag, UIEventTrigger>();
   ComponentRegistry::Register<RecycleScrollView, RecycleScrollViewItemAnimation, RecycleScrollViewTfAnimation>();

@@ -12,6 +12,7 @@
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -42,7 +43,8 @@ TEST(BeachRewardInPlay, AReusedRowKeepsNoFaceOfTheRewardBeforeAndSurplusRowsHide
   const UIBeachRewardItem& row = view->Items()[0];
   EXPECT_EQ(row.Get<platform::Text>("text_Title")->GetText(), "");
   EXPECT_FALSE(row.Child("Picture/img_Icon")->ActiveSelf());
-  EXPECT_EQ(row.Get<platform::Text>("Picture/text_Count")->GetText(), "x3");
+  EXPECT_EQ(row.Get<platform::Text>("Picture/text_Count")->GetText(),
+            PhotoTextHelper::ConvertString2RichText_NumAndLevel("x3"));
   EXPECT_FALSE(row.Child("UIVideoButton")->ActiveSelf()) << "no advert is ready";
 }
 

@@ -10,10 +10,12 @@
 #include "core/logger.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "specials/flotage/views/ui_beach_reward_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/widgets/photo_text_helper.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_image_size_helper.h"
 
@@ -54,7 +56,7 @@ void UIBeachRewardItem::Refresh(const DropEntityData& reward, int index) {
     SetLocalized("text_Title", OrEmpty(quality.GetTokenNameKey(static_cast<int>(kind))));
     Show("Picture/img_Icon");
   }
-  SetText("Picture/text_Count", Format("x{0}", reward.productCount));
+  PhotoTextHelper::SetNumAndLevelText(Get<platform::Text>("Picture/text_Count"), Format("x{0}", reward.productCount));
   Get<UIVideoButton>("UIVideoButton")->SetTips(UIVideoButton::eVideoButtonTipsType::NONE, "", -1, Localize("按钮选择"));
   Root()->SetActive(true);
 }
