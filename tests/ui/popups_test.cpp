@@ -4,6 +4,8 @@
 #include "articles/messages.h"
 #include "config/localization.h"
 #include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
+#include "platform/draw/material.h"
+#include "platform/widgets/image.h"
 #include "shop/pay_type.h"
 #include "shop/views/ui_monthly_card_pop_up_model.h"
 #include "tests/support/interface.h"
@@ -151,6 +153,31 @@ TEST_F(Popups, ABuyButtonShowsEachKindOfPrice) {
   EXPECT_EQ(TextOf(kText, "Panel/BtnGroup/UIBuyButton/Layout/Layout_V/text_Count"), "99");
   EXPECT_EQ(TextOf(kText, "Price_Now"), "12.5");
   EXPECT_TRUE(shown("img_BuyBg_1") && shown("Layout/Price_Now/img_Icon_2") && !shown("text_Count_up"));
+}
+
+TEST_F(Popups, ABuyButtonKeepsItsLastPriceAndGreysOutIntoTheLooksItHad) {
+  Ask(Notice("shop"));
+  const UIElement button = View(kText).Part("UIBuyButton");
+  const auto buy = button.Get<UIBuyButton>();
+  const auto shown = [&](std::string_view path) { return button.Child(path)->ActiveSelf(); };
+  buy->SetButton(PayType::DIAMOND, 30, 45);
+  EXPECT_TRUE(shown("img_BuyBg_2") && shown("Layout/img_Icon_2") && shown("text_Count_up"));
+  // The same prices again change nothing, whatever replacement comes with them.
+  buy->SetButton(PayType::DIAMOND, 30, 45, {{true, PayType::USD, 1}});
+  EXPECT_FALSE(shown("Price_Now"));
+
+  buy->SetButton(PayType::VIDEO_AD, 0);
+  for (const char* part : {"img_BuyBg_0", "img_BuyBg_1", "img_BuyBg_2", "Layout_V", "text_Free", "text_RealMoney"}) {
+    EXPECT_FALSE(shown(part)) << part;
+  }
+
+  const auto background = button.Get<platform::Image>("img_BuyBg_1");
+  const auto own = background->GetMaterial();
+  buy->SetButtonDisableShowing(false);
+  ASSERT_TRUE(background->GetMaterial());
+  EXPECT_EQ(background->GetMaterial()->Shader(), "Tovrel/UI/UIDesaturate");
+  buy->SetButtonDisableShowing(true);
+  EXPECT_EQ(background->GetMaterial(), own);
 }
 
 TEST_F(Popups, TheWaitingMaskTimesOutWithItsOwnModelAndOnlyWhileOpen) {

@@ -39,6 +39,11 @@ bool RedpointHelper::EntranceItemDialActivity() {
   return !dial.IsAllPlayed() && dial.IsCooling() && !dial.IsPlayed();
 }
 
+bool RedpointHelper::EntranceItemRedPointActivity(int levelId) {
+  return EntranceItemRewardBoxActivity(levelId) ||
+         (levelId == GameConstants::HeroicInstanceLevelID && EntranceItemDialActivity());
+}
+
 bool RedpointHelper::MapRedPointActive() {
   using namespace GameConstants;
   return EntranceItemRewardBoxActivity(HeroicInstanceLevelID) || EntranceItemDialActivity() ||
@@ -46,8 +51,8 @@ bool RedpointHelper::MapRedPointActive() {
 }
 
 UIShopRedPointsControl& RedpointHelper::ShopRedPointsControl() {
-  static const Ptr<UIShopRedPointsControl> control = Make<UIShopRedPointsControl>();
-  return *control;
+  static const Ptr<UIShopRedPointsControl> shopRedPointsControl = Make<UIShopRedPointsControl>();
+  return *shopRedPointsControl;
 }
 
 }  // namespace fern

@@ -12,6 +12,8 @@ class RedpointHelper {
   static bool EntranceItemRewardBoxActivity(int levelId);
   // The workers' dial is open and has a turn that has not been played.
   static bool EntranceItemDialActivity();
+  // The entrance of that map: its free goods, and on the new homeland also the dial.
+  static bool EntranceItemRedPointActivity(int levelId);
   // The world map's button: any of the above for the new homeland or the pets' island, or a parcel for either.
   static bool MapRedPointActive();
 
