@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/draw/particle_system.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/pointer_event.h"
 #include "platform/widgets/button.h"
@@ -12,6 +13,7 @@
 #include "ui/motion/fade_tween.h"
 #include "ui/motion/flutter_up_and_hide.h"
 #include "ui/motion/pop_out_and_fade_away.h"
+#include "ui/motion/sold_out_effect.h"
 #include "ui/motion/spinners.h"
 #include "ui/motion/zoom_small_and_large.h"
 #include "ui/widgets/flex_bar.h"
@@ -49,6 +51,39 @@ TEST_F(Motion, AFlutterRisesFromWhereItRestsAndEndsHiddenInItsPlace) {
   EXPECT_FALSE(flutter->IsFluttering());
   EXPECT_EQ(label->LocalPosition(), Vec3(5, 0, 0));
   EXPECT_NEAR(image->GetColor().a, 0, 1e-3f);
+}
+
+TEST_F(Motion, ASoldOutSparkTrailsToItsGoalAndBurstsThere) {
+  const Ref<Node> effect = NodeWith();
+  const auto trail = Node::Create("ui_cardunlocktrail01", effect)->AddComponent<platform::ParticleSystem>();
+  const auto burst = Node::Create("ui_cardunlockfull01", effect)->AddComponent<platform::ParticleSystem>();
+  const Ref<Node> goal = NodeWith();
+  goal->SetPosition(Vec3(3, -2, 0));
+  const auto flight = effect->AddComponent<SoldOutEffect>();
+  flight->m_transEnd = goal;
+  int arrived = 0;
+  flight->m_callbackArrival = {this, [&] { ++arrived; }};
+  Wait();
+  EXPECT_FALSE(trail->IsPlaying() || burst->IsPlaying());
+  flight->StartMove();
+  Wait(0.5f);
+  EXPECT_TRUE(trail->IsPlaying());
+  EXPECT_FALSE(burst->IsPlaying());
+  Wait(0.6f);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_FALSE(trail->IsPlaying());
+  EXPECT_TRUE(burst->IsPlaying());
+  EXPECT_NEAR(effect->Position().x, 3, 1e-4f);
+  EXPECT_NEAR(effect->Position().y, -2, 1e-4f);
+
+  // A template without the sparks still flies.
+  const auto bare = NodeWith()->AddComponent<SoldOutEffect>();
+  bare->m_transEnd = goal;
+  bare->m_callbackArrival = {this, [&] { ++arrived; }};
+  Wait();
+  bare->StartMove();
+  Wait(1.1f);
+  EXPECT_EQ(arrived, 2);
 }
 
 TEST_F(Motion, APulseOfThreeEndsLargeAndAStoppedOneAtFullSize) {

@@ -11,19 +11,29 @@ constexpr std::string_view kTrail = "ui_cardunlocktrail01";
 constexpr std::string_view kBurst = "ui_cardunlockfull01";
 constexpr float kSwing = 4.8f;
 
-void SetPlaying(const platform::Node& effect, std::string_view group, bool playing) {
-  for (const auto& particles : effect.Find(group)->GetComponentsInChildren<platform::ParticleSystem>(true)) {
+}  // namespace
+
+void SoldOutEffect::SetPlaying(const Particles& group, bool playing) {
+  for (const Ref<platform::ParticleSystem>& particles : group) {
+    if (!particles) continue;
     if (particles->IsPlaying()) particles->Stop(false);
     if (playing) particles->Play(false);
   }
 }
 
-}  // namespace
+void SoldOutEffect::Awake() {
+  const auto collect = [this](std::string_view child) {
+    const Ref<platform::Node> group = GetNode().Find(child);
+    return group ? group->GetComponentsInChildren<platform::ParticleSystem>(true) : Particles();
+  };
+  m_psMoveEffectArray = collect(kTrail);
+  m_psArrivalEffectArray = collect(kBurst);
+}
 
 void SoldOutEffect::Start() {
   if (m_YTween) return;
-  SetPlaying(GetNode(), kTrail, false);
-  SetPlaying(GetNode(), kBurst, false);
+  SetPlaying(m_psMoveEffectArray, false);
+  SetPlaying(m_psArrivalEffectArray, false);
 }
 
 void SoldOutEffect::StartMove() {
@@ -36,7 +46,7 @@ void SoldOutEffect::StartMove() {
 Routine SoldOutEffect::Fly() {
   co_await NextFrame();
   if (!m_transEnd) co_return;
-  SetPlaying(GetNode(), kTrail, true);
+  SetPlaying(m_psMoveEffectArray, true);
   KillFlight();
   const Vec3 goal = m_transEnd->Position();
   m_XTween = platform::TweenMoveX(GetNode(), goal.x, m_moveTime).SetEase(platform::Ease::Linear);
@@ -46,8 +56,8 @@ Routine SoldOutEffect::Fly() {
 }
 
 void SoldOutEffect::OnArrivalCallback() {
-  SetPlaying(GetNode(), kBurst, true);
-  SetPlaying(GetNode(), kTrail, false);
+  SetPlaying(m_psArrivalEffectArray, true);
+  SetPlaying(m_psMoveEffectArray, false);
   KillFlight();
   m_callbackArrival();
 }
