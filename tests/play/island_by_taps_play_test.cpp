@@ -7,6 +7,8 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -35,8 +37,13 @@ const Cell kWheatCell{3, -2};
 const Cell kPineCell{-4, 3};
 const Cell kPlotCell{0, -8};
 constexpr int kFrontShore = 1;
+// The cure arrow, and bad ground in its reach and beyond it.
+const Cell kArrowCell{-2, -2};
+const Cell kBadGroundBesideTheArrow{-3, -2};
+const Cell kBadGroundFarther{-4, -2};
 
 constexpr int kChest = 91201;
+constexpr int kArrow = 91601;
 constexpr int kPlot = 60101;
 constexpr int kCottage = 60102;
 constexpr int kSheaf = 60105;
@@ -226,6 +233,22 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
   EXPECT_EQ(Count(kTimber), timber + 2) << "the last step's drop";
   game.Wait(2);
   EXPECT_EQ(TableIdAt(kPineCell), kStump);
+}
+
+// The cure arrow on the meadow, tapped, heals the bad ground in a cross round it, once, and is used up.
+TEST(IslandByTaps, TheCureArrowHealsTheBadGroundBesideIt) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
+  ASSERT_TRUE(map.IsState(kBadGroundBesideTheArrow, CellState::Infected));
+  ASSERT_TRUE(map.IsState(kBadGroundFarther, CellState::Infected));
+  game.Tap(kArrowCell);
+  game.Tap(kArrowCell);
+  game.Wait(3);
+  EXPECT_TRUE(map.IsState(kBadGroundBesideTheArrow, CellState::Normal));
+  EXPECT_TRUE(map.IsState(kBadGroundFarther, CellState::Infected)) << "out of the arrow's reach";
+  EXPECT_EQ(Count(kArrow), 0);
 }
 
 }  // namespace
