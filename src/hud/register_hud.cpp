@@ -6,6 +6,7 @@
 #include "hud/parts/hud_hv_slider.h"
 #include "hud/parts/hud_icon.h"
 #include "hud/parts/hud_slider.h"
+#include "hud/widgets/hud_bars.h"
 #include "hud/widgets/hud_building.h"
 #include "hud/widgets/hud_count_down.h"
 #include "hud/widgets/hud_dialogue_text.h"
@@ -14,6 +15,7 @@
 #include "hud/widgets/hud_icon_text.h"
 #include "hud/widgets/hud_rescue.h"
 #include "hud/widgets/hud_sleeping.h"
+#include "hud/widgets/hud_star.h"
 #include "hud/widgets/hud_text.h"
 #include "hud/widgets/hud_text_sign.h"
 #include "platform/scene/component_registry.h"
@@ -35,15 +37,20 @@ void RegisterHUDWidgets() {
   HUDKind::Register<HUDCountdownThunder>(HUDType::Countdown_Thunder);
   HUDKind::Register<HUDDialogText_Reno>(HUDType::DialogText_Renovation);
   HUDKind::Register<HUDGuidanceArrow>(HUDType::GuidanceArrow);
+  HUDKind::Register<HUDHealthPoint>(HUDType::RemainingLife);
   HUDKind::Register<HUDHintArrow>(HUDType::HintArrow);
   HUDKind::Register<HUDIconMark_Reno>(HUDType::IconMarkFollowSprite_Renovation);
   HUDKind::Register<HUDIconMark_Reno>(HUDType::IconMarkFollowPuddle_Renovation);
   HUDKind::Register<HUDIconWithResName>(HUDType::IconWithName);
   HUDKind::Register<HUDOperatorPreview>(HUDType::OperationPreview);
+  HUDKind::Register<HUDPollute>(HUDType::Pollute);
   HUDKind::Register<HUDPurePicture>(HUDType::Combo);
   HUDKind::Register<HUDRedundancy>(HUDType::Redundancy);
+  HUDKind::Register<HUDReload>(HUDType::Reload);
   HUDKind::Register<HUDRescue>(HUDType::ArticleRescue);
   HUDKind::Register<HUDSleeping>(HUDType::Sleeping);
+  HUDKind::Register<HUD_Star>(HUDType::Star_Fill);
+  HUDKind::Register<HUDSteal>(HUDType::Steal);
   HUDKind::Register<HUDText>(HUDType::PureText);
   HUDKind::Register<HUDTextSign>(HUDType::TextSign);
   HUDKind::Register<HUDTextWithBg>(HUDType::SeriousCellTips);

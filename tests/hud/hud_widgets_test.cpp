@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ai/messages.h"
@@ -56,6 +57,61 @@ TEST_F(HUDWidgetsTest, ABarWithALabelCountsWhatItShows) {
   slider->Value = 0.6f;
   game.Wait(0.1f);
   EXPECT_EQ(copy.Get<platform::WorldText>("text_Count")->GetText(), "6/10");
+}
+
+// An attack counts down what is left; a report without a total leaves the bar as it was.
+TEST_F(HUDWidgetsTest, ALifeBarCountsWhatIsLeftAndAPollutedCellShowsItsBarWhileItSpreads) {
+  const int id = Put({1, 1});
+  ProgressArgs life;
+  life.currentNum = 53;
+  life.totalNum = 100;
+  const auto attack = [&] {
+    Notify(MSG_HUD_NOTIFYHUD_REFRESH, id, GameConstants::ARTICLE_FUNCTION_BEATTACK, 0, int64_t{0}, life,
+           Action<std::string>());
+    game.Wait(0.1f);
+  };
+  attack();
+  const Ptr<HUDBase> bar = Widget(id, HUDType::RemainingLife);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(TextOf(*bar, "text_Count"), "53/100");
+  EXPECT_EQ(TextOf(*bar, "text_Desc"), "Health");
+  life.totalNum = 0;
+  attack();
+  EXPECT_EQ(TextOf(*bar, "text_Count"), "53/100");
+  game.Wait(3.2f);
+  EXPECT_FALSE(bar->IsShowing());
+
+  Notify(MSG_HUD_NOTIFYHUD_POLLUTE, Cell(2, 2), 0.4f);
+  const Ptr<HUDViewBase> pollution = hud.GetHUDAtCell({2, 2});
+  ASSERT_TRUE(pollution);
+  EXPECT_FLOAT_EQ(pollution->Get<HUDSlider>("sprite_Slider")->Value, 0.4f);
+  Notify(MSG_HUD_NOTIFYHUD_POLLUTE_BREAK, Cell(2, 2));
+  EXPECT_FALSE(pollution->IsShowing());
+}
+
+// Stars are made once, on an arc, and filled from the left: 2.5 of 3 is two whole stars and half the third.
+TEST_F(HUDWidgetsTest, StarsFillAsFarAsTheLevelHasComeAndKeepTheirFirstCount) {
+  const int id = Put({1, 1});
+  Notify(MSG_HUD_STAR_LEVEL, id, 3, 2.5f, 2, 1.2f);
+  const Ptr<HUDBase> stars = Widget(id, HUDType::Star_Fill);
+  ASSERT_TRUE(stars);
+  const auto fills = [&] {
+    std::vector<float> widths;
+    for (const auto& star : stars->Child("StarParent")->Children()) {
+      widths.push_back(UIElement(star).Get<platform::SpriteRenderer>("Fill")->Size().x);
+    }
+    return widths;
+  };
+  EXPECT_THAT(fills(), testing::ElementsAre(0.6f, 0.6f, testing::FloatEq(0.3f)));
+  const auto star = [&](int i) { return stars->Child("StarParent")->Children().at(i); };
+  EXPECT_NEAR(star(1)->LocalPosition().y, -0.85f, 1e-4f);
+  EXPECT_NEAR(star(0)->LocalPosition().x, -star(2)->LocalPosition().x, 1e-4f);
+  EXPECT_GT(star(0)->LocalPosition().y, star(1)->LocalPosition().y);
+  EXPECT_FLOAT_EQ(star(2)->LocalScale().x, 1.2f);
+
+  Notify(MSG_HUD_STAR_LEVEL, id, 5, 0.0f, -1, 0.0f);
+  EXPECT_THAT(fills(), testing::ElementsAre(0, 0, 0));
+  EXPECT_FLOAT_EQ(star(2)->LocalScale().x, 1.2f);
 }
 
 TEST_F(HUDWidgetsTest, ASpeechBubbleTypesItsTextAndGoesWhenItsClipIsOver) {

@@ -36,12 +36,16 @@ void HUDSlider::SetProgress(float value) {
   if (!SliderFill) return;
 
   const float fullWidth = FillWidth > 0 ? FillWidth : SliderBg ? SliderBg->Size().x : 0;
-  SliderFill->color.a = std::abs(value) < kEmpty ? 0 : 1;
+  SetFillAlpha(std::abs(value) < kEmpty ? 0 : 1);
   SliderFill->SetSize({value * fullWidth, SliderFill->Size().y});
   // The fill grows from the bar's left end, wherever its picture has its pivot.
   Vec3 position = SliderFill->GetNode().LocalPosition();
   position.x = -fullWidth / 2 - SliderFill->LocalBounds().x;
   SliderFill->GetNode().SetLocalPosition(position);
+}
+
+void HUDSlider::SetFillAlpha(float alpha) {
+  if (SliderFill) SliderFill->color.a = alpha;
 }
 
 void HUDSlider::SetTotleNum(int value) {

@@ -21,6 +21,8 @@ class HUDSlider : public platform::Component {
   // The label counts up to this total, or shows a percentage when it is 0.
   int TotleNum() const { return totleNum; }
   void SetTotleNum(int value);
+  // Keeps the fill's colour. An empty bar hides its fill, so that no sliver of it shows.
+  void SetFillAlpha(float alpha);
 
   float Value = 0;
   Ref<platform::SpriteRenderer> SliderBg;

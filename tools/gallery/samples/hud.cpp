@@ -15,6 +15,21 @@ void AddHUDSamples(Gallery& gallery) {
   gallery.Add("WorldKit", [] { platform::Scene::Instantiate("WorldKit", Gallery::Meadow()); });
   // A creature has built two thirds of a house; ten diamonds would finish it.
   gallery.AddHUD(HUDType::Building, [](HUDModel& model) { model.progressArgs = ProgressArgs(0.66f, 10); });
+  // Bars: a tree that has lost 47 of its 100 points, a theft half done, a turret reloading, a cell being polluted.
+  gallery.AddHUD(HUDType::RemainingLife, [](HUDModel& model) {
+    model.progressArgs.currentNum = 53;
+    model.progressArgs.totalNum = 100;
+  });
+  gallery.AddHUD(HUDType::Steal, [](HUDModel& model) { model.progressArgs.progress = 0.5f; });
+  gallery.AddHUD(HUDType::Reload, [](HUDModel& model) { model.progressArgs.progress = 0.3f; });
+  gallery.AddHUD(HUDType::Pollute, [](HUDModel& model) { model.progressArgs.progress = 0.7f; });
+  // Two and a half of three stars, the third growing.
+  gallery.AddHUD(HUDType::Star_Fill, [](HUDModel& model) {
+    model.int_1 = 3;
+    model.float_1 = 2.5f;
+    model.int_2 = 2;
+    model.float_2 = 1.2f;
+  });
   // Gains after a merge, a cure, a new creature and a sped-up building.
   gallery.AddHUD(HUDType::IncreasePoints, [](HUDModel& model) { model.progressArgs.currentNum = 15; }, "score");
   gallery.AddHUD(
