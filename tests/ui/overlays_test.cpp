@@ -49,6 +49,25 @@ TEST_F(Overlays, ALittleTipOfAnotherKindWaitsAndIsThenFullyOpen) {
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UILittleTipsView));
 }
 
+TEST_F(Overlays, ALittleTipOfTheKindOnShowIsReplacedAndOnlyTheLastOneHearsOfTheClose) {
+  std::vector<std::string> closed;
+  for (const char* text : {"first", "second"}) {
+    const auto model = Make<UILittleTipsModel>(UILittleTipsModel::TipsType::SHOWTEXT);
+    model->textShow = text;
+    model->ID = 3;  // no side: no pointer
+    model->callback_OnHideView = {this, [&closed, text] { closed.emplace_back(text); }};
+    Notify(MSG_UI_TIPSPANEL_OPEN, model);
+  }
+  const UIElement tip = View(UIDefine::UILittleTipsView).Part("Panel/TipsContent_5");
+  EXPECT_EQ(TextOf(UIDefine::UILittleTipsView, "Panel/TipsContent_5/Panel/text"), "second");
+  for (const char* pointer : {"img_Arrow_Up", "img_Arrow_Left", "img_Arrow_Down"}) {
+    EXPECT_FALSE(tip.Child(pointer)->ActiveSelf()) << pointer;
+  }
+  TapAt({900, 100});
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UILittleTipsView));
+  EXPECT_THAT(closed, ElementsAre("second"));
+}
+
 TEST_F(Overlays, AnOrderedPlayHurriesItsTailAndKeepsItsSpacing) {
   const Ref<Node> list = Node::Create("List");
   for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 #include "config/localization.h"
 #include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
 #include "platform/draw/material.h"
+#include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "shop/pay_type.h"
 #include "shop/views/ui_monthly_card_pop_up_model.h"
@@ -180,16 +181,30 @@ TEST_F(Popups, ABuyButtonKeepsItsLastPriceAndGreysOutIntoTheLooksItHad) {
   EXPECT_EQ(background->GetMaterial(), own);
 }
 
+// A wait that ends before its limit reports nothing; one that runs out reports its own failure.
 TEST_F(Popups, TheWaitingMaskTimesOutWithItsOwnModelAndOnlyWhileOpen) {
-  const auto wait = [&] {
-    views.Open(UIDefine::UITopMaskView, Make<UIWaitingModel>(UIWaitingModel::WaitingType::PAY, "", 1));
+  const auto wait = [&](UIWaitingModel::WaitingType type) {
+    Notify(MSG_UI_OPEN_WAITING_VIEW, true, Make<UIWaitingModel>(type, "", 1));
   };
-  wait();
-  views.Close(UIDefine::UITopMaskView);
+  wait(UIWaitingModel::WaitingType::PAY);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UITopMaskView));
+  Notify(MSG_UI_OPEN_WAITING_VIEW, false, nullptr);
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UITopMaskView));
   Wait(2);
   EXPECT_EQ(Title(), "none");
-  wait();
-  Wait(1.1f);
+
+  // A wait without a model of its own takes over the mask, and has no limit.
+  wait(UIWaitingModel::WaitingType::PAY);
+  Notify(MSG_UI_OPEN_WAITING_VIEW, true, nullptr);
+  Wait(2);
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UITopMaskView));
+  Notify(MSG_UI_OPEN_WAITING_VIEW, false, nullptr);
+
+  wait(UIWaitingModel::WaitingType::PAY);
+  const Ref<platform::Node> spinner = View(UIDefine::UITopMaskView).Child("Panel/img_Waiting");
+  Wait(0.5f);
+  EXPECT_NEAR(spinner->LocalEulerAngles().z, 310, 5) << "it turns clockwise, 100 degrees a second";
+  Wait(0.6f);
   EXPECT_THAT(views.OpenViewNames(), ElementsAre(kText));
   EXPECT_EQ(Title(), Localize("弹窗支付异常标题"));
 }

@@ -190,27 +190,27 @@ void UIManager::CallTheseViewsBackToTheViewPort() {
 
 void UIManager::ChangeVirtualMainView(int id, bool value) { curMainView = VirtualMainView::Of(id, value); }
 
-bool UIManager::HasMainView(std::string_view operation) const {
-  if (!curMainView) Logger::LogError(Logger::StrConcat(operation, ": curMainView is null"));
+bool UIManager::HasMainView(std::string_view complaint) const {
+  if (!curMainView) Logger::LogError(complaint);
   return curMainView != nullptr;
 }
 
 void UIManager::VirtualMainViewEnter(std::string_view id) {
-  if (!HasMainView("Enter")) return;
+  if (!HasMainView("Enter: curMainView is null")) return;
   CloseAll();
   curMainView->Enter(id);
 }
 
 void UIManager::VirtualMainViewExit(const Action<>& action, float) {
-  if (HasMainView("Exit")) curMainView->Exit(action, 0);
+  if (HasMainView("Exit: curMainView is null")) curMainView->Exit(action, 0);
 }
 
 void UIManager::VirtualMainViewEnterExcept(const Names& viewNames) {
-  if (HasMainView("EnterExcept")) curMainView->EnterExcept(viewNames);
+  if (HasMainView("EnterExcept: curMainView is null")) curMainView->EnterExcept(viewNames);
 }
 
 void UIManager::VirtualMainViewExitExcept(const Names& viewNames) {
-  if (HasMainView("ExitExcept")) curMainView->ExitExcept(viewNames);
+  if (HasMainView("ExitExcept: curMainView is null")) curMainView->ExitExcept(viewNames);
 }
 
 void UIManager::RegisterPopupViewData(std::string_view viewName, int count, int gameState) {

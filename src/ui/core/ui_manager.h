@@ -101,7 +101,8 @@ class UIManager : public SingletonObject<UIManager> {
  private:
   void FindScene();
   void SetScreenSafeArea();
-  bool HasMainView(std::string_view operation) const;
+  // Logs the complaint when there is none.
+  bool HasMainView(std::string_view complaint) const;
   void PopupCacheUpdate();
   void OnPopupProcessEnd();
 

@@ -20,11 +20,11 @@ void UIManagerEventCenter::RegisterEvent() {
 }
 
 void UIManagerEventCenter::OnOpenView(const std::string& viewName) {
-  if (viewName == UIDefine::UIShopView_new) HideRewardViews();
+  if (viewName == UIDefine::UIShopView_new) HandleShopViewLayerIssue_OnOpenShopView();
 }
 
 void UIManagerEventCenter::OnCloseView(const std::string& viewName) {
-  if (viewName == UIDefine::UIShopView_new) StartRoutine(this, BringRewardViewsBack());
+  if (viewName == UIDefine::UIShopView_new) HandleShopViewLayerIssue_OnClsoeShopView();
   if (viewName == UIDefine::UIPassPaySuccessView) Notify(MSG_HEADICON_REFRESH_FRAME);
 }
 
@@ -35,7 +35,7 @@ void UIManagerEventCenter::OnReceiveSignalCB(const std::string&, SignalType sign
   if (signalType == SignalType::OpenMainView && args1 == "0") views.RemoveOtherViewsOutOfTheViewPort({}, true);
 }
 
-void UIManagerEventCenter::HideRewardViews() {
+void UIManagerEventCenter::HandleShopViewLayerIssue_OnOpenShopView() {
   // Those still waiting from the shop's last visit stay on the list.
   StopRoutines(this);
   UIManager& views = UIManager::GetInstance();
@@ -46,7 +46,9 @@ void UIManagerEventCenter::HideRewardViews() {
   }
 }
 
-Routine UIManagerEventCenter::BringRewardViewsBack() {
+void UIManagerEventCenter::HandleShopViewLayerIssue_OnClsoeShopView() { StartRoutine(this, OnCloseShopView()); }
+
+Routine UIManagerEventCenter::OnCloseShopView() {
   while (!m_activeNormalView_exceptShopView.empty()) {
     co_await Seconds(kSecondsBetweenReturns);
     UIManager::GetInstance().SetViewHideOrShow(m_activeNormalView_exceptShopView.front(), true);

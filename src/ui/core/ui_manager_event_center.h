@@ -20,8 +20,10 @@ class UIManagerEventCenter : public Object {
   void OnCloseView(const std::string& viewName);
   void OnReceiveSignalCB(const std::string& name, SignalType signalType, const std::string& args1,
                          const std::string& args2, const std::string& args3);
-  void HideRewardViews();
-  Routine BringRewardViewsBack();
+  // The shop hides the reward views that would show through it, and brings them back one by one when it closes.
+  void HandleShopViewLayerIssue_OnOpenShopView();
+  void HandleShopViewLayerIssue_OnClsoeShopView();
+  Routine OnCloseShopView();
 
   // The reward views that would show through the shop, and have not come back yet.
   std::deque<std::string> m_activeNormalView_exceptShopView;

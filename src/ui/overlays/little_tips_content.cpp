@@ -14,32 +14,68 @@ enum PointerSide { kUp, kLeft, kDown };
 
 }  // namespace
 
-void UILittleTips_Score::Refresh(const UILittleTipsModel& model) {
-  const bool upgrade = model.tipsType == UILittleTipsModel::TipsType::UPGRADE_SLIDER;
-  key = upgrade ? "tips家园积分" : "tips任务";
-  current = model.currentScore;
-  goal = upgrade ? model.nextLevelScore : model.totleScore;
-  RefreshLocalization();
+void UILittleTips_Numbers::Init(const Ref<Node>& item) {
+  LittleTipsContent::Init(item);
+  m_first = -1;
+  m_second = -1;
 }
 
-void UILittleTips_Score::RefreshLocalization() { SetLocalized("text", key, current, goal); }
+void UILittleTips_Numbers::ShowNumbers(std::string_view textKey, int first, int second) {
+  key = textKey;
+  m_first = first;
+  m_second = second;
+  RefreshLocalization();
+  Show("");
+}
+
+void UILittleTips_Numbers::RefreshLocalization() {
+  if (m_first != -1 && m_second != -1) SetLocalized("text", key, m_first, m_second);
+}
+
+void UILittleTips_UpgradeSlider::Refresh(const UILittleTipsModel& model) {
+  ShowNumbers("tips家园积分", model.currentScore, model.nextLevelScore);
+}
+
+void UILittleTips_Score::Refresh(const UILittleTipsModel& model) {
+  ShowNumbers("tips任务", model.currentScore, model.totleScore);
+}
+
+void UILittleTips_Article::Init(const Ref<Node>& item) {
+  LittleTipsContent::Init(item);
+  m_panelLeft = Child("Panel_left");
+  m_panelRight = Child("Panel_right");
+  m_ID = -1;
+}
 
 void UILittleTips_Article::Refresh(const UILittleTipsModel& model) {
   m_ID = model.ID;
-  m_isShopGoods = model.isShopGoods;
-  m_needUpdatePos = model.needUpdatePos;
   m_transTraget = model.trans;
-  RefreshLocalization();
-  SetItem("img_bg", m_isShopGoods ? ParseInt(TableDatas::GetData("table_shop", m_ID, "IDOrNumber_GoodsType")) : m_ID);
+  m_needUpdatePos = model.needUpdatePos;
+  m_isShopGoods = model.isShopGoods;
+  SetDesc(m_ID);
+  SetIcon(m_ID);
   SetPos();
+  Show("");
 }
 
 void UILittleTips_Article::RefreshLocalization() {
-  const ItemNames names = m_isShopGoods
-                              ? ItemNames{TableDatas::GetData("table_shop", m_ID, "GoodsNameKey").value_or(""), ""}
-                              : ItemNames::Of(m_ID);
-  SetLocalized("text_Desc_0", names.nameKey);
-  SetLocalized("text_Desc_1", names.descriptionKey);
+  if (m_ID != -1) SetDesc(m_ID);
+}
+
+// Goods of the shop go by the shop's name for them, and are described as the item that they are.
+void UILittleTips_Article::SetDesc(int id) const {
+  const ItemNames names =
+      m_isShopGoods ? ItemNames{TableDatas::GetData("table_shop", id, "GoodsNameKey").value_or(""),
+                                ItemNames::Of(ParseInt(TableDatas::GetData("table_shop", id, "IDOrNumber_GoodsType")))
+                                    .descriptionKey}
+                    : ItemNames::Of(id);
+  SetLocalized("Panel_right/Content/text_Desc_0", names.nameKey);
+  SetLocalized("Panel_right/Content/text_Desc_1", names.descriptionKey);
+}
+
+void UILittleTips_Article::SetIcon(int id) const {
+  if (m_isShopGoods) id = ParseInt(TableDatas::GetData("table_shop", id, "IDOrNumber_GoodsType"));
+  SetItem("Panel_right/Content/img_bg", id);
 }
 
 void UILittleTips_Article::Update() {
@@ -62,15 +98,20 @@ void UILittleTips_ShowText::Refresh(const UILittleTipsModel& model) {
   root->SetPosition(model.trans->Position() + offset);
 }
 
+void UILittleTips_Arrow::Init(const Ref<Node>& item) {
+  LittleTipsContent::Init(item);
+  arrowControl = Get<UIArrowControl>("Panel");
+}
+
 void UILittleTips_Arrow::Refresh(const UILittleTipsModel& model) {
   if (model.trans) root->SetPosition(model.trans->Position());
   Child("Panel/Image")->SetLocalEulerAngles({0, static_cast<float>(model.arrowsDir) * 180, 0});
-  Get<UIArrowControl>("Panel")->StartTween();
+  arrowControl->StartTween();
 }
 
 void UILittleTips_Arrow::OnHide() {
   Child("Panel/Image")->SetLocalEulerAngles({});
-  Get<UIArrowControl>("Panel")->HideArrow();
+  arrowControl->HideArrow();
 }
 
 }  // namespace fern

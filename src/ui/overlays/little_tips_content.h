@@ -5,11 +5,15 @@
 
 namespace fern {
 
-// One kind of little tip, made on its slot of the tips view. It is only given models of its own kind.
+class UIArrowControl;
+
+// One kind of little tip, bound to its slot of the tips view. It is only given models of its own kind.
 class LittleTipsContent : public UIElement {
  public:
   using UIElement::UIElement;
 
+  // Once, when the view is loaded.
+  virtual void Init(const Ref<Node>& item) { root = item; }
   virtual void Refresh(const UILittleTipsModel& model) = 0;
   // These reach the kind on show.
   virtual void RefreshLocalization() {}
@@ -17,30 +21,53 @@ class LittleTipsContent : public UIElement {
   virtual void OnHide() {}
 };
 
-// A line with two scores, at its own place on the screen.
-class UILittleTips_Score : public LittleTipsContent {
+// A line with two numbers, at its slot's own place on the screen. Each kind says which two, and in which words.
+class UILittleTips_Numbers : public LittleTipsContent {
  public:
   using LittleTipsContent::LittleTipsContent;
-  void Refresh(const UILittleTipsModel& model) override;
+  void Init(const Ref<Node>& item) override;
   void RefreshLocalization() override;
+
+ protected:
+  void ShowNumbers(std::string_view textKey, int first, int second);
 
  private:
   std::string_view key;
-  int current = 0;
-  int goal = 0;
+  int m_first = -1;  // both -1 until the first refresh
+  int m_second = -1;
 };
 
-// An article's or a creature's picture, name and description.
+// The home score against the next home level's, beside the player-level slider.
+class UILittleTips_UpgradeSlider : public UILittleTips_Numbers {
+ public:
+  using UILittleTips_Numbers::UILittleTips_Numbers;
+  void Refresh(const UILittleTipsModel& model) override;
+};
+
+// A task's score against its total.
+class UILittleTips_Score : public UILittleTips_Numbers {
+ public:
+  using UILittleTips_Numbers::UILittleTips_Numbers;
+  void Refresh(const UILittleTipsModel& model) override;
+};
+
+// An article's or a creature's picture, name and description, beside it.
 class UILittleTips_Article : public LittleTipsContent {
  public:
   using LittleTipsContent::LittleTipsContent;
+  void Init(const Ref<Node>& item) override;
   void Refresh(const UILittleTipsModel& model) override;
   void RefreshLocalization() override;
   void Update() override;
-
- private:
+  // Follows the target once it has moved a little.
   void SetPos();
 
+ private:
+  void SetDesc(int id) const;
+  void SetIcon(int id) const;
+
+  Ref<Node> m_panelLeft;
+  Ref<Node> m_panelRight;  // the tip keeps to this side
   int m_ID = -1;
   bool m_isShopGoods = false;
   bool m_needUpdatePos = false;
@@ -59,8 +86,12 @@ class UILittleTips_ShowText : public LittleTipsContent {
 class UILittleTips_Arrow : public LittleTipsContent {
  public:
   using LittleTipsContent::LittleTipsContent;
+  void Init(const Ref<Node>& item) override;
   void Refresh(const UILittleTipsModel& model) override;
   void OnHide() override;
+
+ private:
+  Ref<UIArrowControl> arrowControl;
 };
 
 }  // namespace fern

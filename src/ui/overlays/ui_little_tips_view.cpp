@@ -1,68 +1,37 @@
 #include "ui/overlays/ui_little_tips_view.h"
 
-#include "outpost/views/ui_little_tips_outpost_select_level_btn.h"
-#include "progression/views/ui_little_tips_level_btn.h"
-#include "ui/core/ui_manager.h"
-#include "ui/messages.h"
-#include "ui/overlays/little_tips_content.h"
-
 namespace fern {
 
-void UILittleTipsView::OnCtor() { AddEventListener(MSG_UI_TIPSPANEL_OPEN, {this, &UILittleTipsView::OnReceviveMsg}); }
+void UILittleTipsView::OnCtor() { m_presenter = MakePresenter<UILittleTipsPresenter>(); }
 
 void UILittleTipsView::OnLoaded() {
-  const auto slot = [this](int index) { return Child(Format("Panel/TipsContent_{0}", index)); };
-  contents = {{TipsType::LEVEL_BUTTON, Make<UILittleTips_LevelBtn>(slot(0))},
-              {TipsType::UPGRADE_SLIDER, Make<UILittleTips_Score>(slot(1))},
-              {TipsType::SCORE_PERSONAL_VIEW, Make<UILittleTips_Score>(slot(2))},
-              {TipsType::ARTICLE, Make<UILittleTips_Article>(slot(3))},
-              {TipsType::OUTPOSTSELECTLEVEL, Make<UILittleTips_OutpostSelectLevelBtn>(slot(4))},
-              {TipsType::SHOWTEXT, Make<UILittleTips_ShowText>(slot(5))},
-              {TipsType::ARROWS, Make<UILittleTips_Arrow>(slot(6))}};
-}
-
-void UILittleTipsView::OnReceviveMsg(const Ptr<UILittleTipsModel>& model) {
-  if (!model) return;
-  if (!m_currentModel) {
-    UIManager::GetInstance().Open(UIName(), model);
-  } else if (model->tipsType == m_currentModel->tipsType) {
-    SetTipsModel(model);
-  } else {
-    m_modelQueue.push_back(model);
+  for (int i = 0; i < UILittleTipsPresenter::kSlotCount; ++i) {
+    m_goTipsContent.at(i) = Child(Format("Panel/TipsContent_{0}", i));
   }
+  m_presenter->Init(m_goTipsContent);
 }
 
 void UILittleTipsView::OnOpen(const Ptr<IUIModel>& args) {
-  if (const auto model = args.As<UILittleTipsModel>()) SetTipsModel(model);
+  const auto model = args.As<UILittleTipsModel>();
+  if (!model) return;
+  SwitchContent(model->tipsType);
+  m_presenter->SetTipsModel(model);
 }
 
-void UILittleTipsView::SetTipsModel(const Ptr<UILittleTipsModel>& model) {
-  m_currentModel = model;
-  const auto current = CurrentContent();
-  if (!current) return;
-  for (const auto& [type, content] : contents) content->Show("", content == current);
-  current->Refresh(*model);
+void UILittleTipsView::SwitchContent(UILittleTipsModel::TipsType type) {
+  if (type == m_currnetShowingType) return;
+  m_currnetShowingType = type;
+  const int slot = static_cast<int>(type) - 1;
+  if (slot < 0 || slot >= UILittleTipsPresenter::kSlotCount) return;
+  for (int i = 0; i < UILittleTipsPresenter::kSlotCount; ++i) {
+    if (m_goTipsContent.at(i)->ActiveSelf() != (i == slot)) m_goTipsContent.at(i)->SetActive(i == slot);
+  }
 }
 
-Ptr<LittleTipsContent> UILittleTipsView::CurrentContent() const {
-  return m_currentModel ? contents.GetOr(m_currentModel->tipsType) : nullptr;
-}
+void UILittleTipsView::RefreshLocalization() { m_presenter->RefreshLocalization(); }
 
-void UILittleTipsView::RefreshLocalization() {
-  if (const auto content = CurrentContent()) content->RefreshLocalization();
-}
+void UILittleTipsView::Update(float) { m_presenter->Update(); }
 
-void UILittleTipsView::Update(float) {
-  if (const auto content = CurrentContent()) content->Update();
-}
-
-void UILittleTipsView::OnHide() {
-  if (const auto content = CurrentContent()) content->OnHide();
-  if (const auto hidden = std::exchange(m_currentModel, nullptr)) hidden->callback_OnHideView();
-  if (m_modelQueue.empty() || m_currentModel) return;
-  const auto next = m_modelQueue.front();
-  m_modelQueue.pop_front();
-  OnReceviveMsg(next);
-}
+void UILittleTipsView::OnHide() { m_presenter->OnViewHide(); }
 
 }  // namespace fern

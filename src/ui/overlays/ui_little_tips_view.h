@@ -1,19 +1,19 @@
 #pragma once
 
-#include <deque>
+#include <array>
 
-#include "base/ordered_map.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/overlays/ui_little_tips_model.h"
+#include "ui/overlays/ui_little_tips_presenter.h"
 
 namespace fern {
 
-class LittleTipsContent;
-
-// Shows one little tip at a time, until a tap closes it. A request of the kind on show replaces it; others wait.
+// The little tips: seven slots, one for each kind, of which one shows at a time. A tap beside the tip closes it.
 class UILittleTipsView : public UIBaseView {
  public:
   void RefreshLocalization() override;
+  // Shows the slot of a kind and hides the others. A kind outside the seven changes nothing.
+  void SwitchContent(UILittleTipsModel::TipsType type);
 
  protected:
   void OnCtor() override;
@@ -21,19 +21,12 @@ class UILittleTipsView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
   void Update(float deltaTime) override;
   void OnHide() override;
-  void OnChangeUser() override { m_modelQueue.clear(); }
+  void OnChangeUser() override { m_presenter->ChangeUser(); }
 
  private:
-  using TipsType = UILittleTipsModel::TipsType;
-
-  void OnReceviveMsg(const Ptr<UILittleTipsModel>& model);
-  void SetTipsModel(const Ptr<UILittleTipsModel>& model);
-  // Empty while nothing is on show.
-  Ptr<LittleTipsContent> CurrentContent() const;
-
-  OrderedMap<TipsType, Ptr<LittleTipsContent>> contents;
-  Ptr<UILittleTipsModel> m_currentModel;
-  std::deque<Ptr<UILittleTipsModel>> m_modelQueue;
+  Ptr<UILittleTipsPresenter> m_presenter;
+  std::array<Ref<Node>, UILittleTipsPresenter::kSlotCount> m_goTipsContent;  // "Panel/TipsContent_0" to "_6"
+  UILittleTipsModel::TipsType m_currnetShowingType = UILittleTipsModel::TipsType::NONE;  // the slot last shown
 };
 
 }  // namespace fern

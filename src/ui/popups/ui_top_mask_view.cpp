@@ -1,11 +1,10 @@
 #include "ui/popups/ui_top_mask_view.h"
 
 #include "base/parse.h"
-#include "config/localization.h"
 #include "config/table_datas.h"
+#include "core/logger.h"
 #include "ui/core/ui_manager.h"
-#include "ui/messages.h"
-#include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/popups/ui_top_mask_presenter.h"
 #include "ui/popups/ui_waiting_model.h"
 
 namespace fern {
@@ -15,53 +14,72 @@ constexpr float kDegreesPerSecond = 100;
 constexpr float kThreeTurns = 1080;
 constexpr int kProtectTimeRow = 302;
 
-// Below 0 the mask waits for ever.
-float ProtectTime() { return TryParseFloat(TableDatas::GetDataBaseConfig(kProtectTimeRow, "Parameter1")).value_or(0); }
-
-void WaitingTimeOut(const UIWaitingModel& model) {
-  using enum UIWaitingModel::WaitingType;
-  if (model.timeoutCallback) return model.timeoutCallback();
-  if (model.waitingType == LOGIN) {
-    Notify(MSG_UI_OPEN_POPUPPANEL,
-           UIPureTextPopUpModel::Notice(Localize("弹窗登录异常标题"), Localize("弹窗登录异常内容1")));
-  } else if (model.waitingType == PAY) {
-    Notify(MSG_UI_OPEN_POPUPPANEL,
-           UIPureTextPopUpModel::Notice(Localize("弹窗支付异常标题"), Localize("弹窗支付异常内容1"), nullptr,
-                                        UIPureTextPopUpModel::SubType::PAY_RESULT));
-    UIManager::GetInstance().Close(UIDefine::UIPlacePopUpView);
-  }
-}
-
 }  // namespace
 
+void UITopMaskView::OnCtor() { m_presenter = MakePresenter<UITopMaskPresenter>(); }
+
 void UITopMaskView::OnOpen(const Ptr<IUIModel>& args) {
-  TurnTo(0);
-  StopRoutine(timeOut);
   const auto model = args.As<UIWaitingModel>();
-  if (!model) return;
-  SetText("Panel/text_Desc", model->waitingDesc);
-  Show("Panel/text_Desc", !model->waitingDesc.empty());
-  timeOut = StartRoutine(this, WaitingCD(model));
+  if (model) RefreshShow(*model);
+  GoRound();
+  StopWaitingCD();
+  // The time-out answers for the wait that opened the mask, whoever opened it.
+  m_presenter->SetModel(model);
+  if (model) timeOut = StartRoutine(this, WaitingCD(model));
 }
 
+void UITopMaskView::RefreshShow(const UIWaitingModel& model) const {
+  SetDesc(model.waitingDesc);
+  Show("Panel/text_Desc", !model.waitingDesc.empty());
+  Show("Panel/img_Waiting");
+}
+
+void UITopMaskView::SetDesc(std::string_view text) const { SetText("Panel/text_Desc", text); }
+
 void UITopMaskView::Update(float deltaTime) {
-  const float next = angle - kDegreesPerSecond * deltaTime;
+  if (!m_rounding) return;
+  const float next = m_EulerAngles - kDegreesPerSecond * deltaTime;
   TurnTo(next <= -kThreeTurns ? 0 : next);
 }
 
-void UITopMaskView::OnHide() { StopRoutine(timeOut); }
+// A hidden mask has nothing left to time out: the wait it stood for is over.
+void UITopMaskView::OnHide() {
+  StopRound();
+  StopWaitingCD();
+}
+
+void UITopMaskView::GoRound() {
+  TurnTo(0);
+  m_rounding = true;
+}
+
+void UITopMaskView::StopRound() {
+  TurnTo(0);
+  m_rounding = false;
+}
+
+void UITopMaskView::StopWaitingCD() {
+  if (!timeOut) return;
+  StopRoutine(timeOut);
+  timeOut = nullptr;
+  Logger::Log("UITopMaskView :: StopWaitingCD");
+}
 
 void UITopMaskView::TurnTo(float degrees) {
-  angle = degrees;
-  Child("Panel/img_Waiting")->SetLocalEulerAngles({0, 0, angle});
+  m_EulerAngles = degrees;
+  Child("Panel/img_Waiting")->SetLocalEulerAngles({0, 0, m_EulerAngles});
 }
 
 Routine UITopMaskView::WaitingCD(Ptr<UIWaitingModel> model) {
-  const float seconds = model->timeLimit > 0 ? model->timeLimit : ProtectTime();
+  if (model->timeLimit <= 0 && m_protectTime < 0) {
+    m_protectTime = TryParseFloat(TableDatas::GetDataBaseConfig(kProtectTimeRow, "Parameter1")).value_or(0);
+  }
+  const float seconds = model->timeLimit > 0 ? model->timeLimit : m_protectTime;
   if (seconds < 0) co_return;
   co_await Seconds(seconds);
+  timeOut = nullptr;  // over now, so the closing below has nothing to stop
   UIManager::GetInstance().Close(UIName());
-  WaitingTimeOut(*model);
+  m_presenter->WaitingTimeOut();
 }
 
 }  // namespace fern
