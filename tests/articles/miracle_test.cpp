@@ -157,7 +157,9 @@ TEST_F(Miracle, AHarvestIsGatheredOnceAndThenRecovers) {
 }
 
 TEST_F(Miracle, AProductionThatIsBrokenOffGivesItsWorkerBackOnce) {
-  const WorkerControl& workers = *GameServer::GetInstance().player->workerControl;
+  WorkerControl& workers = *GameServer::GetInstance().player->workerControl;
+  // Another job holds a worker, so that one given back twice would show.
+  workers.SummonWorker();
   const int free = workers.CurWorkerCount();
   reap->OnClick();
   ASSERT_TRUE(startProduction);

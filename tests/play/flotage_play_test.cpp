@@ -48,10 +48,11 @@ TEST(FlotageInPlay, ATapGivesItsDropOnceAndEndsIt) {
   EXPECT_EQ(errors.text, "");
 }
 
-// Steps longer than the distance at which it counts as arrived still end the drift.
+// Steps longer than the distance at which it counts as arrived still end the drift: at half a unit a frame it stands
+// a quarter before the end and then a quarter past it.
 TEST(FlotageInPlay, AnUntouchedFlotageDriftsToTheEndAndGoesThoughItsFramesAreLong) {
   MapGame game(WithDrop());
-  Drift(Vec3(-3, 0, 0), Vec3(3, 0, 0), 5);
+  Drift(Vec3(-3.25f, 0, 0), Vec3(3, 0, 0), 5);
   game.Wait(0.2f);
   ASSERT_EQ(game.CountOf(kBottle), 1);
   platform::Clock::SetTimeScale(3);
