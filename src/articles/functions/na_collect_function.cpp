@@ -131,10 +131,14 @@ void NACollectFunction::ReadyCA(int id) {
   }
 }
 
-void NACollectFunction::UnBindCA(int id) {
+void NACollectFunction::RemoveRelation(int id) {
   for (int i = static_cast<int>(CollectRelations.size()) - 1; i >= 0; --i) {
     if (CollectRelations[i].WorkerID == id) CollectRelations.erase(CollectRelations.begin() + i);
   }
+}
+
+void NACollectFunction::UnBindCA(int id) {
+  RemoveRelation(id);
   WriteWorkerCount();
   if (owner && DoingCount(owner->SpriteID()) < 1) owner->RemoveEffect(Text(owner->TableID(), "CollectEffect"));
 }
@@ -161,23 +165,34 @@ FunctionResultType NACollectFunction::Collect() {
   bool stillCollecting = false;
   for (const CollectRelation relation : std::vector<CollectRelation>(CollectRelations)) {
     if (!relation.IsStart) continue;
-    float progress = 1;
-    FunctionResultType result = FunctionResultType::Done;
-    if (relation.RemainTime <= 0) {
+    if (IsCollectDone(relation)) {
       unBindList.push_back(relation.WorkerID);
+      SendCollectDone(relation);
     } else {
       stillCollecting = true;
-      progress = relation.TotalTime <= 0 ? 1 : (relation.TotalTime - relation.RemainTime) / relation.TotalTime;
-      result = FunctionResultType::Doing;
+      SendPercentage(relation);
     }
-    Notify(MSG_SPRITE_TASK_PROGRESS, relation.WorkerID, CHARACTER_FUNCTION_COLLECT, article, ARTICLE_FUNCTION_COLLECT,
-           ProgressArgs(progress, -1), result, {this, &NACollectFunction::CompleteRightNow});
   }
   for (const int id : std::vector<int>(unBindList)) {
     Notify(MSG_NA_COLLECTED, article);
     Notify(MSG_UNBIND_CHARACTER_ARTICLE, id, CHARACTER_FUNCTION_COLLECT, article, ARTICLE_FUNCTION_COLLECT);
   }
   return stillCollecting ? FunctionResultType::Doing : FunctionResultType::Done;
+}
+
+bool NACollectFunction::IsCollectDone(const CollectRelation& relation) { return relation.RemainTime <= 0; }
+
+void NACollectFunction::SendPercentage(const CollectRelation& relation) {
+  const float progress = relation.TotalTime <= 0 ? 1 : (relation.TotalTime - relation.RemainTime) / relation.TotalTime;
+  Notify(MSG_SPRITE_TASK_PROGRESS, relation.WorkerID, CHARACTER_FUNCTION_COLLECT, owner->SpriteID(),
+         ARTICLE_FUNCTION_COLLECT, ProgressArgs(progress, -1), FunctionResultType::Doing,
+         {this, &NACollectFunction::CompleteRightNow});
+}
+
+void NACollectFunction::SendCollectDone(const CollectRelation& relation) {
+  Notify(MSG_SPRITE_TASK_PROGRESS, relation.WorkerID, CHARACTER_FUNCTION_COLLECT, owner->SpriteID(),
+         ARTICLE_FUNCTION_COLLECT, ProgressArgs(1, -1), FunctionResultType::Done,
+         {this, &NACollectFunction::CompleteRightNow});
 }
 
 void NACollectFunction::TaskProgress(int, int characterSpriteID, const ProgressArgs&, FunctionResultType res) {
@@ -204,11 +219,13 @@ void NACollectFunction::ResetRecover() {
 
 FunctionResultType NACollectFunction::Recover() {
   if (!owner) return FunctionResultType::Error;
-  if (owner->ArticleData().collectRecoverNeedTime > 0) return FunctionResultType::Doing;
+  if (!IsRecoverTimeUp()) return FunctionResultType::Doing;
   owner->ArticleData().collectRemaindTimes = GetCollectTimes();
   WriteTimesRemained();
   return FunctionResultType::Done;
 }
+
+bool NACollectFunction::IsRecoverTimeUp() const { return owner->ArticleData().collectRecoverNeedTime <= 0; }
 
 bool NACollectFunction::TryAdjustTime(const AdjustData& data) {
   if (!owner) return false;

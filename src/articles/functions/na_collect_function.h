@@ -51,6 +51,11 @@ class NACollectFunction : public IAIFunction, public IAIFunctionNACollect, publi
  private:
   int GetCollectTimes();
   void ResetRecover();
+  bool IsRecoverTimeUp() const;
+  static bool IsCollectDone(const CollectRelation& relation);
+  // The progress messages of a creature still collecting, and of one that has finished.
+  void SendPercentage(const CollectRelation& relation);
+  void SendCollectDone(const CollectRelation& relation);
   void AdjustScale();
   float AdjustTimeByCS(float seconds, int characterID) const;
   float AdjustTimeByBuff(float seconds) const;
@@ -58,6 +63,7 @@ class NACollectFunction : public IAIFunction, public IAIFunctionNACollect, publi
   void LevelID(int id) { levelID = id; }
   int GetWorkingCount() const;
   CollectRelation* GetRelation(int id);
+  void RemoveRelation(int id);
   void WriteTimesRemained();
   void WriteWorkerCount();
 
