@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "persistence/messages.h"
+#include "persistence/player/coin_type.h"
 #include "platform/motion/clip_player.h"
 #include "platform/widgets/text.h"
+#include "tests/support/error_log.h"
 #include "tests/support/interface.h"
 #include "ui/messages.h"
 #include "ui/motion/play_animation_by_order.h"
@@ -66,6 +69,15 @@ TEST_F(Overlays, ALittleTipOfTheKindOnShowIsReplacedAndOnlyTheLastOneHearsOfTheC
   TapAt({900, 100});
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UILittleTipsView));
   EXPECT_THAT(closed, ElementsAre("second"));
+}
+
+// The home panel hears of score from the start of the run; until it is first shown there is nothing to refresh, and
+// that showing refreshes it.
+TEST_F(Overlays, ScoreEarnedBeforeTheHomePanelWasEverShownIsNoError) {
+  const ErrorLog errors;
+  Notify(MSG_COIN_MODIFY_VALUE, static_cast<int64_t>(CoinTypeEnum::Score_Heroic), 10);
+  Wait(0.1f);
+  EXPECT_EQ(errors.text, "");
 }
 
 TEST_F(Overlays, AnOrderedPlayHurriesItsTailAndKeepsItsSpacing) {
