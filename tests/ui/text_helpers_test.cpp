@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "assets/resource_manager.h"
+#include "config/data_center.h"
 #include "config/localization/language_type.h"
+#include "core/game_constants.h"
 #include "platform/draw/material.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/text/font.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
+#include "sprites/graphics/sprite_mount_config.h"
 #include "tests/support/interface.h"
+#include "tests/support/tables.h"
 #include "ui/widgets/custom_text_colors.h"
 #include "ui/widgets/font_helper.h"
 #include "ui/widgets/photo_text_helper.h"
+#include "ui/widgets/ui_image_size_helper.h"
 
 namespace fern {
 namespace {
@@ -120,6 +129,33 @@ TEST_F(TextHelpers, AnOutlineChangesOnlyForANewColourAndLeavesTheSharedStyleAlon
   EXPECT_FALSE(label->Enabled());
   Wait(2 / 30.0f);  // the frame that is ending, and the next
   EXPECT_TRUE(label->Enabled());
+}
+
+TEST_F(TextHelpers, AnItemPictureFitsItsBoxByItsMeasuresAndTheTokenFormShowsTheTokensIcon) {
+  LoadTableCaches();
+  ASSERT_TRUE(DataCenter::spriteMountConfig);
+  const Ref<Node> node = Node::Create("img_Icon");
+  node->AddComponent<platform::RectLayout>();
+  const auto image = node->AddComponent<platform::Image>();
+  // Diamonds by their token: its icon is the picture of row 1002 of the interface pictures.
+  UIImageSizeHelper::SetImageSize(7, GameConstants::GAMEOBJECT_FIGURE_DIAMOND, image, Vec3(5, -3, 0), Vec2(80, 80));
+  ASSERT_TRUE(image->Sprite());
+  EXPECT_EQ(image->Sprite(), ResourceManager::GetInstance().LoadSpriteImage("Common", "ui_icon_diamond"));
+  const Vec2 picture = image->Sprite()->Size();
+  const float factor = std::min(80 / picture.x, 80 / picture.y);
+  const auto rect = platform::RectLayout::Of(*node);
+  EXPECT_NEAR(rect->SizeDelta().x, std::floor(picture.x) * factor, 1.5f);
+  EXPECT_NEAR(rect->SizeDelta().y, std::floor(picture.y) * factor, 1.5f);
+  EXPECT_EQ(rect->AnchoredPosition(), Vec2(5, -3));
+
+  // A type that is no token shows the id itself; the measures that the art's authors set win over the picture's own.
+  DataCenter::spriteMountConfig->Analysis(
+      R"({"fileName": "ui_icon_ore", "spriteBoundsItem": {"width": 100, "hight": 50, "offsetPivotX": 0.1,)"
+      R"( "scale": 0.5}})");
+  UIImageSizeHelper::SetImageSize(1001, 424242, image, Vec3(0), Vec2(80, 80));
+  EXPECT_EQ(image->Sprite(), ResourceManager::GetInstance().LoadSpriteImage("Common", "ui_icon_ore"));
+  EXPECT_EQ(rect->SizeDelta(), Vec2(40, 20));
+  EXPECT_NEAR(rect->AnchoredPosition().x, 8, 1e-4f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "assets/resource_manager.h"
 #include "base/errors.h"
 #include "base/parse.h"
+#include "config/data_center.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/logger.h"
@@ -11,6 +12,8 @@
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
+#include "sprites/graphics/sprite_bounds_helper.h"
+#include "sprites/graphics/sprite_mount_config.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -50,12 +53,15 @@ Appearance AppearanceOf(int id) {
 
 float FitFactor(Vec2 size, Vec2 box) { return size.x > 0 && size.y > 0 ? std::min(box.x / size.x, box.y / size.y) : 1; }
 
+// By the measures that the art records for the picture, which its authors may have adjusted, else by its own.
 void ShowFitted(platform::Image& image, const Ptr<Picture>& picture, std::string_view name, Vec3 position, Vec2 box) {
   if (!picture) throw KeyError(Format("There is no picture \"{0}\"", name));
   image.SetSprite(picture);
-  platform::RectLayout& rect = Require(platform::RectLayout::Of(image.GetNode()));
-  rect.SetSize(picture->Size() * FitFactor(picture->Size(), box));
-  rect.SetAnchoredPosition(Vec2(position));
+  Require(platform::RectLayout::Of(image.GetNode()));
+  const SpriteMountData* record =
+      DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(name) : nullptr;
+  const std::optional<SpriteBoundsItem> own = SpriteBoundsHelper::SpriteToBounds(picture);
+  SpriteBoundsHelper::SetImage(&image.GetNode(), record ? &record->spriteBoundsItem : &*own, position, box);
 }
 
 }  // namespace
