@@ -94,6 +94,10 @@ void NormalArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   }
   AddState(ARTICLE_NOT_LIVE);
   categories = ConfigSpriteCategory::GetCategory(*this, GAMEOBJECT_SPRITE_ARTICLE, spriteType).Values();
+  tickedCategories.clear();
+  for (const Ptr<ISpriteCategory>& category : categories) {
+    if (Ptr<ISpriteCategoryUpdate> ticked = category.As<ISpriteCategoryUpdate>()) tickedCategories.push_back(ticked);
+  }
   InitAI();
 }
 
@@ -141,9 +145,7 @@ void NormalArticle::Update() {
   UpdateActivityIcon();
   const float dt = platform::Clock::DeltaTime() * TimeScale();
   if (CanRunningBT()) UpdateFunctions(dt);
-  for (const Ptr<ISpriteCategory>& category : categories) {
-    if (const auto ticked = category.As<ISpriteCategoryUpdate>()) ticked->OnUpdate(dt);
-  }
+  for (const Ptr<ISpriteCategoryUpdate>& category : tickedCategories) category->OnUpdate(dt);
   if (tableData->ArticleType == SPRITE_ARTICLE_BROKEN_COIN && !std::exchange(hasReportedCoin, true)) {
     Notify(MSG_HUD_NOTIFY_CURRENCY_REDUNDANCY, id, record->coin);
   }

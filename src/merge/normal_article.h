@@ -13,6 +13,7 @@ class AnimationController;
 class ArticleBodyInnerChild;
 class ArticleClickTips;
 class ISpriteCategory;
+class ISpriteCategoryUpdate;
 class NormalArticleData;
 enum class AnimationStage;
 enum class ECharacterAnimations;
@@ -137,6 +138,7 @@ class NormalArticle : public ArticleSprite,
   const NormalArticleTableData* tableData = nullptr;
   NormalArticleData* record = nullptr;  // the base owns it
   std::vector<Ptr<ISpriteCategory>> categories;
+  std::vector<Ptr<ISpriteCategoryUpdate>> tickedCategories;  // those of them that tick, found once
   std::vector<CatchUpItem> accelerateList;
   CellState preCellState = CellState::Uninit;
   Ptr<AnimationController> animation;

@@ -47,12 +47,6 @@ int BaseSetting(int row, std::string_view column = "Parameter1") {
   return TableRow("table_baseconfig", row).Int(column, 0);
 }
 
-// The chain group of an article; negative for one without a merge row or a chain.
-int ChainGroupOf(int tableId) {
-  const TableRow merge("table_merge", tableId);
-  return merge ? merge.Int("ChainGroupID", -1) : -1;
-}
-
 int RelationsOf(int spriteId, int64_t functionType) {
   const Ptr<AIActionRelationProxy>& relations = Server().aiRelationProxy;
   return relations ? relations->TotalCount(spriteId, functionType) : 0;
@@ -255,11 +249,12 @@ void AIDecider::OnTryGetNewCreatingMission(int characterId, const MissionAnswer&
     return;
   }
 
-  for (const Ptr<NormalArticle>& article : Sprites().GetAllNormalArticle()) {
+  const std::vector<Ptr<NormalArticle>> articles = Sprites().GetAllNormalArticle();
+  for (const Ptr<NormalArticle>& article : articles) {
     if (article->CanBeAttacked(false)) canAttackArticle.push_back(article->SpriteID());
     if (article->CanBeBuilt(false)) canBuildArticle.push_back(article->SpriteID());
   }
-  CollectStatistics(*asker);
+  CollectStatistics(*asker, articles);
 
   if (PickUniform(canAttackArticle, ARTICLE_FUNCTION_BEATTACK, answer)) return;
   if (asker->IsType(SPRITE_CHARACTER_PERSON) && PickUniform(canBuildArticle, ARTICLE_FUNCTION_BUILD, answer)) return;
@@ -294,8 +289,9 @@ bool AIDecider::CollectAllowed() const {
   return collectors < collectMax;
 }
 
-void AIDecider::CollectStatistics(const CharacterSprite& asker) {
+void AIDecider::CollectStatistics(const CharacterSprite& asker, const std::vector<Ptr<NormalArticle>>& articles) {
   tempPrivateIgnoreList.clear();
+  tempMergeKinds.clear();
   tempTendencyChains.Clear();
   tempTendencyArticles.Clear();
   tempCanCollectArticles.Clear();
@@ -319,7 +315,7 @@ void AIDecider::CollectStatistics(const CharacterSprite& asker) {
 
   int totalWeight = 0;
   bool otherArticleMet = false, otherChainMet = false;
-  for (const Ptr<NormalArticle>& article : Sprites().GetAllNormalArticle()) {
+  for (const Ptr<NormalArticle>& article : articles) {
     const int tableId = article->TableID();
     if (IsIgnored(tableId) || !article->CanBeCollected(false)) continue;
     tempCanCollectArticles.Add(article->SpriteID());
@@ -328,7 +324,7 @@ void AIDecider::CollectStatistics(const CharacterSprite& asker) {
     } else if (!std::exchange(otherArticleMet, true)) {
       totalWeight += likes.OtherArticleWeight;
     }
-    const int chain = ChainGroupOf(tableId);
+    const int chain = MergeKindOf(tableId).chain;
     if (chain < 0) continue;
     if (const auto* listed = likes.Chains.Find(chain)) {
       if (tempTendencyChains.Add(chain)) totalWeight += listed->Weight;
@@ -349,10 +345,18 @@ void AIDecider::CollectStatistics(const CharacterSprite& asker) {
   }
 }
 
-bool AIDecider::IsIgnored(int tableId) const {
-  const int chain = ChainGroupOf(tableId);
-  return TableRow("table_merge", tableId) &&
-         std::ranges::find(tempPrivateIgnoreList, chain) != tempPrivateIgnoreList.end();
+const AIDecider::MergeKind& AIDecider::MergeKindOf(int tableId) {
+  const auto [known, added] = tempMergeKinds.try_emplace(tableId);
+  if (added) {
+    const TableRow merge("table_merge", tableId);
+    if (merge) known->second = {true, merge.Int("ChainGroupID", -1)};
+  }
+  return known->second;
+}
+
+bool AIDecider::IsIgnored(int tableId) {
+  const MergeKind& kind = MergeKindOf(tableId);
+  return kind.hasRow && std::ranges::find(tempPrivateIgnoreList, kind.chain) != tempPrivateIgnoreList.end();
 }
 
 // Both "other" bands are walked whether or not anything unlisted was met.
@@ -380,8 +384,8 @@ AIDecider::TendencyType AIDecider::DrawTendency(const CollectTendencyItem& tende
   return TendencyType::othersArticle;
 }
 
-bool AIDecider::IsCandidate(int tableId, const CollectTendencyItem& tendency, TendencyType type, int drawn) const {
-  const int chain = ChainGroupOf(tableId);
+bool AIDecider::IsCandidate(int tableId, const CollectTendencyItem& tendency, TendencyType type, int drawn) {
+  const int chain = MergeKindOf(tableId).chain;
   switch (type) {
     case TendencyType::article: return tableId == drawn;
     case TendencyType::othersArticle: return !tendency.Articles.Contains(tableId);

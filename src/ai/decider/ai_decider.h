@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/delegate.h"
@@ -15,6 +16,7 @@
 namespace fern {
 
 class CharacterSprite;
+class NormalArticle;
 struct CollectTendencyItem;
 
 // A job that a double click asked for, waiting for the character that is to do it.
@@ -65,9 +67,15 @@ class AIDecider : public Object {
 
   // Collecting.
   bool CollectAllowed() const;
-  void CollectStatistics(const CharacterSprite& asker);
-  bool IsIgnored(int tableId) const;
-  bool IsCandidate(int tableId, const CollectTendencyItem& tendency, TendencyType type, int drawn) const;
+  void CollectStatistics(const CharacterSprite& asker, const std::vector<Ptr<NormalArticle>>& articles);
+  // Whether a kind has a merge row, and its chain group (negative for none).
+  struct MergeKind {
+    bool hasRow = false;
+    int chain = -1;
+  };
+  const MergeKind& MergeKindOf(int tableId);
+  bool IsIgnored(int tableId);
+  bool IsCandidate(int tableId, const CollectTendencyItem& tendency, TendencyType type, int drawn);
   bool PickUniform(const std::vector<int>& candidates, int64_t functionType, const MissionAnswer& answer);
   bool PickCollect(const MissionAnswer& answer);
 
@@ -89,6 +97,7 @@ class AIDecider : public Object {
   OrderedSet<int> tempTendencyChains;
   OrderedSet<int> tempTendencyArticles;
   OrderedSet<int> tempCanCollectArticles;
+  std::unordered_map<int, MergeKind> tempMergeKinds;  // by table id: a map holds thousands of a few dozen kinds
   std::vector<Cell> polluteCells;
 
   Subscriptions subscriptions;

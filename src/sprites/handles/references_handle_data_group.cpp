@@ -35,13 +35,21 @@ ReferencesHandleDataGroup::ReferencesHandleDataGroup(std::string_view tableName,
       if (!column || *column == kNameColumn || *column == kCommentColumn || column == columns.front()) continue;
       if (TryParseInt(row.Get(*column)) == 0) blocking |= states.Add(*column);
     }
-    standardDataDic.Set(row.Text(kNameColumn), blocking);
+    std::string name(row.Text(kNameColumn));
+    const auto named = std::ranges::find(standardDataDic, name, &std::pair<std::string, uint64_t>::first);
+    if (named == standardDataDic.end()) {
+      standardDataDic.emplace_back(std::move(name), blocking);
+    } else {
+      named->second = blocking;
+    }
   }
 }
 
 bool ReferencesHandleDataGroup::Allows(std::string_view handleName, uint64_t heldStates) const {
-  const uint64_t* blocking = standardDataDic.Find(handleName);
-  return !blocking || (*blocking & heldStates) == 0;
+  for (const auto& [name, blocking] : standardDataDic) {
+    if (name == handleName) return (blocking & heldStates) == 0;
+  }
+  return true;
 }
 
 }  // namespace fern

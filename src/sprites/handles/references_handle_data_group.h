@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -32,7 +33,9 @@ class ReferencesHandleDataGroup {
   bool Allows(std::string_view handleName, uint64_t heldStates) const;
 
  private:
-  OrderedMap<std::string, uint64_t> standardDataDic;  // the blocking states of each handle
+  // The blocking states of each handle, in the table's order. Every sprite asks several times a frame, and a walk over
+  // these few names is cheaper than hashing the one asked for.
+  std::vector<std::pair<std::string, uint64_t>> standardDataDic;
 };
 
 }  // namespace fern
