@@ -29,7 +29,38 @@ LevelPersistentController::LevelPersistentController(const Ptr<LevelConfig>& con
     const Cell coordinate(cell->coordinate.x, cell->coordinate.y);
     proxyDict.Add(coordinate, Make<CellProxy>(coordinate, *cell));
   }
+  IndexCells();
   statistics = Make<MapStatistics>(*this);
+}
+
+void LevelPersistentController::IndexCells() {
+  // A map of a few scattered cells would make a grid of mostly holes; such a one is only hashed.
+  constexpr int kHolesPerCell = 4;
+  cellArea = {};
+  cellGrid.clear();
+  indexedCells = 0;
+  if (proxyDict.Empty()) return;
+  Cell low = proxyDict.begin()->first;
+  Cell high = low;
+  for (const auto& [cell, proxy] : proxyDict) {
+    low = glm::min(low, cell);
+    high = glm::max(high, cell);
+  }
+  const RectInt area = RectInt::At(low, high - low + Cell(1, 1));
+  if (static_cast<int64_t>(area.width) * area.height > int64_t{kHolesPerCell + 1} * proxyDict.Count()) return;
+  cellArea = area;
+  indexedCells = proxyDict.Count();
+  cellGrid.assign(static_cast<size_t>(area.width) * area.height, nullptr);
+  for (const auto& [cell, proxy] : proxyDict) cellGrid[(cell.y - low.y) * area.width + (cell.x - low.x)] = proxy.Get();
+}
+
+CellProxy* LevelPersistentController::FindCell(Cell cell) const {
+  if (cellGrid.empty() || indexedCells != proxyDict.Count()) {
+    const Ptr<CellProxy>* found = proxyDict.Find(cell);
+    return found ? found->Get() : nullptr;
+  }
+  if (!cellArea.Contains(cell)) return nullptr;
+  return cellGrid[(cell.y - cellArea.y) * cellArea.width + (cell.x - cellArea.x)];
 }
 
 BaseData* LevelPersistentController::bData() const { return hasDestroy ? nullptr : data.Get(); }
@@ -43,6 +74,7 @@ void LevelPersistentController::Unload() {
   if (statistics) statistics->Unload();
   data = nullptr;
   proxyDict.Clear();
+  IndexCells();
 }
 
 void LevelPersistentController::Destory() {

@@ -46,6 +46,9 @@ class LevelPersistentController : public BaseStorage {
   Ptr<LevelConfig> lc;
   Ptr<MapStatistics> statistics;  // empty without a configuration
   OrderedMap<Cell, Ptr<CellProxy>> proxyDict;
+  // The cell at a coordinate, or null. Every article asks for its cells each frame, so those that the configuration
+  // made are also kept in a grid; cells added later are looked up by hash.
+  CellProxy* FindCell(Cell cell) const;
 
  private:
   BaseData* bData() const override;
@@ -56,8 +59,12 @@ class LevelPersistentController : public BaseStorage {
 
   void CreateCell(CellProxy& cell);
   void AddConfiguredSprite(Cell cell);
+  void IndexCells();
 
   bool hasDestroy = false;
+  RectInt cellArea;                  // the least rectangle round the cells, when they fill enough of it
+  std::vector<CellProxy*> cellGrid;  // row by row from its lowest corner; held by proxyDict
+  int indexedCells = 0;              // while proxyDict holds as many, the grid holds them all
 };
 
 }  // namespace fern

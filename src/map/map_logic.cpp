@@ -68,10 +68,7 @@ void MapLogic::Release() {
   if (previewLogic) previewLogic->Release();
 }
 
-CellProxy* MapLogic::GetCell(Cell cell) const {
-  const Ptr<CellProxy>* found = dataController->proxyDict.Find(cell);
-  return found ? found->Get() : nullptr;
-}
+CellProxy* MapLogic::GetCell(Cell cell) const { return dataController->FindCell(cell); }
 
 bool MapLogic::CanNotBeInfected(Cell cell) const {
   const CellProxy* found = GetCell(cell);

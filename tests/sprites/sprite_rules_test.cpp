@@ -41,6 +41,19 @@ TEST(HandleProxy, ForbidsByTheStatesHeldAndOnlyForArticlesAndBubbles) {
   EXPECT_TRUE(handles.IsSpriteValidHandle(1, article, ARTICLE_PROSSESS));
 }
 
+TEST(HandleProxy, JudgesEveryIdAlikeAndForgetsARemovedSprite) {
+  LoadTables();
+  HandleProxy handles;
+  for (const int id : {0, 7, 70000, -3, 1 << 30}) {
+    handles.SpriteAddState(id, ARTICLE_POLLUTE);
+    EXPECT_FALSE(handles.IsSpriteValidHandle(id, GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_PROSSESS)) << id;
+    EXPECT_TRUE(handles.IsSpriteValidHandle(id + 1, GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_PROSSESS)) << id;
+    handles.Remove(id);
+    EXPECT_TRUE(handles.IsSpriteValidHandle(id, GAMEOBJECT_SPRITE_ARTICLE, ARTICLE_PROSSESS)) << id;
+    EXPECT_FALSE(handles.IsSpriteInState(id, ARTICLE_POLLUTE)) << id;
+  }
+}
+
 TEST(HandleProxy, ShippedRulesLeaveADyingArticleAloneAndLetADraggedOneMerge) {
   LoadTables();
   HandleProxy handles;

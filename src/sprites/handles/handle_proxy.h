@@ -28,7 +28,7 @@ class HandleProxy : public Object, public IServiceHandler {
   bool IsSpriteValidHandle(int spriteId, int64_t spriteType, std::string_view handleName) const;
 
   // Forget one sprite, and everything.
-  void Remove(int spriteId) { spriteDataDic.erase(spriteId); }
+  void Remove(int spriteId);
   void Release();
   void ChangeUser() override { Release(); }
 
@@ -39,9 +39,16 @@ class HandleProxy : public Object, public IServiceHandler {
     uint64_t bits = 0;
   };
 
+  // The bits of a sprite's states; none for a sprite that holds none.
+  uint64_t HeldBits(int spriteId) const;
+  void SetHeldBits(int spriteId, uint64_t bits);
+
   StateBits stateBits;
   std::vector<std::pair<int64_t, ReferencesHandleDataGroup>> referencesHandleDic;  // by sprite type bit
   std::unordered_map<int, Held> spriteDataDic;
+  // The same bits again, by sprite id: every sprite asks several times a frame, and the ids of a map are counted up
+  // from 0, so that those of all its sprites lie in a few cache lines.
+  std::vector<uint64_t> heldBits;
 };
 
 }  // namespace fern
