@@ -128,8 +128,8 @@ class TableDatas {
   static MaybeText GetWeatherRainRule(RowId id, Field field) { return GetData("table_weather_rainrule", id, field); }
   static const Ids& GetWeatherRainRuleIDs() { return GetIds("table_weather_rainrule"); }
   static bool HasWeatherRainRuleID(RowId id) { return HasId("table_weather_rainrule", id); }
-  static MaybeText GetThunder(RowId id, Field field) { return GetData("table_weather_thunder", id, field); }
   static MaybeText GetDataThunder(RowId id, Field field) { return GetData("table_weather_thunder", id, field); }
+  static MaybeText GetThunder(RowId id, Field field) { return GetDataThunder(id, field); }
 };
 
 }  // namespace fern
