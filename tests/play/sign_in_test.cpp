@@ -17,7 +17,8 @@
 #include "playtest/playtest.h"
 #include "services/stand_in_services.h"
 #include "tests/support/another_run.h"
-#include "ui/core/ui_manager.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
 
 namespace fern {
 namespace {
@@ -32,13 +33,6 @@ int Diamonds() { return GameServer::GetInstance().player->coin->Diamond(); }
 void GiveDiamonds(int count) {
   CoinHelper::OperationNumber(CoinTypeEnum::Diamond, count, MonitorOperation::Plus, BI::ObtainPath::GM);
 }
-bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
-
-void WaitForView(Playtest& game, std::string_view view) {
-  game.WaitUntil(view, [view] { return IsOpen(view); }, 60);
-  game.Wait(1);
-}
-
 void WaitForArchive(Playtest& game) {
   game.WaitUntil("the archive", [] { return StorageManager::GetInstance().ArchiveLoaded; }, 60);
   game.Frames(2);

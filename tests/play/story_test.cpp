@@ -32,6 +32,7 @@
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -44,13 +45,6 @@ using GameConstants::GAME_STATE_LOGIN;
 constexpr int kSeedling = 20101;
 constexpr int kSprig = 20102;
 constexpr int kFourth = 20104;  // the chain's fourth member: its merge scores 45
-
-bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
-
-void WaitForView(Playtest& game, std::string_view view) {
-  game.WaitUntil(view, [view] { return IsOpen(view); }, 60);
-  game.Wait(1);
-}
 
 int HomeLevel() { return GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(); }
 

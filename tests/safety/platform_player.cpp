@@ -5,15 +5,10 @@
 #include "persistence/storage_manager.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
+#include "tests/support/views.h"
 #include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
 
 namespace fern {
-
-void WaitForView(Playtest& game, std::string_view view) {
-  game.WaitUntil(view, [view] { return UIManager::GetInstance().PanelIsOpen(view); }, 60);
-  game.Wait(1);
-}
 
 void SignUpWithAPlatform(const std::filesystem::path& folder) {
   InAnotherRun([&] {

@@ -31,9 +31,9 @@
 #include "specials/thunder/thunder_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -56,7 +56,6 @@ constexpr char kChoose[] = "UIArticle3Choose1View";
 constexpr char kBoxOpen[] = "UIPopUpNewTreasureOpenView";
 
 bool IsSource(int tableId) { return tableId >= kFirstSource && tableId <= kLastSource && tableId % 100 == 1; }
-bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
 int Bandits() {
