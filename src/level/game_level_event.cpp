@@ -277,6 +277,11 @@ LevelPersistentController* GameLevelEvent::DataController() const {
   return levelSystem ? levelSystem->DataController.Get() : nullptr;
 }
 
+LevelPersistentData* GameLevelEvent::SavedMap() const {
+  const LevelPersistentController* save = DataController();
+  return save ? save->data.Get() : nullptr;
+}
+
 void GameLevelEvent::OnCureAllCell(const Action<>& callback) { levelRewardHandle->CureAllCell(callback); }
 
 void GameLevelEvent::OnLevelRewardArticleCell(int articleTableId, const Action<bool, Vec3>& callBack) {
@@ -350,7 +355,7 @@ void GameLevelEvent::OnStorageWriteInLevel(int type, bool, bool) {
 }
 
 void GameLevelEvent::DoAddScore(int score) {
-  if (LevelPersistentController* save = DataController(); save && save->data) save->data->score += score;
+  if (LevelPersistentData* saved = SavedMap()) saved->score += score;
 }
 
 void GameLevelEvent::AddSpriteArchive(Ptr<BaseSpriteData> data) {
@@ -359,9 +364,9 @@ void GameLevelEvent::AddSpriteArchive(Ptr<BaseSpriteData> data) {
 
 // Only the first bubble that waits is made.
 void GameLevelEvent::CreateBubbleFromArchive() {
-  LevelPersistentController* save = DataController();
-  if (!save || !save->data) return;
-  for (const Ptr<BubbleSpriteData>& bubble : save->data->spriteArchiveData->BubbleDataList) {
+  LevelPersistentData* saved = SavedMap();
+  if (!saved) return;
+  for (const Ptr<BubbleSpriteData>& bubble : saved->spriteArchiveData->BubbleDataList) {
     if (bubble->IsCreate) continue;
     spriteMgr->AddFromeArchive(bubble, true);
     return;
@@ -369,8 +374,8 @@ void GameLevelEvent::CreateBubbleFromArchive() {
 }
 
 Ptr<DropArchiveData> GameLevelEvent::GetDropArchiveData() {
-  LevelPersistentController* save = DataController();
-  return save && save->data ? save->data->dropArchiveData : nullptr;
+  const LevelPersistentData* saved = SavedMap();
+  return saved ? saved->dropArchiveData : nullptr;
 }
 
 int GameLevelEvent::CurrentLevel() { return levelId; }
@@ -386,26 +391,26 @@ void GameLevelEvent::OnMapNoNormalCell() {
 }
 
 Ptr<HeroInfoData> GameLevelEvent::GetHeroInfoData() {
-  LevelPersistentController* save = DataController();
-  return save && save->data ? save->data->heroInfoData : nullptr;
+  const LevelPersistentData* saved = SavedMap();
+  return saved ? saved->heroInfoData : nullptr;
 }
 
 Ptr<ShopInBubbleData> GameLevelEvent::GetShopInBubbleData() {
-  LevelPersistentController* save = DataController();
-  return save && save->data ? save->data->shopInBubbleData : nullptr;
+  const LevelPersistentData* saved = SavedMap();
+  return saved ? saved->shopInBubbleData : nullptr;
 }
 
 void GameLevelEvent::GetActivityOrderConversionData(const Action<Ptr<ActivityOrderConversionData>>& callBack) {
-  LevelPersistentController* save = DataController();
-  if (callBack) callBack(save && save->data ? save->data->activityOrderConversionData : nullptr);
+  const LevelPersistentData* saved = SavedMap();
+  if (callBack) callBack(saved ? saved->activityOrderConversionData : nullptr);
 }
 
 // The backpack only grows; the answer is its size either way.
 void GameLevelEvent::PetsBackpackGrid(const Action<int>& callBack, int addCount) {
-  LevelPersistentController* save = DataController();
-  if (!save || !save->data) return;
-  if (addCount > 0) save->data->backpackGrid += addCount;
-  if (callBack) callBack(save->data->backpackGrid);
+  LevelPersistentData* saved = SavedMap();
+  if (!saved) return;
+  if (addCount > 0) saved->backpackGrid += addCount;
+  if (callBack) callBack(saved->backpackGrid);
 }
 
 // The map lies at the world's origin, so the level's drop point is a world point.

@@ -37,6 +37,7 @@ class ShopInBubbleData;
 class UIRewardViewModel;
 class ActivityOrderConversionData;
 class LevelPersistentController;
+class LevelPersistentData;
 class ListenerWiring;
 class LevelRewardHandle;
 class LevelSystem;
@@ -265,6 +266,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
 
  private:
   LevelPersistentController* DataController() const;
+  // What the open map keeps in its save; null before it has one.
+  LevelPersistentData* SavedMap() const;
   MapLogic& Logic() const;
   void BindPlots();
   void OnArticleDie(NormalArticle* article);

@@ -23,16 +23,10 @@ void DropSpecificItemProbability::CheckItem(const DropSpecificRespositoriesOneDa
   }
 }
 
+// The chances follow the weights that the roll itself draws by.
 std::vector<int> DropSpecificItemProbability::CalculatePriority(const DropSpecificRespositoriesOneData& repository,
                                                                 int& total) const {
-  std::vector<int> weights;
-  total = 0;
-  for (const std::string& key : repository.KeyList()) {
-    const int weight = TableRow(DropGroupData::tableName, key).Int("Priority");
-    weights.push_back(weight);
-    total += std::max(0, weight);
-  }
-  return weights;
+  return DropSpecificItemCheck().CalculatePriority(repository, total);
 }
 
 void DropSpecificRespositoriesProbability::CheckDropRespositoriesUseRespositoriesPriority(
