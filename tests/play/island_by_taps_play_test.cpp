@@ -20,9 +20,9 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
+#include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -72,7 +72,6 @@ int Bubbles() {
 int Articles() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
 int Coins(int64_t type) { return GameServer::GetInstance().player->coin->CoinValue(type); }
 int FreeWorkers() { return GameServer::GetInstance().player->workerControl->CurWorkerCount(); }
-bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 Ptr<NormalArticle> At(Cell cell) { return GameServer::GetInstance().treasureProxy->GetNormalArticle(cell); }
 int TableIdAt(Cell cell) {
