@@ -65,6 +65,8 @@ constexpr int kTree = 29996;
 constexpr int kNest = 91392;
 constexpr int kSuperBubble = 13;
 constexpr char kBuyPopup[] = "UICommonPopUpView";
+constexpr int kBox = 91401;  // shows what it holds before it gives it out
+constexpr char kBoxPopup[] = "UIPopUpNewTreasureOpenView";
 
 const Cell kAt{0, 1};
 
@@ -115,6 +117,14 @@ bool BalloonForSale() {
 bool SuperBubbleFull() {
   const Ptr<BaseSprite> bubble = FirstOf(kSuperBubble);
   return bubble && !bubble->Record().Cast<BubbleSpriteData>()->IsDroped;
+}
+
+// Taps the article and waits a moment for the popup that it opens, unless that is open already or the article has
+// gone.
+void OpenFrom(MapGame& game, int tableId, std::string_view popup) {
+  if (UIManager::GetInstance().PanelIsOpen(popup) || game.TableIdAt(kAt) != tableId) return;
+  game.Tap(kAt);
+  game.Wait(1);
 }
 
 // The speed-up popup's price, as it was offered.
@@ -463,6 +473,23 @@ std::vector<RewardPath> Paths() {
             game.Frames(1);
           },
       .settle = 6,
+  });
+  // The box gives out what it showed.
+  paths.push_back({
+      .name = "ATreasureBoxOpened",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kBox, kAt);
+            game.Wait(0.5f);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenFrom(game, kBox, kBoxPopup);
+            game.Tap(std::string(kBoxPopup) + "/Panel/Bg/btn_Open");
+          },
+      .waiting = [](MapGame& game) { return game.TableIdAt(kAt) == kBox; },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kBox), game.CountOf(kSeedling)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{0, before[1] + 3}; },
   });
   return paths;
 }
