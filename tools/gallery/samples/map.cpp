@@ -45,8 +45,8 @@ void AddMapSamples(Gallery& gallery) {
     const auto keeper = meadow->AddComponent<PlotKeeper>();
     keeper->clouds = Make<MapLockVisual>();
     keeper->clouds->Root()->SetParent(meadow, false);
-    for (int x = 0; x <= 2; ++x) {
-      for (int y = -1; y <= 2; ++y) keeper->clouds->AddLockCoordinate({x, y}, At({x, y}));
+    for (int x = 1; x <= 2; ++x) {
+      for (int y = -1; y <= 1; ++y) keeper->clouds->AddLockCoordinate({x, y}, At({x, y}));
     }
     keeper->clouds->Preview({2, -1});
     const auto frame = [&](int type, Cell cell) {
@@ -54,11 +54,12 @@ void AddMapSamples(Gallery& gallery) {
       border->Go()->SetParent(meadow, false);
       border->SetPosition(meadow->TransformPoint(At(cell)));
     };
-    frame(21102, {-2, 0});
-    frame(21105, {-2, -2});
-    frame(22202, {-4, -1});
-    frame(21104, {-1, 1});
-    frame(11103, {-3, 2});
+    // Left of the clouds, and clear of the screen's edges at twice the size.
+    frame(21102, {-1, 1});
+    frame(21105, {-2, 0});
+    frame(22202, {0, 3});
+    frame(21104, {0, 2});
+    frame(11103, {-2, 1});
   });
   gallery.AddHUD(HUDType::Treating, [](HUDModel& model) {
     model.progressArgs.currentNum = 6;

@@ -102,11 +102,15 @@ void AddUISamples(Gallery& gallery) {
   gallery.Add(UIDefine::UITopMaskView, [] {
     return Make<UIWaitingModel>(UIWaitingModel::WaitingType::NET, Localize("活动商店联网提示100"), 60);
   });
-  // A home some way into its second level.
+  // A home some way into its second level. Every edition of the walk comes here, but the score rises only once: a
+  // higher level would open shores and send the camera off to look at them.
   gallery.Add(UIDefine::UIHeroicPlayerLevelView, [] {
+    constexpr int kScore = 140;
     if (const Ptr<Player>& player = GameServer::GetInstance().player) {
-      player->coin->OperationCoin(static_cast<int64_t>(CoinTypeEnum::Score_Heroic), 140, MonitorOperation::Plus,
-                                  BI::ObtainPath::新家园_解锁云);
+      const auto score = static_cast<int64_t>(CoinTypeEnum::Score_Heroic);
+      const int missing = kScore - player->coin->CoinValue(score);
+      if (missing > 0)
+        player->coin->OperationCoin(score, missing, MonitorOperation::Plus, BI::ObtainPath::新家园_解锁云);
     }
     UIManager::GetInstance().Open(UIDefine::UIHeroicPlayerLevelView);
   });
