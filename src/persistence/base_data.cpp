@@ -59,6 +59,7 @@ void BaseData::SyncData() {
 void BaseData::Load() {
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
   const FieldList list(*this);
+  written = {};
   placement.boundFields.resize(list.fields.size());
   for (size_t index = 0; const auto& [name, value] : list.fields) {
     if (const auto child = node->GetNodeByName<NVSNode>(name)) {
@@ -76,27 +77,65 @@ void BaseData::Write() {
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
   const FieldList list(*this);
   const bool asNew = !isNew && itemsWrittenOver > 0;
+  std::string values;
+  size_t below = 0;  // records and collections
+  for (const FieldList::Field& field : list.fields) {
+    field.value.AppendState(values);
+    if (!field.value.IsBasic()) ++below;
+  }
+
+  if (!isNew && written.node == node.Get() && written.changes == node->Changes() && written.asItem == asNew &&
+      written.values == values && placement.boundFields.size() == list.fields.size() && written.nodes.size() == below) {
+    WriteBelow(list, *node);
+  } else {
+    WriteAll(list, *node, asNew);
+  }
+  if (isNew) AttachToParent();
+
+  written.node = node.Get();
+  written.changes = node->Changes();
+  written.asItem = asNew;
+  written.values = std::move(values);
+}
+
+void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) {
   if (asNew) placement.boundFields.assign(list.fields.size(), false);
   placement.boundFields.resize(list.fields.size());
-  int written = 0;
+  written = {};  // until the whole record has been written
+  int count = 0;
   for (size_t index = 0; const auto& [name, value] : list.fields) {
     if (placement.boundFields[index] || value.HasValue()) {
       placement.boundFields[index] = true;
-      value.Write(rootNode, name, node->GetNodeByName<NVSNode>(name));
-      ++written;
+      value.Write(rootNode, name, node.GetNodeByName<NVSNode>(name));
+      ++count;
     }
     ++index;
   }
-  if (asNew && node->Count() > written) {
-    for (const Ptr<NVSNode>& child : node->Items()) {
+  if (asNew && node.Count() > count) {
+    for (const Ptr<NVSNode>& child : node.Items()) {
       const auto field = std::ranges::find(list.fields, std::string_view(child->Name()), &FieldList::Field::name);
       if (field == list.fields.end() || !placement.boundFields[field - list.fields.begin()]) {
-        node->InternalRemoveNode(*child);
+        node.InternalRemoveNode(*child);
       }
     }
   }
+  for (const auto& [name, value] : list.fields) {
+    if (!value.IsBasic()) written.nodes.push_back(node.GetNodeByName<NVSNode>(name).Get());
+  }
+}
 
-  if (isNew) AttachToParent();
+// Neither the values nor the node have changed since the last save, which left each child as the field had it; only
+// the records and collections below can have changed. One that takes a new node puts it in its child's place.
+void BaseData::WriteBelow(const FieldList& list, NVSObjectNode& node) {
+  for (size_t index = 0, child = 0; const auto& [name, value] : list.fields) {
+    if (!value.IsBasic()) {
+      const NVSNode*& below = written.nodes[child++];
+      const uint64_t changes = node.Changes();
+      if (placement.boundFields[index] || value.HasValue()) value.Write(rootNode, name, const_cast<NVSNode*>(below));
+      if (node.Changes() != changes) below = node.GetNodeByName<NVSNode>(name).Get();
+    }
+    ++index;
+  }
 }
 
 }  // namespace fern

@@ -9,6 +9,8 @@
 
 namespace fern {
 
+class NVSObjectNode;
+
 // The saved fields of one record, under the names that they have in the archive.
 class FieldList {
  public:
@@ -83,6 +85,8 @@ class BaseData : public Object, public BoundStorage {
   void BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) final;
   void Load();
   void Write();
+  void WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew);
+  void WriteBelow(const FieldList& list, NVSObjectNode& node);
 
   Placement placement;
   // While above zero, records are items of a collection that writes over their nodes: each is written as a new node

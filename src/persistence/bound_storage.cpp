@@ -40,6 +40,7 @@ void BoundStorage::BindTo(const Ptr<NVSNode>& parent, std::string_view key, cons
   fullName = key;
   rootNode = node;
   parentNode = parent;
+  written = {};
 }
 
 bool BoundStorage::Fits(const Ptr<NVSNode>& node) const {

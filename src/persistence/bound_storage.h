@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/event.h"
 #include "persistence/i_storage.h"
@@ -40,6 +42,17 @@ class BoundStorage : public IStorage {
 
   Ptr<NVSNode> rootNode;
   Ptr<NVSNode> parentNode;
+
+  // What the last save wrote, so that the next one can pass over what has not changed since, in memory or in the tree.
+  // It holds only while the node has not changed (NVSCollectionNode::Changes), and is dropped with the binding.
+  struct Written {
+    const NVSNode* node = nullptr;
+    uint64_t changes = 0;
+    bool asItem = false;                // written as an item of a collection that writes over its nodes
+    std::string values;                 // the fields or items as they were, byte for byte
+    std::vector<const NVSNode*> nodes;  // the children that were written
+  };
+  Written written;
 
  private:
   friend class SavedValue;

@@ -24,6 +24,16 @@ int ReadInt32(const void* address) {
 
 void WriteInt32(void* address, int value) { std::memcpy(address, &value, sizeof value); }
 
+void AppendBytes(std::string& bytes, const void* from, size_t size) {
+  bytes.append(static_cast<const char*>(from), size);
+}
+
+void AppendText(std::string& bytes, const std::string& text) {
+  const size_t size = text.size();
+  AppendBytes(bytes, &size, sizeof size);
+  bytes += text;
+}
+
 void PutBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node, NVSValue value) {
   if (const auto existing = node.As<NVSBasicNode>()) {
     existing->Store(std::move(value));
@@ -68,6 +78,26 @@ void SavedValue::Write(const Ptr<NVSNode>& parent, std::string_view name, const 
   // A record that has taken another's place gets a new node, so that nothing of the old one is left in it.
   if (!node || storage->rootNode != node) storage->BindTo(parent, name, nullptr);
   storage->SyncData();
+}
+
+void SavedValue::AppendState(std::string& bytes) const {
+  switch (kind) {
+    case Kind::Bool: bytes += At<bool>(address) ? '\1' : '\0'; break;
+    case Kind::Int32:
+    case Kind::Single: AppendBytes(bytes, address, 4); break;
+    case Kind::Long: AppendBytes(bytes, address, sizeof(int64_t)); break;
+    case Kind::Text: AppendText(bytes, At<std::string>(address)); break;
+    case Kind::NullableText: {
+      const OptionalText& text = At<OptionalText>(address);
+      bytes += text ? '\1' : '\0';
+      if (text) AppendText(bytes, *text);
+      break;
+    }
+    default: {
+      const BoundStorage* storage = Storage(false);
+      AppendBytes(bytes, static_cast<const void*>(&storage), sizeof storage);
+    }
+  }
 }
 
 BoundStorage* SavedValue::Storage(bool renew) const {

@@ -41,8 +41,12 @@ class SavedValue {
   void Load(const Ptr<NVSNode>& parent, const Ptr<NVSNode>& node) const;
   // Writes the value as the parent's child of that name; `node` is the child that is there already, if any.
   void Write(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const;
+  // Appends the value's bytes, or for a record or collection which one it is, so that a later save can tell whether
+  // anything that it would write has changed.
+  void AppendState(std::string& bytes) const;
 
  private:
+  friend class BaseData;
   friend class StorageCollection;
 
   enum class Kind { Bool, Int32, Long, Single, Text, NullableText, InPlace, RecordHandle };

@@ -7,6 +7,7 @@
 namespace fern {
 
 void StorageCollection::LoadArchive() {
+  written = {};
   if (Done()) {
     ClearItems();
     for (const Ptr<NVSNode>& child : rootNode.Cast<NVSCollectionNode>()->Items()) LoadItem(child->Name(), child);
@@ -15,17 +16,74 @@ void StorageCollection::LoadArchive() {
 }
 
 void StorageCollection::SyncData() {
-  if (MatchItems()) {
-    WriteOver();
+  std::string items = NoteItems();
+  if (Unchanged(items)) {
+    WriteBelow();
   } else {
-    Rebuild();
+    written = {};  // until the whole collection has been written
+    if (MatchItems()) {
+      WriteOver();
+    } else {
+      Rebuild();
+    }
   }
+  written.node = rootNode.Get();
+  written.changes = rootNode.Cast<NVSCollectionNode>()->Changes();
+  written.values = std::move(items);
   onSaveArchive();
+}
+
+std::string StorageCollection::NoteItems() {
+  std::string items;
+  noted = &items;
+  pass = Pass::Noting;
+  try {
+    WriteItems();
+  } catch (...) {
+    pass = Pass::Rebuilding;
+    noted = nullptr;
+    throw;
+  }
+  pass = Pass::Rebuilding;
+  noted = nullptr;
+  return items;
+}
+
+bool StorageCollection::Unchanged(const std::string& items) const {
+  if (!rootNode || written.node != rootNode.Get() || written.values != items) return false;
+  const auto* node = dynamic_cast<const NVSCollectionNode*>(rootNode.Get());
+  return node && written.changes == node->Changes();
+}
+
+// The items keep their nodes, which stand in their order with no other child among them; the table still hears of
+// the collection as it would after WriteOver.
+void StorageCollection::WriteBelow() {
+  const Ptr<NVSCollectionNode> node = rootNode.Cast<NVSCollectionNode>();
+  // Below a collection that is being written over, nothing is in a table.
+  const bool inTable = BaseData::itemsWrittenOver == 0 && node->table();
+  if (inTable) node->RemoveSelf();
+  pass = Pass::WritingBelow;
+  WriteItemsOver(inTable);
 }
 
 void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
   switch (pass) {
     case Pass::Rebuilding: return item.Write(rootNode, name, nullptr);
+    case Pass::Noting: {
+      const size_t size = name.size();
+      noted->append(reinterpret_cast<const char*>(&size), sizeof size).append(name);
+      item.AppendState(*noted);
+      if (const BoundStorage* storage = item.IsBasic() ? nullptr : item.Storage(false)) {
+        const NVSNode* node = storage->rootNode.Get();
+        noted->append(reinterpret_cast<const char*>(&node), sizeof node);
+      }
+      return;
+    }
+    case Pass::WritingBelow:
+      if (const BoundStorage* storage = item.IsBasic() ? nullptr : item.Storage(false)) {
+        item.Write(rootNode, name, storage->rootNode);
+      }
+      return;
     case Pass::Matching: return MatchItem(name, item);
     case Pass::Writing:
       // An absent record was given no node.
@@ -116,6 +174,11 @@ void StorageCollection::WriteOver() {
   }
 
   pass = Pass::Writing;
+  WriteItemsOver(inTable);
+  matching = {};
+}
+
+void StorageCollection::WriteItemsOver(bool inTable) {
   ++BaseData::itemsWrittenOver;
   try {
     WriteItems();
@@ -127,8 +190,7 @@ void StorageCollection::WriteOver() {
   }
   --BaseData::itemsWrittenOver;
   pass = Pass::Rebuilding;
-  matching = {};
-  if (inTable || !node->parent()) AttachToParent();
+  if (inTable || !rootNode->parent()) AttachToParent();
 }
 
 }  // namespace fern

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +30,16 @@ class StorageCollection : public BoundStorage {
   void WriteItem(std::string_view name, SavedValue item);
 
  private:
-  // A save first looks for each item's node, then writes; WriteItems runs once for each.
-  enum class Pass { Rebuilding, Matching, Writing };
+  // A save first notes the items and looks for each item's node, then writes; WriteItems runs once for each.
+  enum class Pass { Rebuilding, Noting, Matching, Writing, WritingBelow };
+
+  // The items as they stand: their values, or which record each is and the node that it has.
+  std::string NoteItems();
+  // Whether the items and the node are as the last save left them.
+  bool Unchanged(const std::string& items) const;
+  // Writes the records among the items, over the nodes that they have.
+  void WriteBelow();
+  void WriteItemsOver(bool inTable);
 
   // Whether the items can be written over the nodes that they have, in the order that those stand in.
   bool MatchItems();
@@ -39,6 +48,7 @@ class StorageCollection : public BoundStorage {
   void WriteOver();
 
   Pass pass = Pass::Rebuilding;
+  std::string* noted = nullptr;
   struct Matching {
     std::vector<Ptr<NVSNode>> children;  // as they stand
     std::vector<Ptr<NVSNode>> nodes;     // for each written item, its node, or none for a new one

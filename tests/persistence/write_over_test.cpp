@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -138,13 +139,14 @@ Ptr<HiveData> Hive(std::mt19937_64& random) {
 }
 
 // Random changes of every kind that a list or dictionary meets in play: values changed in place, items added at the
-// end or in the middle, taken away, swapped, replaced or emptied, and the saves in between, some with a restart.
+// end or in the middle, taken away, swapped, replaced or emptied, nodes changed behind the records' backs, and the
+// saves in between, some with a restart.
 TEST_F(WriteOver, AfterAnyChangesTheSavedTreeIsThatOfTheRecordsAndRestartsAsThem) {
   std::mt19937_64 random(5);
   for (int step = 0; step < 400; ++step) {
     auto& hives = apiary->hives;
     const auto any = [&] { return static_cast<long>(random() % hives.size()); };
-    switch (hives.empty() ? 0 : random() % 10) {
+    switch (hives.empty() ? 0 : random() % 11) {
       case 0: hives.push_back(Hive(random)); break;
       case 1: hives.insert(hives.begin() + any(), Hive(random)); break;
       case 2: hives.erase(hives.begin() + any()); break;
@@ -167,6 +169,18 @@ TEST_F(WriteOver, AfterAnyChangesTheSavedTreeIsThatOfTheRecordsAndRestartsAsThem
         }
         apiary->counts.Set(static_cast<int>(random() % 5), static_cast<float>(random() % 50) / 3);
         break;
+      case 9: {
+        // Something other than the records writes into their nodes; the next save puts the records' values back.
+        const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
+        const Ptr<NVSObjectNode> hive = list && list->Count() ? list->Item(any()).As<NVSObjectNode>() : nullptr;
+        if (!hive) break;
+        if (random() % 2) {
+          if (const auto bees = hive->GetNodeByName<NVSBasicNode>("bees")) bees->SetValue(-7);
+        } else if (const auto combs = hive->GetNodeByName<NVSNode>("combs")) {
+          hive->InternalRemoveNode(*combs);
+        }
+        break;
+      }
       default: apiary->day += 1;
     }
     const std::string when = Format("after step {0}", step);
@@ -212,6 +226,36 @@ TEST_F(WriteOver, OnlyTheChangedRecordsAreWrittenAgain) {
   const std::string after = NVSJSON::Serialize(*Table());
   EXPECT_NE(after, before);
   EXPECT_NE(after.find(R"("honey":-0)"), std::string::npos);
+}
+
+// A save passes over the records that are as it last wrote them. One that changes while a save is under way, before or
+// after it is written, or its list, is saved by the next save all the same, and comes back after a restart.
+TEST_F(WriteOver, AChangeMadeWhileTheRecordsAreWrittenIsInTheNextSave) {
+  for (int i = 0; i < 3; ++i) apiary->hives.push_back(Make<HiveData>());
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+
+  const Ptr<HiveData> middle = apiary->hives[1];
+  bool once = true;
+  middle->onSaveArchive.Add({store.Get(), [&] {
+                               if (!std::exchange(once, false)) return;
+                               apiary->hives[0]->bees = 11;  // written already
+                               middle->bees = 12;            // being written
+                               apiary->hives[2]->bees = 13;  // not yet written
+                               apiary->hives[2]->combs.push_back(4);
+                               apiary->day = 5;
+                             }});
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+  Reopen();
+  ASSERT_EQ(apiary->hives.size(), 3u);
+  EXPECT_EQ(apiary->hives[0]->bees, 11);
+  EXPECT_EQ(apiary->hives[1]->bees, 12);
+  EXPECT_EQ(apiary->hives[2]->bees, 13);
+  EXPECT_THAT(apiary->hives[2]->combs, ElementsAre(4));
+  EXPECT_EQ(apiary->day, 5);
 }
 
 // A list whose old items are named after a later time than now, as after the phone's clock was set back, is built anew,

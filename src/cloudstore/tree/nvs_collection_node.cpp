@@ -9,6 +9,7 @@ void NVSCollectionNode::KeepText(std::string_view text) const {
 
 void NVSCollectionNode::ForgetKeptText() {
   textKept = false;
+  ++changes;
   ForgetKeptTextAbove();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
   // The serializer keeps it for the items of arrays, so that a save writes again only the records that changed.
   const std::string* KeptText() const { return textKept ? &keptText : nullptr; }
   void KeepText(std::string_view text) const;
+  // Grows with every change below this node: of a value, a name or a child.
+  uint64_t Changes() const { return changes; }
 
   void OnUpdateNode(NVSNode& node) override;
   void OnRemoveNode(NVSNode& node) override;
@@ -50,6 +53,7 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
 
   mutable std::string keptText;
   mutable bool textKept = false;
+  uint64_t changes = 0;
 };
 
 }  // namespace fern

@@ -4,12 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
 #include "base/ordered_map.h"
 #include "base/parse.h"
 #include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_object_node.h"
 
 namespace fern {
 namespace {
@@ -29,17 +31,25 @@ class Serializer {
   void WriteNode(const NVSNode& node) {
     if (const auto* basic = dynamic_cast<const NVSBasicNode*>(&node)) return WriteBasic(*basic);
 
-    const auto* array = dynamic_cast<const NVSArrayNode*>(&node);
-    bool first = !array;
-    builder += first ? "{" : R"({"[]":[])";
-    for (const Ptr<NVSNode>& child : static_cast<const NVSCollectionNode&>(node).Items()) {
-      if (!std::exchange(first, false)) builder += ',';
-      WriteText(child->Name());
-      builder += ':';
-      const auto* item = array ? dynamic_cast<const NVSCollectionNode*>(child.Get()) : nullptr;
-      if (item) {
-        WriteKept(*item);
-      } else {
+    if (const auto* array = dynamic_cast<const NVSArrayNode*>(&node)) {
+      builder += R"({"[]":[])";
+      for (const Ptr<NVSNode>& child : array->InternalItems()) {
+        builder += ',';
+        WriteText(child->Name());
+        builder += ':';
+        if (const auto* item = dynamic_cast<const NVSCollectionNode*>(child.Get())) {
+          WriteKept(*item);
+        } else {
+          WriteNode(*child);
+        }
+      }
+    } else {
+      bool first = true;
+      builder += '{';
+      for (const auto& [name, child] : static_cast<const NVSObjectNode&>(node).InternalItems()) {
+        if (!std::exchange(first, false)) builder += ',';
+        WriteText(child->Name());
+        builder += ':';
         WriteNode(*child);
       }
     }
@@ -65,7 +75,7 @@ class Serializer {
     switch (node.getBasicType()) {
       case NVS_BASIC_VALUE_NULL: builder += "null"; break;
       case NVS_BASIC_VALUE_INT:
-      case NVS_BASIC_VALUE_LONG: builder += node.StringValue(); break;
+      case NVS_BASIC_VALUE_LONG: fmt::format_to(std::back_inserter(builder), "{}", node.LongValue()); break;
       case NVS_BASIC_VALUE_DOUBLE: WriteFloating(node, node.DoubleValue(), 17); break;
       case NVS_BASIC_VALUE_FLOAT: WriteFloating(node, node.FloatValue(), 9); break;
       case NVS_BASIC_VALUE_STRING: WriteText(node.StringValue()); break;
@@ -88,10 +98,14 @@ class Serializer {
   void WriteText(std::string_view text) {
     builder += '"';
     for (size_t offset = 0; offset < text.size();) {
+      const size_t plain = PlainRun(text.substr(offset));
+      if (plain > 0) {
+        builder.append(text.substr(offset, plain));
+        offset += plain;
+        continue;
+      }
       const char c = text[offset];
-      if (c >= ' ' && c <= '~' && c != '"' && c != '\\') {
-        builder += text[offset++];
-      } else if (const size_t escape = kEscapedCharacters.find(c); escape != text.npos) {
+      if (const size_t escape = kEscapedCharacters.find(c); escape != text.npos) {
         builder += {'\\', kEscapeLetters[escape]};
         ++offset;
       } else {
@@ -99,6 +113,17 @@ class Serializer {
       }
     }
     builder += '"';
+  }
+
+  // How many characters from the start are written as they are.
+  static size_t PlainRun(std::string_view text) {
+    size_t size = 0;
+    while (size < text.size()) {
+      const char c = text[size];
+      if (c < ' ' || c > '~' || c == '"' || c == '\\') break;
+      ++size;
+    }
+    return size;
   }
 
   void WriteCodePoint(char32_t codePoint) {

@@ -35,7 +35,10 @@ Ptr<NVSTable> NVSNode::table() { return Root()->modifyDelegate.As<NVSTable>().Lo
 Ptr<NVSNode> NVSNode::Root() { return _parent ? _parent->Root() : this; }
 
 void NVSNode::ForgetKeptTextAbove() {
-  for (NVSCollectionNode* above = _parent.Get(); above; above = above->_parent.Get()) above->textKept = false;
+  for (NVSCollectionNode* above = _parent.Get(); above; above = above->_parent.Get()) {
+    above->textKept = false;
+    ++above->changes;
+  }
 }
 
 std::string NVSNode::Path() const { return _parent ? _parent->Path() + "." + _name : _name; }

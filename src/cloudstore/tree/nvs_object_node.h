@@ -22,6 +22,8 @@ class NVSObjectNode : public NVSCollectionNode {
   int Count() const { return _nodeDictionary.Count(); }
   std::vector<std::string> Keys() const;
   std::vector<Ptr<NVSNode>> Items() const override;
+  // The live children by name; Items is a copy.
+  const OrderedMap<std::string, Ptr<NVSNode>>& InternalItems() const { return _nodeDictionary; }
   bool ContainsKey(std::string_view name) const;
   Ptr<NVSNode> Item(std::string_view path) const override;
 
