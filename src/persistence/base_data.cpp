@@ -1,21 +1,49 @@
 #include "persistence/base_data.h"
 
 #include <algorithm>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "cloudstore/tree/nvs_object_node.h"
 #include "platform/app/log.h"
 
 namespace fern {
 
-FieldList::FieldList(BaseData& record) : owner(record) { record.ListFields(*this); }
+namespace {
 
-void FieldList::Add(std::string_view name, SavedValue value) {
-  if (std::ranges::find(fields, name, &Field::name) != fields.end()) {
-    platform::Log::Error("出错的是[" + (owner.FullName().empty() ? owner.TypeName() : owner.FullName()) + "]");
-    return;
-  }
-  fields.push_back({name, value});
+// The names of each class's fields, once they have been found to be different from one another. A save lists the
+// fields of thousands of records, and most are of a few classes.
+std::unordered_map<std::type_index, std::vector<std::string>>& CheckedNames() {
+  static std::unordered_map<std::type_index, std::vector<std::string>> names;
+  return names;
 }
+
+}  // namespace
+
+FieldList::FieldList(BaseData& record) : owner(record) {
+  std::vector<std::string>& checked = CheckedNames()[typeid(record)];
+  fields.reserve(checked.size());
+  record.ListFields(*this);
+  if (std::ranges::equal(fields, checked, {}, &Field::name)) return;
+
+  // Checks the names one by one, as a list that came out otherwise may hold a name twice.
+  std::vector<Field> listed = std::exchange(fields, {});
+  for (const Field& field : listed) {
+    if (std::ranges::find(fields, field.name, &Field::name) != fields.end()) {
+      platform::Log::Error("出错的是[" + (owner.FullName().empty() ? owner.TypeName() : owner.FullName()) + "]");
+      continue;
+    }
+    fields.push_back(field);
+  }
+  if (fields.size() < listed.size()) return;
+  checked.clear();
+  for (const Field& field : fields) checked.emplace_back(field.name);
+}
+
+void FieldList::Add(std::string_view name, SavedValue value) { fields.push_back({name, value}); }
 
 void BaseData::Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot) {
   if (!isRoot) return BoundStorage::Init(parent, key);
@@ -84,7 +112,7 @@ void BaseData::Write() {
     if (!field.value.IsBasic()) ++below;
   }
 
-  if (!isNew && written.node == node.Get() && written.changes == node->Changes() && written.asItem == asNew &&
+  if (!isNew && written.node == node.Get() && written.changes == node->Changes() && (written.asItem || !asNew) &&
       written.values == values && placement.boundFields.size() == list.fields.size() && written.nodes.size() == below) {
     WriteBelow(list, *node);
   } else {
@@ -94,7 +122,8 @@ void BaseData::Write() {
 
   written.node = node.Get();
   written.changes = node->Changes();
-  written.asItem = asNew;
+  // A new node, too, holds only the fields that have values.
+  written.asItem = isNew || asNew;
   written.values = std::move(values);
 }
 

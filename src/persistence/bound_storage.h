@@ -48,7 +48,7 @@ class BoundStorage : public IStorage {
   struct Written {
     const NVSNode* node = nullptr;
     uint64_t changes = 0;
-    bool asItem = false;                // written as an item of a collection that writes over its nodes
+    bool asItem = false;                // holds no child but those of the fields that have values
     std::string values;                 // the fields or items as they were, byte for byte
     std::vector<const NVSNode*> nodes;  // the children that were written
   };

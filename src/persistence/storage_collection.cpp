@@ -1,5 +1,7 @@
 #include "persistence/storage_collection.h"
 
+#include <iterator>
+
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "persistence/base_data.h"
@@ -16,25 +18,49 @@ void StorageCollection::LoadArchive() {
 }
 
 void StorageCollection::SyncData() {
-  std::string items = NoteItems();
-  if (Unchanged(items)) {
+  Noted before = NoteItems();
+  const bool unchanged = Unchanged(before);
+  written = {};  // until the whole collection has been written
+  if (unchanged) {
     WriteBelow();
   } else {
-    written = {};  // until the whole collection has been written
     if (MatchItems()) {
       WriteOver();
     } else {
       Rebuild();
     }
   }
-  written.node = rootNode.Get();
-  written.changes = rootNode.Cast<NVSCollectionNode>()->Changes();
-  written.values = std::move(items);
+  // What the tree holds now, unless an item changed while it was written. A record listed twice, for one, has a node
+  // that the next save would not find, and is left to it.
+  Noted after = NoteItems();
+  if (after.values == before.values && HeldByChildren(after)) {
+    written.node = rootNode.Get();
+    written.changes = rootNode.Cast<NVSCollectionNode>()->Changes();
+    written.values = std::move(after.values);
+    written.nodes = std::move(after.nodes);
+  }
   onSaveArchive();
 }
 
-std::string StorageCollection::NoteItems() {
-  std::string items;
+bool StorageCollection::HeldByChildren(const Noted& items) const {
+  const auto matches = [&](const auto& children, auto node) {
+    if (items.nodes.empty()) return static_cast<size_t>(std::ranges::distance(children)) == items.plainValues;
+    if (items.plainValues > 0 || static_cast<size_t>(std::ranges::distance(children)) != items.nodes.size())
+      return false;
+    for (size_t i = 0; const auto& child : children) {
+      if (node(child) != items.nodes[i++]) return false;
+    }
+    return true;
+  };
+  if (const auto* array = dynamic_cast<const NVSArrayNode*>(rootNode.Get())) {
+    return matches(array->InternalItems(), [](const Ptr<NVSNode>& child) { return child.Get(); });
+  }
+  const auto* object = dynamic_cast<const NVSObjectNode*>(rootNode.Get());
+  return object && matches(object->InternalItems(), [](const auto& entry) { return entry.second.Get(); });
+}
+
+StorageCollection::Noted StorageCollection::NoteItems() {
+  Noted items;
   noted = &items;
   pass = Pass::Noting;
   try {
@@ -49,8 +75,10 @@ std::string StorageCollection::NoteItems() {
   return items;
 }
 
-bool StorageCollection::Unchanged(const std::string& items) const {
-  if (!rootNode || written.node != rootNode.Get() || written.values != items) return false;
+bool StorageCollection::Unchanged(const Noted& items) const {
+  if (!rootNode || written.node != rootNode.Get() || written.values != items.values || written.nodes != items.nodes) {
+    return false;
+  }
   const auto* node = dynamic_cast<const NVSCollectionNode*>(rootNode.Get());
   return node && written.changes == node->Changes();
 }
@@ -71,11 +99,12 @@ void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
     case Pass::Rebuilding: return item.Write(rootNode, name, nullptr);
     case Pass::Noting: {
       const size_t size = name.size();
-      noted->append(reinterpret_cast<const char*>(&size), sizeof size).append(name);
-      item.AppendState(*noted);
-      if (const BoundStorage* storage = item.IsBasic() ? nullptr : item.Storage(false)) {
-        const NVSNode* node = storage->rootNode.Get();
-        noted->append(reinterpret_cast<const char*>(&node), sizeof node);
+      noted->values.append(reinterpret_cast<const char*>(&size), sizeof size).append(name);
+      item.AppendState(noted->values);
+      if (item.IsBasic()) {
+        ++noted->plainValues;
+      } else if (const BoundStorage* storage = item.Storage(false)) {
+        noted->nodes.push_back(storage->rootNode.Get());
       }
       return;
     }

@@ -33,10 +33,17 @@ class StorageCollection : public BoundStorage {
   // A save first notes the items and looks for each item's node, then writes; WriteItems runs once for each.
   enum class Pass { Rebuilding, Noting, Matching, Writing, WritingBelow };
 
-  // The items as they stand: their values, or which record each is and the node that it has.
-  std::string NoteItems();
+  // The items as they stand: their values or which record each is, and the node that each record has.
+  struct Noted {
+    std::string values;
+    std::vector<const NVSNode*> nodes;
+    size_t plainValues = 0;
+  };
+  Noted NoteItems();
   // Whether the items and the node are as the last save left them.
-  bool Unchanged(const std::string& items) const;
+  bool Unchanged(const Noted& items) const;
+  // Whether the node's children are the items' nodes, one for each, in their order.
+  bool HeldByChildren(const Noted& items) const;
   // Writes the records among the items, over the nodes that they have.
   void WriteBelow();
   void WriteItemsOver(bool inTable);
@@ -48,7 +55,7 @@ class StorageCollection : public BoundStorage {
   void WriteOver();
 
   Pass pass = Pass::Rebuilding;
-  std::string* noted = nullptr;
+  Noted* noted = nullptr;
   struct Matching {
     std::vector<Ptr<NVSNode>> children;  // as they stand
     std::vector<Ptr<NVSNode>> nodes;     // for each written item, its node, or none for a new one

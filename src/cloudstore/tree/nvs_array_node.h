@@ -12,7 +12,7 @@ namespace fern {
 class NVSObjectNode;
 
 // Children in order. The array names them itself, so that each has a path of its own and the order survives saving.
-class NVSArrayNode : public NVSCollectionNode {
+class NVSArrayNode final : public NVSCollectionNode {
  public:
   explicit NVSArrayNode(std::string_view name) : NVSCollectionNode(name) {}
   static Ptr<NVSArrayNode> Create(std::string_view name);

@@ -25,7 +25,7 @@ enum class NVS_BASIC_VALUE_TYPE {
 using NVSValue = std::variant<std::monostate, int, int64_t, double, float, std::string, bool>;
 
 // A leaf with one value. Numbers are masked in memory, so that a memory editor cannot search for them.
-class NVSBasicNode : public NVSNode {
+class NVSBasicNode final : public NVSNode {
  public:
   NVSBasicNode(std::string_view name, NVSValue initial);
   static Ptr<NVSBasicNode> Create(std::string_view name, NVSValue value);

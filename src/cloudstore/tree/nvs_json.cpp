@@ -37,10 +37,10 @@ class Serializer {
         builder += ',';
         WriteText(child->Name());
         builder += ':';
-        if (const auto* item = dynamic_cast<const NVSCollectionNode*>(child.Get())) {
-          WriteKept(*item);
+        if (const auto* basic = dynamic_cast<const NVSBasicNode*>(child.Get())) {
+          WriteBasic(*basic);
         } else {
-          WriteNode(*child);
+          WriteKept(static_cast<const NVSCollectionNode&>(*child));
         }
       }
     } else {

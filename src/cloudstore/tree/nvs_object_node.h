@@ -14,7 +14,7 @@ namespace fern {
 class NVSArrayNode;
 
 // Children by unique name, in the order in which they were added.
-class NVSObjectNode : public NVSCollectionNode {
+class NVSObjectNode final : public NVSCollectionNode {
  public:
   explicit NVSObjectNode(std::string_view name) : NVSCollectionNode(name) {}
   static Ptr<NVSObjectNode> Create(std::string_view name);

@@ -15,7 +15,7 @@ class NVSDelayAction;
 
 // One table of the open archive: a tree, and the paths that changed since it was last written. An automatic table
 // writes itself shortly after its last change; a manual one only when asked.
-class NVSTable : public Object, public INVSNodeModify {
+class NVSTable final : public Object, public INVSNodeModify {
  public:
   NVSTable(const Ptr<NVSNode>& root, bool isAutoSync);
 
