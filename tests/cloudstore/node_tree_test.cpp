@@ -1,8 +1,17 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/parse.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/modify_paths.h"
 #include "cloudstore/tree/nvs_array_node.h"
@@ -27,6 +36,44 @@ TEST(NodeTree, ValuesAreStoredInTheirFormAndReadBack) {
     const auto written = NVSBasicNode::Create("v", value);
     EXPECT_EQ(written->ToString(), text);
     EXPECT_EQ(NVStorage::NVSJson2Archive<NVSBasicNode>("v", text)->StringValue(), written->StringValue());
+  }
+}
+
+// The stored form of a floating value: its everyday digits (15 for a double, 7 for a float) when they read back as the
+// same value, otherwise all of them (17 or 9), as %G writes them. Random bit patterns cover every magnitude, and the
+// halves cover the digit that is rounded.
+TEST(NodeTree, FloatingValuesAreWrittenWithTheFewestDigitsOfTheTwoThatReadBackTheSame) {
+  const auto expected = []<class Floating>(Floating value, int everydayDigits, int exactDigits) {
+    if (value == 0 && std::signbit(value)) return std::string("-0.0");
+    const std::string everyday = fmt::format("{:.{}G}", static_cast<double>(value), everydayDigits);
+    const std::optional<double> readBack = TryParseDouble(everyday);
+    return readBack && static_cast<Floating>(*readBack) == value ? everyday
+                                                                 : fmt::format("{:.{}G}", value, exactDigits);
+  };
+  std::mt19937_64 random(11);
+  std::vector<double> doubles = {0.5,
+                                 2.5,
+                                 0.125,
+                                 1234567.5,
+                                 0.000123456785,
+                                 1e15,
+                                 1e16,
+                                 1e-5,
+                                 9.999999999999999e22,
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min()};
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) doubles.push_back(value);
+    doubles.push_back(static_cast<double>(random() % 2000000) / 8 - 100000);
+  }
+  for (const double value : doubles) {
+    EXPECT_EQ(NVSBasicNode::Create("v", value)->ToString(), expected(value, 15, 17)) << value;
+    const auto single = static_cast<float>(value);
+    if (!std::isfinite(single)) continue;
+    EXPECT_EQ(NVSBasicNode::Create("v", single)->ToString(), expected(single, 7, 9)) << single;
+    const float bits = std::bit_cast<float>(static_cast<uint32_t>(random()));
+    if (std::isfinite(bits)) EXPECT_EQ(NVSBasicNode::Create("v", bits)->ToString(), expected(bits, 7, 9)) << bits;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -76,24 +78,39 @@ class Serializer {
       case NVS_BASIC_VALUE_NULL: builder += "null"; break;
       case NVS_BASIC_VALUE_INT:
       case NVS_BASIC_VALUE_LONG: fmt::format_to(std::back_inserter(builder), "{}", node.LongValue()); break;
-      case NVS_BASIC_VALUE_DOUBLE: WriteFloating(node, node.DoubleValue(), 17); break;
-      case NVS_BASIC_VALUE_FLOAT: WriteFloating(node, node.FloatValue(), 9); break;
+      case NVS_BASIC_VALUE_DOUBLE: WriteFloating(node, node.DoubleValue(), 15, 17); break;
+      case NVS_BASIC_VALUE_FLOAT: WriteFloating(node, node.FloatValue(), 7, 9); break;
       case NVS_BASIC_VALUE_STRING: WriteText(node.StringValue()); break;
       case NVS_BASIC_VALUE_BOOL: builder += node.BoolValue() ? "true" : "false"; break;
     }
   }
 
-  // The everyday form when that reads back the same, otherwise every digit.
+  // The everyday form, the node's text, when that reads back the same, otherwise every digit.
   template <class Floating>
-  void WriteFloating(const NVSBasicNode& node, Floating value, int exactDigits) {
-    const std::string text = node.StringValue();
-    if (!std::isfinite(value)) return WriteText(text);
+  void WriteFloating(const NVSBasicNode& node, Floating value, int everydayDigits, int exactDigits) {
+    if (!std::isfinite(value)) return WriteText(node.StringValue());
     // "-0" would read back as the integer 0.
     if (value == 0 && std::signbit(value)) return static_cast<void>(builder += "-0.0");
-    const std::optional<double> readBack = TryParseDouble(text);
+    const Digits everyday(static_cast<double>(value), everydayDigits);
+    const std::optional<double> readBack = TryParseDouble(everyday.Text());
     builder +=
-        readBack && static_cast<Floating>(*readBack) == value ? text : fmt::format("{:.{}G}", value, exactDigits);
+        readBack && static_cast<Floating>(*readBack) == value ? everyday.Text() : Digits(value, exactDigits).Text();
   }
+
+  // A finite value rounded to that many significant digits, as printf's %G writes it, in a buffer of its own.
+  class Digits {
+   public:
+    template <class Floating>
+    Digits(Floating value, int digits) {
+      size = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr - text;
+      std::ranges::replace(text, text + size, 'e', 'E');
+    }
+    std::string_view Text() const { return {text, size}; }
+
+   private:
+    char text[48];
+    size_t size;
+  };
 
   void WriteText(std::string_view text) {
     builder += '"';
@@ -118,13 +135,16 @@ class Serializer {
   // How many characters from the start are written as they are.
   static size_t PlainRun(std::string_view text) {
     size_t size = 0;
-    while (size < text.size()) {
-      const char c = text[size];
-      if (c < ' ' || c > '~' || c == '"' || c == '\\') break;
-      ++size;
-    }
+    while (size < text.size() && kPlain[static_cast<unsigned char>(text[size])]) ++size;
     return size;
   }
+
+  // Printable ASCII but for the quote and the backslash.
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = ' '; c <= '~'; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+  }();
 
   void WriteCodePoint(char32_t codePoint) {
     if (codePoint < kFirstPairedCodePoint) {

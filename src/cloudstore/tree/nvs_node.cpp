@@ -1,5 +1,8 @@
 #include "cloudstore/tree/nvs_node.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/errors.h"
 #include "cloudstore/tree/nvs_collection_node.h"
 #include "cloudstore/tree/nvs_json.h"
@@ -9,11 +12,20 @@ namespace fern {
 
 NVSNode::NVSNode(std::string_view name) { SetName(name); }
 
+namespace {
+
+// The characters that no name may hold: control characters and . $ # [ ] /
+constexpr std::array<bool, 256> kIllegalInNames = [] {
+  std::array<bool, 256> illegal{};
+  for (int c = 0; c < 32; ++c) illegal[c] = true;
+  for (const unsigned char c : std::string_view("\x7f.$#[]/")) illegal[c] = true;
+  return illegal;
+}();
+
+}  // namespace
+
 bool NVSNode::isNameIllegal(std::string_view name) {
-  for (const unsigned char c : name) {
-    if (c < 32 || c == 127 || c == '.' || c == '$' || c == '#' || c == '[' || c == ']' || c == '/') return true;
-  }
-  return false;
+  return std::ranges::any_of(name, [](unsigned char c) { return kIllegalInNames[c]; });
 }
 
 void NVSNode::SetName(std::string_view name) {
