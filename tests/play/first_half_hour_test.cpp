@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> ShotFolder() {
 
 // A new player's first half hour, by gestures alone and with no gifts: from home level 1 to 10, opening the shores as
 // they go and meeting on the way the homestead's work, the chests, a bubble, the helpers that levels bring and a
-// raccoon bandit, with nothing logged as an error. The chests include a choice egg, a treasure box and a locked chest
+// raccoon bandit, tapping a bottle that drifts by and building the wishing well
+// from its stones, with nothing logged as an error. The chests include a choice egg, a treasure box and a locked chest
 // that holds a thunder cloud, and tired helpers sleep in the cottage once it stands.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   Playtest game;
@@ -79,6 +80,10 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.thundersUsed, 1) << "the locked chest's thunder cloud";
   EXPECT_GE(player.helpersSlept, 1) << "a tired helper sleeps in the cottage";
   EXPECT_GE(player.banditsSeen, 1) << "a raccoon bandit came by";
+  EXPECT_EQ(player.stonesSet, 4) << "the well stones set into the well site";
+  EXPECT_EQ(player.wellsBuilt, 1) << "which builds the wishing well";
+  EXPECT_GE(player.driftersSeen, 2) << "bottles drift in now and then";
+  EXPECT_GE(player.driftersTapped, 1) << "and a tap on one gives what it holds";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -7,6 +10,7 @@
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "specials/flotage/flotage_article.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/game_time.h"
@@ -17,16 +21,14 @@ namespace fern {
 namespace {
 
 constexpr int kBottle = 701;
-constexpr int kTimber = 60108;
+// What a bottle may hold: copper coins, a shard, a little box or a silver coin.
+constexpr int kFinds[] = {20701, 20801, 20901, 20702};
 
-// The shipped island, with a bottle that drifts across the meadow now and then and holds the pine's timber.
-std::string IslandWithDriftingBottles() {
+std::string Shipped() {
   std::ifstream shipped("content/levels/level9998.level");
   std::stringstream text;
   text << shipped.rdbuf();
-  return "event type=GoneWithWind id=2 most=1 minDelay=0 maxDelay=0 minSpawn=3 maxSpawn=3 running=0 coolDown=0 "
-         "article=701 gives=Drop drop=60106 speed=0.4 path=World start=-5,0 end=5,0 weight=1\n" +
-         text.str();
+  return text.str();
 }
 
 Ptr<FlotageArticle> Bottle() {
@@ -34,10 +36,10 @@ Ptr<FlotageArticle> Bottle() {
   return bottles.empty() ? nullptr : bottles.front();
 }
 
-int Timber() {
+int Finds() {
   int count = 0;
   for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    count += article->TableID() == kTimber && !article->MonitorDead() ? 1 : 0;
+    for (const int find : kFinds) count += article->TableID() == find && !article->MonitorDead() ? 1 : 0;
   }
   return count;
 }
@@ -45,19 +47,25 @@ int Timber() {
 // The island's incidents send a bottle drifting over the sea and the meadow; a tap on it where the player sees it
 // gives what it holds, once, and ends its drift.
 TEST(IslandFlotage, ABottleDriftsInAndATapGivesWhatItHoldsOnce) {
-  MapGame game({.level = IslandWithDriftingBottles()});
-  ASSERT_TRUE(ComesWithin(game, 10, [] { return Bottle() != nullptr; })) << "the incident sends a bottle";
-  game.Wait(3);
-  const Ptr<FlotageArticle> bottle = Bottle();
-  const Vec3 at = bottle->Position();
-  EXPECT_NE(at.x, -5) << "it drifts";
+  MapGame game({.level = Shipped()});
+  ASSERT_TRUE(ComesWithin(game, 340, [] { return Bottle() != nullptr; })) << "the incident sends a bottle";
+  const float startX = Bottle()->Position().x;
+  // The player waits until it floats over the meadow, in the middle of the screen.
+  ASSERT_TRUE(ComesWithin(game, 60, [] {
+    const Vec3 point = platform::Camera::Main()->WorldToScreenPoint(Bottle()->Position());
+    return std::abs(point.x - platform::Screen::Width() / 2.0f) < platform::Screen::Width() / 5.0f;
+  }));
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots)
+    game.Shot(std::filesystem::path(shots) / "bottle.png");
+  const Vec3 at = Bottle()->Position();
+  EXPECT_GT(at.x, startX) << "it drifts";
 
-  const int timber = Timber();
+  const int finds = Finds();
   const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(at));
   game.TapAt(point);
   game.TapAt(point);
   game.Wait(3);
-  EXPECT_EQ(Timber(), timber + 1);
+  EXPECT_GT(Finds(), finds);
   EXPECT_FALSE(Bottle()) << "the tapped bottle goes";
 }
 

@@ -28,6 +28,7 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
+#include "specials/flotage/flotage_article.h"
 #include "specials/thunder/thunder_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -121,6 +122,18 @@ std::vector<Ptr<NormalArticle>> Articles() {
   return articles;
 }
 
+constexpr int kWellStone = 70203;
+constexpr int kWellSite = 70301;
+constexpr int kWishingWell = 70104;
+
+int CountOf(int tableId) {
+  int count = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
+  }
+  return count;
+}
+
 int Count() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
 
 // The home level at which each shore may open.
@@ -142,9 +155,10 @@ void IslandPlayer::Step() {
   mostHelpers = std::max(mostHelpers, Helpers());
   banditsSeen = std::max(banditsSeen, Bandits());
   helpersSlept = std::max(helpersSlept, Sleepers());
+  wellsBuilt = std::max(wellsBuilt, CountOf(kWishingWell));
   ClosePopups();
-  if (OpenShore() || (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() || Merge() ||
-      TapLoneThing() || TapSource())
+  if (OpenShore() || TapDrifter() || (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() ||
+      SetStone() || Merge() || TapLoneThing() || TapSource())
     return;
   Wait(5);
 }
@@ -361,6 +375,56 @@ bool IslandPlayer::TapBubble() {
     if (!TheMap().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;
     Wait(1.5f);
     if (!GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) ++bubblesPopped;
+    return true;
+  }
+  return false;
+}
+
+// A well stone on open ground is tapped while the well site waits for it, and flies into its slot.
+bool IslandPlayer::SetStone() {
+  const std::vector<Ptr<NormalArticle>> articles = Articles();
+  const bool siteWaits = std::ranges::any_of(articles, [](const Ptr<NormalArticle>& article) {
+    return article->TableID() == kWellSite && !article->MonitorDead();
+  });
+  if (!siteWaits) return false;
+  // A full site offers its build; starting it shows how the well is raised, which the player reads and closes.
+  for (const Ptr<NormalArticle>& site : articles) {
+    if (site->TableID() != kWellSite || tapped[site->SpriteID()] > now) continue;
+    if (!TapWidget(*site, HUDType::BuildingPanel_Heroic, "part_1/btn_Send")) continue;
+    tapped[site->SpriteID()] = now + 15;
+    ++wellBuildsStarted;
+    Wait(1);
+    if (IsOpen(UIDefine::UIMiracleUpInfoSpecificationView))
+      game.Tap(std::string(UIDefine::UIMiracleUpInfoSpecificationView) + "/Panel/BG/CloseBtn");
+    Wait(1);
+    return true;
+  }
+  for (const Ptr<NormalArticle>& article : articles) {
+    if (article->TableID() != kWellStone || article->MonitorDead() || tapped[article->SpriteID()] > now) continue;
+    tapped[article->SpriteID()] = now + 15;
+    if (!Try([&] { game.Tap(article->Coordinate()); })) continue;
+    Wait(1.5f);
+    if (!Alive(*article) || article->MonitorDead()) ++stonesSet;
+    return true;
+  }
+  return false;
+}
+
+// Something drifting by is tapped once it is well inside the screen, away from the interface at its edges.
+bool IslandPlayer::TapDrifter() {
+  for (const Ptr<BaseSprite>& drifter : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    if (!dynamic_cast<FlotageArticle*>(drifter.Get())) continue;
+    if (seenDrifters.insert(drifter->SpriteID()).second) ++driftersSeen;
+    if (tapped[drifter->SpriteID()] > now) continue;
+    const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(drifter->Position()));
+    const Vec2 screen = platform::Screen::Size();
+    if (point.x < screen.x * 0.2f || point.x > screen.x * 0.8f || point.y < screen.y * 0.25f ||
+        point.y > screen.y * 0.75f)
+      continue;
+    tapped[drifter->SpriteID()] = now + 3;
+    game.TapAt(point);
+    Wait(1.5f);
+    if (!GameServer::GetInstance().spriteProxy->HasSprite(drifter->SpriteID())) ++driftersTapped;
     return true;
   }
   return false;

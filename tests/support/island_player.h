@@ -23,10 +23,10 @@ int HomeLevel();
 bool ShoreOpen(int shore);
 
 // A player who looks at the new homeland and does the most useful thing there is: open a shore that the level allows,
-// pop a bubble, get on with the homestead's work (build and hurry the cottage, reap the wheat, fell the pine), open a
-// chest, merge three like things, tap a coin, a box or a hatchling that has no partners, or tap a source. When nothing
-// is left to do they wait a little, as the sources fill up again. Every move is a gesture where the player sees the
-// thing.
+// tap what drifts by, pop a bubble, get on with the homestead's work (build and hurry the cottage, reap the wheat, fell
+// the pine), open a chest, set a well stone into the well site, merge three like things, tap a coin, a box or a
+// hatchling that has no partners, or tap a source. When nothing is left to do they wait a little, as the sources fill
+// up again. Every move is a gesture where the player sees the thing.
 class IslandPlayer {
  public:
   explicit IslandPlayer(Playtest& game) : game(game) {}
@@ -43,9 +43,11 @@ class IslandPlayer {
   // The moves, each made where there is one to make; true when it was.
   bool OpenShore();
   bool TapBubble();
+  bool TapDrifter();
   bool Work();
   bool OpenChest();
   bool UseThunder();
+  bool SetStone();
   bool Merge();
   bool TapLoneThing();
   bool TapSource();
@@ -66,6 +68,11 @@ class IslandPlayer {
   int thundersUsed = 0;
   int banditsSeen = 0;
   int helpersSlept = 0;
+  int stonesSet = 0;
+  int wellBuildsStarted = 0;
+  int wellsBuilt = 0;
+  int driftersSeen = 0;
+  int driftersTapped = 0;
 
  private:
   void Wait(float seconds);
@@ -81,6 +88,7 @@ class IslandPlayer {
   std::map<int, float> tapped;  // when a thing may be tapped again, should the last tap have found it busy
   std::set<std::array<int, 5>> moves;
   std::map<int, float> restUntil;
+  std::set<int> seenDrifters;
 };
 
 }  // namespace fern
