@@ -27,7 +27,7 @@ TEST(MapViewInPlay, ADragOnTheGroundPansAndGlidesOnAndTheWheelZoomsBetweenTheLim
   game.Frames(10);
   EXPECT_EQ(Vec2(camera->GetNode().Position()), rested) << "and comes to rest";
 
-  // The map opens as far out as it may be seen.
+  // The map opens nearer than the furthest view.
   const auto turn = [&](float notches) {
     platform::Input::TurnWheel({960, 540}, notches);
     game.Frames(20);
@@ -39,7 +39,8 @@ TEST(MapViewInPlay, ADragOnTheGroundPansAndGlidesOnAndTheWheelZoomsBetweenTheLim
   const float further = turn(1);
   EXPECT_LT(further, in);
   EXPECT_GT(turn(-1), further) << "the other way zooms out";
-  EXPECT_FLOAT_EQ(turn(-10), opened) << "but no further than the map opened";
+  EXPECT_GT(turn(-3), opened) << "past where the map opened";
+  EXPECT_FLOAT_EQ(turn(-20), 12) << "but no further than the whole island";
   EXPECT_FLOAT_EQ(turn(20), 2.5f) << "and no closer than the nearest view";
 }
 

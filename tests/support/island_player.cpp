@@ -25,6 +25,7 @@
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
@@ -163,14 +164,52 @@ void IslandPlayer::Step() {
   Wait(5);
 }
 
-// The island opened round the meadow shows best from over its middle.
+// Before a picture the player closes the popups, lets any camera move end, pinches right out with the wheel over the
+// middle of the screen and drags the island's middle there.
 void IslandPlayer::LookAround() {
   ClosePopups();
-  // The widest a pinch goes, over the middle of the island.
+  Wait(3);
+  for (int notch = 0; notch < 20; ++notch) {
+    platform::Input::TurnWheel(platform::Screen::Size() / 2.0f, -1);
+    Wait(0.3f);
+  }
+  PanTowardsMiddle(Vec3(0, -0.5f, 0));
+}
+
+// A point of open, empty ground well inside the screen, the nearest to this one, where a drag pans the map.
+std::optional<Vec2> IslandPlayer::EmptyGround(Vec2 near) const {
   const Ref<platform::Camera> camera = platform::Camera::Main();
-  camera->orthographicSize = TryParseFloat(TableDatas::GetDataBaseConfig("534", "Parameter2")).value_or(6);
-  camera->GetNode().SetPosition(Vec3(0, -0.5f, camera->GetNode().Position().z));
-  Wait(1);
+  const Rect inside = Rect::FromCorners(platform::Screen::Size() * 0.3f, platform::Screen::Size() * 0.7f);
+  std::optional<Vec2> best;
+  for (int x = -15; x <= 15; ++x) {
+    for (int y = -15; y <= 15; ++y) {
+      const Cell cell(x, y);
+      if (!TheMap().IsState(cell, CellState::Normal) || !Ground().CanPlaceArticle(RectInt::At(cell, {1, 1}))) continue;
+      const Vec2 point(camera->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
+      if (!inside.Contains(point)) continue;
+      if (!best || glm::distance(point, near) < glm::distance(*best, near)) best = point;
+    }
+  }
+  return best;
+}
+
+// Drags empty ground, a little at a time as the map glides on after each drag, until this point of the world is near
+// the middle of the screen.
+void IslandPlayer::PanTowardsMiddle(Vec3 world) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec2 middle = platform::Screen::Size() / 2.0f;
+  for (int drag = 0; drag < 4; ++drag) {
+    const Vec2 offset = middle - Vec2(camera->WorldToScreenPoint(world));
+    const std::optional<Vec2> ground = EmptyGround(middle);
+    if (glm::length(offset) < 120 || !ground) return;
+    game.DragAt(*ground, *ground + offset * 0.5f);
+    Wait(2);
+  }
+}
+
+// Whether a point of the screen is clear of the interface round its edges.
+bool IslandPlayer::Clear(Vec2 point) {
+  return Rect::FromCorners(Vec2(200, 180), platform::Screen::Size() - Vec2(200, 180)).Contains(point);
 }
 
 void IslandPlayer::Wait(float seconds) {
@@ -459,8 +498,11 @@ bool IslandPlayer::OpenShore() {
     if (!button || !button->ActiveInHierarchy()) button = hud->HudObject()->Find("UnlockPlot");
     if (!button || !button->ActiveInHierarchy()) button = hud->HudObject()->Find("Money");
     if (!button || !button->ActiveInHierarchy()) continue;
-    const auto tap = [&] { game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position()))); };
-    if (!Try(tap)) {
+    const auto where = [&] { return Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position())); };
+    // A sign under the currency bar or by the buttons at the edges is dragged towards the middle first.
+    if (!Clear(where())) PanTowardsMiddle(button->Position());
+    const auto tap = [&] { game.TapAt(where()); };
+    if (!Clear(where()) || !Try(tap)) {
       LookAtClouds(GlobalGrid::ConvertWorldToCell(hud->HudObject()->Position()));
       Wait(1);
       if (!Try(tap)) continue;

@@ -37,7 +37,7 @@ class IslandPlayer {
   void Step();
   // The game time that has passed in play.
   float Now() const { return now; }
-  // Before a picture: the level-up popup is closed, as the player would, and the view pinched out over the meadow.
+  // Before a picture: the level-up popup is closed, as the player would, and the view pinched out over the island.
   void LookAround();
 
   // The moves, each made where there is one to make; true when it was.
@@ -82,6 +82,9 @@ class IslandPlayer {
   std::optional<Cell> FreeNeighbour(Cell cell) const;
   bool Tried(const NormalArticle& article, Cell to);
   void LookAtClouds(Cell middle);
+  std::optional<Vec2> EmptyGround(Vec2 near) const;
+  void PanTowardsMiddle(Vec3 world);
+  static bool Clear(Vec2 point);
 
   Playtest& game;
   float now = 0;
