@@ -280,6 +280,20 @@ void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const
   write(Format("tables/table_level_cloudgroup/level{0}.csv", kHome), PlotRows(shape));
 }
 
+// Kept out of line so that a profiler can collect this call alone.
+[[gnu::noinline]] void IdleFrames(Playtest& game, int frames) { game.Frames(frames); }
+
+void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames) {
+  PlaytestOptions options;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  Populate(game, shape, kinds);
+  game.Wait(kSettleSeconds);
+  IdleFrames(game, frames);
+  game.Quit();
+}
+
 MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {
   PlaytestOptions options;
   options.content = overlay;

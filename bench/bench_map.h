@@ -53,6 +53,9 @@ void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const
 
 // Plays a new account on that map and measures it.
 MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+// Plays a new account on that map, lets it settle and then plays only the given number of frames, all inside
+// IdleFrames, so that a profiler can count what those frames cost and nothing else.
+void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames);
 // Plays it likewise, in a window that nobody sees, and measures its drawing.
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
 

@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
   // The roles of the processes that the bench starts.
   std::filesystem::path survey, map, draw, overlay, kinds, start;
   MapShape shape;
+  int frames = 0;
   commandLine.add_option("--survey", survey)->group("");
   commandLine.add_option("--map", map)->group("");
   commandLine.add_option("--draw", draw)->group("");
@@ -207,10 +208,21 @@ int main(int argc, char** argv) {
   commandLine.add_option("--open", shape.open)->group("");
   commandLine.add_option("--creatures", shape.creatures)->group("");
   commandLine.add_option("--start", start)->group("");
+  commandLine
+      .add_option("--frames", frames,
+                  "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
+                  "write nothing. For a profiler, on a map kept with --keep, e.g. valgrind --tool=callgrind "
+                  "--cache-sim=yes --toggle-collect='*IdleFrames*' fernhollow-bench --map - --overlay DIR/large "
+                  "--kinds DIR/kinds.json --frames 300 (and --side 30 --open 25 --creatures 25 for DIR/quarter)")
+      ->type_name("N");
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     if (!survey.empty()) return Survey(survey);
+    if (!map.empty() && frames > 0) {
+      fern::bench::ProfileMap(overlay, shape, KindsFrom(ReadJson(kinds)), frames);
+      return EXIT_SUCCESS;
+    }
     if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
