@@ -103,6 +103,8 @@ void BaseSprite::Update() {
 void BaseSprite::Dying(const Ptr<SpriteSequenceAniData>& data) {
   if (MonitorDead()) return;
   monitorDead.SetData(true);
+  // A machine that waits for the dead flag is not looked at until it hears of it.
+  if (stateMachine) stateMachine->Rouse();
   SetDyingData(data);
   AddState(ARTICLE_ABOUTOF_DEAD);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/behavior_data.h"
 #include "ai/tree/bt_constant.h"
@@ -196,6 +198,67 @@ TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) 
   resting->mayRun = true;
   ticker.Update();
   EXPECT_EQ(trace, "(b)(a)(a)(a)(d)");
+}
+
+// A resting tree's sprite is not even looked at, yet the tree sees every change on the tick that it would have seen it
+// on before: a newer sprite's write in the same sweep, an older one's in the next.
+TEST_F(BehaviorTree, TheTickerPassesOverARestingTreeUntilItChanges) {
+  struct Thinker : Object, IBTNeedUpdate {
+    explicit Thinker(Ptr<BTConcrete> tree) : tree(std::move(tree)) {}
+    BTConcrete* GetBTBase() const override {
+      ++looks;
+      return tree.Get();
+    }
+    bool CanRunningBT() override {
+      if (beforeTick) beforeTick();
+      return true;
+    }
+    Ptr<BTConcrete> tree;
+    mutable int looks = 0;
+    std::function<void()> beforeTick;
+  };
+  SpriteBTUpdateManager ticker;
+  const Ptr<Thinker> older = Make<Thinker>(Build("@oS"));
+  const Ptr<Thinker> waiter = Make<Thinker>(Build("let IsClick = false;select; Peek if IsClick; if IsDrag;  @aS"));
+  const Ptr<Thinker> newer = Make<Thinker>(Build("@nS"));
+  ticker.AddSprite(1, older);
+  ticker.AddSprite(2, waiter);
+  ticker.AddSprite(3, newer);
+  const auto sweep = [&] {
+    trace.clear();
+    ticker.Update();
+    return trace;
+  };
+  const auto write = [&](bool drag) { return [&, drag] { waiter->tree->UpdateParameter(BTConstant::IsDrag, drag); }; };
+
+  EXPECT_EQ(sweep(), "(n)p(o)");
+  waiter->looks = 0;
+  EXPECT_EQ(sweep() + sweep(), "(n)(o)(n)(o)");
+  EXPECT_EQ(waiter->looks, 0);
+
+  newer->beforeTick = write(true);
+  EXPECT_EQ(sweep(), "(n)p(a)(o)");
+  newer->beforeTick = nullptr;
+  older->beforeTick = write(false);
+  EXPECT_EQ(sweep(), "(n)p(a)(o)");
+  older->beforeTick = nullptr;
+  EXPECT_EQ(sweep(), "(n)p(o)");
+  EXPECT_EQ(sweep(), "(n)(o)");
+
+  // Writing the value that it holds, or to a tree that has left, wakes nothing; leaving the tree does.
+  newer->beforeTick = write(false);
+  EXPECT_EQ(sweep(), "(n)(o)");
+  newer->beforeTick = nullptr;
+  waiter->tree->Exit();
+  EXPECT_EQ(sweep(), "(n)p(o)");
+  ticker.RemoveSprite(2);
+  EXPECT_EQ(sweep(), "(n)(o)");
+  waiter->looks = 0;
+  waiter->tree->UpdateParameter(BTConstant::IsDrag, true);
+  EXPECT_EQ(sweep(), "(n)(o)");
+  EXPECT_EQ(waiter->looks, 0);
+  ticker.AddSprite(2, waiter);
+  EXPECT_EQ(sweep(), "p(a)(n)(o)") << "back, as the newest";
 }
 
 TEST_F(BehaviorTree, DescriptionsAreFoundByTheirNameTheLaterOfTwoWinning) {

@@ -117,6 +117,30 @@ TEST_F(SpriteLifeTest, MayBeRemovedInTheMiddleOfATick) {
   EXPECT_THAT(story, ElementsAre("lived"));
 }
 
+// A sprite that is simply alive is passed over without being looked at, yet it leaves life on the very tick on which
+// it may: once it dies, or once a way out of life is added and holds.
+TEST_F(SpriteLifeTest, ALivingSpriteWaitsUnseenAndLeavesLifeOnTime) {
+  const auto killed = Add(kWorker, true);
+  const auto led = Add(kWorker, true);
+  Tick(3);
+  EXPECT_THAT(story, ElementsAre("living", "living"));
+  story.clear();
+  bool leave = false;
+  led->GetStateMachine()->AddTransition(SpriteStateConstants::StateID_Living, SpriteStateConstants::StateID_Dying,
+                                        {this, [&leave] { return leave; }});
+  Tick(2);
+  EXPECT_THAT(story, ElementsAre());
+  leave = true;
+  Tick();
+  EXPECT_THAT(story, ElementsAre("lived", "dying", "gone"));
+  lives.RemoveSprite(led->SpriteID());
+  Tick(2);
+  story.clear();
+  killed->Dying();
+  Tick();
+  EXPECT_THAT(story, ElementsAre("lived", "dying", "gone"));
+}
+
 TEST_F(SpriteLifeTest, AMachineAskedToStartInAStateThatIsNoneIsBorn) {
   DEBUG_MODEL = true;
   const ErrorLog errors;

@@ -12,7 +12,9 @@ Ptr<IAIFunction> IAIInstance::GetFunction(int64_t functionType) const {
   return nullptr;
 }
 
+// The ticker passes over a resting tree without looking at the sprite, so it hears when the sprite's tree changes.
 void IAIInstance::MakeTree(ISprite& self, int64_t treeFunctions, std::string_view aiConfig) {
+  if (btConcrete) btConcrete->Rouse();
   btConcrete = Make<BTConcrete>(&self, treeFunctions, aiConfig);
 }
 
@@ -43,6 +45,7 @@ void IAIInstance::EndAI(bool isExitLevel) {
   }
   ticking.clear();
   functions.clear();
+  if (btConcrete) btConcrete->Rouse();
   btConcrete = nullptr;
 }
 

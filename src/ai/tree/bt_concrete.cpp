@@ -5,6 +5,7 @@
 #include "ai/tree/behavior_tree_data.h"
 #include "ai/tree/bt_constant.h"
 #include "ai/tree/node_base.h"
+#include "ai/tree/sprite_bt_update_manager.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/lists.h"
@@ -26,9 +27,12 @@ BTConcrete::BTConcrete(ISprite* sprite, int64_t aiFunction, std::string_view aiC
   rootNode = AnalysisTree(aiConfig, aiFunction);
 }
 
+BTConcrete::~BTConcrete() { Rouse(); }
+
 void BTConcrete::Update() {
   if (!rootNode) return;
-  if (resting && restingSince == store.Changes()) return;
+  if (IsResting()) return;
+  Rouse();
   resting = false;
   stirred = false;
   const uint64_t changes = store.Changes();
@@ -39,7 +43,21 @@ void BTConcrete::Update() {
 
 void BTConcrete::Exit() {
   resting = false;
+  Rouse();
   if (rootNode) rootNode->Exit();
+}
+
+void BTConcrete::RestIn(SpriteBTUpdateManager& ticker, int spriteId) {
+  restingIn = &ticker;
+  restingAs = spriteId;
+  toldTicker = true;
+  store.Watch(this);
+}
+
+void BTConcrete::Rouse() {
+  if (!std::exchange(toldTicker, false)) return;
+  store.Watch(nullptr);
+  if (SpriteBTUpdateManager* ticker = std::exchange(restingIn, nullptr).Get()) ticker->Wake(restingAs);
 }
 
 void BTConcrete::Release() {

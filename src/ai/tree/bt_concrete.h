@@ -14,6 +14,7 @@ namespace fern {
 class BehaviorTreeData;
 class ISprite;
 class NodeBase;
+class SpriteBTUpdateManager;
 
 // Why a sprite was told to do a function. A tree that was never told reads 0.
 enum class DecisionReason { BySelfWhenIdle = 1, Opreation, MissionAlloc, Failed, PreTaskDone, LoadingGame, ForRest };
@@ -47,12 +48,13 @@ class BTBase : public Object {
 };
 
 // One sprite's behaviour tree, built from a description.
-class BTConcrete final : public BTBase {
+class BTConcrete final : public BTBase, private ParameterWatcher {
  public:
   static constexpr int64_t kAllFunctions = std::numeric_limits<int64_t>::max();
 
   // Sub-trees for functions that are not in `aiFunction` are left out. An unknown `aiConfig` runs nothing.
   BTConcrete(ISprite* sprite, int64_t aiFunction, std::string_view aiConfig);
+  ~BTConcrete() override;
 
   // A tree whose root has finished starts again on the next tick. Parameters keep their values throughout.
   //
@@ -62,6 +64,13 @@ class BTConcrete final : public BTBase {
   void Update();
   void Exit();
   void Release();
+  // Whether the next tick would be skipped, as described above.
+  bool IsResting() const { return resting && restingSince == store.Changes(); }
+
+  // A resting tree is passed over by the ticker without being looked at, so the tree tells it, once, when that ends:
+  // when a parameter changes, or the tree is ticked from elsewhere, left, let go or taken from its sprite.
+  void RestIn(SpriteBTUpdateManager& ticker, int spriteId);
+  void Rouse();
 
   ISprite* GetOwner() const { return owner; }
   // For the nodes: this tick did something that the next one may not repeat.
@@ -83,9 +92,14 @@ class BTConcrete final : public BTBase {
   ISprite* owner;
   std::vector<Ptr<BehaviorTreeData>> descriptions;  // the nodes point into these
   Ptr<NodeBase> rootNode;
+  void OnParametersChanged() override { Rouse(); }
+
   bool stirred = true;
   bool resting = false;
   uint64_t restingSince = 0;  // the store's changes when it came to rest
+  Ref<SpriteBTUpdateManager> restingIn;
+  int restingAs = 0;  // the sprite id that the ticker knows it by
+  bool toldTicker = false;
 };
 
 }  // namespace fern

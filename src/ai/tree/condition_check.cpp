@@ -37,13 +37,13 @@ void ConditionCheck::AddParameter(const NodeParameter& parameter) {
   if (SlotOf(parameter.key) != kNoSlot) return;
   keys.push_back(parameter.key);
   values.push_back(parameter);
-  ++changes;
+  Changed();
 }
 
 ParameterValue& ConditionCheck::Demand(const ParameterName& name) {
   if (const int slot = SlotOf(name.key); slot != kNoSlot) return values[slot];
   keys.push_back(name.key);
-  ++changes;
+  Changed();
   return values.emplace_back(ParameterValue{name.type});
 }
 

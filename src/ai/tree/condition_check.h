@@ -13,6 +13,15 @@ namespace ParameterCompareTool {
 int Compare(const ParameterValue& stored, const NodeParameter& configured);
 }  // namespace ParameterCompareTool
 
+// Hears that a tree's parameters have changed.
+class ParameterWatcher {
+ public:
+  virtual void OnParametersChanged() = 0;
+
+ protected:
+  ~ParameterWatcher() = default;
+};
+
 // The parameters of one tree. Nothing is ever taken out, so a slot can be remembered.
 class ConditionCheck {
  public:
@@ -29,11 +38,11 @@ class ConditionCheck {
     T& field = Demand(name).template Field<T>();
     if (keys.size() == before && field == value) return;
     field = value;
-    ++changes;
+    Changed();
   }
   const ParameterValue* Find(uint64_t key) const;
   // Counts as a change, for what a tree reads besides its parameters.
-  void Touch() { ++changes; }
+  void Touch() { Changed(); }
   // Goes up with every change to the names or their values, so that a tree can tell that it reads what it read before.
   uint64_t Changes() const { return changes; }
 
@@ -41,12 +50,20 @@ class ConditionCheck {
   // where the name was found.
   bool Condition(const NodeParameter& comparison, int& slot) const;
 
+  // The one that hears of every change from now on, or nobody.
+  void Watch(ParameterWatcher* watcher) { this->watcher = watcher; }
+
  private:
   int SlotOf(uint64_t key) const;
+  void Changed() {
+    ++changes;
+    if (watcher) watcher->OnParametersChanged();
+  }
 
   std::vector<uint64_t> keys;
   std::vector<ParameterValue> values;
   uint64_t changes = 0;
+  ParameterWatcher* watcher = nullptr;
 };
 
 }  // namespace fern

@@ -2,12 +2,15 @@
 
 #include "core/logger.h"
 #include "sprites/base_sprite.h"
+#include "sprites/life/sprite_state_machine_manager.h"
 
 namespace fern {
 
 using namespace SpriteStateConstants;
 
 SpriteStateMachine::SpriteStateMachine(int id, BaseSprite& sprite) : stateMachineID(id), owner(&sprite) {}
+
+SpriteStateMachine::~SpriteStateMachine() { Rouse(); }
 
 void SpriteStateMachine::Init(int defaultStateID) {
   switch (defaultStateID) {
@@ -37,7 +40,15 @@ void SpriteStateMachine::AddTransition(int fromStateID, int toStateID, const Del
   SpriteState* to = GetState(toStateID);
   if (!from || !to) return;
   transitions.push_back({from, to, guard});
-  if (from == &living && guard != Delegate<bool()>(owner, &BaseSprite::ShouldToDying)) livesUntilDead = false;
+  if (from == &living && guard != Delegate<bool()>(owner, &BaseSprite::ShouldToDying)) {
+    livesUntilDead = false;
+    Rouse();
+  }
+}
+
+void SpriteStateMachine::Destroy() {
+  owner = nullptr;
+  Rouse();
 }
 
 // Any of a state's messages can lead to the sprite's removal.
@@ -58,7 +69,18 @@ SpriteState* SpriteStateMachine::NextState() {
 // A sprite that lives without idle animations waits only for its dead flag: most of a map's sprites, most of the
 // time, and their ticks cost no more than this.
 bool SpriteStateMachine::IsResting() const {
-  return current == &living && livesUntilDead && !living.HasStandby() && !owner->MonitorDead();
+  return owner && current == &living && livesUntilDead && !living.HasStandby() && !owner->MonitorDead();
+}
+
+void SpriteStateMachine::RestIn(SpriteStateMachineManager& ticker, int spriteId) {
+  restingIn = &ticker;
+  restingAs = spriteId;
+  toldTicker = true;
+}
+
+void SpriteStateMachine::Rouse() {
+  if (!std::exchange(toldTicker, false)) return;
+  if (SpriteStateMachineManager* ticker = std::exchange(restingIn, nullptr).Get()) ticker->Wake(restingAs);
 }
 
 void SpriteStateMachine::ChangeTo(SpriteState& next) {
