@@ -16,7 +16,8 @@ struct SpineConversionInput {
 struct SpineConversionOutput {
   enum class OutputType { Drop = 1, TableId = 2 };
   OutputType type = OutputType::TableId;
-  std::vector<std::pair<int, int>> items;
+  std::vector<std::pair<int, int>> items;  // for articles by table id
+  int dropId = -1;                         // for a drop
 };
 
 // The first article of the table id takes in the input articles of the map: target table id, source type, input,

@@ -1,8 +1,0 @@
-#include "activitylevel/spine_conversion_article_controller.h"
-
-namespace fern {
-
-void SpineConversionArticleController::Update() {}
-void SpineConversionArticleController::Release() {}
-
-}  // namespace fern
