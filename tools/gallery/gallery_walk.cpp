@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "base/parse.h"
 #include "config/config_files.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
+#include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "hud/core/hud_component.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "platform/app/log.h"
 #include "platform/assets/asset_store.h"
 #include "platform/draw/affine.h"
@@ -79,10 +82,17 @@ GalleryWalk::GalleryWalk() {
 }
 
 // For the screens of a wonder or a chest to read, on the first free place of a few near the middle of the island.
+// Places already taken are passed over quietly: only an article that finds none is a fault.
 void GalleryWalk::Put(int tableId) {
+  const Cell size(TryParseInt(TableDatas::GetDataArticle(tableId, "SizeWidth").value_or("")).value_or(1),
+                  TryParseInt(TableDatas::GetDataArticle(tableId, "SizeHeight").value_or("")).value_or(1));
+  const TreasureProxy& cells = *GameServer::GetInstance().treasureProxy;
   for (const Cell cell : {Cell(2, 2), Cell(-2, 2), Cell(2, -2), Cell(-2, -2), Cell(4, 0), Cell(0, 4)}) {
-    if (platform::Guarded(Format("article {0}", tableId), [&] { game.Put(tableId, cell); })) return;
+    if (!cells.CanPlaceArticle(RectInt::At(cell, size))) continue;
+    platform::Guarded(Format("article {0}", tableId), [&] { game.Put(tableId, cell); });
+    return;
   }
+  faults.push_back(Format("article {0} finds no room near the middle of the island", tableId));
 }
 
 void GalleryWalk::Visit(const std::vector<Gallery::Sample>& samples, LanguageType language,

@@ -27,13 +27,15 @@ void UILoginView::OnLoaded() {
   Show("text_Pretend", platform::ILoginPlugin::Current().IsPretend());
 }
 
-void UILoginView::RefreshLocalization() { SetLocalized("text_Terms", "登陆条款内容"); }
+void UILoginView::RefreshLocalization() {
+  SetLocalized("text_Terms", "登陆条款内容");
+  SetLocalized("text_PlatformDesc", "登录界面账号说明");
+}
 
 void UILoginView::OnOpen(const Ptr<IUIModel>&) {
   presenter->IsAgreed = Get<platform::Toggle>("toggle_Agree")->IsOn();
   Hide("PlatformPopUp");
   Hide("btn_Apple");
-  SetText("text_PlatformDesc", "Login and save current game process to the cloud.");
   SetVersionNumberStr(presenter->VersionNumberStr);
 }
 

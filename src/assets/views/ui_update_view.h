@@ -19,13 +19,16 @@ class UIUpdateModel : public UIModel {
   Action<eButtonType> ClickButton_Callback;
 };
 
-// Tells the player that a newer client is in the store. It opens before any texts are loaded, so it speaks English, and
-// it never closes itself.
+// The update screens usually open before the texts are read: until then they speak English, and once the texts are in,
+// the player's language. `argument` fills the text's {0}.
+std::string StartUpText(std::string_view key, std::string_view english, std::string_view argument = {});
+
+// Tells the player that a newer client is in the store. It never closes itself.
 class UIUpdateView : public UIBaseView {
  public:
   void RefreshLocalization() override;
   void ShowCloseBtn(bool shown) const;
-  void SetVersion(std::string_view current, std::string_view latest) const;
+  void SetVersion(std::string_view current, std::string_view latest);
 
  protected:
   void OnCtor() override;
@@ -34,7 +37,11 @@ class UIUpdateView : public UIBaseView {
   void OnHide() override;
 
  private:
+  void ShowVersions() const;
+
   Ptr<UIUpdatePresenter> presenter;
+  std::string currentVersion;
+  std::string latestVersion;
 };
 
 class UIUpdatePresenter : public UIPresenter<UIUpdateView> {
