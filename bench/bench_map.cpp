@@ -2,10 +2,17 @@
 
 #include <sys/resource.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define FERN_BENCH_CALLGRIND 1
+#endif
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "base/errors.h"
@@ -22,7 +29,9 @@
 #include "map/global_grid.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/clock.h"
 #include "platform/app/files.h"
+#include "platform/app/log.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/window.h"
 #include "playtest/playtest.h"
@@ -46,6 +55,7 @@ constexpr float kIdleSeconds = 20;
 constexpr int kDrags = 40;
 // The map saves itself every two minutes.
 constexpr float kSavingSeconds = 125;
+constexpr double kSaveIntervalSeconds = 120;
 constexpr int kSaves = 5;
 constexpr int kDrawnFrames = 60;
 constexpr int kWarmFrames = 10;  // while the pictures reach the device
@@ -357,6 +367,47 @@ DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape&
   }
   game.Quit();
   return figures;
+}
+
+void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int before,
+                  int after) {
+#ifndef FERN_BENCH_CALLGRIND
+  (void)overlay, (void)shape, (void)kinds, (void)before, (void)after;
+  throw Error("the bench was built without callgrind's header");
+#else
+  PlaytestOptions options;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  // The auto-saves count from the moment that the map opens.
+  Object listener;
+  std::optional<double> opened;
+  const std::string openLine = Format("level {0} is open", kHome);
+  platform::Log::OnEntry().Add({&listener, [&](const platform::LogEntry& entry) {
+                                  if (!opened && entry.message == openLine)
+                                    opened = platform::Clock::RealTimeSinceStartup();
+                                }});
+  Populate(game, shape, kinds);
+  if (!opened) throw Error("the map never said that it was open");
+
+  const double frame = 1.0 / 30;
+  for (int save = 1; save <= 2; ++save) {
+    const double moment = *opened + save * kSaveIntervalSeconds;
+    const auto framesTo = [&] {
+      return static_cast<int>(std::lround((moment - platform::Clock::RealTimeSinceStartup()) / frame));
+    };
+    if (framesTo() <= before) throw Error("the map took too long to fill for the first auto-save to be profiled");
+    game.Frames(framesTo() - before);
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int offset = -before; offset <= after; ++offset) {
+      CALLGRIND_ZERO_STATS;
+      game.Frames(1);
+      CALLGRIND_DUMP_STATS_AT(Format("save {0} frame {1}", save, offset).c_str());
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
+  game.Quit();
+#endif
 }
 
 }  // namespace fern::bench

@@ -58,5 +58,10 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
 void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames);
 // Plays it likewise, in a window that nobody sees, and measures its drawing.
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+// Plays a new account on that map through its first two auto-saves, for callgrind started with --instr-atstart=no:
+// only the frames from `before` frames ahead of each auto-save's moment to `after` frames past it are counted, and
+// each of them in a dump of its own, named after its place ("save 1 frame -2").
+void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int before,
+                  int after);
 
 }  // namespace fern::bench

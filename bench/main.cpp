@@ -194,6 +194,16 @@ int main(int argc, char** argv) {
   commandLine.add_option("--json", jsonFile, "Where to write the figures")->type_name("FILE");
   std::filesystem::path keep;
   commandLine.add_option("--keep", keep, "Keep the generated maps and each run's figures there")->type_name("DIR");
+  std::filesystem::path profile;
+  commandLine
+      .add_option("--profile", profile,
+                  "Play the large map kept in DIR through its first two auto-saves, for valgrind --tool=callgrind "
+                  "--instr-atstart=no: each frame near an auto-save is counted in a dump of its own")
+      ->type_name("DIR");
+  int before = 3, after = 10;
+  commandLine.add_option("--before", before, "With --profile, the frames counted ahead of each auto-save's moment")
+      ->type_name("N");
+  commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
 
   // The roles of the processes that the bench starts.
   std::filesystem::path survey, map, draw, overlay, kinds, start;
@@ -226,6 +236,10 @@ int main(int argc, char** argv) {
     if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
+    if (!profile.empty()) {
+      fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), before, after);
+      return EXIT_SUCCESS;
+    }
 
     const std::filesystem::path work = keep.empty() ? fern::platform::Files::MakeTemporaryFolder() : keep;
     std::filesystem::create_directories(work);
