@@ -98,8 +98,27 @@ void BaseData::Load() {
   }
 }
 
+bool BaseData::BuildAhead(int& budget) {
+  if (ahead == Ahead::Built) return true;
+  const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
+  const FieldList list(*this);
+  for (const auto& [name, value] : list.fields) {
+    BoundStorage* storage = value.IsBasic() ? nullptr : value.Storage(false);
+    if (!storage) continue;
+    if (storage->ahead == Ahead::No) {
+      // Only what the tree has never held: a save has written the rest already, or will write over it.
+      if (storage->rootNode || node->ContainsKey(name)) continue;
+      storage->StartAhead(rootNode, name);
+    }
+    if (!storage->BuildAhead(budget)) return false;
+  }
+  if (ahead == Ahead::Building) ahead = Ahead::Built;
+  return true;
+}
+
 void BaseData::Write() {
   const bool isNew = !Done();
+  const bool builtAhead = ahead != Ahead::No;
   if (isNew) CreateNVSNode();
 
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
@@ -118,7 +137,7 @@ void BaseData::Write() {
   } else {
     WriteAll(list, *node, asNew);
   }
-  if (isNew) AttachToParent();
+  if (isNew || builtAhead) AttachToParent();
 
   written.node = node.Get();
   written.changes = node->Changes();

@@ -81,8 +81,11 @@ class BaseData : public Object, public BoundStorage {
   };
 
   friend class StorageCollection;
+  friend class BaseStorage;  // which builds its record ahead of the first save
 
   void BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) final;
+  // Goes into the records and collections of the fields; the values themselves are written by the save.
+  bool BuildAhead(int& budget) final;
   void Load();
   void Write();
   void WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew);

@@ -41,6 +41,13 @@ void BoundStorage::BindTo(const Ptr<NVSNode>& parent, std::string_view key, cons
   rootNode = node;
   parentNode = parent;
   written = {};
+  ahead = Ahead::No;
+}
+
+void BoundStorage::StartAhead(const Ptr<NVSNode>& parent, std::string_view key) {
+  BindTo(parent, key, nullptr);
+  CreateNVSNode();
+  ahead = Ahead::Building;
 }
 
 bool BoundStorage::Fits(const Ptr<NVSNode>& node) const {
@@ -57,6 +64,7 @@ void BoundStorage::CreateNVSNode() {
 }
 
 void BoundStorage::AttachToParent() {
+  ahead = Ahead::No;
   if (const auto object = parentNode.As<NVSObjectNode>()) {
     object->AppendNode(rootNode);
   } else if (const auto array = parentNode.As<NVSArrayNode>()) {

@@ -33,6 +33,12 @@ class BoundStorage : public IStorage {
 
   // Whether the node is an array; otherwise it is an object.
   virtual bool StoredAsArray() const { return false; }
+  // Makes, a part at a time, what the first save would write, in a node that stays out of the tree until that save,
+  // which then writes only what has changed since and puts the node in its place. Each record of a collection that is
+  // written costs one of the budget. Answers whether all is built. Only for a storage that has a node.
+  virtual bool BuildAhead(int& budget) = 0;
+  // Starts that for a storage that has never had a node, as the parent's child of that name.
+  void StartAhead(const Ptr<NVSNode>& parent, std::string_view key);
   // Takes a place without searching for it.
   virtual void BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node);
   bool Fits(const Ptr<NVSNode>& node) const;
@@ -42,6 +48,10 @@ class BoundStorage : public IStorage {
 
   Ptr<NVSNode> rootNode;
   Ptr<NVSNode> parentNode;
+
+  // The node was made by BuildAhead and is not in the tree yet; Built once all that was there has been written.
+  enum class Ahead : uint8_t { No, Building, Built };
+  Ahead ahead = Ahead::No;
 
   // What the last save wrote, so that the next one can pass over what has not changed since, in memory or in the tree.
   // It holds only while the node has not changed (NVSCollectionNode::Changes), and is dropped with the binding.
@@ -57,6 +67,7 @@ class BoundStorage : public IStorage {
  private:
   friend class SavedValue;
   friend class StorageCollection;  // which finds the nodes of its items
+  friend class BaseData;           // which builds its fields ahead
 
   std::string fullName;
 };

@@ -75,8 +75,11 @@ void SavedValue::Write(const Ptr<NVSNode>& parent, std::string_view name, const 
     if (const Ptr<NVSCollectionNode> holder = node->parent()) holder->InternalRemoveNode(*node);
     return;
   }
-  // A record that has taken another's place gets a new node, so that nothing of the old one is left in it.
-  if (!node || storage->rootNode != node) storage->BindTo(parent, name, nullptr);
+  // A record that has taken another's place gets a new node, so that nothing of the old one is left in it. One whose
+  // node was built ahead of this save, in this place, puts that node there.
+  const bool builtAhead =
+      !node && storage->ahead != BoundStorage::Ahead::No && storage->parentNode == parent && storage->fullName == name;
+  if (!builtAhead && (!node || storage->rootNode != node)) storage->BindTo(parent, name, nullptr);
   storage->SyncData();
 }
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_json.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "persistence/base_data.h"
 
@@ -114,6 +115,7 @@ void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
       }
       return;
     case Pass::Matching: return MatchItem(name, item);
+    case Pass::BuildingAhead: return BuildItemAhead(name, item);
     case Pass::Writing:
       // An absent record was given no node.
       if (!item.IsBasic() && !item.Storage(false)) return;
@@ -220,6 +222,52 @@ void StorageCollection::WriteItemsOver(bool inTable) {
   --BaseData::itemsWrittenOver;
   pass = Pass::Rebuilding;
   if (inTable || !rootNode->parent()) AttachToParent();
+}
+
+// The built items stand in the order of the items only while each new one comes after them. Once an item has moved, or
+// come in before one that is built, nothing more is built here: the save then finds the nodes out of order and builds
+// the collection anew, as it would have without this.
+bool StorageCollection::BuildAhead(int& budget) {
+  if (ahead == Ahead::Built) return true;
+  building = {.budget = &budget};
+  pass = Pass::BuildingAhead;
+  try {
+    WriteItems();
+  } catch (...) {
+    pass = Pass::Rebuilding;
+    throw;
+  }
+  pass = Pass::Rebuilding;
+  if (building.left && !building.disordered) return false;
+  ahead = Ahead::Built;
+  return true;
+}
+
+// Plain values are left to the save, which writes them as fast as it would compare them.
+void StorageCollection::BuildItemAhead(std::string_view name, const SavedValue& item) {
+  if (building.disordered || item.IsBasic()) return;
+  const BoundStorage* storage = item.Storage(false);
+  if (!storage) return;
+  if (storage->rootNode && storage->rootNode->parent().Get() == rootNode.Get()) {
+    if (building.passedUnbuilt) building.disordered = true;
+    return;
+  }
+  building.passedUnbuilt = true;
+  // A dictionary's item would take the place of the node that its name has already.
+  if (const auto object = rootNode.As<NVSObjectNode>(); object && object->ContainsKey(name)) {
+    building.disordered = true;
+    return;
+  }
+  if (*building.budget <= 0) {
+    building.left = true;
+    return;
+  }
+  --*building.budget;
+  item.Write(rootNode, name, nullptr);
+  // The table's text is made from the text that each item of a list keeps.
+  if (StoredAsArray()) {
+    if (const auto node = storage->rootNode.As<NVSCollectionNode>()) node->KeepText(NVSJSON::Serialize(*node));
+  }
 }
 
 }  // namespace fern

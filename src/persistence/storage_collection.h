@@ -31,7 +31,7 @@ class StorageCollection : public BoundStorage {
 
  private:
   // A save first notes the items and looks for each item's node, then writes; WriteItems runs once for each.
-  enum class Pass { Rebuilding, Noting, Matching, Writing, WritingBelow };
+  enum class Pass { Rebuilding, Noting, Matching, Writing, WritingBelow, BuildingAhead };
 
   // The items as they stand: their values or which record each is, and the node that each record has.
   struct Noted {
@@ -54,6 +54,10 @@ class StorageCollection : public BoundStorage {
   void Rebuild();
   void WriteOver();
 
+  // Writes the records among the items that have no node in this one yet, in their order, as far as the budget goes.
+  bool BuildAhead(int& budget) final;
+  void BuildItemAhead(std::string_view name, const SavedValue& item);
+
   Pass pass = Pass::Rebuilding;
   Noted* noted = nullptr;
   struct Matching {
@@ -64,6 +68,12 @@ class StorageCollection : public BoundStorage {
     bool fits = true;
     bool anyNew = false;
   } matching;
+  struct Building {
+    int* budget = nullptr;
+    bool passedUnbuilt = false;  // an item that had no node here, or has only just got one
+    bool disordered = false;     // and a built one came after it
+    bool left = false;           // items that the budget did not reach
+  } building;
 };
 
 }  // namespace fern

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/routine.h"
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_json.h"
 #include "cloudstore/tree/nvs_json_serializer.h"
@@ -108,6 +109,9 @@ class WriteOver : public testing::Test {
   // Saves, and takes the paths that the table then has to write, which it then no longer writes.
   std::vector<std::string> SaveForPaths() {
     store->SyncData();
+    return TakePaths();
+  }
+  std::vector<std::string> TakePaths() {
     std::vector<std::string> paths;
     if (const std::optional<NVSBatch> batch = Table()->table()->CreatBatch()) {
       for (const NVSLog& log : batch->logs) paths.push_back(log.path);
@@ -125,6 +129,18 @@ class WriteOver : public testing::Test {
     EXPECT_EQ(NVSJSON::Serialize(*Table()), NVSJSON::Serialize(*Clone(*Table()))) << when;
   }
 
+  // Frames of play, in which work spread over frames goes on.
+  static void Frames(int count, float seconds = 1.0f / 30) {
+    for (int i = 0; i < count; ++i) {
+      RoutineRunner::Main().Tick(seconds, seconds);
+      RoutineRunner::Main().EndFrame();
+    }
+  }
+
+  // One of the changes that a list or dictionary meets in play: values changed in place, items added at the end or in
+  // the middle, taken away, swapped, replaced or emptied, or nodes changed behind the records' backs.
+  void ChangeAtRandom(std::mt19937_64& random);
+
   StorageManager& storage = StorageManager::GetInstance();
   Ptr<ApiaryStore> store;
   Ptr<ApiaryData> apiary;
@@ -138,51 +154,53 @@ Ptr<HiveData> Hive(std::mt19937_64& random) {
   return hive;
 }
 
-// Random changes of every kind that a list or dictionary meets in play: values changed in place, items added at the
-// end or in the middle, taken away, swapped, replaced or emptied, nodes changed behind the records' backs, and the
-// saves in between, some with a restart.
+void WriteOver::ChangeAtRandom(std::mt19937_64& random) {
+  auto& hives = apiary->hives;
+  const auto any = [&] { return static_cast<long>(random() % hives.size()); };
+  switch (hives.empty() ? 0 : random() % 11) {
+    case 0: hives.push_back(Hive(random)); break;
+    case 1: hives.insert(hives.begin() + any(), Hive(random)); break;
+    case 2: hives.erase(hives.begin() + any()); break;
+    case 3: std::swap(hives[any()], hives[any()]); break;
+    case 4: hives[any()] = random() % 4 ? Hive(random) : nullptr; break;
+    case 5: {
+      const Ptr<HiveData>& hive = hives[any()];
+      if (!hive) break;
+      hive->bees += 1;
+      hive->honey = random() % 3 ? static_cast<float>(random() % 100) / 7 : -0.0f;
+      if (random() % 2) hive->combs.push_back(static_cast<int>(random() % 9));
+      if (random() % 3 == 0) hive->queen.reset();
+      break;
+    }
+    case 6: apiary->named.Set(Format("h{0}", random() % 6), random() % 5 ? Hive(random) : nullptr); break;
+    case 7: apiary->named.Remove(Format("h{0}", random() % 6)); break;
+    case 8:
+      if (const Ptr<HiveData>* hive = apiary->named.Find(Format("h{0}", random() % 6)); hive && *hive) {
+        (*hive)->bees -= 1;
+      }
+      apiary->counts.Set(static_cast<int>(random() % 5), static_cast<float>(random() % 50) / 3);
+      break;
+    case 9: {
+      // Something other than the records writes into their nodes; the next save puts the records' values back.
+      const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
+      const Ptr<NVSObjectNode> hive = list && list->Count() ? list->Item(any()).As<NVSObjectNode>() : nullptr;
+      if (!hive) break;
+      if (random() % 2) {
+        if (const auto bees = hive->GetNodeByName<NVSBasicNode>("bees")) bees->SetValue(-7);
+      } else if (const auto combs = hive->GetNodeByName<NVSNode>("combs")) {
+        hive->InternalRemoveNode(*combs);
+      }
+      break;
+    }
+    default: apiary->day += 1;
+  }
+}
+
+// Random changes of every kind, and the saves in between, some with a restart.
 TEST_F(WriteOver, AfterAnyChangesTheSavedTreeIsThatOfTheRecordsAndRestartsAsThem) {
   std::mt19937_64 random(5);
   for (int step = 0; step < 400; ++step) {
-    auto& hives = apiary->hives;
-    const auto any = [&] { return static_cast<long>(random() % hives.size()); };
-    switch (hives.empty() ? 0 : random() % 11) {
-      case 0: hives.push_back(Hive(random)); break;
-      case 1: hives.insert(hives.begin() + any(), Hive(random)); break;
-      case 2: hives.erase(hives.begin() + any()); break;
-      case 3: std::swap(hives[any()], hives[any()]); break;
-      case 4: hives[any()] = random() % 4 ? Hive(random) : nullptr; break;
-      case 5: {
-        const Ptr<HiveData>& hive = hives[any()];
-        if (!hive) break;
-        hive->bees += 1;
-        hive->honey = random() % 3 ? static_cast<float>(random() % 100) / 7 : -0.0f;
-        if (random() % 2) hive->combs.push_back(static_cast<int>(random() % 9));
-        if (random() % 3 == 0) hive->queen.reset();
-        break;
-      }
-      case 6: apiary->named.Set(Format("h{0}", random() % 6), random() % 5 ? Hive(random) : nullptr); break;
-      case 7: apiary->named.Remove(Format("h{0}", random() % 6)); break;
-      case 8:
-        if (const Ptr<HiveData>* hive = apiary->named.Find(Format("h{0}", random() % 6)); hive && *hive) {
-          (*hive)->bees -= 1;
-        }
-        apiary->counts.Set(static_cast<int>(random() % 5), static_cast<float>(random() % 50) / 3);
-        break;
-      case 9: {
-        // Something other than the records writes into their nodes; the next save puts the records' values back.
-        const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
-        const Ptr<NVSObjectNode> hive = list && list->Count() ? list->Item(any()).As<NVSObjectNode>() : nullptr;
-        if (!hive) break;
-        if (random() % 2) {
-          if (const auto bees = hive->GetNodeByName<NVSBasicNode>("bees")) bees->SetValue(-7);
-        } else if (const auto combs = hive->GetNodeByName<NVSNode>("combs")) {
-          hive->InternalRemoveNode(*combs);
-        }
-        break;
-      }
-      default: apiary->day += 1;
-    }
+    ChangeAtRandom(random);
     const std::string when = Format("after step {0}", step);
     store->SyncData();
     ExpectTheSameAsAFreshTree(when);
@@ -276,6 +294,75 @@ TEST_F(WriteOver, ANewItemAfterTheClockWentBackStillComesLast) {
   ASSERT_EQ(apiary->hives.size(), 2u);
   EXPECT_EQ(apiary->hives[1]->bees, 2);
 }
+
+// A table that was empty when it was loaded is built a little each frame, out of the tree, from a second on: saving the
+// tree meanwhile writes none of it. The first save then writes only what changed since, as a later save would, and the
+// table hears of each collection whole, as it does of one made in that save.
+TEST_F(WriteOver, TheFirstSaveOfAnEmptyTableIsBuiltAheadOutOfTheTree) {
+  for (int i = 0; i < 150; ++i) {
+    apiary->hives.push_back(Make<HiveData>());
+    apiary->hives.back()->combs = {i, i + 1};
+  }
+  apiary->named.Set("old", Make<HiveData>());
+  apiary->counts.Set(2, 0.5f);
+  apiary->day = 1;
+  Table()->table()->CreatBatch();
+  const std::string empty = NVSJSON::Serialize(*Table());
+
+  Frames(3, 0.5f);
+  EXPECT_EQ(NVSJSON::Serialize(*Table()), empty);
+  EXPECT_FALSE(Table()->table()->CreatBatch());
+  storage.ForceSaveArchive();
+  Frames(4);
+
+  // Only what was built ahead has kept its text, and only while nothing has changed since.
+  apiary->hives[0]->bees = 4;
+  store->SyncData();
+  const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
+  ASSERT_EQ(list->Count(), 150);
+  EXPECT_FALSE(list->Item(0).Cast<NVSCollectionNode>()->KeptText());
+  EXPECT_TRUE(list->Item(149).Cast<NVSCollectionNode>()->KeptText());
+  const std::string table = Table()->Name();
+  EXPECT_THAT(TakePaths(), ElementsAre(table + ".day", table + ".hives", table + ".named", table + ".counts"));
+  ExpectTheSameAsAFreshTree("after the first save");
+
+  storage.ForceSaveArchive();
+  Reopen();
+  ASSERT_EQ(apiary->hives.size(), 150u);
+  EXPECT_EQ(apiary->hives[0]->bees, 4);
+  EXPECT_THAT(apiary->hives[149]->combs, ElementsAre(149, 150));
+  EXPECT_TRUE(apiary->named.Find("old"));
+  EXPECT_EQ(apiary->day, 1);
+}
+
+// Whatever changes while the first save is being built ahead, the save holds the records as they are when it is made,
+// whether the building has finished by then or not.
+class BuildAhead : public WriteOver, public testing::WithParamInterface<int> {};
+
+TEST_P(BuildAhead, AChangeMadeWhileTheSaveIsBuiltIsInThatSave) {
+  const int framesBeforeSaving = GetParam();
+  std::mt19937_64 random(framesBeforeSaving);
+  for (int i = 0; i < 120; ++i) apiary->hives.push_back(Hive(random));
+  for (int i = 0; i < 4; ++i) apiary->named.Set(Format("h{0}", i), Hive(random));
+  Frames(1, 1);
+  for (int frame = 0; frame < framesBeforeSaving; ++frame) {
+    for (int change = 0; change < 5; ++change) ChangeAtRandom(random);
+    Frames(1);
+  }
+  const Ptr<HiveData> first = apiary->hives.front();
+  if (first) first->bees = -1;
+  apiary->hives.push_back(Hive(random));
+  store->SyncData();
+  ExpectTheSameAsAFreshTree("after the first save");
+
+  const nlohmann::json saved = Meaning(Table());
+  storage.SaveLevelOri(kLevel, false);
+  Reopen();
+  store->SyncData();
+  EXPECT_EQ(Meaning(Table()), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesOfBuilding, BuildAhead, testing::Values(0, 1, 2, 3, 5, 8));
 
 }  // namespace
 }  // namespace fern
