@@ -18,6 +18,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "base/routine.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_json.h"
@@ -247,6 +248,19 @@ void CloseLevelUps(Playtest& game) {
   }
 }
 
+#ifdef FERN_BENCH_CALLGRIND
+// Ends each of that many frames with a dump of what it counted.
+Routine DumpFrames(int count) {
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+  for (int frame = 0; frame < count; ++frame) {
+    co_await NextFrame();
+    CALLGRIND_DUMP_STATS_AT(Format("opening frame {0}", frame).c_str());
+  }
+  CALLGRIND_STOP_INSTRUMENTATION;
+}
+#endif
+
 }  // namespace
 
 Kinds SurveyKinds() {
@@ -369,10 +383,10 @@ DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape&
   return figures;
 }
 
-void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int before,
-                  int after) {
+void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int opening,
+                  int before, int after) {
 #ifndef FERN_BENCH_CALLGRIND
-  (void)overlay, (void)shape, (void)kinds, (void)before, (void)after;
+  (void)overlay, (void)shape, (void)kinds, (void)opening, (void)before, (void)after;
   throw Error("the bench was built without callgrind's header");
 #else
   PlaytestOptions options;
@@ -384,8 +398,9 @@ void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, c
   std::optional<double> opened;
   const std::string openLine = Format("level {0} is open", kHome);
   platform::Log::OnEntry().Add({&listener, [&](const platform::LogEntry& entry) {
-                                  if (!opened && entry.message == openLine)
-                                    opened = platform::Clock::RealTimeSinceStartup();
+                                  if (opened || entry.message != openLine) return;
+                                  opened = platform::Clock::RealTimeSinceStartup();
+                                  if (opening > 0) StartRoutine(&listener, DumpFrames(opening));
                                 }});
   Populate(game, shape, kinds);
   if (!opened) throw Error("the map never said that it was open");

@@ -59,9 +59,10 @@ void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, con
 // Plays it likewise, in a window that nobody sees, and measures its drawing.
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
 // Plays a new account on that map through its first two auto-saves, for callgrind started with --instr-atstart=no:
-// only the frames from `before` frames ahead of each auto-save's moment to `after` frames past it are counted, and
-// each of them in a dump of its own, named after its place ("save 1 frame -2").
-void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int before,
-                  int after);
+// only the first `opening` frames from the moment that the map opens, and those from `before` frames ahead of each
+// auto-save's moment to `after` frames past it, are counted, each in a dump of its own that is named after its place
+// ("opening frame 3", "save 1 frame -2").
+void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int opening,
+                  int before, int after);
 
 }  // namespace fern::bench

@@ -200,7 +200,9 @@ int main(int argc, char** argv) {
                   "Play the large map kept in DIR through its first two auto-saves, for valgrind --tool=callgrind "
                   "--instr-atstart=no: each frame near an auto-save is counted in a dump of its own")
       ->type_name("DIR");
-  int before = 3, after = 10;
+  int opening = 0, before = 3, after = 10;
+  commandLine.add_option("--opening", opening, "With --profile, the frames counted from the moment that the map opens")
+      ->type_name("N");
   commandLine.add_option("--before", before, "With --profile, the frames counted ahead of each auto-save's moment")
       ->type_name("N");
   commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
@@ -237,7 +239,8 @@ int main(int argc, char** argv) {
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
     if (!profile.empty()) {
-      fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), before, after);
+      fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), opening, before,
+                                after);
       return EXIT_SUCCESS;
     }
 
