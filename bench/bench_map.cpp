@@ -255,7 +255,8 @@ Routine DumpFrames(int count) {
   CALLGRIND_ZERO_STATS;
   for (int frame = 0; frame < count; ++frame) {
     co_await NextFrame();
-    CALLGRIND_DUMP_STATS_AT(Format("opening frame {0}", frame).c_str());
+    const std::string name = Format("opening frame {0}", frame);
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
   }
   CALLGRIND_STOP_INSTRUMENTATION;
 }
@@ -417,7 +418,8 @@ void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, c
     for (int offset = -before; offset <= after; ++offset) {
       CALLGRIND_ZERO_STATS;
       game.Frames(1);
-      CALLGRIND_DUMP_STATS_AT(Format("save {0} frame {1}", save, offset).c_str());
+      const std::string name = Format("save {0} frame {1}", save, offset);
+      CALLGRIND_DUMP_STATS_AT(name.c_str());
     }
     CALLGRIND_STOP_INSTRUMENTATION;
   }
