@@ -9,7 +9,7 @@ namespace fern {
 namespace {
 
 // Records of a collection that are built ahead of the first save in one frame: about a millisecond on a large map.
-constexpr int kAheadPerFrame = 48;
+constexpr int kAheadPerFrame = 32;
 // A map's first frames are its busiest.
 constexpr float kAheadDelaySeconds = 1;
 

@@ -7,8 +7,11 @@
 #include "ads_analytics/crashlytics_init.h"
 #include "base/errors.h"
 #include "base/parse.h"
+#include "base/routine.h"
 #include "cloudstore/legacy/nvs_migrate.h"
 #include "cloudstore/nv_storage.h"
+#include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_json.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
@@ -52,6 +55,29 @@ std::optional<ConflictData> ReadConflictData(const NVSJsonValue& answer, int64_t
     Logger::LogError(Logger::StrConcat("远端存档信息的严重问题![", error.what(), "]"));
     return std::nullopt;
   }
+}
+
+// List items whose text is made again in one frame before a save is queued: a few milliseconds on a large map.
+constexpr int kItemTextsPerFrame = 160;
+
+// Makes the text of the list items below the node that have none kept, as far as the budget goes. Answers whether
+// every one has its text now, so that the table's text is only put together from them.
+bool KeepItemTexts(const NVSCollectionNode& node, int& budget) {
+  if (const auto* array = dynamic_cast<const NVSArrayNode*>(&node)) {
+    for (const Ptr<NVSNode>& child : array->InternalItems()) {
+      const auto* item = dynamic_cast<const NVSCollectionNode*>(child.Get());
+      if (!item || item->KeptText()) continue;
+      if (budget <= 0) return false;
+      --budget;
+      item->KeepText(NVSJSON::Serialize(*item));
+    }
+    return true;
+  }
+  for (const auto& [name, child] : static_cast<const NVSObjectNode&>(node).InternalItems()) {
+    const auto* below = dynamic_cast<const NVSCollectionNode*>(child.Get());
+    if (below && !KeepItemTexts(*below, budget)) return false;
+  }
+  return true;
 }
 
 void SaveNode(NVSObjectNode& root, bool async) {
@@ -213,6 +239,7 @@ void StorageManager::ExitArchive() {
   if (!isSetup) return;
   SetIsSetup(false);
   tableNodes.Clear();
+  savesWaiting.Clear();
   NVStorage::ExitCurrentArchive();
 }
 
@@ -267,7 +294,27 @@ Ptr<NVSObjectNode> StorageManager::GetNode(std::string_view name) const {
 
 void StorageManager::SaveOri(std::string_view name, bool async) {
   if (storageDisable || !isSetup) return;
-  if (const Ptr<NVSObjectNode> root = tableNodes.GetOr(name)) SaveNode(*root, async);
+  const Ptr<NVSObjectNode> root = tableNodes.GetOr(name);
+  if (!root) return;
+  int none = 0;
+  if (!async || (savesWaiting.Empty() && KeepItemTexts(*root, none))) return SaveNode(*root, async);
+  savesWaiting.Add(std::string(name));
+  if (!handingOver) handingOver = StartRoutine(this, HandOverSaves());
+}
+
+// The frame that asked has done enough already.
+Routine StorageManager::HandOverSaves() {
+  while (!savesWaiting.Empty()) {
+    co_await NextFrame();
+    int budget = kItemTextsPerFrame;
+    while (!savesWaiting.Empty()) {
+      const std::string name = *savesWaiting.begin();
+      const Ptr<NVSObjectNode> root = isSetup && !storageDisable ? tableNodes.GetOr(name) : nullptr;
+      if (root && !KeepItemTexts(*root, budget)) break;
+      savesWaiting.Remove(name);
+      if (root) SaveNode(*root, true);
+    }
+  }
 }
 
 void StorageManager::SaveOri(int table, bool async) { SaveOri(GetTable(table), async); }

@@ -16,6 +16,8 @@
 namespace fern {
 
 class NVSObjectNode;
+class Routine;
+class RunningRoutine;
 struct NVSRemoteArchiveInfo;
 
 // The game's side of the archive: it sets the player's archive up, knows its tables by number, hands out their roots
@@ -58,7 +60,9 @@ class StorageManager : public SingletonObject<StorageManager> {
   Ptr<NVSObjectNode> GetNode(std::string_view name) const;
 
   // Saving writes a table's tree, if it has changed; records must have been synced into it first. With `async` the
-  // write is queued, otherwise it is on disk when the call returns.
+  // write is queued, otherwise it is on disk when the call returns. The queue takes a table once its text can be made
+  // within a frame: until then each frame makes the text of some of the list items that changed, and later tables
+  // wait behind it. The table is written as it stands then, with whatever was synced into it meanwhile.
   void SaveOri(std::string_view name, bool async);
   void SaveOri(int table, bool async);
   void SaveLevelOri(int levelId, bool async);
@@ -105,12 +109,15 @@ class StorageManager : public SingletonObject<StorageManager> {
   void SyncConnectStatus(ConnectStatus status, const std::optional<ConflictData>& data = {});
   void OnServerSyncErrorOccur(const NVSError& error);
   void OnKickOut(const std::string& reason);
+  Routine HandOverSaves();
 
   bool isSetup = false;
   bool storageDisable = false;
   OrderedMap<int, std::string> allTables;
   OrderedMap<std::string, Ptr<NVSObjectNode>> tableNodes;
   OrderedSet<int> depositoryTables;
+  OrderedSet<std::string> savesWaiting;  // for their text, in the order of asking
+  Ref<RunningRoutine> handingOver;
   DelConflict onConflict;
   DelConnectStatus onConnectStatus;
 };

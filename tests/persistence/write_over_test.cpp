@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "persistence/storage_dictionary.h"
 #include "persistence/storage_list.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/background_work.h"
 #include "tests/support/archive.h"
 
 namespace fern {
@@ -135,6 +138,14 @@ class WriteOver : public testing::Test {
       RoutineRunner::Main().Tick(seconds, seconds);
       RoutineRunner::Main().EndFrame();
     }
+  }
+
+  static void WaitForTheDatabase() {
+    while (platform::BackgroundWork::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  bool Kept(int hive) const {
+    return Table()->GetNodeByName<NVSArrayNode>("hives")->Item(hive).Cast<NVSCollectionNode>()->KeptText();
   }
 
   // One of the changes that a list or dictionary meets in play: values changed in place, items added at the end or in
@@ -363,6 +374,52 @@ TEST_P(BuildAhead, AChangeMadeWhileTheSaveIsBuiltIsInThatSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesOfBuilding, BuildAhead, testing::Values(0, 1, 2, 3, 5, 8));
+
+// Queued, a save of a table whose list items have changed waits until their text is made, a part in each frame after
+// the one that asked, and then writes the table as it stands: what was synced meanwhile is in that save.
+TEST_F(WriteOver, AQueuedSaveMakesItsTextOverFramesAndWritesTheTableAsItIsThen) {
+  for (int i = 0; i < 400; ++i) apiary->hives.push_back(Make<HiveData>());
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+  ASSERT_TRUE(Kept(0));
+
+  for (const Ptr<HiveData>& hive : apiary->hives) hive->bees = 1;
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, true);
+  Frames(1);
+  EXPECT_FALSE(Kept(0)) << "in the frame that asked";
+  Frames(1);
+  EXPECT_TRUE(Kept(0));
+  EXPECT_FALSE(Kept(399));
+
+  apiary->hives[399]->bees = 2;
+  apiary->day = 3;
+  store->SyncData();
+  Frames(3);
+  EXPECT_TRUE(Kept(399));
+  WaitForTheDatabase();
+  Reopen();
+  ASSERT_EQ(apiary->hives.size(), 400u);
+  EXPECT_EQ(apiary->hives[0]->bees, 1);
+  EXPECT_EQ(apiary->hives[399]->bees, 2);
+  EXPECT_EQ(apiary->day, 3);
+}
+
+// Once saving is switched off, a save that waits for its text writes nothing.
+TEST_F(WriteOver, AQueuedSaveIsDroppedWhenSavingIsSwitchedOff) {
+  for (int i = 0; i < 400; ++i) apiary->hives.push_back(Make<HiveData>());
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+  apiary->day = 3;
+  for (const Ptr<HiveData>& hive : apiary->hives) hive->bees = 1;
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, true);
+  storage.Disable();
+  Frames(4);
+  WaitForTheDatabase();
+  Reopen();
+  EXPECT_EQ(apiary->day, 0);
+}
 
 }  // namespace
 }  // namespace fern
