@@ -13,7 +13,7 @@ void UICloudSave_ButtonView::SetButtonState(UICloudSaveButtonState state) const 
   Show("text", state == CAN_BE_BOUND);
   Show("text_2", state != CAN_BE_BOUND);
   if (state == CAN_BE_BOUND) {
-    SetText("text", m_type == UICloudSaveButtonType::APPLE ? "Sign in with Apple" : "Sign in with Facebook");
+    SetLocalized("text", m_type == UICloudSaveButtonType::APPLE ? "云存储苹果登录按钮" : "云存储脸书登录按钮");
   } else {
     SetLocalized("text_2", state == CAN_BE_UNBOUND ? "云存储按钮文字102" : "云存储描述文字104");
   }

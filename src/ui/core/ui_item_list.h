@@ -13,12 +13,20 @@ namespace fern {
 template <class Item = UIElement>
 class UIItemList {
  public:
-  // Hides the authored row; the copies become its siblings.
+  // Hides the authored row; the copies become its siblings. Copies that an earlier list left beside it are taken up
+  // again, so that a list made anew for each showing reuses the rows instead of adding to them.
   void Bind(const Ref<platform::Node>& row) {
     prototype = row;
     prototype->SetActive(false);
     items.clear();
     shown = 0;
+    const Ref<platform::Node> parent = prototype->Parent();
+    if (!parent) return;
+    for (const Ptr<platform::Node>& sibling : parent->Children()) {
+      if (sibling == prototype.Get() || sibling->Name() != prototype->Name()) continue;
+      sibling->SetActive(false);
+      items.push_back(Make<Item>(Ref<platform::Node>(sibling)));
+    }
   }
 
   // Shows exactly this many rows.

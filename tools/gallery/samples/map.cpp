@@ -1,13 +1,17 @@
+#include "assets/resource_manager.h"
 #include "gallery/gallery.h"
 #include "map/borders/border_systems.h"
 #include "map/clouds/map_lock_visual.h"
 #include "map/global_grid.h"
 #include "map/plots/views/ui_place_pop_up_model.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_element.h"
 #include "ui/popups/ui_pop_up_base_model.h"
 
 namespace fern {
@@ -89,6 +93,32 @@ void AddMapSamples(Gallery& gallery) {
     widget.Hide("Unlock/grade");
     widget.SetText("Unlock/population/populationVal", "36/50");
     widget.Hide("Unlock/population/sprite_Met");
+  });
+  // The piggy bank's corner once its home level has come, with enough water drops: the piggy bank and the chest that
+  // wait there over the price, laid out as the widget lays out two pictures.
+  gallery.Add("HUD_UnlockPlot_new.magic", [] {
+    // The panel stands tall over its cell: the cell goes lower, to keep the panel in the picture.
+    const Ref<platform::Node> meadow = Gallery::Meadow();
+    meadow->SetLocalPosition({0, -1.6f, 0});
+    const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", meadow));
+    for (const char* panel :
+         {"UnlockPlot", "Population", "OutPost", "Embed", "Money", "Habitat", "Preview", "Unlock"}) {
+      widget.Hide(panel);
+    }
+    const UIElement magic = widget.Part("magic_satisfied");
+    magic.Hide("content1");
+    for (const auto& [path, picture] :
+         {std::pair{"content2/article1", "article_30401"}, {"content2/article2", "article_91101"}}) {
+      magic.Get<platform::SpriteRenderer>(path)->SetPicture(
+          ResourceManager::GetInstance().LoadAssets<platform::Picture>(picture));
+    }
+    const Ref<platform::Node> bg = magic.Child("magic_bg");
+    bg->SetLocalScale({bg->LocalScale().x, 1.36f, bg->LocalScale().z});
+    const Ref<platform::Node> desc = magic.Child("text_Desc");
+    desc->SetLocalPosition({desc->LocalPosition().x, 3.53f, desc->LocalPosition().z});
+    magic.SetLocalized("text_Desc", "家园可清除迷雾提示内容");
+    magic.SetText("btn_Unlock/text_Count", 30);
+    magic.Hide("btn_Unlock/ok_text");
   });
 }
 
