@@ -1,11 +1,11 @@
 #include "assets/resource_manager.h"
 #include "gallery/gallery.h"
+#include "hud/parts/hud_icon.h"
 #include "map/borders/border_systems.h"
 #include "map/clouds/map_lock_visual.h"
 #include "map/global_grid.h"
 #include "map/plots/views/ui_place_pop_up_model.h"
 #include "platform/draw/picture.h"
-#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -109,8 +109,7 @@ void AddMapSamples(Gallery& gallery) {
     magic.Hide("content1");
     for (const auto& [path, picture] :
          {std::pair{"content2/article1", "article_30401"}, {"content2/article2", "article_91101"}}) {
-      magic.Get<platform::SpriteRenderer>(path)->SetPicture(
-          ResourceManager::GetInstance().LoadAssets<platform::Picture>(picture));
+      magic.Get<HUDIcon>(path)->Show(ResourceManager::GetInstance().LoadAssets<platform::Picture>(picture));
     }
     const Ref<platform::Node> bg = magic.Child("magic_bg");
     bg->SetLocalScale({bg->LocalScale().x, 1.36f, bg->LocalScale().z});

@@ -11,6 +11,7 @@
 #include "core/logger.h"
 #include "core/score/score_system_control.h"
 #include "heroes/views/ui_hero_pop_up_model.h"
+#include "hud/parts/hud_icon.h"
 #include "hud/parts/hud_slider.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
@@ -93,10 +94,12 @@ void HUDUnlockPlot::ReadUnlockCondition(int groupId, const std::string& tableId)
     m_groupID = groupId;
     return;
   }
+  // Each picture is fitted to its box, about its place in the template.
   const auto show = [&](std::string_view path, const std::string& picture) {
-    const auto renderer = Get<platform::SpriteRenderer>(path);
-    renderer->SetPicture(LoadPicture(picture));
-    return renderer->GetPicture() != nullptr;
+    const Ptr<platform::Picture> loaded = LoadPicture(picture);
+    Get<platform::SpriteRenderer>(path)->SetPicture(loaded);
+    if (loaded) Get<HUDIcon>(path)->Show(loaded);
+    return loaded != nullptr;
   };
   const bool first = show("magic_satisfied/content1/article1", row->magic_article1);
   show("magic_satisfied/content2/article1", row->magic_article1);
