@@ -30,9 +30,10 @@ std::optional<std::filesystem::path> ShotFolder() {
 
 // A new player's first half hour, by gestures alone and with no gifts: from home level 1 to 10, opening the shores as
 // they go and meeting on the way the homestead's work, the chests, a bubble, the helpers that levels bring and a
-// raccoon bandit, tapping a bottle that drifts by and building the wishing well
-// from its stones, with nothing logged as an error. The chests include a choice egg, a treasure box and a locked chest
-// that holds a thunder cloud, and tired helpers sleep in the cottage once it stands.
+// raccoon bandit, tapping a bottle that drifts by, building the wishing well from its stones, buying an air balloon's
+// gift box and watching a raft's super bubbles pop by themselves, with nothing logged as an error. The chests include
+// a choice egg, a treasure box and a locked chest that holds a thunder cloud, and tired helpers sleep in the cottage
+// once it stands.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   Playtest game;
   game.Start();
@@ -50,12 +51,21 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   }
 
   IslandPlayer player(game);
+  if (shots) {
+    // What comes from the sky and the sea, as the player first sees it.
+    player.sighted = [&](std::string_view what) {
+      game.Shot(*shots / (what == "balloon" ? "balloon.png" : "super-bubble.png"));
+    };
+  }
   int shotAt5 = 0;
   while (player.Now() < kMostSeconds && HomeLevel() < kGoal) {
     player.Play(30, kGoal);
     if (!shots) continue;
-    std::cerr << Format("{0} s: home level {1}, {2} merges, {3} shores, {4} helpers\n", player.Now(), HomeLevel(),
-                        player.merges, player.shoresOpened, Helpers());
+    std::cerr << Format(
+        "{0} s: home level {1}, {2} merges, {3} shores, {4} helpers, {5} balloons bought, {6} super "
+        "bubbles popped\n",
+        player.Now(), HomeLevel(), player.merges, player.shoresOpened, Helpers(), player.balloonsBought,
+        player.superBubblesPopped);
     if (HomeLevel() >= 5 && !shotAt5++) {
       player.LookAround();
       game.Shot(*shots / "level5.png");
@@ -84,6 +94,18 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_EQ(player.wellsBuilt, 1) << "which builds the wishing well";
   EXPECT_GE(player.driftersSeen, 2) << "bottles drift in now and then";
   EXPECT_GE(player.driftersTapped, 1) << "and a tap on one gives what it holds";
+  // Merges of flowers bring a balloon now and then, which comes to rest over the island and is bought for diamonds,
+  // the first at half price; it opens and lets its gift box down, once.
+  EXPECT_GE(player.balloonsLanded, 1) << Format("of {0} balloons seen", player.balloonsSeen);
+  EXPECT_GE(player.balloonsBought, 1);
+  EXPECT_EQ(player.balloonDiamonds, player.balloonPrices) << "four diamonds, two for the first three";
+  EXPECT_EQ(player.balloonsOpened, player.balloonsBought);
+  EXPECT_EQ(player.balloonGifts, player.balloonsBought) << "one gift box from each";
+  // A raft's chest lets go two super bubbles, which are shown where they find room, pop by themselves and float off.
+  EXPECT_GE(player.superBubblesSeen, 2);
+  EXPECT_GE(player.superBubblesBorn, 2);
+  EXPECT_GE(player.superBubblesPopped, 2);
+  EXPECT_GE(player.superBubblesGone, 2);
 }
 
 }  // namespace

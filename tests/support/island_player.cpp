@@ -158,8 +158,9 @@ void IslandPlayer::Step() {
   helpersSlept = std::max(helpersSlept, Sleepers());
   wellsBuilt = std::max(wellsBuilt, CountOf(kWishingWell));
   ClosePopups();
-  if (OpenShore() || TapDrifter() || (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() ||
-      SetStone() || Merge() || TapLoneThing() || TapSource())
+  if (OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
+      (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() || SetStone() || Merge() ||
+      TapLoneThing() || TapSource())
     return;
   Wait(5);
 }
@@ -408,7 +409,9 @@ bool IslandPlayer::TapLoneThing() {
 // A bubble holds a level-up's gift, or what found no room: a tap lets it out.
 bool IslandPlayer::TapBubble() {
   for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-    if (!dynamic_cast<BubbleArticle*>(sprite.Get()) || tapped[sprite->SpriteID()] > now) continue;
+    // A super bubble pops by itself; the player watches it rather (island_player_sky.cpp).
+    const auto* bubble = dynamic_cast<BubbleArticle*>(sprite.Get());
+    if (!bubble || bubble->Kind() == BubbleType::Super || tapped[sprite->SpriteID()] > now) continue;
     tapped[sprite->SpriteID()] = now + 15;
     const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
     if (!TheMap().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;

@@ -51,6 +51,10 @@ class IslandPlayer {
   bool Merge();
   bool TapLoneThing();
   bool TapSource();
+  // What comes from the sky and the sea (island_player_sky.cpp): a balloon is bought while it floats by; super bubbles
+  // are watched as they find room and pop by themselves, and one that found none is tapped after a while.
+  bool TapBalloon();
+  bool WatchSuperBubbles();
 
   // Off, the homestead's work, the chests and the bubbles are left for the test to do by its own taps.
   bool doesChores = true;
@@ -73,6 +77,20 @@ class IslandPlayer {
   int wellsBuilt = 0;
   int driftersSeen = 0;
   int driftersTapped = 0;
+  int balloonsSeen = 0;
+  int balloonsLanded = 0;  // came to rest over the island
+  int balloonsBought = 0;
+  int balloonDiamonds = 0;  // what the bought ones cost
+  int balloonPrices = 0;    // and what they should have: four diamonds, two for a player's first three
+  int balloonsOpened = 0;   // let their article go
+  int balloonGifts = 0;     // gift boxes that came down from them
+  int superBubblesSeen = 0;
+  int superBubblesBorn = 0;    // shown where they found room
+  int superBubblesPopped = 0;  // by themselves
+  int superBubblesGone = 0;    // floated off after popping
+
+  // Called on the first sight of a balloon at rest and of a super bubble just popped, say for a picture.
+  std::function<void(std::string_view)> sighted;
 
  private:
   void Wait(float seconds);
@@ -92,6 +110,10 @@ class IslandPlayer {
   std::set<std::array<int, 5>> moves;
   std::map<int, float> restUntil;
   std::set<int> seenDrifters;
+  std::map<int, int> superBubbles;  // what each super bubble seen has been through, 0 to 3
+  std::set<int> balloons;           // the ids of the balloons seen, and of the ones that came to rest
+  std::set<int> landedBalloons;
+  std::set<int> tappedSuperBubbles;
 };
 
 }  // namespace fern
