@@ -1,6 +1,7 @@
 #include "persistence/base_data.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -21,10 +22,23 @@ std::unordered_map<std::type_index, std::vector<std::string>>& CheckedNames() {
   return names;
 }
 
+// A save goes through a few classes, over and over: a list's records and the records below them.
+std::vector<std::string>& CheckedNamesOf(const std::type_info& type) {
+  static std::array<std::pair<const std::type_info*, std::vector<std::string>*>, 8> recent{};
+  static size_t next = 0;
+  for (const auto& [known, names] : recent) {
+    if (known == &type) return *names;
+  }
+  std::vector<std::string>& names = CheckedNames()[type];
+  recent[next] = {&type, &names};
+  next = (next + 1) % recent.size();
+  return names;
+}
+
 }  // namespace
 
 FieldList::FieldList(BaseData& record) : owner(record) {
-  std::vector<std::string>& checked = CheckedNames()[typeid(record)];
+  std::vector<std::string>& checked = CheckedNamesOf(typeid(record));
   fields.reserve(checked.size());
   record.ListFields(*this);
   if (std::ranges::equal(fields, checked, {}, &Field::name)) return;
