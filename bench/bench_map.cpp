@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/format.h"
@@ -54,9 +55,8 @@ constexpr std::string_view kSymbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNO
 constexpr float kSettleSeconds = 5;
 constexpr float kIdleSeconds = 20;
 constexpr int kDrags = 40;
-// The map saves itself every two minutes.
-constexpr float kSavingSeconds = 125;
-constexpr double kSaveIntervalSeconds = 120;
+// The map saves itself every two minutes from the moment that it opens.
+constexpr float kSaveIntervalSeconds = 120;
 constexpr int kSaves = 5;
 constexpr int kDrawnFrames = 60;
 constexpr int kWarmFrames = 10;  // while the pictures reach the device
@@ -248,6 +248,23 @@ void CloseLevelUps(Playtest& game) {
   }
 }
 
+// Hears from the game's log when the map opens, and then calls `then`, if it is given.
+class MapOpening : public Object {
+ public:
+  explicit MapOpening(std::function<void()> then = {}) : then(std::move(then)) {
+    platform::Log::OnEntry().Add({this, [this](const platform::LogEntry& entry) {
+                                    if (at || entry.message != Format("level {0} is open", kHome)) return;
+                                    at = platform::Clock::RealTimeSinceStartup();
+                                    if (this->then) this->then();
+                                  }});
+  }
+
+  std::optional<double> at;  // on the game's clock
+
+ private:
+  std::function<void()> then;
+};
+
 #ifdef FERN_BENCH_CALLGRIND
 // Ends each of that many frames with a dump of what it counted.
 Routine DumpFrames(int count) {
@@ -324,6 +341,7 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   options.content = overlay;
   options.offline = true;
   Playtest game(options);
+  const MapOpening opening;
   MapFigures figures;
   figures.articles = Populate(game, shape, kinds);
   figures.creatures = static_cast<int>(SpriteCount()) - figures.articles;
@@ -348,10 +366,14 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   figures.busyMs = InMs(std::exchange(seconds, {}));
   figures.merges = static_cast<int>((before - std::min(before, SpriteCount())) / 2);
 
-  game.Wait(kSavingSeconds);
+  // Each stretch holds one auto-save, the map's first and then its second.
+  if (!opening.at || platform::Clock::RealTimeSinceStartup() >= *opening.at + kSaveIntervalSeconds) {
+    throw Error("the map was played past its first auto-save before the saves were measured");
+  }
+  game.Wait(kSaveIntervalSeconds);
   figures.savingMs = InMs(std::exchange(seconds, {}));
   // The first save of the generated map makes every node of its table; a map played that long has been saved before.
-  game.Wait(kSavingSeconds);
+  game.Wait(kSaveIntervalSeconds);
   figures.savingAgainMs = InMs(std::exchange(seconds, {}));
   game.frameSeconds = nullptr;
   figures.peakMemoryMb = PeakMemoryMb();
@@ -394,21 +416,16 @@ void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, c
   options.content = overlay;
   options.offline = true;
   Playtest game(options);
-  // The auto-saves count from the moment that the map opens.
-  Object listener;
-  std::optional<double> opened;
-  const std::string openLine = Format("level {0} is open", kHome);
-  platform::Log::OnEntry().Add({&listener, [&](const platform::LogEntry& entry) {
-                                  if (opened || entry.message != openLine) return;
-                                  opened = platform::Clock::RealTimeSinceStartup();
-                                  if (opening > 0) StartRoutine(&listener, DumpFrames(opening));
-                                }});
+  Object counting;
+  const MapOpening opened([&] {
+    if (opening > 0) StartRoutine(&counting, DumpFrames(opening));
+  });
   Populate(game, shape, kinds);
-  if (!opened) throw Error("the map never said that it was open");
+  if (!opened.at) throw Error("the map never said that it was open");
 
   const double frame = 1.0 / 30;
   for (int save = 1; save <= 2; ++save) {
-    const double moment = *opened + save * kSaveIntervalSeconds;
+    const double moment = *opened.at + save * kSaveIntervalSeconds;
     const auto framesTo = [&] {
       return static_cast<int>(std::lround((moment - platform::Clock::RealTimeSinceStartup()) / frame));
     };
