@@ -41,6 +41,7 @@ void SpriteMemory::AddSprite(const Ptr<ISprite>& sprite, int64_t baseType) {
   if (entry.storageId >= 0) spriteStorageDic[entry.storageId] = spriteId;
   spriteTypeDic.GetOrAdd(baseType).push_back({sprite});
   spriteTableDic.GetOrAdd(entry.tableId).push_back({sprite});
+  population = ++lastPopulation;
 }
 
 void SpriteMemory::RemoveSprite(int spriteId) {
@@ -52,6 +53,7 @@ void SpriteMemory::RemoveSprite(int spriteId) {
   if (stored != spriteStorageDic.end() && stored->second == spriteId) spriteStorageDic.erase(stored);
   RemoveSlot(spriteTypeDic.Find(entry.baseType), entry.sprite.Get());
   RemoveSlot(spriteTableDic.Find(entry.tableId), entry.sprite.Get());
+  population = ++lastPopulation;
 }
 
 ISprite* SpriteMemory::GetSprite(int spriteId) const {
@@ -88,6 +90,7 @@ std::vector<Ptr<ISprite>> SpriteMemory::GetSprites(int tableId) const {
 
 // A walk under way keeps its lists, emptied, so that it ends cleanly.
 void SpriteMemory::Release() {
+  population = ++lastPopulation;
   spriteDic.clear();
   spriteStorageDic.clear();
   if (walking == 0) {

@@ -29,6 +29,9 @@ class SpriteMemory {
   ISprite* GetSprite() const;
   // Forgets every sprite.
   void Release();
+  // Changes with every sprite added or removed. No two populations of any two registries have the same number, so a
+  // reader that keeps a list made from one can tell whether it still holds.
+  uint64_t Population() const { return population; }
 
   // Visits every sprite in the order of GetAllSprites without copying a list. One that is removed on the way is not
   // visited, one that is added waits for the next walk, and none is visited twice.
@@ -69,6 +72,8 @@ class SpriteMemory {
   OrderedMap<int, List> spriteTableDic;
   uint64_t walks = 0;
   int walking = 0;  // walks under way
+  uint64_t population = 0;
+  static inline uint64_t lastPopulation = 0;  // sprites live on the main thread only
 };
 
 // Each list is walked from its end. A visit can add a base type, which moves the lists, or remove sprites below the

@@ -57,6 +57,8 @@ class SpriteProxy : public Object, public IServiceHandler {
     return SpriteMemory::Those<T>(memory.GetSpritesWithType(baseType));
   }
   int GetCount(int tableId) const { return memory.GetCount(tableId); }
+  // See SpriteMemory.
+  uint64_t Population() const { return memory.Population(); }
 
   // An article that finds no room is announced for bubbling, and a bubble beyond the limit is kept as a record only. A
   // new sprite's record is handed to the map's save.

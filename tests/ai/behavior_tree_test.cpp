@@ -7,6 +7,7 @@
 #include "ai/tree/bt_constant.h"
 #include "ai/tree/dynamic_sub_tree.h"
 #include "ai/tree/leaves.h"
+#include "ai/tree/parameter_echo.h"
 #include "ai/tree/sprite_bt_update_manager.h"
 #include "base/text.h"
 #include "config/data_center.h"
@@ -133,6 +134,21 @@ TEST_F(BehaviorTree, ATreeThatOnlyReadsItsParametersRestsUntilOneChanges) {
   // A tree that was broken off starts from the top again.
   const Ptr<BTConcrete> resumed = Build("select; Peek if IsClick; sequence;  @aRF");
   EXPECT_EQ(Run(resumed, 3), "p(a a) p(a)");
+}
+
+// A function that writes the same thing every frame may skip the write only while nobody else has written since.
+TEST_F(BehaviorTree, AWriteIsSkippedOnlyWhileTheTreeIsAsItLeftIt) {
+  const Ptr<BTConcrete> tree = Build("@aS");
+  ParameterEcho<int> echo;
+  EXPECT_FALSE(echo.Holds(*tree, 3));
+  tree->UpdateParameter(BTConstant::AttackerCount, 3);
+  echo.Wrote(*tree, 3);
+  EXPECT_TRUE(echo.Holds(*tree, 3));
+  EXPECT_FALSE(echo.Holds(*tree, 4));
+  tree->UpdateParameter(BTConstant::IsDrag, true);
+  EXPECT_FALSE(echo.Holds(*tree, 3)) << "another parameter was written";
+  echo.Wrote(*tree, 3);
+  EXPECT_FALSE(echo.Holds(*Build("@aS"), 3)) << "another tree";
 }
 
 TEST_F(BehaviorTree, SubTreesAreKeptOnlyForSpritesWithTheirFunction) {

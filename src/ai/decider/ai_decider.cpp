@@ -195,7 +195,7 @@ void AIDecider::OnTryGetStayHomeMission(int, const MissionAnswer& answer) {
   if (ScreenNumber() < ActiveSum()) {
     int best = -1;
     int fewest = std::numeric_limits<int>::max();
-    for (const Ptr<NormalArticle>& article : Sprites().GetAllNormalArticle()) {
+    for (const Ptr<NormalArticle>& article : WorkArticles()) {
       if (!article->HasFunction(ARTICLE_FUNCTION_STAY_HOME)) continue;
       const int staying = RelationsOf(article->SpriteID(), ARTICLE_FUNCTION_STAY_HOME);
       if (staying < fewest) {
@@ -249,7 +249,7 @@ void AIDecider::OnTryGetNewCreatingMission(int characterId, const MissionAnswer&
     return;
   }
 
-  const std::vector<Ptr<NormalArticle>> articles = Sprites().GetAllNormalArticle();
+  const std::vector<Ptr<NormalArticle>> articles = WorkArticles();
   for (const Ptr<NormalArticle>& article : articles) {
     if (article->CanBeAttacked(false)) canAttackArticle.push_back(article->SpriteID());
     if (article->CanBeBuilt(false)) canBuildArticle.push_back(article->SpriteID());
@@ -260,6 +260,29 @@ void AIDecider::OnTryGetNewCreatingMission(int characterId, const MissionAnswer&
   if (asker->IsType(SPRITE_CHARACTER_PERSON) && PickUniform(canBuildArticle, ARTICLE_FUNCTION_BUILD, answer)) return;
   if (CollectAllowed() && PickCollect(answer)) return;
   answer(false, -1, -1);
+}
+
+// Every other article would fail each of the questions' tests, which only pass for an article with its function.
+std::vector<Ptr<NormalArticle>> AIDecider::WorkArticles() {
+  const SpriteProxy& sprites = Sprites();
+  if (workArticlesOf != &sprites || workArticlesPopulation != sprites.Population()) {
+    workArticlesOf = &sprites;
+    workArticlesPopulation = sprites.Population();
+    workArticles.clear();
+    for (const Ptr<NormalArticle>& article : sprites.GetAllNormalArticle()) {
+      if (article->HasFunction(ARTICLE_FUNCTION_BEATTACK) || article->HasFunction(ARTICLE_FUNCTION_BUILD) ||
+          article->HasFunction(ARTICLE_FUNCTION_COLLECT) || article->HasFunction(ARTICLE_FUNCTION_STAY_HOME)) {
+        workArticles.emplace_back(article);
+      }
+    }
+  }
+  // The registry holds every one of them, so none has gone.
+  std::vector<Ptr<NormalArticle>> articles;
+  articles.reserve(workArticles.size());
+  for (const Ref<NormalArticle>& article : workArticles) {
+    if (Ptr<NormalArticle> held = article.Lock()) articles.push_back(std::move(held));
+  }
+  return articles;
 }
 
 bool AIDecider::PickUniform(const std::vector<int>& candidates, int64_t functionType, const MissionAnswer& answer) {

@@ -17,6 +17,7 @@ namespace fern {
 
 class CharacterSprite;
 class NormalArticle;
+class SpriteProxy;
 struct CollectTendencyItem;
 
 // A job that a double click asked for, waiting for the character that is to do it.
@@ -79,6 +80,10 @@ class AIDecider : public Object {
   bool PickUniform(const std::vector<int>& candidates, int64_t functionType, const MissionAnswer& answer);
   bool PickCollect(const MissionAnswer& answer);
 
+  // The map's articles that have a function that the creatures' questions are about, in the registry's order. A
+  // question asked of thousands of articles, by each of a hundred creatures, would otherwise walk them all.
+  std::vector<Ptr<NormalArticle>> WorkArticles();
+
   int ScreenNumber() const;
   int ActiveSum() const { return activeCount + dynamicActiveCount; }
 
@@ -99,6 +104,10 @@ class AIDecider : public Object {
   OrderedSet<int> tempCanCollectArticles;
   std::unordered_map<int, MergeKind> tempMergeKinds;  // by table id: a map holds thousands of a few dozen kinds
   std::vector<Cell> polluteCells;
+  // Made again once the registry's population changes. A function is made with its article and lost only with it.
+  std::vector<Ref<NormalArticle>> workArticles;
+  const SpriteProxy* workArticlesOf = nullptr;
+  uint64_t workArticlesPopulation = 0;
 
   Subscriptions subscriptions;
 };

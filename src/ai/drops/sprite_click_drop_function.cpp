@@ -41,9 +41,11 @@ void SpriteClickDropFunction::OnUpdate(float dt) {
   if (!clickDropLogic) return;
   bool clickDropDie = false;
   const int clicks = clickDropLogic->OnFrame(dt, clickDropDie);
-  if (BTConcrete* tree = Tree()) {
+  BTConcrete* tree = Tree();
+  if (tree && !published.Holds(*tree, clicks, clickDropDie)) {
     tree->UpdateParameter(BTConstant::ClickDropTimesValid, clicks);
     tree->UpdateParameter(BTConstant::ClickDropDie, clickDropDie);
+    published.Wrote(*tree, clicks, clickDropDie);
   }
   if (article && article->articleClickTips) {
     article->articleClickTips->Update();

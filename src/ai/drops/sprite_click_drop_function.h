@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/functions/ai_function.h"
+#include "ai/tree/parameter_echo.h"
 #include "base/delegate.h"
 #include "core/bus/subscriptions.h"
 
@@ -52,6 +53,7 @@ class SpriteClickDropFunction : public IAIFunction,
   NormalArticle* article = nullptr;
   IClickDrop* iClickDrop = nullptr;
   Ptr<ClickDropLogic> clickDropLogic;
+  ParameterEcho<int, bool> published;  // clicks left, and whether the article dies of its clicks
   Subscriptions subscriptions;
 };
 

@@ -109,7 +109,10 @@ int AIActionRelationProxy::TotalCount(int spriteId, int64_t functionType) const 
   return static_cast<int>(Relations(spriteId, functionType).size());
 }
 
-void AIActionRelationProxy::Release() { spriteDic.Clear(); }
+void AIActionRelationProxy::Release() {
+  spriteDic.Clear();
+  ++changes;
+}
 
 void AIActionRelationProxy::Bind(int spriteId, int64_t functionType, int partner, int64_t partnerFunction,
                                  DecisionReason reason) {
@@ -120,6 +123,7 @@ void AIActionRelationProxy::Bind(int spriteId, int64_t functionType, int partner
     return;
   }
   partners.push_back({partner, partnerFunction, reason, RelationState::UNREADY});
+  ++changes;
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->BindCA(partner, reason);
 }
 
@@ -135,6 +139,7 @@ void AIActionRelationProxy::Ready(int spriteId, int64_t functionType, int partne
     return;
   }
   item->State = RelationState::READY;
+  ++changes;
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->ReadyCA(partner);
 }
 
@@ -147,6 +152,7 @@ void AIActionRelationProxy::Unbind(int spriteId, int64_t functionType, int partn
     return;
   }
   partners->erase(std::next(item).base());
+  ++changes;
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->UnBindCA(partner);
 }
 

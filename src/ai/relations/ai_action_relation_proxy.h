@@ -54,6 +54,8 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   int ReadyCount(int spriteId, int64_t functionType) const;
   int DoingCount(int spriteId, int64_t functionType) const;
   int TotalCount(int spriteId, int64_t functionType) const;
+  // Goes up with every bind, readiness and unbind, so that a reader can tell that what it counted still holds.
+  uint64_t Changes() const { return changes; }
 
   // Forgets everything, telling no function.
   void Release();
@@ -70,6 +72,7 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   int CountIn(int spriteId, int64_t functionType, RelationState state) const;
 
   OrderedMap<int, SpriteRelations> spriteDic;
+  uint64_t changes = 0;
 };
 
 }  // namespace fern

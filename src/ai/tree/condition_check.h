@@ -44,6 +44,8 @@ class ConditionCheck {
   // Counts as a change, for what a tree reads besides its parameters.
   void Touch() { Changed(); }
   // Goes up with every change to the names or their values, so that a tree can tell that it reads what it read before.
+  // No two changes of any two trees have the same number, so a reader that remembers a tree's number needs no hold on
+  // the tree: another tree at the same address has another number.
   uint64_t Changes() const { return changes; }
 
   // Whether the comparison passes; never for a missing name or another type. `slot` starts as kNoSlot and remembers
@@ -56,7 +58,7 @@ class ConditionCheck {
  private:
   int SlotOf(uint64_t key) const;
   void Changed() {
-    ++changes;
+    changes = ++lastChange;
     if (watcher) watcher->OnParametersChanged();
   }
 
@@ -64,6 +66,7 @@ class ConditionCheck {
   std::vector<ParameterValue> values;
   uint64_t changes = 0;
   ParameterWatcher* watcher = nullptr;
+  static inline uint64_t lastChange = 0;  // trees live on the main thread only
 };
 
 }  // namespace fern

@@ -24,10 +24,15 @@ int NABeThunderAdhereFunction::CloudCount() const {
   return relations && _sprite ? relations->DoingCount(_sprite->SpriteID(), ARTICLE_FUNCTION_BE_THUNDER_MOUNT) : 0;
 }
 
+// The count changes only with the relations, which are looked at again only then.
 void NABeThunderAdhereFunction::OnUpdate(float) {
-  if (BTConcrete* tree = _iAiInstance ? _iAiInstance->GetBTBase() : nullptr) {
-    tree->UpdateParameter(BTConstant::BeThunderAdhereCount, CloudCount());
-  }
+  BTConcrete* tree = _iAiInstance ? _iAiInstance->GetBTBase() : nullptr;
+  if (!tree) return;
+  const Ptr<AIActionRelationProxy>& relations = GameServer::GetInstance().aiRelationProxy;
+  const uint64_t relationChanges = relations ? relations->Changes() : 0;
+  if (counted.Holds(*tree, relationChanges)) return;
+  tree->UpdateParameter(BTConstant::BeThunderAdhereCount, CloudCount());
+  counted.Wrote(*tree, relationChanges);
 }
 
 bool NABeThunderAdhereFunction::IsBinderNotLimit(bool) { return CloudCount() < 1; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ai/functions/ai_function.h"
+#include "ai/tree/parameter_echo.h"
 
 namespace fern {
 
@@ -29,6 +32,7 @@ class NABeThunderAdhereFunction : public IAIFunction, public IAIFunctionBind, pu
 
   IAIInstance* _iAiInstance = nullptr;
   BaseSprite* _sprite = nullptr;
+  ParameterEcho<uint64_t> counted;  // from the relations as they were
 };
 
 }  // namespace fern
