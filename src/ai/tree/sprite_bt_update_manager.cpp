@@ -7,6 +7,8 @@
 
 namespace fern {
 
+SpriteBTUpdateManager::~SpriteBTUpdateManager() { Release(); }
+
 void SpriteBTUpdateManager::AddSprite(int spriteId, const Ptr<IBTNeedUpdate>& entry) {
   if (!entry || !listed.insert(spriteId).second) return;
   TakeWake(spriteId);
@@ -58,7 +60,7 @@ bool SpriteBTUpdateManager::TakeWake(int spriteId) {
 }
 
 void SpriteBTUpdateManager::Release() {
-  aiList.clear();
+  aiList.clear();  // first: trees that go with their sprites say so
   listed.clear();
   removeHash.clear();
   woken.clear();

@@ -23,6 +23,9 @@ class IBTNeedUpdate {
 // that its rest has ended.
 class SpriteBTUpdateManager : public Object {
  public:
+  // Lets go of the sprites while it can still hear from their trees.
+  ~SpriteBTUpdateManager() override;
+
   // Ignores an empty entry, and a sprite that is listed.
   void AddSprite(int spriteId, const Ptr<IBTNeedUpdate>& entry);
   // The sprite still gets the next sweep's tick.
