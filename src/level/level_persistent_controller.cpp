@@ -1,6 +1,7 @@
 #include "level/level_persistent_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/errors.h"
 #include "config/levels/level_config.h"
@@ -59,8 +60,11 @@ CellProxy* LevelPersistentController::FindCell(Cell cell) const {
     const Ptr<CellProxy>* found = proxyDict.Find(cell);
     return found ? found->Get() : nullptr;
   }
-  if (!cellArea.Contains(cell)) return nullptr;
-  return cellGrid[(cell.y - cellArea.y) * cellArea.width + (cell.x - cellArea.x)];
+  // As cellArea.Contains, in line: this is asked thousands of times a frame.
+  const int64_t column = int64_t{cell.x} - cellArea.x;
+  const int64_t row = int64_t{cell.y} - cellArea.y;
+  if (column < 0 || row < 0 || column >= cellArea.width || row >= cellArea.height) return nullptr;
+  return cellGrid[row * cellArea.width + column];
 }
 
 BaseData* LevelPersistentController::bData() const { return hasDestroy ? nullptr : data.Get(); }

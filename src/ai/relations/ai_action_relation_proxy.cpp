@@ -111,7 +111,7 @@ int AIActionRelationProxy::TotalCount(int spriteId, int64_t functionType) const 
 
 void AIActionRelationProxy::Release() {
   spriteDic.Clear();
-  ++changes;
+  Changed();
 }
 
 void AIActionRelationProxy::Bind(int spriteId, int64_t functionType, int partner, int64_t partnerFunction,
@@ -123,7 +123,7 @@ void AIActionRelationProxy::Bind(int spriteId, int64_t functionType, int partner
     return;
   }
   partners.push_back({partner, partnerFunction, reason, RelationState::UNREADY});
-  ++changes;
+  Changed();
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->BindCA(partner, reason);
 }
 
@@ -139,7 +139,7 @@ void AIActionRelationProxy::Ready(int spriteId, int64_t functionType, int partne
     return;
   }
   item->State = RelationState::READY;
-  ++changes;
+  Changed();
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->ReadyCA(partner);
 }
 
@@ -152,7 +152,7 @@ void AIActionRelationProxy::Unbind(int spriteId, int64_t functionType, int partn
     return;
   }
   partners->erase(std::next(item).base());
-  ++changes;
+  Changed();
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->UnBindCA(partner);
 }
 

@@ -54,7 +54,8 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   int ReadyCount(int spriteId, int64_t functionType) const;
   int DoingCount(int spriteId, int64_t functionType) const;
   int TotalCount(int spriteId, int64_t functionType) const;
-  // Goes up with every bind, readiness and unbind, so that a reader can tell that what it counted still holds.
+  // Changes with every bind, readiness and unbind, so that a reader can tell that what it counted still holds. No two
+  // changes of any two maps' relations have the same number.
   uint64_t Changes() const { return changes; }
 
   // Forgets everything, telling no function.
@@ -71,8 +72,11 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   const Partners* Find(int spriteId, int64_t functionType) const;
   int CountIn(int spriteId, int64_t functionType, RelationState state) const;
 
+  void Changed() { changes = ++lastChange; }
+
   OrderedMap<int, SpriteRelations> spriteDic;
   uint64_t changes = 0;
+  static inline uint64_t lastChange = 0;  // relations live on the main thread only
 };
 
 }  // namespace fern
