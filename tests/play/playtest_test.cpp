@@ -49,5 +49,19 @@ TEST(Playtest, ShowsEachSpriteAtTheCellItWasPutOn) {
   EXPECT_EQ((*shown)["y"], cell.y);
 }
 
+// The run has no sound device, but the island's music is heard as it arrives, and each look shows only what is new.
+TEST(Playtest, ShowsTheSoundsThatBeganSinceTheLastLook) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(1);
+  const nlohmann::json first = nlohmann::json::parse(RunCommand(game, "show sounds"));
+  const auto music = std::find_if(first.begin(), first.end(),
+                                  [](const nlohmann::json& sound) { return sound["clip"] == "music_newhome"; });
+  ASSERT_NE(music, first.end());
+  EXPECT_EQ((*music)["loop"], true);
+  EXPECT_GT((*music)["volume"], 0);
+  EXPECT_EQ(nlohmann::json::parse(RunCommand(game, "show sounds")), nlohmann::json::array());
+}
+
 }  // namespace
 }  // namespace fern

@@ -12,6 +12,7 @@
 #include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/audio/mixer.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -63,6 +64,19 @@ Json ShowCoins() {
   return coins;
 }
 
+// The clips that began to sound since the last look.
+Json ShowSounds() {
+  static size_t shown = 0;
+  const std::vector<platform::Cue>& cues = Playtest::Sounds();
+  if (shown > cues.size()) shown = 0;  // a new game began
+  Json list = Json::array();
+  for (size_t i = shown; i < cues.size(); ++i) {
+    list.push_back({{"clip", cues[i].clip}, {"volume", cues[i].volume}, {"loop", cues[i].loop}});
+  }
+  shown = cues.size();
+  return list;
+}
+
 // In a usage, words in capitals stand for arguments. A command either acts on them or shows something.
 struct Command {
   std::string_view usage;
@@ -85,6 +99,7 @@ const Command kCommands[] = {
     {.usage = "show views", .show = &ShowViews},
     {.usage = "show sprites", .show = &ShowSprites},
     {.usage = "show coins", .show = &ShowCoins},
+    {.usage = "show sounds", .show = &ShowSounds},
 };
 
 std::optional<std::vector<std::string_view>> ArgumentsFor(const Command& command, Words words) {

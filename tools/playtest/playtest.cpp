@@ -21,6 +21,7 @@
 #include "platform/app/files.h"
 #include "platform/app/log.h"
 #include "platform/app/random.h"
+#include "platform/audio/mixer.h"
 #include "platform/draw/window.h"
 #include "platform/net/http_request.h"
 
@@ -68,6 +69,7 @@ Playtest::Playtest(const PlaytestOptions& options) : monkey(options.seed) {
   Random::Seed(options.seed);
   Device::SetLocale("en", "US");
   Log::OnEntry().Add({&listener, [this](const LogEntry& entry) { OnLog(entry); }});
+  platform::Mixer::SetRecording(true);
   launch = std::make_unique<Launch>(
       LaunchOptions{.dataFolder = dataFolder, .servicesUrl = options.servicesUrl, .offline = options.offline});
 }
@@ -80,6 +82,8 @@ Playtest::~Playtest() {
     if (std::uncaught_exceptions() == 0) std::exit(EXIT_FAILURE);
   }
 }
+
+const std::vector<platform::Cue>& Playtest::Sounds() { return platform::Mixer::Cues(); }
 
 void Playtest::Start() { RunToState(GameConstants::GAME_STATE_HEROIC_INSTANCE); }
 

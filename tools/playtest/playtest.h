@@ -18,6 +18,7 @@ class BaseSprite;
 class Launch;
 namespace platform {
 class Node;
+struct Cue;
 struct LogEntry;
 }  // namespace platform
 
@@ -72,6 +73,9 @@ class Playtest {
   // Seeded random taps, drags and pinches.
   void Monkey(int gestures);
   void Shot(const std::filesystem::path& file);
+
+  // Every clip that has begun to sound, music and effects, oldest first: the run has no sound device, but keeps this.
+  static const std::vector<platform::Cue>& Sounds();
 
   // While set, the seconds that each frame's own work took are added to it, waiting for the background aside.
   std::vector<double>* frameSeconds = nullptr;

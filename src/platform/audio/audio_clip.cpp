@@ -1,6 +1,8 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "base/errors.h"
@@ -52,6 +54,21 @@ Ptr<AudioClip> AudioClip::FromWav(const AssetFile& file) {
   clip->samples.resize(data.size() / sizeof(int16_t));
   if (!clip->samples.empty()) std::memcpy(clip->samples.data(), data.data(), clip->samples.size() * sizeof(int16_t));
   return clip;
+}
+
+// A short sound and a long tune compare by their loudest moments, not by the silence that a short one dies into.
+float AudioClip::Loudness() const {
+  constexpr size_t kMoment = kSampleRate / 20;
+  const size_t window = std::min(kMoment, samples.size());
+  double loudest = 0;
+  double sum = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    sum += static_cast<double>(samples[i]) * samples[i];
+    if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sum);
+  }
+  return window == 0 ? 0
+                     : static_cast<float>(std::sqrt(std::max(0.0, loudest) / static_cast<double>(window)) / 32768.0);
 }
 
 std::string AudioClip::ToWav() const {

@@ -21,6 +21,9 @@ class AudioClip : public Object {
 
   // In seconds.
   float Length() const { return static_cast<float>(samples.size()) / kSampleRate; }
+  // How loud its loudest twentieth of a second is: the root mean square of those samples, from 0 for silence to 1
+  // for a full square wave.
+  float Loudness() const;
 
   std::string name;
   std::vector<int16_t> samples;

@@ -23,6 +23,8 @@ struct MixerState {
   bool Held() const { return paused || inBackground; }
 
   std::vector<Ptr<Voice>> voices;
+  std::vector<Cue> cues;
+  bool recording = false;
   std::array<bool, kChannels> channelTaken = {};
   float volume = 1;
   bool open = false;
@@ -77,6 +79,13 @@ void Mixer::SetInBackground(bool inBackground) {
   Tick(0);
 }
 
+void Mixer::SetRecording(bool recording) {
+  State().recording = recording;
+  State().cues.clear();
+}
+
+const std::vector<Cue>& Mixer::Cues() { return State().cues; }
+
 // The first frame after a pause is as long as the pause, during which nothing has sounded.
 void Mixer::Tick(float seconds) {
   constexpr float kLongestFrame = 0.5f;
@@ -88,6 +97,10 @@ Ref<Voice> Voice::Start(const Ptr<AudioClip>& clip, float volume, float volumeSc
   const Ptr<Voice> voice = Make<Voice>(clip, volume, volumeScale, loop);
   State().voices.push_back(voice);
   voice->TakeChannel();
+  if (State().recording) {
+    const float gain = Clamp01(volume * volumeScale) * State().volume;
+    State().cues.push_back({clip->name, gain, clip->Loudness() * gain, loop});
+  }
   return voice;
 }
 
