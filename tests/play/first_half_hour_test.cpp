@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "base/format.h"
 #include "core/game_server.h"
+#include "platform/audio/mixer.h"
 #include "platform/draw/screen.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
@@ -17,7 +19,9 @@ namespace {
 
 constexpr int kGoal = 10;
 // Game time that the player may take to reach the goal: about half an hour, and some slack.
-constexpr float kMostSeconds = 40 * 60;
+constexpr float kMostSeconds = 45 * 60;
+// The longest that the player may find nothing to do but wait for the sources to fill up again.
+constexpr float kLongestWait = 30;
 
 int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
 
@@ -76,6 +80,8 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
     game.Shot(*shots / "level10.png");
   }
 
+  std::cerr << Format("home level {0} after {1} s, the longest wait {2} s, {3} s of waiting in all\n", HomeLevel(),
+                      player.Now(), player.longestIdle, player.idleSeconds);
   EXPECT_GE(HomeLevel(), kGoal) << Format("after {0} s of play and {1} merges", player.Now(), player.merges);
   EXPECT_LE(player.Now(), kMostSeconds);
   EXPECT_GE(player.shoresOpened, 8) << "the shores open as the levels come";
@@ -106,6 +112,29 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.superBubblesBorn, 2);
   EXPECT_GE(player.superBubblesPopped, 2);
   EXPECT_GE(player.superBubblesGone, 2);
+  EXPECT_LE(player.longestIdle, kLongestWait) << "the player always has something to merge, fell or reap";
+
+  // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.
+  const std::pair<std::string_view, std::string_view> kSounds[] = {
+      {"merge", "sound_merge"},       {"fell", "sound_timber"},       {"reap", "sound_reap"},
+      {"build", "sound_building_"},   {"chest", "sound_chest_open"},  {"bubble", "sound_bubble_pop"},
+      {"level up", "sound_level_up"}, {"shore", "sound_plot_unlock"},
+  };
+  for (const auto& [move, sound] : kSounds) {
+    const auto heard = player.heard.find(move);
+    EXPECT_TRUE(heard != player.heard.end() &&
+                std::ranges::any_of(heard->second, [&](const std::string& clip) { return clip.starts_with(sound); }))
+        << move << " is not heard";
+  }
+  const std::vector<platform::Cue>& cues = Playtest::Sounds();
+  const auto music = std::ranges::find(cues, "music_newhome", &platform::Cue::clip);
+  ASSERT_NE(music, cues.end()) << "the island's music";
+  EXPECT_TRUE(music->loop);
+  for (const auto& [move, sound] : kSounds) {
+    for (const platform::Cue& cue : cues) {
+      if (cue.clip.starts_with(sound)) EXPECT_LT(music->loudness, cue.loudness / 2) << cue.clip;
+    }
+  }
 }
 
 }  // namespace

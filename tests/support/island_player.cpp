@@ -23,6 +23,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
 #include "persistence/player.h"
+#include "platform/audio/mixer.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/input/input.h"
@@ -158,11 +159,22 @@ void IslandPlayer::Step() {
   helpersSlept = std::max(helpersSlept, Sleepers());
   wellsBuilt = std::max(wellsBuilt, CountOf(kWishingWell));
   ClosePopups();
+  Listen();
+  cuesBefore = Playtest::Sounds().size();
+  const int levelBefore = HomeLevel();
+  const auto moved = [&] {
+    if (HomeLevel() > levelBefore) Heard("level up");
+    idleFrom = -1;
+  };
   if (OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
       (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() || SetStone() || Merge() ||
-      TapLoneThing() || TapSource())
-    return;
+      TapLoneThing() || TapSource()) {
+    return moved();
+  }
+  if (idleFrom < 0) idleFrom = now;
   Wait(5);
+  idleSeconds += 5;
+  longestIdle = std::max(longestIdle, now - idleFrom);
 }
 
 // Before a picture the player closes the popups, lets any camera move end, pinches right out with the wheel over the
@@ -218,6 +230,23 @@ void IslandPlayer::Wait(float seconds) {
   now += seconds;
 }
 
+// What a move sets going may sound a little later: a helper starts to knock once it reaches the plot.
+void IslandPlayer::Heard(std::string_view move) {
+  constexpr float kListenOn = 10;
+  const std::vector<platform::Cue>& cues = Playtest::Sounds();
+  std::set<std::string>& clips = heard[std::string(move)];
+  for (size_t i = cuesBefore; i < cues.size(); ++i) clips.insert(cues[i].clip);
+  listening.push_back({std::string(move), now + kListenOn});
+}
+
+void IslandPlayer::Listen() {
+  const std::vector<platform::Cue>& cues = Playtest::Sounds();
+  for (; cuesListened < cues.size(); ++cuesListened) {
+    for (const auto& [move, until] : listening) heard[move].insert(cues[cuesListened].clip);
+  }
+  std::erase_if(listening, [this](const auto& move) { return move.second < now; });
+}
+
 void IslandPlayer::ClosePopups() {
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UILevelUpView); ++tries) {
     Wait(1.5f);
@@ -246,13 +275,18 @@ bool IslandPlayer::Work() {
     if ((id == kWheat || id == kPine) && TapWidget(*article, HUDType::IconMark_Heroic, "")) {
       Wait(1);
       ++(id == kWheat ? reaped : felled);
+      Heard(id == kWheat ? "reap" : "fell");
       return true;
     }
     if (id == kPine && !Showing(*article, HUDType::FellingCD_Heroic)) {
       tapped[article->SpriteID()] = now + 10;
       if (!Try([&] { game.Tap(cell); })) continue;
       Wait(0.5f);
-      if (TapWidget(*article, HUDType::FellingPanel_Heroic, "btn_Harvest")) return true;
+      if (TapWidget(*article, HUDType::FellingPanel_Heroic, "btn_Harvest")) {
+        Wait(1);
+        Heard("fell");
+        return true;
+      }
     }
   }
   return false;
@@ -267,6 +301,7 @@ bool IslandPlayer::Build(const NormalArticle& plot) {
   }
   if (TapWidget(plot, HUDType::BuildingPanel_Heroic, "part_1/btn_Send")) {
     Wait(1);
+    Heard("build");
     return true;
   }
   if (!Showing(plot, HUDType::BuildingCD_Heroic)) return false;
@@ -279,6 +314,7 @@ bool IslandPlayer::Build(const NormalArticle& plot) {
   Wait(2);
   if (IsOpen(UIDefine::UISpeedUpPopUpView)) game.Tap("UISpeedUpPopUpView/Panel/btn_Close");
   if (!Alive(plot)) ++builtFast;
+  Heard("build");
   return true;
 }
 
@@ -315,6 +351,7 @@ bool IslandPlayer::OpenChest() {
       Wait(3);
     }
     if (!Alive(*article)) ++(id == kChoiceEgg ? choicesMade : id == kTreasureBox ? boxesOpened : chestsOpened);
+    Heard("chest");
     return true;
   }
   return false;
@@ -373,6 +410,7 @@ bool IslandPlayer::Merge() {
           Wait(1.5f);
           if (Alive(*c)) continue;
           ++merges;
+          Heard("merge");
           return true;
         }
       }
@@ -417,6 +455,7 @@ bool IslandPlayer::TapBubble() {
     if (!TheMap().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;
     Wait(1.5f);
     if (!GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) ++bubblesPopped;
+    Heard("bubble");
     return true;
   }
   return false;
@@ -517,8 +556,10 @@ bool IslandPlayer::OpenShore() {
       if (IsOpen("UIPlacePopUpView")) game.Tap("UIPlacePopUpView/Panel/btn_Close");
     }
     Wait(3);
-    if (Plots().IsUnlocked(shore)) ++shoresOpened;
-    return Plots().IsUnlocked(shore);
+    if (!Plots().IsUnlocked(shore)) return false;
+    ++shoresOpened;
+    Heard("shore");
+    return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,9 +92,17 @@ class IslandPlayer {
 
   // Called on the first sight of a balloon at rest and of a super bubble just popped, say for a picture.
   std::function<void(std::string_view)> sighted;
+  // The longest stretch of game time in which the player found nothing to do but wait, and all such time.
+  float longestIdle = 0;
+  float idleSeconds = 0;
+  // The clips that began to sound during each kind of move or in the seconds after it: "merge", "fell", "reap",
+  // "build", "chest", "bubble", "shore", and "level up" for a move that raised the home level.
+  std::map<std::string, std::set<std::string>, std::less<>> heard;
 
  private:
   void Wait(float seconds);
+  void Heard(std::string_view move);
+  void Listen();
   void ClosePopups();
   bool Build(const NormalArticle& plot);
   bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part);
@@ -114,6 +123,10 @@ class IslandPlayer {
   std::set<int> balloons;           // the ids of the balloons seen, and of the ones that came to rest
   std::set<int> landedBalloons;
   std::set<int> tappedSuperBubbles;
+  float idleFrom = -1;    // when the present stretch of waiting began
+  size_t cuesBefore = 0;  // the clips that had begun before the present move
+  size_t cuesListened = 0;
+  std::vector<std::pair<std::string, float>> listening;  // moves that are still heard, and until when
 };
 
 }  // namespace fern
