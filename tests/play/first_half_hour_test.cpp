@@ -112,6 +112,7 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.superBubblesBorn, 2);
   EXPECT_GE(player.superBubblesPopped, 2);
   EXPECT_GE(player.superBubblesGone, 2);
+  EXPECT_EQ(player.helpersAtSea, 0) << "a helper stood in the sea";
   EXPECT_LE(player.longestIdle, kLongestWait) << "the player always has something to merge, fell or reap";
 
   // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.

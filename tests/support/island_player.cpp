@@ -13,6 +13,7 @@
 #include "core/score/score_system_control.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
+#include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
@@ -138,6 +139,22 @@ int CountOf(int tableId) {
 
 int Count() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
 
+// Helpers walk the lines between cells, the island's rim too, so one is at sea only when no ground, open or under a
+// shore's clouds, lies a quarter of a cell from where it stands.
+int HelpersAtSea() {
+  int atSea = 0;
+  for (const Ptr<CharacterSprite>& helper : GameServer::GetInstance().spriteProxy->GetAllCharacter()) {
+    const Vec2 at = GlobalGrid::ConvertWorldToCellInterpolated(helper->Position());
+    bool ashore = false;
+    for (const Vec2 step : {Vec2(0.25f, 0.25f), Vec2(-0.25f, 0.25f), Vec2(0.25f, -0.25f), Vec2(-0.25f, -0.25f)}) {
+      const CellProxy* cell = TheMap().Logic().GetCell(Cell(FloorToInt(at.x + step.x), FloorToInt(at.y + step.y)));
+      ashore = ashore || (cell && cell->State() != CellState::Null);
+    }
+    atSea += ashore ? 0 : 1;
+  }
+  return atSea;
+}
+
 // The home level at which each shore may open.
 const std::map<int, int> kShoreLevels = {{1, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 4},
                                          {6, 5}, {7, 6}, {8, 7}, {9, 8}, {10, 9}};
@@ -158,6 +175,7 @@ void IslandPlayer::Step() {
   banditsSeen = std::max(banditsSeen, Bandits());
   helpersSlept = std::max(helpersSlept, Sleepers());
   wellsBuilt = std::max(wellsBuilt, CountOf(kWishingWell));
+  helpersAtSea += HelpersAtSea();
   ClosePopups();
   Listen();
   cuesBefore = Playtest::Sounds().size();

@@ -90,6 +90,9 @@ class IslandPlayer {
   int superBubblesPopped = 0;  // by themselves
   int superBubblesGone = 0;    // floated off after popping
 
+  // Looks at which a helper stood in the sea, rather than on the island or on its rim.
+  int helpersAtSea = 0;
+
   // Called on the first sight of a balloon at rest and of a super bubble just popped, say for a picture.
   std::function<void(std::string_view)> sighted;
   // The longest stretch of game time in which the player found nothing to do but wait, and all such time.

@@ -7,6 +7,7 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "hud/messages.h"
+#include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/drops/drop_logic.h"
 #include "merge/drops/messages.h"
@@ -178,6 +179,25 @@ TEST_F(DropsOnAStrip, ArticlesTakeOneCellEachAndWhatFindsNoRoomGoesIntoOneBubble
   ASSERT_THAT(bubbles, SizeIs(1));
   EXPECT_EQ(bubbles[0].productCount, 5);
   EXPECT_THAT(said, ElementsAre("no cell"));
+}
+
+// A creature lands a step off its cell; on a strip of ground in the sea, most steps lead into the water, and it must
+// take one that keeps it on the strip.
+TEST_F(DropsOnAStrip, CreaturesLandBesideTheirCellButNeverInTheSea) {
+  std::vector<Vec3> landed;
+  drops->DropMonsterEvent.Add({this, [&](DropEntityData data) { landed.push_back(data.createPosition); }});
+  const Ptr<NormalArticle> source = Put(kSeed, {0, 0});
+  for (int creature = 0; creature < 12; ++creature) {
+    DropEntityData data(source->SpriteID(), SPRITE_SOURCE_TREASURE, Cell(0, 0), -1, -1);
+    data.DropItem(GAMEOBJECT_SPRITE_BIOLOGY, 40101, 1);
+    drops->DropItem(data);
+  }
+  ASSERT_THAT(landed, SizeIs(12));
+  for (const Vec3 point : landed) {
+    const Cell cell = GlobalGrid::ConvertWorldToCell(point);
+    EXPECT_TRUE(cell.y == 0 && cell.x >= -1 && cell.x <= 1) << cell.x << "," << cell.y;
+  }
+  EXPECT_GT(std::ranges::count_if(landed, [&](Vec3 point) { return point != landed[0]; }), 0) << "still a step aside";
 }
 
 TEST_F(DropsOnAStrip, PendingDropsAreHandedOutAsTheMapHasRoomAndNeverRolledAgain) {

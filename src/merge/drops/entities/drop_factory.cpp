@@ -11,7 +11,10 @@
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "core/logger.h"
+#include "map/cell_proxy.h"
+#include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_logic.h"
@@ -28,11 +31,26 @@ namespace {
 using namespace GameConstants;
 using platform::Random;
 
-// Twelve directions, one step each.
-Vec2 AnyOfTwelveDirections() {
+// Ground that a creature may stand on: a cell of the map that is neither void nor under a plot's clouds.
+bool IsOpenGround(Vec2 point) {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (!map) return true;
+  const CellProxy* cell =
+      map->Logic().GetCell(GlobalGrid::ConvertWorldToCell(GlobalGrid::ConvertCellInterpolatedToWorld(point)));
+  return cell && cell->State() != CellState::Null && cell->State() != CellState::Locked;
+}
+
+// A creature lands a step off its cell, in one of twelve directions. Where the one rolled would put it in the sea or
+// under the clouds, as beside a cell on the coast, the next of them round that is open ground is taken; with none,
+// the middle of the cell itself.
+Vec2 LandingPoint(Cell cell) {
   const int roll = Random::Range(1, 10000);
-  const float radians = static_cast<float>(roll % 12 * 30) * kRadiansPerDegree;
-  return {std::cos(radians), std::sin(radians)};
+  for (int turn = 0; turn < 12; ++turn) {
+    const float radians = static_cast<float>((roll + turn) % 12 * 30) * kRadiansPerDegree;
+    const Vec2 point = Vec2(cell) + Vec2(std::cos(radians), std::sin(radians));
+    if (IsOpenGround(point)) return point;
+  }
+  return Vec2(cell) + 0.5f;
 }
 
 // Articles, one after the other, each on a cell of its own; what finds no room goes into one bubble.
@@ -96,10 +114,9 @@ class DropMonster : public DropBase {
       if (merge.isFromMerge) {
         Notify(MSG_MERGE_DROP_SPRITE_NOTIFY, GAMEOBJECT_SPRITE_BIOLOGY, data.tableId, merge.combinIndex, place.cell);
       }
-      copy.createPosition =
-          copy.sourceType == SPRITE_SOURCE_ALTAR_DROP
-              ? MapTransfer::ConvertCellToWorld(place.cell)
-              : MapTransfer::ConvertCellInterpolatedToWorld(Vec2(place.cell) + AnyOfTwelveDirections());
+      copy.createPosition = copy.sourceType == SPRITE_SOURCE_ALTAR_DROP
+                                ? MapTransfer::ConvertCellToWorld(place.cell)
+                                : MapTransfer::ConvertCellInterpolatedToWorld(LandingPoint(place.cell));
       switch (EntityDropState(place.found, copy.articleState)) {
         case ARTICLE_STATE_BUBBLE:
           copy.bubbleId = std::max(1, copy.bubbleId);
