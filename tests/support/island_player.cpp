@@ -182,16 +182,22 @@ void IslandPlayer::Step() {
   const int levelBefore = HomeLevel();
   const auto moved = [&] {
     if (HomeLevel() > levelBefore) Heard("level up");
-    idleFrom = -1;
+    if (!fruitlessTap) idleFrom = -1;
   };
+  fruitlessTap = false;
   if (OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
       (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() || SetStone() || Merge() ||
       TapLoneThing() || TapSource()) {
     return moved();
   }
-  if (idleFrom < 0) idleFrom = now;
   Wait(5);
-  idleSeconds += 5;
+  Idled(5);
+}
+
+// Waiting, or tapping sources that have nothing left to give, is time with nothing to do.
+void IslandPlayer::Idled(float seconds) {
+  if (idleFrom < 0) idleFrom = now - seconds;
+  idleSeconds += seconds;
   longestIdle = std::max(longestIdle, now - idleFrom);
 }
 
@@ -541,7 +547,10 @@ bool IslandPlayer::TapSource() {
       continue;
     }
     Wait(1);
-    if (Count() <= before) restUntil[id] = now + 20;
+    if (Count() > before) return true;
+    restUntil[id] = now + 20;
+    fruitlessTap = true;
+    Idled(1);
     return true;
   }
   return false;

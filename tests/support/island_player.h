@@ -104,6 +104,7 @@ class IslandPlayer {
 
  private:
   void Wait(float seconds);
+  void Idled(float seconds);
   void Heard(std::string_view move);
   void Listen();
   void ClosePopups();
@@ -126,8 +127,9 @@ class IslandPlayer {
   std::set<int> balloons;           // the ids of the balloons seen, and of the ones that came to rest
   std::set<int> landedBalloons;
   std::set<int> tappedSuperBubbles;
-  float idleFrom = -1;    // when the present stretch of waiting began
-  size_t cuesBefore = 0;  // the clips that had begun before the present move
+  float idleFrom = -1;        // when the present stretch of waiting began
+  bool fruitlessTap = false;  // the last move tapped a source that had nothing to give
+  size_t cuesBefore = 0;      // the clips that had begun before the present move
   size_t cuesListened = 0;
   std::vector<std::pair<std::string, float>> listening;  // moves that are still heard, and until when
 };
