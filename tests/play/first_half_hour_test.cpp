@@ -37,7 +37,9 @@ std::optional<std::filesystem::path> ShotFolder() {
 // raccoon bandit, tapping a bottle that drifts by, building the wishing well from its stones, buying an air balloon's
 // gift box and watching a raft's super bubbles pop by themselves, with nothing logged as an error. The chests include
 // a choice egg, a treasure box and a locked chest that holds a thunder cloud, and tired helpers sleep in the cottage
-// once it stands.
+// once it stands. Spring comes and a bare cherry tree blossoms at a tap, apples are shaken from the old apple tree,
+// shears found in the orchard cut a sea turtle free of a net on the front shore, and it thanks the player with a ring
+// in a big bubble; while the island is busy, a helper waits in the lodge.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   Playtest game;
   game.Start();
@@ -61,6 +63,7 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
       game.Shot(*shots / (what == "balloon" ? "balloon.png" : "super-bubble.png"));
     };
   }
+  player.shots = shots;
   int shotAt5 = 0;
   while (player.Now() < kMostSeconds && HomeLevel() < kGoal) {
     player.Play(30, kGoal);
@@ -112,6 +115,16 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.superBubblesBorn, 2);
   EXPECT_GE(player.superBubblesPopped, 2);
   EXPECT_GE(player.superBubblesGone, 2);
+  EXPECT_EQ(player.changesAccepted, 1) << "the bare cherry tree blossoms in spring";
+  EXPECT_GE(player.shakenDown, 1) << "apples shaken down from the old apple tree";
+  EXPECT_EQ(player.keysTaken, 1) << "the net takes the shears";
+  EXPECT_EQ(player.rescuesStarted, 1) << "and a tap cuts it open";
+  EXPECT_EQ(player.captivesFreed, 1) << "which frees the sea turtle";
+  EXPECT_GE(player.storiesRead, 1) << "who tells its story";
+  EXPECT_EQ(player.captivesThanked, 1) << "and thanks the player once";
+  EXPECT_EQ(player.bigBubblesSeen, 1) << "with a ring in a big bubble";
+  EXPECT_EQ(player.bigBubblesOpened, 1) << "which the player opens for diamonds";
+  EXPECT_GE(player.mostIndoors, 1) << "a helper waits in the lodge while the island is busy";
   EXPECT_EQ(player.helpersAtSea, 0) << "a helper stood in the sea";
   EXPECT_LE(player.longestIdle, kLongestWait) << "the player always has something to merge, fell or reap";
 

@@ -176,6 +176,7 @@ void IslandPlayer::Step() {
   helpersSlept = std::max(helpersSlept, Sleepers());
   wellsBuilt = std::max(wellsBuilt, CountOf(kWishingWell));
   helpersAtSea += HelpersAtSea();
+  WatchSpecials();
   ClosePopups();
   Listen();
   cuesBefore = Playtest::Sounds().size();
@@ -186,7 +187,7 @@ void IslandPlayer::Step() {
   };
   fruitlessTap = false;
   if (OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
-      (doesChores && (TapBubble() || Work() || OpenChest())) || UseThunder() || SetStone() || Merge() ||
+      (doesChores && (TapBubble() || Work() || OpenChest() || Specials())) || UseThunder() || SetStone() || Merge() ||
       TapLoneThing() || TapSource()) {
     return moved();
   }

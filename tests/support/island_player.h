@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,9 +26,10 @@ bool ShoreOpen(int shore);
 
 // A player who looks at the new homeland and does the most useful thing there is: open a shore that the level allows,
 // tap what drifts by, pop a bubble, get on with the homestead's work (build and hurry the cottage, reap the wheat, fell
-// the pine), open a chest, set a well stone into the well site, merge three like things, tap a coin, a box or a
-// hatchling that has no partners, or tap a source. When nothing is left to do they wait a little, as the sources fill
-// up again. Every move is a gesture where the player sees the thing.
+// the pine), open a chest, step through a story, take the blossom that a bare tree offers, cut a net open that has
+// its shears and tap what it held, pay for a big bubble, shake apples down, set a well stone into the well site,
+// merge three like things, tap a coin, a box or a hatchling that has no partners, or tap a source. When nothing is
+// left to do they wait a little, as the sources fill up again. Every move is a gesture where the player sees the thing.
 class IslandPlayer {
  public:
   explicit IslandPlayer(Playtest& game) : game(game) {}
@@ -56,7 +58,17 @@ class IslandPlayer {
   // are watched as they find room and pop by themselves, and one that found none is tapped after a while.
   bool TapBalloon();
   bool WatchSuperBubbles();
+  // The island's own specials: a story to read, a change offered over a tree, a net to cut open and what it held, a
+  // big bubble, apples to shake down.
+  bool Specials();
+  bool ReadStory();
+  bool AcceptChange();
+  bool FreeCaptive();
+  bool OpenBigBubble();
+  bool ShakeTree();
 
+  // Where the player leaves a picture of each of the island's specials as they first meet it; none when empty.
+  std::optional<std::filesystem::path> shots;
   // Off, the homestead's work, the chests and the bubbles are left for the test to do by its own taps.
   bool doesChores = true;
 
@@ -95,6 +107,16 @@ class IslandPlayer {
 
   // Called on the first sight of a balloon at rest and of a super bubble just popped, say for a picture.
   std::function<void(std::string_view)> sighted;
+  int storiesRead = 0;
+  int changesAccepted = 0;
+  int shakenDown = 0;
+  int keysTaken = 0;
+  int rescuesStarted = 0;
+  int captivesFreed = 0;
+  int captivesThanked = 0;
+  int bigBubblesSeen = 0;
+  int bigBubblesOpened = 0;
+  int mostIndoors = 0;
   // The longest stretch of game time in which the player found nothing to do but wait, and all such time.
   float longestIdle = 0;
   float idleSeconds = 0;
@@ -107,6 +129,10 @@ class IslandPlayer {
   void Idled(float seconds);
   void Heard(std::string_view move);
   void Listen();
+  // What the player notices of the specials without a gesture: helpers indoors, big bubbles, keys taken.
+  void WatchSpecials();
+  bool TryTap(Cell cell);
+  void Picture(const std::string& name);
   void ClosePopups();
   bool Build(const NormalArticle& plot);
   bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part);
@@ -132,6 +158,10 @@ class IslandPlayer {
   size_t cuesBefore = 0;      // the clips that had begun before the present move
   size_t cuesListened = 0;
   std::vector<std::pair<std::string, float>> listening;  // moves that are still heard, and until when
+  std::set<int> seenBigBubbles;
+  std::set<int> seenKeys;
+  std::set<int> seenFreed;
+  std::set<std::string> pictured;
 };
 
 }  // namespace fern
