@@ -132,7 +132,7 @@ class IslandPlayer {
   // What the player notices of the specials without a gesture: helpers indoors, big bubbles, keys taken.
   void WatchSpecials();
   bool TryTap(Cell cell);
-  void Picture(const std::string& name);
+  void Picture(const std::string& name, std::optional<Vec3> world = std::nullopt);
   void ClosePopups();
   bool Build(const NormalArticle& plot);
   bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part);

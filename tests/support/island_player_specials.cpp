@@ -54,8 +54,13 @@ bool IslandPlayer::TryTap(Cell cell) {
   }
 }
 
-void IslandPlayer::Picture(const std::string& name) {
+// Once for each name: the player drags the thing towards the middle of the screen, where it is wholly in sight.
+void IslandPlayer::Picture(const std::string& name, std::optional<Vec3> world) {
   if (!shots || !pictured.insert(name).second) return;
+  if (world) {
+    PanTowardsMiddle(*world + Vec3(0, 0.5f, 0));
+    Wait(1);
+  }
   game.Shot(*shots / (name + ".png"));
 }
 
@@ -63,10 +68,11 @@ void IslandPlayer::WatchSpecials() {
   int indoors = 0;
   for (const Ptr<NormalArticle>& lodge : WithFunction(ARTICLE_FUNCTION_STAY_HOME)) {
     const auto home = lodge->GetFunction<NAStayHomeFunction>(ARTICLE_FUNCTION_STAY_HOME);
-    indoors += home ? home->GetReadyCount() : 0;
+    const int inside = home ? home->GetReadyCount() : 0;
+    if (inside > 0) Picture("special_lodge", lodge->Position());
+    indoors += inside;
   }
   mostIndoors = std::max(mostIndoors, indoors);
-  if (indoors > 0) Picture("special_lodge");
   for (const Ptr<NormalArticle>& article : WithFunction(ARTICLE_FUNCTION_BUBBLE_BIG)) {
     if (article->ArticleData().articleStateType == ARTICLE_STATE_BUBBLE_BIG &&
         seenBigBubbles.insert(article->SpriteID()).second)
@@ -95,12 +101,13 @@ bool IslandPlayer::ReadStory() {
 bool IslandPlayer::AcceptChange() {
   for (const Ptr<NormalArticle>& article : WithFunction(ARTICLE_FUNCTION_SUBSTITUTE)) {
     if (!WidgetPoint(*article, HUDType::IconMark_Heroic, "")) continue;
-    Picture("special_change_offered");
+    const Vec3 where = article->Position();
+    Picture("special_change_offered", where);
     if (!TapWidget(*article, HUDType::IconMark_Heroic, "")) continue;
     Wait(1.5f);
     if (Gone(*article)) ++changesAccepted;
     Wait(1);
-    Picture("special_change_made");
+    Picture("special_change_made", where);
     return true;
   }
   return false;
@@ -113,7 +120,7 @@ bool IslandPlayer::ShakeTree() {
                         static_cast<int>(tree->ArticleData().innerArticleList.size());
     if (carried == 0 || tapped[tree->SpriteID()] > now) continue;
     tapped[tree->SpriteID()] = now + 20;
-    if (carried >= 3) Picture("special_apples");
+    if (carried >= 3) Picture("special_apples", tree->Position());
     if (!TryTap(tree->Coordinate())) continue;
     Wait(1.5f);
     const int left = static_cast<int>(tree->ArticleData().bodyArticleList.size()) +
@@ -131,7 +138,7 @@ bool IslandPlayer::FreeCaptive() {
     const NormalArticleData& data = net->ArticleData();
     if (data.rescueUseCount < 1 || data.rescueClick || tapped[net->SpriteID()] > now) continue;
     tapped[net->SpriteID()] = now + 10;
-    Picture("special_net");
+    Picture("special_net", net->Position());
     if (!TryTap(net->Coordinate())) continue;
     Wait(1);
     if (net->ArticleData().rescueClick) ++rescuesStarted;
@@ -141,7 +148,7 @@ bool IslandPlayer::FreeCaptive() {
     if (!freed->ArticleData().beRescue || tapped[freed->SpriteID()] > now) continue;
     if (seenFreed.insert(freed->SpriteID()).second) ++captivesFreed;
     tapped[freed->SpriteID()] = now + 10;
-    Picture("special_freed");
+    Picture("special_freed", freed->Position());
     if (!TryTap(freed->Coordinate())) continue;
     Wait(1.5f);
     if (Gone(*freed)) ++captivesThanked;
@@ -156,7 +163,7 @@ bool IslandPlayer::OpenBigBubble() {
     if (article->ArticleData().articleStateType != ARTICLE_STATE_BUBBLE_BIG || tapped[article->SpriteID()] > now)
       continue;
     tapped[article->SpriteID()] = now + 15;
-    Picture("special_big_bubble");
+    Picture("special_big_bubble", article->Position());
     if (!TryTap(article->Coordinate())) continue;
     Wait(1);
     if (IsOpen(UIDefine::UICommonPopUpView)) {
