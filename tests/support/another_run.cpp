@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/app/files.h"
+
 namespace fern {
 
 void InAnotherRun(const std::function<void()>& run) {
@@ -16,7 +18,8 @@ void InAnotherRun(const std::function<void()>& run) {
   if (child == 0) {
     EXPECT_NO_THROW(run());
     std::fflush(nullptr);
-    // An ordinary exit would delete the temporary folders that the parent still needs.
+    // An ordinary exit would run the parent's clean-up too; only the folders made here go.
+    platform::Files::DeleteOwnTemporaryFolders();
     std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
   }
   int status = 0;

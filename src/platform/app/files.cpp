@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace fern::platform {
 namespace {
@@ -18,7 +19,8 @@ struct Folders {
   std::recursive_mutex mutex;
   Path data;
   Path content;
-  std::vector<Path> temporary;
+  // With the process that made each: a forked child inherits the list but not the folders.
+  std::vector<std::pair<pid_t, Path>> temporary;
 };
 
 Folders& Known() {
@@ -26,9 +28,7 @@ Folders& Known() {
   return *folders;
 }
 
-void DeleteTemporaryFolders() {
-  for (const Path& folder : Known().temporary) Files::Delete(folder);
-}
+void DeleteTemporaryFolders() { Files::DeleteOwnTemporaryFolders(); }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -82,7 +82,14 @@ Path Files::MakeTemporaryFolder() {
   if (!mkdtemp(name.data())) return name;  // does not exist, so every use of it reports its own failure
   const std::lock_guard lock(Known().mutex);
   if (Known().temporary.empty()) std::atexit(&DeleteTemporaryFolders);
-  return Known().temporary.emplace_back(name);
+  return Known().temporary.emplace_back(getpid(), name).second;
+}
+
+void Files::DeleteOwnTemporaryFolders() {
+  const std::lock_guard lock(Known().mutex);
+  const pid_t self = getpid();
+  std::erase_if(Known().temporary,
+                [self](const std::pair<pid_t, Path>& folder) { return folder.first == self && Delete(folder.second); });
 }
 
 bool Files::Exists(const Path& path) {

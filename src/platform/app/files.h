@@ -24,6 +24,9 @@ class Files {
   static Path UserDataFolder();
   // A new empty folder that goes when the process ends.
   static Path MakeTemporaryFolder();
+  // Deletes at once the temporary folders that this process made, not those that it inherited by a fork: a forked
+  // child that leaves by `_Exit`, which skips the deletion at exit, calls it first.
+  static void DeleteOwnTemporaryFolders();
 
   static bool Exists(const Path& path);
   static std::optional<std::string> Read(const Path& file);

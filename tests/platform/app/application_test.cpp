@@ -11,6 +11,7 @@
 #include "platform/app/files.h"
 #include "platform/app/preferences.h"
 #include "platform/app/random.h"
+#include "tests/support/another_run.h"
 
 namespace fern::platform {
 namespace {
@@ -83,6 +84,19 @@ TEST(Files, RefusesNamesThatLeadOutOfAFolder) {
   for (const char* name : {"../x", "a/../../x", "/etc/x", "", "a/.."})
     EXPECT_FALSE(Files::Inside("data", name)) << name;
   EXPECT_EQ(Files::Inside("data", "a/../b"), Path("data/b"));
+}
+
+TEST(Files, AForkedRunDeletesOnlyTheTemporaryFoldersThatItMade) {
+  const Path parents = Files::MakeTemporaryFolder();
+  InAnotherRun([&parents] {
+    const Path childs = Files::MakeTemporaryFolder();
+    ASSERT_TRUE(Files::Write(childs / "note.txt", "made by the child"));
+    ASSERT_TRUE(Files::Write(parents / "childs.txt", childs.string()));
+  });
+  EXPECT_TRUE(Files::Exists(parents));
+  const std::optional<std::string> childs = Files::Read(parents / "childs.txt");
+  ASSERT_TRUE(childs);
+  EXPECT_FALSE(Files::Exists(*childs));
 }
 
 }  // namespace
