@@ -16,15 +16,19 @@ void IShouldSubstitute::Substitute() {
   GameServer::GetInstance().spriteDeadDropProxy->AddData(owner.SpriteID(), target);
 }
 
-bool IShouldSubstitute::HasTableData() const {
+bool SubstituteHelper::HasTableData(int articleTableId) {
   const GameServer& server = GameServer::GetInstance();
-  return server.tableCacheProxy->Replace()->HasDataInLevel(owner.TableID(), server.mapProxy->LevelId());
+  return server.tableCacheProxy->Replace()->HasDataInLevel(articleTableId, server.mapProxy->LevelId());
 }
 
-TableRow IShouldSubstitute::GetTableData() const {
+TableRow SubstituteHelper::GetTableData(int articleTableId) {
   const GameServer& server = GameServer::GetInstance();
   return {"table_article_replace",
-          server.tableCacheProxy->Replace()->GetReplaceTableIDByLevel(owner.TableID(), server.mapProxy->LevelId())};
+          server.tableCacheProxy->Replace()->GetReplaceTableIDByLevel(articleTableId, server.mapProxy->LevelId())};
 }
+
+bool IShouldSubstitute::HasTableData() const { return SubstituteHelper::HasTableData(owner.TableID()); }
+
+TableRow IShouldSubstitute::GetTableData() const { return SubstituteHelper::GetTableData(owner.TableID()); }
 
 }  // namespace fern

@@ -7,6 +7,14 @@ namespace fern {
 
 class NormalArticle;
 
+// The replacement table's row for an article on the present map: the row for this map's level, or else the one for
+// every level. Every way of turning an article into another reads its columns.
+class SubstituteHelper {
+ public:
+  static bool HasTableData(int articleTableId);
+  static TableRow GetTableData(int articleTableId);
+};
+
 // One rule by which an article turns into another. All of them read the article's row of the replacement table.
 class IShouldSubstitute : public Object {
  public:
@@ -23,7 +31,7 @@ class IShouldSubstitute : public Object {
   bool Flag = false;
 
  protected:
-  // The row for this level, or else the one for every level.
+  // The owner's row, as `SubstituteHelper` finds it.
   bool HasTableData() const;
   TableRow GetTableData() const;
 
