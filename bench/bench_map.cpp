@@ -50,7 +50,8 @@ constexpr int kHome = 9998;
 constexpr int kPlots = 8;
 constexpr int kSlots = 5;  // a pair, another pair and a free cell
 // Cells of the legend of an article grid. '.' is nothing and '#' starts a comment.
-constexpr std::string_view kSymbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kSymbols =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!$%&*+-/:;<>?@^_~|";
 
 constexpr float kSettleSeconds = 5;
 constexpr float kIdleSeconds = 20;
