@@ -103,7 +103,7 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_EQ(player.wellsBuilt, 1) << "which builds the wishing well";
   EXPECT_GE(player.driftersSeen, 2) << "bottles drift in now and then";
   EXPECT_GE(player.driftersTapped, 1) << "and a tap on one gives what it holds";
-  // Merges of flowers bring a balloon now and then, which comes to rest over the island and is bought for diamonds,
+  // Merges of stones bring a balloon now and then, which comes to rest over the island and is bought for diamonds,
   // the first at half price; it opens and lets its gift box down, once.
   EXPECT_GE(player.balloonsLanded, 1) << Format("of {0} balloons seen", player.balloonsSeen);
   EXPECT_GE(player.balloonsBought, 1);
