@@ -28,6 +28,19 @@ namespace {
 // The widgets of a list, taken before any of them can change it.
 HUDManager::HUDList Snapshot(const HUDManager::HUDList* list) { return list ? *list : HUDManager::HUDList{}; }
 
+// The widget of that kind in a list; with hideOthers, the list's other widgets are hidden on the way.
+Ptr<HUDBase> FindKind(const HUDManager::HUDList& list, HUDType kind, bool hideOthers) {
+  Ptr<HUDBase> match;
+  for (const Ptr<HUDBase>& view : Snapshot(&list)) {
+    if (view->Kind() == kind) {
+      match = view;
+    } else if (hideOthers) {
+      view->OnHide();
+    }
+  }
+  return match;
+}
+
 }  // namespace
 
 void HUDManager::OnMade() {
@@ -172,16 +185,7 @@ void HUDManager::CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool h
   const Ptr<BaseSprite> sprite = model->sprite.Lock();
   if (!sprite) return;
   const int id = sprite->SpriteID();
-  HUDList& list = spriteHUDs.GetOrAdd(id);
-  Ptr<HUDBase> match;
-  for (const Ptr<HUDBase>& view : HUDList(list)) {
-    if (view->Kind() == model->hudType) {
-      match = view;
-    } else if (hideOtherHUD) {
-      view->OnHide();
-    }
-  }
-  if (match) {
+  if (const Ptr<HUDBase> match = FindKind(spriteHUDs.GetOrAdd(id), model->hudType, hideOtherHUD)) {
     match->Refresh(model);
     Notify(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, id);
     return;
@@ -226,16 +230,7 @@ void HUDManager::CreateOrRefresh_FollowPlot(const Ptr<HUDModel>& model) {
 
 void HUDManager::CreateOrRefresh_FollowPuddle_Renovation(const Ptr<HUDModel_Renovation>& model, bool hideOtherHUD) {
   if (model->puddleID < 1) return;
-  HUDList& list = puddleHUDs.GetOrAdd(model->puddleID);
-  Ptr<HUDBase> match;
-  for (const Ptr<HUDBase>& view : HUDList(list)) {
-    if (view->Kind() == model->hudType) {
-      match = view;
-    } else if (hideOtherHUD) {
-      view->OnHide();
-    }
-  }
-  if (match) {
+  if (const Ptr<HUDBase> match = FindKind(puddleHUDs.GetOrAdd(model->puddleID), model->hudType, hideOtherHUD)) {
     match->Refresh(model);
     return;
   }
