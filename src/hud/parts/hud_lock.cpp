@@ -1,6 +1,5 @@
 #include "hud/parts/hud_lock.h"
 
-#include "assets/resource_manager.h"
 #include "base/numbers.h"
 #include "config/levels/level_config.h"
 #include "core/game_server.h"
@@ -9,7 +8,6 @@
 #include "map/plots/group_logic.h"
 #include "map/plots/preview_logic.h"
 #include "map/plots/unlock_helper.h"
-#include "platform/draw/picture.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"

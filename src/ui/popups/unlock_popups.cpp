@@ -10,7 +10,6 @@
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
-#include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_common_pop_up_model.h"
