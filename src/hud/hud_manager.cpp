@@ -349,12 +349,6 @@ bool HUDManager::IsTopMountTaken(int spriteID) const {
   return false;
 }
 
-std::vector<int> HUDManager::SpritesWithHUDs() const {
-  std::vector<int> ids;
-  for (const auto& [id, list] : spriteHUDs) ids.push_back(id);
-  return ids;
-}
-
 // Hiding, showing, destroying.
 
 void HUDManager::HideHUDView(int spriteId, HUDType hudType) {

@@ -81,8 +81,6 @@ class HUDManager : public SingletonObject<HUDManager> {
 
   // The widgets that stand at a position of their own: floating labels, clouds and signs. Each is listed once.
   const HUDList& AnchorPointHUDs() const { return anchorPointHUDs; }
-  // Every sprite that has had a widget, in the order they first had one.
-  std::vector<int> SpritesWithHUDs() const;
 
   // The operation preview under a dragged creature has one model, and remembers its sprite.
   Ptr<HUDModel> operatorPreviewModel;
@@ -106,7 +104,6 @@ class HUDManager : public SingletonObject<HUDManager> {
   static constexpr float LabelLinger = 1.0f;
 
   void ShowHUD(const Ptr<HUDModelBase>& model, const Ptr<HUDBase>& hudView);
-  void HideHUD(const Ptr<HUDModelBase>& model);
   void CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool hideOtherHUD);
   void CreateOrRefresh_FollowPlot(const Ptr<HUDModel>& model);
   void CreateOrRefresh_FollowPuddle_Renovation(const Ptr<HUDModel_Renovation>& model, bool hideOtherHUD);

@@ -15,7 +15,6 @@ class ZoomSmallAndLarge : public platform::Component {
   void StartZoom(int times = -1);
   // Back to full size.
   void StopZoom();
-  bool IsZooming() const { return m_tweener.IsPlaying(); }
 
   Ref<platform::Node> ZoomTarget;  // its own node when empty
   int FloatTimes = platform::kEndlessLoops;
