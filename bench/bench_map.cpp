@@ -1,6 +1,7 @@
 #include "bench/bench_map.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -11,8 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +23,7 @@
 #include "base/format.h"
 #include "base/parse.h"
 #include "base/routine.h"
+#include "bench/child_process.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_json.h"
@@ -195,6 +199,13 @@ std::vector<double> InMs(const std::vector<double>& seconds) {
 
 double MsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The time that this thread has run: the moments while it waits for a core that other work holds are left out.
+double ThreadCpuMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 // Starts a new account on the generated map, and puts the creatures on its free cells. Gives the sprites that were
@@ -381,6 +392,40 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   MeasureSaves(figures);
   game.Quit();
   return figures;
+}
+
+IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
+                           int frames) {
+  PlaytestOptions options;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  const MapOpening opening;
+  Populate(game, shape, kinds);
+  game.Wait(kSettleSeconds);
+  std::cout << kReadyLine << std::endl;
+
+  IdleTurns turns;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line != kGoLine) continue;
+    std::vector<double>& cpu = turns.cpuMs.emplace_back();
+    std::vector<double>& wall = turns.wallMs.emplace_back();
+    for (int frame = 0; frame < frames; ++frame) {
+      const double cpuStart = ThreadCpuMs();
+      const auto wallStart = std::chrono::steady_clock::now();
+      game.Frames(1);
+      wall.push_back(MsSince(wallStart));
+      cpu.push_back(ThreadCpuMs() - cpuStart);
+    }
+    std::cout << kDoneLine << std::endl;
+  }
+  // An auto-save's frames would be counted as idle ones.
+  if (!opening.at || platform::Clock::RealTimeSinceStartup() >= *opening.at + kSaveIntervalSeconds) {
+    throw Error("the map was played past its first auto-save while its idle frames were measured");
+  }
+  game.Quit();
+  return turns;
 }
 
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {

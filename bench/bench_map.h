@@ -53,6 +53,16 @@ void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const
 
 // Plays a new account on that map and measures it.
 MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+// The frames of each turn of an idle map, in milliseconds: the time that the game's thread ran for each, and the time
+// that passed.
+struct IdleTurns {
+  std::vector<std::vector<double>> cpuMs;
+  std::vector<std::vector<double>> wallMs;
+};
+
+// Plays a new account on that map, lets it settle and says kReadyLine. Then, each time that its input says kGoLine,
+// plays that many frames with the map left to itself and says kDoneLine, until its input ends.
+IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames);
 // Plays a new account on that map, lets it settle and then plays only the given number of frames, all inside
 // IdleFrames, so that a profiler can count what those frames cost and nothing else.
 void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames);

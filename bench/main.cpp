@@ -6,10 +6,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -85,6 +88,14 @@ int MeasureMap(const std::filesystem::path& overlay, const std::filesystem::path
   return EXIT_SUCCESS;
 }
 
+int MeasureIdleTurns(const std::filesystem::path& overlay, const std::filesystem::path& kindsFile,
+                     const MapShape& shape, int frames, const std::filesystem::path& out) {
+  const fern::bench::IdleTurns turns =
+      fern::bench::MeasureIdleTurns(overlay, shape, KindsFrom(ReadJson(kindsFile)), frames);
+  WriteJson(out, Json{{"cpu_ms", turns.cpuMs}, {"wall_ms", turns.wallMs}});
+  return EXIT_SUCCESS;
+}
+
 int MeasureDrawing(const std::filesystem::path& overlay, const std::filesystem::path& kindsFile, const MapShape& shape,
                    const std::filesystem::path& out) {
   const fern::bench::DrawFigures figures = fern::bench::MeasureDrawing(overlay, shape, KindsFrom(ReadJson(kindsFile)));
@@ -106,6 +117,71 @@ int StartUp(const std::filesystem::path& dataFolder) {
 
 // What the parent does.
 
+std::vector<std::string> MapArguments(const std::filesystem::path& overlay, const std::filesystem::path& kindsFile,
+                                      const MapShape& shape) {
+  return {"--overlay",   overlay.string(),
+          "--kinds",     kindsFile.string(),
+          "--side",      std::to_string(shape.side),
+          "--open",      std::to_string(shape.open),
+          "--creatures", std::to_string(shape.creatures)};
+}
+
+// How the large map's tick grows over the quarter map's. Each map is played by a process of its own, and the two take
+// turns: each turn plays kTurnFrames idle frames of one map, and the next as many of the other, so that the two are
+// timed a moment apart, under the same load of the machine; which of the two goes first alternates from pair to pair.
+// A frame is timed by how long the game's thread ran for it, so that the moments when the machine gives the core to
+// other work are not counted as the game's; a frame's wall-clock time is kept for comparison. Each pair of turns gives
+// a ratio of the two maps' median frames, and the growth is the median of those ratios.
+constexpr int kTurnPairs = 31;
+constexpr int kTurnFrames = 60;
+
+struct Growth {
+  std::vector<double> ratios;      // of the time that the game's thread ran, one for each pair of turns
+  std::vector<double> wallRatios;  // of the time that passed
+  std::vector<double> largeMs, quarterMs, largeWallMs, quarterWallMs;  // every frame
+};
+
+Growth MeasureGrowth(const std::filesystem::path& work, const std::filesystem::path& kindsFile) {
+  const auto file = [&](std::string_view name) { return work / (std::string(name) + "-turns.json"); };
+  const auto start = [&](std::string_view name, const MapShape& shape) {
+    std::vector<std::string> arguments = {"--turns", file(name).string(), "--turn-frames", std::to_string(kTurnFrames)};
+    std::ranges::copy(MapArguments(work / std::string(name), kindsFile, shape), std::back_inserter(arguments));
+    return std::make_unique<fern::bench::ChildSession>(arguments);
+  };
+  const auto large = start("large", kLarge);
+  const auto quarter = start("quarter", kQuarter);
+  if (!large->AwaitLine(fern::bench::kReadyLine) || !quarter->AwaitLine(fern::bench::kReadyLine))
+    throw fern::Error("measuring the growth of the tick failed to open the maps");
+  for (int pair = 0; pair < kTurnPairs; ++pair) {
+    for (fern::bench::ChildSession* map :
+         pair % 2 == 0 ? std::array{large.get(), quarter.get()} : std::array{quarter.get(), large.get()}) {
+      map->Say(fern::bench::kGoLine);
+      if (!map->AwaitLine(fern::bench::kDoneLine)) throw fern::Error("measuring the growth of the tick failed");
+    }
+  }
+  if (!large->Finish() || !quarter->Finish()) throw fern::Error("measuring the growth of the tick failed");
+
+  using Turns = std::vector<std::vector<double>>;
+  const Json largeTurns = ReadJson(file("large"));
+  const Json quarterTurns = ReadJson(file("quarter"));
+  Growth growth;
+  const auto compare = [&](const char* key, std::vector<double>& ratios, std::vector<double>& largeMs,
+                           std::vector<double>& quarterMs) {
+    const auto over = largeTurns.at(key).get<Turns>();
+    const auto under = quarterTurns.at(key).get<Turns>();
+    if (over.size() != kTurnPairs || under.size() != kTurnPairs)
+      throw fern::Error("measuring the growth of the tick lost turns");
+    for (int pair = 0; pair < kTurnPairs; ++pair) {
+      if (Median(under[pair]) > 0) ratios.push_back(Median(over[pair]) / Median(under[pair]));
+      std::ranges::copy(over[pair], std::back_inserter(largeMs));
+      std::ranges::copy(under[pair], std::back_inserter(quarterMs));
+    }
+  };
+  compare("cpu_ms", growth.ratios, growth.largeMs, growth.quarterMs);
+  compare("wall_ms", growth.wallRatios, growth.largeWallMs, growth.quarterWallMs);
+  return growth;
+}
+
 struct Row {
   std::string key;
   std::optional<double> measured;
@@ -122,16 +198,16 @@ Json MeasureAll(const std::filesystem::path& work) {
     const std::filesystem::path overlay = work / std::string(name);
     const std::filesystem::path out = work / (std::string(name) + std::string(role.substr(1)) + ".json");
     if (!std::filesystem::exists(overlay)) fern::bench::WriteMap(overlay, shape, kinds);
-    Must(fern::bench::RunAgain({std::string(role), out.string(), "--overlay", overlay.string(), "--kinds",
-                                kindsFile.string(), "--side", std::to_string(shape.side), "--open",
-                                std::to_string(shape.open), "--creatures", std::to_string(shape.creatures)}),
-         name);
+    std::vector<std::string> arguments = {std::string(role), out.string()};
+    std::ranges::copy(MapArguments(overlay, kindsFile, shape), std::back_inserter(arguments));
+    Must(fern::bench::RunAgain(arguments), name);
     return ReadJson(out);
   };
   std::cout << "Measuring the large map…" << std::endl;
   const Json large = measure("--map", kLarge, "large");
-  std::cout << "Measuring the quarter map…" << std::endl;
-  const Json quarter = measure("--map", kQuarter, "quarter");
+  std::cout << "Measuring the large map and the quarter map by turns…" << std::endl;
+  if (!std::filesystem::exists(work / "quarter")) fern::bench::WriteMap(work / "quarter", kQuarter, kinds);
+  const Growth growth = MeasureGrowth(work, kindsFile);
   std::cout << "Measuring the drawing of the large map…" << std::endl;
   const Json drawing = measure("--draw", kLarge, "large");
 
@@ -144,13 +220,12 @@ Json MeasureAll(const std::filesystem::path& work) {
 
   const auto values = [](const Json& json, const char* key) { return json.at(key).get<std::vector<double>>(); };
   const double tick = Median(values(large, "idle_ms"));
-  const double quarterTick = Median(values(quarter, "idle_ms"));
   const auto ratio = [](double over, double under) { return under > 0 ? std::optional(over / under) : std::nullopt; };
   const std::vector<Row> rows = {
       {"tick_ms", tick, 2, "median logic time of a frame on the large map"},
       {"tick_p99_ms", Percentile(values(large, "busy_ms"), 0.99), 8, "99th percentile while dragging and merging"},
-      {"tick_growth", quarterTick > 0 ? std::optional(tick / quarterTick) : std::nullopt, 4.5,
-       "over the map a quarter its size"},
+      {"tick_growth", growth.ratios.empty() ? std::nullopt : std::optional(Median(growth.ratios)), 4.5,
+       "over the map a quarter its size, the two timed by turns (see below)"},
       {"draw_ratio", ratio(Median(values(drawing, "frame_ms")), Median(values(drawing, "one_call_ms"))), 1.5,
        "drawing a frame, over its triangles in one call"},
       {"save_ratio", ratio(Median(values(large, "full_save_ms")), Median(values(large, "plain_save_ms"))), 3,
@@ -176,11 +251,30 @@ Json MeasureAll(const std::filesystem::path& work) {
                     {"creatures", large.at("creatures")},
                     {"merges", large.at("merges")},
                     {"frames", values(large, "idle_ms").size()}};
+  figures["growth"] = {{"pairs_of_turns", kTurnPairs},
+                       {"frames_a_turn", kTurnFrames},
+                       {"ratio_p10", Percentile(growth.ratios, 0.1)},
+                       {"ratio_p90", Percentile(growth.ratios, 0.9)},
+                       {"large_tick_ms", Median(growth.largeMs)},
+                       {"quarter_tick_ms", Median(growth.quarterMs)},
+                       {"wall_clock",
+                        {{"growth", Median(growth.wallRatios)},
+                         {"ratio_p10", Percentile(growth.wallRatios, 0.1)},
+                         {"ratio_p90", Percentile(growth.wallRatios, 0.9)},
+                         {"large_tick_ms", Median(growth.largeWallMs)},
+                         {"quarter_tick_ms", Median(growth.quarterWallMs)}}}};
   figures["draw_ms"] = {{"frame", Median(values(drawing, "frame_ms"))},
                         {"one_call", Median(values(drawing, "one_call_ms"))}};
   figures["save_ms"] = {{"full", Median(values(large, "full_save_ms"))},
                         {"plain", Median(values(large, "plain_save_ms"))}};
-  std::printf("\nThe large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
+  std::printf(
+      "\ntick_growth: the two maps played by turns, %d pairs of %d idle frames, each frame timed by how long "
+      "the game's thread ran. A pair's ratio of median frames spread from %.2f to %.2f (10th to 90th "
+      "percentile); a frame took %.3f ms on the large map and %.3f ms on the quarter one. By the wall clock "
+      "the growth was %.2f (%.3f ms over %.3f ms).\n",
+      kTurnPairs, kTurnFrames, Percentile(growth.ratios, 0.1), Percentile(growth.ratios, 0.9), Median(growth.largeMs),
+      Median(growth.quarterMs), Median(growth.wallRatios), Median(growth.largeWallMs), Median(growth.quarterWallMs));
+  std::printf("The large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
               kLarge.side * kLarge.side, large.at("articles").get<int>(), large.at("creatures").get<int>(),
               large.at("merges").get<int>());
   return figures;
@@ -208,12 +302,14 @@ int main(int argc, char** argv) {
   commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
 
   // The roles of the processes that the bench starts.
-  std::filesystem::path survey, map, draw, overlay, kinds, start;
+  std::filesystem::path survey, map, draw, turns, overlay, kinds, start;
   MapShape shape;
-  int frames = 0;
+  int frames = 0, turnFrames = 0;
   commandLine.add_option("--survey", survey)->group("");
   commandLine.add_option("--map", map)->group("");
   commandLine.add_option("--draw", draw)->group("");
+  commandLine.add_option("--turns", turns)->group("");
+  commandLine.add_option("--turn-frames", turnFrames)->group("");
   commandLine.add_option("--overlay", overlay)->group("");
   commandLine.add_option("--kinds", kinds)->group("");
   commandLine.add_option("--side", shape.side)->group("");
@@ -236,6 +332,7 @@ int main(int argc, char** argv) {
       return EXIT_SUCCESS;
     }
     if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
+    if (!turns.empty()) return MeasureIdleTurns(overlay, kinds, shape, turnFrames, turns);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
     if (!profile.empty()) {
