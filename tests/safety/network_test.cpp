@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "account/user.h"
 #include "ads_analytics/obtain_path.h"
@@ -44,6 +47,7 @@ struct Outage {
   int fromState;  // 0 for the first frame
 };
 
+// The suite's few, where each service is first or last asked.
 constexpr Outage kOutages[] = {
     {Service::Version, 0},
     {Service::Content, 0},
@@ -54,6 +58,28 @@ constexpr Outage kOutages[] = {
     {Service::Cloud, GAME_STATE_DATA_CIRCULATE},
     {Service::Cloud, GAME_STATE_HEROIC_INSTANCE},
 };
+
+// The steps of start-up, in the order that the game takes them, and play.
+constexpr int kSteps[] = {
+    0,
+    GAME_STATE_INIT_ASSET,
+    GAME_STATE_INITIALIZE,
+    GAME_STATE_LOGIN,
+    GAME_STATE_DATA_CIRCULATE,
+    GAME_STATE_PREPARATORY,
+    GAME_STATE_HEROIC_INSTANCE,
+};
+
+// The suite's outages; FERN_OUTAGES=all asks for every service from every step, as a long run by hand.
+std::vector<Outage> Outages() {
+  const char* wanted = std::getenv("FERN_OUTAGES");
+  if (!wanted || std::string_view(wanted) != "all") return {std::begin(kOutages), std::end(kOutages)};
+  std::vector<Outage> outages;
+  for (const Service service : {Service::Web, Service::Version, Service::Content, Service::Data, Service::Cloud}) {
+    for (const int step : kSteps) outages.push_back({service, step});
+  }
+  return outages;
+}
 
 constexpr Fault kFaults[] = {Fault::Refuse, Fault::Hang, Fault::Drop, Fault::Garbage};
 
@@ -151,7 +177,7 @@ TEST_P(Network, TheGamePlaysThroughAFaultyServiceAndTheNextSignInCatchesTheCloud
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outages, Network, testing::ValuesIn(kOutages), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Outages, Network, testing::ValuesIn(Outages()), [](const auto& info) {
   return Format("{0}From{1}", NameOf(info.param.service), info.param.fromState);
 });
 

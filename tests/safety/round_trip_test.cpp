@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "base/enums.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/parse.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
@@ -223,7 +226,16 @@ TEST_P(RoundTrip, SaveAndRestartBringBackSpritesCellsCurrenciesAndTimers) {
   EXPECT_EQ(Differences(FromText(*before), Describe()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RoundTrip, testing::Values(1, 7, 2026));
+// Three seeds in the suite; FERN_ROUND_TRIPS asks for the seeds from 1 to that number, such as a long run by hand.
+std::vector<uint64_t> Seeds() {
+  const char* wanted = std::getenv("FERN_ROUND_TRIPS");
+  if (!wanted) return {1, 7, 2026};
+  std::vector<uint64_t> seeds(std::max<int64_t>(0, TryParseLong(wanted).value_or(0)));
+  std::iota(seeds.begin(), seeds.end(), 1);
+  return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoundTrip, testing::ValuesIn(Seeds()));
 
 }  // namespace
 }  // namespace fern
