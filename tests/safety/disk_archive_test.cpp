@@ -84,8 +84,7 @@ TEST(DiskArchive, AFullDiskFailsTheSaveInTheBackgroundAloud) {
 TEST(DiskArchive, AGarbledDatabaseIsRefusedAndLeftAsItIs) {
   SavedDiamonds();
   StorageManager::GetInstance().ExitArchive();
-  std::string garbled = BytesOf(ArchiveFile());
-  for (size_t at = 0; at < garbled.size(); at += 7) garbled[at] = static_cast<char>(garbled[at] ^ 0x5a);
+  const std::string garbled = Garbled(BytesOf(ArchiveFile()));
   ASSERT_TRUE(Files::Write(ArchiveFile(), garbled));
 
   EXPECT_THROW(OpenArchive(), Error);
@@ -119,7 +118,7 @@ TEST(DiskArchive, AReadOnlyFolderFailsTheSaveAloudAndKeepsTheLastOne) {
     SavedDiamonds();
     StorageManager::GetInstance().ExitArchive();
   });
-  const std::string good = BytesOf(folder / (std::string(GameConstants::ARCHIVE_VERSION) + ".db"));
+  const std::string good = BytesOf(ArchiveIn(folder));
   ASSERT_NE(good, "<unreadable>");
   {
     const ReadOnlyFolder readOnly(folder);
@@ -135,7 +134,7 @@ TEST(DiskArchive, AReadOnlyFolderFailsTheSaveAloudAndKeepsTheLastOne) {
       EXPECT_EQ(LoadPlayer().coin->Diamond(), before);
     });
   }
-  EXPECT_EQ(BytesOf(folder / (std::string(GameConstants::ARCHIVE_VERSION) + ".db")), good);
+  EXPECT_EQ(BytesOf(ArchiveIn(folder)), good);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <csignal>
 
+#include "core/game_constants.h"
 #include "platform/app/files.h"
 
 namespace fern {
@@ -73,5 +74,14 @@ UnreadableFile::~UnreadableFile() {
 }
 
 std::string BytesOf(const std::filesystem::path& file) { return Files::Read(file).value_or("<unreadable>"); }
+
+std::filesystem::path ArchiveIn(const std::filesystem::path& folder) {
+  return folder / (std::string(GameConstants::ARCHIVE_VERSION) + ".db");
+}
+
+std::string Garbled(std::string bytes) {
+  for (size_t at = 0; at < bytes.size(); at += 7) bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+  return bytes;
+}
 
 }  // namespace fern

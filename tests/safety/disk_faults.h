@@ -56,4 +56,10 @@ class UnreadableFile {
 // The whole file, or "<unreadable>".
 std::string BytesOf(const std::filesystem::path& file);
 
+// The archive's database in a data folder.
+std::filesystem::path ArchiveIn(const std::filesystem::path& folder);
+
+// The bytes with every seventh one flipped, as a failing flash card leaves a file.
+std::string Garbled(std::string bytes);
+
 }  // namespace fern

@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 using platform::Files;
 using testing::HasSubstr;
 
-fs::path ArchiveIn(const fs::path& folder) { return folder / (std::string(GameConstants::ARCHIVE_VERSION) + ".db"); }
-
 // A data folder where a guest has played and quit.
 fs::path PlayedFolder() {
   const fs::path folder = Files::MakeTemporaryFolder();
@@ -37,10 +35,8 @@ fs::path PlayedFolder() {
   return folder;
 }
 
-std::string Damaged(std::string bytes, bool truncate) {
-  if (truncate) return bytes.substr(0, bytes.size() / 2);
-  for (size_t at = 0; at < bytes.size(); at += 7) bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
-  return bytes;
+std::string Damaged(const std::string& bytes, bool truncate) {
+  return truncate ? bytes.substr(0, bytes.size() / 2) : Garbled(bytes);
 }
 
 // What a damaged archive leads to: a notice that the player cannot pass by, with the file still as it was.
