@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -117,11 +118,16 @@ NVSJsonValue CloudTables() {
   return tables;
 }
 
+// The table as a value, whatever the order of a record's fields. The cloud writes a changed field where it stood, while
+// the device writes a whole record in the order that its class lists the fields, so the two orders part after a save
+// that the cloud took field by field; both read back alike.
+nlohmann::json AsValue(const NVSJsonValue& table) { return nlohmann::json::parse(table.dump()); }
+
 // Tables in which the two differ, by name.
 std::set<std::string> Differing(const NVSJsonValue& device, const NVSJsonValue& cloud) {
   std::set<std::string> names;
   for (const auto& [name, table] : device.items()) {
-    if (!cloud.contains(name) || cloud[name] != table) names.insert(name);
+    if (!cloud.contains(name) || AsValue(cloud[name]) != AsValue(table)) names.insert(name);
   }
   for (const auto& [name, table] : cloud.items()) {
     if (!device.contains(name)) names.insert(name);
@@ -129,9 +135,17 @@ std::set<std::string> Differing(const NVSJsonValue& device, const NVSJsonValue& 
   return names;
 }
 
-// Runs the game until it enters the state, and no further.
+// The place of a state among the steps; 0 for one that is not a step, such as the first.
+size_t StepOf(int state) {
+  const int* step = std::ranges::find(kSteps, state);
+  return step == std::end(kSteps) ? 0 : step - std::begin(kSteps);
+}
+
+// Runs the game until it enters the state, or the first frame after it, since a returning player passes some steps
+// within a frame.
 void RunInto(Playtest& game, int state) {
-  game.WaitUntil(Format("state {0}", state), [state] { return GameControl::GetCurrentStateId() == state; }, 120);
+  game.WaitUntil(
+      Format("state {0}", state), [state] { return StepOf(GameControl::GetCurrentStateId()) >= StepOf(state); }, 120);
 }
 
 class Network : public testing::TestWithParam<Outage> {
@@ -146,7 +160,8 @@ TEST_P(Network, TheGamePlaysThroughAFaultyServiceAndTheNextSignInCatchesTheCloud
   for (const Fault fault : kFaults) {
     // The driver lets the reply that a live-sync message awaits arrive before it moves its clock on, so a socket that
     // never answers would hold its clock still. The archive's own tests let such a socket time out.
-    if (fault == Fault::Hang && outage.service == Service::Cloud && outage.fromState == GAME_STATE_HEROIC_INSTANCE) {
+    if (fault == Fault::Hang && outage.service == Service::Cloud &&
+        StepOf(outage.fromState) >= StepOf(GAME_STATE_PREPARATORY)) {
       continue;
     }
     SCOPED_TRACE(NameOf(fault));

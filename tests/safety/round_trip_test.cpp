@@ -219,11 +219,14 @@ TEST_P(RoundTrip, SaveAndRestartBringBackSpritesCellsCurrenciesAndTimers) {
     platform::Files::Write(left, ToText(fields));
   });
 
-  Playtest game({.dataFolder = folder, .seed = GetParam()});
-  game.Start();
-  const std::optional<std::string> before = platform::Files::Read(left);
-  ASSERT_TRUE(before);
-  EXPECT_EQ(Differences(FromText(*before), Describe()), "");
+  // The restart too runs apart, so that one run of the test program can go through many seeds.
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .seed = GetParam()});
+    game.Start();
+    const std::optional<std::string> before = platform::Files::Read(left);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(Differences(FromText(*before), Describe()), "");
+  });
 }
 
 // Three seeds in the suite; FERN_ROUND_TRIPS asks for the seeds from 1 to that number, such as a long run by hand.
