@@ -9,11 +9,6 @@ Vec3 Normalized(Vec3 vector) {
   return length > 1e-5f ? vector / length : Vec3();
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 target, float maxDistance) {
-  const float distance = glm::distance(from, target);
-  return distance <= maxDistance || distance == 0 ? target : from + (target - from) / distance * maxDistance;
-}
-
 bool Rect::Contains(Vec2 point) const {
   return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
 }

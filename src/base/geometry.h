@@ -23,8 +23,6 @@ Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 inline float SqrLength(Vec2 vector) { return vector.x * vector.x + vector.y * vector.y; }
 inline float SqrLength(Vec3 vector) { return vector.x * vector.x + vector.y * vector.y + vector.z * vector.z; }
-// A step that never passes the target.
-Vec3 MoveTowards(Vec3 from, Vec3 target, float maxDistance);
 
 // An upright rectangle from its lowest corner. The far edges lie outside it.
 struct Rect {

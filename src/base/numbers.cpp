@@ -26,8 +26,4 @@ int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 
-bool Approximately(float a, float b) {
-  return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
-
 }  // namespace fern

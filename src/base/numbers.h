@@ -32,6 +32,5 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 }
 // Where the value lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
-bool Approximately(float a, float b);
 
 }  // namespace fern

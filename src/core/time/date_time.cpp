@@ -79,9 +79,6 @@ DateTime DateTime::Parse(std::string_view text) {
 int DateTime::Year() const { return Civil().year; }
 int DateTime::Month() const { return Civil().month; }
 int DateTime::Day() const { return Civil().day; }
-int DateTime::Hour() const { return Civil().hour; }
-int DateTime::Minute() const { return Civil().minute; }
-int DateTime::Second() const { return Civil().second; }
 int DateTime::DayOfWeek() const { return Civil().DayOfWeek(); }
 
 DateTime DateTime::Date() const {

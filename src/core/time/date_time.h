@@ -32,9 +32,6 @@ class DateTime {
   int Year() const;
   int Month() const;
   int Day() const;
-  int Hour() const;
-  int Minute() const;
-  int Second() const;
   // 0 is Sunday.
   int DayOfWeek() const;
   // The midnight at which this day began.

@@ -50,12 +50,6 @@ const std::vector<int>& FixedRandom::Next(int iDown, int iUp, int count) {
 
 bool FixedRandom::PassesRate(float rate) { return rate > 0 && rate * 1000 >= static_cast<float>(Next(1, 1000)); }
 
-bool FixedRandom::PassesPercent(float chance) { return chance >= static_cast<float>(Next(1, 100)) * 0.01f; }
-
-float FixedRandom::NextSeconds(float minSeconds, float maxSeconds) {
-  return static_cast<float>(Next(ToInt(minSeconds * 1000), ToInt(maxSeconds * 1000))) / 1000;
-}
-
 int FixedRandom::CreateSubSeed() { return CreateSubSeed(originalSeed, subSeeds++); }
 
 int FixedRandom::CreateSubSeed(int orSeed, int subSeedCount) {

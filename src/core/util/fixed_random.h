@@ -22,10 +22,6 @@ class FixedRandom : public Object {
 
   // The house rules for table columns. A rate is a fraction tested in thousandths; 0 or less draws nothing.
   bool PassesRate(float rate);
-  // A fraction tested in hundredths.
-  bool PassesPercent(float chance);
-  // A time between two times, to the millisecond.
-  float NextSeconds(float minSeconds, float maxSeconds);
 
   // A seed for a child generator.
   int CreateSubSeed();

@@ -42,7 +42,6 @@ struct AppState {
   Event<void(bool)> onPause;
   Event<void()> onQuit;
   int frameRate = 30;
-  bool loading = false;
   bool hurried = false;
   bool focused = true;
   bool paused = false;
@@ -93,10 +92,6 @@ void Application::AddStep(FramePhase phase, const Action<>& step) {
   if (!Contains(steps, step)) steps.push_back(step);
 }
 
-void Application::RemoveStep(FramePhase phase, const Action<>& step) {
-  RemoveFirst(State().steps[ToNumber(phase)], step);
-}
-
 Event<void(const SDL_Event&)>& Application::OnSystemEvent() { return State().onSystemEvent; }
 
 void Application::Run() {
@@ -112,7 +107,7 @@ void Application::Run() {
     const bool due = now >= nextDraw;
     if (due) nextDraw = std::max(now, nextDraw + std::chrono::nanoseconds(std::chrono::seconds(1)) / state.frameRate);
     Step(due);
-    if (std::exchange(state.hurried, false) || state.loading) {
+    if (std::exchange(state.hurried, false)) {
       std::this_thread::sleep_for(kHurriedRest);
     } else {
       std::this_thread::sleep_until(nextDraw);
@@ -153,14 +148,12 @@ void Application::Step(bool draw) {
 
 int Application::TargetFrameRate() { return State().frameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().frameRate = std::max(1, framesPerSecond); }
-void Application::SetLoading(bool loading) { State().loading = loading; }
 void Application::Hurry() { State().hurried = true; }
 void Application::SetKeepScreenAwake(bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
 Event<void(bool)>& Application::OnFocus() { return State().onFocus; }
 Event<void(bool)>& Application::OnPause() { return State().onPause; }
 Event<void()>& Application::OnQuit() { return State().onQuit; }
-bool Application::Focused() { return State().focused; }
 bool Application::Paused() { return State().paused; }
 
 void Application::SetFocused(bool focused) {

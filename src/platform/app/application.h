@@ -27,7 +27,6 @@ class Application {
 
   // Plugs a step into every frame. An exception in it is logged and ends that step only.
   static void AddStep(FramePhase phase, const Action<>& step);
-  static void RemoveStep(FramePhase phase, const Action<>& step);
   // The window's raw events, for the engine's input and drawing.
   static Event<void(const SDL_Event&)>& OnSystemEvent();
 
@@ -37,8 +36,6 @@ class Application {
   static void Step(bool draw = false);
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
-  // While loading, frames follow each other without waiting and only some of them are drawn.
-  static void SetLoading(bool loading);
   // The same for the next frame alone.
   static void Hurry();
   static void SetKeepScreenAwake(bool keepAwake);
@@ -47,7 +44,6 @@ class Application {
   static Event<void(bool)>& OnFocus();
   static Event<void(bool)>& OnPause();
   static Event<void()>& OnQuit();
-  static bool Focused();
   static bool Paused();
   static void SetFocused(bool focused);
   static void SetPaused(bool paused);

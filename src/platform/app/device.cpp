@@ -58,8 +58,6 @@ std::string Device::UniqueIdentifier() {
 }
 
 std::string Device::Model() { return std::string("Desktop ") + System().machine; }
-std::string Device::OperatingSystem() { return std::string(System().sysname) + " " + System().release; }
-int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
 std::string Device::Language() { return CurrentLocale().language; }
 std::string Device::Country() { return CurrentLocale().country; }
 

@@ -13,8 +13,6 @@ class Device {
   // Made once and kept in the preferences.
   static std::string UniqueIdentifier();
   static std::string Model();
-  static std::string OperatingSystem();
-  static int MemoryMegabytes();
   // Such as "en" or "zh", and "US" or "CN"; the country is empty when it is not known.
   static std::string Language();
   static std::string Country();

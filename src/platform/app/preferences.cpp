@@ -87,12 +87,6 @@ void Preferences::DeleteKey(std::string_view key) {
   Held().changed |= Held().values.erase(std::string(key)) > 0;
 }
 
-void Preferences::DeleteAll() {
-  const std::lock_guard lock(Held().mutex);
-  Held().values.clear();
-  Held().changed = true;
-}
-
 void Preferences::Save() {
   Store& store = Held();
   const std::lock_guard lock(store.mutex);

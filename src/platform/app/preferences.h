@@ -18,7 +18,6 @@ class Preferences {
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
   // Writes the whole file or nothing. A failure is logged.
   static void Save();
 

@@ -27,8 +27,7 @@ struct Loaded {
 
 struct AssetType {
   std::unordered_map<std::string, AssetStore::FileLoader> loaders;  // by extension; "" takes any
-  std::vector<AssetStore::Finder> finders;
-  std::unordered_map<std::string, Loaded> loaded;  // by key
+  std::unordered_map<std::string, Loaded> loaded;                   // by key
 };
 
 struct PendingLoad {
@@ -116,9 +115,6 @@ Ptr<Object> MakeAsset(const AssetType& type, std::string_view name, const std::s
       source = location.path;
       return loader->second(location.bundle->Read(location.path));
     }
-    for (const AssetStore::Finder& finder : type.finders) {
-      if (Ptr<Object> found = finder(name)) return found;
-    }
   } catch (const std::exception& error) {
     LogFault(source, error);
   }
@@ -134,11 +130,6 @@ void ForgetAssetsOf(const Bundle& bundle) {
 
 void AssetStore::RegisterLoader(const std::type_info& type, std::string_view extension, const FileLoader& loader) {
   State().types[type].loaders[ToLower(extension)] = loader;
-}
-
-void AssetStore::RegisterFinder(const std::type_info& type, const Finder& finder) {
-  std::vector<Finder>& finders = State().types[type].finders;
-  if (!Contains(finders, finder)) finders.push_back(finder);
 }
 
 void AssetStore::Add(const std::type_info& type, std::string_view name, const Ptr<Object>& asset) {

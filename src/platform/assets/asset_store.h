@@ -44,17 +44,11 @@ class AssetStore {
  public:
   // Makes an asset from a file. Throws when the file is malformed.
   using FileLoader = Delegate<Ptr<Object>(const AssetFile&)>;
-  // Makes an asset that has no file of its own, such as a picture in an atlas; empty when the name is unknown.
-  using Finder = Delegate<Ptr<Object>(std::string_view)>;
 
-  // A type may have several extensions (".png") and finders; files are tried first.
+  // A type may have several extensions (".png").
   template <class T>
   static void RegisterLoader(std::string_view extension, const FileLoader& loader) {
     RegisterLoader(typeid(T), extension, loader);
-  }
-  template <class T>
-  static void RegisterFinder(const Finder& finder) {
-    RegisterFinder(typeid(T), finder);
   }
 
   // Empty when there is none. A malformed file is logged as an error, with its name, and also gives nothing.
@@ -95,7 +89,6 @@ class AssetStore {
 
  private:
   static void RegisterLoader(const std::type_info& type, std::string_view extension, const FileLoader& loader);
-  static void RegisterFinder(const std::type_info& type, const Finder& finder);
   static void Add(const std::type_info& type, std::string_view name, const Ptr<Object>& asset);
 };
 

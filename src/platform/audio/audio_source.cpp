@@ -49,12 +49,6 @@ void AudioSource::Pause() {
   }
 }
 
-void AudioSource::UnPause() {
-  for (const Ref<Voice>& voice : voices) {
-    if (voice) voice->SetPaused(false);
-  }
-}
-
 bool AudioSource::IsPlaying() const {
   return std::ranges::any_of(voices, [](const Ref<Voice>& voice) { return voice && !voice->Paused(); });
 }

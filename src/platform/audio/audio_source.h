@@ -28,7 +28,6 @@ class AudioSource : public Component {
   void PlayOneShot(const Ptr<AudioClip>& shot, float volumeScale = 1);
   void Stop();
   void Pause();
-  void UnPause();
   bool IsPlaying() const;
 
   void Describe(Fields& fields) override;

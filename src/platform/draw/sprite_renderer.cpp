@@ -33,16 +33,6 @@ void SpriteRenderer::SetSize(Vec2 value) {
   BoundsChanged();
 }
 
-void SpriteRenderer::SetFlipX(bool value) {
-  flipX = value;
-  BoundsChanged();
-}
-
-void SpriteRenderer::SetFlipY(bool value) {
-  flipY = value;
-  BoundsChanged();
-}
-
 Rect SpriteRenderer::LocalBounds() const { return Mirror().Apply(Area()); }
 
 void SpriteRenderer::Draw(DrawList& list) {

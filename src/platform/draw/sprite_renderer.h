@@ -28,9 +28,7 @@ class SpriteRenderer : public Renderer {
   void SetSize(Vec2 value);
   // Mirrors about the pivot.
   bool FlipX() const { return flipX; }
-  void SetFlipX(bool value);
   bool FlipY() const { return flipY; }
-  void SetFlipY(bool value);
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) override;

@@ -44,8 +44,6 @@ void TileMap::SetTile(Cell3 cell, const Ptr<Picture>& picture) {
 
 Ptr<Picture> TileMap::GetTile(Cell3 cell) const { return HasTile(cell) ? tiles.at(cell).picture : nullptr; }
 
-Vec2 TileMap::GetOffset(Cell3 cell) const { return HasTile(cell) ? tiles.at(cell).offset : Vec2(0, 0); }
-
 void TileMap::SetOffset(Cell3 cell, Vec2 offset) {
   const auto found = tiles.find(cell);
   if (found == tiles.end()) return;

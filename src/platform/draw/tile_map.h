@@ -28,7 +28,6 @@ class TileMap : public Renderer {
   void ClearAllTiles() { tiles.clear(); }
 
   // These do nothing, or give the default, where there is no tile.
-  Vec2 GetOffset(Cell3 cell) const;
   void SetOffset(Cell3 cell, Vec2 offset);
   Color GetColor(Cell3 cell) const;
   void SetColor(Cell3 cell, Color value);

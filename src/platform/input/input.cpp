@@ -164,7 +164,6 @@ const std::vector<Touch>& Input::Touches() { return Current().touches; }
 Vec2 Input::PointerPosition() { return Current().pointer; }
 float Input::WheelDelta() { return Current().shown.wheel; }
 const std::vector<Key>& Input::PressedKeys() { return Current().shown.keys; }
-bool Input::KeyPressed(Key key) { return Contains(PressedKeys(), key); }
 const std::string& Input::TypedText() { return Current().shown.text; }
 
 void Input::SetTyping(bool typing) {

@@ -38,7 +38,6 @@ class Input {
 
   // In the order pressed, repeats included.
   static const std::vector<Key>& PressedKeys();
-  static bool KeyPressed(Key key);
   static const std::string& TypedText();
   // Shows or hides the on-screen keyboard.
   static void SetTyping(bool typing);

@@ -31,8 +31,6 @@ void InputModule::ProcessFrame() {
   SendToHandlers(scroller, &IWheelHandler::OnWheel, Input::WheelDelta());
 }
 
-void InputModule::SetBlocked(bool blocked) { pressesBlocked = blocked; }
-
 void InputModule::OnEnable() { EnabledModules().emplace_back(this); }
 
 void InputModule::OnDisable() {

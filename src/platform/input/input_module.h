@@ -16,8 +16,6 @@ class InputModule : public Component {
 
   // For the frame loop.
   static void ProcessFrame();
-  // While blocked, new presses reach nothing.
-  static void SetBlocked(bool blocked);
 
  protected:
   void OnEnable() override;

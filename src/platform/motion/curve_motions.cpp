@@ -32,7 +32,7 @@ PathMotion::PathMotion(Delegate<Vec3()> getter, Action<Vec3> setter, float secon
 
 void PathMotion::Plan(Vec3 start) {
   std::vector<Vec3> stops = {start};
-  for (const Vec3& point : points) stops.push_back(relative ? start + point : point);
+  for (const Vec3& point : points) stops.push_back(point);
   if (type == PathType::CubicBezier) {
     for (size_t i = 1; i < stops.size(); i += 3) {
       arcs.push_back({arcs.empty() ? start : arcs.back().back(), stops[i + 1], stops[i + 2], stops[i]});

@@ -35,7 +35,7 @@ void Motion::Complete() {
 void Motion::Finish() {
   if (killed || !playing) return;
   playing = false;
-  if (autoKill) Kill();
+  Kill();
   const Action<> callback = onComplete;
   callback();
 }
@@ -69,7 +69,6 @@ void Motion::Seek(double time) {
   if (killed) return;
 
   onUpdate();
-  if (atEnd && !ended) onStepComplete();
   ended = atEnd;
 }
 
@@ -84,10 +83,7 @@ void Motion::Rewind() {
 void Motion::CrossTo(int wantedLeg) {
   while (leg != wantedLeg && !killed) {
     const bool forwards = leg < wantedLeg;
-    if (forwards) {
-      ShowLeg(1);
-      onStepComplete();
-    }
+    if (forwards) ShowLeg(1);
     leg += forwards ? 1 : -1;
     if (loopType != LoopType::Yoyo && !killed) ResetLeg();
   }

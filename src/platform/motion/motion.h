@@ -44,12 +44,10 @@ class Motion : public Object {
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   float delay = 0;
-  bool relative = false;
-  bool autoKill = true;
   bool unscaled = false;
   bool playing = true;
   bool nested = false;  // a step of a sequence, which moves it
-  Action<> onStart, onUpdate, onStepComplete, onComplete;
+  Action<> onStart, onUpdate, onComplete;
 
  protected:
   // Reads the start values, once.
@@ -96,7 +94,7 @@ class ValueMotion : public Motion {
 
  protected:
   // Where the run really ends, once its start is known.
-  virtual T ResolveEnd(const T& start, const T& end) const { return relative ? start + end : end; }
+  virtual T ResolveEnd(const T&, const T& end) const { return end; }
 
  private:
   void Begin() override {

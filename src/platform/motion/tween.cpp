@@ -55,18 +55,8 @@ Tween Tween::SetDelay(float seconds) const {
   return *this;
 }
 
-Tween Tween::SetRelative() const {
-  if (motion) motion->relative = true;
-  return *this;
-}
-
 Tween Tween::From() const {
   if (motion && !motion->Orphaned()) motion->Reverse();
-  return *this;
-}
-
-Tween Tween::SetAutoKill(bool autoKill) const {
-  if (motion) motion->autoKill = autoKill;
   return *this;
 }
 
@@ -87,11 +77,6 @@ Tween Tween::OnStart(Action<> callback) const {
 
 Tween Tween::OnUpdate(Action<> callback) const {
   if (motion) motion->onUpdate = std::move(callback);
-  return *this;
-}
-
-Tween Tween::OnStepComplete(Action<> callback) const {
-  if (motion) motion->onStepComplete = std::move(callback);
   return *this;
 }
 
@@ -153,10 +138,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(Action<> callback) const {
   return motion ? Append(DelayedCall(0, std::move(callback))) : *this;
-}
-
-Sequence Sequence::InsertCallback(float time, Action<> callback) const {
-  return motion ? Insert(time, DelayedCall(0, std::move(callback))) : *this;
 }
 
 Sequence MakeSequence() {

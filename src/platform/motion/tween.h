@@ -30,12 +30,8 @@ class Tween {
   // Counts legs: two yoyo loops go out and back.
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   Tween SetDelay(float seconds) const;
-  // The end value is a change from the start value.
-  Tween SetRelative() const;
   // Jumps to the end value at once, and runs from there to the present value.
   Tween From() const;
-  // With false, the tween stays after its end, to be restarted.
-  Tween SetAutoKill(bool autoKill) const;
   // Runs on real time, whatever the time scale.
   Tween SetUnscaled() const;
   // The object by which KillTweens and IsTweening find the tween, and with which it ends.
@@ -44,7 +40,6 @@ class Tween {
   // One callback each, replaced when set again. They may create and kill tweens.
   Tween OnStart(Action<> callback) const;
   Tween OnUpdate(Action<> callback) const;
-  Tween OnStepComplete(Action<> callback) const;
   Tween OnComplete(Action<> callback) const;
 
   // Control.
@@ -82,7 +77,6 @@ class Sequence : public Tween {
   Sequence Insert(float time, const Tween& step) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Action<> callback) const;
-  Sequence InsertCallback(float time, Action<> callback) const;
 };
 
 Sequence MakeSequence();

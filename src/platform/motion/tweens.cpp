@@ -10,7 +10,6 @@
 #include "platform/scene/node.h"
 #include "platform/text/rich_text.h"
 #include "platform/widgets/canvas_group.h"
-#include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
@@ -47,7 +46,6 @@ Property<float> PartOf(const Property<T>& whole, Part part) {
 Property<Vec3> Position(Node& node) { return PropertyOf(node, &Node::Position, &Node::SetPosition); }
 Property<Vec3> LocalPosition(Node& node) { return PropertyOf(node, &Node::LocalPosition, &Node::SetLocalPosition); }
 Property<Vec3> Scale(Node& node) { return PropertyOf(node, &Node::LocalScale, &Node::SetLocalScale); }
-Property<Vec3> Angles(Node& node) { return PropertyOf(node, &Node::EulerAngles, &Node::SetEulerAngles); }
 Property<Vec3> LocalAngles(Node& node) { return PropertyOf(node, &Node::LocalEulerAngles, &Node::SetLocalEulerAngles); }
 Property<Vec2> Anchored(RectLayout& rect) {
   return PropertyOf(rect, &RectLayout::AnchoredPosition, &RectLayout::SetAnchoredPosition);
@@ -82,7 +80,6 @@ class ShortestTurn : public ValueMotion<Vec3> {
     return std::abs(degrees) > kHalfTurn ? degrees - std::copysign(360.0f, degrees) : degrees;
   }
   Vec3 ResolveEnd(const Vec3& start, const Vec3& end) const override {
-    if (relative) return start + end;
     return start + Vec3(Reduce(end.x - start.x), Reduce(end.y - start.y), Reduce(end.z - start.z));
   }
 };
@@ -121,12 +118,6 @@ Tween TweenFloat(Delegate<float()> get, Action<float> set, float to, float secon
 Tween TweenInt(Delegate<int()> get, Action<int> set, int to, float seconds) {
   return Run<int>({nullptr, get, set}, to, seconds);
 }
-Tween TweenVec2(Delegate<Vec2()> get, Action<Vec2> set, Vec2 to, float seconds) {
-  return Run<Vec2>({nullptr, get, set}, to, seconds);
-}
-Tween TweenVec3(Delegate<Vec3()> get, Action<Vec3> set, Vec3 to, float seconds) {
-  return Run<Vec3>({nullptr, get, set}, to, seconds);
-}
 Tween TweenColor(Delegate<Color()> get, Action<Color> set, Color to, float seconds) {
   return Run<Color>({nullptr, get, set}, to, seconds);
 }
@@ -144,32 +135,18 @@ Tween TweenLocalMoveX(Node& node, float to, float seconds) {
 Tween TweenLocalMoveY(Node& node, float to, float seconds) {
   return Run(PartOf(LocalPosition(node), &Vec3::y), to, seconds);
 }
-Tween TweenAnchoredMove(RectLayout& rect, Vec2 to, float seconds) { return Run(Anchored(rect), to, seconds); }
 Tween TweenAnchoredMoveX(RectLayout& rect, float to, float seconds) {
   return Run(PartOf(Anchored(rect), &Vec2::x), to, seconds);
-}
-Tween TweenAnchoredMoveY(RectLayout& rect, float to, float seconds) {
-  return Run(PartOf(Anchored(rect), &Vec2::y), to, seconds);
-}
-Tween TweenSizeDelta(RectLayout& rect, Vec2 to, float seconds) {
-  return Run(PropertyOf(rect, &RectLayout::SizeDelta, &RectLayout::SetSizeDelta), to, seconds);
 }
 
 Tween TweenPath(Node& node, std::vector<Vec3> points, float seconds, PathType type, int resolution) {
   return Launch<PathMotion>(Position(node), seconds, std::move(points), type, resolution);
 }
-Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, PathType type, int resolution) {
-  return Launch<PathMotion>(LocalPosition(node), seconds, std::move(points), type, resolution);
-}
 
 Tween TweenScale(Node& node, float to, float seconds) { return TweenScale(node, Vec3(to), seconds); }
 Tween TweenScale(Node& node, Vec3 to, float seconds) { return Run(Scale(node), to, seconds); }
-Tween TweenScaleX(Node& node, float to, float seconds) { return Run(PartOf(Scale(node), &Vec3::x), to, seconds); }
 Tween TweenScaleY(Node& node, float to, float seconds) { return Run(PartOf(Scale(node), &Vec3::y), to, seconds); }
 
-Tween TweenRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode) {
-  return Turn(Angles(node), degrees, seconds, mode);
-}
 Tween TweenLocalRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode) {
   return Turn(LocalAngles(node), degrees, seconds, mode);
 }
@@ -179,9 +156,6 @@ Tween TweenShakePosition(Node& node, float seconds, const Shake& shake) {
 }
 Tween TweenShakeScale(Node& node, float seconds, const Shake& shake) {
   return Launch<ShakeMotion>(Scale(node), seconds, shake);
-}
-Tween TweenShakeRotation(Node& node, float seconds, const Shake& shake) {
-  return Launch<ShakeMotion>(LocalAngles(node), seconds, shake);
 }
 
 Tween TweenFade(SpriteRenderer& sprite, float to, float seconds) {
@@ -196,9 +170,6 @@ Tween TweenFade(CanvasGroup& group, float to, float seconds) {
 Tween TweenColor(SpriteRenderer& sprite, Color to, float seconds) { return Run(Tint(sprite), to, seconds); }
 Tween TweenColor(Graphic& graphic, Color to, float seconds) { return Run(Tint(graphic), to, seconds); }
 
-Tween TweenFill(Image& image, float to, float seconds) {
-  return Run(PropertyOf(image, &Image::FillAmount, &Image::SetFillAmount), to, seconds);
-}
 Tween TweenValue(Slider& slider, float to, float seconds) {
   return Run(PropertyOf(slider, &Slider::Value, &Slider::SetValue), to, seconds);
 }

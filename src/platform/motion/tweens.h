@@ -12,7 +12,6 @@ namespace fern::platform {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class Node;
 class RectLayout;
 class ScrollView;
@@ -23,8 +22,6 @@ class Text;
 // Any value, through a getter and a setter. The tween ends silently when their owner goes.
 Tween TweenFloat(Delegate<float()> get, Action<float> set, float to, float seconds);
 Tween TweenInt(Delegate<int()> get, Action<int> set, int to, float seconds);
-Tween TweenVec2(Delegate<Vec2()> get, Action<Vec2> set, Vec2 to, float seconds);
-Tween TweenVec3(Delegate<Vec3()> get, Action<Vec3> set, Vec3 to, float seconds);
 Tween TweenColor(Delegate<Color()> get, Action<Color> set, Color to, float seconds);
 // Between two given numbers.
 Tween TweenRange(float from, float to, float seconds, Action<float> set);
@@ -36,26 +33,20 @@ Tween TweenMoveY(Node& node, float to, float seconds);
 Tween TweenLocalMove(Node& node, Vec3 to, float seconds);
 Tween TweenLocalMoveX(Node& node, float to, float seconds);
 Tween TweenLocalMoveY(Node& node, float to, float seconds);
-Tween TweenAnchoredMove(RectLayout& rect, Vec2 to, float seconds);
 Tween TweenAnchoredMoveX(RectLayout& rect, float to, float seconds);
-Tween TweenAnchoredMoveY(RectLayout& rect, float to, float seconds);
-Tween TweenSizeDelta(RectLayout& rect, Vec2 to, float seconds);
 
 // From where the node stands, at even speed along the path. A Bezier path takes three points for each arc: its end,
 // the control point of its start and that of its end. The others pass through every point.
 enum class PathType { Linear, CatmullRom, CubicBezier };
 Tween TweenPath(Node& node, std::vector<Vec3> points, float seconds, PathType type, int resolution = 10);
-Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, PathType type, int resolution = 10);
 
 // Local scale.
 Tween TweenScale(Node& node, float to, float seconds);
 Tween TweenScale(Node& node, Vec3 to, float seconds);
-Tween TweenScaleX(Node& node, float to, float seconds);
 Tween TweenScaleY(Node& node, float to, float seconds);
 
 // To Euler angles: the shortest way round (half a turn keeps the sign that it was given), or by the whole difference.
 enum class RotateMode { Shortest, Unwrapped };
-Tween TweenRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 Tween TweenLocalRotate(Node& node, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 
 // Jolts to and fro, and ends where it began.
@@ -68,7 +59,6 @@ struct Shake {
 };
 Tween TweenShakePosition(Node& node, float seconds, const Shake& shake);
 Tween TweenShakeScale(Node& node, float seconds, const Shake& shake);
-Tween TweenShakeRotation(Node& node, float seconds, const Shake& shake);
 
 // Opacity and colour. Images and texts are graphics.
 Tween TweenFade(SpriteRenderer& sprite, float to, float seconds);
@@ -78,7 +68,6 @@ Tween TweenColor(SpriteRenderer& sprite, Color to, float seconds);
 Tween TweenColor(Graphic& graphic, Color to, float seconds);
 
 // Widgets.
-Tween TweenFill(Image& image, float to, float seconds);
 Tween TweenValue(Slider& slider, float to, float seconds);
 Tween TweenScroll(ScrollView& view, Vec2 normalizedPosition, float seconds);
 Tween TweenScrollX(ScrollView& view, float normalizedPosition, float seconds);

@@ -201,8 +201,6 @@ HttpReply HttpRequest::SendAndWait(const HttpOptions& options) {
   return transfer.Conclude(curl_easy_perform(transfer.handle));
 }
 
-int64_t HttpRequest::DownloadedBytes() const { return transfer ? transfer->received : downloadedBytes; }
-
 float HttpRequest::Progress() const {
   if (!transfer) return 1;
   curl_off_t total = 0;

@@ -57,7 +57,6 @@ class HttpRequest : public Object {
 
   bool IsDone() const { return done; }
   const HttpReply& Reply() const { return reply; }
-  int64_t DownloadedBytes() const;
   // From 0 to 1.
   float Progress() const;
   // Ends it as a network error, without calling onDone.

@@ -276,7 +276,6 @@ bool WebSocket::IsOpen() const {
 }
 
 bool WebSocket::SendBinary(std::string_view bytes) { return current->Send(Frame::Kind::Binary, bytes); }
-bool WebSocket::SendText(std::string_view text) { return current->Send(Frame::Kind::Text, text); }
 bool WebSocket::Ping() { return current->Send(Frame::Kind::Ping, {}); }
 
 void WebSocket::Close() {

@@ -24,7 +24,6 @@ class WebSocket : public Object {
   bool IsOpen() const;
   // These queue a frame; false when the socket is not open.
   bool SendBinary(std::string_view bytes);
-  bool SendText(std::string_view text);
   bool Ping();
   // Sends what is queued, then closes. Except on the socket's own thread, onClose has run when this returns.
   void Close();

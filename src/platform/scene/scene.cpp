@@ -62,14 +62,6 @@ Ref<Node> Scene::Find(std::string_view path) {
   return nullptr;
 }
 
-std::vector<Ref<Node>> Scene::FindWithTag(std::string_view tag) {
-  std::vector<Ref<Node>> found;
-  for (Node* node : ActiveNodes(Top())) {
-    if (node->Tag() == tag) found.emplace_back(node);
-  }
-  return found;
-}
-
 Ref<Node> Scene::Instantiate(std::string_view templateName, const Ref<Node>& parent) {
   const Ptr<Node> original = AssetStore::Load<Node>(templateName);
   if (!original) throw KeyError(Format("there is no template \"{0}\"", templateName));

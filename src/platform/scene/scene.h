@@ -19,7 +19,6 @@ class Scene {
   static const std::vector<Ptr<Node>>& Roots();
   // An active node anywhere, by name or by a path that begins with its name.
   static Ref<Node> Find(std::string_view path);
-  static std::vector<Ref<Node>> FindWithTag(std::string_view tag);
   // A copy of the named template. Throws KeyError when there is none.
   static Ref<Node> Instantiate(std::string_view templateName, const Ref<Node>& parent = nullptr);
   // Destroys every node at once.

@@ -50,12 +50,6 @@ void Skeleton::AddAnimation(std::string_view name, bool loop) {
   Deliver();
 }
 
-void Skeleton::ClearAnimation() {
-  queued.clear();
-  Begin({});
-  Deliver();
-}
-
 void Skeleton::Advance(float seconds) {
   const float step = seconds * timeScale;
   if (current.name.empty() || !(step > 0)) return;

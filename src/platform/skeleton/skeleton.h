@@ -34,8 +34,6 @@ class Skeleton : public Object {
   void SetAnimation(std::string_view name, bool loop);
   // Queues a clip to follow the last one; a looping clip gives way at the end of its current pass.
   void AddAnimation(std::string_view name, bool loop);
-  // Ends what plays and shows the setup pose.
-  void ClearAnimation();
 
   // Empty when nothing plays.
   const std::string& CurrentAnimation() const { return current.name; }

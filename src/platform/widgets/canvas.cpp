@@ -144,11 +144,6 @@ Ref<Camera> Canvas::GetCamera() const {
   return nullptr;
 }
 
-void Canvas::SetCamera(const Ref<Camera>& value) {
-  camera = value;
-  Fit();
-}
-
 std::string Canvas::SortingLayer() const {
   if (!sortingLayer.empty()) return sortingLayer;
   const Canvas* outer = Outer();

@@ -27,7 +27,6 @@ class Canvas : public Widget {
 
   // Its own, or else that of the canvas round it, or else the one that sees its node.
   Ref<Camera> GetCamera() const;
-  void SetCamera(const Ref<Camera>& value);
   // Unless set, that of the canvas round it.
   std::string SortingLayer() const;
   void SetSortingLayer(std::string_view name);

@@ -30,11 +30,6 @@ void Dropdown::SetOptions(std::vector<std::string> texts) {
   SetValueSilently(value < Count(options) ? value : 0);
 }
 
-void Dropdown::AddOption(std::string text) {
-  options.push_back(std::move(text));
-  SetValueSilently(value);
-}
-
 void Dropdown::SetValue(int index) {
   const int before = value;
   SetValueSilently(index);

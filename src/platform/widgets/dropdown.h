@@ -17,7 +17,6 @@ class Dropdown : public Control, public IClickHandler {
   const std::vector<std::string>& Options() const { return options; }
   // These never fire; the value goes back to 0 when it no longer names an option.
   void SetOptions(std::vector<std::string> texts);
-  void AddOption(std::string text);
   void ClearOptions() { SetOptions({}); }
 
   int Value() const { return value; }

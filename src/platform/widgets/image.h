@@ -23,7 +23,6 @@ class Image : public Graphic {
   // Gives the rect the picture's size in pixels.
   void SetNativeSize();
   // The share of the image that shows, from 0 to 1.
-  float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value);
   void SetFillFrom(FillFrom value) { fillFrom = value; }
 

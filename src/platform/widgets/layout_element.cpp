@@ -7,21 +7,6 @@
 
 namespace fern::platform {
 
-void LayoutElement::SetPreferredWidth(std::optional<float> value) {
-  preferredWidth = value;
-  RequestLayout(GetNode());
-}
-
-void LayoutElement::SetPreferredHeight(std::optional<float> value) {
-  preferredHeight = value;
-  RequestLayout(GetNode());
-}
-
-void LayoutElement::SetGrow(float value) {
-  grow = value;
-  RequestLayout(GetNode());
-}
-
 void LayoutElement::SetIgnoreLayout(bool value) {
   ignoreLayout = value;
   RequestLayout(GetNode());

@@ -12,11 +12,8 @@ class LayoutElement : public Widget {
   // In place of the node's own size, or its content's. Nothing lifts the override.
   std::optional<float> PreferredWidth() const { return preferredWidth; }
   std::optional<float> PreferredHeight() const { return preferredHeight; }
-  void SetPreferredWidth(std::optional<float> value);
-  void SetPreferredHeight(std::optional<float> value);
   // The node's share of the room left over in its row or column.
   float Grow() const { return grow; }
-  void SetGrow(float value);
   // The parent's group passes the node over.
   bool IgnoresLayout() const { return ignoreLayout; }
   void SetIgnoreLayout(bool value);

@@ -31,16 +31,6 @@ bool LayoutGroup::Places(const Node& child) {
   return !element || !element->IgnoresLayout();
 }
 
-void LayoutGroup::SetPadding(const Insets& value) {
-  padding = value;
-  RequestLayout(GetNode());
-}
-
-void LayoutGroup::SetAlignment(Vec2 fraction) {
-  align.fraction = fraction;
-  RequestLayout(GetNode());
-}
-
 void LayoutGroup::Describe(Fields& fields) {
   fields("padding", padding);
   fields("align", align);
@@ -131,18 +121,8 @@ float LineGroup::GrowOf(const RectLayout& member) const {
   return member.Stretches(direction) ? 1 : 0;
 }
 
-void GridGroup::SetCellSize(Vec2 value) {
-  cellSize = value;
-  RequestLayout(GetNode());
-}
-
 void GridGroup::SetSpacing(Vec2 value) {
   spacing = value;
-  RequestLayout(GetNode());
-}
-
-void GridGroup::SetColumns(int value) {
-  columns = value;
   RequestLayout(GetNode());
 }
 

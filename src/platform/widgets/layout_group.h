@@ -14,9 +14,6 @@ class LayoutGroup : public Widget {
   static bool Places(const Node& child);
 
   const Insets& Padding() const { return padding; }
-  void SetPadding(const Insets& value);
-  // Where the children gather when there is room to spare.
-  void SetAlignment(Vec2 fraction);
 
   // Widths are settled before heights.
   virtual void Arrange(Axis axis) = 0;
@@ -79,12 +76,10 @@ class Column : public LineGroup {
 class GridGroup : public LayoutGroup {
  public:
   Vec2 CellSize() const { return cellSize; }
-  void SetCellSize(Vec2 value);
   Vec2 Spacing() const { return spacing; }
   void SetSpacing(Vec2 value);
   // With 0, as many as fit.
   int Columns() const { return columns; }
-  void SetColumns(int value);
 
   std::optional<float> PreferredSize(Axis axis) const override;
   void Arrange(Axis axis) override;

@@ -13,11 +13,6 @@ float Slider::NormalizedValue() const { return InverseLerp(minValue, maxValue, v
 
 void Slider::SetNormalizedValue(float share) { SetValue(Lerp(minValue, maxValue, share)); }
 
-void Slider::SetMinValue(float bound) {
-  minValue = bound;
-  SetValue(value);
-}
-
 void Slider::SetMaxValue(float bound) {
   maxValue = bound;
   SetValue(value);

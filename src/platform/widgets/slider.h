@@ -21,7 +21,6 @@ class Slider : public Control, public IDragHandler {
   void SetNormalizedValue(float share);
   float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
-  void SetMinValue(float bound);
   void SetMaxValue(float bound);
 
   void OnPointerDown(PointerEvent& pointer) override;

@@ -35,8 +35,6 @@ void Text::SetText(std::string_view value) { Change(text, std::string(value)); }
 void Text::SetStyle(const TextStyle& value) { Change(style, value); }
 void Text::SetFont(const Ptr<Font>& font) { Change(style.font, font); }
 void Text::SetFontSize(float size) { Change(style.size, size); }
-void Text::SetAlign(TextAlign align) { Change(style.align, align); }
-void Text::SetRichText(bool rich) { Change(style.richText, rich); }
 void Text::SetCharacterSpacing(float spacing) { Change(style.characterSpacing, spacing); }
 void Text::SetLineSpacing(float spacing) { Change(style.lineSpacing, spacing); }
 

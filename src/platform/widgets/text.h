@@ -25,9 +25,6 @@ class Text : public Graphic {
   void SetFont(const Ptr<Font>& font);
   float FontSize() const { return style.size; }
   void SetFontSize(float size);
-  void SetAlign(TextAlign align);
-  // With false, tags show as they are typed.
-  void SetRichText(bool rich);
   void SetCharacterSpacing(float spacing);
   void SetLineSpacing(float spacing);
   // The outline or shadow. While it is clear, the material's applies.

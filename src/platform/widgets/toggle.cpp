@@ -7,11 +7,6 @@ namespace fern::platform {
 
 Ref<ToggleGroup> Toggle::Group() const { return group ? group : GetNode().GetComponentInParent<ToggleGroup>(); }
 
-void Toggle::SetGroup(const Ref<ToggleGroup>& value) {
-  group = value;
-  JoinGroup();
-}
-
 void Toggle::OnPointerClick(PointerEvent&) {
   const bool mustStayOn = isOn && joined && joined->Enabled() && !joined->allowSwitchOff;
   if (IsUsable() && !mustStayOn) SetOn(!isOn);

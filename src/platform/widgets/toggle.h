@@ -17,7 +17,6 @@ class Toggle : public Control, public IClickHandler {
   void SetOnSilently(bool value) { Set(value, false); }
   // The one that was set, or else the nearest among the parents.
   Ref<ToggleGroup> Group() const;
-  void SetGroup(const Ref<ToggleGroup>& value);
 
   void OnPointerClick(PointerEvent& pointer) override;
   void Describe(Fields& fields) override;

@@ -5,15 +5,6 @@
 
 namespace fern::platform {
 
-Ref<Toggle> ToggleGroup::ActiveToggle() const {
-  for (const Ref<Toggle>& toggle : toggles) {
-    if (toggle && toggle->IsOn()) return toggle;
-  }
-  return nullptr;
-}
-
-void ToggleGroup::SetAllOff(bool notify) { TurnOffAllBut(nullptr, notify); }
-
 void ToggleGroup::Describe(Fields& fields) { fields("allowSwitchOff", allowSwitchOff); }
 
 void ToggleGroup::TurnOffAllBut(const Toggle* kept, bool notify) {

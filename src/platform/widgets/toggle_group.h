@@ -11,10 +11,6 @@ class Toggle;
 // Keeps at most one of its enabled toggles on.
 class ToggleGroup : public Component {
  public:
-  // Empty when all are off.
-  Ref<Toggle> ActiveToggle() const;
-  void SetAllOff(bool notify = true);
-
   void Describe(Fields& fields) override;
 
   // Whether a click may turn off the toggle that is on. Code always may.
