@@ -11,7 +11,7 @@ namespace fern::FileUtils {
 
 inline constexpr char Separator = '/';
 
-// One separator between each two pieces, whatever they begin or end with.
+// A separator between each two pieces; none is added at the ends, and none that a piece has is taken away.
 std::string CombinePath(const std::vector<std::string>& pieces);
 // The "file://" address of `name` in a folder of the shipped data; the folder may be empty.
 std::string GetStreamingAssetsFilePath(std::string_view name, std::string_view folder);

@@ -2,6 +2,7 @@
 
 #include "account/user.h"
 #include "base/parse.h"
+#include "config/file_utils.h"
 #include "net/signatures.h"
 #include "platform/app/settings.h"
 #include "platform/net/http_request.h"
@@ -14,7 +15,7 @@ using platform::Settings;
 bool useTestServer = false;
 
 std::string AddressOf(std::string_view path) {
-  return Settings::Get(useTestServer ? "web.test_url" : "web.url").append("/").append(path);
+  return FileUtils::CombinePath({Settings::Get(useTestServer ? "web.test_url" : "web.url"), std::string(path)});
 }
 
 void EncryptSign(RequestFields& tab) {

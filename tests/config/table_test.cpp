@@ -104,5 +104,9 @@ TEST(FileUtils, EditsThePartsOfAName) {
   EXPECT_EQ(FileUtils::InsertTagByFileName("a_c", "b", 1, '_'), "a_b_c");
 }
 
+TEST(FileUtils, JoinsAServiceAddressAndAPath) {
+  EXPECT_EQ(FileUtils::CombinePath({"http://127.0.0.1:8080", "gamer/add"}), "http://127.0.0.1:8080/gamer/add");
+}
+
 }  // namespace
 }  // namespace fern
