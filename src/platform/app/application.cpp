@@ -154,7 +154,6 @@ void Application::SetKeepScreenAwake(bool keepAwake) { keepAwake ? SDL_DisableSc
 Event<void(bool)>& Application::OnFocus() { return State().onFocus; }
 Event<void(bool)>& Application::OnPause() { return State().onPause; }
 Event<void()>& Application::OnQuit() { return State().onQuit; }
-bool Application::Paused() { return State().paused; }
 
 void Application::SetFocused(bool focused) {
   if (std::exchange(State().focused, focused) == focused) return;

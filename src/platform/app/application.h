@@ -44,7 +44,6 @@ class Application {
   static Event<void(bool)>& OnFocus();
   static Event<void(bool)>& OnPause();
   static Event<void()>& OnQuit();
-  static bool Paused();
   static void SetFocused(bool focused);
   static void SetPaused(bool paused);
 

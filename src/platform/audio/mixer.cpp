@@ -61,7 +61,6 @@ void Mixer::Close() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Mixer::Paused() { return State().paused; }
 float Mixer::Volume() { return State().volume; }
 
 void Mixer::SetPaused(bool paused) {

@@ -23,7 +23,6 @@ class Mixer {
   static void Close();
 
   // Holds every sound where it is.
-  static bool Paused();
   static void SetPaused(bool paused);
   static float Volume();
   static void SetVolume(float volume);
