@@ -48,5 +48,20 @@ TEST_F(SkeletonTest, UnknownClipLeavesTheCurrentOnePlaying) {
   EXPECT_EQ(skeleton.CurrentAnimation(), "idle");
 }
 
+// The world's and the canvas's skeleton components both begin this way.
+TEST_F(SkeletonTest, ATemplatesStartRefusesAClipThatTheFigureLacksAndGivesTheFigureOnce) {
+  SkeletonStart start{skeleton.Data(), "fly"};
+  EXPECT_THROW(start.Validate(), ParseError);
+  start.animation = "wave";
+  start.Validate();
+
+  Skeleton fresh;
+  EXPECT_TRUE(start.Apply(fresh));
+  EXPECT_EQ(fresh.CurrentAnimation(), "wave");
+  fresh.SetAnimation("idle", true);
+  EXPECT_FALSE(start.Apply(fresh));
+  EXPECT_EQ(fresh.CurrentAnimation(), "idle");
+}
+
 }  // namespace
 }  // namespace fern::platform

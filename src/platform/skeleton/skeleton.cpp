@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "platform/app/log.h"
 #include "platform/draw/draw_list.h"
+#include "platform/scene/fields.h"
 #include "platform/skeleton/skeleton_data.h"
 
 namespace fern::platform {
@@ -113,6 +114,25 @@ void Skeleton::Deliver() {
     Guarded("a skeleton's listener", [&] { (this->*notice.event)(notice.name); });
   }
   delivering = false;
+}
+
+void SkeletonStart::Describe(Fields& fields) {
+  fields("skeleton", data);
+  fields("animation", animation);
+  fields("loop", loop);
+}
+
+void SkeletonStart::Validate() const {
+  if (data && !animation.empty() && !data->Duration(animation)) {
+    throw ParseError(Format("the skeleton \"{0}\" has no clip \"{1}\"", data->Name(), animation));
+  }
+}
+
+bool SkeletonStart::Apply(Skeleton& skeleton) const {
+  if (skeleton.Data() || !data) return false;
+  skeleton.SetData(data);
+  if (data->Duration(animation)) skeleton.SetAnimation(animation, loop);
+  return true;
 }
 
 }  // namespace fern::platform

@@ -13,6 +13,7 @@
 namespace fern::platform {
 
 class DrawList;
+class Fields;
 class SkeletonData;
 
 // A figure playing its clips, one at a time. It is the heart of the world's and the canvas's skeleton components, and
@@ -80,6 +81,19 @@ class Skeleton : public Object {
   unsigned changes = 0;
   std::deque<Notice> notices;
   bool delivering = false;
+};
+
+// What a template gives a skeleton component to begin with: a figure, and the clip that it plays at first.
+struct SkeletonStart {
+  void Describe(Fields& fields);
+  // Throws ParseError for a clip that the figure lacks.
+  void Validate() const;
+  // Gives the figure to a skeleton that has none, and starts the clip. Whether it gave one.
+  bool Apply(Skeleton& skeleton) const;
+
+  Ptr<SkeletonData> data;
+  std::string animation;
+  bool loop = true;
 };
 
 }  // namespace fern::platform

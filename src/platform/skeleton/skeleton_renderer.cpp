@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/errors.h"
-#include "base/format.h"
 #include "platform/app/clock.h"
 #include "platform/scene/fields.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -19,9 +17,7 @@ constexpr float kUnitsPerPixel = 0.01f;
 void SkeletonRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields.Copied(skeleton);
-  fields("skeleton", startingData);
-  fields("animation", startingAnimation);
-  fields("loop", startingLoop);
+  start.Describe(fields);
   fields("scaleX", skeleton.scaleX);
   fields("timeScale", skeleton.timeScale);
   fields("color", color);
@@ -30,9 +26,7 @@ void SkeletonRenderer::Describe(Fields& fields) {
 
 void SkeletonRenderer::Validate() const {
   Renderer::Validate();
-  if (startingData && !startingAnimation.empty() && !startingData->Duration(startingAnimation)) {
-    throw ParseError(Format("the skeleton \"{0}\" has no clip \"{1}\"", startingData->Name(), startingAnimation));
-  }
+  start.Validate();
 }
 
 void SkeletonRenderer::SetData(const Ptr<SkeletonData>& data) {
@@ -55,9 +49,7 @@ void SkeletonRenderer::Draw(DrawList& list) {
 }
 
 void SkeletonRenderer::OnFieldsSet() {
-  if (skeleton.Data() || !startingData) return;
-  SetData(startingData);
-  if (startingData->Duration(startingAnimation)) skeleton.SetAnimation(startingAnimation, startingLoop);
+  if (start.Apply(skeleton)) BoundsChanged();
 }
 
 void SkeletonRenderer::Update() { skeleton.Advance(Clock::DeltaTime()); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/color.h"
 #include "platform/draw/renderer.h"
 #include "platform/skeleton/skeleton.h"
@@ -35,10 +33,7 @@ class SkeletonRenderer : public Renderer {
   void Update() override;
 
   Skeleton skeleton;
-  // What a template asks for.
-  Ptr<SkeletonData> startingData;
-  std::string startingAnimation;
-  bool startingLoop = true;
+  SkeletonStart start;
 };
 
 }  // namespace fern::platform

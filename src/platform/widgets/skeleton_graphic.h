@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/graphic.h"
 
@@ -14,6 +12,7 @@ class SkeletonGraphic : public Graphic {
 
   Skeleton& GetSkeleton() { return skeleton; }
   void Describe(Fields& fields) override;
+  void Validate() const override { start.Validate(); }
 
  protected:
   void Draw(DrawList& list, Color tint, const Look& look) override;
@@ -23,10 +22,7 @@ class SkeletonGraphic : public Graphic {
   void Update() override;
 
   Skeleton skeleton;
-  // What a template asks for.
-  Ptr<SkeletonData> startingData;
-  std::string startingAnimation;
-  bool startingLoop = true;
+  SkeletonStart start;
 };
 
 }  // namespace fern::platform
