@@ -22,9 +22,7 @@ class WebService {
   // With the routes that every session needs: a quiet day with no activities, mail or check-in.
   WebService();
 
-  // Adds or replaces the route of a path such as "email/getList". Any thread may call these two.
-  void SetRoute(const std::string& path, Route route);
-  // The parameters of the well-signed requests that a path has had lately, oldest first.
+  // The parameters of the well-signed requests that a path has had lately, oldest first. Any thread may call it.
   std::vector<RequestFields> Received(const std::string& path);
 
   std::string Answer(const Request& request, const std::string& path, std::string_view salt);
