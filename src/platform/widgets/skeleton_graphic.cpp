@@ -14,9 +14,7 @@ void SkeletonGraphic::Describe(Fields& fields) {
 
 void SkeletonGraphic::Draw(DrawList& list, Color tint, const Look& look) { skeleton.Draw(list, 1, tint, look); }
 
-void SkeletonGraphic::OnFieldsSet() {
-  start.Apply(skeleton);
-}
+void SkeletonGraphic::OnFieldsSet() { start.Apply(skeleton); }
 
 void SkeletonGraphic::Update() { skeleton.Advance(Clock::DeltaTime()); }
 
