@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/game_constants.h"
-#include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
-#include "persistence/player.h"
-#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -25,8 +23,6 @@ constexpr int kChoice = 91301;
 constexpr int kBox = 91401;
 constexpr int kThunder = 52001;
 constexpr char kChoose[] = "UIArticle3Choose1View";
-
-int Diamonds() { return GameServer::GetInstance().player->coin->Diamond(); }
 
 TEST(ChestsInPlay, ALockedChestIsPaidForOnceAndOpensOnceUnderADoubleTap) {
   MapGame game;

@@ -6,7 +6,6 @@
 
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
-#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "platform/app/files.h"
@@ -14,6 +13,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/game_time.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 
 namespace fern {
@@ -35,12 +35,6 @@ constexpr int kPlot = 60101;
 constexpr int kRedWorker = 60109;
 
 int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
-int CountOf(int tableId) { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetSprites(tableId).size()); }
-Ptr<NormalArticle> At(Cell cell) { return GameServer::GetInstance().treasureProxy->GetNormalArticle(cell); }
-int TableIdAt(Cell cell) {
-  const Ptr<NormalArticle> article = At(cell);
-  return article ? article->TableID() : 0;
-}
 
 // The helper that the meadow's hatchling brings goes by itself to a house frame and builds it into a cottage, then
 // picks a berry bush. A cottage plot that a worker of the pool builds is hurried by a red worker dropped on it.
@@ -64,8 +58,8 @@ TEST(HomesteadHelpers, AHatchedHelperBuildsAFrameAndPicksABushAndARedWorkerHurri
   game.Wait(1);
   TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
   game.Wait(2);
-  ASSERT_EQ(At(kPlotCell)->ArticleData().buildNoBindStatus, 2);
-  const float left = At(kPlotCell)->ArticleData().buildNoBindLeftTime;
+  ASSERT_EQ(ArticleAt(kPlotCell)->ArticleData().buildNoBindStatus, 2);
+  const float left = ArticleAt(kPlotCell)->ArticleData().buildNoBindLeftTime;
   game.Put(kRedWorker, kRedWorkerCell);
   game.Drag(kRedWorkerCell, kPlotCell);
   EXPECT_TRUE(ComesWithin(game, 5, [] { return TableIdAt(kPlotCell) == kCottage; }))
@@ -87,7 +81,7 @@ TEST(HomesteadHelpers, AFrameHalfBuiltWhenThePlayerQuitsIsFinishedAfterARestart)
     game.Wait(2);
     game.Tap(kHatchlingCell);
     game.Put(kFrame, kFrameCell);
-    ASSERT_TRUE(ComesWithin(game, 60, [] { return At(kFrameCell)->ArticleData().buildLeftTime < 6; }))
+    ASSERT_TRUE(ComesWithin(game, 60, [] { return ArticleAt(kFrameCell)->ArticleData().buildLeftTime < 6; }))
         << "the helper is at work";
   });
 
@@ -95,7 +89,7 @@ TEST(HomesteadHelpers, AFrameHalfBuiltWhenThePlayerQuitsIsFinishedAfterARestart)
   game.Start();
   game.Wait(1);
   ASSERT_EQ(TableIdAt(kFrameCell), kFrame);
-  const float left = At(kFrameCell)->ArticleData().buildLeftTime;
+  const float left = ArticleAt(kFrameCell)->ArticleData().buildLeftTime;
   EXPECT_GT(left, 0);
   EXPECT_LT(left, 6);
   EXPECT_TRUE(ComesWithin(game, 60, [] { return TableIdAt(kFrameCell) == kCottage; })) << "the helper finishes it";

@@ -13,13 +13,12 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
-#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
-#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -39,21 +38,6 @@ constexpr int kTimber = 60108;
 const Cell kPlotCell{0, 0};
 const Cell kWheatCell{2, 0};
 const Cell kPineCell{-2, 0};
-
-int TableIdAt(Cell cell) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  return article ? article->TableID() : 0;
-}
-
-int Count(int tableId) {
-  int count = 0;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
-  }
-  return count;
-}
-
-int Coins(int64_t type) { return GameServer::GetInstance().player->coin->CoinValue(type); }
 
 // By taps alone: a cottage is built with a worker of the pool and hurried for diamonds, a pine is felled and its
 // timber taken, and a wheat patch is reaped and grows again; the pine's running step and the growing wheat come back
@@ -90,7 +74,7 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
 
     // The ripe wheat's mark reaps it, once however fast it is tapped.
     TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
-    EXPECT_EQ(Count(kSheaf), 1);
+    EXPECT_EQ(LivingCountOf(kSheaf), 1);
     EXPECT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
 
     // The pine: its panel, its first step, and the timber taken from its mark.
@@ -102,7 +86,7 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
     ASSERT_TRUE(WidgetShowing(kPineCell, HUDType::IconMark_Heroic));
     TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
     game.Wait(1);
-    EXPECT_EQ(Count(kTimber), 1);
+    EXPECT_EQ(LivingCountOf(kTimber), 1);
     EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 5);
 
     // The second step starts, and the player leaves with it and the wheat under way.
@@ -115,8 +99,8 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
   game.Start();
   game.Wait(1);
   EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
-  EXPECT_EQ(Count(kSheaf), 1);
-  EXPECT_EQ(Count(kTimber), 1);
+  EXPECT_EQ(LivingCountOf(kSheaf), 1);
+  EXPECT_EQ(LivingCountOf(kTimber), 1);
   const Ptr<NormalArticle> pine = GameServer::GetInstance().treasureProxy->GetNormalArticle(kPineCell);
   ASSERT_TRUE(pine);
   EXPECT_EQ(pine->ArticleData().lopStatus, 1) << "the step still runs";

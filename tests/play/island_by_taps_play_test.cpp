@@ -9,17 +9,16 @@
 #include "hud/core/hud_type.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
-#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
-#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -53,14 +52,6 @@ constexpr int kTimber = 60108;
 // Long enough for a level's worth of merges on the meadow.
 constexpr float kMostSecondsToTheShore = 20 * 60;
 
-int Count(int tableId) {
-  int count = 0;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
-  }
-  return count;
-}
-
 int Bubbles() {
   int bubbles = 0;
   for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
@@ -70,14 +61,7 @@ int Bubbles() {
 }
 
 int Articles() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
-int Coins(int64_t type) { return GameServer::GetInstance().player->coin->CoinValue(type); }
 int FreeWorkers() { return GameServer::GetInstance().player->workerControl->CurWorkerCount(); }
-
-Ptr<NormalArticle> At(Cell cell) { return GameServer::GetInstance().treasureProxy->GetNormalArticle(cell); }
-int TableIdAt(Cell cell) {
-  const Ptr<NormalArticle> article = At(cell);
-  return article ? article->TableID() : 0;
-}
 
 // The plot's panel, from its mark or the plot itself, and its button that sends a worker of the pool.
 void SendWorker(Playtest& game) {
@@ -124,13 +108,13 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     articles = Articles();
     game.Tap(kChestCell);
     game.Wait(3);
-    EXPECT_EQ(Count(kChest), 0);
+    EXPECT_EQ(LivingCountOf(kChest), 0);
     EXPECT_GT(Articles(), articles - 1);
 
     // The ripe wheat's mark reaps a sheaf; the patch grows again, and its mark comes back when it is ripe.
     TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
     game.Wait(1);
-    EXPECT_EQ(Count(kSheaf), 1);
+    EXPECT_EQ(LivingCountOf(kSheaf), 1);
     EXPECT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
     game.Wait(61);
     EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
@@ -142,7 +126,7 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     const int gold = Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
     TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
     game.Wait(1);
-    EXPECT_EQ(Count(kTimber), 1);
+    EXPECT_EQ(LivingCountOf(kTimber), 1);
     EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 5);
 
     // Merges on the meadow raise the home level, and the front shore opens.
@@ -192,9 +176,9 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
     StartFelling(game);
     game.Wait(10);
-    ASSERT_EQ(At(kPlotCell)->ArticleData().buildNoBindStatus, 2);
+    ASSERT_EQ(ArticleAt(kPlotCell)->ArticleData().buildNoBindStatus, 2);
     ASSERT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
-    ASSERT_EQ(At(kPineCell)->ArticleData().lopStatus, 1);
+    ASSERT_EQ(ArticleAt(kPineCell)->ArticleData().lopStatus, 1);
   });
 
   // Straight back: each carries on from where it was, neither started again nor lost.
@@ -202,16 +186,16 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     Playtest game({.dataFolder = second});
     game.Start();
     game.Wait(1);
-    const NormalArticleData& plot = At(kPlotCell)->ArticleData();
+    const NormalArticleData& plot = ArticleAt(kPlotCell)->ArticleData();
     EXPECT_EQ(plot.buildNoBindStatus, 2);
     EXPECT_GT(plot.buildNoBindLeftTime, 90);
     EXPECT_LT(plot.buildNoBindLeftTime, 112);
     EXPECT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingCD_Heroic));
-    const NormalArticleData& wheat = At(kWheatCell)->ArticleData();
+    const NormalArticleData& wheat = ArticleAt(kWheatCell)->ArticleData();
     EXPECT_FALSE(wheat.cropIsReady);
     EXPECT_GT(wheat.cropProduceTime, 0);
     EXPECT_LT(wheat.cropProduceTime, 52);
-    const NormalArticleData& pine = At(kPineCell)->ArticleData();
+    const NormalArticleData& pine = ArticleAt(kPineCell)->ArticleData();
     EXPECT_EQ(pine.lopStatus, 1);
     EXPECT_GT(pine.lopLeftTime, 0);
     EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::FellingCD_Heroic));
@@ -226,10 +210,10 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
   EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
   EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
   EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::IconMark_Heroic));
-  const int timber = Count(kTimber);
+  const int timber = LivingCountOf(kTimber);
   TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
   game.Wait(1);
-  EXPECT_EQ(Count(kTimber), timber + 2) << "the last step's drop";
+  EXPECT_EQ(LivingCountOf(kTimber), timber + 2) << "the last step's drop";
   game.Wait(2);
   EXPECT_EQ(TableIdAt(kPineCell), kStump);
 }
@@ -247,7 +231,7 @@ TEST(IslandByTaps, TheCureArrowHealsTheBadGroundBesideIt) {
   game.Wait(3);
   EXPECT_TRUE(map.IsState(kBadGroundBesideTheArrow, CellState::Normal));
   EXPECT_TRUE(map.IsState(kBadGroundFarther, CellState::Infected)) << "out of the arrow's reach";
-  EXPECT_EQ(Count(kArrow), 0);
+  EXPECT_EQ(LivingCountOf(kArrow), 0);
 }
 
 }  // namespace

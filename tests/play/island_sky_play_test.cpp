@@ -5,12 +5,11 @@
 #include <string>
 
 #include "core/game_constants.h"
-#include "core/game_server.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "playtest/playtest.h"
-#include "sprites/sprite_proxy.h"
 #include "tests/support/island_player.h"
+#include "tests/support/map_queries.h"
 
 namespace fern {
 namespace {
@@ -20,8 +19,6 @@ using namespace GameConstants;
 // What a merge of flowers brings now and then, and what the raft holds.
 constexpr int kBalloonDrop = 4811;
 constexpr int kRaftDrop = 7021;
-
-int CountOf(int tableId) { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetSprites(tableId).size()); }
 
 // With FERN_SHOTS set, the player's first sight of each goes there as a picture.
 void Shots(Playtest& game, IslandPlayer& player) {

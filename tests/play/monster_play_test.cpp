@@ -17,6 +17,7 @@
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 
 namespace fern {
 namespace {
@@ -35,13 +36,6 @@ class MonstersOnTheMap : public testing::Test {
   MonstersOnTheMap() { game.Start(); }
 
   Ptr<CharacterSprite> PutBandit(Cell cell) { return game.Put(kBandit, cell).Cast<CharacterSprite>(); }
-  int CountOf(int tableId) const {
-    int count = 0;
-    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-      count += sprite->TableID() == tableId && !sprite->MonitorDead();
-    }
-    return count;
-  }
   // Takes an ability away, so that the bandit's drawn choices leave the others.
   static void Forbid(CharacterSprite& bandit, const TreeParameter<bool>& ability) {
     bandit.GetBTBase()->UpdateParameter(ability, false);
@@ -106,16 +100,16 @@ TEST_F(MonstersOnTheMap, ThreeBanditsMergeIntoTheirBoss) {
     Forbid(*bandit, BTConstant::CanPollute);
   }
   // Their cool-down of 20 s starts with their first update.
-  EXPECT_TRUE(WaitFor(40, [&] { return CountOf(kBoss) == 1; }));
-  EXPECT_EQ(CountOf(kBandit), 0);
+  EXPECT_TRUE(WaitFor(40, [&] { return LivingCountOf(kBoss) == 1; }));
+  EXPECT_EQ(LivingCountOf(kBandit), 0);
 }
 
 TEST_F(MonstersOnTheMap, ASquirrelBeatsABanditWhichDropsItsAcorns) {
-  const int acorns = CountOf(kAcorn);
+  const int acorns = LivingCountOf(kAcorn);
   const Ptr<CharacterSprite> bandit = PutBandit({0, 0});
   game.Put(kSquirrel, Cell(1, 0));
   ASSERT_TRUE(WaitFor(40, [&] { return bandit->MonitorDead(); }));
-  EXPECT_TRUE(WaitFor(5, [&] { return CountOf(kAcorn) == acorns + 1; }));
+  EXPECT_TRUE(WaitFor(5, [&] { return LivingCountOf(kAcorn) == acorns + 1; }));
 }
 
 TEST_F(MonstersOnTheMap, AMudSpitterFoulsTheGroundAroundIt) {

@@ -17,6 +17,7 @@
 #include "playtest/playtest.h"
 #include "services/stand_in_services.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 
@@ -29,7 +30,6 @@ using platform::Preferences;
 
 constexpr int kStartDiamonds = 50;
 
-int Diamonds() { return GameServer::GetInstance().player->coin->Diamond(); }
 void GiveDiamonds(int count) {
   CoinHelper::OperationNumber(CoinTypeEnum::Diamond, count, MonitorOperation::Plus, BI::ObtainPath::GM);
 }

@@ -32,6 +32,7 @@
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -84,11 +85,6 @@ Cell FreeRow() {
     }
   }
   throw Error("the island has no free row");
-}
-
-int TableIdAt(Cell cell) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  return article ? article->TableID() : 0;
 }
 
 // What a merge announces while it plays.

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_model.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "map/map_transfer.h"
-#include "persistence/player.h"
-#include "persistence/player/coin_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "sprites/base_sprite.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -21,8 +19,6 @@ constexpr int kShrine = 91501;
 constexpr int kGrandShrine = 91502;
 constexpr int kSeedling = 20101;
 constexpr char kPopup[] = "UIUpGradePopUpView";
-
-int Diamonds() { return GameServer::GetInstance().player->coin->Diamond(); }
 
 Ptr<HUDBase> Offer(int spriteId) {
   return HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(spriteId, HUDType::UpGrade);

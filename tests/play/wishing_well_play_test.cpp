@@ -4,16 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "core/game_server.h"
 #include "hud/core/hud_type.h"
-#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
-#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/game_time.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_manager.h"
 
@@ -36,20 +34,6 @@ const Cell kStoneCells[] = {{-1, 1}, {-1, 2}, {0, 3}, {2, 3}};
 const Cell kCoinCell{-1, 1};
 const Cell kSproutCell{-1, 2};
 
-// Those that are not on their way out.
-int CountOf(int tableId) {
-  int count = 0;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
-  }
-  return count;
-}
-Ptr<NormalArticle> At(Cell cell) { return GameServer::GetInstance().treasureProxy->GetNormalArticle(cell); }
-int TableIdAt(Cell cell) {
-  const Ptr<NormalArticle> article = At(cell);
-  return article ? article->TableID() : 0;
-}
-
 // Four well stones, tapped one by one, fill the well site, which then builds the wishing well. A wish coin tapped
 // flies into the well and a sprout dropped on it is eaten, each for its star experience; the well's harvest, started
 // and taken by taps, is the drop of the star that it has reached. Then it rests for a minute, which a restart
@@ -65,13 +49,13 @@ TEST(WishingWell, StonesBuildItAndWhatItIsFedRaisesTheStarThatItsHarvestFollows)
     for (const Cell cell : kStoneCells) game.Put(kStone, cell);
     game.Wait(1);
     for (const Cell cell : kStoneCells) {
-      const int inlaid = At(kSiteCell)->ArticleData().inlayCount;
+      const int inlaid = ArticleAt(kSiteCell)->ArticleData().inlayCount;
       game.Tap(cell);
-      EXPECT_TRUE(ComesWithin(game, 3, [&] { return At(kSiteCell)->ArticleData().inlayCount == inlaid + 1; }))
+      EXPECT_TRUE(ComesWithin(game, 3, [&] { return ArticleAt(kSiteCell)->ArticleData().inlayCount == inlaid + 1; }))
           << "the stone on " << cell.x << "," << cell.y << " flies into the site";
     }
     game.Wait(2);
-    EXPECT_EQ(CountOf(kStone), 0);
+    EXPECT_EQ(LivingCountOf(kStone), 0);
 
     // The full site offers its build, and starting it tells how the wonder is raised. The build takes a minute.
     TapWidget(game, kSiteCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
@@ -87,28 +71,29 @@ TEST(WishingWell, StonesBuildItAndWhatItIsFedRaisesTheStarThatItsHarvestFollows)
     game.Put(kSprout, kSproutCell);
     game.Wait(1);
     game.Tap(kCoinCell);
-    EXPECT_TRUE(ComesWithin(game, 3, [] { return At(kSiteCell)->ArticleData().levelEmpirical == 10; }));
+    EXPECT_TRUE(ComesWithin(game, 3, [] { return ArticleAt(kSiteCell)->ArticleData().levelEmpirical == 10; }));
     // Ten is the first star, which the well shows off until a tap.
     ASSERT_TRUE(ComesWithin(game, 3, [] { return UIManager::GetInstance().PanelIsOpen(kNewStar); }));
     game.Tap(std::string(kNewStar) + "/BG");
     game.Wait(1);
     EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(kNewStar));
-    EXPECT_EQ(CountOf(kCoin), 0);
+    EXPECT_EQ(LivingCountOf(kCoin), 0);
     game.Drag(kSproutCell, kSiteCell);
-    EXPECT_TRUE(ComesWithin(game, 3, [] { return At(kSiteCell)->ArticleData().levelEmpirical == 15; }));
+    EXPECT_TRUE(ComesWithin(game, 3, [] { return ArticleAt(kSiteCell)->ArticleData().levelEmpirical == 15; }));
 
     // The first star's harvest: a tap shows the harvest's energy and what it may give, the panel's button starts it,
     // and the mark of the finished harvest gives it out.
     game.Wait(2);
-    EXPECT_EQ(CountOf(kSprout), 0);
-    const int seeds = CountOf(kSeed);
+    EXPECT_EQ(LivingCountOf(kSprout), 0);
+    const int seeds = LivingCountOf(kSeed);
     game.Tap(kSiteCell);
     game.Wait(0.5f);
     TapWidget(game, kSiteCell, HUDType::CollectPanel_Heroic, "btn_Collect");
-    EXPECT_TRUE(ComesWithin(game, 5, [] { return At(kSiteCell)->ArticleData().miracleStatus == 2; })) << "produced";
+    EXPECT_TRUE(ComesWithin(game, 5, [] { return ArticleAt(kSiteCell)->ArticleData().miracleStatus == 2; }))
+        << "produced";
     TapWidget(game, kSiteCell, HUDType::IconMark_Heroic, "");
-    EXPECT_TRUE(ComesWithin(game, 3, [&] { return CountOf(kSeed) == seeds + 2; }));
-    EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 3) << "it rests";
+    EXPECT_TRUE(ComesWithin(game, 3, [&] { return LivingCountOf(kSeed) == seeds + 2; }));
+    EXPECT_EQ(ArticleAt(kSiteCell)->ArticleData().miracleStatus, 3) << "it rests";
     game.Wait(5);
   });
 
@@ -116,7 +101,7 @@ TEST(WishingWell, StonesBuildItAndWhatItIsFedRaisesTheStarThatItsHarvestFollows)
     Playtest game({.dataFolder = folder});
     game.Start();
     game.Wait(1);
-    const NormalArticleData& well = At(kSiteCell)->ArticleData();
+    const NormalArticleData& well = ArticleAt(kSiteCell)->ArticleData();
     EXPECT_EQ(TableIdAt(kSiteCell), kWell);
     EXPECT_EQ(well.levelEmpirical, 15);
     EXPECT_EQ(well.miracleStatus, 3);
@@ -125,15 +110,15 @@ TEST(WishingWell, StonesBuildItAndWhatItIsFedRaisesTheStarThatItsHarvestFollows)
     const float resting = well.miracleRecoverTime;
     game.Away(20);
     game.Wait(1);
-    EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 3) << "still resting";
-    EXPECT_LT(At(kSiteCell)->ArticleData().miracleRecoverTime, resting - 19);
+    EXPECT_EQ(ArticleAt(kSiteCell)->ArticleData().miracleStatus, 3) << "still resting";
+    EXPECT_LT(ArticleAt(kSiteCell)->ArticleData().miracleRecoverTime, resting - 19);
   });
 
   Playtest::StayClosed(folder, 40);
   Playtest game({.dataFolder = folder});
   game.Start();
   game.Wait(1);
-  EXPECT_EQ(At(kSiteCell)->ArticleData().miracleStatus, 0) << "ready for the next harvest";
+  EXPECT_EQ(ArticleAt(kSiteCell)->ArticleData().miracleStatus, 0) << "ready for the next harvest";
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "specials/thunder/thunder_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -129,14 +130,6 @@ constexpr int kWellStone = 70203;
 constexpr int kWellSite = 70301;
 constexpr int kWishingWell = 70104;
 
-int CountOf(int tableId) {
-  int count = 0;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
-  }
-  return count;
-}
-
 int Count() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
 
 // Helpers walk the lines between cells, the island's rim too, so one is at sea only when no ground, open or under a
@@ -174,7 +167,7 @@ void IslandPlayer::Step() {
   mostHelpers = std::max(mostHelpers, Helpers());
   banditsSeen = std::max(banditsSeen, Bandits());
   helpersSlept = std::max(helpersSlept, Sleepers());
-  wellsBuilt = std::max(wellsBuilt, CountOf(kWishingWell));
+  wellsBuilt = std::max(wellsBuilt, LivingCountOf(kWishingWell));
   helpersAtSea += HelpersAtSea();
   WatchSpecials();
   ClosePopups();

@@ -3,13 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/game_server.h"
-#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
-#include "persistence/player.h"
-#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
-#include "sprites/sprite_proxy.h"
+#include "tests/support/map_queries.h"
 
 namespace fern {
 
@@ -70,24 +66,12 @@ MapGame::MapGame(const MapSetup& setup)
 
 void MapGame::Settle() { Wait(kSettleSeconds); }
 
-Ptr<NormalArticle> MapGame::ArticleAt(Cell cell) const {
-  const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
-  return occupancy ? occupancy->GetNormalArticle(cell) : nullptr;
-}
+Ptr<NormalArticle> MapGame::ArticleAt(Cell cell) const { return fern::ArticleAt(cell); }
 
-int MapGame::TableIdAt(Cell cell) const {
-  const Ptr<NormalArticle> article = ArticleAt(cell);
-  return article ? article->TableID() : 0;
-}
+int MapGame::TableIdAt(Cell cell) const { return fern::TableIdAt(cell); }
 
-int MapGame::CountOf(int tableId) const {
-  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
-  return registry ? static_cast<int>(registry->GetSprites(tableId).size()) : 0;
-}
+int MapGame::CountOf(int tableId) const { return fern::CountOf(tableId); }
 
-int MapGame::Coins(int64_t figure) const {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->coin ? player->coin->CoinValue(figure) : 0;
-}
+int MapGame::Coins(int64_t figure) const { return fern::Coins(figure); }
 
 }  // namespace fern

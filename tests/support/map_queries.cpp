@@ -1,0 +1,46 @@
+#include "tests/support/map_queries.h"
+
+#include "core/game_server.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+
+namespace fern {
+
+Ptr<NormalArticle> ArticleAt(Cell cell) {
+  const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
+  return occupancy ? occupancy->GetNormalArticle(cell) : nullptr;
+}
+
+int TableIdAt(Cell cell) {
+  const Ptr<NormalArticle> article = ArticleAt(cell);
+  return article ? article->TableID() : 0;
+}
+
+int CountOf(int tableId) {
+  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
+  return registry ? static_cast<int>(registry->GetSprites(tableId).size()) : 0;
+}
+
+int LivingCountOf(int tableId) {
+  const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
+  if (!registry) return 0;
+  int count = 0;
+  for (const Ptr<BaseSprite>& sprite : registry->GetSprites(tableId)) count += sprite->MonitorDead() ? 0 : 1;
+  return count;
+}
+
+int Coins(int64_t figure) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return player && player->coin ? player->coin->CoinValue(figure) : 0;
+}
+
+int Diamonds() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return player && player->coin ? player->coin->Diamond() : 0;
+}
+
+}  // namespace fern

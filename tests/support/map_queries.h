@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/geometry.h"
+#include "base/object.h"
+
+namespace fern {
+
+class NormalArticle;
+
+// What a play test asks of the open map and of the player, through the game's own services. Each answers empty or 0
+// while no map is open.
+
+// The article that covers the cell.
+Ptr<NormalArticle> ArticleAt(Cell cell);
+// Its table id, or 0 for a free cell.
+int TableIdAt(Cell cell);
+// The sprites of any kind with this table id, dying ones too.
+int CountOf(int tableId);
+// Those of them that are not on their way out.
+int LivingCountOf(int tableId);
+// The amount of a currency, by its figure.
+int Coins(int64_t figure);
+int Diamonds();
+
+}  // namespace fern
