@@ -320,6 +320,7 @@ class GameMsgCenter : public Object {
   void OnSpriteKilled(int spriteID);
   void OnBeginToDragSellTool();
   void OnStopDraggingSellTool();
+  void MarkWhatTheShovelDigs(bool held);
   void OnCellStateNotifiction(Cell coordinate, CellState current, CellState precursor);
   void OnCellCuredNotifiction(Cell coordinate);
   void OnCellDoInfect(Cell coordinate, int cure);

@@ -297,22 +297,17 @@ void GameMsgCenter::OnNormalArticleClick(int spriteID) {
 }
 
 // While the shovel is held, what it may dig up lights up and the rest looks spoilt.
-void GameMsgCenter::OnBeginToDragSellTool() {
-  if (!Sprites()) return;
-  for (const Ptr<NormalArticle>& article : Sprites()->GetAllNormalArticle()) {
-    if (article->CanDestroy()) {
-      article->style->SetHighlight(true);
-    } else {
-      article->style->TempStyle(ArticleStyle::EStyle::Infected);
-    }
-  }
-}
+void GameMsgCenter::OnBeginToDragSellTool() { MarkWhatTheShovelDigs(true); }
 
-void GameMsgCenter::OnStopDraggingSellTool() {
+void GameMsgCenter::OnStopDraggingSellTool() { MarkWhatTheShovelDigs(false); }
+
+void GameMsgCenter::MarkWhatTheShovelDigs(bool held) {
   if (!Sprites()) return;
   for (const Ptr<NormalArticle>& article : Sprites()->GetAllNormalArticle()) {
     if (article->CanDestroy()) {
-      article->style->SetHighlight(false);
+      article->style->SetHighlight(held);
+    } else if (held) {
+      article->style->TempStyle(ArticleStyle::EStyle::Infected);
     } else {
       article->style->ResetStyle();
     }

@@ -9,9 +9,13 @@
 #include "map/borders/messages.h"
 #include "map/global_grid.h"
 #include "merge/messages.h"
+#include "merge/normal_article.h"
 #include "merge/views/ui_delete_article_views.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/scene/node.h"
 #include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -20,6 +24,11 @@ namespace fern {
 namespace {
 
 constexpr int kSeedling = 20101;
+constexpr int kSprig = 20102;
+
+const platform::SpriteRenderer& PictureOf(const BaseSprite& sprite) {
+  return *sprite.Graphic()->GetSceneObject()->GetComponentInChildren<platform::SpriteRenderer>();
+}
 
 Vec2 ScreenOf(Cell cell) {
   return Vec2(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
@@ -45,7 +54,8 @@ class ShovelInPlay : public testing::Test, public Object {
     game.Frames(2);
   }
 
-  MapGame game;
+  // A sprig has a price here, so that the shovel may not dig it up.
+  MapGame game{{.rows = {{"table_article", "id,HeroHomePrice\n20102,5"}}}};
   int seedling = -1;
   Ptr<UIDeleteArticleGateView> gate;
   std::vector<int> destroyed;
@@ -75,6 +85,25 @@ TEST_F(ShovelInPlay, LetGoOverEmptyGroundOrCancelledItDigsNothing) {
   game.Tap("UIDeleteArticleConfirmView/BtnNo");
   EXPECT_TRUE(destroyed.empty());
   EXPECT_EQ(gate->ToDestroyID(), -1);
+}
+
+// While the shovel is held, what it may dig up lights up and the rest is tinted; letting go brings both back.
+TEST_F(ShovelInPlay, WhileHeldItLightsUpWhatItMayDigAndTintsTheRest) {
+  ASSERT_TRUE(gate);
+  const Ptr<BaseSprite> sprig = game.Put(kSprig, {2, 0});
+  const Ptr<NormalArticle> dug = game.ArticleAt({0, 0});
+  const Color untinted = PictureOf(*sprig).color;
+
+  gate->OnDragShovel(ScreenOf({-2, -2}), Vec2(0));
+  game.Frames(1);
+  EXPECT_EQ(PictureOf(*dug).GetFloat("_Highlight"), 1);
+  EXPECT_EQ(PictureOf(*sprig).GetFloat("_Highlight"), 0);
+  EXPECT_NE(PictureOf(*sprig).color, untinted);
+
+  gate->OnDragEndShovel(ScreenOf({-2, -2}));
+  game.Frames(2);
+  EXPECT_EQ(PictureOf(*dug).GetFloat("_Highlight"), 0);
+  EXPECT_EQ(PictureOf(*sprig).color, untinted);
 }
 
 }  // namespace
