@@ -16,7 +16,6 @@ class Node;
 }
 
 class AdAwardLogic;
-class ArticleSprite;
 class BaseSpriteData;
 class BorderManager;
 class BulletManager;
@@ -68,8 +67,6 @@ struct DropProbability;
 struct TryDropData;
 struct UIAnimationOutput;
 
-// The event hub of the open map. It listens to picking, merging, dropping, the sprite registry and the map's relay,
-// and carries out what each event means: merges, drops, new and dying sprites, and the saves that the map asks for.
 // The map's services that the hub works with. It owns none of them.
 struct GameLevelServices {
   int levelId = 0;
@@ -95,6 +92,8 @@ struct GameLevelServices {
   Ptr<LevelRewardHandle> levelRewardHandle;
 };
 
+// The event hub of the open map. It listens to picking, merging, dropping, the sprite registry and the map's relay,
+// and carries out what each event means: merges, drops, new and dying sprites, and the saves that the map asks for.
 class GameLevelEvent : public Object, public GameLevelServices {
  public:
   using Services = GameLevelServices;

@@ -19,7 +19,6 @@ class HeroInfoData;
 class ShopInBubbleData;
 class SpriteSequenceAniData;
 class UIRewardViewModel;
-class NormalArticle;
 enum class BorderFunctionEnum;
 enum class CellState;
 enum class DecisionReason;

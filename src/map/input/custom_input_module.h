@@ -7,8 +7,6 @@
 
 namespace fern {
 
-class PinchEventData;
-
 // The scene's input module: the engine's own, except that two fingers on a receiver of pinches pinch it, and that while
 // they rest there no press, click or drag is processed. Whatever the world shows under a finger is the gesture
 // catcher's to pick; only the interface takes its own touches.

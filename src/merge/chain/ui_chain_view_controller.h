@@ -5,10 +5,6 @@
 
 namespace fern {
 
-namespace platform {
-class Node;
-}
-
 // Opens an article's chain on a long press, and closes it on the next drag, tap or release of the finger. One per map.
 class UIChainViewController : public Object {
  public:

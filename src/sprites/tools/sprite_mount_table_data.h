@@ -13,7 +13,6 @@ namespace fern {
 namespace platform {
 class Node;
 }
-struct SpriteMountData;
 
 enum class SpriteMountImageType { IMAGE, SPINE };
 

@@ -8,7 +8,6 @@
 namespace fern {
 
 class UIPlacePopUpView;
-class UIBuyButton;
 
 // Offers a plot for a price: what it needs first, and the purchase.
 class UIPlacePopUpPresenter : public UIPresenter<UIPlacePopUpView> {

@@ -9,7 +9,6 @@
 namespace fern {
 
 class TreasureProxy;
-enum class DropPlaceType;
 struct DropEntityData;
 
 // Where a search would put a drop. When nothing was found the cell is still one to fall back on: the source's.
