@@ -23,6 +23,7 @@
 #include "persistence/player/statistic_proxy.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/homestead_kinds.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -30,16 +31,7 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-constexpr int kPlot = 60101;
-constexpr int kCottage = 60102;
-constexpr int kWheat = 60103;
-constexpr int kSoil = 60104;
-constexpr int kSheaf = 60105;
-constexpr int kPine = 60106;
-constexpr int kStump = 60107;
-constexpr int kTimber = 60108;
-constexpr int kRedWorker = 60109;
+using namespace homestead;
 
 // A free cell with free cells round it on open ground, for an article and what it drops.
 Cell FreeSpot() {

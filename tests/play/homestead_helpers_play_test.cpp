@@ -13,11 +13,14 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/game_time.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 
 namespace fern {
 namespace {
+
+using namespace homestead;
 
 // The meadow's hatchling, and free ground beside the rest hut.
 const Cell kHatchlingCell{-4, 1};
@@ -26,13 +29,10 @@ const Cell kBushCell{-1, 1};
 const Cell kPlotCell{-1, -1};
 const Cell kRedWorkerCell{1, 0};
 
-// The front shore's house frame and berry bush, the cottage plot and the red worker that hurries it.
+// The front shore's house frame and berry bush.
 constexpr int kFrame = 60201;
-constexpr int kCottage = 60102;
 constexpr int kBush = 60202;
 constexpr int kBerries = 60203;
-constexpr int kPlot = 60101;
-constexpr int kRedWorker = 60109;
 
 int Helpers() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllCharacter().size()); }
 

@@ -18,6 +18,7 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -27,13 +28,7 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-constexpr int kPlot = 60101;
-constexpr int kCottage = 60102;
-constexpr int kWheat = 60103;
-constexpr int kSheaf = 60105;
-constexpr int kPine = 60106;
-constexpr int kTimber = 60108;
+using namespace homestead;
 
 const Cell kPlotCell{0, 0};
 const Cell kWheatCell{2, 0};

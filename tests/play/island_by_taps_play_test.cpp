@@ -17,6 +17,7 @@
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
@@ -27,6 +28,7 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
+using namespace homestead;
 
 // Where the shipped island has them: the meadow's bubble, chest, wheat patch and old pine, and the front shore's
 // cottage plot, which opens at home level 2.
@@ -43,11 +45,6 @@ const Cell kBadGroundFarther{-4, -2};
 
 constexpr int kChest = 91201;
 constexpr int kArrow = 91601;
-constexpr int kPlot = 60101;
-constexpr int kCottage = 60102;
-constexpr int kSheaf = 60105;
-constexpr int kStump = 60107;
-constexpr int kTimber = 60108;
 
 // Long enough for a level's worth of merges on the meadow.
 constexpr float kMostSecondsToTheShore = 20 * 60;

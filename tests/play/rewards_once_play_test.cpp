@@ -31,6 +31,7 @@
 #include "sprites/data/purple_ball_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -40,13 +41,8 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
+using namespace homestead;
 
-constexpr int kPlot = 60101;
-constexpr int kCottage = 60102;
-constexpr int kWheat = 60103;
-constexpr int kSheaf = 60105;
-constexpr int kPine = 60106;
-constexpr int kTimber = 60108;
 constexpr int kScoreBall = 601;
 constexpr int kBottle = 701;
 constexpr int kSprig = 20102;

@@ -35,6 +35,7 @@
 #include "specials/thunder/thunder_article.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
@@ -43,15 +44,14 @@
 namespace fern {
 namespace {
 
+using namespace homestead;
+
 // The new homeland's sources, which drop the first members of its chains when tapped.
 constexpr int kFirstSource = 30101;
 constexpr int kLastSource = 30901;
 constexpr int kShores = 10;
 
-// The homestead's work on the meadow, and the chests.
-constexpr int kCottagePlot = 60101;
-constexpr int kWheat = 60103;
-constexpr int kPine = 60106;
+// The chests on the meadow.
 constexpr int kLockedChest = 91101;
 constexpr int kWoodenChest = 91201;
 constexpr int kBandit = 40201;
@@ -289,7 +289,7 @@ bool IslandPlayer::Work() {
     const int id = article->TableID();
     const Cell cell = article->Coordinate();
     if (tapped[article->SpriteID()] > now) continue;
-    if (id == kCottagePlot && Build(*article)) return true;
+    if (id == kPlot && Build(*article)) return true;
     if ((id == kWheat || id == kPine) && TapWidget(*article, HUDType::IconMark_Heroic, "")) {
       Wait(1);
       ++(id == kWheat ? reaped : felled);
