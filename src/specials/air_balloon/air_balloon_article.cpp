@@ -2,23 +2,19 @@
 
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
-#include "assets/resource_manager.h"
-#include "config/data_center.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/sound/sound_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/statistic_proxy.h"
 #include "platform/draw/camera.h"
-#include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
+#include "specials/carried_reward.h"
 #include "sprites/animation/animation_controller.h"
 #include "sprites/data/air_balloon_sprite_data.h"
 #include "sprites/graphics/skeletal/spine_strategy.h"
-#include "sprites/graphics/sprite_bounds_helper.h"
 #include "sprites/graphics/sprite_child.h"
 #include "sprites/graphics/sprite_graphic.h"
-#include "sprites/graphics/sprite_mount_config.h"
 
 namespace fern {
 namespace {
@@ -94,14 +90,7 @@ void AirBalloonArticle::LoadChild(int imageType, int direction, const std::strin
 
 void AirBalloonArticle::SetChildBounds(const Ref<platform::Node>& transform, Vec3 localPosition,
                                        const std::string& resName) const {
-  if (DataCenter::spriteMountConfig) {
-    if (const SpriteMountData* mount = DataCenter::spriteMountConfig->GetData(resName)) {
-      SpriteBoundsHelper::SetSpriteRender(transform, &mount->spriteBoundsItem, localPosition, childSize);
-      return;
-    }
-  }
-  const Ptr<platform::Picture> picture = ResourceManager::GetInstance().LoadAssets<platform::Picture>(resName);
-  if (picture) SpriteBoundsHelper::SetSpriteRender(transform, picture, localPosition, childSize);
+  FitCarriedPicture(transform, localPosition, resName, childSize);
 }
 
 std::string AirBalloonArticle::GetResName() const { return BalloonRow(TableID()).Text("Image"); }

@@ -4,9 +4,7 @@
 
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
-#include "assets/resource_manager.h"
 #include "base/format.h"
-#include "config/data_center.h"
 #include "config/table_row.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
@@ -18,14 +16,12 @@
 #include "persistence/player.h"
 #include "persistence/player/statistic_proxy.h"
 #include "platform/app/clock.h"
-#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "specials/bubbles/messages.h"
+#include "specials/carried_reward.h"
 #include "sprites/data/bubble_sprite_data.h"
-#include "sprites/graphics/sprite_bounds_helper.h"
 #include "sprites/graphics/sprite_child.h"
 #include "sprites/graphics/sprite_graphic.h"
-#include "sprites/graphics/sprite_mount_config.h"
 
 namespace fern {
 namespace {
@@ -211,14 +207,7 @@ int BubbleArticle::ChildLayer() const { return bubbleType == BubbleType::Super ?
 
 void BubbleArticle::SetChildBounds(const Ref<platform::Node>& transform, Vec3 localPosition,
                                    const std::string& resName) const {
-  if (DataCenter::spriteMountConfig) {
-    if (const SpriteMountData* mount = DataCenter::spriteMountConfig->GetData(resName)) {
-      SpriteBoundsHelper::SetSpriteRender(transform, &mount->spriteBoundsItem, localPosition, childSize);
-      return;
-    }
-  }
-  const Ptr<platform::Picture> picture = ResourceManager::GetInstance().LoadAssets<platform::Picture>(resName);
-  SpriteBoundsHelper::SetSpriteRender(transform, picture, localPosition, childSize);
+  FitCarriedPicture(transform, localPosition, resName, childSize);
 }
 
 void BubbleArticle::ShowAll() {

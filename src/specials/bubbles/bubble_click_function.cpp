@@ -14,21 +14,13 @@
 #include "platform/app/clock.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/messages.h"
+#include "specials/carried_reward.h"
 #include "sprites/data/bubble_sprite_data.h"
 
 namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-DropPlaceType PlaceOf(const BubbleItemData& item) {
-  return item.ToLevelId >= 1 ? DropPlaceType::TO_SPECIFIC_LEVEL : DropPlaceType::STANDARD;
-}
-
-Cell FootprintOf(int articleId) {
-  const TableRow row("table_article", articleId);
-  return Cell(row.Int("SizeWidth", 1), row.Int("SizeHeight", 1));
-}
 
 }  // namespace
 
@@ -66,21 +58,8 @@ bool BubbleClickFunction::FindCell() {
   }
   for (const Ptr<BubbleItemData>& item : record->ItemDataList) {
     if (item->ItemType != GAMEOBJECT_SPRITE_ARTICLE) return true;
-    DropEntityData probe;
-    probe.sourceSpriteId = 0;
-    probe.sourceType = 0;
-    probe.variable = 0;
-    probe.targetCharacterId = 0;
-    probe.dropItemType = 0;
-    probe.tableId = 0;
-    probe.articleState = 0;
-    probe.productCount = 0;
-    probe.sourcePosition = BubbleCell();
-    probe.dropPlaceType = PlaceOf(*item);
-    probe.toLevelId = item->ToLevelId;
-    probe.deathCountDown = item->DeathCountDown;
-    Notify(MSG_FIND_CELL, probe, FootprintOf(item->ArticleId),
-           Action<bool, Cell>{this, &BubbleClickFunction::FindCallBack});
+    AskRoomForCarriedArticle(item->ArticleId, BubbleCell(), item->ToLevelId, item->DeathCountDown,
+                             {this, &BubbleClickFunction::FindCallBack});
     if (findCell) return true;
   }
   return false;
@@ -106,7 +85,7 @@ void BubbleClickFunction::Drop() {
       drop.bubbleBigId = item->BubbleBigId;
       drop.toLevelId = item->ToLevelId;
       drop.deathCountDown = item->DeathCountDown;
-      drop.dropPlaceType = PlaceOf(*item);
+      drop.dropPlaceType = CarriedRewardPlace(item->ToLevelId);
       Notify(MSG_DROP_ITEM_EVENT, drop);
     }
   } else {
@@ -124,7 +103,7 @@ void BubbleClickFunction::SearchEmptyCell(const BubbleItemData* item, const Acti
     return;
   }
   // The search starts where the bubble stands.
-  Notify(MSG_SEARCH_EMPTY_CELL, here, FootprintOf(item->ArticleId), callback);
+  Notify(MSG_SEARCH_EMPTY_CELL, here, ArticleFootprint(item->ArticleId), callback);
 }
 
 void BubbleClickFunction::SetSupperEntryLevelMove(bool found, Cell) {

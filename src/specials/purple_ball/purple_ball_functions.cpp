@@ -12,6 +12,7 @@
 #include "map/plots/group_logic.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
+#include "specials/carried_reward.h"
 #include "specials/purple_ball/purple_ball_article.h"
 #include "sprites/data/purple_ball_sprite_data.h"
 
@@ -29,10 +30,6 @@ PurpleBallArticle& Start(ISprite& sprite) {
 
 Cell CellOf(const PurpleBallArticle& ball) { return GlobalGrid::ConvertWorldToCell(ball.Position()); }
 
-DropPlaceType PlaceOf(const PurpleBallSpriteData& record) {
-  return record.ToLevelId >= 1 ? DropPlaceType::TO_SPECIFIC_LEVEL : DropPlaceType::STANDARD;
-}
-
 // A used ball is removed by its tree, now as after a reload.
 void Used(PurpleBallArticle& ball) {
   SoundManager::GetInstance().PlayOneshotSound(TableRow("table_purpleball", ball.TableID()).Get("OpenSound"));
@@ -48,21 +45,8 @@ bool PurpleBallScoreFunction::FindCell() {
   const PurpleBallSpriteData& record = *purpleBallArticle->BallData();
   if (record.ItemType != GAMEOBJECT_SPRITE_ARTICLE) return true;
   findCell = false;
-  DropEntityData probe;
-  probe.sourceSpriteId = 0;
-  probe.sourceType = 0;
-  probe.variable = 0;
-  probe.targetCharacterId = 0;
-  probe.dropItemType = 0;
-  probe.tableId = 0;
-  probe.articleState = 0;
-  probe.productCount = 0;
-  probe.sourcePosition = CellOf(*purpleBallArticle);
-  probe.dropPlaceType = PlaceOf(record);
-  probe.toLevelId = record.ToLevelId;
-  const TableRow article("table_article", record.TableId);
-  Notify(MSG_FIND_CELL, probe, Cell(article.Int("SizeWidth", 1), article.Int("SizeHeight", 1)),
-         Action<bool, Cell>{this, &PurpleBallScoreFunction::FindCallBack});
+  AskRoomForCarriedArticle(record.TableId, CellOf(*purpleBallArticle), record.ToLevelId, -1,
+                           {this, &PurpleBallScoreFunction::FindCallBack});
   return findCell;
 }
 
@@ -74,7 +58,7 @@ void PurpleBallScoreFunction::Drop() {
   if (record.Used) return;
   DropEntityData drop(purpleBallArticle->SpriteID(), SPRITE_SOURCE_BUBBLE, CellOf(*purpleBallArticle), -1, -1);
   drop.DropItem(record.ItemType, record.TableId, record.ProductCount);
-  drop.DropState(PlaceOf(record), ARTICLE_STATE_STANDARD);
+  drop.DropState(CarriedRewardPlace(record.ToLevelId), ARTICLE_STATE_STANDARD);
   drop.toLevelId = record.ToLevelId;
   drop.activityBuffId = record.ActivityBuffId;
   drop.activityId = record.ActivityId;
