@@ -1,4 +1,5 @@
 #include "ai/characters/idle_leaves.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/bt_concrete.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ float Now() { return GameUtils::GetTimer(true); }
 TableRow Vitality() { return GameServer::GetInstance().tableCacheProxy->CreatureVitality()->GetVitality(); }
 
 Ptr<CSIdleFunction> IdleOf(CharacterSprite* creature) {
-  return creature ? creature->GetFunction<CSIdleFunction>(CHARACTER_FUNCTION_IDLE) : nullptr;
+  return FunctionOf<CSIdleFunction>(creature, CHARACTER_FUNCTION_IDLE);
 }
 
 // Whether an article has room for one more at this work: counting every creature bound to it, or only those at work.

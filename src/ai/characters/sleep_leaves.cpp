@@ -1,4 +1,5 @@
 #include "ai/characters/sleep_leaves.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/bt_concrete.h"
 
 #include <vector>
@@ -28,7 +29,7 @@ using CharacterOrders::DoFunction;
 constexpr int kSleepRelation = 1000;
 
 Ptr<IAIFunctionCSSleep> SleepOf(CharacterSprite* creature) {
-  return creature ? creature->GetFunction<IAIFunctionCSSleep>(CHARACTER_FUNCTION_SLEEP) : nullptr;
+  return FunctionOf<IAIFunctionCSSleep>(creature, CHARACTER_FUNCTION_SLEEP);
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ ResultType CSActionSleepLoadingGame::ExceptionStatus(CharacterSprite& creature, 
 
 void CSActionStayHome::OnEnter() {
   cs = OwnerAs<CharacterSprite>();
-  function = cs ? cs->GetFunction<IAIFunctionCSStayHome>(CHARACTER_FUNCTION_STAY_HOME) : nullptr;
+  function = FunctionOf<IAIFunctionCSStayHome>(cs, CHARACTER_FUNCTION_STAY_HOME);
   if (!function) Logger::LogError("没找到AI接口：CHARACTER_FUNCATION_STAY_HOME");
 }
 

@@ -1,4 +1,5 @@
 #include "ai/characters/touch_leaves.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/character_orders.h"
@@ -35,7 +36,7 @@ void CSActionDrag::OnEnter() {
 }
 
 ResultType CSActionDrag::DoAction() {
-  const auto drag = _characterSprite ? _characterSprite->GetFunction<CSDragFunction>(CHARACTER_FUNCTION_DRAG) : nullptr;
+  const auto drag = FunctionOf<CSDragFunction>(_characterSprite, CHARACTER_FUNCTION_DRAG);
   if (!drag) return ResultType::Fail;
   int behind = -1;
   const int64_t function = drag->Check(behind);
@@ -45,7 +46,7 @@ ResultType CSActionDrag::DoAction() {
 
 ResultType CSActionDrop::DoAction() {
   CharacterSprite* self = OwnerAs<CharacterSprite>();
-  const auto drop = self ? self->GetFunction<CSDropFunction>(CHARACTER_FUNCTION_DROP) : nullptr;
+  const auto drop = FunctionOf<CSDropFunction>(self, CHARACTER_FUNCTION_DROP);
   if (!drop) return ResultType::Fail;
   Tree().UpdateParameter(BTConstant::IsDrop, false);
   drop->Drop();

@@ -1,4 +1,5 @@
 #include "ai/characters/work_leaves.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/character_orders.h"
@@ -29,7 +30,7 @@ constexpr float kFindEvery = 2;
 float Now() { return GameUtils::GetTimer(true); }
 
 Ptr<CSTransportFunction> TransportOf(CharacterSprite* creature) {
-  return creature ? creature->GetFunction<CSTransportFunction>(CHARACTER_FUNCTION_TRANSPORT) : nullptr;
+  return FunctionOf<CSTransportFunction>(creature, CHARACTER_FUNCTION_TRANSPORT);
 }
 
 }  // namespace
@@ -45,8 +46,7 @@ void CSActionBuild::OnEnter() {
 }
 
 ResultType CSActionBuild::DoAction() {
-  const auto build =
-      _characterSprite ? _characterSprite->GetFunction<IAIFunctionCSBuild>(CHARACTER_FUNCTION_BUILD) : nullptr;
+  const auto build = FunctionOf<IAIFunctionCSBuild>(_characterSprite, CHARACTER_FUNCTION_BUILD);
   if (!build) return ResultType::Fail;
   const FunctionResultType result = build->Build();
   if (result == FunctionResultType::Doing) return ResultType::Running;

@@ -44,7 +44,7 @@ float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup())
 void MActionDecision::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
   _iAiInstance = OwnerAs<IAIInstance>();
-  function = _iAiInstance ? _iAiInstance->GetFunction<MonsterDecisionFunction>(MONSTER_FUNCTION_DECISION) : nullptr;
+  function = FunctionOf<MonsterDecisionFunction>(_iAiInstance, MONSTER_FUNCTION_DECISION);
 }
 
 ResultType MActionDecision::DoAction() {
@@ -121,8 +121,7 @@ void MActionPolluteDecision::OnMission(bool hasMission, Cell cell) {
 
 void MActionPollute::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
-  function =
-      _characterSprite ? _characterSprite->GetFunction<MonsterPolluteFunction>(MONSTER_FUNCTION_POLLUTE) : nullptr;
+  function = FunctionOf<MonsterPolluteFunction>(_characterSprite, MONSTER_FUNCTION_POLLUTE);
   if (_characterSprite) _characterSprite->DoAnimation(ECharacterAnimations::Pollute);
 }
 
@@ -180,7 +179,7 @@ ResultType MActionSteal::DoAction() {
 namespace {
 
 Ptr<MonsterStealIdleFunction> LootFunction(CharacterSprite* monster) {
-  return monster ? monster->GetFunction<MonsterStealIdleFunction>(MONSTER_FUNCTION_STEAL_IDLE) : nullptr;
+  return FunctionOf<MonsterStealIdleFunction>(monster, MONSTER_FUNCTION_STEAL_IDLE);
 }
 
 }  // namespace
@@ -278,7 +277,7 @@ std::vector<RelationItem> PartnersOf(int spriteId, int64_t functionType) {
 
 void MActionMergeDecision::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
-  function = _characterSprite ? _characterSprite->GetFunction<MonsterMergeFunction>(MONSTER_FUNCTION_MERGER) : nullptr;
+  function = FunctionOf<MonsterMergeFunction>(_characterSprite, MONSTER_FUNCTION_MERGER);
   resultType = ResultType::Fail;
   _enableMergeList.clear();
   _nextTime = 0;
@@ -311,7 +310,7 @@ ResultType MActionMergeDecision::DoAction() {
 
 void MActionMerge::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
-  function = _characterSprite ? _characterSprite->GetFunction<MonsterMergeFunction>(MONSTER_FUNCTION_MERGER) : nullptr;
+  function = FunctionOf<MonsterMergeFunction>(_characterSprite, MONSTER_FUNCTION_MERGER);
   _time = Now() + MonsterMergeFunction::_mergeTime;
 }
 
@@ -333,8 +332,7 @@ ResultType MActionMerge::DoAction() {
 
 void MActionPreBeMerge::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
-  function = _characterSprite ? _characterSprite->GetFunction<MonsterPreBeMergeFunction>(MONSTER_FUNCTION_PRE_BE_MERGER)
-                              : nullptr;
+  function = FunctionOf<MonsterPreBeMergeFunction>(_characterSprite, MONSTER_FUNCTION_PRE_BE_MERGER);
   _targetId = -1;
   _speed = 0;
   if (!_characterSprite) return;

@@ -1,6 +1,7 @@
 #include "ai/renovation/biology_leaves.h"
 
 #include "ai/functions/ai_instance.h"
+#include "ai/functions/function_steps.h"
 #include "ai/renovation/biology_move_function.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -37,7 +38,7 @@ void BiologyActionMoveToPathPoint::OnEnter() {
   if (point == -1) point = Setting(BTDecorateConstant::MoveToPathPoint, -1);
   if (animation.empty()) animation = Setting(BTDecorateConstant::PlayAnimation);
   const auto* owner = OwnerAs<IAIInstance>();
-  move = owner ? owner->GetFunction<BiologyMoveFunction>(BIOLOGY_FUNCTION_MOVE) : nullptr;
+  move = FunctionOf<BiologyMoveFunction>(owner, BIOLOGY_FUNCTION_MOVE);
   if (move) move->SetDestinctionPoint(point);
   if (auto* character = OwnerAs<RenovationBiologySprite>()) character->DoAnimation(animation);
 }

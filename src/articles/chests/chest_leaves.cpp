@@ -2,6 +2,7 @@
 
 #include "ads_analytics/messages.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -36,13 +37,13 @@ constexpr int kChainGroupsThatCollect[] = {306, 307};
 
 TreasureFunction* ChestOf(ISprite* owner) {
   auto* article = dynamic_cast<NormalArticle*>(owner);
-  const auto chest = article ? article->GetFunction<NATreasureDropFunction>(ARTICLE_FUNCTION_TREASURE) : nullptr;
+  const auto chest = FunctionOf<NATreasureDropFunction>(article, ARTICLE_FUNCTION_TREASURE);
   return chest ? dynamic_cast<TreasureFunction*>(chest->GetTreasureFunction()) : nullptr;
 }
 
 Ptr<NANewTreasureFunction> BoxOf(ISprite* owner) {
   auto* article = dynamic_cast<NormalArticle*>(owner);
-  return article ? article->GetFunction<NANewTreasureFunction>(ARTICLE_FUNCTION_NEW_TREASURE) : nullptr;
+  return FunctionOf<NANewTreasureFunction>(article, ARTICLE_FUNCTION_NEW_TREASURE);
 }
 
 }  // namespace

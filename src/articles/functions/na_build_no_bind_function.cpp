@@ -7,6 +7,7 @@
 #include "ai/drops/sprite_dead_drop_proxy.h"
 #include "ai/energy/common_fun.h"
 #include "ai/energy/worker_control.h"
+#include "ai/functions/function_steps.h"
 #include "ai/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -262,7 +263,7 @@ void NABuildNoBindFunction::ToFastForwardStatus(int workerID, bool targetNeedMov
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   const Ptr<NormalArticle> worker = sprites ? sprites->GetSprite<NormalArticle>(workerID) : nullptr;
   const auto spender =
-      worker ? worker->GetFunction<IAIFunctionNAFastForwardBuild>(ARTICLE_FUNCTION_FAST_FORWARD_BUILD_WORKER) : nullptr;
+      FunctionOf<IAIFunctionNAFastForwardBuild>(worker.Get(), ARTICLE_FUNCTION_FAST_FORWARD_BUILD_WORKER);
   if (!spender) return;
   OnStart(IsInStatus(BuildingStatus::Wait));
   SetStatus(BuildingStatus::FastForward);

@@ -1,5 +1,6 @@
 #include "articles/functions/na_un_lock_cell_function.h"
 
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -46,7 +47,7 @@ bool NAUnLockCellFunction::NeedFollowCure(Cell cell) {
 
 void NAActionUnLockCellDelay::OnEnter() {
   _normalArticle = OwnerAs<NormalArticle>();
-  function = _normalArticle ? _normalArticle->GetFunction<NAUnLockCellFunction>(ARTICLE_FUNCTION_UNLOCK_CELL) : nullptr;
+  function = FunctionOf<NAUnLockCellFunction>(_normalArticle, ARTICLE_FUNCTION_UNLOCK_CELL);
   const float delay =
       _normalArticle ? TableRow("table_article", _normalArticle->TableID()).Float("ClickUnLockCellDelay", 0) : 0;
   _delayTime = platform::Clock::RealTimeSinceStartup() + delay;
@@ -58,7 +59,7 @@ ResultType NAActionUnLockCellDelay::DoAction() {
 
 ResultType NAActionUnLockCell::DoAction() {
   auto* article = OwnerAs<NormalArticle>();
-  const auto function = article ? article->GetFunction<NAUnLockCellFunction>(ARTICLE_FUNCTION_UNLOCK_CELL) : nullptr;
+  const auto function = FunctionOf<NAUnLockCellFunction>(article, ARTICLE_FUNCTION_UNLOCK_CELL);
   if (!function) return ResultType::Fail;
   function->UnLock();
   return ResultType::Success;

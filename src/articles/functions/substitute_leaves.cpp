@@ -1,6 +1,7 @@
 #include "articles/functions/substitute_leaves.h"
 
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "articles/functions/na_substitute_function.h"
 #include "core/game_constants.h"
@@ -13,7 +14,7 @@ using namespace GameConstants;
 void NAActionSubstitute::OnEnter() { owner = OwnerAs<NormalArticle>(); }
 
 ResultType NAActionSubstitute::DoAction() {
-  const auto function = owner ? owner->GetFunction<NASubstituteFunction>(ARTICLE_FUNCTION_SUBSTITUTE) : nullptr;
+  const auto function = FunctionOf<NASubstituteFunction>(owner, ARTICLE_FUNCTION_SUBSTITUTE);
   if (!function) return ResultType::Fail;
   return function->TrySubstitute() == FunctionResultType::Done ? ResultType::Success : ResultType::Running;
 }

@@ -1,6 +1,7 @@
 #include "articles/lodging/lodging_leaves.h"
 
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "articles/functions/na_dragon_room_function.h"
 #include "articles/lodging/na_stay_home_function.h"
@@ -13,7 +14,7 @@ using namespace GameConstants;
 
 void NAActionRecoverSleep::OnEnter() {
   const auto* article = OwnerAs<NormalArticle>();
-  function = article ? article->GetFunction<NADragonRoomFunction>(ARTICLE_FUNCTION_SLEEP) : nullptr;
+  function = FunctionOf<NADragonRoomFunction>(article, ARTICLE_FUNCTION_SLEEP);
 }
 
 ResultType NAActionRecoverSleep::DoAction() {
@@ -25,7 +26,7 @@ ResultType NAActionRecoverSleep::DoAction() {
 void NAActionStayHome::OnEnter() { owner = OwnerAs<NormalArticle>(); }
 
 ResultType NAActionStayHome::DoAction() {
-  const auto function = owner ? owner->GetFunction<NAStayHomeFunction>(ARTICLE_FUNCTION_STAY_HOME) : nullptr;
+  const auto function = FunctionOf<NAStayHomeFunction>(owner, ARTICLE_FUNCTION_STAY_HOME);
   if (!function) return ResultType::Fail;
   return function->GetResult() ? ResultType::Success : ResultType::Running;
 }

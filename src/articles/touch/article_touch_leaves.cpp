@@ -1,6 +1,7 @@
 #include "articles/touch/article_touch_leaves.h"
 
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/messages.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_constant.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace GameConstants;
 
 Ptr<NADragFunction> DragOf(NormalArticle* article) {
-  return article ? article->GetFunction<NADragFunction>(ARTICLE_FUNCTION_DRAG) : nullptr;
+  return FunctionOf<NADragFunction>(article, ARTICLE_FUNCTION_DRAG);
 }
 
 }  // namespace

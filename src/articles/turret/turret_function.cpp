@@ -10,6 +10,7 @@
 #include "ai/combat/messages.h"
 #include "ai/functions/ai_instance.h"
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -180,7 +181,7 @@ bool TurretScrew::CheckPosition(Cell position, Cell size) {
 
 void TurretActionSearchCell::OnEnter() {
   auto* article = OwnerAs<NormalArticle>();
-  function = article ? article->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE) : nullptr;
+  function = FunctionOf<TurretFunction>(article, ARTILCE_FUNCTION_BARBETTE);
   _turretScrew = TurretScrew();
   _searchTime = Now();
 }
@@ -201,7 +202,7 @@ ResultType TurretActionSearchCell::DoAction() {
 
 void TurretActionAttack::OnEnter() {
   auto* article = OwnerAs<NormalArticle>();
-  function = article ? article->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE) : nullptr;
+  function = FunctionOf<TurretFunction>(article, ARTILCE_FUNCTION_BARBETTE);
   if (!function) return;
   if (article->TableData().BatteryVeer == 1) {
     Vec3 orientation;
@@ -237,7 +238,7 @@ ResultType TurretConditionNormalCellLimit::Condition() {
 
 void TurretActionResetCD::OnEnter() {
   _iAIInstance = OwnerAs<IAIInstance>();
-  _turretFunction = _iAIInstance ? _iAIInstance->GetFunction<TurretFunction>(ARTILCE_FUNCTION_BARBETTE) : nullptr;
+  _turretFunction = FunctionOf<TurretFunction>(_iAIInstance, ARTILCE_FUNCTION_BARBETTE);
 }
 
 ResultType TurretActionResetCD::DoAction() {

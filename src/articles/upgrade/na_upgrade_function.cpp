@@ -2,6 +2,7 @@
 
 #include "ai/drops/sprite_dead_drop_proxy.h"
 #include "ai/functions/config_ai_function.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -59,7 +60,7 @@ void NAUpgradeFunction::UpgradeCallBack(const std::string&) {
 
 void NAActionUpgrade::OnEnter() {
   auto* article = OwnerAs<NormalArticle>();
-  function = article ? article->GetFunction<NAUpgradeFunction>(ARTICLE_FUNCTION_UPGRADE) : nullptr;
+  function = FunctionOf<NAUpgradeFunction>(article, ARTICLE_FUNCTION_UPGRADE);
 }
 
 ResultType NAActionUpgrade::DoAction() {

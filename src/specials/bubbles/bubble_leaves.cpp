@@ -1,5 +1,6 @@
 #include "specials/bubbles/bubble_leaves.h"
 
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -48,7 +49,7 @@ ResultType BubbleActionClick::DoAction() {
 
 void BubbleConditionClickDrop::OnEnter() {
   bubbleArticle = OwnerAs<BubbleArticle>();
-  function = bubbleArticle ? bubbleArticle->GetFunction<BubbleClickFunction>(BUBBLE_FUNCTION_CLICK) : nullptr;
+  function = FunctionOf<BubbleClickFunction>(bubbleArticle, BUBBLE_FUNCTION_CLICK);
 }
 
 ResultType BubbleConditionClickDrop::Condition() {

@@ -1,6 +1,7 @@
 #include "specials/rain/merge_cloud_function.h"
 
 #include "ads_analytics/messages.h"
+#include "ai/functions/function_steps.h"
 #include "ai/tree/behavior_config_node.h"
 #include "base/format.h"
 #include "config/table_datas.h"
@@ -106,14 +107,7 @@ void MergeCloudAction::OnEnter() {
   function = Owner<MergeCloudArticle>().GetFunction<MergeCloudFunction>(MERGE_OUTPUT_CLOUD_FUNCTION);
 }
 
-ResultType MergeCloudAction::DoAction() {
-  if (!function) return ResultType::Fail;
-  switch (function->Rain()) {
-    case FunctionResultType::Doing: return ResultType::Running;
-    case FunctionResultType::Done: return ResultType::Success;
-    default: return ResultType::Fail;
-  }
-}
+ResultType MergeCloudAction::DoAction() { return function ? StepResult(function->Rain()) : ResultType::Fail; }
 
 void RegisterMergeCloudLeaves(BehaviorConfigNode& registry) { registry.Config<MergeCloudAction>(); }
 
