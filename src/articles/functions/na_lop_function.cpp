@@ -149,25 +149,18 @@ int64_t NALopFunction::GetVITType() const {
 
 int NALopFunction::GetVIT() const { return StepInt("VIT", 0); }
 
-int NALopFunction::GetDropGem() const {
-  const int row = StepRow();
-  const std::optional<int> gem = TryParseInt(TableRow("table_article_lop", row).Get("HomeGem"));
-  if (!gem) {
-    Logger::LogError("砍伐掉落金币时出错，ruleID:", owner->TableData().LopRuleID, ", times:", CurrentTimes());
+int NALopFunction::LoggedStepInt(const char* column, std::string_view error) const {
+  const std::optional<int> value = TryParseInt(TableRow("table_article_lop", StepRow()).Get(column));
+  if (!value) {
+    Logger::LogError(error, owner->TableData().LopRuleID, ", times:", CurrentTimes());
     return 0;
   }
-  return *gem;
+  return *value;
 }
 
-int NALopFunction::GetDropExp() const {
-  const int row = StepRow();
-  const std::optional<int> exp = TryParseInt(TableRow("table_article_lop", row).Get("HomeEXP"));
-  if (!exp) {
-    Logger::LogError("砍伐掉落经验时出错，ruleID:", owner->TableData().LopRuleID, ", times:", CurrentTimes());
-    return 0;
-  }
-  return *exp;
-}
+int NALopFunction::GetDropGem() const { return LoggedStepInt("HomeGem", "砍伐掉落金币时出错，ruleID:"); }
+
+int NALopFunction::GetDropExp() const { return LoggedStepInt("HomeEXP", "砍伐掉落经验时出错，ruleID:"); }
 
 bool NALopFunction::IsShowHudWhenMax() const { return owner && owner->TableData().LopShow; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ai/functions/ai_function.h"
 #include "ai/functions/ai_function_roles.h"
@@ -74,6 +75,8 @@ class NALopFunction : public IAIFunction, public IAIFunctionNALop {
   // The step's row; -1 when there is none.
   int StepRow() const;
   int StepInt(const char* column, int fallback) const;
+  // 0 where the cell is not a whole number, which is logged after that text.
+  int LoggedStepInt(const char* column, std::string_view error) const;
 
   NormalArticle* owner = nullptr;
   int hudArticleID = 0;
