@@ -94,24 +94,21 @@ void ThunderArticle::OnDropBehind(Cell cellCoordinate, int dropSpriteID) {
   if (const auto drop = GetFunction<ThunderDropFunction>(THUNDER_FUNCTION_DROP)) drop->SetDropSprite(dropSpriteID);
 }
 
-void ThunderArticle::Active(bool active) {
-  const std::string effect = TableRow("table_weather_thunder", TableID()).Text("ActivateEffect");
-  if (active) {
+void ThunderArticle::ShowRowEffect(const char* column, bool shown) {
+  const std::string effect = TableRow("table_weather_thunder", TableID()).Text(column);
+  if (shown) {
     AddEffect(effect, Vec3(0));
   } else if (!effect.empty()) {
     RemoveEffect(effect);
   }
+}
+
+void ThunderArticle::Active(bool active) {
+  ShowRowEffect("ActivateEffect", active);
   if (BTConcrete* tree = GetBTBase()) tree->UpdateParameter(BTConstant::IsActive, active);
 }
 
-void ThunderArticle::PreviewImage(bool isShow) {
-  const std::string effect = TableRow("table_weather_thunder", TableID()).Text("PreviewEffect");
-  if (isShow) {
-    AddEffect(effect, Vec3(0));
-  } else if (!effect.empty()) {
-    RemoveEffect(effect);
-  }
-}
+void ThunderArticle::PreviewImage(bool isShow) { ShowRowEffect("PreviewEffect", isShow); }
 
 void ThunderArticle::ShowThunderArea(bool isShow, Vec3 position) {
   if (!isShow) {

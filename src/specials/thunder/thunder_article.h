@@ -47,6 +47,8 @@ class ThunderArticle : public SpecialArticleSprite,
   void LoadResourceOver() override;
 
  private:
+  // Adds or takes away the effect that the row names in that column.
+  void ShowRowEffect(const char* column, bool shown);
   void DestroyArea();
 
   Ref<platform::Node> _areaGo;
