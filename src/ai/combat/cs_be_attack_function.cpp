@@ -1,13 +1,9 @@
 #include "ai/combat/cs_be_attack_function.h"
 
-#include <algorithm>
-
-#include "ai/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "core/logger.h"
 #include "level/messages.h"
 #include "level/progress_args.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -20,6 +16,12 @@
 namespace fern {
 
 using namespace GameConstants;
+
+namespace {
+
+constexpr char kLogName[] = "MBeAttackedFunction";
+
+}  // namespace
 
 void CSBeAttackFunction::Init(ISprite& sprite) {
   owner = dynamic_cast<CharacterSprite*>(&sprite);
@@ -41,32 +43,13 @@ void CSBeAttackFunction::CountAttackers() {
 }
 
 void CSBeAttackFunction::BindCA(int id, DecisionReason) {
-  const auto found = std::ranges::find(attackers, id, &MonsterAttacker::ID);
-  if (found != attackers.end()) {
-    Logger::LogError(Logger::StrConcat("MBeAttackedFunction, PreBindCA error, Sprite ID: ", id));
-    return;
-  }
-  attackers.emplace_back(id, false);
-  CountAttackers();
+  if (BindAttacker(attackers, id, kLogName)) CountAttackers();
 }
 
-void CSBeAttackFunction::ReadyCA(int id) {
-  const auto found = std::ranges::find(attackers, id, &MonsterAttacker::ID);
-  if (found == attackers.end()) {
-    Logger::LogError(Logger::StrConcat("MBeAttackedFunction, ReadyCA error, Sprite ID: ", id));
-    return;
-  }
-  found->IsAttacking = true;
-}
+void CSBeAttackFunction::ReadyCA(int id) { ReadyAttacker(attackers, id, kLogName); }
 
 void CSBeAttackFunction::UnBindCA(int id) {
-  const auto found = std::ranges::find(attackers, id, &MonsterAttacker::ID);
-  if (found == attackers.end()) {
-    Logger::LogError(Logger::StrConcat("MBeAttackedFunction, UnBindCA error, Sprite ID: ", id));
-    return;
-  }
-  attackers.erase(found);
-  CountAttackers();
+  if (UnbindAttacker(attackers, id, kLogName)) CountAttackers();
 }
 
 void CSBeAttackFunction::TaskProgress(int, int, const ProgressArgs&, FunctionResultType res) {
@@ -78,15 +61,9 @@ void CSBeAttackFunction::BeAttack(float damage) {
   if (!owner || owner->CharacterData->HP <= 0) return;
   owner->ChangeHP(-damage);
   const float hp = owner->CharacterData->HP;
-  const FunctionResultType result = hp <= 0 ? FunctionResultType::Done : FunctionResultType::Doing;
   const ProgressArgs progress(static_cast<int>(hp), static_cast<int>(owner->TableData->HP), -1);
   const int self = owner->SpriteID();
-  // A report may unbind an attacker, so the list is walked as it stood.
-  const std::vector<MonsterAttacker> bound = attackers;
-  for (const MonsterAttacker& attacker : bound) {
-    Notify(MSG_SPRITE_TASK_PROGRESS, attacker.ID, CHARACTER_FUNCTION_ATTACK, self, CHARACTER_FUNCTION_BEATTACK,
-           progress, result, Action<std::string>{});
-  }
+  ReportHit(attackers, self, CHARACTER_FUNCTION_BEATTACK, progress, hp <= 0);
   if (hp > 0) return;
   Interrupt();
   if (!owner->IsType(SPRITE_CHARACTER_MONSTER)) return;
@@ -106,13 +83,7 @@ bool CSBeAttackFunction::CanBeAttacked(bool isCareSpriteType, int64_t attackerTy
 }
 
 void CSBeAttackFunction::Interrupt() {
-  if (!owner) return;
-  const int self = owner->SpriteID();
-  // Each unbinding takes its attacker off the list at once.
-  for (size_t i = attackers.size(); i-- > 0;) {
-    if (i >= attackers.size()) continue;
-    Notify(MSG_UNBIND_CHARACTER_ARTICLE, attackers[i].ID, CHARACTER_FUNCTION_ATTACK, self, CHARACTER_FUNCTION_BEATTACK);
-  }
+  if (owner) ReleaseAttackers(attackers, owner->SpriteID(), CHARACTER_FUNCTION_BEATTACK);
 }
 
 void CSBeAttackFunction::OnDead() {

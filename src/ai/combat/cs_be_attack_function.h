@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ai/combat/bound_attackers.h"
 #include "ai/functions/ai_function_roles.h"
 
 namespace fern {
@@ -12,11 +13,7 @@ class CharacterSprite;
 // and drops its loot; a person or hero only loses its attackers.
 class CSBeAttackFunction final : public IAIFunction, public IAIFunctionMBeAttacked, public IUIDebugInfo {
  public:
-  struct MonsterAttacker {
-    MonsterAttacker(int id, bool isAttacking) : ID(id), IsAttacking(isAttacking) {}
-    int ID;
-    bool IsAttacking;
-  };
+  using MonsterAttacker = BoundAttacker;
 
   void Init(ISprite& sprite) override;
   void Interrupt() override;

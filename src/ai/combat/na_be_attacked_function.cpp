@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "ai/drops/sprite_dead_drop_proxy.h"
-#include "ai/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "core/logger.h"
 #include "core/sound/sound_manager.h"
 #include "level/messages.h"
 #include "level/progress_args.h"
@@ -20,6 +18,12 @@
 namespace fern {
 
 using namespace GameConstants;
+
+namespace {
+
+constexpr char kLogName[] = "NABeAttackedFunction";
+
+}  // namespace
 
 void NABeAttackedFunction::Init(ISprite& sprite) {
   owner = &Require(dynamic_cast<NormalArticle*>(&sprite));
@@ -53,32 +57,15 @@ void NABeAttackedFunction::CountAttackers() {
 }
 
 void NABeAttackedFunction::BindCA(int id, DecisionReason) {
-  if (std::ranges::find(attackers, id, &Attacker::ID) != attackers.end()) {
-    Logger::LogError(Logger::StrConcat("NABeAttackedFunction, PreBindCA error, Sprite ID: ", id));
-    return;
-  }
-  attackers.emplace_back(id, false);
-  CountAttackers();
+  if (BindAttacker(attackers, id, kLogName)) CountAttackers();
 }
 
 void NABeAttackedFunction::ReadyCA(int id) {
-  const auto found = std::ranges::find(attackers, id, &Attacker::ID);
-  if (found == attackers.end()) {
-    Logger::LogError(Logger::StrConcat("NABeAttackedFunction, ReadyCA error, Sprite ID: ", id));
-    return;
-  }
-  found->IsAttacking = true;
-  CountAttackers();
+  if (ReadyAttacker(attackers, id, kLogName)) CountAttackers();
 }
 
 void NABeAttackedFunction::UnBindCA(int id) {
-  const auto found = std::ranges::find(attackers, id, &Attacker::ID);
-  if (found == attackers.end()) {
-    Logger::LogError(Logger::StrConcat("NABeAttackedFunction, UnBindCA error, Sprite ID: ", id));
-    return;
-  }
-  attackers.erase(found);
-  CountAttackers();
+  if (UnbindAttacker(attackers, id, kLogName)) CountAttackers();
 }
 
 bool NABeAttackedFunction::CanBeAttacked(bool justIncludeDoing) {
@@ -93,12 +80,7 @@ void NABeAttackedFunction::BeAttack(float damage) {
   const bool dead = record.hp <= 0;
   const ProgressArgs progress(static_cast<int>(record.hp), owner->TableData().HP, -1);
   const int self = owner->SpriteID();
-  // A report may unbind an attacker, so the list is walked as it stood.
-  const std::vector<Attacker> bound = attackers;
-  for (const Attacker& attacker : bound) {
-    Notify(MSG_SPRITE_TASK_PROGRESS, attacker.ID, CHARACTER_FUNCTION_ATTACK, self, ARTICLE_FUNCTION_BEATTACK, progress,
-           dead ? FunctionResultType::Done : FunctionResultType::Doing, Action<std::string>{});
-  }
+  ReportHit(attackers, self, ARTICLE_FUNCTION_BEATTACK, progress, dead);
   if (!dead) return;
   Notify(MSG_SPRITE_KILLED, self);
   Interrupt();
@@ -115,13 +97,7 @@ void NABeAttackedFunction::BeAttack(float damage) {
 }
 
 void NABeAttackedFunction::Interrupt() {
-  if (!owner) return;
-  const int self = owner->SpriteID();
-  // Each unbinding takes its attacker off the list at once.
-  for (size_t i = attackers.size(); i-- > 0;) {
-    if (i >= attackers.size()) continue;
-    Notify(MSG_UNBIND_CHARACTER_ARTICLE, attackers[i].ID, CHARACTER_FUNCTION_ATTACK, self, ARTICLE_FUNCTION_BEATTACK);
-  }
+  if (owner) ReleaseAttackers(attackers, owner->SpriteID(), ARTICLE_FUNCTION_BEATTACK);
 }
 
 }  // namespace fern

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ai/combat/bound_attackers.h"
 #include "ai/functions/ai_function_roles.h"
 
 namespace fern {
@@ -12,11 +13,7 @@ class NormalArticle;
 // attack drop, which waits in the dead-drop queue until its tree lets it die.
 class NABeAttackedFunction final : public IAIFunction, public IAIFunctionNABeAttacked, public IUIDebugInfo {
  public:
-  struct Attacker {
-    Attacker(int id, bool isAttacking) : ID(id), IsAttacking(isAttacking) {}
-    int ID;
-    bool IsAttacking;
-  };
+  using Attacker = BoundAttacker;
 
   void Init(ISprite& sprite) override;
   void Interrupt() override;
