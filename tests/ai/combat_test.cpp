@@ -136,6 +136,25 @@ TEST_F(Combat, AMonsterWithNoHealthLeftTakesNoMoreHits) {
   EXPECT_TRUE(killed.empty()) << "a hit on nothing is ignored";
 }
 
+// A binding that is there already, and news of one that is not, are refused and change nothing.
+TEST_F(Combat, TheMonsterCountsEachOfItsAttackersOnce) {
+  const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
+  const Ptr<CharacterSprite> fighter = Add(kFighter, {1, 0});
+  const auto side = monster->GetFunction<CSBeAttackFunction>(CHARACTER_FUNCTION_BEATTACK);
+  ASSERT_TRUE(side);
+  const auto count = [&] { return monster->GetBTBase()->Parameter(BTConstant::AttackerCount); };
+  side->BindCA(fighter->SpriteID(), DecisionReason::MissionAlloc);
+  side->BindCA(fighter->SpriteID(), DecisionReason::MissionAlloc);
+  EXPECT_EQ(count(), 1);
+  side->ReadyCA(fighter->SpriteID() + 100);
+  side->UnBindCA(fighter->SpriteID() + 100);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(side->BeAttacked(), FunctionResultType::Doing);
+  side->UnBindCA(fighter->SpriteID());
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(side->BeAttacked(), FunctionResultType::Interrupted) << "nobody attacks it any more";
+}
+
 TEST_F(Combat, AFighterOutOfReachOrWithoutStaminaStops) {
   const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
   const Ptr<CharacterSprite> fighter = Add(kFighter, {5, 0});
