@@ -1,10 +1,9 @@
 #include "ai/characters/cs_build_function.h"
-#include "ai/tree/bt_concrete.h"
 
 #include "ai/messages.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
-#include "core/logger.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
 #include "sprites/data/character_sprite_data.h"
@@ -20,24 +19,13 @@ void CSBuildFunction::Init(ISprite& sprite) {
   if (owner) owner->GetBTBase()->UpdateParameter(BTConstant::CanBuild, true);
 }
 
-void CSBuildFunction::BindCA(int id, DecisionReason reason) {
-  result = FunctionResultType::Doing;
-  targetID = id;
-  PlaySentSound(id, reason);
-}
+void CSBuildFunction::BindCA(int id, DecisionReason reason) { BindWork(id, reason); }
 
 void CSBuildFunction::ReadyCA(int id) {
   if (Binds(id, "CSBuild ReadyCA : ID error:")) result = FunctionResultType::Doing;
 }
 
-void CSBuildFunction::UnBindCA(int id) {
-  if (id != targetID) {
-    Logger::LogError("CSBuild UnBindCA : Target ID error");
-    return;
-  }
-  if (result == FunctionResultType::Doing) result = FunctionResultType::Interrupted;
-  targetID = -1;
-}
+void CSBuildFunction::UnBindCA(int id) { UnbindWork(id, "CSBuild UnBindCA : Target ID error"); }
 
 void CSBuildFunction::TaskProgress(int, int, const ProgressArgs&, FunctionResultType res) {
   result = res;

@@ -1,8 +1,8 @@
 #include "ai/characters/cs_collect_function.h"
-#include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/cs_transport_function.h"
 #include "ai/messages.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -32,11 +32,7 @@ FunctionResultType CSCollectFunction::Collect() {
   return result;
 }
 
-void CSCollectFunction::BindCA(int id, DecisionReason reason) {
-  result = FunctionResultType::Doing;
-  targetID = id;
-  PlaySentSound(id, reason);
-}
+void CSCollectFunction::BindCA(int id, DecisionReason reason) { BindWork(id, reason); }
 
 // The variants of an article's gathering sound are its name with _1, _2 and so on; one is picked at each start.
 std::string CSCollectFunction::CollectSound(int articleId) const {
@@ -57,13 +53,8 @@ void CSCollectFunction::ReadyCA(int id) {
 }
 
 void CSCollectFunction::UnBindCA(int id) {
-  if (id != targetID) {
-    Logger::LogError("CSCollect UnBindCA : Target ID error");
-    return;
-  }
+  if (!UnbindWork(id, "CSCollect UnBindCA : Target ID error")) return;
   if (IsReady && owner) SoundManager::GetInstance().StopLoopSound(owner->SpriteID());
-  if (result == FunctionResultType::Doing) result = FunctionResultType::Interrupted;
-  targetID = -1;
   IsReady = false;
 }
 

@@ -48,6 +48,22 @@ bool CSArticleWork::Binds(int id, std::string_view errorText) const {
   return false;
 }
 
+void CSArticleWork::BindWork(int id, DecisionReason reason) {
+  result = FunctionResultType::Doing;
+  targetID = id;
+  PlaySentSound(id, reason);
+}
+
+bool CSArticleWork::UnbindWork(int id, std::string_view errorText) {
+  if (id != targetID) {
+    Logger::LogError(errorText);
+    return false;
+  }
+  if (result == FunctionResultType::Doing) result = FunctionResultType::Interrupted;
+  targetID = -1;
+  return true;
+}
+
 void SendGatherEvent(const CharacterSprite& creature, int64_t functionType, std::string_view action, int energyCost) {
   using namespace GameConstants;
   const DecisionReason reason = creature.GetBTBase()->GetDoFunctionReason();

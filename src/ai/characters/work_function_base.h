@@ -19,6 +19,10 @@ class CSArticleWork {
   // The article's sound for a creature that was sent, by the player or the decider.
   void PlaySentSound(int articleId, DecisionReason reason) const;
   bool Binds(int id, std::string_view errorText) const;
+  // Takes on the target, with the sound of being sent there.
+  void BindWork(int id, DecisionReason reason);
+  // Lets go of the target, breaking off work still going on; false, and the text logged, for another target.
+  bool UnbindWork(int id, std::string_view errorText);
 
   int targetID = -1;
   CharacterSprite* owner = nullptr;
