@@ -1,4 +1,5 @@
 #include "ai/characters/character_orders.h"
+
 #include "ai/characters/cs_drag_function.h"
 #include "ai/characters/cs_drop_function.h"
 #include "ai/tree/bt_concrete.h"

@@ -1,10 +1,10 @@
 #include "ai/characters/cs_sleep_function.h"
-#include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/messages.h"
 #include "ai/characters/move_target_data.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"

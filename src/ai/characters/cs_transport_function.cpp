@@ -1,8 +1,8 @@
 #include "ai/characters/cs_transport_function.h"
-#include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/messages.h"
 #include "ai/characters/move_target_data.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"

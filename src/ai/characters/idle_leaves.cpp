@@ -1,6 +1,4 @@
 #include "ai/characters/idle_leaves.h"
-#include "ai/functions/function_steps.h"
-#include "ai/tree/bt_concrete.h"
 
 #include <algorithm>
 
@@ -8,7 +6,9 @@
 #include "ai/characters/creature_remark.h"
 #include "ai/characters/cs_idle_function.h"
 #include "ai/functions/ai_instance.h"
+#include "ai/functions/function_steps.h"
 #include "ai/messages.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "config/caches/table_cache_proxy.h"
 #include "core/game_constants.h"

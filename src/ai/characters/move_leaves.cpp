@@ -1,10 +1,10 @@
 #include "ai/characters/move_leaves.h"
-#include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/creature_remark.h"
 #include "ai/characters/messages.h"
 #include "ai/characters/sprite_move_function.h"
 #include "ai/functions/function_steps.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/util/game_utils.h"

@@ -1,14 +1,14 @@
 #include "ai/characters/sleep_leaves.h"
-#include "ai/functions/function_steps.h"
-#include "ai/tree/bt_concrete.h"
 
 #include <vector>
 
 #include "ai/characters/character_orders.h"
 #include "ai/characters/creature_remark.h"
 #include "ai/functions/ai_function_roles.h"
+#include "ai/functions/function_steps.h"
 #include "ai/messages.h"
 #include "ai/relations/ai_action_relation_proxy.h"
+#include "ai/tree/bt_concrete.h"
 #include "articles/relations/storage_relation_proxy.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"

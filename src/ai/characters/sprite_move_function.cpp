@@ -1,8 +1,8 @@
 #include "ai/characters/sprite_move_function.h"
-#include "ai/tree/bt_concrete.h"
 
 #include <algorithm>
 
+#include "ai/tree/bt_concrete.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"

@@ -1,11 +1,11 @@
 #include "ai/characters/work_leaves.h"
-#include "ai/functions/function_steps.h"
-#include "ai/tree/bt_concrete.h"
 
 #include "ai/characters/character_orders.h"
 #include "ai/characters/creature_remark.h"
 #include "ai/characters/cs_transport_function.h"
 #include "ai/characters/work_function_base.h"
+#include "ai/functions/function_steps.h"
+#include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
