@@ -85,7 +85,6 @@ void TreasureFunction::SetTreasureAppearance() {
   look.localScale = Vec3(0.7f);
   look.sortingOrder = 1;
   const Ptr<SpriteChild> child = _normalArticle->AddChild(kLockPicture, image, look);
-  lockPicture = child;
   if (child && child->Transform()) TweenTemplate::RotationYoyo(*child->Transform(), 10, -10, 1.5f);
 }
 

@@ -10,7 +10,6 @@ namespace fern {
 
 class NormalArticle;
 class NormalArticleData;
-class SpriteChild;
 
 // What a chest does between its frames: an ordinary chest keeps its tree told whether it is unlocked; a shop chest
 // has its own ways.
@@ -47,7 +46,6 @@ class TreasureFunction : public Object, public ITreasureFunction {
   NormalArticleData* _normalArticleData;
   std::vector<NormalArticleTableData::Treasure> _treasureDataList;
   bool _callTreasureAppearance = false;
-  Ref<SpriteChild> lockPicture;
   FixedRandom random;
 };
 
