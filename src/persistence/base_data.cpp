@@ -35,9 +35,22 @@ std::vector<std::string>& CheckedNamesOf(const std::type_info& type) {
   return names;
 }
 
+// A save lists the fields of every record that it passes, and those of the records below while the list above is in
+// use, so the lists' storage is used again rather than allocated for each.
+std::vector<std::vector<FieldList::Field>>& SpareFieldStorage() {
+  thread_local std::vector<std::vector<FieldList::Field>> spare;
+  return spare;
+}
+
+constexpr size_t kSpareFieldStorage = 16;
+
 }  // namespace
 
 FieldList::FieldList(BaseData& record) : owner(record) {
+  if (std::vector<std::vector<Field>>& spare = SpareFieldStorage(); !spare.empty()) {
+    fields = std::move(spare.back());
+    spare.pop_back();
+  }
   std::vector<std::string>& checked = CheckedNamesOf(typeid(record));
   fields.reserve(checked.size());
   record.ListFields(*this);
@@ -55,6 +68,13 @@ FieldList::FieldList(BaseData& record) : owner(record) {
   if (fields.size() < listed.size()) return;
   checked.clear();
   for (const Field& field : fields) checked.emplace_back(field.name);
+}
+
+FieldList::~FieldList() {
+  std::vector<std::vector<Field>>& spare = SpareFieldStorage();
+  if (spare.size() >= kSpareFieldStorage) return;
+  fields.clear();
+  spare.push_back(std::move(fields));
 }
 
 void FieldList::Add(std::string_view name, SavedValue value) { fields.push_back({name, value}); }
@@ -110,6 +130,29 @@ void BaseData::Load() {
     }
     ++index;
   }
+  RememberLoaded(list, *node);
+}
+
+// Where the node holds what writing the values would leave in it, the next save passes over them as if it had written
+// them, and a returning player's first save writes only what has changed since the load. A field that the archive
+// lacks, or holds otherwise than it would be written (an old kind, say), leaves the record to be written whole.
+void BaseData::RememberLoaded(const FieldList& list, const NVSObjectNode& node) {
+  std::string values;
+  std::vector<const NVSNode*> nodes;
+  int bound = 0;
+  for (size_t index = 0; const auto& [name, value] : list.fields) {
+    // Loading a record or collection may have put a node of its own in the child's place.
+    const Ptr<NVSNode> child = placement.boundFields[index++] ? node.GetNodeByName<NVSNode>(name) : nullptr;
+    if (child ? !value.AdoptedBy(*child) : value.HasValue()) return;
+    bound += child ? 1 : 0;
+    value.AppendState(values);
+    if (!value.IsBasic()) nodes.push_back(child.Get());
+  }
+  written = {.node = &node,
+             .changes = node.Changes(),
+             .asItem = node.Count() == bound,
+             .values = std::move(values),
+             .nodes = std::move(nodes)};
 }
 
 bool BaseData::BuildAhead(int& budget) {
@@ -135,21 +178,19 @@ void BaseData::Write() {
   const bool builtAhead = ahead != Ahead::No;
   if (isNew) CreateNVSNode();
 
-  const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
+  // A record's node is always an object: one that is not does not fit, and is not bound.
+  const Ptr<NVSObjectNode> node(static_cast<NVSObjectNode*>(rootNode.Get()));
   const FieldList list(*this);
   const bool asNew = !isNew && itemsWrittenOver > 0;
-  std::string values;
-  size_t below = 0;  // records and collections
-  for (const FieldList::Field& field : list.fields) {
-    field.value.AppendState(values);
-    if (!field.value.IsBasic()) ++below;
-  }
-
   if (!isNew && written.node == node.Get() && written.changes == node->Changes() && (written.asItem || !asNew) &&
-      written.values == values && placement.boundFields.size() == list.fields.size() && written.nodes.size() == below) {
+      placement.boundFields.size() == list.fields.size() && ValuesAsWritten(list)) {
+    // The values are those kept already.
     WriteBelow(list, *node);
   } else {
+    std::string values;
+    for (const FieldList::Field& field : list.fields) field.value.AppendState(values);
     WriteAll(list, *node, asNew);
+    written.values = std::move(values);
   }
   if (isNew || builtAhead) AttachToParent();
 
@@ -157,7 +198,17 @@ void BaseData::Write() {
   written.changes = node->Changes();
   // A new node, too, holds only the fields that have values.
   written.asItem = isNew || asNew;
-  written.values = std::move(values);
+}
+
+// Compared in place, as a save finds most records unchanged.
+bool BaseData::ValuesAsWritten(const FieldList& list) const {
+  std::string_view rest = written.values;
+  size_t below = 0;  // records and collections
+  for (const FieldList::Field& field : list.fields) {
+    if (!field.value.TakeState(rest)) return false;
+    if (!field.value.IsBasic()) ++below;
+  }
+  return rest.empty() && written.nodes.size() == below;
 }
 
 void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) {

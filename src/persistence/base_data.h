@@ -22,6 +22,10 @@ class FieldList {
   // A name that is there already is logged as an error and skipped.
   void Add(std::string_view name, SavedValue value);
 
+  FieldList(const FieldList&) = delete;
+  FieldList& operator=(const FieldList&) = delete;
+  ~FieldList();
+
  private:
   friend class BaseData;
 
@@ -87,7 +91,10 @@ class BaseData : public Object, public BoundStorage {
   // Goes into the records and collections of the fields; the values themselves are written by the save.
   bool BuildAhead(int& budget) final;
   void Load();
+  void RememberLoaded(const FieldList& list, const NVSObjectNode& node);
   void Write();
+  // Whether the fields hold what the last save kept of them, with as many records and collections below.
+  bool ValuesAsWritten(const FieldList& list) const;
   void WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew);
   void WriteBelow(const FieldList& list, NVSObjectNode& node);
 

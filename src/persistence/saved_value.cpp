@@ -24,16 +24,6 @@ int ReadInt32(const void* address) {
 
 void WriteInt32(void* address, int value) { std::memcpy(address, &value, sizeof value); }
 
-void AppendBytes(std::string& bytes, const void* from, size_t size) {
-  bytes.append(static_cast<const char*>(from), size);
-}
-
-void AppendText(std::string& bytes, const std::string& text) {
-  const size_t size = text.size();
-  AppendBytes(bytes, &size, sizeof size);
-  bytes += text;
-}
-
 void PutBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node, NVSValue value) {
   if (const auto existing = node.As<NVSBasicNode>()) {
     existing->Store(std::move(value));
@@ -83,24 +73,42 @@ void SavedValue::Write(const Ptr<NVSNode>& parent, std::string_view name, const 
   storage->SyncData();
 }
 
-void SavedValue::AppendState(std::string& bytes) const {
+template <class Put>
+bool SavedValue::VisitState(Put&& put) const {
+  const auto text = [&](const std::string& value) {
+    const size_t size = value.size();
+    return put(&size, sizeof size) && put(value.data(), size);
+  };
   switch (kind) {
-    case Kind::Bool: bytes += At<bool>(address) ? '\1' : '\0'; break;
+    case Kind::Bool: return put(At<bool>(address) ? "\1" : "\0", 1);
     case Kind::Int32:
-    case Kind::Single: AppendBytes(bytes, address, 4); break;
-    case Kind::Long: AppendBytes(bytes, address, sizeof(int64_t)); break;
-    case Kind::Text: AppendText(bytes, At<std::string>(address)); break;
+    case Kind::Single: return put(address, 4);
+    case Kind::Long: return put(address, sizeof(int64_t));
+    case Kind::Text: return text(At<std::string>(address));
     case Kind::NullableText: {
-      const OptionalText& text = At<OptionalText>(address);
-      bytes += text ? '\1' : '\0';
-      if (text) AppendText(bytes, *text);
-      break;
+      const OptionalText& value = At<OptionalText>(address);
+      return put(value ? "\1" : "\0", 1) && (!value || text(*value));
     }
     default: {
       const BoundStorage* storage = Storage(false);
-      AppendBytes(bytes, static_cast<const void*>(&storage), sizeof storage);
+      return put(static_cast<const void*>(&storage), sizeof storage);
     }
   }
+}
+
+void SavedValue::AppendState(std::string& bytes) const {
+  VisitState([&](const void* from, size_t size) {
+    bytes.append(static_cast<const char*>(from), size);
+    return true;
+  });
+}
+
+bool SavedValue::TakeState(std::string_view& bytes) const {
+  return VisitState([&](const void* from, size_t size) {
+    if (bytes.size() < size || std::memcmp(bytes.data(), from, size) != 0) return false;
+    bytes.remove_prefix(size);
+    return true;
+  });
 }
 
 BoundStorage* SavedValue::Storage(bool renew) const {
@@ -120,15 +128,29 @@ void SavedValue::LoadBasic(const Ptr<NVSNode>& node) const {
   }
 }
 
-void SavedValue::WriteBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const {
+template <class Use>
+auto SavedValue::WithBasic(Use&& use) const {
   switch (kind) {
-    case Kind::Bool: return PutBasic(parent, name, node, At<bool>(address));
-    case Kind::Int32: return PutBasic(parent, name, node, ReadInt32(address));
-    case Kind::Long: return PutBasic(parent, name, node, At<int64_t>(address));
-    case Kind::Single: return PutBasic(parent, name, node, At<float>(address));
-    case Kind::Text: return PutBasic(parent, name, node, At<std::string>(address));
-    default: return PutBasic(parent, name, node, HasValue() ? NVSValue(*At<OptionalText>(address)) : NVSValue());
+    case Kind::Bool: return use(At<bool>(address));
+    case Kind::Int32: return use(ReadInt32(address));
+    case Kind::Long: return use(At<int64_t>(address));
+    case Kind::Single: return use(At<float>(address));
+    case Kind::Text: return use(At<std::string>(address));
+    default: return HasValue() ? use(*At<OptionalText>(address)) : use(std::monostate());
   }
+}
+
+void SavedValue::WriteBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const {
+  WithBasic([&](const auto& value) { PutBasic(parent, name, node, NVSValue(value)); });
+}
+
+bool SavedValue::AdoptedBy(NVSNode& node) const {
+  if (!IsBasic()) {
+    const BoundStorage* storage = Storage(false);
+    return storage && storage->rootNode.Get() == &node;
+  }
+  auto* basic = dynamic_cast<NVSBasicNode*>(&node);
+  return basic && WithBasic([&](const auto& value) { return basic->Adopt(NVSValue(value)); });
 }
 
 }  // namespace fern

@@ -44,6 +44,12 @@ class SavedValue {
   // Appends the value's bytes, or for a record or collection which one it is, so that a later save can tell whether
   // anything that it would write has changed.
   void AppendState(std::string& bytes) const;
+  // Whether `bytes` begins with what AppendState would append; if so, that is taken off their front.
+  bool TakeState(std::string_view& bytes) const;
+  // Whether writing the value over that node, a child that it was loaded from, would change nothing that is stored:
+  // a plain value that the node holds as it would write it, or a record or collection bound to the node. A plain
+  // value's node then holds it as the write would have left it.
+  bool AdoptedBy(NVSNode& node) const;
 
  private:
   friend class BaseData;
@@ -59,8 +65,14 @@ class SavedValue {
   }
 
   bool IsBasic() const { return kind != Kind::InPlace && kind != Kind::RecordHandle; }
+  // Hands the bytes of the state to `put`, a part at a time; stops once it answers false.
+  template <class Put>
+  bool VisitState(Put&& put) const;
   BoundStorage* Storage(bool renew) const;
   void LoadBasic(const Ptr<NVSNode>& node) const;
+  // Hands a plain value to `use` as what it writes: itself, or nothing for an absent text.
+  template <class Use>
+  auto WithBasic(Use&& use) const;
   void WriteBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) const;
 
   Kind kind;

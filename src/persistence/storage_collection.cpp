@@ -1,6 +1,8 @@
 #include "persistence/storage_collection.h"
 
+#include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_json.h"
@@ -14,50 +16,93 @@ void StorageCollection::LoadArchive() {
   if (Done()) {
     ClearItems();
     for (const Ptr<NVSNode>& child : rootNode.Cast<NVSCollectionNode>()->Items()) LoadItem(child->Name(), child);
+    RememberLoaded();
   }
   onLoadArchive(Done());
 }
 
+// Where each child holds its item as writing it would leave it, one for each in their order, the next save passes
+// over the collection as if it had written it; otherwise that save writes it over, as it would have.
+void StorageCollection::RememberLoaded() {
+  checking = {.children = Node()->Items()};
+  pass = Pass::CheckingLoaded;
+  try {
+    WriteItems();
+  } catch (...) {
+    pass = Pass::Rebuilding;
+    checking = {};
+    throw;
+  }
+  pass = Pass::Rebuilding;
+  const bool asWritten = checking.fits && checking.next == checking.children.size();
+  checking = {};
+  if (!asWritten) return;
+  Noted items = NoteItems();
+  KeepWritten({.values = std::move(items.values), .nodes = std::move(items.nodes)});
+}
+
+void StorageCollection::CheckLoadedItem(std::string_view name, const SavedValue& item) {
+  if (!checking.fits) return;
+  if (checking.next == checking.children.size()) {
+    checking.fits = false;
+    return;
+  }
+  NVSNode& child = *checking.children[checking.next++];
+  // A dictionary's item is written under its key, which must give the name that it was read from.
+  checking.fits = (StoredAsArray() || child.Name() == name) && item.AdoptedBy(child);
+}
+
 void StorageCollection::SyncData() {
-  Noted before = NoteItems();
-  const bool unchanged = Unchanged(before);
-  written = {};  // until the whole collection has been written
-  if (unchanged) {
+  size_t plainValues = 0;
+  if (NodeAsWritten() && ItemsAre(written, plainValues)) {
+    Written before = std::exchange(written, {});  // until the whole collection has been written
     WriteBelow();
+    KeepWritten(std::move(before));
   } else {
+    Noted before = NoteItems();
+    written = {};
     if (MatchItems()) {
       WriteOver();
     } else {
       Rebuild();
     }
-  }
-  // What the tree holds now, unless an item changed while it was written. A record listed twice, for one, has a node
-  // that the next save would not find, and is left to it.
-  Noted after = NoteItems();
-  if (after.values == before.values && HeldByChildren(after)) {
-    written.node = rootNode.Get();
-    written.changes = rootNode.Cast<NVSCollectionNode>()->Changes();
-    written.values = std::move(after.values);
-    written.nodes = std::move(after.nodes);
+    KeepWritten({.values = std::move(before.values), .nodes = std::move(before.nodes)});
   }
   onSaveArchive();
 }
 
-bool StorageCollection::HeldByChildren(const Noted& items) const {
+// What the tree holds now, unless an item changed while it was written. A record listed twice, for one, has a node
+// that the next save would not find, and is left to it.
+void StorageCollection::KeepWritten(Written before) {
+  size_t plainValues = 0;
+  if (!ItemsAre(before, plainValues)) {
+    Noted after = NoteItems();
+    if (after.values != before.values) return;
+    before.nodes = std::move(after.nodes);
+    plainValues = after.plainValues;
+  }
+  if (!HeldByChildren(before.nodes, plainValues)) return;
+  written = std::move(before);
+  written.node = rootNode.Get();
+  written.changes = Node()->Changes();
+}
+
+bool StorageCollection::HeldByChildren(const std::vector<const NVSNode*>& nodes, size_t plainValues) const {
   const auto matches = [&](const auto& children, auto node) {
-    if (items.nodes.empty()) return static_cast<size_t>(std::ranges::distance(children)) == items.plainValues;
-    if (items.plainValues > 0 || static_cast<size_t>(std::ranges::distance(children)) != items.nodes.size())
-      return false;
+    if (nodes.empty()) return static_cast<size_t>(std::ranges::distance(children)) == plainValues;
+    if (plainValues > 0 || static_cast<size_t>(std::ranges::distance(children)) != nodes.size()) return false;
     for (size_t i = 0; const auto& child : children) {
-      if (node(child) != items.nodes[i++]) return false;
+      if (node(child) != nodes[i++]) return false;
     }
     return true;
   };
-  if (const auto* array = dynamic_cast<const NVSArrayNode*>(rootNode.Get())) {
-    return matches(array->InternalItems(), [](const Ptr<NVSNode>& child) { return child.Get(); });
+  if (!rootNode) return false;
+  if (StoredAsArray()) {
+    return matches(static_cast<const NVSArrayNode*>(Node())->InternalItems(),
+                   [](const Ptr<NVSNode>& child) { return child.Get(); });
   }
-  const auto* object = dynamic_cast<const NVSObjectNode*>(rootNode.Get());
-  return object && matches(object->InternalItems(), [](const auto& entry) { return entry.second.Get(); });
+  return matches(static_cast<const NVSObjectNode*>(Node())->InternalItems(),
+                 [](const auto& entry) { return entry.second.Get(); });
 }
 
 StorageCollection::Noted StorageCollection::NoteItems() {
@@ -76,18 +121,52 @@ StorageCollection::Noted StorageCollection::NoteItems() {
   return items;
 }
 
-bool StorageCollection::Unchanged(const Noted& items) const {
-  if (!rootNode || written.node != rootNode.Get() || written.values != items.values || written.nodes != items.nodes) {
-    return false;
+// The node fits the collection, so it is the array or the object that StoredAsArray says.
+NVSCollectionNode* StorageCollection::Node() const { return static_cast<NVSCollectionNode*>(rootNode.Get()); }
+
+bool StorageCollection::NodeAsWritten() const {
+  const NVSCollectionNode* node = Node();
+  return node && written.node == node && written.changes == node->Changes();
+}
+
+bool StorageCollection::ItemsAre(const Written& items, size_t& plainValues) {
+  comparing = {.rest = items.values, .nodes = &items.nodes};
+  pass = Pass::Comparing;
+  try {
+    WriteItems();
+  } catch (...) {
+    pass = Pass::Rebuilding;
+    throw;
   }
-  const auto* node = dynamic_cast<const NVSCollectionNode*>(rootNode.Get());
-  return node && written.changes == node->Changes();
+  pass = Pass::Rebuilding;
+  plainValues = comparing.plainValues;
+  return comparing.same && comparing.rest.empty() && comparing.next == items.nodes.size();
+}
+
+void StorageCollection::CompareItem(std::string_view name, const SavedValue& item) {
+  if (!comparing.same) return;
+  std::string_view& rest = comparing.rest;
+  const size_t size = name.size();
+  if (rest.size() < sizeof size + size || std::memcmp(rest.data(), &size, sizeof size) != 0 ||
+      rest.substr(sizeof size, size) != name) {
+    comparing.same = false;
+    return;
+  }
+  rest.remove_prefix(sizeof size + size);
+  if (!item.TakeState(rest)) {
+    comparing.same = false;
+  } else if (item.IsBasic()) {
+    ++comparing.plainValues;
+  } else if (const BoundStorage* storage = item.Storage(false)) {
+    const std::vector<const NVSNode*>& nodes = *comparing.nodes;
+    comparing.same = comparing.next < nodes.size() && nodes[comparing.next++] == storage->rootNode.Get();
+  }
 }
 
 // The items keep their nodes, which stand in their order with no other child among them; the table still hears of
 // the collection as it would after WriteOver.
 void StorageCollection::WriteBelow() {
-  const Ptr<NVSCollectionNode> node = rootNode.Cast<NVSCollectionNode>();
+  NVSCollectionNode* node = Node();
   // Below a collection that is being written over, nothing is in a table.
   const bool inTable = BaseData::itemsWrittenOver == 0 && node->table();
   if (inTable) node->RemoveSelf();
@@ -114,6 +193,8 @@ void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
         item.Write(rootNode, name, storage->rootNode);
       }
       return;
+    case Pass::Comparing: return CompareItem(name, item);
+    case Pass::CheckingLoaded: return CheckLoadedItem(name, item);
     case Pass::Matching: return MatchItem(name, item);
     case Pass::BuildingAhead: return BuildItemAhead(name, item);
     case Pass::Writing:

@@ -10,6 +10,8 @@
 
 namespace fern {
 
+class NVSCollectionNode;
+
 // The archive side of a saved list or dictionary. A save writes each item over the node that holds it already, so
 // that only what changed is written again; where the items have been reordered it builds the node anew. Either way the
 // table hears of one change, the collection's own.
@@ -30,8 +32,9 @@ class StorageCollection : public BoundStorage {
   void WriteItem(std::string_view name, SavedValue item);
 
  private:
-  // A save first notes the items and looks for each item's node, then writes; WriteItems runs once for each.
-  enum class Pass { Rebuilding, Noting, Matching, Writing, WritingBelow, BuildingAhead };
+  // A save first compares the items with what it kept, or notes them and looks for each item's node, then writes;
+  // WriteItems runs once for each.
+  enum class Pass { Rebuilding, CheckingLoaded, Comparing, Noting, Matching, Writing, WritingBelow, BuildingAhead };
 
   // The items as they stand: their values or which record each is, and the node that each record has.
   struct Noted {
@@ -40,10 +43,21 @@ class StorageCollection : public BoundStorage {
     size_t plainValues = 0;
   };
   Noted NoteItems();
-  // Whether the items and the node are as the last save left them.
-  bool Unchanged(const Noted& items) const;
-  // Whether the node's children are the items' nodes, one for each, in their order.
-  bool HeldByChildren(const Noted& items) const;
+  NVSCollectionNode* Node() const;
+  // Whether the node is as the last save left it.
+  bool NodeAsWritten() const;
+  // Whether the items are those noted, compared in place, as most collections have not changed. Counts the plain
+  // values among them.
+  bool ItemsAre(const Written& items, size_t& plainValues);
+  void CompareItem(std::string_view name, const SavedValue& item);
+  // Keeps the items as loaded for the next save, where writing them would change nothing.
+  void RememberLoaded();
+  void CheckLoadedItem(std::string_view name, const SavedValue& item);
+  // Keeps what was written, as noted before writing, if the items are still those and the node holds them.
+  void KeepWritten(Written before);
+  // Whether the node's children are those nodes, one for each item, in their order; or, where the items have no
+  // node, as many plain values.
+  bool HeldByChildren(const std::vector<const NVSNode*>& nodes, size_t plainValues) const;
   // Writes the records among the items, over the nodes that they have.
   void WriteBelow();
   void WriteItemsOver(bool inTable);
@@ -60,6 +74,18 @@ class StorageCollection : public BoundStorage {
 
   Pass pass = Pass::Rebuilding;
   Noted* noted = nullptr;
+  struct Checking {
+    std::vector<Ptr<NVSNode>> children;
+    size_t next = 0;
+    bool fits = true;
+  } checking;
+  struct Comparing {
+    std::string_view rest;  // of the values noted
+    const std::vector<const NVSNode*>* nodes = nullptr;
+    size_t next = 0;  // the next record's place among the nodes
+    size_t plainValues = 0;
+    bool same = true;
+  } comparing;
   struct Matching {
     std::vector<Ptr<NVSNode>> children;  // as they stand
     std::vector<Ptr<NVSNode>> nodes;     // for each written item, its node, or none for a new one

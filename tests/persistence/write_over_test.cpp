@@ -306,6 +306,42 @@ TEST_F(WriteOver, ANewItemAfterTheClockWentBackStillComesLast) {
   EXPECT_EQ(apiary->hives[1]->bees, 2);
 }
 
+// Loading keeps what the archive holds: after a restart, the first save writes again only the records that changed
+// since. A record that the archive holds otherwise than a save would write it is written as before, whatever the
+// difference: a float read back as a double of more digits, a key that reads as another, a child that no field claims,
+// a field that the archive lacks.
+TEST_F(WriteOver, AfterARestartTheFirstSaveWritesOnlyWhatChanged) {
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 8; ++i) apiary->hives.push_back(Hive(random));
+  apiary->hives[0]->honey = 0.1f;
+  apiary->named.Set("h", Hive(random));
+  apiary->counts.Set(1, 2.5f);
+  store->SyncData();
+  const auto hive = [&](int index) {
+    return Table()->GetNodeByName<NVSArrayNode>("hives")->Item(index).Cast<NVSObjectNode>();
+  };
+  hive(1)->GetNodeByName<NVSBasicNode>("honey")->SetValue(0.123456789);
+  hive(2)->AddBasicNode("wax", 3);
+  hive(3)->InternalRemoveNode(*hive(3)->GetNodeByName<NVSNode>("bees"));
+  Table()->GetNodeByName<NVSObjectNode>("counts")->AddBasicNode("07", 1.5f);
+  storage.SaveLevelOri(kLevel, false);
+  Reopen();
+
+  std::vector<uint64_t> changes;
+  for (int i = 0; i < 8; ++i) changes.push_back(hive(i)->Changes());
+  apiary->hives[5]->bees += 1;
+  apiary->hives[6]->combs.push_back(2);
+  store->SyncData();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(hive(i)->Changes() == changes[i], i == 0 || i == 4 || i == 7) << "hive " << i;
+  ExpectTheSameAsAFreshTree("after the first save since the restart");
+
+  const nlohmann::json saved = Meaning(Table());
+  storage.SaveLevelOri(kLevel, false);
+  Reopen();
+  store->SyncData();
+  EXPECT_EQ(Meaning(Table()), saved);
+}
+
 // A table that was empty when it was loaded is built a little each frame, out of the tree, from a second on: saving the
 // tree meanwhile writes none of it. The first save then writes only what changed since, as a later save would, and the
 // table hears of each collection whole, as it does of one made in that save.

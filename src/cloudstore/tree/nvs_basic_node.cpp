@@ -9,6 +9,7 @@
 
 #include "base/errors.h"
 #include "base/parse.h"
+#include "cloudstore/tree/nvs_json.h"
 
 namespace fern {
 namespace {
@@ -117,6 +118,22 @@ void NVSBasicNode::Store(NVSValue value) {
   masked = doSecurite(std::move(value));
   ForgetKeptTextAbove();
   if (changed) OnNodeUpdate();
+}
+
+bool NVSBasicNode::WritesAs(const NVSValue& value) const {
+  if (IsInteger(value)) return IsInteger(masked) && LongValue() == Convert<int64_t>(value);
+  // The archive reads a floating value back as a double, or as an integer where it has no fraction, which a float
+  // written again may or may not match.
+  if (IsFloating(value) && value.index() != masked.index() && (IsInteger(masked) || IsFloating(masked))) {
+    return NVSJSON::Serialize(*this) == NVSJSON::Serialize(NVSBasicNode(Name(), value));
+  }
+  return Identical(objectValue(), value);
+}
+
+bool NVSBasicNode::Adopt(NVSValue value) {
+  if (!WritesAs(value)) return false;
+  masked = doSecurite(std::move(value));
+  return true;
 }
 
 int NVSBasicNode::IntValue() const {

@@ -47,6 +47,10 @@ class NVSBasicNode final : public NVSNode {
   // Holds exactly this value and its kind, as a new node made from it would. Only what SetValue would see as a change
   // is reported.
   void Store(NVSValue value);
+  // Where the node is written as one made from this value would be (the same value of the same kind, or the same text,
+  // as integers of either width are, and floating values of another kind may be), it takes the value and its kind as
+  // Store would, but reports nothing, since what is stored stays as it was; and answers true.
+  bool Adopt(NVSValue value);
 
   // The value, converted where it is of another kind. They throw ParseError for a text that does not read and
   // CastError for a number out of range. Null reads as zero, false or the empty text.
@@ -77,6 +81,8 @@ class NVSBasicNode final : public NVSNode {
   }
 
  private:
+  bool WritesAs(const NVSValue& value) const;
+
   NVSValue masked;
 };
 
