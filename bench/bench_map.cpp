@@ -348,8 +348,10 @@ void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, con
   game.Quit();
 }
 
-MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {
+MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
+                      const std::filesystem::path& dataFolder) {
   PlaytestOptions options;
+  options.dataFolder = dataFolder;
   options.content = overlay;
   options.offline = true;
   Playtest game(options);
@@ -426,6 +428,23 @@ IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape&
   }
   game.Quit();
   return turns;
+}
+
+std::vector<double> MeasureRestart(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder) {
+  PlaytestOptions options;
+  options.dataFolder = dataFolder;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  const MapOpening opening;
+  game.Start();
+  if (!opening.at) throw Error("the map never said that it was open");
+  std::vector<double> seconds;
+  game.frameSeconds = &seconds;
+  game.Wait(kSaveIntervalSeconds + 5);
+  game.frameSeconds = nullptr;
+  game.Quit();
+  return InMs(seconds);
 }
 
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {

@@ -51,8 +51,12 @@ Kinds SurveyKinds();
 // Writes the map over the new homeland, with its plots, into a folder of content to be laid over the standard set.
 void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
 
-// Plays a new account on that map and measures it.
-MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+// Plays a new account on that map and measures it. Its archive is kept in the data folder, if one is given.
+MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
+                      const std::filesystem::path& dataFolder = {});
+// Starts the game again on an archive that MeasureMap kept, and gives the logic time of each frame, in milliseconds,
+// over a stretch that holds the map's first auto-save since the restart.
+std::vector<double> MeasureRestart(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder);
 // The frames of each turn of an idle map, in milliseconds: the time that the game's thread ran for each, and the time
 // that passed.
 struct IdleTurns {

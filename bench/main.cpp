@@ -73,8 +73,8 @@ Kinds KindsFrom(const Json& json) {
 }
 
 int MeasureMap(const std::filesystem::path& overlay, const std::filesystem::path& kindsFile, const MapShape& shape,
-               const std::filesystem::path& out) {
-  const MapFigures figures = fern::bench::MeasureMap(overlay, shape, KindsFrom(ReadJson(kindsFile)));
+               const std::filesystem::path& dataFolder, const std::filesystem::path& out) {
+  const MapFigures figures = fern::bench::MeasureMap(overlay, shape, KindsFrom(ReadJson(kindsFile)), dataFolder);
   WriteJson(out, Json{{"idle_ms", figures.idleMs},
                       {"busy_ms", figures.busyMs},
                       {"saving_ms", figures.savingMs},
@@ -100,6 +100,12 @@ int MeasureDrawing(const std::filesystem::path& overlay, const std::filesystem::
                    const std::filesystem::path& out) {
   const fern::bench::DrawFigures figures = fern::bench::MeasureDrawing(overlay, shape, KindsFrom(ReadJson(kindsFile)));
   WriteJson(out, Json{{"frame_ms", figures.frameMs}, {"one_call_ms", figures.oneCallMs}});
+  return EXIT_SUCCESS;
+}
+
+int MeasureRestart(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder,
+                   const std::filesystem::path& out) {
+  WriteJson(out, Json{{"saving_ms", fern::bench::MeasureRestart(overlay, dataFolder)}});
   return EXIT_SUCCESS;
 }
 
@@ -194,17 +200,24 @@ Json MeasureAll(const std::filesystem::path& work) {
   Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
   const Kinds kinds = KindsFrom(ReadJson(kindsFile));
 
-  const auto measure = [&](std::string_view role, const MapShape& shape, std::string_view name) {
+  const auto measure = [&](std::string_view role, const MapShape& shape, std::string_view name,
+                           const std::vector<std::string>& more = {}) {
     const std::filesystem::path overlay = work / std::string(name);
     const std::filesystem::path out = work / (std::string(name) + std::string(role.substr(1)) + ".json");
     if (!std::filesystem::exists(overlay)) fern::bench::WriteMap(overlay, shape, kinds);
     std::vector<std::string> arguments = {std::string(role), out.string()};
     std::ranges::copy(MapArguments(overlay, kindsFile, shape), std::back_inserter(arguments));
+    std::ranges::copy(more, std::back_inserter(arguments));
     Must(fern::bench::RunAgain(arguments), name);
     return ReadJson(out);
   };
   std::cout << "Measuring the large map…" << std::endl;
-  const Json large = measure("--map", kLarge, "large");
+  const std::filesystem::path archive = work / "large-archive";
+  std::filesystem::remove_all(archive);
+  std::filesystem::create_directories(archive);
+  const Json large = measure("--map", kLarge, "large", {"--data", archive.string()});
+  std::cout << "Measuring the large map after a restart…" << std::endl;
+  const Json restarted = measure("--restarted", kLarge, "large", {"--data", archive.string()});
   std::cout << "Measuring the large map and the quarter map by turns…" << std::endl;
   if (!std::filesystem::exists(work / "quarter")) fern::bench::WriteMap(work / "quarter", kQuarter, kinds);
   const Growth growth = MeasureGrowth(work, kindsFile);
@@ -233,18 +246,20 @@ Json MeasureAll(const std::filesystem::path& work) {
       {"save_stall_ms", Largest(values(large, "saving_ms")), 33,
        "longest frame over a stretch with the first auto-save"},
       {"save_stall_again_ms", Largest(values(large, "saving_again_ms")), 33, "the same, with the next auto-save"},
+      {"save_stall_restart_ms", Largest(values(restarted, "saving_ms")), 33,
+       "the same, with the first auto-save after a restart"},
       {"start_s", start.secondsToReady, 1.5, "process start to the starter map, returning player"},
       {"rss_mb", large.at("peak_mb").get<double>(), 200, "peak memory on the large map, no renderer"},
   };
 
   Json figures = Json::object();
-  std::printf("\n%-19s %10s %8s  %s\n", "figure", "measured", "goal", "");
+  std::printf("\n%-21s %10s %8s  %s\n", "figure", "measured", "goal", "");
   for (const Row& row : rows) {
     figures[row.key] = row.measured ? Json(*row.measured) : Json(nullptr);
     char measured[32] = "-";
     if (row.measured) std::snprintf(measured, sizeof measured, "%.2f", *row.measured);
     const char* verdict = !row.measured ? "" : *row.measured <= row.goal ? "ok  " : "over";
-    std::printf("%-19s %10s %8g  %s %s\n", row.key.c_str(), measured, row.goal, verdict, row.what.c_str());
+    std::printf("%-21s %10s %8g  %s %s\n", row.key.c_str(), measured, row.goal, verdict, row.what.c_str());
   }
   figures["map"] = {{"cells", kLarge.side * kLarge.side},
                     {"sprites_at_start", large.at("articles")},
@@ -302,7 +317,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
 
   // The roles of the processes that the bench starts.
-  std::filesystem::path survey, map, draw, turns, overlay, kinds, start;
+  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data;
   MapShape shape;
   int frames = 0, turnFrames = 0;
   commandLine.add_option("--survey", survey)->group("");
@@ -316,6 +331,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--open", shape.open)->group("");
   commandLine.add_option("--creatures", shape.creatures)->group("");
   commandLine.add_option("--start", start)->group("");
+  commandLine.add_option("--restarted", restarted)->group("");
+  commandLine.add_option("--data", data)->group("");
   commandLine
       .add_option("--frames", frames,
                   "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
@@ -331,7 +348,8 @@ int main(int argc, char** argv) {
       fern::bench::ProfileMap(overlay, shape, KindsFrom(ReadJson(kinds)), frames);
       return EXIT_SUCCESS;
     }
-    if (!map.empty()) return MeasureMap(overlay, kinds, shape, map);
+    if (!map.empty()) return MeasureMap(overlay, kinds, shape, data, map);
+    if (!restarted.empty()) return MeasureRestart(overlay, data, restarted);
     if (!turns.empty()) return MeasureIdleTurns(overlay, kinds, shape, turnFrames, turns);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
