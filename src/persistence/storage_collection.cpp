@@ -25,15 +25,7 @@ void StorageCollection::LoadArchive() {
 // over the collection as if it had written it; otherwise that save writes it over, as it would have.
 void StorageCollection::RememberLoaded() {
   checking = {.children = Node()->Items()};
-  pass = Pass::CheckingLoaded;
-  try {
-    WriteItems();
-  } catch (...) {
-    pass = Pass::Rebuilding;
-    checking = {};
-    throw;
-  }
-  pass = Pass::Rebuilding;
+  RunPass(Pass::CheckingLoaded);
   const bool asWritten = checking.fits && checking.next == checking.children.size();
   checking = {};
   if (!asWritten) return;
@@ -105,18 +97,22 @@ bool StorageCollection::HeldByChildren(const std::vector<const NVSNode*>& nodes,
                  [](const auto& entry) { return entry.second.Get(); });
 }
 
-StorageCollection::Noted StorageCollection::NoteItems() {
-  Noted items;
-  noted = &items;
-  pass = Pass::Noting;
+// Whatever happens, a WriteItems that a subclass calls itself rebuilds afterwards.
+void StorageCollection::RunPass(Pass run) {
+  pass = run;
   try {
     WriteItems();
   } catch (...) {
     pass = Pass::Rebuilding;
-    noted = nullptr;
     throw;
   }
   pass = Pass::Rebuilding;
+}
+
+StorageCollection::Noted StorageCollection::NoteItems() {
+  Noted items;
+  noted = &items;
+  RunPass(Pass::Noting);
   noted = nullptr;
   return items;
 }
@@ -131,14 +127,7 @@ bool StorageCollection::NodeAsWritten() const {
 
 bool StorageCollection::ItemsAre(const Written& items, size_t& plainValues) {
   comparing = {.rest = items.values, .nodes = &items.nodes};
-  pass = Pass::Comparing;
-  try {
-    WriteItems();
-  } catch (...) {
-    pass = Pass::Rebuilding;
-    throw;
-  }
-  pass = Pass::Rebuilding;
+  RunPass(Pass::Comparing);
   plainValues = comparing.plainValues;
   return comparing.same && comparing.rest.empty() && comparing.next == items.nodes.size();
 }
@@ -208,9 +197,7 @@ bool StorageCollection::MatchItems() {
   if (!rootNode) return false;
   matching = {};
   matching.children = rootNode.Cast<NVSCollectionNode>()->Items();
-  pass = Pass::Matching;
-  WriteItems();
-  pass = Pass::Rebuilding;
+  RunPass(Pass::Matching);
   if (!matching.fits) return false;
 
   // A new item of a list is named after the time; it must come after the last one kept, as it does in memory.
@@ -311,14 +298,7 @@ void StorageCollection::WriteItemsOver(bool inTable) {
 bool StorageCollection::BuildAhead(int& budget) {
   if (ahead == Ahead::Built) return true;
   building = {.budget = &budget};
-  pass = Pass::BuildingAhead;
-  try {
-    WriteItems();
-  } catch (...) {
-    pass = Pass::Rebuilding;
-    throw;
-  }
-  pass = Pass::Rebuilding;
+  RunPass(Pass::BuildingAhead);
   if (building.left && !building.disordered) return false;
   ahead = Ahead::Built;
   return true;

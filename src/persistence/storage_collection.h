@@ -35,6 +35,7 @@ class StorageCollection : public BoundStorage {
   // A save first compares the items with what it kept, or notes them and looks for each item's node, then writes;
   // WriteItems runs once for each.
   enum class Pass { Rebuilding, CheckingLoaded, Comparing, Noting, Matching, Writing, WritingBelow, BuildingAhead };
+  void RunPass(Pass run);
 
   // The items as they stand: their values or which record each is, and the node that each record has.
   struct Noted {
