@@ -53,8 +53,9 @@ class BoundStorage : public IStorage {
   enum class Ahead : uint8_t { No, Building, Built };
   Ahead ahead = Ahead::No;
 
-  // What the last save wrote, so that the next one can pass over what has not changed since, in memory or in the tree.
-  // It holds only while the node has not changed (NVSCollectionNode::Changes), and is dropped with the binding.
+  // What the last save wrote, or what loading read where a save would have written just that, so that the next save can
+  // pass over what has not changed since, in memory or in the tree. It holds only while the node has not changed
+  // (NVSCollectionNode::Changes), and is dropped with the binding.
   struct Written {
     const NVSNode* node = nullptr;
     uint64_t changes = 0;
