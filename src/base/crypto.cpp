@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <boost/crc.hpp>
+
 #include <memory>
 
 #include "base/errors.h"
@@ -54,6 +56,12 @@ std::string Md5(std::string_view bytes) {
 }
 
 std::string Md5Hex(std::string_view bytes) { return ToHex(Md5(bytes)); }
+
+uint32_t Crc32(std::string_view bytes) {
+  boost::crc_32_type crc;
+  crc.process_bytes(bytes.data(), bytes.size());
+  return crc.checksum();
+}
 
 std::string Base64Encode(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');

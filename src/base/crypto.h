@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace fern {
 std::string ToHex(std::string_view bytes);
 std::string Md5(std::string_view bytes);
 std::string Md5Hex(std::string_view bytes);
+// The checksum of a bundle's record.
+uint32_t Crc32(std::string_view bytes);
 
 std::string Base64Encode(std::string_view bytes);
 // Skips white space; throws ParseError for anything else that is not Base64.

@@ -79,6 +79,7 @@ TEST(OrderedMap, KeepsItsOrderAndNeverInsertsOnReading) {
 
 TEST(Crypto, MatchesPublishedVectorsAndRefusesGarbage) {
   EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
   EXPECT_EQ(Base64Encode("foob"), "Zm9vYg==");
   EXPECT_EQ(Base64Decode("Zm9v\nYmE="), "fooba");
   for (const char* bad : {"Zm9", "Z=9v", "Zm9*"}) EXPECT_THROW(Base64Decode(bad), ParseError) << bad;

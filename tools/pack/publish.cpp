@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "assets/bundles/bundle_request.h"
 #include "assets/manifests.h"
 #include "assets/version/game_version.h"
 #include "assets/version/version_utility.h"

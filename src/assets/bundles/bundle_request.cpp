@@ -1,18 +1,11 @@
 #include "assets/bundles/bundle_request.h"
 
-#include <boost/crc.hpp>
-
 #include "assets/runtime/asset_utils.h"
+#include "base/crypto.h"
 
 namespace fern {
 
 using platform::Files;
-
-uint32_t Crc32(std::string_view bytes) {
-  boost::crc_32_type crc;
-  crc.process_bytes(bytes.data(), bytes.size());
-  return crc.checksum();
-}
 
 BundleRequest::BundleRequest(std::string_view baseUrl, const Bundle& bundle)
     : url(AssetUtils::JoinUrl(baseUrl, bundle.bundleName)),

@@ -11,9 +11,6 @@
 
 namespace fern {
 
-// The checksum of a bundle's record.
-uint32_t Crc32(std::string_view bytes);
-
 // Brings one version of a bundle from the content server into the download cache, unless it is there already.
 class BundleRequest {
  public:
