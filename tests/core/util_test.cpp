@@ -97,6 +97,9 @@ TEST(FileReadWrite, MakesFoldersAndDropsByteOrderMarks) {
     ASSERT_TRUE(FileReadWrite::Write(file, bytes));
     EXPECT_EQ(FileReadWrite::Read(file), "g🌿");
   }
+  // Half a pair costs only itself, not the character after it.
+  ASSERT_TRUE(FileReadWrite::Write(file, "\xFF\xFE\x3C\xD8g\0\x3F\xDF"sv));
+  EXPECT_EQ(FileReadWrite::Read(file), "\uFFFDg\uFFFD");
   EXPECT_FALSE(FileReadWrite::Write(file / "below_a_file", "x"));
 }
 

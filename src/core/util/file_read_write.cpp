@@ -18,9 +18,13 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   std::string text;
   for (size_t offset = 0; offset + 1 < bytes.size(); offset += 2) {
     char32_t point = unitAt(offset);
-    if (point >= 0xD800 && point < 0xDC00 && offset + 3 < bytes.size()) {
+    const bool pairs =
+        point >= 0xD800 && point < 0xDC00 && offset + 3 < bytes.size() && (unitAt(offset + 2) & 0xFC00) == 0xDC00;
+    if (pairs) {
       offset += 2;
       point = 0x10000 + ((point & 0x3FF) << 10 | (unitAt(offset) & 0x3FF));
+    } else if (point >= 0xD800 && point < 0xE000) {
+      point = 0xFFFD;  // half a pair, which stands for nothing
     }
     AppendUtf8(text, point);
   }
