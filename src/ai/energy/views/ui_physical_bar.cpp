@@ -2,6 +2,7 @@
 
 #include "ai/energy/physical_proxy.h"
 #include "core/game_server.h"
+#include "core/time/time_helper.h"
 #include "persistence/player.h"
 #include "ranking/level_activity_control.h"
 #include "ui/core/ui_manager.h"
@@ -23,7 +24,7 @@ void UIPhysicalBar::Update() const {
   SetText("Bg/text_Progress", Format("{0}/{1}", energy.Physical(), energy.GetMaxPhysicalUpperLimit()));
   const int seconds = energy.SecondsLeft();
   Show("TimeBg", seconds > 0);
-  if (seconds > 0) SetText("TimeBg/text_Time", Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
+  if (seconds > 0) SetText("TimeBg/text_Time", TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, seconds));
 }
 
 }  // namespace fern
