@@ -2,6 +2,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "articles/relations/storage_relation_proxy.h"
+#include "base/lists.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
@@ -47,9 +48,12 @@ namespace {
 
 constexpr int kDefaultBubble = 1;
 
-bool IsOneOf(int64_t value, std::initializer_list<int64_t> values) {
-  return std::ranges::find(values, value) != values.end();
-}
+// Sources whose articles owe their born drop, which they pay once their birth is over.
+constexpr int64_t kBornDropSources[] = {SPRITE_SOURCE_MERGE, SPRITE_SOURCE_TREASURE, SPRITE_SOURCE_BIG_BUBBLE_OPEN,
+                                        SPRITE_SOURCE_HUD_REAP, SPRITE_SOURCE_LOP};
+// The figures that a drop pays into the player's coins, and those of them that the map also counts up where it lands.
+constexpr int64_t kPaidFigures[] = {1000, 1001, 1002, 1005, 1009, 1012, 1013, 1014, 1015, 1024, 1028, 1031};
+constexpr int64_t kFiguresCountedOnTheMap[] = {1002, 1012, 1013, 1014, 1015, 1024, 1028, 1031};
 
 bool IsSet(MaybeText text) { return text && !text->empty(); }
 
@@ -109,9 +113,7 @@ Ptr<NormalArticleData> GameLevelEvent::DropEntityToArticleData(const DropEntityD
     record->coin = drop.variable;
     record->treasureCost = drop.variable;
     record->bubbleBigId = drop.bubbleBigId;
-    record->HasBornDropDetection =
-        IsOneOf(drop.sourceType, {SPRITE_SOURCE_MERGE, SPRITE_SOURCE_TREASURE, SPRITE_SOURCE_BIG_BUBBLE_OPEN,
-                                  SPRITE_SOURCE_HUD_REAP, SPRITE_SOURCE_LOP});
+    record->HasBornDropDetection = Contains(kBornDropSources, drop.sourceType);
     record->deadByLimitTime = static_cast<float>(drop.deathCountDown);
   }
   record->articleStateType = drop.articleState;
@@ -170,11 +172,11 @@ void GameLevelEvent::OnDropIllusoryEvent(const DropEntityData& dropEntityData) {
   }
   BI::ObtainPath path = BI::ObtainPath::掉落;
   if (const BI::ObtainPath* mapped = SOURCE_TYPE_TO_BI_OPERATION_PATH_DIC.Find(drop.sourceType)) path = *mapped;
-  if (IsOneOf(kind, {1000, 1001, 1002, 1005, 1009, 1012, 1013, 1014, 1015, 1024, 1028, 1031})) {
+  if (Contains(kPaidFigures, kind)) {
     Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kind, drop.productCount, screen(), nullptr);
     CoinHelper::OperationNumber(kind, drop.productCount, MonitorOperation::Plus, path, false);
   }
-  if (IsOneOf(kind, {1002, 1012, 1013, 1014, 1015, 1024, 1028, 1031})) {
+  if (Contains(kFiguresCountedOnTheMap, kind)) {
     Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, kind, drop.productCount, -1, cell);
   }
   if (kind == GAMEOBJECT_ORDER_MATERIAL) {
