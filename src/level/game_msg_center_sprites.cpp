@@ -11,6 +11,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "core/util/game_utils.h"
 #include "hud/messages.h"
 #include "level/game_msg_center.h"
 #include "level/messages.h"
@@ -58,7 +59,7 @@ Ptr<T> SpriteOf(int spriteId) {
 
 HandleProxy* Handles() { return GameServer::GetInstance().handleProxy.Get(); }
 
-bool Has(int64_t mask, int64_t bit) { return (mask & bit) != 0; }
+using GameUtils::EqualState;
 
 // The storage that a gold or ore factory adds to the home island, by its row; none for other articles.
 void ChangeStorageCap(const NormalArticle& article, MonitorOperation operation, BI::ObtainPath path) {
@@ -76,7 +77,7 @@ void GameMsgCenter::OnSpirteEnterBorningState(int spriteID) {
   const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   if (!sprite) return;
   if (Handles()) Handles()->SpriteAddState(spriteID, GameConstants::ARTICLE_BIRTH);
-  if (Has(sprite->SpriteType(), GameConstants::SPRITE_ARTICLE_FOUNDATION)) {
+  if (EqualState(sprite->SpriteType(), GameConstants::SPRITE_ARTICLE_FOUNDATION)) {
     Notify(MSG_CAMERA_FOCUS_SPRITE, spriteID, true, false);
   }
 }
@@ -89,7 +90,7 @@ void GameMsgCenter::OnSpriteExitBorningState(int spriteID) {
   if (sprite->Record()->HasBornDropDetection) {
     sprite->Record()->HasBornDropDetection = false;
     const auto* article = dynamic_cast<const NormalArticle*>(sprite.Get());
-    if (Has(sprite->SpriteType(), GameConstants::GAMEOBJECT_SPRITE_ARTICLE) && article &&
+    if (EqualState(sprite->SpriteType(), GameConstants::GAMEOBJECT_SPRITE_ARTICLE) && article &&
         article->TableData().BornDrop >= 1) {
       DropInputDropData drop(-1, GameConstants::SPRITE_SOURCE_BORN_DROP, sprite->Coordinate(), -1, -1,
                              article->TableData().BornDrop);
@@ -106,7 +107,7 @@ void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
   const int64_t type = sprite->SpriteType();
   const int tableId = sprite->TableID();
   if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>();
-      article && Has(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+      article && EqualState(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
     article->OnCellStateInit();
     if (article->IsOnNormalCells() &&
         article->ArticleData().articleStateType != GameConstants::ARTICLE_STATE_BUBBLE_BIG) {
@@ -114,7 +115,7 @@ void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
     }
   }
   if (const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
-      creature && creature->TableData && Has(type, GameConstants::GAMEOBJECT_SPRITE_BIOLOGY)) {
+      creature && creature->TableData && EqualState(type, GameConstants::GAMEOBJECT_SPRITE_BIOLOGY)) {
     // A creature says one of its birth lines now and then; one that stays silent this time is done here.
     if (platform::Random::Value() > creature->TableData->bornTextOdds) return;
     std::vector<std::string> lines;
@@ -126,15 +127,16 @@ void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
       Notify(MSG_SPRITE_SPEAK, spriteID, 1, lines[index]);
     }
   }
-  if (Has(type, GameConstants::GAMEOBJECT_SPRITE_BIOLOGY)) {
+  if (EqualState(type, GameConstants::GAMEOBJECT_SPRITE_BIOLOGY)) {
     Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, tableId, spriteID);
   }
-  if (Has(type, GameConstants::SPRITE_CHARACTER_PERSON) || Has(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+  if (EqualState(type, GameConstants::SPRITE_CHARACTER_PERSON) ||
+      EqualState(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
     Notify(MSG_UI_POPULATION_CHANGED, tableId);
   }
   Notify(MSG_UI_SHOP_BUYGOODS_DROP_DONE, spriteID);
   const int guidedCloud = TryParseInt(TableDatas::GetDataBaseConfig(514, "Parameter1").value_or("")).value_or(-1);
-  if (Has(type, GameConstants::GAMEOBJECT_CLOUD) && tableId == guidedCloud) {
+  if (EqualState(type, GameConstants::GAMEOBJECT_CLOUD) && tableId == guidedCloud) {
     Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, tableId, spriteID);
   }
 }
@@ -152,7 +154,8 @@ void GameMsgCenter::OnSpriteEnterDyingState(int spriteID) {
   if (!sprite) return;
   _onSpriteDying(spriteID);
   const int64_t type = sprite->SpriteType();
-  if (Has(type, GameConstants::SPRITE_CHARACTER_PERSON) || Has(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+  if (EqualState(type, GameConstants::SPRITE_CHARACTER_PERSON) ||
+      EqualState(type, GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
     Notify(MSG_UI_POPULATION_CHANGED, sprite->TableID());
   }
   Notify(MSG_UI_SHOP_BUYGOODS_DROP_DONE, sprite->TableID());
@@ -176,7 +179,7 @@ void GameMsgCenter::OnSpriteAdded(int spriteID, int) {
   if (const Ptr<NormalArticle> article = sprite.As<NormalArticle>()) {
     ChangeStorageCap(*article, MonitorOperation::Plus, BI::ObtainPath::添加精灵);
   }
-  if (creature && creature->TableData && Has(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
+  if (creature && creature->TableData && EqualState(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
     CoinHelper::OperationNumber(CoinTypeEnum::DragonPower, creature->TableData->Population, MonitorOperation::Plus,
                                 BI::ObtainPath::添加精灵);
   }
@@ -186,7 +189,7 @@ void GameMsgCenter::OnRemoveSprite(int spriteID) {
   const Ptr<BaseSprite> sprite = SpriteOf(spriteID);
   const Ptr<CharacterSprite> creature = sprite.As<CharacterSprite>();
   if (IsHomeland() && creature && creature->TableData &&
-      Has(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
+      EqualState(creature->SpriteType(), GameConstants::SPRITE_CHARACTER_PERSON)) {
     CoinHelper::OperationNumber(CoinTypeEnum::DragonPower, creature->TableData->Population, MonitorOperation::Minus,
                                 BI::ObtainPath::删除工人);
   }
