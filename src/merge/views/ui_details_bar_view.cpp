@@ -72,6 +72,24 @@ std::string CreatureText(int tableId, std::string_view key, std::string_view fal
   return text.empty() ? row.Text(fallback) : text;
 }
 
+// Where a kind that the player only taps keeps its picture, name and description.
+struct InteractiveColumns {
+  const char* table;
+  const char* image;
+  const char* name;
+  const char* description;
+};
+
+// Fills the bar for such a kind from its row, and gives the name.
+std::string FillInteractive(UIDetailsModelData& data, const InteractiveColumns& columns, int id) {
+  const auto cell = [&](const char* column) { return TableDatas::GetData(columns.table, id, column).value_or(""); };
+  data.Type = Type::BUBBLE_INTERACTIVE;
+  data.Icon = cell(columns.image);
+  data.LevelName = Localize(cell(columns.name));
+  data.Description = Localize(cell(columns.description));
+  return data.LevelName;
+}
+
 }  // namespace
 
 void UIDetailsBarPresenter::AttachView(UIBaseView& view) {
@@ -116,18 +134,11 @@ void UIDetailsBarPresenter::ChooseSpriteCallback(const Ptr<BaseSprite>& sprite, 
     FillCreature(*sprite, Type::HERO);
   } else if (sprite->IsType(GAMEOBJECT_SPRITE_BUBBLE)) {
     const int bubble = sprite->Record() ? sprite->Record()->ID : tableId;
-    data.Type = Type::BUBBLE_INTERACTIVE;
-    data.Icon = TableDatas::GetData("table_bubble", bubble, "StandbyImage").value_or("");
-    TargetSpriteName = Localize(TableDatas::GetData("table_bubble", bubble, "NameTextKey").value_or(""));
-    data.LevelName = TargetSpriteName;
-    data.Description = Localize(TableDatas::GetData("table_bubble", bubble, "DescribeKey").value_or(""));
+    TargetSpriteName = FillInteractive(data, {"table_bubble", "StandbyImage", "NameTextKey", "DescribeKey"}, bubble);
     data.operationType = Operation::OPEN;
   } else if (sprite->IsType(GAMEOBJECT_SPRITE_SCENE_INTERACTIVE)) {
-    data.Type = Type::BUBBLE_INTERACTIVE;
-    data.Icon = TableDatas::GetData("table_level_event", tableId, "EventImage").value_or("");
-    TargetSpriteName = Localize(TableDatas::GetData("table_level_event", tableId, "EventNameKey").value_or(""));
-    data.LevelName = TargetSpriteName;
-    data.Description = Localize(TableDatas::GetData("table_level_event", tableId, "EventDescribeKey").value_or(""));
+    TargetSpriteName =
+        FillInteractive(data, {"table_level_event", "EventImage", "EventNameKey", "EventDescribeKey"}, tableId);
     data.operationType = Operation::NONE;
   } else if (sprite->IsType(GAMEOBJECT_SPRITE_THUNDER)) {
     const std::string thunder(TableDatas::GetData("table_weather_thunder", tableId, "ThunderID").value_or(""));
