@@ -1,6 +1,17 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <vector>
+
+#include "config/localization.h"
+#include "core/bus/game_notifycation.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
@@ -10,10 +21,15 @@ namespace {
 
 constexpr char kBar[] = "UIDetailsBarView";
 constexpr int kDaisy = 20103;
+constexpr int kBubble = 1;
 
 bool Shown(std::string_view path) {
   const Ref<platform::Node> node = UIManager::GetInstance().GetPanelView(kBar)->Root()->Find(path);
   return node && node->ActiveInHierarchy();
+}
+
+std::string TextOf(std::string_view path) {
+  return UIManager::GetInstance().GetPanelView(kBar)->Root()->Find(path)->GetComponent<platform::Text>()->GetText();
 }
 
 // The bar folds out, tells about the chosen article and sells it for its price.
@@ -34,6 +50,22 @@ TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
   game.Settle();
   EXPECT_EQ(game.CountOf(kDaisy), 0);
   EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+}
+
+// A chosen bubble is named and described from its own row.
+TEST(DetailsBarInPlay, ItDescribesAChosenBubbleFromItsRow) {
+  MapGame game;
+  const BubbleItem sprig{.tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE};
+  Notify(MSG_DROP_BUBBLE_ITEM, kBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld({0, 1}));
+  game.Wait(1);
+  ASSERT_EQ(game.CountOf(kBubble), 1);
+  Notify(MSG_GAME_CHOOSESPRITE_POSSESS, GameServer::GetInstance().spriteProxy->GetSprites(kBubble).front());
+  game.Wait(0.5f);
+  const std::string name = Localize("泡泡名称");
+  const std::string description = Localize("泡泡描述");
+  ASSERT_FALSE(name.empty() || description.empty());
+  EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"), testing::HasSubstr(name));
+  EXPECT_EQ(TextOf("Panel/img_FlexBg/DetailsContent/text_Desc_DoubleLine"), description);
 }
 
 // The bar unfolds and folds back with a clip, and its button waits for the clip to end.
