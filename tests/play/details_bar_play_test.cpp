@@ -14,6 +14,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -50,6 +51,24 @@ TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
   game.Settle();
   EXPECT_EQ(game.CountOf(kDaisy), 0);
   EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+}
+
+// An article whose row asks for it is sold only once the player says yes.
+TEST(DetailsBarInPlay, ItAsksBeforeSellingAnArticleWhoseRowSaysSo) {
+  MapGame game({.rows = {{"table_article", "id,SellVerify\n20103,1"}}});
+  game.Put(kDaisy, {0, 0});
+  game.Wait(0.5f);
+  game.Tap(std::string(kBar) + "/Panel/btn_Flex");
+  game.Wait(0.5f);
+  game.Tap(Cell(0, 0));
+  game.Wait(0.5f);
+  game.Tap(std::string(kBar) + "/Panel/img_FlexBg/BtnContent/btn_Sell");
+  game.Wait(0.5f);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView));
+  EXPECT_EQ(game.CountOf(kDaisy), 1) << "not before the answer";
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kDaisy), 0);
 }
 
 // A chosen bubble is named and described from its own row.

@@ -72,6 +72,10 @@ std::string CreatureText(int tableId, std::string_view key, std::string_view fal
   return text.empty() ? row.Text(fallback) : text;
 }
 
+void PlayDeleteSound(int articleId) {
+  SoundManager::GetInstance().PlayOneshotSound(TableRow("table_article", articleId).Get("DeleteSound"));
+}
+
 // Where a kind that the player only taps keeps its picture, name and description.
 struct InteractiveColumns {
   const char* table;
@@ -261,8 +265,7 @@ void UIDetailsBarPresenter::OnSellBtnClickFunc() {
   }
   const bool isArticle = (TryParseLong(TableDatas::GetDataSprite(TargetSprite_TableID, "Type")).value_or(0) &
                           GAMEOBJECT_SPRITE_ARTICLE) != 0;
-  if (isArticle)
-    SoundManager::GetInstance().PlayOneshotSound(TableRow("table_article", TargetSprite_TableID).Get("DeleteSound"));
+  if (isArticle) PlayDeleteSound(TargetSprite_TableID);
   if (const Ptr<NormalArticle> article = TargetSprite.Lock().As<NormalArticle>();
       article && article->IsInState(ARTICLE_BUBBLE_BIG)) {
     const int bubble = article->ArticleData().bubbleBigId;
@@ -276,13 +279,16 @@ void UIDetailsBarPresenter::OnSellBtnClickFunc() {
 }
 
 void UIDetailsBarPresenter::ConfirmSellPopUp() {
-  const auto popup =
-      Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_SELL, "", -1, -1, TargetSprite_TableID);
-  popup->AddButtonCB(PopUpButtonType::OK, {this, [this](bool) {
+  AskFirst(UIPureTextPopUpModel::SubType::CONFIRM_SELL, &UIDetailsBarPresenter::Sell);
+}
+
+// On yes, the chosen article's delete sound plays and the answer is carried out.
+void UIDetailsBarPresenter::AskFirst(UIPureTextPopUpModel::SubType question, void (UIDetailsBarPresenter::*onYes)()) {
+  const auto popup = Make<UIPureTextPopUpModel>(question, "", -1, -1, TargetSprite_TableID);
+  popup->AddButtonCB(PopUpButtonType::OK, {this, [this, onYes](bool) {
                                              if (TargetSprite_TableID < 0) return;
-                                             SoundManager::GetInstance().PlayOneshotSound(
-                                                 TableRow("table_article", TargetSprite_TableID).Get("DeleteSound"));
-                                             Sell();
+                                             PlayDeleteSound(TargetSprite_TableID);
+                                             (this->*onYes)();
                                            }});
   popup->AddButtonCB(PopUpButtonType::CANCLE, {});
   Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(popup));
@@ -299,17 +305,12 @@ void UIDetailsBarPresenter::OnDestroyBtnClickFunc() {
       !handles->IsSpriteValidHandle(TargetSprite_UniqueID, TargetSprite_SpriteType, ARTICLE_CAN_DESTROY)) {
     return;
   }
-  const auto popup =
-      Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_DESTROY, "", -1, -1, TargetSprite_TableID);
-  popup->AddButtonCB(PopUpButtonType::OK, {this, [this](bool) {
-                                             if (TargetSprite_TableID < 0) return;
-                                             SoundManager::GetInstance().PlayOneshotSound(
-                                                 TableRow("table_article", TargetSprite_TableID).Get("DeleteSound"));
-                                             NotifyBI(TargetSprite_UniqueID, false);
-                                             Notify(MSG_SPRITE_DESTROY, TargetSprite_UniqueID);
-                                           }});
-  popup->AddButtonCB(PopUpButtonType::CANCLE, {});
-  Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(popup));
+  AskFirst(UIPureTextPopUpModel::SubType::CONFIRM_DESTROY, &UIDetailsBarPresenter::DestroyChosen);
+}
+
+void UIDetailsBarPresenter::DestroyChosen() {
+  NotifyBI(TargetSprite_UniqueID, false);
+  Notify(MSG_SPRITE_DESTROY, TargetSprite_UniqueID);
 }
 
 void UIDetailsBarPresenter::NotifyBI(int id, bool isSell) {

@@ -9,6 +9,7 @@
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_model.h"
 #include "ui/popups/ui_pop_up_base_model.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 
@@ -97,6 +98,8 @@ class UIDetailsBarPresenter : public UIPresenter<UIDetailsBarView> {
   void FillArticle(const BaseSprite& sprite, int tableId, bool isCloud, bool realChoose);
   void FillCreature(const BaseSprite& sprite, DetailBarType type);
   void Sell();
+  void DestroyChosen();
+  void AskFirst(UIPureTextPopUpModel::SubType question, void (UIDetailsBarPresenter::*onYes)());
 
   DetailBarType m_detailBarType = DetailBarType::DEFAULT;
   int m_currentSellPeiceType = 0;
