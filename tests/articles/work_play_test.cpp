@@ -8,13 +8,10 @@
 #include "articles/functions/na_crop_function.h"
 #include "articles/functions/na_lop_function.h"
 #include "articles/work/messages.h"
-#include "base/errors.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/messages.h"
-#include "map/map_transfer.h"
-#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
@@ -24,6 +21,7 @@
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/homestead_kinds.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -34,32 +32,7 @@ using namespace GameConstants;
 using namespace homestead;
 
 // A free cell with free cells round it on open ground, for an article and what it drops.
-Cell FreeSpot() {
-  const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
-  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
-  for (int y = 0; y < 12; ++y) {
-    for (int x = -10; x <= 10; ++x) {
-      for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-        const RectInt around = RectInt::At(start - Cell(1, 1), {3, 3});
-        if (map.IsState(around, CellState::Normal) && treasure.CanPlaceArticle(around)) return start;
-      }
-    }
-  }
-  throw Error("the island has no free spot");
-}
-
-int Count(int tableId) {
-  int count = 0;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    count += article->TableID() == tableId && !article->MonitorDead() ? 1 : 0;
-  }
-  return count;
-}
-
-int TableIdAt(Cell cell) {
-  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
-  return article ? article->TableID() : 0;
-}
+Cell FreeSpot() { return FreeRowStart(1); }
 
 int FreeWorkers() { return GameServer::GetInstance().player->workerControl->CurWorkerCount(); }
 StatisticsData& Statistics() { return *GameServer::GetInstance().player->statistics->data; }
@@ -145,7 +118,7 @@ TEST_F(WorkOnTheMap, ADonePlotThatIsSteppedAgainPaysNothingMore) {
   EXPECT_EQ(Statistics().buildingDoneCount, 1);
   EXPECT_EQ(FreeWorkers(), workers + 1);
   game.Wait(1);
-  EXPECT_EQ(Count(kCottage), 1);
+  EXPECT_EQ(LivingCountOf(kCottage), 1);
 }
 
 TEST_F(WorkOnTheMap, TheLastHalfMinuteIsFreeAndAStopStartsOver) {
@@ -196,7 +169,7 @@ TEST_F(WorkOnTheMap, ARedWorkerGivesItsSecondsAndComesBackWithTheRestAtOnce) {
   EXPECT_EQ(carried, 180);
   game.Wait(3);
   EXPECT_EQ(TableIdAt(cell), kCottage);
-  EXPECT_EQ(Count(kRedWorker), 1);
+  EXPECT_EQ(LivingCountOf(kRedWorker), 1);
   EXPECT_EQ(GameServer::GetInstance().player->workerControl->GetArticleWorkerCount(), usedUp);
 }
 
@@ -212,7 +185,7 @@ TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoil) {
     heard.reap();  // a double tap reaps once
     EXPECT_EQ(heard.reaped, harvest);
     game.Wait(1);
-    EXPECT_EQ(Count(kSheaf), harvest);
+    EXPECT_EQ(LivingCountOf(kSheaf), harvest);
     if (harvest < 3) {
       EXPECT_EQ(crop->Status(), NACropFunction::CropStatus::Producing);
       game.Wait(61);
@@ -221,7 +194,7 @@ TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoil) {
   }
   game.Wait(1);
   EXPECT_EQ(TableIdAt(cell), kSoil);
-  EXPECT_EQ(Count(kSheaf), 3);
+  EXPECT_EQ(LivingCountOf(kSheaf), 3);
   EXPECT_EQ(Statistics().cropTimes, 3);
 }
 
@@ -260,7 +233,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
   heard.take();
   heard.take();
   game.Wait(1);
-  EXPECT_EQ(Count(kTimber), 1);
+  EXPECT_EQ(LivingCountOf(kTimber), 1);
   EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 5);
   EXPECT_EQ(pine->Status(), NALopFunction::LopStatus::WaittingLop);
 
@@ -269,7 +242,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
   game.Wait(91);
   pine->OnClick();
   game.Wait(1);
-  EXPECT_EQ(Count(kTimber), 3);
+  EXPECT_EQ(LivingCountOf(kTimber), 3);
   EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 13);
   EXPECT_EQ(TableIdAt(cell), kStump);
 }
@@ -304,13 +277,13 @@ TEST_F(WorkOnTheMap, VillagersBuildAFrameAndPickABushBare) {
   game.Put(kFrame, frame);
   game.Put(40101, frame + Cell(0, 1));
   game.WaitUntil("the cottage", [&] { return TableIdAt(frame) == kCottage; }, 120);
-  EXPECT_EQ(Count(kCottage), 1);
+  EXPECT_EQ(LivingCountOf(kCottage), 1);
 
   const Cell bush = FreeSpot();
   game.Put(kBush, bush);
   game.WaitUntil("the bush picked bare", [&] { return TableIdAt(bush) != kBush; }, 180);
   game.Wait(1);
-  EXPECT_EQ(Count(kBerries), 2);
+  EXPECT_EQ(LivingCountOf(kBerries), 2);
 }
 
 }  // namespace

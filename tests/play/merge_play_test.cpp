@@ -6,13 +6,13 @@
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
-#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "playtest/playtest.h"
 #include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -30,20 +30,11 @@ class MergeByPointer : public testing::Test {
  protected:
   MergeByPointer() {
     game.Start();
-    for (int y = 0; y < 12 && !row; ++y) {
-      for (int x = -10; x <= 10 && !row; ++x) {
-        for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-          const RectInt around = RectInt::At(start - Cell(1, 1), {kLength + 2, 3});
-          if (!row && Open(around) && treasure().CanPlaceArticle(around)) row = start;
-        }
-      }
-    }
+    row = FreeRowStart(kLength);
     for (const int id : {kSeedling, kSprig}) before[id] = GameServer::GetInstance().spriteProxy->GetCount(id);
   }
 
   TreasureProxy& treasure() const { return *GameServer::GetInstance().treasureProxy; }
-  // Not under the clouds of a shore that is still shut, nor on bad ground.
-  static bool Open(RectInt cells) { return GameServer::GetInstance().mapProxy->IsState(cells, CellState::Normal); }
   Cell At(int i) const { return *row + Cell(i, 0); }
 
   std::vector<int> Put(int tableId, std::initializer_list<int> places) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/enums.h"
-#include "base/errors.h"
 #include "base/format.h"
 #include "base/geometry.h"
 #include "core/bus/game_notifycation.h"
@@ -17,8 +16,6 @@
 #include "core/states/game_state.h"
 #include "level/level_entity.h"
 #include "level/messages.h"
-#include "map/map_transfer.h"
-#include "map/occupancy/treasure_proxy.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "newhome/game_heroic_instance.h"
@@ -73,19 +70,7 @@ std::string Describe() {
 }
 
 // A row of free cells with room around them, on open ground where nothing of the map's own stands.
-Cell FreeRow() {
-  const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
-  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
-  for (int y = 0; y < 12; ++y) {
-    for (int x = -10; x <= 10; ++x) {
-      for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-        const RectInt around = RectInt::At(start - Cell(1, 1), {6, 3});
-        if (map.IsState(around, CellState::Normal) && treasure.CanPlaceArticle(around)) return start;
-      }
-    }
-  }
-  throw Error("the island has no free row");
-}
+Cell FreeRow() { return FreeRowStart(4); }
 
 // What a merge announces while it plays.
 struct Heard {

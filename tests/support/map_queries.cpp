@@ -1,6 +1,10 @@
 #include "tests/support/map_queries.h"
 
+#include "base/errors.h"
+#include "base/format.h"
 #include "core/game_server.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
@@ -31,6 +35,21 @@ int LivingCountOf(int tableId) {
   int count = 0;
   for (const Ptr<BaseSprite>& sprite : registry->GetSprites(tableId)) count += sprite->MonitorDead() ? 0 : 1;
   return count;
+}
+
+Cell FreeRowStart(int length) {
+  const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (!occupancy || !map) throw Error("no map is open");
+  for (int y = 0; y < 12; ++y) {
+    for (int x = -10; x <= 10; ++x) {
+      for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
+        const RectInt around = RectInt::At(start - Cell(1, 1), {length + 2, 3});
+        if (map->IsState(around, CellState::Normal) && occupancy->CanPlaceArticle(around)) return start;
+      }
+    }
+  }
+  throw Error(Format("the map has no free row of {0}", length));
 }
 
 int Coins(int64_t figure) {

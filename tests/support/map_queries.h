@@ -20,6 +20,9 @@ int TableIdAt(Cell cell);
 int CountOf(int tableId);
 // Those of them that are not on their way out.
 int LivingCountOf(int tableId);
+// The first cell near the middle of the map from which a row of this many cells runs free, on healthy ground, with a
+// free healthy cell all round it. Throws when there is none.
+Cell FreeRowStart(int length);
 // The amount of a currency, by its figure.
 int Coins(int64_t figure);
 int Diamonds();
