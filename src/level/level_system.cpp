@@ -14,6 +14,7 @@
 #include "level/bubble_item.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
+#include "level/listener_wiring.h"
 #include "level/messages.h"
 #include "map/map.h"
 #include "map/map_logic.h"
@@ -31,13 +32,17 @@ namespace fern {
 
 LevelSystem::LevelSystem(int levelId, const Ptr<SpriteProxy>& sprites, const Ptr<SceneManager>& scene)
     : levelId(levelId), spriteMgr(sprites), sceneMgr(scene) {
-  if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-    mail->onMailArticle.Add({this, &LevelSystem::OnGetArticleMailContent});
-    mail->onMailArticles.Add({this, &LevelSystem::OnGetArticleMailContents});
-    mail->onMailDrop.Add({this, &LevelSystem::OnGetDropMailContent});
-    mail->onMailSprite.Add({this, &LevelSystem::OnHasReceivedSpriteMailContent});
-    mail->onMailSpriteDatas.Add({this, &LevelSystem::OnHasReceivedSpriteDatasMailContent});
-  }
+  WireMail(ListenerWiring(true));
+}
+
+void LevelSystem::WireMail(const ListenerWiring& wire) {
+  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
+  if (!mail) return;
+  wire(mail->onMailArticle, {this, &LevelSystem::OnGetArticleMailContent});
+  wire(mail->onMailArticles, {this, &LevelSystem::OnGetArticleMailContents});
+  wire(mail->onMailDrop, {this, &LevelSystem::OnGetDropMailContent});
+  wire(mail->onMailSprite, {this, &LevelSystem::OnHasReceivedSpriteMailContent});
+  wire(mail->onMailSpriteDatas, {this, &LevelSystem::OnHasReceivedSpriteDatasMailContent});
 }
 
 void LevelSystem::LoadLevelMap() {
@@ -83,13 +88,7 @@ void LevelSystem::LoadLevelSprite() {
 }
 
 void LevelSystem::Release() {
-  if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-    mail->onMailArticle.Remove({this, &LevelSystem::OnGetArticleMailContent});
-    mail->onMailArticles.Remove({this, &LevelSystem::OnGetArticleMailContents});
-    mail->onMailDrop.Remove({this, &LevelSystem::OnGetDropMailContent});
-    mail->onMailSprite.Remove({this, &LevelSystem::OnHasReceivedSpriteMailContent});
-    mail->onMailSpriteDatas.Remove({this, &LevelSystem::OnHasReceivedSpriteDatasMailContent});
-  }
+  WireMail(ListenerWiring(false));
   const ILevelCacheProxy* cache = GameServer::GetInstance().levelPersist.Get();
   if (cache && DataController && DataController->lc) {
     GameServer::GetInstance().levelPersist->Remove(DataController->lc->levelId, false);

@@ -9,6 +9,7 @@
 namespace fern {
 
 class LevelPersistentController;
+class ListenerWiring;
 class SceneManager;
 class SpriteProxy;
 struct SpriteMailData;
@@ -37,6 +38,8 @@ class LevelSystem : public Object {
   const int levelId;
 
  private:
+  // The mail's listeners, added while the map is open.
+  void WireMail(const ListenerWiring& wire);
   // The mailbox's deliveries; the last argument is the kind of bubble.
   void OnGetArticleMailContent(int articleId, int wrapId);
   void OnGetArticleMailContents(std::vector<int> articleIds, int wrapId);

@@ -4,6 +4,7 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -48,6 +49,7 @@ using platform::Files;
 
 constexpr int kSeedling = 20101;
 constexpr int kSprig = 20102;
+constexpr int kBubble = 1;
 
 // A strip of meadow with two seedlings on it, and one a little way off.
 const std::string kGarden = R"(grid
@@ -203,6 +205,18 @@ TEST(NewHomeland, ABubbleRolledFullOfGoldHoldsGold) {
   }
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(held[0]->ItemType, GameConstants::GAMEOBJECT_FIGURE_GOLD);
+}
+
+// What the mailbox holds for the open map comes down in bubbles at its drop point, each article of a parcel in one.
+TEST(NewHomeland, MailForTheOpenMapArrivesInBubbles) {
+  MapGame game({.level = kGarden});
+  const int bubbles = game.CountOf(kBubble);
+  const int level = GameServer::GetInstance().mapProxy->LevelId();
+  MailPostController& mail = *GameServer::GetInstance().mailPost;
+  mail.SendMailByArticle(level, std::vector<int>{kSprig, kSprig}, "gift", kBubble);
+  mail.PopMail(level);
+  game.Wait(1);
+  EXPECT_EQ(game.CountOf(kBubble), bubbles + 1);
 }
 
 // A strip whose right-hand end is a plot that the island does not have, with a seedling on it.
