@@ -31,7 +31,6 @@
 #include "sprites/data/purple_ball_sprite_data.h"
 #include "sprites/sprite_finder.h"
 #include "sprites/sprite_proxy.h"
-#include "sprites/sprite_statistics_proxy.h"
 #include "ui/messages.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -54,11 +53,6 @@ std::optional<std::string_view> ToastKey(Condition condition) {
     case Condition::PET_LEVEL: return "解锁云宠物岛等级不足飘字";
     default: return std::nullopt;
   }
-}
-
-bool ArticleOnMap(int tableId) {
-  const Ptr<SpriteStatisticsProxy>& statistics = GameServer::GetInstance().spriteStatisticsProxy;
-  return statistics && statistics->GetValidCount(tableId, false) >= 1;
 }
 
 }  // namespace
@@ -170,7 +164,7 @@ void PreviewLogic::OnArticleChange(int articleId) {
   const std::vector<int>* opening = lc->unlock.articleUnlockGroups.Find(articleId);
   if (!opening) return;
   for (const int groupId : std::vector(*opening)) {
-    if (gl->IsUnlocked(groupId) || !ArticleOnMap(articleId)) continue;
+    if (gl->IsUnlocked(groupId) || !UnlockHelper::ArticleOnMap(articleId)) continue;
     if (!lc->unlock.HavePreviewConfig(groupId) || IsPreviewing(groupId)) Notify(MSG_MAP_GROUP_UNLOCK, groupId);
   }
 }

@@ -27,12 +27,12 @@ bool GroupOpen(int groupId) {
   return map && map->Logic().groupLogic->IsUnlocked(groupId);
 }
 
-bool ArticleOnMap(int tableId) {
+}  // namespace
+
+bool UnlockHelper::ArticleOnMap(int tableId) {
   const Ptr<SpriteStatisticsProxy>& statistics = GameServer::GetInstance().spriteStatisticsProxy;
   return statistics && statistics->GetValidCount(tableId, false) >= 1;
 }
-
-}  // namespace
 
 int UnlockHelper::GetConditionValue(Condition condition, int value) {
   switch (condition) {

@@ -22,6 +22,9 @@ class UnlockHelper {
   static OptionalText GetConditionIcon(int groupId, Condition condition);
   static std::string GetIcon(int groupId);
 
+  // Whether an article of the kind stands on the open map; the pets' backpack does not count.
+  static bool ArticleOnMap(int tableId);
+
   // The condition that a change of this currency bears on, or NO_CONDITION.
   static Condition GetCoinRelatedCondition(int64_t figure);
 };
