@@ -22,12 +22,6 @@ using platform::RectLayout;
 
 namespace {
 
-// A picture named with a folder is not one of the game's.
-Ptr<platform::Picture> BenchPicture(std::string_view name) {
-  if (name.find_first_of("/\\") != std::string_view::npos) return nullptr;
-  return ResourceManager::GetInstance().LoadAssets<platform::Picture>(name);
-}
-
 // The clear area that shows the box the picture is fitted into.
 const Ptr<platform::Picture>& AreaTexture() {
   static const Ptr<platform::Picture> texture =

@@ -34,11 +34,6 @@ constexpr float kPulse = 0.0003f;
 
 bool IsHandleName(std::string_view name) { return TryParseInt(name).has_value(); }
 
-Ptr<platform::Picture> BenchPicture(std::string_view name) {
-  if (name.find_first_of("/\\") != std::string_view::npos) return nullptr;
-  return ResourceManager::GetInstance().LoadAssets<platform::Picture>(name);
-}
-
 // The grey square of a handle.
 const Ptr<platform::Picture>& HandlePicture() {
   static const Ptr<platform::Picture> picture = [] {

@@ -1,7 +1,9 @@
 #include "sprites/tools/sprite_mount_table_data.h"
 
+#include "assets/resource_manager.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
+#include "platform/draw/picture.h"
 
 namespace fern {
 
@@ -45,6 +47,11 @@ std::optional<SpineResData> SpriteMountTableData::SpineResName(std::string_view 
   const std::optional<SkeletonFacing> facing = SkeletonFacing::Of(dir);
   if (!facing) return std::nullopt;
   return SpineResData(dir, resName, kSkeletonSides[facing->side], facing->asDrawn);
+}
+
+Ptr<platform::Picture> BenchPicture(std::string_view name) {
+  if (name.find_first_of("/\\") != std::string_view::npos) return nullptr;
+  return ResourceManager::GetInstance().LoadAssets<platform::Picture>(name);
 }
 
 }  // namespace fern

@@ -12,7 +12,8 @@ namespace fern {
 
 namespace platform {
 class Node;
-}
+class Picture;
+}  // namespace platform
 
 enum class SpriteMountImageType { IMAGE, SPINE };
 
@@ -47,6 +48,9 @@ struct SpriteMountTableData {
 
   SpriteMountInfo _spriteMountInfo;
 };
+
+// The game's picture of that name, for a bench; none for a name with a folder, which is not one of the game's.
+Ptr<platform::Picture> BenchPicture(std::string_view name);
 
 // Shows the bench's picture or figure.
 class ISpriteGraphController {
