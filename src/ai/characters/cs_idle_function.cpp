@@ -31,10 +31,7 @@ float Between(const TableRow& row, const char* min, const char* max) {
 void CSIdleFunction::Init(ISprite& sprite) { _owner = dynamic_cast<CharacterSprite*>(&sprite); }
 
 bool CSIdleFunction::MoveTarget(MoveTargetData& data) {
-  data.SpriteID = 0;
-  data.TargetPos = _movePosition;
-  data.Distance = 0;
-  data.speed = _owner ? _owner->TableData->WalkSpeed : 0;
+  data = MoveTargetData::ToPoint(_movePosition, _owner ? _owner->TableData->WalkSpeed : 0);
   return true;
 }
 

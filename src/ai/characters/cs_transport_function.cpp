@@ -45,10 +45,7 @@ void CSTransportFunction::SetFindResult(bool found, Vec3 movePosition, Cell cell
 }
 
 bool CSTransportFunction::MoveTarget(MoveTargetData& data) {
-  data.SpriteID = 0;
-  data.TargetPos = _movePosition;
-  data.Distance = 0;
-  data.speed = _owner ? _owner->TableData->WalkSpeed : 0;
+  data = MoveTargetData::ToPoint(_movePosition, _owner ? _owner->TableData->WalkSpeed : 0);
   return true;
 }
 

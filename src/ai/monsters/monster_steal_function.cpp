@@ -197,10 +197,7 @@ void MonsterStealIdleFunction::StrollStart() {
 }
 
 bool MonsterStealIdleFunction::MoveTarget(MoveTargetData& data) {
-  data.SpriteID = 0;
-  data.TargetPos = _movePosition;
-  data.Distance = 0;
-  data.speed = _owner->TableData->WalkSpeed;
+  data = MoveTargetData::ToPoint(_movePosition, _owner->TableData->WalkSpeed);
   return true;
 }
 
