@@ -116,19 +116,15 @@ void HUDHandlers::OnAllHideOnSprite(int spriteID) { manager.TemporarilyHideAllAc
 
 void HUDHandlers::OnAllShowOnSprite(int spriteID) { manager.TemporarilyHideAllActiveHUDs(true, spriteID); }
 
-void HUDHandlers::OnAllHide() {
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  if (!sprites) return;
-  for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-    manager.TemporarilyHideAllActiveHUDs(false, sprite->SpriteID());
-  }
-}
+void HUDHandlers::OnAllHide() { ShowWidgetsOfEverySprite(false); }
 
-void HUDHandlers::OnAllShow() {
+void HUDHandlers::OnAllShow() { ShowWidgetsOfEverySprite(true); }
+
+void HUDHandlers::ShowWidgetsOfEverySprite(bool show) {
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   if (!sprites) return;
   for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-    manager.TemporarilyHideAllActiveHUDs(true, sprite->SpriteID());
+    manager.TemporarilyHideAllActiveHUDs(show, sprite->SpriteID());
   }
 }
 

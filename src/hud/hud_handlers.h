@@ -32,6 +32,8 @@ class HUDHandlers : public Object {
   void OnAllShowOnSprite(int spriteID);
   void OnAllHide();
   void OnAllShow();
+  // Puts the showing widgets of every sprite on the map out of sight, or back.
+  void ShowWidgetsOfEverySprite(bool show);
 
   // Creature work and the preview under a dragged creature.
   void RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType,
