@@ -71,6 +71,15 @@ TEST_F(Overlays, ALittleTipOfTheKindOnShowIsReplacedAndOnlyTheLastOneHearsOfTheC
   EXPECT_THAT(closed, ElementsAre("second"));
 }
 
+TEST_F(Overlays, AnArticlesTipGivesItsNameAndWhatItIs) {
+  const auto model = Make<UILittleTipsModel>(UILittleTipsModel::TipsType::ARTICLE);
+  model->ID = 20102;
+  model->trans = views.UIRoot();
+  Notify(MSG_UI_TIPSPANEL_OPEN, model);
+  EXPECT_EQ(TextOf(UIDefine::UILittleTipsView, "text_Desc_0"), "Sprig");
+  EXPECT_EQ(TextOf(UIDefine::UILittleTipsView, "text_Desc_1"), "It has put out its first leaves.");
+}
+
 // The home panel hears of score from the start of the run; until it is first shown there is nothing to refresh, and
 // that showing refreshes it.
 TEST_F(Overlays, ScoreEarnedBeforeTheHomePanelWasEverShownIsNoError) {

@@ -93,6 +93,12 @@ TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
   EXPECT_EQ(Title(), "second");
 }
 
+TEST_F(Popups, APurchaseNamesTheArticleThatItBuys) {
+  Ask(Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, "", 0, 5, 20102));
+  Wait(0.5f);
+  EXPECT_EQ(TextOf(kText, "text_Desc"), "Would you like to buy Sprig?");
+}
+
 TEST_F(Popups, TheBackgroundAnswersOnlyWhenItClosesThePopup) {
   const auto model = Notice("locked");
   model->clickBG_closeView = false;

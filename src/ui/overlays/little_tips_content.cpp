@@ -2,7 +2,7 @@
 
 #include "base/parse.h"
 #include "config/table_datas.h"
-#include "ui/widgets/item_names.h"
+#include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_arrow_control.h"
 
 namespace fern {
@@ -11,6 +11,11 @@ namespace {
 constexpr float kSmallestMove = 0.01f;
 
 enum PointerSide { kUp, kLeft, kDown };
+
+// The article or creature that a tip shows: shop goods stand for the item that they are.
+int ShownItem(int id, bool shopGoods) {
+  return shopGoods ? ParseInt(TableDatas::GetData("table_shop", id, "IDOrNumber_GoodsType")) : id;
+}
 
 }  // namespace
 
@@ -64,18 +69,18 @@ void UILittleTips_Article::RefreshLocalization() {
 
 // Goods of the shop go by the shop's name for them, and are described as the item that they are.
 void UILittleTips_Article::SetDesc(int id) const {
-  const ItemNames names =
-      m_isShopGoods ? ItemNames{TableDatas::GetData("table_shop", id, "GoodsNameKey").value_or(""),
-                                ItemNames::Of(ParseInt(TableDatas::GetData("table_shop", id, "IDOrNumber_GoodsType")))
-                                    .descriptionKey}
-                    : ItemNames::Of(id);
-  SetLocalized("Panel_right/Content/text_Desc_0", names.nameKey);
-  SetLocalized("Panel_right/Content/text_Desc_1", names.descriptionKey);
+  QualitySystem& quality = QualitySystem::GetInstance();
+  const int item = ShownItem(id, m_isShopGoods);
+  if (m_isShopGoods) {
+    SetLocalized("Panel_right/Content/text_Desc_0", TableDatas::GetData("table_shop", id, "GoodsNameKey").value_or(""));
+  } else {
+    SetLocalized("Panel_right/Content/text_Desc_0", quality.GetSpriteNameKey(item));
+  }
+  SetLocalized("Panel_right/Content/text_Desc_1", quality.GetSpriteDescKey(item));
 }
 
 void UILittleTips_Article::SetIcon(int id) const {
-  if (m_isShopGoods) id = ParseInt(TableDatas::GetData("table_shop", id, "IDOrNumber_GoodsType"));
-  SetItem("Panel_right/Content/img_bg", id);
+  SetItem("Panel_right/Content/img_bg", ShownItem(id, m_isShopGoods));
 }
 
 void UILittleTips_Article::Update() {

@@ -8,7 +8,7 @@
 #include "shop/pay_type.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_view.h"
-#include "ui/widgets/item_names.h"
+#include "ui/widgets/quality_system.h"
 
 namespace fern {
 namespace {
@@ -36,7 +36,7 @@ constexpr DefaultTexts kDefaultTexts[] = {
 
 std::string GoodsName(const UIPureTextPopUpModel& model) {
   if (model.subType == CONFIRM_BUY && model.targetID == -1) return model.goodsName;
-  return Localize(ItemNames::Of(model.targetID).nameKey);
+  return Localize(QualitySystem::GetInstance().GetSpriteNameKey(model.targetID));
 }
 
 }  // namespace
