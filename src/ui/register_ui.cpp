@@ -10,6 +10,7 @@
 #include "ui/motion/fade_tween.h"
 #include "ui/motion/float_up_and_down.h"
 #include "ui/motion/flutter_up_and_hide.h"
+#include "ui/motion/follow_some_one.h"
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/motion/pop_out_and_fade_away.h"

@@ -12,6 +12,7 @@
 #include "ui/motion/button_scale_tween.h"
 #include "ui/motion/fade_tween.h"
 #include "ui/motion/flutter_up_and_hide.h"
+#include "ui/motion/follow_some_one.h"
 #include "ui/motion/pop_out_and_fade_away.h"
 #include "ui/motion/sold_out_effect.h"
 #include "ui/motion/spinners.h"

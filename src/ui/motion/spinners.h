@@ -31,21 +31,4 @@ class Rotate : public platform::Component {
   Vec3 angle{0};
 };
 
-// Keeps its node on another one, and shown or hidden with it when asked to.
-class FollowSomeOne : public platform::Component {
- public:
-  static constexpr float kLeastMove = 0.05f;  // world units
-
-  void Describe(platform::Fields& fields) override;
-
-  Ref<platform::Node> Target;
-  Vec3 OffsetVector3{0};
-  bool IsFollowActive = false;
-
- private:
-  void Update() override;
-
-  Vec3 m_lastPosition{0};
-};
-
 }  // namespace fern
