@@ -38,6 +38,7 @@
 #include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/click_sound.h"
 #include "ui/widgets/custom_text_colors.h"
+#include "ui/widgets/extended_toggle_on_value_changed.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"

@@ -17,6 +17,7 @@
 #include "ui/motion/sold_out_effect.h"
 #include "ui/motion/spinners.h"
 #include "ui/motion/zoom_small_and_large.h"
+#include "ui/widgets/extended_toggle_on_value_changed.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/object_radio.h"
 #include "ui/widgets/un_mask.h"

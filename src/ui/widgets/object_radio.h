@@ -6,10 +6,6 @@
 
 namespace fern {
 
-namespace platform {
-class Toggle;
-}
-
 class HUDSlider;
 
 // Shows one node of a set by its index, such as the look of a widget for each of its stages; and drives the bars found
@@ -31,19 +27,6 @@ class ObjectRadio : public platform::Component {
 
   int _val = 0;
   std::vector<Ref<HUDSlider>> sliders;
-};
-
-// Shows a set of nodes while its toggle is off, and hides them while it is on.
-class ExtendedToggleOnValueChanged : public platform::Component {
- public:
-  void Describe(platform::Fields& fields) override;
-  void OnValueChangedFunc(bool active);
-
-  Ref<platform::Toggle> toggle;  // its own node's when empty
-  std::vector<Ref<platform::Node>> GameobjectsOfContraryToggle;
-
- private:
-  void Awake() override;
 };
 
 }  // namespace fern
