@@ -33,6 +33,13 @@ class HUDBase : public UIElement {
   using UIElement::Hide;
   using UIElement::Show;
 
+  // The component of a part that the template may leave out: empty without the part or the component.
+  template <class T>
+  Ref<T> TryGet(Path path) const {
+    const Ref<Node> part = TryChild(path);
+    return part ? part->template GetComponent<T>() : nullptr;
+  }
+
   // One of its HUDButtons was tapped; the sprite beneath it is being dragged.
   virtual void OnClick(const Ref<Node>& go);
   virtual void OnDrag() {}

@@ -6,7 +6,7 @@ namespace fern {
 
 void HUDBar::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  if (const Ref<Node> bar = TryChild("sprite_Slider")) m_slider = bar->GetComponent<HUDSlider>();
+  m_slider = TryGet<HUDSlider>("sprite_Slider");
 }
 
 void HUDBar::SetSlider(int total, int current) const {

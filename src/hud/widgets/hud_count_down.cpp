@@ -10,12 +10,6 @@
 namespace fern {
 namespace {
 
-template <class T>
-Ref<T> PartOf(const UIElement& view, std::string_view path) {
-  const Ref<platform::Node> node = view.TryChild(path);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
 std::string TimeText(int seconds) { return TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::HAVE_HOUR, seconds); }
 
 // The bar empties as the time runs out; without a total it stays where it was.
@@ -31,8 +25,8 @@ void ShowTime(const HUDModel& model, const Ref<HUDSlider>& slider, const Ref<pla
 
 void HUDCountDown::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  m_slider = PartOf<HUDSlider>(*this, "sprite_Slider");
-  m_textCD = PartOf<platform::WorldText>(*this, "text_CountDown");
+  m_slider = TryGet<HUDSlider>("sprite_Slider");
+  m_textCD = TryGet<platform::WorldText>("text_CountDown");
   m_goTimerIcon = TryChild("sprite_Icon");
   m_goVideoIcon = TryChild("sprite_VideoIcon");
   m_playAds_CostType_Str = std::to_string(static_cast<int>(NormalArticleTableData::CostType::PlayAds));
@@ -60,13 +54,11 @@ void HUDCountDown::SetIcon(const std::string& userData_1) {
   if (m_goTimerIcon) m_goTimerIcon->SetActive(!advert);
 }
 
-void HUDCountDown::OnClick(const Ref<Node>& go) { HUDViewBase::OnClick(go); }
-
 void HUDCountDown2::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  m_slider = PartOf<HUDSlider>(*this, "sprite_Slider");
-  m_textCD = PartOf<platform::WorldText>(*this, "text_CountDown");
-  m_textName = PartOf<platform::WorldText>(*this, "text_Name");
+  m_slider = TryGet<HUDSlider>("sprite_Slider");
+  m_textCD = TryGet<platform::WorldText>("text_CountDown");
+  m_textName = TryGet<platform::WorldText>("text_Name");
 }
 
 void HUDCountDown2::Refresh(const Ptr<HUDModelBase>& newModel) {

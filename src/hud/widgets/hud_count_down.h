@@ -16,7 +16,6 @@ class HUDCountDown : public HUDViewBase {
  public:
   void Init(const Ref<Node>& go) override;
   void Refresh(const Ptr<HUDModelBase>& newModel) override;
-  void OnClick(const Ref<Node>& go) override;
 
   void SetSlider(float value);
   void SetCDText(int cd);

@@ -16,11 +16,6 @@ namespace {
 
 constexpr Vec2 kIconBox{100, 100};
 
-Ref<platform::SpriteRenderer> RendererAt(const UIElement& view, std::string_view path) {
-  const Ref<platform::Node> node = view.TryChild(path);
-  return node ? node->GetComponent<platform::SpriteRenderer>() : nullptr;
-}
-
 void PutPicture(const Ref<platform::SpriteRenderer>& renderer, const Ptr<platform::Picture>& picture) {
   if (!renderer || !picture) return;
   renderer->SetPicture(picture);
@@ -36,8 +31,8 @@ void StartFloat(const Ref<FloatUpAndDown>& motion) {
 void HUDIconMark_Reno::Init(const Ref<Node>& go) {
   HUDBase::Init(go);
   m_goIconParent = TryChild("Content/iconParent");
-  m_spriteBG = RendererAt(*this, "sprite_Bg");
-  m_spriteIcon = RendererAt(*this, "Content/iconParent/sprite_Icon");
+  m_spriteBG = TryGet<platform::SpriteRenderer>("sprite_Bg");
+  m_spriteIcon = TryGet<platform::SpriteRenderer>("Content/iconParent/sprite_Icon");
   m_goSandglass = TryChild("Content/sprite_Sandglass");
   m_goRedPoint = TryChild("Content/sprite_RedPoint");
   m_goGreenMark = TryChild("Content/sprite_GreenMark");
@@ -70,7 +65,7 @@ void HUDIconMark_Reno::OnClick(const Ref<Node>& go) {
 
 void HUDIconWithResName::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  m_spriteIcon = RendererAt(*this, "Content/iconParent/sprite_Icon");
+  m_spriteIcon = TryGet<platform::SpriteRenderer>("Content/iconParent/sprite_Icon");
   m_floatUpAndDown = go ? go->GetComponent<FloatUpAndDown>() : nullptr;
 }
 

@@ -40,7 +40,7 @@ void HUDIconText::Init(const Ref<Node>& go) {
   m_goIconPopulation = TryChild("FloatPart/img_PopulationIcon");
   m_goIconActivityScore = TryChild("FloatPart/img_ActivityScoreIcon");
   m_goIconReduceTime = TryChild("FloatPart/img_ReduceTimeIcon");
-  if (const Ref<Node> text = TryChild("FloatPart/text_Desc")) m_textDesc = text->GetComponent<platform::WorldText>();
+  m_textDesc = TryGet<platform::WorldText>("FloatPart/text_Desc");
   if (go) {
     m_popOutAndClose = go->GetComponent<PopOutAndClose>();
     m_rasingCurveRandonEnd = go->GetComponent<RasingCurveRandomEnd>();
@@ -66,8 +66,6 @@ void HUDIconText::Refresh(const Ptr<HUDModelBase>& newModel) {
   if (m_popOutAndClose) m_popOutAndClose->StartTween({this, &HUDIconText::RemoveViewFromList});
   if (m_rasingCurveRandonEnd && m_popOutAndClose) m_rasingCurveRandonEnd->StartTween(m_popOutAndClose->m_PopOutTime);
 }
-
-void HUDIconText::OnHide() { HUDViewBase::OnHide(); }
 
 void HUDIconText::SetText(std::string_view desc) {
   if (m_textDesc) m_textDesc->SetText(desc);

@@ -19,7 +19,6 @@ class HUDIconText : public HUDViewBase {
  public:
   void Init(const Ref<Node>& go) override;
   void Refresh(const Ptr<HUDModelBase>& newModel) override;
-  void OnHide() override;
 
   void SetText(std::string_view desc);
 

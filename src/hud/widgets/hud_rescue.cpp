@@ -28,22 +28,15 @@ constexpr float kNumberPadding = 0.2f;
 constexpr float kLeastBubbleWidth = 0.5f;
 constexpr float kPixelsPerUnit = platform::WorldText::kPixelsPerUnit;
 
-template <class T>
-Ref<T> PartOf(const UIElement& view, std::string_view path) {
-  const Ref<platform::Node> node = view.TryChild(path);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 // The captive.
 
 void HUDRescue::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  _titleText = PartOf<platform::WorldText>(*this, "text_Title");
-  _icon = PartOf<platform::SpriteRenderer>(*this, "Content/Item/sprite_Icon");
-  _text_count = PartOf<platform::WorldText>(*this, "Content/Item/text_count");
-  TryChild("sprite_Bg");
+  _titleText = TryGet<platform::WorldText>("text_Title");
+  _icon = TryGet<platform::SpriteRenderer>("Content/Item/sprite_Icon");
+  _text_count = TryGet<platform::WorldText>("Content/Item/text_count");
   _start = false;
   RegisterEvent();
 }
@@ -122,9 +115,9 @@ void HUDRescue::OnDestroy() {
 
 void HUDRedundancy::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  m_tweenFloat = PartOf<FloatUpAndDown>(*this, "sprite_Icon_Num");
-  m_spriteBg = PartOf<platform::SpriteRenderer>(*this, "sprite_Icon_Num");
-  m_textNum = PartOf<platform::WorldText>(*this, "sprite_Icon_Num/text_Num");
+  m_tweenFloat = TryGet<FloatUpAndDown>("sprite_Icon_Num");
+  m_spriteBg = TryGet<platform::SpriteRenderer>("sprite_Icon_Num");
+  m_textNum = TryGet<platform::WorldText>("sprite_Icon_Num/text_Num");
 }
 
 void HUDRedundancy::Refresh(const Ptr<HUDModelBase>& newModel) {

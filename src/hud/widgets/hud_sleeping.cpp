@@ -20,21 +20,13 @@
 #include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
-namespace {
-
-Ref<platform::WorldText> TextAt(const UIElement& view, std::string_view path) {
-  const Ref<platform::Node> node = view.TryChild(path);
-  return node ? node->GetComponent<platform::WorldText>() : nullptr;
-}
-
-}  // namespace
 
 void HUDSleeping::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
   m_slider = go ? go->GetComponentInChildren<HUDSlider>() : nullptr;
-  m_textTime = TextAt(*this, "text_Count");
-  m_textWaitingNum = TextAt(*this, "text_Count_1");
-  m_textDesc = TextAt(*this, "text_Desc");
+  m_textTime = TryGet<platform::WorldText>("text_Count");
+  m_textWaitingNum = TryGet<platform::WorldText>("text_Count_1");
+  m_textDesc = TryGet<platform::WorldText>("text_Desc");
   m_goVideoIcon = TryChild("sprite_VideoIcon");
   RefreshLocalization();
   m_adID = TryParseInt(TableDatas::GetDataBaseConfig(207, "Parameter1")).value_or(0);

@@ -9,16 +9,11 @@ namespace {
 
 constexpr float kSignSeconds = 2;
 
-Ref<platform::WorldText> TextAt(const UIElement& view, std::string_view path) {
-  const Ref<platform::Node> node = view.TryChild(path);
-  return node ? node->GetComponent<platform::WorldText>() : nullptr;
-}
-
 }  // namespace
 
 void HUDTextSign::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  text = TextAt(*this, "Bg/Text");
+  text = TryGet<platform::WorldText>("Bg/Text");
 }
 
 void HUDTextSign::Refresh(const Ptr<HUDModelBase>& newModel) {
@@ -41,7 +36,7 @@ void HUDTextSign::OnHide() {
 
 void HUDTextWithBg::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  m_textDesc = TextAt(*this, "text_Desc");
+  m_textDesc = TryGet<platform::WorldText>("text_Desc");
 }
 
 void HUDTextWithBg::Refresh(const Ptr<HUDModelBase>& newModel) {
@@ -53,7 +48,5 @@ void HUDTextWithBg::SetText(std::string_view descKey) {
   if (descKey.empty() || !m_textDesc) return;
   m_textDesc->SetText(Localization::GetInstance().Format(descKey));
 }
-
-void HUDTextWithBg::OnClick(const Ref<Node>& go) { HUDViewBase::OnClick(go); }
 
 }  // namespace fern

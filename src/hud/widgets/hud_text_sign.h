@@ -28,7 +28,6 @@ class HUDTextWithBg : public HUDViewBase {
  public:
   void Init(const Ref<Node>& go) override;
   void Refresh(const Ptr<HUDModelBase>& newModel) override;
-  void OnClick(const Ref<Node>& go) override;
   // An empty key leaves the text as it was.
   void SetText(std::string_view descKey);
 
