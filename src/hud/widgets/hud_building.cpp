@@ -4,7 +4,6 @@
 #include "ads_analytics/bi_types.h"
 #include "ads_analytics/obtain_path.h"
 #include "core/bus/message.h"
-#include "hud/parts/hud_slider.h"
 #include "shop/pay_type.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
@@ -12,8 +11,7 @@
 namespace fern {
 
 void HUDBuilding::Init(const Ref<Node>& go) {
-  HUDViewBase::Init(go);
-  if (const Ref<Node> bar = TryChild("sprite_Slider")) m_slider = bar->GetComponent<HUDSlider>();
+  HUDBar::Init(go);
   RefreshLocalization();
 }
 
@@ -22,13 +20,12 @@ void HUDBuilding::RefreshLocalization() {
 }
 
 void HUDBuilding::Refresh(const Ptr<HUDModelBase>& newModel) {
-  HUDViewBase::Refresh(newModel);
-  const Ptr<HUDModel> work = HudModel();
-  if (work && m_slider) m_slider->Value = work->progressArgs.progress;
+  HUDBar::Refresh(newModel);
+  if (const Ptr<HUDModel> work = HudModel()) SetSliderValue(work->progressArgs.progress);
 }
 
 void HUDBuilding::OnClick(const Ref<Node>& go) {
-  HUDViewBase::OnClick(go);
+  HUDBar::OnClick(go);
   const Ptr<HUDModel> work = HudModel();
   if (!work) return;
   const auto popup = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::FAST_BUILD);
@@ -45,7 +42,7 @@ void HUDBuilding::OnClick(const Ref<Node>& go) {
 }
 
 void HUDBuilding::OnHide() {
-  HUDViewBase::OnHide();
+  HUDBar::OnHide();
   Notify(MSG_HUD_NOTIFYPOPUP_CLOSE, static_cast<int>(UIPureTextPopUpModel::SubType::FAST_BUILD));
 }
 

@@ -79,12 +79,7 @@ void HUDGuidanceArrow::OnUpdate() {
 
 bool HUDGuidanceArrow::CheckExitAnotherTopHUD() const {
   const Ptr<HUDModel> arrow = HudModel();
-  if (!arrow || !arrow->sprite) return false;
-  for (const Ptr<HUDBase>& view : HUDManager::GetInstance().GetHUDBaseBySpriteID(arrow->sprite->SpriteID())) {
-    if (view->Kind() == HUDType::GuidanceArrow || !view->IsShowing()) continue;
-    if (HUDManager::GetHUDDefaultMount(view->Kind()) == TopMount) return true;
-  }
-  return false;
+  return arrow && arrow->sprite && HUDManager::GetInstance().IsTopMountTaken(arrow->sprite->SpriteID());
 }
 
 void HUDGuidanceArrow::OnHide() {
