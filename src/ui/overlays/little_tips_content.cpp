@@ -47,8 +47,6 @@ void UILittleTips_Score::Refresh(const UILittleTipsModel& model) {
 
 void UILittleTips_Article::Init(const Ref<Node>& item) {
   LittleTipsContent::Init(item);
-  m_panelLeft = Child("Panel_left");
-  m_panelRight = Child("Panel_right");
   m_ID = -1;
 }
 

@@ -66,8 +66,6 @@ class UILittleTips_Article : public LittleTipsContent {
   void SetDesc(int id) const;
   void SetIcon(int id) const;
 
-  Ref<Node> m_panelLeft;
-  Ref<Node> m_panelRight;  // the tip keeps to this side
   int m_ID = -1;
   bool m_isShopGoods = false;
   bool m_needUpdatePos = false;
