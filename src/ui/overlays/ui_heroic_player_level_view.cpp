@@ -32,8 +32,8 @@
 namespace fern {
 namespace {
 
-constexpr int kHeroicState = 13;
-constexpr int kPetsEdenState = 17;
+constexpr int kHeroicState = GameConstants::GAME_STATE_HEROIC_INSTANCE;
+constexpr int kPetsEdenState = GameConstants::GAME_STATE_PETS_EDEN;
 constexpr float kCountSeconds = 0.32f;
 constexpr float kBumpScale = 1.2f;
 constexpr float kBumpSeconds = 0.16f;
