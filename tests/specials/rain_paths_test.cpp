@@ -94,6 +94,9 @@ TEST(OutputRainConfig, RefusesADamagedFileAndKeepsWhatItHad) {
           R"({"IDs": [1, 2], "SpecificWays": [{"Permutation": [{"x": 0, "y": 0}]}]})",
           R"({"IDs": [1, 1], "SpecificWays": [{"Permutation": [{"x": 0, "y": 0}]}, {"Permutation": [{"x": 0, "y": 0}]}]})",
           R"({"IDs": [1], "SpecificWays": [{"Permutation": []}]})",
+          R"({"IDs": [4e78], "SpecificWays": [{"Permutation": [{"x": 0, "y": 0}]}]})",
+          R"({"IDs": [1], "SpecificWays": [{"Permutation": [{"x": -3e9, "y": 0}]}]})",
+          R"({"IDs": [4294967297], "SpecificWays": [{"Permutation": [{"x": 0, "y": 0}]}]})",
       }) {
     SCOPED_TRACE(damaged);
     EXPECT_THROW(config.LoadData(damaged), ParseError);

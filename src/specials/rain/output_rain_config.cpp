@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 #include "base/errors.h"
 #include "base/format.h"
 
@@ -38,6 +41,29 @@ struct OutputWayDataForJson {
 template <class T>
 void Read(const Json& object, const char* key, T& field) {
   if (const auto found = object.find(key); found != object.end() && !found->is_null()) found->get_to(field);
+}
+
+// A number that an int cannot hold marks a damaged file; converting it as it stands would be undefined.
+int IntOf(const Json& value) {
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= static_cast<uint64_t>(kHighest)
+                    : value.is_number_integer() ? value.get<int64_t>() >= kLowest && value.get<int64_t>() <= kHighest
+                    : value.is_number_float()   ? value.get<double>() >= kLowest && value.get<double>() <= kHighest
+                                                : true;
+  if (!fits) throw ParseError(Format("the number {0} is out of range", value.dump()));
+  return value.get<int>();
+}
+
+void Read(const Json& object, const char* key, int& field) {
+  if (const auto found = object.find(key); found != object.end() && !found->is_null()) field = IntOf(*found);
+}
+
+void Read(const Json& object, const char* key, std::vector<int>& field) {
+  const auto found = object.find(key);
+  if (found == object.end() || found->is_null()) return;
+  field.clear();
+  for (const Json& item : found->get_ref<const Json::array_t&>()) field.push_back(IntOf(item));
 }
 
 void from_json(const Json& j, Vector2IntForJson& cell) {
