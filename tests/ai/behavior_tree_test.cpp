@@ -305,6 +305,12 @@ TEST_F(BehaviorTree, FaultyOutlinesAreRefusedWithTheirLine) {
   }
   EXPECT_THROW(DataCenter::behaviorData->Analysis(R"({"nodeList":[{"id":1},{"id":1}]})"), ParseError);
   EXPECT_THROW(DataCenter::behaviorData->Analysis("{"), ParseError);
+  for (const char* number :
+       {R"("id":1e99)", R"("priority":-3e9)", R"("childNodeList":[4e78])", R"("parameterList":[{"longValue":1e20}])"}) {
+    SCOPED_TRACE(number);
+    EXPECT_THROW(DataCenter::behaviorData->Analysis(std::string(R"({"nodeList":[{"id":0,)") + number + "}]}"),
+                 ParseError);
+  }
   EXPECT_THROW(DataCenter::behaviorData->Analysis(R"({"fileName":"loop","rootNodeId":0,"nodeList":[
       {"id":0,"identificationName":"NodeSelect","childNodeList":[1]},
       {"id":1,"identificationName":"NodeSequence","childNodeList":[0]}]})"),

@@ -1,6 +1,7 @@
 #include "ai/tree/behavior_tree_data.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,19 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(NodeValue, identificationName, n
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BehaviorTreeData, fileName, rootNodeId, nodeList, parameterList)
 
 namespace {
+
+// A number that its field cannot hold marks a damaged tree, as converting it would be undefined. Every number is an
+// int but the float and the long parameters.
+void RefuseNumbersOutOfRange(const nlohmann::json& value, std::string_view key) {
+  if (value.is_structured()) {
+    for (const auto& [name, item] : value.items()) RefuseNumbersOutOfRange(item, value.is_object() ? name : key);
+    return;
+  }
+  if (!value.is_number_float() || key == "floatValue") return;
+  const double limit = key == "longValue" ? 0x1p63 : 0x1p31;
+  const double number = value.get<double>();
+  if (!(number >= -limit && number < limit)) throw ParseError(Format("the {0} {1} is out of range", key, number));
+}
 
 void ResolveNames(std::vector<NodeParameter>& parameters) {
   for (NodeParameter& parameter : parameters) parameter.key = ParameterKey(parameter.parameterName);
@@ -43,7 +57,9 @@ bool LoopsBack(const BehaviorTreeData& tree, int id, std::vector<int>& path) {
 Ptr<BehaviorTreeData> BehaviorTreeData::FromJson(std::string_view json) {
   const Ptr<BehaviorTreeData> tree = Make<BehaviorTreeData>();
   try {
-    nlohmann::json::parse(json).get_to(*tree);
+    const nlohmann::json parsed = nlohmann::json::parse(json);
+    RefuseNumbersOutOfRange(parsed, "");
+    parsed.get_to(*tree);
   } catch (const nlohmann::json::exception& error) {
     throw ParseError(Format("A behaviour tree is malformed: {0}", error.what()));
   }
