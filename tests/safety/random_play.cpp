@@ -1,8 +1,10 @@
 #include "tests/safety/random_play.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
+#include "base/errors.h"
 #include "core/game_server.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
@@ -25,6 +27,17 @@ std::vector<Cell> ArticleCells() {
     if (!article->MonitorDead()) cells.push_back(article->Coordinate());
   }
   return cells;
+}
+
+// What lies under the interface, or two cells that no view of the island holds at once, is out of a finger's reach:
+// the player turns to something else.
+template <class Gesture>
+void IfInReach(Gesture&& gesture) {
+  try {
+    gesture();
+  } catch (const Error& error) {
+    if (std::string_view(error.what()).find("out of sight or under the interface") == std::string_view::npos) throw;
+  }
 }
 
 }  // namespace
@@ -55,9 +68,10 @@ void RandomPlay(Playtest& game, std::mt19937_64& random, int steps) {
       const Cell from = articles[Between(random, 0, static_cast<int>(articles.size()) - 1)];
       const Cell to = Between(random, 0, 1) ? articles[Between(random, 0, static_cast<int>(articles.size()) - 1)]
                                             : from + Cell(Between(random, -2, 2), Between(random, -2, 2));
-      if (from != to) game.Drag(from, to);
+      if (from != to) IfInReach([&] { game.Drag(from, to); });
     } else if (kind < 7) {
-      game.Tap(articles[Between(random, 0, static_cast<int>(articles.size()) - 1)]);
+      const Cell cell = articles[Between(random, 0, static_cast<int>(articles.size()) - 1)];
+      IfInReach([&] { game.Tap(cell); });
     } else if (kind < 9) {
       game.Monkey(Between(random, 5, 30));
     } else {
