@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ai/renovation/create_biology_data.h"
 #include "base/delegate.h"
 #include "base/geometry.h"
 #include "core/bus/message.h"
 
 namespace fern {
 
-class RnSpriteSequenceAniData;
 enum class SignalType;
 
 // Renovation stories.
@@ -22,9 +20,6 @@ FERN_MESSAGE(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, int);  // design task id
 // The route graph of the decoration scene. From a position between two path points (one hand, the other hand) to a
 // destination point: the points to walk, the next first.
 FERN_MESSAGE(MSG_RENOVATION_PATH_FIND, Vec3, int, int, int, Action<std::vector<int>>);
-// The decoration schedule shows a character: its table id, how it looks and where it stands, whether the scene is
-// being set up, and how it is born.
-FERN_MESSAGE(MSG_RENOVATION_CREATE_BIOLOGY_WITH_ID, int, CreateBiologyData, bool, Ptr<RnSpriteSequenceAniData>);
 // The world position of a path point.
 FERN_MESSAGE(MSG_RENOVATION_PATH_POSITION, int, Action<Vec3>);
 

@@ -7,8 +7,6 @@
 
 namespace fern {
 
-class ICharacterController;
-
 // The saved state of a character.
 class RenovationBiologyData : public BaseSpriteData {
  public:
@@ -22,9 +20,6 @@ class AbRenovationBiologySprite : public AbstractRenovationSprite {
  public:
   // Restarts its walk from this point.
   virtual void SetPathPoint(int /*pathPoint*/) {}
-
- protected:
-  Ptr<ICharacterController> characterController;  // none for a character without a model
 };
 
 // A character of the decoration scene.
