@@ -181,8 +181,6 @@ void HUD_Felling_Preview_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   }
 }
 
-void HUD_Felling_Preview_Heroic::OnClick(const Ref<Node>& go) { HUDViewBase::OnClick(go); }
-
 // The felling panel.
 
 void HUD_Felling_Panel_Heroic::Init(const Ref<Node>& go) {

@@ -51,7 +51,6 @@ class HUDCollectPanel_Heroic : public HUDViewBase {
 class HUD_Felling_Preview_Heroic : public HUDViewBase {
  public:
   void Refresh(const Ptr<HUDModelBase>& newModel) override;
-  void OnClick(const Ref<Node>& go) override;
 };
 
 // Over a tapped tree: the product, the fellings left, and the button that starts one for its energy.
