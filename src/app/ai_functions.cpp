@@ -22,7 +22,7 @@
 
 namespace fern {
 
-void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
+void RegisterAIFunctions(ConfigAIFunction& registry) {
   // One line for each folder that has functions.
   RegisterCharacterAIFunctions(registry);
   RegisterChestAIFunctions(registry);
@@ -41,12 +41,7 @@ void RegisterAIFunctions([[maybe_unused]] ConfigAIFunction& registry) {
   RegisterTouchAIFunctions(registry);
 }
 
-}  // namespace fern
-
-namespace fern {
-
 void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {
-  // One line for each folder of the decoration scene that has functions.
   registry.Config<BiologyRespondArticleDoubleClickFunction>(
       GameConstants::GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY,
       GameConstants::BIOLOGY_FUNCTION_RESPOND_ARTICLE_DOUBLE_CLICK);
