@@ -49,7 +49,6 @@
 #include "tutorial/trigger.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_manager.h"
-#include "ui/core/ui_model.h"
 
 namespace fern {
 

@@ -6,8 +6,6 @@
 // The panels over the new homeland's articles that produce on a timer, and over the trees that are felled.
 namespace fern {
 
-class HUDSlider_Cell;
-
 // Over a growing crop: its product, the time left and the harvests; a tap anywhere on it offers to finish growing
 // for diamonds.
 class HUDCropsPanel_Heroic : public HUDViewBase {

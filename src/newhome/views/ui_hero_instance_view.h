@@ -25,7 +25,6 @@ class UIPermanentThreePackButtonControl;
 class UIPiggyBankPackButtonControl;
 class UIShopButtonControl;
 class UISpecialOfferPackButtonControl;
-class UISystemShopButtonBaseControl;
 class UIThreeDaysValuePackButtonControl;
 class UITriggerPackButtonControl;
 

@@ -6,7 +6,6 @@
 
 namespace fern {
 
-class UICoinPopUpModel;
 class UICoinPopUpPresenter;
 
 namespace platform {

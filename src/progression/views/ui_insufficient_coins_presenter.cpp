@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/routine.h"
 #include "config/localization.h"
