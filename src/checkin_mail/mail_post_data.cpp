@@ -42,14 +42,15 @@ void MailData::ListFields(FieldList& fields) {
   fields.Add("_wrapId", WrapID);
 }
 
+// The contents are what the parcel delivers and what its next save writes, so the repeats leave them too.
 void MailData::WipeOffRepeatMailSpriteContent() {
   if (!HasArchive("_storageSpriteContents")) return;
   std::unordered_set<int> seen;
-  for (int i = Count(storageSpriteContents) - 1; i >= 0; --i) {
-    if (!seen.insert(storageSpriteContents[i]->SpriteId).second) {
-      storageSpriteContents.erase(storageSpriteContents.begin() + i);
-    }
+  for (int i = Count(Contents) - 1; i >= 0; --i) {
+    const Ptr<MailSpriteContent> sprite = Contents[i].As<MailSpriteContent>();
+    if (sprite && !seen.insert(sprite->SpriteId).second) Contents.erase(Contents.begin() + i);
   }
+  Gather(Contents, storageSpriteContents);
   storageSpriteContents.SyncData();
 }
 

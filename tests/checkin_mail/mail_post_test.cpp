@@ -75,5 +75,42 @@ TEST(MailPost, ParcelsOutlastARestartSortedByKind) {
   EXPECT_EQ(delivery.heard, expected);
 }
 
+// A repair of a parcel in which one sprite was sent more than once keeps the last of each, for the delivery that
+// follows it in the same run and for the runs after it.
+TEST(MailPost, ARepairOfRepeatedSpritesKeepsTheLastOfEach) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    MailPostController& mail = *GameServer::GetInstance().mailPost;
+    mail.SendMailBySprite(kFarMap, 40101, 524288, 2, "gift", 1);
+    mail.SendMailByArticle(kFarMap, 501, "gift", 1);
+    mail.SendMailBySprite(kFarMap, 40102, 524288, 1, "gift", 1);
+    mail.SendMailBySprite(kFarMap, 40101, 524288, 5, "gift", 1);
+    game.Wait(1);
+  });
+  const std::vector<std::string> expected = {"s40101x5/1", "s40102x1/1", "a501/1", "articles 501"};
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    MailPostController& mail = *GameServer::GetInstance().mailPost;
+    mail.TryWipeOffRepeatMails(kFarMap);
+    game.Wait(1);
+    mail.SendMailByArticle(kFarMap + 1, 502, "other", 1);  // a save of the mailbox after the repair
+    game.Wait(1);
+  });
+
+  MapGame game({.dataFolder = folder});
+  MailPostController& mail = *GameServer::GetInstance().mailPost;
+  const Delivery delivery(mail);
+  mail.PopMail(kFarMap);
+  EXPECT_EQ(delivery.heard, expected);
+
+  mail.SendMailBySprite(kFarMap, 40103, 524288, 1, "again", 1);
+  mail.SendMailBySprite(kFarMap, 40103, 524288, 4, "again", 1);
+  mail.TryWipeOffRepeatMails(kFarMap);
+  const Delivery sameRun(mail);
+  mail.PopMail(kFarMap);
+  EXPECT_EQ(sameRun.heard, std::vector<std::string>{"s40103x4/1"});
+}
+
 }  // namespace
 }  // namespace fern
