@@ -37,6 +37,7 @@ LevelPersistentController::LevelPersistentController(const Ptr<LevelConfig>& con
 void LevelPersistentController::IndexCells() {
   // A map of a few scattered cells would make a grid of mostly holes; such a one is only hashed.
   constexpr int kHolesPerCell = 4;
+  CellProxy::CellsChanged();
   cellArea = {};
   cellGrid.clear();
   indexedCells = 0;

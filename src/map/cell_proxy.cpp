@@ -8,8 +8,17 @@
 
 namespace fern {
 
+void CellStateMonitor::SetData(CellState value) {
+  ++CellProxy::stateChanges;
+  MonitorData::SetData(value);
+}
+
 CellProxy::CellProxy(Cell cell, const CellData& cellConfig)
-    : coordinate(cell), config(cellConfig), cure(cellConfig.infectedCure) {}
+    : coordinate(cell), config(cellConfig), cure(cellConfig.infectedCure) {
+  CellsChanged();
+}
+
+CellProxy::~CellProxy() { CellsChanged(); }
 
 void CellProxy::FirstCreateData() {
   data = Make<CellModelData>();

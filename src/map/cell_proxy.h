@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/geometry.h"
 #include "core/util/monitor_data.h"
 #include "map/cell_state.h"
@@ -9,10 +11,23 @@ namespace fern {
 struct CellData;
 class CellModelData;
 
+// A cell's live state: every write moves CellProxy::StateChanges.
+class CellStateMonitor : public MonitorData<CellState> {
+ public:
+  using MonitorData::MonitorData;
+  void SetData(CellState value);
+};
+
 // One cell's live state and pollution, over its saved record. The map's save owns it.
 class CellProxy : public Object {
  public:
   CellProxy(Cell cell, const CellData& cellConfig);
+  ~CellProxy() override;
+
+  // Moves with every write of any cell's state, and whenever cells are made, go, or are found anew; it never repeats,
+  // so that what was read of the cells holds for as long as it stays.
+  static uint64_t StateChanges() { return stateChanges; }
+  static void CellsChanged() { ++stateChanges; }
 
   // Loading, in this order: a record is made or given, parsed, and then kept up to date.
   void FirstCreateData();
@@ -36,17 +51,20 @@ class CellProxy : public Object {
   const Cell coordinate;
   const CellData& config;
   // Once bound, every write is saved and announced on the bus.
-  MonitorData<CellState> state{CellState::Uninit};
+  CellStateMonitor state{CellState::Uninit};
   MonitorData<int> cure;
   // How much pollution had been healed when the map loaded; the progress bar starts there.
   int initialCureOfShow = 0;
 
  private:
+  friend class CellStateMonitor;
+
   void OnStateChange(CellState current, CellState previous);
   void OnCureChange(int value);
   void MeasureHealed();
 
   Ptr<CellModelData> data;
+  inline static uint64_t stateChanges = 1;
 };
 
 }  // namespace fern

@@ -24,6 +24,7 @@
 #include "core/score/score_system_control.h"
 #include "core/sound/sound_manager.h"
 #include "hud/messages.h"
+#include "map/cell_proxy.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
@@ -266,7 +267,15 @@ EatResult NormalArticle::OnCheckReceivingResult(Cell, int senderSpriteID) {
   return AskEaters(*this, &IAIArticleNeedEat::CheckEatResult, senderSpriteID);
 }
 
-CellState NormalArticle::GroundState() const { return Server().treasureProxy->GetCellBoundState(Bound()); }
+CellState NormalArticle::GroundState() const {
+  const TreasureProxy& map = *Server().treasureProxy;
+  const RectInt bound = Bound();
+  const uint64_t changes = CellProxy::StateChanges();
+  if (groundRead.cellChanges != changes || groundRead.map != &map || groundRead.bound != bound) {
+    groundRead = {.cellChanges = changes, .map = &map, .bound = bound, .state = map.GetCellBoundState(bound)};
+  }
+  return groundRead.state;
+}
 
 bool NormalArticle::IsOnNormalCells() const { return GroundState() == CellState::Normal; }
 

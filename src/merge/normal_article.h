@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -141,6 +142,14 @@ class NormalArticle : public ArticleSprite,
   std::vector<Ptr<ISpriteCategoryUpdate>> tickedCategories;  // those of them that tick, found once
   std::vector<CatchUpItem> accelerateList;
   CellState preCellState = CellState::Uninit;
+  // The ground last found under it: asked each frame, it holds while the cells and its place stay as they were.
+  struct GroundRead {
+    uint64_t cellChanges = 0;
+    const void* map = nullptr;
+    RectInt bound;
+    CellState state = CellState::Uninit;
+  };
+  mutable GroundRead groundRead;
   Ptr<AnimationController> animation;
   ECharacterAnimations cacheAnim{};
   bool hasReportedCoin = false;

@@ -91,6 +91,26 @@ TEST_F(NormalArticleTest, OnlyTheStepBetweenHealthyAndBadGroundIsAnnounced) {
   EXPECT_TRUE(article->IsInState(ARTICLE_POLLUTE)) << "the map's healing takes the mark off";
 }
 
+// The ground is asked every frame, so its answer is kept; it must still follow each change of a cell and of its place.
+TEST_F(NormalArticleTest, ItsGroundFollowsItsCellAndItsPlaceAskedOverAndOver) {
+  const Ptr<NormalArticle> article = Put(kSeedling, {0, 0});
+  Ground({1, 0}, CellState::Serious);
+  const auto onGood = [&] {
+    const bool first = article->IsOnNormalCells();
+    EXPECT_EQ(article->IsOnNormalCells(), first);
+    return first;
+  };
+  EXPECT_TRUE(onGood());
+  Ground({0, 0}, CellState::Infected);
+  EXPECT_FALSE(onGood()) << "without a word to the article";
+  Ground({0, 0}, CellState::Normal);
+  EXPECT_TRUE(onGood());
+  article->LogicPosition().coordinate.SetData({1, 0});
+  EXPECT_FALSE(onGood()) << "moved onto the bad cell";
+  article->LogicPosition().coordinate.SetData({0, 0});
+  EXPECT_TRUE(onGood());
+}
+
 // A timer of the article's, which keeps what a catch-up gives it.
 class Stopwatch : public Object, public IAccelerateElapseTime {
  public:

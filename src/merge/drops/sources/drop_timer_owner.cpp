@@ -20,8 +20,12 @@ bool DropTimerOwner::EnableFrame() const {
   const BaseSprite* owner = Get();
   if (!owner) return false;
   if (!owner->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) return true;
-  const auto* record = dynamic_cast<const NormalArticleData*>(owner->Record().Get());
-  return !record || record->articleStateType != GameConstants::ARTICLE_STATE_BUBBLE_BIG;
+  // Held, so that a record made later cannot take the place of this one unnoticed.
+  if (owner->Record() != castRecord) {
+    castRecord = owner->Record();
+    articleRecord = dynamic_cast<const NormalArticleData*>(castRecord.Get());
+  }
+  return !articleRecord || articleRecord->articleStateType != GameConstants::ARTICLE_STATE_BUBBLE_BIG;
 }
 
 }  // namespace fern

@@ -6,6 +6,8 @@
 namespace fern {
 
 class BaseSprite;
+class BaseSpriteData;
+class NormalArticleData;
 
 // The sprite that a drop timer belongs to, looked up in the open map's registry when first needed.
 class DropTimerOwner {
@@ -21,6 +23,9 @@ class DropTimerOwner {
  private:
   int spriteId;
   mutable Ref<BaseSprite> sprite;
+  // Its record as an article's, cast once for as long as the sprite keeps that record: asked every frame.
+  mutable Ptr<BaseSpriteData> castRecord;
+  mutable const NormalArticleData* articleRecord = nullptr;
 };
 
 }  // namespace fern
