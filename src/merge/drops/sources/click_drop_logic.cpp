@@ -113,9 +113,7 @@ void ClickDropLogic::Init(IClickDrop& owner) {
     }
     if (record.Index <= 0) record.Index = static_cast<int>(p) + 1;
     if (slot >= slots.size()) slot = p;
-    const auto item = Make<NAClickDropItem>(slots[slot], records[p]);
-    item->Init();
-    clickDropItemArr.push_back(item);
+    clickDropItemArr.emplace_back(slots[slot], records[p]).Init();
   }
 }
 
@@ -123,10 +121,10 @@ int ClickDropLogic::OnFrame(float deltaTime, bool& clickDropDie) {
   clickDropDie = false;
   if (!EnableFrame()) return 0;
   int clicks = 0;
-  for (const Ptr<NAClickDropItem>& item : clickDropItemArr) {
-    if (item->EnableDrop()) clicks = item->ClicksLeft();
-    if (item->DropCountDie()) clickDropDie = true;
-    item->OnFrame(deltaTime);
+  for (NAClickDropItem& item : clickDropItemArr) {
+    if (item.EnableDrop()) clicks = item.ClicksLeft();
+    if (item.DropCountDie()) clickDropDie = true;
+    item.OnFrame(deltaTime);
   }
   return clicks;
 }
@@ -135,9 +133,9 @@ int ClickDropLogic::SeedForSlot() { return seed > 0 ? seed : GetSeed(); }
 
 bool ClickDropLogic::Drop(const Action<int>& callBack) {
   bool result = false;
-  for (const Ptr<NAClickDropItem>& item : clickDropItemArr) {
+  for (NAClickDropItem& item : clickDropItemArr) {
     int dropId = 0;
-    const bool hit = item->Drop(SeedForSlot(), dropId);
+    const bool hit = item.Drop(SeedForSlot(), dropId);
     if (hit && callBack) callBack(dropId);
     result |= hit;
     seed = -1;
@@ -149,7 +147,7 @@ bool ClickDropLogic::TryDrop(const Action<int, int>& callBack) {
   bool result = false;
   for (int i = 0; i < static_cast<int>(clickDropItemArr.size()); ++i) {
     int dropId = 0;
-    const bool hit = clickDropItemArr[i]->TryDrop(SeedForSlot(), dropId);
+    const bool hit = clickDropItemArr[i].TryDrop(SeedForSlot(), dropId);
     if (hit && callBack) callBack(i, dropId);
     result |= hit;
   }
@@ -158,18 +156,16 @@ bool ClickDropLogic::TryDrop(const Action<int, int>& callBack) {
 
 bool ClickDropLogic::ClickDeadDrop(const Action<int>& callBack) const {
   bool result = false;
-  for (const Ptr<NAClickDropItem>& item : clickDropItemArr) {
+  for (const NAClickDropItem& item : clickDropItemArr) {
     int dropId = 0;
-    if (!item->ClickDeadDrop(dropId)) continue;
+    if (!item.ClickDeadDrop(dropId)) continue;
     if (callBack) callBack(dropId);
     result = true;
   }
   return result;
 }
 
-bool ClickDropLogic::EnableDrop() const {
-  return std::ranges::any_of(clickDropItemArr, [](const Ptr<NAClickDropItem>& item) { return item->EnableDrop(); });
-}
+bool ClickDropLogic::EnableDrop() const { return std::ranges::any_of(clickDropItemArr, &NAClickDropItem::EnableDrop); }
 
 int ClickDropLogic::GetSeed() {
   if (seed > 0) return seed;
@@ -180,8 +176,8 @@ int ClickDropLogic::GetSeed() {
 bool ClickDropLogic::AccelerateElapseTime(bool isBegin, int elapseTime, int step) {
   if (!EnableFrame()) return false;
   bool counting = false;
-  for (const Ptr<NAClickDropItem>& item : clickDropItemArr) {
-    if (item->AccelerateElapseTime(isBegin, elapseTime, step)) counting = true;
+  for (NAClickDropItem& item : clickDropItemArr) {
+    if (item.AccelerateElapseTime(isBegin, elapseTime, step)) counting = true;
   }
   return counting;
 }

@@ -9,8 +9,9 @@
 
 namespace fern {
 
-// The worker of one click-drop slot: its stock of clicks, its cool-down, and the seeded roll of a click.
-class NAClickDropItem : public Object, public IAccelerateElapseTime {
+// The worker of one click-drop slot: its stock of clicks, its cool-down, and the seeded roll of a click. Its logic
+// keeps it in line, since every slot of every article counts down on every frame.
+class NAClickDropItem {
  public:
   NAClickDropItem(const ClickDrop& slot, const Ptr<ClickDropSerializeData>& record) : clickDrop(slot), record(record) {}
 
@@ -29,7 +30,7 @@ class NAClickDropItem : public Object, public IAccelerateElapseTime {
   int ClicksLeft() const { return record->EnableDropTimes; }
   bool DropCountDie() const;
 
-  bool AccelerateElapseTime(bool isBegin, int elapseTime, int step) override;
+  bool AccelerateElapseTime(bool isBegin, int elapseTime, int step);
 
   const ClickDrop& Slot() const { return clickDrop; }
 
@@ -66,7 +67,7 @@ class ClickDropLogic : public Object, public IAccelerateElapseTime {
  private:
   int SeedForSlot();
 
-  std::vector<Ptr<NAClickDropItem>> clickDropItemArr;
+  std::vector<NAClickDropItem> clickDropItemArr;
   int seed = -1;
   DropTimerOwner sprite;
 };
