@@ -1,12 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "base/ordered_map.h"
-
-namespace fern {
-
-// An analytics event's parameters, in the order in which they are sent.
-using BIParameters = OrderedMap<std::string, std::string>;
-
-}  // namespace fern
+// The parameters live beneath the world that sends events, in core/. This header stays until the files that include
+// it here have moved over.
+#include "core/bi_parameters.h"

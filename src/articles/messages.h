@@ -14,6 +14,8 @@ FERN_MESSAGE(MSG_BUBBLE_BIG_UNLOCK, int, int, NormalArticleTableData::CostType, 
 // With the discount; the last action pauses the balloon.
 FERN_MESSAGE(MSG_BALLOON_UNLOCK, int, int, NormalArticleTableData::CostType, int, float, Action<bool>, Action<bool>);
 
+// An article offers its upgrade: sprite id, cost type and cost, and what to call once the player accepts.
+FERN_MESSAGE(MSG_HUD_NOTIFYHUD_ENABLE_UPGRADE, int, NormalArticleTableData::CostType, int, Action<std::string>);
 // Once a second from an article in a big bubble: sprite id, table id, cost type and cost, seconds left and in all.
 FERN_MESSAGE(MSG_BUBBLE_BIG_INFO, int, int, NormalArticleTableData::CostType, int, int, int);
 FERN_MESSAGE(MSG_SPRITE_CAN_SUBSTITUTE, int, int, Action<>);  // sprite id, what it would become, the substitution

@@ -233,7 +233,7 @@ void HUDHandlers::ReleaseChooseSprite() {
 
 // Offers, guidance and speech.
 
-void HUDHandlers::EnableUpGradeFunc(int spriteID, NormalArticleTableData::CostType costType, int costValue,
+void HUDHandlers::EnableUpGradeFunc(int spriteID, ArticleCostType costType, int costValue,
                                     Action<std::string> callback) {
   if (!FindSprite(spriteID)) return;
   Ptr<HUDBase> offer;
@@ -488,8 +488,7 @@ void HUDHandlers::CloudShow(bool show, CloudShowTableData tableData) {
   manager.DispatchHUDMSG(show, model, view);
 }
 
-void HUDHandlers::BubbleBigInfoFunc(int spriteID, int, NormalArticleTableData::CostType costType, int, int countdown,
-                                    int totleTime) {
+void HUDHandlers::BubbleBigInfoFunc(int spriteID, int, ArticleCostType costType, int, int countdown, int totleTime) {
   const Ptr<NormalArticle> article = FindSprite(spriteID).As<NormalArticle>();
   if (!article) return;
   const Ptr<HUDModel> model = manager.GetHUDModel(spriteID, HUDType::CountDown);

@@ -8,6 +8,7 @@
 #include "base/delegate.h"
 #include "base/geometry.h"
 #include "base/object.h"
+#include "config/article_cost_type.h"
 #include "core/bus/subscriptions.h"
 #include "hud/core/hud_model.h"
 #include "hud/messages.h"
@@ -43,8 +44,7 @@ class HUDHandlers : public Object {
   void ReleaseChooseSprite();
 
   // Offers, guidance and speech over a sprite.
-  void EnableUpGradeFunc(int spriteID, NormalArticleTableData::CostType costType, int costValue,
-                         Action<std::string> callback);
+  void EnableUpGradeFunc(int spriteID, ArticleCostType costType, int costValue, Action<std::string> callback);
   void EnableClickFunc(int spriteID, bool show, float hideCountdown, float hoverTime, float loopTimeSpace,
                        std::string iconName);
   void PureTextFunc(int spriteID, bool show, std::string tipKey, float hoverTime);
@@ -70,8 +70,8 @@ class HUDHandlers : public Object {
   void CloudShow(bool show, CloudShowTableData tableData);
   // Locked plots have widgets of their own, which the map's plot logic keeps.
   void UnlockPlotFunc(std::vector<int> unlockGroupDatas);
-  void BubbleBigInfoFunc(int spriteID, int articleID, NormalArticleTableData::CostType costType, int costValue,
-                         int countdown, int totleTime);
+  void BubbleBigInfoFunc(int spriteID, int articleID, ArticleCostType costType, int costValue, int countdown,
+                         int totleTime);
   void IconMark_Renovation(bool show, int spriteId, int iconID, RenovationMarkType iconMarkType, Action<> clickCB);
 
   // The new homeland's building sites, trees, fields and miracle articles.

@@ -6,7 +6,6 @@
 #include <vector>
 #include "base/geometry.h"
 #include "core/bus/message.h"
-#include "merge/normal_article_table_data.h"
 
 // Requests for heads-up widgets. The first int is the id of the sprite that the widget hangs on, and a lone bool shows
 // or hides, unless the comment says otherwise.
@@ -42,8 +41,7 @@ FERN_MESSAGE(MSG_TIPS, int, bool, std::string, float);  // text key, seconds
 FERN_MESSAGE(MSG_HUD_NOTIFYHUD_SHOW_ARROW, int, bool, float, float, float, std::string);
 FERN_MESSAGE(MSG_HUD_NOTIFYHUD_HINT_ARROW, int, bool, std::string);              // icon name
 FERN_MESSAGE(MSG_HUD_NOTIFYHUD_SPINE_ACT, int, bool, std::string, std::string);  // image, animation
-FERN_MESSAGE(MSG_HUD_NOTIFYHUD_ENABLE_UPGRADE, int, NormalArticleTableData::CostType, int, Action<std::string>);
-FERN_MESSAGE(MSG_HUD_NOTIFYHUD_CLICK_DROP_POPUP_CONFIRM, int, int64_t, int);  // item type, count
+FERN_MESSAGE(MSG_HUD_NOTIFYHUD_CLICK_DROP_POPUP_CONFIRM, int, int64_t, int);     // item type, count
 
 // Gauges.
 FERN_MESSAGE(MSG_HUD_NOTIFYHUD_RELOAD, int, ProgressArgs);

@@ -1,10 +1,10 @@
 // What the open map makes of weather, purple balls, air balloons and the incidents of its level.
 
 #include "ads_analytics/bi_event_helper.h"
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ai/monsters/monster_incident.h"
 #include "base/format.h"
+#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/logger.h"
 #include "level/game_level_event.h"

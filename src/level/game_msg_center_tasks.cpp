@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
+#include "core/bi_parameters.h"
 #include "core/game_server.h"
 #include "hud/messages.h"
 #include "illustration/messages.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/article_cost_type.h"
 #include "merge/drops/sources/click_drop.h"
 #include "merge/drops/sources/survial_data.h"
 #include "merge/drops/sources/time_drop.h"
@@ -16,7 +17,7 @@ namespace fern {
 class NormalArticleTableData {
  public:
   enum class ShowType { Normal = 1, Cloud = 2 };
-  enum class CostType { None = -1, Free = 1, Gold = 2, Ore = 4, Diamond = 8, Dollar = 16, PlayAds = 32 };
+  using CostType = ArticleCostType;
 
   struct Treasure {
     int DropID = -1;

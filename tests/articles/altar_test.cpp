@@ -9,7 +9,7 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "tests/support/map_game.h"

@@ -9,7 +9,7 @@
 #include "hud/messages.h"
 #include "hud/parts/hud_slider.h"
 
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 #include "map/global_grid.h"
 #include "map/scene_manager.h"
 #include "merge/normal_article.h"

@@ -14,7 +14,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"

@@ -1,12 +1,12 @@
 #include "ai/characters/work_function_base.h"
 
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ai/characters/move_target_data.h"
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/tree/bt_concrete.h"
 #include "base/format.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"

@@ -7,7 +7,7 @@
 #include "ai/messages.h"
 #include "core/game_constants.h"
 #include "core/logger.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 
 namespace fern {
 namespace {

@@ -1,6 +1,5 @@
 #include "ai/drops/drop_leaves.h"
 
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ai/drops/sprite_click_drop_function.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
@@ -12,6 +11,7 @@
 #include "ai/tree/bt_constant.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "account/notifications/native_notification_handler.h"
 #include "account/notifications/notification_body.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/messages.h"
 #include "base/numbers.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/features/system_event.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -36,10 +37,6 @@ constexpr int kDialTutorialId = 1013;
 constexpr int kLowEnergy = 9;
 constexpr int kIntroductoryShortages = 2;
 
-int Setting(int row) { return TableRow("table_baseconfig", row).Int("Parameter1"); }
-
-int64_t Now() { return TimeHelper::GetTimeStamp(false); }
-
 float PassBuff() {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   return pass ? pass->PhyBuff() : 0;
@@ -57,10 +54,10 @@ void WorkerPhysicalData::ListFields(FieldList& fields) {
 }
 
 WorkerPhysicalControl::WorkerPhysicalControl()
-    : defaultWorkerPhysical(Setting(kFirstEnergyRow)),
-      dailyDialLimit(Setting(kDialLimitRow)),
-      basePeriod(Setting(kPeriodRow)) {
-  if (basePeriod <= 0) TableRow("table_baseconfig", kPeriodRow).Refuse("Parameter1", "a positive number");
+    : defaultWorkerPhysical(BaseSetting(kFirstEnergyRow)),
+      dailyDialLimit(BaseSetting(kDialLimitRow)),
+      basePeriod(BaseSetting(kPeriodRow)) {
+  if (basePeriod <= 0) BaseConfig(kPeriodRow).Refuse("Parameter1", "a positive number");
 }
 
 void WorkerPhysicalControl::FirstCreateData() {
@@ -129,14 +126,15 @@ int WorkerPhysicalControl::DefaultreplyWorkerPhysicalTimer() const {
 
 int WorkerPhysicalControl::SecondsLeft() const {
   if (data->lastTimekeepingStamp == 0) return 0;
-  const int64_t left = data->lastTimekeepingStamp + DefaultreplyWorkerPhysicalTimer() - Now();
+  const int64_t left = data->lastTimekeepingStamp + DefaultreplyWorkerPhysicalTimer() - TimeHelper::GetTimeStamp(false);
   return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
 // Time away counts in base periods, whatever the pass does to those in play.
 void WorkerPhysicalControl::CalculateWorkerPhysical() {
   const int64_t missing = int64_t{data->workerPhysicalUpperLimit} - data->workerPhysical;
-  const int64_t periods = std::min((Now() - data->lastTimekeepingStamp) / basePeriod, missing);
+  const int64_t periods =
+      std::min((TimeHelper::GetTimeStamp(false) - data->lastTimekeepingStamp) / basePeriod, missing);
   if (periods > 0) {
     data->lastTimekeepingStamp += periods * basePeriod;
     Regain(static_cast<int>(periods));
@@ -154,7 +152,7 @@ void WorkerPhysicalControl::UpdateRecovery() {
     recovery.Stop();
     return;
   }
-  if (data->lastTimekeepingStamp == 0) data->lastTimekeepingStamp = Now();
+  if (data->lastTimekeepingStamp == 0) data->lastTimekeepingStamp = TimeHelper::GetTimeStamp(false);
   if (recovery.Running()) return;
   lastBuff = PassBuff();
   recovery.Start(std::max(SecondsLeft(), 1) * int64_t{1000}, {this, &WorkerPhysicalControl::OnPeriodOver});
@@ -162,7 +160,8 @@ void WorkerPhysicalControl::UpdateRecovery() {
 
 // The next period follows on from this one, so that a timer which fires late loses the player nothing.
 void WorkerPhysicalControl::OnPeriodOver() {
-  data->lastTimekeepingStamp = std::min(data->lastTimekeepingStamp + DefaultreplyWorkerPhysicalTimer(), Now());
+  data->lastTimekeepingStamp =
+      std::min(data->lastTimekeepingStamp + DefaultreplyWorkerPhysicalTimer(), TimeHelper::GetTimeStamp(false));
   Regain(1);
   CalculateWorkerPhysical();
 }
@@ -180,7 +179,8 @@ void WorkerPhysicalControl::OnUpperLimit(int physicalUpLimit, int) {
 
 void WorkerPhysicalControl::WorkerPhysicalIsComplete(NotificationBody& body) const {
   const int64_t missing = int64_t{data->workerPhysicalUpperLimit} - data->workerPhysical;
-  const int64_t full = missing > 0 ? data->lastTimekeepingStamp + missing * basePeriod : Now();
+  const int64_t full =
+      missing > 0 ? data->lastTimekeepingStamp + missing * basePeriod : TimeHelper::GetTimeStamp(false);
   body.AddMsg({Localize("推送新家园体力恢复至满值时标题"), Localize("推送新家园体力恢复至满值时描述"),
                TimeHelper::ConvertTimeStamp2DateTime(full, false)});
 }
@@ -203,7 +203,7 @@ void WorkerPhysicalControl::AddPhysicalByDial(int num) {
 }
 
 void WorkerPhysicalControl::StartDialDay() {
-  const int64_t now = Now();
+  const int64_t now = TimeHelper::GetTimeStamp(false);
   int64_t& nextMidnight = data->todayHaveAccessPhysicalForDialStamp;
   if (now >= nextMidnight) data->todayHaveAccessPhysicalForDial = 0;
   nextMidnight = TimeHelper::ConvertDateTime2TimeStamp(DateTime::Now().Date().AddDays(1).ToUniversalTime(), false);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "account/settings/setting_proxy.h"
-#include "ads_analytics/bi_parameters.h"
 #include "ai/views/ui_population_model.h"
 #include "base/routine.h"
+#include "core/bi_parameters.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_item_list.h"

@@ -17,7 +17,7 @@
 #include "heroes/hero_function.h"
 #include "heroes/hero_info_data.h"
 #include "heroes/messages.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"

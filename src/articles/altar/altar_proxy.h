@@ -8,7 +8,7 @@
 #include "base/object.h"
 #include "core/bus/subscriptions.h"
 #include "core/change_user.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 
 namespace fern {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ads_analytics/bi_parameters.h"
 #include "ai/functions/ai_function.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "merge/normal_article_table_data.h"
 
 namespace fern {

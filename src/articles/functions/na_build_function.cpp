@@ -13,7 +13,7 @@
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/sound/sound_manager.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "sprites/creatures/character_sprite.h"

@@ -6,6 +6,7 @@
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "articles/messages.h"
 #include "config/table_row.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"

@@ -1,6 +1,7 @@
 #include "core/states/application_handlers.h"
 
 #include "account/notifications/ai_system_notification.h"
+#include "account/notifications/native_notification_handler.h"
 #include "account/notifications/notification_body.h"
 #include "account/notifications/notification_controller.h"
 #include "activitylevel/activity_worker_physical_control.h"
@@ -11,9 +12,8 @@
 #include "ai/energy/worker_physical_control.h"
 #include "articles/functions/na_dragon_room_function.h"
 #include "assets/version/game_version.h"
-#include "base/parse.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_datas.h"
 #include "core/game_lookups.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -87,7 +87,7 @@ void ApplicationHandlers::OnOpenNotification(NotificationBody& body) {
   const int state = GameControl::GetCurrentStateId();
   if (state == -1 || GameConstants::GameStage_PreparationData.Contains(state)) return;
   try {
-    const int count = ParseInt(TableDatas::GetDataBaseConfig(kLoginReminderCountRow, "Parameter1"));
+    const int count = BaseSetting(kLoginReminderCountRow);
     for (int i = 1; i <= count; ++i) {
       body.AddMsg({Localize("提醒登录推送标题"), Localize("提醒登录推送描述"),
                    DateTime::Now().AddDays(kDaysBetweenReminders * i)});

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "account/notifications/native_notification_handler.h"
 #include "core/bus/subscriptions.h"
 
 namespace fern {
 
+class NativeNotificationHandler;
+class NotificationBody;
 class NotificationController;
 
 // Answers the messages that concern the whole application, whichever state it is in: leaving and returning, quitting

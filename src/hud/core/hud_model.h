@@ -8,7 +8,7 @@
 #include "base/geometry.h"
 #include "base/object.h"
 #include "hud/core/hud_type.h"
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 
 namespace fern {
 

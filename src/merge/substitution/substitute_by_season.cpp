@@ -1,6 +1,8 @@
 #include "merge/substitution/substitute_by_season.h"
 
+#include "config/base_config.h"
 #include "core/logger.h"
+#include "newhome/orders/order_season.h"
 
 namespace fern {
 namespace {
@@ -11,9 +13,7 @@ constexpr int kSeasonConfigRow = 2001;
 
 bool SubstituteBySeason::ShouldSubstituteRightNow() const { return GetTableData().Int("SeasonMode") == 1; }
 
-OrderSeason SubstituteBySeason::GetCurSeason() {
-  return TableRow("table_baseconfig", kSeasonConfigRow).Enum<OrderSeason>("Parameter1");
-}
+OrderSeason SubstituteBySeason::GetCurSeason() { return BaseConfig(kSeasonConfigRow).Enum<OrderSeason>("Parameter1"); }
 
 int SubstituteBySeason::GetTargetID() const {
   switch (GetCurSeason()) {

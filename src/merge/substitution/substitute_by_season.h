@@ -1,9 +1,10 @@
 #pragma once
 
 #include "merge/substitution/should_substitute.h"
-#include "newhome/orders/order_season.h"
 
 namespace fern {
+
+enum class OrderSeason;
 
 // Turns an article into its form for the present season.
 class SubstituteBySeason : public IShouldSubstitute {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "ads_analytics/bi_parameters.h"
 #include "base/delegate.h"
 #include "base/event.h"
 #include "base/geometry.h"
 #include "base/object.h"
+#include "core/bi_parameters.h"
 #include "merge/drops/drop_input_drop_data.h"
 
 namespace fern {

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "base/format.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/game_control.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ads_analytics/bi_parameters.h"
 #include "ai/functions/ai_function.h"
 #include "ai/tree/leaves.h"
+#include "core/bi_parameters.h"
 
 namespace fern {
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "merge/drops/drop_entity_data.h"
 #include "ui/popups/ui_pop_up_base_model.h"
 
 namespace fern {
+
+struct DropEntityData;
 
 // The rewards that a ranking paid on the player's behalf.
 class UIReplacementRewardModel : public UIPopUpBaseModel {

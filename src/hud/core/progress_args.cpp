@@ -1,4 +1,4 @@
-#include "level/progress_args.h"
+#include "hud/core/progress_args.h"
 
 #include "base/format.h"
 

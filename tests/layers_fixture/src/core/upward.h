@@ -1,0 +1,3 @@
+#pragma once
+
+#include "app/game_app.h"
