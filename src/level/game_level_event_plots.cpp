@@ -4,6 +4,7 @@
 #include "ai/messages.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/levels/level_config.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
@@ -173,9 +174,7 @@ void GameLevelEvent::PetsLevelChanged(int preLevel, int currentLevel) {
 // Once the last tree of the configured map is felled, the camera shows the plot that is now in view.
 void GameLevelEvent::OnArticleLopAllOver() {
   if (!sceneMgr || !sceneMgr->map) return;
-  const auto setting = [](std::string_view field) {
-    return TryParseInt(TableDatas::GetDataBaseConfig(540, field).value_or("")).value_or(-1);
-  };
+  const auto setting = [](std::string_view field) { return BaseConfig(540).Int(field, -1); };
   const int level = setting("Parameter1");
   const int group = setting("Parameter2");
   const int lowest = setting("Parameter3");

@@ -2,9 +2,8 @@
 #include "ai/drops/sprite_dead_drop_proxy.h"
 #include "ai/monsters/monster_incident.h"
 #include "ai/tree/sprite_bt_update_manager.h"
-#include "base/parse.h"
+#include "config/base_config.h"
 #include "config/levels/level_config.h"
-#include "config/table_datas.h"
 #include "core/features/system_event.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -48,7 +47,7 @@ void GameLevelEvent::OnSpriteCreate(Ptr<BaseSpriteData> data, Ptr<SpriteSequence
   const Ptr<BaseSprite> sprite = spriteMgr->AddNewSprite(data, false, borningAniData);
   const Ptr<FlotageSpriteData> flotage = data.As<FlotageSpriteData>();
   if (!sprite || !flotage || flotage->DropType != MapEventDropType::Drop) return;
-  const int arrowUpTo = TryParseInt(TableDatas::GetDataBaseConfig(531, "Parameter1").value_or("")).value_or(0);
+  const int arrowUpTo = BaseSetting(531, 0);
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (player && player->scoreSystem && arrowUpTo >= player->scoreSystem->HeroicInstanceLevel()) {
     Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, sprite->SpriteID(), true, -1.0f, -1.0f, -1.0f, std::string());

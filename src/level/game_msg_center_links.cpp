@@ -11,13 +11,14 @@
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "articles/functions/na_substitute_function.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_lookups.h"
 #include "core/game_server.h"
+#include "hud/core/progress_args.h"
 #include "hud/messages.h"
 #include "level/game_msg_center.h"
-#include "level/progress_args.h"
 #include "merge/normal_article.h"
 #include "merge/relations/group_relation.h"
 #include "sprites/base_sprite.h"
@@ -188,7 +189,7 @@ void GameMsgCenter::OnChainAchieve(int chainID) {
 }
 
 void GameMsgCenter::OnHeroInstanceLevelChanged(int, int currentLevel) {
-  const int seasonLevel = TryParseInt(TableDatas::GetDataBaseConfig(2001, "Parameter2").value_or("")).value_or(0);
+  const int seasonLevel = BaseConfig(2001).Int("Parameter2", 0);
   if (currentLevel > seasonLevel) SetSubstituteFlags({SubstituteType::Season});
   SetSubstituteFlags({SubstituteType::HomeLevel});
 }

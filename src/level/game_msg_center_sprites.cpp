@@ -6,6 +6,7 @@
 #include "ai/tree/bt_constant.h"
 #include "articles/messages.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/table_datas.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
@@ -135,7 +136,7 @@ void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
     Notify(MSG_UI_POPULATION_CHANGED, tableId);
   }
   Notify(MSG_UI_SHOP_BUYGOODS_DROP_DONE, spriteID);
-  const int guidedCloud = TryParseInt(TableDatas::GetDataBaseConfig(514, "Parameter1").value_or("")).value_or(-1);
+  const int guidedCloud = BaseSetting(514, -1);
   if (EqualState(type, GameConstants::GAMEOBJECT_CLOUD) && tableId == guidedCloud) {
     Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, tableId, spriteID);
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/parse.h"
+#include "config/base_config.h"
 #include "config/table_datas.h"
 #include "core/game_server.h"
 #include "core/sound/sound_manager.h"
@@ -41,7 +41,7 @@ void LevelRewardHandle::AddSprite(const Ptr<BaseSpriteData>& data, const Ptr<Spr
 
 // One cell or one article a step, so that they come one after the other.
 void LevelRewardHandle::Update() {
-  if (_stepTime <= 0) _stepTime = ParseFloat(TableDatas::GetDataBaseConfig(kStepRow, "Parameter1").value_or(""));
+  if (_stepTime <= 0) _stepTime = BaseConfig(kStepRow).Float("Parameter1");
   if (!_isStart) return;
   const double now = platform::Clock::RealTimeSinceStartup();
   if (now - _lastCallTime <= _stepTime) return;

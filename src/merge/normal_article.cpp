@@ -17,6 +17,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -130,7 +131,7 @@ void NormalArticle::InitSubstituteStatus() {
   if (!substitute) return;
   substitute->SetFlag(SubstituteType::Chain);
   substitute->SetFlag(SubstituteType::ChainGroup);
-  const int lastLevelWithoutSeasons = TableRow("table_baseconfig", kSeasonConfigRow).Int("Parameter2");
+  const int lastLevelWithoutSeasons = BaseConfig(kSeasonConfigRow).Int("Parameter2");
   if (Server().player->scoreSystem->HeroicInstanceLevel() > lastLevelWithoutSeasons) {
     substitute->SetFlag(SubstituteType::Season);
   }

@@ -1,7 +1,7 @@
 #include "account/views/ui_login_view.h"
 
 #include "account/views/ui_login_presenter.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "platform/app/device.h"
 #include "platform/plugins/login_plugin.h"
 #include "platform/widgets/text.h"
@@ -57,8 +57,6 @@ void UILoginView::SetBtnInteractable(bool interactable) const {
   }
 }
 
-void UILoginView::OnTermsClick() const {
-  platform::Device::OpenUrl(OrEmpty(TableDatas::GetDataBaseConfig(kAddressesRow, "Parameter6")));
-}
+void UILoginView::OnTermsClick() const { platform::Device::OpenUrl(BaseConfig(kAddressesRow).Text("Parameter6")); }
 
 }  // namespace fern

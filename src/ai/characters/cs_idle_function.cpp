@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kStrollsInHundred = 76;
 
-float Now() { return GameUtils::GetTimer(true); }
-
 TableRow Vitality() { return GameServer::GetInstance().tableCacheProxy->CreatureVitality()->GetVitality(); }
 
 float Between(const TableRow& row, const char* min, const char* max) {
@@ -41,16 +39,16 @@ void CSIdleFunction::StrollStart() {
 }
 
 bool CSIdleFunction::IsShowStrollTips(std::string& tips) {
-  if (!_owner || _strollTipsTime > Now()) return false;
+  if (!_owner || _strollTipsTime > GameUtils::GetTimer(true)) return false;
   const CreatureTableData& row = *_owner->TableData;
-  _strollTipsTime = Now() + platform::Random::Range(row.strollTextMin, row.strollTextMax);
+  _strollTipsTime = GameUtils::GetTimer(true) + platform::Random::Range(row.strollTextMin, row.strollTextMax);
   tips = DrawRemark(row.strollTextOdds, row.strollTextArr);
   return !tips.empty();
 }
 
-bool CSIdleFunction::InIdleTime() const { return _idleTime > Now(); }
+bool CSIdleFunction::InIdleTime() const { return _idleTime > GameUtils::GetTimer(true); }
 
-bool CSIdleFunction::InStrollTime() const { return _strollTime > Now(); }
+bool CSIdleFunction::InStrollTime() const { return _strollTime > GameUtils::GetTimer(true); }
 
 int CSIdleFunction::DecisionType() const {
   int type = NONE;
@@ -74,13 +72,13 @@ void CSIdleFunction::Decision() {
 void CSIdleFunction::SetIlde() {
   if (!_owner) return;
   _owner->GetBTBase()->UpdateParameter(BTConstant::IdleType, IDLE);
-  _idleTime = Now() + Between(Vitality(), "IdleNumberMin", "IdleNumberMax");
+  _idleTime = GameUtils::GetTimer(true) + Between(Vitality(), "IdleNumberMin", "IdleNumberMax");
 }
 
 void CSIdleFunction::SetStroll() {
   if (!_owner) return;
   _owner->GetBTBase()->UpdateParameter(BTConstant::IdleType, STROLL);
-  _strollTime = Now() + Between(Vitality(), "WalkTimeMin", "WalkTimeMax");
+  _strollTime = GameUtils::GetTimer(true) + Between(Vitality(), "WalkTimeMin", "WalkTimeMax");
 }
 
 }  // namespace fern

@@ -31,8 +31,6 @@ namespace {
 using namespace GameConstants;
 using CharacterOrders::DoFunction;
 
-float Now() { return GameUtils::GetTimer(true); }
-
 TableRow Vitality() { return GameServer::GetInstance().tableCacheProxy->CreatureVitality()->GetVitality(); }
 
 Ptr<CSIdleFunction> IdleOf(CharacterSprite* creature) {
@@ -113,7 +111,7 @@ float CSActionIdleFunctionDecision::GetForceTime() const {
     return -1;
   }
   const float until = Tree().Parameter(BTConstant::ForceIdleTime);
-  return until > 0 ? until - Now() : -1;
+  return until > 0 ? until - GameUtils::GetTimer(true) : -1;
 }
 
 ResultType CSActionIdleFunctionDecision::DoAction() {

@@ -21,8 +21,6 @@ using namespace GameConstants;
 constexpr float kCheckEvery = 1;
 constexpr float kMovedFar = 1;
 
-float Now() { return GameUtils::GetTimer(true); }
-
 }  // namespace
 
 void CSActionMove::OnEnter() {
@@ -37,7 +35,7 @@ void CSActionMove::OnEnter() {
   _characterSprite->DoAnimation(ECharacterAnimations::Run);
   moveData = {};
   if (iAIMoveTarget && function && iAIMoveTarget->MoveTarget(moveData)) function->ResetRoute(moveData);
-  _nextCheckTargetPosTime = Now() + kCheckEvery;
+  _nextCheckTargetPosTime = GameUtils::GetTimer(true) + kCheckEvery;
 }
 
 void CSActionMove::GetMoveTo() {
@@ -64,8 +62,8 @@ void CSActionMove::ShowTips() {
 ResultType CSActionMove::DoAction() {
   // Without the creature, its legs or its destination there is nowhere to go.
   if (!_characterSprite || !function) return ResultType::Fail;
-  if (Now() >= _nextCheckTargetPosTime) {
-    _nextCheckTargetPosTime = Now() + kCheckEvery;
+  if (GameUtils::GetTimer(true) >= _nextCheckTargetPosTime) {
+    _nextCheckTargetPosTime = GameUtils::GetTimer(true) + kCheckEvery;
     const Vec3 old = moveData.TargetPos;
     if (iAIMoveTarget && iAIMoveTarget->MoveTarget(moveData) && glm::length(moveData.TargetPos - old) > kMovedFar) {
       function->ResetRoute(moveData);

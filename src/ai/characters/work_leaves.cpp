@@ -27,8 +27,6 @@ using namespace GameConstants;
 
 constexpr float kFindEvery = 2;
 
-float Now() { return GameUtils::GetTimer(true); }
-
 Ptr<CSTransportFunction> TransportOf(CharacterSprite* creature) {
   return FunctionOf<CSTransportFunction>(creature, CHARACTER_FUNCTION_TRANSPORT);
 }
@@ -85,7 +83,7 @@ void CSActionTransportFindCell::OnEnter() {
 
 ResultType CSActionTransportFindCell::DoAction() {
   if (!function) return ResultType::Fail;
-  if (_nextFindTime > Now()) return ResultType::Running;
+  if (_nextFindTime > GameUtils::GetTimer(true)) return ResultType::Running;
   FindCell();
   return SuccessIf(function->HasEmptyCell());
 }
@@ -93,7 +91,7 @@ ResultType CSActionTransportFindCell::DoAction() {
 void CSActionTransportFindCell::FindCell() {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   if (function->HasEmptyCell() && map && map->IsState(function->CellCoodinate(), CellState::Normal)) return;
-  _nextFindTime = Now() + kFindEvery;
+  _nextFindTime = GameUtils::GetTimer(true) + kFindEvery;
   Notify(MSG_TRANSPORT_POSITION, _characterSprite->CharacterData->CollectArticleId, function->Size(),
          _characterSprite->Position(), Action<bool, Cell>(this, &CSActionTransportFindCell::FindCallBack));
 }

@@ -8,6 +8,7 @@
 #include "ai/tree/bt_concrete.h"
 #include "articles/work/messages.h"
 #include "base/format.h"
+#include "config/base_config.h"
 #include "config/caches/table_cache_proxy.h"
 #include "config/data_center.h"
 #include "config/table_row.h"
@@ -41,10 +42,6 @@ SpriteProxy& Sprites() { return *Server().spriteProxy; }
 
 int64_t DoingNow(const CharacterSprite& character) {
   return character.GetBTBase() ? character.GetBTBase()->GetDoFunctionType() : 0;
-}
-
-int BaseSetting(int row, std::string_view column = "Parameter1") {
-  return TableRow("table_baseconfig", row).Int(column, 0);
 }
 
 int RelationsOf(int spriteId, int64_t functionType) {
@@ -320,7 +317,7 @@ void AIDecider::CollectStatistics(const CharacterSprite& asker, const std::vecto
   tempCanCollectArticles.Clear();
   const auto ignore = [&](int row) {
     for (int column = 1; column <= 5; ++column) {
-      const int group = BaseSetting(row, Format("Parameter{0}", column));
+      const int group = BaseConfig(row).Int(Format("Parameter{0}", column), 0);
       if (group >= 0) tempPrivateIgnoreList.push_back(group);
     }
   };
@@ -446,7 +443,7 @@ bool AIDecider::PickCollect(const MissionAnswer& answer) {
 // Monsters.
 
 void AIDecider::OnTryGetPolluteCellMission(int monsterId, const Action<bool, Cell>& answer) {
-  const bool allowed = !isHomeLand || BaseSetting(17) < Server().levelPersist->homelandNormalCellCount();
+  const bool allowed = !isHomeLand || BaseSetting(17, 0) < Server().levelPersist->homelandNormalCellCount();
   if (!allowed) {
     answer(false, {0, 0});
     return;

@@ -4,7 +4,7 @@
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "articles/work/messages.h"
-#include "config/table_row.h"
+#include "config/base_config.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_control.h"
@@ -23,8 +23,6 @@ using namespace GameConstants;
 constexpr int kArrowCountRow = 536;
 constexpr int kCropSequenceLevelRow = 533;
 
-int BaseSetting(int row) { return TableRow("table_baseconfig", row).Int("Parameter1", 0); }
-
 StatisticsData& Statistics() { return *GameServer::GetInstance().player->statistics->data; }
 
 }  // namespace
@@ -40,7 +38,7 @@ void AILopDecider::OnCheck(int spriteID) {
 }
 
 AIBuildShowArrowDecider::AIBuildShowArrowDecider()
-    : maxCount(BaseSetting(kArrowCountRow) - Statistics().buildingDoneCount) {
+    : maxCount(BaseSetting(kArrowCountRow, 0) - Statistics().buildingDoneCount) {
   subscriptions.Add(MSG_BUILD_APPEARED, {this, [this](int spriteID, bool, float, float, int64_t, int, const Action<>&,
                                                       const Action<>&) { OnBuildAppeared(spriteID); }});
 }
@@ -58,7 +56,8 @@ AICropsSequenceClick::AICropsSequenceClick() {
 // Every harvest counts, those of the sequence too.
 void AICropsSequenceClick::OnClickDrop(int spriteID) {
   const bool firstEver = ++Statistics().clickCropsTimes == 1;
-  const bool seasoned = GameServer::GetInstance().player->scoreSystem->HomeLevel() > BaseSetting(kCropSequenceLevelRow);
+  const bool seasoned =
+      GameServer::GetInstance().player->scoreSystem->HomeLevel() > BaseSetting(kCropSequenceLevelRow, 0);
   if ((!firstEver && !seasoned) || isTrigger) return;
   const Ptr<NormalArticle> article = GameServer::GetInstance().spriteProxy->GetSprite<NormalArticle>(spriteID);
   if (!article || article->TableData().TagType != CROPS_TAG) return;

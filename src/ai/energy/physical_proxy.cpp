@@ -8,6 +8,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/numbers.h"
+#include "config/base_config.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -26,15 +27,11 @@ constexpr int kAdvertBelow = 6;
 constexpr int kEnoughToRemind = 5;
 constexpr int kReminderHour = 17;
 
-int Setting(int row) { return TableRow("table_baseconfig", row).Int("Parameter1"); }
-
-int64_t Now() { return TimeHelper::GetTimeStamp(false); }
-
 // The present stands for a reminder that is not due, also when its time cannot be worked out.
 template <class When>
 void Remind(NotificationBody& body, std::string_view titleKey, std::string_view textKey, std::string_view failure,
             When when) {
-  int64_t stamp = Now();
+  int64_t stamp = TimeHelper::GetTimeStamp(false);
   try {
     stamp = when();
   } catch (const std::exception& error) {
@@ -52,11 +49,11 @@ void PhysicalData::ListFields(FieldList& fields) {
   fields.Add("temporaryPhysical", temporaryPhysical);
 }
 
-PhysicalProxy::PhysicalProxy() : maxPhysical(Setting(kCapRow)), adId(Setting(kAdvertRow)) {}
+PhysicalProxy::PhysicalProxy() : maxPhysical(BaseSetting(kCapRow)), adId(BaseSetting(kAdvertRow)) {}
 
 void PhysicalProxy::FirstCreateData() {
   data->physical = maxPhysical;
-  data->temporaryPhysical = Setting(kFirstTemporaryRow);
+  data->temporaryPhysical = BaseSetting(kFirstTemporaryRow);
 }
 
 bool PhysicalProxy::OperationCoin(int num, MonitorOperation operation, BI::ObtainPath path) {
@@ -85,12 +82,13 @@ bool PhysicalProxy::Operate(int num, MonitorOperation operation) {
 
 int PhysicalProxy::SecondsLeft() const {
   if (data->timeStamp <= 0) return 0;
-  return static_cast<int>(std::clamp<int64_t>(data->timeStamp + timeInterval - Now(), 0, INT32_MAX));
+  return static_cast<int>(
+      std::clamp<int64_t>(data->timeStamp + timeInterval - TimeHelper::GetTimeStamp(false), 0, INT32_MAX));
 }
 
 void PhysicalProxy::CalculatePhysical() {
   const int before = data->physical;
-  const int64_t now = Now();
+  const int64_t now = TimeHelper::GetTimeStamp(false);
   while (data->physical < maxPhysical) {
     const std::optional<int> wait = RunningWait();
     if (!wait || now - data->timeStamp < *wait) break;
@@ -121,7 +119,7 @@ void PhysicalProxy::UpdateWait() {
     return;
   }
   if (data->timeStamp <= 0) {
-    data->timeStamp = Now();
+    data->timeStamp = TimeHelper::GetTimeStamp(false);
     data->CountdownTimePhysical = data->physical;
   }
   const std::optional<int> wait = RunningWait();
@@ -151,8 +149,9 @@ int64_t PhysicalProxy::TimeOfReaching(int energy) const {
 }
 
 void PhysicalProxy::GetPhysicalCompleteTime(NotificationBody& body) const {
-  Remind(body, "推送体力恢复至满值时标题", "推送体力恢复至满值时描述", "   :   体力加满的推送",
-         [this] { return data->physical < maxPhysical ? TimeOfReaching(maxPhysical) : Now(); });
+  Remind(body, "推送体力恢复至满值时标题", "推送体力恢复至满值时描述", "   :   体力加满的推送", [this] {
+    return data->physical < maxPhysical ? TimeOfReaching(maxPhysical) : TimeHelper::GetTimeStamp(false);
+  });
 }
 
 void PhysicalProxy::GetPhysicalIsGreatFive(NotificationBody& body) const {
@@ -161,7 +160,7 @@ void PhysicalProxy::GetPhysicalIsGreatFive(NotificationBody& body) const {
            const int64_t afternoon = TimeHelper::ConvertDateTime2TimeStamp(
                DateTime::Now().Date().AddHours(kReminderHour).ToUniversalTime(), false);
            const bool enough = data->physical >= kEnoughToRemind || TimeOfReaching(kEnoughToRemind) <= afternoon;
-           return enough ? afternoon : Now();
+           return enough ? afternoon : TimeHelper::GetTimeStamp(false);
          });
 }
 

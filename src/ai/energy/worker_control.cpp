@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ai/energy/messages.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -26,8 +26,6 @@ constexpr int kExtraSlotsRow = 113;
 constexpr int kExtraDaysRow = 114;
 constexpr int kSecondsPerDay = 86400;
 
-int Setting(int row, int fallback) { return TableRow("table_baseconfig", row).Int("Parameter1", fallback); }
-
 std::vector<Ptr<NormalArticle>> ArticlesOnMap() {
   const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
   return registry ? registry->GetAllNormalArticle() : std::vector<Ptr<NormalArticle>>();
@@ -47,9 +45,9 @@ void WorkerData::ListFields(FieldList& fields) {
 }
 
 WorkerControl::WorkerControl()
-    : defaultWorkerCount(Setting(kSlotsRow, 2)),
-      moreWorkerCount(defaultWorkerCount + Setting(kExtraSlotsRow, 1)),
-      extraWorkerTime(Setting(kExtraDaysRow, 7) * kSecondsPerDay) {}
+    : defaultWorkerCount(BaseSetting(kSlotsRow, 2)),
+      moreWorkerCount(defaultWorkerCount + BaseSetting(kExtraSlotsRow, 1)),
+      extraWorkerTime(BaseSetting(kExtraDaysRow, 7) * kSecondsPerDay) {}
 
 void WorkerControl::FirstCreateData() {
   data->curWorkerCount = defaultWorkerCount;

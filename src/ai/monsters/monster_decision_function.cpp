@@ -1,15 +1,10 @@
 #include "ai/monsters/monster_decision_function.h"
 
-#include "platform/app/clock.h"
+#include "core/util/game_utils.h"
 #include "platform/app/random.h"
 #include "sprites/i_sprite.h"
 
 namespace fern {
-namespace {
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
-
-}  // namespace
 
 void MonsterDecisionFunction::Init(ISprite& sprite) {
   characterSprite = &sprite;
@@ -17,8 +12,10 @@ void MonsterDecisionFunction::Init(ISprite& sprite) {
 }
 
 // The draw is kept although it can only give one second: it still moves the random series on.
-void MonsterDecisionFunction::ResetCD() { _cdTime = Now() + static_cast<float>(platform::Random::Range(1, 2)); }
+void MonsterDecisionFunction::ResetCD() {
+  _cdTime = GameUtils::GetTimer(true) + static_cast<float>(platform::Random::Range(1, 2));
+}
 
-bool MonsterDecisionFunction::CoolDown() const { return _cdTime > Now(); }
+bool MonsterDecisionFunction::CoolDown() const { return _cdTime > GameUtils::GetTimer(true); }
 
 }  // namespace fern

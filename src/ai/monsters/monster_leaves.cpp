@@ -18,6 +18,7 @@
 #include "core/game_lookups.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "core/util/game_utils.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
@@ -36,8 +37,6 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
 }  // namespace
 
@@ -94,7 +93,7 @@ ResultType MConditionActiveCD::Condition() {
   float enableTime = 0;
   Tree().GetParameterValue(BTConstant::MonsterEnableActiveTime, enableTime);
   if (enableTime < 0) return ResultType::Fail;
-  return SuccessIf(Now() > enableTime);
+  return SuccessIf(GameUtils::GetTimer(true) > enableTime);
 }
 
 void MActionPolluteDecision::OnEnter() {
@@ -233,7 +232,7 @@ ResultType MActionStealDestroy::DoAction() {
   tree.DoFunction(CHARACTER_FUNCTION_IDLE, DecisionReason::BySelfWhenIdle);
   const CreatureTableData& row = *_characterSprite->TableData;
   const int wait = platform::Random::Range(row.ActivityCDMin, row.ActivityCDMax);
-  tree.UpdateParameter(BTConstant::MonsterEnableActiveTime, Now() + static_cast<float>(wait));
+  tree.UpdateParameter(BTConstant::MonsterEnableActiveTime, GameUtils::GetTimer(true) + static_cast<float>(wait));
   if (function && carrying) function->DestroyStealArticle();
   return ResultType::Success;
 }
@@ -285,8 +284,8 @@ void MActionMergeDecision::OnEnter() {
 
 ResultType MActionMergeDecision::DoAction() {
   resultType = ResultType::Fail;
-  if (!_characterSprite || !function || _nextTime > Now()) return resultType;
-  _nextTime = Now() + _interval;
+  if (!_characterSprite || !function || _nextTime > GameUtils::GetTimer(true)) return resultType;
+  _nextTime = GameUtils::GetTimer(true) + _interval;
   BTConcrete& tree = Tree();
   bool chosen = false;
   tree.GetParameterValue(BTConstant::PreBeMerge, chosen);
@@ -311,7 +310,7 @@ ResultType MActionMergeDecision::DoAction() {
 void MActionMerge::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
   function = FunctionOf<MonsterMergeFunction>(_characterSprite, MONSTER_FUNCTION_MERGER);
-  _time = Now() + MonsterMergeFunction::_mergeTime;
+  _time = GameUtils::GetTimer(true) + MonsterMergeFunction::_mergeTime;
 }
 
 ResultType MActionMerge::DoAction() {
@@ -323,7 +322,7 @@ ResultType MActionMerge::DoAction() {
     Tree().DoFunction(CHARACTER_FUNCTION_IDLE, DecisionReason::BySelfWhenIdle);
     return ResultType::Running;
   }
-  if (_time > Now()) return ResultType::Running;
+  if (_time > GameUtils::GetTimer(true)) return ResultType::Running;
   std::vector<int> merged{self};
   for (const RelationItem& partner : partners) merged.push_back(partner.SpriteId);
   Notify(MSG_UI_POPULATION_CLICK_MERGEBTN, merged, false);

@@ -6,7 +6,7 @@
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "platform/app/clock.h"
+#include "core/util/game_utils.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
 
@@ -14,8 +14,6 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
 }  // namespace
 
@@ -30,11 +28,11 @@ void MonsterMergeFunction::OnUpdate(float) {
 }
 
 void MonsterMergeFunction::ResetCD() {
-  _cdTime = Now() + static_cast<float>(characterSprite->TableData->MergeCD);
+  _cdTime = GameUtils::GetTimer(true) + static_cast<float>(characterSprite->TableData->MergeCD);
   if (BTConcrete* tree = characterSprite->GetBTBase()) tree->UpdateParameter(BTConstant::CanMerge, true);
 }
 
-bool MonsterMergeFunction::InCD() const { return _cdTime > Now(); }
+bool MonsterMergeFunction::InCD() const { return _cdTime > GameUtils::GetTimer(true); }
 
 bool MonsterMergeFunction::CanBeToMerge() const {
   if (!characterSprite || !characterSprite->TableData->CanMerge) return false;

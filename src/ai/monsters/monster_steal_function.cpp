@@ -5,17 +5,16 @@
 #include "ai/messages.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
-#include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/fixed_random.h"
-#include "level/progress_args.h"
+#include "core/util/game_utils.h"
+#include "hud/core/progress_args.h"
 #include "map/search/place_search.h"
-#include "platform/app/clock.h"
 #include "platform/app/random.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
@@ -26,8 +25,6 @@ namespace {
 
 using namespace GameConstants;
 
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
-
 Ptr<BaseSprite> SpriteOf(int spriteId) {
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   return sprites && spriteId >= 0 ? sprites->GetSprite(spriteId) : nullptr;
@@ -37,9 +34,7 @@ std::string Column(const CharacterSprite& monster, const char* name) {
   return TableRow("table_creature", monster.TableID()).Text(name);
 }
 
-float LootTime(const char* field) {
-  return TryParseFloat(TableDatas::GetDataBaseConfig("10", field).value_or("")).value_or(0);
-}
+float LootTime(const char* field) { return BaseConfig(10).Float(field, 0); }
 
 }  // namespace
 
@@ -141,7 +136,7 @@ void MonsterStealFunction::Interrupt() {
 void MonsterStealFunction::ReopenGate() {
   const int wait = random->Next(owner->TableData->ActivityCDMin, owner->TableData->ActivityCDMax);
   if (BTConcrete* tree = owner->GetBTBase()) {
-    tree->UpdateParameter(BTConstant::MonsterEnableActiveTime, Now() + static_cast<float>(wait));
+    tree->UpdateParameter(BTConstant::MonsterEnableActiveTime, GameUtils::GetTimer(true) + static_cast<float>(wait));
   }
 }
 
@@ -174,22 +169,24 @@ void MonsterStealIdleFunction::Init(ISprite& sprite) {
   _idleTime = _strollTime = _strollTipsTime = 0;
 }
 
-bool MonsterStealIdleFunction::InIdleTime() const { return _idleTime > Now(); }
+bool MonsterStealIdleFunction::InIdleTime() const { return _idleTime > GameUtils::GetTimer(true); }
 
-bool MonsterStealIdleFunction::InStrollTime() const { return _strollTime > Now(); }
+bool MonsterStealIdleFunction::InStrollTime() const { return _strollTime > GameUtils::GetTimer(true); }
 
 void MonsterStealIdleFunction::Decision() {
   if (InIdleTime() || InStrollTime()) return;
   BTConcrete* tree = _owner->GetBTBase();
   if (platform::Random::Range(0, 10000) % 2 == 1) {
     if (tree) tree->UpdateParameter(BTConstant::IdleType, 1);
-    _strollTime = Now() + platform::Random::Range(_strollMinTime, _strollMaxTime);
+    _strollTime = GameUtils::GetTimer(true) + platform::Random::Range(_strollMinTime, _strollMaxTime);
   } else {
     if (tree) tree->UpdateParameter(BTConstant::IdleType, 0);
-    _idleTime = Now() + platform::Random::Range(_idleMinTime, _idleMaxTime);
+    _idleTime = GameUtils::GetTimer(true) + platform::Random::Range(_idleMinTime, _idleMaxTime);
   }
-  if (_destroyStealTime <= 0) _destroyStealTime = Now() + platform::Random::Range(_stealIdleMinTime, _stealIdleMaxTime);
-  if (Now() >= _destroyStealTime && tree) tree->UpdateParameter(BTConstant::StealDestroyArticle, true);
+  if (_destroyStealTime <= 0)
+    _destroyStealTime = GameUtils::GetTimer(true) + platform::Random::Range(_stealIdleMinTime, _stealIdleMaxTime);
+  if (GameUtils::GetTimer(true) >= _destroyStealTime && tree)
+    tree->UpdateParameter(BTConstant::StealDestroyArticle, true);
 }
 
 void MonsterStealIdleFunction::StrollStart() {
@@ -202,9 +199,9 @@ bool MonsterStealIdleFunction::MoveTarget(MoveTargetData& data) {
 }
 
 bool MonsterStealIdleFunction::IsShowStrollTips(std::string& tips) {
-  if (_strollTipsTime > Now()) return false;
+  if (_strollTipsTime > GameUtils::GetTimer(true)) return false;
   const CreatureTableData& row = *_owner->TableData;
-  _strollTipsTime = Now() + platform::Random::Range(row.strollTextMin, row.strollTextMax);
+  _strollTipsTime = GameUtils::GetTimer(true) + platform::Random::Range(row.strollTextMin, row.strollTextMax);
   tips = DrawRemark(row.strollTextOdds, row.strollTextArr);
   return !tips.empty();
 }

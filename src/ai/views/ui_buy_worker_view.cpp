@@ -3,8 +3,8 @@
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_control.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "packs/ui_system_shop_control.h"
@@ -65,8 +65,7 @@ void UIBuyWorkerView::Update(float) {
 }
 
 void UIBuyWorkerView::RefreshLocalization() {
-  SetLocalized("Panel/Bg/BuyContent/btn_Buy/Text", "按钮购买n天",
-               TableRow("table_baseconfig", kDaysRow).Int("Parameter1", 7));
+  SetLocalized("Panel/Bg/BuyContent/btn_Buy/Text", "按钮购买n天", BaseSetting(kDaysRow, 7));
 }
 
 }  // namespace fern

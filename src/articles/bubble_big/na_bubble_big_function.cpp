@@ -11,13 +11,13 @@
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
 #include "core/sound/sound_manager.h"
+#include "core/util/game_utils.h"
 #include "level/messages.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
-#include "platform/app/clock.h"
 #include "sprites/graphics/sprite_child.h"
 
 namespace fern {
@@ -27,8 +27,6 @@ using namespace GameConstants;
 using CostType = NormalArticleTableData::CostType;
 
 constexpr float kNotifySeconds = 1;
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
 }  // namespace
 
@@ -66,8 +64,8 @@ void NABubbleBigFunction::OnFrame(float dt) {
   record.bubbleBigSurvial -= dt;
   if (BTConcrete* tree = normalArticle->GetBTBase())
     tree->UpdateParameter(BTConstant::BubbleBigTimeOut, RemainingTime() < 1);
-  if (Now() - lastNotifyTime <= kNotifySeconds) return;
-  lastNotifyTime = Now();
+  if (GameUtils::GetTimer(true) - lastNotifyTime <= kNotifySeconds) return;
+  lastNotifyTime = GameUtils::GetTimer(true);
   Notify(MSG_BUBBLE_BIG_INFO, normalArticle->SpriteID(), normalArticle->TableID(), unLockTypeCfg, unLockPriceCfg,
          RemainingTime(), unlockTimeCfg);
 }

@@ -1,7 +1,6 @@
 #include "articles/functions/na_build_no_bind_function.h"
 
 #include "activities/operational_activities.h"
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
@@ -13,7 +12,9 @@
 #include "ai/tree/bt_constant.h"
 #include "articles/miracle/views/ui_model_miracle_up_info.h"
 #include "base/format.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -46,10 +47,10 @@ constexpr int BUILDING = 3;
 
 bool BuffIsOn(int row) {
   const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
-  return activities && activities->HasBuff(ActivityBuffType{TableRow("table_baseconfig", row).Int("Parameter1")});
+  return activities && activities->HasBuff(ActivityBuffType{BaseSetting(row)});
 }
 
-float BuffFactor() { return TableRow("table_baseconfig", kBuildBuffRow).Float("Parameter2"); }
+float BuffFactor() { return BaseConfig(kBuildBuffRow).Float("Parameter2"); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "ai/drops/sprite_dead_drop_proxy.h"
 #include "articles/work/messages.h"
+#include "config/base_config.h"
 #include "config/caches/table_cache_proxy.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -148,7 +149,7 @@ void NACropFunction::Reap() {
   GameServer& server = GameServer::GetInstance();
   const int harvests = ++server.player->statistics->data->cropTimes;
   if (data.cropTimes < 1) DropDeadArticle();
-  const int firstDrop = TableRow("table_baseconfig", kFirstHarvestRow).Int("Parameter1", -1);
+  const int firstDrop = BaseSetting(kFirstHarvestRow, -1);
   if (harvests == 1 && firstDrop >= 0) {
     DropID(firstDrop);
   } else {
@@ -156,7 +157,7 @@ void NACropFunction::Reap() {
     DropAdditional();
   }
   Notify(MSG_CROP_REAP_DONE, owner->SpriteID());
-  const int feedChain = TableRow("table_baseconfig", kFeedChainRow).Int("Parameter1", -1);
+  const int feedChain = BaseSetting(kFeedChainRow, -1);
   if (feedChain == TableRow("table_merge", owner->TableID()).Int("ChainGroupID", 0)) {
     if (server.player->feedSystem) server.player->feedSystem->AddReapTimes();
   }

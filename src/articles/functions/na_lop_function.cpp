@@ -1,6 +1,5 @@
 #include "articles/functions/na_lop_function.h"
 
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
@@ -11,8 +10,10 @@
 #include "base/format.h"
 #include "base/parse.h"
 #include "base/routine.h"
+#include "config/base_config.h"
 #include "config/caches/table_cache_proxy.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr int kDefaultTimeRow = 512;  // Parameter1: seconds of a step whose row gives none
 
-float DefaultTime() { return TableRow("table_baseconfig", kDefaultTimeRow).Float("Parameter1"); }
+float DefaultTime() { return BaseConfig(kDefaultTimeRow).Float("Parameter1"); }
 
 ITableLopCache* Rules() {
   const Ptr<TableCacheProxy>& tables = GameServer::GetInstance().tableCacheProxy;

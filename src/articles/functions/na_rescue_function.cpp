@@ -6,6 +6,7 @@
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "articles/messages.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_server.h"
@@ -142,7 +143,7 @@ void NABeRescueFunction::BeRescue(int tableId) {
   Check();
   Notify(MSG_CAMERA_FOCUS_SPRITE, _normalArticle->SpriteID(), true, false);
   EffectManager::GetInstance().AddToWorld("ef_syyc_02", _normalArticle->TransformPos());
-  const std::string story = TableRow("table_baseconfig", _normalArticle->TableID()).Text("Parameter1");
+  const std::string story = BaseConfig(_normalArticle->TableID()).Text("Parameter1");
   UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>(story, true));
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ai/combat/bullet_data.h"
 #include "ai/combat/messages.h"
@@ -16,13 +15,14 @@
 #include "ai/tree/bt_constant.h"
 #include "base/format.h"
 #include "base/numbers.h"
-#include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
+#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/sound/sound_manager.h"
+#include "core/util/game_utils.h"
+#include "hud/core/progress_args.h"
 #include "hud/messages.h"
-#include "level/progress_args.h"
 #include "map/cell_proxy.h"
 #include "map/cell_state.h"
 #include "map/map_logic.h"
@@ -32,15 +32,12 @@
 #include "merge/articles/article_style.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
-#include "platform/app/clock.h"
 #include "platform/app/random.h"
 
 namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
 }  // namespace
 
@@ -71,8 +68,8 @@ void TurretFunction::PublishProgress() {
   // A turret without a reload time is always ready.
   _progress = total > 0 ? 1 - left / total : 1;
   if (BTConcrete* tree = _normalArticle->GetBTBase()) tree->UpdateParameter(BTConstant::TurrentCD, _progress < 1);
-  if (Now() - _lastNotifyTime < _intervalNotifyTime) return;
-  _lastNotifyTime = Now();
+  if (GameUtils::GetTimer(true) - _lastNotifyTime < _intervalNotifyTime) return;
+  _lastNotifyTime = GameUtils::GetTimer(true);
   ProgressArgs progress(ToInt(left), ToInt(total), 0);
   progress.progress = _progress;
   Notify(MSG_HUD_NOTIFYHUD_RELOAD, _normalArticle->SpriteID(), progress);
@@ -183,13 +180,13 @@ void TurretActionSearchCell::OnEnter() {
   auto* article = OwnerAs<NormalArticle>();
   function = FunctionOf<TurretFunction>(article, ARTILCE_FUNCTION_BARBETTE);
   _turretScrew = TurretScrew();
-  _searchTime = Now();
+  _searchTime = GameUtils::GetTimer(true);
 }
 
 ResultType TurretActionSearchCell::DoAction() {
   if (!function) return ResultType::Fail;
-  if (_searchTime > Now()) return ResultType::Running;
-  _searchTime = Now() + _searchInterval;
+  if (_searchTime > GameUtils::GetTimer(true)) return ResultType::Running;
+  _searchTime = GameUtils::GetTimer(true) + _searchInterval;
   const NormalArticle& article = function->Article();
   Cell target;
   if (!_turretScrew.RandomSearch(article.Coordinate(), article.size, article.TableData().BatteryDistanceMin,
@@ -225,13 +222,13 @@ ResultType TurretActionAttack::DoAction() {
 
 void TurretConditionNormalCellLimit::OnEnter() {
   if (_normalCellLimit < 1) {
-    _normalCellLimit = TryParseInt(TableDatas::GetDataBaseConfig("11", "Parameter1").value_or("")).value_or(0);
+    _normalCellLimit = BaseSetting(11, 0);
   }
 }
 
 ResultType TurretConditionNormalCellLimit::Condition() {
-  if (_checkTime > Now()) return ResultType::Fail;
-  _checkTime = Now() + _intervalTime;
+  if (_checkTime > GameUtils::GetTimer(true)) return ResultType::Fail;
+  _checkTime = GameUtils::GetTimer(true) + _intervalTime;
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   return SuccessIf(map && map->Logic().NormalCellCount() > _normalCellLimit);
 }

@@ -6,10 +6,9 @@
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
 #include "ads_analytics/obtain_path.h"
-#include "base/parse.h"
 #include "cloudstore/views/ui_cloud_save_view.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_datas.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/states/game_state.h"
@@ -68,7 +67,7 @@ Player& CurrentPlayer() { return *GameServer::GetInstance().player; }
 }  // namespace
 
 int UICloudSavePresenter::AwardDiamondCount() {
-  return TryParseInt(TableDatas::GetDataBaseConfig(AwardDiamondCountKey, AwardDiamondCountField)).value_or(0);
+  return BaseConfig(AwardDiamondCountKey).Int(AwardDiamondCountField, 0);
 }
 
 void UICloudSavePresenter::SetFacebookButtonView(const Ref<platform::Node>& node) {

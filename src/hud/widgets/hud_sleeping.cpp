@@ -8,8 +8,8 @@
 #include "ai/views/ui_wake_pop_up_model.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_datas.h"
 #include "core/bus/message.h"
 #include "core/time/time_helper.h"
 #include "hud/parts/hud_slider.h"
@@ -29,7 +29,7 @@ void HUDSleeping::Init(const Ref<Node>& go) {
   m_textDesc = TryGet<platform::WorldText>("text_Desc");
   m_goVideoIcon = TryChild("sprite_VideoIcon");
   RefreshLocalization();
-  m_adID = TryParseInt(TableDatas::GetDataBaseConfig(207, "Parameter1")).value_or(0);
+  m_adID = BaseSetting(207, 0);
   adverts.Clear();
   adverts.Add(MSG_AD_READY, {this, &HUDSleeping::AdReadyFunc});
   adverts.Add(MSG_AD_NOT_READY, {this, &HUDSleeping::AdNotReadyFunc});

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "core/game_constants.h"
 #include "map/asset/level_configuration.h"
 #include "map/map.h"
@@ -41,7 +40,7 @@ constexpr float kEdgeStep = 20;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 float BaseConfigFloat(std::string_view row, std::string_view field, float fallback) {
-  return TryParseFloat(TableDatas::GetDataBaseConfig(row, field)).value_or(fallback);
+  return BaseConfig(row).Float(field, fallback);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "map/inlays/embed_logic.h"
 
 #include "base/format.h"
+#include "config/base_config.h"
 #include "config/data_center.h"
 #include "config/table_datas.h"
 #include "core/effects/effect_manager.h"
@@ -27,9 +28,8 @@ namespace {
 constexpr std::string_view kLayer = "FlyObjectLayer";
 constexpr int kPreviewChannel = 1;
 
-std::string BaseConfig(std::string_view row) {
-  return std::string(TableDatas::GetDataBaseConfig(row, "Parameter6").value_or(""));
-}
+// Rows 400 to 402 of the settings name the pictures and effects in their sixth column.
+std::string NameSetting(RowId row) { return BaseConfig(row).Text("Parameter6"); }
 std::string Sound(std::string_view row) {
   return std::string(TableDatas::GetDataSound(row, "SoundSource").value_or(""));
 }
@@ -116,9 +116,9 @@ void EmbedEntry::Release() {
 
 // The slots of a map.
 
-EmbedLogic::EmbedLogic() : embedEffectName(BaseConfig("401")), embedSoundName(Sound("27")) {
-  preEffectName = BaseConfig("400");
-  signFileName = BaseConfig("402");
+EmbedLogic::EmbedLogic() : embedEffectName(NameSetting(401)), embedSoundName(Sound("27")) {
+  preEffectName = NameSetting(400);
+  signFileName = NameSetting(402);
 }
 
 void EmbedLogic::OnLevelLoaded() {

@@ -6,6 +6,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/levels/level_config.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
@@ -58,9 +59,7 @@ std::optional<std::string_view> ToastKey(Condition condition) {
 }  // namespace
 
 PreviewLogic::PreviewLogic(const Ptr<LevelConfig>& level, const Ptr<GroupLogic>& groups)
-    : lc(level),
-      gl(groups),
-      magicChainId(TryParseInt(TableDatas::GetDataBaseConfig("513", "Parameter1")).value_or(kDefaultMagicChain)) {}
+    : lc(level), gl(groups), magicChainId(BaseSetting(513, kDefaultMagicChain)) {}
 
 void PreviewLogic::OnLevelLoaded() { root = platform::Node::Create("preview_root"); }
 

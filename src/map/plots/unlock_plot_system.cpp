@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_server.h"
 #include "level/level_persistent_controller.h"
@@ -69,10 +69,10 @@ const OrderedSet<int>& UnlockPlotData::GetPopulationUnlockNextGroupID(int curren
 // The locked plots.
 
 void UnlockPlotModel::Init() {
-  m_hudShowCount = TryParseInt(TableDatas::GetDataBaseConfig("15", "Parameter1")).value_or(4);
+  m_hudShowCount = BaseSetting(15, 4);
   specialGroupIDs.clear();
   for (int slot = 1; slot <= 5; ++slot) {
-    const MaybeText text = TableDatas::GetDataBaseConfig("16", Format("Parameter{0}", slot));
+    const MaybeText text = BaseConfig(16).Get(Format("Parameter{0}", slot));
     const int groupId = TryParseInt(text).value_or(0);
     if (text && groupId >= 0) specialGroupIDs.push_back(groupId);
   }

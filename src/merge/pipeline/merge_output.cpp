@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/lists.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -41,8 +42,6 @@ const Vec3 kPraiseOffset{0, 2.3f, 0};
 constexpr int kAdvertCoolDownRow = 216;
 constexpr int kBallCoolDownRow = 228;
 constexpr int kAdvertUnlockRow = 516;
-
-TableRow BaseConfig(int row) { return {"table_baseconfig", row}; }
 
 // What a skipped level gives: the next member's own output, when it has one.
 int OutputAfter(int tableId) {

@@ -7,9 +7,8 @@
 #include "ai/energy/worker_control.h"
 #include "articles/work/messages.h"
 #include "base/format.h"
-#include "base/parse.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -172,7 +171,7 @@ void HUDBuilding_CD_Heroic::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
   if (const Ref<Node> text = TryChild("text_Timer")) timerScale = text->LocalScale();
   if (const Ref<Node> background = TryChild("sprite_TimerBg")) backgroundScale = background->LocalScale();
-  m_adID = TryParseInt(TableRow("table_baseconfig", kAdvertRow).Get("Parameter1")).value_or(0);
+  m_adID = BaseSetting(kAdvertRow, 0);
   SetADSpriteShow(false);
   subscriptions.Add(MSG_AD_READY, {this, &HUDBuilding_CD_Heroic::OnAdReadyFunc});
   subscriptions.Add(MSG_AD_NOT_READY, {this, &HUDBuilding_CD_Heroic::OnAdNotReadyFunc});

@@ -7,9 +7,8 @@
 #include "ads_analytics/obtain_path.h"
 #include "articles/work/messages.h"
 #include "base/format.h"
-#include "base/parse.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -248,7 +247,7 @@ void HUD_Felling_Panel_Heroic::OnClickObjectWhichIsNotBelongToThisHUD() {
 
 void HUD_Felling_CD_Heroic::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
-  m_adID = TryParseInt(TableRow("table_baseconfig", kAdvertRow).Get("Parameter1")).value_or(0);
+  m_adID = BaseSetting(kAdvertRow, 0);
   Hide("sprite_AD");
   Hide("btn_Free");
   subscriptions.Add(MSG_AD_READY, {this, &HUD_Felling_CD_Heroic::OnAdReady});

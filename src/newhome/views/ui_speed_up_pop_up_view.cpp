@@ -4,9 +4,8 @@
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/ui_video_button.h"
 #include "base/format.h"
-#include "base/parse.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/game_server.h"
 #include "core/time/time_helper.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
@@ -27,15 +26,12 @@ constexpr const char* kGroups[] = {"Panel/BtnGroup_0", "Panel/BtnGroup_1"};
 
 // The presenter.
 
-void UISpeedUpPopUpPresenter::RequestData() {
-  m_adID = TryParseInt(TableRow("table_baseconfig", kAdvertRow).Get("Parameter1")).value_or(0);
-}
+void UISpeedUpPopUpPresenter::RequestData() { m_adID = BaseSetting(kAdvertRow, 0); }
 
 void UISpeedUpPopUpPresenter::SetModel(const Ptr<UISpeedUpPopUpModel>& model) {
   m_model = model;
   const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
-  m_hasBuff = activities &&
-              activities->HasBuff(ActivityBuffType{TableRow("table_baseconfig", kHeroicGoldBuffRow).Int("Parameter1")});
+  m_hasBuff = activities && activities->HasBuff(ActivityBuffType{BaseSetting(kHeroicGoldBuffRow)});
 }
 
 void UISpeedUpPopUpPresenter::Clear() {

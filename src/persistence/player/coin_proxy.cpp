@@ -7,6 +7,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "base/numbers.h"
 #include "base/routine.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -42,9 +43,6 @@ constexpr int kStartDiamondRow = 106;
 constexpr int kStartHeroicGoldRow = 108;
 constexpr int kStartHeroicMagicRow = 109;
 constexpr int kStartCloverRow = 122;
-
-int Setting(int row) { return TableRow("table_baseconfig", row).Int("Parameter1"); }
-int OptionalSetting(int row) { return TableRow("table_baseconfig", row).Int("Parameter1", 0); }
 
 int Saturated(int64_t value) { return static_cast<int>(std::min<int64_t>(value, std::numeric_limits<int>::max())); }
 
@@ -125,10 +123,10 @@ void CoinProxy::OnValueChanged(int value, int type) {
 void CoinProxy::OnValueEvolved(int value, int oldValue, int type) { onCoinEvolution(type, value, oldValue); }
 
 void CoinProxy::FirstCreateData() {
-  data->dataDictInt.Set(Coin::Gold, Setting(kStartGoldRow));
-  data->dataDictInt.Set(Coin::Ore, Setting(kStartOreRow));
-  data->dataDictInt.Set(Coin::Diamond, Setting(kStartDiamondRow));
-  data->dataDictInt.Set(Coin::Clover, OptionalSetting(kStartCloverRow));
+  data->dataDictInt.Set(Coin::Gold, BaseSetting(kStartGoldRow));
+  data->dataDictInt.Set(Coin::Ore, BaseSetting(kStartOreRow));
+  data->dataDictInt.Set(Coin::Diamond, BaseSetting(kStartDiamondRow));
+  data->dataDictInt.Set(Coin::Clover, BaseSetting(kStartCloverRow, 0));
 }
 
 void CoinProxy::ParseData() {
@@ -136,12 +134,12 @@ void CoinProxy::ParseData() {
     if (const int* saved = data->dataDictInt.Find(type)) monitor->SetData(*saved);
     Logger::Log(Logger::StrFormat("@CoinProxy ParseCoin type={0}, num={1}", type, monitor->Data()));
   }
-  Gold_Initial_Storage = OptionalSetting(kGoldStorageRow);
-  Ore_Initial_Storage = OptionalSetting(kOreStorageRow);
+  Gold_Initial_Storage = BaseSetting(kGoldStorageRow, 0);
+  Ore_Initial_Storage = BaseSetting(kOreStorageRow, 0);
 
   // A new account, or one from before the new homeland.
-  if (Gold_Heroic() < 0) dataDictInt.At(Coin::Gold_Heroic)->SetData(Setting(kStartHeroicGoldRow));
-  if (Magic_Heroic() < 0) dataDictInt.At(Coin::Magic_Heroic)->SetData(Setting(kStartHeroicMagicRow));
+  if (Gold_Heroic() < 0) dataDictInt.At(Coin::Gold_Heroic)->SetData(BaseSetting(kStartHeroicGoldRow));
+  if (Magic_Heroic() < 0) dataDictInt.At(Coin::Magic_Heroic)->SetData(BaseSetting(kStartHeroicMagicRow));
 }
 
 void CoinProxy::RegisterEvent() {

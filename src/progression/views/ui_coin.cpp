@@ -27,8 +27,6 @@ using namespace GameConstants;
 
 Player* CurrentPlayer() { return GameServer::GetInstance().player.Get(); }
 
-int64_t Now() { return TimeHelper::GetTimeStamp(false); }
-
 // A countdown never shows less than nothing.
 std::string Countdown(int64_t secondsLeft) {
   return TimeHelper::GetNotHourTimeFormat(static_cast<int>(std::clamp<int64_t>(secondsLeft, 0, INT32_MAX)));
@@ -183,8 +181,8 @@ void UIWorkerPhy::TimerCountDownShow() const {
   const bool recovering = energy.LastTimerKeepingStamp() != 0;
   Show("Time", recovering);
   if (recovering) {
-    SetText("Time/TimeText",
-            Countdown(energy.LastTimerKeepingStamp() + energy.DefaultreplyWorkerPhysicalTimer() - Now()));
+    SetText("Time/TimeText", Countdown(energy.LastTimerKeepingStamp() + energy.DefaultreplyWorkerPhysicalTimer() -
+                                       TimeHelper::GetTimeStamp(false)));
   }
 }
 
@@ -240,7 +238,8 @@ void UIActivityWorkerPhy::TimerCountDownShow() const {
   Show("Time", recovering);
   if (recovering) {
     SetText("Time/TimeText",
-            Countdown(stamina.LastTimerKeepingStamp() + int64_t{stamina.DefaultreplyWorkerPhysicalTimer()} - Now()));
+            Countdown(stamina.LastTimerKeepingStamp() + int64_t{stamina.DefaultreplyWorkerPhysicalTimer()} -
+                      TimeHelper::GetTimeStamp(false)));
   }
 }
 
@@ -256,9 +255,9 @@ void UIPhysicalKey::TimerCountDownShow() const {
   if (!player || !player->physical) return;
   const PhysicalProxy& energy = *player->physical;
   const int64_t end = energy.TimeStamp() + energy.TimeInterval();
-  const bool waiting = energy.TimeStamp() > 0 && Now() < end;
+  const bool waiting = energy.TimeStamp() > 0 && TimeHelper::GetTimeStamp(false) < end;
   Show("Time", waiting);
-  if (waiting) SetText("Time/TimeText", Countdown(end - Now()));
+  if (waiting) SetText("Time/TimeText", Countdown(end - TimeHelper::GetTimeStamp(false)));
 }
 
 }  // namespace fern

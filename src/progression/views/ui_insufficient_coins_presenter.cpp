@@ -4,8 +4,8 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "base/routine.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -38,7 +38,7 @@ Routine CloseView_YieldOneFrame() {
 
 void UIInsufficientCoinsPresenter::RequestData() {
   if (m_ratio_gold2diamond > 0) return;
-  m_ratio_gold2diamond = Localization::ParseFloat(TableRow("table_baseconfig", kRateRow).Get("Parameter1"));
+  m_ratio_gold2diamond = Localization::ParseFloat(BaseConfig(kRateRow).Get("Parameter1"));
 }
 
 void UIInsufficientCoinsPresenter::SetModel(const Ptr<UIInsufficientCoinsModel>& model) {

@@ -4,6 +4,7 @@
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "articles/messages.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
@@ -62,8 +63,8 @@ void AirBalloonActionNormalClick::OnEnter() {
   if (unLockTypeCfg == CostType::PlayAds) unLockPriceCfg -= record.PlayAdsTimes;
   PlayPanelSound(balloon);
   float discount = 1;
-  if (TableRow("table_baseconfig", kDiscountedBalloonsRow).Int("Parameter1", 0) >= record.NumberGenerated) {
-    discount = TableRow("table_baseconfig", kDiscountRow).Float("Parameter1", 1);
+  if (BaseSetting(kDiscountedBalloonsRow, 0) >= record.NumberGenerated) {
+    discount = BaseConfig(kDiscountRow).Float("Parameter1", 1);
   }
   Notify(MSG_BALLOON_UNLOCK, balloon.SpriteID(), record.ArticleId, unLockTypeCfg, unLockPriceCfg, discount,
          Action<bool>{this, &AirBalloonActionNormalClick::OnUnlock},

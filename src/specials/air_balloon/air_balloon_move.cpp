@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/effects/effect_manager.h"
 #include "platform/app/clock.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kSpeedRow = 227;
 constexpr float kDegrees = 3.14159265f / 180;
 
-float Speed(std::string_view column) { return TableRow("table_baseconfig", kSpeedRow).Float(column, 0); }
+float Speed(std::string_view column) { return BaseConfig(kSpeedRow).Float(column, 0); }
 
 }  // namespace
 

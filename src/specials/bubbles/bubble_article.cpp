@@ -5,10 +5,12 @@
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "base/format.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
 #include "core/sound/sound_manager.h"
+#include "core/util/game_utils.h"
 #include "hud/messages.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -31,8 +33,6 @@ using namespace GameConstants;
 constexpr std::string_view kBubbleTable = "table_bubble";
 constexpr float kShowChildSeconds = 5;
 constexpr int kShopBubbleArrowRow = 541;
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
 TableRow BubbleRow(int id) { return TableRow(kBubbleTable, id); }
 
@@ -78,7 +78,7 @@ void BubbleArticle::Update() {
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->SourceType != SPRITE_SOURCE_SHOP_BUBBLE) return;
   NumberGenerated(*record);
-  if (TableRow("table_baseconfig", kShopBubbleArrowRow).Int("Parameter1", 0) >= record->NumberGenerated) {
+  if (BaseSetting(kShopBubbleArrowRow, 0) >= record->NumberGenerated) {
     Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, SpriteID(), true, -1.f, -1.f, -1.f, std::string());
   }
 }
@@ -217,7 +217,7 @@ void BubbleArticle::ShowAll() {
 // The pictures take turns; the first shows at once.
 void BubbleArticle::ChangeShowChild() {
   currentShowIndex = (currentShowIndex + 1) % static_cast<int>(itemList.size());
-  changeShowChildTime = Now() + kShowChildSeconds;
+  changeShowChildTime = GameUtils::GetTimer(true) + kShowChildSeconds;
   for (const int index : itemList) {
     if (index == currentShowIndex) {
       ChildList()[index]->Display();

@@ -1,6 +1,6 @@
 #include "specials/bubbles/bubble_create_proxy.h"
 
-#include "config/table_row.h"
+#include "config/base_config.h"
 #include "specials/bubbles/messages.h"
 
 namespace fern {
@@ -10,7 +10,7 @@ constexpr int kLimitRow = 515;
 
 }  // namespace
 
-BubbleCreateProxy::BubbleCreateProxy() : maxCount(TableRow("table_baseconfig", kLimitRow).Int("Parameter1")) {
+BubbleCreateProxy::BubbleCreateProxy() : maxCount(BaseSetting(kLimitRow)) {
   subscriptions.Add(MSG_BUBBLE_CREATE, {this, &BubbleCreateProxy::BubbleChange});
 }
 

@@ -4,11 +4,11 @@
 #include "ai/tree/bt_constant.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/util/game_utils.h"
 #include "level/messages.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
-#include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/input/input.h"
@@ -28,8 +28,6 @@ constexpr float kScreenDepth = 10;
 constexpr int kTestArticle = 10006;
 constexpr int kTestBubble = 13;
 constexpr int kTestCountDown = 100001;
-
-float Now() { return static_cast<float>(platform::Clock::RealTimeSinceStartup()); }
 
 Ptr<BubbleArticle> BubbleOf(int spriteId) {
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
@@ -88,10 +86,10 @@ void BubbleSuperController::BubbleAdd(int spriteId, bool isNew) {
 
 // An id whose bubble has gone uses up its turn all the same.
 void BubbleSuperController::ControllerNewBubble() {
-  if (Now() - lastCreateTime < kBirthInterval || bubbleNewQueue.empty()) return;
+  if (GameUtils::GetTimer(true) - lastCreateTime < kBirthInterval || bubbleNewQueue.empty()) return;
   const int spriteId = bubbleNewQueue.front();
   bubbleNewQueue.pop_front();
-  lastCreateTime = Now();
+  lastCreateTime = GameUtils::GetTimer(true);
   const Ptr<BubbleArticle> bubble = BubbleOf(spriteId);
   if (!bubble) return;
   if (BTConcrete* tree = bubble->GetBTBase()) tree->UpdateParameter(BTConstant::BubbleSuperBirth, true);

@@ -2,7 +2,6 @@
 
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/bi_event_helper.h"
-#include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ai/characters/messages.h"
 #include "ai/tree/behavior_config_node.h"
@@ -10,6 +9,7 @@
 #include "ai/tree/bt_constant.h"
 #include "base/format.h"
 #include "config/table_row.h"
+#include "core/bi_parameters.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
 #include "core/states/game_control.h"
@@ -30,17 +30,17 @@ using namespace GameConstants;
 
 constexpr float kReadySeconds = 0.5f;
 
-double Now() { return platform::Clock::RealTimeSinceStartup(); }
-
 }  // namespace
 
 void FlotageActionReady::OnEnter() {
   Tree().UpdateParameter(BTConstant::FlotageDrop, false);
-  dropTime = Now() + kReadySeconds;
+  dropTime = platform::Clock::RealTimeSinceStartup() + kReadySeconds;
   Owner<FlotageArticle>().Tween()->TryFlotageDrop(kReadySeconds);
 }
 
-ResultType FlotageActionReady::DoAction() { return Now() >= dropTime ? ResultType::Success : ResultType::Running; }
+ResultType FlotageActionReady::DoAction() {
+  return platform::Clock::RealTimeSinceStartup() >= dropTime ? ResultType::Success : ResultType::Running;
+}
 
 void FlotageActionMove::OnEnter() {
   function = Owner<FlotageArticle>().GetFunction<FlotageMoveFunction>(FLOTAGE_FUNCTION_MOVE);

@@ -1,6 +1,7 @@
 #include "sprites/animation/sprite_speak_controller.h"
 
 #include "base/text.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "hud/messages.h"
 #include "platform/app/clock.h"
@@ -15,7 +16,7 @@ constexpr int kShortestLine = 3;
 }  // namespace
 
 SpeakCategory::SpeakCategory(int kind) : type(kind) {
-  const TableRow settings("table_baseconfig", 18);
+  const TableRow settings = BaseConfig(18);
   speakIntervalTime = settings.Int("Parameter1", speakIntervalTime);
   speakCount = settings.Int("Parameter2", speakCount);
 }

@@ -5,7 +5,7 @@
 
 #include "ai/functions/ai_function.h"
 #include "ai/tree/sprite_bt_update_manager.h"
-#include "config/table_row.h"
+#include "config/base_config.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/normal_article.h"
@@ -34,7 +34,7 @@ void SpriteAccelerateElapseTime::Accelerate(int64_t elapseTime) {
   const Ptr<SpriteProxy>& registry = GameServer::GetInstance().spriteProxy;
   if (elapseTime <= 0 || !registry) return;
 
-  const int64_t excludedTypes = TableRow("table_baseconfig", kExcludedTypesRow).Int("Parameter1");
+  const int64_t excludedTypes = BaseSetting(kExcludedTypesRow);
   std::vector<Ptr<IAccelerateElapseTime>> participants;
   for (const Ptr<BaseSprite>& sprite : registry->GetAllSprites()) {
     const Ptr<IAccelerateElapseTime> participant = sprite.As<IAccelerateElapseTime>();

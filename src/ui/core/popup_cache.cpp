@@ -6,92 +6,61 @@
 
 namespace fern {
 
+namespace {
+
+using Names = std::initializer_list<std::string_view>;
+using namespace UIDefine;
+
+// What every home map holds back: the activities' windows, the check-in, the rewards that a ranking paid, and an icon
+// on its way to the main screen.
+constexpr Names kEveryHome = {UIActivityPreView,
+                              UIActivityStartView,
+                              UIActivityBuffStartView,
+                              UIActivityCasualStartView,
+                              UIActivityOrderStartView,
+                              UIActivityRewardView,
+                              UIActivityCasualRewardView,
+                              UIActivityCasualPointRewardView,
+                              UICheckInView,
+                              UISystemOpenIconFlyView,
+                              UIPopReplacementRewardView,
+                              UIActivityOrderConversionView};
+// The old homeland adds the packs that it sells.
+constexpr Names kHomeland = {UIBuyThreeGetOneFreePackView, UIEnergyPackView,    UIGiftPackView,
+                             UILuckyRainbowView,           UINewbiePackageView, UIMysteryJarView,
+                             UIThreeDaysValuePackView,     UIScoreRankView,     UILevelActivityView};
+// The pets' island adds what the new homeland's tasks, recipes and level-ups bring.
+constexpr Names kPetsEden = {UINewRecipeView,           UILevelUpView,      UINewHomeCompleteTaskView,
+                             UINewHomeCreateTaskView,   UITriggerPackView,  UIDialogBoxView,
+                             UIPureTextPopUpView,       UIFiveStarView,     UIIllustrationPopUpNewOneView,
+                             UIPermanentThreePacksView, UISpecialOfferView, UINewHomeSpecialTaskCompleteView};
+// The new homeland adds to the pets' island its tutorials, packs, rankings and clothes.
+constexpr Names kNewHomeland = {UITutorialTriggerView,
+                                UIBuyThreeGetOneFreePackView,
+                                UIThreeDaysValuePackView,
+                                UIRenovationTaskRewardView,
+                                UIScoreRankView,
+                                UILevelActivityView,
+                                UINewClothView};
+constexpr Names kActivityLevel = {
+    UIMysteryJarView,          UIActivityCasualStartView, UIActivityOrderStartView,  UIActivityCasualPointRewardView,
+    UIDialogBoxView,           UIPermanentThreePacksView, UIScoreRankView,           UILevelActivityView,
+    UINewHomeCompleteTaskView, UINewHomeCreateTaskView,   UINewActivityTaskGiftView, UIActivityOrderConversionView};
+
+}  // namespace
+
 void PopupCache::RegisterGameLists() {
-  using namespace UIDefine;
-  const auto list = [this](int gameState, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) Register(name, kEveryTime, gameState);
+  const auto hold = [this](int gameState, std::initializer_list<Names> lists) {
+    for (const Names& names : lists) {
+      for (std::string_view name : names) Register(name, kEveryTime, gameState);
+    }
   };
-  list(GameConstants::GAME_STATE_LEVEL_HOMELAND, {UIActivityPreView,
-                                                  UIActivityStartView,
-                                                  UIActivityBuffStartView,
-                                                  UIActivityCasualStartView,
-                                                  UIActivityOrderStartView,
-                                                  UIActivityRewardView,
-                                                  UIActivityCasualRewardView,
-                                                  UIActivityCasualPointRewardView,
-                                                  UICheckInView,
-                                                  UIBuyThreeGetOneFreePackView,
-                                                  UIEnergyPackView,
-                                                  UIGiftPackView,
-                                                  UILuckyRainbowView,
-                                                  UINewbiePackageView,
-                                                  UIMysteryJarView,
-                                                  UIThreeDaysValuePackView,
-                                                  UISystemOpenIconFlyView,
-                                                  UIScoreRankView,
-                                                  UILevelActivityView,
-                                                  UIPopReplacementRewardView,
-                                                  UIActivityOrderConversionView});
-  list(GameConstants::GAME_STATE_HEROIC_INSTANCE, {UINewRecipeView,
-                                                   UILevelUpView,
-                                                   UINewHomeCompleteTaskView,
-                                                   UINewHomeCreateTaskView,
-                                                   UITriggerPackView,
-                                                   UIDialogBoxView,
-                                                   UISystemOpenIconFlyView,
-                                                   UICheckInView,
-                                                   UIActivityPreView,
-                                                   UIActivityStartView,
-                                                   UIActivityBuffStartView,
-                                                   UIActivityCasualStartView,
-                                                   UIActivityOrderStartView,
-                                                   UIActivityRewardView,
-                                                   UIActivityCasualRewardView,
-                                                   UIActivityCasualPointRewardView,
-                                                   UIPureTextPopUpView,
-                                                   UIFiveStarView,
-                                                   UITutorialTriggerView,
-                                                   UIIllustrationPopUpNewOneView,
-                                                   UIBuyThreeGetOneFreePackView,
-                                                   UIThreeDaysValuePackView,
-                                                   UIPermanentThreePacksView,
-                                                   UISpecialOfferView,
-                                                   UIRenovationTaskRewardView,
-                                                   UINewHomeSpecialTaskCompleteView,
-                                                   UIScoreRankView,
-                                                   UILevelActivityView,
-                                                   UINewClothView,
-                                                   UIPopReplacementRewardView,
-                                                   UIActivityOrderConversionView});
-  list(GameConstants::GAME_STATE_PETS_EDEN, {UINewRecipeView,
-                                             UILevelUpView,
-                                             UINewHomeCompleteTaskView,
-                                             UINewHomeCreateTaskView,
-                                             UITriggerPackView,
-                                             UIDialogBoxView,
-                                             UISystemOpenIconFlyView,
-                                             UICheckInView,
-                                             UIActivityPreView,
-                                             UIActivityStartView,
-                                             UIActivityBuffStartView,
-                                             UIActivityCasualStartView,
-                                             UIActivityOrderStartView,
-                                             UIActivityRewardView,
-                                             UIActivityCasualRewardView,
-                                             UIActivityCasualPointRewardView,
-                                             UIPureTextPopUpView,
-                                             UIFiveStarView,
-                                             UIIllustrationPopUpNewOneView,
-                                             UIPermanentThreePacksView,
-                                             UISpecialOfferView,
-                                             UINewHomeSpecialTaskCompleteView,
-                                             UIPopReplacementRewardView,
-                                             UIActivityOrderConversionView});
-  list(GameConstants::GAME_STATE_ACTIVITYLEVEL,
-       {UIMysteryJarView, UIActivityCasualStartView, UIActivityOrderStartView, UIActivityCasualPointRewardView,
-        UIDialogBoxView, UIPermanentThreePacksView, UIScoreRankView, UILevelActivityView, UINewHomeCompleteTaskView,
-        UINewHomeCreateTaskView, UINewActivityTaskGiftView, UIActivityOrderConversionView});
-  list(GameConstants::GAME_STATE_RENOVATION, {UIRenovationTaskRewardView});
+  hold(GameConstants::GAME_STATE_LEVEL_HOMELAND, {kEveryHome, kHomeland});
+  hold(GameConstants::GAME_STATE_HEROIC_INSTANCE, {kEveryHome, kPetsEden, kNewHomeland});
+  hold(GameConstants::GAME_STATE_PETS_EDEN, {kEveryHome, kPetsEden});
+  hold(GameConstants::GAME_STATE_ACTIVITYLEVEL, {kActivityLevel});
+  hold(GameConstants::GAME_STATE_RENOVATION, {{UIRenovationTaskRewardView}});
+  // The activity level holds back only the first of its casual rewards.
   Register(UIActivityCasualRewardView, 1, GameConstants::GAME_STATE_ACTIVITYLEVEL);
 }
 

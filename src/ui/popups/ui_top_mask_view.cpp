@@ -1,7 +1,6 @@
 #include "ui/popups/ui_top_mask_view.h"
 
-#include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "core/logger.h"
 #include "ui/core/ui_manager.h"
 #include "ui/popups/ui_top_mask_presenter.h"
@@ -72,7 +71,7 @@ void UITopMaskView::TurnTo(float degrees) {
 
 Routine UITopMaskView::WaitingCD(Ptr<UIWaitingModel> model) {
   if (model->timeLimit <= 0 && m_protectTime < 0) {
-    m_protectTime = TryParseFloat(TableDatas::GetDataBaseConfig(kProtectTimeRow, "Parameter1")).value_or(0);
+    m_protectTime = BaseConfig(kProtectTimeRow).Float("Parameter1", 0);
   }
   const float seconds = model->timeLimit > 0 ? model->timeLimit : m_protectTime;
   if (seconds < 0) co_return;

@@ -1,8 +1,7 @@
 #include "ui/widgets/auto_layout_in_screen.h"
 
 #include "base/numbers.h"
-#include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
@@ -12,8 +11,7 @@ namespace fern {
 namespace {
 
 Vec2 Offset(RowId row) {
-  return {static_cast<float>(ParseInt(TableDatas::GetDataBaseConfig(row, "Parameter1"))),
-          static_cast<float>(ParseInt(TableDatas::GetDataBaseConfig(row, "Parameter2")))};
+  return {static_cast<float>(BaseConfig(row).Int("Parameter1")), static_cast<float>(BaseConfig(row).Int("Parameter2"))};
 }
 
 }  // namespace

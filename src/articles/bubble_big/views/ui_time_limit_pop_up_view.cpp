@@ -6,8 +6,8 @@
 #include "ads_analytics/ui_video_button.h"
 #include "articles/messages.h"
 #include "articles/views/ui_time_limit_pop_up_model.h"
+#include "config/base_config.h"
 #include "config/localization.h"
-#include "config/table_row.h"
 #include "core/time/time_helper.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
@@ -70,7 +70,7 @@ void UITimeLimitPopUpView::ShowCountdown(bool shown, int secondsLeft, int totalS
 }
 
 int UITimeLimitPresenter::ReadAdID() {
-  if (m_AdID < 1) m_AdID = TableRow("table_baseconfig", kAdvertRow).Int("Parameter1", -1);
+  if (m_AdID < 1) m_AdID = BaseSetting(kAdvertRow, -1);
   return m_AdID;
 }
 

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -188,8 +189,8 @@ class DropAirBalloon : public DropBase {
  private:
   Vec3 CreatePosition() {
     if (!xRange) {
-      const std::vector<float> area = TableRow("table_baseconfig", 226).Floats("Parameter1", '&');
-      if (area.size() < 4) TableRow("table_baseconfig", 226).Refuse("Parameter1", "four numbers joined by &");
+      const std::vector<float> area = BaseConfig(226).Floats("Parameter1", '&');
+      if (area.size() < 4) BaseConfig(226).Refuse("Parameter1", "four numbers joined by &");
       const Vec2 screen = platform::Screen::Size();
       xRange = Vec2(area[0], area[1]) * screen.x;
       yRange = Vec2(area[2], area[3]) * screen.y;

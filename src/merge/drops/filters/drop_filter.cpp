@@ -5,8 +5,7 @@
 
 #include "activities/operational_activities.h"
 #include "base/ordered_map.h"
-#include "base/parse.h"
-#include "config/table_datas.h"
+#include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -164,9 +163,9 @@ bool DropFilter::LevelValid(const std::string& key) const {
 bool DropFilter::SeasonValid(const std::string& key) const {
   const int mask = Row(key).Int("Season");
   if (mask < 0) return true;
-  const int season = ParseInt(TableDatas::GetDataBaseConfig(2001, "Parameter1"));
+  const int season = BaseConfig(2001).Int("Parameter1");
   if ((mask & season) != 0) return true;
-  const int defaultUpTo = ParseInt(TableDatas::GetDataBaseConfig(2001, "Parameter2"));
+  const int defaultUpTo = BaseConfig(2001).Int("Parameter2");
   return HomeLevel() <= defaultUpTo && (mask & static_cast<int>(OrderSeason::DEFAULT)) != 0;
 }
 
