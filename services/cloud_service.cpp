@@ -1,5 +1,6 @@
 #include "services/cloud_service.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
@@ -21,7 +22,6 @@ constexpr char kArchives[] = "archives";
 constexpr char kSystem[] = "@sys";
 constexpr std::string_view kInfoPath = "/document/info/";
 constexpr std::string_view kCheckoutPath = "/info/";
-constexpr int kBadRequest = 400;
 
 // The production and the test service share this stand-in, so either key will do.
 void Authenticate(const Request& request) {
@@ -41,10 +41,21 @@ std::string Required(const Request& request, std::string_view header) {
 
 Json Schema() { return {{"public", Json::array({"*"})}, {"private", Json::array()}, {"protected", Json::array()}}; }
 
+// The game keeps lists as objects and never names a node "" or "..", so nothing it sends holds them.
+void RequirePlainNodes(const Json& value) {
+  if (value.is_array()) throw Refusal(kBadRequest, "arrays are not kept");
+  if (!value.is_object()) return;
+  for (const auto& [key, child] : value.items()) {
+    if (key.empty() || key == "..") throw Refusal(kBadRequest, "no node may be called that");
+    RequirePlainNodes(child);
+  }
+}
+
 Json TablesIn(const Request& request) {
   Json tables = NVSJSON::ParseStrict(request.body);
   if (!tables.is_object()) throw ParseError("the body is no JSON object");
   for (const char* reserved : {kSystem, "archive_id", "_id"}) tables.erase(reserved);
+  RequirePlainNodes(tables);
   return tables;
 }
 
@@ -66,8 +77,18 @@ void Erase(Json& root, std::string_view path) {
 }
 
 const std::string& KeyOf(const wire::Row& row) {
-  if (Split(row.key(), '.').front() == kSystem) throw Refusal(kForbidden, "reserved key");
+  const std::vector<std::string_view> names = Split(row.key(), '.');
+  if (names.front() == kSystem) throw Refusal(kForbidden, "reserved key");
+  if (std::ranges::any_of(names, [](std::string_view name) { return name.empty(); })) {
+    throw Refusal(kBadRequest, "no node may be called that");
+  }
   return row.key();
+}
+
+Json ValueOf(const wire::Row& row) {
+  Json value = NVSJSON::ParseStrict(row.json());
+  RequirePlainNodes(value);
+  return value;
 }
 
 }  // namespace
@@ -114,6 +135,9 @@ std::string CloudService::Answer(const Request& request) {
       return Json{{"data", Load(UrlDecode(path.substr(kCheckoutPath.size()))).dump()}}.dump();
     }
   }
+  const bool known = path == "/schema" || path.starts_with("/document/sync") || path.starts_with(kInfoPath) ||
+                     path.starts_with(kCheckoutPath);
+  if (known) throw Refusal(kMethodNotAllowed, "not with this method");
   throw Refusal(kNotFound, "no such path");
 }
 
@@ -178,6 +202,8 @@ LoopbackServer::MessageHandler CloudService::Accept(const Request& handshake, st
   if (handshake.path != "/document") throw Refusal(kNotFound, "no such path");
   Authenticate(handshake);
   const Connection connection = {Required(handshake, "archive_id"), Required(handshake, "owner_id"), std::move(peer)};
+  const std::lock_guard guard(lock);
+  if (!Exists(connection.archiveId)) throw Refusal(kNotFound, "no such archive");
   std::erase_if(connections, [](const Connection& old) { return old.peer.expired(); });
   connections.push_back(connection);
   return [this, connection](const std::string& message) { connection.peer.lock()->Send(Save(connection, message)); };
@@ -192,20 +218,23 @@ std::string CloudService::Save(const Connection& from, const std::string& messag
     if (!request.ParseFromString(message) || request.type() != wire::SAVE) throw ParseError("no save request");
     response.set_rid(request.rid());
     Json archive = Load(from.archiveId);
+    if (request.appid() != Settings::Get("cloud.app_id")) throw Refusal(kUnauthorized, "unknown application");
     if (request.id() != from.archiveId || NVSJSON::TextAt(archive, "@sys.owner_id") != from.ownerId) {
       throw Refusal(kForbidden, "not the owner");
     }
 
-    for (const wire::Row& row : request.update()) Reach(archive, KeyOf(row)) = NVSJSON::ParseStrict(row.json());
+    for (const wire::Row& row : request.update()) Reach(archive, KeyOf(row)) = ValueOf(row);
     for (const wire::Row& row : request.delete_()) Erase(archive, KeyOf(row));
     response.set_timestamp(Clock::UnixSeconds());
     archive[kSystem]["last_time"] = response.timestamp();
     Store(from.archiveId, archive);
     response.set_result("0");
-  } catch (const std::exception& failure) {
-    const auto* refusal = dynamic_cast<const Refusal*>(&failure);
-    response.set_result(failure.what());
-    response.set_code(std::to_string(refusal ? refusal->status : kBadRequest));
+  } catch (const Refusal& refusal) {
+    response.set_result(refusal.what());
+    response.set_code(std::to_string(refusal.status));
+  } catch (const std::exception&) {
+    response.set_result("bad request");
+    response.set_code(std::to_string(kBadRequest));
   }
   return response.SerializeAsString();
 }

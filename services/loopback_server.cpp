@@ -5,6 +5,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <deque>
 #include <thread>
 
@@ -19,20 +20,29 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Completion = std::function<void(beast::error_code, size_t)>;
 
-constexpr size_t kLargestBody = 64 << 20;
 constexpr int kOk = 200;
-constexpr int kBadRequest = 400;
+constexpr int kPayloadTooLarge = 413;
+constexpr int kHeadersTooLarge = 431;
 constexpr char kGarbage[] = "\xff\xfe<html>{\"code\":";
+constexpr std::string_view kPlainText = "text/plain; charset=utf-8";
+// What a client is told of a request that broke: the parser's own words stay here.
+constexpr std::string_view kBadRequestReason = "bad request";
+
+std::chrono::steady_clock::duration Duration(double seconds) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 // One connection: a single request and its reply, or a websocket. It lives while some operation of its own is pending.
 class Session : public Peer, public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, const LoopbackServer::Handlers& serverHandlers)
-      : stream(std::move(socket)), handlers(serverHandlers) {}
+  Session(tcp::socket socket, const LoopbackServer::Handlers& serverHandlers, const LoopbackServer::Limits& limits)
+      : stream(std::move(socket)), handlers(serverHandlers), limits(limits) {}
 
   void Start() {
-    parser.body_limit(kLargestBody);
-    http::async_read_header(stream.next_layer(), buffer, parser, Then(&Session::ReadBody));
+    parser.body_limit(limits.largestBody);
+    // The whole request must arrive in time, however slowly its bytes trickle in.
+    stream.next_layer().expires_after(Duration(limits.requestSeconds));
+    http::async_read_header(stream.next_layer(), buffer, parser, Reading(&Session::ReadBody));
   }
 
   void Send(std::string bytes) override {
@@ -48,13 +58,31 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     };
   }
 
+  // The same, for a read of the request, whose failure may deserve an answer.
+  Completion Reading(void (Session::*step)()) {
+    return [self = shared_from_this(), step](beast::error_code error, size_t) {
+      if (!error) return ((*self).*step)();
+      self->OnBrokenRequest(error);
+    };
+  }
+
+  void OnBrokenRequest(beast::error_code error) {
+    if (error == http::error::body_limit) return Refuse(kPayloadTooLarge, "the body is too large");
+    if (error == http::error::header_limit) return Refuse(kHeadersTooLarge, "the header is too large");
+    // A time-out has closed the socket already, and a client that went away hears nothing.
+    const bool unreadable = error.category() == http::make_error_code(http::error::bad_target).category();
+    if (unreadable && error != http::error::end_of_stream && error != http::error::partial_message) {
+      return Refuse(kBadRequest, kBadRequestReason);
+    }
+  }
+
   void ReadBody() {
     if (parser.is_done()) return OnRequest();
     if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
       beast::error_code ignored;
       asio::write(stream.next_layer(), asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")), ignored);
     }
-    http::async_read(stream.next_layer(), buffer, parser, Then(&Session::OnRequest));
+    http::async_read(stream.next_layer(), buffer, parser, Reading(&Session::OnRequest));
   }
 
   void OnRequest() {
@@ -73,8 +101,8 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     switch (handlers.fault(request)) {
       case Fault::None: return Serve();
       case Fault::Refuse: return;
-      case Fault::Hang: return WaitForHangUp();
-      case Fault::Garbage: return Reply(kOk, kGarbage);
+      case Fault::Hang: stream.next_layer().expires_never(); return WaitForHangUp();
+      case Fault::Garbage: return Reply(kOk, kGarbage, "application/json");
       case Fault::Drop: return DropMidReply();
     }
   }
@@ -86,41 +114,56 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     }
     std::string body;
     try {
-      body = handlers.answer(request);
-    } catch (const std::exception& failure) {
-      body = failure.what();
+      body = handlers.answer(request).body;
+    } catch (const std::exception&) {
+      body = kBadRequestReason;
     }
-    HangUpAfter(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", body.size() + 1) +
+    HangUpAfter(fmt::format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                            body.size() + 1) +
                 body.substr(0, body.size() / 2));
   }
 
   void HangUpAfter(const std::string& bytes) {
     beast::error_code ignored;
     asio::write(stream.next_layer(), asio::buffer(bytes), ignored);
-    stream.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
-    stream.next_layer().close(ignored);
+    stream.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream.next_layer().close();
   }
 
   void Serve() {
     try {
-      if (!beast::websocket::is_upgrade(parser.get())) return Reply(kOk, handlers.answer(request));
+      if (!beast::websocket::is_upgrade(parser.get())) {
+        Answer answer = handlers.answer(request);
+        return Reply(kOk, std::move(answer.body), answer.contentType);
+      }
       onMessage = handlers.accept(request, weak_from_this());
+      // From here the websocket keeps its own time: a handshake must finish in time, an open socket may rest.
+      stream.next_layer().expires_never();
+      beast::websocket::stream_base::timeout timeout =
+          beast::websocket::stream_base::timeout::suggested(beast::role_type::server);
+      timeout.handshake_timeout = Duration(limits.requestSeconds);
+      stream.set_option(timeout);
       stream.binary(true);
-      stream.read_message_max(kLargestBody);
+      stream.read_message_max(limits.largestBody);
       stream.async_accept(parser.get(),
                           [next = Then(&Session::ReadMessage)](beast::error_code error) { next(error, 0); });
     } catch (const Refusal& refusal) {
-      Reply(refusal.status, refusal.what());
-    } catch (const std::exception& failure) {
-      Reply(kBadRequest, failure.what());
+      Refuse(refusal.status, refusal.what());
+    } catch (const std::exception&) {
+      Refuse(kBadRequest, kBadRequestReason);
     }
   }
 
-  void Reply(int status, std::string body) {
+  void Refuse(int status, std::string_view reason) { Reply(status, std::string(reason), kPlainText); }
+
+  void Reply(int status, std::string body, std::string_view contentType) {
     response.result(status);
     response.keep_alive(false);
+    response.set(http::field::content_type, contentType);
     response.body() = std::move(body);
     response.prepare_payload();
+    // The client closes once it has the reply; one that keeps the line does not keep it for ever.
+    stream.next_layer().expires_after(Duration(limits.requestSeconds));
     http::async_write(stream.next_layer(), response, Then(&Session::WaitForHangUp));
   }
 
@@ -148,8 +191,9 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     if (!outbox.empty()) WriteMessage();
   }
 
-  beast::websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
+  beast::websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> stream;
   const LoopbackServer::Handlers& handlers;
+  const LoopbackServer::Limits& limits;
   beast::flat_buffer buffer;
   http::request_parser<http::string_body> parser;
   http::response<http::string_body> response;
@@ -162,8 +206,9 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
 
 class LoopbackServer::Listener {
  public:
-  Listener(int wantedPort, Handlers serverHandlers)
+  Listener(int wantedPort, Handlers serverHandlers, Limits clientLimits)
       : handlers(std::move(serverHandlers)),
+        limits(clientLimits),
         acceptor(context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(wantedPort)}),
         port(acceptor.local_endpoint().port()) {
     Accept();
@@ -180,20 +225,21 @@ class LoopbackServer::Listener {
  private:
   void Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-      if (!error) std::make_shared<Session>(std::move(socket), handlers)->Start();
+      if (!error) std::make_shared<Session>(std::move(socket), handlers, limits)->Start();
       Accept();
     });
   }
 
   Handlers handlers;
+  Limits limits;
   asio::io_context context;
   tcp::acceptor acceptor;
   int port;
   std::thread thread;
 };
 
-LoopbackServer::LoopbackServer(int port, Handlers handlers)
-    : listener(std::make_unique<Listener>(port, std::move(handlers))) {}
+LoopbackServer::LoopbackServer(int port, Handlers handlers, Limits limits)
+    : listener(std::make_unique<Listener>(port, std::move(handlers), limits)) {}
 
 LoopbackServer::~LoopbackServer() = default;
 

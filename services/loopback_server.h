@@ -23,16 +23,24 @@ class LoopbackServer {
   using MessageHandler = std::function<void(const std::string&)>;
 
   struct Handlers {
-    // Gives the body of a 200 reply, or throws.
-    std::function<std::string(const Request&)> answer;
+    // Gives a 200 reply, or throws.
+    std::function<Answer(const Request&)> answer;
     // Gives what handles a new websocket's messages, or throws to refuse its handshake.
     std::function<MessageHandler(const Request&, std::weak_ptr<Peer>)> accept;
     // Asked for every request, and for every message of a websocket with the request that opened it.
     std::function<Fault(const Request&)> fault;
   };
 
+  // What a client may send. A body or message beyond the cap is refused with 413, or closes a websocket with 1009; a
+  // request that has not arrived whole in the time is answered 408, and a handshake that stalls is dropped.
+  struct Limits {
+    size_t largestBody = 32 << 20;
+    double requestSeconds = 15;
+  };
+
   // Port 0 takes any that is free. Throws when it cannot listen.
-  LoopbackServer(int port, Handlers handlers);
+  LoopbackServer(int port, Handlers handlers, Limits limits);
+  LoopbackServer(int port, Handlers handlers) : LoopbackServer(port, std::move(handlers), Limits()) {}
   ~LoopbackServer();
 
   int Port() const;

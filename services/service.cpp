@@ -28,14 +28,24 @@ std::string UrlDecode(std::string_view text) {
   return decoded;
 }
 
-RequestFields DecodeForm(std::string_view text) {
+namespace {
+
+RequestFields SplitForm(std::string_view text, std::string (*decode)(std::string_view)) {
   RequestFields fields;
   for (const std::string_view pair : SplitNonEmpty(text, '&')) {
     const size_t equals = pair.find('=');
     const std::string_view value = equals == pair.npos ? "" : pair.substr(equals + 1);
-    if (!fields.TryAdd(UrlDecode(pair.substr(0, equals)), UrlDecode(value))) throw ParseError("repeated field");
+    if (!fields.TryAdd(decode(pair.substr(0, equals)), decode(value))) throw ParseError("repeated field");
   }
   return fields;
 }
+
+std::string AsItStands(std::string_view text) { return std::string(text); }
+
+}  // namespace
+
+RequestFields DecodeForm(std::string_view text) { return SplitForm(text, UrlDecode); }
+
+RequestFields RawQuery(std::string_view text) { return SplitForm(text, AsItStands); }
 
 }  // namespace fern::services

@@ -21,7 +21,17 @@ struct Request {
   std::string body;
 };
 
-// Thrown by a service to answer with an error status. Any other exception answers 400.
+// What a service answers with a 200 status.
+struct Answer {
+  Answer(std::string text) : body(std::move(text)) {}  // NOLINT: most answers are JSON
+  Answer(std::string text, std::string_view type) : body(std::move(text)), contentType(type) {}
+
+  std::string body;
+  std::string contentType = "application/json";
+};
+
+// Thrown by a service to answer with an error status and its own reason, which reaches the client. Any other
+// exception answers 400 with a reason of its own, so that no parser's words leave the service.
 class Refusal : public std::runtime_error {
  public:
   Refusal(int httpStatus, const std::string& reason) : std::runtime_error(reason), status(httpStatus) {}
@@ -29,9 +39,11 @@ class Refusal : public std::runtime_error {
   int status;
 };
 
+inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
+inline constexpr int kMethodNotAllowed = 405;
 inline constexpr int kConflict = 409;
 
 // The far end of an open websocket.
@@ -44,8 +56,11 @@ class Peer {
 // Throws Refusal unless the two are equal.
 void RequireSign(std::string_view given, std::string_view expected);
 
-// Both throw ParseError for a broken escape; a query or form also for a repeated name.
+// Both throw ParseError for a broken escape; a form also for a repeated name.
 std::string UrlDecode(std::string_view text);
 RequestFields DecodeForm(std::string_view text);
+// A query as the game's web requests write it: names and values as they stand, neither decoded nor lower-cased.
+// Throws ParseError for a repeated name.
+RequestFields RawQuery(std::string_view text);
 
 }  // namespace fern::services

@@ -70,7 +70,7 @@ std::string StandIns::Url() const { return "http://127.0.0.1:" + std::to_string(
 
 void StandIns::SetFault(Service service, Fault fault) { faults[ToNumber(service)] = fault; }
 
-std::string StandIns::Answer(const Request& request) {
+Answer StandIns::Answer(const Request& request) {
   const Mount& mount = MountOf(request);
   const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
   switch (mount.service) {
@@ -89,11 +89,11 @@ std::string StandIns::AnswerVersion(const Request& request) const {
   return Files::Read(home / "version.json").value_or(R"({"result":0})");
 }
 
-std::string StandIns::AnswerContent(std::string_view name) const {
+Answer StandIns::AnswerContent(std::string_view name) const {
   const std::optional<platform::Path> file = Files::Inside(home / "content", UrlDecode(name));
   std::optional<std::string> bytes = file ? Files::Read(*file) : std::nullopt;
   if (!bytes) throw Refusal(kNotFound, "no such file");
-  return std::move(*bytes);
+  return {std::move(*bytes), "application/octet-stream"};
 }
 
 }  // namespace fern::services

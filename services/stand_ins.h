@@ -37,9 +37,9 @@ class StandIns {
   CloudService& Cloud() { return cloud; }
 
  private:
-  std::string Answer(const Request& request);
+  services::Answer Answer(const Request& request);
   std::string AnswerVersion(const Request& request) const;
-  std::string AnswerContent(std::string_view name) const;
+  services::Answer AnswerContent(std::string_view name) const;
 
   std::filesystem::path home;
   std::array<std::atomic<Fault>, static_cast<size_t>(Service::Cloud) + 1> faults{};

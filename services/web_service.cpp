@@ -14,6 +14,68 @@ using platform::Clock;
 constexpr int kAccepted = 200;
 constexpr size_t kRememberedRequests = 100;
 
+// Every path that the game sends, with its method, and whether the game adds the player's "user_id" to it.
+struct Path {
+  std::string_view name;
+  std::string_view method;
+  bool userId;
+};
+
+constexpr Path kPaths[] = {
+    {"activityRankingStarNew/getActivityList", "GET", true},
+    {"activityRankingStarNew/getRankList", "GET", true},
+    {"activityRankingStarNew/getStarRankingList", "GET", true},
+    {"checkin/clearForTest", "GET", true},
+    {"checkinNew/getList", "GET", true},
+    {"checkinNew/isCanCheckin", "GET", true},
+    {"checkinNew/showCheckinMissingItem", "GET", true},
+    {"email/getList", "GET", true},
+    {"email/pullEmail", "GET", true},
+    {"email/readEmail", "GET", true},
+    {"Time/getServerTimestamp", "GET", true},
+    {"activity/recordGamerCurrentActivity", "POST", true},
+    {"activity/recordUserDeletedAct", "POST", true},
+    {"ActivityNew/alreadyShowReward", "POST", true},
+    {"activityRankingStarNew/acceptReward", "POST", true},
+    {"activityRankingStarNew/setScore", "POST", true},
+    {"activityRankingStarNew/setStar", "POST", true},
+    {"checkinNew/checkinMissing", "POST", true},
+    {"checkinNew/doCheckinAndGetItem", "POST", true},
+    {"checkinNew/open", "POST", true},
+    {"checkinNew/paid", "POST", true},
+    {"email/delete", "POST", true},
+    {"email/deleteRead", "POST", true},
+    {"email/receiveAllItems", "POST", true},
+    {"email/receiveItem", "POST", true},
+    {"feedback/send", "POST", true},
+    {"gamer/add", "POST", true},
+    {"gamer/setGrayscale", "POST", true},
+    {"Gamer/setHeadIcon", "POST", true},
+    {"gamer/setName", "POST", true},
+    {"gamer/choseUseUidFromStorage", "POST", false},
+    {"gamer/exchangeAgree", "POST", false},
+    {"gamer/exchangeUid", "POST", false},
+};
+
+const Path& PathOf(std::string_view name) {
+  for (const Path& path : kPaths) {
+    if (path.name == name) return path;
+  }
+  throw Refusal(kNotFound, "no such path");
+}
+
+// A GET carries its values as the game wrote them into the address; a form is encoded by the game's HTTP client.
+RequestFields FieldsOf(const Request& request, const Path& path) {
+  if (request.method != path.method) throw Refusal(kMethodNotAllowed, "not with this method");
+  return request.method == "GET" ? RawQuery(request.query) : DecodeForm(request.body);
+}
+
+void RequireUserId(const RequestFields& fields, const Path& path) {
+  const std::string* userId = fields.Find("user_id");
+  if (path.userId && (!userId || userId->empty())) throw Refusal(kBadRequest, "user_id is missing");
+  if (!path.userId && userId) throw Refusal(kBadRequest, "user_id is not taken here");
+}
+
 WebService::Route Always(Json result) {
   return [result = std::move(result)](const RequestFields&) { return result; };
 }
@@ -44,10 +106,12 @@ std::vector<RequestFields> WebService::Received(const std::string& path) {
 }
 
 std::string WebService::Answer(const Request& request, const std::string& path, std::string_view salt) {
-  RequestFields fields = DecodeForm(request.method == "POST" ? request.body : request.query);
+  const Path& protocol = PathOf(path);
+  RequestFields fields = FieldsOf(request, protocol);
   const std::string sign = fields.GetOr("sign");
   fields.Remove("sign");
   RequireSign(sign, SignFields(fields, salt));
+  RequireUserId(fields, protocol);
 
   const std::lock_guard guard(lock);
   const auto route = routes.find(path);

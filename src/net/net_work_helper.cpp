@@ -2,6 +2,7 @@
 
 #include "account/user.h"
 #include "base/parse.h"
+#include "base/text.h"
 #include "config/file_utils.h"
 #include "net/signatures.h"
 #include "platform/app/settings.h"
@@ -31,10 +32,12 @@ RequestFields UserAppend(RequestFields tab) {
 
 void NetWorkHelper::SetServerStatus(std::string_view r) { useTestServer = ParseInt(r) == 0; }
 
+// The values go into the address as they stand, which is how the service reads them: a GET carries only ids.
 void NetWorkHelper::GetRequest(std::string_view url, int timeout, RequestFields tab, const Callback& onResponse) {
   EncryptSign(tab);
-  const std::string query = platform::EncodeForm(platform::HttpFields(tab.begin(), tab.end()));
-  NetworkConnect::Instance()->GetRequest(AddressOf(url) + "?" + query, timeout, onResponse);
+  std::vector<std::string> pairs;
+  for (const auto& [key, value] : tab) pairs.push_back(key + "=" + value);
+  NetworkConnect::Instance()->GetRequest(AddressOf(url) + "?" + Join(pairs, "&"), timeout, onResponse);
 }
 
 void NetWorkHelper::PostRequest(std::string_view url, int timeout, RequestFields tab, const Callback& onResponse) {

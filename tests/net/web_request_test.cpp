@@ -34,21 +34,30 @@ TEST_F(WebRequest, SignsSortedLowerCasedValues) {
   EXPECT_EQ(SignValues({"b", "Z", "a", "1"}), Md5Hex("1abZ"));
 }
 
+// A form carries any text; a GET writes its values into the address as they stand, which suits the ids it carries.
 TEST_F(WebRequest, AwkwardValuesArriveUnchangedOnBothServers) {
-  const RequestFields fields = {{"content", "A&b=c #d+é%"}};
-  NetWorkHelper::GetRequest("feedback/send", 5000, fields, Listen());
+  const RequestFields form = {{"content", "A&b=c #d+é%"}, {"user_id", "Guest-7_x.y"}};
+  NetWorkHelper::PostRequest("feedback/send", 5000, form, Listen());
   EXPECT_EQ(Outcome(), ConnectStage::Success);
   NetWorkHelper::SetServerStatus("0");
-  NetWorkHelper::PostRequest("feedback/send", 5000, fields, Listen());
+  NetWorkHelper::PostRequest("feedback/send", 5000, form, Listen());
   EXPECT_EQ(Outcome(), ConnectStage::Success);
-  EXPECT_EQ(standIns.Web().Received("feedback/send"), std::vector<RequestFields>(2, fields));
+  EXPECT_EQ(standIns.Web().Received("feedback/send"), std::vector<RequestFields>(2, form));
+
+  const RequestFields query = {{"level", "12"}, {"user_id", "Guest-7_x.y"}};
+  NetWorkHelper::GetRequest("email/pullEmail", 5000, query, Listen());
+  EXPECT_EQ(Outcome(), ConnectStage::Success);
+  EXPECT_EQ(standIns.Web().Received("email/pullEmail"), std::vector<RequestFields>(1, query));
 }
 
 TEST_F(WebRequest, ServicesRefuseABadSignAndAPathOutsideTheirContent) {
   platform::Files::Write(standIns.Folder() / "content/a.txt", "hello");
-  const std::pair<std::string, int> cases[] = {{"/web/gamer/add?sign=0", 401}, {"/version", 401},
-                                               {"/data/order/crowd", 401},     {"/schema", 401},
-                                               {"/content/a.txt", 200},        {"/content/..%2Fcloud.sqlite", 404}};
+  const std::pair<std::string, int> cases[] = {{"/web/email/pullEmail?user_id=p&sign=0", 401},
+                                               {"/version", 401},
+                                               {"/data/order/crowd", 401},
+                                               {"/schema", 401},
+                                               {"/content/a.txt", 200},
+                                               {"/content/..%2Fcloud.sqlite", 404}};
   for (const auto& [path, expected] : cases) {
     NetworkConnect::Instance()->GetRequest(standIns.Url() + path, 5000, Listen());
     EXPECT_EQ(Outcome(), expected == 200 ? ConnectStage::Success : ConnectStage::Error) << path;
