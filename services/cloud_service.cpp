@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "cloudstore/sync/request.pb.h"
 #include "cloudstore/sync/response.pb.h"
+#include "cloudstore/tree/nvs_json_serializer.h"
 #include "net/signatures.h"
 #include "platform/app/clock.h"
 #include "platform/app/settings.h"
@@ -41,12 +42,14 @@ std::string Required(const Request& request, std::string_view header) {
 
 Json Schema() { return {{"public", Json::array({"*"})}, {"private", Json::array()}, {"protected", Json::array()}}; }
 
-// The game keeps lists as objects and never names a node "" or "..", so nothing it sends holds them.
+// The game keeps a list as an object whose member "[]" is an empty array that marks it as one, and never names a node
+// "" or "..", so nothing that it sends holds any other array or such a name.
 void RequirePlainNodes(const Json& value) {
   if (value.is_array()) throw Refusal(kBadRequest, "arrays are not kept");
   if (!value.is_object()) return;
   for (const auto& [key, child] : value.items()) {
     if (key.empty() || key == "..") throw Refusal(kBadRequest, "no node may be called that");
+    if (key == NVSJsonSerializer::NVSArrayKey && child.is_array() && child.empty()) continue;
     RequirePlainNodes(child);
   }
 }

@@ -270,6 +270,7 @@ TEST_F(StandInRefusals, TheLiveLineSpeaksOnlyForAnArchiveThatExistsAndItsOwnAppl
       {Settings::Get("cloud.app_id"), "", "7", "400"},
       {Settings::Get("cloud.app_id"), "Coins.gold", "[7]", "400"},
       {Settings::Get("cloud.app_id"), "Coins.gold", R"({"":7})", "400"},
+      {Settings::Get("cloud.app_id"), "Coins.gold", R"({"[]":[1]})", "400"},
       {Settings::Get("cloud.app_id"), "Coins.gold", "{broken", "400"},
   };
   for (const auto& [appId, key, json, code] : cases) {
@@ -280,12 +281,13 @@ TEST_F(StandInRefusals, TheLiveLineSpeaksOnlyForAnArchiveThatExistsAndItsOwnAppl
   }
   EXPECT_EQ(Stored(), R"({"Coins":{"gold":5}})");
   EXPECT_EQ(line.Save(Settings::Get("cloud.app_id"), "Coins.gold", "7").result(), "0");
-  EXPECT_EQ(Stored(), R"({"Coins":{"gold":7}})");
+  EXPECT_EQ(line.Save(Settings::Get("cloud.app_id"), "Coins.bag", R"({"[]":[],"0":4})").result(), "0");
+  EXPECT_EQ(Stored(), R"({"Coins":{"gold":7,"bag":{"[]":[],"0":4}}})");
 
   // A message beyond the cap closes the line with the code for that.
   line.SendAndWait(std::string(LoopbackServer::Limits().largestBody + 1, 'x'));
   EXPECT_EQ(line.closeCode, 1009);
-  EXPECT_EQ(Stored(), R"({"Coins":{"gold":7}})");
+  EXPECT_EQ(Stored(), R"({"Coins":{"gold":7,"bag":{"[]":[],"0":4}}})");
 }
 
 }  // namespace
