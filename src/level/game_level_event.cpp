@@ -380,9 +380,12 @@ Ptr<DropArchiveData> GameLevelEvent::GetDropArchiveData() {
 
 int GameLevelEvent::CurrentLevel() { return levelId; }
 
-// Without healthy ground a level is lost; the home island cannot be.
+// Without healthy ground a level is lost. A home map cannot be: failing it would destroy its save, and the player
+// would play on a map that is never saved again. Its ground is only waiting to be cured.
 void GameLevelEvent::OnMapNoNormalCell() {
-  if (levelId == GameConstants::HomeLandLevelID) return;
+  if (levelId >= GameConstants::RenovationLevelID && levelId <= GameConstants::HomeLandLevelID) {
+    return Logger::Log(Logger::StrConcat("GameLevelEvent no normal cell left on home map ", levelId));
+  }
   OnLevelComplete(LevelCompleteStuta::Failed);
   const auto model = Make<UILevelCompleteModel>();
   model->state = LevelCompleteStuta::Failed;
