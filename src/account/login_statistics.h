@@ -15,6 +15,8 @@ class LoginStatistics : public Object {
   void LoadArchive();
   // In milliseconds; 0 when no day has been recorded.
   int64_t FirstLoginGameTimeStamp() const;
+  // How many local calendar dates the player has played on.
+  int LoginDayCount() const;
 };
 
 }  // namespace fern

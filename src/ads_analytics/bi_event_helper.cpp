@@ -127,14 +127,15 @@ void BIEventHelper::SendClickBtnEvent(BI::BIButtonType type) {
   SendEvent("interface_click_extra", {{"position", Position()}, {"interfaceid", ToText(type)}});
 }
 
-void BIEventHelper::SendBIEventAd(int position, int step, int error_type, int max_times, Text adplatform, Text adid) {
-  SendEvent("ad_rewardvideo", {{"position", ToText(position)},
+void BIEventHelper::SendBIEventAd(Text position, Text step, Text error_type, MaybeText max_times, MaybeText adplatform,
+                                  MaybeText adid) {
+  SendEvent("ad_rewardvideo", {{"position", std::string(position)},
                                {"user_group", ToText(BIUserRank::GetInstance().rank)},
-                               {"step", ToText(step)},
-                               {"error_type", ToText(error_type)},
-                               {"max_times", ToText(max_times)},
-                               {"adplatform", ToText(adplatform)},
-                               {"adid", ToText(adid)}});
+                               {"step", std::string(step)},
+                               {"error_type", std::string(error_type)},
+                               {"max_times", OrEmpty(max_times)},
+                               {"adplatform", OrEmpty(adplatform)},
+                               {"adid", OrEmpty(adid)}});
 }
 
 void BIEventHelper::SendATTStatusEvent(bool allowOrNot) {

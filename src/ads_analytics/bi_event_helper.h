@@ -6,6 +6,7 @@
 
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/bi_types.h"
+#include "base/text.h"
 
 namespace fern {
 
@@ -55,7 +56,9 @@ class BIEventHelper {
   static void SendClickBtnEvent(BI::BIButtonType type);
 
   // Adverts and shops.
-  static void SendBIEventAd(int position, int step, int error_type, int max_times, Text adplatform, Text adid);
+  // An absent value is sent empty.
+  static void SendBIEventAd(Text position, Text step, Text error_type, MaybeText max_times, MaybeText adplatform,
+                            MaybeText adid);
   static void SendATTStatusEvent(bool allowOrNot);
   static void SendDiamondWindow();
   static void SendDiamondWindow_ClickOK();

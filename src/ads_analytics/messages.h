@@ -38,6 +38,9 @@ FERN_MESSAGE(MSG_BI_EVENT_HERO, int, int, bool, bool, int, int);  // type, level
 
 // Adverts.
 FERN_MESSAGE(MSG_AD_COUNTDOWN, int, int);  // advert id, whole seconds left
+FERN_MESSAGE(MSG_AD_LOADED, std::string);  // the ad space
+FERN_MESSAGE(MSG_AD_CLOSED, int, bool);    // advert id, whether the reward was earned
+FERN_MESSAGE(MSG_AD_PLAY_SUCCESS, int);    // advert id
 
 FERN_MESSAGE(MSG_AD_READY, int);  // advert id
 FERN_MESSAGE(MSG_AD_NOT_READY);

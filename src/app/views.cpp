@@ -1,4 +1,5 @@
 #include "account/register_account.h"
+#include "ads_analytics/views/ui_pretend_advert_view.h"
 #include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
 #include "articles/bubble_big/views/ui_time_limit_pop_up_view.h"
@@ -43,6 +44,7 @@ void RegisterGameViews() {
   RegisterArticleViews(views);
   RegisterMiracleViews(views);
   RegisterWorkHUD();
+  RegisterAdsAnalyticsViews(views);
 }
 
 }  // namespace fern

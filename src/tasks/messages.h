@@ -57,4 +57,6 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_CELLTREATED, Cell, CellState);  // the cell, an
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_SCOREADDED, int);
 FERN_MESSAGE(MSG_TASK_NOTIFYLEVEL_LEVELCOMPLETEADDED, int);  // sprite id
 
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_PLAYADTIMES);  // a rewarded advert was watched to the end
+
 }  // namespace fern

@@ -4,6 +4,7 @@
 namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
+void AddAdvertSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddChestSamples(Gallery& gallery);
@@ -24,6 +25,7 @@ void AddUISamples(Gallery& gallery);
 Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
+  AddAdvertSamples(gallery);
   AddNewhomeSamples(gallery);
   AddAssetSamples(gallery);
   AddChestSamples(gallery);

@@ -128,6 +128,7 @@ constexpr Row kRows[] = {
     {UIDefine::UIMailView, Normal, kPause, kOwnClips},
     {UIDefine::UIMailRewardView, Normal, kPause, kOwnClips},
     {UIDefine::UIAuthorizationTrackingView, PopUp, kSound | kPause},
+    {UIDefine::UIPretendAdvertView, TopTip, kPause},
     {UIDefine::UIContactUsView, Normal, kSound | kPause, kOwnClips},
     {UIDefine::UIShopBubbleView, Normal, 0},
     {UIDefine::UIFlyItemView, Normal, 0, {}, "UIFlyItemView"},

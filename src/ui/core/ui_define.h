@@ -22,6 +22,7 @@ inline constexpr char UIActivitySummonHeroView[] = "UIActivitySummonHeroView";
 inline constexpr char UIActivityTaskRewardView[] = "UIActivityTaskRewardView";
 inline constexpr char UIArticle3Choose1View[] = "UIArticle3Choose1View";
 inline constexpr char UIAuthorizationTrackingView[] = "UIAuthorizationTrackingView";
+inline constexpr char UIPretendAdvertView[] = "UIPretendAdvertView";
 inline constexpr char UIBeachRewardView[] = "UIBeachRewardView";
 inline constexpr char UIBlackBarView[] = "UIBlackBarView";
 inline constexpr char UIBuyThreeGetOneFreePackView[] = "UIBuyThreeGetOneFreePackView";

@@ -1,0 +1,15 @@
+#include "ads_analytics/views/ui_pretend_advert_view.h"
+#include "gallery/gallery.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void AddAdvertSamples(Gallery& gallery) {
+  gallery.Add(UIDefine::UIPretendAdvertView, [] {
+    UIManager::GetInstance().Open(UIDefine::UIPretendAdvertView,
+                                  Make<UIPretendAdvertModel>("fh_reward_checkin", Action<bool>()));
+  });
+}
+
+}  // namespace fern
