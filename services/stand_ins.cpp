@@ -53,10 +53,15 @@ std::string AnswerUserRank(const Request& request, std::string_view name) {
 StandIns::StandIns(const std::filesystem::path& folder, int port)
     : home(Made(folder)),
       cloud(home / "cloud.sqlite"),
+      webDatabase(home / "web.sqlite"),
+      checkIn(webDatabase, home / "checkin.json"),
+      mail(webDatabase, home / "mail"),
       server(port,
              {.answer = [this](const Request& request) { return Answer(request); },
               .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
               .fault = [this](const Request& request) { return faults[ToNumber(MountOf(request).service)].load(); }}) {
+  checkIn.AddRoutes(web);
+  mail.AddRoutes(web);
   current = this;
 }
 

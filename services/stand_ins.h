@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "cloudstore/database/sqlite_helper.h"
+#include "services/check_in_stand_in.h"
 #include "services/cloud_service.h"
 #include "services/loopback_server.h"
+#include "services/mail_stand_in.h"
 #include "services/web_service.h"
 
 namespace fern::services {
@@ -17,6 +20,9 @@ enum class Service { Web, Version, Content, Data, Cloud };
 // Every outside service, pretended on one loopback port for as long as this exists. They read the same settings and
 // the same clock as the game. What they keep lies in one folder:
 //   cloud.sqlite   the cloud's archives
+//   web.sqlite     each player's check-in and mail
+//   checkin.json   what the check-in's days give and cost
+//   mail/          the operator's outbox, and the mail sent from it
 //   version.json   when there, what the version service answers in place of "up to date"
 //   content/       what the content server serves
 class StandIns {
@@ -45,6 +51,9 @@ class StandIns {
   std::array<std::atomic<Fault>, static_cast<size_t>(Service::Cloud) + 1> faults{};
   WebService web;
   CloudService cloud;
+  SQLiteHelper webDatabase;
+  CheckInStandIn checkIn;
+  MailStandIn mail;
   LoopbackServer server;  // last, so that it stops before what it calls has gone
 };
 

@@ -100,6 +100,11 @@ WebService::WebService() {
   }
 }
 
+void WebService::SetRoute(const std::string& path, Route route) {
+  const std::lock_guard guard(lock);
+  routes[path] = std::move(route);
+}
+
 std::vector<RequestFields> WebService::Received(const std::string& path) {
   const std::lock_guard guard(lock);
   return received[path];

@@ -26,6 +26,8 @@ class WebService {
   std::vector<RequestFields> Received(const std::string& path);
 
   std::string Answer(const Request& request, const std::string& path, std::string_view salt);
+  // Replaces the route of a path. Call it before the first request.
+  void SetRoute(const std::string& path, Route route);
 
  private:
   std::mutex lock;
