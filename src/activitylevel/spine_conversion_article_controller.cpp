@@ -103,7 +103,7 @@ void ConversionFlyController::Release() {
   _itemList.clear();
 }
 
-// The controller.
+// SpineConversionArticleController: the controller.
 
 SpineConversionArticleController::SpineConversionArticleController() {
   subscriptions.Add(MSG_SPINE_CONVERSION_ARTICLE, {this, &SpineConversionArticleController::Conversion});

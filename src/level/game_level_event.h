@@ -278,6 +278,16 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void WireRelay(const ListenerWiring& wire);
   void BindBus();
 
+  // The steps of a merge of articles.
+  struct ConsumedGroup {
+    int articleCount = 0;
+    int infectedCount = 0;  // members on infected ground
+    int seriousCount = 0;   // members on seriously polluted ground
+  };
+  ConsumedGroup ConsumeGroup(Cell cell, const std::vector<int>& articles, int triggerArticleID);
+  void PlayMergeSounds(int articleID, int combo);
+  void CountMerge(int count, int combo);
+
   Ptr<DragBehindController> dragBehindController;
   Ptr<AdAwardLogic> adAwardLogic;
   std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;

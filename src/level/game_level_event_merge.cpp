@@ -102,6 +102,7 @@ void GameLevelEvent::OnMergeMomentEvent(Cell cell, int, int, int comboIndex, int
   EffectManager::GetInstance().AddToWorld(effect, position);
 }
 
+// A merge of articles has played: its group is consumed, its sounds play, and its output is rolled and placed.
 void GameLevelEvent::OnMergeEvent(Cell cell, std::vector<int> articles, int triggerArticleID, int comboIndex,
                                   int mergeID, int sourceArticleID) {
   const Ptr<NormalArticle> trigger = spriteMgr->GetSprite<NormalArticle>(triggerArticleID);
@@ -123,60 +124,73 @@ void GameLevelEvent::OnMergeEvent(Cell cell, std::vector<int> articles, int trig
   int combo = comboIndex;
   try {
     const int articleID = source->Record()->ID;
-    _treasureList.clear();
-    _mergeCells.clear();
-    _mergeCells.push_back(cell);
     const bool is1x1 = source->size == Cell(1, 1);
-    int returnCount = MergeOutput::GetReturnCount(static_cast<int>(articles.size()));
-    int articleCount = 0;
-    int infectedCount = 0;
-    int seriousCount = 0;
-    for (int id : articles) {
-      const Ptr<NormalArticle> article = spriteMgr->GetSprite<NormalArticle>(id);
-      if (!article) {
-        Logger::LogError("合成时某个物品不存在!");
-        continue;
-      }
-      _treasureList.push_back(article->ArticleData().treasureCost);
-      if (id != triggerArticleID) _mergeCells.push_back(article->Coordinate());
-      ++articleCount;
-      if (treasureMediator->isInfected(article->Coordinate())) ++infectedCount;
-      if (treasureMediator->IsCellState(article->Coordinate(), CellState::Serious)) ++seriousCount;
-      const RectInt bound = article->Bound();
-      for (int y = bound.y; y < bound.y + bound.height; ++y) {
-        for (int x = bound.x; x < bound.x + bound.width; ++x) Notify(MSG_CELL_DO_CURE, Cell(x, y));
-      }
-      if (id != triggerArticleID) {
-        Notify(MSG_BOTTOM_REMOVE_BORDER, id);
-        if (returnCount > 0) {
-          article->UndoMerge(false);
-          --returnCount;
-          continue;
-        }
-      }
-      article->Dying();
-    }
-
+    const ConsumedGroup group = ConsumeGroup(cell, articles, triggerArticleID);
     combo = std::min(comboIndex, kMaxCombo);
-    const std::string comboSound(TableDatas::GetDataArticle(articleID, "ComboSound").value_or(""));
-    if (combo >= 1 && !comboSound.empty()) {
-      Scheduler::GetInstance().Schedule(kMergeSoundDelay, {this, [this, comboSound] { PlayMergeSound(comboSound); }},
-                                        false);
-      SoundManager::GetInstance().PlayOneshotSound(comboSound);
-    }
-    const std::string mergeSound(TableDatas::GetDataMerge(articleID, "SoundMerge").value_or(""));
-    Scheduler::GetInstance().Schedule(kMergeSoundDelay, {this, [this, mergeSound] { PlayMergeSound(mergeSound); }},
-                                      false);
-    mergeOutput->Output(mergeID, cell, articleCount, infectedCount, seriousCount, articleID, combo + 1, _treasureList,
-                        is1x1, _mergeCells);
+    PlayMergeSounds(articleID, combo);
+    mergeOutput->Output(mergeID, cell, group.articleCount, group.infectedCount, group.seriousCount, articleID,
+                        combo + 1, _treasureList, is1x1, _mergeCells);
     spriteReplace->ReplaceEndMerge();
     treasureMediator->CheckMap();
-    MergeBI(articleID, articleCount);
+    MergeBI(articleID, group.articleCount);
   } catch (const std::exception& error) {
     Logger::LogError(Logger::StrConcat("合并异常:", error.what()));
   }
+  CountMerge(static_cast<int>(articles.size()), combo);
+}
 
-  const int count = static_cast<int>(articles.size());
+// Cures the ground under every member, gives back those that the count rule returns, and lets the others die. Their
+// chest prices and cells are kept for the output.
+GameLevelEvent::ConsumedGroup GameLevelEvent::ConsumeGroup(Cell cell, const std::vector<int>& articles,
+                                                           int triggerArticleID) {
+  ConsumedGroup group;
+  _treasureList.clear();
+  _mergeCells.clear();
+  _mergeCells.push_back(cell);
+  int returnCount = MergeOutput::GetReturnCount(static_cast<int>(articles.size()));
+  for (int id : articles) {
+    const Ptr<NormalArticle> article = spriteMgr->GetSprite<NormalArticle>(id);
+    if (!article) {
+      Logger::LogError("合成时某个物品不存在!");
+      continue;
+    }
+    _treasureList.push_back(article->ArticleData().treasureCost);
+    if (id != triggerArticleID) _mergeCells.push_back(article->Coordinate());
+    ++group.articleCount;
+    if (treasureMediator->isInfected(article->Coordinate())) ++group.infectedCount;
+    if (treasureMediator->IsCellState(article->Coordinate(), CellState::Serious)) ++group.seriousCount;
+    const RectInt bound = article->Bound();
+    for (int y = bound.y; y < bound.y + bound.height; ++y) {
+      for (int x = bound.x; x < bound.x + bound.width; ++x) Notify(MSG_CELL_DO_CURE, Cell(x, y));
+    }
+    if (id != triggerArticleID) {
+      Notify(MSG_BOTTOM_REMOVE_BORDER, id);
+      if (returnCount > 0) {
+        article->UndoMerge(false);
+        --returnCount;
+        continue;
+      }
+    }
+    article->Dying();
+  }
+  return group;
+}
+
+// A combo's sound at once and again a moment later, then the merge's own sound after the same moment.
+void GameLevelEvent::PlayMergeSounds(int articleID, int combo) {
+  const std::string comboSound(TableDatas::GetDataArticle(articleID, "ComboSound").value_or(""));
+  if (combo >= 1 && !comboSound.empty()) {
+    Scheduler::GetInstance().Schedule(kMergeSoundDelay, {this, [this, comboSound] { PlayMergeSound(comboSound); }},
+                                      false);
+    SoundManager::GetInstance().PlayOneshotSound(comboSound);
+  }
+  const std::string mergeSound(TableDatas::GetDataMerge(articleID, "SoundMerge").value_or(""));
+  Scheduler::GetInstance().Schedule(kMergeSoundDelay, {this, [this, mergeSound] { PlayMergeSound(mergeSound); }},
+                                    false);
+}
+
+// The player's and the map's merge counts, and the tutorial that waits for a merge.
+void GameLevelEvent::CountMerge(int count, int combo) {
   if (const Ptr<StatisticProxy> statistics = PlayerHelper::statistics()) statistics->OnArticleMerage(count, combo > 1);
   if (const Ptr<LevelStatisticProxy> statistics = PlayerHelper::levelStatistics()) {
     statistics->OnArticleMerge(levelId, count, combo > 1);

@@ -174,6 +174,7 @@ void GameLevelEvent::PetsLevelChanged(int preLevel, int currentLevel) {
 // Once the last tree of the configured map is felled, the camera shows the plot that is now in view.
 void GameLevelEvent::OnArticleLopAllOver() {
   if (!sceneMgr || !sceneMgr->map) return;
+  // Without the row each reads -1, which names no map, so nothing happens.
   const auto setting = [](std::string_view field) { return BaseConfig(540).Int(field, -1); };
   const int level = setting("Parameter1");
   const int group = setting("Parameter2");

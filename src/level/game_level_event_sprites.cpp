@@ -47,7 +47,7 @@ void GameLevelEvent::OnSpriteCreate(Ptr<BaseSpriteData> data, Ptr<SpriteSequence
   const Ptr<BaseSprite> sprite = spriteMgr->AddNewSprite(data, false, borningAniData);
   const Ptr<FlotageSpriteData> flotage = data.As<FlotageSpriteData>();
   if (!sprite || !flotage || flotage->DropType != MapEventDropType::Drop) return;
-  const int arrowUpTo = BaseSetting(531, 0);
+  const int arrowUpTo = BaseSetting(531, 0);  // the home level up to which an arrow points at it; 0: none
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (player && player->scoreSystem && arrowUpTo >= player->scoreSystem->HeroicInstanceLevel()) {
     Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, sprite->SpriteID(), true, -1.0f, -1.0f, -1.0f, std::string());

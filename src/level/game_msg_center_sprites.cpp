@@ -136,7 +136,7 @@ void GameMsgCenter::OnSpriteEnterLivingState(int spriteID) {
     Notify(MSG_UI_POPULATION_CHANGED, tableId);
   }
   Notify(MSG_UI_SHOP_BUYGOODS_DROP_DONE, spriteID);
-  const int guidedCloud = BaseSetting(514, -1);
+  const int guidedCloud = BaseSetting(514, -1);  // -1: no cloud starts a tutorial
   if (EqualState(type, GameConstants::GAMEOBJECT_CLOUD) && tableId == guidedCloud) {
     Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::GET_ITEM, tableId, spriteID);
   }

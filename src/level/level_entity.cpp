@@ -187,9 +187,10 @@ Routine LevelEntity::Load() {
   co_return;
 }
 
+// The steps run in this order because each service subscribes to the bus as it is made, and the bus delivers in the
+// order of subscription.
 void LevelEntity::EnterLevel() {
-  GameServer& server = GameServer::GetInstance();
-  const Ptr<Persistence::Level> record = server.levelPersist->GetLevel(levelId);
+  const Ptr<Persistence::Level> record = GameServer::GetInstance().levelPersist->GetLevel(levelId);
   if (!record) throw KeyError(Format("level {0} is not in the cache", levelId));
 
   subscriptions.Add(MSG_GAME_PAUSE, {this, &LevelEntity::OnLevelPause});
@@ -197,6 +198,15 @@ void LevelEntity::EnterLevel() {
   HUDManager::GetInstance();
 
   level = std::make_unique<LevelServices>();
+  MakeMapState();
+  PublishMapState();
+  MakeMapSystems(*record);
+  WireMapEvents();
+  OpenMap(*record);
+}
+
+// The services that hold the open map's state: its sprites, ground, occupancy, relations and stores.
+void LevelEntity::MakeMapState() {
   LevelServices& l = *level;
   // The milliseconds since start-up pass the largest int after 24 days of a session, so they wrap round.
   l.fixedRandom = Make<FixedRandom>(
@@ -218,8 +228,13 @@ void LevelEntity::EnterLevel() {
   l.scoreRankController = Make<ScoreRankController>();
   l.spineConversionArticleController = Make<SpineConversionArticleController>();
   l.bubbleSuperController = Make<BubbleSuperController>();
-  const Ptr<AniTimerController> aniTimer = Make<AniTimerController>();
+}
 
+// Puts them in GameServer's slots, where the rest of the game finds them.
+void LevelEntity::PublishMapState() {
+  GameServer& server = GameServer::GetInstance();
+  LevelServices& l = *level;
+  const Ptr<AniTimerController> aniTimer = Make<AniTimerController>();
   server.SetSpriteFeature(l.spriteMgr);
   server.InitSpriteFinder(Make<SpriteFinder>());
   server.SetSpriteStatisticsFeature(l.spriteStatistics);
@@ -241,7 +256,12 @@ void LevelEntity::EnterLevel() {
   server.SetBubbleCreateProxy(l.bubbleCreateController);
   server.SetDropDataProxy(l.dropDataController);
   server.SetPetsBackPackProxy(l.petBackPackController);
+}
 
+// The systems that act on that state each frame, from the merge to the camera and the picking, and the map's tasks.
+void LevelEntity::MakeMapSystems(const Persistence::Level& record) {
+  const GameServer& server = GameServer::GetInstance();
+  LevelServices& l = *level;
   l.levelSystem = Make<LevelSystem>(levelId, l.spriteMgr, l.sceneMgr);
   l.mergeSystem = Make<MergeSystem>();
   l.spriteReplase = Make<SpriteReplace>(l.treasureMediator);
@@ -256,7 +276,7 @@ void LevelEntity::EnterLevel() {
   l.btUpdateManager = Make<SpriteBTUpdateManager>();
   l.bulletManager = Make<BulletManager>();
   l.spriteStateMachineManager = Make<SpriteStateMachineManager>();
-  l.incident = Make<IncidentManager>(record->config->levelAsset->level);
+  l.incident = Make<IncidentManager>(record.config->levelAsset->level);
   l.levelConditionsManager = Make<LevelConditionsManager>(levelId);
   l.camera = Make<CameraController>(l.sceneMgr);
   l.chooseTarget = Make<ChooseTarget>(l.camera);
@@ -275,7 +295,11 @@ void LevelEntity::EnterLevel() {
   l.focusTools = Make<UIFocusTools>(l.sceneMgr);
   l.pregramController = Make<PregramController>();
   l.gamePauseController = Make<GamePauseController>();
+}
 
+// The map's event hub, which joins the services' events and the bus to one another.
+void LevelEntity::WireMapEvents() {
+  LevelServices& l = *level;
   l.levelEvent = Make<GameLevelEvent>(GameLevelEvent::Services{
       .levelId = levelId,
       .spriteMgr = l.spriteMgr,
@@ -300,10 +324,14 @@ void LevelEntity::EnterLevel() {
       .levelRewardHandle = l.levelRewardHandle,
   });
   l.levelEvent->BindEvent();
+}
 
+// Builds the ground and the sprites, shows the map's widgets and music, and starts the auto-save.
+void LevelEntity::OpenMap(const Persistence::Level& record) {
+  LevelServices& l = *level;
   LoadMap();
 
-  l.camera->SetCameraConfig(*record->config->levelAsset);
+  l.camera->SetCameraConfig(*record.config->levelAsset);
   l.levelSystem->LoadLevelSprite();
   HUDManager::GetInstance().EnterLevelScene(l.sceneMgr);
   l.gameMsgCenter->BindLevelID(l.sceneMgr->LevelID);
@@ -370,11 +398,13 @@ void LevelEntity::Release() {
   LevelServices& l = *level;
   GameServer& server = GameServer::GetInstance();
 
+  // Nothing listens or saves any more.
   SoundManager::GetInstance().StopMusic();
   subscriptions.Clear();
   autoArchive.Stop();
   l.levelEvent->RelieveEvent();
 
+  // The world: its sprites, its ground, the picking and the trees.
   l.mergeCloudGenerateController->Release();
   l.spriteMgr->Release();
   l.sceneMgr->Release();
@@ -392,6 +422,7 @@ void LevelEntity::Release() {
   l.spriteMgr = nullptr;
   l.btUpdateManager = nullptr;
 
+  // What hears of the world and shows it, then the other systems.
   l.gameMsgCenter->Release();
   HUDManager::GetInstance().Release();
   EffectManager::GetInstance().Release();
@@ -420,6 +451,7 @@ void LevelEntity::Release() {
   l.spineConversionArticleController->Release();
   l.bubbleSuperController->Release();
 
+  // The slots that the map filled.
   server.SetSpriteFeature(nullptr);
   server.SetSpriteStatisticsFeature(nullptr);
   server.SetMapFeature(nullptr);

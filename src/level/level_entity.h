@@ -10,6 +10,10 @@
 
 namespace fern {
 
+namespace Persistence {
+class Level;
+}  // namespace Persistence
+
 class CameraController;
 class MergeCloudGenerateController;
 struct LevelServices;
@@ -50,7 +54,13 @@ class LevelEntity : public Object, public IGameInput {
   int magic_amount() const;
 
  private:
+  // Entering a map, step by step.
   void EnterLevel();
+  void MakeMapState();
+  void PublishMapState();
+  void MakeMapSystems(const Persistence::Level& record);
+  void WireMapEvents();
+  void OpenMap(const Persistence::Level& record);
   void LoadMap();
   void StartAutoArchive();
   void OnIntervalTimer();

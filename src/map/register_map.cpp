@@ -7,6 +7,7 @@
 #include "map/input/gesture_dispatcher.h"
 #include "map/input/scroll_drag.h"
 #include "map/input/ui_shovel_gesture_dispatcher.h"
+#include "map/plots/views/ui_habitat_views.h"
 #include "map/plots/views/ui_ice_cell_view.h"
 #include "map/plots/views/ui_place_pop_up_view.h"
 #include "map/plots/views/ui_plot_treasure_views.h"

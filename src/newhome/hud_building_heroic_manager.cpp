@@ -96,7 +96,7 @@ Routine HUDBuildingHeroicControl::RunFastCountDown(float originTime, float leftT
   }
 }
 
-// The manager.
+// HUDBuildingHeroicManager: the manager.
 
 void HUDBuildingHeroicManager::Init() {
   if (m_hadInit) return;

@@ -121,7 +121,7 @@ void HUDFellingHeroicControl::ShowSpeedUpView(const Action<int>& adReduceTimeCB,
   Notify(MSG_UI_OPEN_POPUPPANEL, model);
 }
 
-// The manager.
+// HUDFellingHeroicManager: the manager.
 
 void HUDFellingHeroicManager::Init() {
   if (m_hadInit) return;

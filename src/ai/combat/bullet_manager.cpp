@@ -134,7 +134,7 @@ void BulletBase::Place() {
   if (_tr) _tr->SetWorldPosition(_position);
 }
 
-// The manager.
+// BulletManager: the manager.
 
 void BulletManager::AddBullet(const BulletData& data) {
   if (data._delayAtkEffect > 0) {

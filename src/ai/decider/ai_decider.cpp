@@ -443,6 +443,7 @@ bool AIDecider::PickCollect(const MissionAnswer& answer) {
 // Monsters.
 
 void AIDecider::OnTryGetPolluteCellMission(int monsterId, const Action<bool, Cell>& answer) {
+  // Without the row a monster may foul the homeland while it has any healthy cell.
   const bool allowed = !isHomeLand || BaseSetting(17, 0) < Server().levelPersist->homelandNormalCellCount();
   if (!allowed) {
     answer(false, {0, 0});

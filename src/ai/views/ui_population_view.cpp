@@ -115,7 +115,7 @@ void UIPopulationToggleItemView::SetRedPoint(int count) {
   if (count > 0) SetText("RedPoint/text_Count", count);
 }
 
-// The presenter.
+// UIPopulationPresenter: the presenter.
 
 void UIPopulationPresenter::AttachView(UIBaseView& view) {
   UIBasePresenter::AttachView(view);
@@ -350,7 +350,7 @@ void UIPopulationPresenter::OnSliderValueChanged(float value) {
   View().Show("Panel/img_Bg/Top/MergeSlider/img_Num_1", value >= 0.5f);
 }
 
-// The window.
+// UIPopulationView: the window.
 
 void UIPopulationView::OnCtor() { presenter = MakePresenter<UIPopulationPresenter>(); }
 

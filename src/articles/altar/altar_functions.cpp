@@ -91,7 +91,7 @@ void AltarFunctionBase::BI() const {
          hero->collectPreference, _releasePrice);
 }
 
-// The rest.
+// AltarResetFunction: the rest.
 
 void AltarResetFunction::Init(ISprite& sprite) {
   InitBase(sprite);
@@ -202,7 +202,7 @@ bool AltarResetFunction::AccelerateElapseTime(bool, int elapseTime, int) {
   return false;
 }
 
-// The upgrade.
+// AltarUpgradeFunction: the upgrade.
 
 void AltarUpgradeFunction::Init(ISprite& sprite) {
   InitBase(sprite);

@@ -149,7 +149,7 @@ void NACropFunction::Reap() {
   GameServer& server = GameServer::GetInstance();
   const int harvests = ++server.player->statistics->data->cropTimes;
   if (data.cropTimes < 1) DropDeadArticle();
-  const int firstDrop = BaseSetting(kFirstHarvestRow, -1);
+  const int firstDrop = BaseSetting(kFirstHarvestRow, -1);  // -1: the first harvest gives nothing extra
   if (harvests == 1 && firstDrop >= 0) {
     DropID(firstDrop);
   } else {
@@ -157,7 +157,7 @@ void NACropFunction::Reap() {
     DropAdditional();
   }
   Notify(MSG_CROP_REAP_DONE, owner->SpriteID());
-  const int feedChain = BaseSetting(kFeedChainRow, -1);
+  const int feedChain = BaseSetting(kFeedChainRow, -1);  // -1: no crop feeds the pets
   if (feedChain == TableRow("table_merge", owner->TableID()).Int("ChainGroupID", 0)) {
     if (server.player->feedSystem) server.player->feedSystem->AddReapTimes();
   }

@@ -27,7 +27,7 @@
 
 namespace fern {
 
-// The captor.
+// NARescueFunction: the captor.
 
 void NARescueFunction::Init(ISprite& sprite) {
   _normalArticle = &Require(dynamic_cast<NormalArticle*>(&sprite));
@@ -111,7 +111,7 @@ void NARescueFunction::Rescue() {
   _playEffectTime = length + 1;
 }
 
-// The captive.
+// NABeRescueFunction: the captive.
 
 void NABeRescueFunction::Init(ISprite& sprite) {
   _normalArticle = &Require(dynamic_cast<NormalArticle*>(&sprite));

@@ -316,7 +316,7 @@ void NAInlayFunction::Build(int spriteId) {
   Refresh();
 }
 
-// The pieces.
+// NABeInlayFunction: the pieces.
 
 NABeInlayFunction::NABeInlayFunction()
     : NAFlyInPieceFunction(MSG_INLAY_OR_BEINLAY_ARTICLE_ADD, MSG_INLAY_OR_BEINLAY_ARTICLE_REMOVE) {}

@@ -110,7 +110,7 @@ void TurretFunction::Attack() {
   Notify(MSG_TURRET_ATTACK, _normalArticle->SpriteID());
 }
 
-// The search.
+// TurretScrew: the search.
 
 bool TurretScrew::RandomSearch(Cell origin, Cell size, int ringMin, int ringMax, Cell& result) {
   const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
@@ -174,7 +174,7 @@ bool TurretScrew::CheckPosition(Cell position, Cell size) {
   return qualifies;
 }
 
-// The leaves.
+// The leaves of the turret's tree.
 
 void TurretActionSearchCell::OnEnter() {
   auto* article = OwnerAs<NormalArticle>();
@@ -222,7 +222,7 @@ ResultType TurretActionAttack::DoAction() {
 
 void TurretConditionNormalCellLimit::OnEnter() {
   if (_normalCellLimit < 1) {
-    _normalCellLimit = BaseSetting(11, 0);
+    _normalCellLimit = BaseSetting(11, 0);  // 0: turrets fire while any healthy cell is left
   }
 }
 

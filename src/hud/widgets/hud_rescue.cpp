@@ -30,7 +30,7 @@ constexpr float kPixelsPerUnit = platform::WorldText::kPixelsPerUnit;
 
 }  // namespace
 
-// The captive.
+// HUDRescue: the captive.
 
 void HUDRescue::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
@@ -111,7 +111,7 @@ void HUDRescue::OnDestroy() {
   UnRegisterEvent();
 }
 
-// The overflow.
+// HUDRedundancy: the overflow.
 
 void HUDRedundancy::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
@@ -145,7 +145,7 @@ void HUDRedundancy::OnHide() {
   if (m_tweenFloat) m_tweenFloat->StopFloat();
 }
 
-// The preview.
+// HUDOperatorPreview: the preview.
 
 void HUDOperatorPreview::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);

@@ -29,7 +29,7 @@ void HUDSleeping::Init(const Ref<Node>& go) {
   m_textDesc = TryGet<platform::WorldText>("text_Desc");
   m_goVideoIcon = TryChild("sprite_VideoIcon");
   RefreshLocalization();
-  m_adID = BaseSetting(207, 0);
+  m_adID = BaseSetting(207, 0);  // 0: no advert to end the rest
   adverts.Clear();
   adverts.Add(MSG_AD_READY, {this, &HUDSleeping::AdReadyFunc});
   adverts.Add(MSG_AD_NOT_READY, {this, &HUDSleeping::AdNotReadyFunc});

@@ -16,7 +16,7 @@ Ptr<platform::Picture> LoadPicture(std::string_view name) {
 
 }  // namespace
 
-// The lock look.
+// LockCloudEntity: the lock look.
 
 void LockCloudEntity::Initialize(const Ref<platform::Node>& go) {
   _go = go;
@@ -70,7 +70,7 @@ void LockCloudEntity::OnDistortion() {
               .OnComplete({this, &LockCloudEntity::BaseConfig});
 }
 
-// The preview look.
+// PreviewCloudEntity: the preview look.
 
 void PreviewCloudEntity::Initialize(const Ref<platform::Node>& go) {
   _go = go;
@@ -96,7 +96,7 @@ void PreviewCloudEntity::OnModifyColor(Color from, Color to, float duration) {
                                                                            }});
 }
 
-// The cloud.
+// LockCloud: the cloud.
 
 LockCloud::LockCloud(const Ref<platform::Node>& cloud) : go(cloud) {
   _lockCloud->Initialize(go);

@@ -29,7 +29,7 @@ constexpr uint8_t kScoredByCure = 2;
 
 }  // namespace
 
-// The search.
+// Treatment2: the search.
 
 bool Treatment2::IsInfected(const TreasureProxy& mediator, Cell cell) const {
   return std::ranges::find(resultCoordinates, cell) == resultCoordinates.end() && mediator.isInfected(cell);
@@ -44,7 +44,7 @@ bool Treatment2::SearchNextInfected(const TreasureProxy& mediator, Cell origin) 
   return false;
 }
 
-// The cells.
+// TreatNode: the cells.
 
 void TreatNode::AddCure(const SplitCure& cure, const TreasureProxy& mediator) {
   splitCures.push_back(cure);
@@ -63,7 +63,7 @@ int TreatNode::CalcWeight() const {
   return static_cast<int>(static_cast<float>(Random::Range(9000, 11000)) / (1 + 0.85f * std::pow(need, 0.35f)));
 }
 
-// The flights.
+// TreatSprite: the flights.
 
 float TreatSprite::Init(const std::string& flightEffect, const std::string& landingEffect, Vec3 from, Vec3 to) {
   effectName = landingEffect;
@@ -192,7 +192,7 @@ void TreatBatch::Release() {
   sprites.clear();
 }
 
-// The logic.
+// TreatLogic: the logic.
 
 TreatLogic::TreatLogic(const Ptr<TreasureProxy>& occupancy, const Ptr<MapLogic>& map)
     : treasureMediator(occupancy), mapLogic(map) {

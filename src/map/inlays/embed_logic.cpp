@@ -41,7 +41,7 @@ Vec3 CenterOf(RectInt bound) {
 
 }  // namespace
 
-// The sunk look.
+// EmbedSRStrategy: the sunk look.
 
 void EmbedSRStrategy::LoadResource(std::string_view resName, const Ref<platform::Node>& go, const Action<>& loadOver) {
   ArticleSRStrategy::LoadResource(resName, go);

@@ -25,7 +25,7 @@ using Kind = UnlockPlotTableData::PlotGroupType;
 
 }  // namespace
 
-// The rows.
+// UnlockPlotData: the rows.
 
 void UnlockPlotData::Init() {
   m_groupID_To_TableID_Dic.Clear();
@@ -66,7 +66,7 @@ const OrderedSet<int>& UnlockPlotData::GetPopulationUnlockNextGroupID(int curren
   return m_result;
 }
 
-// The locked plots.
+// UnlockPlotModel: the locked plots.
 
 void UnlockPlotModel::Init() {
   m_hudShowCount = BaseSetting(15, 4);
@@ -107,7 +107,7 @@ void UnlockPlotModel::Release() {
   _showingDatas = {};
 }
 
-// The service.
+// UnlockPlotSystem: the service.
 
 UnlockPlotSystem::UnlockPlotSystem() { m_model.Init(); }
 

@@ -19,7 +19,7 @@ void PathNode::Describe(platform::Fields& fields) {
   fields("successors", successors);
 }
 
-// The search.
+// Dijkstra: the search.
 
 void Dijkstra::Reset() {
   dis.clear();
@@ -56,7 +56,7 @@ bool Dijkstra::FindRoute(int source, int destination, const Neighbours& neighbou
   return false;
 }
 
-// The waypoints.
+// RouteLogic: the waypoints.
 
 void RouteLogic::OnLoad(const Ref<platform::Node>& root) {
   const std::vector<Ref<PathNode>> found = root->GetComponentsInChildren<PathNode>();

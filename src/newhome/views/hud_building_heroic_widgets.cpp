@@ -49,7 +49,7 @@ int BestRedWorker() {
 
 }  // namespace
 
-// The operate panel.
+// HUDBuilding_Panel_Heroic: the operate panel.
 
 void HUDBuilding_Panel_Heroic::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
@@ -138,7 +138,7 @@ void HUDBuilding_Panel_Heroic::OnClickObjectWhichIsNotBelongToThisHUD() {
   if (model && buildings) buildings->OnClickWithoutPanel(model->spriteID);
 }
 
-// The mark.
+// HUDBuilding_MarkIcon_Heroic: the mark.
 
 void HUDBuilding_MarkIcon_Heroic::OnUpdate() {
   bool redWorker = false;
@@ -234,7 +234,7 @@ void HUDBuilding_CD_Heroic::OnDestroy() {
   subscriptions.Clear();
 }
 
-// The tips mark.
+// HUDBuilding_TipsMark_Heroic: the tips mark.
 
 void HUDBuilding_TipsMark_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   HUDViewBase::Refresh(newModel);

@@ -36,7 +36,7 @@ Ref<HUDSlider> FirstBar(const Ref<platform::Node>& part) {
 
 }  // namespace
 
-// The mark.
+// HUDIconMark_Heroic: the mark.
 
 void HUDIconMark_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   HUDViewBase::Refresh(newModel);
@@ -138,7 +138,7 @@ void HUDRedWorker_Heroic::OnGestureDown(platform::Node*) {
   m_clickToShow = false;
 }
 
-// The cell slider.
+// HUDSlider_Cell: the cell slider.
 
 void HUDSlider_Cell::Describe(platform::Fields& fields) {
   Component::Describe(fields);

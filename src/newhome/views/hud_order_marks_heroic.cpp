@@ -14,7 +14,7 @@
 
 namespace fern {
 
-// The board.
+// HUD_MultiIconMark_Heroic: the board.
 
 float HUD_MultiIconMark_Heroic::Position(int totalCount, int index) {
   return (static_cast<float>(index) - static_cast<float>(totalCount - 1) * 0.5f) * 1.06f;

@@ -54,7 +54,7 @@ void LoadIcon(const Ref<platform::Node>& icon, int articleId, Vec3 at, int order
 
 }  // namespace
 
-// The crops panel.
+// HUDCropsPanel_Heroic: the crops panel.
 
 void HUDCropsPanel_Heroic::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
@@ -127,7 +127,7 @@ void HUDCropsPanel_Heroic::OnClickObjectWhichIsNotBelongToThisHUD() { OnHide(); 
 
 void HUDCropsPanel_Heroic::RefreshLocalization() { SetLocalized("btn_Harvest/text_Desc", "农作物收割按钮"); }
 
-// The collect panel.
+// HUDCollectPanel_Heroic: the collect panel.
 
 void HUDCollectPanel_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   HUDViewBase::Refresh(newModel);
@@ -168,7 +168,7 @@ void HUDCollectPanel_Heroic::OnClick(const Ref<Node>& go) {
   if (model && Tapped(go, "btn_Collect") && model->callback_1) model->callback_1();
 }
 
-// The felling preview.
+// HUD_Felling_Preview_Heroic: the felling preview.
 
 void HUD_Felling_Preview_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   HUDViewBase::Refresh(newModel);
@@ -180,7 +180,7 @@ void HUD_Felling_Preview_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   }
 }
 
-// The felling panel.
+// HUD_Felling_Panel_Heroic: the felling panel.
 
 void HUD_Felling_Panel_Heroic::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);

@@ -24,7 +24,7 @@ constexpr const char* kGroups[] = {"Panel/BtnGroup_0", "Panel/BtnGroup_1"};
 
 }  // namespace
 
-// The presenter.
+// UISpeedUpPopUpPresenter: the presenter.
 
 void UISpeedUpPopUpPresenter::RequestData() { m_adID = BaseSetting(kAdvertRow, 0); }
 
@@ -77,7 +77,7 @@ int UISpeedUpPopUpPresenter::GetReduceTime() const {
   return row ? static_cast<int>(row->EffectNum_1) : 0;
 }
 
-// The view.
+// UISpeedUpPopUpView: the view.
 
 void UISpeedUpPopUpView::OnCtor() { presenter = MakePresenter<UISpeedUpPopUpPresenter>(); }
 

@@ -63,7 +63,7 @@ void AirBalloonActionNormalClick::OnEnter() {
   if (unLockTypeCfg == CostType::PlayAds) unLockPriceCfg -= record.PlayAdsTimes;
   PlayPanelSound(balloon);
   float discount = 1;
-  if (BaseSetting(kDiscountedBalloonsRow, 0) >= record.NumberGenerated) {
+  if (BaseSetting(kDiscountedBalloonsRow, 0) >= record.NumberGenerated) {  // 0: no balloon is discounted
     discount = BaseConfig(kDiscountRow).Float("Parameter1", 1);
   }
   Notify(MSG_BALLOON_UNLOCK, balloon.SpriteID(), record.ArticleId, unLockTypeCfg, unLockPriceCfg, discount,

@@ -78,7 +78,7 @@ void BubbleArticle::Update() {
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->SourceType != SPRITE_SOURCE_SHOP_BUBBLE) return;
   NumberGenerated(*record);
-  if (BaseSetting(kShopBubbleArrowRow, 0) >= record->NumberGenerated) {
+  if (BaseSetting(kShopBubbleArrowRow, 0) >= record->NumberGenerated) {  // 0: no bubble gets an arrow
     Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, SpriteID(), true, -1.f, -1.f, -1.f, std::string());
   }
 }

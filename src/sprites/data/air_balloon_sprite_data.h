@@ -4,7 +4,7 @@
 
 namespace fern {
 
-// None is a flight that is over.
+// The phase of a balloon's flight; None once the flight is over.
 enum class AirBalloonMoveState { None = -1, To_Start, Start_Up_Down, To_Outside_Screen };
 
 // The saved state of an air balloon.

@@ -70,7 +70,7 @@ void UITimeLimitPopUpView::ShowCountdown(bool shown, int secondsLeft, int totalS
 }
 
 int UITimeLimitPresenter::ReadAdID() {
-  if (m_AdID < 1) m_AdID = BaseSetting(kAdvertRow, -1);
+  if (m_AdID < 1) m_AdID = BaseSetting(kAdvertRow, -1);  // -1: no advert
   return m_AdID;
 }
 

@@ -126,7 +126,7 @@ void UIMiracleCollectionView::OnOpen(const Ptr<IUIModel>& args) {
   na = model ? MiracleStars::Find(model->spriteId) : nullptr;
 }
 
-// The information screen.
+// UIMiracleUpInfoView: the information screen.
 
 void UIMiracleUpInfoView::OnCtor() { presenter = MakePresenter<UIMiracleUpInfoPresenter>(); }
 

@@ -29,7 +29,7 @@ constexpr float kReEnableSeconds = 15;
 
 }  // namespace
 
-// The presenter.
+// UIPlacePopUpPresenter: the presenter.
 
 void UIPlacePopUpPresenter::AttachView(UIBaseView& view) {
   UIPresenter::AttachView(view);
@@ -92,7 +92,7 @@ void UIPlacePopUpPresenter::OnNotifyBuyButton(int shopId, bool interactable) {
   View().SetButtonsInteractable(interactable);
 }
 
-// The view.
+// UIPlacePopUpView: the view.
 
 void UIPlacePopUpView::OnCtor() { m_presenter = MakePresenter<UIPlacePopUpPresenter>(); }
 
