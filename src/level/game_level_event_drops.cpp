@@ -51,7 +51,8 @@ constexpr int kDefaultBubble = 1;
 // Sources whose articles owe their born drop, which they pay once their birth is over.
 constexpr int64_t kBornDropSources[] = {SPRITE_SOURCE_MERGE, SPRITE_SOURCE_TREASURE, SPRITE_SOURCE_BIG_BUBBLE_OPEN,
                                         SPRITE_SOURCE_HUD_REAP, SPRITE_SOURCE_LOP};
-// The figures that a drop pays into the player's coins, and those of them that the map also counts up where it lands.
+// The figures that a drop pays into the player's coins. Those in the second list also show their gain over the cell
+// where the drop lands.
 constexpr int64_t kPaidFigures[] = {1000, 1001, 1002, 1005, 1009, 1012, 1013, 1014, 1015, 1024, 1028, 1031};
 constexpr int64_t kFiguresCountedOnTheMap[] = {1002, 1012, 1013, 1014, 1015, 1024, 1028, 1031};
 
@@ -296,7 +297,8 @@ void GameLevelEvent::OnDropBubbleEvent(int bubbleId, std::vector<BubbleItem> ite
   DropBubble(bubbleId, source, kept, position);
 }
 
-// The mail drop, when the bubble comes from a roll: the rain's analytics, and the roll's record whole.
+// A rolled drop that goes into a bubble: the bubble carries the drop's record whole. A drop of the rain is reported
+// to analytics first.
 void GameLevelEvent::OnDropBubbleEvent(const DropEntityData& dropEntityData) {
   const DropEntityData& drop = dropEntityData;
   if (DropToLevel(drop)) return;

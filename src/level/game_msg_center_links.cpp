@@ -134,8 +134,8 @@ void GameMsgCenter::OnThunderAdhereMoveSprite(int spriteID) {
 
 void GameMsgCenter::OnSpriteBeReplace(int spriteID, Cell, Cell) { Notify(MSG_ARTICLE_SOFT_UNBIND, spriteID); }
 
-// Every partner of the first dictionary's functions goes, each with its widget; of the second's, only those still on
-// their way, so that a sleeper stays in its house.
+// An article lets its workers go. For the functions in `unbindDic` every partner goes, and its widget is hidden; for
+// those in `notReadyUnbindDic` only the partners still on their way go, so that a creature asleep in a house stays.
 void GameMsgCenter::OnArticleUnBind(int articleSpriteID, const OrderedMap<int64_t, int64_t>& unbindDic,
                                     const OrderedMap<int64_t, int64_t>& notReadyUnbindDic) {
   AIActionRelationProxy* relations = Relations();
