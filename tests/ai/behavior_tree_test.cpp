@@ -188,7 +188,7 @@ TEST_F(BehaviorTree, ADynamicSubTreeKeepsThirtyTrees) {
   EXPECT_EQ(visit(30), "(a)(z)");
 }
 
-TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) {
+TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTickWithItsTree) {
   struct Thinker : Object, IBTNeedUpdate {
     explicit Thinker(std::string_view outline) : tree(Build(outline)) {}
     BTConcrete* GetBTBase() const override { return tree.Get(); }
@@ -214,6 +214,15 @@ TEST_F(BehaviorTree, TheTickerRunsNewestFirstAndGivesARemovedSpriteOneMoreTick) 
   resting->mayRun = true;
   ticker.Update();
   EXPECT_EQ(trace, "(b)(a)(a)(a)(d)");
+
+  // One whose tree has gone is kept, removal and all, until it has a tree again; then it gets its last tick.
+  ticker.RemoveSprite(4);
+  trace.clear();
+  ticker.Update();
+  released->tree = Build("@eS");
+  ticker.Update();
+  ticker.Update();
+  EXPECT_EQ(trace, "(a)(d)(a)(d)(e)(a)(d)");
 }
 
 // A resting tree's sprite is not even looked at, yet the tree sees every change on the tick that it would have seen it

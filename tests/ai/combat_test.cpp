@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "ads_analytics/bi_parameters.h"
+#include "ads_analytics/messages.h"
 #include "ai/combat/bullet_manager.h"
 #include "ai/combat/cs_attack_function.h"
 #include "ai/combat/cs_be_attack_function.h"
@@ -22,7 +24,9 @@
 #include "platform/app/clock.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/character_sprite_data.h"
+#include "sprites/messages.h"
 #include "tests/ai/creature_stage.h"
+#include "tests/support/tables.h"
 
 namespace fern {
 namespace {
@@ -166,6 +170,37 @@ TEST_F(Combat, AFighterOutOfReachOrWithoutStaminaStops) {
   const auto monsterAttack = monster->GetFunction<CSAttackFunction>(CHARACTER_FUNCTION_ATTACK);
   ASSERT_TRUE(monsterAttack);
   EXPECT_TRUE(monsterAttack->CanDoAttack()) << "a monster fights without stamina";
+}
+
+// The player's or the decider's fighter says its line as it starts, and the start is counted.
+TEST_F(Combat, AnOrderedAttackIsAnnouncedAndCounted) {
+  SetRows("table_creature", Format("id,Name,AttackTextOdds,AttackText1,AttackText2,AttackText3\n{0},Sly squirrel,0,,,\n"
+                                   "{1},,1,Have at you,Have at you,Have at you",
+                                   kMonster, kFighter));
+  DataCenter::behaviorData->Analysis(pack::CompileOutline("striker", "CSActionAttack\n")->ToJson());
+  const Ptr<CharacterSprite> monster = Add(kMonster, {0, 0});
+  const Ptr<CharacterSprite> fighter = Add(kFighter, {1, 0});
+  std::vector<std::string> said;
+  std::vector<BIParameters> gathered;
+  heard.Add(MSG_SPRITE_SPEAK, {this, [&](int id, int kind, const std::string& text) {
+                                 said.push_back(Format("{0} {1} {2}", id, kind, text));
+                               }});
+  heard.Add(MSG_BI_EVENT, {this, [&](const std::string& event, const BIParameters& parameters) {
+                             if (event == "gather") gathered.push_back(parameters);
+                           }});
+  StartFight(*fighter, *monster);
+  fighter->GetBTBase()->UpdateParameter(BTConstant::DoFunctionReason, static_cast<int>(DecisionReason::MissionAlloc));
+  // The leaf as the fighter's tree would run it.
+  const Ptr<BTConcrete> striker = Make<BTConcrete>(fighter.Get(), CHARACTER_FUNCTION_ATTACK, "striker");
+  striker->Update();
+
+  EXPECT_THAT(said, testing::ElementsAre(Format("{0} {1} Have at you", fighter->SpriteID(), SPEAK_TYPE_ATTACK)));
+  ASSERT_EQ(gathered.size(), 1u);
+  EXPECT_EQ(gathered[0].At("itemname"), "Sly squirrel");
+  EXPECT_EQ(gathered[0].At("itemID"), Format("{0}", kMonster));
+  EXPECT_EQ(gathered[0].At("method"), "2");
+  EXPECT_EQ(gathered[0].At("action"), "3");
+  EXPECT_EQ(gathered[0].At("energy_cost"), "3");
 }
 
 }  // namespace

@@ -149,24 +149,30 @@ TEST_F(WorkOnTheMap, TheLastHalfMinuteIsFreeAndAStopStartsOver) {
   EXPECT_EQ(heard.built, 1);
 }
 
-TEST_F(WorkOnTheMap, ARedWorkerGivesItsSecondsAndComesBackWithTheRestAtOnce) {
+TEST_F(WorkOnTheMap, ARedWorkerGivesItsSecondsAndComesBackWithTheRestAfterAPause) {
   const Cell cell = FreeSpot();
   const auto plot = Put<NABuildNoBindFunction>(kPlot, ARTICLE_FUNCTION_BUILD_NO_BIND, cell);
   game.Put(kRedWorker, cell + Cell(0, 2));
   game.Wait(0.5f);
   const int usedUp = GameServer::GetInstance().player->workerControl->GetArticleWorkerCount();
+  const auto carried = [] {
+    float seconds = 0;
+    for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+      if (article->TableID() == kRedWorker && !article->MonitorDead())
+        seconds = article->ArticleData().buildNoBindFFWorkerTime;
+    }
+    return seconds;
+  };
 
   heard.fastForward();
   EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::FastForward));
   EXPECT_EQ(plot->LeftTime(), 0);
-  // The leftover is on the map before the pause ends, so that leaving or quitting now loses nothing.
-  game.Frames(2);
-  float carried = 0;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    if (article->TableID() == kRedWorker && !article->MonitorDead())
-      carried = article->ArticleData().buildNoBindFFWorkerTime;
-  }
-  EXPECT_EQ(carried, 180);
+  // The worker comes back with what it still carries once the two seconds of its flight are over.
+  game.Wait(1.8f);
+  EXPECT_EQ(carried(), 0) << "not before the pause ends";
+  EXPECT_TRUE(plot->IsInStatus(NABuildNoBindFunction::BuildingStatus::FastForward));
+  game.Wait(0.4f);
+  EXPECT_EQ(carried(), 180);
   game.Wait(3);
   EXPECT_EQ(TableIdAt(cell), kCottage);
   EXPECT_EQ(LivingCountOf(kRedWorker), 1);

@@ -245,6 +245,25 @@ TEST_F(Switches, ABarWithATimeHidesItselfAndATapWhileOutStartsTheTimeAgain) {
   EXPECT_NEAR(rect->AnchoredPosition().x, -1028, 0.01f);
 }
 
+// The slide moves the bar's local x; a bar hung from its parent's left edge then ends with its anchored x off 0.
+TEST_F(Switches, ABarSlidesItsLocalXWhereverItHangs) {
+  const Ref<Node> parent = Node::Create("Screen");
+  parent->AddComponent<platform::RectLayout>()->SetSizeDelta({400, 100});
+  const Ref<Node> node = Node::Create("Side", parent);
+  const auto rect = node->AddComponent<platform::RectLayout>();
+  rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  rect->SetAnchoredPosition({-1028, 0});
+  const auto bar = node->AddComponent<FlexBar>();
+  bar->m_flexTarget = rect;
+  bar->Flex();
+  Wait(0.5f);
+  EXPECT_NEAR(node->LocalPosition().x, 0, 0.01f);
+  EXPECT_NEAR(rect->AnchoredPosition().x, 200, 0.01f);
+  bar->Flex();  // not out by its anchored x, so it comes out again, where it is
+  Wait(0.5f);
+  EXPECT_NEAR(node->LocalPosition().x, 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace fern
 

@@ -3,6 +3,7 @@
 #include "persistence/messages.h"
 #include "persistence/player/coin_type.h"
 #include "platform/motion/clip_player.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "tests/support/error_log.h"
 #include "tests/support/interface.h"
@@ -10,12 +11,14 @@
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/overlays/ui_little_tips_model.h"
+#include "ui/overlays/ui_tips.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
 
 using platform::Node;
+using platform::RectLayout;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -35,6 +38,32 @@ TEST_F(Overlays, ToastsPushEachOtherAwayAndDropQuickRepeats) {
   EXPECT_THAT(showing(), ElementsAre("b"));
   Wait(2);
   EXPECT_THAT(showing(), IsEmpty());
+}
+
+// A toast's object is used again, the one put back first before the others, with the stay that it was made with.
+TEST_F(Overlays, AToastUsedAgainIsTheOldestPutBackAndKeepsItsOwnStay) {
+  UICommonTools::GetInstance().ShowCommonTips("a");
+  const Ref<Node> root = View(UIDefine::UITipsView).Root();
+  const auto texts = [&](bool includeHidden) {
+    std::vector<std::string> shown;
+    for (const auto& text : root->GetComponentsInChildren<platform::Text>(includeHidden)) {
+      shown.push_back(text->GetText());
+    }
+    return shown;
+  };
+  const auto toasts = root->GetComponentsInChildren<UITips>();
+  ASSERT_EQ(toasts.size(), 1u);
+  UICommonTools::GetInstance().ShowCommonTips("b");
+  Wait(4.2f);  // "a" is put back first, as it rose first
+  ASSERT_THAT(texts(false), IsEmpty());
+
+  toasts[0]->StayTime = 0.5f;
+  UICommonTools::GetInstance().ShowCommonTips("c");
+  EXPECT_THAT(texts(true), testing::UnorderedElementsAre("", "b", "c")) << "the object of \"a\" shows \"c\"";
+  const Ref<Node> shown = root->Find("Bg")->Parent()->Children().back();
+  Wait(1.5f);
+  EXPECT_THAT(texts(false), ElementsAre("c")) << "made when the stay was 2 s, it stays 2 s";
+  EXPECT_EQ(RectLayout::Of(*shown)->AnchoredPosition().y, 0) << "it has not begun to rise";
 }
 
 TEST_F(Overlays, ALittleTipOfAnotherKindWaitsAndIsThenFullyOpen) {

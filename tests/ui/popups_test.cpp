@@ -219,6 +219,7 @@ TEST_F(Popups, ADialogueStepsByTapsAndReportsItsLastLine) {
   SetRows("table_story_line", "id,TextKey\n880001,按钮好的\n880002,按钮取消");
   std::vector<int> ended;
   AddEventListener(MSG_TUTORIAL_TRIGGER, {this, [&](TutorialTriggerKind, int line, int) { ended.push_back(line); }});
+  Wait(0.3f);  // opening is a tap, and the clock starts at 0
   views.Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>("880001"));
   Wait(0.3f);
   TapAt(kBackground);
@@ -234,6 +235,21 @@ TEST_F(Popups, ADialogueStepsByTapsAndReportsItsLastLine) {
   EXPECT_EQ(opened, 0);
   EXPECT_THAT(views.OpenViewNames(), IsEmpty());
   EXPECT_THAT(ended, ElementsAre(880002, 880008));
+}
+
+// Opening the box is its first tap, and keeps the guard of the line shown last.
+TEST_F(Popups, ADialogueOpenedJustAfterALineWasShownWaitsForATap) {
+  SetRows("table_story_line", "id,TextKey\n880001,按钮好的\n880005,按钮取消");
+  Wait(0.3f);
+  views.Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>("880001"));
+  EXPECT_EQ(TextOf(UIDefine::UIDialogBoxView, "Board"), "OK");
+  views.Close(UIDefine::UIDialogBoxView);
+  Wait(0.1f);
+  views.Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>("880005"));
+  EXPECT_NE(TextOf(UIDefine::UIDialogBoxView, "Board"), "Cancel") << "too soon after the last line";
+  Wait(0.3f);
+  TapAt(kBackground);
+  EXPECT_EQ(TextOf(UIDefine::UIDialogBoxView, "Board"), "Cancel");
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void SendGatherEvent(const CharacterSprite& creature, int64_t functionType, std:
   std::string name;
   if (kind == GAMEOBJECT_SPRITE_ARTICLE)
     name = TableRow("table_article", target->TableID()).Text("Name");
-  else if (kind == GAMEOBJECT_SPRITE_BIOLOGY && functionType == CHARACTER_FUNCTION_COLLECT) {
+  else if (kind == GAMEOBJECT_SPRITE_BIOLOGY &&
+           (functionType == CHARACTER_FUNCTION_COLLECT || functionType == CHARACTER_FUNCTION_ATTACK)) {
     name = TableRow("table_creature", target->TableID()).Text("Name");
   } else if (functionType == CHARACTER_FUNCTION_BUILD) {
     return;

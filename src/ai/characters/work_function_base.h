@@ -29,7 +29,7 @@ class CSArticleWork {
   FunctionResultType result = FunctionResultType::Doing;
 };
 
-// The analytics of a job started by the player or the decider: "action" 1 collects, 2 builds.
+// The analytics of a job started by the player or the decider: "action" 1 collects, 2 builds, 3 attacks.
 void SendGatherEvent(const CharacterSprite& creature, int64_t functionType, std::string_view action, int energyCost);
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #include "ai/combat/combat_leaves.h"
 
+#include "ai/characters/creature_remark.h"
+#include "ai/characters/work_function_base.h"
 #include "ai/combat/cs_attack_function.h"
 #include "ai/combat/cs_be_attack_function.h"
 #include "ai/functions/ai_instance.h"
@@ -22,8 +24,11 @@ using namespace GameConstants;
 void CSActionAttack::OnEnter() {
   _characterSprite = OwnerAs<CharacterSprite>();
   if (!_characterSprite) return;
+  const CreatureTableData& row = *_characterSprite->TableData;
+  CreatureRemark(*_characterSprite, row.attackTextOdds, row.attackTextArr, SPEAK_TYPE_ATTACK);
   _characterSprite->DoAnimation(ECharacterAnimations::Idle);
   _characterSprite->FaceToTarget(CHARACTER_FUNCTION_ATTACK);
+  SendGatherEvent(*_characterSprite, CHARACTER_FUNCTION_ATTACK, "3", row.AttackExpend);
 }
 
 ResultType CSActionAttack::DoAction() {

@@ -17,14 +17,15 @@ void SpriteBTUpdateManager::AddSprite(int spriteId, const Ptr<IBTNeedUpdate>& en
 
 void SpriteBTUpdateManager::RemoveSprite(int spriteId) { removeHash.insert(spriteId); }
 
-// A tick can add sprites, or release the whole map. A sprite whose tree has gone is not ticked, but still leaves when
-// it is asked to, so that a dead sprite is not held until the map closes.
+// A tick can add sprites, or release the whole map. A sprite whose tree has gone is neither ticked nor let go: a
+// removal asked for meanwhile waits until it has a tree again.
 void SpriteBTUpdateManager::Update() {
   for (int index = Count(aiList) - 1; index >= 0; --index) {
     const int spriteId = aiList[index].spriteId;
+    // A resting tree is there still: leaving or losing it ends the rest.
     if (!aiList[index].resting || TakeWake(spriteId)) {
       aiList[index].resting = false;
-      Tick(index);
+      if (!Tick(index)) continue;
       if (index >= Count(aiList)) return;
     }
 
@@ -36,15 +37,16 @@ void SpriteBTUpdateManager::Update() {
 }
 
 // A resting tree would skip its tick, so it is not asked whether it may run. The list can grow during the tick.
-void SpriteBTUpdateManager::Tick(int index) {
+bool SpriteBTUpdateManager::Tick(int index) {
   const int spriteId = aiList[index].spriteId;
   IBTNeedUpdate* sprite = aiList[index].sprite.Get();  // freed at the end of the frame at the earliest
   BTConcrete* tree = sprite->GetBTBase();
-  if (!tree) return;
+  if (!tree) return false;
   if (!tree->IsResting() && sprite->CanRunningBT()) tree->Update();
-  if (index >= Count(aiList) || sprite->GetBTBase() != tree || !tree->IsResting()) return;
+  if (index >= Count(aiList) || sprite->GetBTBase() != tree || !tree->IsResting()) return true;
   aiList[index].resting = true;
   tree->RestIn(*this, spriteId);
+  return true;
 }
 
 void SpriteBTUpdateManager::Wake(int spriteId) {

@@ -28,7 +28,7 @@ class SpriteBTUpdateManager : public Object {
 
   // Ignores an empty entry, and a sprite that is listed.
   void AddSprite(int spriteId, const Ptr<IBTNeedUpdate>& entry);
-  // The sprite still gets the next sweep's tick.
+  // The sprite still gets the next sweep's tick. One without a tree stays until it has one again.
   void RemoveSprite(int spriteId);
 
   void Update();
@@ -44,7 +44,8 @@ class SpriteBTUpdateManager : public Object {
     Ptr<IBTNeedUpdate> sprite;
   };
 
-  void Tick(int index);
+  // False when the sprite has no tree.
+  bool Tick(int index);
   // Whether the sprite has been woken since the sweep last passed it; forgets that it was.
   bool TakeWake(int spriteId);
 

@@ -284,9 +284,6 @@ void NABuildNoBindFunction::ToFastForwardStatus(int workerID, bool targetNeedMov
   Notify(MSG_START_FAST_FORWARD_BUILD_NO_BIND, owner->SpriteID(), before, data.buildNoBindLeftTime, FastForwardAniTime);
   SendBuildBI();
   SendRedWorkerBI(workerData->buildNoBindFFWorkerTime);
-  // The worker is settled at once, not after the pause: a save, a quit or leaving the map during the pause would
-  // otherwise lose what it still carries.
-  SettleWorker();
 }
 
 void NABuildNoBindFunction::SettleWorker() {
@@ -299,6 +296,7 @@ void NABuildNoBindFunction::SettleWorker() {
   }
 }
 
+// After the pause, on an interruption and on leaving the map.
 void NABuildNoBindFunction::ClearFastForward() {
   SettleWorker();
   if (IsInStatus(BuildingStatus::FastForward)) SetStatus(BuildingStatus::Building);

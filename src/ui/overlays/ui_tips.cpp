@@ -18,12 +18,13 @@ constexpr float kSecondsToRise = 2;
 
 void UITips::AddTips(std::string_view text) {
   if (!tips.empty()) tips.back().stayLeft = 0;
-  if (unused.empty()) unused.push_back(GetNode().Find("Bg")->Clone(&GetNode()));
-  const Tip& tip = tips.emplace_back(Tip{unused.back(), StayTime});
-  unused.pop_back();
-  tip.go->SetActive(true);
-  tip.go->SetAsLastSibling();
-  UIElement(tip.go).SetText("Tip", text);
+  if (unused.empty()) unused.push_back({GetNode().Find("Bg")->Clone(&GetNode()), StayTime});
+  const Made made = unused.front();
+  unused.pop_front();
+  const Tip& tip = tips.emplace_back(Tip{made, made.stayTime});
+  tip.made.go->SetActive(true);
+  tip.made.go->SetAsLastSibling();
+  UIElement(tip.made.go).SetText("Tip", text);
   Show(tip);
 }
 
@@ -31,25 +32,29 @@ void UITips::CleanTips() {
   for (const Tip& tip : std::exchange(tips, {})) Recycle(tip);
 }
 
+// Newest first, as are those that end together put back.
 void UITips::Update() {
   const float delta = platform::Clock::DeltaTime();
-  for (Tip& tip : tips) {
+  for (size_t index = tips.size(); index-- > 0;) {
+    Tip& tip = tips[index];
     const float stayed = std::min(delta, tip.stayLeft);
     tip.stayLeft -= stayed;
     tip.risen += (delta - stayed) / kSecondsToRise;
     Show(tip);
+    if (tip.risen < 1) continue;
+    Recycle(tip);
+    tips.erase(tips.begin() + static_cast<std::ptrdiff_t>(index));
   }
-  for (; !tips.empty() && tips.front().risen >= 1; tips.pop_front()) Recycle(tips.front());
 }
 
 void UITips::Show(const Tip& tip) const {
-  RectLayout::Of(*tip.go)->SetAnchoredPosition({0, tip.risen * RectLayout::Of(GetNode())->Height()});
-  tip.go->GetComponent<platform::CanvasGroup>()->SetAlpha(std::max(0.0f, 1 - tip.risen));
+  RectLayout::Of(*tip.made.go)->SetAnchoredPosition({0, tip.risen * RectLayout::Of(GetNode())->Height()});
+  tip.made.go->GetComponent<platform::CanvasGroup>()->SetAlpha(std::max(0.0f, 1 - tip.risen));
 }
 
 void UITips::Recycle(const Tip& tip) {
-  tip.go->SetActive(false);
-  unused.push_back(tip.go);
+  tip.made.go->SetActive(false);
+  unused.push_back(tip.made);
 }
 
 }  // namespace fern

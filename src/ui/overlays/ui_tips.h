@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <string_view>
-#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -18,8 +17,13 @@ class UITips : public platform::Component {
   float StayTime = 1;
 
  private:
-  struct Tip {
+  // A toast's object, with the stay that it was made with; it keeps that when it is used again.
+  struct Made {
     Ref<platform::Node> go;
+    float stayTime = 1;  // seconds
+  };
+  struct Tip {
+    Made made;
     float stayLeft = 0;  // seconds
     float risen = 0;     // from 0 to 1
   };
@@ -28,8 +32,8 @@ class UITips : public platform::Component {
   void Show(const Tip& tip) const;
   void Recycle(const Tip& tip);
 
-  std::deque<Tip> tips;  // oldest first
-  std::vector<Ref<platform::Node>> unused;
+  std::deque<Tip> tips;     // oldest first
+  std::deque<Made> unused;  // the oldest is used first
 };
 
 }  // namespace fern

@@ -45,9 +45,10 @@ void UIDialogBoxPresenter::AttachView(UIBaseView& view) {
   subscriptions.Add(MSG_RENOVATION_CAST_SIGNAL, &OnRenovationCastSignal);
 }
 
+// Opening is a tap like any other: within the guard of the last line shown, the first line waits for the next tap.
 void UIDialogBoxPresenter::Begin(int firstLine) {
   index = firstLine;
-  ShowNextLine();
+  OnBtnClickNext();
 }
 
 void UIDialogBoxPresenter::OnBtnClickNext() {

@@ -20,8 +20,10 @@ void FlexBar::Describe(platform::Fields& fields) {
   fields("m_endTime", m_endTime);
 }
 
+// The slide moves the local x, while being out is judged by the anchored x: the two agree for a bar that hangs from
+// its parent's middle.
 void FlexBar::SlideTo(float x, float arrowAngle) {
-  m_tweener = platform::TweenAnchoredMoveX(*m_flexTarget, x, m_tweenTime).SetEase(m_tweenEase).SetTarget(this);
+  m_tweener = platform::TweenLocalMoveX(m_flexTarget->GetNode(), x, m_tweenTime).SetEase(m_tweenEase).SetTarget(this);
   if (m_arrow) m_arrow->SetLocalEulerAngles(Vec3(0, 0, arrowAngle));
 }
 
