@@ -35,14 +35,18 @@ class MergePipelineTest : public MergeTest {
   int dragged = -1;
 };
 
+// One step a frame: the search on the frame after the move, the preview from the next on, the merge on the frame after
+// the drop, and its success once it has played.
 TEST_F(MergePipelineTest, ThreePreviewWhileTheFingerRestsAndMergeAfterTheirPlayTime) {
   EXPECT_EQ(merge->RetrievalMerge(*treasure, {0, 0}, dragged), dragged);
+  EXPECT_THAT(story, IsEmpty());
   Tick();
-  EXPECT_THAT(story,
-              ElementsAre("search True " + Group(), Preview(true, dragged), Preview(true, up), Preview(true, left)));
-  story.clear();
-  Tick();
-  EXPECT_THAT(story, ElementsAre(Preview(true, dragged), Preview(true, up), Preview(true, left)));
+  EXPECT_THAT(story, ElementsAre("search True " + Group()));
+  for (int frame = 0; frame < 2; ++frame) {
+    story.clear();
+    Tick();
+    EXPECT_THAT(story, ElementsAre(Preview(true, dragged), Preview(true, up), Preview(true, left)));
+  }
 
   story.clear();
   merge->ConfirmMerge(dragged, {0, 0});
@@ -57,9 +61,24 @@ TEST_F(MergePipelineTest, ThreePreviewWhileTheFingerRestsAndMergeAfterTheirPlayT
   EXPECT_FALSE(merge->IsBusy(dragged));
 }
 
+// A drop in the frame of the last move still waits for the search and shows the preview once.
+TEST_F(MergePipelineTest, AQuickDropIsSearchedAndPreviewedBeforeItMerges) {
+  merge->RetrievalMerge(*treasure, {0, 0}, dragged);
+  merge->ConfirmMerge(dragged, {0, 0});
+  Tick();
+  EXPECT_THAT(story, ElementsAre("search True " + Group()));
+  story.clear();
+  Tick();
+  EXPECT_THAT(story, ElementsAre(Preview(true, dragged), Preview(true, up), Preview(true, left)));
+  story.clear();
+  Tick();
+  EXPECT_THAT(story, ElementsAre(Preview(false, dragged), Preview(false, up), Preview(false, left),
+                                 Format("moment 0,0 {0} 0 {0}", dragged)));
+}
+
 TEST_F(MergePipelineTest, ThePlayTimeRunsOnTheScaledClock) {
   merge->RetrievalMerge(*treasure, {0, 0}, dragged);
-  Tick();
+  Tick(2);
   merge->ConfirmMerge(dragged, {0, 0});
   Tick();
   story.clear();
@@ -75,7 +94,10 @@ TEST_F(MergePipelineTest, TwoDoNotPreviewAndADropThenFailsOnce) {
   merge->RetrievalMerge(*treasure, {1, -1}, dragged);  // next to neither
   Tick();
   EXPECT_THAT(story, ElementsAre(Format("search False {0}", dragged)));
+  // The drop waits for the search to end, and then fails.
   merge->ConfirmMerge(dragged, {1, -1});
+  Tick();
+  EXPECT_THAT(story, ElementsAre(Format("search False {0}", dragged)));
   Tick(3);
   EXPECT_THAT(story, ElementsAre(Format("search False {0}", dragged), Format("failed 1,-1 {0}", dragged)));
   EXPECT_FALSE(merge->IsBusy(dragged));
@@ -83,7 +105,7 @@ TEST_F(MergePipelineTest, TwoDoNotPreviewAndADropThenFailsOnce) {
 
 TEST_F(MergePipelineTest, EachMoveEndsTheOldPreviewBeforeTheNewSearch) {
   merge->RetrievalMerge(*treasure, {0, 0}, dragged);
-  Tick();
+  Tick(2);
   story.clear();
   merge->RetrievalMerge(*treasure, {2, -2}, dragged);
   Tick();
@@ -113,7 +135,7 @@ TEST_F(MergePipelineTest, AnArticleWhoseMergeFailedCanSearchAgainInTheSameFrame)
   merge->RetrievalMerge(*treasure, {1, -1}, dragged);
   Tick();
   merge->ConfirmMerge(dragged, {1, -1});
-  Tick();  // fails, and frees the id
+  Tick(2);  // fails, and frees the id
   merge->RetrievalMerge(*treasure, {0, 0}, dragged);
   merge->ConfirmMerge(dragged, {0, 0});
   story.clear();
@@ -124,19 +146,19 @@ TEST_F(MergePipelineTest, AnArticleWhoseMergeFailedCanSearchAgainInTheSameFrame)
 
 TEST_F(MergePipelineTest, AGroupThatLosesAMemberDuringThePreviewIsSearchedAgain) {
   merge->RetrievalMerge(*treasure, {0, 0}, dragged);
-  Tick();
+  Tick(2);
   registry->GetSprite(left)->Dying();
   story.clear();
   Tick();
   EXPECT_THAT(story.back(), Format("search False {0},{1}", dragged, up));
   merge->ConfirmMerge(dragged, {0, 0});
-  Tick();
+  Tick(2);
   EXPECT_EQ(story.back(), Format("failed 0,0 {0}", dragged));
 }
 
 TEST_F(MergePipelineTest, ArticlesThatAreMergingJoinNoOtherMerge) {
   merge->RetrievalMerge(*treasure, {0, 0}, dragged);
-  Tick();
+  Tick(2);
   merge->ConfirmMerge(dragged, {0, 0});
   Tick();  // the merge plays
 
@@ -158,7 +180,7 @@ TEST_F(MergePipelineTest, APreviewLosesTheArticlesThatAnotherMergeTakes) {
   Tick();
   merge->ConfirmMerge(dragged, {0, 0});
   story.clear();
-  Tick(2);
+  Tick(3);
   EXPECT_THAT(story, testing::Contains(Format("search False {0}", other)))
       << "the first preview gives up the members that are merging";
   merge->ConfirmMerge(other, {-1, 1});
@@ -197,7 +219,7 @@ class ComboTest : public MergePipelineTest {
 
   void MergeTheGroup() {
     merge->RetrievalMerge(*treasure, {0, 0}, dragged);
-    Tick();
+    Tick(2);
     merge->ConfirmMerge(dragged, {0, 0});
     Wait(0.5f);
   }
@@ -215,7 +237,7 @@ TEST_F(ComboTest, WhatTheMergeMadeMergesAgainOnceAlive) {
   MergeTheGroup();
   ASSERT_EQ(made.size(), 2u);
   products = {};
-  Wait(0.5f);
+  Wait(1);
   // Not before both products are alive, and the acorn is no reason to stop.
   EXPECT_THAT(story, testing::Contains(Format("search True {0},{1},{2}", made[0], sprigA, sprigB)));
   EXPECT_EQ(story.back(), Format("merged 0,0 {0},{1},{2} {0} 1 {0}", made[0], sprigA, sprigB));
@@ -225,6 +247,7 @@ TEST_F(ComboTest, AGroupOfNothingButWhatTheMergeMadeDoesNotMergeAgain) {
   products = {kSprig, kSprig, kSprig};
   places = {{0, 0}, {1, 0}, {1, 1}};
   MergeTheGroup();
+  Wait(0.5f);
   EXPECT_THAT(story, testing::Contains("search False -")) << "a group of filters alone is not even reported";
   EXPECT_EQ(story.back(), Format("failed 0,0 {0}", made[0]));
   Tick();

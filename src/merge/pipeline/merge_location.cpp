@@ -15,14 +15,24 @@ void MergeLocation::AugmentCombo() {
   trigger = true;
 }
 
-bool MergeLocation::Update(TreasureProxy& occupancy, MergeSystem& system) {
-  if (!AreDerivatesAlive() || !std::exchange(trigger, false)) return true;
+void MergeLocation::Update(TreasureProxy& occupancy, MergeSystem& system) {
+  if (!active || !AreDerivatesAlive() || !std::exchange(trigger, false)) return;
   Notify(MSG_DERIVATE_MERGE_FINISH);
   const Ptr<NormalArticle> article = occupancy.GetNormalArticle(cell);
   // One that the player has picked up, or that is merging already, belongs to another merge.
-  if (!article || system.IsBusy(article->SpriteID())) return false;
+  if (!article || system.IsBusy(article->SpriteID())) return Release(system);
   system.ConfirmMerge(system.RetrievalMerge(occupancy, cell, article->SpriteID(), comboIndex, derivates, true), cell);
-  return true;
+}
+
+void MergeLocation::Release(MergeSystem& system) {
+  Reset();
+  system.AddDiscordLocation(cell);
+}
+
+void MergeLocation::Reset() {
+  derivates.clear();
+  comboIndex = 0;
+  active = false;
 }
 
 // Forgets one that has gone in each call.

@@ -19,12 +19,16 @@ class MergeLocation : public Object {
   // A merge here has succeeded.
   void AugmentCombo();
   void AddDerivate(int spriteId) { derivates.push_back(spriteId); }
-  // False when the combo has ended.
-  bool Update(TreasureProxy& occupancy, MergeSystem& system);
+  // Each update while active: once all that the merges here made is alive, what stands here merges again.
+  void Update(TreasureProxy& occupancy, MergeSystem& system);
+  // Ends the combo: the location is inactive at once and leaves the system at its next location update.
+  void Release(MergeSystem& system);
+  void Reset();
 
  private:
   bool AreDerivatesAlive();
 
+  bool active = true;
   Cell cell;
   int comboIndex = 0;
   bool trigger = false;

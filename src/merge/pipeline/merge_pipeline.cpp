@@ -18,14 +18,12 @@ using namespace GameConstants;
 
 void MergePipeline::RetrievalMerge(Cell curCell, int article, int combo, const std::vector<int>& filters,
                                    bool ignoreOverLap) {
-  // A merge that is playing keeps its cell and its group.
-  if (stage == Stage::Merge) return;
   if (DEBUG_MODEL) Logger::Log(Logger::StrConcat("触发检测合成articlesprite为[", article, "]"));
-  info.curCell = curCell;
-  info.articleSprite = article;
-  info.filters = filters;
-  info.ignoreOverLap = ignoreOverLap;
-  info.comboIndex = combo;
+  request.curCell = curCell;
+  request.article = article;
+  request.combo = combo;
+  request.filters.assign(filters.begin(), filters.end());
+  request.ignoreOverLap = ignoreOverLap;
   isRetrieval = true;
   gears = MergeGears::Retrieval;
 }
@@ -42,25 +40,77 @@ bool MergePipeline::ConfirmMerge() {
 }
 
 void MergePipeline::Update(TreasureProxy& occupancy) {
-  if (stage == Stage::Merge) {
-    if (MergeOver()) return system.OnMergeSucceed(info);
-    return PlayMerge(occupancy);
-  }
-
-  // While the finger rests, a member may die or be taken by another merge.
-  if (std::exchange(isRetrieval, false) || (stage == Stage::PrepareMerge && !IsGroupIntact(occupancy))) {
-    if (stage == Stage::PrepareMerge) AnnouncePreview(false);
-    Search(occupancy);
-  }
-
-  if (!std::exchange(isConfirmMerge, false)) {
-    if (stage == Stage::PrepareMerge) AnnouncePreview(true);
-  } else if (stage == Stage::PrepareMerge) {
-    BeginMerge();
+  TakeTransition(occupancy);
+  if (stage == Stage::PrepareMerge) {
+    AnnouncePreview(true);
+  } else if (stage == Stage::Merge) {
     PlayMerge(occupancy);
-  } else {
-    system.OnMergeFaild(info);
   }
+}
+
+// The requests are read only here, by the ways out of the present step, so that one which it does not answer waits.
+void MergePipeline::TakeTransition(TreasureProxy& occupancy) {
+  switch (stage) {
+    case Stage::Idle:
+      if (std::exchange(isRetrieval, false)) {
+        TakeRequest();
+        return Search(occupancy);
+      }
+      if (std::exchange(isConfirmMerge, false)) return EnterFailed();
+      return;
+    case Stage::Failed: return EnterIdle();
+    case Stage::Retrieval:
+      if (previewRule) {
+        stage = Stage::PrepareMerge;
+        return;
+      }
+      if (DEBUG_MODEL) Logger::Log(Logger::StrConcat("检测合成失败 合成道具数量为[", Count(info.articles), "]"));
+      info.articles.clear();
+      return EnterIdle();
+    case Stage::PrepareMerge:
+      if (std::exchange(isRetrieval, false)) {
+        ExitPreview(false);
+        TakeRequest();
+        return Search(occupancy);
+      }
+      // While the finger rests, a member may die or be taken by another merge.
+      if (!IsGroupIntact(occupancy)) {
+        ExitPreview(false);
+        return Search(occupancy);
+      }
+      if (std::exchange(isConfirmMerge, false)) {
+        ExitPreview(true);
+        return BeginMerge();
+      }
+      return;
+    case Stage::Merge:
+      if (MergeOver()) EnterIdle();
+      return;
+  }
+}
+
+void MergePipeline::TakeRequest() {
+  info.curCell = request.curCell;
+  info.articleSprite = request.article;
+  info.filters.assign(request.filters.begin(), request.filters.end());
+  info.ignoreOverLap = request.ignoreOverLap;
+  info.comboIndex = request.combo;
+}
+
+// A group that is kept here has merged.
+void MergePipeline::EnterIdle() {
+  stage = Stage::Idle;
+  if (!info.articles.empty()) system.OnMergeSucceed(info);
+}
+
+void MergePipeline::EnterFailed() {
+  stage = Stage::Failed;
+  system.OnMergeFaild(info);
+}
+
+void MergePipeline::ExitPreview(bool toMerge) {
+  AnnouncePreview(false);
+  if (!toMerge) info.articles.clear();
 }
 
 void MergePipeline::Abandon(const TreasureProxy& occupancy) {
@@ -71,6 +121,7 @@ void MergePipeline::Abandon(const TreasureProxy& occupancy) {
   }
 }
 
+// Whatever step it was in, the pipeline is idle and empty for the next merge, which must not be paid this one's group.
 void MergePipeline::Stop() {
   active = false;
   stage = Stage::Idle;
@@ -85,21 +136,17 @@ bool MergePipeline::ToPreMerge(const TreasureProxy& occupancy, bool hasNewMember
 }
 
 void MergePipeline::Search(const TreasureProxy& occupancy) {
+  stage = Stage::Retrieval;
   const Ptr<NormalArticle> target = occupancy.GetNormalArticle(info.curCell);
   const bool hasEat = target && target->OnCheckReceivingResult(info.curCell, info.articleSprite) == EatResult::HasEaten;
   const auto search = !info.ignoreOverLap && OVERLAP() ? &Elimination::EliminateSpecially : &Elimination::Eliminate;
   info.mainMergeSprite = (elimination.*search)(occupancy, info.curCell, info.articleSprite, info.articles);
 
   const bool hasNewMember = std::ranges::any_of(info.articles, [&](int id) { return !Contains(info.filters, id); });
-  const bool canMerge = ToPreMerge(occupancy, hasNewMember, hasEat);
-  if (!canMerge && DEBUG_MODEL) {
-    Logger::Log(Logger::StrConcat("检测合成失败 合成道具数量为[", Count(info.articles), "]"));
-  }
+  previewRule = ToPreMerge(occupancy, hasNewMember, hasEat);
+  // A group with nothing new in it is not even named.
   if (!hasNewMember) info.articles.clear();
-
-  stage = canMerge ? Stage::PrepareMerge : Stage::Idle;
-  system.onRetrievalMergeResult(canMerge, info.articles);
-  if (!canMerge) info.articles.clear();
+  system.onRetrievalMergeResult(previewRule, info.articles);
 }
 
 bool MergePipeline::IsGroupIntact(const TreasureProxy& occupancy) const {
@@ -117,7 +164,6 @@ void MergePipeline::AnnouncePreview(bool isShowing) {
 }
 
 void MergePipeline::BeginMerge() {
-  AnnouncePreview(false);
   stage = Stage::Merge;
   lastMergeTime = platform::Clock::Time();
   system.OnMergeMoment(info);

@@ -21,12 +21,14 @@ struct MergeObjInfo {
 };
 
 // Takes one merge from its search through the preview to its end, and tells the merge system of each step. It is then
-// used again for another.
+// used again for another. Each update takes one step at most: the search on the update after the request, the preview
+// on the next, the merge on the update after the confirmation, and its end once it has played. A request that the
+// present step does not answer waits for one that does.
 class MergePipeline : public Object {
  public:
   explicit MergePipeline(MergeSystem& owner) : system(owner) {}
 
-  // Requests, which the next update carries out: first the search, then the confirmation.
+  // Requests, which later updates carry out: first the search, then the confirmation.
   void RetrievalMerge(Cell curCell, int article, int combo, const std::vector<int>& filters, bool ignoreOverLap);
   // False when it has been confirmed since the last search.
   bool ConfirmMerge();
@@ -41,9 +43,25 @@ class MergePipeline : public Object {
   void Stop();
 
  private:
-  enum class Stage { Idle, PrepareMerge, Merge };
+  enum class Stage { Idle = 1, Retrieval = 2, PrepareMerge = 3, Merge = 4, Failed = 5 };
   // What was last asked of the pipeline.
   enum class MergeGears { None, Retrieval, Confirm };
+  // A search asked for, kept until the pipeline takes it: a merge that is playing keeps its cell and its group.
+  struct Request {
+    Cell curCell{0};
+    int article = -1;
+    int combo = 0;
+    std::vector<int> filters;
+    bool ignoreOverLap = false;
+  };
+
+  // The one step of an update, if its way is open.
+  void TakeTransition(TreasureProxy& occupancy);
+  void TakeRequest();
+  void EnterIdle();
+  void EnterFailed();
+  // Leaves the preview: each member hears of its end; going back to the search forgets the group.
+  void ExitPreview(bool toMerge);
 
   // Three or more, of which one at least is new, and none would be swallowed.
   bool ToPreMerge(const TreasureProxy& occupancy, bool hasNewMember, bool hasEat) const;
@@ -58,7 +76,9 @@ class MergePipeline : public Object {
   MergeSystem& system;
   Elimination elimination;
   MergeObjInfo info;
+  Request request;
   Stage stage = Stage::Idle;
+  bool previewRule = false;  // of the last search
   bool isRetrieval = false;
   bool isConfirmMerge = false;
   MergeGears gears = MergeGears::None;

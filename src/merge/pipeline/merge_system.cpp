@@ -73,9 +73,14 @@ void MergeSystem::AgentUpdate(TreasureProxy& occupancy) {
   }
 }
 
+// Cells let go of since the last update leave first.
 void MergeSystem::LocationUpdate(TreasureProxy& occupancy) {
+  while (!discardLocations.empty()) {
+    dicLocation.Remove(discardLocations.back());
+    discardLocations.pop_back();
+  }
   for (const Cell cell : dicLocation.Keys()) {
-    if (!GetLocation(cell)->Update(occupancy, *this)) dicLocation.Remove(cell);
+    if (const Ptr<MergeLocation> location = GetLocation(cell)) location->Update(occupancy, *this);
   }
 }
 
@@ -98,13 +103,23 @@ void MergeSystem::OnMergeSucceed(const MergeObjInfo& merge) {
   StopAgent(merge.articleSprite);
 }
 
-// Stopped first, so that a listener which throws leaves nothing running.
+// The listeners hear of it while the merge is still under way; it is stopped and its cell let go even when one throws.
 void MergeSystem::OnMergeFaild(const MergeObjInfo& merge) {
   const Cell cell = merge.curCell;
   const int article = merge.articleSprite;
-  StopAgent(article);
-  dicLocation.Remove(cell);
-  onMergeFaild(cell, article, article);
+  const auto settle = [&] {
+    StopAgent(article);
+    if (const Ptr<MergeLocation> location = GetLocation(cell)) location->Release(*this);
+  };
+  try {
+    onMergeFaild(cell, article, article);
+  } catch (...) {
+    settle();
+    throw;
+  }
+  settle();
 }
+
+void MergeSystem::AddDiscordLocation(Cell cell) { discardLocations.push_back(cell); }
 
 }  // namespace fern

@@ -41,6 +41,8 @@ class MergeSystem : public Object {
   // A merge has made this sprite. A combo waits for it, and does not count it as a reason to merge again.
   void AddDerivate(int mergeID, int sprID);
   Ptr<MergeLocation> GetLocation(Cell cell) const { return dicLocation.GetOr(cell); }
+  // The location there leaves at the start of the next location update.
+  void AddDiscordLocation(Cell cell);
   // Whether a merge that this article began is under way.
   bool IsBusy(int article) const { return dicAgent.Contains(article); }
 
@@ -78,6 +80,7 @@ class MergeSystem : public Object {
   std::vector<int> updating;                 // kept, so that an update does not allocate
   std::unordered_map<int, Cell> dicAddress;  // where each merge was confirmed
   OrderedMap<Cell, Ptr<MergeLocation>> dicLocation;
+  std::vector<Cell> discardLocations;
 
   Event<void(bool, std::vector<int>)> onRetrievalMergeResult;
   Event<void(bool, int, int)> onPrepareMergeAction;
