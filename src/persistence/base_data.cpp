@@ -106,16 +106,48 @@ void BaseData::LoadArchive() {
   if (Done()) {
     Load();
   } else {
-    Write();
+    WriteForLoad();
   }
   LoadDataOver();
   onLoadArchive(Done());
 }
 
+// While a record's node is made for a load, the records and collections below are loaded as new ones, not saved.
 void BaseData::SyncData() {
-  PreSyncData();
+  const bool saving = makingForLoad == 0;
+  if (saving) PreSyncData();
   Write();
-  onSaveArchive();
+  if (saving) onSaveArchive();
+}
+
+void BaseData::WriteForLoad() {
+  ++makingForLoad;
+  try {
+    Write();
+  } catch (...) {
+    --makingForLoad;
+    throw;
+  }
+  --makingForLoad;
+}
+
+// A record that gets its node now, a root record that fills its empty table included, first loads each record below as
+// one that has no node yet, which runs its hooks; a collection below finds no node to load.
+void BaseData::LoadFieldsAsNew(const FieldList& list) {
+  for (const auto& [name, value] : list.fields) {
+    BoundStorage* storage = value.IsBasic() ? nullptr : value.Storage(false);
+    if (!storage) continue;
+    auto* record = dynamic_cast<BaseData*>(storage);
+    if (!record) {
+      storage->onLoadArchive(false);
+      continue;
+    }
+    // One built ahead keeps the node made for it.
+    if (record->ahead == Ahead::No) record->BindTo(rootNode, name, nullptr);
+    record->WriteForLoad();
+    record->LoadDataOver();
+    record->onLoadArchive(true);
+  }
 }
 
 void BaseData::Load() {
@@ -176,11 +208,13 @@ bool BaseData::BuildAhead(int& budget) {
 void BaseData::Write() {
   const bool isNew = !Done();
   const bool builtAhead = ahead != Ahead::No;
+  const bool firstNode = isNew || builtAhead || RootDone();
   if (isNew) CreateNVSNode();
 
   // A record's node is always an object: one that is not does not fit, and is not bound.
   const Ptr<NVSObjectNode> node(static_cast<NVSObjectNode*>(rootNode.Get()));
   const FieldList list(*this);
+  if (firstNode) LoadFieldsAsNew(list);
   const bool asNew = !isNew && itemsWrittenOver > 0;
   if (!isNew && written.node == node.Get() && written.changes == node->Changes() && (written.asItem || !asNew) &&
       placement.boundFields.size() == list.fields.size() && ValuesAsWritten(list)) {
@@ -200,6 +234,14 @@ void BaseData::Write() {
   written.asItem = isNew || asNew;
 }
 
+// A collection gets no node while one is made for a load: the next save writes it, as it would a collection that had
+// none.
+bool BaseData::LeftToTheSave(const SavedValue& value) {
+  if (makingForLoad == 0 || value.IsBasic()) return false;
+  const BoundStorage* storage = value.Storage(false);
+  return storage && !dynamic_cast<const BaseData*>(storage);
+}
+
 // Compared in place, as a save finds most records unchanged.
 bool BaseData::ValuesAsWritten(const FieldList& list) const {
   std::string_view rest = written.values;
@@ -217,7 +259,7 @@ void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) 
   written = {};  // until the whole record has been written
   int count = 0;
   for (size_t index = 0; const auto& [name, value] : list.fields) {
-    if (placement.boundFields[index] || value.HasValue()) {
+    if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
       placement.boundFields[index] = true;
       value.Write(rootNode, name, node.GetNodeByName<NVSNode>(name));
       ++count;
@@ -244,7 +286,10 @@ void BaseData::WriteBelow(const FieldList& list, NVSObjectNode& node) {
     if (!value.IsBasic()) {
       const NVSNode*& below = written.nodes[child++];
       const uint64_t changes = node.Changes();
-      if (placement.boundFields[index] || value.HasValue()) value.Write(rootNode, name, const_cast<NVSNode*>(below));
+      if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
+        placement.boundFields[index] = true;
+        value.Write(rootNode, name, const_cast<NVSNode*>(below));
+      }
       if (node.Changes() != changes) below = node.GetNodeByName<NVSNode>(name).Get();
     }
     ++index;

@@ -93,6 +93,10 @@ class BaseData : public Object, public BoundStorage {
   void Load();
   void RememberLoaded(const FieldList& list, const NVSObjectNode& node);
   void Write();
+  // Makes the node of a record that has none, as loading does: without the save's hooks below it.
+  void WriteForLoad();
+  void LoadFieldsAsNew(const FieldList& list);
+  static bool LeftToTheSave(const SavedValue& value);
   // Whether the fields hold what the last save kept of them, with as many records and collections below.
   bool ValuesAsWritten(const FieldList& list) const;
   void WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew);
@@ -102,6 +106,8 @@ class BaseData : public Object, public BoundStorage {
   // While above zero, records are items of a collection that writes over their nodes: each is written as a new node
   // would be, leaving out absent values and children that no field claims.
   static inline int itemsWrittenOver = 0;
+  // While above zero, nodes are being made for a load, and saving runs no hooks.
+  static inline int makingForLoad = 0;
 };
 
 }  // namespace fern

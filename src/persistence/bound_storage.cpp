@@ -22,7 +22,16 @@ Ptr<NVSNode> ChildOf(const Ptr<NVSNode>& parent, std::string_view name) {
 
 }  // namespace
 
+// Under an array, the last child of that name that is of the storage's own kind; with none, the storage keeps the node
+// that it had.
 void BoundStorage::Init(const Ptr<NVSNode>& parent, std::string_view key, bool) {
+  if (const auto array = parent.As<NVSArrayNode>()) {
+    Ptr<NVSNode> found;
+    for (const Ptr<NVSNode>& item : array->InternalItems()) {
+      if (item->Name() == key && Fits(item)) found = item;
+    }
+    return BindTo(parent, key, found ? found : rootNode);
+  }
   const Ptr<NVSNode> child = ChildOf(parent, key);
   BindTo(parent, key, Fits(child) ? child : nullptr);
 }

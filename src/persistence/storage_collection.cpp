@@ -60,7 +60,7 @@ void StorageCollection::SyncData() {
     }
     KeepWritten({.values = std::move(before.values), .nodes = std::move(before.nodes)});
   }
-  onSaveArchive();
+  if (BaseData::makingForLoad == 0) onSaveArchive();
 }
 
 // What the tree holds now, unless an item changed while it was written. A record listed twice, for one, has a node
@@ -186,6 +186,12 @@ void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
     case Pass::CheckingLoaded: return CheckLoadedItem(name, item);
     case Pass::Matching: return MatchItem(name, item);
     case Pass::BuildingAhead: return BuildItemAhead(name, item);
+    case Pass::Renaming:
+      if (BoundStorage* storage = item.IsBasic() ? nullptr : item.Storage(false);
+          storage && storage->rootNode && storage->rootNode->parent().Get() == rootNode.Get()) {
+        storage->fullName = storage->rootNode->Name();
+      }
+      return;
     case Pass::Writing:
       // An absent record was given no node.
       if (!item.IsBasic() && !item.Storage(false)) return;
@@ -198,16 +204,8 @@ bool StorageCollection::MatchItems() {
   matching = {};
   matching.children = rootNode.Cast<NVSCollectionNode>()->Items();
   RunPass(Pass::Matching);
-  if (!matching.fits) return false;
-
-  // A new item of a list is named after the time; it must come after the last one kept, as it does in memory.
-  const auto array = rootNode.As<NVSArrayNode>();
-  if (array && matching.anyNew) {
-    for (auto node = matching.nodes.rbegin(); node != matching.nodes.rend(); ++node) {
-      if (*node) return NVSArrayNode::NewItemNamesFollow((*node)->Name());
-    }
-  }
-  return true;
+  // A list's items are named anew after they are written, in their order, so the names that they had do not matter.
+  return matching.fits;
 }
 
 // An item keeps the node that holds it now if that stands after the node of the item before it, and every new item
@@ -289,7 +287,21 @@ void StorageCollection::WriteItemsOver(bool inTable) {
   }
   --BaseData::itemsWrittenOver;
   pass = Pass::Rebuilding;
+  if (StoredAsArray()) RenameItems();
   if (inTable || !rootNode->parent()) AttachToParent();
+}
+
+// Each save gives a list's items new names, in their order, as building the list anew would: the names are times, and
+// the cloud and other devices read them. A record among the items takes its node's new name.
+void StorageCollection::RenameItems() {
+  const std::vector<Ptr<NVSNode>>& children = static_cast<NVSArrayNode*>(Node())->InternalItems();
+  if (children.empty()) return;
+  bool records = false;
+  for (const Ptr<NVSNode>& child : children) {
+    child->SetName(NVSArrayNode::ItemName());
+    records = records || !child.As<NVSBasicNode>();
+  }
+  if (records) RunPass(Pass::Renaming);
 }
 
 // The built items stand in the order of the items only while each new one comes after them. Once an item has moved, or

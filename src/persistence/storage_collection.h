@@ -14,7 +14,7 @@ class NVSCollectionNode;
 
 // The archive side of a saved list or dictionary. A save writes each item over the node that holds it already, so
 // that only what changed is written again; where the items have been reordered it builds the node anew. Either way the
-// table hears of one change, the collection's own.
+// table hears of one change, the collection's own, and a list's items have new names, as if it had been built anew.
 class StorageCollection : public BoundStorage {
  public:
   // Without a node the items in memory stay.
@@ -34,7 +34,17 @@ class StorageCollection : public BoundStorage {
  private:
   // A save first compares the items with what it kept, or notes them and looks for each item's node, then writes;
   // WriteItems runs once for each.
-  enum class Pass { Rebuilding, CheckingLoaded, Comparing, Noting, Matching, Writing, WritingBelow, BuildingAhead };
+  enum class Pass {
+    Rebuilding,
+    CheckingLoaded,
+    Comparing,
+    Noting,
+    Matching,
+    Writing,
+    WritingBelow,
+    BuildingAhead,
+    Renaming
+  };
   void RunPass(Pass run);
 
   // The items as they stand: their values or which record each is, and the node that each record has.
@@ -62,6 +72,7 @@ class StorageCollection : public BoundStorage {
   // Writes the records among the items, over the nodes that they have.
   void WriteBelow();
   void WriteItemsOver(bool inTable);
+  void RenameItems();
 
   // Whether the items can be written over the nodes that they have, in the order that those stand in.
   bool MatchItems();

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_basic_node.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
 #include "persistence/base_data.h"
@@ -200,6 +201,111 @@ TEST_F(Records, AResetLevelStartsAfresh) {
   GameStorageHelper::LevelReset(kLevel);
   Reopen();
   EXPECT_EQ(store->calls, "create parse");
+}
+
+// A record below a store's record, and what it says of its hooks, in their order.
+class BarnData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override {
+    fields.Add("bales", bales);
+    fields.Add("stalls", stalls);
+  }
+  int bales = 4;
+  StorageList<int> stalls;
+  std::string* heard = nullptr;
+
+ private:
+  void PreSyncData() override { *heard += "barn save, "; }
+  void LoadDataOver() override { *heard += HasArchive("bales") ? "barn loaded with bales, " : "barn loaded, "; }
+};
+
+class HomesteadData : public BaseData {
+ public:
+  HomesteadData() {
+    barn.heard = &heard;
+    barn.onLoadArchive.Add({this, [this](bool done) { heard += done ? "barn has a node, " : "barn has none, "; }});
+    barn.onSaveArchive.Add({this, [this] { heard += "barn saved, "; }});
+    fences.onLoadArchive.Add({this, [this](bool done) { heard += done ? "fences loaded, " : "fences found none, "; }});
+    fences.onSaveArchive.Add({this, [this] { heard += "fences saved, "; }});
+  }
+  void ListFields(FieldList& fields) override {
+    fields.Add("barn", barn);
+    fields.Add("fences", fences);
+  }
+  std::string heard;
+  BarnData barn;
+  StorageList<int> fences;
+};
+
+class HomesteadStore : public StorageOf<HomesteadData> {
+ public:
+  using StorageOf::data;
+};
+
+// A new player's first save makes every node, and each record and collection below hears of it as loading a new one
+// would tell it, before the save's own hooks; later saves only save.
+TEST_F(Records, TheFirstSaveOfANewStoreLoadsWhatIsBelowItAsNew) {
+  OpenArchive();
+  const auto homestead = Make<HomesteadStore>();
+  homestead->InitFromLevelTable(kLevel - 1);
+  homestead->LoadArchive();
+  EXPECT_EQ(homestead->data->heard, "");
+  homestead->SyncData();
+  EXPECT_EQ(homestead->data->heard,
+            "barn loaded with bales, barn has a node, fences found none, barn save, barn saved, fences saved, ");
+  homestead->data->heard.clear();
+  homestead->SyncData();
+  EXPECT_EQ(homestead->data->heard, "barn save, barn saved, fences saved, ");
+  EXPECT_EQ(storage.GetNode(storage.GetLevelTable(kLevel - 1))->Item("barn.bales").Cast<NVSBasicNode>()->IntValue(), 4);
+}
+
+// Every save names a list's items anew, in their order, as building the list afresh would; records among them answer to
+// the new names.
+TEST_F(Records, EachSaveGivesAListsItemsNewNamesInTheirOrder) {
+  farm->plots = {Make<PlotData>(1), Make<PlotData>(2)};
+  farm->watered = {true, false, true};
+  store->SyncData();
+  const auto names = [&](std::string_view list) {
+    std::vector<std::string> found;
+    for (const Ptr<NVSNode>& item : Table()->GetNodeByName<NVSArrayNode>(list)->Items()) found.push_back(item->Name());
+    return found;
+  };
+  for (int save = 0; save < 3; ++save) {
+    const std::vector<std::string> plots = names("plots");
+    const std::vector<std::string> watered = names("watered");
+    if (save == 1) farm->plots[1]->size = 5;  // one changed, one not
+    store->SyncData();
+    for (const auto& [list, before] : {std::pair("plots", plots), {"watered", watered}}) {
+      const std::vector<std::string> after = names(list);
+      ASSERT_EQ(after.size(), before.size()) << list;
+      for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_TRUE(NVSArrayNode::IsItemNameBefore(before.back(), after[i])) << list << " " << i << " is named anew";
+        if (i > 0) EXPECT_TRUE(NVSArrayNode::IsItemNameBefore(after[i - 1], after[i])) << list << " keeps its order";
+      }
+    }
+    const std::vector<std::string> now = names("plots");
+    EXPECT_EQ(farm->plots[0]->FullName(), now[0]);
+    EXPECT_EQ(farm->plots[1]->FullName(), now[1]);
+  }
+  Restart();
+  ASSERT_EQ(farm->plots.size(), 2u);
+  EXPECT_EQ(farm->plots[1]->size, 5);
+}
+
+// Under an array, a record binds to the last element of its name that is an object, whatever else bears the name.
+TEST_F(Records, UnderAnArrayARecordFindsTheLastObjectOfItsName) {
+  const Ptr<NVSArrayNode> array = NVSArrayNode::Create("plots");
+  const auto first = array->AddObjectNode();
+  first->AddBasicNode("size", 1);
+  const auto second = array->AddObjectNode();
+  second->SetName(first->Name());
+  second->AddBasicNode("size", 2);
+  array->AddBasicNode(3)->SetName(first->Name());
+  PlotData plot;
+  plot.Init(array, first->Name());
+  EXPECT_TRUE(plot.HasArchive());
+  plot.LoadArchive();
+  EXPECT_EQ(plot.size, 2);
 }
 
 TEST(IdentityBuilder, OnlyStorageIdsGoOnAfterACrash) {
