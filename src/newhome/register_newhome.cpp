@@ -2,6 +2,10 @@
 
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
+#include "newhome/tasks/views/ui_new_home_complete_task_view.h"
+#include "newhome/tasks/views/ui_new_home_create_task_view.h"
+#include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
+#include "newhome/tasks/views/ui_new_home_task_view.h"
 #include "newhome/views/hud_building_heroic_widgets.h"
 #include "newhome/views/hud_icon_mark_heroic.h"
 #include "newhome/views/hud_order_marks_heroic.h"
@@ -19,6 +23,15 @@ void RegisterNewhomeViews(UIManager& views) {
   views.Register<UIHeroInstanceView>(UIDefine::UIHeroInstanceView);
   views.Register<UIHeroicInstanceEntranceDetailsView>(UIDefine::UIHeroicInstanceEntranceDetailsView);
   views.Register<UISpeedUpPopUpView>(UIDefine::UISpeedUpPopUpView);
+
+  // The task chain.
+  views.Register<UINewHomeCompleteTaskView>(UIDefine::UINewHomeCompleteTaskView);
+  views.Register<UINewHomeSpecialTaskCompleteView>(UIDefine::UINewHomeSpecialTaskCompleteView);
+  views.Register<UINewHomeCreateTaskView>(UIDefine::UINewHomeCreateTaskView);
+  views.Register<UINewHomeTaskItemGateView>(UIDefine::UINewHomeTaskItemGateView);
+  views.Register<UINewHomeTaskGateView>(UIDefine::UINewHomeTaskGateView);
+  views.Register<UINewHomeTaskView>(UIDefine::UINewHomeTaskView);
+  views.Register<UINewHomeTaskItemMsgView>(UIDefine::UINewHomeTaskItemMsgView);
 
   // The widgets over the new homeland's work.
   HUDKind::Register<HUDBuilding_Panel_Heroic>(HUDType::BuildingPanel_Heroic);

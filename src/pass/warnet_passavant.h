@@ -30,6 +30,8 @@ class WarnetPassavant : public Object {
   int OrderBuff() const;
   // The fraction by which creatures walk faster and sleep less, for a value of the pass's row.
   float CreatureBuff(float value) const;
+  // Whether the pass's weekly tasks count events now.
+  bool PassTaskEnable() const;
 };
 
 }  // namespace fern

@@ -22,4 +22,6 @@ int WarnetPassavant::OrderBuff() const { return 0; }
 
 float WarnetPassavant::CreatureBuff(float) const { return 0; }
 
+bool WarnetPassavant::PassTaskEnable() const { return false; }
+
 }  // namespace fern

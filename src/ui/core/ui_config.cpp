@@ -158,6 +158,7 @@ constexpr Row kRows[] = {
     {UIDefine::UINewHomeTaskView, Normal, kSound | kPause, kOwnClips},
     {UIDefine::UINewHomeCompleteTaskView, PopUp, kSound | kPause, kOwnClips},
     {UIDefine::UINewHomeCreateTaskView, PopUp, kSound | kPause, kOwnClips},
+    {UIDefine::UINewHomeSpecialTaskCompleteView, PopUp, kSound | kPause, kSharedClips},
     {UIDefine::UINewHomeTaskGateView, Main, kSound},
     {UIDefine::UIBuyThreeGetOneFreePackView,
      Normal,

@@ -1,0 +1,217 @@
+#include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
+
+#include "base/format.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "newhome/tasks/messages.h"
+#include "newhome/tasks/new_homeland_task_control.h"
+#include "newhome/tasks/task_icon.h"
+#include "newhome/tasks/views/new_home_task_gate_item.h"
+#include "persistence/player.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/particle_system.h"
+#include "platform/motion/clip_player.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+#include "tasks/daily/daily_task_statistical.h"
+#include "tasks/messages.h"
+#include "tasks/task_system.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+namespace {
+
+constexpr int kNewHomeState = 13;
+constexpr int kActivityState = 9;
+constexpr const char* kLeft = "Panel/Left";
+constexpr const char* kContent = "Panel/Left/Scroll View/Viewport/Content";
+constexpr const char* kEmpty = "Panel/Left/Scroll View/Viewport/Content/obj_Empty";
+constexpr const char* kDailyRoom = "Panel/Left/Scroll View/Viewport/Content/obj_DailyRoom";
+
+NewHomelandTaskControl* Chain() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return player ? player->newHomeTaskControl.Get() : nullptr;
+}
+
+bool DailyOpen() {
+  const Ptr<TaskSystem>& tasks = GameServer::GetInstance().taskSystem;
+  return tasks && tasks->DailyKeeper()->StoreIsOpen();
+}
+
+}  // namespace
+
+// The column's presenter.
+
+void UINewHomeTaskItemGatePresenter::RequestData() {
+  subscriptions.Add(MSG_NEWHOMETASK_NOTIFY_REFRESHITAMGATEVIEW, {this, &UINewHomeTaskItemGatePresenter::OnPlayTween});
+  subscriptions.Add(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW,
+                    {&View(), &UINewHomeTaskItemGateView::OnDailyTaskIconRefresh});
+  if (GameControl::GetCurrentStateId() == kNewHomeState && DailyOpen()) View().OnDailyTaskIconRefresh(true);
+  SetItems();
+  // Rewards that a restart left owed wait for their popups again.
+  if (GameControl::GetCurrentStateId() == kNewHomeState) {
+    if (NewHomelandTaskControl* chain = Chain()) chain->ReopenOwedRewards();
+  }
+}
+
+// The activity level's chain has no store yet: there the column stays hidden.
+void UINewHomeTaskItemGatePresenter::SetItems() {
+  const int state = GameControl::GetCurrentStateId();
+  if (state == kNewHomeState) {
+    NewHomelandTaskControl* chain = Chain();
+    if (!chain) return View().SetShow(false);
+    const TaskList& tasks = chain->GetNewHomelandTasks();
+    View().RefreshItems(std::vector<Ptr<TaskModel>>(tasks.begin(), tasks.end()), "table_task_newhome");
+    View().SetShow(true);
+  } else if (state == kActivityState) {
+    View().RefreshItems({}, "table_activity_task");
+    View().SetShow(false);
+  }
+}
+
+void UINewHomeTaskItemGatePresenter::OnPlayTween(bool play, float time, int count) {
+  if (!play) return SetItems();
+  pendingCount = count;
+  View().OnPlayTween(count, time, {this, [this] {
+                                     pendingCount = 0;
+                                     SetItems();
+                                   }});
+}
+
+void UINewHomeTaskItemGatePresenter::Release() { subscriptions.Clear(); }
+
+// The column.
+
+UINewHomeTaskItemGateView::UINewHomeTaskItemGateView() = default;
+UINewHomeTaskItemGateView::~UINewHomeTaskItemGateView() = default;
+
+void UINewHomeTaskItemGateView::OnCtor() { presenter = MakePresenter<UINewHomeTaskItemGatePresenter>(); }
+
+void UINewHomeTaskItemGateView::OnLoaded() {
+  Hide(Format("{0}/TaskItem", kContent));
+  Hide(kEmpty);
+  Hide(kDailyRoom);
+}
+
+void UINewHomeTaskItemGateView::OnOpen(const Ptr<IUIModel>&) {
+  for (const auto& item : items) item->AddListener();
+  presenter->RequestData();
+}
+
+void UINewHomeTaskItemGateView::OnHide() {
+  for (const auto& item : items) item->Close();
+  growing.Kill();
+  presenter->Release();
+}
+
+void UINewHomeTaskItemGateView::RefreshItems(const std::vector<Ptr<TaskModel>>& tasks, std::string_view tableName) {
+  const Ref<Node> content = Child(kContent);
+  const Ref<Node> pattern = Child(Format("{0}/TaskItem", kContent));
+  const size_t shared = std::min(tasks.size(), items.size());
+  for (size_t i = 0; i < shared; ++i) {
+    objs[i]->SetActive(true);
+    objs[i]->SetName(Format("TaskItem{0}", tasks[i]->taskId));
+    items[i]->Open(tasks[i], tableName);
+  }
+  for (size_t i = items.size(); i < tasks.size(); ++i) {
+    const Ref<Node> made = pattern->Clone(content);
+    made->SetName(Format("TaskItem{0}", tasks[i]->taskId));
+    made->SetActive(true);
+    objs.push_back(made);
+    items.push_back(std::make_unique<NewHomeTaskGateItem>(made));
+    items.back()->AddListener();
+    items.back()->Open(tasks[i], tableName);
+  }
+  for (size_t i = tasks.size(); i < objs.size(); ++i) objs[i]->SetActive(false);
+  // The room for the daily button stays under the last item.
+  Child(kDailyRoom)->SetAsLastSibling();
+}
+
+void UINewHomeTaskItemGateView::OnPlayTween(int count, float time, const Action<>& done) {
+  const Ref<Node> content = Child(kContent);
+  content->SetLocalPosition(Vec3(0));
+  const Ref<platform::RectLayout> empty = Get<platform::RectLayout>(kEmpty);
+  Child(kEmpty)->SetAsFirstSibling();
+  empty->SetSize(platform::Axis::Y, -space);
+  Show(kEmpty);
+  growing.Kill();
+  const float to = height + (height + space) * static_cast<float>(std::max(count - 1, 0));
+  empty->SetSize(platform::Axis::X, weight);
+  const Ref<platform::RectLayout> target = empty;
+  growing = platform::TweenRange(-space, to, time,
+                                 {empty.Get(),
+                                  [target](float y) {
+                                    if (target) target->SetSize(platform::Axis::Y, y);
+                                  }})
+                .SetTarget(this)
+                .OnComplete({this, [this, done] {
+                               Hide(kEmpty);
+                               if (done) done();
+                             }});
+}
+
+void UINewHomeTaskItemGateView::OnDailyTaskIconRefresh(bool open) {
+  if (open) Show(kDailyRoom);
+}
+
+Vec3 UINewHomeTaskItemGateView::GetPosition(int index) const {
+  const Ref<Node> point = TryChild(Format("{0}/EndPos_{1}", kLeft, index));
+  return point ? point->Position() : Vec3(0);
+}
+
+void UINewHomeTaskItemGateView::SetShow(bool shown) { Show(kLeft, shown); }
+
+// The entry button.
+
+void UINewHomeTaskGatePresenter::RequestData() {
+  subscriptions.Add(MSG_NEWHOME_NOTIFY_REFRESH_TASKPROGRESS, {this, &UINewHomeTaskGatePresenter::RefreshProgress});
+}
+
+void UINewHomeTaskGatePresenter::RefreshProgress(int taskId, int added) { View().OnRefresh(taskId, added); }
+
+void UINewHomeTaskGatePresenter::OnBtnOpenClick() { UIManager::GetInstance().Open(UIDefine::UINewHomeTaskView); }
+
+void UINewHomeTaskGatePresenter::Release() { subscriptions.Clear(); }
+
+void UINewHomeTaskGateView::OnCtor() { presenter = MakePresenter<UINewHomeTaskGatePresenter>(); }
+
+void UINewHomeTaskGateView::OnLoaded() {
+  OnClick("Panel/Left/btn_newHomelandTask", {presenter.Get(), &UINewHomeTaskGatePresenter::OnBtnOpenClick});
+}
+
+void UINewHomeTaskGateView::OnOpen(const Ptr<IUIModel>&) { presenter->RequestData(); }
+
+void UINewHomeTaskGateView::OnHide() {
+  DoScale(false);
+  presenter->Release();
+}
+
+void UINewHomeTaskGateView::OnRefresh(int taskId, int added) {
+  DoScale(false);
+  if (const Ref<platform::ParticleSystem> stars =
+          SetupParticle(Child("Panel/Left/btn_newHomelandTask/vfx_UINewHomeTaskGateView_Star"))) {
+    stars->Play();
+  }
+  PlayCustomAnimation("UINewHomeTaskGateView_Task01");
+  SetText("Panel/Left/Mask/NumAnimationPanel/text_Num", Format("+{0}", added));
+  const std::optional<int> icon = TaskIconId("table_task_newhome", taskId);
+  Show("Panel/Left/Mask/NumAnimationPanel/img_Icon", icon.has_value());
+  if (icon) SetItem("Panel/Left/Mask/NumAnimationPanel/img_Icon", *icon);
+}
+
+void UINewHomeTaskGateView::DoScale(bool play) {
+  if (tweener.IsPlaying()) tweener.Kill();
+  if (!play) return;
+  const Ref<Node> button = Child("Panel/Left/btn_newHomelandTask");
+  tweener = platform::TweenScale(*button, 1.1f, 0.15f).SetLoops(2, platform::LoopType::Yoyo).SetTarget(this);
+}
+
+Vec3 UINewHomeTaskGateView::GetPosition() const {
+  const Ref<Node> button = TryChild("Panel/Left/btn_newHomelandTask");
+  return button ? button->Position() : Vec3(0);
+}
+
+}  // namespace fern

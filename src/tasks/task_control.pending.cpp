@@ -1,7 +1,0 @@
-#include "tasks/task_control.h"
-
-namespace fern {
-
-void TaskControl::ResetLevelTask(int) {}
-
-}  // namespace fern

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "core/game_server.h"
+#include "core/messages.h"
+#include "newhome/tasks/new_homeland_task_control.h"
+#include "persistence/player.h"
+#include "tasks/messages.h"
+#include "tasks/task_system.h"
+#include "tests/support/archive.h"
+#include "tests/support/tables.h"
+
+namespace fern {
+namespace {
+
+// A small chain: 1 from the start, 2 after it; 3 at home level 5; 4 and 5 in one lane, 5 at level 6.
+constexpr char kChain[] =
+    "id,TaskSw,TaskSwPara1,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,CountingRange,TaskGroupId\n"
+    "1,1,-1,9,1,20101,2,-1,0\n"
+    "2,2,1,9,-1,-1,1,-1,0\n"
+    "3,6,5,9,-1,-1,1,-1,0\n"
+    "4,6,9,9,-1,-1,1,-1,7\n"
+    "5,6,6,9,-1,-1,1,-1,7\n";
+constexpr char kLanes[] = "id,TaskGroupId,TaskId,TaskNumberId\n1,7,4,1\n2,7,5,2\n";
+
+// The test's own tasks, leaving out the shipped chain's.
+std::vector<std::string> Ids(const TaskList& tasks) {
+  std::vector<std::string> ids;
+  for (const Ptr<TaskModel>& task : tasks) {
+    if (task->TaskIdNumber() < 1000) ids.push_back(task->taskId);
+  }
+  return ids;
+}
+
+class NewHomelandTasks : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadTables();
+    SetRows("table_task_newhome", kChain);
+    SetRows("table_task_taskgroup", kLanes);
+  }
+  static NewHomelandTaskControl& Store() { return *GameServer::GetInstance().player->newHomeTaskControl; }
+  static TaskModel& Task(std::string_view id) {
+    for (const Ptr<TaskModel>& task : Store().GetNewHomelandTasks()) {
+      if (task->taskId == id) return *task;
+    }
+    throw std::runtime_error("no such task");
+  }
+  static void Merge(int id) { Notify(MSG_TASK_NOTIFYTASK_MERGED, id, 3, 0, 0); }
+};
+
+TEST_F(NewHomelandTasks, AMergedTaskIsDoneOnceAndItsFollowUpComesWithTheRewardOwed) {
+  LoadPlayer();
+  GameServer::GetInstance().SetTaskSystem(Make<TaskSystem>());
+  GameServer::GetInstance().taskSystem->SetTaskData(9998);
+  std::vector<int> done;
+  Subscriptions heard;
+  heard.Add(MSG_TASK_NOTIFY_COMPLETETASK, {&Store(), [&](int level, int id) {
+                                             EXPECT_EQ(level, 9998);
+                                             done.push_back(id);
+                                           }});
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"1"});
+  Merge(20102);
+  EXPECT_EQ(Task("1").taskOwnedNum, 0) << "a sprig is no seedling";
+  Merge(20101);
+  Merge(20101);
+  Merge(20101);
+  EXPECT_EQ(done, std::vector<int>{1}) << "a completed task hears no more";
+  EXPECT_EQ(Task("1").taskStuta, TaskStuta::Completed);
+
+  Store().OnNewHomeTaskComplete(9998, 1);
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"2"});
+  EXPECT_TRUE(Store().CheckTaskIsFinished(1));
+  EXPECT_TRUE(Store().RewardOwed(1));
+  Store().OnNewHomeTaskComplete(9998, 1);
+  EXPECT_EQ(std::ranges::count(Store().RuntimeData().CompleteTaskIds, 1), 1);
+
+  // After a restart the chain is where it was, and the reward still owed.
+  ReloadPlayer();
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"2"});
+  EXPECT_TRUE(Store().RewardOwed(1));
+  EXPECT_TRUE(Store().TakeOwedReward(1));
+  EXPECT_FALSE(Store().TakeOwedReward(1)) << "taken once";
+}
+
+TEST_F(NewHomelandTasks, LevelsUnlockOnlyTheirOwnTasksAndALaterTaskOfALaneSkipsTheEarlier) {
+  LoadPlayer();
+  EXPECT_FALSE(Store().TaskIsArise(3));
+  Notify(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, 5, 6);
+  EXPECT_FALSE(Store().TaskIsArise(3)) << "level 6 is not level 5";
+  EXPECT_TRUE(Store().TaskIsArise(5));
+  EXPECT_TRUE(Store().TaskIsArise(4)) << "passed over";
+  const auto& skipped = Store().RuntimeData().SkipTaskIds;
+  EXPECT_NE(std::ranges::find(skipped, 4), skipped.end());
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), (std::vector<std::string>{"5", "1"}));
+  EXPECT_TRUE(Store().TaskIsArise(424242)) << "a task that the table lacks";
+}
+
+TEST_F(NewHomelandTasks, ARowAddedToTheTableComesInAtTheHeadWithoutAnAnnouncement) {
+  LoadPlayer();
+  ASSERT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"1"});
+  ReloadPlayer();
+  SetRows("table_task_newhome", "id,TaskSw,TaskAim\n6,1,9");
+  LoadTables();
+  ReloadPlayer();
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), (std::vector<std::string>{"6", "1"}));
+}
+
+}  // namespace
+}  // namespace fern
