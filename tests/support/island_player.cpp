@@ -271,6 +271,17 @@ void IslandPlayer::ClosePopups() {
     if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
     Wait(1);
   }
+  // A finished task's popup pays when tapped, and the new task's flies it into the column.
+  for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+    for (int tries = 0; tries < 5 && IsOpen(popup); ++tries) {
+      Wait(1.5f);
+      if (IsOpen(popup)) {
+        game.Tap(std::string(popup) + "/BG");
+        if (popup == std::string_view(UIDefine::UINewHomeCompleteTaskView)) ++tasksDone;
+      }
+      Wait(1);
+    }
+  }
 }
 
 std::optional<Cell> IslandPlayer::FreeNeighbour(Cell cell) const {

@@ -54,6 +54,8 @@ class IslandPlayer {
   bool Merge();
   bool TapLoneThing();
   bool TapSource();
+  // Tasks of the new homeland's chain whose popup the player tapped.
+  int tasksDone = 0;
   // What comes from the sky and the sea (island_player_sky.cpp): a balloon is bought while it floats by; super bubbles
   // are watched as they find room and pop by themselves, and one that found none is tapped after a while.
   bool TapBalloon();

@@ -21,6 +21,7 @@ void AddMergeSamples(Gallery& gallery);
 void AddProgressionSamples(Gallery& gallery);
 void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
+void AddTaskSamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
@@ -42,6 +43,7 @@ Gallery Gallery::OfGame() {
   AddProgressionSamples(gallery);
   AddSpecialSamples(gallery);
   AddUISamples(gallery);
+  AddTaskSamples(gallery);
   return gallery;
 }
 

@@ -167,6 +167,7 @@ void UINewHomeTaskView::OnLoaded() {
 void UINewHomeTaskView::RefreshLocalization() {
   SetLocalized("Panel/TittlePanel/text_tittle", "任务界面的标题");
   SetLocalized("Panel/text_Hint", "无任务可做");
+  for (const auto& row : items) row->RefreshLocalization();
   presenter->RefreshLocalization();
 }
 

@@ -1,0 +1,43 @@
+#include "gallery/gallery.h"
+#include "newhome/tasks/views/ui_new_home_task_item_msg_model.h"
+#include "newhome/views/ui_new_home_complete_task_model.h"
+#include "newhome/views/ui_new_home_create_task_model.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+
+void AddTaskSamples(Gallery& gallery) {
+  // The new homeland's chain: the column and its button, the list, one task in full, and the popups around it.
+  gallery.Add(UIDefine::UINewHomeTaskItemGateView);
+  gallery.Add(UIDefine::UINewHomeTaskGateView);
+  gallery.Add(UIDefine::UINewHomeTaskView);
+  gallery.Add(UIDefine::UINewHomeTaskItemMsgView, [] {
+    auto model = Make<UINewHomeTaskItemMsgModel>();
+    model->id = 1007;
+    model->num = 1;
+    model->tableName = "table_task_newhome";
+    return model;
+  });
+  gallery.Add(UIDefine::UINewHomeCompleteTaskView, [] {
+    auto model = Make<UINewHomeCompleteTaskModel>();
+    model->taskId = 1004;
+    model->tableName = "table_task_newhome";
+    return model;
+  });
+  gallery.Add(UIDefine::UINewHomeSpecialTaskCompleteView, [] { return Make<UILevelModel>(1006); });
+  gallery.Add(UIDefine::UINewHomeCreateTaskView, [] {
+    auto model = Make<UINewHomeCreateTaskModel>();
+    model->ids = {1101, 1003};
+    model->tableName = "table_task_newhome";
+    return model;
+  });
+  gallery.Add("UINewHomeCreateTaskView.one", [] {
+    auto model = Make<UINewHomeCreateTaskModel>();
+    model->ids = {1005};
+    model->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, model);
+  });
+}
+
+}  // namespace fern
