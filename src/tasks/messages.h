@@ -91,7 +91,7 @@ FERN_MESSAGE(MSG_TASK_NOTIFYTASK_BUYINSHOP);
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_RECEIVEDEPITAPH);
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_ALLCLEAR);
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_PLAYADTIMES);  // a rewarded advert was watched to the end
-FERN_MESSAGE(MSG_TASK_NOTIFYTASK_FEED, int);  // the fed article's table id
+FERN_MESSAGE(MSG_TASK_NOTIFYTASK_FEED, int);    // the fed article's table id
 // A level's win condition is met: its level and outpost tasks stop counting.
 FERN_MESSAGE(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE);
 
