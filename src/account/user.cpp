@@ -37,12 +37,25 @@ void SaveNumber(std::string_view key, int value) {
   Preferences::Save();
 }
 
+// 32 lower-case hexadecimal digits in groups of 8-4-4-4-12.
+bool IsGuid(std::string_view text) {
+  if (text.size() != 36) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[i];
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string User::DeviceID() {
   if (!Preferences::HasKey(PLAYER_ID)) SaveText(PLAYER_ID, NewGuid());
   return Preferences::GetString(PLAYER_ID);
 }
+
+bool User::IsValidPreference(std::string_view key, std::string_view value) { return key != PLAYER_ID || IsGuid(value); }
 
 OptionalText User::GetUserID() {
   const Platform type = GetPlatformType();

@@ -16,6 +16,9 @@ class User {
 
   // Made once for each installation.
   static std::string DeviceID();
+  // False for a stored value that cannot be right, such as a device id that is no GUID: the preferences that hold it
+  // are as damaged as a garbled file.
+  static bool IsValidPreference(std::string_view key, std::string_view value);
   // The login service's id; absent unless the player has signed in with Apple or Facebook.
   static OptionalText GetUserID();
   static void SetUserID(std::string_view userId);

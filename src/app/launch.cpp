@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "account/user.h"
 #include "app/game_setup.h"
 #include "base/errors.h"
 #include "base/ordered_map.h"
@@ -50,10 +51,8 @@ Launch::Launch(const LaunchOptions& options) : lock(options.dataFolder) {
     throw Error("the game's content is missing from " + Files::ContentFolder().string());
   }
   Files::SetDataFolder(options.dataFolder);
-  if (const Path preferences = options.dataFolder / "preferences"; !Preferences::Open(preferences)) {
-    Device::Alert("Your settings could not be read from " + preferences.string() +
-                  ". The game starts with the usual ones and leaves that file as it is.");
-  }
+  // Settings that could not be read, nor their last good copy, are named to the player once the screens are up.
+  Preferences::Open(options.dataFolder / "preferences", &User::IsValidPreference);
   FindServices(options);
   InstallEngine();
   SetUpGame();

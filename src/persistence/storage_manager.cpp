@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/parse.h"
 #include "base/routine.h"
+#include "cloudstore/database/archive_fault.h"
 #include "cloudstore/legacy/nvs_migrate.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_array_node.h"
@@ -17,6 +18,7 @@
 #include "core/game_constants.h"
 #include "core/game_lookups.h"
 #include "core/logger.h"
+#include "persistence/loading/save_trouble.h"
 #include "platform/app/application.h"
 #include "platform/app/preferences.h"
 #include "platform/app/settings.h"
@@ -102,6 +104,7 @@ void StorageManager::Init() {
                      Settings::Get(test ? "cloud.test_key" : "cloud.key"), false, deviceId);
   if (Preferences::GetInt(kClearAtNextStart) == 1) Clear();
 
+  SaveTrouble::Watch();
   NVStorage::SubSyncErrorOccur({this, &StorageManager::OnServerSyncErrorOccur});
   NVStorage::SubKickOut({this, &StorageManager::OnKickOut});
   CreateTablePool();
@@ -164,6 +167,7 @@ bool StorageManager::OnMigrated(bool migrated, const std::string& archiveId) {
 }
 
 bool StorageManager::OpenArchive(const std::string& archiveId) {
+  setupFault = ArchiveFault::Other;
   try {
     // A guest's progress goes to the first account that signs in on this device.
     Logger::Log("Storage RenameArchive");
@@ -171,6 +175,7 @@ bool StorageManager::OpenArchive(const std::string& archiveId) {
     Logger::Log(Logger::StrConcat("Storage Setup archive [", archiveId, "]"));
     return NVStorage::SetupArchive(archiveId);
   } catch (const Error& error) {
+    setupFault = FaultOf(error);
     Logger::LogCrash("Storage Setup", error.what());
     return false;
   }

@@ -15,6 +15,8 @@
 
 namespace fern {
 
+enum class ArchiveFault;
+
 class NVSObjectNode;
 class Routine;
 class RunningRoutine;
@@ -86,6 +88,9 @@ class StorageManager : public SingletonObject<StorageManager> {
   void Clear();
   void Recoard();
 
+  // Why the archive last failed to open: damaged, a full disk, a folder that may not be written, or Other.
+  ArchiveFault SetupFault() const { return setupFault; }
+
   // The archive's state. Setting IsSetup to false clears the other three as well.
   bool IsSetup() const { return isSetup; }
   void SetIsSetup(bool value);
@@ -113,6 +118,7 @@ class StorageManager : public SingletonObject<StorageManager> {
 
   bool isSetup = false;
   bool storageDisable = false;
+  ArchiveFault setupFault{};
   OrderedMap<int, std::string> allTables;
   OrderedMap<std::string, Ptr<NVSObjectNode>> tableNodes;
   OrderedSet<int> depositoryTables;

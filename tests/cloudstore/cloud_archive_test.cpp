@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "cloudstore/database/archive_files.h"
+#include "cloudstore/database/nv_storage_db.h"
 #include "cloudstore/legacy/nvs_migrate.h"
 #include "cloudstore/legacy/nvs_pc.h"
 #include "cloudstore/nv_storage.h"
@@ -159,7 +160,9 @@ TEST_F(CloudArchive, LegacyArchiveIsMigratedAndRetriedAfterAFailure) {
   EXPECT_FALSE(Migrate());
   EXPECT_EQ(NVSMigrate::CurDBVersion(), 0);
 
-  Tamper("DROP TABLE NVS_TABLE_TABLES");
+  // A file that has lost its tables is a damaged archive, not a new one, so the way is cleared by taking it away.
+  EXPECT_THROW(NVStorageDB(ArchiveFiles::PathOf(kPlayer), /*initDB=*/true), Error);
+  ASSERT_TRUE(platform::Files::Delete(ArchiveFiles::PathOf(kPlayer)));
   ASSERT_TRUE(Migrate());
   ASSERT_TRUE(NVStorage::SetupArchive(kPlayer));
   EXPECT_EQ(LocalGold(), 77);

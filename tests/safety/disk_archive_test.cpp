@@ -1,11 +1,14 @@
 // The archive on a disk that fails: full, read-only, or holding a damaged database. The player hears of it, and what
 // was saved before stays as it was.
 #include <gmock/gmock.h>
+#include <functional>
 #include <string>
 
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "cloudstore/database/archive_fault.h"
 #include "cloudstore/database/archive_files.h"
+#include "cloudstore/database/sqlite_helper.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -109,6 +112,50 @@ TEST(DiskArchive, ATruncatedDatabaseIsRefusedAndLeftAsItIs) {
     StorageManager::GetInstance().ExitArchive();
     EXPECT_EQ(BytesOf(ArchiveFile()), truncated);
   }
+}
+
+// A database that is emptied, has lost its tables, or has a folder in its place is no new player's: it is refused as
+// damaged, and kept as it is.
+TEST(DiskArchive, AnEmptiedOrGuttedArchiveIsDamagedNotNew) {
+  SavedDiamonds();
+  StorageManager::GetInstance().ExitArchive();
+  const std::string whole = BytesOf(ArchiveFile());
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+  } cases[] = {
+      {"emptied", [] { ASSERT_TRUE(Files::Write(ArchiveFile(), "")); }},
+      {"without its tables table", [] { SQLiteHelper(ArchiveFile()).ExecuteQuery("DROP TABLE NVS_TABLE_TABLES"); }},
+      {"a folder", [] { ASSERT_TRUE(Files::Delete(ArchiveFile()) && Files::MakeFolder(ArchiveFile())); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    std::error_code ignored;
+    fs::remove(ArchiveFile(), ignored);
+    ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
+    damage();
+    const std::string damaged = BytesOf(ArchiveFile());
+    const bool folder = fs::is_directory(ArchiveFile());
+    ErrorLog errors;
+    EXPECT_THROW(OpenArchive(), Error);
+    EXPECT_EQ(StorageManager::GetInstance().SetupFault(), ArchiveFault::Damaged);
+    EXPECT_EQ(BytesOf(ArchiveFile()), damaged);
+    EXPECT_EQ(fs::is_directory(ArchiveFile()), folder);
+  }
+}
+
+// A new archive comes into its place whole, so that an empty file is never one that the game was making.
+TEST(DiskArchive, ANewArchiveIsMadeWholeBesideItsPlace) {
+  Files::Delete(ArchiveFile());
+  {
+    const FullDisk full(0);
+    EXPECT_THROW(OpenArchive(), Error);
+    EXPECT_EQ(StorageManager::GetInstance().SetupFault(), ArchiveFault::DiskFull);
+  }
+  EXPECT_FALSE(Files::Exists(ArchiveFile()));
+  // Once there is room, the archive is made as for any new player.
+  EXPECT_EQ(SavedDiamonds(), LoadPlayer().coin->Diamond());
+  EXPECT_TRUE(fs::is_regular_file(ArchiveFile()));
 }
 
 TEST(DiskArchive, AReadOnlyFolderFailsTheSaveAloudAndKeepsTheLastOne) {

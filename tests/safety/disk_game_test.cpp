@@ -2,18 +2,31 @@
 // there stays as it was.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "account/user.h"
+#include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "cloudstore/database/sqlite_helper.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
+#include "persistence/loading/save_trouble.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
+#include "playtest/commands.h"
 #include "playtest/playtest.h"
 #include "tests/safety/disk_faults.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -24,62 +37,257 @@ namespace fs = std::filesystem;
 using platform::Files;
 using testing::HasSubstr;
 
-// A data folder where a guest has played and quit.
+Playtest* current = nullptr;
+
+// The player's id, as a preferences file holds it.
+std::string IdIn(const fs::path& file) {
+  const std::string text = BytesOf(file);
+  const size_t at = text.find("player_id\t");
+  return at == text.npos ? "" : text.substr(at + 10, 36);
+}
+
+// What the island holds: the currencies, and the kinds of what stands on it, in order.
+std::string Island() {
+  nlohmann::json sprites = nlohmann::json::parse(RunCommand(*current, "show sprites"));
+  std::vector<int> tables;
+  for (const auto& sprite : sprites) tables.push_back(sprite["table"]);
+  std::ranges::sort(tables);
+  return RunCommand(*current, "show coins") + nlohmann::json(tables).dump();
+}
+
+// A data folder where a guest has played and quit, with the island as it was left in "island".
 fs::path PlayedFolder() {
   const fs::path folder = Files::MakeTemporaryFolder();
   InAnotherRun([&] {
     Playtest game({.dataFolder = folder, .offline = true});
+    current = &game;
     game.Start();
+    game.Wait(1);
+    game.Quit();
+  });
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    current = &game;
+    game.Start();
+    Files::Write(folder / "island", Island());
     game.Quit();
   });
   return folder;
 }
 
-std::string Damaged(const std::string& bytes, bool truncate) {
-  return truncate ? bytes.substr(0, bytes.size() / 2) : Garbled(bytes);
+std::string NoticeText(Playtest& game) {
+  game.WaitUntil("the notice", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView); });
+  return game.Find("UIPureTextPopUpView/text_Desc")->GetComponent<platform::Text>()->GetText();
 }
 
-// What a damaged archive leads to: a notice that the player cannot pass by, with the file still as it was.
-TEST(DiskGame, ADamagedArchiveIsNamedToThePlayerAndKeptAsItIs) {
-  for (const bool truncate : {false, true}) {
-    SCOPED_TRACE(truncate ? "truncated" : "garbled");
-    const fs::path folder = PlayedFolder();
-    const std::string damaged = Damaged(BytesOf(ArchiveIn(folder)), truncate);
-    ASSERT_TRUE(Files::Write(ArchiveIn(folder), damaged));
+// How a file comes to harm.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path&)> apply;
+};
 
+void Replace(const fs::path& file, const std::string& bytes) {
+  std::error_code ignored;
+  fs::remove_all(file, ignored);
+  ASSERT_TRUE(Files::Write(file, bytes));
+}
+
+const Damage kDamage[] = {
+    {"truncated", [](const fs::path& file) { Replace(file, BytesOf(file).substr(0, BytesOf(file).size() / 2)); }},
+    {"emptied", [](const fs::path& file) { Replace(file, ""); }},
+    {"garbled", [](const fs::path& file) { Replace(file, Garbled(BytesOf(file))); }},
+    {"a folder in its place",
+     [](const fs::path& file) {
+       std::error_code ignored;
+       fs::remove_all(file, ignored);
+       ASSERT_TRUE(Files::MakeFolder(file / "inside"));
+     }},
+};
+
+// Damaged settings are read from their last good copy: the player is still who they were, on the same island.
+TEST(DiskGame, DamagedSettingsLeaveThePlayerTheirIdAndIsland) {
+  const fs::path played = PlayedFolder();
+  const std::string id = IdIn(played / "preferences");
+  ASSERT_EQ(id.size(), 36);
+  std::vector<Damage> damages(std::begin(kDamage), std::end(kDamage));
+  damages.push_back({"a wrong id", [](const fs::path& file) {
+                       const std::string text = BytesOf(file);
+                       const size_t at = text.find("player_id\t") + 10;
+                       Replace(file, text.substr(0, at) + "not-a-device-id" + text.substr(text.find('\n', at)));
+                     }});
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const fs::path folder = Files::MakeTemporaryFolder();
+    fs::copy(played, folder, fs::copy_options::recursive);
+    damage.apply(folder / "preferences");
     InAnotherRun([&] {
       Playtest game({.dataFolder = folder, .offline = true});
-      game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
-      game.WaitUntil("the notice", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView); });
-      const auto text = game.Find("UIPureTextPopUpView/text_Desc")->GetComponent<platform::Text>();
-      EXPECT_THAT(text->GetText(), HasSubstr("Your save could not be"));
-      game.Wait(5);
-      EXPECT_EQ(BytesOf(ArchiveIn(folder)), damaged);
+      current = &game;
+      game.Start();
+      EXPECT_EQ(User::DeviceID(), id);
+      EXPECT_EQ(Island(), BytesOf(folder / "island"));
+      EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView));
       game.Quit();
     });
-    EXPECT_EQ(BytesOf(ArchiveIn(folder)), damaged);
+    // A folder in the file's place is never written over, and the copy keeps the id meanwhile.
+    const bool folderInPlace = fs::is_directory(folder / "preferences");
+    EXPECT_EQ(IdIn(folder / (folderInPlace ? "preferences.last" : "preferences")), id);
   }
 }
 
-// Settings that cannot be read are named to the player, who plays on with the usual ones, and the file keeps them.
+// With no good copy left, the player is told before any archive opens, and then finds their island.
+TEST(DiskGame, SettingsWithoutAGoodCopyAreNamedAndTheIslandKept) {
+  const fs::path folder = PlayedFolder();
+  const std::string archive = BytesOf(ArchiveIn(folder));
+  Replace(folder / "preferences", Garbled(BytesOf(folder / "preferences")));
+  Replace(folder / "preferences.last", "");
+  const std::string damaged = BytesOf(folder / "preferences");
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    current = &game;
+    game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
+    EXPECT_THAT(NoticeText(game), HasSubstr("Your settings were damaged"));
+    game.Wait(2);
+    EXPECT_EQ(BytesOf(ArchiveIn(folder)), archive) << "the archive was opened before the player was told";
+    game.Tap("UIPureTextPopUpView/btn_OK");
+    game.WaitUntil("the map", [] { return GameServer::GetInstance().spriteProxy != nullptr; }, 60);
+    game.Wait(1);
+    EXPECT_EQ(Island(), BytesOf(folder / "island"));
+    game.Quit();
+  });
+  EXPECT_EQ(BytesOf(folder / "preferences.damaged"), damaged);
+}
+
+// What a damaged archive leads to: a notice that says so, which the player cannot pass by, with the file as it was.
+TEST(DiskGame, ADamagedArchiveIsNamedToThePlayerAndKeptAsItIs) {
+  const fs::path played = PlayedFolder();
+  std::vector<Damage> damages(std::begin(kDamage), std::end(kDamage));
+  damages.push_back({"without its tables table",
+                     [](const fs::path& file) { SQLiteHelper(file).ExecuteQuery("DROP TABLE NVS_TABLE_TABLES"); }});
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const fs::path folder = Files::MakeTemporaryFolder();
+    fs::copy(played, folder, fs::copy_options::recursive);
+    damage.apply(ArchiveIn(folder));
+    const std::string before = BytesOf(ArchiveIn(folder));
+    const bool folderInPlace = fs::is_directory(ArchiveIn(folder));
+
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder, .offline = true});
+      game.ExpectError("Storage Setup");
+      game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
+      EXPECT_THAT(NoticeText(game), HasSubstr("Your save is damaged"));
+      game.Wait(5);
+      EXPECT_EQ(BytesOf(ArchiveIn(folder)), before);
+      game.Quit();
+    });
+    EXPECT_EQ(BytesOf(ArchiveIn(folder)), before);
+    EXPECT_EQ(fs::is_directory(ArchiveIn(folder)), folderInPlace);
+  }
+}
+
+// Settings that cannot be read, nor their copy, are named to the player, who plays on with the usual ones, and the
+// file keeps them.
 TEST(DiskGame, UnreadablePreferencesAreNamedAndKept) {
   const fs::path folder = PlayedFolder();
   const fs::path preferences = folder / "preferences";
   const std::string good = BytesOf(preferences);
   ASSERT_THAT(good, HasSubstr("\n"));
+  ASSERT_TRUE(Files::Delete(folder / "preferences.last"));
   InAnotherRun([&] {
     const UnreadableFile unreadable(preferences);
     if (!unreadable.made) GTEST_SKIP() << "no way to make a file unreadable here";
-    const Object listener;
-    std::string alert;
-    platform::Device::OnAlert().Add({&listener, [&](std::string_view text) { alert = text; }});
     Playtest game({.dataFolder = folder, .offline = true});
-    EXPECT_THAT(alert, HasSubstr("Your settings could not be read from " + preferences.string()));
-    game.Start();
+    game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
+    EXPECT_THAT(NoticeText(game), HasSubstr("Your settings were damaged"));
+    game.Tap("UIPureTextPopUpView/btn_OK");
     game.Wait(2);
     game.Quit();
   });
   EXPECT_EQ(BytesOf(preferences), good);
+}
+
+// Saves the player's tables as the game does at its save points, and gives how many diamonds they hold.
+int GiveDiamondsAndSave(int count) {
+  EXPECT_TRUE(CoinHelper::OperationNumber(CoinTypeEnum::Diamond, count, MonitorOperation::Plus, BI::ObtainPath::GM));
+  GameServer::GetInstance().player->SyncData();
+  StorageManager::GetInstance().SavePlayerOri(true);
+  return Diamonds();
+}
+
+// How many notices open in that time; each is closed as soon as it is seen.
+int NoticesOpened(Playtest& game, float seconds) {
+  const auto open = [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView); };
+  int opened = 0;
+  for (float waited = 0; waited < seconds; waited += 0.5f) {
+    if (open()) {
+      ++opened;
+      game.Tap("UIPureTextPopUpView/btn_OK");
+      game.WaitUntil("the notice to close", [&] { return !open(); }, 5);
+    }
+    game.Wait(0.5f);
+  }
+  return opened;
+}
+
+// A disk that fills up while the player plays: they hear of it once, play on, lose no good save, and the game saves
+// again by itself once there is room.
+TEST(DiskGame, AFullDiskIsNamedOnceAndTheGameSavesAgainWhenThereIsRoom) {
+  const fs::path folder = PlayedFolder();
+  int diamonds = 0;
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    game.ExpectError("cannot save the archive");
+    const std::string good = BytesOf(ArchiveIn(folder));
+    {
+      const FullDisk full(0);
+      GiveDiamondsAndSave(5);
+      game.Wait(1);
+      EXPECT_THAT(NoticeText(game), HasSubstr("Your device is full"));
+      EXPECT_EQ(NoticesOpened(game, 1), 1);
+      for (int save = 0; save < 20; ++save) {
+        GiveDiamondsAndSave(1);
+        game.Wait(2);
+      }
+      EXPECT_EQ(NoticesOpened(game, 30), 0) << "the player was told again";
+      EXPECT_EQ(game.ExpectedErrors().size(), 1) << "every failed save was an error";
+      EXPECT_EQ(BytesOf(ArchiveIn(folder)), good);
+    }
+    game.Wait(SaveTrouble::kRetrySeconds + 1);
+    EXPECT_NE(BytesOf(ArchiveIn(folder)), good) << "nothing was saved once there was room";
+    diamonds = Diamonds();
+    Files::Write(folder / "diamonds", std::to_string(diamonds));
+    game.Quit();
+  });
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    EXPECT_EQ(std::to_string(Diamonds()), BytesOf(folder / "diamonds"));
+    game.Quit();
+  });
+}
+
+// An archive that may not be written is named once, the player plays on, and the last save stays as it was.
+TEST(DiskGame, AReadOnlyArchiveIsNamedOnceAndKept) {
+  const fs::path folder = PlayedFolder();
+  const std::string good = BytesOf(ArchiveIn(folder));
+  InAnotherRun([&] {
+    // A bind mount of the one file, which must be made before the game starts its threads.
+    const ReadOnlyFolder readOnly(ArchiveIn(folder));
+    if (!readOnly.made) GTEST_SKIP() << "no way to make a file read-only here";
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.ExpectError("cannot save the archive");
+    game.Start();
+    for (int save = 0; save < 5; ++save) GiveDiamondsAndSave(1);
+    game.Wait(1);
+    EXPECT_THAT(NoticeText(game), HasSubstr("The game cannot write its save"));
+    EXPECT_EQ(NoticesOpened(game, 30), 1);
+    game.Wait(2 * SaveTrouble::kRetrySeconds);
+    EXPECT_EQ(NoticesOpened(game, 1), 0);
+    game.Quit();
+  });
+  EXPECT_EQ(BytesOf(ArchiveIn(folder)), good);
 }
 
 TEST(DiskGame, AReadOnlyDataFolderIsNamedAtStart) {

@@ -2,8 +2,10 @@
 // were kept before are still there.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
+#include "account/user.h"
 #include "platform/app/files.h"
 #include "platform/app/log.h"
 #include "platform/app/preferences.h"
@@ -33,12 +35,15 @@ class Complaints : public Object {
   }
 };
 
+constexpr char kId[] = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
 class DiskPreferences : public testing::Test {
  protected:
   DiskPreferences() {
-    Preferences::Open(file);
+    Preferences::Open(file, &User::IsValidPreference);
     Preferences::SetInt("music", 3);
     Preferences::SetString("name", "Wren\tof the hollow");
+    Preferences::SetString("player_id", kId);
     Preferences::Save();
     good = BytesOf(file);
   }
@@ -50,16 +55,104 @@ class DiskPreferences : public testing::Test {
   }
 
   // What a later run reads from the file.
+  static Preferences::Opened Reopen() { return Preferences::Open(file, &User::IsValidPreference); }
   static void ExpectTheGoodValues() {
-    Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("music"), 3);
     EXPECT_EQ(Preferences::GetString("name"), "Wren\tof the hollow");
+    EXPECT_EQ(Preferences::GetString("player_id"), kId);
   }
 
   static inline const fs::path folder = Files::MakeTemporaryFolder();
   static inline const fs::path file = folder / "preferences";
+  static inline const fs::path copy = folder / "preferences.last";
+  static inline const fs::path damaged = folder / "preferences.damaged";
   std::string good;
 };
+
+// How a file comes to harm.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path&, const std::string& good)> apply;
+};
+
+void Replace(const fs::path& file, const std::string& bytes) {
+  std::error_code ignored;
+  fs::remove_all(file, ignored);
+  ASSERT_TRUE(Files::Write(file, bytes));
+}
+
+const Damage kDamage[] = {
+    {"truncated",
+     [](const fs::path& file, const std::string& good) { Replace(file, good.substr(0, good.size() / 2)); }},
+    {"cut at a line",
+     [](const fs::path& file, const std::string& good) { Replace(file, good.substr(0, good.find('\n') + 1)); }},
+    {"emptied", [](const fs::path& file, const std::string&) { Replace(file, ""); }},
+    {"garbled", [](const fs::path& file, const std::string& good) { Replace(file, Garbled(good)); }},
+    // Written before files were sealed, every line whole, but with an id that no device was given.
+    {"a wrong id",
+     [](const fs::path& file, const std::string&) { Replace(file, "i\tmusic\t3\ns\tplayer_id\tnot-a-device-id\n"); }},
+    {"a folder in its place",
+     [](const fs::path& file, const std::string&) {
+       std::error_code ignored;
+       fs::remove_all(file, ignored);
+       ASSERT_TRUE(Files::MakeFolder(file / "inside"));
+     }},
+};
+
+// Whatever befalls the file, its last good copy gives the player back their id and settings, and the file is mended
+// by the next save, unless a folder stands in its place, which is never written over.
+TEST_F(DiskPreferences, ADamagedFileIsReadFromItsLastGoodCopy) {
+  for (const Damage& damage : kDamage) {
+    SCOPED_TRACE(damage.name);
+    damage.apply(file, good);
+    const bool folderInPlace = fs::is_directory(file);
+    EXPECT_EQ(Reopen(), Preferences::Opened::Restored);
+    ExpectTheGoodValues();
+    EXPECT_EQ(BytesOf(copy), good);
+
+    Change();
+    EXPECT_EQ(fs::is_directory(file), folderInPlace);
+    if (folderInPlace) continue;
+    EXPECT_EQ(Reopen(), Preferences::Opened::Read);
+    EXPECT_EQ(Preferences::GetInt("music"), 4);
+    EXPECT_EQ(Preferences::GetString("player_id"), kId);
+    Preferences::SetInt("music", 3);
+    Preferences::Save();
+    ASSERT_EQ(BytesOf(file), good);
+  }
+}
+
+// With no good copy either, the player is told, whole lines are kept, and so is the damaged file, beside the new one.
+TEST_F(DiskPreferences, WithoutAGoodCopyWholeLinesAreKeptAndTheFileBeside) {
+  for (const Damage& damage : kDamage) {
+    SCOPED_TRACE(damage.name);
+    std::error_code ignored;
+    fs::remove_all(damaged, ignored);
+    Replace(copy, "");
+    damage.apply(file, good);
+    const std::string before = BytesOf(file);
+    const bool folderInPlace = fs::is_directory(file);
+
+    Complaints complaints;
+    const Preferences::Opened opened = Reopen();
+    EXPECT_EQ(opened, folderInPlace ? Preferences::Opened::Unreadable : Preferences::Opened::Damaged);
+    EXPECT_EQ(Preferences::LastOpened(), opened);
+    EXPECT_THAT(complaints.errors, IsEmpty());
+    EXPECT_NE(Preferences::GetString("player_id"), "not-a-device-id") << "an id that is no id is refused";
+    if (std::string(damage.name) == "a wrong id") EXPECT_EQ(Preferences::GetInt("music"), 3);
+
+    Change();
+    if (folderInPlace) {
+      EXPECT_TRUE(fs::is_directory(file / "inside")) << "written over";
+    } else {
+      EXPECT_EQ(BytesOf(damaged), before) << "the damaged file was not kept";
+      EXPECT_EQ(Reopen(), Preferences::Opened::Read);
+      EXPECT_EQ(Preferences::GetInt("music"), 4);
+    }
+    Replace(file, good);
+    Replace(copy, good);
+  }
+}
 
 TEST_F(DiskPreferences, AFullDiskFailsTheSaveAloudAndKeepsTheFile) {
   Complaints complaints;
@@ -69,12 +162,13 @@ TEST_F(DiskPreferences, AFullDiskFailsTheSaveAloudAndKeepsTheFile) {
   }
   EXPECT_THAT(complaints.errors, HasSubstr("cannot write " + file.string()));
   EXPECT_EQ(BytesOf(file), good);
-  EXPECT_EQ(Files::List(folder), std::vector{file}) << "a draft was left behind";
+  EXPECT_EQ(BytesOf(copy), good);
+  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, copy)) << "a draft was left behind";
 
   // The change is still held, and reaches the disk once there is room.
   EXPECT_EQ(Preferences::GetInt("music"), 4);
   Preferences::Save();
-  Preferences::Open(file);
+  EXPECT_EQ(Reopen(), Preferences::Opened::Read);
   EXPECT_EQ(Preferences::GetInt("music"), 4);
 }
 
@@ -87,46 +181,19 @@ TEST_F(DiskPreferences, AReadOnlyFolderFailsTheSaveAloudAndKeepsTheFile) {
   }
   EXPECT_THAT(complaints.errors, HasSubstr("cannot write " + file.string()));
   EXPECT_EQ(BytesOf(file), good);
+  EXPECT_EQ(Reopen(), Preferences::Opened::Read);
   ExpectTheGoodValues();
-}
-
-// Lines that are garbled, or cut off where the file ends, are passed over; the others keep their values.
-TEST_F(DiskPreferences, ADamagedFileKeepsItsWholeLines) {
-  const std::string damage[] = {
-      "\x7f\x45\x4c\x46\x02\x01\x01",  // garbage
-      "i\tsound",                      // cut off before the value
-      "s",                             // cut off after the kind
-      "iv\tsound\t1",                  // no kind
-  };
-  for (const std::string& line : damage) {
-    SCOPED_TRACE(testing::PrintToString(line));
-    ASSERT_TRUE(Files::Write(file, line + "\n" + good + line));
-    Complaints complaints;
-    ExpectTheGoodValues();
-    EXPECT_FALSE(Preferences::HasKey("sound"));
-    EXPECT_THAT(complaints.warnings, HasSubstr("skipped a damaged line of " + file.string()));
-    EXPECT_THAT(complaints.errors, IsEmpty());
-
-    // Nothing changed, so nothing is written; a change writes the whole lines again.
-    Preferences::Save();
-    EXPECT_EQ(BytesOf(file), line + "\n" + good + line);
-    Change();
-    Preferences::Open(file);
-    EXPECT_EQ(Preferences::GetInt("music"), 4);
-    EXPECT_EQ(Preferences::GetString("name"), "Wren\tof the hollow");
-    Preferences::SetInt("music", 3);
-    Preferences::Save();
-  }
 }
 
 // A file that is there but cannot be read is not an empty one: what is set meanwhile stays in memory, and the file
 // keeps its values for a later run that can read it.
 TEST_F(DiskPreferences, AnUnreadableFileIsNamedAndNeverWrittenOver) {
+  ASSERT_TRUE(Files::Delete(copy));
   {
     const UnreadableFile unreadable(file);
     if (!unreadable.made) GTEST_SKIP() << "no way to make a file unreadable here";
     Complaints complaints;
-    EXPECT_FALSE(Preferences::Open(file));
+    EXPECT_EQ(Reopen(), Preferences::Opened::Unreadable);
     EXPECT_THAT(complaints.warnings, HasSubstr("cannot read " + file.string()));
     EXPECT_EQ(Preferences::GetInt("music", 9), 9);
     Change();
@@ -134,22 +201,17 @@ TEST_F(DiskPreferences, AnUnreadableFileIsNamedAndNeverWrittenOver) {
   }
   Preferences::Save();
   EXPECT_EQ(BytesOf(file), good);
+  EXPECT_EQ(Reopen(), Preferences::Opened::Read);
   ExpectTheGoodValues();
 }
 
-TEST_F(DiskPreferences, AnEmptyOrMissingFileGivesTheFallbacks) {
-  for (const bool missing : {false, true}) {
-    SCOPED_TRACE(missing);
-    if (missing) {
-      ASSERT_TRUE(Files::Delete(file));
-    } else {
-      ASSERT_TRUE(Files::Write(file, ""));
-    }
-    Complaints complaints;
-    EXPECT_TRUE(Preferences::Open(file));
-    EXPECT_EQ(Preferences::GetInt("music", 9), 9);
-    EXPECT_THAT(complaints.errors, IsEmpty());
-  }
+TEST_F(DiskPreferences, NoFileAtAllIsAFirstStart) {
+  ASSERT_TRUE(Files::Delete(file) && Files::Delete(copy));
+  Complaints complaints;
+  EXPECT_EQ(Reopen(), Preferences::Opened::Read);
+  EXPECT_EQ(Preferences::GetInt("music", 9), 9);
+  EXPECT_THAT(complaints.errors, IsEmpty());
+  EXPECT_THAT(complaints.warnings, IsEmpty());
 }
 
 }  // namespace

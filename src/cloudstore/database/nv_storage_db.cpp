@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/lists.h"
 #include "base/parse.h"
+#include "cloudstore/database/archive_fault.h"
 #include "cloudstore/database/archive_files.h"
 #include "cloudstore/database/nvs_encrypt_tool.h"
 #include "cloudstore/database/upload_batch.h"
@@ -55,10 +56,46 @@ NVSJsonValue ReadDataWithPath(const NVSJsonValue& table, std::string_view path) 
   return table.is_object() ? NVSJSON::At(table, path.substr(dot + 1)) : table;
 }
 
+void CreateTables(SQLiteHelper& sqlite) {
+  const std::string id = "id INTEGER PRIMARY KEY AUTOINCREMENT, ";
+  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_TABLES, id + "name TEXT UNIQUE, data TEXT, timestamp INTEGER");
+  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MAP, id + "key TEXT UNIQUE, value TEXT");
+  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MODIFYPATHES, id + "path TEXT, timestamp INTEGER");
+}
+
+// A new archive is made whole beside its place and only then moved there. So a file in an archive's place was whole
+// once, and one that is empty or has lost its tables has been damaged since: it is never taken for a new archive.
+const std::filesystem::path& Prepared(const std::filesystem::path& file, bool initDB) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) throw ArchiveError(ArchiveFault::Damaged, file.string() + " is no file");
+    return file;
+  }
+  if (!initDB) return file;
+  fs::path draft = file;
+  draft += ".new";
+  fs::remove(draft, error);
+  {
+    SQLiteHelper made(draft);
+    made.ExecuteInTransaction([&made] { CreateTables(made); });
+  }
+  fs::rename(draft, file, error);
+  if (error) throw ArchiveError(ArchiveFault::Unwritable, "cannot make " + file.string() + ": " + error.message());
+  return file;
+}
+
 }  // namespace
 
-NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : sqlite(file) {
-  if (initDB) Transact([this] { InitSqliteTables(); });
+NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : sqlite(Prepared(file, initDB)) {
+  if (!initDB) return;
+  Transact([this, &file] {
+    if (!sqlite.HasTable(DB_TABLE_NAME_TABLES) || !sqlite.HasTable(DB_TABLE_NAME_MAP)) {
+      throw ArchiveError(ArchiveFault::Damaged, file.string() + " has lost its tables");
+    }
+    InitSqliteTables();
+  });
 }
 
 Ptr<NVStorageDB> NVStorageDB::Create(std::string_view archiveId, bool initDB) {
@@ -71,21 +108,24 @@ void NVStorageDB::CloseConnect() {
 }
 
 void NVStorageDB::Transact(const TaskQueue::Work& work) {
-  // Only the text of a failure crosses to the caller's thread. An exception handed over through the task is shared by
-  // both threads and freed by whichever lets go of it last, through reference counts that ThreadSanitizer cannot see.
+  // Only the text and the kind of a failure cross to the caller's thread. An exception handed over through the task is
+  // shared by both threads and freed by whichever lets go of it last, through reference counts that ThreadSanitizer
+  // cannot see.
   std::optional<std::string> failure;
+  ArchiveFault fault = ArchiveFault::Other;
   sqliteTaskQueue
       .RunSync([&] {
         try {
           sqlite.ExecuteInTransaction(work);
         } catch (const std::exception& error) {
           failure = error.what();
+          fault = FaultOf(error);
         }
       })
       .get();
   if (!failure) return;
   NVSLogger::LogError(*failure);
-  throw Error(fmt::format("archive database: {}", *failure));
+  throw ArchiveError(fault, fmt::format("archive database: {}", *failure));
 }
 
 bool NVStorageDB::TryTransact(const TaskQueue::Work& work) {
@@ -98,10 +138,7 @@ bool NVStorageDB::TryTransact(const TaskQueue::Work& work) {
 }
 
 void NVStorageDB::InitSqliteTables() {
-  const std::string id = "id INTEGER PRIMARY KEY AUTOINCREMENT, ";
-  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_TABLES, id + "name TEXT UNIQUE, data TEXT, timestamp INTEGER");
-  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MAP, id + "key TEXT UNIQUE, value TEXT");
-  sqlite.CreateTableIfNotExist(DB_TABLE_NAME_MODIFYPATHES, id + "path TEXT, timestamp INTEGER");
+  CreateTables(sqlite);
 
   if (IsNullOrEmpty(GetValueForKey(DBID_KEY))) SetValueForKey(DBID_KEY, NVSUtilty::NewId());
   if (IsNullOrEmpty(GetValueForKey(CRYPTOGRAPHIC_KEY))) SetValueForKey(CRYPTOGRAPHIC_KEY, "true");
@@ -144,10 +181,17 @@ bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
         for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
       }
     });
+    if (!batches.empty()) ArchiveWrites::Worked();
     return true;
   } catch (const Error& failure) {
-    // The storage's own log is silent outside debugging, and progress that is not kept must not go unnoticed.
-    platform::Log::Error(fmt::format("cannot save the archive: {}", failure.what()));
+    // The storage's own log is silent outside debugging, and progress that is not kept must not go unnoticed; but a
+    // disk that stays full would say so with every save.
+    const std::string text = fmt::format("cannot save the archive: {}", failure.what());
+    if (ArchiveWrites::Failed(FaultOf(failure))) {
+      platform::Log::Error(text);
+    } else {
+      platform::Log::Warning(text);
+    }
     return false;
   }
 }

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "base/errors.h"
+#include "cloudstore/database/archive_fault.h"
 #include "cloudstore/nvs_logger.h"
 
 namespace fern {
@@ -17,6 +19,28 @@ int Bind(sqlite3_stmt* statement, int position, const SQLiteHelper::Value& value
     return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
   }
   return sqlite3_bind_null(statement, position);
+}
+
+// What a failure means for the player: the disk's own reason where SQLite passes it on.
+ArchiveFault FaultOf(int result, int systemError) {
+  switch (result & 0xff) {
+    case SQLITE_FULL: return ArchiveFault::DiskFull;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return ArchiveFault::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return ArchiveFault::Unwritable;
+    default: break;
+  }
+  switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return ArchiveFault::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return ArchiveFault::Unwritable;
+    default: return ArchiveFault::Other;
+  }
 }
 
 SQLiteHelper::Value ReadColumn(sqlite3_stmt* statement, int column) {
@@ -32,15 +56,23 @@ SQLiteHelper::Value ReadColumn(sqlite3_stmt* statement, int column) {
 SQLiteHelper::SQLiteHelper(const std::filesystem::path& file) {
   const int result = sqlite3_open(file.c_str(), &dbConnection);
   if (result == SQLITE_OK) return;
+  const int systemError = dbConnection ? sqlite3_system_errno(dbConnection) : 0;
   CloseConnection();
-  throw Error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+  throw ArchiveError(FaultOf(result, systemError),
+                     fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
 }
 
 void SQLiteHelper::CloseConnection() { sqlite3_close_v2(std::exchange(dbConnection, nullptr)); }
 
 void SQLiteHelper::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE)
-    throw Error(fmt::format("SQLite: {}", sqlite3_errmsg(dbConnection)));
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  throw ArchiveError(FaultOf(sqlite3_extended_errcode(dbConnection), sqlite3_system_errno(dbConnection)),
+                     fmt::format("SQLite: {}", sqlite3_errmsg(dbConnection)));
+}
+
+bool SQLiteHelper::HasTable(std::string_view table) {
+  return !ExecuteQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {std::string(table)})
+              .empty();
 }
 
 std::vector<SQLiteHelper::Row> SQLiteHelper::ExecuteQuery(const std::string& queryString,

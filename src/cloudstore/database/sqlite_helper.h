@@ -16,7 +16,7 @@ struct sqlite3;
 namespace fern {
 
 // One connection to a SQLite file, for one thread at a time. Values are always bound as parameters; table and column
-// names are pasted into the statement and must be constants. Every failure throws Error.
+// names are pasted into the statement and must be constants. Every failure throws ArchiveError.
 class SQLiteHelper {
  public:
   using Value = std::variant<std::monostate, int64_t, std::string>;
@@ -35,6 +35,7 @@ class SQLiteHelper {
   void ExecuteInTransaction(const std::function<void()>& action);
 
   void CreateTableIfNotExist(std::string_view table, std::string_view columnDefinitions);
+  bool HasTable(std::string_view table);
   // In the order of insertion.
   std::vector<Row> ReadFullTable(std::string_view table);
   std::vector<Row> ReadTable(std::string_view table, std::string_view column, const Value& equalTo);

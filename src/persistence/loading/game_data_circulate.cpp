@@ -9,6 +9,7 @@
 #include "assets/version/game_version.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_system_control.h"
+#include "cloudstore/database/archive_fault.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "config/localization.h"
 #include "core/features/system_management.h"
@@ -27,6 +28,7 @@
 #include "persistence/player.h"
 #include "persistence/views/ui_select_archive_model.h"
 #include "platform/app/application.h"
+#include "platform/app/preferences.h"
 #include "tasks/task_system.h"
 #include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
@@ -38,6 +40,7 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
+using platform::Preferences;
 using ConnectStatus = StorageManager::ConnectStatus;
 using Choice = AccountDataController::OperateChooseType;
 
@@ -133,6 +136,16 @@ void GameDataCirculate::BindStateTransiform() {
 void GameDataCirculate::Entry(GameControl& owner, const GameStateParameter& content) {
   GameState::Entry(owner, content);
   Logger::Log("GameDataCirculate Entry");
+  // Settings that are lost may have held who the player was: they hear so before any archive is opened.
+  static bool settingsNamed = false;
+  const Preferences::Opened settings = Preferences::LastOpened();
+  if ((settings == Preferences::Opened::Damaged || settings == Preferences::Opened::Unreadable) &&
+      !std::exchange(settingsNamed, true)) {
+    const auto notice = UIPureTextPopUpModel::Notice(Localize("设置异常标题"), Localize("设置损坏内容"),
+                                                     {this, [this](bool) { SetupArchive(); }});
+    notice->clickBG_closeView = false;
+    return Notify(MSG_UI_OPEN_POPUPPANEL, notice);
+  }
   SetupArchive();
 }
 
@@ -140,10 +153,18 @@ void GameDataCirculate::SetupArchive() {
   StorageManager::GetInstance().Setup(User::GetUserID(), {this, &GameDataCirculate::OnSetupOver});
 }
 
+// A damaged archive is kept as it is, and nothing is played over it; a disk that fails may be mended and tried again.
 void GameDataCirculate::OnSetupOver(bool success) {
   if (success) return Logger::Log("OnSetupOver success");
   Logger::LogError("OnSetupOver error");
-  ShowArchiveError(Localize("存档打开失败内容"), {this, [this](bool) { SetupArchive(); }});
+  const Action<bool> tryAgain = {this, [this](bool) { SetupArchive(); }};
+  switch (StorageManager::GetInstance().SetupFault()) {
+    case ArchiveFault::Damaged:
+      return ShowArchiveError(Localize("存档读取失败内容"), [](bool) { platform::Application::Quit(); });
+    case ArchiveFault::DiskFull: return ShowArchiveError(Localize("存档空间不足内容"), tryAgain);
+    case ArchiveFault::Unwritable: return ShowArchiveError(Localize("存档无法写入内容"), tryAgain);
+    case ArchiveFault::Other: return ShowArchiveError(Localize("存档打开失败内容"), tryAgain);
+  }
 }
 
 void GameDataCirculate::OnConnectStatus(ConnectStatus status, const std::optional<ConflictData>& cloudData) {

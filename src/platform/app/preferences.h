@@ -21,10 +21,21 @@ class Preferences {
   // Writes the whole file or nothing. A failure is logged.
   static void Save();
 
-  // Replaces what is held by the file's values. Until this is called they live in memory only. A missing file is an
-  // empty one. One that is there but cannot be read gives false and an empty store that is never saved, so that the
-  // values in it are not lost.
-  static bool Open(const std::filesystem::path& file);
+  // What opening the file found.
+  enum class Opened {
+    Read,        // the file, whole; or no file, as on a first start
+    Restored,    // the file was damaged, so its last good copy was read in its place
+    Damaged,     // neither was whole: their whole lines are held, and the damaged file is kept beside as ".damaged"
+    Unreadable,  // the file is there but cannot be read, nor its copy: it is never saved over in this run
+  };
+  // A value that this gives false for makes a file as damaged as a garbled line does.
+  using Check = bool (*)(std::string_view key, std::string_view value);
+
+  // Replaces what is held by the file's values. Until this is called they live in memory only. Each save also keeps a
+  // copy of what it wrote, as ".last" beside the file, and a file that is not whole is read from that copy.
+  static Opened Open(const std::filesystem::path& file, Check check = nullptr);
+  // What the last Open found.
+  static Opened LastOpened();
 };
 
 }  // namespace fern::platform

@@ -1,5 +1,7 @@
 #include "platform/plugins/pretend_reports.h"
 
+#include <filesystem>
+
 #include "platform/app/device.h"
 #include "platform/app/dispatcher.h"
 #include "platform/app/files.h"
@@ -25,7 +27,11 @@ void PretendReports::Request(ReportService service, std::string_view method, con
 }
 
 // A report that cannot be written is lost without a word, since logging the failure would be reported in its turn.
+// So is one that would leave the disk nearly full, since the archive needs that room more.
 void PretendReports::Append(const std::string& line) {
+  std::error_code failure;
+  const std::filesystem::space_info disk = std::filesystem::space(Files::DataFolder(), failure);
+  if (failure || disk.available < kRoomLeft) return;
   const auto open = [&] { file.open(Files::DataFolder() / "reports.log", std::ios::app | std::ios::ate); };
   if (!file.is_open()) open();
   if (file.tellp() >= kLargestFile) {

@@ -1,5 +1,7 @@
+#include "config/localization.h"
 #include "gallery/gallery.h"
 #include "persistence/views/ui_select_archive_model.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -15,11 +17,31 @@ Ptr<UISelectArchiveModel> Conflict(std::optional<ConflictData> cloud, std::optio
   return model;
 }
 
+// What the player is told when the disk fails the archive or the settings.
+struct Notice {
+  const char* sample;
+  const char* title;
+  const char* text;
+};
+
+constexpr Notice kNotices[] = {
+    {"UIPureTextPopUpView.damagedsave", "存档异常标题", "存档读取失败内容"},
+    {"UIPureTextPopUpView.fullatstart", "存档异常标题", "存档空间不足内容"},
+    {"UIPureTextPopUpView.unwritableatstart", "存档异常标题", "存档无法写入内容"},
+    {"UIPureTextPopUpView.fullinplay", "存档异常标题", "保存空间不足内容"},
+    {"UIPureTextPopUpView.unwritableinplay", "存档异常标题", "保存无法写入内容"},
+    {"UIPureTextPopUpView.damagedsettings", "设置异常标题", "设置损坏内容"},
+};
+
 }  // namespace
 
 void AddPersistenceSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UISelectArchiveView, [] { return Conflict(kCloud, kDevice); });
   gallery.Add("UISelectArchiveView.unreadable", [] { return Conflict({}, {}); });
+  for (const Notice& notice : kNotices) {
+    gallery.Add(notice.sample,
+                [notice] { return UIPureTextPopUpModel::Notice(Localize(notice.title), Localize(notice.text)); });
+  }
 }
 
 }  // namespace fern
