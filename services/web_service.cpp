@@ -70,10 +70,10 @@ RequestFields FieldsOf(const Request& request, const Path& path) {
   return request.method == "GET" ? RawQuery(request.query) : DecodeForm(request.body);
 }
 
+// The paths that the game sends without it carry their ids in fields of their own, one of them also named "user_id".
 void RequireUserId(const RequestFields& fields, const Path& path) {
   const std::string* userId = fields.Find("user_id");
   if (path.userId && (!userId || userId->empty())) throw Refusal(kBadRequest, "user_id is missing");
-  if (!path.userId && userId) throw Refusal(kBadRequest, "user_id is not taken here");
 }
 
 WebService::Route Always(Json result) {

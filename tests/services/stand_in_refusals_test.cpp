@@ -163,8 +163,8 @@ TEST_F(StandInRefusals, WebPathsTakeOnlyTheirMethodAndTheirUserId) {
       {WebCall("GET", "gamer/add", {{"user_id", "p1"}}), 405},
       {WebCall("GET", "email/pullEmail", {}), 400},
       {WebCall("GET", "email/pullEmail", {{"user_id", ""}}), 400},
-      {WebCall("POST", "gamer/exchangeUid", {{"uid", "p2"}}), 200},
-      {WebCall("POST", "gamer/exchangeUid", {{"uid", "p2"}, {"user_id", "p1"}}), 400},
+      {WebCall("POST", "gamer/exchangeUid", {{"user_id_local", "d1"}, {"user_id_remote", "p2"}}), 200},
+      {WebCall("POST", "gamer/choseUseUidFromStorage", {{"user_id", "d1"}, {"type", "0"}}), 200},
       {WebCall("GET", "no/such", {{"user_id", "p1"}}), 404},
       {Http("GET", "/document/sync/init", CloudHeaders()), 405},
   };
