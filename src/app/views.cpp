@@ -18,6 +18,7 @@
 #include "progression/register_progression.h"
 #include "specials/flotage/views/ui_beach_reward_view.h"
 #include "sprites/graphics/register_graphics.h"
+#include "tasks/register_tasks.h"
 #include "ui/core/ui_manager.h"
 #include "ui/register_ui.h"
 
@@ -34,6 +35,7 @@ void RegisterGameViews() {
   RegisterMergeViews(views);
   RegisterDropViews(views);
   RegisterNewhomeViews(views);
+  RegisterTaskViews(views);
   RegisterSpriteHUDViews();
   RegisterHUDWidgets();
   RegisterMapViews(views);

@@ -272,7 +272,8 @@ void IslandPlayer::ClosePopups() {
     Wait(1);
   }
   // A finished task's popup pays when tapped, and the new task's flies it into the column.
-  for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+  for (const char* popup :
+       {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView, UIDefine::UISystemOpenIconFlyView}) {
     for (int tries = 0; tries < 5 && IsOpen(popup); ++tries) {
       Wait(1.5f);
       if (IsOpen(popup)) {

@@ -2,6 +2,8 @@
 #include "newhome/tasks/views/ui_new_home_task_item_msg_model.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
+#include "tasks/views/ui_daily_task_view.h"
+#include "tutorial/views/ui_system_open_icon_fly_model.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
@@ -38,6 +40,26 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, model);
   });
+
+  // The daily tasks: the window, its button, the ribbon of a finished task, and the popup that opens the feature.
+  gallery.Add(UIDefine::UIDailyTaskView);
+  gallery.Add(UIDefine::UIDailyTaskGateView, [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIDailyTaskGateView);
+    views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+  });
+  gallery
+      .Add(UIDefine::UIDailytaskCompleteTipsView,
+           [] {
+             auto model = Make<UIDailytaskCompleteTipsViewModel>();
+             model->descKey = "每日任务20007";
+             return model;
+           })
+      .seconds = 0.3f;
+  gallery.Add(UIDefine::UISystemOpenIconFlyView,
+              [] { return Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::DailyTask); });
+  gallery.Add("UISystemOpenIconFlyView.newbie",
+              [] { return Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::NewBie); });
 }
 
 }  // namespace fern

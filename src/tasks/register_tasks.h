@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterTaskViews(UIManager& views);
+
+}  // namespace fern

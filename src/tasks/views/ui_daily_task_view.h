@@ -1,0 +1,159 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "tasks/task_model.h"
+#include "ui/core/ui_base_presenter.h"
+#include "ui/core/ui_base_view.h"
+
+namespace fern {
+
+class FlexBar;
+class Routine;
+class RunningRoutine;
+class UIDailyTaskGateView;
+class UIDailyTaskView;
+class UIDailytaskCompleteTipsView;
+
+// The order of the day's rows: completed first, then in progress, then untouched, then claimed; by "Sort" within.
+struct DailyTaskModelComparer {
+  static bool Before(const TaskModel& first, const TaskModel& second);
+};
+
+// One row of the daily window: what the task asks, how far it has come, its rewards, and go, claim or done.
+class UIDailyTaskItem : public UIElement {
+ public:
+  UIDailyTaskItem(const Ref<Node>& node, UIDailyTaskView& window);
+
+  void RefreshItem(int index, const Ptr<TaskModel>& task);
+  void RefreshLocalization();
+  const Ptr<TaskModel>& Model() const { return m_model; }
+
+ private:
+  void SetRewardShow();
+  void RefreshBtnsShow(TaskStuta state);
+  void OnGoItBtnCLick();
+  void OnReceiveBtnCLick();
+
+  UIDailyTaskView& window;
+  Ptr<TaskModel> m_model;
+  int m_index = 0;
+};
+
+class UIDailyTaskPresenter : public UIPresenter<UIDailyTaskView> {
+ public:
+  void RequestData() override;
+  void OnBtnCloseClick();
+  static std::vector<Ptr<TaskModel>> GetNotAllCearDailyTaskData(const TaskList& tasks);
+  static Ptr<TaskModel> GetAllClearTaskData(const TaskList& tasks);
+};
+
+// The day's tasks, the all-clear panel with the time left, and the five-day strip of all-clear awards.
+class UIDailyTaskView : public UIBaseView {
+ public:
+  UIDailyTaskView();
+  ~UIDailyTaskView() override;
+
+  void RefreshTaskItem(const std::vector<Ptr<TaskModel>>& tasks);
+  void RefreshTaskItem(const Ptr<TaskModel>& task);
+  void RefreshAllClearDailyTask(const Ptr<TaskModel>& task);
+  void RefreshDailyRewardProgress(int completeDays);
+  void RefreshTimeShow(int64_t targetTime);
+  void UpdateTimeShow(std::string text);
+  void ScrollOnUp();
+  int GetFirstUnCompleteIndex() const;
+  void DailyTaskRewardReceived();
+  void OnBtnReceiveClick();
+  int RowCount() const { return static_cast<int>(m_tyaskItems.size()); }
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void RefreshLocalization() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnHide() override;
+
+ private:
+  void SetTittleShow();
+  void MakeRows();
+  void ReceivedDailyReward(int step);
+
+  Ptr<UIDailyTaskPresenter> m_presenter;
+  std::vector<std::unique_ptr<UIDailyTaskItem>> m_tyaskItems;
+  std::vector<Ptr<TaskModel>> m_models;
+  Ptr<TaskModel> m_model;
+  Subscriptions whileShown;
+};
+
+// The main screen's button to the daily window: the day's count, a dot when something waits, and a bar that slides
+// out with each task's progress, one report every two seconds.
+class UIDailyTaskGatePresenter : public UIPresenter<UIDailyTaskGateView> {
+ public:
+  void AttachView(UIBaseView& view) override;
+  void DetachView(UIBaseView& view) override;
+  void OnBtnDailyTaskClick();
+  void OnDailyTaskRefresh(Ptr<TaskModel> task);
+  void UpDate();
+  void OnHide();
+  bool IsInit() const { return isInit; }
+
+ private:
+  Routine StartShowTips(TaskModel copy);
+
+  bool isInit = true;
+  std::deque<TaskModel> models;
+  Ref<RunningRoutine> modelsCoroutine;
+  bool isShowing = false;
+};
+
+class UIDailyTaskGateView : public UIBaseView {
+ public:
+  Vec3 GetPosition() const;
+  void RefreshRedPopintShow();
+  void OnDailyTaskIconRefresh(bool IsShow);
+  void RefreshViewInfo(const TaskModel& task);
+  Ref<FlexBar> Bar() const;
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void Update(float deltaTime) override;
+  void OnHide() override;
+
+ private:
+  Ptr<UIDailyTaskGatePresenter> presenter;
+  Subscriptions whileShown;
+};
+
+// The ribbon that names a finished task and sends a spark to the daily button; up to three at once.
+class UIDailytaskCompleteTipsViewModel : public UIModel {
+ public:
+  Vec3 toPos{0};
+  std::string descKey;
+  int colorType = 0;  // 0 red, 1 purple
+};
+
+class UIDailytaskCompleteTipsView : public UIBaseView {
+ public:
+  void PlayItemAninmation(std::string_view descKey);
+  int GetItemIndex() const;
+  void FlyParticleSystem(int slot, Vec3 end);
+
+ protected:
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+
+ private:
+  void OnSlotEvent(int slot, std::string_view eventName);
+  void OnSlotDone(int slot);
+
+  Ptr<UIDailytaskCompleteTipsViewModel> m_model;
+  std::vector<int> playingItemIds;
+};
+
+}  // namespace fern

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/errors.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tasks/daily/daily_task_control.h"
+#include "tests/support/map_queries.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kGold = 1013;
+constexpr Cell kBasket{-4, 2};
+constexpr char kRow[] =
+    "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll "
+    "View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Received";
+
+// A day of one task and the all-clear, open from the start: a tap on the basket does the task.
+std::filesystem::path OneTaskADay() {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(folder / "tables/table_system_open/tasks.csv", "id,OpenExpression\n105,0\n");
+  platform::Files::Write(folder / "tables/table_baseconfig/tasks.csv",
+                         "id,Parameter1\n121,2\n205,-1\n206,-1\n532,\"\"\n");
+  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,-1,0\n"
+                         "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,1013,50\n");
+  return folder;
+}
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+DailyTaskControl& Daily() { return *GameServer::GetInstance().player->dailyTaskControl; }
+
+TEST(DailyTasksInPlay, TheGateOpensTheDayAClaimPaysOnceTheAllClearFillsAndANewDayRedraws) {
+  Playtest game({.content = OneTaskADay()});
+  game.Start();
+  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  ASSERT_TRUE(Daily().RunTimeData().isOpen);
+
+  game.Tap(kBasket);
+  game.Wait(1);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  const int gold = Coins(kGold);
+  game.Tap(kRow);
+  try {
+    game.Tap(kRow);
+  } catch (const Error&) {
+  }
+  game.Wait(2);
+  EXPECT_EQ(Coins(kGold), gold + 50 + 100) << "the task's 50, then the first all-clear day's 100";
+  EXPECT_EQ(Daily().RunTimeData().completeDays, 1);
+  EXPECT_TRUE(Daily().AllClearTaskIsReceived());
+
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/btn_Close");
+  game.Wait(1);
+  game.Away(86400);
+  game.Wait(2);
+  for (const Ptr<TaskModel>& task : Daily().RunTimeData().taskDatas) {
+    EXPECT_EQ(task->taskStuta, TaskStuta::Initiated) << task->taskId << " on the next day";
+  }
+  EXPECT_EQ(Daily().RunTimeData().completeDays, 1) << "the strip keeps its step";
+  EXPECT_EQ(Coins(kGold), gold + 150) << "and nothing is paid twice";
+}
+
+}  // namespace
+}  // namespace fern
