@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/object.h"
@@ -37,6 +38,11 @@ class OperationalActivities : public Object {
   bool IsActivityState(int activityId, ActivityState state) const;
   // The type of the activity whose map is the current one; 0 when there is none.
   int CurActivityBundleType() const;
+  // The activity that runs now on that level, if any.
+  std::optional<int> RunningActivityOnLevel(int levelId) const;
+  // The activity that runs now, and its level.
+  std::optional<int> CurrentActivityId() const;
+  int CurrentActivityLevelId() const;
 };
 
 }  // namespace fern

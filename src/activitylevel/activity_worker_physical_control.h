@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "base/delegate.h"
 
@@ -15,6 +17,14 @@ enum class ObtainPath;
 class ActivityWorkerPhysicalControl : public Object {
  public:
   bool ActivityWorkerPhysicalOperation(int num, MonitorOperation operation, BI::ObtainPath path);
+
+  // The stamina that a cash product buys in the activity, and counting its purchase.
+  struct PayTableData {
+    int64_t physicalType = 0;
+    int physicalNum = 0;
+  };
+  std::optional<PayTableData> GetPayTableData(std::string_view appleShopID) const;
+  void OnPayTimesAdd();
 
   // Figure and value.
   void AddActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener);

@@ -23,3 +23,15 @@ void ActivityWorkerPhysicalControl::AddActivityWorkerPhysicalNotifyListen(const 
 void ActivityWorkerPhysicalControl::RemoveActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>&) {}
 
 }  // namespace fern
+
+namespace fern {
+
+// The activity's stamina shop sells nothing for cash yet.
+std::optional<ActivityWorkerPhysicalControl::PayTableData> ActivityWorkerPhysicalControl::GetPayTableData(
+    std::string_view) const {
+  return std::nullopt;
+}
+
+void ActivityWorkerPhysicalControl::OnPayTimesAdd() {}
+
+}  // namespace fern

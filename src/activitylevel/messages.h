@@ -7,6 +7,9 @@
 
 namespace fern {
 
+// The activity task chain's gift was bought: how it was paid (2 for cash).
+FERN_MESSAGE(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, int);
+
 // What articles of the map are flown into another: pairs of table id and count.
 struct SpineConversionInput {
   std::vector<std::pair<int, int>> items;

@@ -16,6 +16,7 @@
 #include "newhome/register_newhome.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
+#include "shop/register_shop.h"
 #include "specials/flotage/views/ui_beach_reward_view.h"
 #include "sprites/graphics/register_graphics.h"
 #include "tasks/register_tasks.h"
@@ -45,6 +46,7 @@ void RegisterGameViews() {
   RegisterBubbleBigViews(views);
   RegisterArticleViews(views);
   RegisterMiracleViews(views);
+  RegisterShopViews(views);
   RegisterWorkHUD();
   RegisterAdsAnalyticsViews(views);
 }

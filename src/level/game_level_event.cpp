@@ -343,14 +343,15 @@ void GameLevelEvent::OnSystemLeave(bool) {}
 
 void GameLevelEvent::OnGameLogout(bool) { Logger::Log("GameLevelEvent OnGameLogout"); }
 
-void GameLevelEvent::OnStorageWriteInLevel(int type, bool, bool) {
+// A request that is not `async` is on disk when it returns, as a grant must be before the store forgets its purchase.
+void GameLevelEvent::OnStorageWriteInLevel(int type, bool, bool async) {
   StorageManager& storage = StorageManager::GetInstance();
   if (type == GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER) {
     if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-    storage.SavePlayerOri(true);
+    storage.SavePlayerOri(async);
   } else if (type == GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL) {
     if (LevelPersistentController* save = DataController()) save->SyncData();
-    storage.SaveLevelOri(levelId, true);
+    storage.SaveLevelOri(levelId, async);
   }
 }
 

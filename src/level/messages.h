@@ -30,7 +30,7 @@ FERN_MESSAGE(MSG_SPRITE_DESTROY, int);                     // sprite id: the map
 FERN_MESSAGE(MSG_SPRITE_SELL, int, int, int);              // sprite id, currency (0 for gold), price
 FERN_MESSAGE(MSG_SPRITE_KILLED, int);                      // sprite id
 FERN_MESSAGE(MSG_LEVEL_COMPLETE_CURE_CELL, Action<>);      // starts the reward sweep, and hears of its end
-FERN_MESSAGE(MSG_STORAGE_WRITE_INLEVEL, int, bool, bool);  // a STORAGE_WRITE_INLEVEL_TYPE_, and two unused flags
+FERN_MESSAGE(MSG_STORAGE_WRITE_INLEVEL, int, bool, bool);  // a STORAGE_WRITE_INLEVEL_TYPE_, an unused flag, async
 FERN_MESSAGE(MSG_SCORE_ADDED, int, int, Cell, uint8_t);  // score, the article it came from or -1, where, SCORE_ADD_BY_
 
 // Questions that the open map answers at once.

@@ -15,4 +15,8 @@ void UISystemShopControl::RemoveListeners() {}
 
 const UISystemShopTableData* UISystemShopControl::GetUISystemShopTableData(int) const { return nullptr; }
 
+bool UISystemShopControl::IsTriggerPack(int) const { return false; }
+
+std::vector<int> UISystemShopControl::GetUISystemShopIDsByGroupID(int) const { return {}; }
+
 }  // namespace fern

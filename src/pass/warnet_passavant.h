@@ -18,6 +18,10 @@ class WarnetPassavant : public Object {
   float StorageBuff() const;
   // The fraction by which the period of the workers' energy grows; below 0 it shrinks.
   float PhyBuff() const;
+  // The fraction by which the shop's refresh periods grow.
+  float ShopBuff() const;
+  // The pass that runs now; -1 for none.
+  int PassId() const;
   // Whether a pass runs now, and whether the player has bought its better track.
   bool HasPass() const;
   bool IsVip() const;

@@ -10,6 +10,10 @@ float WarnetPassavant::StorageBuff() const { return 0; }
 
 float WarnetPassavant::PhyBuff() const { return 0; }
 
+float WarnetPassavant::ShopBuff() const { return 0; }
+
+int WarnetPassavant::PassId() const { return -1; }
+
 bool WarnetPassavant::HasPass() const { return false; }
 
 bool WarnetPassavant::IsVip() const { return false; }

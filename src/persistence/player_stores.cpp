@@ -32,6 +32,8 @@
 #include "progression/epitaph_proxy.h"
 #include "progression/level_control.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "shop/pay_cache_proxy.h"
+#include "shop/shop_control_new.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/task_control.h"

@@ -1,15 +1,26 @@
 #include "shop/pay_proxy.h"
 
+#include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/enums.h"
 #include "base/numbers.h"
+#include "config/localization.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "level/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
+#include "persistence/storage_manager.h"
+#include "shop/messages.h"
+#include "shop/pay_cache_proxy.h"
 #include "shop/pay_manager.h"
+#include "shop/pay_result_handler.h"
 #include "shop/pay_type.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/popups/ui_waiting_model.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -28,11 +39,37 @@ std::optional<CoinTypeEnum> CurrencyOf(int64_t payType) {
   }
 }
 
+Ptr<PayCacheProxy> PayCache() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return player ? player->payCacheProxy : nullptr;
+}
+
+// A grant must be on disk before the store forgets the purchase, or a kill in between loses what was paid for: the
+// player's tables, and the open map's.
+void SaveGrant() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (!player) return;
+  player->SyncData();
+  StorageManager& storage = StorageManager::GetInstance();
+  storage.SavePlayerOri(false);
+  if (player->GetCurrentLevelID())
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+}
+
 }  // namespace
 
-PayProxy::PayProxy(const Ptr<CoinProxy>& coinStore) : coin(coinStore) {}
+PayProxy::PayProxy(const Ptr<CoinProxy>& coinStore) : coin(coinStore), payResultHandler(Make<PayResultHandler>()) {
+  Init();
+}
 
-void PayProxy::Release() {}
+PayProxy::~PayProxy() = default;
+
+void PayProxy::Init() {
+  subscriptions.Add(MSG_PAY_RECEIVE_EVENT, {this, &PayProxy::ReceivePayResult});
+  subscriptions.Add(MSG_PAY_CHECK_RECEIVE_EVENT_NEW, {this, &PayProxy::OnReceiveNeedCheckEvent});
+}
+
+void PayProxy::Release() { subscriptions.Clear(); }
 
 bool PayProxy::PayCoin(int64_t payType, float price, std::string_view productID, BI::ObtainPath path, bool inProcess) {
   Logger::Log("PayProxy PayCoin payType=", payType, " price=", price, " appleShopID=", productID);
@@ -42,7 +79,9 @@ bool PayProxy::PayCoin(int64_t payType, float price, std::string_view productID,
       Logger::LogError("PayProxy PayCoin: a cash purchase without a product id");
       return false;
     }
-    return PayManager::GetInstance().OnPayment(productID);
+    Notify(MSG_UI_OPEN_WAITING_VIEW, true, Make<UIWaitingModel>(UIWaitingModel::WaitingType::PAY));
+    Notify(MSG_PAY_EVENT, std::string(productID));
+    return true;
   }
   const std::optional<CoinTypeEnum> currency = CurrencyOf(payType);
   if (!currency) return false;
@@ -56,6 +95,67 @@ bool PayProxy::PayCoin(int64_t payType, float price, std::string_view productID,
       player && player->coin->OperationCoin(ToNumber(*currency), ToInt(price), MonitorOperation::Minus, path);
   if (!paid && currency == CoinTypeEnum::Diamond) UICommonTools::GetInstance().ShowLackOfDustView(inProcess);
   return paid;
+}
+
+void PayProxy::ReceivePayResult(const std::string& productId, int code) {
+  Logger::Log("PayProxy ReceivePayResult ", productId, " code=", code);
+  if (code != 0 && code != 1 && code != 3 && code != 4 && code != 100) return;
+  try {
+    Notify(MSG_UI_OPEN_WAITING_VIEW, false, nullptr);
+    ShowPayResultView(code);
+  } catch (const std::exception& error) {
+    Logger::LogError("PayProxy ReceivePayResult: ", error.what());
+  }
+  InvokeResultHandler_SendFinishMsg(productId, code == 0);
+}
+
+void PayProxy::ShowPayResultView(int code) {
+  const char* title = "弹窗支付异常标题";
+  const char* text = "弹窗支付异常内容1";
+  if (code == 0) {
+    title = "弹窗支付成功标题";
+    text = "弹窗支付成功内容1";
+  } else if (code == 1 || code == 3) {
+    title = "弹窗支付失败标题";
+    text = "弹窗支付失败内容1";
+  }
+  Notify(MSG_UI_OPEN_POPUPPANEL, UIPureTextPopUpModel::Notice(Localize(title), Localize(text), nullptr,
+                                                              UIPureTextPopUpModel::SubType::PAY_RESULT));
+}
+
+void PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, bool isSuccess) {
+  const std::string order = isSuccess ? PayManager::GetInstance().TakeOrder(productId) : std::string();
+  const Ptr<PayCacheProxy> cache = PayCache();
+  try {
+    if (isSuccess && !order.empty() && cache && cache->WasGranted(order)) {
+      Logger::LogWarning("PayProxy: order ", order, " of ", productId, " was granted before; finishing it");
+    } else {
+      const bool granted = payResultHandler->InvokeCallback(productId, isSuccess);
+      if (!isSuccess) return;
+      if (!granted) {
+        Logger::LogWarning("PayProxy: ", productId, " was paid and could not be granted now; the store keeps it");
+        return;
+      }
+      if (cache && !order.empty()) cache->MarkGranted(order);
+      SaveGrant();
+    }
+  } catch (const std::exception& error) {
+    Logger::LogError("PayProxy InvokeResultHandler_SendFinishMsg ", productId, ": ", error.what());
+    return;
+  }
+  Notify(MSG_PAY_FINISH_PRODUCT, productId);
+}
+
+void PayProxy::OnReceiveNeedCheckEvent() { CheckPayCache(); }
+
+void PayProxy::CheckPayCache() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (!player || !player->payProxy) return;
+  for (const std::string& id : PayManager::GetInstance().GetReissueVerifyResult()) {
+    player->payProxy->InvokeResultHandler_SendFinishMsg(id, true);
+    BIEventHelper::SendPayCache_HandlerEvent(id);
+    Logger::LogWarning("PayProxy CheckPayCache ", id);
+  }
 }
 
 }  // namespace fern

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "base/object.h"
 
 namespace fern {
@@ -15,6 +19,15 @@ class WorkerPhysicalShopControl : public Object {
   bool IsPlayed() const;
   // Every turn of the day has been played.
   bool IsAllPlayed() const;
+
+  // The stamina that a cash product buys.
+  struct PayTableData {
+    int64_t physicalType = 0;
+    int physicalNum = 0;
+  };
+  // The row of the product that was paid for, whatever the count of purchases is now.
+  std::optional<PayTableData> GetPayTableData(std::string_view appleShopID) const;
+  void OnPayTimesAdd();
 };
 
 }  // namespace fern

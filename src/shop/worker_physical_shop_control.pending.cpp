@@ -12,4 +12,12 @@ bool WorkerPhysicalShopControl::IsPlayed() const { return false; }
 
 bool WorkerPhysicalShopControl::IsAllPlayed() const { return true; }
 
+// The stamina shop sells nothing for cash yet.
+std::optional<WorkerPhysicalShopControl::PayTableData> WorkerPhysicalShopControl::GetPayTableData(
+    std::string_view) const {
+  return std::nullopt;
+}
+
+void WorkerPhysicalShopControl::OnPayTimesAdd() {}
+
 }  // namespace fern

@@ -43,7 +43,7 @@ TEST(PayProxy, APriceIsTakenInWholeUnitsFromItsCurrencyOrRefused) {
       {PayType::FREE, 1000, "", true, 0, 0},
       {PayType::VIDEO_AD, 1, "", false, 0, 0},
       {PayType::USD, 1, "", false, 0, 0},
-      {PayType::USD, 1, "gems.small", false, 0, 0},  // the store is not open yet
+      {PayType::USD, 1, "gems.small", true, 0, 0},  // handed to the store, whatever it answers later
   };
   game.ExpectError("a cash purchase without a product id");
   for (const Payment& payment : payments) {

@@ -131,6 +131,7 @@ constexpr Row kRows[] = {
     {UIDefine::UIPretendAdvertView, TopTip, kPause},
     {UIDefine::UIContactUsView, Normal, kSound | kPause, kOwnClips},
     {UIDefine::UIShopBubbleView, Normal, 0},
+    {UIDefine::UIPretendStoreView, Debug, kSound, kSharedClips},  // the store's own sheet lies over the whole game
     {UIDefine::UIFlyItemView, Normal, 0, {}, "UIFlyItemView"},
     {UIDefine::UIArticle3Choose1View, Normal, 0, kOwnClips},
     {UIDefine::UIEnergyPackView, Normal, kSound | kPause, kOwnClips},

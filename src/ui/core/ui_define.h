@@ -182,6 +182,7 @@ inline constexpr char UISelectArchiveView[] = "UISelectArchiveView";
 inline constexpr char UISelectionLevelView[] = "UISelectionLevelView";
 inline constexpr char UISettingView[] = "UISettingView";
 inline constexpr char UIShopBubbleView[] = "UIShopBubbleView";
+inline constexpr char UIPretendStoreView[] = "UIPretendStoreView";
 inline constexpr char UIShopTreasureView[] = "UIShopTreasureView";
 inline constexpr char UIShopView_new[] = "UIShopView_new";
 inline constexpr char UISpecialOfferView[] = "UISpecialOfferView";

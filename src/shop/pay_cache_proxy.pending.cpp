@@ -1,7 +1,0 @@
-#include "shop/pay_cache_proxy.h"
-
-namespace fern {
-
-void PayCacheProxy::NotifyPayCache() {}
-
-}  // namespace fern

@@ -1,7 +1,0 @@
-#include "shop/pay_proxy.h"
-
-namespace fern {
-
-void PayProxy::CheckPayCache() {}
-
-}  // namespace fern

@@ -1,7 +1,0 @@
-#include "shop/pay_result_handler.h"
-
-namespace fern {
-
-void PayResultHandler::GetPayResultCache() {}
-
-}  // namespace fern

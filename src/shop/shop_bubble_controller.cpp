@@ -1,0 +1,103 @@
+#include "shop/shop_bubble_controller.h"
+
+#include "base/parse.h"
+#include "config/data_center.h"
+#include "config/table_datas.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "platform/draw/camera.h"
+#include "shop/messages.h"
+#include "shop/shop_in_bubble_data.h"
+#include "shop/views/ui_shop_bubble_view.h"
+#include "specials/bubbles/bubble_item_data.h"
+#include "sprites/graphics/sprite_mount_config.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+ShopBubbleController::ShopBubbleController() {
+  subscriptions.Add(MSG_SHOP_BUBBLE, {this, &ShopBubbleController::BuyLoose});
+  subscriptions.Add(MSG_SHOP_BUBBLE_WITH_DATA, {this, &ShopBubbleController::Buy});
+  subscriptions.Add(MSG_SHOP_VIEW_SHOW, {this, &ShopBubbleController::ViewShow});
+  subscriptions.Add(MSG_SHOP_BUBBLE_CREATE, {this, &ShopBubbleController::CreateBubble});
+}
+
+void ShopBubbleController::Release() { subscriptions.Clear(); }
+
+Ptr<ShopInBubbleData> ShopBubbleController::Record() const {
+  Ptr<ShopInBubbleData> record;
+  Notify(MSG_SHOP_BUBBLE_DATA,
+         Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) { record = data; }));
+  return record;
+}
+
+void ShopBubbleController::BuyLoose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId,
+                                    Vec3 bubbleUIPos, Vec3 itemUIPos) {
+  Buy({.uIShopBubbleType = type,
+       .id = id,
+       .itemType = itemType,
+       .count = count,
+       .toLevelId = toLevelId,
+       .bubbleUIPos = bubbleUIPos,
+       .itemUIPos = itemUIPos,
+       .sourceType = 0,
+       .bubbleId = -1});
+}
+
+void ShopBubbleController::Buy(const ShopBubbleData& record) {
+  if (_uiISShow) return;
+  auto model = Make<UIShopBubbleModel>();
+  model->record = record;
+  model->bubbleId = record.bubbleId < 1 ? kDefaultBubble : record.bubbleId;
+  UIManager::GetInstance().Open(UIDefine::UIShopBubbleView, model);
+}
+
+void ShopBubbleController::ViewShow(bool shown) { _uiISShow = shown; }
+
+void ShopBubbleController::Update() {
+  if (_checkData || _uiISShow) return;
+  _checkData = true;
+  const Ptr<ShopInBubbleData> record = Record();
+  if (!record) return;
+  const int bubble = record->_bubbleId < 1 ? kDefaultBubble : record->_bubbleId;
+  for (size_t i = record->_itemDataList.size(); i-- > 0;) CreateBubble(record->_itemDataList[i]->_instanceId, bubble);
+}
+
+void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) {
+  const Ptr<ShopInBubbleData> record = Record();
+  if (!record) return;
+  const Ptr<ShopBubbleItemData> pending = record->GetItem(instanceId);
+  if (!pending) return;
+  record->RemoveItem(instanceId);
+  std::vector<BubbleItem> items;
+  for (size_t i = 0; i < pending->_idList.size(); ++i) {
+    items.push_back({.tableId = pending->_idList[i],
+                     .count = 1,
+                     .itemType = 0,
+                     .articleState = 1,
+                     .bubbleBigId = 0,
+                     .toLevelId = i < pending->_toLevelId.size() ? pending->_toLevelId[i] : 0,
+                     .sourceType = pending->_sourceType});
+  }
+  for (const Ptr<BubbleItemStorageData>& goods : pending->_itemList) {
+    items.push_back({.tableId = goods->ID,
+                     .count = goods->Count,
+                     .itemType = goods->ItemType,
+                     .articleState = 1,
+                     .bubbleBigId = 0,
+                     .toLevelId = goods->ToLevelID,
+                     .sourceType = pending->_sourceType});
+  }
+  Vec3 position(0);
+  if (const Ref<platform::Camera> camera = platform::Camera::Main())
+    position = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  const std::string picture = OrEmpty(TableDatas::GetDataBubble(bubbleId, "StandbyImage"));
+  if (const SpriteMountData* mount =
+          DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(picture) : nullptr)
+    position.y -= static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
+  position.z = 0;
+  Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, position);
+}
+
+}  // namespace fern

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/geometry.h"
+
+namespace fern {
+
+// What a goods given to a shop bubble is: a drop to roll, or a sprite.
+enum class UIShopBubbleType { DROP = 0, SPRITE = 1 };
+
+// One goods entry that a screen hands to the shop bubbles.
+struct ShopBubbleData {
+  UIShopBubbleType uIShopBubbleType = UIShopBubbleType::SPRITE;
+  int id = 0;            // a drop id, or a sprite-table id
+  int64_t itemType = 0;  // the goods' kind as the sender gives it
+  int count = 0;         // rolls of a drop; the amount of a sprite
+  int toLevelId = 0;
+  Vec3 bubbleUIPos{0};  // where a new shop bubble stands, in the interface's world space
+  Vec3 itemUIPos{0};    // where the goods set out from
+  int64_t sourceType = 0;
+  int bubbleId = -1;  // a row of "table_bubble"; below 1 for the usual kind
+};
+
+}  // namespace fern

@@ -1,0 +1,85 @@
+// A purchase killed after the store took the money and before the game granted it: the next start grants it once, and
+// no later start grants it again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ads_analytics/bi_parameters.h"
+#include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
+#include "base/enums.h"
+#include "core/bus/message.h"
+#include "core/game_constants.h"
+#include "platform/app/files.h"
+#include "platform/app/settings.h"
+#include "playtest/playtest.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_type.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
+
+namespace fern {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GameConstants;
+
+// The run that is killed: it notes its diamonds, pays for 80 and dies as the store's answer reaches the game.
+[[noreturn]] void PayAndDie(const fs::path& folder, int pipe) {
+  try {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(130);  // past an auto-save, so that the account is on disk
+    const std::string diamonds = std::to_string(Coins(GAMEOBJECT_FIGURE_DIAMOND)) + "\n";
+    [[maybe_unused]] const ssize_t written = write(pipe, diamonds.data(), diamonds.size());
+    platform::Settings::Set("store.pretend_answer", "pay");
+    AddEventListener(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([](std::string key, BIParameters) {
+                       if (key == "payment_verification") raise(SIGKILL);
+                     }));
+    PayProxy::PayCoin(ToNumber(PayType::USD), -1, "fern.diamonds.80", BI::ObtainPath::空);
+    game.Frames(10);
+  } catch (...) {
+  }
+  platform::Files::DeleteOwnTemporaryFolders();
+  std::_Exit(EXIT_FAILURE);
+}
+
+TEST(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsGrantedOnceAtTheNextStart) {
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ends[0]);
+    PayAndDie(folder, ends[1]);
+  }
+  close(ends[1]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  char buffer[64] = {};
+  const ssize_t count = read(ends[0], buffer, sizeof buffer - 1);
+  close(ends[0]);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run was not killed: " << status;
+  ASSERT_GT(count, 0);
+  const int before = std::atoi(buffer);
+
+  for (int start = 0; start < 2; ++start) {
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);
+      EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), before + 80) << "start " << start;
+      game.Wait(130);  // saved again
+    });
+  }
+}
+
+}  // namespace
+}  // namespace fern
