@@ -2,6 +2,7 @@
 
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
+#include "shop/views/ui_shop_view_new.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -9,6 +10,7 @@ namespace fern {
 void RegisterShopViews(UIManager& views) {
   views.Register<UIShopBubbleView>(UIDefine::UIShopBubbleView);
   views.Register<UIPretendStoreView>(UIDefine::UIPretendStoreView);
+  views.Register<UIShopView_new>(UIDefine::UIShopView_new);
   UIPretendStoreView::InstallAsSheet();
 }
 

@@ -19,6 +19,7 @@ void AddPersistenceSamples(Gallery& gallery);
 void AddPlotSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
 void AddProgressionSamples(Gallery& gallery);
+void AddShopSamples(Gallery& gallery);
 void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 void AddTaskSamples(Gallery& gallery);
@@ -41,6 +42,7 @@ Gallery Gallery::OfGame() {
   AddPlotSamples(gallery);
   AddMergeSamples(gallery);
   AddProgressionSamples(gallery);
+  AddShopSamples(gallery);
   AddSpecialSamples(gallery);
   AddUISamples(gallery);
   AddTaskSamples(gallery);

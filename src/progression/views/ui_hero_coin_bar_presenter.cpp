@@ -4,7 +4,9 @@
 #include "ads_analytics/bi_types.h"
 #include "config/localization.h"
 #include "config/table_row.h"
+#include "core/features/system_management.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "core/messages.h"
 #include "core/states/game_control.h"
 #include "packs/ui_system_shop_control.h"
@@ -47,11 +49,14 @@ void UIHeroCoinBarPresenter::OnViewLoad() {
   TipsParameter_BuyPhysical = GetTipsParameter(SystemOpenID_BuyPhysical);
 }
 
+// A feature that opened before the bar came up takes taps at once.
 void UIHeroCoinBarPresenter::OnViewOpen() {
   const int shop = GetShopOpenID();
-  View().SetGoldBtnActive(false, GetTipsKey(shop), GetTipsParameter(shop));
-  View().SetWorkerBtnActive(false, TipsKey_BuyWorker, TipsParameter_BuyWorker);
-  View().SetPhyBtnActive(false, TipsKey_BuyPhysical, TipsParameter_BuyPhysical);
+  const Ptr<SystemManagement>& systems = GameServer::GetInstance().systemManagement;
+  auto open = [&](int systemId) { return systems && systems->IsSystemOpen(systemId); };
+  View().SetGoldBtnActive(open(shop), GetTipsKey(shop), GetTipsParameter(shop));
+  View().SetWorkerBtnActive(open(SystemOpenID_BuyWorker), TipsKey_BuyWorker, TipsParameter_BuyWorker);
+  View().SetPhyBtnActive(open(SystemOpenID_BuyPhysical), TipsKey_BuyPhysical, TipsParameter_BuyPhysical);
   View().SetActivityPhyBtnActive(true, "", "");
 }
 

@@ -1,16 +1,56 @@
 #pragma once
 
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "base/routine.h"
+#include "core/bus/subscriptions.h"
+#include "shop/shop_tab_type.h"
 #include "ui/core/ui_base_presenter.h"
 
 namespace fern {
 
+class UIShopModel_new;
+class UIShopRedPointsControl;
+class UIShopTabItemView;
+class UIShopTabScrollPanelView;
 class UIShopView_new;
 
-// The shop window's logic: which level's shop it shows and which page is chosen.
+// The shop window's logic: which level's pages it shows, which is chosen, and their red dots.
 class UIShopPresenter_new : public UIPresenter<UIShopView_new> {
  public:
-  int CurrentLevelID = -1;
+  UIShopPresenter_new();
+  ~UIShopPresenter_new() override;
+  void AttachView(UIBaseView& view) override;
+
+  // Opens the window, or says why the shop is closed.
+  void OpenShopCallback(const Ptr<UIShopModel_new>& model);
+  void OnOpenView();
+  void OnHideView();
+  void SwitchPanelOnOpen();
+  void RefreshShopTabs(int levelID);
+  void OnToggleValueChanged(int tabID, bool on);
+  void SetTabTogglesInteractable(bool interactable);
+  void OnClickRefreshBtn();
+  void SWITCH_2_TargetTab(ShopTabType tab);
+
+  // Whether the shop feature is open where the player is.
+  static bool ShopFeatureOpen();
+
+  Ptr<UIShopModel_new> m_model;
+  std::vector<Ptr<UIShopTabItemView>> TabItemViewList;
+  std::vector<int> CurrentTabIDs;
+  OrderedMap<int, Ptr<UIShopTabScrollPanelView>> TabScrollPanelDic;
   int CurrentSelectedTabID = -1;
+  int CurrentLevelID = -1;
+  OrderedMap<int, int> m_tabRedPointsCountDic;
+
+ private:
+  Routine HandleRedPointsFunc();
+
+  Ptr<UIShopRedPointsControl> m_shopRedPointsControl;
+  bool RefreshRedPoints = false;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern
