@@ -1,5 +1,6 @@
 #include "shop/views/ui_shop_button_control.h"
 
+#include "account/messages.h"
 #include "base/format.h"
 #include "core/features/system_management.h"
 #include "core/game_server.h"
@@ -41,6 +42,8 @@ void UIShopButtonControl::Init(const Ref<platform::Node>& gameobject, int system
   m_alreadyInit = true;
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &UIShopButtonControl::OnSystemOpen});
   subscriptions.Add(MSG_TUTORIAL_EVENT, {this, &UIShopButtonControl::OnTutorialEvent});
+  // A new login day brings a new free box.
+  subscriptions.Add(MSG_TASK_NOTIFYTASK_LOGINTOTALDAYS, {this, [this](int) { RefreshShopButtonRedPoints(); }});
   if (!m_gameobject) return;
   UIElement(m_gameobject).OnClick("", {this, &UIShopButtonControl::OnClickOpen});
   m_gameobject->SetActive(m_systemOpenID < 1);

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/game_constants.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kShopBubble = 10;  // the kind of item bubble that bought goods land in
+const std::string kPages = "UIShopView_new/Panel/Bg/Pages/";
+
+bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+std::string BuyButton(int page, int goods) {
+  return kPages + "TabScrollPanel_" + std::to_string(page) + "/Content/" + std::to_string(goods) + "/Content/BuyButton";
+}
+
+void OpenShop(Playtest& game) {
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  game.Wait(2);
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  game.Wait(1);
+  ASSERT_TRUE(Showing(UIDefine::UIShopView_new));
+}
+
+void ChoosePage(Playtest& game, int page) {
+  game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page));
+  game.Wait(0.5f);
+}
+
+bool ShopDot(Playtest& game) { return game.Find("UIHeroInstanceView/btn_Shop/RedPoint")->ActiveSelf(); }
+
+// From a new account by taps: the shop opens from its button, and paying for 80 diamonds in the pretend sheet adds
+// exactly 80.
+TEST(ShopInPlay, ANewPlayerBuysADiamondPackInThePretendSheet) {
+  Playtest game;
+  game.Start();
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+  OpenShop(game);
+  ChoosePage(game, 1);
+  game.Tap(BuyButton(1, 101));
+  game.Wait(1);
+  ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView));
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.Wait(1);
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80);
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(3);
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80);
+}
+
+// Gold bought with diamonds flies into one shop bubble, which lands on the island as one item bubble when the shop
+// closes, and is still there after a restart.
+TEST(ShopInPlay, GoldBoughtWithDiamondsLandsAsOneBubbleThatOutlivesARestart) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    const int bubbles = CountOf(kShopBubble);
+    const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+    OpenShop(game);
+    ChoosePage(game, 10);
+    game.Tap(BuyButton(10, 514));
+    game.Wait(1);
+    ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
+    game.Tap("UIPureTextPopUpView/UIBuyButton");
+    game.Wait(1);
+    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - 15);
+    EXPECT_TRUE(Showing(UIDefine::UIShopBubbleView));
+    game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+    game.Wait(4);
+    EXPECT_FALSE(Showing(UIDefine::UIShopBubbleView));
+    EXPECT_EQ(CountOf(kShopBubble), bubbles + 1);
+    game.Wait(130);  // saved
+  });
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    EXPECT_EQ(CountOf(kShopBubble), 1);
+  });
+}
+
+// The shop button's dot marks the day's free box; once it is taken, and everything new has been seen, the dot stays
+// off until the next local day.
+TEST(ShopInPlay, TheDailyBoxDotComesBackOnTheNextDay) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  EXPECT_TRUE(ShopDot(game));
+  OpenShop(game);
+  for (const int page : {1, 9, 12, 13, 10}) ChoosePage(game, page);
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+  game.Tap(BuyButton(10, 501));
+  game.Wait(1);
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 5);
+  // Taken for today: the box shows as sold out, with no button to take it again.
+  EXPECT_FALSE(game.Find(BuyButton(10, 501))->ActiveSelf());
+  EXPECT_TRUE(game.Find(kPages + "TabScrollPanel_10/Content/501/Content/SoldOut")->ActiveSelf());
+  game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+  game.Wait(2);
+  EXPECT_FALSE(ShopDot(game));
+  game.Away(86400);
+  game.Wait(20);
+  EXPECT_TRUE(ShopDot(game));
+}
+
+}  // namespace
+}  // namespace fern
