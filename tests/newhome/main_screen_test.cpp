@@ -39,7 +39,7 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   game.Wait(1);
 
   for (const char* closed :
-       {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order", "btn_TriggerPack_0", "btn_TriggerPack_1",
+       {"btn_WorldMap", "btn_Prop", "btn_Order", "btn_TriggerPack_0", "btn_TriggerPack_1",
         "btn_TriggerPack_2", "btn_ThreeDaysValuePack", "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard",
         "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
     const Ref<platform::Node> button = MainScreenPart(closed);
@@ -47,6 +47,7 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
     EXPECT_FALSE(button->ActiveInHierarchy()) << closed;
   }
   EXPECT_TRUE(MainScreenPart("btn_Lock")->ActiveInHierarchy());
+  EXPECT_TRUE(MainScreenPart("btn_Shop")->ActiveInHierarchy());
   const Ptr<UIBaseView> playerLevel = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroicPlayerLevelView);
   EXPECT_FALSE(playerLevel->m_uiPanelObject->FindDescendant("btn_Mail")->ActiveInHierarchy());
   EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Setting")->ActiveInHierarchy());
