@@ -115,7 +115,10 @@ TEST_F(AdvertsInPlay, AWatchedAdvertPaysOnceThenCoolsDownAndIsOfferedAgain) {
 // Skipped, the advert pays nothing, but it still counts towards the cap and cools down. Two a login day: the third is
 // refused until the next day.
 TEST_F(AdvertsInPlay, SkipPaysNothingAndTheDailyCapHoldsUntilTheNextLoginDay) {
-  MapGame game(kQuickAdverts);
+  // Online: a login day is counted only on the trusted clock, which the web service confirms.
+  MapSetup online = kQuickAdverts;
+  online.offline = false;
+  MapGame game(online);
   WaitUntilReady(game);
   Heard heard;
   adverts.PlayAd(kAdvert, heard.Callback());
