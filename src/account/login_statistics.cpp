@@ -5,6 +5,7 @@
 #include "core/game_server.h"
 #include "core/time/realtime.h"
 #include "platform/app/clock.h"
+#include "tasks/messages.h"
 
 namespace fern {
 

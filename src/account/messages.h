@@ -13,9 +13,6 @@ FERN_MESSAGE(MSG_LOGIN_SHOWBTNCONTENT, bool);  // true for the buttons, false fo
 // Settings: the size of a group of like creatures that may merge.
 FERN_MESSAGE(MSG_UI_POPULATION_NEED_COUNT_CHANGED, int);
 
-// The number of days on which the player has come back, when a day was recorded.
-FERN_MESSAGE(MSG_TASK_NOTIFYTASK_LOGINTOTALDAYS, int);
-
 // The head icon.
 FERN_MESSAGE(MSG_HEADICON_REFRESH_FRAME);
 

@@ -35,8 +35,6 @@ FERN_MESSAGE(MSG_UI_SHOP_PRICE_CHANGED, int);
 FERN_MESSAGE(MSG_UI_SHOP_BUYGOODS_RESULT, int, bool);
 FERN_MESSAGE(MSG_UI_SHOP_KARADATA_CHANGED, std::vector<int>, std::vector<int>);
 FERN_MESSAGE(MSG_UI_SHOP_MONTHLYCARD_REFRESH);
-// A purchase in the shop succeeded, for the tasks.
-FERN_MESSAGE(MSG_TASK_NOTIFYTASK_BUYINSHOP);
 // The daily box of a goods shows its box of that index: goods id, index.
 FERN_MESSAGE(MSG_UI_SHOP_NOTIFY_DAILYBOX_REFRESH, int, int);
 // A bought sprite or gift flies into a shop bubble while the shop is open: goods id, sprite or drop id, bubble type.

@@ -24,6 +24,7 @@
 #include "shop/shop_control_new.h"
 #include "shop/ui_shop_table_data_center.h"
 #include "shop/views/ui_shop_presenter_new.h"
+#include "tasks/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"

@@ -12,6 +12,7 @@
 #include "shop/shop_control_new.h"
 #include "shop/ui_shop_red_points_control.h"
 #include "shop/views/ui_shop_model_new.h"
+#include "tasks/messages.h"
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_element.h"
