@@ -16,6 +16,8 @@ FERN_MESSAGE(MSG_HERO_LEVEL_UP, int, std::string);                              
 FERN_MESSAGE(MSG_HERO_WATCH_AD, int, int);                                      // altar sprite id, advert id
 FERN_MESSAGE(MSG_HERO_CHANGE_SKIN, int);                                        // hero type
 FERN_MESSAGE(MSG_HERO_USE_BUFF, int);                                           // hero type
+// A hero's buffs come on (true) or go off: its creature table id.
+FERN_MESSAGE(MSG_HERO_BUFF_EVENT, int, bool);
 // The home characters summoned into the open map go home.
 FERN_MESSAGE(MSG_SUMMONER_RELEASE);
 

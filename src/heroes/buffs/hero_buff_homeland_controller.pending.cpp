@@ -1,8 +1,0 @@
-#include "heroes/buffs/hero_buff_homeland_controller.h"
-
-namespace fern {
-
-HeroBuffHomelandController::HeroBuffHomelandController() = default;
-void HeroBuffHomelandController::Release() {}
-
-}  // namespace fern
