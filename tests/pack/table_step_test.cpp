@@ -80,5 +80,36 @@ TEST(PackTexts, WritesBothLanguagesAndRefusesWhatWouldFailInPlay) {
   }
 }
 
+// A row sold for money must lead to a product, and a product to what it grants.
+TEST(PackTables, RefusesCashRowsThatCannotBeGranted) {
+  const std::string products = "id,AppleShopID,ShopType,ShopID,Parameter1\n@kind,text,int,int,int\n";
+  const Content shop = {
+      {"tables/table_shop_new.csv", "id,CurrencyType,AppleshopID\n@kind,int,text\n101,16,gems.small\n102,8,\n"},
+      {"tables/table_shop_group_new.csv", "id,ShopID1,ShopID2\n@kind,int,int\n11,101,-1\n"},
+  };
+  auto pack = [&](const std::string& rows, const Content& more = {}) {
+    Content content = shop;
+    content["tables/table_shop_appleid.csv"] = products + rows;
+    for (const auto& [name, text] : more) content[name] = text;
+    return PackLayers({content});
+  };
+  EXPECT_EQ(pack("1,gems.small,1,101,11\n"), "");
+  const std::pair<std::string, std::string> cases[] = {
+      {"1,gems.small,1,101,11\n2,gems.small,1,101,11\n", "the product id gems.small stands twice"},
+      {"1,gems.big,1,101,11\n", "AppleshopID: \"gems.small\" is no product"},
+      {"1,gems.small,1,103,11\n", "no shop goods 103"},
+      {"1,gems.small,1,101,12\n", "shop group 12 does not list goods 101"},
+      {"1,gems.small,1,101,11\n2,card,10,1,-1\n3,plot,2,7,9998\n4,odd,15,1,-1\n", "no shop kind 15"},
+  };
+  for (const auto& [rows, fault] : cases) EXPECT_THAT(pack(rows), testing::HasSubstr(fault)) << rows;
+  // Targets in tables that hold rows are held against them.
+  EXPECT_THAT(pack("1,gems.small,1,101,11\n2,card,10,3,-1\n", {{"tables/table_monthlycard.csv", "id\n1\n"}}),
+              testing::HasSubstr("no monthly card 3"));
+  EXPECT_THAT(
+      pack("1,gems.small,1,101,11\n", {{"tables/table_shop_new.csv",
+                                        "id,CurrencyType,AppleshopID\n@kind,int,text\n101,16,gems.small\n104,16,\n"}}),
+      testing::HasSubstr("goods 104 is sold for money and names no product"));
+}
+
 }  // namespace
 }  // namespace fern::pack

@@ -23,6 +23,8 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "shop/messages.h"
+#include "shop/shop_in_bubble_data.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/air_balloon_sprite_data.h"
@@ -63,6 +65,9 @@ constexpr int kSuperBubble = 13;
 constexpr char kBuyPopup[] = "UICommonPopUpView";
 constexpr int kBox = 91401;  // shows what it holds before it gives it out
 constexpr char kBoxPopup[] = "UIPopUpNewTreasureOpenView";
+constexpr int kShopBubble = 10;   // the item bubble that the shop's goods land in
+constexpr int kCoinStacks = 514;  // two coin stacks for 15 diamonds, on the shop's goods page
+constexpr int kGoodsPage = 10;
 
 const Cell kAt{0, 1};
 
@@ -130,8 +135,68 @@ int OfferedDiamonds() {
   return model ? static_cast<int>(model->costValue) : -1;
 }
 
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// The shop, opened by its button on the page given.
+void OpenShopOn(MapGame& game, int page) {
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  game.Wait(1);
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  game.Wait(1);
+  game.Tap(Format("UIShopView_new/Panel/Bg/TabBar/TabItem_{0}", page));
+  game.Wait(0.5f);
+}
+
+std::string ShopBuyButton(int page, int goods) {
+  return Format("UIShopView_new/Panel/Bg/Pages/TabScrollPanel_{0}/Content/{1}/Content/BuyButton", page, goods);
+}
+
+// The shop's goods that wait in the map's save for their bubble to land, and those that have landed.
+int ShopBubbleGoods(MapGame& game) {
+  int pending = 0;
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (data) pending = static_cast<int>(data->_itemDataList.size());
+         }));
+  return pending + game.CountOf(kShopBubble);
+}
+
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
+  // Diamonds for money, paid in the pretend store's sheet.
+  paths.push_back({
+      .name = "ADiamondPackPaidInThePretendSheet",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            OpenShopOn(game, 1);
+            game.Tap(ShopBuyButton(1, 101));
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 80}; },
+  });
+  // Coins bought with diamonds fly into a shop bubble, which lands as the shop closes.
+  paths.push_back({
+      .name = "GoodsBoughtWithDiamondsInTheShop",
+      .prepare =
+          [](MapGame& game) {
+            OpenShopOn(game, kGoodsPage);
+            game.Tap(ShopBuyButton(kGoodsPage, kCoinStacks));
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            game.Tap("UIPureTextPopUpView/UIBuyButton");
+            game.Wait(1);
+            game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+          },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPureTextPopUpView); },
+      .tally =
+          [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 15, before[1] + 1}; },
+  });
   paths.push_back({
       .name = "TheMarkOfARipeCrop",
       .prepare =

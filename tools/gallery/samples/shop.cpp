@@ -1,9 +1,12 @@
 #include "gallery/gallery.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/plugins/pretend_store.h"
 #include "shop/shop_bubble_data.h"
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
 #include "shop/views/ui_shop_model_new.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -12,6 +15,13 @@ Ptr<UIShopModel_new> OnPage(ShopTabType page) {
   auto model = Make<UIShopModel_new>();
   model->ShopTab_FirstShow = page;
   return model;
+}
+
+// A point of the screen, as a fraction of its size, in the interface's world.
+Vec3 OnScreen(float x, float y) {
+  const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
+  const Vec3 screen(platform::Screen::Size() * Vec2(x, y), 0);
+  return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
 }  // namespace
@@ -36,8 +46,8 @@ void AddShopSamples(Gallery& gallery) {
                      .itemType = 1,
                      .count = 1,
                      .toLevelId = -1,
-                     .bubbleUIPos = Vec3(700, 300, 0),
-                     .itemUIPos = Vec3(-300, -100, 0)};
+                     .bubbleUIPos = OnScreen(0.75f, 0.7f),
+                     .itemUIPos = OnScreen(0.4f, 0.45f)};
     return model;
   });
 }
