@@ -250,13 +250,25 @@ void MeasureSaves(MapFigures& figures) {
   std::filesystem::remove_all(folder);
 }
 
-// Merges raise the home level, and a player closes the popup that says so before going on.
-void CloseLevelUps(Playtest& game) {
+// Merges raise the home level and finish tasks, and a player closes the popups that say so before going on: a
+// finished task's popup pays when tapped, which may raise the level again, and the new task's flies it into the column.
+void ClosePopups(Playtest& game) {
   const UIManager& views = UIManager::GetInstance();
-  for (int tries = 0; tries < 5 && views.PanelIsOpen(UIDefine::UILevelUpView); ++tries) {
-    game.Wait(1.5f);
-    if (views.PanelIsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
-    game.Wait(1);
+  const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
+                                                        {UIDefine::UINewHomeCompleteTaskView, "BG"},
+                                                        {UIDefine::UINewHomeCreateTaskView, "BG"},
+                                                        {UIDefine::UISystemOpenIconFlyView, "BG"}};
+  bool closed = false;
+  for (int tries = 0; tries < 20; ++tries) {
+    const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
+    if (open == std::end(popups)) {
+      if (!std::exchange(closed, false)) return;
+      game.Wait(1.5f);  // what a tapped popup pays flies to its bar first, and may bring the next popup
+      continue;
+    }
+    game.Wait(0.5f);
+    if (views.PanelIsOpen(open->first)) game.Tap(Format("{0}/{1}", open->first, open->second));
+    closed = true;
   }
 }
 
@@ -373,7 +385,7 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   for (int row = 0; row + 2 < shape.open && drags < kDrags; row += 4) {
     for (int block = 0; block + 1 < blocks && drags < kDrags; ++block, ++drags) {
       game.Drag(OpenCell(shape, row + 2, (block + 1) * kSlots), OpenCell(shape, row, (block + 1) * kSlots));
-      CloseLevelUps(game);
+      ClosePopups(game);
     }
   }
   game.Wait(1);

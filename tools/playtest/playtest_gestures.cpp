@@ -118,7 +118,10 @@ void Playtest::BringIntoView(Cell first, Cell second) {
   camera.SetPosition(Vec3(Vec2(WorldPoint(first) + WorldPoint(second)) / 2.0f, camera.Position().z));
   Frames();
   for (Cell cell : {first, second}) {
-    if (!IsInReach(cell)) throw Error(Format("the cell {0} is out of sight or under the interface", cell));
+    if (IsInReach(cell)) continue;
+    const Ref<Node> over = HitTest(ScreenPoint(cell)).node;
+    throw Error(Format("the cell {0} is out of sight or under the interface{1}", cell,
+                       over ? Format(" ({0})", over->Path()) : std::string()));
   }
 }
 
