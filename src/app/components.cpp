@@ -12,6 +12,7 @@
 #include "newhome/register_newhome.h"
 #include "platform/scene/component_registry.h"
 #include "sprites/graphics/register_graphics.h"
+#include "tutorial/register_tutorial.h"
 #include "ui/register_ui.h"
 
 namespace fern {
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
   RegisterMapComponents();
   RegisterSpriteGraphicsComponents();
   RegisterNewhomeComponents();
+  RegisterTutorialComponents();
 }
 
 }  // namespace fern

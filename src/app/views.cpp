@@ -20,6 +20,7 @@
 #include "specials/flotage/views/ui_beach_reward_view.h"
 #include "sprites/graphics/register_graphics.h"
 #include "tasks/register_tasks.h"
+#include "tutorial/register_tutorial.h"
 #include "ui/core/ui_manager.h"
 #include "ui/register_ui.h"
 
@@ -49,6 +50,7 @@ void RegisterGameViews() {
   RegisterShopViews(views);
   RegisterWorkHUD();
   RegisterAdsAnalyticsViews(views);
+  RegisterTutorialViews(views);
 }
 
 }  // namespace fern

@@ -4,6 +4,7 @@ namespace fern {
 
 // The moments at which a tutorial may start.
 enum class TutorialTriggerKind {
+  NONE = 0,
   ENTER_LEVEL = 1,
   GET_ITEM = 2,
   GOLD_MAX = 3,

@@ -1,14 +1,51 @@
 #pragma once
 
-#include "base/object.h"
+#include <string>
+
+#include "persistence/base_data.h"
+#include "persistence/base_storage.h"
+#include "persistence/storage_dictionary.h"
 
 namespace fern {
 
-// Which tutorials the player has been through.
-class TutorialProxy : public Object {
+// How often one tutorial has been completed.
+class TutorialItemData : public BaseData {
  public:
-  // Marks the early tutorials as done for a player who is no longer new.
+  std::string Id;
+  int completions = 0;
+
+  void ListFields(FieldList& fields) override {
+    fields.Add("Id", Id);
+    fields.Add("completions", completions);
+  }
+};
+
+class TutorialData : public BaseData {
+ public:
+  bool firstEnterGame = true;  // the outpost screen has not been opened since the store was made
+  StorageDictionary<std::string, Ptr<TutorialItemData>> tutorialDatas;
+
+  void ListFields(FieldList& fields) override {
+    fields.Add("firstEnterGame", firstEnterGame);
+    fields.Add("tutorialDatas", tutorialDatas);
+  }
+};
+
+// Which tutorials the player has been through, and how often. The engine saves it after each completion.
+class TutorialProxy : public StorageOf<TutorialData> {
+ public:
+  int GetCompletionCount(const std::string& id) const;
+  // Adds one completion.
+  void SetCompletionCount(const std::string& id);
+  bool IsFirstEnterGame() const { return data->firstEnterGame; }
+  void SetFirstEnterGame(bool value) { data->firstEnterGame = value; }
+  // Marks the early tutorials as done for a player who started three days ago or more.
   void FixbugCode();
+  // Writes the record into the archive's tree and asks for its table to be saved.
+  void Save();
+
+ private:
+  void FirstCreateData() override;
 };
 
 }  // namespace fern

@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> ShotFolder() {
 // shears found in the orchard cut a sea turtle free of a net on the front shore, and it thanks the player with a ring
 // in a big bubble; while the island is busy, a helper waits in the lodge.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
-  Playtest game;
+  Playtest game(PlaytestOptions{.guides = true});
   game.Start();
   game.Wait(2);
   ASSERT_EQ(HomeLevel(), 1);
@@ -127,6 +127,9 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.mostIndoors, 1) << "a helper waits in the lodge while the island is busy";
   EXPECT_EQ(player.helpersAtSea, 0) << "a helper stood in the sea";
   EXPECT_LE(player.longestIdle, kLongestWait) << "the player always has something to merge, fell or reap";
+  // Hazel's guides: the first merge is made where her hand shows, between her pages.
+  EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
+  EXPECT_GE(player.guidePagesRead, 3);
 
   // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.
   const std::pair<std::string_view, std::string_view> kSounds[] = {

@@ -179,7 +179,7 @@ void IslandPlayer::Step() {
     if (!fruitlessTap) idleFrom = -1;
   };
   fruitlessTap = false;
-  if (OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
+  if (FollowGuide() || OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
       (doesChores && (TapBubble() || Work() || OpenChest() || Specials())) || UseThunder() || SetStone() || Merge() ||
       TapLoneThing() || TapSource()) {
     return moved();

@@ -68,6 +68,8 @@ class IslandPlayer {
   bool FreeCaptive();
   bool OpenBigBubble();
   bool ShakeTree();
+  // Does what a running guide shows: turns its pages, taps what it highlights, makes the merge its hand shows.
+  bool FollowGuide();
 
   // Where the player leaves a picture of each of the island's specials as they first meet it; none when empty.
   std::optional<std::filesystem::path> shots;
@@ -110,6 +112,9 @@ class IslandPlayer {
   // Called on the first sight of a balloon at rest and of a super bubble just popped, say for a picture.
   std::function<void(std::string_view)> sighted;
   int storiesRead = 0;
+  int guidePagesRead = 0;
+  int guidedMerges = 0;
+  int guidedTaps = 0;
   int changesAccepted = 0;
   int shakenDown = 0;
   int keysTaken = 0;

@@ -25,6 +25,7 @@ class Gallery {
     std::function<void()> open;
     float seconds = 0.6f;       // from opening it to taking its picture
     bool showsChinese = false;  // on purpose, in English too
+    bool closesAtOnce = false;  // a view that does its work as it opens, and is to be shut by the picture
   };
 
   // With the samples of every folder.

@@ -128,8 +128,8 @@ void GalleryWalk::ClearScreen() {
 
 void GalleryWalk::Inspect(const Gallery::Sample& sample, LanguageType language) {
   const UIManager& views = UIManager::GetInstance();
-  if (views.IsRegistered(sample.ViewName()) && !views.PanelIsOpen(sample.ViewName())) {
-    faults.push_back(sample.name + ": the view is not open");
+  if (views.IsRegistered(sample.ViewName()) && views.PanelIsOpen(sample.ViewName()) == sample.closesAtOnce) {
+    faults.push_back(sample.name + (sample.closesAtOnce ? ": the view stays open" : ": the view is not open"));
   }
   if (language != LanguageType::EN || sample.showsChinese) return;
   const auto inspect = [&](const auto& text) {

@@ -23,6 +23,7 @@ void AddShopSamples(Gallery& gallery);
 void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 void AddTaskSamples(Gallery& gallery);
+void AddTutorialSamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
@@ -46,6 +47,7 @@ Gallery Gallery::OfGame() {
   AddSpecialSamples(gallery);
   AddUISamples(gallery);
   AddTaskSamples(gallery);
+  AddTutorialSamples(gallery);
   return gallery;
 }
 

@@ -38,9 +38,12 @@ int main(int argc, char** argv) {
       commandLine.add_option("--services", options.servicesUrl, "Use the services there, not the built-in stand-ins")
           ->type_name("URL");
   commandLine.add_flag("--offline", options.offline, "Play without any service")->excludes(services);
+  bool skipGuides = false;
+  commandLine.add_flag("--skip-guides", skipGuides, "Start no guide, as the developer console's skip does");
   commandLine.add_option("SCRIPT", scriptFile, "The commands; standard input by default")->check(CLI::ExistingFile);
   commandLine.footer(fern::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);
+  options.guides = !skipGuides;
 
   try {
     std::ifstream script(scriptFile);

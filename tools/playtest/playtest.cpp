@@ -24,6 +24,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/draw/window.h"
 #include "platform/net/http_request.h"
+#include "tutorial/tutorial.h"
 
 namespace fern {
 
@@ -72,6 +73,7 @@ Playtest::Playtest(const PlaytestOptions& options) : monkey(options.seed) {
   platform::Mixer::SetRecording(true);
   launch = std::make_unique<Launch>(
       LaunchOptions{.dataFolder = dataFolder, .servicesUrl = options.servicesUrl, .offline = options.offline});
+  Tutorial::GetInstance().SkipTutorial(!options.guides);
 }
 
 Playtest::~Playtest() {

@@ -28,6 +28,9 @@ struct PlaytestOptions {
   uint64_t seed = 1;
   std::string servicesUrl;
   bool offline = false;
+  // Whether the guides start as they would for a player. Off, they are skipped as the developer console skips them, for
+  // scenarios about something else.
+  bool guides = false;
 };
 
 // The whole real game without a window, on a manual clock and with seeded randomness. Requests in flight finish before

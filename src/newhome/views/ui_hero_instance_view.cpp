@@ -58,7 +58,7 @@ constexpr float kShakeSeconds = 1;
 bool GuideAllowsWorldMap() {
   const Tutorial& guide = Tutorial::GetInstance();
   if (!guide.InTutorial()) return true;
-  const std::string trigger = guide.CurrentTriggerId();
+  const std::string trigger = guide.CurTriggerId();
   return trigger == "326" || trigger == "340";
 }
 

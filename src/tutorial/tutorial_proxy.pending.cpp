@@ -1,7 +1,0 @@
-#include "tutorial/tutorial_proxy.h"
-
-namespace fern {
-
-void TutorialProxy::FixbugCode() {}
-
-}  // namespace fern

@@ -1,0 +1,539 @@
+#include "tutorial/views/ui_tutorial_view.h"
+
+#include "base/errors.h"
+#include "config/localization.h"
+#include "core/logger.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_component.h"
+#include "hud/hud_manager.h"
+#include "hud/parts/hud_button.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/screen.h"
+#include "platform/input/collider.h"
+#include "platform/motion/tweens.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/toggle.h"
+#include "tutorial/messages.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_help.h"
+#include "tutorial/views/ui_tutorial_model.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using platform::Node;
+using platform::RectLayout;
+
+std::string LocalizedOrEmpty(const std::string& key) { return key.empty() ? std::string() : Localize(key); }
+
+const platform::Camera* UICamera() { return UIManager::GetInstance().UICamera().Get(); }
+
+// A point of the screen in the interface's world.
+Vec3 ScreenToInterface(Vec2 screen) {
+  const platform::Camera* camera = UICamera();
+  return camera ? camera->ScreenToWorldPoint(Vec3(screen, 0)) : Vec3(screen, 0);
+}
+
+Vec2 InterfaceToScreen(Vec3 world) {
+  const platform::Camera* camera = UICamera();
+  return camera ? Vec2(camera->WorldToScreenPoint(world)) : Vec2(world);
+}
+
+// Gives a node the pivot and size of another, and puts it at that one's place.
+void Cover(Node& node, Vec3 position, Vec2 pivot, Vec2 size) {
+  if (RectLayout* rect = RectLayout::Of(node)) {
+    rect->SetPivot(pivot);
+    rect->SetSize(size);
+  }
+  node.SetPosition(position);
+}
+
+// An object template, or none when there is no such one.
+Ref<Node> TryInstantiate(const std::string& name, const Ref<Node>& parent) {
+  if (name.empty()) return nullptr;
+  try {
+    return platform::Scene::Instantiate(name, parent);
+  } catch (const KeyError&) {
+    return nullptr;
+  }
+}
+
+void SetGraphicColor(const Ref<Node>& node, Color color) {
+  if (!node) return;
+  if (const Ref<platform::Graphic> graphic = node->GetComponent<platform::Graphic>()) graphic->SetColor(color);
+}
+
+}  // namespace
+
+// Panels.
+
+void TutorialPanel::Init(UITutorialView& owner, const Ref<Node>& panelRoot) {
+  view = &owner;
+  root = panelRoot;
+}
+
+void TutorialPanel::SetActive(bool active) const {
+  if (root && root->ActiveSelf() != active) root->SetActive(active);
+}
+
+LocationArrow::LocationArrow(const Ref<Node>& arrow, UILocation where) : UIElement(arrow), location(where) {
+  Node& moving = *Child("Panel");
+  const Vec3 at = moving.LocalPosition();
+  switch (where) {
+    case UILocation::UP: tween = platform::TweenLocalMoveY(moving, at.y - 50, 1); break;
+    case UILocation::DOWN: tween = platform::TweenLocalMoveY(moving, at.y + 50, 1); break;
+    case UILocation::LEFT: tween = platform::TweenLocalMoveX(moving, at.x + 50, 1); break;
+    default: tween = platform::TweenLocalMoveX(moving, at.x - 50, 1); break;
+  }
+  tween.SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Yoyo).SetTarget(this).Pause();
+  root->SetActive(false);
+}
+
+void LocationArrow::Show(bool shown) {
+  if (root->ActiveSelf() == shown) return;
+  root->SetActive(shown);
+  if (shown) {
+    tween.Play();
+  } else {
+    tween.Pause();
+  }
+}
+
+void LocationArrow::SetInfo(const std::string& text) const { SetText("Panel/BG/Info", text); }
+
+// The click area.
+
+void ClickAreaPanel::Init(UITutorialView& owner, const Ref<Node>& panelRoot) {
+  TutorialPanel::Init(owner, panelRoot);
+  OnClick("ScreenBtn", {this, &ClickAreaPanel::OnScreenButton});
+  OnClick("FakeBtn", {this, &ClickAreaPanel::OnFakeButton});
+  const Ref<Node> black = Child("UnMask/Black");
+  FitOverlay();
+  if (const Ref<platform::Graphic> graphic = black->GetComponent<platform::Graphic>()) {
+    blackOnColor = graphic->GetColor();
+    blackOffColor = blackOnColor;
+    blackOffColor.a = 0;
+  }
+  const std::pair<const char*, UILocation> kinds[] = {{"LocationArrow_UP", UILocation::UP},
+                                                      {"LocationArrow_DOWN", UILocation::DOWN},
+                                                      {"LocationArrow_LEFT", UILocation::LEFT},
+                                                      {"LocationArrow_RIGHT", UILocation::RIGHT}};
+  for (int i = 0; i < 4; ++i) arrows[i] = Make<LocationArrow>(Child(kinds[i].first), kinds[i].second);
+  InValidButton();
+  SetMaskEnable(false, {}, {}, nullptr);
+}
+
+void ClickAreaPanel::FitOverlay() const {
+  const Ref<Node> black = Child("UnMask/Black");
+  const RectLayout* panel = RectLayout::Of(*root);
+  if (RectLayout* rect = RectLayout::Of(*black); rect && panel) rect->SetSize(panel->Size());
+  black->SetPosition(root->Position());
+}
+
+void ClickAreaPanel::Clean() {
+  clickArea = nullptr;
+  reallyBtn = nullptr;
+  reallyTog = nullptr;
+  HideArrows();
+  InValidButton();
+  CleanEffect();
+}
+
+void ClickAreaPanel::InValidButton() {
+  SetText("ScreenInfo", "");
+  Hide("ScreenBtn");
+  Hide("FakeBtn");
+}
+
+void ClickAreaPanel::Refresh(const Ptr<ClickArea>& step) {
+  clickArea = step;
+  SetText("ScreenInfo", LocalizedOrEmpty(step->ScreenInfoKey));
+  reallyBtn = nullptr;
+  reallyTog = nullptr;
+  Hide("FakeBtn");
+  Hide("ScreenBtn");
+  switch (step->clickType) {
+    case ClickType::SCREEN:
+      Show("ScreenBtn");
+      OnScreenButton();
+      return;
+    case ClickType::HUD: {
+      bool firstWidget = false;
+      const Ref<Node> target = FindHudTarget(firstWidget);
+      if (!target) return;
+      const Ref<platform::BoxCollider> box = target->GetComponentInChildren<platform::BoxCollider>();
+      const Vec3 centre = target->Position() + (box ? Vec3(box->Offset(), 0) : Vec3(0));
+      const Vec3 half = box ? Vec3(box->Size(), 0) * 0.5f : Vec3(0.5f, 0.5f, 0);
+      Show("FakeBtn");
+      SetMaskEnable(true, centre - half, centre + half);
+      return;
+    }
+    default: break;
+  }
+  const Ref<Node> control = step->ControlPath.empty() ? nullptr : platform::Scene::Find(step->ControlPath);
+  const Vec2 screen = control ? InterfaceToScreen(control->Position()) : Vec2(-1);
+  if (!control || screen.x < 0 || screen.x >= platform::Screen::Width() || screen.y < 0 ||
+      screen.y >= platform::Screen::Height()) {
+    Tutorial::GetInstance().EndTutorial(false, "Find Control Failed");
+    return;
+  }
+  if (step->clickType == ClickType::BUTTON) {
+    Show("FakeBtn");
+    reallyBtn = control->GetComponent<platform::Button>();
+  } else if (step->clickType == ClickType::TOGGLE) {
+    Show("FakeBtn");
+    reallyTog = control->GetComponent<platform::Toggle>();
+  } else {
+    Show("ScreenBtn");
+  }
+  SetMaskEnable(step->Focus, step->MaskRes, step->MaskEffect, control);
+  SetLocation(step->uiLocation, step->UITextKey, control);
+}
+
+void ClickAreaPanel::SetMaskEnable(bool on, const std::string& shape, const std::string& effect,
+                                   const Ref<Node>& control) {
+  const Ref<Node> mask = Child("UnMask");
+  const Ref<Node> black = Child("UnMask/Black");
+  const RectLayout* rect = control ? RectLayout::Of(*control) : nullptr;
+  if (rect) {
+    const Vec3 at = ScreenToInterface(InterfaceToScreen(control->Position()));
+    Cover(*mask, at, rect->Pivot(), rect->Size());
+    Cover(*Child("FakeBtn"), at, rect->Pivot(), rect->Size());
+    FitOverlay();
+    if (const Ref<Node> made = TryInstantiate(effect, Child("EffectPanel")))
+      Cover(*made, at, rect->Pivot(), rect->Size());
+  }
+  if (const Ref<platform::Image> image = mask->GetComponent<platform::Image>()) {
+    image->SetSprite(on && !shape.empty() ? platform::Picture::Find(shape) : nullptr);
+  }
+  SetGraphicColor(mask, on ? maskOnColor : maskOffColor);
+  SetGraphicColor(black, on ? blackOnColor : blackOffColor);
+  if (!on && effect.empty()) CleanEffect();
+}
+
+void ClickAreaPanel::SetMaskEnable(bool on, Vec3 lowerLeft, Vec3 upperRight) {
+  const Ref<Node> mask = Child("UnMask");
+  const Ref<Node> black = Child("UnMask/Black");
+  if (on) {
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Vec3 a = ScreenToInterface(camera ? Vec2(camera->WorldToScreenPoint(lowerLeft)) : Vec2(lowerLeft));
+    const Vec3 b = ScreenToInterface(camera ? Vec2(camera->WorldToScreenPoint(upperRight)) : Vec2(upperRight));
+    const Vec3 centre = (a + b) * 0.5f;
+    const float scale = root->LossyScale().x != 0 ? root->LossyScale().x : 1;
+    const Vec2 size = Vec2(b - a) / scale;
+    Cover(*mask, centre, {0.5f, 0.5f}, size);
+    Cover(*Child("FakeBtn"), centre, {0.5f, 0.5f}, size);
+    FitOverlay();
+  }
+  SetGraphicColor(mask, on ? maskOnColor : maskOffColor);
+  SetGraphicColor(black, on ? blackOnColor : blackOffColor);
+}
+
+void ClickAreaPanel::CleanEffect() {
+  for (const Ref<Node>& effect : Child("EffectPanel")->ChildList()) effect->Destroy();
+}
+
+void ClickAreaPanel::HideArrows() {
+  for (const Ptr<LocationArrow>& arrow : arrows) {
+    if (arrow) arrow->Show(false);
+  }
+}
+
+void ClickAreaPanel::SetLocation(UILocation location, const std::string& textKey, const Ref<Node>& control) {
+  HideArrows();
+  const int index = static_cast<int>(location) - 1;
+  if (index < 0 || index > 3 || !control) return;
+  Vec3 at = control->Position();
+  if (const RectLayout* rect = RectLayout::Of(*control)) {
+    const Vec2 pivot = rect->Pivot();
+    const Vec3 scale = control->LossyScale();
+    at += Vec3((0.5f - pivot.x) * rect->Width() * scale.x, (0.5f - pivot.y) * rect->Height() * scale.y, 0);
+  }
+  const Vec3 rootScale = root->LossyScale();
+  at += Vec3(clickArea ? clickArea->OffsetX * rootScale.x : 0, clickArea ? clickArea->OffsetY * rootScale.y : 0, 0);
+  LocationArrow& arrow = *arrows[index];
+  arrow.Root()->SetPosition(at);
+  arrow.Show(true);
+  arrow.SetInfo(LocalizedOrEmpty(textKey));
+}
+
+Ref<Node> ClickAreaPanel::FindHudTarget(bool& firstWidget) {
+  Tutorial& guide = Tutorial::GetInstance();
+  const HUDManager::HUDList widgets = HUDManager::GetInstance().GetHUDBaseBySpriteID(clickArea->spriteId);
+  const int function = clickArea->CustomFunction;
+  firstWidget = function < 1;
+  if (function < 1) {
+    if (widgets.empty()) {
+      guide.EndTutorial(false, "Get HUD List Failed");
+      return nullptr;
+    }
+    const Ptr<HUDBase>& first = widgets.front();
+    if (!first || !first->IsShowing()) {
+      guide.EndTutorial(false, "Find HUD Failed");
+      return nullptr;
+    }
+    const Ref<HUDComponent> component = first->HudObject() ? first->HudObject()->GetComponent<HUDComponent>() : nullptr;
+    if (!component) {
+      guide.EndTutorial(false, "Sprite Missing HUDComponent");
+      return nullptr;
+    }
+    return first->HudObject();
+  }
+  if (function == 2) {
+    for (const Ptr<HUDBase>& widget : widgets) {
+      if (!widget || !widget->HudObject()) continue;
+      if (const Ref<Node> harvest = widget->HudObject()->FindDescendant("btn_Harvest")) return harvest;
+    }
+  }
+  // The unlock button of a cloud group (function 1) stands on the map's plot widgets, which are no sprite's; this
+  // island's guides do not point at it.
+  guide.EndTutorial(false, "Can not get HUD gameObject");
+  return nullptr;
+}
+
+void ClickAreaPanel::OnScreenButton() {
+  InValidButton();
+  SetMaskEnable(false, {}, {}, nullptr);
+  SetLocation(UILocation::NONE, {}, nullptr);
+  ToNextStep();
+}
+
+void ClickAreaPanel::OnFakeButton() {
+  InValidButton();
+  SetMaskEnable(false, {}, {}, nullptr);
+  SetLocation(UILocation::NONE, {}, nullptr);
+  if (!clickArea) return;
+  if (clickArea->clickType == ClickType::HUD) {
+    bool firstWidget = false;
+    const Ref<Node> target = FindHudTarget(firstWidget);
+    if (!target) return;
+    if (firstWidget) {
+      target->GetComponent<HUDComponent>()->OnButtonClick(target);
+    } else if (const Ref<HUDButton> button = target->GetComponent<HUDButton>()) {
+      button->OnClick();
+    } else {
+      Tutorial::GetInstance().EndTutorial(false, "HUD gameObject has no HUDButton");
+      return;
+    }
+  } else if (reallyBtn) {
+    reallyBtn->Click();
+  } else if (reallyTog) {
+    reallyTog->SetOn(true);
+  } else {
+    Tutorial::GetInstance().EndTutorial(false, "Find Really Button Failed");
+    return;
+  }
+  ToNextStep();
+}
+
+void ClickAreaPanel::ToNextStep() {
+  if (!clickArea) return;
+  if (clickArea->NextId == TutorialHelp::__END_STEP__) {
+    Tutorial::GetInstance().EndTutorial(true, {});
+    return;
+  }
+  StartRoutine(this, DelayToNextStep(clickArea->WaitTime, clickArea->NextId));
+}
+
+Routine ClickAreaPanel::DelayToNextStep(float seconds, int nextId) {
+  co_await Seconds(seconds);
+  if (!clickArea) co_return;
+  Tutorial::GetInstance().ToNextStep(nextId);
+}
+
+// The hand.
+
+void HandArrowPanel::Clean() {
+  waitMerge = nullptr;
+  if (seq) seq.Kill(false);
+  seq = {};
+}
+
+void HandArrowPanel::Refresh(const Ptr<WaitMerge>& step) {
+  waitMerge = step;
+  if (seq) seq.Kill(false);
+  seq = {};
+  Hide("HandArrow");
+  if (!step->HasHand) return;
+  const Ptr<platform::Picture> picture = platform::Picture::Find(step->SpriteRes);
+  if (picture) {
+    const Ref<platform::Image> image = Get<platform::Image>("HandArrow/Item");
+    image->SetSprite(picture);
+    image->SetNativeSize();
+    Show("HandArrow/Item");
+    Hide("HandArrow/SpineRoot");
+  } else {
+    const Ref<Node> spineRoot = Child("HandArrow/SpineRoot");
+    if (step->SpriteRes != lastSpineRes) {
+      for (const Ref<Node>& old : spineRoot->ChildList()) old->Destroy();
+      lastSpineRes = step->SpriteRes;
+      TryInstantiate(step->SpriteRes, spineRoot);
+    }
+    Hide("HandArrow/Item");
+    Show("HandArrow/SpineRoot");
+  }
+  Show("HandArrow");
+  start = ScreenToInterface(Vec2(step->ScreneStartPos));
+  end = ScreenToInterface(Vec2(step->ScreneEndPos));
+  StartMotion();
+}
+
+void HandArrowPanel::StartMotion() {
+  Node& hand = *Child("HandArrow");
+  hand.SetPosition(start);
+  seq = platform::MakeSequence()
+            .AppendInterval(0.2f)
+            .Append(platform::TweenMove(hand, end, 1))
+            .AppendCallback({this, [this] {
+                               if (const Ref<Node> moving = TryChild("HandArrow")) moving->SetPosition(start);
+                             }});
+  seq.SetLoops(-1).SetTarget(this);
+}
+
+void HandArrowPanel::OnChangeHandState(bool state) {
+  if (!waitMerge || !waitMerge->HasHand) return;
+  Show("HandArrow", state);
+  if (state) {
+    if (seq) seq.Kill(false);
+    StartMotion();
+  } else if (seq) {
+    seq.Pause();
+  }
+}
+
+// Pages.
+
+void ImageTextPanel::Init(UITutorialView& owner, const Ref<Node>& panelRoot) {
+  TutorialPanel::Init(owner, panelRoot);
+  OnClick("BG", {this, &ImageTextPanel::OnNextPage});
+}
+
+void ImageTextPanel::Refresh(const Ptr<ImageText>& step) {
+  imageText = step;
+  SetLocalized("Panel/ContinueText", "提示继续");
+  const char* pages[] = {"Panel/TextPanel", "Panel/ImagePanel", "Panel/AnimationPanel"};
+  for (const char* page : pages) Hide(page);
+  const int kind = static_cast<int>(step->displayType);
+  if (kind >= 0 && kind <= 2) {
+    if (RectLayout* rect = RectLayout::Of(*Child("Panel"))) {
+      rect->SetSize({1270, step->displayType == DisplayType::TEXT ? 520.0f : 700.0f});
+    }
+    const std::string page = pages[kind];
+    SetText(page + "/PageText", LocalizedOrEmpty(step->PageTextKey));
+    if (step->displayType == DisplayType::IMAGE) {
+      const Ref<platform::Image> image = Get<platform::Image>(page + "/DisplayImage");
+      const Ptr<platform::Picture> picture = platform::Picture::Find(step->ImageRes);
+      image->SetSprite(picture);
+      if (picture) image->SetNativeSize();
+      Show(page + "/DisplayImage", picture != nullptr);
+    } else if (step->displayType == DisplayType::ANIMATION) {
+      if (animation) animation->Destroy();
+      animation = TryInstantiate(step->MovieRes, Child(page + "/Animation"));
+      if (animation) animation->SetAsFirstSibling();
+    }
+    Show(page);
+  }
+  Hide("Portrait/Image");
+  if (!step->Portrait.empty()) {
+    if (const Ptr<platform::Picture> portrait = platform::Picture::Find(step->Portrait)) {
+      const Ref<platform::Image> image = Get<platform::Image>("Portrait/Image");
+      image->SetSprite(portrait);
+      image->SetNativeSize();
+      Show("Portrait/Image");
+      // The sign comes from the step, so that one page's flip does not carry over to the next.
+      Node& node = *Child("Portrait/Image");
+      Vec3 scale = node.LocalScale();
+      scale.x = step->Flip ? -std::abs(scale.x) : std::abs(scale.x);
+      node.SetLocalScale(scale);
+    }
+  }
+}
+
+void ImageTextPanel::OnNextPage() {
+  if (!imageText) return;
+  const int next = imageText->NextId;
+  if (next == TutorialHelp::__END_STEP__) {
+    Tutorial::GetInstance().EndTutorial(true, {});
+  } else {
+    Tutorial::GetInstance().ToNextStep(next);
+  }
+}
+
+// The small portrait.
+
+void MiniPortraitPanel::Init(UITutorialView& owner, const Ref<Node>& panelRoot) {
+  TutorialPanel::Init(owner, panelRoot);
+  for (int i = 0; i < 4; ++i) anchorPos[i] = Vec2(Child("Location" + std::to_string(i))->LocalPosition());
+}
+
+void MiniPortraitPanel::Refresh(const TutorialStep& step) const {
+  if (step.MiniLocation >= 0 && step.MiniLocation < 4) {
+    Child("MiniPortrait")->SetLocalPosition(Vec3(anchorPos[step.MiniLocation], 0));
+  }
+  SetText("MiniPortrait/Info/Text", LocalizedOrEmpty(step.MiniTextKey));
+}
+
+// The view.
+
+void UITutorialView::OnLoaded() {
+  miniPortraitPanel.Init(*this, Child("MiniPortraitPanel"));
+  imageTextPanel.Init(*this, Child("ImageTextPanel"));
+  clickAreaPanel.Init(*this, Child("ClickAreaPanel"));
+  handArrowPanel.Init(*this, Child("HandArrowPanel"));
+}
+
+void UITutorialView::OnOpen(const Ptr<IUIModel>& args) {
+  Refresh(args.As<UITutorialModel>());
+  whileOpen.Add(MSG_TUTORIAL_HAND_STATE, {this, &UITutorialView::OnChangeHandState});
+}
+
+void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {
+  if (!model || !model->tutorialStep) {
+    Logger::LogError("UITutorialModel is null");
+    return;
+  }
+  miniPortraitPanel.SetActive(false);
+  imageTextPanel.SetActive(false);
+  clickAreaPanel.SetActive(false);
+  handArrowPanel.SetActive(false);
+  const Ptr<TutorialStep>& step = model->tutorialStep;
+  switch (model->contentType) {
+    case ContentType::CLICK_AREA:
+      if (const Ptr<ClickArea> area = step.As<ClickArea>()) {
+        clickAreaPanel.SetActive(true);
+        clickAreaPanel.Refresh(area);
+      }
+      break;
+    case ContentType::WAIT_MERGE:
+      if (const Ptr<WaitMerge> merge = step.As<WaitMerge>()) {
+        handArrowPanel.SetActive(true);
+        handArrowPanel.Refresh(merge);
+      }
+      break;
+    case ContentType::IMAGE_TEXT:
+      if (const Ptr<ImageText> page = step.As<ImageText>()) {
+        imageTextPanel.SetActive(true);
+        imageTextPanel.Refresh(page);
+      }
+      break;
+    default: break;
+  }
+  if (step->MiniPortrait) {
+    miniPortraitPanel.SetActive(true);
+    miniPortraitPanel.Refresh(*step);
+  }
+}
+
+void UITutorialView::OnHide() {
+  imageTextPanel.Clean();
+  clickAreaPanel.Clean();
+  handArrowPanel.Clean();
+  miniPortraitPanel.Clean();
+}
+
+}  // namespace fern

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "config/levels/guide_layer_config.h"
+#include "core/game_server.h"
+#include "map/map_transfer.h"
+#include "merge/normal_article.h"
+#include "persistence/player.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "sprites/graphics/sprite_graphic.h"
+#include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
+#include "tests/support/map_queries.h"
+#include "tests/support/views.h"
+#include "tutorial/messages.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_proxy.h"
+#include "ui/core/ui_define.h"
+
+namespace fern {
+namespace {
+
+constexpr int kSeedling = 20101;
+constexpr int kSprig = 20102;
+// The first merge's guide layer on the meadow: the seedling a cell away, and its two neighbours.
+constexpr Cell kStart{1, -3};
+constexpr Cell kMiddle{-2, -3};
+constexpr Cell kEnd{-1, -3};
+constexpr Cell kOutside{-7, -3};  // a young oak
+
+int Completions(const char* id) { return GameServer::GetInstance().player->tutorialProxy->GetCompletionCount(id); }
+
+void TurnPage(Playtest& game) {
+  ASSERT_TRUE(game.Find("UITutorialView/ImageTextPanel")->ActiveInHierarchy());
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(0.5f);
+}
+
+// A new player meets Hazel on the meadow, who shows the first merge; only the guided merge can be made until it is
+// done, and she does not come back after a restart. The next guide waits for its own moment, the second home level.
+TEST(FirstMergeGuide, StartsForANewPlayerLimitsTheDragAndEndsWithTheMergeOnce) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    const Tutorial& guide = Tutorial::GetInstance();
+    ASSERT_TRUE(guide.InTutorial());
+    EXPECT_EQ(guide.CurTriggerId(), "101");
+    ASSERT_TRUE(IsOpen(UIDefine::UITutorialView));
+    TurnPage(game);
+    TurnPage(game);
+    ASSERT_TRUE(guide.InOperScene()) << "the map is on the guide layer";
+    EXPECT_TRUE(game.Find("UITutorialView/HandArrowPanel/HandArrow")->ActiveInHierarchy());
+
+    // Only the seedling on the first cell can be picked up, and only dropped on the last.
+    const int oak = TableIdAt(kOutside);
+    game.Drag(kOutside, kOutside + Cell(0, 1));
+    game.Wait(1);
+    EXPECT_EQ(TableIdAt(kOutside), oak);
+    game.Drag(kStart, kStart + Cell(-1, 0));
+    game.Wait(1);
+    EXPECT_EQ(TableIdAt(kStart), kSeedling);
+    EXPECT_EQ(TableIdAt(kStart + Cell(-1, 0)), 0);
+    EXPECT_TRUE(guide.InTutorial());
+
+    game.Drag(kStart, kEnd);
+    game.Wait(1.5f);
+    EXPECT_EQ(TableIdAt(kEnd), kSprig);
+    EXPECT_EQ(TableIdAt(kMiddle), 0);
+    EXPECT_FALSE(guide.InOperScene());
+    TurnPage(game);
+    EXPECT_FALSE(guide.InTutorial());
+    EXPECT_FALSE(IsOpen(UIDefine::UITutorialView));
+    EXPECT_EQ(Completions("101"), 1);
+  });
+
+  Playtest game(options);
+  game.Start();
+  game.Wait(3);
+  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "the first merge guide is done for good";
+  EXPECT_EQ(Completions("101"), 1);
+
+  IslandPlayer player(game);
+  while (HomeLevel() < 2 && player.Now() < 600) player.Play(30, 2);
+  ASSERT_GE(HomeLevel(), 2);
+  // Its guide waits in the popup queue behind the level's own popup; the player reads it when it comes.
+  const int pagesBefore = player.guidePagesRead;
+  while (Completions("102") == 0 && player.Now() < 900) player.Play(5, 3);
+  EXPECT_GT(player.guidePagesRead, pagesBefore);
+  EXPECT_EQ(Completions("102"), 1) << "the second level's guide";
+  EXPECT_EQ(Completions("101"), 1);
+}
+
+// What the curtain lifts goes back where it was, even when two groups hold it: the articles of the guide layer's cells,
+// and one of them highlighted as well.
+TEST(OperationScene, ASpriteHeldTwiceGoesBackToItsOwnLayer) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const Ptr<NormalArticle> start = ArticleAt(kStart);
+  const Ptr<NormalArticle> middle = ArticleAt(kMiddle);
+  ASSERT_TRUE(start && middle);
+  const std::string layer(start->Graphic()->GetSortingLayer().value_or(""));
+  const int order = start->Graphic()->GetSortingLayerOrder();
+  ASSERT_NE(layer, "ForwardLayer3");
+
+  GameServer::GetInstance().mapProxy->SetGuideLayerId(1);
+  Notify(MSG_TUTORIAL_OPER_SCENE_FLAG, true);
+  Notify(MSG_TUTORIAL_OPER_SCENE_HIGHLIGHT, start->SpriteID());
+  game.Wait(0.5f);
+  EXPECT_EQ(start->Graphic()->GetSortingLayer().value_or(""), "ForwardLayer3");
+  EXPECT_EQ(middle->Graphic()->GetSortingLayer().value_or(""), "ForwardLayer3");
+  Notify(MSG_TUTORIAL_OPER_SCENE_FLAG, true);  // a further step rebuilds the groups without lifting twice
+  Notify(MSG_TUTORIAL_OPER_SCENE_HIGHLIGHT, start->SpriteID());
+  Notify(MSG_TUTORIAL_OPER_SCENE_FLAG, false);
+  game.Wait(0.5f);
+  EXPECT_EQ(start->Graphic()->GetSortingLayer().value_or(""), layer);
+  EXPECT_EQ(start->Graphic()->GetSortingLayerOrder(), order);
+  EXPECT_EQ(middle->Graphic()->GetSortingLayer().value_or(""), layer);
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,57 @@
+// How the newcomer follows the guides: only with their own fingers, on what the guide shows.
+#include "config/levels/guide_layer_config.h"
+#include "core/game_server.h"
+#include "map/map_transfer.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tests/support/island_player.h"
+#include "tests/support/views.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+bool Shows(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+}  // namespace
+
+bool IslandPlayer::FollowGuide() {
+  if (!Tutorial::GetInstance().InTutorial() || !IsOpen(UIDefine::UITutorialView)) return false;
+  if (Shows(game, "UITutorialView/ImageTextPanel")) {
+    Wait(1);
+    game.Tap("UITutorialView/ImageTextPanel/BG");
+    ++guidePagesRead;
+    Wait(0.5f);
+    return true;
+  }
+  if (Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) {
+    game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+    ++guidedTaps;
+    Wait(1.5f);
+    return true;
+  }
+  if (Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) {
+    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+    ++guidedTaps;
+    Wait(1.5f);
+    return true;
+  }
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  const GuideLayer* layer = map ? map->GetGuideLayer(map->GuideLayerId()) : nullptr;
+  if (layer && Tutorial::GetInstance().InOperScene()) {
+    Wait(1);
+    game.Drag(layer->start, layer->end);
+    ++guidedMerges;
+    Wait(1.5f);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace fern
