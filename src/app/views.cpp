@@ -10,6 +10,7 @@
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
 #include "hud/register_hud.h"
+#include "illustration/register_illustration.h"
 #include "map/register_map.h"
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
@@ -51,6 +52,7 @@ void RegisterGameViews() {
   RegisterWorkHUD();
   RegisterAdsAnalyticsViews(views);
   RegisterTutorialViews(views);
+  RegisterIllustrationViews(views);
 }
 
 }  // namespace fern

@@ -130,6 +130,7 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   // Hazel's guides: the first merge is made where her hand shows, between her pages.
   EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
   EXPECT_GE(player.guidePagesRead, 3);
+  EXPECT_GE(player.findsHailed, 1) << "a tulip, the book's first hailed find";
 
   // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.
   const std::pair<std::string_view, std::string_view> kSounds[] = {

@@ -283,6 +283,15 @@ void IslandPlayer::ClosePopups() {
       Wait(1);
     }
   }
+  // A find for the book is admired, and tapped away.
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UIIllustrationPopUpNewOneView); ++tries) {
+    Wait(1.5f);
+    if (IsOpen(UIDefine::UIIllustrationPopUpNewOneView)) {
+      game.Tap("UIIllustrationPopUpNewOneView/Panel");
+      ++findsHailed;
+    }
+    Wait(1);
+  }
 }
 
 std::optional<Cell> IslandPlayer::FreeNeighbour(Cell cell) const {

@@ -115,6 +115,7 @@ class IslandPlayer {
   int guidePagesRead = 0;
   int guidedMerges = 0;
   int guidedTaps = 0;
+  int findsHailed = 0;  // the book's popups for a first find
   int changesAccepted = 0;
   int shakenDown = 0;
   int keysTaken = 0;

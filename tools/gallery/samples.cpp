@@ -24,6 +24,7 @@ void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 void AddTaskSamples(Gallery& gallery);
 void AddTutorialSamples(Gallery& gallery);
+void AddIllustrationSamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
@@ -48,6 +49,7 @@ Gallery Gallery::OfGame() {
   AddUISamples(gallery);
   AddTaskSamples(gallery);
   AddTutorialSamples(gallery);
+  AddIllustrationSamples(gallery);
   return gallery;
 }
 

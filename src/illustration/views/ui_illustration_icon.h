@@ -11,6 +11,9 @@ class UIIllustrationIcon : public Object {
   // Empty when the entry has no picture to fly.
   Ref<platform::Node> GetInstance(int tableId);
   void Clear();
+
+ private:
+  Ref<platform::Node> instance;  // the copy now flying, if any
 };
 
 }  // namespace fern

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterIllustrationViews(UIManager& views);
+
+}  // namespace fern

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "playtest/playtest.h"
+#include "tests/support/map_queries.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kDaisy = 20103;
+constexpr int kTulip = 20104;
+constexpr int64_t kIslandGold = 1013;
+
+// Lays three daisies in a row and drags the last onto the middle one.
+void MergeThreeDaisies(Playtest& game) {
+  const Cell row = FreeRowStart(3);
+  for (int i = 0; i < 3; ++i) game.Put(kDaisy, row + Cell(i, 0));
+  game.Wait(1);
+  game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+  game.Wait(1.5f);
+}
+
+// The first tulip is hailed by the book with a popup and twenty of the island's gold, once; a second tulip is not.
+TEST(BookFinds, TheFirstTulipIsHailedAndPaysOnce) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const int gold = Coins(kIslandGold);
+  const int tulips = CountOf(kTulip);
+
+  MergeThreeDaisies(game);
+  ASSERT_EQ(CountOf(kTulip), tulips + 1);
+  WaitForView(game, UIDefine::UIIllustrationPopUpNewOneView);
+  EXPECT_EQ(Coins(kIslandGold), gold + 20);
+  game.Tap("UIIllustrationPopUpNewOneView/Panel");
+  game.Wait(1.5f);
+  EXPECT_FALSE(IsOpen(UIDefine::UIIllustrationPopUpNewOneView));
+  EXPECT_EQ(Coins(kIslandGold), gold + 20);
+
+  MergeThreeDaisies(game);
+  EXPECT_EQ(CountOf(kTulip), tulips + 2);
+  game.Wait(2);
+  EXPECT_FALSE(IsOpen(UIDefine::UIIllustrationPopUpNewOneView));
+  EXPECT_EQ(Coins(kIslandGold), gold + 20);
+}
+
+}  // namespace
+}  // namespace fern
