@@ -90,6 +90,12 @@ struct Heard {
 Cell MergeThree(Playtest& game, Heard& heard, int tableId = kSeedling) {
   const Cell row = FreeRow();
   for (const int i : {0, 1, 3}) game.Put(tableId, row + Cell(i, 0));
+  // The first of a member that the book hails brings its popup, which the player taps away.
+  game.Wait(0.5f);
+  if (IsOpen(UIDefine::UIIllustrationPopUpNewOneView)) {
+    game.Tap("UIIllustrationPopUpNewOneView/Panel");
+    game.Wait(1);
+  }
   game.Drag(row + Cell(3, 0), row + Cell(1, 0));
   game.Wait(3);
   for (const int i : {0, 2, 3}) EXPECT_EQ(TableIdAt(row + Cell(i, 0)), 0) << i;

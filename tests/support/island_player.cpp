@@ -1,4 +1,5 @@
 #include "tests/support/island_player.h"
+#include "tutorial/tutorial.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -282,6 +283,13 @@ void IslandPlayer::ClosePopups() {
       }
       Wait(1);
     }
+  }
+  // The book, once looked at, is closed again: what waits in it is the book's own test.
+  if (IsOpen(UIDefine::UIIllustrationView) && !Tutorial::GetInstance().InTutorial()) {
+    Wait(1);
+    game.Tap("UIIllustrationView/Panel/Frame/btn_Close");
+    ++bookVisits;
+    Wait(1);
   }
   // A find for the book is admired, and tapped away.
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UIIllustrationPopUpNewOneView); ++tries) {

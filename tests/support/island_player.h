@@ -116,6 +116,7 @@ class IslandPlayer {
   int guidedMerges = 0;
   int guidedTaps = 0;
   int findsHailed = 0;  // the book's popups for a first find
+  int bookVisits = 0;
   int changesAccepted = 0;
   int shakenDown = 0;
   int keysTaken = 0;

@@ -1,6 +1,9 @@
 #include "gallery/gallery.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "illustration/views/ui_illustration_model.h"
 #include "illustration/views/ui_illustration_pop_up_new_one_model.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -11,12 +14,34 @@ Ptr<UIIllustrationPopUpNewOneModel> Found(int tableId) {
   return model;
 }
 
+// A player a little way in: some flowers found, two of their pages opened, and a coin and a box found.
+void FindSome() {
+  IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+  for (const int id : {20101, 20102, 20103, 20104, 20201, 20202, 20701, 20901}) book.TryAddIllustration(id, Vec3(0));
+  book.TryUnlockIllustration(201, 0);
+  book.TryUnlockIllustration(201, 1);
+}
+
 }  // namespace
 
 void AddIllustrationSamples(Gallery& gallery) {
   // A tulip, which brings gold, and the grand bouquet, which brings diamonds.
   gallery.Add(UIDefine::UIIllustrationPopUpNewOneView, [] { return Found(20104); });
   gallery.Add("UIIllustrationPopUpNewOneView.diamonds", [] { return Found(20107); });
+  gallery
+      .Add(UIDefine::UIIllustrationView,
+           [] {
+             FindSome();
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>());
+           })
+      .seconds = 1.5f;
+  gallery
+      .Add("UIIllustrationView.finds",
+           [] {
+             FindSome();
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(207));
+           })
+      .seconds = 1.5f;
 }
 
 }  // namespace fern

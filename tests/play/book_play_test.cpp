@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "config/table_row.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "illustration/subtab_relation.h"
+#include "illustration/ui_illustration_view_helper.h"
+#include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+#include "playtest/playtest.h"
+#include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
+#include "tests/support/map_queries.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kBook = 9998;
+constexpr int kDaisy = 20103;
+constexpr int64_t kIslandGold = 1013;
+constexpr char kBookButton[] = "UIHeroInstanceView/Panel/Content_RB/btn_Prop";
+
+bool Shows(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+// What opening every page that waits would pay, by the book's own tables.
+int WaitingRewards() {
+  IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+  int gold = 0;
+  for (const int tab : SubtabRelation::Get().GetTabsInLevel(kBook)) {
+    for (const int chain : SubtabRelation::Get().GetChainsInTab(kBook, tab)) {
+      for (const IllustrationDetail& entry : book.GetIllustractionsInChain(chain)) {
+        if (entry.CanUnlock()) gold += TableRow("table_merge", entry.TableID).Int("RewardCoinNumber", 0);
+      }
+    }
+  }
+  return gold;
+}
+
+// The middle of a part of the interface, on the screen.
+Vec2 OnScreen(const platform::Node& node) {
+  const platform::RectLayout* rect = platform::RectLayout::Of(node);
+  const Vec3 middle = rect ? Vec3(rect->WorldBounds().Center(), 0) : node.Position();
+  return Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(middle));
+}
+
+// The first card in sight that waits to be opened, or a tab or sub-tab that counts one.
+const platform::Node* Waiting(const platform::Node& under, std::string_view name) {
+  for (const Ref<platform::Node>& child : under.ChildList()) {
+    if (!child->ActiveInHierarchy()) continue;
+    if (child->Name() == name) return child.Get();
+    if (const platform::Node* found = Waiting(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Merges three daisies into the first tulip.
+void MakeATulip(Playtest& game) {
+  const Cell row = FreeRowStart(3);
+  for (int i = 0; i < 3; ++i) game.Put(kDaisy, row + Cell(i, 0));
+  game.Wait(1);
+  game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+  game.Wait(1.5f);
+}
+
+// Once the book opens, a new find waits in it with a red dot on the book's button. The player opens every page that
+// waits, by taps on the cards and on the tabs that count them: each pays its reward once, a second tap on a card
+// pays nothing, and the red dot goes, also after a restart.
+TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    IslandPlayer player(game);
+    while (HomeLevel() < 2 && player.Now() < 900) player.Play(30, 2);
+    ASSERT_GE(HomeLevel(), 2);
+    for (int tries = 0; tries < 5 && IsOpen(UIDefine::UILevelUpView); ++tries) {
+      game.Wait(1.5f);
+      if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+    }
+    game.Wait(2);
+    ASSERT_TRUE(Shows(game, kBookButton)) << "the book opens at the second level";
+
+    MakeATulip(game);
+    WaitForView(game, UIDefine::UIIllustrationPopUpNewOneView);
+    game.Tap("UIIllustrationPopUpNewOneView/Panel");
+    game.Wait(1.5f);
+    EXPECT_TRUE(Shows(game, std::string(kBookButton) + "/RedPoint"));
+
+    const int gold = Coins(kIslandGold);
+    const int owed = WaitingRewards();
+    ASSERT_GT(owed, 0);
+    game.Tap(kBookButton);
+    WaitForView(game, UIDefine::UIIllustrationView);
+    const Ref<platform::Node> book = game.Find("UIIllustrationView/Panel/ChainScrollPanel");
+    bool doubled = false;
+    for (int taps = 0; taps < 120 && UIIllustrationViewHelper::GetCanUnlockCount(kBook) > 0; ++taps) {
+      if (const platform::Node* mark = Waiting(*book, "LockProps")) {
+        const Vec2 card = OnScreen(*mark->Parent());
+        game.TapAt(card);
+        if (!doubled) game.TapAt(card);  // at once, before the card is drawn anew
+        doubled = true;
+        game.Wait(0.6f);
+        continue;
+      }
+      const platform::Node* red = Waiting(*game.Find("UIIllustrationView/Panel/LeftScrollPanel"), "Red");
+      if (!red) red = Waiting(*game.Find("UIIllustrationView/Panel/TopScrollPanel"), "Red");
+      ASSERT_TRUE(red) << "something waits, and nothing in sight says where";
+      game.TapAt(OnScreen(*red->Parent()));
+      game.Wait(1);
+    }
+    EXPECT_EQ(UIIllustrationViewHelper::GetCanUnlockCount(kBook), 0);
+    EXPECT_EQ(Coins(kIslandGold), gold + owed) << "each page paid once";
+    game.Tap("UIIllustrationView/Panel/Frame/btn_Close");
+    game.Wait(1.5f);
+    EXPECT_FALSE(Shows(game, std::string(kBookButton) + "/RedPoint"));
+  });
+
+  Playtest game(options);
+  game.Start();
+  game.Wait(2);
+  EXPECT_TRUE(Shows(game, kBookButton));
+  EXPECT_FALSE(Shows(game, std::string(kBookButton) + "/RedPoint"));
+  EXPECT_EQ(UIIllustrationViewHelper::GetCanUnlockCount(kBook), 0);
+}
+
+}  // namespace
+}  // namespace fern
