@@ -13,6 +13,8 @@
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "illustration/views/ui_illustration_model.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
@@ -23,6 +25,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
 #include "specials/bubbles/messages.h"
@@ -126,6 +129,28 @@ void OpenFrom(MapGame& game, int tableId, std::string_view popup) {
   if (UIManager::GetInstance().PanelIsOpen(popup) || game.TableIdAt(kAt) != tableId) return;
   game.Tap(kAt);
   game.Wait(1);
+}
+
+// Opens the book where the route to it would, and taps the first card in sight whose page waits.
+void TapWaitingCard(MapGame& game) {
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIIllustrationView)) {
+    views.Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>());
+    game.Wait(1);
+  }
+  const std::function<const platform::Node*(const platform::Node&)> waiting =
+      [&](const platform::Node& under) -> const platform::Node* {
+    for (const Ref<platform::Node>& child : under.ChildList()) {
+      if (!child->ActiveInHierarchy()) continue;
+      if (child->Name() == "LockProps") return child.Get();
+      if (const platform::Node* found = waiting(*child)) return found;
+    }
+    return nullptr;
+  };
+  const platform::Node* mark = waiting(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"));
+  if (!mark) throw Error("no page waits in sight");
+  const platform::RectLayout* card = platform::RectLayout::Of(*mark->Parent());
+  game.TapAt(Vec2(views.UICamera()->WorldToScreenPoint(Vec3(card->WorldBounds().Center(), 0))));
 }
 
 // The speed-up popup's price, as it was offered.
@@ -551,6 +576,19 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame& game) { return game.TableIdAt(kAt) == kBox; },
       .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kBox), game.CountOf(kSeedling)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{0, before[1] + 3}; },
+  });
+  // The first seedling's page in the collection book, opened by a tap on its card.
+  paths.push_back({
+      .name = "APageOfTheBook",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kSeedling, kAt);
+            game.Wait(0.5f);
+          },
+      .reward = [](MapGame& game) { TapWaitingCard(game); },
+      .waiting = [](MapGame&) { return IllustrationRuntimeController::Get().GetIllustraction(201, 0).CanUnlock(); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 2}; },
   });
   return paths;
 }

@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "illustration/illustration_runtime_controller.h"
+#include "illustration/views/ui_illustration_detail_view.h"
 #include "illustration/views/ui_illustration_model.h"
 #include "illustration/views/ui_illustration_pop_up_new_one_model.h"
 #include "ui/core/ui_define.h"
