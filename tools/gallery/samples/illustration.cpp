@@ -29,6 +29,12 @@ void AddIllustrationSamples(Gallery& gallery) {
   // A tulip, which brings gold, and the grand bouquet, which brings diamonds.
   gallery.Add(UIDefine::UIIllustrationPopUpNewOneView, [] { return Found(20104); });
   gallery.Add("UIIllustrationPopUpNewOneView.diamonds", [] { return Found(20107); });
+  // A coin: what three of it make, and what makes it.
+  gallery.Add(UIDefine::UIIllustrationDetailView, [] {
+    const auto model = Make<UIIllustrationDetailModel>();
+    model->ArticleID = 20703;
+    return model;
+  });
   gallery
       .Add(UIDefine::UIIllustrationView,
            [] {
