@@ -22,6 +22,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
@@ -35,6 +36,7 @@
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/data/purple_ball_sprite_data.h"
 #include "sprites/sprite_proxy.h"
+#include "tasks/daily/daily_task_control.h"
 #include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
@@ -71,6 +73,11 @@ constexpr char kBoxPopup[] = "UIPopUpNewTreasureOpenView";
 constexpr int kShopBubble = 10;   // the item bubble that the shop's goods land in
 constexpr int kCoinStacks = 514;  // two coin stacks for 15 diamonds, on the shop's goods page
 constexpr int kGoodsPage = 10;
+constexpr int kBasket = 30101;  // the source that the new homeland's first task asks to tap
+constexpr char kTaskPopup[] = "UINewHomeCompleteTaskView";
+constexpr char kDailyClaim[] =
+    "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll "
+    "View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Received";
 
 const Cell kAt{0, 1};
 
@@ -589,6 +596,66 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return IllustrationRuntimeController::Get().GetIllustraction(201, 0).CanUnlock(); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 2}; },
+  });
+  // The new homeland's first task: three taps on a garden basket, and its popup pays when dismissed.
+  paths.push_back({
+      .name = "ANewHomelandTask",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kBasket, kAt);
+            game.Wait(1);
+            for (int tap = 0; tap < 3; ++tap) {
+              game.Tap(kAt);
+              game.Wait(1);
+            }
+            game.WaitUntil("the task's popup", [] { return UIManager::GetInstance().PanelIsOpen(kTaskPopup); }, 5);
+            game.Wait(1.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap(std::string(kTaskPopup) + "/BG"); },
+      .waiting = [](MapGame&) { return UIManager::GetInstance().PanelIsOpen(kTaskPopup); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+  });
+  // A daily task claimed in its window; the day holds one task and the all-clear, whose award follows the claim.
+  paths.push_back({
+      .name = "ADailyTaskClaimed",
+      .setup = {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n105,0,0"},
+                         {"table_baseconfig", "id,Parameter1\n121,2"},
+                         {"table_task_everyday",
+                          "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,Num1\n"
+                          "20002,7,1,30101,1,50\n20001,10004,-1,-1,1,0"}}},
+      .prepare =
+          [](MapGame& game) {
+            game.WaitUntil(
+                "the feature's popup",
+                [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); }, 5);
+            game.Wait(1.5f);
+            game.Tap("UISystemOpenIconFlyView/BG");
+            game.Wait(3);
+            game.Put(kBasket, kAt);
+            game.Wait(1);
+            game.Tap(kAt);
+            game.Wait(1);
+            game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+            game.WaitUntil(
+                "the daily window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView); }, 5);
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView)) {
+              game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+              game.Wait(1);
+            }
+            game.Tap(kDailyClaim);
+          },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<Player>& player = GameServer::GetInstance().player;
+            return player && player->dailyTaskControl->HasCanReceivedTask();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
   });
   return paths;
 }
