@@ -344,6 +344,10 @@ void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const
   };
   write(Format("levels/level{0}.level", kHome), LevelText(shape, kinds));
   write(Format("tables/table_level_cloudgroup/level{0}.csv", kHome), PlotRows(shape));
+  // The bench measures the map: the task chain and the daily tasks, whose popups would come up as the home level
+  // rises and cover the cells that it merges on, stay shut.
+  write("tables/table_system_open/tasks.csv", "id,OpenExpression\n");
+  write("tables/table_task_newhome/chain.csv", "id,TaskSw\n");
 }
 
 // Kept out of line so that a profiler can collect this call alone.
