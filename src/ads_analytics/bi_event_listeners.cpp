@@ -75,7 +75,7 @@ void SendLevelEvent(int levelid, BI::LevelAction action) {
                               {"chapter", ToText(player.outpost->OutpostOfLevel(levelid).value_or(-1))},
                               {"isboxfull", ToText(player.levelControl->IsBoxFull())},
                               {"action", ToText(action)},
-                              {"star", ToText(player.levelControl->GetLevelStar(levelid))},
+                              {"star", ToText(player.levelControl->GetLevelStarNum(levelid))},
                               {"reward", ToText(level.reward)},
                               {"diamonds", ToText(level.diamonds)},
                               {"shopid", level.shopid},

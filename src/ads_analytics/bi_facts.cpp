@@ -66,7 +66,7 @@ const OrderedMap<std::string, std::string (*)(const Player&)> kPlayerFacts = {
     {"workers_use", &Fact<&Player::workerControl, &WorkerControl::CurWorkerCount>},
     {"progress", &Fact<&Player::outpost, &OutpostProxy::getMaxUnlockPlanId>},
     {"maxlevel", &Fact<&Player::outpost, &OutpostProxy::GetMaxUnlockLevelId>},
-    {"totalstar", &Fact<&Player::levelControl, &LevelControl::TotalStars>},
+    {"totalstar", &Fact<&Player::levelControl, &LevelControl::GetAllLevelStar>},
     {"unlock_illustration", &Fact<&Player::illustration, &IllustrationLibrary::UnlockedCount>},
     {"unclick_illustration", &Fact<&Player::illustration, &IllustrationLibrary::UnclickedCount>},
     {"article_fuse_times_operation", &Counter<&StatisticsData::article_fuse_times_operation>},
