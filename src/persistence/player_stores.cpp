@@ -31,6 +31,7 @@
 #include "persistence/player/user_data_proxy.h"
 #include "progression/epitaph_proxy.h"
 #include "progression/level_control.h"
+#include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "shop/pay_cache_proxy.h"
 #include "shop/shop_control_new.h"

@@ -1,15 +1,111 @@
 #pragma once
 
+#include <limits>
+#include <vector>
+
 #include "base/object.h"
+#include "persistence/base_data.h"
+#include "persistence/base_storage.h"
+#include "persistence/storage_dictionary.h"
+#include "persistence/storage_list.h"
+#include "progression/ui_levelfromdata.h"
 
 namespace fern {
 
-// The level race.
-class LevelActivityControl : public Object {
+// The best result of a race level.
+class LevelActivityControlLevelModel : public BaseData {
  public:
+  void ListFields(FieldList& fields) override;
+
+  int levelId = 0;
+  int TotalStarNums = 0;
+  float MinUseTime = 0;  // 0: none yet
+};
+
+// A level under way, race level or not.
+class LevelActivityControlOnGoingLevelModel : public BaseData {
+ public:
+  static constexpr float kNotStarted = std::numeric_limits<float>::max();
+
+  void ListFields(FieldList& fields) override;
+
+  int levelId = 0;
+  int OnGoingStarNums = 0;
+  float RemainingTime = kNotStarted;  // of a time-limited level
+  float CurrUseTime = 0;
+  int PassLevelConditionNum = 0;
+};
+
+class LevelActivityControlData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override;
+
+  int activityId = -1;
+  StorageList<int> levelIds;  // the race's slots; a replaced level is overwritten in place
+  StorageList<int> unlockedLevelIds;
+  StorageList<int> completedLevelIds;
+  StorageDictionary<int, Ptr<LevelActivityControlOnGoingLevelModel>> ongoingLevelIds;
+  StorageDictionary<int, Ptr<LevelActivityControlLevelModel>> levelModels;
+  StorageDictionary<int, int> LevelActivityShopData;  // key-shop position -> purchases
+};
+
+// The level race, and the run record of every level under way: a level is under way while it has one.
+class LevelActivityControl : public StorageOf<LevelActivityControlData> {
+ public:
+  LevelActivityControlData& RunTimeData() const { return *data; }
+
+  // Records a won level: best stars and time, the completed list, unlocks and replacement; ends its run.
+  void OnLevelComplete(int levelId, int starNum);
+  // Begins (true) or ends (false) a level's run record.
+  void SetOnGoingLevel(bool isAdd, int levelId);
+  bool LevelActivityLevelIsOnGoing(int levelId) const;
+
+  // Reads give 0 for a level without a run record; writes then change nothing.
+  int GetLevelOnGoingStarNum(int levelId) const;
+  void SetLevelOnGoingStarNum(int levelId, int stars);
+  int GetLevelPassLevelConditionNum(int levelId) const;
+  void SetLevelPassLevelConditionNum(int levelId, int count);
+  float GetLevelCurrUseTime(int levelId) const;
+  void SetLevelCurrUseTime(int levelId, float seconds);
+  float GetLevelRemainingTime(int levelId) const;
+  void SetLevelRemainingTime(int levelId, float seconds);
+  // A negative amount counts down.
+  void SetAddLevelRemainingTime(int levelId, float seconds);
+
+  int GetLevelTotalStarNum(int levelId) const;
+  float GetMinUseTime(int levelId) const;
+  const std::vector<int>& GetAllLevelIds() const { return data->levelIds; }
+  bool LevelActivityLevelIsUnlocked(int levelId) const;
+  bool LevelActivityLevelIsCompleted(int levelId) const;
+  int TotalStar() const;
+  int TotalMinTime() const;
+
   bool ActivityIsStart() const;
   // Queues the race's popup for a player who has just left one of its levels.
   void SetActivityViewOpen();
+
+  // For the developer console: opens a level as a race's start does.
+  void GM_UnlockLevelId(int levelId) { UnlockLevelID(levelId, 0); }
+
+  // Run-time notices for the race window, each read once.
+  int GetLastExitrLevelId();
+  int GetNewAddStarNum();
+  int GetNewUnlockLevelId();
+
+  int LastExitrLevelId = -1;
+
+ private:
+  void UnlockLevelID(int levelId, float usedMinTime);
+  void ReplaceLevel(int levelId);
+  // Posts the star and time totals while a race runs.
+  void SendStarAndTimeNum();
+  void SendUnlockBI(int levelId);
+  LevelActivityControlOnGoingLevelModel* OnGoing(int levelId) const;
+  LevelActivityControlLevelModel* Best(int levelId) const;
+
+  UILevelfromdata levelfromdata;
+  int NewAddStarNum = 0;
+  int NewUnlockLevelId = -1;
 };
 
 }  // namespace fern

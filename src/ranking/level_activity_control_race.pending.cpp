@@ -1,3 +1,4 @@
+// The race activity is not built yet: no race ever starts, so nothing is posted, announced or reopened.
 #include "ranking/level_activity_control.h"
 
 namespace fern {
@@ -5,5 +6,9 @@ namespace fern {
 bool LevelActivityControl::ActivityIsStart() const { return false; }
 
 void LevelActivityControl::SetActivityViewOpen() {}
+
+void LevelActivityControl::SendStarAndTimeNum() {}
+
+void LevelActivityControl::SendUnlockBI(int) {}
 
 }  // namespace fern
