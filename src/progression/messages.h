@@ -21,3 +21,7 @@ FERN_MESSAGE(MSG_EPITAPH_NOTiFY_RECEIVE, int);  // chest id
 FERN_MESSAGE(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, Ptr<UIRewardViewModel>);
 
 }  // namespace fern
+
+// The running level's condition count and score, for the level screen.
+FERN_MESSAGE(MSG_LEVEL_LEVELCONDIOTION, int);  // the count of the condition's kind
+FERN_MESSAGE(MSG_LEVEL_SCOREADDEDSHOW, int);   // the score of this visit
