@@ -36,7 +36,7 @@ void AdProxy::FirstCreateData() { data->adProxyItemDatas.Clear(); }
 
 int AdProxy::LoginDays() {
   const Ptr<LoginStatistics>& statistics = GameServer::GetInstance().loginStatistics;
-  return statistics ? statistics->LoginDayCount() : 0;
+  return statistics ? statistics->LoginDays() : 0;
 }
 
 AdProxyItemData& AdProxy::GetAdProxyItemData(int adID) {

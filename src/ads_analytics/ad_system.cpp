@@ -142,6 +142,10 @@ void AdSystem::Init() {
   proxy->SetUserConsentShare(true);
   proxy->SetUserTags({std::to_string(m_userRank)});
   proxy->Init();
+  // Asks after every advert once, as the features will, so that the plug-in starts fetching them.
+  for (const int adID : Data.GetAllAdIds()) {
+    if (const std::string space = Data.GetAdSpaceID(m_userRank, adID); !space.empty()) proxy->IsLoaded(space);
+  }
   subscriptions.Add(MSG_AD_LOADED, {this, &AdSystem::AdLoadedFunc});
   subscriptions.Add(MSG_AD_PLAY_SUCCESS, {this, &AdSystem::AdPlaySuccessFunc});
   subscriptions.Add(MSG_AD_CLOSED, {this, &AdSystem::AdClosedFunc});

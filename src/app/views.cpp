@@ -7,6 +7,7 @@
 #include "articles/views/register_article_views.h"
 #include "articles/work/register_work.h"
 #include "assets/register_assets.h"
+#include "checkin_mail/views/ui_check_in_view.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
 #include "hud/register_hud.h"
@@ -53,6 +54,7 @@ void RegisterGameViews() {
   RegisterAdsAnalyticsViews(views);
   RegisterTutorialViews(views);
   RegisterIllustrationViews(views);
+  RegisterCheckInMailViews(views);
 }
 
 }  // namespace fern

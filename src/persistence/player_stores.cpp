@@ -14,6 +14,7 @@
 #include "ai/energy/physical_proxy.h"
 #include "ai/energy/worker_control.h"
 #include "ai/energy/worker_physical_control.h"
+#include "checkin_mail/check_in_control.h"
 #include "heroes/pets/feed_system.h"
 #include "homeland/renovation/schedule_data_controller.h"
 #include "illustration/illustration_library.h"

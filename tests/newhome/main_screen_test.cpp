@@ -48,7 +48,7 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   EXPECT_TRUE(MainScreenPart("btn_Lock")->ActiveInHierarchy());
   EXPECT_TRUE(MainScreenPart("btn_Shop")->ActiveInHierarchy());
   const Ptr<UIBaseView> playerLevel = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroicPlayerLevelView);
-  EXPECT_FALSE(playerLevel->m_uiPanelObject->FindDescendant("btn_Mail")->ActiveInHierarchy());
+  EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Mail")->ActiveInHierarchy()) << "the mailbox is in";
   EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Setting")->ActiveInHierarchy());
 
   int shown = 0;

@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "cloudstore/database/sqlite_helper.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_to_price.h"
@@ -23,10 +24,12 @@
 #include "merge/normal_article_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
 #include "specials/bubbles/messages.h"
@@ -191,6 +194,30 @@ int ShopBubbleGoods(MapGame& game) {
          }));
   return pending + game.CountOf(kShopBubble);
 }
+
+// The mailbox, opened from the player's card once the check-in that opens by itself has been closed.
+void OpenMailbox(MapGame& game) {
+  UIManager& views = UIManager::GetInstance();
+  if (views.PanelIsOpen(UIDefine::UIMailView)) return;
+  game.WaitUntil("the check-in", [&] { return views.PanelIsOpen(UIDefine::UICheckInView); });
+  game.Wait(1);
+  game.Tap("UICheckInView/btn_Close");
+  game.Wait(1);
+  game.Tap("UIPlayerLevelHeroicView/btn_Mail");
+  game.WaitUntil("the mail list", [&] {
+    const Ref<platform::Node> entry = game.Find("UIMailView/Item");
+    return entry && entry->ActiveInHierarchy();
+  });
+  game.Wait(0.5f);
+}
+
+// Whether the web service still holds goods for the player.
+bool MailGoodsWaiting() {
+  SQLiteHelper database(services::StandIns::Current().Folder() / "web.sqlite");
+  return !database.ExecuteQuery("SELECT email_id FROM mails WHERE is_receive_items = 0 AND items != '[]'").empty();
+}
+
+int Coins(int64_t figure) { return GameServer::GetInstance().player->coin->CoinValue(figure); }
 
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
@@ -656,6 +683,25 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
+  });
+  paths.push_back({
+      .name = "TheWelcomeMailsGoods",
+      .setup = {.offline = false},
+      .prepare = [](MapGame& game) { OpenMailbox(game); },
+      .reward =
+          [](MapGame& game) {
+            OpenMailbox(game);
+            game.Tap("UIMailView/btn_TakeItAll");
+          },
+      .waiting = [](MapGame&) { return MailGoodsWaiting(); },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), Coins(1013)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20, before[1] + 200}; },
+      // The goods are the player's once the web service has answered; the quit comes as they fly in.
+      .toFlight =
+          [](MapGame& game) {
+            game.WaitUntil("the gifts",
+                           [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailRewardView); });
+          },
   });
   return paths;
 }

@@ -266,7 +266,18 @@ void IslandPlayer::Listen() {
   std::erase_if(listening, [this](const auto& move) { return move.second < now; });
 }
 
+// The check-in that opens by itself, a price that came up after the player had turned away, and the level-up popup
+// are closed as a player would.
 void IslandPlayer::ClosePopups() {
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICheckInView); ++tries) {
+    Wait(1);
+    if (IsOpen(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
+    Wait(1);
+  }
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICommonPopUpView); ++tries) {
+    game.Tap(std::string(UIDefine::UICommonPopUpView) + "/Panel/img_Bg_0/btn_Close");
+    Wait(1);
+  }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UILevelUpView); ++tries) {
     Wait(1.5f);
     if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");

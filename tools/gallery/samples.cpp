@@ -5,6 +5,7 @@ namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
 void AddAdvertSamples(Gallery& gallery);
+void AddCheckInMailSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddChestSamples(Gallery& gallery);
@@ -30,6 +31,7 @@ Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
   AddAdvertSamples(gallery);
+  AddCheckInMailSamples(gallery);
   AddNewhomeSamples(gallery);
   AddAssetSamples(gallery);
   AddChestSamples(gallery);

@@ -1,0 +1,457 @@
+#include "checkin_mail/check_in_control.h"
+
+#include <nlohmann/json.hpp>
+
+#include "account/notifications/native_notification_handler.h"
+#include "account/notifications/notification_body.h"
+#include "ads_analytics/ad_system.h"
+#include "ads_analytics/messages.h"
+#include "checkin_mail/messages.h"
+#include "checkin_mail/views/ui_check_in_view.h"
+#include "config/base_config.h"
+#include "config/localization.h"
+#include "core/bus/game_notifycation.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/services/event_hub.h"
+#include "core/time/date_time.h"
+#include "core/time/scheduler.h"
+#include "core/time/time_helper.h"
+#include "net/net_work_helper.h"
+#include "persistence/player.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
+
+namespace fern {
+namespace {
+
+using Json = nlohmann::json;
+using Stage = NetworkConnect::ConnectStage;
+
+constexpr int kTimeout = 5000;
+constexpr int kAccepted = 200;
+constexpr int kAdvertRow = 224;
+constexpr char kDayChangedTip[] = "跨天奖励刷新飘字101";
+
+CheckInItemMsgData ItemOf(const Json& json) {
+  return {json.value("id_type", 0), json.value("type", 0), json.value("drop_id", 0), json.value("num", 0),
+          json.value("send_location", 0)};
+}
+
+std::vector<CheckInItemMsgData> ItemsOf(const Json& json) {
+  std::vector<CheckInItemMsgData> items;
+  if (json.is_array()) {
+    for (const Json& item : json) items.push_back(ItemOf(item));
+  }
+  return items;
+}
+
+Json ToJson(const CheckInItemMsgData& item) {
+  return {{"id_type", item.id_type},
+          {"type", item.type},
+          {"drop_id", item.drop_id},
+          {"num", item.num},
+          {"send_location", item.send_location}};
+}
+
+Json ToJson(const std::vector<CheckInItemMsgData>& items) {
+  Json list = Json::array();
+  for (const CheckInItemMsgData& item : items) list.push_back(ToJson(item));
+  return list;
+}
+
+std::vector<CheckInRewardItemData> DaysOf(const Json& json) {
+  std::vector<CheckInRewardItemData> days;
+  if (!json.is_array()) return days;
+  for (const Json& day : json) {
+    days.emplace_back(day.value("day_num", 0), day.value("day_id", 0), ItemsOf(day.value("items", Json::array())),
+                      day.value("can_pick_drop_num", 0));
+  }
+  return days;
+}
+
+Json ToJson(const std::vector<CheckInRewardItemData>& days) {
+  Json list = Json::array();
+  for (const CheckInRewardItemData& day : days) {
+    list.push_back({{"day_num", day.day_num},
+                    {"day_id", day.day_id},
+                    {"items", ToJson(day.items)},
+                    {"can_pick_drop_num", day.can_pick_drop_num}});
+  }
+  return list;
+}
+
+// The envelope of a reply; throws for a text that is no JSON object.
+Json Envelope(const std::string& text) {
+  Json reply = Json::parse(text);
+  if (!reply.is_object()) throw std::runtime_error("the reply is no object");
+  return reply;
+}
+
+int CodeOf(const Json& reply) { return reply.value("code", 0); }
+
+void RefuseDayChanged() {
+  UICommonTools::GetInstance().ShowCommonTips(Localize(kDayChangedTip));
+  UIManager& views = UIManager::GetInstance();
+  views.Close(UIDefine::UICheckInView);
+  views.Close(UIDefine::UICheckInSelectRewardView);
+}
+
+// Seconds of the next local midnight.
+int64_t NextMidnight(int64_t now) {
+  const DateTime today = TimeHelper::ConvertLong2DT(now).Date();
+  return TimeHelper::GetLocalUnixTimeStamp(today.AddDays(1));
+}
+
+}  // namespace
+
+void CheckInControlData::ListFields(FieldList& fields) {
+  fields.Add("AdEndTimpStamp", AdEndTimpStamp);
+  fields.Add("TodayIsWatchAd", TodayIsWatchAd);
+  fields.Add("IsOpenNotifySuccess", IsOpenNotifySuccess);
+  fields.Add("IsOpen", IsOpen);
+}
+
+CheckInControl::CheckInControl() = default;
+
+int CheckInControl::AdId() const { return BaseSetting(kAdvertRow, -1); }
+
+void CheckInControl::FirstCreateData() {
+  data->AdEndTimpStamp = 0;
+  data->TodayIsWatchAd = false;
+  data->IsOpenNotifySuccess = false;
+  data->IsOpen = false;
+}
+
+void CheckInControl::ParseData() {
+  JudgeTadayStamp();
+  StartTimeCountDown();
+}
+
+void CheckInControl::Save() { SyncAndMark(static_cast<int>(PlayerProxyType::CheckInControl)); }
+
+void CheckInControl::RegisterEvent() {
+  subscriptions.Clear();
+  subscriptions.Add(MSG_CHECKIN_TERMINATERMISSING, {this, &CheckInControl::TerminateCheckInMissing});
+  subscriptions.Add(MSG_SYSTEM_OPEN, {this, &CheckInControl::CheckInSystemOpenFunc});
+  if (const Ptr<EventHub>& hub = GameServer::GetInstance().eventHub; hub && hub->notificationHandler) {
+    hub->notificationHandler->AddListener({this, &CheckInControl::CheckInPush});
+  }
+}
+
+void CheckInControl::UnregisterEvent() {
+  subscriptions.Clear();
+  if (const Ptr<EventHub>& hub = GameServer::GetInstance().eventHub; hub && hub->notificationHandler) {
+    hub->notificationHandler->RemoveListener({this, &CheckInControl::CheckInPush});
+  }
+  Scheduler::GetInstance().Unschedule(std::exchange(schedulerId, -1));
+}
+
+// Requests.
+
+void CheckInControl::GetIsCanCheckIn(const Action<std::optional<IsCanCheckInResultData>>& callback) {
+  NetWorkHelper::UserGetRequest(
+      "checkinNew/isCanCheckin", kTimeout, {},
+      {this, [callback](Stage stage, const std::string& text, int64_t) {
+         if (stage == Stage::Wait) return;
+         Logger::LogWarning("GetIsCanCheckInStatus:    ", static_cast<int>(stage));
+         if (stage != Stage::Success) {
+           Logger::Log("请求失败或超时");
+           return callback(std::nullopt);
+         }
+         Logger::LogWarning("GetIsCanCheckInJson:    ", text);
+         try {
+           const Json reply = Envelope(text);
+           if (CodeOf(reply) != kAccepted) return callback(std::nullopt);
+           const Json& result = reply.at("result");
+           callback(IsCanCheckInResultData{result.value("normal", false), result.value("paid", false)});
+         } catch (const std::exception& error) {
+           Logger::Log("CheckinControl -- GetIsCanCheckIn:::::", error.what());
+           callback(std::nullopt);
+         }
+       }});
+}
+
+void CheckInControl::GetCheckInList(int type, const Action<GetCheckInListResultData>& callback) {
+  NetWorkHelper::UserGetRequest(
+      "checkinNew/getList", kTimeout, {{"type", std::to_string(type)}},
+      {this, [callback](Stage stage, const std::string& text, int64_t) {
+         if (stage == Stage::Wait) return;
+         Logger::LogWarning("GetCheckInListInStatus:    ", static_cast<int>(stage));
+         if (stage != Stage::Success) return Logger::Log("请求失败或超时");
+         try {
+           const Json reply = Envelope(text);
+           if (CodeOf(reply) != kAccepted) return;
+           const Json& result = reply.at("result");
+           GetCheckInListResultData list;
+           list.version = result.value("version", int64_t{0});
+           list.today_day_num = result.value("today_day_num", 0);
+           list.is_paid = result.value("is_paid", false);
+           list.remain_seconds = result.value("remain_seconds", 0);
+           list.price = result.value("price", 0);
+           list.money_type = result.value("money_type", 0);
+           for (const Json& day : result.value("list", Json::array())) {
+             list.list.push_back({day.value("day_num", 0), ItemsOf(day.value("items", Json::array())),
+                                  day.value("status", 0), day.value("icon_id", 0), day.value("after_adv_double", 0),
+                                  day.value("can_pick_drop_num", 0), day.value("day_id", 0)});
+           }
+           callback(list);
+         } catch (const std::exception& error) {
+           Logger::LogError("CheckinControl -- GetCheckInList:::::", error.what());
+         }
+       }});
+}
+
+// A reply that cannot be read answers false, so that the screens waiting on it free their buttons.
+void CheckInControl::Paid(const Action<bool>& callback) {
+  NetWorkHelper::UserPostRequest("checkinNew/paid", kTimeout, {},
+                                 {this, [callback](Stage stage, const std::string& text, int64_t) {
+                                    if (stage == Stage::Wait) return;
+                                    if (stage != Stage::Success) {
+                                      Logger::Log("请求失败或超时");
+                                      return callback(false);
+                                    }
+                                    try {
+                                      callback(CodeOf(Envelope(text)) == kAccepted);
+                                    } catch (const std::exception& error) {
+                                      Logger::LogError("CheckinControl -- Paid:::::", error.what());
+                                      callback(false);
+                                    }
+                                  }});
+}
+
+void CheckInControl::GetCheckInReward(int dayNum, int dayId, int64_t version, int type,
+                                      const std::vector<CheckInItemMsgData>& items, const Action<bool>& callback,
+                                      const std::string& multipleDesc) {
+  const RequestFields fields = {{"day_num", std::to_string(dayNum)},
+                                {"day_id", std::to_string(dayId)},
+                                {"version", std::to_string(version)},
+                                {"type", std::to_string(type)},
+                                {"multiple", data->TodayIsWatchAd ? "2" : "1"},
+                                {"multiple_desc", multipleDesc},
+                                {"drops", ToJson(items).dump()}};
+  NetWorkHelper::UserPostRequest("checkinNew/doCheckinAndGetItem", kTimeout, fields,
+                                 {this, [this, callback](Stage stage, const std::string& text, int64_t) {
+                                    if (stage == Stage::Wait) return;
+                                    if (stage != Stage::Success) {
+                                      Logger::Log("请求失败或超时");
+                                      return callback(false);
+                                    }
+                                    Logger::LogWarning("GetCheckInReward:    ", text);
+                                    int code = 0;
+                                    try {
+                                      code = CodeOf(Envelope(text));
+                                    } catch (const std::exception& error) {
+                                      Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
+                                      return callback(false);
+                                    }
+                                    if (code == kAccepted) {
+                                      Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
+                                      callback(true);
+                                      data->TodayIsWatchAd = false;
+                                      data->AdEndTimpStamp = 0;
+                                      Save();
+                                      return;
+                                    }
+                                    if (code == kTakenToday) Logger::Log("当天已签到");
+                                    callback(false);
+                                    if (code == kDayChanged) RefuseDayChanged();
+                                  }});
+}
+
+void CheckInControl::ShowCheckInMissing(int64_t version, int type,
+                                        const Action<std::optional<ShowCheckInMissingItemResultData>>& callback) {
+  NetWorkHelper::UserGetRequest("checkinNew/showCheckinMissingItem", kTimeout,
+                                {{"version", std::to_string(version)}, {"type", std::to_string(type)}},
+                                {this, [this, callback](Stage stage, const std::string& text, int64_t) {
+                                   if (stage == Stage::Wait) return;
+                                   if (stage != Stage::Success) {
+                                     Logger::Log("请求失败或超时");
+                                     return callback(std::nullopt);
+                                   }
+                                   Logger::LogWarning("ShowCheckInMissingJson:    ", text);
+                                   try {
+                                     const Json reply = Envelope(text);
+                                     const int code = CodeOf(reply);
+                                     if (code != kAccepted) {
+                                       if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
+                                       return callback(std::nullopt);
+                                     }
+                                     const Json& result = reply.at("result");
+                                     ShowCheckInMissingItemResultData missing{
+                                         DaysOf(result.value("can_select_items", Json::array())),
+                                         DaysOf(result.value("cant_select_items", Json::array())),
+                                         result.value("money_type", 0), result.value("price", 0)};
+                                     MissingRewardDatas.clear();
+                                     callback(missing);
+                                   } catch (const std::exception& error) {
+                                     Logger::Log("CheckinControl -- ShowCheckInMissing:::::", error.what());
+                                     callback(std::nullopt);
+                                     UICommonTools::GetInstance().ShowCommonTips(Localize(kDayChangedTip));
+                                     UIManager::GetInstance().Close(UIDefine::UICheckInView);
+                                   }
+                                 }});
+}
+
+void CheckInControl::CheckinMissing(int64_t version, int type, const Action<bool>& callback,
+                                    const std::optional<std::vector<CheckInRewardItemData>>& days) {
+  const RequestFields fields = {{"version", std::to_string(version)},
+                                {"type", std::to_string(type)},
+                                {"drops", ToJson(days.value_or(MissingRewardDatas)).dump()}};
+  NetWorkHelper::UserPostRequest("checkinNew/checkinMissing", kTimeout, fields,
+                                 {this, [callback](Stage stage, const std::string& text, int64_t) {
+                                    if (stage == Stage::Wait) return;
+                                    if (stage != Stage::Success) {
+                                      Logger::Log("请求失败或超时");
+                                      return callback(false);
+                                    }
+                                    Logger::LogWarning("CheckInMissingJson:    ", text);
+                                    int code = 0;
+                                    try {
+                                      code = CodeOf(Envelope(text));
+                                    } catch (const std::exception& error) {
+                                      Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
+                                      return callback(false);
+                                    }
+                                    if (code == kAccepted) {
+                                      Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
+                                      return callback(true);
+                                    }
+                                    if (code == kMadeUpAlready) Logger::Log("玩家已补签过");
+                                    if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
+                                    callback(false);
+                                  }});
+}
+
+void CheckInControl::CheckInSystemOpen(const Action<>& action, bool notify) {
+  if (!data->IsOpen || data->IsOpenNotifySuccess) return;
+  NetWorkHelper::UserPostRequest("checkinNew/open", kTimeout, {},
+                                 {this, [this, action](Stage stage, const std::string& text, int64_t) {
+                                    if (stage != Stage::Success) return;
+                                    try {
+                                      if (CodeOf(Envelope(text)) != kAccepted) return;
+                                    } catch (const std::exception& error) {
+                                      return Logger::Log("CheckinControl -- CheckInSystemOpen:::::", error.what());
+                                    }
+                                    data->IsOpenNotifySuccess = true;
+                                    Save();
+                                    if (action) action();
+                                    OpenCheckInView();
+                                  }});
+  if (notify) Notify(MSG_CHECKIN_CHECKSYSTEMOPEN);
+}
+
+// Opening and the automatic window.
+
+void CheckInControl::CheckInSystemOpenFunc(int systemId, int64_t) {
+  if (systemId != CheckInSystemOpenId) return;
+  if (data->IsOpen) return CheckInSystemOpen(nullptr, true);
+  UIManager& views = UIManager::GetInstance();
+  const bool flies = views.IsRegistered(UIDefine::UISystemOpenIconFlyView);
+  if (flies) {
+    const Ptr<UIModel> fly = Make<UIModel>();
+    fly->toCache = true;
+    views.Open(UIDefine::UISystemOpenIconFlyView, fly);
+  }
+  data->IsOpen = true;
+  Save();
+  CheckInSystemOpen(nullptr, false);
+  // Where no icon flies to the button, the button shows at once.
+  if (!flies) Notify(MSG_CHECKIN_CHECKSYSTEMOPEN);
+}
+
+void CheckInControl::OpenCheckInView() const {
+  UIManager& views = UIManager::GetInstance();
+  if (!views.IsRegistered(UIDefine::UICheckInView)) return;
+  const Ptr<UICheckInModel> model = Make<UICheckInModel>();
+  model->toCache = true;
+  model->IsAutomatic = true;
+  views.Open(UIDefine::UICheckInView, model);
+}
+
+void CheckInControl::SetCheckInViewOpen() {
+  if (!data->IsOpen) return;
+  GetIsCanCheckIn({this, [this](std::optional<IsCanCheckInResultData> result) {
+                     if (result && (result->normal || result->paid)) OpenCheckInView();
+                   }});
+}
+
+// The doubling advert, and its flag, which lasts until the next local midnight.
+
+void CheckInControl::PlayCheckInAd(const Action<>& action) {
+  adCallBack = action;
+  AdSystem::GetInstance().PlayAd(AdId(), {this, &CheckInControl::PlayAdCallBack});
+}
+
+void CheckInControl::PlayAdCallBack(int adID, bool success) {
+  if (adID != AdId() || !success) return;
+  data->TodayIsWatchAd = true;
+  Save();
+  if (const Action<> action = std::exchange(adCallBack, nullptr)) action();
+}
+
+void CheckInControl::JudgeTadayStamp() {
+  const int64_t now = TimeHelper::GetTimeStamp(false);
+  if (data->AdEndTimpStamp >= now) return;
+  data->TodayIsWatchAd = false;
+  data->AdEndTimpStamp = NextMidnight(now);
+}
+
+// One timer to the midnight, re-armed there for the next.
+void CheckInControl::StartTimeCountDown() {
+  Scheduler& scheduler = Scheduler::GetInstance();
+  scheduler.Unschedule(std::exchange(schedulerId, -1));
+  const int64_t seconds = std::max<int64_t>(1, data->AdEndTimpStamp - TimeHelper::GetTimeStamp(false));
+  schedulerId =
+      scheduler.Schedule(seconds * 1000, {this, [this] { UpdateDayTime(0); }}, TimeType::LocalTimeIngorePause);
+}
+
+void CheckInControl::UpdateDayTime(int left) {
+  if (left != 0) return;
+  schedulerId = -1;
+  data->TodayIsWatchAd = false;
+  data->AdEndTimpStamp = 0;
+  JudgeTadayStamp();
+  StartTimeCountDown();
+}
+
+// Rewards.
+
+void CheckInControl::SendReward(const CheckInItemMsgData& item, Vec3 endPos, Vec3 startPos, bool doubled) {
+  if (item.id_type == 2) {
+    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item.drop_id, static_cast<int64_t>(item.type),
+           doubled ? item.num * 2 : item.num, item.send_location, endPos, startPos);
+  } else if (item.id_type == 1) {
+    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::DROP, item.drop_id, int64_t{-1}, doubled ? 2 : 1, -1, endPos, startPos);
+  }
+}
+
+void CheckInControl::AddCheckInMissingData(int dayNum, int dayId, const std::vector<CheckInItemMsgData>& items,
+                                           int pickNum) {
+  MissingRewardDatas.emplace_back(dayNum, dayId, items, pickNum);
+}
+
+void CheckInControl::SendCheckInBI(int days, int click) {
+  Notify(MSG_BI_EVENT, "sign_in", BIParameters{{"days", std::to_string(days)}, {"click", std::to_string(click)}});
+}
+
+// At noon each day, whether or not the day was taken.
+void CheckInControl::CheckInPush(NotificationBody& body) {
+  const DateTime noon = DateTime::Now().Date().AddSeconds(12 * 3600);
+  body.AddMsg({Localize("推送每日签到奖励领取标题"), Localize("推送每日签到奖励领取描述"),
+               TimeHelper::ConvertTimeStamp2DateTime(TimeHelper::GetLocalUnixTimeStamp(noon), false)});
+}
+
+void CheckInControl::ClearForTest() {
+  data->IsOpenNotifySuccess = false;
+  data->TodayIsWatchAd = false;
+  data->AdEndTimpStamp = 0;
+  Save();
+  if (data->IsOpen) CheckInSystemOpen(nullptr, true);
+}
+
+}  // namespace fern

@@ -1,7 +1,0 @@
-#include "checkin_mail/check_in_control.h"
-
-namespace fern {
-
-void CheckInControl::SetCheckInViewOpen() {}
-
-}  // namespace fern

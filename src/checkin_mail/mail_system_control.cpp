@@ -1,0 +1,302 @@
+#include "checkin_mail/mail_system_control.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads_analytics/obtain_path.h"
+#include "checkin_mail/messages.h"
+#include "config/localization.h"
+#include "config/localization/language_type.h"
+#include "config/table_datas.h"
+#include "core/bus/game_notifycation.h"
+#include "core/logger.h"
+#include "net/net_work_helper.h"
+#include "persistence/player/coin_helper.h"
+#include "platform/app/log.h"
+
+namespace fern {
+namespace {
+
+using Json = nlohmann::json;
+using Stage = NetworkConnect::ConnectStage;
+
+constexpr int kTimeout = 5000;
+constexpr int kAccepted = 200;
+
+int Int(const Json& json, const char* key) {
+  const auto value = json.find(key);
+  return value != json.end() && value->is_number() ? value->get<int>() : 0;
+}
+
+std::string Text(const Json& json, const char* key) {
+  const auto value = json.find(key);
+  return value != json.end() && value->is_string() ? value->get<std::string>() : "";
+}
+
+std::vector<ReadAndReceiveEmailResultItemData> GoodsOf(const Json& json) {
+  std::vector<ReadAndReceiveEmailResultItemData> goods;
+  if (!json.is_array()) return goods;
+  for (const Json& good : json) {
+    goods.push_back({Int(good, "id"), Int(good, "type"), Int(good, "num"), Int(good, "item_send_location")});
+  }
+  return goods;
+}
+
+// The reply as it came; throws for a text that is no JSON object.
+Json Reply(const std::string& text) {
+  Json reply = Json::parse(text);
+  if (!reply.is_object()) throw std::runtime_error("the reply is no object");
+  return reply;
+}
+
+const Json& Result(const Json& reply) {
+  static const Json none = Json::object();
+  const auto result = reply.find("result");
+  return result != reply.end() && result->is_object() ? *result : none;
+}
+
+// Logs the reply, reads it and hands it on. A reply that cannot be read ends there.
+template <class Record>
+NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(const Json&)> read,
+                               Action<Record> then) {
+  return {owner, [tag, read, then](Stage stage, const std::string& text, int64_t) {
+            if (stage != Stage::Success) return;
+            platform::Log::Info(std::string(tag) + text);
+            Record record;
+            try {
+              record = read(Reply(text));
+            } catch (const std::exception& error) {
+              return Logger::LogError(tag, error.what());
+            }
+            then(record);
+          }};
+}
+
+}  // namespace
+
+MailSystemControl::MailSystemControl() { subscriptions.Add(MSG_MAIL_RECEIVE, {this, &MailSystemControl::MailNotify}); }
+
+void MailSystemControl::ChangeUser() {
+  redPointData.reset();
+  Release();
+  RemoveListener();
+}
+
+int MailSystemControl::GetLanguageType() {
+  switch (Localization::GetInstance().GetLanguageType()) {
+    using enum LanguageType;
+    case EN: return 1;
+    case CN: return 3;
+    case TC: return 5;
+    case JA: return 38;
+    case KO: return 39;
+    case FR: return 8;
+    case DE: return 10;
+    case IN: return 21;
+    case THAI: return 19;
+    case RU: return 40;
+    case IT: return 12;
+    case ES: return 17;
+    case PT: return 16;
+    case AR: return 22;
+    case TR: return 18;
+  }
+  return 1;
+}
+
+// Requests.
+
+void MailSystemControl::GetEmailList(const Action<GetEmailListData>& callback) {
+  NetWorkHelper::UserGetRequest(
+      "email/getList", kTimeout, {{"language", std::to_string(GetLanguageType())}},
+      Handle<GetEmailListData>(this, "GetEmailList::::", Delegate<GetEmailListData(const Json&)>([](const Json& reply) {
+                                 GetEmailListData list{Int(reply, "code"), {}};
+                                 const Json& result = Result(reply);
+                                 for (const Json& mail : result.value("data", Json::array())) {
+                                   list.data.push_back(
+                                       {Int(mail, "id"), Text(mail, "receiver_id"), Int(mail, "email_id"),
+                                        Int(mail, "is_read"), Int(mail, "is_have_items"), Int(mail, "is_receive_items"),
+                                        Int(mail, "is_delete"), Int(mail, "sender_id"), Text(mail, "sender_name"),
+                                        Text(mail, "title"), Int(mail, "created_at"), Int(mail, "expire_at"),
+                                        Text(mail, "content")});
+                                 }
+                                 return list;
+                               }),
+                               {this, [this, callback](GetEmailListData list) {
+                                  if (list.code != kAccepted) return;
+                                  AddDatas(list.data);
+                                  if (callback) callback(list);
+                                  NotifyMailPointChanged();
+                                }}));
+}
+
+void MailSystemControl::ReadMail(int emailId, const Action<ReadEmailData>& callback) {
+  NetWorkHelper::UserGetRequest(
+      "email/readEmail", kTimeout,
+      {{"email_id", std::to_string(emailId)}, {"language", std::to_string(GetLanguageType())}},
+      Handle<ReadEmailData>(this, "ReadMail::::", Delegate<ReadEmailData(const Json&)>([](const Json& reply) {
+                              const Json& mail = Result(reply);
+                              return ReadEmailData{
+                                  Int(reply, "code"),
+                                  {Text(mail, "title"), Text(mail, "sender_name"), Text(mail, "content"),
+                                   Int(mail, "is_have_items"), GoodsOf(mail.value("items", Json::array())),
+                                   Int(mail, "term_of_validity"), Int(mail, "receiver_at"),
+                                   Int(mail, "is_receive_items"), Int(mail, "is_read")}};
+                            }),
+                            {this, [callback](ReadEmailData mail) {
+                               if (callback) callback(mail);
+                             }}));
+}
+
+void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback) {
+  NetWorkHelper::UserPostRequest(
+      "email/receiveItem", kTimeout, {{"email_id", std::to_string(emailId)}},
+      Handle<EmailReceiveItemsData>(
+          this, "ReceiveItems::::", Delegate<EmailReceiveItemsData(const Json&)>([](const Json& reply) {
+            return EmailReceiveItemsData{Int(reply, "code"), GoodsOf(Result(reply).value("items", Json::array()))};
+          }),
+          {this, [callback](EmailReceiveItemsData taken) {
+             if (callback) callback(taken);
+             if (taken.code == kAccepted) DropBubble(taken.items);
+           }}));
+}
+
+void MailSystemControl::DeleteEmail(int emailId, const Action<EmailCommonData>& callback) {
+  NetWorkHelper::UserPostRequest("email/delete", kTimeout, {{"email_id", std::to_string(emailId)}},
+                                 {this, [callback](Stage stage, const std::string& text, int64_t) {
+                                    platform::Log::Info("DeleteEmail::::" + text);
+                                    if (stage != Stage::Success) return;
+                                    int code = 0;
+                                    try {
+                                      code = Int(Reply(text), "code");
+                                    } catch (const std::exception& error) {
+                                      return Logger::LogError("DeleteEmail::::", error.what());
+                                    }
+                                    if (callback) callback({code});
+                                  }});
+}
+
+void MailSystemControl::DeleteReadEmail(const Action<EmailCommonData>& callback) {
+  NetWorkHelper::UserPostRequest("email/deleteRead", kTimeout, {},
+                                 Handle<EmailCommonData>(this, "DeleteReadEmail::::",
+                                                         Delegate<EmailCommonData(const Json&)>([](const Json& reply) {
+                                                           return EmailCommonData{Int(reply, "code")};
+                                                         }),
+                                                         {this, [callback](EmailCommonData answer) {
+                                                            if (callback) callback(answer);
+                                                          }}));
+}
+
+void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>& callback) {
+  NetWorkHelper::UserPostRequest(
+      "email/receiveAllItems", kTimeout, {},
+      Handle<EmailReceivedAllItemsData>(
+          this, "ReceiveAllItems::::", Delegate<EmailReceivedAllItemsData(const Json&)>([](const Json& reply) {
+            EmailReceivedAllItemsData all{Int(reply, "code"), {}};
+            for (const Json& mail : Result(reply).value("items", Json::array())) {
+              all.items.push_back({Int(mail, "email_id"), GoodsOf(mail.value("data", Json::array()))});
+            }
+            return all;
+          }),
+          {this, [callback](EmailReceivedAllItemsData all) {
+             if (callback) callback(all);
+             if (all.code == kAccepted) DropBubble(GetRewardDatas(all));
+           }}));
+}
+
+// The cache.
+
+void MailSystemControl::AddDatas(const std::vector<GetEmailListResultItemData>& list) {
+  for (const GetEmailListResultItemData& mail : list) itemDatas.Set(mail.email_id, mail);
+}
+
+void MailSystemControl::DeleteOneItemAndRefreshAllMailItem(int emailId) {
+  if (!itemDatas.Remove(emailId)) return;
+  Notify(MSG_MAIL_REFRESHALLMAILITEMS, itemDatas);
+  NotifyMailPointChanged();
+}
+
+void MailSystemControl::DeletewAllReadAndRefreshAllMailItem() {
+  Items kept;
+  for (const auto& [id, mail] : itemDatas) {
+    const bool gone = mail.is_read == 1 && (mail.is_have_items == 0 || mail.is_receive_items == 1);
+    if (!gone) kept.Add(id, mail);
+  }
+  itemDatas = std::move(kept);
+  Notify(MSG_MAIL_REFRESHALLMAILITEMS, itemDatas);
+}
+
+void MailSystemControl::ReadMailAndRefreshCurrentMailItem(int emailId) {
+  GetEmailListResultItemData* mail = itemDatas.Find(emailId);
+  if (!mail) return;
+  mail->is_read = 1;
+  Notify(MSG_MAIL_REFRESHCURRENTMAILITEMS, *mail);
+  NotifyMailPointChanged();
+}
+
+void MailSystemControl::ReceiveItemsAndRefreshCurrentMailItem(int emailId) {
+  GetEmailListResultItemData* mail = itemDatas.Find(emailId);
+  if (!mail) return;
+  mail->is_receive_items = 1;
+  Notify(MSG_MAIL_REFRESHCURRENTMAILITEMS, *mail);
+  NotifyMailPointChanged();
+}
+
+void MailSystemControl::ReceiveAllItemsAndRefreshCurrentMailItem() {
+  for (auto& [id, mail] : itemDatas) {
+    if (mail.is_have_items != 1 || mail.is_receive_items != 0) continue;
+    mail.is_receive_items = 1;
+    mail.is_read = 1;
+  }
+  Notify(MSG_MAIL_REFRESHALLMAILITEMS, itemDatas);
+  NotifyMailPointChanged();
+}
+
+std::vector<ReadAndReceiveEmailResultItemData> MailSystemControl::GetRewardDatas(
+    const EmailReceivedAllItemsData& reply) {
+  std::vector<ReadAndReceiveEmailResultItemData> goods;
+  for (const EmailReceivedAllItemsResultItemData& mail : reply.items) {
+    goods.insert(goods.end(), mail.data.begin(), mail.data.end());
+  }
+  return goods;
+}
+
+// The currencies go to the currency grant; an article, which has no currency kind, comes as a shop bubble from the
+// reward popup.
+void MailSystemControl::DropBubble(const std::vector<ReadAndReceiveEmailResultItemData>& goods) {
+  for (const ReadAndReceiveEmailResultItemData& good : goods) {
+    if (!TableDatas::HasId("table_token", good.type)) continue;
+    CoinHelper::OperationNumber(static_cast<int64_t>(good.type), good.num, MonitorOperation::Plus,
+                                BI::ObtainPath::每日任务);
+  }
+}
+
+// The red point.
+
+void MailSystemControl::MailNotify(std::string text) {
+  try {
+    const Json reply = Reply(text);
+    ReceiveMailData pulled{Int(reply, "code"), std::nullopt};
+    const auto result = reply.find("result");
+    if (result != reply.end() && result->is_object()) pulled.have_redpoint = Int(*result, "have_redpoint");
+    redPointData = pulled;
+  } catch (const std::exception&) {
+    return Logger::LogError("PullEmailErrorJson::::", text);
+  }
+  Notify(MSG_MAIL_REFRESHICONREDPOINT);
+}
+
+void MailSystemControl::NotifyMailPointChanged() {
+  bool waiting = false;
+  for (const auto& [id, mail] : itemDatas) {
+    waiting = waiting || mail.is_read == 0 || (mail.is_have_items == 1 && mail.is_receive_items == 0);
+  }
+  if (redPointData && redPointData->have_redpoint) redPointData->have_redpoint = waiting ? 1 : 0;
+  Notify(MSG_MAIL_REFRESHICONREDPOINT);
+}
+
+bool MailSystemControl::IsShowMailPoint() const {
+  return redPointData && redPointData->have_redpoint && redPointData->code == kAccepted &&
+         *redPointData->have_redpoint == 1;
+}
+
+}  // namespace fern

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ads_analytics/ad_system.h"
+#include "ads_analytics/obtain_path.h"
+#include "base/errors.h"
+#include "checkin_mail/check_in_control.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/app/settings.h"
+#include "platform/scene/node.h"
+#include "services/stand_ins.h"
+#include "shop/messages.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int64_t kDiamond = 1002;
+
+// The goods that the check-in hands to the map's shop bubble: kind, id, count.
+struct Handed : Object {
+  struct Goods {
+    UIShopBubbleType kind;
+    int id;
+    int count;
+    bool operator==(const Goods&) const = default;
+  };
+  std::vector<Goods> goods;
+  int ends = 0;
+  Subscriptions subscriptions;
+
+  Handed() {
+    subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType kind, int id, int64_t, int count, int, Vec3,
+                                                     Vec3) { goods.push_back({kind, id, count}); }});
+    subscriptions.Add(MSG_SHOP_BUBBLE_END, {this, [this] { ++ends; }});
+  }
+};
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// Until the part shows, and the window that holds it has finished opening.
+void WaitFor(MapGame& game, std::string_view what, const std::function<bool()>& reached) {
+  game.WaitUntil(what, reached);
+  game.Wait(0.5f);
+}
+
+bool Shown(MapGame& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+struct CheckInInPlay : ::testing::Test {
+  ~CheckInInPlay() override { platform::Settings::Set("adverts.pretend", "screen"); }
+
+  // Opens the check-in from the player's card, and waits for today's button.
+  void OpenFromTheCard(MapGame& game) {
+    game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+    WaitFor(game, "the check-in's lists", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  }
+  void Close(MapGame& game) {
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+    game.Wait(1);
+  }
+};
+
+// On a new account the check-in opens by itself; day 1 pays once, day 2 comes a day later, and a skipped day is made
+// up for diamonds, once.
+TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) {
+  MapGame game({.offline = false});
+  Handed handed;
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  ASSERT_EQ(handed.goods.size(), 1u) << "day 1 of the standard cycle gives one good";
+  EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, 1013, 100}));
+  EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive"));
+  EXPECT_TRUE(Shown(game, "UICheckInView/img_CannotReceive"));
+  Close(game);
+  EXPECT_EQ(handed.ends, 1) << "the bubble is finished when the window closes";
+  EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate"));
+
+  // A second look the same day offers nothing more.
+  game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+  WaitFor(game, "the check-in's lists", [&] { return Shown(game, "UICheckInView/img_CannotReceive"); });
+  EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive"));
+  Close(game);
+
+  game.Away(86400);
+  OpenFromTheCard(game);
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  ASSERT_EQ(handed.goods.size(), 2u);
+  EXPECT_EQ(handed.goods[1], (Handed::Goods{UIShopBubbleType::SPRITE, 1015, 15}));
+  Close(game);
+
+  // Day 3 passes unplayed.
+  game.Away(2 * 86400);
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(kDiamond, 100, MonitorOperation::Plus, BI::ObtainPath::GM);
+  const int diamonds = coins.CoinValue(kDiamond);
+  OpenFromTheCard(game);
+  ASSERT_TRUE(Shown(game, "UICheckInView/btn_Repair"));
+  game.Tap("UICheckInView/btn_Repair");
+  WaitFor(game, "the make-up", [] { return Open(UIDefine::UICheckInMissingRewardView); });
+  game.Tap("UICheckInMissingRewardView/UIBuyButton");
+  try {
+    game.Tap("UICheckInMissingRewardView/UIBuyButton");  // a second tap while the first is on its way
+  } catch (const Error&) {
+    // The make-up was done and closed first.
+  }
+  game.WaitUntil("the make-up closes", [] { return !Open(UIDefine::UICheckInMissingRewardView); });
+  EXPECT_EQ(coins.CoinValue(kDiamond), diamonds - 5);
+  ASSERT_EQ(handed.goods.size(), 3u) << "day 3's good, once";
+  EXPECT_EQ(handed.goods[2], (Handed::Goods{UIShopBubbleType::SPRITE, 20903, 1}));
+  EXPECT_FALSE(Shown(game, "UICheckInView/btn_Repair"));
+  EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/checkinMissing").size(), 1u);
+}
+
+// Watched to the end, the pretend advert doubles the day; skipped, it gives nothing, and the day pays once.
+TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) {
+  MapGame game({.offline = false});
+  Handed handed;
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
+
+  platform::Settings::Set("adverts.pretend", "skip");
+  game.Tap("UICheckInView/UIVideoButton");
+  game.Wait(1);
+  EXPECT_TRUE(handed.goods.empty()) << "a skipped advert gives nothing";
+  EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().TodayIsWatchAd);
+
+  // Shown once, the advert cools down; the cap of the check-in's advert is one a day.
+  game.Wait(2);
+  EXPECT_FALSE(AdSystem::GetInstance().AdIsReady(2)) << "the daily cap holds";
+  if (Shown(game, "UICheckInView/UIVideoButton")) game.Tap("UICheckInView/UIVideoButton");
+  game.Wait(1);
+  EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().TodayIsWatchAd) << "no second advert today";
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  ASSERT_EQ(handed.goods.size(), 1u);
+  EXPECT_EQ(handed.goods[0].count, 100) << "undoubled";
+  Close(game);
+
+  game.Away(86400);
+  platform::Settings::Set("adverts.pretend", "finish");
+  game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+  WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
+  game.Tap("UICheckInView/UIVideoButton");
+  WaitFor(game, "the doubled day", [&] { return handed.goods.size() == 2; });
+  EXPECT_EQ(handed.goods[1], (Handed::Goods{UIShopBubbleType::SPRITE, 1015, 30}));
+  EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").back().GetOr("multiple"),
+            "2");
+  game.Wait(2);
+  EXPECT_EQ(handed.goods.size(), 2u) << "paid once";
+  EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().TodayIsWatchAd) << "the flag is spent";
+}
+
+}  // namespace
+}  // namespace fern

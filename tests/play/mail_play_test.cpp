@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/errors.h"
+#include "checkin_mail/mail_system_control.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/scene/node.h"
+#include "services/mail_stand_in.h"
+#include "services/stand_ins.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int64_t kDiamond = 1002;
+constexpr int64_t kGold = 1013;
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+bool Shown(MapGame& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+// Until the part shows, and the window that holds it has finished opening.
+void WaitFor(MapGame& game, std::string_view what, const std::function<bool()>& reached) {
+  game.WaitUntil(what, reached);
+  game.Wait(0.5f);
+}
+
+// A tap beside the gifts closes them.
+void CloseGifts(MapGame& game) {
+  game.Wait(1);
+  game.TapAt({100, 100});
+  game.WaitUntil("the gifts close", [] { return !Open(UIDefine::UIMailRewardView); });
+  game.Wait(0.5f);
+}
+
+int Coins(int64_t kind) { return GameServer::GetInstance().player->coin->CoinValue(kind); }
+
+void OpenMail(MapGame& game) {
+  // The check-in opens by itself on a new player's island; it goes first.
+  game.Wait(2);
+  if (Open(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
+  game.Wait(1);
+  game.Tap("UIPlayerLevelHeroicView/btn_Mail");
+  WaitFor(game, "the mail list", [&] { return Shown(game, "UIMailView/Item"); });
+}
+
+// The welcome mail shows a red dot; taking all its goods credits them once, and taking again is refused.
+TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
+  MapGame game({.offline = false});
+  WaitFor(game, "the red dot of the mail", [&] { return Shown(game, "UIPlayerLevelHeroicView/btn_Mail/RedPoint"); });
+  const int diamonds = Coins(kDiamond);
+  const int gold = Coins(kGold);
+  OpenMail(game);
+  game.Tap("UIMailView/Item");
+  WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+  game.Tap("UIMailView/btn_TakeItAll");
+  try {
+    game.Tap("UIMailView/btn_TakeItAll");  // twice, as an impatient finger does
+  } catch (const Error&) {
+    // The gifts came up first.
+  }
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  game.Wait(2);
+  EXPECT_EQ(Coins(kDiamond), diamonds + 20);
+  EXPECT_EQ(Coins(kGold), gold + 200);
+  EXPECT_FALSE(Shown(game, "UIMailView/btn_Receive"));
+
+  CloseGifts(game);
+  game.Tap("UIMailView/btn_TakeItAll");
+  game.Wait(2);
+  EXPECT_EQ(Coins(kDiamond), diamonds + 20) << "nothing is paid twice";
+  EXPECT_FALSE(Open(UIDefine::UIMailRewardView));
+  game.Tap("UIMailView/btn_Close");
+  game.WaitUntil("the mail closes", [] { return !Open(UIDefine::UIMailView); });
+  EXPECT_FALSE(GameServer::GetInstance().mailSystemControl->IsShowMailPoint());
+}
+
+// Mail that the operator sends while the game runs arrives at the next pull, two minutes on.
+TEST(MailInPlay, TheOperatorsMailArrivesAtTheNextPull) {
+  MapGame game({.offline = false});
+  OpenMail(game);
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  CloseGifts(game);
+  game.Tap("UIMailView/btn_Close");
+  game.WaitUntil("the mail closes", [] { return !Open(UIDefine::UIMailView); });
+  game.Wait(1);
+  ASSERT_FALSE(GameServer::GetInstance().mailSystemControl->IsShowMailPoint());
+
+  services::MailStandIn::Post(
+      services::StandIns::Current().Folder(),
+      {{"to", "*"}, {"title", "A gift from the harbour"}, {"items", {{{"type", 1002}, {"num", 5}}}}});
+  game.Wait(125);
+  EXPECT_TRUE(GameServer::GetInstance().mailSystemControl->IsShowMailPoint());
+  const int diamonds = Coins(kDiamond);
+  game.Tap("UIPlayerLevelHeroicView/btn_Mail");
+  WaitFor(game, "the mail list", [&] { return Shown(game, "UIMailView/Item"); });
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  game.Wait(1);
+  EXPECT_EQ(Coins(kDiamond), diamonds + 5);
+}
+
+}  // namespace
+}  // namespace fern
