@@ -22,6 +22,7 @@
 #include "persistence/player.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
+#include "tutorial/views/ui_system_open_icon_fly_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -353,9 +354,8 @@ void CheckInControl::CheckInSystemOpenFunc(int systemId, int64_t) {
   UIManager& views = UIManager::GetInstance();
   const bool flies = views.IsRegistered(UIDefine::UISystemOpenIconFlyView);
   if (flies) {
-    const Ptr<UIModel> fly = Make<UIModel>();
-    fly->toCache = true;
-    views.Open(UIDefine::UISystemOpenIconFlyView, fly);
+    views.Open(UIDefine::UISystemOpenIconFlyView,
+               Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::CheckIn));
   }
   data->IsOpen = true;
   Save();

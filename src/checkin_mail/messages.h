@@ -23,7 +23,5 @@ FERN_MESSAGE(MSG_MAIL_REFRESHICONREDPOINT);
 FERN_MESSAGE(MSG_MAIL_REFRESHALLMAILITEMS, OrderedMap<int, GetEmailListResultItemData>);
 FERN_MESSAGE(MSG_MAIL_REFRESHCURRENTMAILITEMS, GetEmailListResultItemData);
 FERN_MESSAGE(MSG_MAIL_RECEIVE, std::string);  // the server mailbox's reply, as it came
-// The check-in button may show: its feature has opened.
-FERN_MESSAGE(MSG_CHECKIN_CHECKSYSTEMOPEN);
 
 }  // namespace fern

@@ -12,6 +12,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/settings.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
@@ -56,6 +57,15 @@ bool Shown(MapGame& game, std::string_view path) {
   return node && node->ActiveInHierarchy();
 }
 
+// The icon of the newly opened check-in flies to its button at a tap, as the player would give it.
+void LetTheIconFly(MapGame& game) {
+  for (int tries = 0; tries < 5 && UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
+    game.Wait(1);
+    game.TapAt(platform::Screen::Size() / 2.0f);
+    game.Wait(1.5f);
+  }
+}
+
 struct CheckInInPlay : ::testing::Test {
   ~CheckInInPlay() override { platform::Settings::Set("adverts.pretend", "screen"); }
 
@@ -76,6 +86,8 @@ struct CheckInInPlay : ::testing::Test {
 TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) {
   MapGame game({.offline = false});
   Handed handed;
+  game.WaitUntil("the icon of the check-in", [] { return Open(UIDefine::UISystemOpenIconFlyView); });
+  LetTheIconFly(game);
   WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
   game.Tap("UICheckInView/btn_Receive");
@@ -129,6 +141,8 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
 TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) {
   MapGame game({.offline = false});
   Handed handed;
+  game.WaitUntil("the icon of the check-in", [] { return Open(UIDefine::UISystemOpenIconFlyView); });
+  LetTheIconFly(game);
   WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
 

@@ -27,6 +27,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "services/stand_ins.h"
@@ -199,6 +200,8 @@ int ShopBubbleGoods(MapGame& game) {
 void OpenMailbox(MapGame& game) {
   UIManager& views = UIManager::GetInstance();
   if (views.PanelIsOpen(UIDefine::UIMailView)) return;
+  game.WaitUntil("the icon of the check-in", [&] { return views.PanelIsOpen(UIDefine::UISystemOpenIconFlyView); });
+  LetTheIconFly(game);
   game.WaitUntil("the check-in", [&] { return views.PanelIsOpen(UIDefine::UICheckInView); });
   game.Wait(1);
   game.Tap("UICheckInView/btn_Close");
