@@ -12,7 +12,6 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/settings.h"
-#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
@@ -57,14 +56,8 @@ bool Shown(MapGame& game, std::string_view path) {
   return node && node->ActiveInHierarchy();
 }
 
-// The icon of the newly opened check-in flies to its button at a tap, as the player would give it.
-void LetTheIconFly(MapGame& game) {
-  for (int tries = 0; tries < 5 && UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
-    game.Wait(1);
-    game.TapAt(platform::Screen::Size() / 2.0f);
-    game.Wait(1.5f);
-  }
-}
+// The check-in opens at once, as its feature row says.
+const MapSetup kCheckInOpen{.rows = {{"table_system_open", "id,Key\n202,签到暂未开放"}}, .offline = false};
 
 struct CheckInInPlay : ::testing::Test {
   ~CheckInInPlay() override { platform::Settings::Set("adverts.pretend", "screen"); }
@@ -84,10 +77,8 @@ struct CheckInInPlay : ::testing::Test {
 // On a new account the check-in opens by itself; day 1 pays once, day 2 comes a day later, and a skipped day is made
 // up for diamonds, once.
 TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) {
-  MapGame game({.offline = false});
+  MapGame game(kCheckInOpen);
   Handed handed;
-  game.WaitUntil("the icon of the check-in", [] { return Open(UIDefine::UISystemOpenIconFlyView); });
-  LetTheIconFly(game);
   WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
   game.Tap("UICheckInView/btn_Receive");
@@ -139,10 +130,8 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
 
 // Watched to the end, the pretend advert doubles the day; skipped, it gives nothing, and the day pays once.
 TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) {
-  MapGame game({.offline = false});
+  MapGame game(kCheckInOpen);
   Handed handed;
-  game.WaitUntil("the icon of the check-in", [] { return Open(UIDefine::UISystemOpenIconFlyView); });
-  LetTheIconFly(game);
   WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
 

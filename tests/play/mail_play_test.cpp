@@ -7,7 +7,6 @@
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
-#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
@@ -34,15 +33,6 @@ void WaitFor(MapGame& game, std::string_view what, const std::function<bool()>& 
   game.Wait(0.5f);
 }
 
-// The icon of the newly opened check-in flies to its button at a tap, as the player would give it.
-void LetTheIconFly(MapGame& game) {
-  for (int tries = 0; tries < 5 && UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
-    game.Wait(1);
-    game.TapAt(platform::Screen::Size() / 2.0f);
-    game.Wait(1.5f);
-  }
-}
-
 // A tap beside the gifts closes them.
 void CloseGifts(MapGame& game) {
   game.Wait(1);
@@ -55,8 +45,6 @@ int Coins(int64_t kind) { return GameServer::GetInstance().player->coin->CoinVal
 
 void OpenMail(MapGame& game) {
   // The check-in opens by itself on a new player's island; it goes first.
-  game.Wait(2);
-  LetTheIconFly(game);
   game.Wait(2);
   if (Open(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
   game.Wait(1);

@@ -27,7 +27,6 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
-#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "services/stand_ins.h"
@@ -200,11 +199,6 @@ int ShopBubbleGoods(MapGame& game) {
 void OpenMailbox(MapGame& game) {
   UIManager& views = UIManager::GetInstance();
   if (views.PanelIsOpen(UIDefine::UIMailView)) return;
-  game.WaitUntil("the icon of the check-in", [&] { return views.PanelIsOpen(UIDefine::UISystemOpenIconFlyView); });
-  LetTheIconFly(game);
-  game.WaitUntil("the check-in", [&] { return views.PanelIsOpen(UIDefine::UICheckInView); });
-  game.Wait(1);
-  game.Tap("UICheckInView/btn_Close");
   game.Wait(1);
   game.Tap("UIPlayerLevelHeroicView/btn_Mail");
   game.WaitUntil("the mail list", [&] {

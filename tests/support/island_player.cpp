@@ -269,11 +269,6 @@ void IslandPlayer::Listen() {
 // The check-in that opens by itself, a price that came up after the player had turned away, and the level-up popup
 // are closed as a player would.
 void IslandPlayer::ClosePopups() {
-  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
-    Wait(1);
-    game.TapAt(platform::Screen::Size() / 2.0f);
-    Wait(1.5f);
-  }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICheckInView); ++tries) {
     Wait(1);
     if (IsOpen(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
