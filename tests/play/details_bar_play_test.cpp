@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "base/format.h"
 #include "config/localization.h"
+#include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -11,6 +13,7 @@
 #include "map/global_grid.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
+#include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_base_view.h"
@@ -33,9 +36,12 @@ std::string TextOf(std::string_view path) {
   return UIManager::GetInstance().GetPanelView(kBar)->Root()->Find(path)->GetComponent<platform::Text>()->GetText();
 }
 
-// The bar folds out, tells about the chosen article and sells it for its price.
+// The bar folds out, tells about the chosen article and sells it for its price, in the island's coins.
 TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
   MapGame game;
+  const int price = TableRow("table_article", kDaisy).Int("HeroHomePrice");
+  ASSERT_GT(price, 0) << "a daisy is worth something";
+  const int coins = game.Coins(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
   game.Put(kDaisy, {0, 0});
   game.Wait(0.5f);
   ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(kBar));
@@ -47,10 +53,47 @@ TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
   EXPECT_TRUE(Shown("Panel/img_FlexBg/DetailsContent"));
   EXPECT_TRUE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
   EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
+  EXPECT_EQ(TextOf("Panel/img_FlexBg/BtnContent/btn_Sell/text_Count"), ToText(price));
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell/imt_Icon_1")) << "the island's coin";
+  EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"), testing::HasSubstr("Lv.3-"));
   game.Tap(std::string(kBar) + "/Panel/img_FlexBg/BtnContent/btn_Sell");
   game.Settle();
   EXPECT_EQ(game.CountOf(kDaisy), 0);
+  EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), coins + price);
   EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+}
+
+// What the island is built round offers neither a sale nor a removal, a helper is not for sale, and something of the
+// homestead's that belongs to no chain shows no level of a chain.
+TEST(DetailsBarInPlay, SourcesAndHelpersAreNotForSale) {
+  constexpr int kGardenBasket = 30101;
+  constexpr int kWheatSheaf = 60105;
+  constexpr int kSquirrel = 40101;
+  MapGame game;
+  game.Put(kGardenBasket, {0, 0});
+  game.Put(kWheatSheaf, {2, 0});
+  game.Wait(0.5f);
+  game.Tap(std::string(kBar) + "/Panel/btn_Flex");
+  game.Wait(0.5f);
+  game.Tap(Cell(0, 0));
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/DetailsContent"));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
+  game.Tap(Cell(2, 0));
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
+  EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"), testing::HasSubstr("Lv.1-"));
+  game.Put(kSquirrel, {4, 0});
+  game.Wait(0.5f);
+  const auto helpers = GameServer::GetInstance().spriteProxy->GetAllCharacter();
+  ASSERT_FALSE(helpers.empty());
+  Notify(MSG_GAME_CHOOSESPRITE_POSSESS, helpers.front().As<BaseSprite>());
+  game.Wait(0.5f);
+  EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"),
+              testing::HasSubstr(Localize("小松鼠")));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
 }
 
 // An article whose row asks for it is sold only once the player says yes.
@@ -66,6 +109,14 @@ TEST(DetailsBarInPlay, ItAsksBeforeSellingAnArticleWhoseRowSaysSo) {
   game.Wait(0.5f);
   ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView));
   EXPECT_EQ(game.CountOf(kDaisy), 1) << "not before the answer";
+  EXPECT_EQ(UIManager::GetInstance()
+                .GetPanelView(UIDefine::UIPureTextPopUpView)
+                ->Root()
+                ->Find("Panel/text_Desc")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            "Sell Daisy?")
+      << "the question names what it sells";
   game.Tap("UIPureTextPopUpView/btn_OK");
   game.Settle();
   EXPECT_EQ(game.CountOf(kDaisy), 0);

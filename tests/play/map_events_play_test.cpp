@@ -32,6 +32,9 @@ namespace fern {
 namespace {
 
 constexpr int kSeedling = 20101;
+// What the shovel digs up on the new homeland: a thing that sells for nothing (its price there is -1), such as the
+// jar that a raccoon bandit leaves.
+constexpr int kMudSpitter = 45101;
 
 Vec2 ScreenOf(Cell cell) {
   return Vec2(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
@@ -64,18 +67,18 @@ TEST(MapEventsInPlay, AShovelledArticleLeavesTheMapAndIsGoneInTheNextRun) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {
     MapGame game({.dataFolder = folder});
-    game.Put(kSeedling, {0, 0});
-    game.Put(kSeedling, {2, 0});
+    game.Put(kMudSpitter, {0, 0});
+    game.Put(kMudSpitter, {2, 0});
     DigUp(game, {0, 0});
     EXPECT_EQ(game.TableIdAt({0, 0}), 0);
-    EXPECT_EQ(game.TableIdAt({2, 0}), kSeedling);
-    EXPECT_EQ(game.CountOf(kSeedling), 1);
+    EXPECT_EQ(game.TableIdAt({2, 0}), kMudSpitter);
+    EXPECT_EQ(game.CountOf(kMudSpitter), 1);
   });
 
   MapGame game({.dataFolder = folder});
   EXPECT_EQ(game.TableIdAt({0, 0}), 0);
-  EXPECT_EQ(game.TableIdAt({2, 0}), kSeedling);
-  EXPECT_EQ(game.CountOf(kSeedling), 1);
+  EXPECT_EQ(game.TableIdAt({2, 0}), kMudSpitter);
+  EXPECT_EQ(game.CountOf(kMudSpitter), 1);
 }
 
 TEST(MapEventsInPlay, ADestroyForASpriteThatIsGoneChangesNothing) {

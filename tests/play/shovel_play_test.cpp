@@ -54,8 +54,8 @@ class ShovelInPlay : public testing::Test, public Object {
     game.Frames(2);
   }
 
-  // A sprig has a price here, so that the shovel may not dig it up.
-  MapGame game{{.rows = {{"table_article", "id,HeroHomePrice\n20102,5"}}}};
+  // The shovel digs up only what sells for nothing (-1): here a seedling, while a sprig keeps its price.
+  MapGame game{{.rows = {{"table_article", "id,HeroHomePrice\n20101,-1\n20102,5"}}}};
   int seedling = -1;
   Ptr<UIDeleteArticleGateView> gate;
   std::vector<int> destroyed;

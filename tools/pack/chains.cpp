@@ -83,7 +83,9 @@ void Derive(Member& member, const OrderedSet<int>& ids) {
   cells.TryAdd("Namekey", NameKey(member.id));
   if (cells.Contains("about_en")) cells.TryAdd("DescriptKey", AboutKey(member.id));
   if (cells.Contains("picture")) cells.TryAdd("Image", PictureName(member.id));
-  cells.TryAdd("ArticleLevel", ToText(number));
+  // A thing that belongs to no chain has no level to show, whatever its number.
+  const std::string* chain = cells.Find("merge.ChainGroupID");
+  cells.TryAdd("ArticleLevel", chain && chain->starts_with('-') ? "1" : ToText(number));
   cells.TryAdd("merge.ChainGroupID", ToText(member.id / kIdsPerChain));
   cells.TryAdd("merge.ChainNumber", ToText(number));
   if (ids.Contains(member.id + 1)) cells.TryAdd("merge.OutputStandardID", ToText(member.id + 1));

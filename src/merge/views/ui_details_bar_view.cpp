@@ -189,13 +189,13 @@ void UIDetailsBarPresenter::FillArticle(const BaseSprite& sprite, int tableId, b
   data.FunctionType = row.Long("ArticleFunction", 0);
   if (const auto* article = dynamic_cast<const NormalArticle*>(&sprite)) data.FunctionType = article->ArticleFunction;
   if (CurrentLevelType == GAME_LEVEL_TYPE_HOMELAND) {
-    data.Price = row.Int("Price_homeland", 0);
+    data.Price = row.Int("HomePrice", 0);
   } else if (CurrentLevelType == GAME_LEVEL_TYPE_HEROIC_INSTANCE) {
-    data.Price = row.Int("Price_heroicInstance", 0);
+    data.Price = row.Int("HeroHomePrice", 0);
   } else {
-    data.Price = row.Int("Price_level", 0);
+    data.Price = row.Int("LevelPrice", 0);
   }
-  data.PriceType = row.Int("Sold_priceType", 0);
+  data.PriceType = row.Int("PriceType", 0);
   data.operationType = data.Price < 0 ? static_cast<Operation>(data.Price) : Operation::SOLD;
 }
 
