@@ -38,14 +38,15 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   Notify(MSG_SYSTEM_OPEN, kBook, 0);
   game.Wait(1);
 
-  for (const char* closed : {"btn_WorldMap", "btn_Prop", "btn_Order", "btn_TriggerPack_0", "btn_TriggerPack_1",
-                             "btn_TriggerPack_2", "btn_ThreeDaysValuePack", "btn_ThreeOnePack", "btn_SpecialOfferPack",
-                             "btn_NewMonthCard", "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
+  for (const char* closed : {"btn_WorldMap", "btn_Order", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2",
+                             "btn_ThreeDaysValuePack", "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard",
+                             "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
     const Ref<platform::Node> button = MainScreenPart(closed);
     ASSERT_TRUE(button) << closed;
     EXPECT_FALSE(button->ActiveInHierarchy()) << closed;
   }
   EXPECT_TRUE(MainScreenPart("btn_Lock")->ActiveInHierarchy());
+  EXPECT_TRUE(MainScreenPart("btn_Prop")->ActiveInHierarchy()) << "the book is part of the game";
   EXPECT_TRUE(MainScreenPart("btn_Shop")->ActiveInHierarchy());
   const Ptr<UIBaseView> playerLevel = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroicPlayerLevelView);
   EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Mail")->ActiveInHierarchy()) << "the mailbox is in";
