@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "debug/console_config.h"
+
+namespace fern::console {
+
+// A command that cannot go on: it stops where it stands, and the console prints nothing.
+class CommandFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Runs one command of the console with the line that the tester typed.
+class ConsoleCommandDispatcher {
+ public:
+  // The line that the console prints; none when the command failed, which is logged as an error.
+  std::optional<std::string> Dispatch(const ConsoleCommand& command, std::optional<std::string_view> line);
+
+  // The pieces of a line between blanks; runs of blanks count as one.
+  static std::vector<std::string> SplitArguments(std::string_view line);
+  // A decimal 32-bit number with an optional sign, or none.
+  static std::optional<int> TryNumber(std::string_view text);
+
+ private:
+  using Arguments = std::vector<std::string>;
+
+  // Changes the result line where the command says so.
+  void Run(CommandType type, const Arguments& arguments, std::string& result);
+  // The commands whose features are still to come.
+  void RunNotYetBuilt(CommandType type, const Arguments& arguments, std::string& result);
+};
+
+}  // namespace fern::console
