@@ -18,6 +18,7 @@
 #include "articles/turret/turret_function.h"
 #include "articles/work/register_work.h"
 #include "core/game_constants.h"
+#include "heroes/hero_leaves.h"
 #include "specials/register_specials.h"
 
 namespace fern {
@@ -39,6 +40,7 @@ void RegisterAIFunctions(ConfigAIFunction& registry) {
   RegisterTurretFunctions(registry);
   RegisterDeadByLimitFunctions(registry);
   RegisterTouchAIFunctions(registry);
+  RegisterHeroAIFunctions(registry);
 }
 
 void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {

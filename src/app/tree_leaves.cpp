@@ -16,6 +16,7 @@
 #include "articles/touch/article_touch_leaves.h"
 #include "articles/turret/turret_function.h"
 #include "articles/work/work_leaves.h"
+#include "heroes/hero_leaves.h"
 #include "specials/register_specials.h"
 
 namespace fern {
@@ -39,6 +40,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterWorkLeaves(registry);
   RegisterTurretLeaves(registry);
   RegisterTouchLeaves(registry);
+  RegisterHeroLeaves(registry);
 }
 
 }  // namespace fern
