@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "ads_analytics/obtain_path.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "progression/messages.h"
 #include "progression/views/ui_coin.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -70,6 +78,52 @@ TEST(CoinBar, EnergyOverItsCapShowsInGreen) {
   EXPECT_EQ(Shown(game, "WorkPhy"), "<color=#309403>130</color>/100");
   energy.UpdateText(100, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "100/100");
+}
+
+// From the left to the right edge of a widget and what stands out of it, on the screen.
+std::pair<float, float> Across(const platform::Node& node) {
+  float left = 1e9f;
+  float right = -1e9f;
+  const auto take = [&](const platform::Node& part) {
+    const platform::RectLayout* rect = platform::RectLayout::Of(part);
+    if (!rect) return;
+    for (const Vec3 corner : rect->WorldCorners()) {
+      const float x = UIManager::GetInstance().UICamera()->WorldToScreenPoint(corner).x;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  };
+  take(node);
+  for (const Ptr<platform::Node>& child : node.Children()) {
+    if (child->ActiveSelf()) take(*child);
+  }
+  return {left, right};
+}
+
+// At every shape from 4:3 to 21:9 the currency bar stands wholly on the screen, right of the player's panel.
+TEST(CoinBar, ItStandsClearOfThePlayersPanelAtEveryShape) {
+  MapGame game;
+  game.WaitUntil("the player's panel",
+                 [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroicPlayerLevelView); });
+  for (const int width : {1440, 1920, 2400, 2520}) {
+    platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+    game.Wait(0.2f);
+    const float panelRight = Across(*UIManager::GetInstance()
+                                         .GetPanelView(UIDefine::UIHeroicPlayerLevelView)
+                                         ->Root()
+                                         ->Find("Panel/LeftUp/ScoreArea"))
+                                 .second;
+    float barLeft = 1e9f;
+    float barRight = -1e9f;
+    for (const Ptr<platform::Node>& widget : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
+      if (!widget->ActiveSelf()) continue;
+      const auto [left, right] = Across(*widget);
+      barLeft = std::min(barLeft, left);
+      barRight = std::max(barRight, right);
+    }
+    EXPECT_GT(barLeft, panelRight) << width;
+    EXPECT_LE(barRight, static_cast<float>(width)) << width;
+  }
 }
 
 }  // namespace

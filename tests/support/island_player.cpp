@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ai/characters/cs_sleep_function.h"
+#include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "base/parse.h"
@@ -25,6 +26,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/audio/mixer.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
@@ -171,6 +173,7 @@ void IslandPlayer::Step() {
   wellsBuilt = std::max(wellsBuilt, LivingCountOf(kWishingWell));
   helpersAtSea += HelpersAtSea();
   WatchSpecials();
+  WatchPurse();
   ClosePopups();
   Listen();
   cuesBefore = Playtest::Sounds().size();
@@ -187,6 +190,16 @@ void IslandPlayer::Step() {
   }
   Wait(5);
   Idled(5);
+}
+
+void IslandPlayer::WatchPurse() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const int energy = player->workerPhysicalControl->WorkerPhysical();
+  const int coins = player->coin->CoinValue(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+  if (energyBefore > energy) energySpent += energyBefore - energy;
+  if (coinsBefore > coins) coinsSpent += coinsBefore - coins;
+  energyBefore = energy;
+  coinsBefore = coins;
 }
 
 // Waiting, or tapping sources that have nothing left to give, is time with nothing to do.
@@ -331,6 +344,9 @@ bool IslandPlayer::Work() {
     if (tapped[article->SpriteID()] > now) continue;
     if (id == kPlot && Build(*article)) return true;
     if ((id == kWheat || id == kPine) && TapWidget(*article, HUDType::IconMark_Heroic, "")) {
+      // A mark that lies under the heads-up takes the tap there instead: the player tries it again a little later,
+      // when the view may have moved, rather than tapping the heads-up for ever.
+      tapped[article->SpriteID()] = now + 5;
       Wait(1);
       ++(id == kWheat ? reaped : felled);
       Heard(id == kWheat ? "reap" : "fell");

@@ -106,6 +106,10 @@ class IslandPlayer {
   int superBubblesPopped = 0;  // by themselves
   int superBubblesGone = 0;    // floated off after popping
 
+  // What the player has spent of their worker energy and their coins, as far as the looks between moves saw it fall.
+  int energySpent = 0;
+  int coinsSpent = 0;
+
   // Looks at which a helper stood in the sea, rather than on the island or on its rim.
   int helpersAtSea = 0;
 
@@ -140,6 +144,7 @@ class IslandPlayer {
   void Listen();
   // What the player notices of the specials without a gesture: helpers indoors, big bubbles, keys taken.
   void WatchSpecials();
+  void WatchPurse();
   bool TryTap(Cell cell);
   void Picture(const std::string& name, std::optional<Vec3> world = std::nullopt);
   void ClosePopups();
@@ -171,6 +176,8 @@ class IslandPlayer {
   std::set<int> seenKeys;
   std::set<int> seenFreed;
   std::set<std::string> pictured;
+  int energyBefore = -1;
+  int coinsBefore = -1;
 };
 
 }  // namespace fern

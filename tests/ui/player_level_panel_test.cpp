@@ -8,6 +8,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/player/player_data_helper.h"
+#include "persistence/player/user_data_proxy.h"
 #include "platform/widgets/text.h"
 #include "progression/messages.h"
 #include "tests/support/map_game.h"
@@ -90,6 +91,13 @@ TEST_F(PlayerLevelPanelTest, OtherCurrenciesLeaveThePanelAlone) {
          Action<float>());
   game.Wait(0.5f);
   EXPECT_EQ(Shown("text_Score"), before);
+}
+
+// A home name given in the settings shows in the panel at once, spaces and all, without waiting for a reload.
+TEST_F(PlayerLevelPanelTest, ANewHomeNameShowsAtOnce) {
+  GameServer::GetInstance().player->userDataProxy->ExchangeUserHomeName("Fern Hollow");
+  game.Wait(0.1f);
+  EXPECT_EQ(Shown("text_PlayerName"), "Fern Hollow");
 }
 
 }  // namespace

@@ -19,10 +19,9 @@ struct Edition {
   int width;
 };
 
-constexpr Edition kEditions[] = {{"en-16x9", LanguageType::EN, 1920},
-                                 {"cn-16x9", LanguageType::CN, 1920},
-                                 {"en-20x9", LanguageType::EN, 2400},
-                                 {"cn-20x9", LanguageType::CN, 2400}};
+constexpr Edition kEditions[] = {{"en-16x9", LanguageType::EN, 1920}, {"cn-16x9", LanguageType::CN, 1920},
+                                 {"en-20x9", LanguageType::EN, 2400}, {"cn-20x9", LanguageType::CN, 2400},
+                                 {"en-4x3", LanguageType::EN, 1440},  {"cn-4x3", LanguageType::CN, 1440}};
 
 void Draw(GalleryWalk& walk, const std::vector<Gallery::Sample>& samples, const Edition& edition, const fs::path& out) {
   const fs::path folder = out / edition.name;

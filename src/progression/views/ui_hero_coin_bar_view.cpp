@@ -1,5 +1,7 @@
 #include "progression/views/ui_hero_coin_bar_view.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -17,7 +19,9 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
+#include "platform/scene/node.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_layout.h"
 #include "progression/messages.h"
 #include "progression/views/ui_hero_coin_bar_presenter.h"
 #include "tutorial/messages.h"
@@ -117,6 +121,7 @@ void UIHeroCoinBarView::OnOpen(const Ptr<IUIModel>&) {
 }
 
 void UIHeroCoinBarView::Update(float deltaTime) {
+  FitBesideThePlayerPanel();
   uiWorker->Update(deltaTime);
   uiWorkerPhy->Update(deltaTime);
   uiActivityWorkerPhy->Update(deltaTime);
@@ -125,6 +130,35 @@ void UIHeroCoinBarView::Update(float deltaTime) {
   uiClover->Update(deltaTime);
   uiGold->Update(deltaTime);
   uiDiamond->Update(deltaTime);
+}
+
+// The bar stands right of the player's panel at the top left, which reaches this far across the screen; where the
+// window is too narrow for both, the bar shrinks towards its right end until it fits, whatever widgets the mode shows.
+void UIHeroCoinBarView::FitBesideThePlayerPanel() const {
+  constexpr float kPlayerPanelRight = 640;
+  const Ref<platform::Node> content = Child("Panel/Content");
+  const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
+  if (!content || !camera) return;
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (const Ptr<platform::Node>& widget : content->Children()) {
+    if (!widget->ActiveSelf()) continue;
+    // The icon stands out beyond the left end of its pill.
+    for (const Ref<platform::Node>& part : {Ref<platform::Node>(widget), widget->Find("Image")}) {
+      const platform::RectLayout* rect = part ? platform::RectLayout::Of(*part) : nullptr;
+      if (!rect) continue;
+      for (const Vec3 corner : rect->WorldCorners()) {
+        const float x = camera->WorldToScreenPoint(corner).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  const float scale = content->LocalScale().x;
+  if (left >= right || scale <= 0) return;
+  const float width = (right - left) / scale;
+  const float fits = std::clamp((right - kPlayerPanelRight) / width, 0.5f, 1.0f);
+  if (std::abs(fits - scale) > 0.001f) content->SetLocalScale(Vec3(fits, fits, 1));
 }
 
 void UIHeroCoinBarView::OnHide() {

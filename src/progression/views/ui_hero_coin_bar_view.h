@@ -73,6 +73,7 @@ class UIHeroCoinBarView : public UIBaseView {
   void CoinModifyAnimation(int64_t type, int num, Vec3 screenPosition, const Action<float>& action);
   void TutorialFunc(int id, bool isShow) const;
   void ChangeRendererLayer(std::string_view sortingLayerName) const;
+  void FitBesideThePlayerPanel() const;
 
   Ptr<UIHeroCoinBarPresenter> presenter;
 };

@@ -11,6 +11,7 @@
 #include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "core/time/scheduler.h"
+#include "persistence/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
@@ -111,6 +112,8 @@ void UIHeroicPlayerLevelView::OnOpen(const Ptr<IUIModel>&) {
   m_presenter->RequestData();
   m_presenter->OnPanelOpen();
   whileOpen.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, &UIHeroicPlayerLevelView::CoinModifyAnimation});
+  // A new home name shows at once, as the player typed it.
+  whileOpen.Add(MSG_USERDATA_HOMENAME_EXCHANGE, {this, &UIHeroicPlayerLevelView::SetHomeName});
   SetPlayerLevel();
   m_presenter->OnMailInfoChanged();
   whileOpen.Add(MSG_MAIL_REFRESHICONREDPOINT, {m_presenter.Get(), &UIHeroicPlayerLevelPresenter::OnMailInfoChanged});

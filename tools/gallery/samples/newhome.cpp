@@ -3,6 +3,7 @@
 #include "hud/core/hud_type.h"
 #include "map/clouds/cloud_show_system.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "progression/views/ui_hero_coin_bar_view.h"
 #include "shop/pay_type.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
@@ -25,6 +26,16 @@ void OpenMainScreen(bool allOpen) {
 void AddNewhomeSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIHeroInstanceView, [] { OpenMainScreen(false); });
   gallery.Add("UIHeroInstanceView.everything", [] { OpenMainScreen(true); });
+  // The whole heads-up as a player sees it: the buttons, the home level panel and every currency bar together, which
+  // must not overlap at any shape of window.
+  gallery.Add("UIHeroInstanceView.headsUp", [] {
+    OpenMainScreen(true);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroicPlayerLevelView);
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
+        ->SetComponentsVisible({true, true, false, false, true, false, true, true});
+  });
   gallery.Add(UIDefine::UIHeroicInstanceEntranceDetailsView, [] {
     CloudShowTableData entrance;
     entrance.hideConditionArgs1 = 50;
