@@ -250,14 +250,16 @@ void MeasureSaves(MapFigures& figures) {
   std::filesystem::remove_all(folder);
 }
 
-// Merges raise the home level and finish tasks, and a player closes the popups that say so before going on: a
-// finished task's popup pays when tapped, which may raise the level again, and the new task's flies it into the column.
+// Merges raise the home level and finish tasks, and the first of a kind on the map is a new find for the book; a player
+// closes the popups that say so before going on: a finished task's popup pays when tapped, which may raise the level
+// again, and the new task's flies it into the column.
 void ClosePopups(Playtest& game) {
   const UIManager& views = UIManager::GetInstance();
   const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
                                                         {UIDefine::UINewHomeCompleteTaskView, "BG"},
                                                         {UIDefine::UINewHomeCreateTaskView, "BG"},
-                                                        {UIDefine::UISystemOpenIconFlyView, "BG"}};
+                                                        {UIDefine::UISystemOpenIconFlyView, "BG"},
+                                                        {UIDefine::UIIllustrationPopUpNewOneView, "Panel"}};
   bool closed = false;
   for (int tries = 0; tries < 20; ++tries) {
     const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
@@ -376,6 +378,7 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   figures.articles = Populate(game, shape, kinds);
   figures.creatures = static_cast<int>(SpriteCount()) - figures.articles;
   game.Wait(kSettleSeconds);
+  ClosePopups(game);  // the articles that were put on the map are new finds
 
   std::vector<double> seconds;
   game.frameSeconds = &seconds;
