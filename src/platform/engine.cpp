@@ -7,6 +7,7 @@
 #include "platform/input/install_input.h"
 #include "platform/motion/install_motion.h"
 #include "platform/scene/template_library.h"
+#include "platform/timeline/install_timeline.h"
 #include "platform/widgets/install_widgets.h"
 
 namespace fern::platform {
@@ -18,6 +19,7 @@ void InstallEngine() {
   RegisterAudio();
   InstallInput();
   InstallMotion();
+  InstallTimeline();
   RegisterDrawing();
   InstallWidgets();
 }

@@ -19,6 +19,7 @@ std::vector<PackStep> PackSteps() {
       {.name = "trees", .run = &PackTrees},
       {.name = "levels", .run = &PackLevels, .checksEverything = true},
       {.name = "tables", .run = &PackTables, .checksEverything = true},
+      {.name = "timelines", .run = &PackTimelines, .checksEverything = true},
       {.name = "file-list", .run = &PackFileList, .checksEverything = true},
   };
 }

@@ -20,6 +20,8 @@ void PackTrees(PackContext& context);
 void PackLevels(PackContext& context);
 // Every other table of the game, checked against all that its cells name.
 void PackTables(PackContext& context);
+// Every timeline in the XML files, as one ".timeline" file each, checked against the clips and tables it names.
+void PackTimelines(PackContext& context);
 // packed/*.json, each as one file.
 void PackDocuments(PackContext& context);
 // The list of the tables and packed configuration files with their hashes, which hot updates compare.
