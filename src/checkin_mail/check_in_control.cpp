@@ -22,6 +22,7 @@
 #include "persistence/player.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
+#include "tutorial/views/ui_system_open_icon_fly_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -350,11 +351,18 @@ void CheckInControl::CheckInSystemOpen(const Action<>& action, bool notify) {
 void CheckInControl::CheckInSystemOpenFunc(int systemId, int64_t) {
   if (systemId != CheckInSystemOpenId) return;
   if (data->IsOpen) return CheckInSystemOpen(nullptr, true);
+  // The icon waits in the popup queue behind the island's own start-up popups; when it lands, the button shows.
+  UIManager& views = UIManager::GetInstance();
+  const bool flies = views.IsRegistered(UIDefine::UISystemOpenIconFlyView);
+  if (flies) {
+    views.Open(UIDefine::UISystemOpenIconFlyView,
+               Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::CheckIn));
+  }
   data->IsOpen = true;
   Save();
   CheckInSystemOpen(nullptr, false);
-  // The button shows at once: the flying icon waits on a tap over the whole screen, which a new island must not.
-  Notify(MSG_CHECKIN_CHECKSYSTEMOPEN);
+  // Where no icon flies to the button, the button shows at once.
+  if (!flies) Notify(MSG_CHECKIN_CHECKSYSTEMOPEN);
 }
 
 void CheckInControl::OpenCheckInView() const {

@@ -11,10 +11,15 @@
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "playtest/playtest.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
+#include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -46,18 +51,30 @@ struct Handed : Object {
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 // Until the part shows, and the window that holds it has finished opening.
-void WaitFor(MapGame& game, std::string_view what, const std::function<bool()>& reached) {
+void WaitFor(Playtest& game, std::string_view what, const std::function<bool()>& reached) {
   game.WaitUntil(what, reached);
   game.Wait(0.5f);
 }
 
-bool Shown(MapGame& game, std::string_view path) {
+bool Shown(Playtest& game, std::string_view path) {
   const Ref<platform::Node> node = game.Find(path);
   return node && node->ActiveInHierarchy();
 }
 
-// The check-in opens at once, as its feature row says.
-const MapSetup kCheckInOpen{.rows = {{"table_system_open", "id,Key\n202,签到暂未开放"}}, .offline = false};
+// The icon of the newly opened check-in flies to its button at a tap, as the player would give it.
+void LetTheIconFly(Playtest& game) {
+  game.WaitUntil("the icon of the check-in", [] { return Open(UIDefine::UISystemOpenIconFlyView); });
+  for (int tries = 0; tries < 5 && Open(UIDefine::UISystemOpenIconFlyView); ++tries) {
+    game.Wait(1);
+    game.TapAt(platform::Screen::Size() / 2.0f);
+    game.Wait(1.5f);
+  }
+}
+
+// The island opens the check-in at the third home level (ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel); here it opens
+// at once, so that these stories start at the check-in.
+const MapSetup kCheckInOpen{.files = {{"tables/table_system_open/checkin.csv", "id,Key\n202,签到暂未开放"}},
+                            .offline = false};
 
 struct CheckInInPlay : ::testing::Test {
   ~CheckInInPlay() override { platform::Settings::Set("adverts.pretend", "screen"); }
@@ -74,11 +91,55 @@ struct CheckInInPlay : ::testing::Test {
   }
 };
 
+// On the shipped island a new player meets the check-in at the third home level: after the level-up popup its icon
+// flies to the player's card, and the window opens by itself; day 1 pays once into the map's shop bubble. A day
+// later the window opens by itself again as the island loads.
+TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    IslandPlayer player(game);
+    player.Play(1200, 2);
+    ASSERT_EQ(HomeLevel(), 2);
+    EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().IsOpen) << "not before the third level";
+    player.Play(1200, 3);
+    ASSERT_EQ(HomeLevel(), 3);
+    Handed handed;
+    // What the level brings comes first, one popup at a time: the level-up, a finished task, the next task.
+    for (int tries = 0; tries < 10 && !Open(UIDefine::UISystemOpenIconFlyView); ++tries) {
+      game.Wait(1.5f);
+      if (Open(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+      for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+        if (Open(popup)) game.Tap(std::string(popup) + "/BG");
+      }
+    }
+    LetTheIconFly(game);
+    EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate")) << "the icon landed on its button";
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    game.Tap("UICheckInView/btn_Receive");
+    game.Wait(1);
+    ASSERT_EQ(handed.goods.size(), 1u);
+    EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, 1013, 100}));
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+    game.Wait(1);
+    EXPECT_EQ(handed.ends, 1);
+  });
+  Playtest::StayClosed(options.dataFolder, 86400);
+  Playtest game(options);
+  game.Start();
+  WaitFor(game, "the check-in opens by itself as the island loads", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "day 2's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+}
+
 // On a new account the check-in opens by itself; day 1 pays once, day 2 comes a day later, and a skipped day is made
 // up for diamonds, once.
 TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) {
   MapGame game(kCheckInOpen);
   Handed handed;
+  LetTheIconFly(game);
   WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
   game.Tap("UICheckInView/btn_Receive");
@@ -132,6 +193,7 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
 TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) {
   MapGame game(kCheckInOpen);
   Handed handed;
+  LetTheIconFly(game);
   WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
 
