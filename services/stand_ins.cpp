@@ -56,12 +56,14 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
       webDatabase(home / "web.sqlite"),
       checkIn(webDatabase, home / "checkin.json"),
       mail(webDatabase, home / "mail"),
+      activities(webDatabase, home / "activities.json"),
       server(port,
              {.answer = [this](const Request& request) { return Answer(request); },
               .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
               .fault = [this](const Request& request) { return faults[ToNumber(MountOf(request).service)].load(); }}) {
   checkIn.AddRoutes(web);
   mail.AddRoutes(web);
+  activities.AddRoutes(web);
   current = this;
 }
 

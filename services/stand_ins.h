@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cloudstore/database/sqlite_helper.h"
+#include "services/activity_stand_in.h"
 #include "services/check_in_stand_in.h"
 #include "services/cloud_service.h"
 #include "services/loopback_server.h"
@@ -20,8 +21,9 @@ enum class Service { Web, Version, Content, Data, Cloud };
 // Every outside service, pretended on one loopback port for as long as this exists. They read the same settings and
 // the same clock as the game. What they keep lies in one folder:
 //   cloud.sqlite   the cloud's archives
-//   web.sqlite     each player's check-in and mail
+//   web.sqlite     each player's check-in, mail and activities
 //   checkin.json   what the check-in's days give and cost
+//   activities.json  the calendar of the timed activities
 //   mail/          the operator's outbox, and the mail sent from it
 //   version.json   when there, what the version service answers in place of "up to date"
 //   content/       what the content server serves
@@ -54,6 +56,7 @@ class StandIns {
   SQLiteHelper webDatabase;
   CheckInStandIn checkIn;
   MailStandIn mail;
+  ActivityStandIn activities;
   LoopbackServer server;  // last, so that it stops before what it calls has gone
 };
 

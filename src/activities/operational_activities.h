@@ -1,48 +1,222 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "base/object.h"
+#include "activities/activity_config.h"
+#include "base/delegate.h"
+#include "base/geometry.h"
+#include "base/ordered_map.h"
+#include "core/bus/subscriptions.h"
+#include "net/network_connect.h"
+#include "persistence/base_data.h"
+#include "persistence/base_storage.h"
+#include "persistence/storage_dictionary.h"
+#include "persistence/storage_list.h"
 
 namespace fern {
 
-class NVSNode;
+// One mining-order customer: the order it asks for now, and which orders of its group are open to it.
+class OrderData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override;
 
-enum class ActivityBuffType {
-  BUILD_ACC = 1,
-  COIN_CHANGE = 2,
-  FLOAT_PHY = 4,
-  OPEN_ITEM = 8,
-  ACT_ITEM = 16,
-  CLICK_ITEM = 32,
-  MERGE = 64,
-  BUILD = 128,
-  PICK = 256,
+  int orderId = 0;  // the customer's order group
+  int orderPeopleId = 0;
+  int orderIndex = 0;  // of the current order, in the group's list
+  StorageList<int> needId;
+  StorageList<int> needCount;
+  StorageDictionary<int, bool> orderUnlock;  // order id -> open
 };
 
-// Where an activity is in its life.
-enum class ActivityState { START = 2 };
-
-// Runs the timed events that the web service schedules.
-class OperationalActivities : public Object {
+// What the player has done in one activity.
+class ActivityData : public BaseData {
  public:
-  void Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot);
-  void LoadArchive();
-  // Asks the web service which activities are open.
-  void RequestActivity();
-  // Tells the web service the player's new home name.
-  void RequestNickName(std::string_view nickName);
-  bool HasBuff(ActivityBuffType type) const;
+  void ListFields(FieldList& fields) override;
+
+  int activityId = 0;
+  int activityScore = 0;
+  int completeTaskCount = 0;
+  bool hateReward = false;  // the reward was taken or refused
+  bool repurchase = false;  // the make-up of points is used up or not offered: the reward window offers the bet
+  int bettingCount = 0;
+  bool isVip = false;
+  StorageList<int> doublleList;  // positions among the reached rewards that the last bet doubled
+  bool firstPlay = true;
+  bool isInit = false;                               // the mining orders have been made
+  StorageDictionary<int, Ptr<OrderData>> orderList;  // by order group
+};
+
+class OperationalActivitieData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override;
+
+  bool Contains(int activityId) const { return activityDatas.Contains(activityId); }
+  // Made when missing.
+  ActivityData& Get(int activityId);
+  Ptr<ActivityData> GetPtr(int activityId);
+  void Remove(int activityId) { activityDatas.Remove(activityId); }
+
+  int64_t refreshTimeStamp = -1;
+  int displayCount = 1;
+  StorageDictionary<int, Ptr<ActivityData>> activityDatas;
+  // Activities whose better track was bought before they were open here: their reached rewards are paid when they are.
+  StorageList<int> vipToPay;
+};
+
+// One open activity as it lives: its row, what the player did, its phase and the time left of it.
+class ActivityBundle : public Object {
+ public:
+  fern::ActivityState ActivityState = fern::ActivityState::WAIT;
+  Ptr<fern::ActivityData> ActivityData;
+  Ptr<fern::ActivityInfo> ActivityInfo;
+  int64_t LeftTime = 0;  // seconds
+  int StateSchedulerId = -1;
+  int UpdateSchedulerId = -1;
+  bool EndHint = false;  // the web service heard that the reward was shown
+};
+
+// The web service's answer to the player entering an activity.
+struct ServerRecordActivityResult {
+  int code = 0;
+  std::string result;
+  std::string msg;
+};
+
+// Runs the timed events that the web service schedules: asks which are open, walks each through its phases on timers,
+// opens their windows when the player first arrives, counts their points and pays their rewards, lends their buffs,
+// and keeps the mining orders.
+class OperationalActivities : public StorageOf<OperationalActivitieData> {
+ public:
+  enum class BIPROGRESS { BI_PROGRESS_PRE = 1, BI_PROGRESS_START = 2, BI_PROGRESS_REWARD = 3 };
+  static constexpr int LEVEL_TASK_COUNT = 10;
+  static constexpr int REPURCHASE_MIN_INDEX = 3;
+
+  // A single buff flag, and the scenes in which it holds.
+  struct BuffState {
+    fern::ActivityBuffType type = fern::ActivityBuffType::BUILD_ACC;
+    int scope = 0;
+  };
+
+  using PlayCallback = Action<const Ptr<ActivityBundle>&, ConnectStage, std::optional<ServerRecordActivityResult>>;
+
+  OperationalActivities();
+  ~OperationalActivities() override;
+
+  void ChangeUser();
+
+  // Queries.
+  const OrderedMap<int, Ptr<ActivityBundle>>& ActivityBundles() const { return activityBundles; }
+  Ptr<ActivityBundle> Bundle(int activityId) const { return activityBundles.GetOr(activityId); }
+  const Ptr<ActivityBundle>& curActivityBundle() const { return currentBundle; }
+  void SetCurActivityBundle(const Ptr<ActivityBundle>& bundle) { currentBundle = bundle; }
+  Ptr<fern::ActivityData> _CurActivityData() const;
+  Ptr<fern::ActivityInfo> _CurActivityInfo() const;
+  int64_t _LeftTime() const;
   // Whether the activity is open, and at that point of its life.
   bool IsActivityState(int activityId, ActivityState state) const;
+  // The levels of the level activities that run at that moment, in milliseconds.
+  std::vector<int> GetPreLoadActivityLevel(int64_t milliseconds) const;
+  // Drops what the player kept of every activity closed at that moment, in seconds.
+  void DeleteOutDateActivity(int64_t seconds);
   // The type of the activity whose map is the current one; 0 when there is none.
   int CurActivityBundleType() const;
   // The activity that runs now on that level, if any.
   std::optional<int> RunningActivityOnLevel(int levelId) const;
-  // The activity that runs now, and its level.
+  // The current activity, and its level.
   std::optional<int> CurrentActivityId() const;
   int CurrentActivityLevelId() const;
+  // The highest position of the point list that the score reaches; 0 when none does.
+  static int ReachedIndex(const ActivityInfo& info, const fern::ActivityData& data);
+
+  // The web service.
+  void RequestActivity();
+  void RequestPlayActivity(const Ptr<ActivityBundle>& bundle, const PlayCallback& callback);
+  void RequestAlreadyShowReward(int activityId, int lineId, const Action<>& callback = nullptr);
+  void RequestDeleteActivity(int activityId, const Action<>& callback = nullptr);
+  void RequestRankScore(int activityId, const Action<>& onSuccess = nullptr);
+  // Tells the web service the player's new home name.
+  void RequestNickName(std::string_view nickName);
+  // Applies one list reply; true when it was applied.
+  bool CheckActivity(const ServerActivityDatas& datas);
+
+  // Points and rewards.
+  void OnRepurchase(const Ptr<ActivityBundle>& bundle, int targetScore);
+  void OnCloseReward(const Ptr<ActivityBundle>& bundle);
+  void OnBettingDone(const Ptr<ActivityBundle>& bundle, const std::vector<int>& list);
+  void OnBettingNoUse(const Ptr<ActivityBundle>& bundle);
+  // The better track by the gold ticket: hands what it has reached to the shop bubble. False when nothing was.
+  bool OnBuyGoldTicket(const Ptr<ActivityBundle>& bundle, Vec3 endPos, Vec3 startPos);
+
+  // Buffs.
+  bool HasBuff(ActivityBuffType type) const;
+  ActivityBuffScope GetCurScope() const;
+  // For the developer console: lends a buff until the next phase change of an activity.
+  void EnableBuff(int type, int scope);
+  void DisableBuff(int type, int scope);
+
+  // The mining orders.
+  void HandleOrderActivity(const Ptr<ActivityInfo>& info, const Ptr<fern::ActivityData>& data, int64_t leftTime);
+  void RefreshOrder(OrderData& data, const std::vector<Ptr<ActivityOrder>>& orders);
+  void OnCompleteOrder(const Ptr<ActivityBundle>& bundle, int groupId, int id);
+  const std::set<int>& OrderArticleIds() const { return orderArticleIds; }
+
+ protected:
+  void ParseData() override;
+
+ private:
+  void Save();
+  Ptr<ActivityBundle> MakeBundle(const Ptr<ActivityInfo>& info, ActivityState state, int64_t leftTime);
+  void StartPhaseTimers(ActivityBundle& bundle, void (OperationalActivities::*step)(int));
+  void UpdateTime(int activityId, int left);
+  void PreToStart(int activityId);
+  void StartToReward(int activityId);
+  void RewardToClose(int activityId);
+  void SendToBI(const ActivityBundle& bundle, BIPROGRESS progress);
+  void OpenArrivalWindows();
+  // The buffs are those of the activities that run now, and of the console.
+  void RecomputeBuffs();
+  void DeleteClosed(const ActivityInfo& info);
+  void LevelChanged(int before, int now);
+
+  void OnGetScore(int activityId, int score, Cell coordinate, Vec3 screen);
+  void OnGetCasualScore(int buff, int activityId, int score, Cell coordinate, Vec3 screen);
+  void OnGetRankScore(int buff, int activityId, int score, Cell coordinate, Vec3 screen);
+  void OnGetOrderScore(int activityId, int score, Cell coordinate, Vec3 screen);
+  void OnCompleteTask();
+  void OnGetVip(int activityId);
+  void ApplyVip(const Ptr<ActivityBundle>& bundle);
+  void AddCasualScore(const Ptr<ActivityBundle>& bundle, int score, bool bothMessages, Vec3 screen);
+  void SendScoreBI(const fern::ActivityData& data, int added);
+  void DropReward(const PointItem& reward, Cell from);
+
+  void OnActivityOrderUnlock(ActivityOrder::eUnlockType type, int param);
+  void OnActivityOrderView(int tableId);
+  void ActivityUpdate();
+
+  bool autoPopup = false;
+  Ptr<ActivityBundle> currentBundle;
+  OrderedMap<int, Ptr<ActivityBundle>> activityBundles;
+  int requestSchedulerId = -1;
+  int updateSchedulerId = -1;
+  std::set<int> orderArticleIds;
+  bool requestActivityDone = true;
+  OrderedMap<int, BuffState> activityBuff;
+  OrderedMap<int, int> consoleBuff;  // flag -> scenes, lent by the console
+  // The map sends a casual point item twice, once for any casual activity and once for the current one; the second
+  // is the same item.
+  struct CasualItem {
+    int activityId = -1;
+    int score = 0;
+    Cell cell{0};
+    int frame = 0;
+  };
+  std::optional<CasualItem> lastCasualItem;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern

@@ -19,6 +19,14 @@ class ScoreRankStorageProxy : public Object {
 
   // In the first ranking that is running or paying out.
   std::optional<Standing> RunningStanding() const;
+
+  // An activity's entry, made when missing: whether its reward was taken, and its grading.
+  bool IsRewardReceived(int activityId);
+  int Grading(int activityId);
+  // The level race's entry of the activity, made when missing: whether its reward was taken.
+  bool IsRaceRewardReceived(int activityId);
+  // The activity's new total: joins the ranking once it is high enough.
+  void ActivityScoreChange(int activityId, int score);
 };
 
 }  // namespace fern

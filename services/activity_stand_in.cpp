@@ -1,0 +1,242 @@
+#include "services/activity_stand_in.h"
+
+#include <set>
+
+#include "base/errors.h"
+#include "base/parse.h"
+#include "platform/app/clock.h"
+#include "platform/app/files.h"
+#include "services/service.h"
+#include "services/web_service.h"
+
+namespace fern::services {
+namespace {
+
+using Json = nlohmann::json;
+using platform::Clock;
+using platform::Files;
+
+constexpr char kRuns[] = "activity_runs";
+constexpr int64_t kDay = 86400;
+constexpr int64_t kWeek = 7 * kDay;
+constexpr int64_t kFirstMonday = 1767571200;  // 2026-01-05 00:00 UTC
+// The two home maps: every activity played there shares them, and closing one never resets them.
+constexpr int kHomeMaps[] = {9997, 9998};
+
+bool IsHomeMap(int levelId) { return std::ranges::find(kHomeMaps, levelId) != std::end(kHomeMaps); }
+
+int Number(const RequestFields& fields, std::string_view name) {
+  const std::optional<int> value = TryParseInt(fields.GetOr(name));
+  if (!value) throw Refusal(kBadRequest, std::string(name) + " is not a number");
+  return *value;
+}
+
+const std::string& UserOf(const RequestFields& fields) {
+  const std::string* user = fields.Find("user_id");
+  if (!user || user->empty()) throw Refusal(kBadRequest, "user_id is missing");
+  return *user;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+ActivityStandIn::ActivityStandIn(SQLiteHelper& database, const std::filesystem::path& scheduleFile)
+    : database(database), scheduleFile(scheduleFile) {
+  database.CreateTableIfNotExist(
+      kRuns,
+      "user_id TEXT, act_id INTEGER, line_id INTEGER, current INTEGER DEFAULT 0, "
+      "shown INTEGER DEFAULT 0, deleted INTEGER DEFAULT 0, score INTEGER DEFAULT 0, "
+      "rank INTEGER DEFAULT 0, level INTEGER DEFAULT 0, PRIMARY KEY (user_id, act_id, line_id)");
+}
+
+void ActivityStandIn::AddRoutes(WebService& web) {
+  const auto bind = [this](Json (ActivityStandIn::*route)(const RequestFields&)) {
+    return [this, route](const RequestFields& fields) { return (this->*route)(fields); };
+  };
+  web.SetRoute("activityRankingStarNew/getActivityList", bind(&ActivityStandIn::GetActivityList));
+  web.SetRoute("activity/recordGamerCurrentActivity", bind(&ActivityStandIn::RecordCurrent));
+  web.SetRoute("ActivityNew/alreadyShowReward", bind(&ActivityStandIn::AlreadyShowReward));
+  web.SetRoute("activity/recordUserDeletedAct", bind(&ActivityStandIn::RecordDeleted));
+  web.SetRoute("activityRankingStarNew/setScore", bind(&ActivityStandIn::SetScore));
+}
+
+// A day announced, four running, one for the rewards and a day closed, every week; each type starts on its own day.
+Json ActivityStandIn::StandardSchedule() {
+  struct Entry {
+    int actId;
+    int type;
+    int levelId;
+    int day;  // of the week, from Monday
+  };
+  constexpr Entry kEntries[] = {
+      {3301, 3, 9998, 0},  // buffs
+      {3401, 4, 9998, 1},  // casual
+      {3101, 1, 9101, 2},  // level
+      {3601, 6, 9998, 3},  // mining orders
+      {3201, 2, 9998, 4},  // score ranking
+      {3501, 5, 9998, 5},  // level race
+  };
+  Json activities = Json::array();
+  for (const Entry& entry : kEntries) {
+    activities.push_back({{"act_id", entry.actId},
+                          {"type", entry.type},
+                          {"line_id", entry.actId * 100},
+                          {"level_id", entry.levelId},
+                          {"anchor", kFirstMonday + entry.day * kDay},
+                          {"period", kWeek},
+                          {"preview", 0},
+                          {"start", kDay},
+                          {"reward", 5 * kDay},
+                          {"close", 6 * kDay}});
+  }
+  return {{"activities", activities}};
+}
+
+// Read again for every request, so that the operator's changes hold from the next one.
+Json ActivityStandIn::Schedule() {
+  std::optional<std::string> text = Files::Read(scheduleFile);
+  if (!text) {
+    Files::Write(scheduleFile, StandardSchedule().dump(2));
+    text = Files::Read(scheduleFile);
+  }
+  Json read = Json::parse(text.value_or(""), nullptr, false);
+  if (!read.is_object() || !read["activities"].is_array()) throw Error("activities.json holds no list of activities");
+  std::set<int> ids;
+  for (const Json& activity : read["activities"]) {
+    const int64_t period = activity.value("period", int64_t{0});
+    const int64_t preview = activity.value("preview", int64_t{0});
+    const int64_t start = activity.value("start", int64_t{0});
+    const int64_t reward = activity.value("reward", int64_t{0});
+    const int64_t close = activity.value("close", int64_t{0});
+    if (!activity.contains("act_id") || !activity.contains("anchor") || period <= 0 ||
+        !(preview <= start && start <= reward && reward <= close && close - preview <= period))
+      throw Error("activities.json: an activity needs act_id, anchor, a period and phases in order within it");
+    if (!ids.insert(activity.at("act_id").get<int>()).second)
+      throw Error("activities.json: an activity is listed twice");
+  }
+  return read;
+}
+
+// The run whose phases hold `now`, if any.
+std::optional<ActivityStandIn::Run> ActivityStandIn::RunAt(const Json& activity, int64_t now) {
+  const int64_t anchor = activity.at("anchor").get<int64_t>();
+  const int64_t period = activity.at("period").get<int64_t>();
+  const int64_t k = FloorDiv(now - anchor, period);
+  if (k < 0) return std::nullopt;
+  const int64_t begins = anchor + k * period;
+  Run run{.actId = activity.at("act_id").get<int>(),
+          .levelId = activity.value("level_id", 0),
+          .lineId = activity.value("line_id", 0) + static_cast<int>(k),
+          .playNumber = static_cast<int>(k) + 1,
+          .preview = begins + activity.value("preview", int64_t{0}),
+          .start = begins + activity.value("start", int64_t{0}),
+          .reward = begins + activity.value("reward", int64_t{0}),
+          .close = begins + activity.value("close", int64_t{0})};
+  if (now < run.preview || now >= run.close) return std::nullopt;
+  return run;
+}
+
+std::optional<ActivityStandIn::Run> ActivityStandIn::OpenRun(int actId, int64_t now) {
+  const Json schedule = Schedule();
+  for (const Json& activity : schedule.at("activities")) {
+    if (activity.at("act_id").get<int>() == actId) return RunAt(activity, now);
+  }
+  return std::nullopt;
+}
+
+bool ActivityStandIn::Deleted(const std::string& userId, const Run& run) {
+  const std::vector<SQLiteHelper::Row> rows = database.ExecuteQuery(
+      std::string("SELECT deleted FROM ") + kRuns + " WHERE user_id = ? AND act_id = ? AND line_id = ?",
+      {userId, int64_t{run.actId}, int64_t{run.lineId}});
+  return !rows.empty() && std::get<int64_t>(rows.front().At("deleted")) != 0;
+}
+
+void ActivityStandIn::Record(const std::string& userId, const Run& run, const SQLiteHelper::Row& changes) {
+  database.ExecuteQuery(std::string("INSERT OR IGNORE INTO ") + kRuns + " (user_id, act_id, line_id) VALUES (?, ?, ?)",
+                        {userId, int64_t{run.actId}, int64_t{run.lineId}});
+  for (const auto& [column, value] : changes) {
+    // The names are this file's own constants.
+    database.ExecuteQuery(
+        std::string("UPDATE ") + kRuns + " SET " + column + " = ? WHERE user_id = ? AND act_id = ? AND line_id = ?",
+        {value, userId, int64_t{run.actId}, int64_t{run.lineId}});
+  }
+}
+
+// An activity is open from its announcement to its close; every other one of the schedule is listed as closed, unless
+// an open one is played on its map, which the game would then make afresh.
+Json ActivityStandIn::GetActivityList(const RequestFields& fields) {
+  const std::string& userId = UserOf(fields);
+  const int64_t now = Clock::UnixSeconds();
+  Json open = Json::array();
+  std::vector<std::pair<int, int>> closed;  // id, level
+  std::set<int> openLevels;
+  const Json schedule = Schedule();
+  for (const Json& activity : schedule.at("activities")) {
+    const std::optional<Run> run = RunAt(activity, now);
+    if (!run || Deleted(userId, *run)) {
+      closed.emplace_back(activity.at("act_id").get<int>(), activity.value("level_id", 0));
+      continue;
+    }
+    openLevels.insert(run->levelId);
+    open.push_back({{"act_id", run->actId},
+                    {"line_id", run->lineId},
+                    {"play_number", run->playNumber},
+                    {"preview_time", run->preview},
+                    {"start_time", run->start},
+                    {"reward_time", run->reward},
+                    {"close_time", run->close},
+                    {"is_restart", 0}});
+  }
+  Json close = Json::array();
+  for (const auto& [id, level] : closed) {
+    if (!IsHomeMap(level) && openLevels.contains(level)) continue;
+    close.push_back(id);
+  }
+  return {{"open", open}, {"close", close}, {"server_timestamp", now}};
+}
+
+Json ActivityStandIn::RecordCurrent(const RequestFields& fields) {
+  const std::string& userId = UserOf(fields);
+  const int64_t now = Clock::UnixSeconds();
+  const std::optional<Run> run = OpenRun(Number(fields, "activity_id"), now);
+  if (!run || Deleted(userId, *run) || now < run->start || now >= run->reward)
+    throw Refusal(kNotRunning, "the activity is not running");
+  database.ExecuteQuery(std::string("UPDATE ") + kRuns + " SET current = 0 WHERE user_id = ?", {userId});
+  Record(userId, *run, {{"current", int64_t{1}}});
+  return "recorded";
+}
+
+Json ActivityStandIn::AlreadyShowReward(const RequestFields& fields) {
+  const std::string& userId = UserOf(fields);
+  const std::optional<Run> run = OpenRun(Number(fields, "act_id"), Clock::UnixSeconds());
+  if (!run) throw Refusal(kNotRunning, "the activity is not open");
+  if (run->lineId != Number(fields, "line_id")) throw Refusal(kOtherRun, "that run is over");
+  Record(userId, *run, {{"shown", int64_t{1}}});
+  return Json::object();
+}
+
+Json ActivityStandIn::RecordDeleted(const RequestFields& fields) {
+  const std::string& userId = UserOf(fields);
+  const std::optional<Run> run = OpenRun(Number(fields, "activity_id"), Clock::UnixSeconds());
+  if (!run) throw Refusal(kNotRunning, "the activity is not open");
+  Record(userId, *run, {{"deleted", int64_t{1}}, {"current", int64_t{0}}});
+  return Json::object();
+}
+
+Json ActivityStandIn::SetScore(const RequestFields& fields) {
+  const std::string& userId = UserOf(fields);
+  const int64_t now = Clock::UnixSeconds();
+  const std::optional<Run> run = OpenRun(Number(fields, "act_id"), now);
+  if (!run || Deleted(userId, *run)) throw Refusal(kNotRunning, "the activity is not open");
+  if (run->lineId != Number(fields, "pool_id")) throw Refusal(kOtherRun, "that run is over");
+  const int score = Number(fields, "score");
+  if (score < 0) throw Refusal(kBadRequest, "a score is not negative");
+  Record(userId, *run,
+         {{"score", int64_t{score}},
+          {"rank", int64_t{Number(fields, "rank")}},
+          {"level", int64_t{Number(fields, "level")}}});
+  return Json::object();
+}
+
+}  // namespace fern::services

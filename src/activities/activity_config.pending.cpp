@@ -1,7 +1,0 @@
-#include "activities/activity_config.h"
-
-namespace fern {
-
-void ActivityConfig::LoadConfig() {}
-
-}  // namespace fern

@@ -1,0 +1,283 @@
+// The activity manager's points, point rewards, task award and what the reward phase records.
+#include "activities/messages.h"
+#include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
+#include "ads_analytics/messages.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "checkin_mail/mail_post_data.h"
+#include "config/localization.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
+#include "persistence/player.h"
+#include "platform/app/clock.h"
+#include "ranking/score_rank_storage_proxy.h"
+#include "shop/messages.h"
+#include "tasks/messages.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kPointBubble = 10;
+constexpr int kTaskMailWrap = 3;
+
+struct Collected {
+  std::vector<Ptr<PointItem>> rewards;
+  std::vector<Ptr<PointItem>> hidden;
+  int startIndex = 0;  // the first newly reached position + 1; 0 when none
+};
+
+bool NewlyReached(int score, int before, int added) { return before < score && score <= before + added; }
+
+// The rewards of the lists that the points newly reach: ordinary and hidden ones, then the better track's.
+Collected CollectCasual(const ActivityInfo& info, const ActivityData& record, int added) {
+  Collected collected;
+  const int before = record.activityScore;
+  if (const PointList* points = info.PointInfo()) {
+    for (size_t i = 0; i < points->items.size(); ++i) {
+      if (!NewlyReached(points->items[i]->Score, before, added)) continue;
+      collected.rewards.push_back(points->items[i]);
+      if (info.HidePointInfo && i < info.HidePointInfo->items.size())
+        collected.hidden.push_back(info.HidePointInfo->items[i]);
+      if (collected.startIndex == 0) collected.startIndex = static_cast<int>(i) + 1;
+    }
+  }
+  if (record.isVip) {
+    if (const PointList* vip = info.VipPointInfo()) {
+      for (const Ptr<PointItem>& item : vip->items) {
+        if (NewlyReached(item->Score, before, added)) collected.rewards.push_back(item);
+      }
+    }
+  }
+  return collected;
+}
+
+void ShowTip(const char* title, const char* text) {
+  Notify(MSG_UI_OPEN_POPUPPANEL, UIPureTextPopUpModel::Notice(Localize(title), Localize(text)));
+}
+
+}  // namespace
+
+void OperationalActivities::SendScoreBI(const fern::ActivityData& record, int added) {
+  Notify(MSG_BI_EVENT, "lte_integral",
+         BIParameters{{"activityid", std::to_string(record.activityId)},
+                      {"initial_value", std::to_string(record.activityScore - added)},
+                      {"value", std::to_string(record.activityScore)}});
+}
+
+void OperationalActivities::DropReward(const PointItem& reward, Cell from) {
+  DropEntityData drop(-1, SPRITE_CHARACTER_PERSON, from, -1, -1);
+  drop.DropItem(reward.Type, reward.TypeId, reward.TypeNum);
+  drop.DropState(DropPlaceType::TO_SPECIFIC_LEVEL, 2);
+  drop.bubbleId = kPointBubble;
+  drop.toLevelId = reward.ToLocation;
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+}
+
+// Adds a casual activity's points and opens the windows of what they reached.
+void OperationalActivities::AddCasualScore(const Ptr<ActivityBundle>& bundle, int score, bool bothMessages,
+                                           Vec3 screen) {
+  const ActivityInfo& info = *bundle->ActivityInfo;
+  ActivityData& record = *bundle->ActivityData;
+  const Collected collected = CollectCasual(info, record, score);
+  record.activityScore += score;
+  Save();
+  if (bothMessages) Notify(MSG_ACTIVITY_REACH_POINT, info.Id, score, screen);
+  Notify(MSG_ACTIVITY_REACH_POINT_NEW, info.Id, score, screen, true);
+  if (!collected.rewards.empty() && bundle->ActivityState == ActivityState::START &&
+      info.ActivityType == ActivityType::CASUAL) {
+    const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+    model->activityBundle = bundle;
+    model->rewards = collected.rewards;
+    model->toCache = true;
+    UIManager::GetInstance().Open(UIDefine::UIActivityCasualStartView, model);
+    if (!collected.hidden.empty()) {
+      const Ptr<UIPointRewardModel> hidden = Make<UIPointRewardModel>();
+      hidden->activityId = info.Id;
+      hidden->startIndex = collected.startIndex;
+      hidden->rewards = collected.hidden;
+      hidden->toCache = true;
+      UIManager::GetInstance().Open(UIDefine::UIActivityCasualPointRewardView, hidden);
+    }
+  }
+  SendScoreBI(record, score);
+}
+
+void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinate, Vec3 screen) {
+  const Ptr<ActivityBundle> bundle = currentBundle;
+  if (!bundle || !bundle->ActivityData || !bundle->ActivityInfo || bundle->ActivityInfo->Id != activityId) return;
+  const ActivityInfo& info = *bundle->ActivityInfo;
+  ActivityData& record = *bundle->ActivityData;
+  switch (info.ActivityType) {
+    case ActivityType::CASUAL: {
+      // The map has just counted this item for the casual activity.
+      const std::optional<CasualItem> counted = std::exchange(lastCasualItem, std::nullopt);
+      if (counted && counted->frame == platform::Clock::FrameCount() && counted->activityId == activityId &&
+          counted->score == score && counted->cell == coordinate)
+        return;
+      AddCasualScore(bundle, score, true, screen);
+      return;
+    }
+    case ActivityType::LEVEL: {
+      std::vector<Ptr<PointItem>> reached;
+      if (const PointList* points = info.PointInfo()) {
+        for (const Ptr<PointItem>& item : points->items) {
+          if (NewlyReached(item->Score, record.activityScore, score)) reached.push_back(item);
+        }
+      }
+      record.activityScore += score;
+      Save();
+      Notify(MSG_ACTIVITY_REACH_POINT, activityId, score, screen);
+      Notify(MSG_ACTIVITY_REACH_POINT_NEW, activityId, score, screen, true);
+      if (!reached.empty()) {
+        for (const Ptr<PointItem>& item : reached) DropReward(*item, coordinate);
+        ShowTip("活动提示标题1003", "活动提示内容1003");
+      }
+      break;
+    }
+    default: break;
+  }
+  SendScoreBI(record, info.ActivityType == ActivityType::LEVEL ? score : 0);
+}
+
+void OperationalActivities::OnGetCasualScore(int, int activityId, int score, Cell coordinate, Vec3 screen) {
+  const Ptr<ActivityBundle> bundle = Bundle(activityId);
+  if (!bundle || !bundle->ActivityData || !bundle->ActivityInfo) return;
+  lastCasualItem = CasualItem{activityId, score, coordinate, platform::Clock::FrameCount()};
+  AddCasualScore(bundle, score, false, screen);
+}
+
+void OperationalActivities::OnGetRankScore(int, int activityId, int score, Cell, Vec3 screen) {
+  const Ptr<ActivityBundle> bundle = Bundle(activityId);
+  if (!bundle || !bundle->ActivityData || !bundle->ActivityInfo) return;
+  ActivityData& record = *bundle->ActivityData;
+  record.activityScore += score;
+  Save();
+  if (const Ptr<Player>& player = GameServer::GetInstance().player; player && player->scoreRankStorageProxy)
+    player->scoreRankStorageProxy->ActivityScoreChange(activityId, record.activityScore);
+  Notify(MSG_ACTIVITY_REACH_POINT_NEW, activityId, score, screen, true);
+  RequestRankScore(activityId);
+  SendScoreBI(record, score);
+}
+
+void OperationalActivities::OnGetOrderScore(int activityId, int score, Cell, Vec3 screen) {
+  const Ptr<ActivityBundle> bundle = Bundle(activityId);
+  if (!bundle || !bundle->ActivityData || !bundle->ActivityInfo) return;
+  const ActivityInfo& info = *bundle->ActivityInfo;
+  ActivityData& record = *bundle->ActivityData;
+  std::vector<Ptr<PointItem2>> reached;
+  if (info.orderPointInnfo) {
+    for (const Ptr<PointItem2>& item : info.orderPointInnfo->items) {
+      if (NewlyReached(item->Score, record.activityScore, score)) reached.push_back(item);
+    }
+  }
+  record.activityScore += score;
+  Save();
+  Notify(MSG_ACTIVITY_REACH_POINT_NEW, activityId, score, screen, true);
+  if (!reached.empty() && bundle->ActivityState == ActivityState::START && info.ActivityType == ActivityType::ORDER) {
+    const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+    model->activityBundle = bundle;
+    model->rewards2 = reached;
+    model->toCache = true;
+    UIManager::GetInstance().Open(UIDefine::UIActivityOrderStartView, model);
+  }
+  SendScoreBI(record, score);
+}
+
+void OperationalActivities::OnCompleteTask() {
+  const Ptr<ActivityBundle> bundle = currentBundle;
+  if (!bundle || !bundle->ActivityData || !bundle->ActivityInfo) return;
+  ActivityData& record = *bundle->ActivityData;
+  ++record.completeTaskCount;
+  Save();
+  Notify(MSG_ACTIVITY_REACH_REWARD, record.completeTaskCount);
+  if (record.completeTaskCount < LEVEL_TASK_COUNT) return;
+  if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
+    mail->SendMailByDrop(HeroicInstanceLevelID, bundle->ActivityInfo->TaskAwardDrop, MailPostData::GetMailBundleID(),
+                         kTaskMailWrap);
+  }
+  ShowTip("活动提示标题1004", "活动提示内容1004");
+}
+
+void OperationalActivities::OnRepurchase(const Ptr<ActivityBundle>& bundle, int targetScore) {
+  if (!bundle || !bundle->ActivityData) return;
+  bundle->ActivityData->activityScore = targetScore;
+  bundle->ActivityData->repurchase = true;
+  Save();
+}
+
+void OperationalActivities::OnCloseReward(const Ptr<ActivityBundle>& bundle) {
+  if (!bundle || !bundle->ActivityData) return;
+  bundle->ActivityData->hateReward = true;
+  bundle->ActivityState = ActivityState::CLOSE;
+  Save();
+}
+
+void OperationalActivities::OnBettingDone(const Ptr<ActivityBundle>& bundle, const std::vector<int>& list) {
+  if (!bundle || !bundle->ActivityData) return;
+  ++bundle->ActivityData->bettingCount;
+  bundle->ActivityData->doublleList = StorageList<int>(list);
+  Save();
+}
+
+void OperationalActivities::OnBettingNoUse(const Ptr<ActivityBundle>& bundle) {
+  if (!bundle || !bundle->ActivityData) return;
+  bundle->ActivityData->doublleList = StorageList<int>();
+  Save();
+}
+
+// A purchase that the store hands over before the activity is open here, as at a restart, is kept: the record takes
+// the better track at once, and its reached rewards are paid when the activity's bundle is made.
+void OperationalActivities::OnGetVip(int activityId) {
+  const Ptr<ActivityBundle> bundle = Bundle(activityId);
+  if (!bundle || !bundle->ActivityData || !bundle->ActivityInfo) {
+    ActivityData& record = data->Get(activityId);
+    if (record.isVip) return;
+    record.isVip = true;
+    if (std::ranges::find(data->vipToPay, activityId) == data->vipToPay.end()) data->vipToPay.push_back(activityId);
+    Save();
+    return;
+  }
+  if (bundle->ActivityData->isVip) return Save();
+  bundle->ActivityData->isVip = true;
+  ApplyVip(bundle);
+}
+
+void OperationalActivities::ApplyVip(const Ptr<ActivityBundle>& bundle) {
+  const ActivityData& record = *bundle->ActivityData;
+  if (const PointList* vip = bundle->ActivityInfo->VipPointInfo()) {
+    for (const Ptr<PointItem>& item : vip->items) {
+      if (item->Score <= record.activityScore) DropReward(*item, Cell(0));
+    }
+  }
+  Save();
+}
+
+bool OperationalActivities::OnBuyGoldTicket(const Ptr<ActivityBundle>& bundle, Vec3 endPos, Vec3 startPos) {
+  if (!bundle || !bundle->ActivityData) return false;
+  ActivityData& record = *bundle->ActivityData;
+  record.isVip = true;
+  std::vector<Ptr<PointItem>> reached;
+  if (bundle->ActivityInfo) {
+    if (const PointList* vip = bundle->ActivityInfo->VipPointInfo()) {
+      for (const Ptr<PointItem>& item : vip->items) {
+        if (item->Score <= record.activityScore) reached.push_back(item);
+      }
+    }
+  }
+  for (const Ptr<PointItem>& item : reached) {
+    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item->TypeId, static_cast<int64_t>(item->Type), item->TypeNum,
+           item->ToLocation, endPos, startPos);
+  }
+  Save();
+  return !reached.empty();
+}
+
+}  // namespace fern
