@@ -7,14 +7,18 @@
 #include <sstream>
 #include <string>
 
+#include "ads_analytics/ad_system.h"
 #include "core/game_server.h"
 #include "merge/normal_article.h"
+#include "platform/app/settings.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "specials/flotage/flotage_article.h"
+#include "sprites/data/flotage_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/game_time.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -31,9 +35,36 @@ std::string Shipped() {
   return text.str();
 }
 
-Ptr<FlotageArticle> Bottle() {
-  const auto bottles = GameServer::GetInstance().spriteProxy->GetSprites<FlotageArticle>(kBottle);
-  return bottles.empty() ? nullptr : bottles.front();
+// A bottle that drifts by, with something inside or sealed, whose beach reward an advert opens.
+Ptr<FlotageArticle> Bottle(bool sealed = false) {
+  for (const Ptr<FlotageArticle>& bottle : GameServer::GetInstance().spriteProxy->GetSprites<FlotageArticle>(kBottle)) {
+    if ((bottle->FlotageData()->DropType == MapEventDropType::Ad) == sealed) return bottle;
+  }
+  return nullptr;
+}
+
+// What stands on the island, the drifters apart.
+int Articles() {
+  int count = 0;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    count += dynamic_cast<FlotageArticle*>(sprite.Get()) || sprite->MonitorDead() ? 0 : 1;
+  }
+  return count;
+}
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// Waits until a bottle floats over the meadow, in the middle of the screen, and taps it there.
+bool TapWhenInSight(MapGame& game, bool sealed, float seconds) {
+  const auto inSight = [&] {
+    const Ptr<FlotageArticle> bottle = Bottle(sealed);
+    if (!bottle) return false;
+    const Vec3 point = platform::Camera::Main()->WorldToScreenPoint(bottle->Position());
+    return std::abs(point.x - platform::Screen::Width() / 2.0f) < platform::Screen::Width() / 5.0f;
+  };
+  if (!ComesWithin(game, seconds, inSight)) return false;
+  game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(Bottle(sealed)->Position())));
+  return true;
 }
 
 int Finds() {
@@ -67,6 +98,41 @@ TEST(IslandFlotage, ABottleDriftsInAndATapGivesWhatItHoldsOnce) {
   game.Wait(3);
   EXPECT_GT(Finds(), finds);
   EXPECT_FALSE(Bottle()) << "the tapped bottle goes";
+}
+
+// The beach reward opens only by an advert: a sealed bottle drifts by, a tap on it offers a good of each kind to choose
+// from, each for an advert. A skipped advert gives nothing and the bottle drifts on; watched to its end, the advert
+// drops the chosen good on the island once, and the bottle goes.
+TEST(IslandFlotage, ASealedBottlesBeachRewardIsClaimedByWatchingAnAdvert) {
+  MapGame game({.level = Shipped(), .offline = false});
+  ASSERT_TRUE(TapWhenInSight(game, true, 900)) << "the incident sends a sealed bottle";
+  game.WaitUntil("the beach reward", [] { return Open(UIDefine::UIBeachRewardView); });
+  game.Wait(1);
+  const std::string good = "UIBeachRewardView/Panel/img_Bg/Content/Content/Item/UIVideoButton";
+  const int articles = Articles();
+
+  platform::Settings::Set("adverts.pretend", "skip");
+  game.Tap(good);
+  game.Wait(2);
+  EXPECT_EQ(Articles(), articles) << "a skipped advert gives nothing";
+  EXPECT_TRUE(Bottle(true)) << "and the bottle drifts on";
+  platform::Settings::Set("adverts.pretend", "screen");
+
+  // The advert cools down before a sealed bottle offers it again.
+  ASSERT_TRUE(ComesWithin(game, 70, [] { return AdSystem::GetInstance().AdIsReady(3); }));
+  ASSERT_TRUE(TapWhenInSight(game, true, 900));
+  game.WaitUntil("the beach reward again", [] { return Open(UIDefine::UIBeachRewardView); });
+  game.Wait(1);
+  game.Tap(good);
+  game.WaitUntil("the pretend advert", [] { return Open(UIDefine::UIPretendAdvertView); });
+  game.Wait(1);
+  game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+  game.Wait(3);
+  EXPECT_GE(Articles(), articles + 1) << "the chosen good lands on the island";
+  EXPECT_FALSE(Bottle(true)) << "the bottle goes";
+  const int after = Articles();
+  game.Wait(3);
+  EXPECT_EQ(Articles(), after) << "paid once";
 }
 
 }  // namespace
