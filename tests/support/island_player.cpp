@@ -279,12 +279,18 @@ void IslandPlayer::Listen() {
   std::erase_if(listening, [this](const auto& move) { return move.second < now; });
 }
 
-// The check-in that opens by itself, a price that came up after the player had turned away, and the level-up popup
-// are closed as a player would.
+// The check-in that opens by itself, a bottle's beach reward, a price that came up after the player had turned away,
+// and the level-up popup are closed as a player would.
 void IslandPlayer::ClosePopups() {
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICheckInView); ++tries) {
     Wait(1);
     if (IsOpen(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
+    Wait(1);
+  }
+  // A sealed bottle's beach reward asks for an advert, which this player does not watch.
+  for (int tries = 0; tries < 3 && IsOpen(UIDefine::UIBeachRewardView); ++tries) {
+    Wait(1);
+    if (IsOpen(UIDefine::UIBeachRewardView)) game.Tap("UIBeachRewardView/Panel/img_Bg/btn_Close");
     Wait(1);
   }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICommonPopUpView); ++tries) {
