@@ -6,7 +6,9 @@
 
 #include "ads_analytics/ad_sdk_proxy.h"
 #include "ads_analytics/ad_system.h"
+#include "ads_analytics/app_tracking_transparency.h"
 #include "ads_analytics/messages.h"
+#include "ads_analytics/views/ui_authorization_tracking_view.h"
 #include "ads_analytics/vumads.h"
 #include "base/errors.h"
 #include "core/bus/subscriptions.h"
@@ -256,6 +258,31 @@ TEST(VumAds, RecordsAreReadFromTheirTextsWithAbsentFieldsEmpty) {
   EXPECT_EQ(VumAd::FromJson(R"({"adType":"4","buttonImageUrl":"u"})").buttonImageUrl, "") << "only a button advert";
   EXPECT_EQ(VumRewardItem::FromJson(R"({"vumPosId":"a","rewardAmount":"1"})").rewardAmount, "1");
   EXPECT_THROW(VUMADS::loadBanner("a", static_cast<BannerPosition>(7)), ArgumentError);
+}
+
+// The tracking question, which the phones the game ships for never ask: each button closes it and tells its caller the
+// answer once; opened again without a model, it keeps its caller; and no hint under a window leads to it.
+TEST(TrackingConsent, EachAnswerClosesTheQuestionAndReachesItsCallerOnce) {
+  MapGame game;
+  using Button = UIAuthorizationTrackingModel::ButtonType;
+  std::vector<Button> answers;
+  Object owner;
+  const auto model = Make<UIAuthorizationTrackingModel>();
+  model->Callback = {&owner, [&](Button answer) { answers.push_back(answer); }};
+  UIManager& views = UIManager::GetInstance();
+  for (const auto& [button, answer] : {std::pair{"btn_No", Button::NO}, std::pair{"btn_Agree", Button::AGREE}}) {
+    views.Open(UIDefine::UIAuthorizationTrackingView, answers.empty() ? model : nullptr);
+    game.Wait(1);
+    game.Tap(std::string("UIAuthorizationTrackingView/Panel/BtnGroup/") + button);
+    game.Wait(1);
+    EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIAuthorizationTrackingView));
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back(), answer);
+  }
+  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_EQ(AppTrackingTransparency::GetAuthorizationStatus(),
+            AppTrackingTransparency::ATTrackingManagerAuthorizationStatus::None);
+  EXPECT_FALSE(AdSystem::GetInstance().IsShowAuthorizationTipsButton());
 }
 
 }  // namespace

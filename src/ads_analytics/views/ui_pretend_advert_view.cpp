@@ -1,5 +1,6 @@
 #include "ads_analytics/views/ui_pretend_advert_view.h"
 
+#include "ads_analytics/views/ui_authorization_tracking_view.h"
 #include "platform/plugins/pretend_adverts.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -32,6 +33,7 @@ void UIPretendAdvertView::Answer(bool watched) {
 
 void RegisterAdsAnalyticsViews(UIManager& views) {
   views.Register<UIPretendAdvertView>(UIDefine::UIPretendAdvertView);
+  views.Register<UIAuthorizationTrackingView>(UIDefine::UIAuthorizationTrackingView);
   platform::PretendAdverts::SetScreen(&ShowPretendAdvert);
 }
 
