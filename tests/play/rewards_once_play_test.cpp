@@ -27,6 +27,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "services/stand_ins.h"
@@ -215,6 +216,33 @@ bool MailGoodsWaiting() {
 }
 
 int Coins(int64_t figure) { return GameServer::GetInstance().player->coin->CoinValue(figure); }
+
+// Whether the web service still offers the check-in's first day.
+bool FirstCheckInDayWaiting() {
+  SQLiteHelper database(services::StandIns::Current().Folder() / "web.sqlite");
+  const auto rows = database.ExecuteQuery("SELECT received FROM checkin_players");
+  if (rows.empty()) return true;
+  const std::string received = SQLiteHelper::TextOf(rows.front(), "received").value_or("[[],[]]");
+  return received.rfind("[[]", 0) == 0;
+}
+
+// The check-in, open as it opens by itself on a new island (its icon flown to its button first), or from its button.
+void OpenCheckIn(MapGame& game) {
+  UIManager& views = UIManager::GetInstance();
+  for (int tries = 0; tries < 5 && !views.PanelIsOpen(UIDefine::UICheckInView); ++tries) {
+    game.Wait(1.5f);
+    if (views.PanelIsOpen(UIDefine::UISystemOpenIconFlyView)) {
+      game.TapAt(platform::Screen::Size() / 2.0f);
+    } else if (!views.PanelIsOpen(UIDefine::UICheckInView)) {
+      game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+    }
+  }
+  game.WaitUntil("today's button", [&] {
+    const Ref<platform::Node> button = game.Find("UICheckInView/btn_Receive");
+    return button && button->ActiveInHierarchy();
+  });
+  game.Wait(0.5f);
+}
 
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
@@ -680,6 +708,23 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
+  });
+  // The check-in's day hands its good to the map's shop bubble, which lands as the window closes.
+  paths.push_back({
+      .name = "TheCheckInsFirstDay",
+      .setup = {.files = {{"tables/table_system_open/checkin.csv", "id,Key\n202,签到暂未开放"}}, .offline = false},
+      .prepare = [](MapGame& game) { OpenCheckIn(game); },
+      .reward =
+          [](MapGame& game) {
+            OpenCheckIn(game);
+            game.Tap("UICheckInView/btn_Receive");
+            game.Wait(1);
+            game.Tap("UICheckInView/btn_Close");
+          },
+      .waiting = [](MapGame&) { return FirstCheckInDayWaiting(); },
+      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      .toFlight = [](MapGame& game) { game.Frames(10); },
   });
   paths.push_back({
       .name = "TheWelcomeMailsGoods",
