@@ -10,6 +10,7 @@
 #include "checkin_mail/views/ui_check_in_view.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
+#include "homeland/register_homeland.h"
 #include "hud/register_hud.h"
 #include "illustration/register_illustration.h"
 #include "map/register_map.h"
@@ -39,6 +40,7 @@ void RegisterGameViews() {
   RegisterMergeViews(views);
   RegisterDropViews(views);
   RegisterNewhomeViews(views);
+  RegisterHomelandViews(views);
   RegisterTaskViews(views);
   RegisterSpriteHUDViews();
   RegisterHUDWidgets();

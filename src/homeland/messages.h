@@ -16,6 +16,22 @@ enum class SignalType;
 FERN_MESSAGE(MSG_RENOVATION_CAST_SIGNAL, std::string, SignalType, std::string, std::string, std::string);
 FERN_MESSAGE(MSG_RENOVATION_RESUME_STORY);
 FERN_MESSAGE(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, int);  // design task id
+FERN_MESSAGE(MSG_RENOVATION_PLAY_STORY, std::string);          // the story's timeline
+FERN_MESSAGE(MSG_Renovation_ON_PLAY_STORY, std::string);       // a story has begun
+FERN_MESSAGE(MSG_RENOVATION_PLOT_JUMP_EVENT);                  // skip to the story's next mark
+
+// The design tasks.
+FERN_MESSAGE(MSG_TASK_NOTIFY_PROGRESSTOOPENTASKGROUP, int);  // a schedule stage opens its task groups
+FERN_MESSAGE(MSG_TASK_NOTIFY_RENOVATIONTASKCOMPLETE, int);   // a design task's reward has been handed out
+// The tasks unlocked by one evaluation, in the order they stand at the front of the unlocked list.
+FERN_MESSAGE(MSG_RENOVATIONTASK_NOYIFY_UNLOCKNEWTASK, std::vector<int>);
+FERN_MESSAGE(MSG_RENOVATIONTASK_NOYIFY_REFRESHTASKGATE);
+FERN_MESSAGE(MSG_SCHEDULE_CHANGE, int);          // the schedule stage that has begun
+FERN_MESSAGE(MSG_PUDDLE_OPREATE_BY_TABLE, int);  // a placement operation to run
+
+// The avatar chooser: the puddle, the furnishing chosen and the design task it completes.
+FERN_MESSAGE(MSG_RENOVATION_AVATAR_CONFIRM, int, int, int);
+FERN_MESSAGE(MSG_RENOVATION_AVATAR_CANCLE, int, int);  // the puddle and the design task
 
 // The route graph of the decoration scene. From a position between two path points (one hand, the other hand) to a
 // destination point: the points to walk, the next first.
