@@ -6,6 +6,7 @@
 #include "app/game_setup.h"
 #include "app/shaders.h"
 #include "core/register_core.h"
+#include "homeland/register_homeland.h"
 #include "hud/register_hud.h"
 #include "map/asset/level_reader.h"
 #include "map/register_map.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
   RegisterMapComponents();
   RegisterSpriteGraphicsComponents();
   RegisterNewhomeComponents();
+  RegisterHomelandComponents();
   RegisterTutorialComponents();
 }
 

@@ -5,11 +5,14 @@
 
 #include "base/delegate.h"
 #include "base/geometry.h"
+#include "base/object.h"
 #include "core/bus/message.h"
 
 namespace fern {
 
 enum class SignalType;
+class RnSpriteSequenceAniData;
+struct CreateBiologyData;
 
 // Renovation stories.
 // The story's name, the signal and its three parameters.
@@ -19,6 +22,8 @@ FERN_MESSAGE(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, int);  // design task id
 FERN_MESSAGE(MSG_RENOVATION_PLAY_STORY, std::string);          // the story's timeline
 FERN_MESSAGE(MSG_Renovation_ON_PLAY_STORY, std::string);       // a story has begun
 FERN_MESSAGE(MSG_RENOVATION_PLOT_JUMP_EVENT);                  // skip to the story's next mark
+FERN_MESSAGE(MSG_RENOVATION_CANCLE_STORY);
+FERN_MESSAGE(MSG_RENOVATION_GESTURE_ENABLE, bool);  // whether taps on the scene's sprites count
 
 // The design tasks.
 FERN_MESSAGE(MSG_TASK_NOTIFY_PROGRESSTOOPENTASKGROUP, int);  // a schedule stage opens its task groups
@@ -28,6 +33,9 @@ FERN_MESSAGE(MSG_RENOVATIONTASK_NOYIFY_UNLOCKNEWTASK, std::vector<int>);
 FERN_MESSAGE(MSG_RENOVATIONTASK_NOYIFY_REFRESHTASKGATE);
 FERN_MESSAGE(MSG_SCHEDULE_CHANGE, int);          // the schedule stage that has begun
 FERN_MESSAGE(MSG_PUDDLE_OPREATE_BY_TABLE, int);  // a placement operation to run
+
+// A new character of the scene: its design-creature id, how to make it, whether the scene is loading, its birth.
+FERN_MESSAGE(MSG_RENOVATION_CREATE_BIOLOGY_WITH_ID, int, CreateBiologyData, bool, Ptr<RnSpriteSequenceAniData>);
 
 // The avatar chooser: the puddle, the furnishing chosen and the design task it completes.
 FERN_MESSAGE(MSG_RENOVATION_AVATAR_CONFIRM, int, int, int);

@@ -1,6 +1,10 @@
 #include "homeland/register_homeland.h"
 
+#include "homeland/renovation/views/ui_renovation_new_task_view.h"
 #include "homeland/renovation/views/ui_renovation_task_reward_view.h"
+#include "outpost/outpost_signal_handler.h"
+#include "outpost/views/ui_black_bar_view.h"
+#include "platform/scene/component_registry.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -8,6 +12,11 @@ namespace fern {
 
 void RegisterHomelandViews(UIManager& views) {
   views.Register<UIRenovationTaskRewardView>(UIDefine::UIRenovationTaskRewardView);
+  views.Register<UIRenovationNewTaskView>(UIDefine::UIRenovationNewTaskView);
+  // The stories' letterbox, which the outposts' cutscenes share.
+  views.Register<UIBlackBarView>(UIDefine::UIBlackBarView);
 }
+
+void RegisterHomelandComponents() { platform::ComponentRegistry::Register<OutpostSignalHandler>(); }
 
 }  // namespace fern

@@ -14,6 +14,7 @@ void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
 void AddDropSamples(Gallery& gallery);
 void AddEnergySamples(Gallery& gallery);
+void AddHomelandSamples(Gallery& gallery);
 void AddHUDSamples(Gallery& gallery);
 void AddMapSamples(Gallery& gallery);
 void AddPersistenceSamples(Gallery& gallery);
@@ -40,6 +41,7 @@ Gallery Gallery::OfGame() {
   AddCoreSamples(gallery);
   AddDropSamples(gallery);
   AddEnergySamples(gallery);
+  AddHomelandSamples(gallery);
   AddHUDSamples(gallery);
   AddMapSamples(gallery);
   AddPersistenceSamples(gallery);

@@ -261,7 +261,7 @@ void RenovationTaskControl::SendStageReward() {
   model->soundName = kRewardSound;
   model->rewardDatas = Rewards(TableRow("table_design_taskreward", stage));
   model->toCache = true;
-  model->onRewardSent = {this, [this, stage] { OnStageRewardCredited(stage); }};
+  model->onRewardSent = {this, [this, stage] { AddReceiveStage(stage); }};
   UIManager::GetInstance().Open(UIDefine::UIRenovationTaskRewardView, model);
 }
 
@@ -271,7 +271,7 @@ void RenovationTaskControl::OnTaskRewardCredited(int taskId) {
   SaveNow();
 }
 
-void RenovationTaskControl::OnStageRewardCredited(int stage) {
+void RenovationTaskControl::AddReceiveStage(int stage) {
   if (m_data->RewardReceivStage == stage) m_data->RewardReceivStage = stage + 1;
   queuedStage = -1;
   SaveNow();

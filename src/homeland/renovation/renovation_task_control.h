@@ -90,7 +90,8 @@ class RenovationTaskControl : public BaseStorage {
   void SendTaskReward(int taskId);
   void SendStageReward();
   void OnTaskRewardCredited(int taskId);
-  void OnStageRewardCredited(int stage);
+  // Closing a stage gift used to advance the stage; it now advances once the gift is credited.
+  void AddReceiveStage(int stage);
   void SaveNow();
 
   void OnOpenTaskGroup(int scheduleId);

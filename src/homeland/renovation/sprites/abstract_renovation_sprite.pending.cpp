@@ -37,4 +37,16 @@ void RenovationBiologySprite::SetDirectionWithEight(int) {}
 
 void RenovationBiologySprite::DoAnimation(std::string_view) {}
 
+int RenovationBiologySprite::Skin() const { return 0; }
+
+void RenovationBiologySprite::ChangeSkin(int) {}
+
+void RenovationBiologySprite::SetAIConfig(std::string_view) {}
+
+void RenovationBiologySprite::DisplayGraphic(bool) {}
+
+void RenovationBiologySprite::AddAIPause(std::string_view) {}
+
+void RenovationBiologySprite::RemoveAIPause(std::string_view) {}
+
 }  // namespace fern

@@ -30,6 +30,16 @@ class RenovationBiologySprite : public AbRenovationBiologySprite {
   // Turns it to one of the eight directions, 1 to 8.
   void SetDirectionWithEight(int direction);
   void DoAnimation(std::string_view aniName);
+
+  // What the design schedule sets for a stage.
+  int Skin() const;
+  void ChangeSkin(int skin);
+  // Rebuilds its tree only when the name changes.
+  void SetAIConfig(std::string_view config);
+  void DisplayGraphic(bool shown);
+  // Its tree waits while any reason is set, and exits when the first is.
+  void AddAIPause(std::string_view reason);
+  void RemoveAIPause(std::string_view reason);
 };
 
 }  // namespace fern

@@ -1,0 +1,45 @@
+#include "gallery/gallery.h"
+#include "homeland/messages.h"
+#include "outpost/signal_type.h"
+#include "progression/views/ui_reward_view_model.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+
+void AddHomelandSamples(Gallery& gallery) {
+  // The decoration mode's popups: a task's reward, a spending stage's gift, and a task that a story announces.
+  gallery
+      .Add(UIDefine::UIRenovationTaskRewardView,
+           [] {
+             auto model = Make<UIRewardViewModel>();
+             model->rewardDatas = {{.rewardId = 1000, .rewardNum = 70}, {.rewardId = -1, .rewardNum = -1}};
+             model->isNeedSendReward = false;
+             return model;
+           })
+      .seconds = 1;
+  gallery
+      .Add("UIRenovationTaskRewardView.stage",
+           [] {
+             auto model = Make<UIRewardViewModel>();
+             model->animationName = "UIRenovationTaskRewardViewOpen";
+             model->rewardDatas = {{.rewardId = 1002, .rewardNum = 10},
+                                   {.rewardId = 1000, .rewardNum = 100},
+                                   {.rewardId = 1015, .rewardNum = 20}};
+             model->isNeedSendReward = false;
+             UIManager::GetInstance().Open(UIDefine::UIRenovationTaskRewardView, model);
+           })
+      .seconds = 1;
+  gallery.Add(UIDefine::UIRenovationNewTaskView, [] { return Make<UILevelModel>(340101); }).seconds = 1.5f;
+
+  // A story's letterbox: the bars with the skip button, and the tap layer with its hint.
+  gallery.Add(UIDefine::UIBlackBarView, [] {
+    Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_00"), SignalType::OpenBalckBarView,
+           std::string("1"), std::string(), std::string());
+    Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_00"), SignalType::MarkOfClick, std::string(),
+           std::string(), std::string());
+  });
+}
+
+}  // namespace fern
