@@ -9,6 +9,8 @@
 #include "core/states/game_preparatory.h"
 #include "newhome/game_heroic_instance.h"
 #include "persistence/loading/game_data_circulate.h"
+#include "progression/game_level.h"
+#include "progression/game_time_limit_level.h"
 
 namespace fern {
 
@@ -23,6 +25,8 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GamePreparatory>(GAME_STATE_PREPARATORY);
   control.AddState<GameLogout>(GAME_STATE_LOGOUT);
   control.AddState<GameHeroicInstance>(GAME_STATE_HEROIC_INSTANCE);
+  control.AddState<GameLevel>(GAME_STATE_LEVEL);
+  control.AddState<GameTimeLimitLevel>(GAME_STATE_LEVEL_TIMELIMIT);
 }
 
 }  // namespace fern

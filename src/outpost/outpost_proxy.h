@@ -16,6 +16,10 @@ class OutpostProxy : public Object {
   int GetMaxUnlockLevelId() const;
   std::optional<int> OutpostOfLevel(int levelId) const;
   bool IsPlanPassed(int planId) const;
+  // The outpost whose plan holds a level; 0 for none.
+  int GetOutpostId(int levelId) const;
+
+  int currOutpostId = 0;  // the outpost of the level being played
 };
 
 }  // namespace fern

@@ -12,4 +12,6 @@ std::optional<int> OutpostProxy::OutpostOfLevel(int) const { return {}; }
 
 bool OutpostProxy::IsPlanPassed(int) const { return false; }
 
+int OutpostProxy::GetOutpostId(int) const { return 0; }
+
 }  // namespace fern

@@ -10,10 +10,13 @@
 #include "persistence/player.h"
 #include "progression/level_control.h"
 #include "progression/messages.h"
+#include "progression/views/ui_level_complete_model.h"
 #include "ranking/level_activity_control.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
 #include "tasks/task_control.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -95,7 +98,10 @@ void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
   JudgeLevelStarByTime(static_cast<int64_t>(std::ceil(race.GetLevelCurrUseTime(levelId))));
   ShowComplete();
   Notify(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE);
+  const float seconds = race.GetLevelCurrUseTime(levelId);
   race.OnLevelComplete(levelId, starNum);
+  // The progress store keeps the pass as well: its stars, and the levels that it reaches.
+  ThePlayer().levelControl->RecordPass(levelId, starNum, currentScore, seconds);
   ThePlayer().taskControl->ResetLevelTask(levelId);
   // The run is over: the next one starts from nothing.
   ThePlayer().levelControl->SetOnGoingScoreNum(levelId, 0);
@@ -193,6 +199,14 @@ void LevelConditionsManager::Release() {
   isComplete = false;
   IsStarAdded = false;
   subscriptions.Clear();
+}
+
+void LevelConditionsManager::ShowComplete() const {
+  const Ptr<UILevelCompleteModel> model = Make<UILevelCompleteModel>();
+  model->state = LevelCompleteStuta::Succeed;
+  model->levelId = levelId;
+  model->star = starNum;
+  UIManager::GetInstance().Open(UIDefine::UILevelCompleteView, model);
 }
 
 }  // namespace fern

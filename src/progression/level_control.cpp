@@ -218,6 +218,18 @@ void LevelControl::LevelReset(int levelId) {
   level->TimeLevelBuyTimes = 1;
 }
 
+void LevelControl::RecordPass(int levelId, int stars, int score, float seconds) {
+  LevelDataInfo* level = Find(levelId);
+  if (!level) return;
+  ++level->PassLevelCount;
+  level->LevelMaxScore = std::max(level->LevelMaxScore, score);
+  if (seconds > 0 && (level->PassCountMinTime == 0 || seconds < level->PassCountMinTime)) {
+    level->PassCountMinTime = seconds;
+  }
+  LevelStarNum(levelId, stars);
+  LevelUnlock(levelId);
+}
+
 int LevelControl::LevelStarNum(int levelId, int stars) {
   LevelDataInfo* level = Find(levelId);
   if (!level || level->CurrentStarNum >= stars) return 0;

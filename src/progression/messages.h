@@ -25,3 +25,6 @@ FERN_MESSAGE(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, Ptr<UIRewardViewModel>);
 // The running level's condition count and score, for the level screen.
 FERN_MESSAGE(MSG_LEVEL_LEVELCONDIOTION, int);  // the count of the condition's kind
 FERN_MESSAGE(MSG_LEVEL_SCOREADDEDSHOW, int);   // the score of this visit
+
+// Asks the outpost to go into one of its levels.
+FERN_MESSAGE(MSG_GAME_OUTPOSTTOLEVEL, int);  // level id

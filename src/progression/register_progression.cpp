@@ -1,9 +1,13 @@
 #include "progression/register_progression.h"
 
 #include "progression/views/ui_coin_pop_up_view.h"
+#include "progression/views/ui_exit_level_view.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_insufficient_coins_view.h"
+#include "progression/views/ui_level_complete_view.h"
+#include "progression/views/ui_level_msg_view.h"
 #include "progression/views/ui_level_up_view.h"
+#include "progression/views/ui_level_view.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -13,6 +17,10 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UILevelUpView>(UIDefine::UILevelUpView);
   views.Register<UIInsufficientCoinsView>(UIDefine::UIInsufficientCoinsView);
   views.Register<UICoinPopUpView>(UIDefine::UICoinPopUpView);
+  views.Register<UILevelView>(UIDefine::UILevelView);
+  views.Register<UILevelMsgView>(UIDefine::UILevelMsgView);
+  views.Register<UILevelCompleteView>(UIDefine::UILevelCompleteView);
+  views.Register<UIExitLevelView>(UIDefine::UIExitLevelView);
 }
 
 }  // namespace fern

@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads_analytics/messages.h"
+#include "ai/energy/physical_proxy.h"
+#include "base/format.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
 
 namespace fern {
 namespace {
 
 bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+// The parameters that every level event begins with.
+BIParameters LevelFacts(int activityId, int levelId) {
+  BIParameters pairs;
+  pairs.Add("activityid", ToText(activityId));
+  pairs.Add("level_id", ToText(levelId));
+  pairs.Add("level_type", TableDatas::GetDataLevel(levelId, "Type").value_or("") == "2" ? "2" : "1");
+  return pairs;
+}
 
 }  // namespace
 
@@ -47,6 +62,12 @@ LevelActivityControlLevelModel* LevelActivityControl::Best(int levelId) const {
 }
 
 void LevelActivityControl::OnLevelComplete(int levelId, int starNum) {
+  // A level outside the race keeps its best too, or its stars and time would be lost with the run.
+  if (!Best(levelId)) {
+    Ptr<LevelActivityControlLevelModel> record = Make<LevelActivityControlLevelModel>();
+    record->levelId = levelId;
+    data->levelModels.Add(levelId, record);
+  }
   LevelActivityControlLevelModel* best = Best(levelId);
   if (best && starNum > best->TotalStarNums) {
     NewAddStarNum = starNum - best->TotalStarNums;
@@ -176,5 +197,30 @@ int LevelActivityControl::GetLastExitrLevelId() { return std::exchange(LastExitr
 int LevelActivityControl::GetNewAddStarNum() { return std::exchange(NewAddStarNum, 0); }
 
 int LevelActivityControl::GetNewUnlockLevelId() { return std::exchange(NewUnlockLevelId, -1); }
+
+void LevelActivityControl::SendEntryLevelBI(int levelId, int costNum) const {
+  BIParameters pairs = LevelFacts(data->activityId, levelId);
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  pairs.Add("cost_strength", ToText(costNum));
+  pairs.Add("current_strength", ToText(player && player->physical ? player->physical->Physical() : 0));
+  pairs.Add("best_time", ToText(GetMinUseTime(levelId)));
+  pairs.Add("level_times", "");
+  Notify(MSG_BI_EVENT, std::string("level_in"), pairs);
+}
+
+void LevelActivityControl::SendExitLevelBI(int levelId, int outType) const {
+  BIParameters pairs = LevelFacts(data->activityId, levelId);
+  pairs.Add("out_type", ToText(outType));
+  Notify(MSG_BI_EVENT, std::string("level_out"), pairs);
+}
+
+void LevelActivityControl::SendEndLevelBI(int levelId, bool success, float currUseTime, int starNum) const {
+  BIParameters pairs = LevelFacts(data->activityId, levelId);
+  pairs.Add("cost_time", ToText(currUseTime));
+  pairs.Add("best_time", ToText(GetMinUseTime(levelId)));
+  pairs.Add("star", ToText(starNum));
+  pairs.Add("is_success", success ? "1" : "0");
+  Notify(MSG_BI_EVENT, std::string("level_end"), pairs);
+}
 
 }  // namespace fern

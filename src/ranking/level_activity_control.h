@@ -84,6 +84,11 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
   // Queues the race's popup for a player who has just left one of its levels.
   void SetActivityViewOpen();
 
+  // Analytics of a level: entered for so much energy (0 when going on), left (1) or reset (2), and ended.
+  void SendEntryLevelBI(int levelId, int costNum) const;
+  void SendExitLevelBI(int levelId, int outType) const;
+  void SendEndLevelBI(int levelId, bool success, float currUseTime, int starNum) const;
+
   // For the developer console: opens a level as a race's start does.
   void GM_UnlockLevelId(int levelId) { UnlockLevelID(levelId, 0); }
 

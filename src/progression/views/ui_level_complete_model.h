@@ -10,6 +10,7 @@ class UILevelCompleteModel : public UIModel {
  public:
   LevelCompleteStuta state = LevelCompleteStuta::Failed;
   int levelId = 0;
+  int star = 0;  // won
 };
 
 }  // namespace fern

@@ -7,11 +7,16 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
+#include "progression/level_control.h"
 #include "progression/views/ui_coin_pop_up_model.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_insufficient_coins_model.h"
+#include "progression/views/ui_level_complete_model.h"
 #include "progression/views/ui_level_up_model.h"
+#include "progression/views/ui_level_view.h"
+#include "ranking/level_activity_control.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -32,6 +37,26 @@ Ptr<UILevelUpModel> LevelsReached() {
     model->tableDatas.push_back(std::move(data));
     if (model->tableDatas.size() == 2) break;
   }
+  return model;
+}
+
+// A level finished in so many seconds, with a best time before it.
+Ptr<UILevelCompleteModel> Finished(LevelCompleteStuta state, int stars, float seconds, float best) {
+  LevelActivityControl& runs = *GameServer::GetInstance().player->levelActivityControl;
+  runs.SetOnGoingLevel(true, 201);
+  runs.SetLevelCurrUseTime(201, seconds);
+  if (best > 0 && !runs.RunTimeData().levelModels.Contains(201))
+    runs.RunTimeData().levelModels.Add(201, [best] {
+      auto model = Make<LevelActivityControlLevelModel>();
+      model->levelId = 201;
+      model->MinUseTime = best;
+      model->TotalStarNums = 1;
+      return model;
+    }());
+  const auto model = Make<UILevelCompleteModel>();
+  model->state = state;
+  model->levelId = 201;
+  model->star = stars;
   return model;
 }
 
@@ -56,6 +81,29 @@ void AddProgressionSamples(Gallery& gallery) {
   });
   gallery.Add(UIDefine::UICoinPopUpView, [] { return Make<UICoinPopUpModel>(UICoinPopUpModel::SubType::GOLD); });
   gallery.Add("UICoinPopUpView.ore", [] { return Make<UICoinPopUpModel>(UICoinPopUpModel::SubType::ORE); });
+
+  // The level screen under the currency bar, as a level shows them, with a goal half met.
+  gallery.Add(UIDefine::UILevelView, [] {
+    Give(GAMEOBJECT_FIGURE_DIAMOND, 365);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
+        ->SetComponentsVisible({false, true, false, true, false, false, true, true});
+    views.Open(UIDefine::UILevelView, Make<UILevelModel>(202));
+    views.GetPanelView<UILevelView>(UIDefine::UILevelView)->SetCondition(1);
+  });
+  gallery.Add("UILevelView.score", [] {
+    GameServer::GetInstance().player->levelControl->SetOnGoingScoreNum(204, 96);
+    UIManager::GetInstance().Open(UIDefine::UILevelView, Make<UILevelModel>(204));
+  });
+  gallery.Add(UIDefine::UILevelMsgView, [] { return Make<UILevelModel>(202); });
+  gallery.Add("UILevelMsgView.underway", [] {
+    Finished(LevelCompleteStuta::Succeed, 1, 80, 95.6f);
+    return Make<UILevelModel>(201);
+  });
+  gallery.Add(UIDefine::UILevelCompleteView, [] { return Finished(LevelCompleteStuta::Succeed, 2, 80.2f, 90); });
+  gallery.Add("UILevelCompleteView.lost", [] { return Finished(LevelCompleteStuta::Failed, 0, 80, 0); });
+  gallery.Add(UIDefine::UIExitLevelView, [] { return Make<UILevelModel>(201); });
 }
 
 }  // namespace fern
