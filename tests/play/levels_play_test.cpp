@@ -4,6 +4,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/messages.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
@@ -102,6 +103,12 @@ TEST(LevelsInPlay, LeavingKeepsTheRunAndStartingOverThrowsItAway) {
   const int energy = Energy();
   Enter(game, kTulipTerrace);
   EXPECT_EQ(Energy(), energy - 2);
+  // No way leads from a level straight into another: asking for one leaves the player where they are, not stranded
+  // under the cut scene.
+  Notify(MSG_GAME_LEVELTOLEVEL, kDaisyDell);
+  game.Wait(2);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL);
+  EXPECT_TRUE(IsOpen(UIDefine::UILevelView));
   // Three sprigs make a daisy, which scores.
   game.Drag({0, -1}, {-2, -1});
   game.Wait(3);

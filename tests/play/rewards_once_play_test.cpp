@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "cloudstore/database/sqlite_helper.h"
@@ -30,6 +31,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "ranking/level_activity_control.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
@@ -47,6 +49,7 @@
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -79,6 +82,7 @@ constexpr int kCoinStacks = 514;  // two coin stacks for 15 diamonds, on the sho
 constexpr int kGoodsPage = 10;
 constexpr int kBasket = 30101;  // the source that the new homeland's first task asks to tap
 constexpr char kTaskPopup[] = "UINewHomeCompleteTaskView";
+constexpr int kTulipTerrace = 202;  // a level that costs two energy
 constexpr char kDailyClaim[] =
     "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll "
     "View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Received";
@@ -744,6 +748,24 @@ std::vector<RewardPath> Paths() {
             game.WaitUntil("the gifts",
                            [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailRewardView); });
           },
+  });
+  // The energy that a level's begin button spends, once, with the run that it opens.
+  paths.push_back({
+      .name = "TheEnergyThatBeginsALevel",
+      .prepare =
+          [](MapGame& game) {
+            UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UILevelMsgView/btn_Begin"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UILevelMsgView); },
+      .tally =
+          [](MapGame&) {
+            const Player& player = *GameServer::GetInstance().player;
+            return std::vector<int>{player.physical->Physical(),
+                                    player.levelActivityControl->LevelActivityLevelIsOnGoing(kTulipTerrace) ? 1 : 0};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 2, 1}; },
   });
   return paths;
 }

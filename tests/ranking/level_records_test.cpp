@@ -43,7 +43,9 @@ TEST_F(LevelRecords, ARunRecordKeepsItsStateAcrossARestartUntilTheWin) {
   race->OnLevelComplete(300, 2);
   EXPECT_FALSE(race->LevelActivityLevelIsOnGoing(300));
   EXPECT_TRUE(race->LevelActivityLevelIsCompleted(300));
-  EXPECT_EQ(race->GetLevelTotalStarNum(300), 0);  // not a race level: no best result
+  // Not a race level, but it keeps its best all the same.
+  EXPECT_EQ(race->GetLevelTotalStarNum(300), 2);
+  EXPECT_EQ(race->GetMinUseTime(300), 42.5f);
 }
 
 TEST_F(LevelRecords, AWinKeepsTheBestStarsAndTimeAndOpensTheNextLevel) {

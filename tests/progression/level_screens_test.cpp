@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ads_analytics/obtain_path.h"
+#include "ai/energy/physical_proxy.h"
+#include "core/game_server.h"
+#include "core/messages.h"
+#include "core/time/time_helper.h"
+#include "persistence/player.h"
+#include "persistence/player/player_data_helper.h"
+#include "platform/audio/mixer.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
+#include "progression/level_control.h"
+#include "progression/messages.h"
+#include "progression/views/ui_level_complete_model.h"
+#include "progression/views/ui_level_complete_view.h"
+#include "progression/views/ui_level_view.h"
+#include "ranking/level_activity_control.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+namespace {
+
+constexpr int kLevel = 201;
+
+UIManager& Views() { return UIManager::GetInstance(); }
+Player& ThePlayer() { return *GameServer::GetInstance().player; }
+LevelActivityControl& Runs() { return *ThePlayer().levelActivityControl; }
+
+std::string TextOf(std::string_view view, std::string_view path) {
+  return std::string(Views().GetPanelView(view)->Get<platform::Text>(path)->GetText());
+}
+
+UILevelView& OpenLevelScreen(MapGame& game) {
+  Runs().SetOnGoingLevel(true, kLevel);
+  Views().Open(UIDefine::UILevelView, Make<UILevelModel>(kLevel));
+  game.Frames(2);
+  return *Views().GetPanelView<UILevelView>(UIDefine::UILevelView);
+}
+
+Vec2 OnScreen(const platform::Node& node) {
+  const platform::RectLayout* rect = platform::RectLayout::Of(node);
+  return Vec2(Views().UICamera()->WorldToScreenPoint(Vec3(rect->WorldBounds().Center(), 0)));
+}
+
+bool Played(std::string_view clip) {
+  return std::ranges::any_of(Playtest::Sounds(), [clip](const platform::Cue& cue) { return cue.clip == clip; });
+}
+
+TEST(LevelScreen, ItsTimerStopsForEveryPauseUntilEachIsResumed) {
+  MapGame game;
+  OpenLevelScreen(game);
+  game.Wait(1);
+  const float running = Runs().GetLevelCurrUseTime(kLevel);
+  EXPECT_NEAR(running, 1, 0.1f);
+  Notify(MSG_GAME_PAUSE, true);
+  Notify(MSG_GAME_PAUSE, true);
+  game.Wait(1);
+  Notify(MSG_GAME_PAUSE, false);
+  game.Wait(1);
+  EXPECT_EQ(Runs().GetLevelCurrUseTime(kLevel), running) << "two pauses need two resumes";
+  Notify(MSG_GAME_PAUSE, false);
+  game.Wait(1);
+  EXPECT_NEAR(Runs().GetLevelCurrUseTime(kLevel), running + 1, 0.1f);
+}
+
+// From the saved 120 to 620: a large gap closes by a share of itself each frame, a small one at a hundred points a
+// second; it never overshoots and ends on the score.
+TEST(LevelScreen, TheScoreCountsUpToTheNewScoreWithoutOvershooting) {
+  MapGame game;
+  ThePlayer().levelControl->SetOnGoingScoreNum(kLevel, 120);
+  UILevelView& screen = OpenLevelScreen(game);
+  EXPECT_EQ(TextOf(UIDefine::UILevelView, "Panel/LeftUp/img_bg/text_Num"), "120");
+  Notify(MSG_LEVEL_SCOREADDEDSHOW, 620);
+  int shown = screen.ScoreShown();
+  game.Frames(1);
+  EXPECT_NEAR(screen.ScoreShown() - shown, 500 / 30, 2);
+  for (int frame = 0; frame < 300 && screen.ScoreShown() != 620; ++frame) {
+    shown = screen.ScoreShown();
+    game.Frames(1);
+    ASSERT_GE(screen.ScoreShown(), shown);
+    ASSERT_LE(screen.ScoreShown(), 620);
+  }
+  EXPECT_EQ(TextOf(UIDefine::UILevelView, "Panel/LeftUp/img_bg/text_Num"), "620");
+}
+
+struct Offer {
+  const char* name;
+  int level;
+  int cost;
+  bool underWay;
+  int energy;
+  bool costShows;
+  const char* costText;
+  bool entered;
+  int energyAfter;
+};
+
+// What the level popup's begin button does for each cost and purse, tapped twice at once. The popup stays open
+// wherever nothing is entered.
+TEST(LevelPopup, TheBeginButtonPaysOnceOrNotAtAll) {
+  const Offer offers[] = {
+      {"a level under way costs nothing", 201, 5, true, 10, false, "x5", true, 10},
+      {"a free level", 202, 0, false, 10, false, "x0", true, 10},
+      {"a level that cannot be paid for", 203, -1, false, 10, true, "x0", false, 10},
+      {"too little energy", 204, 5, false, 4, true, "x5", false, 4},
+      {"enough energy", 205, 5, false, 10, true, "x5", true, 5},
+  };
+  std::string rows = "id,EnergyExpend";
+  for (const Offer& offer : offers) rows += Format("\n{0},{1}", offer.level, offer.cost);
+  MapGame game({.rows = {{"table_level", rows}}});
+  PhysicalProxy& physical = *ThePlayer().physical;
+  for (const Offer& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    physical.OperationCoin(physical.Physical(), MonitorOperation::Minus, BI::ObtainPath::GM);
+    physical.OperationCoin(offer.energy, MonitorOperation::Plus, BI::ObtainPath::GM);
+    if (offer.underWay) Runs().SetOnGoingLevel(true, offer.level);
+    Views().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(offer.level));
+    game.Wait(1);
+    EXPECT_EQ(game.Find("UILevelMsgView/btn_Begin/Cost")->ActiveInHierarchy(), offer.costShows);
+    EXPECT_EQ(TextOf(UIDefine::UILevelMsgView, "Panel/Down/btn_Begin/Cost/Text"), offer.costText);
+    EXPECT_EQ(TextOf(UIDefine::UILevelMsgView, "Panel/Down/btn_Begin/text_Begin"),
+              offer.underWay ? "Continue" : "Start");
+    const Vec2 begin = OnScreen(*game.Find("UILevelMsgView/btn_Begin"));
+    game.TapAt(begin);
+    game.TapAt(begin);
+    game.Wait(0.5f);
+    EXPECT_EQ(Views().PanelIsOpen(UIDefine::UILevelMsgView), !offer.entered);
+    EXPECT_EQ(Runs().LevelActivityLevelIsOnGoing(offer.level), offer.entered);
+    EXPECT_EQ(physical.Physical(), offer.energyAfter);
+    Views().Close(UIDefine::UILevelMsgView);
+    // Entering goes into the level, where the next case begins.
+    game.Wait(3);
+  }
+}
+
+TEST(LevelPopup, ABestTimeShowsInMinutesAndNoneAsDashes) {
+  MapGame game;
+  Views().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kLevel));
+  game.Wait(1);
+  constexpr char kBest[] = "Panel/Down/LevelCondition/TimerCondition/img_bg/text_Num";
+  EXPECT_EQ(TextOf(UIDefine::UILevelMsgView, kBest), "--:--:--");
+  Runs().SetOnGoingLevel(true, kLevel);
+  Runs().SetLevelCurrUseTime(kLevel, 75.9f);
+  Runs().OnLevelComplete(kLevel, 1);
+  Views().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kLevel));
+  game.Wait(0.5f);
+  EXPECT_EQ(TextOf(UIDefine::UILevelMsgView, kBest), "01:15");
+}
+
+struct Finish {
+  const char* name;
+  int level;
+  float best;  // 0: none
+  float time;
+  const char* bestShown;
+  bool record;
+};
+
+// The complete screen counts this run's time up within 1.18 s and hails a time that is not slower than the best.
+TEST(LevelComplete, TheRunsTimeCountsUpAndABestTimeIsHailed) {
+  const Finish finishes[] = {
+      {"a first win", 201, 0, 95.6f, "01:35", false},
+      {"faster than the best", 202, 90, 80.2f, "01:20", true},
+      {"slower than the best", 203, 90, 100, "01:30", false},
+  };
+  MapGame game;
+  for (const Finish& finish : finishes) {
+    SCOPED_TRACE(finish.name);
+    Runs().SetOnGoingLevel(true, finish.level);
+    if (finish.best > 0) {
+      Runs().SetLevelCurrUseTime(finish.level, finish.best);
+      Runs().OnLevelComplete(finish.level, 1);
+      Runs().SetOnGoingLevel(true, finish.level);
+    }
+    Runs().SetLevelCurrUseTime(finish.level, finish.time);
+    const auto model = Make<UILevelCompleteModel>();
+    model->state = LevelCompleteStuta::Succeed;
+    model->levelId = finish.level;
+    model->star = 2;
+    Views().Open(UIDefine::UILevelCompleteView, model);
+    game.Frames(1);
+    EXPECT_EQ(TextOf(UIDefine::UILevelCompleteView, "Panel/CompletePanel/btn_MaxIntegral/text_Num"), finish.bestShown);
+    const size_t heard = Playtest::Sounds().size();
+    game.Wait(3);
+    EXPECT_EQ(TextOf(UIDefine::UILevelCompleteView, "Panel/CompletePanel/btn_ThisIntegral/text_Num"),
+              TimeHelper::GetNotHourTimeFormat(static_cast<int>(finish.time)));
+    const bool hailed = std::any_of(Playtest::Sounds().begin() + static_cast<long>(heard), Playtest::Sounds().end(),
+                                    [](const platform::Cue& cue) { return cue.clip == "sound_breakrecord"; });
+    EXPECT_EQ(hailed, finish.record);
+    Views().Close(UIDefine::UILevelCompleteView);
+    game.Wait(1);
+  }
+}
+
+// A lost run is thrown away before anything shows: its score, its tasks and its run record, so that the next visit
+// starts afresh.
+TEST(LevelComplete, ALostRunIsThrownAway) {
+  MapGame game;
+  Runs().SetOnGoingLevel(true, kLevel);
+  Runs().SetLevelCurrUseTime(kLevel, 40);
+  ThePlayer().levelControl->SetOnGoingScoreNum(kLevel, 80);
+  const auto model = Make<UILevelCompleteModel>();
+  model->state = LevelCompleteStuta::Failed;
+  model->levelId = kLevel;
+  Views().Open(UIDefine::UILevelCompleteView, model);
+  game.Wait(2);
+  EXPECT_TRUE(game.Find("UILevelCompleteView/img_Faild")->ActiveInHierarchy());
+  EXPECT_FALSE(game.Find("UILevelCompleteView/btn_ThisIntegral")->ActiveInHierarchy());
+  EXPECT_FALSE(Runs().LevelActivityLevelIsOnGoing(kLevel));
+  EXPECT_EQ(ThePlayer().levelControl->GetLevelOnGoingScoreNum(kLevel), 0);
+  EXPECT_TRUE(Played("sound_level_failed"));
+}
+
+}  // namespace
+}  // namespace fern
