@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_to_price.h"
+#include "ads_analytics/obtain_path.h"
+#include "homeland/messages.h"
+#include "homeland/renovation/renovation_task_control.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
@@ -25,6 +29,7 @@
 #include "merge/normal_article_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -729,6 +734,30 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
       .toFlight = [](MapGame& game) { game.Frames(10); },
+  });
+  // A design task paid in clover: its reward popup credits the gold as its opening ends, and a reward still owed is
+  // handed out again as the decoration mode opens.
+  paths.push_back({
+      .name = "ADesignTasksReward",
+      .prepare =
+          [](MapGame& game) {
+            CoinHelper::OperationNumber(1031, 50, MonitorOperation::Plus, BI::ObtainPath{0});
+            Notify(MSG_TASK_NOTIFY_PROGRESSTOOPENTASKGROUP, 20);
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame&) {
+            RenovationTaskControl& tasks = *GameServer::GetInstance().player->renovationTaskControl;
+            if (tasks.RenovationTaskIsComplete(340101)) return tasks.SendAllReward();
+            tasks.TaskComplete(340101, 10);
+          },
+      .waiting =
+          [](MapGame&) {
+            const auto& owed = GameServer::GetInstance().player->renovationTaskControl->RuntimeData().WaitSendRewardIds;
+            return std::ranges::find(owed, 340101) != owed.end();
+          },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_GOLD), Coins(1031)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 70, before[1] - 10}; },
   });
   paths.push_back({
       .name = "TheWelcomeMailsGoods",
