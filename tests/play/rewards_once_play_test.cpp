@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
 #include "base/format.h"
@@ -13,7 +14,6 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_to_price.h"
-#include "ads_analytics/obtain_path.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "hud/core/hud_base.h"

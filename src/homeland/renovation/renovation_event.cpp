@@ -3,11 +3,14 @@
 #include "ads_analytics/bi_event_helper.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "core/messages.h"
 #include "homeland/messages.h"
+#include "homeland/renovation/renovation_persist_controller.h"
 #include "homeland/renovation/schedule_proxy.h"
 #include "homeland/renovation/story_logic.h"
 #include "map/search/route_logic.h"
 #include "outpost/signal_type.h"
+#include "persistence/storage_manager.h"
 #include "platform/draw/camera.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -22,6 +25,19 @@ void RenovationEvent::BindEvent() {
   subscriptions.Add(MSG_RENOVATION_PATH_FIND, {this, &RenovationEvent::PathFind});
   subscriptions.Add(MSG_RENOVATION_PATH_POSITION, {this, &RenovationEvent::PathPosition});
   subscriptions.Add(MSG_RENOVATION_CAST_SIGNAL, {this, &RenovationEvent::OnReceiveSignal});
+  subscriptions.Add(MSG_SYSTEM_QUIT, {this, &RenovationEvent::OnSystemQuit});
+  subscriptions.Add(MSG_SYSTEM_PAUSE, {this, &RenovationEvent::OnSystemPause});
+  subscriptions.Add(MSG_GAME_LOGOUT, {this, [](bool) { Logger::Log("RenovationEvent OnGameLogout"); }});
+}
+
+void RenovationEvent::OnSystemQuit() {
+  if (!DataController) return;
+  DataController->SyncData();
+  StorageManager::GetInstance().SaveLevelOri(levelId, false);
+}
+
+void RenovationEvent::OnSystemPause(bool pause, int64_t) {
+  if (pause && DataController) DataController->SyncData();
 }
 
 void RenovationEvent::EnableGesture(bool enabled) { Notify(MSG_RENOVATION_GESTURE_ENABLE, enabled); }

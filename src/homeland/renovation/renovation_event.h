@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <cstdint>
 #include "base/geometry.h"
 #include "base/object.h"
 #include "core/bus/subscriptions.h"
 
 namespace fern {
 
+class RenovationPersistController;
 class RouteLogic;
 class StoryLogic;
 enum class SignalType;
@@ -35,6 +38,9 @@ class RenovationEvent : public Object {
   StoryLogic* story = nullptr;
   // The scene's own camera, off while a story's camera shows.
   Ref<platform::Camera> sceneCamera;
+  // The scene's save, which the level cache keeps, and its level.
+  Ref<RenovationPersistController> DataController;
+  int levelId = 9996;
 
  private:
   void PathFind(Vec3 current, int oneHand, int theOtherHand, int destinction, Action<std::vector<int>> callBack);
@@ -46,6 +52,9 @@ class RenovationEvent : public Object {
   void OnReceiveSignal(const std::string& storyName, SignalType type, const std::string& param1,
                        const std::string& param2, const std::string& param3);
   void EnableSceneCamera(bool enabled) const;
+  // The scene never saves on a timer: at quit its table is written at once, and a pause syncs it for the force-save.
+  void OnSystemQuit();
+  void OnSystemPause(bool pause, int64_t interval);
 
   Subscriptions subscriptions;
 };

@@ -6,7 +6,13 @@
 namespace fern {
 
 // The saved state of a furnishing.
-class RenovationArticleData : public BaseSpriteData {};
+class RenovationArticleData : public BaseSpriteData {
+ public:
+  void ListFields(FieldList& fields) override;
+  int PudeleId() const { return _pudeleId; }
+
+  int _pudeleId = 0;  // the puddle it stands on
+};
 
 // A furnishing of the decoration scene.
 class RenovationArticleSprite : public AbstractRenovationSprite {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "homeland/renovation/sprites/abstract_renovation_sprite.h"
@@ -10,9 +11,13 @@ namespace fern {
 // The saved state of a character.
 class RenovationBiologyData : public BaseSpriteData {
  public:
+  void ListFields(FieldList& fields) override;
   int PathPoint() const { return _pathPoint; }
 
-  int _pathPoint = 0;  // the path point it last reached
+  int _skin = 0;
+  std::string _aiConfig;  // its behaviour tree's configuration
+  int _pathPoint = 0;     // the path point it last reached
+  int _rotation = 0;      // one of the eight directions, 1 to 8
 };
 
 // The part of a character that the decoration scene's drawing and walking share.
