@@ -1,6 +1,7 @@
 #include "homeland/register_homeland.h"
 
 #include "homeland/renovation/views/ui_renovation_new_task_view.h"
+#include "homeland/renovation/views/ui_renovation_task_msg_view.h"
 #include "homeland/renovation/views/ui_renovation_task_reward_view.h"
 #include "outpost/outpost_signal_handler.h"
 #include "outpost/views/ui_black_bar_view.h"
@@ -13,6 +14,9 @@ namespace fern {
 void RegisterHomelandViews(UIManager& views) {
   views.Register<UIRenovationTaskRewardView>(UIDefine::UIRenovationTaskRewardView);
   views.Register<UIRenovationNewTaskView>(UIDefine::UIRenovationNewTaskView);
+  views.Register<UIRenovationTaskMsgView>(UIDefine::UIRenovationTaskMsgView);
+  views.Register<UIRenovationUnlockLeafView>(UIDefine::UIRenovationUnlockLeafView);
+  views.Register<UIRenovationLeafDescView>(UIDefine::UIRenovationLeafDescView);
   // The stories' letterbox, which the outposts' cutscenes share.
   views.Register<UIBlackBarView>(UIDefine::UIBlackBarView);
 }

@@ -21,11 +21,14 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -133,6 +136,37 @@ TEST(DesignTasksInPlay, SpendingStagesAreEachPaidOnceAlsoPastTheLastAmount) {
   game.Wait(2);
   EXPECT_FALSE(Open(kReward)) << "every stage has been paid";
   EXPECT_EQ(Coins(kDiamond), diamonds + 5 + 10 + 20);
+}
+
+TEST(DesignTasksInPlay, TheDetailPopupPaysWhenTheCloverIsThereAndElseSaysWhatIsMissing) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  Notify(MSG_TASK_NOTIFY_PROGRESSTOOPENTASKGROUP, kTaskStage);
+  CoinHelper::OperationNumber(kClover, Coins(kClover), MonitorOperation::Minus, BI::ObtainPath{0});
+  GiveClover(14);
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UIRenovationTaskMsgView, Make<UILevelModel>(kRug));  // as its mark or its column does
+  game.Wait(1);
+  EXPECT_EQ(game.Find("UIRenovationTaskMsgView/Panel/Bg/btn_Buy/text_Num")->GetComponent<platform::Text>()->GetText(),
+            "15");
+  game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIRenovationTaskMsgView));
+  EXPECT_TRUE(Open(UIDefine::UIRenovationUnlockLeafView)) << "one clover short";
+  EXPECT_TRUE(game.Find("UIRenovationUnlockLeafView/Panel/Bg/Panel/LeafNotEnoughPanel")->ActiveSelf());
+  EXPECT_FALSE(Tasks().RenovationTaskIsComplete(kRug));
+  game.Tap("UIRenovationUnlockLeafView/Panel/Bg/btn_Close");
+  game.Wait(1);
+
+  GiveClover(1);
+  views.Open(UIDefine::UIRenovationTaskMsgView, Make<UILevelModel>(kRug));
+  game.Wait(1);
+  game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
+  game.Wait(0.2f);
+  EXPECT_FALSE(Open(UIDefine::UIRenovationTaskMsgView));
+  EXPECT_TRUE(Tasks().RenovationTaskIsComplete(kRug));
+  EXPECT_EQ(Coins(kClover), 0);
 }
 
 // Runs the game in a process of its own, which `run` kills without warning while the game is still up.

@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "homeland/messages.h"
+#include "homeland/renovation/views/ui_renovation_task_msg_view.h"
 #include "outpost/signal_type.h"
 #include "progression/views/ui_reward_view_model.h"
 #include "ui/core/ui_define.h"
@@ -32,6 +33,16 @@ void AddHomelandSamples(Gallery& gallery) {
            })
       .seconds = 1;
   gallery.Add(UIDefine::UIRenovationNewTaskView, [] { return Make<UILevelModel>(340101); }).seconds = 1.5f;
+
+  // A design task in full, what stands in its way, and how clover is earned.
+  gallery.Add(UIDefine::UIRenovationTaskMsgView, [] { return Make<UILevelModel>(340102); });
+  gallery.Add(UIDefine::UIRenovationUnlockLeafView, [] { return Make<UIRenovationUnlockLeafViewModel>(); });
+  gallery.Add("UIRenovationUnlockLeafView.cloud", [] {
+    auto model = Make<UIRenovationUnlockLeafViewModel>();
+    model->unlockLeaf = Enum_RenovationUnlockLeaf::Cloud;
+    UIManager::GetInstance().Open(UIDefine::UIRenovationUnlockLeafView, model);
+  });
+  gallery.Add(UIDefine::UIRenovationLeafDescView);
 
   // A story's letterbox: the bars with the skip button, and the tap layer with its hint.
   gallery.Add(UIDefine::UIBlackBarView, [] {
