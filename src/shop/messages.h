@@ -35,6 +35,9 @@ FERN_MESSAGE(MSG_UI_SHOP_PRICE_CHANGED, int);
 FERN_MESSAGE(MSG_UI_SHOP_BUYGOODS_RESULT, int, bool);
 FERN_MESSAGE(MSG_UI_SHOP_KARADATA_CHANGED, std::vector<int>, std::vector<int>);
 FERN_MESSAGE(MSG_UI_SHOP_MONTHLYCARD_REFRESH);
+// A new monthly card: its purchase was granted, or it changed (the card id).
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NEWMONTHCARD_BUYSUCCESS, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NEWMONTHCARD_REFRESH, int);
 // The daily box of a goods shows its box of that index: goods id, index.
 FERN_MESSAGE(MSG_UI_SHOP_NOTIFY_DAILYBOX_REFRESH, int, int);
 // A bought sprite or gift flies into a shop bubble while the shop is open: goods id, sprite or drop id, bubble type.

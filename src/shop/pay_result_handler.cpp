@@ -372,12 +372,11 @@ bool PayResultHandler::BuyShopTreasure(const PaymentProductInfo& info, bool isSu
 bool PayResultHandler::BuyNewMontlyCard(const PaymentProductInfo& info, bool isSuccess) {
   const Ptr<Player> player = CurrentPlayer();
   const Ptr<MonthCardControl> cards = player ? player->monthCardControl : nullptr;
-  const MonthCardTableData* row = cards ? cards->GetMonthCardTableData(info.ShopID) : nullptr;
+  const MonthCardItemTableData* row = cards ? cards->GetMonthCardTableData(info.ShopID) : nullptr;
   if (!row) return false;
   BIEventHelper::SendSystemPurchaseBIEvent(row->AppleId, Step(isSuccess));
   if (!isSuccess) return false;
-  cards->BuyMonthlyCardSuccess(info.ShopID);
-  return true;
+  return cards->BuyMonthlyCardSuccess(info.ShopID);
 }
 
 bool PayResultHandler::BuyActivityVip(const PaymentProductInfo& info, bool isSuccess) {

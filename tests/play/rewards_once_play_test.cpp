@@ -39,6 +39,7 @@
 #include "ranking/level_activity_control.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
+#include "shop/month_card_control.h"
 #include "shop/shop_in_bubble_data.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
@@ -233,6 +234,18 @@ bool FirstCheckInDayWaiting() {
   if (rows.empty()) return true;
   const std::string received = SQLiteHelper::TextOf(rows.front(), "received").value_or("[[],[]]");
   return received.rfind("[[]", 0) == 0;
+}
+
+MonthCardControl& MonthCards() { return *GameServer::GetInstance().player->monthCardControl; }
+
+// The new monthly cards' window, once the clock is trusted.
+void OpenMonthCards(MapGame& game) {
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UINewMonthlyCardView)) return;
+  game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
+  game.Wait(1);
+  game.Tap("UIHeroInstanceView/btn_NewMonthCard");
+  game.WaitUntil("the cards", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UINewMonthlyCardView); });
+  game.Wait(1);
 }
 
 // The check-in, open as it opens by itself on a new island (its icon flown to its button first), or from its button.
@@ -717,6 +730,29 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
+  });
+  // A running monthly card's reward of the day.
+  paths.push_back({
+      .name = "AMonthlyCardsRewardOfTheDay",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
+            MonthCards().BuyMonthlyCardSuccess(1);
+            OpenMonthCards(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenMonthCards(game);
+            game.Tap("UINewMonthlyCardView/Panel/img_Bg/Cards/Left/btn_Receive");
+          },
+      .waiting =
+          [](MapGame& game) {
+            game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
+            return MonthCards().MonthIsHasCanReceive();
+          },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
   });
   // The check-in's day hands its good to the map's shop bubble, which lands as the window closes.
   paths.push_back({

@@ -1,7 +1,10 @@
+#include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/plugins/pretend_store.h"
+#include "shop/month_card_control.h"
 #include "shop/shop_bubble_data.h"
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
@@ -39,6 +42,13 @@ void AddShopSamples(Gallery& gallery) {
                     .answer = Action<platform::PretendStore::Choice>::Unowned([](platform::PretendStore::Choice) {})};
     return model;
   });
+  gallery.Add(UIDefine::UINewMonthlyCardView);
+  // The first card bought and running: its daily button.
+  gallery.Add("UINewMonthlyCardView.running", [] {
+    GameServer::GetInstance().player->monthCardControl->BuyMonthlyCardSuccess(1);
+    UIManager::GetInstance().Open(UIDefine::UINewMonthlyCardView);
+  });
+  gallery.Add(UIDefine::UINewMonthlyCardReceivedView, [] { return Make<UILevelModel>(1); });
   gallery.Add(UIDefine::UIShopBubbleView, [] {
     auto model = Make<UIShopBubbleModel>();
     model->record = {.uIShopBubbleType = UIShopBubbleType::SPRITE,
