@@ -14,6 +14,7 @@
 #include "core/logger.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
+#include "pass/messages.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/widgets/toggle.h"
@@ -238,7 +239,16 @@ void UIShopTabItemView::SetRedPoint(int count) {
 
 void UIShopView_new::OnCtor() { presenter = MakePresenter<UIShopPresenter_new>(); }
 
-void UIShopView_new::OnLoaded() { OnClick("btn_Refresh", {presenter.Get(), &UIShopPresenter_new::OnClickRefreshBtn}); }
+void UIShopView_new::OnLoaded() {
+  OnClick("btn_Refresh", {presenter.Get(), &UIShopPresenter_new::OnClickRefreshBtn});
+  OnClick("btn_Pass", {this, &UIShopView_new::OnClickGetPassVipBtn});
+}
+
+void UIShopView_new::RefreshLocalization() { SetLocalized("btn_Pass", "主界面激活按钮文字1"); }
+
+void UIShopView_new::OnClickGetPassVipBtn() {
+  Notify(MSG_PASS_CLICK_GET_BUTTON, Action<>{this, [] { UIManager::GetInstance().Close(UIDefine::UIShopView_new); }});
+}
 
 void UIShopView_new::OnOpen(const Ptr<IUIModel>& args) {
   presenter->m_model = args.As<UIShopModel_new>();
@@ -274,13 +284,17 @@ void UIShopView_new::SetTimerPart(int tabID) {
   SetRefreshButton(tab->manualRefreshPrice);
 }
 
+// With the pass's better track its buff shows; without it, while a pass runs, the button that offers it.
 void UIShopView_new::SetShopBuffShow(bool show) {
   Hide("UIPassVipBuffPart");
+  Hide("btn_Pass");
   if (!show) return;
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   if (pass && pass->IsVip()) {
     Show("UIPassVipBuffPart");
     SetText("UIPassVipBuffPart/text", Format("{0}%", static_cast<int>(pass->ShopBuff() * 100)));
+  } else if (pass && pass->HasPass()) {
+    Show("btn_Pass");
   }
 }
 

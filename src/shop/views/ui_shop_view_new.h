@@ -85,9 +85,12 @@ class UIShopView_new : public UIBaseView {
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnHide() override;
+  void RefreshLocalization() override;
 
  private:
   void SetShopBuffShow(bool show);
+  // Offers the season pass's better track; the pass closes the shop once it opens its purchase screen.
+  void OnClickGetPassVipBtn();
   void SetRefreshButton(int price);
 
   Ptr<UIShopPresenter_new> presenter;
