@@ -76,6 +76,7 @@ void GameTimeLimitLevel::Exit(GameControl& owner, const GameStateParameter& cont
   levelEntity = nullptr;
   UIManager& views = UIManager::GetInstance();
   views.VirtualMainViewExit();
+  StopClock();
   views.Close(UIDefine::UITimeLevelCountDownView);
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;

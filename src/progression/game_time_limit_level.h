@@ -22,6 +22,7 @@ class GameTimeLimitLevel : public GameLevel {
  private:
   // Goes on with the countdown, or opens the begin screen.
   void StartClock() const;
+  static void StopClock();
 };
 
 }  // namespace fern

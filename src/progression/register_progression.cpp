@@ -6,8 +6,13 @@
 #include "progression/views/ui_insufficient_coins_view.h"
 #include "progression/views/ui_level_complete_view.h"
 #include "progression/views/ui_level_msg_view.h"
+#include "progression/views/ui_level_task_view.h"
 #include "progression/views/ui_level_up_view.h"
 #include "progression/views/ui_level_view.h"
+#include "progression/views/ui_task_pop_up_view.h"
+#include "progression/views/ui_task_view.h"
+#include "progression/views/ui_time_level_count_down_view.h"
+#include "progression/views/ui_time_level_increase_time_view.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -21,6 +26,13 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UILevelMsgView>(UIDefine::UILevelMsgView);
   views.Register<UILevelCompleteView>(UIDefine::UILevelCompleteView);
   views.Register<UIExitLevelView>(UIDefine::UIExitLevelView);
+  views.Register<UILevelTaskView>(UIDefine::UILevelTaskView);
+  views.Register<UITaskView>(UIDefine::UITaskView);
+  views.Register<UITaskPopUpView>(UIDefine::UITaskPopUpView);
+  views.Register<UITimeLevelCountDownMsgView>(UIDefine::UITimeLevelCountDownView);
+  views.Register<UITimeLevelBeginMsgView>(UIDefine::UITimeLevelBeginView);
+  views.Register<UITimeLevelIncreaseTimeMsgView>(UIDefine::UITimeLevelIncreaseTimeView);
+  views.Register<UITimeLevelStumpedMsgView>(UIDefine::UITimeLevelStumpedView);
 }
 
 }  // namespace fern

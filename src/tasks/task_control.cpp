@@ -124,7 +124,11 @@ TaskList& TaskControl::GetLevelTaskDatas(int levelId) {
   return tasks;
 }
 
-void TaskControl::ResetLevelTask(int levelId) { data->taskDatas.Remove(levelId); }
+// The list stays, emptied: the open map's task keeper holds it, and removing it would leave the keeper on freed
+// records. An empty list is built afresh on the next visit.
+void TaskControl::ResetLevelTask(int levelId) {
+  if (TaskList* tasks = data->taskDatas.Find(levelId)) tasks->clear();
+}
 
 void TaskControl::SetLeveldata(int levelId, int index, const Ptr<TaskModel>& task) {
   TaskList* tasks = data->taskDatas.Find(levelId);

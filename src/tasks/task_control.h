@@ -42,6 +42,7 @@ class TaskControl : public StorageOf<TaskControlData> {
   int GetTaskIndex(const TaskModel& task) const;
 
   // Advert skips of homeland tasks.
+  int SkipAdvertId() const { return AdId; }
   bool TaskAdIsReady(const TaskModel& task) const;
   void PlayerTaskAd(const TaskModel& task);
   void PlayAdCallBack(int adId, bool success);

@@ -6,14 +6,19 @@
 #include "core/states/game_control.h"
 #include "level/messages.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
 #include "progression/views/ui_level_view.h"
 #include "ranking/level_activity_control.h"
+#include "tasks/task_control.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -25,9 +30,17 @@ using namespace GameConstants;
 
 constexpr int kDaisyDell = 201;     // two daisies from six sprigs, stars by time
 constexpr int kTulipTerrace = 202;  // a tulip, for two energy
+constexpr int kTulipDash = 213;     // time-limited: four minutes for the first star
+constexpr Cell kBasket{-4, 0};      // the garden basket, the source on every meadow level
+constexpr int kCoinStack = 20703;   // what a level's second task gives
 // Daisy Dell's row of six sprigs, from its first to its last. The last one dropped two cells along merges them all.
 constexpr Cell kFirstSprig{-2, 2};
 constexpr Cell kLastSprig{3, 2};
+
+Vec2 OnScreen(const platform::Node& node) {
+  const platform::RectLayout* rect = platform::RectLayout::Of(node);
+  return Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(Vec3(rect->WorldBounds().Center(), 0)));
+}
 
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
@@ -149,6 +162,90 @@ TEST(LevelsInPlay, LeavingKeepsTheRunAndStartingOverThrowsItAway) {
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
   game.Wait(1);
   EXPECT_TRUE(game.Find("UILevelMsgView/btn_Begin/Cost")->ActiveInHierarchy());
+}
+
+// Tapping the level's basket three times does its second task; the row's claim button drops the task's coin stack on
+// the map, once under a double tap, and turns into the task's star.
+TEST(LevelsInPlay, ATaskDoneInALevelIsClaimedOnceFromItsRow) {
+  Playtest game;
+  game.Start();
+  Enter(game, kTulipTerrace);
+  constexpr char kRow[] = "UILevelTaskView/TaskItem_1";
+  EXPECT_TRUE(game.Find(Format("{0}/MsgPanel/Bg", kRow))->ActiveInHierarchy());
+  for (int tap = 0; tap < 3; ++tap) {
+    game.Tap(kBasket);
+    game.Wait(1.5f);
+  }
+  const Ref<platform::Node> claim = game.Find(Format("{0}/btn_Receive", kRow));
+  ASSERT_TRUE(claim->ActiveInHierarchy());
+  const int stacks = LivingCountOf(kCoinStack);
+  const Vec2 at = OnScreen(*claim);
+  game.TapAt(at);
+  game.TapAt(at);
+  game.Wait(2);
+  EXPECT_EQ(LivingCountOf(kCoinStack), stacks + 1);
+  EXPECT_FALSE(claim->ActiveInHierarchy());
+  EXPECT_TRUE(game.Find(Format("{0}/CompleteStarPanel", kRow))->ActiveInHierarchy());
+  EXPECT_EQ(GameServer::GetInstance().player->taskControl->GetLevelTaskDatas(kTulipTerrace)[1]->taskStuta,
+            TaskStuta::Received);
+}
+
+float TimeLeft(int levelId) { return Runs().GetLevelRemainingTime(levelId); }
+
+int Diamonds() { return GameServer::GetInstance().player->coin->Diamond(); }
+
+// A time-limited level counts in and then down; a pausing popup stops the clock. When the time is up, extra time is
+// offered once, and buying it adds its seconds for its price; refused, the level is lost and its run ends.
+TEST(LevelsInPlay, ATimeLimitedLevelsClockStopsUnderAPopupAndSellsExtraTimeOnce) {
+  Playtest game;
+  game.Start();
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipDash));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open", [] {
+    return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_TIMELIMIT && IsOpen(UIDefine::UITimeLevelCountDownView);
+  });
+  game.Wait(2.5f);
+  EXPECT_EQ(TimeLeft(kTulipDash), 240) << "the count-in takes nothing off";
+  game.Wait(2);
+  const float running = TimeLeft(kTulipDash);
+  EXPECT_LT(running, 240);
+
+  game.Tap("UILevelView/LeftUp/btn_Close");
+  game.Wait(1);
+  ASSERT_TRUE(IsOpen(UIDefine::UITimeLevelStumpedView));
+  const float paused = TimeLeft(kTulipDash);
+  game.Wait(2);
+  EXPECT_EQ(TimeLeft(kTulipDash), paused) << "the popup stops the clock";
+  game.Tap("UITimeLevelStumpedView/CloseBtn");
+  game.Wait(1.5f);
+  EXPECT_LT(TimeLeft(kTulipDash), paused);
+
+  Runs().SetLevelRemainingTime(kTulipDash, 0.5f);
+  game.WaitUntil("the time is up", [] { return IsOpen(UIDefine::UITimeLevelIncreaseTimeView); });
+  game.Wait(1);
+  const int diamonds = Diamonds();
+  ASSERT_GE(diamonds, 10);
+  const Vec2 buy = OnScreen(*game.Find("UITimeLevelIncreaseTimeView/btn_BuyTime"));
+  game.TapAt(buy);
+  game.TapAt(buy);
+  game.Wait(1);
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  EXPECT_NEAR(TimeLeft(kTulipDash), 60, 1.5f) << "bought time really adds its seconds";
+  EXPECT_FALSE(IsOpen(UIDefine::UITimeLevelIncreaseTimeView));
+
+  Runs().SetLevelRemainingTime(kTulipDash, 0.2f);
+  game.WaitUntil("the time is up again", [] { return IsOpen(UIDefine::UITimeLevelIncreaseTimeView); });
+  game.Wait(1);
+  EXPECT_EQ(TextAt(game, "UITimeLevelIncreaseTimeView/btn_BuyTime/text_Cost"), "20")
+      << "the second purchase costs more";
+  game.Tap("UITimeLevelIncreaseTimeView/CloseBtn");
+  game.WaitUntil("the level is lost", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+  EXPECT_FALSE(Runs().LevelActivityLevelIsOnGoing(kTulipDash));
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  game.Wait(2);
+  game.Tap("UILevelCompleteView/Panel");
+  WaitForHome(game);
 }
 
 }  // namespace

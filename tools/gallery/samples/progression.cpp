@@ -12,9 +12,14 @@
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_insufficient_coins_model.h"
 #include "progression/views/ui_level_complete_model.h"
+#include "progression/views/ui_level_task_view.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_view.h"
+#include "progression/views/ui_task_pop_up_view.h"
+#include "progression/views/ui_task_view.h"
+#include "progression/views/ui_time_level_count_down_view.h"
 #include "ranking/level_activity_control.h"
+#include "tasks/task_control.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
@@ -58,6 +63,18 @@ Ptr<UILevelCompleteModel> Finished(LevelCompleteStuta state, int stars, float se
   model->levelId = 201;
   model->star = stars;
   return model;
+}
+
+// A level's tasks as its panel would show them, made apart from the store, whose lists the open map's task keeper
+// holds.
+TaskList SampleTasks(int levelId) {
+  TaskList tasks;
+  const TableRow level("table_level", levelId);
+  for (int n = 1; n <= 3; ++n) {
+    tasks.push_back(
+        GameServer::GetInstance().player->taskControl->GetLevelTaskModel(levelId, level.Text(Format("Task{0}Id", n))));
+  }
+  return tasks;
 }
 
 }  // namespace
@@ -104,6 +121,59 @@ void AddProgressionSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UILevelCompleteView, [] { return Finished(LevelCompleteStuta::Succeed, 2, 80.2f, 90); });
   gallery.Add("UILevelCompleteView.lost", [] { return Finished(LevelCompleteStuta::Failed, 0, 80, 0); });
   gallery.Add(UIDefine::UIExitLevelView, [] { return Make<UILevelModel>(201); });
+  // A task under way, one done and waiting to be claimed, and one claimed.
+  gallery.Add(UIDefine::UILevelTaskView, [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UILevelView, Make<UILevelModel>(202));
+    views.Open(UIDefine::UILevelTaskView);
+    TaskList tasks = SampleTasks(202);
+    tasks[0]->taskOwnedNum = 1;
+    tasks[0]->taskStuta = TaskStuta::OnGoning;
+    tasks[1]->taskOwnedNum = 3;
+    tasks[1]->taskStuta = TaskStuta::Completed;
+    tasks[2]->taskOwnedNum = 1;
+    tasks[2]->taskStuta = TaskStuta::Received;
+    views.GetPanelView<UILevelTaskView>(UIDefine::UILevelTaskView)->SetData(tasks, false);
+  });
+  // An activity level's slots: a new task, one under way and one done.
+  gallery.Add(UIDefine::UITaskView, [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UITaskView);
+    TaskList tasks = SampleTasks(205);
+    tasks[1]->taskOwnedNum = 2;
+    tasks[1]->taskStuta = TaskStuta::OnGoning;
+    tasks[2]->taskOwnedNum = 1;
+    tasks[2]->taskStuta = TaskStuta::Completed;
+    UITaskView& slots = *views.GetPanelView<UITaskView>(UIDefine::UITaskView);
+    for (int i = 0; i < 3; ++i) slots.Slot(i).SetData(tasks[i]);
+  });
+  gallery.Add(UIDefine::UITaskPopUpView, [] {
+    TaskList tasks = SampleTasks(206);
+    tasks[0]->taskOwnedNum = 1;
+    tasks[0]->taskStuta = TaskStuta::OnGoning;
+    const auto model = Make<UITaskPopUpModel>();
+    model->task = tasks[0];
+    return model;
+  });
+  // A time-limited level's clock, as the screen shows it over the level's own, a minute and a half in.
+  gallery.Add(UIDefine::UITimeLevelCountDownView, [] {
+    LevelActivityControl& runs = *GameServer::GetInstance().player->levelActivityControl;
+    runs.SetOnGoingLevel(true, 213);
+    runs.SetLevelRemainingTime(213, 150);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UILevelView, Make<UILevelModel>(213));
+    views.Open(UIDefine::UITimeLevelCountDownView);
+    views.GetPanelView<UITimeLevelCountDownMsgView>(UIDefine::UITimeLevelCountDownView)->Start(213, 240);
+  });
+  gallery.Add(UIDefine::UITimeLevelBeginView, [] { return Make<UILevelModel>(213); });
+  gallery.Add(UIDefine::UITimeLevelIncreaseTimeView, [] { return Make<UILevelModel>(213); });
+  gallery.Add(UIDefine::UITimeLevelStumpedView, [] { return Make<UILevelModel>(213); });
+  gallery.Add("UILevelMsgView.timed", [] { return Make<UILevelModel>(214); });
+  gallery.Add("UILevelTaskView.timed", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UILevelTaskView);
+    views.GetPanelView<UILevelTaskView>(UIDefine::UILevelTaskView)->SetData(SampleTasks(202), true);
+  });
 }
 
 }  // namespace fern
