@@ -35,6 +35,8 @@ FERN_MESSAGE(MSG_UI_SHOP_PRICE_CHANGED, int);
 FERN_MESSAGE(MSG_UI_SHOP_BUYGOODS_RESULT, int, bool);
 FERN_MESSAGE(MSG_UI_SHOP_KARADATA_CHANGED, std::vector<int>, std::vector<int>);
 FERN_MESSAGE(MSG_UI_SHOP_MONTHLYCARD_REFRESH);
+// The shop's monthly card was bought or ran out: its goods id.
+FERN_MESSAGE(MSG_UI_SHOP_MONTHLYCARDSTATUS_CHANGED, int);
 // A new monthly card: its purchase was granted, or it changed (the card id).
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NEWMONTHCARD_BUYSUCCESS, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NEWMONTHCARD_REFRESH, int);

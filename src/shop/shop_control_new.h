@@ -165,11 +165,38 @@ class ShopControl_CommonFunction : public ShopControl_BaseFunction {
   static int GetCount(int mergeGroupId);
 };
 
+// The shop's monthly card: collected once a local day on trusted time, until its days since the first are spent.
 class ShopControl_MonthlyCardFunction : public ShopControl_BaseFunction {
  public:
   using ShopControl_BaseFunction::ShopControl_BaseFunction;
-  // How often the card's goods may still be collected today.
+  ~ShopControl_MonthlyCardFunction() override;
+
+  // Made when missing and the card exists; null for a goods that is no card.
+  ShopMonthlyCardModel* GetMonthlyCardData_ByID(int goodsID);
+  // NONE without record.
+  int GetMonthlyCardStatus(int goodsID);
+  bool ExchangeMonthlyCardStatus(int goodsID, int status);
+  // 1: today's goods wait; 0: taken today (or no such card); -1: not bought, spent, or no trusted time.
   int GetMonthlyCardCurrentCanCollectionTimes(int goodsID);
+  // Days left, today's included; -1 without record or trusted time.
+  int GetMonthlyCardRemainingCollectionDays(int goodsID);
+  // Records a day's collection; the caller grants the goods, and has checked that today is still to take.
+  bool CollectMonthlyCardOnceTime(int goodsID);
+  bool CheckMonthlyCardIsInvalid(const ShopMonthlyCardModel& card, int64_t now, bool collectedToday) const;
+  // Repairs of records of earlier versions.
+  void MonthlyCard_Fix(int goodsID);
+  void MonthlyCard_Fix2(int goodsID);
+  // The daily refresh, while the shop's window is open.
+  void StartMonthlyCardSchedule();
+  void StopMonthlyCardSchedule();
+  bool CheckMonthlyCardRefreshTime(int& timer);
+
+ private:
+  // Local calendar days from the card's first day to now.
+  static int64_t DaysSinceFirstDay(const ShopMonthlyCardModel& card, int64_t now);
+  static bool SameLocalDay(int64_t a, int64_t b);
+
+  int m_schedulerID = -1;
 };
 
 // The main shop's store: goods records, counts and prices, with its rules in the modules.

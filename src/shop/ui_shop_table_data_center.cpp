@@ -1,9 +1,11 @@
 #include "shop/ui_shop_table_data_center.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "base/parse.h"
+#include "config/base_config.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_server.h"
@@ -72,8 +74,34 @@ void ShopGoodsItemTableData::JudgeIconID() {
 
 UIShopTableDataCenter::UIShopTableDataCenter() { Init(); }
 
+// Every number is read as a decimal and cut toward zero; a card without its first row is no card.
+void UIMonthlyCardData::Init() {
+  if (m_alreadyInit) return;
+  m_alreadyInit = true;
+  const auto number = [](const TableRow& row, std::string_view column) {
+    return static_cast<int64_t>(std::trunc(TryParseFloat(row.Get(column)).value_or(0.0f)));
+  };
+  const TableRow card = BaseConfig(MSGID_0);
+  if (!card) return;
+  UIMonthlyCardTableData data{.GoodsID = static_cast<int>(number(card, "Parameter1")),
+                              .TotalDays = static_cast<int>(number(card, "Parameter2")),
+                              .Price = TryParseFloat(card.Get("Parameter3")).value_or(0.0f),
+                              .GoodsPayID = card.Text("Parameter6")};
+  for (const char* rowId : {MSGID_1, MSGID_2}) {
+    const TableRow goods = BaseConfig(rowId);
+    if (!goods) continue;
+    const MonthlyCardGoodsItem item{.GoodsType = number(goods, "Parameter1"),
+                                    .GoodsCount = static_cast<int>(number(goods, "Parameter2")),
+                                    .ArticleUIShowID = static_cast<int>(number(goods, "Parameter3"))};
+    data.GoodsDic.TryAdd(item.GoodsType, item);
+  }
+  MonthlyCardID = data.GoodsID;
+  TableDatasDic.TryAdd(data.GoodsID, data);
+}
+
 void UIShopTableDataCenter::Init() {
   if (m_alreadyInit) return;
+  MonthlyCardData.Init();
   for (const TableRow& row : TableRow::All("table_shop_page_new")) {
     ShopTabTableData tab{.tabID = row.Id(),
                          .displayInterfaceType = static_cast<DisPlayInterfaceType>(IntCell(row, "DisplayInterface")),

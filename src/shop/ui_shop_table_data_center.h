@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,36 @@
 #include "shop/shop_table_data.h"
 
 namespace fern {
+
+// One kind of goods that the shop's monthly card gives every day.
+struct MonthlyCardGoodsItem {
+  int64_t GoodsType = 0;  // a currency or goods type, 1002 diamonds
+  int GoodsCount = 0;     // a day's amount
+  int ArticleUIShowID = 0;
+};
+
+// The shop's monthly card.
+struct UIMonthlyCardTableData {
+  int GoodsID = 0;
+  int TotalDays = 0;
+  float Price = 0;
+  std::string GoodsPayID;  // its store product
+  int64_t PayType = 16;    // cash
+  OrderedMap<int64_t, MonthlyCardGoodsItem> GoodsDic;
+};
+
+// The shop's one monthly card, from three rows of table_baseconfig.
+struct UIMonthlyCardData {
+  static constexpr char MSGID_0[] = "521";
+  static constexpr char MSGID_1[] = "522";
+  static constexpr char MSGID_2[] = "523";
+  void Init();
+  const UIMonthlyCardTableData* Card(int goodsID) const { return TableDatasDic.Find(goodsID); }
+
+  int MonthlyCardID = 0;
+  OrderedMap<int, UIMonthlyCardTableData> TableDatasDic;
+  bool m_alreadyInit = false;
+};
 
 // The shop's tables, read once into typed rows and indexed by page, group, level and refresh group. The same for every
 // account.
@@ -47,6 +78,7 @@ class UIShopTableDataCenter : public SingletonObject<UIShopTableDataCenter> {
   OrderedMap<int, std::vector<int>> DailyBoxGroupDic;
   std::vector<int> KaraTabGoodsIDs;
   OrderedMap<int, std::vector<int>> TabID2DailyLimitGoodsID;
+  UIMonthlyCardData MonthlyCardData;
 
   static constexpr int kSharedLevel = -2;
   static constexpr int kMostGoodsInGroup = 35;
