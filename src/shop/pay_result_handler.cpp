@@ -1,4 +1,7 @@
 #include "shop/pay_result_handler.h"
+#include "core/time/realtime.h"
+#include "shop/shop_monthly_card_model.h"
+#include "shop/views/ui_monthly_card_pop_up_model.h"
 
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
@@ -373,10 +376,30 @@ bool PayResultHandler::BuyNewMontlyCard(const PaymentProductInfo& info, bool isS
   const Ptr<Player> player = CurrentPlayer();
   const Ptr<MonthCardControl> cards = player ? player->monthCardControl : nullptr;
   const MonthCardItemTableData* row = cards ? cards->GetMonthCardTableData(info.ShopID) : nullptr;
-  if (!row) return false;
+  if (!row) return BuyShopMonthlyCard(info.ShopID, isSuccess);
   BIEventHelper::SendSystemPurchaseBIEvent(row->AppleId, Step(isSuccess));
   if (!isSuccess) return false;
   return cards->BuyMonthlyCardSuccess(info.ShopID);
+}
+
+// The shop's monthly card, whose goods id shares the new cards' kind: bought, it starts, and today's goods are paid at
+// once while the clock is trusted.
+bool PayResultHandler::BuyShopMonthlyCard(int goodsID, bool isSuccess) {
+  const UIMonthlyCardTableData* row = UIShopTableDataCenter::GetInstance().MonthlyCardData.Card(goodsID);
+  const Ptr<Player> player = CurrentPlayer();
+  if (!row || row->PayType != static_cast<int64_t>(PayType::USD) || !player || !player->shopControl_new) return false;
+  BIEventHelper::SendSystemPurchaseBIEvent(row->GoodsPayID, Step(isSuccess));
+  if (!isSuccess) return false;
+  ShopControl_MonthlyCardFunction& cards = *player->shopControl_new->MonthlyCardFunction;
+  cards.ExchangeMonthlyCardStatus(goodsID, ShopMonthlyCardModel::ALREADY_BUY);
+  const Ptr<Realtime>& realtime = GameServer::GetInstance().realtime;
+  if (realtime && realtime->Valid() && cards.CollectMonthlyCardOnceTime(goodsID)) {
+    for (const auto& [type, goods] : row->GoodsDic)
+      CoinHelper::OperationNumber(type, goods.GoodsCount, MonitorOperation::Plus, static_cast<BI::ObtainPath>(4));
+    Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(Make<UIMonthlyCardPopUpModel>()));
+    Notify(MSG_UI_SHOP_MONTHLYCARD_REFRESH);
+  }
+  return true;
 }
 
 bool PayResultHandler::BuyActivityVip(const PaymentProductInfo& info, bool isSuccess) {

@@ -36,6 +36,7 @@ class PayResultHandler : public Object {
   bool BuySuperPointsPackCallback_Acitvity(const PaymentProductInfo& info, bool isSuccess);
   bool BuyShopTreasure(const PaymentProductInfo& info, bool isSuccess);
   bool BuyNewMontlyCard(const PaymentProductInfo& info, bool isSuccess);
+  bool BuyShopMonthlyCard(int goodsID, bool isSuccess);
   bool BuyActivityVip(const PaymentProductInfo& info, bool isSuccess);
   bool BuyActivityPhysicalCallback_Activity(const PaymentProductInfo& info, bool isSuccess);
   bool BuyActivityTaskGift(const PaymentProductInfo& info, bool isSuccess);

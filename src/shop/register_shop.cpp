@@ -1,5 +1,6 @@
 #include "shop/register_shop.h"
 
+#include "shop/views/ui_monthly_card_view.h"
 #include "shop/views/ui_new_monthly_card_view.h"
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
@@ -13,6 +14,8 @@ void RegisterShopViews(UIManager& views) {
   views.Register<UIPretendStoreView>(UIDefine::UIPretendStoreView);
   views.Register<UIShopView_new>(UIDefine::UIShopView_new);
   views.Register<UINewMonthlyCardView>(UIDefine::UINewMonthlyCardView);
+  views.Register<UIMonthlyCardView>(UIDefine::UIMonthlyCardView);
+  views.Register<UIMonthlyCardPopUpView>(UIDefine::UIMonthlyCardPopUpView);
   views.Register<UINewMonthlyCardReceivedView>(UIDefine::UINewMonthlyCardReceivedView);
   UIPretendStoreView::InstallAsSheet();
 }

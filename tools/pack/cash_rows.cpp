@@ -98,6 +98,10 @@ void CheckCashRows(PackContext& context, const Tables& tables) {
   const TableSource* groups = Filled(tables, "table_shop_group_new");
   const TableSource* plots = Filled(tables, "table_level_cloudgroup");
   const TableSource* cards = Filled(tables, "table_monthlycard");
+  // The shop's monthly card shares the new cards' kind, under its goods id of the settings' row 521.
+  const TableSource* settings = Filled(tables, "table_baseconfig");
+  const TableSource::Row* shopCard = settings ? settings->rows.Find("521") : nullptr;
+  const std::string shopCardId = shopCard ? std::to_string(Number(*settings, *shopCard, "Parameter1")) : "";
   const TableSource* packs = Filled(tables, "table_system_shop");
   for (const auto& [id, row] : products->rows) {
     const int kind = Number(*products, row, "ShopType");
@@ -126,7 +130,7 @@ void CheckCashRows(PackContext& context, const Tables& tables) {
         break;
       }
       case 10:
-        if (cards && !cards->rows.Contains(targetId))
+        if (cards && !cards->rows.Contains(targetId) && targetId != shopCardId)
           refuse(row, Format("product {0}: no monthly card {1}", id, target));
         break;
       case 4:

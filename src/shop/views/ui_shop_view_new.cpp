@@ -87,13 +87,19 @@ void UIShopPresenter_new::OnOpenView() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   CurrentLevelID = player ? player->GetCurrentLevelID().value_or(-1) : -1;
   RefreshShopTabs(CurrentLevelID);
-  if (const Ptr<ShopControl_new> shop = Shop()) shop->PageRefreshFunction->StarAllSchedule();
+  if (const Ptr<ShopControl_new> shop = Shop()) {
+    shop->PageRefreshFunction->StarAllSchedule();
+    shop->MonthlyCardFunction->StartMonthlyCardSchedule();
+  }
   RefreshRedPoints = true;
   StartRoutine(this, HandleRedPointsFunc());
 }
 
 void UIShopPresenter_new::OnHideView() {
-  if (const Ptr<ShopControl_new> shop = Shop()) shop->PageRefreshFunction->StopAllSchedule();
+  if (const Ptr<ShopControl_new> shop = Shop()) {
+    shop->PageRefreshFunction->StopAllSchedule();
+    shop->MonthlyCardFunction->StopMonthlyCardSchedule();
+  }
   Notify(MSG_SHOP_BUBBLE_END);
   for (const Ptr<UIShopTabItemView>& item : TabItemViewList) {
     if (item->m_shopTabID == -1) continue;

@@ -6,6 +6,10 @@
 #include "platform/plugins/pretend_store.h"
 #include "shop/month_card_control.h"
 #include "shop/shop_bubble_data.h"
+#include "shop/shop_control_new.h"
+#include "shop/shop_monthly_card_model.h"
+#include "shop/views/ui_monthly_card_pop_up_model.h"
+#include "shop/views/ui_monthly_card_view.h"
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
 #include "shop/views/ui_shop_model_new.h"
@@ -48,6 +52,15 @@ void AddShopSamples(Gallery& gallery) {
     GameServer::GetInstance().player->monthCardControl->BuyMonthlyCardSuccess(1);
     UIManager::GetInstance().Open(UIDefine::UINewMonthlyCardView);
   });
+  gallery.Add(UIDefine::UIMonthlyCardView, [] { return Make<UIMonthlyCardModel>(1201); });
+  // Bought, and today's goods taken.
+  gallery.Add("UIMonthlyCardView.running", [] {
+    ShopControl_MonthlyCardFunction& cards = *GameServer::GetInstance().player->shopControl_new->MonthlyCardFunction;
+    cards.ExchangeMonthlyCardStatus(1201, ShopMonthlyCardModel::ALREADY_BUY);
+    cards.CollectMonthlyCardOnceTime(1201);
+    UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView, Make<UIMonthlyCardModel>(1201));
+  });
+  gallery.Add(UIDefine::UIMonthlyCardPopUpView, [] { return Make<UIMonthlyCardPopUpModel>(); });
   gallery.Add(UIDefine::UINewMonthlyCardReceivedView, [] { return Make<UILevelModel>(1); });
   gallery.Add(UIDefine::UIShopBubbleView, [] {
     auto model = Make<UIShopBubbleModel>();
