@@ -26,6 +26,8 @@
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
+#include "tutorial/messages.h"
+#include "tutorial/trigger.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -91,6 +93,33 @@ TEST(DesignTasksInPlay, AStageOpensItsTasksAndAPaidTaskIsCreditedOnceAtTheEndOfI
   Tasks().TaskComplete(kRug, 15);
   EXPECT_FALSE(Tasks().RenovationTaskIsComplete(kRug));
   EXPECT_EQ(Coins(kClover), 5);
+}
+
+TEST(DesignTasksInPlay, APopupClosedBeforeItsOpeningEndsCreditsOnceAndRunsItsCloseActionOnce) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  GiveClover(20);
+  Notify(MSG_TASK_NOTIFY_PROGRESSTOOPENTASKGROUP, kTaskStage);
+  int triggers = 0;
+  Subscriptions heard;
+  heard.Add(MSG_TUTORIAL_TRIGGER, {&Tasks(), [&](TutorialTriggerKind kind, int task, int) {
+                                     if (kind == TutorialTriggerKind::RENOVATION_TASK_REWARD && task == kSofa)
+                                       ++triggers;
+                                   }});
+  const int gold = Coins(kGold);
+  Tasks().TaskComplete(kSofa, 10);
+  game.WaitUntil("the reward popup", [] { return Open(kReward); }, 5);
+  UIManager::GetInstance().Close(kReward);  // as a change of map closes every view
+  game.Wait(2);
+  EXPECT_FALSE(Open(kReward));
+  EXPECT_EQ(Coins(kGold), gold + 70);
+  EXPECT_FALSE(Owed(kSofa));
+  EXPECT_EQ(triggers, 1);
+  Tasks().SendAllReward();
+  game.Wait(2);
+  EXPECT_FALSE(Open(kReward)) << "nothing is owed any more";
+  EXPECT_EQ(Coins(kGold), gold + 70);
 }
 
 TEST(DesignTasksInPlay, SpendingStagesAreEachPaidOnceAlsoPastTheLastAmount) {
