@@ -37,6 +37,11 @@ FERN_MESSAGE(MSG_PUDDLE_OPREATE_BY_TABLE, int);  // a placement operation to run
 // A new character of the scene: its design-creature id, how to make it, whether the scene is loading, its birth.
 FERN_MESSAGE(MSG_RENOVATION_CREATE_BIOLOGY_WITH_ID, int, CreateBiologyData, bool, Ptr<RnSpriteSequenceAniData>);
 
+// The player's touches on a sprite of the scene: its id and the screen point.
+FERN_MESSAGE(MSG_RENOVATION_USER_BEHAVIOUR_CLICK, int, Vec2);
+FERN_MESSAGE(MSG_RENOVATION_USER_BEHAVIOUR_DOUBLECLICK, int, Vec2);
+FERN_MESSAGE(MSG_RENOVATION_USER_BEHAVIOUR_LONGPRESS, int, Vec2);
+
 // The avatar chooser: the puddle, the furnishing chosen and the design task it completes.
 FERN_MESSAGE(MSG_RENOVATION_AVATAR_CONFIRM, int, int, int);
 FERN_MESSAGE(MSG_RENOVATION_AVATAR_CANCLE, int, int);  // the puddle and the design task

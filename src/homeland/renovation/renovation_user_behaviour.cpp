@@ -1,0 +1,51 @@
+#include "homeland/renovation/renovation_user_behaviour.h"
+
+#include "core/game_server.h"
+#include "homeland/messages.h"
+#include "platform/scene/node.h"
+#include "sprites/renovation/sprite_helper_proxy.h"
+
+namespace fern {
+
+RenovationUserBehaviour::RenovationUserBehaviour() {
+  subscriptions.Add(MSG_RENOVATION_GESTURE_ENABLE, {this, &RenovationUserBehaviour::OnGestureEnabled});
+}
+
+void RenovationUserBehaviour::Release() { subscriptions.Clear(); }
+
+bool RenovationUserBehaviour::IsValid(const platform::Node* touched) const {
+  return touched && touched->Tag() != "HUD" && _isEnable;
+}
+
+int RenovationUserBehaviour::SpriteOf(const platform::Node* touched) {
+  const Ptr<SpriteHelperProxy>& sprites = GameServer::GetInstance().spriteHelperProxy;
+  if (!sprites || !touched) return -1;
+  const Ptr<ISprite> sprite = sprites->GetSprite(Ref<platform::Node>(const_cast<platform::Node*>(touched)));
+  return sprite ? sprite->SpriteID() : -1;
+}
+
+void RenovationUserBehaviour::OnGestureClick(platform::Node* touched, Vec2 position) {
+  if (!IsValid(touched)) return;
+  if (const int sprite = SpriteOf(touched); sprite != -1) Notify(MSG_RENOVATION_USER_BEHAVIOUR_CLICK, sprite, position);
+}
+
+void RenovationUserBehaviour::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
+  if (!IsValid(touched)) return;
+  if (const int sprite = SpriteOf(touched); sprite != -1) {
+    Notify(MSG_RENOVATION_USER_BEHAVIOUR_DOUBLECLICK, sprite, position);
+  }
+}
+
+void RenovationUserBehaviour::OnGestureLongPress(platform::Node* touched, Vec2 position) {
+  if (!IsValid(touched)) return;
+  if (const int sprite = SpriteOf(touched); sprite != -1) {
+    Notify(MSG_RENOVATION_USER_BEHAVIOUR_LONGPRESS, sprite, position);
+  }
+}
+
+void RenovationMsgCenter::Init() {
+  subscriptions.Add(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD,
+                    {this, &RenovationMsgCenter::OnStoryCreateNewRenovationTask});
+}
+
+}  // namespace fern
