@@ -56,6 +56,18 @@ TEST(RenovationTouches, TapsOnASpriteOfTheSceneBecomeItsMessagesWhileGesturesAre
   EXPECT_EQ(heard.back(), "tap 7");
   behaviour.Release();
 
+  // The router passes taps to its own behaviour; without a camera, pinches and drags move nothing.
+  RenovationGesture gesture(nullptr);
+  taps.Add(MSG_RENOVATION_USER_BEHAVIOUR_CLICK,
+           {&gesture, [&](int id, Vec2) { heard.push_back(Format("routed {0}", id)); }});
+  gesture.OnGestureBeginPinch(100);
+  gesture.OnGesturePinch(120);
+  gesture.OnGestureEndPinch(120);
+  gesture.OnGestureDrag(arm.Get(), {10, 10}, {5, 0});
+  gesture.OnGestureClick(arm.Get(), {10, 10});
+  EXPECT_EQ(heard.back(), "routed 7");
+  gesture.Release();
+
   RenovationMsgCenter center;
   std::vector<int> cards;
   center.AddStoryCreateNewRenovationTask({&center, [&](int task) { cards.push_back(task); }});

@@ -2,8 +2,10 @@
 
 #include "core/game_server.h"
 #include "homeland/messages.h"
+#include "map/camera/camera_controller.h"
 #include "platform/scene/node.h"
 #include "sprites/renovation/sprite_helper_proxy.h"
+#include "tutorial/tutorial.h"
 
 namespace fern {
 
@@ -41,6 +43,30 @@ void RenovationUserBehaviour::OnGestureLongPress(platform::Node* touched, Vec2 p
   if (const int sprite = SpriteOf(touched); sprite != -1) {
     Notify(MSG_RENOVATION_USER_BEHAVIOUR_LONGPRESS, sprite, position);
   }
+}
+
+RenovationGesture::RenovationGesture(CameraController* camera) : cameraCrl(camera) {}
+
+void RenovationGesture::Release() {
+  cameraCrl = nullptr;
+  _behaviour->Release();
+}
+
+void RenovationGesture::OnGestureBeginPinch(float distance) {
+  if (cameraCrl) cameraCrl->BeginPinch(distance);
+}
+
+void RenovationGesture::OnGesturePinch(float distance) {
+  if (cameraCrl) cameraCrl->Pinch(distance);
+}
+
+void RenovationGesture::OnGestureEndPinch(float) {
+  if (cameraCrl) cameraCrl->EndPinch();
+}
+
+void RenovationGesture::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  _behaviour->OnGestureDrag(touched, position, delta);
+  if (cameraCrl && !Tutorial::GetInstance().InOperScene()) cameraCrl->EmptyDrag(delta, true);
 }
 
 void RenovationMsgCenter::Init() {

@@ -6,6 +6,8 @@
 
 namespace fern {
 
+class CameraController;
+
 // Turns taps, double taps and long presses on the decoration scene's sprites into the scene's tap messages, while the
 // scene's gestures are on (stories switch them off).
 class RenovationUserBehaviour : public Object, public IGameInput {
@@ -35,6 +37,38 @@ class RenovationUserBehaviour : public Object, public IGameInput {
 
   bool _isEnable = true;
   Subscriptions subscriptions;
+};
+
+// Routes the decoration scene's touches: pinches and drags move its camera (a drag not while a guide's operation
+// scene shows), and the rest go to its user behaviour.
+class RenovationGesture : public Object, public IGameInput {
+ public:
+  explicit RenovationGesture(CameraController* camera);
+  void Release();
+  RenovationUserBehaviour& Behaviour() const { return *_behaviour; }
+
+  void OnGestureBeginPinch(float distance) override;
+  void OnGesturePinch(float distance) override;
+  void OnGestureEndPinch(float distance) override;
+  void OnGestureClick(platform::Node* touched, Vec2 position) override {
+    _behaviour->OnGestureClick(touched, position);
+  }
+  void OnGestureDoubleClick(platform::Node* touched, Vec2 position) override {
+    _behaviour->OnGestureDoubleClick(touched, position);
+  }
+  void OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) override;
+  void OnGestureDragEnd(platform::Node* touched, Vec2 position) override {
+    _behaviour->OnGestureDragEnd(touched, position);
+  }
+  void OnGestureDown(platform::Node* touched, Vec2 position) override { _behaviour->OnGestureDown(touched, position); }
+  void OnGestureUp(platform::Node* touched, Vec2 position) override { _behaviour->OnGestureUp(touched, position); }
+  void OnGestureLongPress(platform::Node* touched, Vec2 position) override {
+    _behaviour->OnGestureLongPress(touched, position);
+  }
+
+ private:
+  Ptr<RenovationUserBehaviour> _behaviour = Make<RenovationUserBehaviour>();
+  CameraController* cameraCrl = nullptr;  // the scene's, which outlives this
 };
 
 // Relays one bus message of the scene: a task card that a story's dialogue shows.
