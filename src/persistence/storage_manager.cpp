@@ -14,6 +14,7 @@
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_json.h"
 #include "cloudstore/tree/nvs_object_node.h"
+#include "cloudstore/tree/nvs_table.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_lookups.h"
@@ -323,6 +324,18 @@ Routine StorageManager::HandOverSaves() {
 }
 
 void StorageManager::SaveOri(int table, bool async) { SaveOri(GetTable(table), async); }
+
+bool StorageManager::SaveOriTogether(const std::vector<int>& tables) {
+  if (storageDisable || !isSetup) return false;
+  std::vector<std::string> names;
+  for (const int table : tables) {
+    std::string name = GetTable(table);
+    if (!tableNodes.GetOr(name)) continue;
+    savesWaiting.Remove(name);
+    names.push_back(std::move(name));
+  }
+  return NVSTable::SaveTables(names);
+}
 
 void StorageManager::SaveLevelOri(int levelId, bool async) { SaveOri(GetLevelTable(levelId), async); }
 

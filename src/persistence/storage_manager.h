@@ -68,6 +68,9 @@ class StorageManager : public SingletonObject<StorageManager> {
   void SaveOri(std::string_view name, bool async);
   void SaveOri(int table, bool async);
   void SaveLevelOri(int levelId, bool async);
+  // Writes several tables in one transaction, at once: a payment and the record that it was paid reach the disk
+  // together or not at all. Answers whether the write worked.
+  bool SaveOriTogether(const std::vector<int>& tables);
   void SaveAll(bool async);
   // The player's tables and then the system's.
   void SavePlayerOri(bool async);

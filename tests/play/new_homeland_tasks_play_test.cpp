@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include <string>
 
 #include "base/errors.h"
+#include "cloudstore/database/nv_storage_db.h"
+#include "core/game_constants.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
@@ -122,6 +126,34 @@ TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidO
   game.Start();
   game.Wait(3);
   EXPECT_FALSE(Open(kDone));
+  EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
+}
+
+// The reward and the mark that it was paid reach the disk in one write: a kill as soon as the currencies are written
+// finds the task's reward paid and no longer owed.
+TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLongerOwed) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path before = folder / "gold_before";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    TapTheBasketThrice(game);
+    platform::Files::Write(before, std::to_string(Coins(kGold)));
+    std::fflush(nullptr);
+    const std::string coins = StorageManager::GetInstance().GetTable(GameConstants::STORAGE_TABLE_COIN);
+    const Object owner;
+    NVStorageDB::OnSaved().Add({&owner, [coins](const std::vector<std::string>& tables) {
+                                  if (std::ranges::find(tables, coins) != tables.end()) kill(getpid(), SIGKILL);
+                                }});
+    game.Tap(std::string(kDone) + "/BG");
+    game.Wait(2);
+  });
+  const int gold = std::stoi(*platform::Files::Read(before));
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  game.Wait(3);
+  EXPECT_FALSE(Open(kDone)) << "nothing is owed any more";
   EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
 }
 

@@ -49,6 +49,7 @@
 #include "sprites/data/purple_ball_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/daily/daily_task_control.h"
+#include "tasks/newbie/newbie_task_control.h"
 #include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
@@ -92,6 +93,9 @@ constexpr int kTulipTerrace = 202;  // a level that costs two energy
 constexpr char kDailyClaim[] =
     "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll "
     "View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Received";
+constexpr char kNewbieClaim[] =
+    "UIDailyTaskView/Panel/Img_Bg/NewbieTaskPanel/TasksPanel/Scroll "
+    "View/Viewport/Content/TaskItem39001/BtnsPanel/btn_Received";
 
 const Cell kAt{0, 1};
 
@@ -770,6 +774,45 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
       .toFlight = [](MapGame& game) { game.Frames(10); },
+  // A newbie task claimed in its tab; the chain opens at once and one tap does its task.
+  paths.push_back({
+      .name = "ANewbieTaskClaimed",
+      .setup = {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n218,0,0"},
+                         {"table_task_newbietask",
+                          "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey,TaskAward1,TaskAwardAmount1\n"
+                          "39001,1,7,1,新手任务30001,新手任务说明30001,1013,30"}}},
+      .prepare =
+          [](MapGame& game) {
+            game.WaitUntil(
+                "the feature's popup",
+                [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); }, 5);
+            game.Wait(1.5f);
+            game.Tap("UISystemOpenIconFlyView/BG");
+            game.Wait(3);
+            game.Put(kBasket, kAt);
+            game.Wait(1);
+            game.Tap(kAt);
+            game.Wait(1);
+            game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+            game.WaitUntil(
+                "the daily window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView); }, 5);
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView)) {
+              game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+              game.Wait(1);
+            }
+            game.Tap(kNewbieClaim);
+          },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<Player>& player = GameServer::GetInstance().player;
+            return player && player->newbieTaskControl->NewBieHasCanReceived();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 30}; },
   });
   // A design task paid in clover: its reward popup credits the gold as its opening ends, and a reward still owed is
   // handed out again as the decoration mode opens.

@@ -171,6 +171,11 @@ std::string NVStorageDB::ReadField(const Row& row, std::string_view column) cons
   return m_IsCryptographic ? NVSEncryptTool::ToPlaintext(stored) : stored;
 }
 
+Event<void(const std::vector<std::string>&)>& NVStorageDB::OnSaved() {
+  static Event<void(const std::vector<std::string>&)> saved;
+  return saved;
+}
+
 bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
   try {
     Transact([&] {
@@ -181,7 +186,12 @@ bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
         for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
       }
     });
-    if (!batches.empty()) ArchiveWrites::Worked();
+    if (!batches.empty()) {
+      ArchiveWrites::Worked();
+      std::vector<std::string> tables;
+      for (const NVSBatch& batch : batches) tables.push_back(batch.tableName);
+      OnSaved()(tables);
+    }
     return true;
   } catch (const Error& failure) {
     // The storage's own log is silent outside debugging, and progress that is not kept must not go unnoticed; but a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "base/event.h"
 #include "base/object.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "cloudstore/tasks/task_queue.h"
@@ -34,6 +35,8 @@ class NVStorageDB : public Object {
 
   // Tables. The asynchronous forms answer on the main thread.
   bool Save(const std::vector<NVSBatch>& batches);
+  // The tables of each waited-for write, once it is on disk: one call a transaction.
+  static Event<void(const std::vector<std::string>&)>& OnSaved();
   void SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& callback);
   OptionalText GetTableByName(std::string_view tableName);
   // A failure is thrown on the main thread in place of the callback.

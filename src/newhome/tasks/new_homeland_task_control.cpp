@@ -344,12 +344,11 @@ bool NewHomelandTaskControl::PayOwedReward(std::string_view tableName, int taskI
 
 void NewHomelandTaskControl::OnQuit() { PayOwedRewards(); }
 
-// The currencies first: a reward that has been paid is no longer owed.
+// The currencies and the chain in one write: a reward that has been paid is no longer owed, even after a kill.
 void NewHomelandTaskControl::SaveNow() {
   if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager& storage = StorageManager::GetInstance();
-  storage.SaveOri(GameConstants::STORAGE_TABLE_COIN, false);
-  storage.SaveOri(GameConstants::STORAGE_TABLE_NEWHOMETASK, false);
+  StorageManager::GetInstance().SaveOriTogether(
+      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWHOMETASK});
 }
 
 }  // namespace fern

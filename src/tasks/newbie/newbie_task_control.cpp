@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/login_statistics.h"
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "base/format.h"
@@ -128,9 +129,11 @@ bool NewbieTaskControl::StatisticalContainsTask(int taskId) const {
   return std::ranges::any_of(statisticalTasks, [&](const Ptr<TaskModel>& t) { return t->TaskIdNumber() == taskId; });
 }
 
-// Owned counts follow the loaded map; without one, as while the stores load, they are left as they are.
+// Owned counts follow the loaded map; without one, as while the stores load, they are left as they are. Login days
+// only ever raise a count; without the login record they too are left alone.
 void NewbieTaskControl::SpecialDispose() {
   const Ptr<SpriteStatisticsProxy>& statistics = GameServer::GetInstance().spriteStatisticsProxy;
+  const Ptr<LoginStatistics>& logins = GameServer::GetInstance().loginStatistics;
   for (auto& [stage, tasks] : data->taskModels) {
     for (const Ptr<TaskModel>& task : tasks) {
       const TableRow row(kTable, task->taskId);
@@ -138,6 +141,10 @@ void NewbieTaskControl::SpecialDispose() {
       const int target = row.Int("TaskAimPara4", 0);
       if (task->taskAimType == TaskAimType::ArticleOwned && statistics) {
         task->taskOwnedNum = std::min(statistics->GetValidCount(row.Int("TaskAimPara3", 0), false), target);
+      }
+      if (task->taskAimType == TaskAimType::LoginTotalDays && logins) {
+        const int days = logins->LoginDays();
+        if (task->taskOwnedNum < days) task->taskOwnedNum = std::min(days, target);
       }
       if (!Done(*task) && task->taskOwnedNum >= target) task->taskStuta = TaskStuta::Completed;
     }

@@ -33,6 +33,7 @@
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
+#include "tasks/views/ui_newbie_task_control.h"
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -50,6 +51,7 @@ constexpr const char* kTable = "table_task_everyday";
 constexpr const char* kContent = "Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content";
 constexpr const char* kStrip = "Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg";
 constexpr const char* kAllClear = "Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/AllClearPanel";
+constexpr const char* kTabs = "Panel/Img_Bg/ImgTitleBg/BtnsPanel";
 
 DailyTaskControl* Daily() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -80,9 +82,8 @@ void Analytics(std::string_view taskId) {
 // The player's gains are on disk before the window moves on: a claim is never lost, nor made twice.
 void SaveClaim() {
   if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager& storage = StorageManager::GetInstance();
-  storage.SaveOri(GameConstants::STORAGE_TABLE_COIN, false);
-  storage.SaveOri(GameConstants::STORAGE_TABLE_DAILY_TASK, false);
+  StorageManager::GetInstance().SaveOriTogether(
+      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_DAILY_TASK});
 }
 
 void HideArrows() {
@@ -230,6 +231,17 @@ void UIDailyTaskItem::OnReceiveBtnCLick() {
 
 // The presenter.
 
+UIDailyTaskPresenter::UIDailyTaskPresenter() = default;
+UIDailyTaskPresenter::~UIDailyTaskPresenter() = default;
+
+void UIDailyTaskPresenter::SetNewbieTaskControl(const Ref<platform::Node>& panel, const Action<>& action) {
+  newbieTaskControl = std::make_unique<UINewbieTaskControl>(panel, action);
+}
+
+void UIDailyTaskPresenter::RefreshLocalization() {
+  if (newbieTaskControl) newbieTaskControl->RefreshLocalization();
+}
+
 std::vector<Ptr<TaskModel>> UIDailyTaskPresenter::GetNotAllCearDailyTaskData(const TaskList& tasks) {
   std::vector<Ptr<TaskModel>> ordinary;
   for (const Ptr<TaskModel>& task : tasks) {
@@ -256,6 +268,7 @@ void UIDailyTaskPresenter::RequestData() {
   View().RefreshAllClearDailyTask(GetAllClearTaskData(tasks));
   View().RefreshDailyRewardProgress(daily->RunTimeData().completeDays);
   View().RefreshTimeShow(daily->RunTimeData().todayFinishTime);
+  if (newbieTaskControl) newbieTaskControl->SetMsg();
 }
 
 void UIDailyTaskPresenter::OnBtnCloseClick() { UIManager::GetInstance().Close(UIDefine::UIDailyTaskView); }
@@ -271,6 +284,9 @@ void UIDailyTaskView::OnLoaded() {
   OnClick("Panel/Img_Bg/btn_Close", {m_presenter.Get(), &UIDailyTaskPresenter::OnBtnCloseClick});
   OnClick(std::string(kAllClear) + "/BtnsPanel/btn_Go", {this, &UIDailyTaskView::ScrollOnUp});
   Hide(std::string(kContent) + "/Item");
+  OnClick(std::string(kTabs) + "/DailytaskBtnPanel", {this, &UIDailyTaskView::OnBtnDailytaskClick});
+  OnClick(std::string(kTabs) + "/NewbietaskBtnPanel", {this, &UIDailyTaskView::OnBtnNewbietaskClick});
+  m_presenter->SetNewbieTaskControl(Child("Panel/Img_Bg/NewbieTaskPanel"), {this, &UIDailyTaskView::SetRedpoint});
   MakeRows();
 }
 
@@ -293,7 +309,11 @@ void UIDailyTaskView::RefreshLocalization() {
   SetLocalized("Panel/Img_Bg/ImgTitleBg/text_DailytaskTitle", "每日任务标题101");
   SetLocalized(std::string(kAllClear) + "/text_rewardTittle", "每日任务全完成标题文字");
   SetLocalized(std::string(kAllClear) + "/BtnsPanel/btn_Go/Text", "每日任务按钮文字105");
+  SetLocalized("Panel/Img_Bg/ImgTitleBg/text_NewbieTaskTitle", "新手任务标题");
+  SetLocalized(std::string(kTabs) + "/DailytaskBtnPanel/Text", "每日任务标题101");
+  SetLocalized(std::string(kTabs) + "/NewbietaskBtnPanel/Text", "新手任务标题");
   for (const auto& row : m_tyaskItems) row->RefreshLocalization();
+  m_presenter->RefreshLocalization();
 }
 
 void UIDailyTaskView::OnOpen(const Ptr<IUIModel>&) {
@@ -315,8 +335,48 @@ void UIDailyTaskView::OnHide() {
 }
 
 void UIDailyTaskView::SetTittleShow() {
-  Show("Panel/Img_Bg/DailytaskPanel");
-  Show("Panel/Img_Bg/ImgTitleBg/text_DailytaskTitle");
+  const DailyTaskControl* daily = Daily();
+  const NewbieTaskControl* newbie = Newbie();
+  const bool d = daily && daily->RunTimeData().isOpen;
+  const bool n = newbie && newbie->IsOpen();
+  const bool a = newbie && newbie->NewBieAllTaskIsComplete();
+  const bool dailyAlone = d && (a || !n);
+  const bool newbieAlone = n && !d && !a;
+  Show("Panel/Img_Bg/ImgTitleBg/text_DailytaskTitle", dailyAlone);
+  Show("Panel/Img_Bg/DailytaskPanel", dailyAlone);
+  Show("Panel/Img_Bg/ImgTitleBg/text_NewbieTaskTitle", newbieAlone);
+  Show("Panel/Img_Bg/NewbieTaskPanel", newbieAlone);
+  Show("Panel/Img_Bg/ImgTitleBg/img_Ribbon", dailyAlone || newbieAlone);
+  const bool tabs = d && n && !a;
+  Show(kTabs, tabs);
+  if (!tabs) return;
+  SelectTab(daily->HasCanReceivedTask() || !newbie->NewBieHasCanReceived());
+  SetRedpoint();
+}
+
+// The pressed tab shows its panel and its mark.
+void UIDailyTaskView::SelectTab(bool daily) {
+  Show("Panel/Img_Bg/DailytaskPanel", daily);
+  Show(std::string(kTabs) + "/DailytaskBtnPanel/Img_Selected", daily);
+  Show("Panel/Img_Bg/NewbieTaskPanel", !daily);
+  Show(std::string(kTabs) + "/NewbietaskBtnPanel/Img_Selected", !daily);
+}
+
+void UIDailyTaskView::SetRedpoint() {
+  const DailyTaskControl* daily = Daily();
+  const NewbieTaskControl* newbie = Newbie();
+  Show(std::string(kTabs) + "/DailytaskBtnPanel/Img_Redpoint", daily && daily->HasCanReceivedTask());
+  Show(std::string(kTabs) + "/NewbietaskBtnPanel/Img_Redpoint", newbie && newbie->NewBieHasCanReceived());
+}
+
+void UIDailyTaskView::OnBtnDailytaskClick() {
+  SelectTab(true);
+  if (NewbieTaskControl* newbie = Newbie()) newbie->NotifyTaskTab(2);
+}
+
+void UIDailyTaskView::OnBtnNewbietaskClick() {
+  SelectTab(false);
+  if (NewbieTaskControl* newbie = Newbie()) newbie->NotifyTaskTab(1);
 }
 
 void UIDailyTaskView::RefreshTaskItem(const std::vector<Ptr<TaskModel>>& tasks) {

@@ -18,6 +18,7 @@ class RunningRoutine;
 class UIDailyTaskGateView;
 class UIDailyTaskView;
 class UIDailytaskCompleteTipsView;
+class UINewbieTaskControl;
 
 // The order of the day's rows: completed first, then in progress, then untouched, then claimed; by "Sort" within.
 struct DailyTaskModelComparer {
@@ -46,13 +47,22 @@ class UIDailyTaskItem : public UIElement {
 
 class UIDailyTaskPresenter : public UIPresenter<UIDailyTaskView> {
  public:
+  UIDailyTaskPresenter();
+  ~UIDailyTaskPresenter() override;
   void RequestData() override;
+  void SetNewbieTaskControl(const Ref<platform::Node>& panel, const Action<>& action);
+  void RefreshLocalization();
+  UINewbieTaskControl* NewbieTab() const { return newbieTaskControl.get(); }
   void OnBtnCloseClick();
   static std::vector<Ptr<TaskModel>> GetNotAllCearDailyTaskData(const TaskList& tasks);
   static Ptr<TaskModel> GetAllClearTaskData(const TaskList& tasks);
+
+ private:
+  std::unique_ptr<UINewbieTaskControl> newbieTaskControl;
 };
 
-// The day's tasks, the all-clear panel with the time left, and the five-day strip of all-clear awards.
+// The day's tasks, the all-clear panel with the time left, and the five-day strip of all-clear awards; beside them,
+// behind a tab of its own, the newbie chain.
 class UIDailyTaskView : public UIBaseView {
  public:
   UIDailyTaskView();
@@ -68,6 +78,9 @@ class UIDailyTaskView : public UIBaseView {
   int GetFirstUnCompleteIndex() const;
   void DailyTaskRewardReceived();
   void OnBtnReceiveClick();
+  void SetRedpoint();
+  void OnBtnDailytaskClick();
+  void OnBtnNewbietaskClick();
   int RowCount() const { return static_cast<int>(m_tyaskItems.size()); }
 
  protected:
@@ -79,6 +92,7 @@ class UIDailyTaskView : public UIBaseView {
 
  private:
   void SetTittleShow();
+  void SelectTab(bool daily);
   void MakeRows();
   void ReceivedDailyReward(int step);
 

@@ -1,13 +1,45 @@
+#include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "newhome/tasks/views/ui_new_home_task_item_msg_model.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
+#include "persistence/player.h"
+#include "tasks/daily/daily_task_control.h"
+#include "tasks/newbie/newbie_task_control.h"
 #include "tasks/views/ui_daily_task_view.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
 namespace fern {
+
+namespace {
+
+void OpenDaily(bool open) { GameServer::GetInstance().player->dailyTaskControl->RunTimeData().isOpen = open; }
+
+// The newbie chain open on its first two stages, with a task of each state.
+void OpenNewbie() {
+  NewbieTaskControl& newbie = *GameServer::GetInstance().player->newbieTaskControl;
+  NewbieTaskControlData& data = newbie.RunTimeData();
+  data.isOpen = true;
+  data.taskModels.Clear();
+  newbie.GetNewbieTasks().clear();
+  const auto add = [&](int stage, std::string_view id, TaskStuta state, int owned) {
+    auto task = Make<TaskModel>();
+    task->taskId = std::string(id);
+    task->taskType = TaskType::NewBieTask;
+    task->taskStuta = state;
+    task->taskOwnedNum = owned;
+    data.taskModels.GetOrAdd(stage).push_back(task);
+    newbie.GetNewbieTasks().push_back(task);
+  };
+  add(1, "30001", TaskStuta::Received, 5);
+  add(1, "30002", TaskStuta::Completed, 3);
+  add(2, "30003", TaskStuta::Initiated, 1);
+  add(2, "30004", TaskStuta::Initiated, 4);
+}
+
+}  // namespace
 
 void AddTaskSamples(Gallery& gallery) {
   // The new homeland's chain: the column and its button, the list, one task in full, and the popups around it.
@@ -42,7 +74,22 @@ void AddTaskSamples(Gallery& gallery) {
   });
 
   // The daily tasks: the window, its button, the ribbon of a finished task, and the popup that opens the feature.
-  gallery.Add(UIDefine::UIDailyTaskView);
+  gallery.Add(UIDefine::UIDailyTaskView, [] {
+    OpenDaily(true);
+    GameServer::GetInstance().player->newbieTaskControl->RunTimeData().isOpen = false;
+    UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
+  });
+  // The newbie chain alone, before the daily tasks open, and then beside them under two tabs.
+  gallery.Add("UIDailyTaskView.newbie", [] {
+    OpenDaily(false);
+    OpenNewbie();
+    UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
+  });
+  gallery.Add("UIDailyTaskView.tabs", [] {
+    OpenDaily(true);
+    OpenNewbie();
+    UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
+  });
   gallery.Add(UIDefine::UIDailyTaskGateView, [] {
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UIDailyTaskGateView);

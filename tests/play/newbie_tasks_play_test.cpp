@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "account/login_statistics.h"
+#include "ads_analytics/obtain_path.h"
+#include "base/errors.h"
+#include "core/game_server.h"
+#include "core/score/rewarded_score_system.h"
+#include "core/score/score_system_control.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_type.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tasks/newbie/newbie_task_control.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kGold = 1013;
+constexpr int kDiamonds = 1002;
+constexpr Cell kBasket{-4, 2};
+constexpr char kPanel[] = "UIDailyTaskView/Panel/Img_Bg/NewbieTaskPanel";
+
+// A short chain whose tasks a tap or two on the basket does: one task in stage 1, two in stage 2, one in stage 3.
+std::filesystem::path ShortChain() {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(folder / "tables/table_task_newbietask/tasks.csv",
+                         "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey,Focus,TaskAward1,"
+                         "TaskAwardAmount1,TaskAward2,TaskAwardAmount2\n"
+                         "30001,1,7,1,新手任务30001,新手任务说明30001,-1,1013,30,-1,-1\n"
+                         "30003,2,7,1,新手任务30003,新手任务说明30003,1,1013,40,1002,1\n"
+                         "30004,2,7,2,新手任务30004,新手任务说明30004,-1,1013,50,-1,-1\n"
+                         "30005,3,7,1,新手任务30005,新手任务说明30005,-1,1013,60,-1,-1\n");
+  return folder;
+}
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+NewbieTaskControl& Newbie() { return *GameServer::GetInstance().player->newbieTaskControl; }
+
+TaskStuta StateOf(int stage, std::string_view id) {
+  for (const Ptr<TaskModel>& task : *Newbie().GetTaskModels(stage)) {
+    if (task->taskId == id) return task->taskStuta;
+  }
+  return TaskStuta::Wait;
+}
+
+// The score that takes the new homeland to a level.
+void RaiseHomeLevelTo(int level) {
+  const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
+  const int needed = home.GetTargetLevelMinScore(level) - Coins(ToNumber(CoinTypeEnum::Score_Heroic));
+  if (needed > 0) {
+    CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, needed, MonitorOperation::Plus, BI::ObtainPath{0});
+  }
+}
+
+bool RowShown(Playtest& game, std::string_view id) {
+  try {
+    const auto row =
+        game.Find(std::string(kPanel) + "/TasksPanel/Scroll View/Viewport/Content/TaskItem" + std::string(id));
+    return row && row->ActiveInHierarchy();
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+// The chain's popups that a level or a tap may bring, tapped away as a player would.
+void TapAwayTheChainsPopups(Playtest& game) {
+  for (int tries = 0; tries < 6; ++tries) {
+    bool any = false;
+    for (const char* popup : {"UINewHomeCompleteTaskView", "UINewHomeCreateTaskView"}) {
+      if (!Open(popup)) continue;
+      any = true;
+      game.Wait(1.5f);
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1.5f);
+    }
+    if (!any) return;
+  }
+}
+
+void TapTheBasket(Playtest& game) {
+  TapAwayTheChainsPopups(game);
+  game.Tap(kBasket);
+  game.Wait(1);
+  TapAwayTheChainsPopups(game);
+}
+
+// The level's popup first, then the feature's own.
+void TapThroughTheLevelUp(Playtest& game) {
+  game.WaitUntil("the level's popup", [] { return Open(UIDefine::UILevelUpView); }, 10);
+  game.Wait(2);
+  for (int tries = 0; tries < 5 && Open(UIDefine::UILevelUpView); ++tries) {
+    game.Tap("UILevelUpView/Panel");
+    game.Wait(1.5f);
+  }
+}
+
+void Claim(Playtest& game, std::string_view id) {
+  const std::string button = std::string(kPanel) + "/TasksPanel/Scroll View/Viewport/Content/TaskItem" +
+                             std::string(id) + "/BtnsPanel/btn_Received";
+  game.Tap(button);
+  try {
+    game.Tap(button);  // a second tap at once finds it claimed
+  } catch (const Error&) {
+  }
+  game.Wait(1);
+}
+
+TEST(NewbieTasksInPlay, ReachingStageTwoOpensItsTasksInTheTabEachPaysOnceAndTheLastPaysTheGift) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path content = ShortChain();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = content});
+    game.Start();
+    game.Wait(2);
+    ASSERT_FALSE(Newbie().IsOpen()) << "shut at the first home level";
+    RaiseHomeLevelTo(2);
+    TapThroughTheLevelUp(game);
+    game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+    game.Wait(1.5f);
+    game.Tap("UISystemOpenIconFlyView/BG");
+    game.Wait(3);
+    ASSERT_TRUE(Newbie().IsOpen());
+    TapAwayTheChainsPopups(game);
+    ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 comes up with home level 2";
+    EXPECT_EQ(Newbie().GetTaskModels(3), nullptr) << "stage 3 waits for level 3";
+
+    TapTheBasket(game);
+    TapTheBasket(game);
+    EXPECT_EQ(StateOf(2, "30003"), TaskStuta::Completed);
+    EXPECT_EQ(StateOf(2, "30004"), TaskStuta::Completed);
+
+    game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+    game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+    game.Wait(1);
+    EXPECT_TRUE(game.Find(kPanel)->ActiveInHierarchy()) << "only the newbie chain is open: its panel alone";
+    EXPECT_TRUE(RowShown(game, "30001")) << "it opens on the first stage with something to claim";
+
+    game.Tap(std::string(kPanel) + "/BtnsPanel/Btn_1/btn_Lv");
+    game.Wait(0.5f);
+    EXPECT_TRUE(RowShown(game, "30003"));
+    EXPECT_TRUE(RowShown(game, "30004"));
+    EXPECT_FALSE(RowShown(game, "30001"));
+
+    const int gold = Coins(kGold);
+    const int diamonds = Coins(kDiamonds);
+    Claim(game, "30003");
+    EXPECT_EQ(Coins(kGold), gold + 40);
+    EXPECT_EQ(Coins(kDiamonds), diamonds + 1);
+    Claim(game, "30004");
+    EXPECT_EQ(Coins(kGold), gold + 90);
+    EXPECT_EQ(StateOf(2, "30003"), TaskStuta::Received);
+    EXPECT_TRUE(Newbie().LevelAllTaskIsComplete(2));
+
+    game.Tap(std::string(kPanel) + "/BtnsPanel/Btn_0/btn_Lv");
+    game.Wait(0.5f);
+    Claim(game, "30001");
+    EXPECT_EQ(Coins(kGold), gold + 120);
+    EXPECT_TRUE(Open(UIDefine::UIDailyTaskView)) << "stage 3 still waits: no gift yet";
+    game.Quit();
+  });
+  Playtest game({.dataFolder = folder, .content = content});
+  game.Start();
+  game.Wait(2);
+  EXPECT_EQ(StateOf(2, "30004"), TaskStuta::Received) << "the claims were kept";
+  RaiseHomeLevelTo(3);
+  TapThroughTheLevelUp(game);
+  game.Wait(1);
+  TapTheBasket(game);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  const int gold = Coins(kGold);
+  const int diamonds = Coins(kDiamonds);
+  Claim(game, "30005");
+  game.Wait(1);
+  EXPECT_EQ(Coins(kGold), gold + 60 + 200) << "the task, then the gift's gold";
+  EXPECT_EQ(Coins(kDiamonds), diamonds + 20) << "and the gift's diamonds, once";
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView)) << "the gift closes the window";
+}
+
+// A task of days logged in that comes with a new table counts the days already played, up to its target.
+TEST(NewbieTasksInPlay, ALoginDaysTaskAddedLaterCountsTheDaysAlreadyPlayed) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path before = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(before / "tables/table_system_open/tasks.csv", "id,OpenExpression\n218,0\n");
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = before});
+    game.Start();
+    game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+    game.Wait(1.5f);
+    game.Tap("UISystemOpenIconFlyView/BG");
+    game.Wait(3);
+    EXPECT_TRUE(Newbie().IsOpen());
+    game.Away(86400);
+    game.Wait(2);
+    game.Away(86400);
+    game.Wait(2);
+    game.Quit();
+  });
+  const std::filesystem::path after = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(after / "tables/table_system_open/tasks.csv", "id,OpenExpression\n218,0\n");
+  platform::Files::Write(after / "tables/table_task_newbietask/tasks.csv",
+                         "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey\n"
+                         "30006,1,28,2,新手任务30006,新手任务说明30006\n"
+                         "30007,1,28,9,新手任务30006,新手任务说明30006\n");
+  Playtest game({.dataFolder = folder, .content = after});
+  game.Start();
+  game.Wait(2);
+  ASSERT_TRUE(Newbie().IsOpen());
+  ASSERT_NE(Newbie().GetTaskModels(1), nullptr);
+  const int days = GameServer::GetInstance().loginStatistics->LoginDays();
+  ASSERT_GE(days, 3) << "three days played";
+  const auto owned = [](std::string_view id) {
+    for (const Ptr<TaskModel>& task : *Newbie().GetTaskModels(1)) {
+      if (task->taskId == id) return task->taskOwnedNum;
+    }
+    return -1;
+  };
+  EXPECT_EQ(owned("30006"), 2) << "never above the target";
+  EXPECT_EQ(StateOf(1, "30006"), TaskStuta::Completed);
+  EXPECT_EQ(owned("30007"), days);
+  EXPECT_EQ(StateOf(1, "30007"), TaskStuta::Initiated);
+}
+
+}  // namespace
+}  // namespace fern
