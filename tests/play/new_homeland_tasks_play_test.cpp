@@ -15,6 +15,9 @@
 #include "core/game_constants.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/input/hit_test.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
@@ -155,6 +158,55 @@ TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLong
   game.Wait(3);
   EXPECT_FALSE(Open(kDone)) << "nothing is owed any more";
   EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
+}
+
+// Six tasks at once, more than the column has room for.
+std::filesystem::path SixTasksAtOnce() {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  std::string rows = "id,TaskSw,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskdecKey,Focus,FocusName,TaskAward1,"
+                     "TaskAwardAmount1\n";
+  for (int id = 1001; id <= 1006; ++id) rows += std::to_string(id) + ",1,7,1,30101,3,新家园任务1001,1,30101,1013,20\n";
+  platform::Files::Write(folder / "tables/table_task_newhome/chain.csv", rows);
+  return folder;
+}
+
+Vec2 OnScreen(Playtest& game, std::string_view path) {
+  return Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(game.Find(path)->Position()));
+}
+
+bool InTheColumn(const platform::Node* node) {
+  for (; node; node = node->Parent().Get()) {
+    if (node->Name() == "UINewHomeTaskItemGateView") return true;
+  }
+  return false;
+}
+
+TEST(NewHomelandTasksInPlay, TheColumnScrollsByItsItemsAndLetsTapsBesideThemThrough) {
+  Playtest game({.content = SixTasksAtOnce()});
+  game.Start();
+  game.Wait(3);
+  const std::string content = "UINewHomeTaskItemGateView/Panel/Left/Scroll View/Viewport/Content/";
+  ASSERT_TRUE(InColumn(game, "1001"));
+  ASSERT_TRUE(InColumn(game, "1006"));
+
+  // The right end of the column's own rect, level with the second item.
+  const Vec2 beside(OnScreen(game, "UINewHomeTaskItemGateView/Panel/Left").x + 390,
+                    OnScreen(game, content + "TaskItem1002/MsgPanel/Bg").y);
+  for (const platform::Hit& hit : platform::HitTestAll(beside)) {
+    EXPECT_FALSE(hit.isWidget && InTheColumn(hit.node.Get())) << "the column's empty parts take no tap: " << hit.node->Name();
+  }
+
+  const auto scroll = game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View")->GetComponent<platform::ScrollView>();
+  ASSERT_TRUE(scroll);
+  EXPECT_NEAR(scroll->VerticalPosition(), 1, 0.01) << "at the top";
+  const Vec2 item = OnScreen(game, content + "TaskItem1002/MsgPanel/Bg");
+  game.DragAt(item, item + Vec2(0, 300));
+  game.Wait(1);
+  EXPECT_LT(scroll->VerticalPosition(), 0.5f) << "a drag on an item scrolls the column";
+
+  game.Tap(content + "TaskItem1005/MsgPanel/Bg");
+  game.Wait(1);
+  EXPECT_TRUE(Open(UIDefine::UINewHomeTaskItemMsgView)) << "and a tap on an item still opens it";
 }
 
 }  // namespace
