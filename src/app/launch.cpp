@@ -4,6 +4,7 @@
 #include "app/game_setup.h"
 #include "base/errors.h"
 #include "base/ordered_map.h"
+#include "core/game_constants.h"
 #include "platform/app/application.h"
 #include "platform/app/device.h"
 #include "platform/app/files.h"
@@ -54,6 +55,8 @@ Launch::Launch(const LaunchOptions& options) : lock(options.dataFolder) {
   // Settings that could not be read, nor their last good copy, are named to the player once the screens are up.
   Preferences::Open(options.dataFolder / "preferences", &User::IsValidPreference);
   FindServices(options);
+  // The developer console is off in an ordinary run.
+  GameConstants::DEBUG_MODEL_GM = options.console || Settings::Find("debug.console").value_or("off") == "on";
   InstallEngine();
   SetUpGame();
 }

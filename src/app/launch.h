@@ -12,6 +12,7 @@ struct LaunchOptions {
   std::filesystem::path settingsFile;  // laid over the standard settings
   std::string servicesUrl;             // empty starts the stand-ins inside this process
   bool offline = false;
+  bool console = false;  // the developer console, also switched on by the setting "debug.console"
 };
 
 // One run of the game, in a window or under the playtest driver: it takes the data folder, finds the services and sets

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
       commandLine.add_option("--services", options.servicesUrl, "Use the services there, not the built-in stand-ins")
           ->type_name("URL");
   commandLine.add_flag("--offline", options.offline, "Play without any service")->excludes(services);
+  commandLine.add_flag("--console", options.console, "Show the developer console's button");
   commandLine.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
   CLI11_PARSE(commandLine, argc, argv);
 

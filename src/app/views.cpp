@@ -10,6 +10,7 @@
 #include "checkin_mail/views/ui_check_in_view.h"
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
+#include "debug/register_debug.h"
 #include "homeland/register_homeland.h"
 #include "hud/register_hud.h"
 #include "illustration/register_illustration.h"
@@ -32,6 +33,7 @@ namespace fern {
 void RegisterGameViews() {
   UIManager& views = UIManager::GetInstance();
   RegisterCoreViews(views);
+  RegisterDebugViews(views);
   RegisterAssetViews(views);
   RegisterPersistenceViews(views);
   RegisterAccountViews(views);

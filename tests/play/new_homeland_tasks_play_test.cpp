@@ -17,8 +17,8 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/input/hit_test.h"
-#include "platform/widgets/scroll_view.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/scroll_view.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
@@ -163,8 +163,9 @@ TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLong
 // Six tasks at once, more than the column has room for.
 std::filesystem::path SixTasksAtOnce() {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-  std::string rows = "id,TaskSw,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskdecKey,Focus,FocusName,TaskAward1,"
-                     "TaskAwardAmount1\n";
+  std::string rows =
+      "id,TaskSw,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskdecKey,Focus,FocusName,TaskAward1,"
+      "TaskAwardAmount1\n";
   for (int id = 1001; id <= 1006; ++id) rows += std::to_string(id) + ",1,7,1,30101,3,新家园任务1001,1,30101,1013,20\n";
   platform::Files::Write(folder / "tables/table_task_newhome/chain.csv", rows);
   return folder;
@@ -193,10 +194,12 @@ TEST(NewHomelandTasksInPlay, TheColumnScrollsByItsItemsAndLetsTapsBesideThemThro
   const Vec2 beside(OnScreen(game, "UINewHomeTaskItemGateView/Panel/Left").x + 390,
                     OnScreen(game, content + "TaskItem1002/MsgPanel/Bg").y);
   for (const platform::Hit& hit : platform::HitTestAll(beside)) {
-    EXPECT_FALSE(hit.isWidget && InTheColumn(hit.node.Get())) << "the column's empty parts take no tap: " << hit.node->Name();
+    EXPECT_FALSE(hit.isWidget && InTheColumn(hit.node.Get()))
+        << "the column's empty parts take no tap: " << hit.node->Name();
   }
 
-  const auto scroll = game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View")->GetComponent<platform::ScrollView>();
+  const auto scroll =
+      game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View")->GetComponent<platform::ScrollView>();
   ASSERT_TRUE(scroll);
   EXPECT_NEAR(scroll->VerticalPosition(), 1, 0.01) << "at the top";
   const Vec2 item = OnScreen(game, content + "TaskItem1002/MsgPanel/Bg");

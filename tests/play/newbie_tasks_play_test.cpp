@@ -29,7 +29,7 @@ constexpr int kDiamonds = 1002;
 constexpr Cell kBasket{-4, 2};
 constexpr char kPanel[] = "UIDailyTaskView/Panel/Img_Bg/NewbieTaskPanel";
 
-// A short chain whose tasks a tap or two on the basket does: one task in stage 1, two in stage 2, one in stage 3.
+// A short chain whose tasks a tap or two on the basket does: one task in stage 1, two in stage 2, one in stage 5.
 std::filesystem::path ShortChain() {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   platform::Files::Write(folder / "tables/table_task_newbietask/tasks.csv",
@@ -38,7 +38,7 @@ std::filesystem::path ShortChain() {
                          "30001,1,7,1,新手任务30001,新手任务说明30001,-1,1013,30,-1,-1\n"
                          "30003,2,7,1,新手任务30003,新手任务说明30003,1,1013,40,1002,1\n"
                          "30004,2,7,2,新手任务30004,新手任务说明30004,-1,1013,50,-1,-1\n"
-                         "30005,3,7,1,新手任务30005,新手任务说明30005,-1,1013,60,-1,-1\n");
+                         "30005,5,7,1,新手任务30005,新手任务说明30005,-1,1013,60,-1,-1\n");
   return folder;
 }
 
@@ -72,36 +72,35 @@ bool RowShown(Playtest& game, std::string_view id) {
   }
 }
 
-// The chain's popups that a level or a tap may bring, tapped away as a player would.
-void TapAwayTheChainsPopups(Playtest& game) {
-  for (int tries = 0; tries < 6; ++tries) {
+// What a level or a tap may bring up over the map, tapped away as a player would: the level's popup, the check-in,
+// the chain's tasks and the features that open, until nothing more comes for a while.
+void TapAwayPopups(Playtest& game) {
+  const std::pair<const char*, const char*> popups[] = {
+      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UICheckInView, "UICheckInView/btn_Close"},
+      {"UINewHomeCompleteTaskView", "UINewHomeCompleteTaskView/BG"},
+      {"UINewHomeCreateTaskView", "UINewHomeCreateTaskView/BG"},
+      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+  };
+  for (int quiet = 0, turn = 0; quiet < 3 && turn < 40; ++turn) {
     bool any = false;
-    for (const char* popup : {"UINewHomeCompleteTaskView", "UINewHomeCreateTaskView"}) {
-      if (!Open(popup)) continue;
+    for (const auto& [view, tap] : popups) {
+      if (!Open(view)) continue;
       any = true;
       game.Wait(1.5f);
-      game.Tap(std::string(popup) + "/BG");
+      if (Open(view)) game.Tap(tap);
       game.Wait(1.5f);
     }
-    if (!any) return;
+    quiet = any ? 0 : quiet + 1;
+    if (!any) game.Wait(1);
   }
 }
 
 void TapTheBasket(Playtest& game) {
-  TapAwayTheChainsPopups(game);
+  TapAwayPopups(game);
   game.Tap(kBasket);
   game.Wait(1);
-  TapAwayTheChainsPopups(game);
-}
-
-// The level's popup first, then the feature's own.
-void TapThroughTheLevelUp(Playtest& game) {
-  game.WaitUntil("the level's popup", [] { return Open(UIDefine::UILevelUpView); }, 10);
-  game.Wait(2);
-  for (int tries = 0; tries < 5 && Open(UIDefine::UILevelUpView); ++tries) {
-    game.Tap("UILevelUpView/Panel");
-    game.Wait(1.5f);
-  }
+  TapAwayPopups(game);
 }
 
 void Claim(Playtest& game, std::string_view id) {
@@ -115,24 +114,24 @@ void Claim(Playtest& game, std::string_view id) {
   game.Wait(1);
 }
 
-TEST(NewbieTasksInPlay, ReachingStageTwoOpensItsTasksInTheTabEachPaysOnceAndTheLastPaysTheGift) {
+// The chain opens with the daily tasks at home level 4, and with it the stages up to 4; a stage above waits for its
+// level.
+TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLastPaysTheGift) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   const std::filesystem::path content = ShortChain();
   InAnotherRun([&] {
     Playtest game({.dataFolder = folder, .content = content});
     game.Start();
     game.Wait(2);
-    ASSERT_FALSE(Newbie().IsOpen()) << "shut at the first home level";
-    RaiseHomeLevelTo(2);
-    TapThroughTheLevelUp(game);
-    game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
-    game.Wait(1.5f);
-    game.Tap("UISystemOpenIconFlyView/BG");
-    game.Wait(3);
+    RaiseHomeLevelTo(3);
+    TapAwayPopups(game);
+    game.Wait(2);
+    ASSERT_FALSE(Newbie().IsOpen()) << "shut below home level 4";
+    RaiseHomeLevelTo(4);
+    TapAwayPopups(game);
     ASSERT_TRUE(Newbie().IsOpen());
-    TapAwayTheChainsPopups(game);
-    ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 comes up with home level 2";
-    EXPECT_EQ(Newbie().GetTaskModels(3), nullptr) << "stage 3 waits for level 3";
+    ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 is open at home level 4";
+    EXPECT_EQ(Newbie().GetTaskModels(5), nullptr) << "stage 5 waits for level 5";
 
     TapTheBasket(game);
     TapTheBasket(game);
@@ -142,7 +141,9 @@ TEST(NewbieTasksInPlay, ReachingStageTwoOpensItsTasksInTheTabEachPaysOnceAndTheL
     game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
     game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
     game.Wait(1);
-    EXPECT_TRUE(game.Find(kPanel)->ActiveInHierarchy()) << "only the newbie chain is open: its panel alone";
+    game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/NewbietaskBtnPanel");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Find(kPanel)->ActiveInHierarchy()) << "its tab shows the chain";
     EXPECT_TRUE(RowShown(game, "30001")) << "it opens on the first stage with something to claim";
 
     game.Tap(std::string(kPanel) + "/BtnsPanel/Btn_1/btn_Lv");
@@ -165,20 +166,22 @@ TEST(NewbieTasksInPlay, ReachingStageTwoOpensItsTasksInTheTabEachPaysOnceAndTheL
     game.Wait(0.5f);
     Claim(game, "30001");
     EXPECT_EQ(Coins(kGold), gold + 120);
-    EXPECT_TRUE(Open(UIDefine::UIDailyTaskView)) << "stage 3 still waits: no gift yet";
+    EXPECT_TRUE(Open(UIDefine::UIDailyTaskView)) << "stage 5 still waits: no gift yet";
     game.Quit();
   });
   Playtest game({.dataFolder = folder, .content = content});
   game.Start();
   game.Wait(2);
   EXPECT_EQ(StateOf(2, "30004"), TaskStuta::Received) << "the claims were kept";
-  RaiseHomeLevelTo(3);
-  TapThroughTheLevelUp(game);
+  RaiseHomeLevelTo(5);
+  TapAwayPopups(game);
   game.Wait(1);
   TapTheBasket(game);
   game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
   game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
   game.Wait(1);
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/NewbietaskBtnPanel");
+  game.Wait(0.5f);
   const int gold = Coins(kGold);
   const int diamonds = Coins(kDiamonds);
   Claim(game, "30005");

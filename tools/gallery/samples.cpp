@@ -12,6 +12,7 @@ void AddChestSamples(Gallery& gallery);
 void AddMiracleSamples(Gallery& gallery);
 void AddCloudstoreSamples(Gallery& gallery);
 void AddCoreSamples(Gallery& gallery);
+void AddDebugSamples(Gallery& gallery);
 void AddDropSamples(Gallery& gallery);
 void AddEnergySamples(Gallery& gallery);
 void AddHomelandSamples(Gallery& gallery);
@@ -39,6 +40,7 @@ Gallery Gallery::OfGame() {
   AddMiracleSamples(gallery);
   AddCloudstoreSamples(gallery);
   AddCoreSamples(gallery);
+  AddDebugSamples(gallery);
   AddDropSamples(gallery);
   AddEnergySamples(gallery);
   AddHomelandSamples(gallery);

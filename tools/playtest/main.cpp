@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--offline", options.offline, "Play without any service")->excludes(services);
   bool skipGuides = false;
   commandLine.add_flag("--skip-guides", skipGuides, "Start no guide, as the developer console's skip does");
+  commandLine.add_flag("--console", options.console, "Show the developer console's button");
   commandLine.add_option("SCRIPT", scriptFile, "The commands; standard input by default")->check(CLI::ExistingFile);
   commandLine.footer(fern::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);

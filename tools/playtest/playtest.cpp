@@ -71,8 +71,10 @@ Playtest::Playtest(const PlaytestOptions& options) : monkey(options.seed) {
   Device::SetLocale("en", "US");
   Log::OnEntry().Add({&listener, [this](const LogEntry& entry) { OnLog(entry); }});
   platform::Mixer::SetRecording(true);
-  launch = std::make_unique<Launch>(
-      LaunchOptions{.dataFolder = dataFolder, .servicesUrl = options.servicesUrl, .offline = options.offline});
+  launch = std::make_unique<Launch>(LaunchOptions{.dataFolder = dataFolder,
+                                                  .servicesUrl = options.servicesUrl,
+                                                  .offline = options.offline,
+                                                  .console = options.console});
   Tutorial::GetInstance().SkipTutorial(!options.guides);
 }
 

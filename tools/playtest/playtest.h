@@ -31,6 +31,7 @@ struct PlaytestOptions {
   // Whether the guides start as they would for a player. Off, they are skipped as the developer console skips them, for
   // scenarios about something else.
   bool guides = false;
+  bool console = false;  // the developer console
 };
 
 // The whole real game without a window, on a manual clock and with seeded randomness. Requests in flight finish before

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterDebugViews(UIManager& views);
+
+}  // namespace fern
