@@ -774,6 +774,7 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
       .toFlight = [](MapGame& game) { game.Frames(10); },
+  });
   // A newbie task claimed in its tab; the chain opens at once and one tap does its task.
   paths.push_back({
       .name = "ANewbieTaskClaimed",
