@@ -46,6 +46,8 @@ class TaskControl : public StorageOf<TaskControlData> {
   bool TaskAdIsReady(const TaskModel& task) const;
   void PlayerTaskAd(const TaskModel& task);
   void PlayAdCallBack(int adId, bool success);
+  // The advert that helps homeland tasks along.
+  int TaskAdId() const { return AdId; }
 
  private:
   void FirstCreateData() override { data->taskDatas.Clear(); }
