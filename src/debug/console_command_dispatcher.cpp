@@ -5,12 +5,41 @@
 
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
+#include "assets/version/game_version.h"
 #include "base/format.h"
+#include "config/caches/table_cache_proxy.h"
+#include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
+#include "core/sound/sound_manager.h"
+#include "core/states/game_control.h"
+#include "core/time/realtime.h"
+#include "core/time/scheduler.h"
+#include "debug/messages.h"
+#include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/messages.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/messages.h"
+#include "merge/relations/chain_relation.h"
+#include "merge/relations/group_relation.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/star_proxy.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/log.h"
+#include "platform/app/preferences.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/popups/ui_dialog_box_model.h"
 
 namespace fern::console {
 
@@ -36,6 +65,45 @@ std::string Joined(const std::vector<std::string>& arguments) {
     line += argument;
   }
   return line;
+}
+
+// The map that is open; commands that change it fail without one.
+MapTransfer& OpenMap() {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (!map) throw CommandFailed("no map is open");
+  return *map;
+}
+
+// Where the console's drops land: the first healthy cell of the open map, or the middle.
+Cell DropCell() {
+  const std::vector<Cell> cells = OpenMap().Logic().GetCellsInState(CellState::Normal);
+  return cells.empty() ? Cell(0, 0) : cells.front();
+}
+
+// One of an item, dropped on the open map; an item that "table_sprite" lacks drops nothing.
+void DropOne(int tableId, int64_t source = 1, std::optional<Cell> at = std::nullopt) {
+  DropEntityData drop(-1, source, at.value_or(DropCell()), -1, -1);
+  drop.DropItem(TableRow("table_sprite", tableId).Long("Type", 0), tableId, 1);
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+}
+
+const ChainRelation& Chains() {
+  const Ptr<TableCacheProxy>& tables = GameServer::GetInstance().tableCacheProxy;
+  const Ptr<ChainRelation> chains = tables ? tables->ChainRelation() : nullptr;
+  if (!chains) throw CommandFailed("the merge chains are not loaded");
+  return *chains;
+}
+
+void DropChain(int chainId) {
+  const std::vector<int>* members = Chains().TryGetChain(chainId);
+  if (!members) return;
+  for (const int member : std::vector<int>(*members)) DropOne(member);
+}
+
+Player& SignedIn() {
+  Player* player = GameServer::GetInstance().player.Get();
+  if (!player) throw CommandFailed("no player is signed in");
+  return *player;
 }
 
 }  // namespace
@@ -129,6 +197,131 @@ void ConsoleCommandDispatcher::Run(CommandType type, const Arguments& arguments,
     }
     case CommandType::模拟用户分层:
     case CommandType::开关右侧信息框: return;  // these have no effect
+    case CommandType::掉落物品: {
+      const std::string& id = Argument(arguments, 1);
+      if (!TableRow("table_sprite", id)) {
+        platform::Log::Error("id not found Sprite Table:" + id);
+        return;
+      }
+      const int count = arguments.size() >= 2 ? Parse(arguments, 2) : 1;
+      const std::optional<int> tableId = TryNumber(id);
+      OpenMap();
+      for (int drop = 0; drop < count && tableId; ++drop) DropOne(*tableId);
+      return;
+    }
+    case CommandType::批量掉落物品: {
+      const int least = Parse(arguments, 1);
+      const int most = Parse(arguments, 2);
+      OpenMap();
+      for (const TableRow& row : TableRow::All("table_sprite")) {
+        if (row.Id() >= least && row.Id() <= most) DropOne(row.Id());
+      }
+      return;
+    }
+    case CommandType::掉落链: {
+      const int chain = Parse(arguments, 1);
+      OpenMap();
+      DropChain(chain);
+      return;
+    }
+    case CommandType::掉落组: {
+      const int group = Parse(arguments, 1);
+      OpenMap();
+      const Ptr<TableCacheProxy>& tables = GameServer::GetInstance().tableCacheProxy;
+      const Ptr<GroupRelation> groups = tables ? tables->GroupRelation() : nullptr;
+      if (!groups) throw CommandFailed("the merge groups are not loaded");
+      for (const int chain : groups->GetAllChainsInGroup(group)) DropChain(chain);
+      return;
+    }
+    case CommandType::掉落掉落: {
+      const std::optional<int> dropId = TryNumber(Argument(arguments, 1));
+      if (!dropId) return;
+      const Cell at = DropCell();
+      Notify(MSG_DROP, DropInputDropData(-1, 1, at, -1, -1, *dropId));
+      return;
+    }
+    case CommandType::播放循环音效: {
+      const int id = Parse(arguments, 1);
+      SoundManager::GetInstance().PlayLoopSound(id, Argument(arguments, 2));
+      return;
+    }
+    case CommandType::停止循环音效: {
+      const int id = Parse(arguments, 1);
+      SoundManager::GetInstance().StopLoopSound(id, Argument(arguments, 2));
+      return;
+    }
+    case CommandType::储存进度: {
+      SignedIn().SyncData();
+      StorageManager::GetInstance().SaveAll(false);
+      return;
+    }
+    case CommandType::污染地块: {
+      const int x = Parse(arguments, 1);
+      const int y = Parse(arguments, 2);
+      Notify(MSG_CELL_DO_INFECT, Cell(x, y), Parse(arguments, 3));
+      return;
+    }
+    case CommandType::打印地块历史: {
+      const int x = Parse(arguments, 1);
+      Notify(MSG_CELL_PRINT_CELL_HISTORY, Cell(x, Parse(arguments, 2)));
+      return;
+    }
+    case CommandType::打印暂停历史: Notify(MSG_SYSTEM_PAUSE_HISTORY); return;
+    case CommandType::解锁地块组: Notify(MSG_MAP_GROUP_UNLOCK, Parse(arguments, 1)); return;
+    case CommandType::合成与掉落测试: Notify(MSG_TEST_MERGE_AND_DROP); return;
+    case CommandType::更改当前游戏版本_仅版本号:
+      GameVersion::GetInstance().TestChangeGameVersion(Argument(arguments, 1));
+      return;
+    case CommandType::禁用存储: StorageManager::GetInstance().Disable(); return;
+    case CommandType::合成设置: {
+      const std::string& text = Argument(arguments, 1);
+      const std::optional<float> seconds = TryParseFloat(text);
+      if (!seconds) throw CommandFailed("argument 1 is not a number: " + text);
+      GameConstants::MERGE_TIME_PERSISTENT_DEBUG = *seconds;
+      return;
+    }
+    case CommandType::允许修改系统时间: {
+      const int on = Parse(arguments, 1);
+      if (!GameServer::GetInstance().realtime) throw CommandFailed("no clock of the game yet");
+      GameServer::GetInstance().realtime->GMModify = on == 1;
+      return;
+    }
+    case CommandType::删掉所有道具和角色: {
+      OpenMap();
+      const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+      if (!sprites) throw CommandFailed("no map is open");
+      for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) sprite->Dying();
+      return;
+    }
+    case CommandType::自定义输入用户ID: {
+      const int on = Parse(arguments, 1);
+      StorageManager& storage = StorageManager::GetInstance();
+      storage.GMAccount = Argument(arguments, 2);
+      storage.GMAccountActive = on == 1;
+      return;
+    }
+    case CommandType::增加工人体力值消耗: GameConstants::DEBUG_WORKER_SP_EXPEND = Parse(arguments, 1); return;
+    case CommandType::清除上次登陆信息:
+      platform::Preferences::DeleteKey("user_id_merge");
+      platform::Preferences::DeleteKey("platform_type_merge");
+      platform::Preferences::Save();
+      return;
+    case CommandType::解锁新家园任务: {
+      const int task = TryNumber(Argument(arguments, 1)).value_or(-1);
+      NewHomelandTaskControl* chain = SignedIn().newHomeTaskControl.Get();
+      if (!chain) throw CommandFailed("the new homeland's tasks are not loaded");
+      chain->UnlockAllNewHomeTask(task);
+      return;
+    }
+    case CommandType::跳过引导:
+      Tutorial::GetInstance().SkipTutorial(arguments.empty() || Parse(arguments, 1) != 0);
+      return;
+    case CommandType::进入关卡: EnterLevel(Parse(arguments, 1)); return;
+    case CommandType::播放剧情: {
+      auto story = Make<UIDialogBoxModel>(Argument(arguments, 1), false);
+      UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, story);
+      return;
+    }
     case CommandType::制造一次崩溃: {
       const int kind = Parse(arguments, 1);
       if (kind == 0) std::abort();  // for the crash reports
@@ -137,6 +330,34 @@ void ConsoleCommandDispatcher::Run(CommandType type, const Arguments& arguments,
     }
     default: RunNotYetBuilt(type, arguments, result);
   }
+}
+
+// The state that plays maps of a level type; -1 for a type that no state plays.
+int ConsoleCommandDispatcher::StateOfLevelType(int levelType) {
+  using namespace GameConstants;
+  switch (levelType) {
+    case GAME_LEVEL_TYPE_HOMELAND: return GAME_STATE_LEVEL_HOMELAND;
+    case GAME_LEVEL_TYPE_HEROIC_INSTANCE: return GAME_STATE_HEROIC_INSTANCE;
+    case GAME_LEVEL_TYPE_ACTIVITY: return GAME_STATE_ACTIVITYLEVEL;
+    case GAME_LEVEL_TYPE_NORMAL:
+    case GAME_LEVEL_TYPE_HIDE: return GAME_STATE_LEVEL;
+    case GAME_LEVEL_TYPE_TIME: return GAME_STATE_LEVEL_TIMELIMIT;
+    case GAME_LEVEL_TYPE_PETS_EDEN: return GAME_STATE_PETS_EDEN;
+    case GAME_LEVEL_TYPE_RENOVATION: return GAME_STATE_RENOVATION;
+    default: return -1;
+  }
+}
+
+// The open map leaves for the level's own, chosen by the level's type; a type whose map is still to come goes to the
+// body that will take the player there.
+void ConsoleCommandDispatcher::EnterLevel(int levelId) {
+  const TableRow level("table_level", levelId);
+  if (!level) throw CommandFailed(Format("there is no level {0}", levelId));
+  const int type = level.Int("Type", 0);
+  const int state = StateOfLevelType(type);
+  const Ref<GameControl> game = GameControl::Self();
+  if (state == -1 || !game || !game->GameStateMachine().GetState(state)) return EnterUnbuiltMap(levelId, type);
+  Notify(MSG_GAME_LEVELTOLEVEL, levelId);
 }
 
 }  // namespace fern::console

@@ -34,6 +34,10 @@ class ConsoleCommandDispatcher {
   void Run(CommandType type, const Arguments& arguments, std::string& result);
   // The commands whose features are still to come.
   void RunNotYetBuilt(CommandType type, const Arguments& arguments, std::string& result);
+  // Travel to a level, by the map that its type is played on.
+  static int StateOfLevelType(int levelType);
+  void EnterLevel(int levelId);
+  void EnterUnbuiltMap(int levelId, int levelType);
 };
 
 }  // namespace fern::console

@@ -5,14 +5,19 @@
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "debug/console_command_dispatcher.h"
+#include "debug/console_config.h"
 #include "debug/views/test_ui.h"
 #include "debug/views/ui_test_console.h"
+#include "merge/normal_article.h"
 #include "platform/app/preferences.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -105,6 +110,45 @@ TEST(ConsoleInPlay, AddsExactlyTheDiamondsAskedAndABadOrMissingArgumentChangesNo
 
   game.Tap(std::string(kConsole) + "/Buttons/Close");
   EXPECT_FALSE(game.Find(kConsole)->ActiveSelf());
+}
+
+int OnTheMap(int tableId) {
+  int count = 0;
+  for (const auto& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    count += article->TableID() == tableId;
+  }
+  return count;
+}
+
+std::optional<std::string> RunLine(std::string_view label, std::string_view line) {
+  static console::ConsoleConfig config;
+  static console::ConsoleCommandDispatcher dispatcher;
+  return dispatcher.Dispatch(*config.GetCommand(label), line);
+}
+
+TEST(ConsoleInPlay, DropsOnTheOpenMapAndTravelsOnlyToMapsThatAreBuilt) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const int seedlings = OnTheMap(20101);
+  EXPECT_EQ(RunLine("掉落物品", "20101 2"), "掉落物品: 20101 2");
+  game.Wait(2);
+  EXPECT_EQ(OnTheMap(20101), seedlings + 2);
+
+  game.ExpectError("id not found Sprite Table:424242");
+  EXPECT_EQ(RunLine("掉落物品", "424242"), "掉落物品: 424242") << "an id that is no article drops nothing";
+  game.ExpectError("argument 2 is not a number");
+  EXPECT_EQ(RunLine("掉落物品", "20101 two"), std::nullopt);
+  game.Wait(2);
+  EXPECT_EQ(OnTheMap(20101), seedlings + 2);
+
+  // The homeland's map is still to come: the island stays open, and the console says why.
+  game.ExpectError("the map of level 9999 (type 1) is not built yet");
+  EXPECT_EQ(RunLine("进入关卡", "9999"), std::nullopt);
+  game.ExpectError("there is no level 123");
+  EXPECT_EQ(RunLine("进入关卡", "123"), std::nullopt);
+  game.Wait(2);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
 }
 
 }  // namespace
