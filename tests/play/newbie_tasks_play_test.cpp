@@ -29,7 +29,7 @@ constexpr int kDiamonds = 1002;
 constexpr Cell kBasket{-4, 2};
 constexpr char kPanel[] = "UIDailyTaskView/Panel/Img_Bg/NewbieTaskPanel";
 
-// A short chain whose tasks a tap or two on the basket does: one task in stage 1, two in stage 2, one in stage 5.
+// A short chain whose tasks a tap or two on the basket does: one task in stage 1, two in stage 2, one in stage 7.
 std::filesystem::path ShortChain() {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   platform::Files::Write(folder / "tables/table_task_newbietask/tasks.csv",
@@ -38,7 +38,7 @@ std::filesystem::path ShortChain() {
                          "30001,1,7,1,新手任务30001,新手任务说明30001,-1,1013,30,-1,-1\n"
                          "30003,2,7,1,新手任务30003,新手任务说明30003,1,1013,40,1002,1\n"
                          "30004,2,7,2,新手任务30004,新手任务说明30004,-1,1013,50,-1,-1\n"
-                         "30005,5,7,1,新手任务30005,新手任务说明30005,-1,1013,60,-1,-1\n");
+                         "30005,7,7,1,新手任务30005,新手任务说明30005,-1,1013,60,-1,-1\n");
   return folder;
 }
 
@@ -114,8 +114,7 @@ void Claim(Playtest& game, std::string_view id) {
   game.Wait(1);
 }
 
-// The chain opens with the daily tasks at home level 4, and with it the stages up to 4; a stage above waits for its
-// level.
+// The chain opens at home level 6, and with it the stages up to 6; a stage above waits for its level.
 TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLastPaysTheGift) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   const std::filesystem::path content = ShortChain();
@@ -123,15 +122,15 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
     Playtest game({.dataFolder = folder, .content = content});
     game.Start();
     game.Wait(2);
-    RaiseHomeLevelTo(3);
+    RaiseHomeLevelTo(5);
     TapAwayPopups(game);
     game.Wait(2);
-    ASSERT_FALSE(Newbie().IsOpen()) << "shut below home level 4";
-    RaiseHomeLevelTo(4);
+    ASSERT_FALSE(Newbie().IsOpen()) << "shut below home level 6";
+    RaiseHomeLevelTo(6);
     TapAwayPopups(game);
     ASSERT_TRUE(Newbie().IsOpen());
-    ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 is open at home level 4";
-    EXPECT_EQ(Newbie().GetTaskModels(5), nullptr) << "stage 5 waits for level 5";
+    ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 is open at home level 6";
+    EXPECT_EQ(Newbie().GetTaskModels(7), nullptr) << "stage 7 waits for level 7";
 
     TapTheBasket(game);
     TapTheBasket(game);
@@ -166,14 +165,14 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
     game.Wait(0.5f);
     Claim(game, "30001");
     EXPECT_EQ(Coins(kGold), gold + 120);
-    EXPECT_TRUE(Open(UIDefine::UIDailyTaskView)) << "stage 5 still waits: no gift yet";
+    EXPECT_TRUE(Open(UIDefine::UIDailyTaskView)) << "stage 7 still waits: no gift yet";
     game.Quit();
   });
   Playtest game({.dataFolder = folder, .content = content});
   game.Start();
   game.Wait(2);
   EXPECT_EQ(StateOf(2, "30004"), TaskStuta::Received) << "the claims were kept";
-  RaiseHomeLevelTo(5);
+  RaiseHomeLevelTo(7);
   TapAwayPopups(game);
   game.Wait(1);
   TapTheBasket(game);
