@@ -317,6 +317,11 @@ void ConsoleCommandDispatcher::Run(CommandType type, const Arguments& arguments,
       Tutorial::GetInstance().SkipTutorial(arguments.empty() || Parse(arguments, 1) != 0);
       return;
     case CommandType::进入关卡: EnterLevel(Parse(arguments, 1)); return;
+    case CommandType::T打开多语言测试界面:
+      if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UITestLocalizationTextView)) {
+        UIManager::GetInstance().Open(UIDefine::UITestLocalizationTextView);
+      }
+      return;
     case CommandType::播放剧情: {
       auto story = Make<UIDialogBoxModel>(Argument(arguments, 1), false);
       UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, story);

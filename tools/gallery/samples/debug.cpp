@@ -1,6 +1,8 @@
 #include "debug/views/test_ui.h"
 #include "debug/views/ui_test_console.h"
+#include "debug/views/ui_test_localization_text_view.h"
 #include "gallery/gallery.h"
+#include "platform/widgets/text_field.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -19,6 +21,19 @@ void AddDebugSamples(Gallery& gallery) {
              host.OnClickOpen();
              host.Console()->Print("加钻石: 25");
              host.Console()->Print("参数个数错误, 需要至少1个参数");
+           })
+      .showsChinese = true;
+  // The developer's text window, with a range of texts shown.
+  gallery
+      .Add(UIDefine::UITestLocalizationTextView,
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UITestLocalizationTextView);
+             auto& window =
+                 dynamic_cast<UITestLocalizationTextView&>(*views.GetPanelView(UIDefine::UITestLocalizationTextView));
+             window.Part("Panel/FunctionContent/InputField_from").Get<platform::TextField>()->SetText("1000000");
+             window.Part("Panel/FunctionContent/InputField_to").Get<platform::TextField>()->SetText("1000011");
+             window.OnRefreshButtonClick();
            })
       .showsChinese = true;
 }
