@@ -28,3 +28,5 @@ FERN_MESSAGE(MSG_LEVEL_SCOREADDEDSHOW, int);   // the score of this visit
 
 // Asks the outpost to go into one of its levels.
 FERN_MESSAGE(MSG_GAME_OUTPOSTTOLEVEL, int);  // level id
+// Sent by the reward screen of a time-limited level when it is done with.
+FERN_MESSAGE(MSG_GAME_LEVELTOOUTPOST);

@@ -13,6 +13,7 @@
 #include "progression/views/ui_task_view.h"
 #include "progression/views/ui_time_level_count_down_view.h"
 #include "progression/views/ui_time_level_increase_time_view.h"
+#include "progression/views/ui_time_level_reward_view.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -33,6 +34,7 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UITimeLevelBeginMsgView>(UIDefine::UITimeLevelBeginView);
   views.Register<UITimeLevelIncreaseTimeMsgView>(UIDefine::UITimeLevelIncreaseTimeView);
   views.Register<UITimeLevelStumpedMsgView>(UIDefine::UITimeLevelStumpedView);
+  views.Register<UITimeLevelRewardView>(UIDefine::UITimeLevelRewardView);
 }
 
 }  // namespace fern

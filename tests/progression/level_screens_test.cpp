@@ -4,10 +4,13 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
 #include "platform/audio/mixer.h"
 #include "platform/draw/camera.h"
@@ -19,6 +22,7 @@
 #include "progression/views/ui_level_complete_model.h"
 #include "progression/views/ui_level_complete_view.h"
 #include "progression/views/ui_level_view.h"
+#include "progression/views/ui_time_level_reward_view.h"
 #include "ranking/level_activity_control.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
@@ -217,6 +221,38 @@ TEST(LevelComplete, ALostRunIsThrownAway) {
   EXPECT_FALSE(Runs().LevelActivityLevelIsOnGoing(kLevel));
   EXPECT_EQ(ThePlayer().levelControl->GetLevelOnGoingScoreNum(kLevel), 0);
   EXPECT_TRUE(Played("sound_level_failed"));
+}
+
+// A won time-limited level's reward: the free copy is mailed home as the screen shows it, the doubled one once for its
+// price, whatever the taps; a star count without a price offers no doubling, whatever an earlier opening cost.
+TEST(TimeLevelReward, TheFreeCopyIsMailedAtOnceAndTheDoubleOnceForItsPrice) {
+  MapGame game;
+  MailPostController& mail = *GameServer::GetInstance().mailPost;
+  std::vector<int> mailed;
+  const Ptr<Object> listener = Make<Object>();
+  mail.onMailArticle.Add({listener.Get(), [&mailed](int article, int) { mailed.push_back(article); }});
+  const auto model = Make<UITimeLevelRewardModel>();
+  model->levelId = "213";
+  model->levelStar = 2;
+  Views().Open(UIDefine::UITimeLevelRewardView, model);
+  game.Wait(1);
+  const int diamonds = ThePlayer().coin->Diamond();
+  ASSERT_GE(diamonds, 20);
+  const Vec2 twice = OnScreen(*game.Find("UITimeLevelRewardView/DoubleReward"));
+  game.TapAt(twice);
+  game.TapAt(twice);
+  game.Wait(1);
+  EXPECT_EQ(ThePlayer().coin->Diamond(), diamonds - 20);
+  EXPECT_FALSE(game.Find("UITimeLevelRewardView/DoubleReward")->ActiveInHierarchy());
+  mail.PopMail(GameConstants::HeroicInstanceLevelID);
+  EXPECT_EQ(mailed, (std::vector<int>{20703, 20703}));
+
+  game.Tap("UITimeLevelRewardView/btn_Done");
+  game.Wait(1);
+  model->levelStar = 0;
+  Views().Open(UIDefine::UITimeLevelRewardView, model);
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("UITimeLevelRewardView/DoubleReward")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "progression/views/ui_time_level_count_down_view.h"
+#include "progression/views/ui_time_level_reward_view.h"
 #include "ranking/level_activity_control.h"
 #include "tasks/task_control.h"
 #include "ui/core/ui_manager.h"
@@ -168,6 +169,13 @@ void AddProgressionSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UITimeLevelBeginView, [] { return Make<UILevelModel>(213); });
   gallery.Add(UIDefine::UITimeLevelIncreaseTimeView, [] { return Make<UILevelModel>(213); });
   gallery.Add(UIDefine::UITimeLevelStumpedView, [] { return Make<UILevelModel>(213); });
+  gallery.Add(UIDefine::UITimeLevelRewardView, [] {
+    const auto model = Make<UITimeLevelRewardModel>();
+    model->levelId = "213";
+    model->levelStar = 2;
+    model->useTime = 100;
+    return model;
+  });
   gallery.Add("UILevelMsgView.timed", [] { return Make<UILevelModel>(214); });
   gallery.Add("UILevelTaskView.timed", [] {
     UIManager& views = UIManager::GetInstance();
