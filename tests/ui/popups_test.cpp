@@ -8,7 +8,6 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "shop/pay_type.h"
-#include "shop/views/ui_monthly_card_pop_up_model.h"
 #include "tests/support/interface.h"
 #include "tests/support/tables.h"
 #include "tutorial/messages.h"
@@ -82,7 +81,7 @@ TEST_F(Popups, TakeTurnsAlsoWhenAButtonClosesViewsItself) {
 // Neither a type without a view nor one whose view is not in the game yet may hold up the line.
 TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
   Ask(Make<UIPopUpBaseModel>(PopUpType::PictureAndTextPopUp));
-  Ask(Make<UIMonthlyCardPopUpModel>());
+  Ask(Make<UIPopUpBaseModel>(PopUpType::HeroPopUp));
   Ask(Notice("first"));
   Ask(Make<UIPopUpBaseModel>(PopUpType::PlotTreasureRewardPreview));
   Ask(Make<UIAppraisePopUpModel>());
