@@ -16,11 +16,11 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr int kAllBuffs[] = {1, 2, 4, 8, 16, 32, 64, 128, 256};
+constexpr int enumBuff[] = {1, 2, 4, 8, 16, 32, 64, 128, 256};
 constexpr int kOrderBubble = 13;
 
 void AddFlags(OrderedMap<int, int>& flags, int type, int scope) {
-  for (int flag : kAllBuffs) {
+  for (int flag : enumBuff) {
     if ((type & flag) == flag) flags.GetOrAdd(flag) |= scope;
   }
 }
@@ -63,7 +63,7 @@ void OperationalActivities::EnableBuff(int type, int scope) {
 }
 
 void OperationalActivities::DisableBuff(int type, int scope) {
-  for (int flag : kAllBuffs) {
+  for (int flag : enumBuff) {
     if ((type & flag) != flag) continue;
     if (int* scopes = consoleBuff.Find(flag)) *scopes &= ~scope;
   }

@@ -1,4 +1,5 @@
 #include "account/register_account.h"
+#include "activities/register_activities.h"
 #include "ads_analytics/views/ui_pretend_advert_view.h"
 #include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
@@ -59,6 +60,7 @@ void RegisterGameViews() {
   RegisterTutorialViews(views);
   RegisterIllustrationViews(views);
   RegisterCheckInMailViews(views);
+  RegisterActivityViews(views);
 }
 
 }  // namespace fern

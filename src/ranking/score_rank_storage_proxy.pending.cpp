@@ -8,6 +8,10 @@ bool ScoreRankStorageProxy::IsRewardReceived(int) { return false; }
 
 int ScoreRankStorageProxy::Grading(int) { return 0; }
 
+int ScoreRankStorageProxy::ScoreRank(int) { return 50; }
+
+std::optional<int> ScoreRankStorageProxy::RaceRank(int) { return std::nullopt; }
+
 bool ScoreRankStorageProxy::IsRaceRewardReceived(int) { return false; }
 
 void ScoreRankStorageProxy::ActivityScoreChange(int, int) {}

@@ -1,0 +1,13 @@
+#include "activities/register_activities.h"
+
+#include "activities/views/ui_activity_gate_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterActivityViews(UIManager& views) {
+  views.Register<UIActivityGateView>(UIDefine::UIActivityGateView);
+}
+
+}  // namespace fern
