@@ -27,6 +27,8 @@ FERN_MESSAGE(MSG_ACTIVITY_ORDER_UNLOCK, ActivityOrder::eUnlockType, int);
 FERN_MESSAGE(MSG_ACTIVITY_ORDER_ARTICLE_FLAG, std::set<int>);
 // An activity's data was deleted: its id and its level.
 FERN_MESSAGE(MSG_ACTIVITY_DELETE_DATA, int, int);
+// The casual activity's hidden rewards were shown and credited.
+FERN_MESSAGE(MSG_ACTIVITY_POINT_REWARD_CLOSE, int);
 // The activity's better track was bought: its shop id.
 FERN_MESSAGE(MSG_ACTIVITY_VIP, int);
 

@@ -1,6 +1,7 @@
 #include "activities/register_activities.h"
 
 #include "activities/views/ui_activity_gate_view.h"
+#include "activities/views/ui_activity_windows.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -8,6 +9,9 @@ namespace fern {
 
 void RegisterActivityViews(UIManager& views) {
   views.Register<UIActivityGateView>(UIDefine::UIActivityGateView);
+  views.Register<UIActivityBuffStartView>(UIDefine::UIActivityBuffStartView);
+  views.Register<UIActivityOrderStartView>(UIDefine::UIActivityOrderStartView);
+  views.Register<UIActivityCasualPointRewardView>(UIDefine::UIActivityCasualPointRewardView);
 }
 
 }  // namespace fern

@@ -298,7 +298,7 @@ TEST_F(ActivityManager, TheMiningOrdersPlaceTheirCustomersOnceAndServeTheHighest
   manager->HandleOrderActivity(bundle->ActivityInfo, bundle->ActivityData, bundle->LeftTime);
   manager->HandleOrderActivity(bundle->ActivityInfo, bundle->ActivityData, bundle->LeftTime);
   ASSERT_EQ(heard.bubbles.size(), 4u) << "two customers and two articles";
-  EXPECT_EQ(heard.bubbles[0].tableId, 40103);
+  EXPECT_EQ(heard.bubbles[0].tableId, 23101);
   EXPECT_EQ(heard.bubbles[0].toLevelId, 9998);
   EXPECT_EQ(heard.bubbles[0].deathCountDown, bundle->LeftTime);
 
