@@ -83,7 +83,8 @@ bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(v
 TEST(ActivitiesInPlay, TheBuffAndTheMiningOrdersWalkThroughTheirPhasesOnTheirGates) {
   MapGame game({.dataFolder = Scheduled(), .offline = false});
   Opened opened;
-  game.WaitUntil("both gates", [&] { return GateShown(game, "ActivityGate_Buff") && GateShown(game, "ActivityGate_Order"); });
+  game.WaitUntil("both gates",
+                 [&] { return GateShown(game, "ActivityGate_Buff") && GateShown(game, "ActivityGate_Order"); });
   EXPECT_EQ(StateOf(kBuff), ActivityState::PRE);
   EXPECT_EQ(StateOf(kOrder), ActivityState::PRE);
   game.Wait(1);

@@ -4,6 +4,7 @@
 namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
+void AddActivitySamples(Gallery& gallery);
 void AddAdvertSamples(Gallery& gallery);
 void AddCheckInMailSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
@@ -32,6 +33,7 @@ void AddIllustrationSamples(Gallery& gallery);
 Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
+  AddActivitySamples(gallery);
   AddAdvertSamples(gallery);
   AddCheckInMailSamples(gallery);
   AddNewhomeSamples(gallery);

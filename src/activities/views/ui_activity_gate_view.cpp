@@ -159,7 +159,8 @@ class ActivityGateCasual : public ActivityGateLevel {
     ActivityGateLevel::Init();
     if (!activityBundle->ActivityInfo || !activityBundle->ActivityData) return;
     const int level = activityBundle->ActivityInfo->LevelId;
-    if (level != PetsEdenLevelID && level != HeroicInstanceLevelID) SetArrowEnable(activityBundle->ActivityData->firstPlay);
+    if (level != PetsEdenLevelID && level != HeroicInstanceLevelID)
+      SetArrowEnable(activityBundle->ActivityData->firstPlay);
   }
   void RefreshPoint(int activityId, int points, Vec3 screen, bool animate) override {
     if (!Own(activityId)) return;
@@ -250,14 +251,15 @@ Gate::ActivityGate(const Ref<Node>& node, const Ptr<ActivityBundle>& bundle)
   animationComp = btn->GetComponent<platform::ClipPlayer>();
   if (const Ref<Node> arrow = TryChild("TutorialArrow")) arrowControl = arrow->GetComponent<UIArrowControl>();
   UIElement::OnClick("Btn", {this, [this] {
-                    BIEventHelper::SendClickBtnEvent(BI::BIButtonType::MainView_Activity);
-                    if (activityBundle && activityBundle->ActivityInfo) this->OnClick();
-                  }});
+                               BIEventHelper::SendClickBtnEvent(BI::BIButtonType::MainView_Activity);
+                               if (activityBundle && activityBundle->ActivityInfo) this->OnClick();
+                             }});
 }
 
 void Gate::Init() {
   if (!activityBundle->ActivityInfo || !TryChild("Btn/Points/Jifen")) return;
-  if (!activityBundle->ActivityInfo->PointIcon.empty()) SetSprite("Btn/Points/Jifen", activityBundle->ActivityInfo->PointIcon);
+  if (!activityBundle->ActivityInfo->PointIcon.empty())
+    SetSprite("Btn/Points/Jifen", activityBundle->ActivityInfo->PointIcon);
 }
 
 bool Gate::Own(int activityId) const {
@@ -315,9 +317,9 @@ void Gate::Fly(int points, Vec3 screen) {
   input.FromScreenPos = screen;
   input.ToScreenPos = UIManager::GetInstance().UICamera()->WorldToScreenPoint(TargetPosition());
   input.Count = std::min(points, kMostFlying);
-  Notify(MSG_COMMON_FLY_ANIMATION, input, Action<UIAnimationOutput>{this, [this](UIAnimationOutput output) {
-                                            animationEvents.push_back({kLanded, output.LifeTime});
-                                          }});
+  Notify(MSG_COMMON_FLY_ANIMATION, input,
+         Action<UIAnimationOutput>{
+             this, [this](UIAnimationOutput output) { animationEvents.push_back({kLanded, output.LifeTime}); }});
 }
 
 void Gate::Release() {
@@ -333,7 +335,8 @@ void UIActivityGateView::OnCtor() { presenter = MakePresenter<UIActivityGatePres
 void UIActivityGateView::OnLoaded() {
   content = Child("Panel/Content");
   activityRoots.clear();
-  for (int slot = 1; slot <= ACTIVITY_ROOT_COUNT; ++slot) activityRoots.push_back(Child(Format("Panel/Content/{0}", slot)));
+  for (int slot = 1; slot <= ACTIVITY_ROOT_COUNT; ++slot)
+    activityRoots.push_back(Child(Format("Panel/Content/{0}", slot)));
 }
 
 void UIActivityGateView::OnOpen(const Ptr<IUIModel>&) {

@@ -133,11 +133,13 @@ void UIActivityOrderStartView::OnOpen(const Ptr<IUIModel>& args) {
   shown.OnClick("RewardDetailPanel/ClickMask", {this, [this] { shown.Hide("RewardDetailPanel"); }});
   for (int slot = 0; slot < kTierSlots; ++slot) {
     const Ref<Node> target = shown.Child(Code(Format("Rewards/Reward{0}/Target", slot)));
-    shown.OnClick(Code(Format("Rewards/Reward{0}/Btn", slot)), {this, [this, slot, target] {
-                    const PointList2* tiers = activityBundle ? activityBundle->ActivityInfo->orderPointInnfo.Get() : nullptr;
-                    if (tiers && slot < static_cast<int>(tiers->items.size()))
-                      OnShowReward(tiers->items[slot]->DropId, target);
-                  }});
+    shown.OnClick(Code(Format("Rewards/Reward{0}/Btn", slot)),
+                  {this, [this, slot, target] {
+                     const PointList2* tiers =
+                         activityBundle ? activityBundle->ActivityInfo->orderPointInnfo.Get() : nullptr;
+                     if (tiers && slot < static_cast<int>(tiers->items.size()))
+                       OnShowReward(tiers->items[slot]->DropId, target);
+                   }});
   }
   Init();
 }
@@ -310,8 +312,8 @@ void UIActivityOrderStartView::OnExchange() {
       SpineConversionOutput output;
       output.type = SpineConversionOutput::OutputType::Drop;
       output.dropId = row.AwardId;
-      Notify(MSG_SPINE_CONVERSION_ARTICLE, order.orderPeopleId, static_cast<int>(GameConstants::SPRITE_SOURCE_ACTIVITY_ORDER_CONVERSION),
-             input, output);
+      Notify(MSG_SPINE_CONVERSION_ARTICLE, order.orderPeopleId,
+             static_cast<int>(GameConstants::SPRITE_SOURCE_ACTIVITY_ORDER_CONVERSION), input, output);
       if (OperationalActivities* activities = Activities()) activities->OnCompleteOrder(bundle, orderGroupId, row.Id);
     }
   }
@@ -319,7 +321,8 @@ void UIActivityOrderStartView::OnExchange() {
 }
 
 void UIActivityOrderStartView::OnShowReward(int dropId, const Ref<Node>& target) {
-  Notify(MSG_DROP_PROBABILITY, dropId, Action<DropProbability>{this, [this](DropProbability drops) { GetDropInfo(drops); }});
+  Notify(MSG_DROP_PROBABILITY, dropId,
+         Action<DropProbability>{this, [this](DropProbability drops) { GetDropInfo(drops); }});
   for (int i = 0; i < kTierDropSlots; ++i) {
     const std::string slot = Format("RewardDetailPanel/RewardDetail/Content/Reward{0}", i);
     if (i >= static_cast<int>(dropArticleIds.size())) {
@@ -365,7 +368,8 @@ void UIActivityCasualPointRewardView::OnOpen(const Ptr<IUIModel>& model) {
     const Ref<Node> row = rowTemplate->Clone(rowTemplate->Parent());
     const UIElement part(row);
     part.SetText("IconBg/Count", Format("x{0}", reward.TypeNum));
-    part.SetText("Progress", Localize("积分隐藏奖励描述文字") + Format("{0}/10", args->startIndex + static_cast<int>(k)));
+    part.SetText("Progress",
+                 Localize("积分隐藏奖励描述文字") + Format("{0}/10", args->startIndex + static_cast<int>(k)));
     part.SetItem("IconBg", reward.TypeId, reward.Type);
     row->SetActive(true);
     rewards.push_back(row);

@@ -1,0 +1,67 @@
+#include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
+#include "core/game_server.h"
+#include "gallery/gallery.h"
+#include "platform/app/clock.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kActivities[] = {3101, 3201, 3301, 3401, 3501, 3601};
+
+// Every shipped activity, running for another day and a half, with some points gathered.
+OperationalActivities& Running() {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  const int now = static_cast<int>(platform::Clock::UnixSeconds());
+  activities.CheckActivity({.server_timestamp = now});  // the arrival windows' turn passes with nothing to show
+  ServerActivityDatas list{.server_timestamp = now};
+  for (int id : kActivities) {
+    list.open.push_back({.act_id = id,
+                         .line_id = id * 100,
+                         .play_number = 3,
+                         .preview_time = now - 2 * kHour,
+                         .start_time = now - kHour,
+                         .reward_time = now + 36 * kHour,
+                         .close_time = now + 60 * kHour});
+  }
+  activities.CheckActivity(list);
+  // Those that the stand-in's calendar opened already are shown running too.
+  for (const auto& [id, bundle] : activities.ActivityBundles()) {
+    bundle->ActivityState = ActivityState::START;
+    bundle->LeftTime = 36 * kHour - 1;
+    bundle->ActivityData->activityScore = 35;
+  }
+  return activities;
+}
+
+Ptr<UIActivityModel> Of(int id) {
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = Running().Bundle(id);
+  return model;
+}
+
+}  // namespace
+
+void AddActivitySamples(Gallery& gallery) {
+  // The gates of every kind of activity, under the currency bar.
+  gallery.Add(UIDefine::UIActivityGateView, [] {
+    Running();
+    UIManager::GetInstance().Open(UIDefine::UIActivityGateView);
+  });
+  gallery.Add(UIDefine::UIActivityBuffStartView, [] { return Of(3301); });
+  // The mining orders, with the miners on the island and one miner's order.
+  gallery.Add(UIDefine::UIActivityOrderStartView, [] { return Of(3601); });
+  gallery.Add(UIDefine::UIActivityCasualPointRewardView, [] {
+    const Ptr<UIPointRewardModel> model = Make<UIPointRewardModel>();
+    model->activityId = 3401;
+    model->startIndex = 3;
+    const PointList* hidden = Running().Bundle(3401)->ActivityInfo->HidePointInfo.Get();
+    model->rewards = {hidden->items[2], hidden->items[3]};
+    return model;
+  });
+}
+
+}  // namespace fern
