@@ -11,6 +11,12 @@ void RegisterActivityViews(UIManager& views) {
   views.Register<UIActivityGateView>(UIDefine::UIActivityGateView);
   views.Register<UIActivityBuffStartView>(UIDefine::UIActivityBuffStartView);
   views.Register<UIActivityOrderStartView>(UIDefine::UIActivityOrderStartView);
+  views.Register<UIActivityPreView>(UIDefine::UIActivityPreView);
+  views.Register<UIActivityStartView>(UIDefine::UIActivityStartView);
+  views.Register<UIActivityRewardView>(UIDefine::UIActivityRewardView);
+  views.Register<UIActivityCasualStartView>(UIDefine::UIActivityCasualStartView);
+  views.Register<UIActivityCasualRewardView>(UIDefine::UIActivityCasualRewardView);
+  views.Register<UIActivityTaskRewardView>(UIDefine::UIActivityTaskRewardView);
   views.Register<UIActivityCasualPointRewardView>(UIDefine::UIActivityCasualPointRewardView);
 }
 

@@ -14,6 +14,7 @@ namespace fern {
 class ActivityBundle;
 class UIActivityModel;
 class UIPointRewardModel;
+class PointItem;
 struct DropProbability;
 
 // An activity window: a frame that copies the activity's own content template into "Panel/Content" when it opens and
@@ -98,6 +99,167 @@ class UIActivityOrderStartView : public UIActivityContentView {
   bool canExchange = false;
   std::vector<DropEntityData> dropArticleIds;
   std::vector<int> tierDrops;
+};
+
+class UIActivityPrePresenter : public UIPresenter<UIBaseView> {};
+
+// Tells that an activity is coming and counts down to its start; it closes once the activity has started.
+class UIActivityPreView : public UIActivityContentView {
+ protected:
+  void OnCtor() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void Update(float deltaTime) override;
+
+ private:
+  Ptr<UIActivityPrePresenter> presenter;
+};
+
+class UIActivityStartPresenter : public UIPresenter<UIBaseView> {};
+
+// A running level activity: its stages and their rewards, the player's progress and the time left, and Play, which
+// reports the start to the web service and goes to the activity's map.
+class UIActivityStartView : public UIActivityContentView {
+ protected:
+  void OnCtor() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void Update(float deltaTime) override;
+
+ private:
+  void ShowDetails(int index);
+  void HideDetails();
+  void OnPlay();
+
+  Ptr<UIActivityStartPresenter> presenter;
+  std::vector<Ref<Node>> rewardItems;
+};
+
+class UIActivityRewardPresenter : public UIPresenter<UIBaseView> {};
+
+// The reward phase of a level activity: a paid make-up of the points to the next tier, then a paid draw of up to
+// three reached tiers whose rewards are given once more when the player takes them. Leaving ends the reward phase.
+class UIActivityRewardView : public UIBaseView {
+ public:
+  static constexpr int kAnimationSteps = 17;
+
+  void Close() override;
+  int RepurchasePrice() const { return repurchasePrice; }
+  int BettingPrice() const { return bettingPrice; }
+  bool InAnimation() const { return inAnimation; }
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void Update(float deltaTime) override;
+  void OnHide() override;
+
+ private:
+  void InitRepurchase();
+  void InitBetting();
+  void RefreshBetting();
+  void OnBuy();
+  void OnCloseRepurchase();
+  void OnBetting();
+  void OnReceive();
+  void OnCloseBetting();
+  void CloseAndRelease();
+  void BettingAnimation(float deltaTime);
+  std::vector<int> RandomSelection() const;
+  void ShowSelection(const std::vector<int>& chosen, bool end) const;
+  void ShowTier(const UIElement& item, const PointItem& tier) const;
+  static void Grant(const PointItem& tier);
+
+  Ptr<UIActivityRewardPresenter> presenter;
+  bool inProcess = false;
+  Ptr<ActivityBundle> activityBundle;
+  int repurchasePrice = 0;
+  int targetScore = 0;
+  int currentIndex = -1;
+  std::vector<Ptr<PointItem>> repurchaseList;
+  int bettingPrice = 0;
+  std::vector<Ptr<PointItem>> bettingList;
+  std::vector<Ref<Node>> rewards;
+  bool inAnimation = false;
+  int animationIndex = 0;
+  float animationTime = 0;
+  bool processEnded = false;
+};
+
+class UIActivityCasualStartPresenter : public UIPresenter<UIBaseView> {};
+
+// A running casual activity: its stages with the free and the gold-ticket row, the progress, the gold ticket's detail
+// and purchase pages, the way to the activity's map, and the landing of newly reached stage rewards as shop bubbles.
+class UIActivityCasualStartView : public UIActivityContentView {
+ public:
+  void Close() override;
+  int TargetIndex() const { return targetIndex; }
+
+ protected:
+  void OnCtor() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void Update(float deltaTime) override;
+  void OnHide() override;
+
+ private:
+  static constexpr int kEveryStage = 10;
+
+  void Init();
+  void ShowStage(const UIElement& row, const PointItem* free, const PointItem* vip, const PointItem* hidden, bool isVip,
+                 bool done) const;
+  void OnMainClose();
+  void OnBuyBuy();
+  void OnGoTo();
+  void SwitchTo(std::string_view panel) const;
+
+  Ptr<UIActivityCasualStartPresenter> presenter;
+  bool hasRewards = false;
+  int targetIndex = 0;
+};
+
+class UIActivityCasualRewardPresenter : public UIPresenter<UIBaseView> {};
+
+// The casual activity's reward phase: a make-up of the points to the next stage for diamonds, with its gold-ticket
+// reward for a ticket holder, or every gold-ticket reward for one without the ticket who reached every stage.
+class UIActivityCasualRewardView : public UIBaseView {
+ public:
+  void Close() override;
+  int RepurchasePrice() const { return repurchasePrice; }
+  const std::vector<Ptr<PointItem>>& Offered() const { return repurchaseList; }
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnHide() override;
+
+ private:
+  void InitRepurchase();
+  void OnBuy();
+
+  Ptr<UIActivityCasualRewardPresenter> presenter;
+  bool inProcess = false;
+  bool hasRewards = false;
+  Ptr<ActivityBundle> activityBundle;
+  int targetScore = 0;
+  int targetPrice = 0;
+  int repurchasePrice = 0;
+  std::vector<Ptr<PointItem>> repurchaseList;
+  Ref<Node> rowTemplate;
+};
+
+class UIActivityTaskRewardPresenter : public UIPresenter<UIBaseView> {};
+
+// The current activity's task award, and how many of its tasks are done towards it; the award itself is paid by the
+// activity when the tenth is done.
+class UIActivityTaskRewardView : public UIBaseView {
+ protected:
+  void OnCtor() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnHide() override;
+
+ private:
+  Ptr<UIActivityTaskRewardPresenter> presenter;
+  Ref<Node> shown;
 };
 
 class UIActivityCasualPointRewardPresenter : public UIPresenter<UIBaseView> {};

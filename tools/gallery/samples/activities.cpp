@@ -54,6 +54,43 @@ void AddActivitySamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityBuffStartView, [] { return Of(3301); });
   // The mining orders, with the miners on the island and one miner's order.
   gallery.Add(UIDefine::UIActivityOrderStartView, [] { return Of(3601); });
+  gallery.Add(UIDefine::UIActivityPreView, [] {
+    const Ptr<UIActivityModel> model = Of(3101);
+    model->activityBundle->ActivityState = ActivityState::PRE;
+    return model;
+  });
+  gallery.Add(UIDefine::UIActivityStartView, [] { return Of(3101); });
+  // The make-up of the points to the fourth stage, and the draw after it.
+  gallery.Add(UIDefine::UIActivityRewardView, [] {
+    const Ptr<UIActivityModel> model = Of(3101);
+    model->activityBundle->ActivityState = ActivityState::REWARD;
+    model->activityBundle->ActivityData->activityScore = 130;
+    model->activityBundle->ActivityData->repurchase = false;
+    return model;
+  });
+  gallery.Add("UIActivityRewardView.draw", [] {
+    const Ptr<UIActivityModel> model = Of(3101);
+    model->activityBundle->ActivityState = ActivityState::REWARD;
+    ActivityData& record = *model->activityBundle->ActivityData;
+    record.activityScore = 300;
+    record.repurchase = true;
+    record.bettingCount = 1;
+    record.doublleList = {1, 3};
+    UIManager::GetInstance().Open(UIDefine::UIActivityRewardView, model);
+  });
+  gallery.Add(UIDefine::UIActivityCasualStartView, [] { return Of(3401); });
+  gallery.Add(UIDefine::UIActivityCasualRewardView, [] {
+    const Ptr<UIActivityModel> model = Of(3401);
+    model->activityBundle->ActivityState = ActivityState::REWARD;
+    return model;
+  });
+  // What the current activity's ten tasks pay.
+  gallery.Add(UIDefine::UIActivityTaskRewardView, [] {
+    OperationalActivities& activities = Running();
+    activities.SetCurActivityBundle(activities.Bundle(3101));
+    activities.Bundle(3101)->ActivityData->completeTaskCount = 7;
+    UIManager::GetInstance().Open(UIDefine::UIActivityTaskRewardView);
+  });
   gallery.Add(UIDefine::UIActivityCasualPointRewardView, [] {
     const Ptr<UIPointRewardModel> model = Make<UIPointRewardModel>();
     model->activityId = 3401;
