@@ -20,6 +20,8 @@ constexpr char kRuns[] = "activity_runs";
 constexpr int64_t kDay = 86400;
 constexpr int64_t kWeek = 7 * kDay;
 constexpr int64_t kFirstMonday = 1767571200;  // 2026-01-05 00:00 UTC
+// The calendar opens to a player once the island is established, past its first half hour.
+constexpr int kStandardLevel = 12;
 // The two home maps: every activity played there shares them, and closing one never resets them.
 constexpr int kHomeMaps[] = {9997, 9998};
 
@@ -83,7 +85,8 @@ Json ActivityStandIn::StandardSchedule() {
                           {"type", entry.type},
                           {"line_id", entry.actId * 100},
                           {"level_id", entry.levelId},
-                          {"anchor", kFirstMonday + entry.day * kDay},
+                          {"anchor", kFirstMonday + entry.day * kDay - kWeek},
+                          {"min_level", kStandardLevel},
                           {"period", kWeek},
                           {"preview", 0},
                           {"start", kDay},
@@ -168,13 +171,14 @@ void ActivityStandIn::Record(const std::string& userId, const Run& run, const SQ
 Json ActivityStandIn::GetActivityList(const RequestFields& fields) {
   const std::string& userId = UserOf(fields);
   const int64_t now = Clock::UnixSeconds();
+  const int level = TryParseInt(fields.GetOr("level")).value_or(0);
   Json open = Json::array();
   std::vector<std::pair<int, int>> closed;  // id, level
   std::set<int> openLevels;
   const Json schedule = Schedule();
   for (const Json& activity : schedule.at("activities")) {
     const std::optional<Run> run = RunAt(activity, now);
-    if (!run || Deleted(userId, *run)) {
+    if (!run || level < activity.value("min_level", 0) || Deleted(userId, *run)) {
       closed.emplace_back(activity.at("act_id").get<int>(), activity.value("level_id", 0));
       continue;
     }

@@ -16,7 +16,8 @@ class WebService;
 // The web service's timed activities. The schedule is the operator's, in "activities.json" of the stand-ins' folder,
 // written with the standard calendar when it is missing and read again at every request. Each activity repeats: run k
 // begins at `anchor` + k × `period`, and its phases begin `preview`, `start`, `reward` and `close` seconds after that.
-// So an answer is the same at every call and after a restart, and moves on only with the game's clock.
+// So an answer is the same at every call and after a restart, and moves on only with the game's clock. An activity
+// with a `min_level` opens only to players whose new-homeland level has reached it.
 //
 // What each player did in a run (entered it, saw its reward, deleted it, its score) is kept in the database. A run
 // the player deleted is closed for them.
@@ -30,8 +31,8 @@ class ActivityStandIn {
   ActivityStandIn(SQLiteHelper& database, const std::filesystem::path& scheduleFile);
   void AddRoutes(WebService& web);
 
-  // One activity of each type on a weekly calendar from Monday 5 January 2026, staggered so that some activity is
-  // always running.
+  // One activity of each type on a weekly calendar of Mondays, staggered so that some activity is always running, for
+  // players from the twelfth new-homeland level on.
   static nlohmann::json StandardSchedule();
 
  private:

@@ -41,7 +41,9 @@ class ActivityStandInTest : public ServicesFixture {
     RunUntil([&] { return reply.has_value(); });
     return Json::parse(*reply);
   }
-  Json List() { return Ask(false, "activityRankingStarNew/getActivityList", {{"level", "3"}}).at("result"); }
+  Json List(int level = 12) {
+    return Ask(false, "activityRankingStarNew/getActivityList", {{"level", std::to_string(level)}}).at("result");
+  }
   int Code(const std::string& path, RequestFields fields) {
     return Ask(true, path, std::move(fields)).value("code", 0);
   }
@@ -76,6 +78,7 @@ class ActivityStandInTest : public ServicesFixture {
 // The shipped calendar: the same answer at every call, some activity always running, and no id or map both open and
 // closed.
 TEST_F(ActivityStandInTest, TheStandardCalendarAlwaysRunsSomethingAndNeverContradictsItself) {
+  EXPECT_EQ(List(11).at("open"), Json::array()) << "not before the twelfth level";
   const Json first = List();
   EXPECT_EQ(List(), first);
   for (int step = 0; step < 4 * 7; ++step) {
