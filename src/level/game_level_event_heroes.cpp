@@ -114,10 +114,10 @@ void GameLevelEvent::HeroChangeSkin(int heroType) {
 
 // A customer's new look: one that the player does not own falls back to the first.
 void GameLevelEvent::SpineOrderChangeSkin(int tableId, int skin) {
-  const Ptr<SpineOrderData> order = SpineOrderData::GetData(tableId, true);
-  if (order) {
-    if (std::find(order->ownSkins.begin(), order->ownSkins.end(), skin) == order->ownSkins.end()) skin = 0;
-    order->skin = skin;
+  SpineOrderData* skins = PlayerSpineOrders();
+  if (const Ptr<SpineOrderEntityData> order = skins ? skins->GetData(tableId, true) : nullptr) {
+    if (!order->Owns(skin)) skin = 0;
+    order->_skin = skin;
   }
   for (const Ptr<NormalArticle>& article : spriteMgr->GetSprites<NormalArticle>(tableId)) {
     article->ChangeSpriteGraphic(article->TableID(), article->ResName());

@@ -360,8 +360,9 @@ StorageList<Ptr<ClickDropSerializeData>>& NormalArticle::GetClickDropSerializeDa
 }
 
 int NormalArticle::UseSkin() const {
-  const Ptr<SpineOrderData> choice = SpineOrderData::GetData(TableID(), false);
-  return choice ? std::max(choice->skin, 0) : 0;
+  SpineOrderData* skins = PlayerSpineOrders();
+  const Ptr<SpineOrderEntityData> choice = skins ? skins->GetData(TableID(), false) : nullptr;
+  return choice ? std::max(choice->Skin(), 0) : 0;
 }
 
 std::string NormalArticle::GetResName() const {

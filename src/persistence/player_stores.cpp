@@ -21,6 +21,7 @@
 #include "illustration/illustration_library.h"
 #include "level/level_statistic_proxy.h"
 #include "map/plots/black_board.h"
+#include "newhome/orders/spine_order_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "outpost/outpost_proxy.h"
 #include "packs/system_shop_proxy.h"

@@ -8,6 +8,7 @@
 #include "map/cell_state.h"
 #include "map/messages.h"
 #include "merge/messages.h"
+#include "newhome/orders/messages.h"
 #include "newhome/tasks/new_homeland_task_statistical.h"
 #include "outpost/outpost_task_statistical.h"
 #include "pass/pass_task_statistical.h"
@@ -84,6 +85,9 @@ void TaskSystem::Init() {
   s.Add(MSG_ARTICLE_NORMAL, {this, [this](int, int tableId) { Count(Aim(ArticleToNormal), tableId); }});
   s.Add(MSG_TASK_NOTIFYTASK_ACTIVITYORDERCOMPLETE,
         {this, [this](int order) { Count(Aim(ActivityCompleteOrder), order); }});
+  s.Add(MSG_ORDER_STATE_CHANGE, {this, [this](int, OrderState state) {
+                                   if (state == OrderState::COMPLETE) Count(Aim(CompleteOrder), -1, 1);
+                                 }});
   s.Add(MSG_TASK_NOTIFYTASK_COMPLETELEVEL, {this, [this] { Count(Aim(CompleteLevel), -1); }});
   s.Add(MSG_TASK_NOTIFYTASK_BUYINSHOP, {this, [this] { Count(Aim(BuyInShop), -1); }});
   s.Add(MSG_TASK_NOTIFYTASK_RECEIVEDEPITAPH, {this, [this] { Count(Aim(ReceiveEpitape), -1); }});

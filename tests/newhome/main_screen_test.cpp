@@ -38,7 +38,7 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   Notify(MSG_SYSTEM_OPEN, kBook, 0);
   game.Wait(1);
 
-  for (const char* closed : {"btn_WorldMap", "btn_Order", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2",
+  for (const char* closed : {"btn_WorldMap", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2",
                              "btn_ThreeDaysValuePack", "btn_ThreeOnePack", "btn_SpecialOfferPack",
                              "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
     const Ref<platform::Node> button = MainScreenPart(closed);
@@ -49,6 +49,7 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   EXPECT_TRUE(MainScreenPart("btn_Prop")->ActiveInHierarchy()) << "the book is part of the game";
   EXPECT_TRUE(MainScreenPart("btn_Shop")->ActiveInHierarchy());
   EXPECT_TRUE(MainScreenPart("btn_NewMonthCard")->ActiveInHierarchy()) << "the monthly cards are in";
+  EXPECT_TRUE(MainScreenPart("btn_Order")->ActiveInHierarchy()) << "the customers' orders are part of the game";
   const Ptr<UIBaseView> playerLevel = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroicPlayerLevelView);
   EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Mail")->ActiveInHierarchy()) << "the mailbox is in";
   EXPECT_TRUE(playerLevel->m_uiPanelObject->FindDescendant("btn_Setting")->ActiveInHierarchy());

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/game_server.h"
+#include "newhome/orders/messages.h"
+#include "newhome/orders/order_config.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
+#include "newhome/orders/skin_config.h"
+#include "newhome/orders/spine_order_data.h"
+#include "persistence/player.h"
+#include "platform/app/random.h"
+#include "tests/support/archive.h"
+#include "tests/support/tables.h"
+
+namespace fern {
+namespace {
+
+constexpr int kFlour = 900001;
+constexpr int kBerry = 900002;
+
+class Orders : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadTables();
+    OrderConfig::Forget();
+    SkinConfig::Forget();
+  }
+  void TearDown() override {
+    OrderConfig::Forget();
+    SkinConfig::Forget();
+  }
+  // The given order rows in place of the shipped ones.
+  static void Orders_(std::string_view rows) {
+    SetRows("table_order", rows);
+    OrderConfig::LoadConfig();
+  }
+  static std::set<int> Drawn(int value, OrderSeason season, OrderType type, int draws = 200) {
+    const OrderSystemData record;
+    std::set<int> drawn;
+    for (int i = 0; i < draws; ++i) {
+      const OrderInfo* info = OrderConfig::GetValidOrder(value, season, record, type);
+      drawn.insert(info ? info->Id : -1);
+    }
+    return drawn;
+  }
+};
+
+// Rows that differ by more than twice the jitter never compete; closer ones both come up. Only the test's own rows are
+// candidates: the shipped rows are out of the test's level range.
+TEST_F(Orders, TheWeightIsAPriorityWithAJitterOfFive) {
+  platform::Random::Seed(7);
+  Orders_(
+      "id,OrderType,Unlock1,Parameter1,Parameter2,Season,Weight\n"
+      "900101,1,1,500,600,1,50\n"
+      "900102,1,1,500,600,1,55\n");
+  EXPECT_EQ(Drawn(550, OrderSeason::DEFAULT, OrderType::FOOD), (std::set<int>{900101, 900102}));
+  OrderConfig::Forget();
+  Orders_("id,Weight\n900102,61\n");
+  EXPECT_EQ(Drawn(550, OrderSeason::DEFAULT, OrderType::FOOD), (std::set<int>{900102}));
+}
+
+TEST_F(Orders, SeasonsConditionsAndTheBookDecideWhatMayBeDrawn) {
+  Orders_(
+      "id,OrderType,Unlock1,Parameter1,Parameter2,Season,Weight,Item1,Num1,Item2,Num2,OrderUnlock2\n"
+      "900201,1,1,505,512,6,50,900001,1,,,\n"
+      "900202,2,2,0,99,0,50,900001,1,20103,1,20107\n");
+  const OrderInfo& food = *OrderConfig::GetOrderInfo(900201);
+  struct Case {
+    int level;
+    OrderSeason season;
+    bool valid;
+  };
+  for (const Case& c : {Case{505, OrderSeason::SPRING, true}, Case{512, OrderSeason::SUMMER, true},
+                        Case{508, OrderSeason::AUTUMN, false}, Case{508, OrderSeason::DEFAULT, false},
+                        Case{504, OrderSeason::SPRING, false}, Case{513, OrderSeason::SPRING, false}}) {
+    EXPECT_EQ(food.CheckValid(c.level, c.season, OrderType::FOOD), c.valid) << c.level;
+  }
+  EXPECT_FALSE(food.CheckValid(505, OrderSeason::SPRING, OrderType::FLOWER));
+  EXPECT_TRUE(food.CheckUnlock(505, OrderType::FOOD));
+  EXPECT_FALSE(food.CheckUnlock(506, OrderType::FOOD));
+  // The bouquet's second ingredient waits for an article that the book does not hold yet.
+  LoadPlayer();
+  EXPECT_FALSE(OrderConfig::GetOrderInfo(900202)->CheckValid(0, OrderSeason::WINTER, OrderType::FLOWER));
+  EXPECT_EQ(OrderConfig::GetOrderInfo(900202)->NeedGoods.size(), 2u) << "the empty third slot is no ingredient";
+}
+
+TEST_F(Orders, AnOpenRowIsNeverDrawnAgainAndLoadingReadsTheTableOnce) {
+  Orders_("id,OrderType,Unlock1,Parameter1,Parameter2,Season,Weight\n900301,1,1,700,800,1,99\n");
+  OrderSystemData record;
+  EXPECT_EQ(OrderConfig::GetValidOrder(750, OrderSeason::DEFAULT, record, OrderType::FOOD)->Id, 900301);
+  record.CreateOrder(900301, 1, 1, 0, OrderType::FOOD);
+  EXPECT_EQ(OrderConfig::GetValidOrder(750, OrderSeason::DEFAULT, record, OrderType::FOOD), nullptr);
+  SetRows("table_order", "id,Weight\n900302,99\n");
+  OrderConfig::LoadConfig();
+  EXPECT_EQ(OrderConfig::GetOrderInfo(900302), nullptr) << "the tables are read once";
+}
+
+TEST_F(Orders, TheMissingUnitsOfAnOrder) {
+  Orders_("id,Item1,Num1,Item2,Num2\n900401,900001,3,900002,2\n");
+  OrderSystemData record;
+  EXPECT_EQ(record.LackOrder(900401), 5);
+  record.CreateFood(kFlour)->count = 5;
+  EXPECT_EQ(record.LackOrder(900401), 2);
+  record.GetFood(kFlour)->count = 1;
+  record.CreateFood(kBerry)->count = 2;
+  EXPECT_EQ(record.LackOrder(900401), 2);
+  EXPECT_EQ(record.LackOrder(1), 0) << "an unknown order lacks nothing";
+}
+
+TEST_F(Orders, ACustomerComesOnceAndARepeatIsLogged) {
+  OrderSystemData record;
+  record.AddCustomer(116001, 5);
+  record.AddCustomer(116001, 9);
+  EXPECT_EQ(record.customerDatas.Count(), 1);
+  EXPECT_EQ(record.customerDatas.At(116001)->instanceId, 5);
+}
+
+TEST_F(Orders, TheCookingTimeFollowsThePassAndNeverFallsBelowASecond) {
+  Orders_("id,Time\n900501,300\n900502,1\n");
+  EXPECT_EQ(OrderConfig::GetOrderInfo(900501)->CookTime(), 300);
+  EXPECT_EQ(OrderConfig::GetOrderInfo(900502)->CookTime(), 1);
+}
+
+TEST_F(Orders, TheSkinCatalogueAndAnOwnedSkin) {
+  SetRows("table_heroskin",
+          "id,Skin1Resource,Skin2Resource,Skin2Extension,Skin3Extension\n"
+          "900601,,,1,1\n"
+          "900602,rig_a,,1,0\n");
+  SkinConfig::LoadConfig();
+  EXPECT_FALSE(SkinConfig::HasSkin(900601));
+  EXPECT_TRUE(SkinConfig::HasSkin(900602));
+  EXPECT_EQ(SkinConfig::Find(900602, 1)->Resources, "rig_a_SkeletonData");
+  const SkinInfo* promoted = SkinConfig::GetDisplayInfo();
+  ASSERT_NE(promoted, nullptr);
+  EXPECT_FALSE(promoted->ActorId == 900602) << "an earlier row's promoted skin wins";
+  LoadPlayer();
+  SpineOrderData& skins = *PlayerSpineOrders();
+  int announced = 0;
+  Subscriptions heard;
+  heard.Add(MSG_SPINE_ORDER_ADD_SKIN, {&skins, [&](int, int) { ++announced; }});
+  skins.AddSkin(900602, 1);
+  skins.AddSkin(900602, 1);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(skins.GetData(900602, false)->Skin(), 0) << "owning is not wearing";
+  ReloadPlayer();
+  EXPECT_TRUE(PlayerSpineOrders()->GetData(900602, false)->Owns(1));
+}
+
+}  // namespace
+}  // namespace fern
