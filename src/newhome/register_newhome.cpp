@@ -2,6 +2,8 @@
 
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
+#include "newhome/orders/views/ui_order_popups.h"
+#include "newhome/orders/views/ui_order_system_view.h"
 #include "newhome/tasks/views/ui_new_home_complete_task_view.h"
 #include "newhome/tasks/views/ui_new_home_create_task_view.h"
 #include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
@@ -23,6 +25,11 @@ void RegisterNewhomeViews(UIManager& views) {
   views.Register<UIHeroInstanceView>(UIDefine::UIHeroInstanceView);
   views.Register<UIHeroicInstanceEntranceDetailsView>(UIDefine::UIHeroicInstanceEntranceDetailsView);
   views.Register<UISpeedUpPopUpView>(UIDefine::UISpeedUpPopUpView);
+
+  // The orders.
+  views.Register<UIOrderSystemView>(UIDefine::UIOrderSystemView);
+  views.Register<UINewRecipeView>(UIDefine::UINewRecipeView);
+  views.Register<UINewClothView>(UIDefine::UINewClothView);
 
   // The task chain.
   views.Register<UINewHomeCompleteTaskView>(UIDefine::UINewHomeCompleteTaskView);

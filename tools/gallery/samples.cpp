@@ -8,6 +8,7 @@ void AddActivitySamples(Gallery& gallery);
 void AddAdvertSamples(Gallery& gallery);
 void AddCheckInMailSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
+void AddOrderSamples(Gallery& gallery);
 void AddAssetSamples(Gallery& gallery);
 void AddChestSamples(Gallery& gallery);
 void AddMiracleSamples(Gallery& gallery);
@@ -37,6 +38,7 @@ Gallery Gallery::OfGame() {
   AddAdvertSamples(gallery);
   AddCheckInMailSamples(gallery);
   AddNewhomeSamples(gallery);
+  AddOrderSamples(gallery);
   AddAssetSamples(gallery);
   AddChestSamples(gallery);
   AddMiracleSamples(gallery);

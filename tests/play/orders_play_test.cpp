@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/game_server.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
+
+namespace fern {
+namespace {
+
+constexpr int kBear = 116002;
+constexpr int kPorridge = 118001;
+constexpr int64_t kIslandGold = 1013;
+constexpr char kOrderView[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid";
+constexpr char kOrderButton[] = "UIHeroInstanceView/Panel/Content_RB/btn_Order";
+
+OrderSystem& Orders() { return *GameServer::GetInstance().orderSystem; }
+
+Ptr<OrderItemData> Porridge() { return Orders().GetOrder(kPorridge); }
+
+bool Shows(Playtest& game, const std::string& path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+// The bear comes onto the island and orders at once; a tap on it opens its order.
+Cell BearOrders(Playtest& game) {
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.Wait(2.5f);
+  EXPECT_NE(Porridge(), nullptr) << "the bear's first order comes on the next second";
+  game.Tap(cell);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  return cell;
+}
+
+// Cooks the order on the screen, buying what is missing with diamonds.
+void CookBuyingTheIngredients(Playtest& game) {
+  game.Tap(std::string(kOrderView) + "/CookBtn");
+  game.Wait(0.5f);
+  ASSERT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "nothing is in the store yet";
+  game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/BuyFood");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+  game.Wait(1.5f);
+}
+
+// The whole order: the bear orders, the player cooks it (buying the ingredients), waits, and serves it with a tap on
+// the bear, which drops the dish beside it; a tap on the dish pays the bear's coins, once.
+TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    const Cell bear = BearOrders(game);
+    const int diamonds = Diamonds();
+    CookBuyingTheIngredients(game);
+    ASSERT_NE(Porridge(), nullptr);
+    EXPECT_EQ(Porridge()->State, OrderState::COOKING);
+    EXPECT_EQ(Diamonds(), diamonds - 4) << "two missing ingredients at two diamonds";
+    EXPECT_EQ(Orders().GetFood(117001)->count, 0) << "cooking used what was bought";
+    EXPECT_FALSE(Shows(game, std::string(kOrderView) + "/CookBtn")) << "nothing to cook twice";
+    EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/CostBtn")) << "but it can be hurried";
+
+    game.Tap("UIOrderSystemView/Panel/Content/Close");
+    game.Wait(1.5f);
+    EXPECT_TRUE(Shows(game, std::string(kOrderButton) + "/Cooking"));
+    game.Wait(31);
+    EXPECT_EQ(Porridge()->State, OrderState::COOKED);
+    EXPECT_EQ(Orders().CookedCount(), 1);
+    EXPECT_TRUE(Shows(game, std::string(kOrderButton) + "/Cooked"));
+
+    const int dishes = CountOf(kPorridge);
+    game.Tap(bear);
+    game.Tap(bear);
+    game.Wait(2);
+    EXPECT_EQ(Porridge(), nullptr) << "served";
+    EXPECT_EQ(CountOf(kPorridge), dishes + 1) << "one dish, beside the bear, for two taps";
+    EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView));
+
+    const int gold = Coins(kIslandGold);
+    std::optional<Cell> dishCell;
+    for (int dx = -3; dx <= 3 && !dishCell; ++dx) {
+      for (int dy = -3; dy <= 3 && !dishCell; ++dy) {
+        if (TableIdAt(bear + Cell(dx, dy)) == kPorridge) dishCell = bear + Cell(dx, dy);
+      }
+    }
+    ASSERT_TRUE(dishCell) << "the dish lies beside the bear";
+    game.Tap(*dishCell);
+    game.Wait(2);
+    game.Tap(*dishCell);
+    game.Wait(2);
+    EXPECT_EQ(Coins(kIslandGold), gold + 15) << "the bear pays once";
+    EXPECT_EQ(CountOf(kPorridge), dishes);
+  });
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    EXPECT_EQ(Orders().CookedCount(), 1) << "kept over a restart";
+    EXPECT_TRUE(Orders().ContainsActor(kBear));
+  });
+}
+
+// Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.
+TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    BearOrders(game);
+    CookBuyingTheIngredients(game);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+    game.Tap("UIOrderSystemView/Panel/Content/Close");
+    game.Wait(1.5f);
+    game.Away(3600);
+    game.Wait(1.5f);
+    EXPECT_EQ(Porridge()->State, OrderState::COOKED);
+    EXPECT_EQ(Orders().CookedCount(), 1) << "cooked once";
+  });
+}
+
+}  // namespace
+}  // namespace fern

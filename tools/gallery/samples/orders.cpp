@@ -1,0 +1,114 @@
+#include "core/game_server.h"
+#include "gallery/gallery.h"
+#include "newhome/messages.h"
+#include "newhome/orders/order_config.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
+#include "newhome/orders/skin_config.h"
+#include "newhome/orders/spine_order_data.h"
+#include "newhome/orders/views/order_models.h"
+#include "newhome/orders/views/ui_order_system_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kBear = 116002;
+constexpr int kFox = 116001;
+
+OrderSystem& Orders() { return *GameServer::GetInstance().orderSystem; }
+
+// The bear and the fox have come; the bear waits for porridge, which the store has enough for, and the fox for an
+// apple pie on the stove.
+void Customers() {
+  OrderConfig::LoadConfig();
+  SkinConfig::LoadConfig();
+  OrderSystemData& data = Orders().Data();
+  if (!data.ContainsActor(kBear)) data.AddCustomer(kBear, -1);
+  if (!data.ContainsActor(kFox)) data.AddCustomer(kFox, -1);
+  for (const auto& [id, count] : {std::pair{117001, 3}, {117003, 2}, {117005, 1}, {117006, 2}, {117101, 4}}) {
+    (data.GetFood(id) ? data.GetFood(id) : data.CreateFood(id))->count = count;
+  }
+  if (!data.ContainsOrder(118001)) data.CreateOrder(118001, kBear, -1, 0, OrderType::FOOD);
+  if (!data.ContainsOrder(118003)) {
+    const Ptr<OrderItemData> pie = data.CreateOrder(118003, kFox, -1, 0, OrderType::FOOD);
+    pie->State = OrderState::COOKING;
+    pie->LeftTime = 75;
+  }
+}
+
+UIOrderSystemView& Screen() {
+  return static_cast<UIOrderSystemView&>(*UIManager::GetInstance().GetPanelView(UIDefine::UIOrderSystemView));
+}
+
+void OpenOn(int orderId) {
+  Customers();
+  Notify(MSG_ORDER_OPEN_VIEW, orderId);
+}
+
+}  // namespace
+
+void AddOrderSamples(Gallery& gallery) {
+  gallery.Add(UIDefine::UIOrderSystemView, [] { OpenOn(118001); }).seconds = 1.2f;
+  gallery.Add("UIOrderSystemView.cooking", [] { OpenOn(118003); }).seconds = 1.2f;
+  gallery
+      .Add("UIOrderSystemView.recipes",
+           [] {
+             OpenOn(118001);
+             Screen().OnChangePanel(PanelType::RECIPE);
+           })
+      .seconds = 1.2f;
+  gallery
+      .Add("UIOrderSystemView.ingredients",
+           [] {
+             OpenOn(118001);
+             Screen().OnChangePanel(PanelType::FOOD);
+           })
+      .seconds = 1.2f;
+  gallery
+      .Add("UIOrderSystemView.wardrobe",
+           [] {
+             Customers();
+             Orders().Data().IsClothOpen = true;
+             if (SpineOrderData* skins = PlayerSpineOrders()) skins->AddSkin(kBear, 1);
+             OpenOn(118001);
+             Screen().OnChangeSheet(OrderType::CLOTH, true);
+           })
+      .seconds = 1.5f;
+  gallery
+      .Add(UIDefine::UINewRecipeView,
+           [] {
+             OrderConfig::LoadConfig();
+             const auto model = Make<UINewRecipeModel>();
+             model->orderType = OrderType::FOOD;
+             model->infoList = {OrderConfig::GetOrderInfo(118002), OrderConfig::GetOrderInfo(118003)};
+             return model;
+           })
+      .seconds = 2;
+  gallery
+      .Add(UIDefine::UINewClothView,
+           [] {
+             SkinConfig::LoadConfig();
+             const auto model = Make<UINewClothModel>();
+             model->skinInfo = SkinConfig::GetDisplayInfo();
+             return model;
+           })
+      .seconds = 1.2f;
+  gallery
+      .Add("UIOrderSystemView.seasonChange",
+           [] {
+             // Spring has just come: the sample leaves the beginner's weeks behind for good, so it comes last.
+             Customers();
+             OrderSystem::__ROOKIE_LEVEL__ = 0;
+             Orders().Data().savedOrderSeason = OrderSeason::SPRING;
+             const auto model = Make<UIOrderSystemModel>();
+             model->orderId = 118001;
+             model->seasonChanged = true;
+             model->lastSeason = OrderSeason::DEFAULT;
+             UIManager::GetInstance().Open(UIDefine::UIOrderSystemView, model);
+           })
+      .seconds = 1.2f;
+}
+
+}  // namespace fern
