@@ -27,6 +27,10 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "newhome/orders/food_oper.h"
+#include "newhome/orders/messages.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -84,6 +88,8 @@ constexpr int kSuperBubble = 13;
 constexpr char kBuyPopup[] = "UICommonPopUpView";
 constexpr int kBox = 91401;  // shows what it holds before it gives it out
 constexpr char kBoxPopup[] = "UIPopUpNewTreasureOpenView";
+constexpr int kBear = 116002;       // a customer, who orders porridge at once
+constexpr int kPorridge = 118001;  // which pays the bear's coins when tapped
 constexpr int kShopBubble = 10;   // the item bubble that the shop's goods land in
 constexpr int kCoinStacks = 514;  // two coin stacks for 15 diamonds, on the shop's goods page
 constexpr int kGoodsPage = 10;
@@ -674,6 +680,40 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return IllustrationRuntimeController::Get().GetIllustraction(201, 0).CanUnlock(); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 2}; },
+  });
+  // A cooked order, served by a tap on its customer, who drops the dish beside it.
+  paths.push_back({
+      .name = "AServedOrder",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kBear, kAt);
+            game.Wait(2);
+            Notify(MSG_ORDER_OPER_FOOD, 117001, 1, FoodOper::GAIN);
+            Notify(MSG_ORDER_OPER_FOOD, 117003, 1, FoodOper::GAIN);
+            Notify(MSG_ORDER_STATE_CHANGE, kPorridge, OrderState::COOKING);
+            game.Wait(32);
+          },
+      .reward = [](MapGame& game) { game.Tap(kAt); },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<OrderItemData> order = GameServer::GetInstance().orderSystem->GetOrder(kPorridge);
+            return order && order->State == OrderState::COOKED;
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kPorridge)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+  });
+  // The served dish pays the customer's coins when tapped.
+  paths.push_back({
+      .name = "AServedDish",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kPorridge, kAt);
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap(kAt); },
+      .waiting = [](MapGame& game) { return game.CountOf(kPorridge) > 0; },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 15}; },
   });
   // The new homeland's first task: three taps on a garden basket, and its popup pays when dismissed.
   paths.push_back({
