@@ -25,6 +25,8 @@
 #include "map/plots/views/hud_unlock_plot.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/audio/mixer.h"
@@ -53,6 +55,7 @@ using namespace homestead;
 constexpr int kFirstSource = 30101;
 constexpr int kLastSource = 30901;
 constexpr int kShores = 10;
+constexpr int kRaft = 702;  // drifts by with a chest of super bubbles
 
 // The chests on the meadow.
 constexpr int kLockedChest = 91101;
@@ -184,8 +187,8 @@ void IslandPlayer::Step() {
   };
   fruitlessTap = false;
   if (FollowGuide() || OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
-      (doesChores && (TapBubble() || Work() || OpenChest() || Specials())) || UseThunder() || SetStone() || Merge() ||
-      TapLoneThing() || TapSource()) {
+      (doesChores && (TapBubble() || Work() || OpenChest() || Specials())) || UseThunder() || SetStone() ||
+      TapCustomer() || Merge() || TapLoneThing() || TapSource()) {
     return moved();
   }
   Wait(5);
@@ -314,6 +317,18 @@ void IslandPlayer::ClosePopups() {
       Wait(1);
     }
   }
+  // New recipes and an outfit on offer are looked at, and put away.
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UINewRecipeView); ++tries) {
+    Wait(1.5f);
+    if (IsOpen(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
+    Wait(1);
+  }
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UINewClothView); ++tries) {
+    Wait(1);
+    if (IsOpen(UIDefine::UINewClothView)) game.Tap("UINewClothView/Panel/Content/Close");
+    Wait(1);
+  }
+  ServeOrders();
   // The book, once looked at, is closed again: what waits in it is the book's own test.
   if (IsOpen(UIDefine::UIIllustrationView) && !Tutorial::GetInstance().InTutorial()) {
     Wait(1);
@@ -329,6 +344,77 @@ void IslandPlayer::ClosePopups() {
       ++findsHailed;
     }
     Wait(1);
+  }
+}
+
+bool IslandPlayer::BehindACustomer(Vec2 point) const {
+  for (const Ptr<NormalArticle>& article : Articles()) {
+    if ((article->TableData().ArticleFunction & GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) == 0) continue;
+    const Vec2 customer(platform::Camera::Main()->WorldToScreenPoint(article->Position()));
+    if (std::abs(point.x - customer.x) < 140 && point.y > customer.y - 80 && point.y < customer.y + 320) return true;
+  }
+  return false;
+}
+
+bool IslandPlayer::TapCustomer() {
+  const Ptr<OrderSystem>& orders = GameServer::GetInstance().orderSystem;
+  if (!orders) return false;
+  for (const Ptr<NormalArticle>& article : Articles()) {
+    if ((article->TableData().ArticleFunction & GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) == 0) continue;
+    if (tapped[article->SpriteID()] > now) continue;
+    bool ready = false;
+    for (const auto& [id, order] : orders->Data().orderItemDatas) {
+      if (order->ActorId != article->TableID()) continue;
+      ready = order->State == OrderState::COOKED || (order->State == OrderState::WAITING && orders->LackOrder(id) <= 0);
+      break;
+    }
+    if (!ready) continue;
+    tapped[article->SpriteID()] = now + 10;
+    if (!Try([&] { game.Tap(article->Coordinate()); })) continue;
+    Wait(1.5f);
+    ServeOrders();
+    return true;
+  }
+  return false;
+}
+
+void IslandPlayer::ServeOrders() {
+  const auto shows = [&](std::string_view path) {
+    const Ref<platform::Node> node =
+        game.Find(std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path));
+    return node && node->ActiveInHierarchy();
+  };
+  const auto tap = [&](std::string_view path) {
+    game.Tap(std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path));
+    Wait(1);
+  };
+  // The order shown can be cooked when its icon in the list has the red point.
+  const auto canCook = [&] {
+    for (int i = 0; i < 6; ++i) {
+      const std::string icon = Format("Content/OrderPanel/Valid/AllOrders/{0}/", i);
+      if (shows(icon + "Arrow") && shows(icon + "WaitingFlag")) return true;
+    }
+    return false;
+  };
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UIOrderSystemView); ++tries) {
+    Wait(1);
+    if (!IsOpen(UIDefine::UIOrderSystemView)) break;
+    if (shows("SeasonChangedPanel")) {
+      // Anywhere but on the ingredients, which explain themselves.
+      game.TapAt(platform::Screen::Size() * Vec2(0.5f, 0.1f));
+      Wait(1);
+    } else if (shows("LackPanel")) {
+      tap("LackPanel/Panel/Close");
+    } else if (shows("Content/OrderPanel/Valid/ReceBtn")) {
+      tap("Content/OrderPanel/Valid/ReceBtn");
+      ++ordersServed;
+    } else if (shows("Content/OrderPanel/Valid/CookBtn") && canCook()) {
+      tap("Content/OrderPanel/Valid/CookBtn");
+      ++ordersCooked;
+      tap("Content/Close");
+    } else {
+      tap(shows("Content2") ? "Content2/Close" : "Content/Close");
+    }
   }
 }
 
@@ -580,8 +666,15 @@ bool IslandPlayer::TapDrifter() {
     const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(drifter->Position()));
     const Vec2 screen = platform::Screen::Size();
     if (point.x < screen.x * 0.2f || point.x > screen.x * 0.8f || point.y < screen.y * 0.25f ||
-        point.y > screen.y * 0.75f)
-      continue;
+        point.y > screen.y * 0.75f) {
+      // The raft with its chest is worth following: the view is moved to it while it drifts along the shore.
+      if (drifter->TableID() != kRaft || lookedFor[drifter->SpriteID()] > now) continue;
+      lookedFor[drifter->SpriteID()] = now + 4;
+      PanTowardsMiddle(drifter->Position());
+      return true;
+    }
+    // A drifter behind a customer or its order's mark waits until it comes out, as a player would.
+    if (BehindACustomer(point)) continue;
     tapped[drifter->SpriteID()] = now + 3;
     game.TapAt(point);
     Wait(1.5f);

@@ -121,6 +121,8 @@ class IslandPlayer {
   int guidedTaps = 0;
   int findsHailed = 0;  // the book's popups for a first find
   int bookVisits = 0;
+  int ordersCooked = 0;  // on the order screen, with what the store held
+  int ordersServed = 0;
   int changesAccepted = 0;
   int shakenDown = 0;
   int keysTaken = 0;
@@ -148,6 +150,12 @@ class IslandPlayer {
   bool TryTap(Cell cell);
   void Picture(const std::string& name, std::optional<Vec3> world = std::nullopt);
   void ClosePopups();
+  // The order screen, opened by a tap on a customer: what can be cooked or served is, and then it is closed.
+  void ServeOrders();
+  // Taps a customer whose mark says that its order can be cooked or is ready to serve.
+  bool TapCustomer();
+  bool BehindACustomer(Vec2 point) const;
+  std::map<int, float> lookedFor;  // by sprite id: when the view may follow that drifter again
   bool Build(const NormalArticle& plot);
   bool TapWidget(const NormalArticle& article, HUDType type, std::string_view part);
   std::optional<Cell> FreeNeighbour(Cell cell) const;
