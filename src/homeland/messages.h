@@ -18,8 +18,6 @@ struct CreateBiologyData;
 // The story's name, the signal and its three parameters.
 FERN_MESSAGE(MSG_RENOVATION_CAST_SIGNAL, std::string, SignalType, std::string, std::string, std::string);
 FERN_MESSAGE(MSG_RENOVATION_RESUME_STORY);
-// The decoration schedule has moved on to this step.
-FERN_MESSAGE(MSG_SCHEDULE_CHANGE, int);
 FERN_MESSAGE(MSG_TASK_NOTIFY_SHOWNEWRENOVATIONTASKCARD, int);  // design task id
 FERN_MESSAGE(MSG_RENOVATION_PLAY_STORY, std::string);          // the story's timeline
 FERN_MESSAGE(MSG_Renovation_ON_PLAY_STORY, std::string);       // a story has begun

@@ -38,9 +38,9 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   Notify(MSG_SYSTEM_OPEN, kBook, 0);
   game.Wait(1);
 
-  for (const char* closed : {"btn_WorldMap", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2",
-                             "btn_ThreeDaysValuePack", "btn_ThreeOnePack", "btn_SpecialOfferPack",
-                             "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
+  for (const char* closed :
+       {"btn_WorldMap", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2", "btn_ThreeDaysValuePack",
+        "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
     const Ref<platform::Node> button = MainScreenPart(closed);
     ASSERT_TRUE(button) << closed;
     EXPECT_FALSE(button->ActiveInHierarchy()) << closed;
