@@ -285,6 +285,9 @@ TEST(NewHomeland, ShoresThatWaitForALevelOfferThemselvesOnceItComes) {
                               BI::ObtainPath::GM);
   game.Wait(3);
   if (UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+  game.Wait(2);
+  // The level's new recipe is put away.
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
   game.Wait(1);
   ASSERT_EQ(GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(), 2);
   EXPECT_EQ(priced->State(), UnlockPlotState::UNLOCK_WITH_MONEY);

@@ -84,6 +84,9 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
       game.Wait(1.5f);
       if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
     }
+    // The level's new recipe is put away.
+    WaitForView(game, UIDefine::UINewRecipeView);
+    game.Tap("UINewRecipeView/BG");
     game.Wait(2);
     ASSERT_TRUE(Shows(game, kBookButton)) << "the book opens at the second level";
 

@@ -110,6 +110,7 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel) {
     for (int tries = 0; tries < 10 && !Open(UIDefine::UISystemOpenIconFlyView); ++tries) {
       game.Wait(1.5f);
       if (Open(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+      if (Open(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
       for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
         if (Open(popup)) game.Tap(std::string(popup) + "/BG");
       }
