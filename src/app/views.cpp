@@ -19,6 +19,7 @@
 #include "merge/drops/register_drops.h"
 #include "merge/register_merge.h"
 #include "newhome/register_newhome.h"
+#include "outpost/register_outpost.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
 #include "shop/register_shop.h"
@@ -61,6 +62,7 @@ void RegisterGameViews() {
   RegisterIllustrationViews(views);
   RegisterCheckInMailViews(views);
   RegisterActivityViews(views);
+  RegisterOutpostViews(views);
 }
 
 }  // namespace fern

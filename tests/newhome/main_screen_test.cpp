@@ -39,13 +39,14 @@ TEST(MainScreen, EveryButtonThatShowsDoesSomething) {
   game.Wait(1);
 
   for (const char* closed :
-       {"btn_WorldMap", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2", "btn_ThreeDaysValuePack",
-        "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
+       {"btn_TriggerPack_0", "btn_TriggerPack_1", "btn_TriggerPack_2", "btn_ThreeDaysValuePack", "btn_ThreeOnePack",
+        "btn_SpecialOfferPack", "btn_PermanentThreePacks", "btn_PiggyBankPack"}) {
     const Ref<platform::Node> button = MainScreenPart(closed);
     ASSERT_TRUE(button) << closed;
     EXPECT_FALSE(button->ActiveInHierarchy()) << closed;
   }
   EXPECT_TRUE(MainScreenPart("btn_Lock")->ActiveInHierarchy());
+  EXPECT_TRUE(MainScreenPart("btn_WorldMap")->ActiveInHierarchy()) << "the map chooser is in";
   EXPECT_TRUE(MainScreenPart("btn_Prop")->ActiveInHierarchy()) << "the book is part of the game";
   EXPECT_TRUE(MainScreenPart("btn_Shop")->ActiveInHierarchy());
   EXPECT_TRUE(MainScreenPart("btn_NewMonthCard")->ActiveInHierarchy()) << "the monthly cards are in";

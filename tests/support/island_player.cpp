@@ -663,7 +663,8 @@ bool IslandPlayer::TapDrifter() {
     if (!dynamic_cast<FlotageArticle*>(drifter.Get())) continue;
     if (seenDrifters.insert(drifter->SpriteID()).second) ++driftersSeen;
     if (tapped[drifter->SpriteID()] > now) continue;
-    const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(drifter->Position()));
+    // Its picture stands on its foot: the finger aims a little above it, at the middle of what drifts.
+    const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(drifter->Position() + Vec3(0, 0.35f, 0)));
     const Vec2 screen = platform::Screen::Size();
     if (point.x < screen.x * 0.2f || point.x > screen.x * 0.8f || point.y < screen.y * 0.25f ||
         point.y > screen.y * 0.75f) {

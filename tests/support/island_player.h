@@ -182,6 +182,7 @@ class IslandPlayer {
   std::vector<std::pair<std::string, float>> listening;  // moves that are still heard, and until when
   std::set<int> seenBigBubbles;
   std::set<int> seenKeys;
+  std::set<int> seenCut;  // nets cut open
   std::set<int> seenFreed;
   std::set<std::string> pictured;
   int energyBefore = -1;

@@ -78,8 +78,14 @@ void IslandPlayer::WatchSpecials() {
         seenBigBubbles.insert(article->SpriteID()).second)
       ++bigBubblesSeen;
   }
+  std::set<int> nets;
   for (const Ptr<NormalArticle>& net : WithFunction(ARTICLE_FUNCTION_RESCUE)) {
+    nets.insert(net->SpriteID());
     if (net->ArticleData().rescueUseCount >= 1 && seenKeys.insert(net->SpriteID()).second) ++keysTaken;
+  }
+  // A net that had its shears is gone only by a tap that cut it open, whichever of the player's moves it was.
+  for (const int net : seenKeys) {
+    if (!nets.contains(net) && seenCut.insert(net).second) ++rescuesStarted;
   }
 }
 
@@ -141,7 +147,8 @@ bool IslandPlayer::FreeCaptive() {
     Picture("special_net", net->Position());
     if (!TryTap(net->Coordinate())) continue;
     Wait(1);
-    if (net->ArticleData().rescueClick) ++rescuesStarted;
+    // The cut may be over by now, and the net gone with it.
+    if ((net->ArticleData().rescueClick || Gone(*net)) && seenCut.insert(net->SpriteID()).second) ++rescuesStarted;
     return true;
   }
   for (const Ptr<NormalArticle>& freed : WithFunction(ARTICLE_FUNCTION_BE_RESCUE)) {

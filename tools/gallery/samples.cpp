@@ -30,6 +30,7 @@ void AddUISamples(Gallery& gallery);
 void AddTaskSamples(Gallery& gallery);
 void AddTutorialSamples(Gallery& gallery);
 void AddIllustrationSamples(Gallery& gallery);
+void AddOutpostSamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
@@ -60,6 +61,7 @@ Gallery Gallery::OfGame() {
   AddTaskSamples(gallery);
   AddTutorialSamples(gallery);
   AddIllustrationSamples(gallery);
+  AddOutpostSamples(gallery);
   return gallery;
 }
 

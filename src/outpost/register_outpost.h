@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+// The map chooser and its explanation.
+void RegisterOutpostViews(UIManager& views);
+
+}  // namespace fern

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "activities/activity_config.h"
+#include "activities/operational_activities.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "core/game_server.h"
+#include "outpost/views/entrance_item.h"
+#include "outpost/views/ui_entrance_view.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr char kWorldMap[] = "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap";
+constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
+
+bool Shows(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
+
+bool GoTakesTaps(Playtest& game, std::string_view card) {
+  return game.Find(Card(card, "ButtonPanel/btn_Go"))->GetComponent<platform::Button>()->Interactable();
+}
+
+void OpenChooser(Playtest& game) {
+  game.Tap(kWorldMap);
+  WaitForView(game, UIDefine::UIEntranceView);
+}
+
+// On the new homeland the chooser shows its three home maps, with "here" on the new homeland's. The pets' island is
+// not open yet: its card is grey, has neither go nor here, and its enable button explains at which home level it
+// opens. The decoration mode is not part of the game yet, and its card says so the same way.
+TEST(MapChooser, OnTheNewHomelandItShowsHereAndExplainsTheClosedIsland) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  OpenChooser(game);
+
+  EXPECT_TRUE(Shows(game, Card("FirstHomeCard", "ButtonPanel/Here")));
+  EXPECT_FALSE(Shows(game, Card("FirstHomeCard", "ButtonPanel/btn_Go")));
+  for (const char* closed : {"SecondHomeCard", "HomeDecorationCard"}) {
+    SCOPED_TRACE(closed);
+    EXPECT_TRUE(Shows(game, Card(closed, "ButtonPanel/btn_Enable")));
+    EXPECT_FALSE(Shows(game, Card(closed, "ButtonPanel/btn_Go")));
+    EXPECT_FALSE(Shows(game, Card(closed, "ButtonPanel/Here")));
+  }
+  EXPECT_TRUE(Shows(game, Card("SecondHomeCard", "UnlockCondition")));
+  EXPECT_FALSE(Shows(game, Card("HomeDecorationCard", "UnlockCondition")));
+  EXPECT_FALSE(Shows(game, Format("{0}ActivityCard", kCards))) << "no activity runs";
+
+  game.Tap(Card("SecondHomeCard", "ButtonPanel/btn_Enable"));
+  WaitForView(game, UIDefine::UIEntranceUnlockExplainView);
+  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/img_level/text_Level")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            "9")
+      << "the home level of the island's feature row";
+  game.Tap("UIEntranceUnlockExplainView/Panel/btn_Close");
+  game.Wait(1.5f);
+  EXPECT_FALSE(IsOpen(UIDefine::UIEntranceUnlockExplainView));
+  EXPECT_TRUE(IsOpen(UIDefine::UIEntranceView));
+}
+
+Ptr<ActivityBundle> Running(int id, int levelId) {
+  const Ptr<ActivityBundle> bundle = Make<ActivityBundle>();
+  bundle->ActivityState = ActivityState::START;
+  bundle->ActivityInfo = Make<ActivityInfo>();
+  bundle->ActivityInfo->Id = id;
+  bundle->ActivityInfo->LevelId = levelId;
+  return bundle;
+}
+
+// An activity card with mail: go flies the bubble into the card for a second, during which no go button takes taps.
+// When the web service then cannot be reached to record the entry, a tip says so, the chooser stays, and every go
+// button takes taps again, so that the player can retry.
+TEST(MapChooser, AFailedActivityEntryLeavesTheGoButtonsWorking) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  GameServer::GetInstance().mailPost->SendMailByArticle(9001, 20103, "test", 0);
+  OpenChooser(game);
+  UIManager& views = UIManager::GetInstance();
+  const Ref<UIEntranceView> chooser = views.GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
+  chooser->RefreshActivityItems({Running(501, 9001)}, UIEntranceView::CurrentLevelID());
+  ASSERT_EQ(chooser->ActivityCards().size(), 1u);
+  ASSERT_TRUE(chooser->ActivityCards()[0]->IsShowBubble);
+  const Ref<platform::Node> card = chooser->ActivityCards()[0]->Root();
+  EXPECT_EQ(card->Name(), "Activity501");
+  // Scrolled into sight as a player would, by a swipe along the list.
+  game.DragAt({1500, 540}, {300, 540});
+  game.Wait(1);
+
+  game.Tap(Card("Activity501", "ButtonPanel/btn_Go"));
+  game.Wait(0.5f);
+  EXPECT_FALSE(GoTakesTaps(game, "SecondHomeCard")) << "while the bubble flies";
+  EXPECT_TRUE(Shows(game, Card("Activity501", "img_RewardBubble")));
+  game.Wait(1);
+  EXPECT_FALSE(Shows(game, Card("Activity501", "img_RewardBubble")));
+  EXPECT_TRUE(IsOpen(UIDefine::UIEntranceView));
+  EXPECT_TRUE(IsOpen(UIDefine::UITipsView));
+  EXPECT_TRUE(GoTakesTaps(game, "SecondHomeCard"));
+  EXPECT_TRUE(GoTakesTaps(game, "Activity501"));
+}
+
+}  // namespace
+}  // namespace fern
