@@ -250,16 +250,17 @@ void MeasureSaves(MapFigures& figures) {
   std::filesystem::remove_all(folder);
 }
 
-// Merges raise the home level and finish tasks, and the first of a kind on the map is a new find for the book; a player
-// closes the popups that say so before going on: a finished task's popup pays when tapped, which may raise the level
-// again, and the new task's flies it into the column.
+// Merges raise the home level and finish tasks, the first of a kind on the map is a new find for the book, and a new
+// home level may bring a customer's new recipe; a player closes the popups that say so before going on: a finished
+// task's popup pays when tapped, which may raise the level again, and the new task's flies it into the column.
 void ClosePopups(Playtest& game) {
   const UIManager& views = UIManager::GetInstance();
   const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
                                                         {UIDefine::UINewHomeCompleteTaskView, "BG"},
                                                         {UIDefine::UINewHomeCreateTaskView, "BG"},
                                                         {UIDefine::UISystemOpenIconFlyView, "BG"},
-                                                        {UIDefine::UIIllustrationPopUpNewOneView, "Panel"}};
+                                                        {UIDefine::UIIllustrationPopUpNewOneView, "Panel"},
+                                                        {UIDefine::UINewRecipeView, "BG"}};
   bool closed = false;
   for (int tries = 0; tries < 20; ++tries) {
     const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
