@@ -105,6 +105,32 @@ constexpr char kNewbieClaim[] =
 
 const Cell kAt{0, 1};
 
+// The daily window's features open with their popup; one tap on the basket does the day's task, and the gate opens
+// the window.
+void OpenDailyWindowAfterOneTask(MapGame& game) {
+  game.WaitUntil(
+      "the feature's popup", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); }, 5);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  game.Put(kBasket, kAt);
+  game.Wait(1);
+  game.Tap(kAt);
+  game.Wait(1);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+}
+
+// Claims with the window's button, opening the window again after a restart.
+void ClaimInDailyWindow(MapGame& game, const char* button) {
+  if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView)) {
+    game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+    game.Wait(1);
+  }
+  game.Tap(button);
+}
+
 // Taps at once, with no time let pass, so that a quit can come while the reward flies.
 void TapWithoutWaiting(MapGame& game, Cell cell, HUDType type, std::string_view part) {
   const std::optional<Vec2> point = WidgetPoint(cell, type, part);
@@ -742,31 +768,8 @@ std::vector<RewardPath> Paths() {
                          {"table_task_everyday",
                           "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,Num1\n"
                           "20002,7,1,30101,1,50\n20001,10004,-1,-1,1,0"}}},
-      .prepare =
-          [](MapGame& game) {
-            game.WaitUntil(
-                "the feature's popup",
-                [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); }, 5);
-            game.Wait(1.5f);
-            game.Tap("UISystemOpenIconFlyView/BG");
-            game.Wait(3);
-            game.Put(kBasket, kAt);
-            game.Wait(1);
-            game.Tap(kAt);
-            game.Wait(1);
-            game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
-            game.WaitUntil(
-                "the daily window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView); }, 5);
-            game.Wait(1);
-          },
-      .reward =
-          [](MapGame& game) {
-            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView)) {
-              game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
-              game.Wait(1);
-            }
-            game.Tap(kDailyClaim);
-          },
+      .prepare = OpenDailyWindowAfterOneTask,
+      .reward = [](MapGame& game) { ClaimInDailyWindow(game, kDailyClaim); },
       .waiting =
           [](MapGame&) {
             const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -822,31 +825,8 @@ std::vector<RewardPath> Paths() {
                          {"table_task_newbietask",
                           "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey,TaskAward1,TaskAwardAmount1\n"
                           "39001,1,7,1,新手任务30001,新手任务说明30001,1013,30"}}},
-      .prepare =
-          [](MapGame& game) {
-            game.WaitUntil(
-                "the feature's popup",
-                [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); }, 5);
-            game.Wait(1.5f);
-            game.Tap("UISystemOpenIconFlyView/BG");
-            game.Wait(3);
-            game.Put(kBasket, kAt);
-            game.Wait(1);
-            game.Tap(kAt);
-            game.Wait(1);
-            game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
-            game.WaitUntil(
-                "the daily window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView); }, 5);
-            game.Wait(1);
-          },
-      .reward =
-          [](MapGame& game) {
-            if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView)) {
-              game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
-              game.Wait(1);
-            }
-            game.Tap(kNewbieClaim);
-          },
+      .prepare = OpenDailyWindowAfterOneTask,
+      .reward = [](MapGame& game) { ClaimInDailyWindow(game, kNewbieClaim); },
       .waiting =
           [](MapGame&) {
             const Ptr<Player>& player = GameServer::GetInstance().player;
