@@ -32,6 +32,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/level_persistent_controller.h"
+#include "level/messages.h"
 #include "map/global_grid.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/storage_manager.h"
@@ -42,6 +43,7 @@
 #include "platform/draw/window.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
+#include "sprites/data/character_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -209,16 +211,34 @@ double ThreadCpuMs() {
 }
 
 // Starts a new account on the generated map, and puts the creatures on its free cells. Gives the sprites that were
-// there before them.
+// there before them. The creatures are asked for all at once and come together: one after another, each birth would
+// take its own half second of the map's first two minutes, which the drags and the first auto-save's stretch need.
 int Populate(Playtest& game, const MapShape& shape, const Kinds& kinds) {
   game.Start();
   const int before = static_cast<int>(SpriteCount());
   const int blocks = shape.open / kSlots;
+  std::vector<Ptr<BaseSpriteData>> asked;
   for (int i = 0; i < shape.creatures; ++i) {
     const int row = 1 + 4 * (i / blocks);
     if (row >= shape.open) throw Error("the map has too few free cells for its creatures");
-    game.Put(kinds.creature, OpenCell(shape, row, (i % blocks) * kSlots + kSlots - 1));
+    const Ptr<BaseSpriteData> record = Make<CharacterSpriteData>();
+    record->SetDataValue(
+        kinds.creature, GlobalGrid::ConvertCellToWorld(OpenCell(shape, row, (i % blocks) * kSlots + kSlots - 1)), true);
+    Notify(MSG_CREATE_SPRITE, record, nullptr);
+    asked.push_back(record);
   }
+  game.WaitUntil(
+      "the creatures to be born",
+      [&] {
+        size_t living = 0;
+        for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+          if (sprite->GetStateID() == SpriteStateConstants::StateID_Living &&
+              std::ranges::find(asked, sprite->Record()) != asked.end())
+            ++living;
+        }
+        return living == asked.size();
+      },
+      10);
   return before;
 }
 
