@@ -12,6 +12,7 @@
 #include "cloudstore/register_cloudstore.h"
 #include "core/register_core.h"
 #include "debug/register_debug.h"
+#include "heroes/register_heroes.h"
 #include "homeland/register_homeland.h"
 #include "hud/register_hud.h"
 #include "illustration/register_illustration.h"
@@ -63,6 +64,7 @@ void RegisterGameViews() {
   RegisterCheckInMailViews(views);
   RegisterActivityViews(views);
   RegisterOutpostViews(views);
+  RegisterHeroViews(views);
 }
 
 }  // namespace fern

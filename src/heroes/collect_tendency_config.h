@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/object.h"
@@ -22,6 +24,8 @@ struct CollectTendencyItem {
   OrderedMap<int, Article> Articles;
   int OtherChainsWeight = 0;
   int OtherArticleWeight = 0;
+  std::string HeroCollectTendencyIcon;
+  std::optional<std::string> ConfigName;  // a text key; none shows as "Random"
 };
 
 // What each hero likes to collect.
@@ -31,6 +35,12 @@ class CollectTendencyConfig : public Object {
   void LoadData(std::string_view bytes);
   // Null, with a log entry, for an id that has none.
   const CollectTendencyItem* GetItem(int configID) const;
+  // None for an id that has none.
+  std::optional<std::string> GetIcon(int configID) const;
+  std::optional<std::string> GetConfigName(int configID) const;
+
+ private:
+  std::optional<OrderedMap<int, CollectTendencyItem>> data;  // none until a file has been read
 };
 
 }  // namespace fern

@@ -20,6 +20,8 @@ class OutpostProxy : public Object {
   int GetOutpostId(int levelId) const;
 
   int currOutpostId = 0;  // the outpost of the level being played
+  // The stars won in the levels of an outpost.
+  int ChapterStars(int outpostId) const;
 };
 
 }  // namespace fern

@@ -1,7 +1,0 @@
-#include "heroes/receipts/receipt_config.h"
-
-namespace fern {
-
-void ReceiptConfig::LoadReceiptInfo() {}
-
-}  // namespace fern
