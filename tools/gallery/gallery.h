@@ -57,6 +57,8 @@ class Gallery {
   // A wonder and a locked chest that the walk puts on the island, for their screens to read.
   static constexpr int kWishingWell = 70104;
   static constexpr int kLockedChest = 91101;
+  // And the rain owl's perch, whose owl the hero screens show.
+  static constexpr int kHeroPerch = 61101;
   static int WishingWell() { return OnTheMap(kWishingWell); }
   // The sprite id of the first of this kind on the map; -1 if there is none.
   static int OnTheMap(int tableId);

@@ -31,6 +31,7 @@ void AddTaskSamples(Gallery& gallery);
 void AddTutorialSamples(Gallery& gallery);
 void AddIllustrationSamples(Gallery& gallery);
 void AddOutpostSamples(Gallery& gallery);
+void AddHeroSamples(Gallery& gallery);
 
 Gallery Gallery::OfGame() {
   Gallery gallery;
@@ -62,6 +63,7 @@ Gallery Gallery::OfGame() {
   AddTutorialSamples(gallery);
   AddIllustrationSamples(gallery);
   AddOutpostSamples(gallery);
+  AddHeroSamples(gallery);
   return gallery;
 }
 

@@ -57,12 +57,13 @@ void HUDHero::Refresh(const Ptr<HUDModelBase>& newModel) {
   const Ptr<HUDModel> model = HudModel();
   if (!model) return;
   const ProgressArgs& progress = model->progressArgs;
-  for (const char* bar : {"sprite_Slider_up", "sprite_Slider_down"}) {
-    if (const Ref<HUDSlider> slider = TryGet<HUDSlider>(bar)) slider->SetProgress(progress.progress);
+  for (const char* bar : {"sprite_FuncBtn/sprite_Slider_up", "sprite_FuncBtn/sprite_Slider_down"}) {
+    if (const Ref<HUDSlider> slider = TryGet<HUDSlider>(bar)) slider->Value = progress.progress;
   }
   SwitchUpDown(UpLook());
   if (progress.currentNum != m_time) {
-    if (TryChild("text_CD")) SetText("text_CD", TimeHelper::ConvertToHMS(progress.currentNum));
+    if (TryChild("sprite_FuncBtn/text_CD"))
+      SetText("sprite_FuncBtn/text_CD", TimeHelper::ConvertToHMS(progress.currentNum));
     m_time = progress.currentNum;
   }
   m_heroInstanceId = TryParseInt(progress.userData_1).value_or(0);
@@ -70,14 +71,14 @@ void HUDHero::Refresh(const Ptr<HUDModelBase>& newModel) {
 
 // The up bar's fill shows during an upgrade, the down bar's during a rest; the up icon gives way to the video mark.
 void HUDHero::SetSpriteRendererEnable(bool rise) {
-  if (const Ref<Node> fill = TryChild("sprite_Slider_up/Fill")) {
+  if (const Ref<Node> fill = TryChild("sprite_FuncBtn/sprite_Slider_up/Fill")) {
     if (const auto renderer = fill->GetComponent<platform::SpriteRenderer>()) renderer->SetEnabled(rise);
   }
-  if (const Ref<Node> fill = TryChild("sprite_Slider_down/Fill")) {
+  if (const Ref<Node> fill = TryChild("sprite_FuncBtn/sprite_Slider_down/Fill")) {
     if (const auto renderer = fill->GetComponent<platform::SpriteRenderer>()) renderer->SetEnabled(!rise);
   }
-  if (TryChild("sprite_Icon_Down")) Show("sprite_Icon_Down", !rise);
-  if (TryChild("sprite_Icon_Up")) Show("sprite_Icon_Up", rise && !m_adReady);
+  if (TryChild("sprite_FuncBtn/sprite_Icon_Down")) Show("sprite_FuncBtn/sprite_Icon_Down", !rise);
+  if (TryChild("sprite_FuncBtn/sprite_Icon_Up")) Show("sprite_FuncBtn/sprite_Icon_Up", rise && !m_adReady);
 }
 
 void HUDHero::SwitchUpDown(bool rise) {
@@ -90,12 +91,12 @@ void HUDHero::AdReadyFunc(int adId) {
   const Ptr<HUDModel> model = HudModel();
   Logger::Log(Logger::StrConcat("HUDHero AdReadyFunc ", model ? model->progressArgs.userData_1 : std::string()));
   if (adId != m_adID || !UpLook()) return;
-  if (TryChild("sprite_VideoIcon")) Show("sprite_VideoIcon");
+  if (TryChild("sprite_FuncBtn/sprite_VideoIcon")) Show("sprite_FuncBtn/sprite_VideoIcon");
   m_adReady = true;
 }
 
 void HUDHero::AdNotReadyFunc() {
-  if (TryChild("sprite_VideoIcon")) Hide("sprite_VideoIcon");
+  if (TryChild("sprite_FuncBtn/sprite_VideoIcon")) Hide("sprite_FuncBtn/sprite_VideoIcon");
   m_adReady = false;
 }
 
