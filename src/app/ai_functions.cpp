@@ -19,6 +19,7 @@
 #include "articles/work/register_work.h"
 #include "core/game_constants.h"
 #include "heroes/hero_leaves.h"
+#include "heroes/summon/sprite_summoner_function.h"
 #include "newhome/orders/na_spine_order_function.h"
 #include "specials/register_specials.h"
 
@@ -42,6 +43,7 @@ void RegisterAIFunctions(ConfigAIFunction& registry) {
   RegisterDeadByLimitFunctions(registry);
   RegisterTouchAIFunctions(registry);
   RegisterHeroAIFunctions(registry);
+  RegisterSummonerFunctions(registry);
   RegisterOrderFunctions(registry);
 }
 

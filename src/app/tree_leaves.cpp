@@ -17,6 +17,7 @@
 #include "articles/turret/turret_function.h"
 #include "articles/work/work_leaves.h"
 #include "heroes/hero_leaves.h"
+#include "heroes/summon/sprite_summoner_function.h"
 #include "newhome/orders/na_spine_order_function.h"
 #include "specials/register_specials.h"
 
@@ -42,6 +43,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterTurretLeaves(registry);
   RegisterTouchLeaves(registry);
   RegisterHeroLeaves(registry);
+  RegisterSummonerLeaves(registry);
   RegisterOrderLeaves(registry);
 }
 

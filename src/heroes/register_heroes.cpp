@@ -1,6 +1,8 @@
 #include "heroes/register_heroes.h"
 
 #include "heroes/views/hud_hero.h"
+#include "heroes/views/ui_activity_summon_hero_view.h"
+#include "heroes/views/ui_hero_popups.h"
 #include "heroes/views/ui_hero_view.h"
 #include "hud/core/hud_kind.h"
 #include "ui/core/ui_define.h"
@@ -10,6 +12,11 @@ namespace fern {
 
 void RegisterHeroViews(UIManager& views) {
   views.Register<UIHeroView>(UIDefine::UIHeroView);
+  views.Register<UIHeroPopUpView>(UIDefine::UIHeroPopUpView);
+  views.Register<UIHeroSkillView>(UIDefine::UIHeroSkillView);
+  views.Register<UIHeroSkillDisplayView>(UIDefine::UIHeroSkillDisplayView);
+  views.Register<UIHeroBuffShowView>(UIDefine::UIHeroBuffShowView);
+  views.Register<UIActivitySummonHeroView>(UIDefine::UIActivitySummonHeroView);
   HUDKind::Register<HUDHero>(HUDType::Hero);
 }
 

@@ -17,6 +17,7 @@
 #include "checkin_mail/check_in_control.h"
 #include "heroes/pets/feed_system.h"
 #include "heroes/receipts/receipt_proxy.h"
+#include "heroes/summon/summon_proxy.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "homeland/renovation/schedule_data_controller.h"
 #include "illustration/illustration_library.h"

@@ -1,4 +1,6 @@
 #include "gallery/gallery.h"
+#include "heroes/views/ui_hero_pop_up_model.h"
+#include "heroes/views/ui_hero_popups.h"
 #include "heroes/views/ui_hero_view.h"
 #include "hud/core/hud_model.h"
 #include "ui/core/ui_define.h"
@@ -26,6 +28,21 @@ void AddHeroSamples(Gallery& gallery) {
   gallery.Add("UIHeroView.upgrade", [] {
     if (const Ref<UIHeroView> view = OpenHeroPanel()) view->OnShowUpgrade();
   });
+  // The popups. No outpost has a plan yet, so the hero behind the fog names none.
+  gallery.Add(UIDefine::UIHeroPopUpView, [] { return Ptr<IUIModel>(Make<UIHeroPopUpModel>(1, "")); });
+  gallery.Add(UIDefine::UIHeroSkillView, [] {
+    const auto model = Make<UIHeroSkillModel>();
+    model->TipsIndex = 1;
+    return Ptr<IUIModel>(model);
+  });
+  gallery.Add(UIDefine::UIHeroSkillDisplayView, [] {
+    const auto model = Make<UIHeroSkillDisplayModel>();
+    model->animationName = "hero_skill_rain";
+    return Ptr<IUIModel>(model);
+  });
+  gallery.Add(UIDefine::UIHeroBuffShowView, [] { return Ptr<IUIModel>(Make<UIHeroBuffShowModel>()); }).seconds = 0.6f;
+  // The invitation, as an activity map's button opens it: the rain owl to invite, and room for more heroes.
+  gallery.Add(UIDefine::UIActivitySummonHeroView);
   // An upgrade with four minutes left, and a rest of an hour and two minutes.
   gallery.AddHUD(HUDType::Hero, [](HUDModel& model) {
     model.costValue = 8;
