@@ -6,6 +6,7 @@
 #include "ai/monsters/monster_functions.h"
 #include "ai/renovation/biology_move_function.h"
 #include "ai/renovation/biology_respond_article_double_click_function.h"
+#include "ai/renovation/renovation_article_leaves.h"
 #include "articles/altar/altar_leaves.h"
 #include "articles/chests/register_chests.h"
 #include "articles/functions/na_dead_by_limit_function.h"
@@ -48,6 +49,7 @@ void RegisterAIFunctions(ConfigAIFunction& registry) {
 }
 
 void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {
+  RegisterRenovationArticleFunctions(registry);
   registry.Config<BiologyRespondArticleDoubleClickFunction>(
       GameConstants::GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY,
       GameConstants::BIOLOGY_FUNCTION_RESPOND_ARTICLE_DOUBLE_CLICK);

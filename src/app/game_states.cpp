@@ -7,6 +7,7 @@
 #include "core/states/game_initialize.h"
 #include "core/states/game_logout.h"
 #include "core/states/game_preparatory.h"
+#include "homeland/renovation/game_renovation.h"
 #include "newhome/game_heroic_instance.h"
 #include "persistence/loading/game_data_circulate.h"
 #include "progression/game_level.h"
@@ -27,6 +28,7 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameHeroicInstance>(GAME_STATE_HEROIC_INSTANCE);
   control.AddState<GameLevel>(GAME_STATE_LEVEL);
   control.AddState<GameTimeLimitLevel>(GAME_STATE_LEVEL_TIMELIMIT);
+  control.AddState<GameRenovation>(GAME_STATE_RENOVATION);
 }
 
 }  // namespace fern

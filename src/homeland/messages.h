@@ -11,6 +11,8 @@
 namespace fern {
 
 enum class SignalType;
+class BaseSpriteData;
+class RenovationRenderSprite;
 class RnSpriteSequenceAniData;
 struct CreateBiologyData;
 
@@ -37,12 +39,26 @@ FERN_MESSAGE(MSG_PUDDLE_OPREATE_BY_TABLE, int);  // a placement operation to run
 // A new character of the scene: its design-creature id, how to make it, whether the scene is loading, its birth.
 FERN_MESSAGE(MSG_RENOVATION_CREATE_BIOLOGY_WITH_ID, int, CreateBiologyData, bool, Ptr<RnSpriteSequenceAniData>);
 
+// A new furnishing on a puddle: its design-article id, the puddle, whether the scene is loading, its appearing.
+FERN_MESSAGE(MSG_RENOVATION_CREATE_ARTICLE_WITH_ID, int, int, bool, Ptr<RnSpriteSequenceAniData>);
+// A sprite of the save, made again as the scene loads.
+FERN_MESSAGE(MSG_RENOVATION_CREATE_SPRITE_WITH_DATA, Ptr<BaseSpriteData>, bool, Ptr<RnSpriteSequenceAniData>);
+// A sprite's life, by its id: born, starting to die, and done dying (to be removed).
+FERN_MESSAGE(MSG_RENOVATION_ON_SPRITE_BORNING_DONE, int);
+FERN_MESSAGE(MSG_RENOVATION_ON_SPRITE_ENTER_DYING, int);
+FERN_MESSAGE(MSG_RENOVATION_ON_SPRITE_DESTROY, int);
+// A drawing of a furnishing that is only looked at, while the player chooses.
+FERN_MESSAGE(MSG_RENOVATION_RENDER_SPRITE_ADD, Ptr<RenovationRenderSprite>);
+FERN_MESSAGE(MSG_RENOVATION_RENDER_SPRITE_REMOVE, Ptr<RenovationRenderSprite>);
+
 // The player's touches on a sprite of the scene: its id and the screen point.
 FERN_MESSAGE(MSG_RENOVATION_USER_BEHAVIOUR_CLICK, int, Vec2);
 FERN_MESSAGE(MSG_RENOVATION_USER_BEHAVIOUR_DOUBLECLICK, int, Vec2);
 FERN_MESSAGE(MSG_RENOVATION_USER_BEHAVIOUR_LONGPRESS, int, Vec2);
 
 // The avatar chooser: the puddle, the furnishing chosen and the design task it completes.
+FERN_MESSAGE(MSG_RENOVATION_AVATAR_OPEN_VIEW, int);  // the puddle whose look may change
+FERN_MESSAGE(MSG_RENOVATION_AVATAR_PREVIEW, int, int, int);
 FERN_MESSAGE(MSG_RENOVATION_AVATAR_CONFIRM, int, int, int);
 FERN_MESSAGE(MSG_RENOVATION_AVATAR_CANCLE, int, int);  // the puddle and the design task
 

@@ -1,8 +1,11 @@
 #include "homeland/register_homeland.h"
 
+#include "homeland/renovation/puddle_logic.h"
 #include "homeland/renovation/views/ui_renovation_new_task_view.h"
 #include "homeland/renovation/views/ui_renovation_task_msg_view.h"
 #include "homeland/renovation/views/ui_renovation_task_reward_view.h"
+#include "homeland/renovation/views/ui_renovation_view.h"
+#include "homeland/renovation/views/ui_replace_avatar_view.h"
 #include "outpost/outpost_signal_handler.h"
 #include "outpost/views/ui_black_bar_view.h"
 #include "platform/scene/component_registry.h"
@@ -17,10 +20,13 @@ void RegisterHomelandViews(UIManager& views) {
   views.Register<UIRenovationTaskMsgView>(UIDefine::UIRenovationTaskMsgView);
   views.Register<UIRenovationUnlockLeafView>(UIDefine::UIRenovationUnlockLeafView);
   views.Register<UIRenovationLeafDescView>(UIDefine::UIRenovationLeafDescView);
+  views.Register<UIRenovationView>(UIDefine::UIRenovationView);
+  views.Register<UIRenovationTaskGateView>(UIDefine::UIRenovationTaskGateView);
+  views.Register<UIReplaceAvatarView>(UIDefine::UIReplaceAvatarView);
   // The stories' letterbox, which the outposts' cutscenes share.
   views.Register<UIBlackBarView>(UIDefine::UIBlackBarView);
 }
 
-void RegisterHomelandComponents() { platform::ComponentRegistry::Register<OutpostSignalHandler>(); }
+void RegisterHomelandComponents() { platform::ComponentRegistry::Register<OutpostSignalHandler, PuddleNode>(); }
 
 }  // namespace fern

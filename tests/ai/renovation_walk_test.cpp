@@ -47,13 +47,15 @@ struct RouteGraph {
   Subscriptions heard;
 };
 
-// A decoration character that walks, running the tree given.
-class Walker : public RenovationBiologySprite, public IAIInstance {
+// A decoration character that walks, running the tree given: only its record and its abilities, with no scene object.
+class Walker : public RenovationBiologySprite {
  public:
   explicit Walker(std::string_view tree) {
     const auto record = Make<RenovationBiologyData>();
     record->SetDataValue(kFern, Vec3(0), true);
-    Init(1, GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY, record, false);
+    id = 1;
+    type = GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY;
+    baseSpriteData = record;
     MakeTree(*this, BIOLOGY_FUNCTION_MOVE, tree);
     MakeFunctions(*this, ConfigAIFunctionRenovation::Instance(), GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY,
                   BIOLOGY_FUNCTION_MOVE);

@@ -38,7 +38,7 @@ void OpenChooser(Playtest& game) {
 
 // On the new homeland the chooser shows its three home maps, with "here" on the new homeland's. The pets' island is
 // not open yet: its card is grey, has neither go nor here, and its enable button explains at which home level it
-// opens. The decoration mode is not part of the game yet, and its card says so the same way.
+// opens. The home decoration opens later too, and its card says so the same way.
 TEST(MapChooser, OnTheNewHomelandItShowsHereAndExplainsTheClosedIsland) {
   Playtest game;
   game.Start();
@@ -54,7 +54,7 @@ TEST(MapChooser, OnTheNewHomelandItShowsHereAndExplainsTheClosedIsland) {
     EXPECT_FALSE(Shows(game, Card(closed, "ButtonPanel/Here")));
   }
   EXPECT_TRUE(Shows(game, Card("SecondHomeCard", "UnlockCondition")));
-  EXPECT_FALSE(Shows(game, Card("HomeDecorationCard", "UnlockCondition")));
+  EXPECT_TRUE(Shows(game, Card("HomeDecorationCard", "UnlockCondition")));
   EXPECT_FALSE(Shows(game, Format("{0}ActivityCard", kCards))) << "no activity runs";
 
   game.Tap(Card("SecondHomeCard", "ButtonPanel/btn_Enable"));

@@ -31,9 +31,10 @@ void BiologyMoveFunction::Init(ISprite& sprite) {
   _speed = TryParseFloat(TableRow("table_design_creature", sprite.TableID()).Get("Speed")).value_or(0.0f);
 }
 
+// The point reached is saved; the sprite's own SetPathPoint would restart the walk under way.
 void BiologyMoveFunction::SetOneHand(int point) {
   _oneHand = point;
-  _renovationBiologySprite->SetPathPoint(point);
+  if (RenovationBiologyData* data = _renovationBiologySprite->BiologyData()) data->_pathPoint = point;
 }
 
 void BiologyMoveFunction::ResetBiologyPathPoint(int point) {

@@ -3,6 +3,7 @@
 #include "ai/renovation/article_double_click_biology_dynamic_ai.h"
 #include "ai/renovation/biology_leaves.h"
 #include "ai/renovation/biology_stroll_dynamic_ai_controller.h"
+#include "ai/renovation/renovation_article_leaves.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
@@ -55,6 +56,7 @@ void RegisterRenovationLeaves(BehaviorConfigNode& registry) {
   registry.Config<BiologyActionDoIdle, BiologyActionDoStroll, BiologyConditionIdle, BiologyConditionStroll,
                   BiologyActionMoveToPathPoint, BiologyActionMoveAndSpeak, BiologyActionRotation, BiologyActionSpeak,
                   BiologyActionSpeakHide, BiologyActionRespondArticleDoubleClick>();
+  RegisterRenovationArticleLeaves(registry);
 }
 
 }  // namespace fern

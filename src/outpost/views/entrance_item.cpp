@@ -27,6 +27,7 @@ namespace fern {
 namespace {
 
 constexpr int kPetsEdenSystemId = 214;
+constexpr int kRenovationSystemId = 216;
 constexpr int kRenovationLevelId = GameConstants::RenovationLevelID;
 constexpr float kBubbleSeconds = 1;
 
@@ -73,10 +74,14 @@ void EntranceItem::SetItemMsg() {
   SetRewardBubbleShow();
 }
 
+// The pets' island and the home decoration wait for their features to open.
 bool EntranceItem::IsPetsEdenClosed() const {
-  if (m_curLevelId != GameConstants::PetsEdenLevelID) return false;
+  int feature = 0;
+  if (m_curLevelId == GameConstants::PetsEdenLevelID) feature = kPetsEdenSystemId;
+  if (m_curLevelId == kRenovationLevelId) feature = kRenovationSystemId;
+  if (feature == 0) return false;
   const Ptr<SystemManagement>& features = GameServer::GetInstance().systemManagement;
-  return !features || !features->IsSystemOpen(kPetsEdenSystemId);
+  return !features || !features->IsSystemOpen(feature);
 }
 
 bool EntranceItem::IsLocked() const { return LevelText(m_curLevelId, "LockedId") == "-2" || IsPetsEdenClosed(); }
@@ -137,7 +142,10 @@ void EntranceItem::SetRedPoint() const { Hide("Bg/Red_Point"); }
 void EntranceItem::SetUnlock() const {
   const bool shown = IsPetsEdenClosed();
   Show("Bg/UnlockCondition", shown);
-  if (shown) SetLocalized("Bg/UnlockCondition/Text", "地图卡片文字key07");
+  if (shown) {
+    SetLocalized("Bg/UnlockCondition/Text",
+                 m_curLevelId == kRenovationLevelId ? "地图卡片文字key08" : "地图卡片文字key07");
+  }
 }
 
 void EntranceItem::SetArrow() const {

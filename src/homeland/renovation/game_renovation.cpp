@@ -1,0 +1,131 @@
+#include "homeland/renovation/game_renovation.h"
+
+#include "base/format.h"
+#include "base/parse.h"
+#include "config/table_datas.h"
+#include "core/features/system_management.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/sound/sound_manager.h"
+#include "core/states/game_control.h"
+#include "homeland/renovation/renovation_entity.h"
+#include "homeland/renovation/renovation_task_control.h"
+#include "level/messages.h"
+#include "persistence/player.h"
+#include "persistence/player/general_game_proxy.h"
+#include "tutorial/trigger.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr float kMapChangeWait = 0.9f;
+
+// The modes that the decoration mode leads to, by the Type of the level asked for.
+bool IsWayOut(int levelType) {
+  return levelType == GAME_LEVEL_TYPE_HEROIC_INSTANCE || levelType == GAME_LEVEL_TYPE_ACTIVITY ||
+         levelType == GAME_LEVEL_TYPE_PETS_EDEN;
+}
+
+int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
+
+}  // namespace
+
+GameRenovation::GameRenovation(int id, GameControl& owner) : PlayableState(id, owner) {}
+GameRenovation::~GameRenovation() = default;
+
+void GameRenovation::Entry(GameControl& owner, const GameStateParameter& content) {
+  levelID = std::holds_alternative<int>(content) ? std::get<int>(content) : RenovationLevelID;
+  PlayableState::Entry(owner, content);
+  requests = {};
+  entity = Make<RenovationEntity>(levelID);
+  SoundManager::GetInstance().PlayMusic("music_design_bg");
+}
+
+// The room in the first update, the save and what reads the room in the second.
+Routine GameRenovation::Load() { co_await entity->Load(); }
+
+void GameRenovation::OnLoaded() {
+  entity->Enter();
+  subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GameRenovation::OnLevelToLevel});
+  Tutorial::GetInstance().ToTutorialScene(TriggerScene::RENOVATION, -1);
+  UIManager& views = UIManager::GetInstance();
+  views.ChangeVirtualMainView(GAME_STATE_RENOVATION, true);
+  views.VirtualMainViewEnter(ToText(levelID));
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (player && player->generalGameProxy) {
+    player->generalGameProxy->SetStatusIDAndParameter(StateID(), levelID);
+    player->generalGameProxy->EnterRenovationState();
+  }
+  views.SetPopupProcess(StateID(), false);
+  if (player && player->renovationTaskControl) player->renovationTaskControl->SendAllReward();
+  if (const Ptr<SystemManagement>& features = GameServer::GetInstance().systemManagement) features->Check();
+  Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
+}
+
+// The entity's first tick comes in the update that finished the load.
+void GameRenovation::Update(GameControl& owner) {
+  PlayableState::Update(owner);
+  if (IsLoaded() && entity) entity->Update();
+}
+
+void GameRenovation::Exit(GameControl& owner, const GameStateParameter& content) {
+  PlayableState::Exit(owner, content);
+  requests.toLevelId = -1;
+  requests.toLevelType = -1;
+  if (entity) entity->Exit();
+  entity = nullptr;
+  UIManager::GetInstance().SetPopupProcess(StateID(), true);
+}
+
+// Only a level of a mode that this one leads to closes the screen; any other request would leave the player under
+// the cut scene for good, so it is refused before anything closes.
+void GameRenovation::OnLevelToLevel(int levelId) {
+  if (!IsWayOut(LevelType(levelId))) {
+    Logger::LogWarning(Format("GameRenovation: level {0} is not reached from the decoration mode", levelId));
+    return;
+  }
+  requests.toLevelId = levelId;
+  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
+                                               kMapChangeWait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+void GameRenovation::OnGestureBeginPinch(float distance) {
+  if (IsLoaded()) entity->OnGestureBeginPinch(distance);
+}
+void GameRenovation::OnGesturePinch(float distance) {
+  if (IsLoaded()) entity->OnGesturePinch(distance);
+}
+void GameRenovation::OnGestureEndPinch(float distance) {
+  if (IsLoaded()) entity->OnGestureEndPinch(distance);
+}
+void GameRenovation::OnGestureClick(platform::Node* touched, Vec2 position) {
+  if (IsLoaded()) entity->OnGestureClick(touched, position);
+}
+void GameRenovation::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
+  if (IsLoaded()) entity->OnGestureDoubleClick(touched, position);
+}
+void GameRenovation::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  if (IsLoaded()) entity->OnGestureDrag(touched, position, delta);
+}
+void GameRenovation::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
+  if (IsLoaded()) entity->OnGestureDragEnd(touched, position);
+}
+void GameRenovation::OnGestureDown(platform::Node* touched, Vec2 position) {
+  if (IsLoaded()) entity->OnGestureDown(touched, position);
+}
+void GameRenovation::OnGestureUp(platform::Node* touched, Vec2 position) {
+  if (IsLoaded()) entity->OnGestureUp(touched, position);
+}
+void GameRenovation::OnGestureLongPress(platform::Node* touched, Vec2 position) {
+  if (IsLoaded()) entity->OnGestureLongPress(touched, position);
+}
+
+}  // namespace fern
