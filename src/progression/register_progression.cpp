@@ -9,6 +9,7 @@
 #include "progression/views/ui_level_task_view.h"
 #include "progression/views/ui_level_up_view.h"
 #include "progression/views/ui_level_view.h"
+#include "progression/views/ui_reward_for_repeated_view.h"
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "progression/views/ui_time_level_count_down_view.h"
@@ -35,6 +36,7 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UITimeLevelIncreaseTimeMsgView>(UIDefine::UITimeLevelIncreaseTimeView);
   views.Register<UITimeLevelStumpedMsgView>(UIDefine::UITimeLevelStumpedView);
   views.Register<UITimeLevelRewardView>(UIDefine::UITimeLevelRewardView);
+  views.Register<UIRewardForRepeatedView>(UIDefine::UIRewardForRepeatedView);
 }
 
 }  // namespace fern

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <iostream>
 #include "core/bus/subscriptions.h"
@@ -10,6 +15,7 @@
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
+#include "base/errors.h"
 #include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -29,11 +35,13 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
+#include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "sprites/renovation/sprite_helper_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -73,13 +81,10 @@ void RaiseHomeLevelTo(int level) {
   }
 }
 
-TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTasks) {
-  Playtest game;
-  game.Start();
-  game.Wait(2);
+// From the new homeland at home level 6, through the map chooser's decoration card, as a player goes.
+void EnterDecoration(Playtest& game) {
   RaiseHomeLevelTo(6);
   game.Wait(3);
-  // The new features fly to their buttons first; a tap hurries each along.
   // The new home levels' popups (the level-up, the new features flying to their buttons, the check-in) go first.
   for (int tries = 0; tries < 20; ++tries) {
     bool any = false;
@@ -91,23 +96,28 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
     game.Wait(2);
     if (!any) break;
   }
-  game.Shot("/tmp/deco_00.png");
+  // At this home level the monthly card's button stands over the world-map button; then the chooser opens as the
+  // button would open it.
   try {
     game.Tap(kWorldMap);
-  } catch (...) {
+  } catch (const Error&) {
     UIManager::GetInstance().Open(UIDefine::UIEntranceView);
   }
   WaitForView(game, UIDefine::UIEntranceView);
-  game.Shot("/tmp/deco_0.png");
   game.Tap(kDecorationGo);
   game.WaitUntil("the decoration mode", [] { return State() == GAME_STATE_RENOVATION; });
-  game.Wait(1);
-  game.Shot("/tmp/deco_1.png");
-  game.Wait(1.5f);
-  game.Shot("/tmp/deco_2.png");
+  game.Wait(2.5f);
+}
+
+TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTasks) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  EnterDecoration(game);
+  EXPECT_TRUE(IsOpen("UIBlackBarView")) << "the first story plays in its letterbox";
+  EXPECT_TRUE(IsOpen(UIDefine::UIDialogBoxView));
   game.Tap(kSkip);
   game.Wait(7);
-  game.Shot("/tmp/deco_3.png");
   EXPECT_EQ(DesignTasks().CurrentOnGoingTasks(), (std::vector<int>{340101, 340102}));
   EXPECT_EQ(Sprites().GetSpritesWithType(GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY).size(), 2u) << "the two friends";
 
@@ -115,7 +125,6 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   CoinHelper::OperationNumber(CoinTypeEnum::Clover, 30, MonitorOperation::Plus, BI::ObtainPath{0});
   game.Tap(Format("{0}TaskItem340101/MsgPanel/Bg", kColumn));
   WaitForView(game, UIDefine::UIRenovationTaskMsgView);
-  game.Shot("/tmp/deco_4.png");
   game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
   game.Frames(2);
   const auto sofas = Sprites().GetSpritesWithTableId<RenovationArticleSprite>(3511);
@@ -124,7 +133,6 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   game.Wait(1);
   EXPECT_EQ(sofas[0]->GetStateID(), RenovationSpriteStateConstants::StateID_Living);
   game.Wait(3);
-  game.Shot("/tmp/deco_5.png");
   game.Tap("UIRenovationTaskRewardView/BG");
   game.Wait(2);
   EXPECT_FALSE(IsOpen(UIDefine::UIRenovationTaskRewardView));
@@ -136,13 +144,11 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   LongPress(game, sofas[0]->Position());
   WaitForView(game, UIDefine::UIReplaceAvatarView);
   game.Wait(1.5f);
-  game.Shot("/tmp/deco_6.png");
   const std::string entries = "UIReplaceAvatarView/Panel/Content/Scroll View/Viewport/Content/";
   const auto& preview = GameServer::GetInstance().spriteHelperProxy;
   (void)preview;
   game.Tap(entries + "Item1");
   EXPECT_EQ(clover, Clover()) << "a preview costs nothing";
-  game.Shot("/tmp/deco_7.png");
   game.Tap("UIReplaceAvatarView/Panel/Content/btn_Cancle");
   game.Wait(1);
   EXPECT_FALSE(IsOpen(UIDefine::UIReplaceAvatarView));
@@ -158,7 +164,6 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   EXPECT_EQ(Clover(), clover - 5) << "the third design's price, once";
   EXPECT_TRUE(Sprites().GetSpritesWithTableId(3511).empty()) << "the old sofa has gone";
   ASSERT_EQ(Sprites().GetSpritesWithTableId(3513).size(), 1u) << "and the chosen one stands in its place";
-  game.Shot("/tmp/deco_8.png");
 
   // A double tap bounces the new sofa; a tap on a friend makes it speak and cheer.
   const Ptr<RenovationArticleSprite> sofa = Sprites().GetSpritesWithTableId<RenovationArticleSprite>(3513).front();
@@ -177,6 +182,72 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   game.TapAt(OnScreen(friends[0]->Position()));
   game.Wait(0.5f);
   EXPECT_EQ(said, std::vector<std::string>{"家装角色点击3401"});
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+void KilledIn(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      run();
+    } catch (...) {
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+}
+
+int Gold() { return GameServer::GetInstance().player->coin->CoinValue(1000); }
+
+// Killed while the task's reward popup opens: after a restart the sofa stands where it was put, the stage is where it
+// was, and the reward is credited once, when the mode is entered again.
+TEST(Decoration, AFurnishingPaidForAndItsStageOutliveAKillDuringItsRewardAndThatRewardIsCreditedOnce) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    EnterDecoration(game);
+    game.Tap(kSkip);
+    game.Wait(7);
+    CoinHelper::OperationNumber(CoinTypeEnum::Clover, 30, MonitorOperation::Plus, BI::ObtainPath{0});
+    platform::Files::Write(folder / "gold", std::to_string(Gold()));
+    game.Tap(Format("{0}TaskItem340101/MsgPanel/Bg", kColumn));
+    WaitForView(game, UIDefine::UIRenovationTaskMsgView);
+    game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
+    game.Frames(2);  // the sofa is being born and the reward popup opens
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  const int gold = std::stoi(*platform::Files::Read(folder / "gold"));
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    if (State() != GAME_STATE_RENOVATION) EnterDecoration(game);
+    game.Wait(3);
+    EXPECT_EQ(Sprites().GetSpritesWithTableId(3511).size(), 1u) << "the sofa stands";
+    EXPECT_EQ(GameServer::GetInstance().player->scheduleDataController->CurrentSchedule(), 20);
+    EXPECT_EQ(Gold(), gold + 70) << "the owed reward, on entering";
+    game.Quit();
+  });
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  game.Wait(2);
+  if (State() != GAME_STATE_RENOVATION) EnterDecoration(game);
+  game.Wait(3);
+  EXPECT_FALSE(IsOpen(UIDefine::UIRenovationTaskRewardView));
+  EXPECT_EQ(Gold(), gold + 70) << "credited once";
+  EXPECT_EQ(Sprites().GetSpritesWithTableId(3511).size(), 1u);
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST(SpriteStatisticsProxy, CountsByIdChainAndTypeAndNeverBelowZero) {
 }
 
 TEST(SpriteController, IndexesDecorationsAndReportsEachEndWhileItCanStillBeFound) {
-  TableDatas::LoadCsv("table_design_sprite", "id,Type\n901,2\n902,3\n");
+  TableDatas::LoadCsv("table_design_sprite", "id,Type,ImageType,Direction\n901,2,0,0\n902,3,0,0\n");
+  TableDatas::LoadCsv("table_design_article", "id,Template,AIFunction,AIConfig\n901,fur_3511,0,\n");
   const auto index = Make<SpriteHelperProxy>();
   GameServer::GetInstance().SetSpriteHelper(index);
   SpriteController controller;

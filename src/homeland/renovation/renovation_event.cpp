@@ -116,6 +116,7 @@ void RenovationEvent::OnSpriteChange(int spriteId, SpriteOperator spriteOperator
       if (DataController && DataController->RenovationData()) {
         DataController->RenovationData()->renovationSpriteArchiveData.ArchiveDataController().RemoveData(
             sprite->Record());
+        SaveNow();
       }
       break;
     case SpriteOperator::Destroy:
@@ -142,6 +143,7 @@ void RenovationEvent::CreateRenovationArticleWithId(int id, int pudeleId, bool i
   _spriteController->AddSprite(record, isInitLevel, aniData);
   if (DataController && DataController->RenovationData()) {
     DataController->RenovationData()->renovationSpriteArchiveData.ArchiveDataController().AddData(record);
+    if (!isInitLevel) SaveNow();
   }
 }
 
@@ -156,6 +158,7 @@ void RenovationEvent::CreateRenovationBiologyWithId(int id, CreateBiologyData da
   _spriteController->AddSprite(record, isInitLevel, aniData);
   if (DataController && DataController->RenovationData()) {
     DataController->RenovationData()->renovationSpriteArchiveData.ArchiveDataController().AddData(record);
+    if (!isInitLevel) SaveNow();
   }
 }
 
@@ -216,6 +219,12 @@ void RenovationEvent::OnCameraFocusSprite(int spriteID, bool changeSize, bool is
 void RenovationEvent::OnCameraFocusPos(Vec3 pos, bool changeSize, bool isTutorial) {
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
   if (cameraController) cameraController->FocusOn(pos, changeSize);
+}
+
+void RenovationEvent::SaveNow() const {
+  if (!DataController) return;
+  DataController->SyncData();
+  StorageManager::GetInstance().SaveLevelOri(levelId, false);
 }
 
 void RenovationEvent::OnSystemQuit() {

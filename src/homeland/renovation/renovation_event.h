@@ -98,6 +98,8 @@ class RenovationEvent : public Object {
   void OnReceiveSignal(const std::string& storyName, SignalType type, const std::string& param1,
                        const std::string& param2, const std::string& param3);
   void EnableSceneCamera(bool enabled) const;
+  // A sprite that comes or goes during play is written with the map at once, as the task that placed it is.
+  void SaveNow() const;
   // The scene never saves on a timer: at quit its table is written at once, and a pause syncs it for the force-save.
   void OnSystemQuit();
   void OnSystemPause(bool pause, int64_t interval);

@@ -5,6 +5,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "config/table_row.h"
@@ -99,6 +100,11 @@ void RenovationTaskControl::OnOpenTaskGroup(int scheduleId) {
   for (const std::string_view piece : Split(groups, '&')) {
     const int groupId = ParseInt(piece);
     for (const int taskId : groupTableData.GetIds(groupId).Keys()) {
+      // A group opened again (its stage started once more after a restart) keeps what its tasks have come to.
+      if (m_data->WaitUnlockTaskIds.Contains(taskId) || Contains(m_data->UnLockedTaskIds, taskId) ||
+          Contains(m_data->CompleteTaskIds, taskId)) {
+        continue;
+      }
       StorageDictionary<int, bool>& switches = m_data->WaitUnlockTaskIds.Add(taskId, {});
       const std::string kinds = TableRow(taskTableName, taskId).Text("TaskSw");
       for (const std::string_view kind : Split(kinds, '&')) {

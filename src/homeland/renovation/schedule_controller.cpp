@@ -147,7 +147,7 @@ void ScheduleController::CalculateCurrentSchedule() {
   const int id = item.ScheduleId;
   if (!ValidSchedule(id)) return;
   if (item.State == ScheduleState::Ready) {
-    item.State = ScheduleState::Start;
+    Store().ChangeScheduleState(ScheduleState::Start);
     return ChangeNewScheduleId(id);
   }
   if (item.State != ScheduleState::Start) return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/table_row.h"
+#include "core/game_constants.h"
+#include "persistence/storage_manager.h"
 
 namespace fern {
 namespace {
@@ -51,7 +53,13 @@ bool ScheduleDataController::IsScheduleComplete(int scheduleId) const {
   return scheduleId < item->ScheduleId || (scheduleId == item->ScheduleId && item->State == ScheduleState::Complete);
 }
 
-void ScheduleDataController::ChangeScheduleState(ScheduleState state) { CurrentScheduleItem().State = state; }
+// A stage that ends is written at once: a stage that came back after a kill would play its story and hand out its
+// tasks a second time.
+void ScheduleDataController::ChangeScheduleState(ScheduleState state) {
+  CurrentScheduleItem().State = state;
+  SyncData();
+  StorageManager::GetInstance().SaveOri(GameConstants::STORAGE_TABLE_SCHEDULE, false);
+}
 
 const std::vector<int>& ScheduleDataController::KeyList() {
   if (!std::exchange(keysRead, true)) {

@@ -1,15 +1,47 @@
+#include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "homeland/messages.h"
+#include "homeland/renovation/puddle_logic.h"
+#include "homeland/renovation/renovation_task_control.h"
 #include "homeland/renovation/views/ui_renovation_task_msg_view.h"
 #include "outpost/signal_type.h"
+#include "persistence/player.h"
 #include "progression/views/ui_reward_view_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
 namespace fern {
+namespace {
+
+// One puddle of our home that offers the sofa's three designs, as the scene's puddles answer.
+class SofaPuddle final : public IPuddleProxy {
+ public:
+  Vec3 GetPuddlePosition(int) const override { return Vec3(0); }
+  std::optional<std::vector<int>> GetScheduleArticles(int, int) const override {
+    return std::vector<int>{3511, 3512, 3513};
+  }
+  int GetCurrentSchedule(int, int) const override { return 20; }
+  bool CanChangeSkin(int, int) const override { return true; }
+};
+
+}  // namespace
 
 void AddHomelandSamples(Gallery& gallery) {
+  // The decoration mode's main screen with its design-task column, and the avatar chooser of a story.
+  gallery.Add(UIDefine::UIRenovationView);
+  gallery.Add(UIDefine::UIRenovationTaskGateView, [] {
+    if (const Ptr<Player>& player = GameServer::GetInstance().player) {
+      for (const char* task : {"340101", "340102", "340201"}) player->renovationTaskControl->AddUnlockTaskId(task);
+    }
+    UIManager::GetInstance().Open(UIDefine::UIRenovationTaskGateView);
+  });
+  gallery.Add(UIDefine::UIReplaceAvatarView, [] {
+    GameServer::GetInstance().SetPuddleProxy(Make<SofaPuddle>());
+    Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_01"), SignalType::ReplaceAvatar, std::string("1"),
+           std::string("0"), std::string());
+  });
+
   // The decoration mode's popups: a task's reward, a spending stage's gift, and a task that a story announces.
   gallery
       .Add(UIDefine::UIRenovationTaskRewardView,

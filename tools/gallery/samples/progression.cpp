@@ -177,6 +177,8 @@ void AddProgressionSamples(Gallery& gallery) {
     return model;
   });
   gallery.Add("UILevelMsgView.timed", [] { return Make<UILevelModel>(214); });
+  // What clearing a level again has earned: an article.
+  gallery.Add(UIDefine::UIRewardForRepeatedView, [] { return Make<UILevelModel>(20101); }).seconds = 1;
   gallery.Add("UILevelTaskView.timed", [] {
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UILevelTaskView);
