@@ -39,11 +39,15 @@ void UIRewardForRepeatedView::OnCtor() { m_presenter = MakePresenter<UIRewardFor
 void UIRewardForRepeatedView::OnLoaded() {
   OnClick("Panel/img_Bg/btn_Ok", {m_presenter.Get(), &UIRewardForRepeatedPresenter::OnClosePanel});
   OnClick("Panel/img_Bg/btn_Cancel", {m_presenter.Get(), &UIRewardForRepeatedPresenter::OnClosePanel});
+}
+
+void UIRewardForRepeatedView::RefreshLocalization() {
   SetLocalized("Panel/img_Bg/image_TitleBg/Text (TMP)", "弹窗关卡累计次数奖励界面标题");
   SetLocalized("Panel/img_Bg/btn_Ok/Text", "按钮好的");
 }
 
 void UIRewardForRepeatedView::OnOpen(const Ptr<IUIModel>& args) {
+  RefreshLocalization();
   const Ptr<UILevelModel> model = args.As<UILevelModel>();
   if (!model) return;
   m_presenter->RewardId = model->levelId;

@@ -21,6 +21,7 @@ class UIRewardForRepeatedView : public UIBaseView {
  public:
   void SetImageShow(int tableId) const;
   void SetName(const std::string& name) const;
+  void RefreshLocalization() override;
 
  protected:
   void OnCtor() override;
