@@ -3,6 +3,7 @@
 #include "illustration/views/ui_illustration_detail_view.h"
 #include "illustration/views/ui_illustration_model.h"
 #include "illustration/views/ui_illustration_pop_up_new_one_model.h"
+#include "illustration/views/ui_prop_cards.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -23,9 +24,33 @@ void FindSome() {
   book.TryUnlockIllustration(201, 1);
 }
 
+// The flip cards live as long as their pictures are taken.
+Ptr<UIPropItem> chainCard;
+Ptr<UIPropsDataTabItem> chainTab;
+Ptr<UIPropsDataItem> memberCard;
+
 }  // namespace
 
 void AddIllustrationSamples(Gallery& gallery) {
+  // The flip cards: the flowers' chain, half found, its tab, and a found daisy.
+  gallery.AddTemplate("UIPropItem", [](const UIElement& copy) {
+    FindSome();
+    chainCard = Make<UIPropItem>();
+    chainCard->Init(0, 0, 201, nullptr);
+    chainCard->Refresh(copy.Root(), chainCard->State());
+  });
+  gallery.AddTemplate("UIPropsDataTabItem", [](const UIElement& copy) {
+    FindSome();
+    chainTab = Make<UIPropsDataTabItem>();
+    chainTab->Init(201, nullptr);
+    chainTab->Refresh(copy.Root(), true, chainTab->CurState());
+  });
+  gallery.AddTemplate("UIPropsDataItem", [](const UIElement& copy) {
+    FindSome();
+    memberCard = Make<UIPropsDataItem>();
+    memberCard->Init(2, 20103, nullptr);
+    memberCard->Refresh(copy.Root(), UIPropsDataItem::PropState::Normal);
+  });
   // A tulip, which brings gold, and the grand bouquet, which brings diamonds.
   gallery.Add(UIDefine::UIIllustrationPopUpNewOneView, [] { return Found(20104); });
   gallery.Add("UIIllustrationPopUpNewOneView.diamonds", [] { return Found(20107); });
