@@ -2,11 +2,16 @@
 
 #include "base/errors.h"
 #include "config/localization.h"
+#include "core/game_server.h"
 #include "core/logger.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_component.h"
 #include "hud/hud_manager.h"
 #include "hud/parts/hud_button.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
@@ -28,6 +33,9 @@ namespace {
 
 using platform::Node;
 using platform::RectLayout;
+
+// The cloud group whose unlock button a guide's step may point at.
+constexpr int kGuidedCloudGroup = 2;
 
 std::string LocalizedOrEmpty(const std::string& key) { return key.empty() ? std::string() : Localize(key); }
 
@@ -284,14 +292,20 @@ Ref<Node> ClickAreaPanel::FindHudTarget(bool& firstWidget) {
     }
     return first->HudObject();
   }
+  if (function == 1) {
+    // The unlock button of the cloud group 2, on the map's plot widgets, which are no sprite's.
+    const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+    const GroupLogic* groups = map ? map->Logic().groupLogic.Get() : nullptr;
+    if (groups && groups->hud) {
+      if (const Ref<Node> unlock = groups->hud->magic_btn_unlock(kGuidedCloudGroup)) return unlock;
+    }
+  }
   if (function == 2) {
     for (const Ptr<HUDBase>& widget : widgets) {
       if (!widget || !widget->HudObject()) continue;
       if (const Ref<Node> harvest = widget->HudObject()->FindDescendant("btn_Harvest")) return harvest;
     }
   }
-  // The unlock button of a cloud group (function 1) stands on the map's plot widgets, which are no sprite's; this
-  // island's guides do not point at it.
   guide.EndTutorial(false, "Can not get HUD gameObject");
   return nullptr;
 }
