@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/game_server.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
+#include "newhome/orders/spine_order_data.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -21,10 +27,17 @@ constexpr int kPorridge = 118001;
 constexpr int64_t kIslandGold = 1013;
 constexpr char kOrderView[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid";
 constexpr char kOrderButton[] = "UIHeroInstanceView/Panel/Content_RB/btn_Order";
+constexpr char kSheets[] = "UIOrderSystemView/Panel/SheetPanel";
 
 OrderSystem& Orders() { return *GameServer::GetInstance().orderSystem; }
 
 Ptr<OrderItemData> Porridge() { return Orders().GetOrder(kPorridge); }
+
+// The middle of a part of the interface, where a finger taps it; the wardrobe's icons share one name.
+Vec2 OnScreen(const Ref<platform::Node>& part) {
+  const platform::RectLayout* rect = platform::RectLayout::Of(*part);
+  return Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(Vec3(rect->WorldBounds().Center(), 0)));
+}
 
 bool Shows(Playtest& game, const std::string& path) {
   const Ref<platform::Node> node = game.Find(path);
@@ -128,6 +141,53 @@ TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
     EXPECT_EQ(Porridge()->State, OrderState::COOKED);
     EXPECT_EQ(Orders().CookedCount(), 1) << "cooked once";
   });
+}
+
+// In the wardrobe the player picks the bear's first outfit that is for sale, buys it for its diamonds and the bear
+// wears it; after a restart the outfit is still the bear's and still worn.
+TEST(OrdersPlay, AnOutfitBoughtInTheWardrobeIsWornAndKeptOverARestart) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  const std::filesystem::path bought = options.dataFolder / "outfit";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    Orders().Data().IsClothOpen = true;  // as its feature opens at its home level
+    BearOrders(game);
+    game.Tap(std::string(kSheets) + "/ClothOrderBtn");
+    game.Wait(1);
+    const Ref<platform::Node> content = game.Find("UIOrderSystemView/Panel/Content2/SkinView/Viewport/Content");
+    int index = 0;
+    for (int child = 1; child < content->ChildCount() && index == 0; ++child) {
+      const Ref<platform::Node> icon = content->Child(child);
+      if (!icon->ActiveInHierarchy()) continue;
+      game.TapAt(OnScreen(icon->Find("Button")));
+      game.Wait(0.3f);
+      if (!icon->Find("CostBtn")->ActiveInHierarchy()) continue;
+      const int diamonds = Diamonds();
+      game.TapAt(OnScreen(icon->Find("CostBtn")));
+      WaitForView(game, UIDefine::UIPureTextPopUpView);
+      game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+      game.Wait(1.5f);
+      EXPECT_LT(Diamonds(), diamonds) << "paid for in diamonds";
+      index = child;
+    }
+    ASSERT_GT(index, 0) << "the bear has an outfit for sale";
+    const Ptr<SpineOrderEntityData> bear = PlayerSpineOrders()->GetData(kBear, false);
+    ASSERT_TRUE(bear);
+    EXPECT_GT(bear->Skin(), 0) << "and wears it";
+    EXPECT_TRUE(bear->Owns(bear->Skin()));
+    platform::Files::Write(bought, std::to_string(bear->Skin()));
+    game.Quit();
+  });
+  const int skin = std::stoi(*platform::Files::Read(bought));
+  Playtest game(options);
+  game.Start();
+  game.Wait(1);
+  const Ptr<SpineOrderEntityData> bear = PlayerSpineOrders()->GetData(kBear, false);
+  ASSERT_TRUE(bear) << "the bear's outfits are kept";
+  EXPECT_TRUE(bear->Owns(skin));
+  EXPECT_EQ(bear->Skin(), skin) << "and the one worn";
 }
 
 }  // namespace
