@@ -7,6 +7,15 @@
 
 namespace fern {
 
+// The activity level's map has loaded (the activity's id), and it is being left.
+FERN_MESSAGE(MSG_ACTIVITY_ENTER, int);
+FERN_MESSAGE(MSG_ACTIVITY_EXIT);
+
+// A spend of activity stamina was refused; the offer packs answer with a pack, or with the second message when they
+// have none, which opens the stamina shop.
+FERN_MESSAGE(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH_ACTIVITY);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_ACTIVITY_PHYSICAL_NOT_ENOUGH);
+
 // The activity task chain's gift was bought: how it was paid (2 for cash).
 FERN_MESSAGE(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, int);
 

@@ -1,4 +1,5 @@
 #include "account/game_login.h"
+#include "activitylevel/game_activity_level.h"
 #include "app/game_setup.h"
 #include "assets/startup/game_init_asset.h"
 #include "core/game_constants.h"
@@ -29,6 +30,7 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameLevel>(GAME_STATE_LEVEL);
   control.AddState<GameTimeLimitLevel>(GAME_STATE_LEVEL_TIMELIMIT);
   control.AddState<GameRenovation>(GAME_STATE_RENOVATION);
+  control.AddState<GameActivityLevel>(GAME_STATE_ACTIVITYLEVEL);
 }
 
 }  // namespace fern

@@ -1,5 +1,6 @@
 #include "account/register_account.h"
 #include "activities/register_activities.h"
+#include "activitylevel/register_activitylevel.h"
 #include "ads_analytics/views/ui_pretend_advert_view.h"
 #include "ai/views/register_ai_views.h"
 #include "app/game_setup.h"
@@ -63,6 +64,7 @@ void RegisterGameViews() {
   RegisterIllustrationViews(views);
   RegisterCheckInMailViews(views);
   RegisterActivityViews(views);
+  RegisterActivityLevelViews(views);
   RegisterOutpostViews(views);
   RegisterHeroViews(views);
 }

@@ -1,0 +1,14 @@
+#include "activitylevel/register_activitylevel.h"
+
+#include "activitylevel/views/ui_activity_main_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterActivityLevelViews(UIManager& views) {
+  views.Register<UIActivityMainView>(UIDefine::UIActivityMainView);
+  views.Register<UIActivityMainNewView>(UIDefine::UIActivityMainNewView);
+}
+
+}  // namespace fern
