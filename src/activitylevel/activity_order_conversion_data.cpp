@@ -1,5 +1,7 @@
 #include "activitylevel/activity_order_conversion_data.h"
 
+#include "activitylevel/activity_order_data.h"
+
 namespace fern {
 
 void ActivityOrderConversion::ListFields(FieldList& fields) {
@@ -15,6 +17,12 @@ void ActivityOrderConversionItemData::ListFields(FieldList& fields) {
   fields.Add("_outputType", OutputType);
   fields.Add("_dropId", DropId);
   fields.Add("_outputList", OutputList);
+}
+
+void ActivityOrderData::ListFields(FieldList& fields) {
+  fields.Add("_groupId", GroupId);
+  fields.Add("_index", Index);
+  fields.Add("_orderIndex", OrderIndex);
 }
 
 void ActivityOrderConversionData::ListFields(FieldList& fields) { fields.Add("_dataList", DataList); }

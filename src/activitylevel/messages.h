@@ -22,6 +22,7 @@ FERN_MESSAGE(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, int);
 // What articles of the map are flown into another: pairs of table id and count.
 struct SpineConversionInput {
   std::vector<std::pair<int, int>> items;
+  int orderId = -1;  // the exchange order that it was made for
 };
 
 // What the conversion gives: a drop, or articles by table id.
@@ -30,11 +31,16 @@ struct SpineConversionOutput {
   OutputType type = OutputType::TableId;
   std::vector<std::pair<int, int>> items;  // for articles by table id
   int dropId = -1;                         // for a drop
+  int orderId = -1;
 };
 
 // The first article of the table id takes in the input articles of the map: target table id, source type, input,
 // output.
 FERN_MESSAGE(MSG_SPINE_CONVERSION_ARTICLE, int, int, SpineConversionInput, SpineConversionOutput);
+
+// An exchange-order character moved to its next order, or its counts are to be shown again: sprite id, table id.
+FERN_MESSAGE(MSG_SPINE_CONVERSION_CHANGE_ORDER, int, int);
+FERN_MESSAGE(MSG_SPINE_CONVERSION_REFRESH, int, int);
 
 class ActivityOrderConversionData;
 

@@ -1,6 +1,7 @@
 #include "activitylevel/register_activitylevel.h"
 
 #include "activitylevel/views/ui_activity_main_view.h"
+#include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -9,6 +10,8 @@ namespace fern {
 void RegisterActivityLevelViews(UIManager& views) {
   views.Register<UIActivityMainView>(UIDefine::UIActivityMainView);
   views.Register<UIActivityMainNewView>(UIDefine::UIActivityMainNewView);
+  views.Register<UIActivityOrderConversionView>(UIDefine::UIActivityOrderConversionView);
+  views.Register<UIActivityOrderConversionInfoView>(UIDefine::UIActivityOrderConversionInfoView);
 }
 
 }  // namespace fern

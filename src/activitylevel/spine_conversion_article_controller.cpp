@@ -67,12 +67,14 @@ void ConversionFlyController::SetData(int spineSpriteId, int instanceId, const S
   SearchTableInput(input);
 }
 
-// The first articles of each table id that the registry lists, dying ones among them.
+// The first living articles of each table id that the registry lists. One that is dying already is not counted by an
+// order's readiness, and taking it would leave the order short of what it was paid for.
 void ConversionFlyController::SearchTableInput(const SpineConversionInput& input) {
   for (const auto& [tableId, count] : input.items) {
     int left = count;
     for (const Ptr<NormalArticle>& article : Sprites()->GetSprites<NormalArticle>(tableId)) {
       if (left <= 0) break;
+      if (article->MonitorDead()) continue;
       CreateFly(*article);
       --left;
     }

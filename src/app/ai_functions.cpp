@@ -1,5 +1,6 @@
 #include "app/ai_functions.h"
 
+#include "activitylevel/na_activity_order_conversion_function.h"
 #include "ai/characters/register_characters.h"
 #include "ai/drops/drop_functions.h"
 #include "ai/functions/config_ai_function.h"
@@ -46,6 +47,7 @@ void RegisterAIFunctions(ConfigAIFunction& registry) {
   RegisterHeroAIFunctions(registry);
   RegisterSummonerFunctions(registry);
   RegisterOrderFunctions(registry);
+  RegisterActivityOrderFunctions(registry);
 }
 
 void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {

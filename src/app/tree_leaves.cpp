@@ -1,5 +1,6 @@
 #include "app/tree_leaves.h"
 
+#include "activitylevel/na_activity_order_conversion_function.h"
 #include "ai/characters/register_characters.h"
 #include "ai/combat/combat_leaves.h"
 #include "ai/drops/drop_leaves.h"
@@ -45,6 +46,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterHeroLeaves(registry);
   RegisterSummonerLeaves(registry);
   RegisterOrderLeaves(registry);
+  RegisterActivityOrderLeaves(registry);
 }
 
 }  // namespace fern

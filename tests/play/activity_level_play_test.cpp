@@ -4,14 +4,17 @@
 
 #include "activities/operational_activities.h"
 #include "activitylevel/activity_worker_physical_control.h"
+#include "base/errors.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -24,6 +27,8 @@ using platform::Files;
 constexpr int kTide = 3101;
 constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
 constexpr int kHour = 3600;
+constexpr int kFloat = 50102;
+constexpr int kBottle = 50103;
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
 // The level activity, running from ten seconds before the game starts for a day.
@@ -46,6 +51,11 @@ std::filesystem::path Scheduled() {
 }
 
 int State() { return GameControl::GetCurrentStateId(); }
+
+bool Shows(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
@@ -92,6 +102,51 @@ TEST(ActivityLevel, TheChoosersActivityCardOpensTheActivitysMapWithItsStamina) {
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
   EXPECT_EQ(Stamina().WorkerPhysicalUpperLimit(), 0) << "no activity is bound at home";
+}
+
+int LivingOf(int tableId) {
+  int count = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(tableId)) {
+    if (!article->MonitorDead()) ++count;
+  }
+  return count;
+}
+
+void EnterTidePools(Playtest& game) {
+  game.Start();
+  CloseArrivalWindows(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+}
+
+// The old sailor asks for two glass floats. With them on the map his window opens by itself, and the trade takes
+// both off the map and gives a message bottle once, however often the button is tapped; his button then shows his
+// next order.
+TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  const int bottles = LivingOf(kBottle);
+  ASSERT_EQ(LivingOf(kFloat), 1) << "the map's own";
+  // The window opens as the float comes, and holds the map still while it is open.
+  try {
+    game.Put(kFloat, {2, -5});
+  } catch (const Error&) {
+  }
+  ASSERT_TRUE(IsOpen(UIDefine::UIActivityOrderConversionView));
+  game.Wait(1);
+  const std::string convert = "UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn";
+  game.Tap(convert);
+  game.Wait(0.2f);
+  EXPECT_FALSE(IsOpen(UIDefine::UIActivityOrderConversionView));
+  game.Wait(2);
+  EXPECT_EQ(LivingOf(kFloat), 0);
+  EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+  game.Tap(Format("{0}/Panel/RightDown/ActivityOrder/Item", UIDefine::UIActivityMainView));
+  game.WaitUntil("the window again", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); });
+  game.Wait(1);
+  EXPECT_FALSE(Shows(game, convert)) << "the next order wants a starfish too";
+  EXPECT_EQ(LivingOf(kBottle), bottles + 1);
 }
 
 }  // namespace

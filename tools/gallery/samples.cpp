@@ -5,6 +5,7 @@ namespace fern {
 
 void AddAccountSamples(Gallery& gallery);
 void AddActivitySamples(Gallery& gallery);
+void AddActivityLevelSamples(Gallery& gallery);
 void AddAdvertSamples(Gallery& gallery);
 void AddCheckInMailSamples(Gallery& gallery);
 void AddNewhomeSamples(Gallery& gallery);
@@ -37,6 +38,7 @@ Gallery Gallery::OfGame() {
   Gallery gallery;
   AddAccountSamples(gallery);
   AddActivitySamples(gallery);
+  AddActivityLevelSamples(gallery);
   AddAdvertSamples(gallery);
   AddCheckInMailSamples(gallery);
   AddNewhomeSamples(gallery);

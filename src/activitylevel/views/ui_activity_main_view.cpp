@@ -9,6 +9,7 @@
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
+#include "activitylevel/views/activity_order_main_view_btn.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
 #include "assets/resource_manager.h"
@@ -283,7 +284,10 @@ void UIActivityMainPresenter::OnClickReward() {
 
 // The screens.
 
-void UIActivityMainBaseView::OnCtor() { presenter = MakePresenter<UIActivityMainPresenter>(); }
+void UIActivityMainBaseView::OnCtor() {
+  presenter = MakePresenter<UIActivityMainPresenter>();
+  activityOrderMainViewBtnController = Make<ActivityOrderMainViewBtnController>();
+}
 
 void UIActivityMainBaseView::OnLoaded() {
   const Ptr<UIActivityMainPresenter>& p = presenter;
@@ -298,6 +302,7 @@ void UIActivityMainBaseView::OnLoaded() {
   lockParticle = SetupParticle(Part(layout.lock).Child("ui_activtymain_01"));
   p->m_propMsgControl = Make<UIMainRightBtnMsgControl>(Child(layout.prop));
   p->permanentThreePacks->Init(Child(layout.threePacks), "");
+  activityOrderMainViewBtnController->Set(Child(layout.activityOrder));
   BindOwnButtons();
 }
 
@@ -343,6 +348,7 @@ void UIActivityMainBaseView::OnOpen(const Ptr<IUIModel>& args) {
     subscriptions.Add(MSG_USERDATA_COLLECT_FIRSTBINDWARED, {presenter.Get(), &UIActivityMainPresenter::OnBindAccount});
   }
   presenter->OnPanelOpen();
+  activityOrderMainViewBtnController->OnOpen();
 }
 
 void UIActivityMainBaseView::OnOpenAnimationDone() {
@@ -354,7 +360,8 @@ void UIActivityMainBaseView::OnOpenAnimationDone() {
 }
 
 void UIActivityMainBaseView::Update(float) {
-  if (activityMain) activityMain->Update();
+  if (activityMain && layout.level) activityMain->Update();
+  activityOrderMainViewBtnController->Update();
 }
 
 void UIActivityMainBaseView::OnHide() {
@@ -363,6 +370,7 @@ void UIActivityMainBaseView::OnHide() {
   levelId = -1;
   subscriptions.Clear();
   presenter->OnPanelHide();
+  activityOrderMainViewBtnController->OnHide();
 }
 
 void UIActivityMainBaseView::RefreshLocalization() {
@@ -408,6 +416,7 @@ UIActivityMainView::UIActivityMainView()
                               .setting = "Panel/RightDown/Setting/btn_Setting",
                               .worldMap = "Panel/RightDown/btn_WorldMap",
                               .threePacks = "Panel/RightDown/btn_PermanentThreePacks",
+                              .activityOrder = "Panel/RightDown/ActivityOrder",
                               .mapRedPointSystems = {204, 208, 214},
                               .level = true}) {}
 
@@ -438,6 +447,7 @@ UIActivityMainNewView::UIActivityMainNewView()
                               .setting = "Panel/Content_RU/btn_Setting",
                               .worldMap = "Panel/Content_RB/btn_WorldMap",
                               .threePacks = "Panel/Content_RM0/btn_PermanentThreePacks",
+                              .activityOrder = "Panel/Content_RB/ActivityOrder",
                               .mapRedPointSystems = {204, 214},
                               .level = false}) {}
 

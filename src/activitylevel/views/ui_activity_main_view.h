@@ -16,6 +16,7 @@ class ParticleSystem;
 
 class ActivityData;
 class ActivityInfo;
+class ActivityOrderMainViewBtnController;
 class UIActivityMainBaseView;
 class UIHeadIconPartView;
 class UIMainRightBtnMsgControl;
@@ -96,6 +97,7 @@ class UIActivityMainBaseView : public UIBaseView {
     std::string setting;
     std::string worldMap;
     std::string threePacks;
+    std::string activityOrder;
     std::vector<int> mapRedPointSystems;
     bool level = false;
   };
@@ -128,6 +130,7 @@ class UIActivityMainBaseView : public UIBaseView {
 
   Ptr<UIActivityMainPresenter> presenter;
   Ptr<UIHeadIconPartView> headIcon;
+  Ptr<ActivityOrderMainViewBtnController> activityOrderMainViewBtnController;
 
  private:
   Layout layout;

@@ -1,0 +1,60 @@
+#include "activities/operational_activities.h"
+#include "activitylevel/views/ui_activity_order_conversion_view.h"
+#include "core/game_server.h"
+#include "gallery/gallery.h"
+#include "platform/app/clock.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+namespace {
+
+constexpr int kHour = 3600;
+
+// The activity running for another day and a half, with some points gathered, as the one being played.
+void Playing(int id) {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  const int now = static_cast<int>(platform::Clock::UnixSeconds());
+  activities.CheckActivity({.server_timestamp = now});
+  ServerActivityDatas list{.server_timestamp = now};
+  list.open.push_back({.act_id = id,
+                       .line_id = id * 100,
+                       .play_number = 1,
+                       .preview_time = now - 2 * kHour,
+                       .start_time = now - kHour,
+                       .reward_time = now + 36 * kHour,
+                       .close_time = now + 60 * kHour});
+  activities.CheckActivity(list);
+  const Ptr<ActivityBundle> bundle = activities.Bundle(id);
+  if (!bundle) return;
+  bundle->ActivityState = ActivityState::START;
+  bundle->ActivityData->activityScore = 35;
+  bundle->ActivityData->completeTaskCount = 4;
+  activities.SetCurActivityBundle(bundle);
+}
+
+}  // namespace
+
+void AddActivityLevelSamples(Gallery& gallery) {
+  // The level activity's main screen over the island, with its points and tasks.
+  gallery.Add(UIDefine::UIActivityMainView, [] {
+    Playing(3101);
+    UIManager::GetInstance().Open(UIDefine::UIActivityMainView, Make<UILevelModel>(9101));
+  });
+  gallery.Add(UIDefine::UIActivityMainNewView, [] {
+    Playing(3401);
+    UIManager::GetInstance().Open(UIDefine::UIActivityMainNewView, Make<UILevelModel>(9998));
+  });
+  // The tide pools' two traders, neither of whom stands on this map: the first one's order is shown.
+  gallery.Add(UIDefine::UIActivityOrderConversionView, [] {
+    Playing(3101);
+    const Ptr<UIActivityOrderModel> model = Make<UIActivityOrderModel>();
+    model->tableId = 50501;
+    model->toCache = false;
+    return model;
+  });
+  gallery.Add(UIDefine::UIActivityOrderConversionInfoView);
+}
+
+}  // namespace fern
