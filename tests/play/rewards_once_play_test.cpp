@@ -77,6 +77,8 @@ constexpr int kGrandShrine = 91502;
 constexpr int kSupply = 29969;  // feeds the miracle one id above it
 constexpr int kMiracle = 29970;
 constexpr char kUpgradePopup[] = "UIUpGradePopUpView";
+constexpr int kRainOwl = 46101;  // a hero that may be invited into an activity level
+constexpr char kInvitation[] = "UIActivitySummonHeroView";
 constexpr int kBalloon = 801;  // sells its article for diamonds
 constexpr int kCage = 29985;
 constexpr int kKey = 29986;
@@ -504,6 +506,25 @@ std::vector<RewardPath> Paths() {
           },
       .paid =
           [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 1, before[2] + 2}; },
+  });
+  // On an activity map the rain owl comes for its price in diamonds (the test's map stands in for one).
+  paths.push_back({
+      .name = "AHeroInvitedIntoAnActivityLevel",
+      .setup = {.rows = {{"table_hero", "id,invitation,price\n1,1,40"},
+                         {"table_level", Format("id,Type\n{0},{1}", HeroicInstanceLevelID, GAME_LEVEL_TYPE_ACTIVITY)}}},
+      .prepare = [](MapGame&) {},
+      .reward =
+          [](MapGame& game) {
+            if (!UIManager::GetInstance().PanelIsOpen(kInvitation)) {
+              UIManager::GetInstance().Open(kInvitation);
+              game.Wait(1);
+            }
+            game.Tap(std::string(kInvitation) + "/Panel/Scroll View/Content/0/Open/InviteButton");
+          },
+      .waiting = [](MapGame& game) { return game.CountOf(kRainOwl) == 0; },
+      .tally =
+          [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kRainOwl)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 40, before[1] + 1}; },
   });
   // The supply article's experience counts as it is tapped, and its picture then flies into the miracle.
   paths.push_back({
