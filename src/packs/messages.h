@@ -3,6 +3,7 @@
 #include "base/delegate.h"
 #include "core/bus/message.h"
 #include "packs/activity_shop_rows.h"
+#include "packs/ui_system_shop_trigger_data.h"
 
 namespace fern {
 
@@ -18,5 +19,24 @@ FERN_MESSAGE(MSG_ACTIVITYSHOP_SPUERPOINTSPACK_REFRESHCARD, int);
 
 // Shows the offer pack of a system shop: its id, then whether the player bought it, and whether the view closed.
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_SHOW_TRIGGERPACK_VIEW, int, Action<bool>, Action<bool>);
+
+// Trigger packs: one began showing on the map; its countdown (seconds left); it left the map or was bought; a trigger
+// made an offer (trigger id, the kind that fired); the window of a pack is asked for; a pack that a balloon carries
+// was bought.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TRIGGERPACK, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TIMER, int, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_REFRESH, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TRIGGER_ONE_PACK, int, UISystemShopTriggerTableData::TriggerType);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_POPUPVIEW, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_BUY_TRIGGERPACK_RELATED_BALLOON, int);
+// What the worker-stamina shop tells the triggers: whether its dial can be entered; today's purchases with gold;
+// whether anything was bought while its window was open.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_PhysicalTurntableState, bool);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_BuyPhysicalTimesWithHeroicGold, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_NotPurchase_FormOpeningToClosingOfThePhysicalStore, bool);
+// Stamina ran short: the permanent three packs open as if their button was tapped; activity stamina asks for its shop.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_OPENVIEW);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_ACTIVITY_PHYSICAL_NOT_ENOUGH);
+FERN_MESSAGE(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH_ACTIVITY);
 
 }  // namespace fern

@@ -101,13 +101,13 @@ bool IsHomeMapOpen(int levelId) {
 // What a pack holds, onto the open map or into the mailbox of the pack's map. Whether anything was granted.
 bool HandSystemGoods(const UISystemShopTableData& row) {
   if (row.groupID > 0)
-    Notify(MSG_UI_SYSTEMSHOP_BUY_SUCCESS, row.systemShopID);
+    Notify(MSG_UI_SYSTEMSHOP_BUY_SUCCESS, row.systemID);
   else
-    Notify(MSG_SYSTEM_CLOSE, row.systemShopID);
+    Notify(MSG_SYSTEM_CLOSE, row.systemID);
   const Vec3 start(platform::Screen::Size() * 0.5f, 0);
   bool mailed = false;
   bool granted = false;
-  for (const UISystemShopTableData::Goods& goods : row.goodsList) {
+  for (const UISystemShopGoodsTableData& goods : row.goodsList) {
     switch (goods.goodsType) {
       case kArticle:
       case kCreature:
@@ -133,7 +133,7 @@ bool HandSystemGoods(const UISystemShopTableData& row) {
         Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, goods.goodsType, goods.quantity, start, nullptr);
         break;
       case 1009:
-        if (row.systemShopID == 106) Notify(MSG_ENERGY_PACKVIEW_ADD_ANIMATION, goods.quantity);
+        if (row.systemID == 106) Notify(MSG_ENERGY_PACKVIEW_ADD_ANIMATION, goods.quantity);
         granted |=
             CoinHelper::OperationNumber(goods.goodsType, goods.quantity, MonitorOperation::Plus, BI::ObtainPath::充值);
         break;
@@ -257,12 +257,13 @@ bool PayResultHandler::BuySystemGoodsCallback(const PaymentProductInfo& info, bo
   bool granted = false;
   if (isSuccess && row && !specialOffer) granted = HandSystemGoods(*row);
   if (shop) {
+    // A failed purchase collects no day and starts no cool-down; the energy pack's window still hears of it.
     if (info.ShopID == 111) {
-      shop->systemShop_ThreeDaysValuePack->CollectValuePack(0);
+      if (isSuccess) shop->systemShop_ThreeDaysValuePack->CollectValuePack(0);
       BIEventHelper::SendContinuePackCollectAction(info.CommodityId);
     } else if (info.ShopID == 106) {
       EnergyPackSystem::InvokeOnBuyOrRefusedCallbackFunc();
-      shop->systemShop_EnergyPack->BuyOnceTime_EnergyPack();
+      if (isSuccess) shop->systemShop_EnergyPack->BuyOnceTime_EnergyPack();
     } else if (packs.IsTriggerPack(info.ShopID)) {
       if (isSuccess) shop->systemShop_TriggerPack->BuyTriggerPackOnceTime(info.ShopID);
     } else if (shop->systemShop_PermanentThreePacks->CheckContainsGiftPackID(info.ShopID)) {

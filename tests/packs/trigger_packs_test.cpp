@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/energy/messages.h"
+#include "core/bus/message.h"
+#include "core/game_server.h"
+#include "packs/messages.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/ui_system_shop_control.h"
+#include "packs/ui_system_shop_trigger_pack_control.h"
+#include "persistence/player.h"
+#include "tests/support/map_game.h"
+
+namespace fern {
+namespace {
+
+using Ids = std::vector<int>;
+constexpr int kNewHomeland = 9998;
+constexpr int kHelpingHand = 102;  // offered by trigger 1, the first shortage of the workers' stamina
+
+SystemShop_TriggerPack& Packs() { return *GameServer::GetInstance().player->systemShopProxy->systemShop_TriggerPack; }
+
+void WaitForTheLayer(Playtest& game) {
+  game.WaitUntil(
+      "the player's layer",
+      [] {
+        return !UISystemShopControl::GetInstance()
+                    .UISystemShopUserLayerData()
+                    .CurrentUserLayer_PackIDs_TriggerPack()
+                    .empty();
+      },
+      15);
+}
+
+// The shipped trigger: the workers' stamina running short shows the helping hand on the new homeland for two hours,
+// with a countdown once a second; while it shows, another shortage offers nothing more.
+TEST(TriggerPacks, AShortageOfStaminaShowsTheHelpingHandForItsTime) {
+  MapGame game;
+  WaitForTheLayer(game);
+  std::vector<std::pair<int, int>> ticks;
+  Ids offered;
+  const Ptr<Object> listener = Make<Object>();
+  AddEventListener(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TIMER,
+                   {listener.Get(), [&](int pack, int left) { ticks.emplace_back(pack, left); }});
+  AddEventListener(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TRIGGERPACK,
+                   {listener.Get(), [&](int pack) { offered.push_back(pack); }});
+
+  Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, 1);
+  EXPECT_EQ(offered, Ids{kHelpingHand});
+  EXPECT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{kHelpingHand});
+  game.Wait(2.5f);
+  ASSERT_GE(ticks.size(), 2u);
+  EXPECT_EQ(ticks.front(), std::make_pair(kHelpingHand, 7199));
+  EXPECT_EQ(ticks[1].second, 7198);
+
+  Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, 2);
+  EXPECT_EQ(offered, Ids{kHelpingHand}) << "a showing pack of a group blocks its group";
+
+  // After its two hours it is gone, also when the game was closed meanwhile.
+  game.Away(7300);
+  Packs().StartShowingPackCD();
+  EXPECT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{});
+}
+
+// Three offers a day: the fourth shortage of a day offers nothing, though no pack shows.
+TEST(TriggerPacks, APackIsOfferedOnlySoOftenInItsPeriod) {
+  MapGame game;
+  WaitForTheLayer(game);
+  int offers = 0;
+  const Ptr<Object> listener = Make<Object>();
+  AddEventListener(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TRIGGERPACK, {listener.Get(), [&](int) { ++offers; }});
+  for (int shortage = 1; shortage <= 4; ++shortage) {
+    Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, shortage);
+    Packs().BuyTriggerPackOnceTime(kHelpingHand);  // bought: it leaves the map
+    ASSERT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{});
+  }
+  EXPECT_EQ(offers, 3);
+}
+
+// Triggers that fire before the player's layer is known wait, and are handled one a frame once it is.
+TEST(TriggerPacks, TriggersWaitForTheLayer) {
+  MapGame game;
+  WaitForTheLayer(game);
+  UISystemShopControl& control = UISystemShopControl::GetInstance();
+  control.UISystemShopUserLayerData().SetUserRank(-1);
+  Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, 1);
+  Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, 2);
+  EXPECT_EQ(control.TriggerPackControl().QueuedCount(), 2u);
+  EXPECT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{});
+  control.UISystemShopUserLayerData().SetUserRank(0);
+  game.Frames(1);
+  EXPECT_EQ(control.TriggerPackControl().QueuedCount(), 1u);
+  EXPECT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{kHelpingHand});
+  game.Frames(1);
+  EXPECT_EQ(control.TriggerPackControl().QueuedCount(), 0u);
+}
+
+}  // namespace
+}  // namespace fern
