@@ -22,6 +22,7 @@
 #include "merge/register_merge.h"
 #include "newhome/register_newhome.h"
 #include "outpost/register_outpost.h"
+#include "packs/register_packs.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
 #include "shop/register_shop.h"
@@ -58,6 +59,7 @@ void RegisterGameViews() {
   RegisterArticleViews(views);
   RegisterMiracleViews(views);
   RegisterShopViews(views);
+  RegisterPacksViews(views);
   RegisterWorkHUD();
   RegisterAdsAnalyticsViews(views);
   RegisterTutorialViews(views);

@@ -26,6 +26,7 @@ void AddPlotSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
 void AddProgressionSamples(Gallery& gallery);
 void AddShopSamples(Gallery& gallery);
+void AddPackSamples(Gallery& gallery);
 void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 void AddTaskSamples(Gallery& gallery);
@@ -59,6 +60,7 @@ Gallery Gallery::OfGame() {
   AddMergeSamples(gallery);
   AddProgressionSamples(gallery);
   AddShopSamples(gallery);
+  AddPackSamples(gallery);
   AddSpecialSamples(gallery);
   AddUISamples(gallery);
   AddTaskSamples(gallery);

@@ -1,0 +1,17 @@
+#include "packs/register_packs.h"
+
+#include "packs/views/ui_piggy_bank_pack_view.h"
+#include "packs/views/ui_three_days_value_pack_view.h"
+#include "packs/views/ui_trigger_pack_view.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterPacksViews(UIManager& views) {
+  views.Register<UITriggerPackView>(UIDefine::UITriggerPackView);
+  views.Register<UITriggerPackRefusePopUpView>(UIDefine::UITriggerPackRefusePopUpView);
+  views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);
+  views.Register<UIThreeDaysValuePackView>(UIDefine::UIThreeDaysValuePackView);
+}
+
+}  // namespace fern

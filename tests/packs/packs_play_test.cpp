@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads_analytics/obtain_path.h"
+#include "ai/energy/worker_physical_control.h"
+#include "core/bus/message.h"
+#include "core/game_server.h"
+#include "core/messages.h"
+#include "core/score/score_system_control.h"
+#include "core/time/time_helper.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/ui_system_shop_control.h"
+#include "packs/views/ui_three_days_value_pack_view.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/player_data_helper.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_type.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int64_t kDiamonds = 1002;
+constexpr int64_t kGold = 1013;
+
+SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
+WorkerPhysicalControl& Workers() { return *GameServer::GetInstance().player->workerPhysicalControl; }
+bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+void WaitForTheLayer(Playtest& game) {
+  game.WaitUntil(
+      "the player's layer",
+      [] {
+        return !UISystemShopControl::GetInstance()
+                    .UISystemShopUserLayerData()
+                    .CurrentUserLayer_PackIDs_TriggerPack()
+                    .empty();
+      },
+      15);
+}
+
+// Spends every point of the workers' stamina, and then tries to spend one more, as a work would.
+void RunOutOfStamina() {
+  Workers().WorkerPhysicalOperation(Workers().WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
+  Workers().WorkerPhysicalOperation(1, MonitorOperation::Minus, BI::ObtainPath::GM);
+}
+
+// What a new home level brings comes first: its celebration and its new recipes, which the player taps away.
+void CloseTheLevelsNews(Playtest& game) {
+  for (int tries = 0; tries < 4; ++tries) {
+    game.Wait(1.5f);
+    if (Showing(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+    if (Showing(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
+  }
+}
+
+void PayInTheSheet(Playtest& game) {
+  game.WaitUntil("the pretend store", [] { return Showing(UIDefine::UIPretendStoreView); }, 5);
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.Wait(1);
+  if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(0.5f);
+}
+
+// Running out of the workers' stamina shows the helping hand on the new homeland's screen and opens it at once; its
+// button counts down; bought in the pretend store, it pays its goods once and leaves the screen.
+TEST(PacksInPlay, TheHelpingHandComesWhenTheStaminaRunsOutAndPaysOnce) {
+  MapGame game({.offline = false});
+  WaitForTheLayer(game);
+  RunOutOfStamina();
+  game.WaitUntil("the helping hand's window", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
+  const Ref<platform::Node> button = game.Find("UIHeroInstanceView/btn_TriggerPack_0");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->ActiveInHierarchy());
+  EXPECT_FALSE(game.Find("UIHeroInstanceView/btn_TriggerPack_1")->ActiveInHierarchy());
+
+  // Closed, it still waits on its button, which counts down.
+  game.Wait(1);
+  game.Tap("UITriggerPackView/Panel/btn_Close");
+  game.Wait(1.5f);
+  EXPECT_FALSE(Showing(UIDefine::UITriggerPackView));
+  EXPECT_FALSE(Showing(UIDefine::UITriggerPackRefusePopUpView)) << "a timed pack is not given up";
+  const auto timerText = [&] {
+    return std::string(
+        game.Find("UIHeroInstanceView/btn_TriggerPack_0/text_Timer")->GetComponent<platform::Text>()->GetText());
+  };
+  const std::string first = timerText();
+  game.Wait(2);
+  EXPECT_NE(timerText(), first);
+  EXPECT_FALSE(first.empty());
+
+  game.Tap("UIHeroInstanceView/btn_TriggerPack_0");
+  game.WaitUntil("the window again", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
+  game.Wait(1);
+  const int diamonds = game.Coins(kDiamonds);
+  const int stamina = Workers().WorkerPhysical();
+  game.Tap("UITriggerPackView/Panel/btn_Buy");
+  PayInTheSheet(game);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 100);
+  EXPECT_EQ(Workers().WorkerPhysical(), stamina + 100);
+  EXPECT_FALSE(button->ActiveInHierarchy()) << "a bought pack leaves the screen";
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 100) << "paid once";
+}
+
+// A pack offered only once opens its window at home level 5, a new player's hour being over at once; closed, the
+// refuse popup asks; giving it up hides it until its hour has come round again, as its countdown starts anew.
+TEST(PacksInPlay, APackOfferedOnceIsGivenUpInTheRefusePopup) {
+  MapGame game({.offline = false});
+  WaitForTheLayer(game);
+  game.Wait(1);
+  // Diamonds enough that the big helping hand, which a level of 3 or more offers to a player short of them, stays away.
+  CoinHelper::OperationNumber(kDiamonds, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
+  Notify(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, 4, 5);
+  CloseTheLevelsNews(game);
+  game.WaitUntil("the once-only pack", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
+  game.Wait(1);
+  game.Tap("UITriggerPackView/Panel/btn_Close");
+  game.WaitUntil("the refuse popup", [] { return Showing(UIDefine::UITriggerPackRefusePopUpView); }, 5);
+  game.Wait(1);
+  // No goes back to the pack.
+  game.Tap("UITriggerPackRefusePopUpView/Panel/btn_No");
+  game.WaitUntil("the pack again", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
+  game.Wait(1);
+  game.Tap("UITriggerPackView/Panel/btn_Close");
+  game.WaitUntil("the refuse popup again", [] { return Showing(UIDefine::UITriggerPackRefusePopUpView); }, 5);
+  game.Wait(1);
+  game.Tap("UITriggerPackRefusePopUpView/Panel/btn_OK");
+  game.Wait(1.5f);
+  EXPECT_FALSE(Showing(UIDefine::UITriggerPackView));
+  EXPECT_FALSE(Showing(UIDefine::UITriggerPackRefusePopUpView));
+
+  Notify(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, 5, 6);
+  CloseTheLevelsNews(game);
+  EXPECT_FALSE(Showing(UIDefine::UITriggerPackView)) << "its countdown started anew";
+}
+
+// The bank fills from the stamina spent; bought while its window is closed, it pays the stored stamina once.
+TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
+  MapGame game({.offline = false});
+  WaitForTheLayer(game);
+  Notify(MSG_SYSTEM_OPEN, SystemShop_PiggyBankPack::PiggyBankPackSystemOpenId, TimeHelper::GetTimeStamp(false));
+  SystemShop_PiggyBankPack& bank = *Store().systemShop_PiggyBankPack;
+  ASSERT_TRUE(bank.IsInShowTime);
+  Workers().WorkerPhysicalOperation(120, MonitorOperation::Plus, BI::ObtainPath::GM);
+  Workers().WorkerPhysicalOperation(120, MonitorOperation::Minus, BI::ObtainPath::GM);
+  EXPECT_EQ(bank.Data().PhysicalCount, 120);
+  game.Wait(2);
+  EXPECT_TRUE(game.Find("UIHeroInstanceView/btn_PiggyBankPack")->ActiveInHierarchy());
+  ASSERT_TRUE(bank.IsCanBuy());
+  ASSERT_FALSE(Showing(UIDefine::UIPiggyBankPackView));
+
+  const int stamina = Workers().WorkerPhysical();
+  ASSERT_TRUE(PayProxy::PayCoin(ToNumber(PayType::USD), 0, "fern.pack.piggybank", BI::ObtainPath::空));
+  PayInTheSheet(game);
+  EXPECT_EQ(Workers().WorkerPhysical(), stamina + 120);
+  EXPECT_TRUE(bank.Data().IsBuy);
+  EXPECT_FALSE(bank.IsCanBuy());
+  bank.OnGiftBuySuccess();  // a success reported twice
+  EXPECT_EQ(Workers().WorkerPhysical(), stamina + 120);
+}
+
+// Bought, the three-days pack pays day 1 at once; day 2 can be collected the next day, and no day twice.
+TEST(PacksInPlay, TheThreeDaysPackPaysADayADay) {
+  MapGame game({.offline = false});
+  WaitForTheLayer(game);
+  const int diamonds = game.Coins(kDiamonds);
+  const int gold = game.Coins(kGold);
+  ASSERT_TRUE(PayProxy::PayCoin(ToNumber(PayType::USD), 0, "fern.pack.threedays", BI::ObtainPath::空));
+  PayInTheSheet(game);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 200);
+  EXPECT_EQ(game.Coins(kGold), gold + 2000);
+  SystemShop_ThreeDaysValuePack& pack = *Store().systemShop_ThreeDaysValuePack;
+  using Status = SystemShop_ThreeDaysValuePack::CollectStatus;
+  EXPECT_EQ(pack.GetPackItemStatus()[0], Status::AlreadyCollect);
+  EXPECT_EQ(pack.GetPackItemStatus()[1], Status::Locked);
+
+  const auto openAndCollect = [&] {
+    const Ptr<UIThreeDaysValuePackModel> model = Make<UIThreeDaysValuePackModel>();
+    model->levelIDOfPackLocated = 9998;
+    UIManager::GetInstance().Open(UIDefine::UIThreeDaysValuePackView, model);
+    game.WaitUntil("the three-days window", [] { return Showing(UIDefine::UIThreeDaysValuePackView); }, 5);
+    game.Wait(0.5f);
+  };
+  openAndCollect();
+  EXPECT_FALSE(game.Find("UIThreeDaysValuePackView/Panel/btn_Collect")->ActiveInHierarchy());
+  EXPECT_TRUE(game.Find("UIThreeDaysValuePackView/Panel/go_CannotCollect")->ActiveInHierarchy());
+  game.Tap("UIThreeDaysValuePackView/Panel/btn_Close");
+  game.Wait(1);
+
+  game.Away(86400);
+  openAndCollect();
+  const int beforeDay2 = game.Coins(kDiamonds);
+  const int staminaBefore = Workers().WorkerPhysical();
+  game.Tap("UIThreeDaysValuePackView/Panel/btn_Collect");
+  game.Wait(1);
+  EXPECT_EQ(game.Coins(kDiamonds), beforeDay2 + 200);
+  EXPECT_EQ(Workers().WorkerPhysical(), staminaBefore + 100);
+  EXPECT_EQ(pack.GetPackItemStatus()[1], Status::AlreadyCollect);
+  EXPECT_EQ(pack.GetPackItemStatus()[2], Status::Locked);
+  EXPECT_FALSE(game.Find("UIThreeDaysValuePackView/Panel/btn_Collect")->ActiveInHierarchy());
+  EXPECT_FALSE(pack.CollectValuePack(1)) << "a day is collected once";
+  EXPECT_EQ(game.Coins(kDiamonds), beforeDay2 + 200);
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,58 @@
+#include "core/game_server.h"
+#include "gallery/gallery.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/views/ui_three_days_value_pack_view.h"
+#include "packs/views/ui_trigger_pack_model.h"
+#include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
+#include "persistence/player.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+Ptr<UITriggerPackModel> Pack(int id) {
+  auto model = Make<UITriggerPackModel>();
+  model->packId = id;
+  return model;
+}
+
+SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
+
+// The bank's feature has opened, and the player's layer is known.
+void OpenTheBank() {
+  SystemShop_PiggyBankPack& bank = *Store().systemShop_PiggyBankPack;
+  bank.IsSystemOpen = true;
+  bank.SetUserRank(0);
+}
+
+}  // namespace
+
+void AddPackSamples(Gallery& gallery) {
+  // Two goods, and three.
+  gallery.Add(UIDefine::UITriggerPackView, [] { return Pack(102); });
+  gallery.Add("UITriggerPackView.three", [] { return Pack(103); });
+  gallery.Add(UIDefine::UITriggerPackRefusePopUpView, [] { return Make<UITriggerPackRefusePopUpModel>(); });
+  // Half full, then bought.
+  gallery.Add(UIDefine::UIPiggyBankPackView, [] {
+    OpenTheBank();
+    Store().systemShop_PiggyBankPack->Data().PhysicalCount = 150;
+    UIManager::GetInstance().Open(UIDefine::UIPiggyBankPackView);
+  });
+  gallery.Add("UIPiggyBankPackView.bought", [] {
+    OpenTheBank();
+    Store().systemShop_PiggyBankPack->Data().PhysicalCount = 300;
+    Store().systemShop_PiggyBankPack->Data().IsBuy = true;
+    UIManager::GetInstance().Open(UIDefine::UIPiggyBankPackView);
+  });
+  // On offer, and bought with its first day collected.
+  gallery.Add(UIDefine::UIThreeDaysValuePackView, [] { return Make<UIThreeDaysValuePackModel>(); });
+  gallery.Add("UIThreeDaysValuePackView.bought", [] {
+    SystemShop_ThreeDaysValuePack& pack = *Store().systemShop_ThreeDaysValuePack;
+    pack.BuyValuePack3Days();
+    pack.CollectValuePack(0);
+    UIManager::GetInstance().Open(UIDefine::UIThreeDaysValuePackView, Make<UIThreeDaysValuePackModel>());
+  });
+}
+
+}  // namespace fern
