@@ -328,6 +328,21 @@ void IslandPlayer::ClosePopups() {
     if (IsOpen(UIDefine::UINewClothView)) game.Tap("UINewClothView/Panel/Content/Close");
     Wait(1);
   }
+  // An offer pack is looked at and closed, and one offered only once is given up.
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UITriggerPackView); ++tries) {
+    Wait(1);
+    if (IsOpen(UIDefine::UITriggerPackView)) game.Tap("UITriggerPackView/Panel/btn_Close");
+    Wait(1);
+    if (IsOpen(UIDefine::UITriggerPackRefusePopUpView)) game.Tap("UITriggerPackRefusePopUpView/Panel/btn_OK");
+    Wait(1);
+  }
+  for (const char* pack : {UIDefine::UIPiggyBankPackView, UIDefine::UIThreeDaysValuePackView}) {
+    for (int tries = 0; tries < 3 && IsOpen(pack); ++tries) {
+      Wait(1);
+      if (IsOpen(pack)) game.Tap(std::string(pack) + "/Panel/btn_Close");
+      Wait(1);
+    }
+  }
   ServeOrders();
   // The book, once looked at, is closed again: what waits in it is the book's own test.
   if (IsOpen(UIDefine::UIIllustrationView) && !Tutorial::GetInstance().InTutorial()) {
