@@ -53,10 +53,5 @@ class ActivityShop_ActivityPhysicalShop {
   static int SystemShopID2ActivityID(int systemShopId);
   static void BuyOnceTime(int activityId);
 };
-// The energy pack's window, told whether it was bought.
-class EnergyPackSystem {
- public:
-  static void InvokeOnBuyOrRefusedCallbackFunc();
-};
 
 }  // namespace fern

@@ -8,6 +8,5 @@ void ActivityShop_MysteryJar::BuyOnceTime(int, int) {}
 void ActivityShop_SuperPointsPack::BuyOnceTime(int) {}
 int ActivityShop_ActivityPhysicalShop::SystemShopID2ActivityID(int) { return -1; }
 void ActivityShop_ActivityPhysicalShop::BuyOnceTime(int) {}
-void EnergyPackSystem::InvokeOnBuyOrRefusedCallbackFunc() {}
 
 }  // namespace fern

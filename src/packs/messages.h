@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/delegate.h"
 #include "core/bus/message.h"
 #include "packs/activity_shop_rows.h"
@@ -45,6 +47,9 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PIGGYBANKPACK_BUYSUCCESS);
 // The three-days value pack: its state changed; its countdown before purchase (pack id, seconds left).
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_DAYS_VALUE_REFRESH_VIEW);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREEDAYSVALUEPACK_TIMER, int, int);
+// Buy three, get one free: a pack of it was bought or collected; its countdown, as a text.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_ONE_REFERSH_VIEW, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_ONE_TIMER, std::string);
 // The activities' stamina pack counts down: seconds left.
 FERN_MESSAGE(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_TIMER, int);
 

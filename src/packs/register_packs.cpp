@@ -1,5 +1,7 @@
 #include "packs/register_packs.h"
 
+#include "packs/views/ui_buy_three_get_one_free_pack_view.h"
+#include "packs/views/ui_energy_pack_view.h"
 #include "packs/views/ui_piggy_bank_pack_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_view.h"
@@ -10,6 +12,8 @@ namespace fern {
 void RegisterPacksViews(UIManager& views) {
   views.Register<UITriggerPackView>(UIDefine::UITriggerPackView);
   views.Register<UITriggerPackRefusePopUpView>(UIDefine::UITriggerPackRefusePopUpView);
+  views.Register<UIBuyThreeGetOneFreePackView>(UIDefine::UIBuyThreeGetOneFreePackView);
+  views.Register<UIEnergyPackView>(UIDefine::UIEnergyPackView);
   views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);
   views.Register<UIThreeDaysValuePackView>(UIDefine::UIThreeDaysValuePackView);
 }

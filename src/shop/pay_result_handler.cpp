@@ -26,6 +26,7 @@
 #include "map/messages.h"
 #include "merge/drops/messages.h"
 #include "packs/activity_shop_rows.h"
+#include "packs/energy_pack_system.h"
 #include "packs/messages.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"

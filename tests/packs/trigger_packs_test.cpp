@@ -5,6 +5,8 @@
 #include "ai/energy/messages.h"
 #include "core/bus/message.h"
 #include "core/game_server.h"
+#include "core/time/time_helper.h"
+#include "packs/energy_pack_system.h"
 #include "packs/messages.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
@@ -94,6 +96,35 @@ TEST(TriggerPacks, TriggersWaitForTheLayer) {
   EXPECT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{kHelpingHand});
   game.Frames(1);
   EXPECT_EQ(control.TriggerPackControl().QueuedCount(), 0u);
+}
+
+// The energy pack cools down for a day after a refusal and three after a purchase, each on its own; away from the
+// outpost, a level that asks for it is told to go on by itself, and nothing waits for the pack.
+TEST(EnergyPack, CoolsDownAfterARefusalAndAPurchase) {
+  MapGame game;
+  SystemShopProxy& store = *GameServer::GetInstance().player->systemShopProxy;
+  SystemShop_EnergyPack& pack = *store.systemShop_EnergyPack;
+  EXPECT_FALSE(pack.IsInCDing());
+  const int64_t now = TimeHelper::GetTimeStamp(false);
+  const int64_t day = 86400;
+  const struct {
+    int64_t refused;
+    int64_t bought;
+    bool cooling;
+  } cases[] = {{now - day + 10, 0, true},
+               {now - day - 1, 0, false},
+               {0, now - 2 * day, true},
+               {now - day - 1, now - 3 * day + 5, true},
+               {now - 2 * day, now - 3 * day - 1, false}};
+  for (const auto& [refused, bought, cooling] : cases) {
+    store.Data().LastRefusedTime_EnergyPack = refused;
+    store.Data().LastBuyTime_EnergyPack = bought;
+    EXPECT_EQ(pack.IsInCDing(), cooling) << refused << " " << bought;
+  }
+  bool went = false;
+  EXPECT_FALSE(EnergyPackSystem::GetInstance().ShowEnergyPackView_EnterLevel(Action<>::Unowned([&] { went = true; })));
+  EnergyPackSystem::InvokeOnBuyOrRefusedCallbackFunc();
+  EXPECT_FALSE(went);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "packs/system_shop_proxy.h"
+#include "packs/views/ui_buy_three_get_one_free_pack_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_model.h"
 #include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
 #include "persistence/player.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -45,6 +47,14 @@ void AddPackSamples(Gallery& gallery) {
     Store().systemShop_PiggyBankPack->Data().IsBuy = true;
     UIManager::GetInstance().Open(UIDefine::UIPiggyBankPackView);
   });
+  // Nothing bought yet; then the three bought and the free pack ready.
+  gallery.Add(UIDefine::UIBuyThreeGetOneFreePackView, [] { return Make<UIBuyThreeGetOneFreePackModel>(); });
+  gallery.Add("UIBuyThreeGetOneFreePackView.ready", [] {
+    SystemShop_BuyThreeGetOneFreePack& offer = *Store().systemShop_BuyThreeGetOneFreePack;
+    for (const int pack : {107, 121, 122}) offer.BuyOnceTime(1, pack);
+    UIManager::GetInstance().Open(UIDefine::UIBuyThreeGetOneFreePackView, Make<UIBuyThreeGetOneFreePackModel>());
+  });
+  gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.
   gallery.Add(UIDefine::UIThreeDaysValuePackView, [] { return Make<UIThreeDaysValuePackModel>(); });
   gallery.Add("UIThreeDaysValuePackView.bought", [] {
