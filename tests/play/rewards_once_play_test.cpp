@@ -8,6 +8,7 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
+#include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "cloudstore/database/sqlite_helper.h"
@@ -32,6 +33,9 @@
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/ui_system_shop_control.h"
+#include "packs/views/ui_three_days_value_pack_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -44,6 +48,8 @@
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "shop/month_card_control.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_type.h"
 #include "shop/shop_in_bubble_data.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
@@ -320,6 +326,59 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 80}; },
+  });
+  // The helping hand, which running out of the workers' stamina offers, paid in the pretend sheet.
+  paths.push_back({
+      .name = "AHelpingHandPaidInThePretendSheet",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            game.WaitUntil("the player's layer", [] {
+              return !UISystemShopControl::GetInstance()
+                          .UISystemShopUserLayerData()
+                          .CurrentUserLayer_PackIDs_TriggerPack()
+                          .empty();
+            });
+            WorkerPhysicalControl& workers = *GameServer::GetInstance().player->workerPhysicalControl;
+            workers.WorkerPhysicalOperation(workers.WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
+            workers.WorkerPhysicalOperation(1, MonitorOperation::Minus, BI::ObtainPath::GM);
+            game.WaitUntil("the pack's window", [] { return Open(UIDefine::UITriggerPackView); });
+            game.Wait(1);
+            game.Tap("UITriggerPackView/Panel/btn_Buy");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 100}; },
+  });
+  // The second day of the three-days value pack, collected in its window the day after the purchase.
+  paths.push_back({
+      .name = "TheThreeDaysPacksSecondDay",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            PayProxy::PayCoin(ToNumber(PayType::USD), 0, "fern.pack.threedays", BI::ObtainPath::空);
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+            game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+            game.Wait(1);
+            if (Open(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+            game.Away(86400);
+            const Ptr<UIThreeDaysValuePackModel> model = Make<UIThreeDaysValuePackModel>();
+            model->levelIDOfPackLocated = HeroicInstanceLevelID;
+            UIManager::GetInstance().Open(UIDefine::UIThreeDaysValuePackView, model);
+            game.WaitUntil("the window", [] { return Open(UIDefine::UIThreeDaysValuePackView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIThreeDaysValuePackView/Panel/btn_Collect"); },
+      .waiting =
+          [](MapGame&) {
+            return GameServer::GetInstance().player->systemShopProxy->systemShop_ThreeDaysValuePack->CanCollectAnyOne();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 200}; },
   });
   // Coins bought with diamonds fly into a shop bubble, which lands as the shop closes.
   paths.push_back({
