@@ -50,6 +50,8 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREEDAYSVALUEPACK_TIMER, int, int);
 // Buy three, get one free: a pack of it was bought or collected; its countdown, as a text.
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_ONE_REFERSH_VIEW, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_ONE_TIMER, std::string);
+// A pack of the homeland that its feature offers for a while counts down: pack id, the time left as a text.
+FERN_MESSAGE(MSG_UI_NEWBIE_TIMER, int, std::string);
 // The activities' stamina pack counts down: seconds left.
 FERN_MESSAGE(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_TIMER, int);
 

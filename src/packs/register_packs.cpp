@@ -2,6 +2,7 @@
 
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
 #include "packs/views/ui_energy_pack_view.h"
+#include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_piggy_bank_pack_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_view.h"
@@ -14,6 +15,8 @@ void RegisterPacksViews(UIManager& views) {
   views.Register<UITriggerPackRefusePopUpView>(UIDefine::UITriggerPackRefusePopUpView);
   views.Register<UIBuyThreeGetOneFreePackView>(UIDefine::UIBuyThreeGetOneFreePackView);
   views.Register<UIEnergyPackView>(UIDefine::UIEnergyPackView);
+  views.Register<UINewbiePackageView>(UIDefine::UINewbiePackageView);
+  views.Register<UILuckyRainbowView>(UIDefine::UILuckyRainbowView);
   views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);
   views.Register<UIThreeDaysValuePackView>(UIDefine::UIThreeDaysValuePackView);
 }

@@ -11,6 +11,7 @@
 #include "core/time/time_helper.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
+#include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -238,6 +239,28 @@ TEST(PacksInPlay, BuyingTheThreePacksGivesTheFreeOne) {
   EXPECT_FALSE(game.Find("UIHeroInstanceView/btn_ThreeOnePack")->ActiveInHierarchy());
   Notify(MSG_SYSTEM_CLOSE, 107);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 500) << "and once";
+}
+
+// The newbie pack, as the homeland's button opens it: bought in the store, it pays its goods once and its window
+// closes; the lucky rainbows open on their own packs.
+TEST(PacksInPlay, TheNewbiePackSellsItsGoodsOnce) {
+  MapGame game({.offline = false});
+  OpenNewbiePackView();
+  game.WaitUntil("the newbie pack", [] { return Showing(UIDefine::UINewbiePackageView); }, 5);
+  game.Wait(1);
+  const int diamonds = game.Coins(kDiamonds);
+  game.Tap("UINewbiePackageView/Panel/btn_Buy");
+  PayInTheSheet(game);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 300);
+  EXPECT_FALSE(Showing(UIDefine::UINewbiePackageView));
+
+  for (const auto& [which, price] : {std::pair{0, "$9.99"}, std::pair{1, "$4.99"}}) {
+    OpenLuckyRainbowView(which);
+    game.WaitUntil("a lucky rainbow", [] { return Showing(UIDefine::UILuckyRainbowView); }, 5);
+    EXPECT_EQ(game.Find("UILuckyRainbowView/BuyBtn/text_USDNum")->GetComponent<platform::Text>()->GetText(), price);
+    UIManager::GetInstance().Close(UIDefine::UILuckyRainbowView);
+    game.Wait(1);
+  }
 }
 
 }  // namespace

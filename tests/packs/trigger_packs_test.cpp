@@ -19,7 +19,7 @@ namespace {
 
 using Ids = std::vector<int>;
 constexpr int kNewHomeland = 9998;
-constexpr int kHelpingHand = 102;  // offered by trigger 1, the first shortage of the workers' stamina
+constexpr int kHelpingHand = 141;  // offered by trigger 1, the first shortage of the workers' stamina
 
 SystemShop_TriggerPack& Packs() { return *GameServer::GetInstance().player->systemShopProxy->systemShop_TriggerPack; }
 

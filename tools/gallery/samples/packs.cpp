@@ -2,6 +2,7 @@
 #include "gallery/gallery.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
+#include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_model.h"
 #include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
@@ -32,8 +33,8 @@ void OpenTheBank() {
 
 void AddPackSamples(Gallery& gallery) {
   // Two goods, and three.
-  gallery.Add(UIDefine::UITriggerPackView, [] { return Pack(102); });
-  gallery.Add("UITriggerPackView.three", [] { return Pack(103); });
+  gallery.Add(UIDefine::UITriggerPackView, [] { return Pack(141); });
+  gallery.Add("UITriggerPackView.three", [] { return Pack(142); });
   gallery.Add(UIDefine::UITriggerPackRefusePopUpView, [] { return Make<UITriggerPackRefusePopUpModel>(); });
   // Half full, then bought.
   gallery.Add(UIDefine::UIPiggyBankPackView, [] {
@@ -53,6 +54,16 @@ void AddPackSamples(Gallery& gallery) {
     SystemShop_BuyThreeGetOneFreePack& offer = *Store().systemShop_BuyThreeGetOneFreePack;
     for (const int pack : {107, 121, 122}) offer.BuyOnceTime(1, pack);
     UIManager::GetInstance().Open(UIDefine::UIBuyThreeGetOneFreePackView, Make<UIBuyThreeGetOneFreePackModel>());
+  });
+  gallery.Add(UIDefine::UINewbiePackageView, [] {
+    auto model = Make<UINewbiePackageModel>();
+    model->SystemID = 101;
+    return model;
+  });
+  gallery.Add(UIDefine::UILuckyRainbowView, [] {
+    auto model = Make<UILuckyRainbowModel>();
+    model->SystemShopID = 102;
+    return model;
   });
   gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.
