@@ -11,6 +11,7 @@
 #include "map/asset/level_reader.h"
 #include "map/register_map.h"
 #include "newhome/register_newhome.h"
+#include "packs/register_packs.h"
 #include "platform/scene/component_registry.h"
 #include "sprites/graphics/register_graphics.h"
 #include "tutorial/register_tutorial.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
   RegisterNewhomeComponents();
   RegisterHomelandComponents();
   RegisterTutorialComponents();
+  RegisterPacksComponents();
 }
 
 }  // namespace fern

@@ -3,9 +3,11 @@
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
 #include "packs/views/ui_energy_pack_view.h"
 #include "packs/views/ui_newbie_pack_views.h"
+#include "packs/views/ui_pack_tips_part.h"
 #include "packs/views/ui_piggy_bank_pack_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_view.h"
+#include "platform/scene/component_registry.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -20,5 +22,7 @@ void RegisterPacksViews(UIManager& views) {
   views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);
   views.Register<UIThreeDaysValuePackView>(UIDefine::UIThreeDaysValuePackView);
 }
+
+void RegisterPacksComponents() { platform::ComponentRegistry::Register<UIPackTipsPart>(); }
 
 }  // namespace fern

@@ -5,5 +5,6 @@ namespace fern {
 class UIManager;
 
 void RegisterPacksViews(UIManager& views);
+void RegisterPacksComponents();
 
 }  // namespace fern
