@@ -147,8 +147,12 @@ void SystemShop_ThreeDaysValuePack::SendAward(int index, int levelIDOfPackLocate
           drop.DropItem(goods.goodsType, goods.idOrNumber, goods.quantity);
           Notify(MSG_DROP_ITEM_EVENT, drop);
         } else if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-          mail->SendMailByArticle(levelIDOfPackLocated, goods.idOrNumber, goods.quantity,
-                                  MailPostData::GetMailBundleID(), 1);
+          if (goods.goodsType == 524288)
+            mail->SendMailBySprite(levelIDOfPackLocated, goods.idOrNumber, goods.goodsType, goods.quantity,
+                                   MailPostData::GetMailBundleID(), 1);
+          else
+            mail->SendMailByArticle(levelIDOfPackLocated, goods.idOrNumber, goods.quantity,
+                                    MailPostData::GetMailBundleID(), 1);
         }
         break;
       case 1000:

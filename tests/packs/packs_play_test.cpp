@@ -263,5 +263,22 @@ TEST(PacksInPlay, TheNewbiePackSellsItsGoodsOnce) {
   }
 }
 
+// A purchase that fails collects no day of the three-days value pack and starts no cool-down of the energy pack.
+TEST(PacksInPlay, AFailedPurchaseCollectsNothingAndStartsNoCoolDown) {
+  MapGame game({.offline = false});
+  for (const char* product : {"fern.pack.threedays", "fern.pack.energy"}) {
+    ASSERT_TRUE(PayProxy::PayCoin(ToNumber(PayType::USD), 0, product, BI::ObtainPath::空));
+    game.WaitUntil("the pretend store", [] { return Showing(UIDefine::UIPretendStoreView); }, 5);
+    game.Wait(1);
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Decline");
+    game.Wait(1);
+    if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(0.5f);
+  }
+  EXPECT_EQ(Store().systemShop_ThreeDaysValuePack->Data().StatusDic.GetOr(0, -1), 0);
+  EXPECT_FALSE(Store().systemShop_ThreeDaysValuePack->CheckAlreadyBuyOrNot());
+  EXPECT_EQ(Store().Data().LastBuyTime_EnergyPack, 0);
+}
+
 }  // namespace
 }  // namespace fern

@@ -130,7 +130,11 @@ void UIBuyThreeGetOneFreePackButtonControl::Send(const UISystemShopTableData& ro
           drop.DropItem(goods.goodsType, goods.idOrNumber, goods.quantity);
           Notify(MSG_DROP_ITEM_EVENT, drop);
         } else if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-          mail->SendMailByArticle(kHomeland, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(), 1);
+          if (goods.goodsType == 524288)
+            mail->SendMailBySprite(kHomeland, goods.idOrNumber, goods.goodsType, goods.quantity,
+                                   MailPostData::GetMailBundleID(), 1);
+          else
+            mail->SendMailByArticle(kHomeland, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(), 1);
         }
         break;
       default: break;

@@ -139,8 +139,12 @@ void UIBuyThreeGetOneFreePackItemView::Send(const UISystemShopTableData& row) co
           drop.DropItem(goods.goodsType, goods.idOrNumber, goods.quantity);
           Notify(MSG_DROP_ITEM_EVENT, drop);
         } else if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-          mail->SendMailByArticle(m_targetLevelID, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(),
-                                  1);
+          if (goods.goodsType == 524288)
+            mail->SendMailBySprite(m_targetLevelID, goods.idOrNumber, goods.goodsType, goods.quantity,
+                                   MailPostData::GetMailBundleID(), 1);
+          else
+            mail->SendMailByArticle(m_targetLevelID, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(),
+                                    1);
         }
         break;
       default: break;
