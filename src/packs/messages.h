@@ -36,10 +36,8 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_BUY_TRIGGERPACK_RELATED_BALLOON, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_PhysicalTurntableState, bool);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_BuyPhysicalTimesWithHeroicGold, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_NotPurchase_FormOpeningToClosingOfThePhysicalStore, bool);
-// Stamina ran short: the permanent three packs open as if their button was tapped; activity stamina asks for its shop.
+// Stamina ran short: the permanent three packs open as if their button was tapped.
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_OPENVIEW);
-FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_ACTIVITY_PHYSICAL_NOT_ENOUGH);
-FERN_MESSAGE(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH_ACTIVITY);
 // The piggy bank: its state to show anew; its countdown (pack id, seconds left); it was bought.
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PIGGYBANKPACK_SETDATASHOW);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PIGGYBANKPACK_TIMER, int, int);

@@ -1,5 +1,6 @@
 #include "packs/ui_system_shop_related_pyhsical_pack_control.h"
 
+#include "activitylevel/messages.h"
 #include "ai/energy/messages.h"
 #include "core/game_server.h"
 #include "packs/messages.h"
