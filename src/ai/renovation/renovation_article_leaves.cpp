@@ -179,10 +179,16 @@ ResultType AbRenovationConditionTask::Condition() {
 }
 
 void RegisterRenovationArticleLeaves(BehaviorConfigNode& registry) {
-  registry.Config<RenovationActionClickYoyo, RenovationActionLongPressSkin, AbRenovationActionAnimation,
-                  AbRenovationActionRandomWaitTime, AbRenovationConditionClick, AbRenovationConditionDoubleClick,
-                  AbRenovationConditionLongPress, AbRenovationConditionArticleDoubleClick,
-                  AbRenovationConditionSchedule, AbRenovationConditionTask>();
+  registry.Config<RenovationActionClickYoyo>("家装/物品/单击咕悠");
+  registry.Config<RenovationActionLongPressSkin>("家装/物品/长按唤起皮肤");
+  registry.Config<AbRenovationActionAnimation>("家装/播放动作");
+  registry.Config<AbRenovationActionRandomWaitTime>("家装/随机等待时间");
+  registry.Config<AbRenovationConditionClick>("家装/自己被点击");
+  registry.Config<AbRenovationConditionDoubleClick>("家装/自己被双击");
+  registry.Config<AbRenovationConditionLongPress>("家装/自己被长按");
+  registry.Config<AbRenovationConditionArticleDoubleClick>("家装/物品被双击");
+  registry.Config<AbRenovationConditionSchedule>("家装/进度区间判断");
+  registry.Config<AbRenovationConditionTask>("家装/任务组判断");
 }
 
 void RegisterRenovationArticleFunctions(ConfigAIFunction& registry) {
