@@ -271,8 +271,9 @@ void MeasureSaves(MapFigures& figures) {
 }
 
 // Merges raise the home level and finish tasks, the first of a kind on the map is a new find for the book, and a new
-// home level may bring a customer's new recipe; a player closes the popups that say so before going on: a finished
-// task's popup pays when tapped, which may raise the level again, and the new task's flies it into the column.
+// home level may bring a customer's new recipe or an offer pack; a player closes the popups that say so before going
+// on: a finished task's popup pays when tapped, which may raise the level again, and the new task's flies it into the
+// column; an offer is closed, and one offered only once is given up.
 void ClosePopups(Playtest& game) {
   const UIManager& views = UIManager::GetInstance();
   const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
@@ -280,7 +281,12 @@ void ClosePopups(Playtest& game) {
                                                         {UIDefine::UINewHomeCreateTaskView, "BG"},
                                                         {UIDefine::UISystemOpenIconFlyView, "BG"},
                                                         {UIDefine::UIIllustrationPopUpNewOneView, "Panel"},
-                                                        {UIDefine::UINewRecipeView, "BG"}};
+                                                        {UIDefine::UINewRecipeView, "BG"},
+                                                        {UIDefine::UITriggerPackView, "Panel/btn_Close"},
+                                                        {UIDefine::UITriggerPackRefusePopUpView, "Panel/btn_OK"},
+                                                        {UIDefine::UIPiggyBankPackView, "Panel/btn_Close"},
+                                                        {UIDefine::UIThreeDaysValuePackView, "Panel/btn_Close"},
+                                                        {UIDefine::UIBuyThreeGetOneFreePackView, "Panel/btn_Close"}};
   bool closed = false;
   for (int tries = 0; tries < 20; ++tries) {
     const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
