@@ -8,6 +8,7 @@
 #include "core/states/game_initialize.h"
 #include "core/states/game_logout.h"
 #include "core/states/game_preparatory.h"
+#include "homeland/game_homeland.h"
 #include "homeland/renovation/game_renovation.h"
 #include "newhome/game_heroic_instance.h"
 #include "persistence/loading/game_data_circulate.h"
@@ -27,6 +28,7 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GamePreparatory>(GAME_STATE_PREPARATORY);
   control.AddState<GameLogout>(GAME_STATE_LOGOUT);
   control.AddState<GameHeroicInstance>(GAME_STATE_HEROIC_INSTANCE);
+  control.AddState<GameHomeland>(GAME_STATE_LEVEL_HOMELAND);
   control.AddState<GameLevel>(GAME_STATE_LEVEL);
   control.AddState<GameTimeLimitLevel>(GAME_STATE_LEVEL_TIMELIMIT);
   control.AddState<GameRenovation>(GAME_STATE_RENOVATION);

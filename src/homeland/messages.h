@@ -16,6 +16,9 @@ class RenovationRenderSprite;
 class RnSpriteSequenceAniData;
 struct CreateBiologyData;
 
+// A map state is left: the state and its level id.
+FERN_MESSAGE(MSG_GAME_NOTIFY_EXITSTATE, int, int);
+
 // Renovation stories.
 // The story's name, the signal and its three parameters.
 FERN_MESSAGE(MSG_RENOVATION_CAST_SIGNAL, std::string, SignalType, std::string, std::string, std::string);

@@ -1,0 +1,213 @@
+#include "homeland/game_homeland.h"
+
+#include <exception>
+
+#include "activities/operational_activities.h"
+#include "ads_analytics/bi_event_helper.h"
+#include "ads_analytics/crashlytics_init.h"
+#include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "checkin_mail/check_in_control.h"
+#include "checkin_mail/messages.h"
+#include "config/table_datas.h"
+#include "core/features/system_management.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/sound/sound_manager.h"
+#include "core/states/game_control.h"
+#include "core/time/time_counter.h"
+#include "heroes/buffs/hero_buff_homeland_controller.h"
+#include "homeland/messages.h"
+#include "level/level_entity.h"
+#include "level/messages.h"
+#include "net/net_work_helper.h"
+#include "outpost/messages.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_proxy.h"
+#include "persistence/player/player_data_helper.h"
+#include "progression/messages.h"
+#include "shop/pay_cache_proxy.h"
+#include "shop/pay_result_handler.h"
+#include "tutorial/trigger.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr float kMailPeriod = 120;
+constexpr int kMailTimeout = 10000;
+constexpr float kMapChangeWait = 0.9f;
+constexpr float kOutpostWait = 0.75f;
+
+int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
+
+// The homeland's ways to other maps lead only to the activity levels and the new homeland.
+bool HasWayTo(int levelType) {
+  return levelType == GAME_LEVEL_TYPE_ACTIVITY || levelType == GAME_LEVEL_TYPE_HEROIC_INSTANCE;
+}
+
+}  // namespace
+
+GameHomeland::GameHomeland(int id, GameControl& owner)
+    : PlayableState(id, owner),
+      tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GameHomeland::OnPullMail})) {}
+
+GameHomeland::~GameHomeland() = default;
+
+void GameHomeland::Entry(GameControl& owner, const GameStateParameter& content) {
+  levelID = std::holds_alternative<int>(content) ? std::get<int>(content) : HomeLandLevelID;
+  PlayableState::Entry(owner, content);
+  Logger::Log("@GameStatus Entry GameHomeland!");
+  levelEntity = Make<LevelEntity>(levelID);
+}
+
+// The map's own loading does all its work in its first step.
+Routine GameHomeland::Load() { co_await levelEntity->Load(); }
+
+void GameHomeland::OnLoaded() {
+  GameServer& server = GameServer::GetInstance();
+  const Ptr<Player>& player = server.player;
+  levelEntity->Enter();
+  OnPullMail();
+  subscriptions.Add(MSG_GAME_HOMELANDTOOUTPOST, {this, &GameHomeland::OnToOutpost});
+  subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GameHomeland::OnLevelToLevel});
+  subscriptions.Add(MSG_SCORE_ADDED, {this, &GameHomeland::OnScoreAdded});
+  requests = {};
+  heroBuffController = Make<HeroBuffHomelandController>();
+  Tutorial::GetInstance().ToTutorialScene(TriggerScene::HOMELAND, -1);
+
+  UIManager& views = UIManager::GetInstance();
+  views.ChangeVirtualMainView(GAME_STATE_LEVEL_HOMELAND, true);
+  views.VirtualMainViewEnter(ToText(levelID));
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "IntoSound"));
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, StateID(), levelID);
+  Notify(MSG_BI_EVENT_ENTER_HOMELADN);
+  if (player && player->payCacheProxy) player->payCacheProxy->NotifyPayCache();
+  PayResultHandler::GetPayResultCache();
+  if (server.systemManagement) server.systemManagement->Check();
+  if (server.operationalActivities) server.operationalActivities->RequestActivity();
+  if (player && player->coin) player->coin->CorrectMaxValue();
+  Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
+  if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
+  views.SetPopupProcess(StateID(), false);
+}
+
+void GameHomeland::Update(GameControl& owner) {
+  PlayableState::Update(owner);
+  if (!IsLoaded()) return;
+  if (levelEntity) levelEntity->Update();
+  tc->Update();
+}
+
+void GameHomeland::Exit(GameControl& owner, const GameStateParameter& content) {
+  try {
+    BIEventHelper::SetOnlineTimeParametersHome();
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log(Logger::StrConcat(error.what(), "BIEventHelper Exception"));
+  }
+  PlayableState::Exit(owner, content);
+  // Leaving is a save point: the map keeps its state.
+  Notify(MSG_LEVEL_COMPLETE, LevelCompleteStuta::Sync);
+  try {
+    if (levelEntity) levelEntity->Release();
+    levelEntity = nullptr;
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log(Logger::StrConcat("LevelEntity Exception", error.what()));
+  }
+  try {
+    UIManager::GetInstance().VirtualMainViewExit();
+    UIManager::GetInstance().SetPopupProcess(StateID(), true);
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log("Player or VirtualMainViewExit is null");
+    throw Error(error.what());
+  }
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "LeftSound"));
+  if (heroBuffController) heroBuffController->Release();
+  heroBuffController = nullptr;
+  Notify(MSG_GAME_NOTIFY_EXITSTATE, StateID(), HomeLandLevelID);
+}
+
+void GameHomeland::OnGestureBeginPinch(float distance) {
+  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
+}
+void GameHomeland::OnGesturePinch(float distance) {
+  if (levelEntity) levelEntity->OnGesturePinch(distance);
+}
+void GameHomeland::OnGestureEndPinch(float distance) {
+  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
+}
+void GameHomeland::OnGestureClick(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureClick(touched, position);
+}
+void GameHomeland::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
+}
+void GameHomeland::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
+}
+void GameHomeland::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
+}
+void GameHomeland::OnGestureDown(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDown(touched, position);
+}
+void GameHomeland::OnGestureUp(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureUp(touched, position);
+}
+void GameHomeland::OnGestureLongPress(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
+}
+
+// The outpost learns that the player comes from the homeland, and whether it may open its level selection.
+void GameHomeland::OnToOutpost(int outpostId, bool isCanOpen) {
+  if (!Owner().GameStateMachine().GetState(GAME_STATE_OUTPOST)) {
+    Logger::LogWarning(Format("GameHomeland: outpost {0} cannot be opened, so the map stays", outpostId));
+    return;
+  }
+  UIManager::GetInstance().VirtualMainViewExit({this,
+                                                [this, outpostId, isCanOpen] {
+                                                  requests.toOutpost =
+                                                      OutpostEntry{outpostId, GAME_STATE_LEVEL_HOMELAND, isCanOpen};
+                                                  requests.IsToOutpostClick = true;
+                                                }},
+                                               kOutpostWait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+// A level that no way out of the homeland leads to is refused before the screen closes over it; else the player would
+// be left under the cut scene with nowhere to go.
+void GameHomeland::OnLevelToLevel(int levelId) {
+  const int type = LevelType(levelId);
+  if (!HasWayTo(type)) {
+    Logger::LogWarning(Format("GameHomeland: level {0} (type {1}) is not reached from the homeland", levelId, type));
+    return;
+  }
+  requests.toLevelId = levelId;
+  UIManager::GetInstance().VirtualMainViewExit(
+      {this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }}, kMapChangeWait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+void GameHomeland::OnScoreAdded(int score, int, Cell, uint8_t) {
+  CoinHelper::OperationNumber(CoinTypeEnum::Score, score, MonitorOperation::Plus, static_cast<BI::ObtainPath>(1));
+}
+
+void GameHomeland::OnPullMail() {
+  requestTab.Clear();
+  NetWorkHelper::UserGetRequest("email/pullEmail", kMailTimeout, requestTab, {this, &GameHomeland::OnMailReceive});
+}
+
+void GameHomeland::OnMailReceive(ConnectStage stage, const std::string& text, int64_t) {
+  if (stage == ConnectStage::Success) Notify(MSG_MAIL_RECEIVE, text);
+}
+
+}  // namespace fern
