@@ -2,6 +2,7 @@
 
 #include "homeland/renovation/puddle_logic.h"
 #include "homeland/renovation/views/ui_renovation_new_task_view.h"
+#include "homeland/views/ui_homeland_task_views.h"
 #include "homeland/views/ui_homeland_view.h"
 #include "homeland/renovation/views/ui_renovation_task_msg_view.h"
 #include "homeland/renovation/views/ui_renovation_task_reward_view.h"
@@ -17,6 +18,8 @@ namespace fern {
 
 void RegisterHomelandViews(UIManager& views) {
   views.Register<UIHomelandView>(UIDefine::UIHomelandView);
+  views.Register<UIHomelandTaskGateView>(UIDefine::UIHomelandTaskGateView);
+  views.Register<UIHomelandTaskView>(UIDefine::UIHomelandTaskView);
   views.Register<UIRenovationTaskRewardView>(UIDefine::UIRenovationTaskRewardView);
   views.Register<UIRenovationNewTaskView>(UIDefine::UIRenovationNewTaskView);
   views.Register<UIRenovationTaskMsgView>(UIDefine::UIRenovationTaskMsgView);

@@ -75,6 +75,10 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAs
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked.front(), std::make_pair(1, false));
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIWorldMapView));
+
+  game.Tap("UIHomelandTaskGateView/Panel/Left/btn_homelandTask");
+  game.Wait(1);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandTaskView));
 }
 
 }  // namespace
