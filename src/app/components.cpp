@@ -11,6 +11,7 @@
 #include "map/asset/level_reader.h"
 #include "map/register_map.h"
 #include "newhome/register_newhome.h"
+#include "outpost/register_outpost.h"
 #include "packs/register_packs.h"
 #include "platform/scene/component_registry.h"
 #include "sprites/graphics/register_graphics.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
   RegisterSpriteGraphicsComponents();
   RegisterNewhomeComponents();
   RegisterHomelandComponents();
+  RegisterOutpostComponents();
   RegisterTutorialComponents();
   RegisterPacksComponents();
 }

@@ -192,8 +192,8 @@ void GameHomeland::OnLevelToLevel(int levelId) {
     return;
   }
   requests.toLevelId = levelId;
-  UIManager::GetInstance().VirtualMainViewExit(
-      {this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }}, kMapChangeWait);
+  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
+                                               kMapChangeWait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
 }
 

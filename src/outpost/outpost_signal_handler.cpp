@@ -1,9 +1,15 @@
 #include "outpost/outpost_signal_handler.h"
 
+#include "platform/scene/fields.h"
 #include "platform/scene/node.h"
 #include "platform/timeline/timeline_player.h"
 
 namespace fern {
+
+void OutpostSignalHandler::Describe(platform::Fields& fields) {
+  Component::Describe(fields);
+  fields("timelineName", timelineName);
+}
 
 void OutpostSignalHandler::Awake() {
   mainDirector = GetNode().GetComponent<platform::TimelinePlayer>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/event.h"
 #include "platform/scene/component.h"
 
@@ -20,6 +22,10 @@ class OutpostSignalHandler : public platform::Component {
   // Sets the time and shows that moment once; nothing plays.
   void SetTime(double time);
 
+  void Describe(platform::Fields& fields) override;
+
+  // The timeline that the player on this node plays, by name; empty where its owner sets one itself.
+  std::string timelineName;
   // The timeline player on the same node, taken when the component starts.
   Ref<platform::TimelinePlayer> mainDirector;
   Event<void(platform::TimelinePlayer&, int)> signalHandler;

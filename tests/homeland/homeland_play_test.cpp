@@ -11,6 +11,7 @@
 #include "debug/views/test_ui.h"
 #include "debug/views/ui_test_console.h"
 #include "outpost/messages.h"
+#include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -79,6 +80,41 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAs
   game.Tap("UIHomelandTaskGateView/Panel/Left/btn_homelandTask");
   game.Wait(1);
   EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandTaskView));
+}
+
+// The homeland's world-map button enters the first outpost, whose cutscene plays to the plan's step (a tap lets it go
+// on past its greeting) and opens the outpost's screen; its level selection leads through the level's popup into the
+// level.
+TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsStepAndLeadsIntoALevel) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  EnterByConsole(game, "9999");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(1.5f);
+  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  UIManager& views = UIManager::GetInstance();
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  EXPECT_EQ(outposts->currOutpostId, 1);
+  game.Wait(1);
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIOutpostView)) << "the cutscene waits for a tap at its greeting";
+  game.TapAt({800, 450});
+  game.WaitUntil("the outpost's screen", [&] { return views.PanelIsOpen(UIDefine::UIOutpostView); }, 10);
+  EXPECT_EQ(outposts->ChapterData(1)->step, 1);
+  game.Wait(1.5f);
+
+  game.Tap("UIOutpostView/Panel/LeftDown/img_btnLevelSelection/btn_LevelSelectionView/icon");
+  game.WaitUntil("the level selection", [&] { return views.PanelIsOpen(UIDefine::UISelectionLevelView); });
+  game.Wait(1);
+  game.Tap(
+      "UISelectionLevelView/Panel/BG/Middle/OutPost_View_0/Viewport/Content/Btns/Item_0/LevelBtns/levelBtn_0/"
+      "NormalLevelBtn/btn_Level");
+  game.WaitUntil("the level's popup", [&] { return views.PanelIsOpen(UIDefine::UILevelMsgView); });
+  game.Wait(1);
+  game.Tap("UILevelMsgView/Panel/Down/btn_Begin");
+  game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
+  EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 100);
 }
 
 }  // namespace

@@ -197,9 +197,8 @@ void UIHomelandTaskPresenter::GetTasksCB(TaskList* tasks) {
 void UIHomelandTaskPresenter::SetTaskItemControl(const Ref<platform::Node>& row, int index) {
   taskItems[index] = std::make_unique<HomelandTaskItem>(
       row, index,
-      HomelandTaskItem::OpenChain{this, [this](Ref<platform::Node> anchor, int taskId, int at) {
-                                    OpenChainView(anchor, taskId, at);
-                                  }},
+      HomelandTaskItem::OpenChain{
+          this, [this](Ref<platform::Node> anchor, int taskId, int at) { OpenChainView(anchor, taskId, at); }},
       Action<>{this, &UIHomelandTaskPresenter::CloseChainView},
       HomelandTaskItem::StarFly{this, &UIHomelandTaskPresenter::PlayAnimation},
       Action<>{this, &UIHomelandTaskPresenter::ShowHint});

@@ -85,9 +85,11 @@ void UIHomelandPresenter::AttachView(UIBaseView& view) {
   subscriptions.Add(MSG_UI_POPULATION_NEED_COUNT_CHANGED, {this, [this](int) { OnPopulationInfoChanged(-1); }});
   subscriptions.Add(MSG_COIN_MODIFY_VALUE, {this, [this](int64_t type, int) {
                                               if (type != kStamina) return;
-                                              if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIHomelandView)) return;
+                                              if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIHomelandView))
+                                                return;
                                               const Ptr<Player>& player = GameServer::GetInstance().player;
-                                              if (player && player->physical) View().SePhysicalNum(player->physical->Physical());
+                                              if (player && player->physical)
+                                                View().SePhysicalNum(player->physical->Physical());
                                             }});
   subscriptions.Add(MSG_TUTORIAL_EVENT, {this, &UIHomelandPresenter::TutorialEndFunc});
   subscriptions.Add(MSG_GAME_Bind, {this, &UIHomelandPresenter::OnBindAccount});

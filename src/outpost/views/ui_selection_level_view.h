@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/delegate.h"
+#include "platform/motion/tween.h"
+#include "ui/core/ui_base_presenter.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_element.h"
+
+namespace fern {
+
+class UISelectionLevelView;
+
+// One level's button on an outpost's page: its picture, name and stars, its lock, and a pulse while it is the level
+// that the page points at.
+class UISelectionLevelBtn : public UIElement {
+ public:
+  using Continue = Action<int, Action<>>;  // the level, and what to do once the balloon has reached it
+
+  UISelectionLevelBtn(const Ref<Node>& go, const Ref<Node>& objPath, const Action<>& callBack, const Continue& onLevel,
+                      const Action<int>& onFinal);
+
+  void SetData(int levelId);
+  void IsCurrentSelectedLevel();
+  void RefreshLocalization() const;
+  void Hide();
+  int LevelId() const { return m_levelId; }
+  bool IsCanClick() const { return isCanClick; }
+
+  void OnLevelClick();
+  void OnUnlockLevelCLick() const;
+
+ private:
+  void SetMsg();
+  void SetComponentShow(bool shown, int stars);
+  void SetBtnIcon() const;
+  bool IsHaveTask() const;
+  void OpenLevel() const;
+
+  Ref<Node> m_objPath;
+  bool isCanClick = false;
+  int m_levelId = -1;
+  int m_outpostId = -1;
+  platform::Tween m_tween;
+  Action<> m_callBack;
+  Continue m_callBack_01;
+  Action<int> m_callBack_finalLevel;
+};
+
+// One outpost's page of the level selection: the levels in their slots along the main line, the branch and the hidden
+// line, and the balloon that marks the level last gone to.
+class UISelectionLevelOutpostItem : public UIElement {
+ public:
+  UISelectionLevelOutpostItem(const Ref<Node>& page, int outpostId, const Ref<Node>& normalPrefab,
+                              const Ref<Node>& branchPrefab, const Ref<Node>& hiddedPrefab);
+
+  void Refresh(const std::vector<int>& levelIds);
+  void RefreshCurrentLevel();
+  void UpLevelPos(bool up);
+  void Follow(bool move);
+  void Replease();
+  void RefreshLocalization() const;
+  Ref<platform::Node> GetLevelTranform(int levelId) const;
+  UISelectionLevelBtn* ButtonOf(int levelId);
+
+ private:
+  void OnLevelBtnClick(int levelId, Action<> next);
+  void ShowAllClear(int levelId) const;
+  int FurthestMainLevel() const;
+
+  int m_outpostID;
+  std::vector<std::unique_ptr<UISelectionLevelBtn>> m_mainLineBtn;
+  std::vector<std::unique_ptr<UISelectionLevelBtn>> m_branchLineBtn;
+  std::vector<std::unique_ptr<UISelectionLevelBtn>> m_hiddedLineBtn;
+  std::vector<int> m_mainLineLevelIds;
+  std::vector<int> m_branchLineLevelIds;
+  std::vector<int> m_hiddedLineLevelIds;
+  platform::Tween balloonMove;
+};
+
+class UISelectionLevelPresenter : public UIPresenter<UISelectionLevelView> {
+ public:
+  void RequestData() override;
+
+  bool IsUp = false;
+  int OutpostId = 0;
+};
+
+// The levels of an outpost, one page each, that lead into the levels' start screens.
+class UISelectionLevelView : public UIBaseView {
+ public:
+  void Refresh(int outpostId, const std::vector<int>& levelIds);
+  void OnBtnUpCLick();
+  void RefreshLocalization() override;
+  void Close() override;
+  UISelectionLevelOutpostItem* Page(int outpostId) const;
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnOpenAnimationDone() override;
+  void OnHide() override;
+
+ private:
+  Ptr<UISelectionLevelPresenter> m_presenter;
+  std::array<std::unique_ptr<UISelectionLevelOutpostItem>, 4> pages;
+  int m_outpostId = 0;
+};
+
+}  // namespace fern
