@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "outpost/cutscene_tracks.h"
+#include "outpost/messages.h"
+#include "outpost/outpost_proxy.h"
+#include "outpost/timeline_logic.h"
+#include "persistence/player.h"
+#include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
+#include "platform/timeline/timeline_player.h"
+#include "playtest/playtest.h"
+
+namespace fern {
+namespace {
+
+// The first outpost's cutscene, played as the outpost plays it: frozen at the saved step, then on to the plan's step,
+// held by its greeting until a touch, stopped at the step, played on when the plan moves, and ended by its completion.
+TEST(OutpostCutscene, PlaysFromTheSavedStepToThePlansStepWaitsForATapAndEndsOnItsCompletion) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  outposts->currOutpostId = 1;
+  const Ptr<OutpostChapterData> chapter = outposts->ChapterData(1);
+  ASSERT_EQ(outposts->GetTargetStepId(1), 1);
+
+  std::vector<int> finished;
+  std::vector<int> completed;
+  int starts = 0;
+  Object owner;
+  Subscriptions bus;
+  bus.Add(MSG_OUTPOST_STEP_PLAY_FINISH, {&owner, [&](int step) { finished.push_back(step); }});
+  bus.Add(MSG_OUTPOST_TIMELINE_COMPLTED, {&owner, [&](int outpost) { completed.push_back(outpost); }});
+  bus.Add(MSG_OUTPOST_START_PLAY, {&owner, [&] { ++starts; }});
+
+  const Ptr<TimelineLogic> timeline = Make<TimelineLogic>(chapter);
+  bus.Add(MSG_OUTPOST_RESUME_TIMELINE, {&owner, [&] { timeline->Resume(); }});
+  timeline->SetStepStartTime(chapter->step);
+  EXPECT_TRUE(timeline->IsPlayingStep());
+  timeline->PlayStep(chapter->step);
+  EXPECT_EQ(starts, 1);
+
+  game.Wait(1);
+  ASSERT_TRUE(timeline->HasTap()) << "the greeting waits for a touch";
+  EXPECT_EQ(timeline->Director()->State(), platform::PlayState::Paused);
+  timeline->OnGestureDown();
+  EXPECT_FALSE(timeline->HasTap());
+  timeline->OnGestureDown();  // a second touch does nothing
+  game.Wait(3);
+  EXPECT_EQ(chapter->step, 1);
+  EXPECT_EQ(finished, std::vector<int>{1});
+  EXPECT_EQ(timeline->Director()->State(), platform::PlayState::Paused) << "held at the plan's step";
+  EXPECT_FALSE(timeline->IsPlayingStep());
+
+  // The guide ran in, and stands idle again since its clip ended.
+  const Ref<platform::Node> guide = timeline->Scene()->Find("NPC/Guide");
+  EXPECT_EQ(guide->GetComponent<platform::SkeletonRenderer>()->GetSkeleton().CurrentAnimation(), "idle");
+  // The boat now takes the player home when tapped.
+  EXPECT_NE(timeline->Scene()->Find("Boat")->GetComponent<PassiveSignalData>()->clickSignalId, -1);
+
+  // The plan moves on two: the cutscene plays past step 2 and stops at 3.
+  outposts->PlanId(1)->SetData(103);
+  timeline->Resume();
+  game.Wait(5);
+  EXPECT_EQ(chapter->step, 3);
+  EXPECT_EQ(finished, (std::vector<int>{1, 3}));
+
+  // The last plan: on to the end, whose completion marks the outpost's story played.
+  outposts->PlanId(1)->SetData(108);
+  timeline->Resume();
+  game.Wait(16);
+  EXPECT_EQ(chapter->completed, 1);
+  EXPECT_EQ(chapter->step, 9) << "the last plan plays on past the last step";
+  EXPECT_EQ(completed, std::vector<int>{1});
+  const int before = starts;
+  timeline->Resume();
+  EXPECT_EQ(starts, before) << "a completed story plays no more";
+  timeline->Release();
+  EXPECT_FALSE(timeline->Scene());
+}
+
+}  // namespace
+}  // namespace fern
