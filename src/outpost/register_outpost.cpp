@@ -4,6 +4,7 @@
 #include "outpost/views/ui_entrance_view.h"
 #include "outpost/views/ui_outpost_view.h"
 #include "outpost/views/ui_selection_level_view.h"
+#include "outpost/views/ui_world_map_view.h"
 #include "platform/scene/component_registry.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -17,6 +18,7 @@ void RegisterOutpostViews(UIManager& views) {
   views.Register<UIOutpostStarsProgressView>(UIDefine::UIOutpostStarsProgressView);
   views.Register<UIOutpostTaskMsgView>(UIDefine::UIOutpostTaskMsgView);
   views.Register<UISelectionLevelView>(UIDefine::UISelectionLevelView);
+  views.Register<UIWorldMapView>(UIDefine::UIWorldMapView);
 }
 
 void RegisterOutpostComponents() {

@@ -117,5 +117,40 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 100);
 }
 
+// Once the first outpost is complete the homeland's world-map button opens the world map; the second outpost, open but
+// never entered, is entered by its lock and then travelled to; its world-map button opens the map again, whose home
+// button leads back to the homeland.
+TEST(WorldMapInPlay, AfterTheFirstOutpostTheWorldMapLeadsToTheOtherOutpostsAndHome) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  outposts->PlanId(1)->SetData(108);
+  outposts->ChapterData(2)->statu = 1;  // as the last plan's pass leaves them
+  ASSERT_TRUE(outposts->IsFirstOutpostIsComplete());
+  EnterByConsole(game, "9999");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(1.5f);
+  UIManager& views = UIManager::GetInstance();
+  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  game.WaitUntil("the world map", [&] { return views.PanelIsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL_HOMELAND) << "it opens over the homeland";
+  const std::string second = "UIWorldMapView/Panel/Scroll View/Viewport/Content/Button_1";
+  EXPECT_FALSE(outposts->ChapterData(2)->IsEnteredOutpost);
+  game.Tap(second + "/img_Lock");
+  EXPECT_TRUE(outposts->ChapterData(2)->IsEnteredOutpost);
+  game.Tap(second + "/btn_OutPost");
+  game.WaitUntil("the second outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  EXPECT_EQ(outposts->currOutpostId, 2);
+  game.WaitUntil("the outpost's screen", [&] { return views.PanelIsOpen(UIDefine::UIOutpostView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UIOutpostView/Panel/RightDown/img_btnWorldMap/btn_ToWorldMap");
+  game.WaitUntil("the world map", [&] { return views.PanelIsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1);
+  game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+}
+
 }  // namespace
 }  // namespace fern

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ui/core/ui_base_presenter.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_element.h"
+
+namespace fern {
+
+class UIArrowControl;
+class UIWorldMapView;
+
+// One outpost's place on the world map: its picture, in colour once entered, the lock of an outpost that is open but
+// not yet entered, and the plan it stands at. A tap travels to an entered outpost.
+class OutPostBtnItem : public UIElement {
+ public:
+  OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& prizePanel);
+
+  void Open() {}
+  void Refresh(int currentOutpost, int gameState);
+  void OnAnimationDone() const;
+  void Release() const {}
+
+  void OnBtnClickToOutPost() const;
+  void OnBtnClickUnlockOutpost();
+
+  int OutpostId() const { return m_outPostId; }
+
+ private:
+  void SetComponentsShow(bool shown) const;
+
+  int m_outPostId;
+  Ref<Node> prizePanel;
+  int m_currentOutpost = 0;
+  int m_gameState = 0;
+};
+
+class UIWorldMapPresenter : public UIPresenter<UIWorldMapView> {
+ public:
+  static constexpr int OutpostTutorialId = 102;
+  static constexpr int HomeTutorialId = 302;
+
+  void AttachView(UIBaseView& view) override;
+  void DetachView(UIBaseView& view) override;
+  void RequestData() override;
+
+  void OnBtnToHomelandClick();
+  void OnBtnSetting();
+  void OnBtnCloseClick();
+  void OnAnimationDone();
+
+  std::array<std::unique_ptr<OutPostBtnItem>, 5> m_btnItems;
+  int CurrentOutpostId = 0;
+  int GameState = 0;
+  Ref<UIArrowControl> m_homeArrowControl;
+  int m_maxUnlockOutpostId = 1;
+  int m_tutorialId = -1;
+  bool m_isShowTutorial = false;
+  int m_tutorialIdHome = -1;
+  bool m_isShowTutorialHome = false;
+
+ private:
+  void TutorialFunc(int id, bool shown);
+};
+
+// The world map: the five outposts' places along a scrolling picture, the way home, the settings and the close.
+class UIWorldMapView : public UIBaseView {
+ public:
+  void SetTutorialEffectActive(bool shown, int key) const;
+  void NotifyTutorialEventComplete() const;
+
+ protected:
+  void OnCtor() override;
+  void OnLoaded() override;
+  void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnOpenAnimationDone() override;
+  void OnHide() override;
+
+ private:
+  friend class UIWorldMapPresenter;
+  Ptr<UIWorldMapPresenter> m_presenter;
+};
+
+}  // namespace fern
