@@ -10,8 +10,10 @@
 #include "core/states/game_control.h"
 #include "debug/views/test_ui.h"
 #include "debug/views/ui_test_console.h"
+#include "level/messages.h"
 #include "outpost/messages.h"
 #include "outpost/outpost_proxy.h"
+#include "progression/messages.h"
 #include "persistence/player.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -56,7 +58,7 @@ void EnterByConsole(Playtest& game, std::string_view levelId) {
 }
 
 // The console's map command takes the player from the new homeland to the homeland, whose main screen opens with its
-// task button; before the first outpost is complete the world-map button asks for outpost 1.
+// task button and panel; before the first outpost is complete the world-map button takes the player into outpost 1.
 TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAsksForTheFirstOutpost) {
   Playtest game({.console = true});
   game.Start();
@@ -68,6 +70,18 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAs
   EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandView));
   EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), HomeLandLevelID);
 
+  game.Tap("UIHomelandTaskGateView/Panel/Left/btn_homelandTask");
+  game.Wait(1);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandTaskView));
+  game.Tap("UIHomelandTaskView/Panel/btn_Close");
+  game.Wait(1);
+
+  // A level that no way out of the homeland leads to is refused before the screen closes, so the map stays usable.
+  Notify(MSG_GAME_LEVELTOLEVEL, 201);
+  game.Wait(1.5f);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL_HOMELAND);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandView));
+
   std::vector<std::pair<int, bool>> asked;
   Object owner;
   Subscriptions bus;
@@ -76,10 +90,7 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAs
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked.front(), std::make_pair(1, false));
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIWorldMapView));
-
-  game.Tap("UIHomelandTaskGateView/Panel/Left/btn_homelandTask");
-  game.Wait(1);
-  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandTaskView));
+  game.WaitUntil("the first outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
 }
 
 // The homeland's world-map button enters the first outpost, whose cutscene plays to the plan's step (a tap lets it go
@@ -103,6 +114,11 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   game.WaitUntil("the outpost's screen", [&] { return views.PanelIsOpen(UIDefine::UIOutpostView); }, 10);
   EXPECT_EQ(outposts->ChapterData(1)->step, 1);
   game.Wait(1.5f);
+  // A level whose type no way out of the outpost plays is refused before the screens close over it.
+  Notify(MSG_GAME_OUTPOSTTOLEVEL, HeroicInstanceLevelID);
+  game.Wait(1.5f);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIOutpostView));
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_OUTPOST);
 
   game.Tap("UIOutpostView/Panel/LeftDown/img_btnLevelSelection/btn_LevelSelectionView/icon");
   game.WaitUntil("the level selection", [&] { return views.PanelIsOpen(UIDefine::UISelectionLevelView); });
@@ -115,6 +131,18 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   game.Tap("UILevelMsgView/Panel/Down/btn_Begin");
   game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
   EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 100);
+
+  // An outpost task that moves in the level shows its note on the level screen for two and a half seconds.
+  game.WaitUntil("the level screen", [&] { return views.PanelIsOpen(UIDefine::UILevelView); });
+  const Ref<platform::Node> note = game.Find("UILevelView/Panel/UpMiddle/OutpostTaskTips");
+  EXPECT_FALSE(note->ActiveSelf());
+  Notify(MSG_DAILYTASK_NOTIFY_OUTPOSTTASK_REFRESHOUTPOSTTASKITEMCONTROL, 0, std::string("4011"), 1, 1);
+  game.Frames(2);
+  EXPECT_TRUE(note->ActiveSelf());
+  game.Wait(2);
+  EXPECT_TRUE(note->ActiveSelf());
+  game.Wait(1);
+  EXPECT_FALSE(note->ActiveSelf());
 }
 
 // Once the first outpost is complete the homeland's world-map button opens the world map; the second outpost, open but

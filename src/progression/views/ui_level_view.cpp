@@ -21,6 +21,7 @@
 #include "platform/scene/node.h"
 #include "progression/level_control.h"
 #include "progression/messages.h"
+#include "outpost/views/level_outpost_task_tips.h"
 #include "ranking/level_activity_control.h"
 #include "shop/messages.h"
 #include "shop/shop_tab_type.h"
@@ -152,6 +153,8 @@ void UILevelView::OnLoaded() {
   OnClick("Panel/RightDown/Setting/btn_Setting", {m_presenter.Get(), &UILevelPresenter::OnSettingBtnClick});
   OnClick(kCondition, {m_presenter.Get(), &UILevelPresenter::OnLevelConditionBtnClick});
   m_LockEffect = SetupParticle(Child(Format("{0}/ui_activtymain_01", kLock)));
+  outpostTaskTips = Make<LevelOutpostTaskTips>();
+  outpostTaskTips->Init(Child("Panel/UpMiddle/OutpostTaskTips"));
 }
 
 void UILevelView::OnOpen(const Ptr<IUIModel>& args) {
@@ -167,6 +170,7 @@ void UILevelView::OnOpen(const Ptr<IUIModel>& args) {
   }
   SetLockFlag(GameConstants::LockMap());
   Hide("Panel/UpMiddle/OutpostTaskTips");
+  if (outpostTaskTips) outpostTaskTips->Listen();
   m_presenter->SetPause(true);
   whileOpen.Add(MSG_LOCK_CAMERA, {this, &UILevelView::LockCameraTips});
 }
@@ -188,6 +192,7 @@ void UILevelView::Update(float deltaTime) {
 void UILevelView::OnHide() {
   isOpened = false;
   m_presenter->Release();
+  if (outpostTaskTips) outpostTaskTips->Release();
 }
 
 void UILevelView::OnDestroy() { m_presenter->Release(); }

@@ -5,6 +5,8 @@
 
 namespace fern {
 
+class LevelOutpostTaskTips;
+
 class UILevelView;
 
 // The level screen's logic: the level on show, and the time spent in it, which runs only while the game is not paused.
@@ -67,6 +69,7 @@ class UILevelView : public UIBaseView {
 
  private:
   Ptr<UILevelPresenter> m_presenter;
+  Ptr<LevelOutpostTaskTips> outpostTaskTips;  // the note of an outpost task that moved
   bool isOpened = false;
   int scoreCurNum = 0;
   int scoreTargetNum = 0;

@@ -41,6 +41,10 @@ void AddHomelandSamples(Gallery& gallery) {
     Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_01"), SignalType::ReplaceAvatar, std::string("1"),
            std::string("0"), std::string());
   });
+  // The homeland's main screen, its task button and its task panel with the three slots.
+  gallery.Add(UIDefine::UIHomelandView, [] { return Make<UILevelModel>(9999); });
+  gallery.Add(UIDefine::UIHomelandTaskGateView);
+  gallery.Add(UIDefine::UIHomelandTaskView, [] { return Make<UILevelModel>(9999); }).seconds = 1;
 
   // The decoration mode's popups: a task's reward, a spending stage's gift, and a task that a story announces.
   gallery

@@ -1,7 +1,12 @@
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
 #include "gallery/gallery.h"
+#include "outpost/outpost_proxy.h"
 #include "outpost/views/ui_entrance_view.h"
+#include "outpost/views/ui_selection_level_model.h"
+#include "outpost/world_map_control.h"
+#include "persistence/player.h"
+#include "ui/core/ui_model.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -33,6 +38,20 @@ void AddOutpostSamples(Gallery& gallery) {
     view->Get<platform::ScrollView>("Panel/CardPanel/Scroll View/Viewport")->SetHorizontalPosition(1);
   });
   gallery.Add(UIDefine::UIEntranceUnlockExplainView);
+
+  // The first outpost's screen, its popups and its level selection, and the world map from the homeland.
+  gallery.Add(UIDefine::UIOutpostView, [] {
+    if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->currOutpostId = 1;
+    UIManager::GetInstance().Open(UIDefine::UIOutpostView, Make<UILevelModel>(1));
+    UIManager::GetInstance().GetPanelView(UIDefine::UIOutpostView)->Show("Panel/Middle");
+  });
+  gallery.Add(UIDefine::UIOutpostTaskMsgView, [] { return Make<UILevelModel>(1); });
+  gallery.Add(UIDefine::UIOutpostStarsProgressView, [] {
+    if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->ChapterData(1)->step = 1;
+    return Make<UILevelModel>(1);
+  });
+  gallery.Add(UIDefine::UISelectionLevelView, [] { return Make<UISelectionLevelModel>(1, true); }).seconds = 1;
+  gallery.Add(UIDefine::UIWorldMapView, [] { return Make<UIWorldMapModel>(9999, 3); }).seconds = 1;
 }
 
 }  // namespace fern
