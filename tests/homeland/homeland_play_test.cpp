@@ -13,11 +13,11 @@
 #include "level/messages.h"
 #include "outpost/messages.h"
 #include "outpost/outpost_proxy.h"
-#include "progression/messages.h"
 #include "persistence/player.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "progression/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 

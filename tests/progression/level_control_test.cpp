@@ -158,7 +158,7 @@ TEST_F(LevelProgress, TheFormIndexKeepsTableOrderWithoutRepeats) {
   const UILevelfromdata forms;
   EXPECT_EQ(forms.GetAllLevelIDs(1), (std::vector<int>{100, 101, 102}));
   EXPECT_EQ(forms.GetAllLevelIDs(0), std::vector<int>{105});  // a form that is no number
-  EXPECT_TRUE(forms.GetAllLevelIDs(99).empty());  // a form without rows
+  EXPECT_TRUE(forms.GetAllLevelIDs(99).empty());              // a form without rows
 }
 
 }  // namespace

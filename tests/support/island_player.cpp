@@ -1,5 +1,4 @@
 #include "tests/support/island_player.h"
-#include "tutorial/tutorial.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +43,7 @@
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
+#include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 
 namespace fern {
@@ -294,6 +294,11 @@ void IslandPlayer::ClosePopups() {
   for (int tries = 0; tries < 3 && IsOpen(UIDefine::UIBeachRewardView); ++tries) {
     Wait(1);
     if (IsOpen(UIDefine::UIBeachRewardView)) game.Tap("UIBeachRewardView/Panel/img_Bg/btn_Close");
+    Wait(1);
+  }
+  // The settings, opened by a tap on the head or its gear, are closed again unless a guide is showing in them.
+  for (int tries = 0; tries < 3 && IsOpen(UIDefine::UISettingView) && !Tutorial::GetInstance().InTutorial(); ++tries) {
+    game.Tap("UISettingView/Panel/img_Bg/btn_Close");
     Wait(1);
   }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICommonPopUpView); ++tries) {

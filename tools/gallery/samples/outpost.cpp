@@ -6,10 +6,10 @@
 #include "outpost/views/ui_selection_level_model.h"
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
-#include "ui/core/ui_model.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 
