@@ -142,9 +142,9 @@ TEST(ConsoleInPlay, DropsOnTheOpenMapAndTravelsOnlyToMapsThatAreBuilt) {
   game.Wait(2);
   EXPECT_EQ(OnTheMap(20101), seedlings + 2);
 
-  // The decoration mode's map is still to come: the island stays open, and the console says why.
-  game.ExpectError("the map of level 9996 (type 8) is not built yet");
-  EXPECT_EQ(RunLine("进入关卡", "9996"), std::nullopt);
+  // The pets' island's map is still to come: the island stays open, and the console says why.
+  game.ExpectError("the map of level 9997 (type 7) is not built yet");
+  EXPECT_EQ(RunLine("进入关卡", "9997"), std::nullopt);
   game.ExpectError("there is no level 123");
   EXPECT_EQ(RunLine("进入关卡", "123"), std::nullopt);
   game.Wait(2);
