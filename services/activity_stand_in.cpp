@@ -155,6 +155,29 @@ bool ActivityStandIn::Deleted(const std::string& userId, const Run& run) {
   return !rows.empty() && std::get<int64_t>(rows.front().At("deleted")) != 0;
 }
 
+std::optional<ActivityStandIn::Posted> ActivityStandIn::PostedScore(const std::string& userId, const Run& run) {
+  const std::vector<SQLiteHelper::Row> rows = database.ExecuteQuery(
+      std::string("SELECT score, rank, level FROM ") + kRuns + " WHERE user_id = ? AND act_id = ? AND line_id = ?",
+      {userId, int64_t{run.actId}, int64_t{run.lineId}});
+  // A level is posted with every score, so a record without one was only entered or seen.
+  if (rows.empty() || std::get<int64_t>(rows.front().At("level")) == 0) return std::nullopt;
+  return Posted{.score = static_cast<int>(std::get<int64_t>(rows.front().At("score"))),
+                .grading = static_cast<int>(std::get<int64_t>(rows.front().At("rank")))};
+}
+
+std::vector<std::pair<std::string, ActivityStandIn::Posted>> ActivityStandIn::PostedScores(const Run& run) {
+  std::vector<std::pair<std::string, Posted>> posted;
+  for (const SQLiteHelper::Row& row : database.ExecuteQuery(
+           std::string("SELECT user_id, score, rank FROM ") + kRuns +
+               " WHERE act_id = ? AND line_id = ? AND level <> 0 AND deleted = 0",
+           {int64_t{run.actId}, int64_t{run.lineId}})) {
+    posted.emplace_back(SQLiteHelper::TextOf(row, "user_id").value_or(""),
+                        Posted{.score = static_cast<int>(std::get<int64_t>(row.At("score"))),
+                               .grading = static_cast<int>(std::get<int64_t>(row.At("rank")))});
+  }
+  return posted;
+}
+
 void ActivityStandIn::Record(const std::string& userId, const Run& run, const SQLiteHelper::Row& changes) {
   database.ExecuteQuery(std::string("INSERT OR IGNORE INTO ") + kRuns + " (user_id, act_id, line_id) VALUES (?, ?, ?)",
                         {userId, int64_t{run.actId}, int64_t{run.lineId}});

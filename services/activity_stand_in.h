@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cloudstore/database/sqlite_helper.h"
 #include "net/request_fields.h"
@@ -35,8 +37,7 @@ class ActivityStandIn {
   // players from the twelfth new-homeland level on.
   static nlohmann::json StandardSchedule();
 
- private:
-  // The run of one scheduled activity that is current at a moment, or the one to come.
+  // The run of one scheduled activity that holds a moment.
   struct Run {
     int actId = 0;
     int levelId = 0;
@@ -47,11 +48,23 @@ class ActivityStandIn {
     int64_t reward = 0;
     int64_t close = 0;
   };
+  // What a player posted in a run: the score and the grading it came with.
+  struct Posted {
+    int score = 0;
+    int grading = 0;
+  };
 
+  // The run of the activity that is open at that moment, from its announcement to its close.
+  std::optional<Run> OpenRun(int actId, int64_t now);
+  // Nothing when the player posted no score in that run.
+  std::optional<Posted> PostedScore(const std::string& userId, const Run& run);
+  // Every player who posted a score in the run, by user id.
+  std::vector<std::pair<std::string, Posted>> PostedScores(const Run& run);
+  bool Deleted(const std::string& userId, const Run& run);
+
+ private:
   nlohmann::json Schedule();
   static std::optional<Run> RunAt(const nlohmann::json& activity, int64_t now);
-  std::optional<Run> OpenRun(int actId, int64_t now);
-  bool Deleted(const std::string& userId, const Run& run);
   // Writes one column of the player's record of a run, making the record when missing.
   void Record(const std::string& userId, const Run& run, const SQLiteHelper::Row& changes);
 

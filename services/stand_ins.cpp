@@ -57,6 +57,7 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
       checkIn(webDatabase, home / "checkin.json"),
       mail(webDatabase, home / "mail"),
       activities(webDatabase, home / "activities.json"),
+      rankings(webDatabase, activities),
       server(port,
              {.answer = [this](const Request& request) { return Answer(request); },
               .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
@@ -64,6 +65,7 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
   checkIn.AddRoutes(web);
   mail.AddRoutes(web);
   activities.AddRoutes(web);
+  rankings.AddRoutes(web);
   current = this;
 }
 

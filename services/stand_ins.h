@@ -12,6 +12,7 @@
 #include "services/cloud_service.h"
 #include "services/loopback_server.h"
 #include "services/mail_stand_in.h"
+#include "services/ranking_stand_in.h"
 #include "services/web_service.h"
 
 namespace fern::services {
@@ -21,7 +22,7 @@ enum class Service { Web, Version, Content, Data, Cloud };
 // Every outside service, pretended on one loopback port for as long as this exists. They read the same settings and
 // the same clock as the game. What they keep lies in one folder:
 //   cloud.sqlite   the cloud's archives
-//   web.sqlite     each player's check-in, mail and activities
+//   web.sqlite     each player's check-in, mail, activities and ranking boards
 //   checkin.json   what the check-in's days give and cost
 //   activities.json  the calendar of the timed activities
 //   mail/          the operator's outbox, and the mail sent from it
@@ -57,6 +58,7 @@ class StandIns {
   CheckInStandIn checkIn;
   MailStandIn mail;
   ActivityStandIn activities;
+  RankingStandIn rankings;
   LoopbackServer server;  // last, so that it stops before what it calls has gone
 };
 
