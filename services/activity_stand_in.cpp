@@ -167,10 +167,10 @@ std::optional<ActivityStandIn::Posted> ActivityStandIn::PostedScore(const std::s
 
 std::vector<std::pair<std::string, ActivityStandIn::Posted>> ActivityStandIn::PostedScores(const Run& run) {
   std::vector<std::pair<std::string, Posted>> posted;
-  for (const SQLiteHelper::Row& row : database.ExecuteQuery(
-           std::string("SELECT user_id, score, rank FROM ") + kRuns +
-               " WHERE act_id = ? AND line_id = ? AND level <> 0 AND deleted = 0",
-           {int64_t{run.actId}, int64_t{run.lineId}})) {
+  for (const SQLiteHelper::Row& row :
+       database.ExecuteQuery(std::string("SELECT user_id, score, rank FROM ") + kRuns +
+                                 " WHERE act_id = ? AND line_id = ? AND level <> 0 AND deleted = 0",
+                             {int64_t{run.actId}, int64_t{run.lineId}})) {
     posted.emplace_back(SQLiteHelper::TextOf(row, "user_id").value_or(""),
                         Posted{.score = static_cast<int>(std::get<int64_t>(row.At("score"))),
                                .grading = static_cast<int>(std::get<int64_t>(row.At("rank")))});

@@ -62,8 +62,9 @@ RankingStandIn::RankingStandIn(SQLiteHelper& database, ActivityStandIn& activiti
                                  "user_id TEXT, act_id INTEGER, line_id INTEGER, star INTEGER DEFAULT 0, "
                                  "play_time INTEGER DEFAULT 0, PRIMARY KEY (user_id, act_id, line_id)");
   database.CreateTableIfNotExist(kNames, "user_id TEXT PRIMARY KEY, nick_name TEXT");
-  database.CreateTableIfNotExist(kAccepted, "user_id TEXT, act_id INTEGER, group_id TEXT, accepted_at INTEGER, "
-                                            "PRIMARY KEY (user_id, act_id, group_id)");
+  database.CreateTableIfNotExist(kAccepted,
+                                 "user_id TEXT, act_id INTEGER, group_id TEXT, accepted_at INTEGER, "
+                                 "PRIMARY KEY (user_id, act_id, group_id)");
 }
 
 void RankingStandIn::AddRoutes(WebService& web) {
@@ -85,11 +86,11 @@ int RankingStandIn::RivalFinal(int actId, int lineId, int type, int seat, bool s
 }
 
 std::string RankingStandIn::RivalName(int actId, int lineId, int seat) {
-  static constexpr std::array<std::string_view, 16> kFirst = {"Bramble", "Tansy",  "Willow", "Hazel", "Moss",  "Rowan",
-                                                             "Clover",  "Fennel", "Sorrel", "Juniper", "Pip", "Reed",
-                                                             "Thistle", "Wren",   "Yarrow", "Briar"};
+  static constexpr std::array<std::string_view, 16> kFirst = {"Bramble", "Tansy",  "Willow", "Hazel",   "Moss", "Rowan",
+                                                              "Clover",  "Fennel", "Sorrel", "Juniper", "Pip",  "Reed",
+                                                              "Thistle", "Wren",   "Yarrow", "Briar"};
   static constexpr std::array<std::string_view, 12> kLast = {"brook", "dale",  "field", "ford", "glen",  "hill",
-                                                            "holt",  "marsh", "mere",  "shaw", "stead", "wick"};
+                                                             "holt",  "marsh", "mere",  "shaw", "stead", "wick"};
   const double u = Draw(Seed(actId, lineId, 0, seat, 7));
   const double v = Draw(Seed(actId, lineId, 0, seat, 11));
   return std::string(kFirst[static_cast<size_t>(u * kFirst.size())]) +
@@ -114,10 +115,9 @@ std::vector<RankingStandIn::Entry> RankingStandIn::Board(const ActivityStandIn::
   std::vector<Entry> board;
   const double progress = Progress(run, now);
   if (stars) {
-    for (const SQLiteHelper::Row& row :
-         database.ExecuteQuery(std::string("SELECT user_id, star, play_time FROM ") + kStars +
-                                   " WHERE act_id = ? AND line_id = ?",
-                               {int64_t{run.actId}, int64_t{run.lineId}})) {
+    for (const SQLiteHelper::Row& row : database.ExecuteQuery(
+             std::string("SELECT user_id, star, play_time FROM ") + kStars + " WHERE act_id = ? AND line_id = ?",
+             {int64_t{run.actId}, int64_t{run.lineId}})) {
       const std::string user = SQLiteHelper::TextOf(row, "user_id").value_or("");
       board.push_back({.userId = user,
                        .nickName = NickName(user),
@@ -127,8 +127,7 @@ std::vector<RankingStandIn::Entry> RankingStandIn::Board(const ActivityStandIn::
   } else {
     for (const auto& [user, posted] : activities.PostedScores(run)) {
       if (kScoreType + std::max(1, posted.grading) != type) continue;
-      board.push_back(
-          {.userId = user, .nickName = NickName(user), .grading = posted.grading, .score = posted.score});
+      board.push_back({.userId = user, .nickName = NickName(user), .grading = posted.grading, .score = posted.score});
     }
   }
   // The player who asks is on the board even before their first score.
@@ -143,8 +142,8 @@ std::vector<RankingStandIn::Entry> RankingStandIn::Board(const ActivityStandIn::
       rival.playTime = static_cast<int>((60 + Draw(Seed(run.actId, run.lineId, type, seat, 3)) * 900) * progress);
     } else {
       // A rival of a board keeps near its grading: one below, the same or one above.
-      rival.grading = std::max(1, type - kScoreType - 1 + static_cast<int>(Draw(Seed(run.actId, run.lineId, type,
-                                                                                      seat, 5)) * 3));
+      rival.grading =
+          std::max(1, type - kScoreType - 1 + static_cast<int>(Draw(Seed(run.actId, run.lineId, type, seat, 5)) * 3));
     }
     board.push_back(std::move(rival));
   }
@@ -229,9 +228,9 @@ Json RankingStandIn::AcceptReward(const RequestFields& fields) {
       std::string("SELECT accepted_at FROM ") + kAccepted + " WHERE user_id = ? AND act_id = ? AND group_id = ?",
       {userId, int64_t{actId}, group});
   if (before.empty()) {
-    database.ExecuteQuery(std::string("INSERT INTO ") + kAccepted +
-                              " (user_id, act_id, group_id, accepted_at) VALUES (?, ?, ?, ?)",
-                          {userId, int64_t{actId}, group, Clock::UnixSeconds()});
+    database.ExecuteQuery(
+        std::string("INSERT INTO ") + kAccepted + " (user_id, act_id, group_id, accepted_at) VALUES (?, ?, ?, ?)",
+        {userId, int64_t{actId}, group, Clock::UnixSeconds()});
   }
   return {{"accepted", before.empty() ? 1 : 0}};
 }

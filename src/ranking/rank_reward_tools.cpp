@@ -92,7 +92,8 @@ std::vector<DropEntityData> RankRewardTool::CalculateReward(int rankingTypeID, i
   const int dropId = CalculateRewardDropId(rankingTypeID, selfRank);
   if (dropId <= 0) return {};
   Answer().clear();
-  Notify(MSG_DROP_TRYDROPDATA, dropId, Action<TryDropData>::Unowned([](const TryDropData& data) { DropCallBack(data); }));
+  Notify(MSG_DROP_TRYDROPDATA, dropId,
+         Action<TryDropData>::Unowned([](const TryDropData& data) { DropCallBack(data); }));
   return std::exchange(Answer(), {});
 }
 

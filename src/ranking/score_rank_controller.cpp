@@ -73,7 +73,8 @@ void ScoreRankController::ReceiveRewardPostServer(int activityId,
 
 void ScoreRankController::OnDropIllusory(const DropEntityData& drop, Cell coordinate, Vec3 screen) {
   if (drop.dropItemType < GameConstants::GAMEOBJECT_TREASURE_RANK_SCORE ||
-      drop.dropItemType > GameConstants::GAMEOBJECT_COLLECT_RANK_SCORE) return;
+      drop.dropItemType > GameConstants::GAMEOBJECT_COLLECT_RANK_SCORE)
+    return;
   Notify(MSG_ACTIVITY_ADD_RANK_SCORE, drop.activityBuffId, drop.activityId, drop.productCount, coordinate, screen);
 }
 

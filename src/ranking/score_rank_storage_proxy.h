@@ -22,10 +22,10 @@ class ScoreRankEntityData : public BaseData {
 
   int ActivityId = 0;
   bool Join = false;
-  int Score = 0;  // as the last list showed it
-  int Rank = 0;   // the place in the group, as the last list showed it
-  int StageReceivedMax = -1;  // index from 0 of the highest stage reward received
-  std::string GroupIds;       // "<ranking type>:<more>", from the last list
+  int Score = 0;               // as the last list showed it
+  int Rank = 0;                // the place in the group, as the last list showed it
+  int StageReceivedMax = -1;   // index from 0 of the highest stage reward received
+  std::string GroupIds;        // "<ranking type>:<more>", from the last list
   bool RewardReceive = false;  // the reward by place was handled
 };
 

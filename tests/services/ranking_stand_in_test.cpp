@@ -59,8 +59,11 @@ class RankingStandInTest : public ServicesFixture {
   }
   void PostScore(int score, int grading = 1) {
     ASSERT_EQ(Ask(true, "activityRankingStarNew/setScore",
-                  {{"pool_id", "70"}, {"act_id", "3201"}, {"score", std::to_string(score)},
-                   {"rank", std::to_string(grading)}, {"level", "12"}})
+                  {{"pool_id", "70"},
+                   {"act_id", "3201"},
+                   {"score", std::to_string(score)},
+                   {"rank", std::to_string(grading)},
+                   {"level", "12"}})
                   .value("code", 0),
               200);
   }
