@@ -25,6 +25,7 @@
 #include "packs/register_packs.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
+#include "ranking/register_ranking.h"
 #include "shop/register_shop.h"
 #include "specials/flotage/views/ui_beach_reward_view.h"
 #include "sprites/graphics/register_graphics.h"
@@ -67,6 +68,7 @@ void RegisterGameViews() {
   RegisterCheckInMailViews(views);
   RegisterActivityViews(views);
   RegisterActivityLevelViews(views);
+  RegisterRankingViews(views);
   RegisterOutpostViews(views);
   RegisterHeroViews(views);
 }

@@ -25,6 +25,7 @@ void AddPersistenceSamples(Gallery& gallery);
 void AddPlotSamples(Gallery& gallery);
 void AddMergeSamples(Gallery& gallery);
 void AddProgressionSamples(Gallery& gallery);
+void AddRankingSamples(Gallery& gallery);
 void AddShopSamples(Gallery& gallery);
 void AddPackSamples(Gallery& gallery);
 void AddSpecialSamples(Gallery& gallery);
@@ -59,6 +60,7 @@ Gallery Gallery::OfGame() {
   AddPlotSamples(gallery);
   AddMergeSamples(gallery);
   AddProgressionSamples(gallery);
+  AddRankingSamples(gallery);
   AddShopSamples(gallery);
   AddPackSamples(gallery);
   AddSpecialSamples(gallery);

@@ -1,0 +1,18 @@
+#include "ranking/register_ranking.h"
+
+#include "ranking/views/ui_score_rank_view.h"
+#include "ranking/views/ui_score_rank_windows.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+void RegisterRankingViews(UIManager& views) {
+  views.Register<UIScoreRankView>(UIDefine::UIScoreRankView);
+  views.Register<UIScoreRankRewardView>(UIDefine::UIScoreRankRewardView);
+  views.Register<UIScoreRankGradingChangeView>(UIDefine::UIScoreRankGradingChangeView);
+  views.Register<UIScoreRankGradingView>(UIDefine::UIScoreRankGradingView);
+  views.Register<UIPopReplacementRewardView>(UIDefine::UIPopReplacementRewardView);
+}
+
+}  // namespace fern

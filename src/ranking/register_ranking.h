@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterRankingViews(UIManager& views);
+
+}  // namespace fern

@@ -1,0 +1,116 @@
+#include "account/user.h"
+#include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
+#include "core/game_server.h"
+#include "gallery/gallery.h"
+#include "merge/drops/drop_entity_data.h"
+#include "persistence/player.h"
+#include "platform/app/clock.h"
+#include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/ui_score_rank_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/popups/ui_replacement_reward_model.h"
+
+namespace fern {
+namespace {
+
+constexpr int kRanking = 3201;
+constexpr int kHour = 3600;
+constexpr const char* kNames[] = {"Bramblebrook", "Tansydale", "Willowfield", "Hazelford", "Mossglen", "Rowanhill",
+                                  "Cloverholt",   "Fennelmarsh", "Sorrelmere", "Junipershaw"};
+
+ScoreRankStorageProxy& Store() { return *GameServer::GetInstance().player->scoreRankStorageProxy; }
+
+// The ranking activity running, with this score.
+Ptr<UIActivityModel> Running(int score, ActivityState state = ActivityState::START) {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  const int now = static_cast<int>(platform::Clock::UnixSeconds());
+  ServerActivityDatas list{.server_timestamp = now};
+  list.open.push_back({.act_id = kRanking,
+                       .line_id = kRanking * 100,
+                       .play_number = 3,
+                       .preview_time = now - 2 * kHour,
+                       .start_time = now - kHour,
+                       .reward_time = now + 36 * kHour,
+                       .close_time = now + 60 * kHour});
+  activities.CheckActivity(list);
+  const Ptr<ActivityBundle> bundle = activities.Bundle(kRanking);
+  bundle->ActivityState = state;
+  bundle->LeftTime = 36 * kHour - 1;
+  bundle->ActivityData->activityScore = score;
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = bundle;
+  return model;
+}
+
+// A group of fifty with the player fifth.
+void Listed(int place) {
+  ScoreRankServerData reply{.code = 200};
+  ScoreRankServerEntityData result{.info = ScoreRankCountInfo{.ttl = 540}, .rankingList = std::vector<ScoreRank>{}};
+  for (int i = 1; i <= 50; ++i) {
+    const bool self = i == place;
+    result.rankingList->push_back({.user_id = self ? std::string(User::GetUserID().value_or("")) : Format("r{0}", i),
+                                   .nick_name = self ? std::string("Fernhollow") : std::string(kNames[i % 10]),
+                                   .head_icon_id = 1 + i % 6,
+                                   .ranking = i,
+                                   .rank = 1 + i % 3,
+                                   .score = 1600 - i * 30,
+                                   .group_id = "72002:320100"});
+  }
+  reply.result = result;
+  ScoreRankStorageProxy& store = Store();
+  store.SetGrading(2);
+  store.GetEntity(kRanking).Join = true;
+  store.AddServerData(kRanking, reply);
+}
+
+}  // namespace
+
+void AddRankingSamples(Gallery& gallery) {
+  // Below the joining score.
+  gallery.Add(UIDefine::UIScoreRankView, [] { return Running(12); });
+  // Joined, and the group's list shown at the player's own row.
+  gallery.Add("UIScoreRankView.list", [] {
+    const Ptr<UIActivityModel> model = Running(1450);
+    Listed(5);
+    UIManager::GetInstance().Open(UIDefine::UIScoreRankView, model);
+    const Ptr<UIScoreRankView> view = UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
+    if (view && view->StateMachine()) view->StateMachine()->ChangeState(RankState::Join);
+  });
+  gallery.Add(UIDefine::UIScoreRankRewardView, [] {
+    const Ptr<UIActivityModel> model = Running(1450, ActivityState::REWARD);
+    Listed(2);
+    Store().ActivityId = kRanking;
+    Store().GetEntity(kRanking).Rank = 2;
+    Store().GetEntity(kRanking).RewardReceive = false;
+    return model;
+  });
+  gallery.Add(UIDefine::UIScoreRankGradingChangeView, [] {
+    Running(1450, ActivityState::REWARD);
+    Listed(4);
+    Store().ActivityId = kRanking;
+    Store().GetEntity(kRanking).Rank = 4;
+    UIManager::GetInstance().Open(UIDefine::UIScoreRankGradingChangeView);
+  });
+  gallery.Add(UIDefine::UIScoreRankGradingView, [] {
+    const Ptr<UIActivityModel> model = Running(40);
+    Store().SetGrading(3);
+    return model;
+  });
+  // What a ranking paid for the player when its rewards were never taken.
+  gallery.Add(UIDefine::UIPopReplacementRewardView, [] {
+    const Ptr<UIReplacementRewardModel> model = Make<UIReplacementRewardModel>();
+    model->infoKey = "排行榜界面文字key15";
+    DropEntityData diamonds;
+    diamonds.DropItem(1002, 1002, 20);
+    DropEntityData crate;
+    crate.DropItem(1, 20904, 1);
+    DropEntityData gold;
+    gold.DropItem(1013, 1013, 40);
+    model->dataList = {diamonds, crate, gold};
+    return model;
+  });
+}
+
+}  // namespace fern
