@@ -595,7 +595,7 @@ void ScoreRankJoinPresenter::GetRankData() {
   const auto [rankUp, rankKeep] = *zones;
   const ScoreRankServerData* reply = store->GetServerData(activityId);
   if (!reply || !reply->result || !reply->result->rankingList) return;
-  const std::string self = std::string(User::GetUserID().value_or(""));
+  const std::string self = std::string(User::GetUID());
   for (const ScoreRank& row : *reply->result->rankingList) {
     RankItemData item{.isSelf = !self.empty() && row.user_id == self, .scoreRank = row.Clone()};
     if (item.isSelf) {

@@ -50,7 +50,7 @@ void Listed(int place) {
   ScoreRankServerEntityData result{.info = ScoreRankCountInfo{.ttl = 540}, .rankingList = std::vector<ScoreRank>{}};
   for (int i = 1; i <= 50; ++i) {
     const bool self = i == place;
-    result.rankingList->push_back({.user_id = self ? std::string(User::GetUserID().value_or("")) : Format("r{0}", i),
+    result.rankingList->push_back({.user_id = self ? std::string(User::GetUID()) : Format("r{0}", i),
                                    .nick_name = self ? std::string("Fernhollow") : std::string(kNames[i % 10]),
                                    .head_icon_id = 1 + i % 6,
                                    .ranking = i,

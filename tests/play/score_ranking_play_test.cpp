@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "account/user.h"
+#include "base/errors.h"
+#include "activities/operational_activities.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_server.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "merge/drops/drop_entity_data.h"
+#include "persistence/player.h"
+#include "platform/app/files.h"
+#include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/ui_score_rank_view.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using platform::Files;
+
+constexpr int kRanking = 3201;
+constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
+constexpr int kHour = 3600;
+
+// The score ranking, running from ten seconds before the game starts for two hours, then an hour of rewards.
+std::filesystem::path Scheduled() {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const nlohmann::json activities = nlohmann::json::array({{{"act_id", kRanking},
+                                                            {"type", 2},
+                                                            {"line_id", 320100},
+                                                            {"level_id", 9998},
+                                                            {"anchor", kFirstMorning - 10},
+                                                            {"period", 7 * 24 * kHour},
+                                                            {"preview", 0},
+                                                            {"start", 0},
+                                                            {"reward", 2 * kHour},
+                                                            {"close", 3 * kHour}}});
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
+  return folder;
+}
+
+ScoreRankStorageProxy& Store() { return *GameServer::GetInstance().player->scoreRankStorageProxy; }
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// The merge points of the ranking, as the map counts a drop of them.
+void Score(int points) {
+  DropEntityData drop;
+  drop.DropItem(1034, 0, points);
+  drop.activityBuffId = 64;
+  drop.activityId = kRanking;
+  Notify(MSG_DROP_ILLUSORY, drop, Cell(0), Vec3(0));
+}
+
+// The list page's rows as they stand, and the player's own place among them.
+int OwnPlace(ScoreRankJoinView& page) {
+  for (const RankItemData& row : page.Presenter().DataList()) {
+    if (row.isSelf) return row.scoreRank.ranking;
+  }
+  return 0;
+}
+
+ScoreRankJoinView* ListPage() {
+  const Ptr<UIScoreRankView> view =
+      UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
+  return view && view->StateMachine() ? dynamic_cast<ScoreRankJoinView*>(view->StateMachine()->Current())
+                                      : nullptr;
+}
+
+struct Bubbles : Object {
+  std::vector<std::vector<BubbleItem>> dropped;
+  Subscriptions subscriptions;
+  Bubbles() {
+    subscriptions.Add(MSG_DROP_BUBBLE_ITEM, {this, [this](int bubble, std::vector<BubbleItem> items, Vec3) {
+                                               if (bubble == 10) dropped.push_back(items);
+                                             }});
+  }
+};
+
+// Joining puts the player on the group's list at the place their score earns; passing rivals moves them up; in the
+// reward phase the reward by place arrives once, also after a restart, and the grading moves by the final place.
+TEST(ScoreRankingInPlay, APlayerJoinsClimbsAndIsPaidOnceForTheFinalPlace) {
+  const std::filesystem::path folder = Scheduled();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder, .offline = false});
+    game.WaitUntil("the ranking's gate", [&] {
+      try {
+        const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Rank");
+        return gate && gate->ActiveInHierarchy();
+      } catch (const Error&) {
+        return false;  // not made yet
+      }
+    });
+    EXPECT_EQ(Store().GetRank(kRanking), 50) << "not joined yet";
+    game.Away(kHour);  // the rivals are half way to their final scores
+
+    Score(10);
+    game.Wait(1);
+    EXPECT_FALSE(Open(UIDefine::UIScoreRankView)) << "below the joining score";
+    game.Tap("UIActivityGateView/ActivityGate_Rank/Btn");
+    game.WaitUntil("the ranking's window", [] { return Open(UIDefine::UIScoreRankView); });
+    EXPECT_TRUE(game.Find("UIScoreRankView/Panel/BG/UnJoin")->ActiveInHierarchy());
+    game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+    game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
+
+    Score(30);  // reaches the threshold: joined, and the window opens by itself
+    game.WaitUntil("the list", [] { return ListPage() != nullptr; });
+    const int first = OwnPlace(*ListPage());
+    ASSERT_EQ(ListPage()->Presenter().DataList().size(), 50u);
+    ASSERT_GT(first, 1);
+    int better = 0;
+    for (const RankItemData& row : ListPage()->Presenter().DataList())
+      better += row.scoreRank.score > 40 ? 1 : 0;
+    EXPECT_EQ(first, better + 1) << "behind everyone who has more";
+    EXPECT_EQ(Store().GetRank(kRanking), first);
+    game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+    game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
+
+    Score(2000);  // past every rival
+    game.Wait(1);
+    game.Tap("UIActivityGateView/ActivityGate_Rank/Btn");
+    game.WaitUntil("the list again", [] { return ListPage() != nullptr && OwnPlace(*ListPage()) == 1; });
+    game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+    game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
+
+    // The reward phase: the window comes by itself, the reward window hands the place's goods over at once.
+    Bubbles bubbles;
+    game.Away(kHour);
+    game.WaitUntil("the reward window", [] { return Open(UIDefine::UIScoreRankRewardView); }, 60);
+    EXPECT_TRUE(Store().GetEntity(kRanking).RewardReceive);
+    EXPECT_EQ(bubbles.dropped.size(), 1u) << "the first place's goods, in one bubble";
+    game.Wait(1);
+    game.TapAt(Vec2(40, 40));  // beside the window
+    game.WaitUntil("the grading's move", [] { return Open(UIDefine::UIScoreRankGradingChangeView); });
+    EXPECT_EQ(Store().Grading(), 2) << "the first place moves up";
+    game.Wait(1);
+    game.Tap("UIScoreRankGradingChangeView/Panel/BG/Close");
+    game.WaitUntil("it closes", [] { return !Open(UIDefine::UIScoreRankGradingChangeView); });
+    // The stages reached were received as the list showed in the reward phase; they land as the window closes.
+    game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+    game.WaitUntil("the ranking closes", [] { return !Open(UIDefine::UIScoreRankView); });
+    game.Wait(2);
+    EXPECT_EQ(bubbles.dropped.size(), 2u);
+  });
+
+  Bubbles bubbles;
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.Wait(5);
+  EXPECT_FALSE(Open(UIDefine::UIScoreRankRewardView)) << "paid once";
+  EXPECT_TRUE(bubbles.dropped.empty());
+  EXPECT_EQ(Store().Grading(), 2);
+}
+
+}  // namespace
+}  // namespace fern
