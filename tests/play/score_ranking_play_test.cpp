@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "account/user.h"
-#include "base/errors.h"
 #include "activities/operational_activities.h"
+#include "base/errors.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "level/bubble_item.h"
@@ -70,8 +70,7 @@ int OwnPlace(ScoreRankJoinView& page) {
 ScoreRankJoinView* ListPage() {
   const Ptr<UIScoreRankView> view =
       UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
-  return view && view->StateMachine() ? dynamic_cast<ScoreRankJoinView*>(view->StateMachine()->Current())
-                                      : nullptr;
+  return view && view->StateMachine() ? dynamic_cast<ScoreRankJoinView*>(view->StateMachine()->Current()) : nullptr;
 }
 
 struct Bubbles : Object {
@@ -116,8 +115,7 @@ TEST(ScoreRankingInPlay, APlayerJoinsClimbsAndIsPaidOnceForTheFinalPlace) {
     ASSERT_EQ(ListPage()->Presenter().DataList().size(), 50u);
     ASSERT_GT(first, 1);
     int better = 0;
-    for (const RankItemData& row : ListPage()->Presenter().DataList())
-      better += row.scoreRank.score > 40 ? 1 : 0;
+    for (const RankItemData& row : ListPage()->Presenter().DataList()) better += row.scoreRank.score > 40 ? 1 : 0;
     EXPECT_EQ(first, better + 1) << "behind everyone who has more";
     EXPECT_EQ(Store().GetRank(kRanking), first);
     game.Tap("UIScoreRankView/Panel/BG/CloseBtn");

@@ -19,8 +19,8 @@
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
-#include "platform/scene/scene.h"
 #include "platform/motion/clip_player.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
@@ -253,10 +253,10 @@ void ScoreRankWaitPresenter::RequestServer() {
   _scoreRankWaitView->SetRequestScore(false);
   const Ptr<ActivityBundle> bundle = CurrentBundle();
   if (!bundle || !bundle->ActivityInfo) return;
-  NetWorkHelper::UserGetRequest("activityRankingStarNew/getRankList", kTimeout,
-                                {{"pool_id", std::to_string(bundle->ActivityInfo->LineId)},
-                                 {"act_id", std::to_string(CurrentActivityId())}},
-                                {this, &ScoreRankWaitPresenter::ReceiveServer});
+  NetWorkHelper::UserGetRequest(
+      "activityRankingStarNew/getRankList", kTimeout,
+      {{"pool_id", std::to_string(bundle->ActivityInfo->LineId)}, {"act_id", std::to_string(CurrentActivityId())}},
+      {this, &ScoreRankWaitPresenter::ReceiveServer});
 }
 
 void ScoreRankWaitPresenter::ReceiveServer(ConnectStage stage, const std::string& response, int64_t) {
@@ -501,9 +501,8 @@ void ScoreRewardPresenter::ReceiveReward(ScoreRewardView& view) {
   for (ScroeRewardItemData& stage : _dataList) {
     RankNumberRewardData& reward = stage.rewardData;
     if (!reward.enableReceive || reward.received) continue;
-    const Ref<Node> item = stage.index < static_cast<int>(view.ItemList().size())
-                               ? view.ItemList()[stage.index]->Tr()
-                               : view.RankRewardFrom();
+    const Ref<Node> item = stage.index < static_cast<int>(view.ItemList().size()) ? view.ItemList()[stage.index]->Tr()
+                                                                                  : view.RankRewardFrom();
     Notify(MSG_SHOP_BUBBLE, static_cast<UIShopBubbleType>(1), reward.tableId, reward.itemType, reward.count,
            reward.toLevelId, view.BubblePos(), item->Position());
     _receiveReward = true;
@@ -609,9 +608,9 @@ void ScoreRankJoinPresenter::GetRankData() {
     if (const int level = RankRewardTool::RankToLevel(row.ranking); level > 0)
       item.rewardIcon = RankingArt::GiftBox(level);
     // Marked as the grading will move: down from RankUp + RankKeep on.
-    item.changeType = row.ranking <= rankUp               ? RankChangeType::up
+    item.changeType = row.ranking <= rankUp             ? RankChangeType::up
                       : row.ranking < rankUp + rankKeep ? RankChangeType::no
-                                                          : RankChangeType::down;
+                                                        : RankChangeType::down;
     item.rewardDropId = RankRewardTool::CalculateRewardDropId(type, row.ranking);
     _dataList.push_back(std::move(item));
   }

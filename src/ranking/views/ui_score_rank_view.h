@@ -8,11 +8,11 @@
 #include "base/object.h"
 #include "base/ordered_map.h"
 #include "merge/drops/drop_entity_data.h"
+#include "net/network_connect.h"
 #include "ranking/rank_reward_tools.h"
 #include "ranking/score_rank_server_data.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
-#include "net/network_connect.h"
 #include "ui/pools/pool.h"
 
 namespace fern {

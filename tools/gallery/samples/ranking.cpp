@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kRanking = 3201;
 constexpr int kHour = 3600;
-constexpr const char* kNames[] = {"Bramblebrook", "Tansydale", "Willowfield", "Hazelford", "Mossglen", "Rowanhill",
-                                  "Cloverholt",   "Fennelmarsh", "Sorrelmere", "Junipershaw"};
+constexpr const char* kNames[] = {"Bramblebrook", "Tansydale",  "Willowfield", "Hazelford",  "Mossglen",
+                                  "Rowanhill",    "Cloverholt", "Fennelmarsh", "Sorrelmere", "Junipershaw"};
 
 ScoreRankStorageProxy& Store() { return *GameServer::GetInstance().player->scoreRankStorageProxy; }
 
@@ -75,7 +75,8 @@ void AddRankingSamples(Gallery& gallery) {
     const Ptr<UIActivityModel> model = Running(1450);
     Listed(5);
     UIManager::GetInstance().Open(UIDefine::UIScoreRankView, model);
-    const Ptr<UIScoreRankView> view = UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
+    const Ptr<UIScoreRankView> view =
+        UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
     if (view && view->StateMachine()) view->StateMachine()->ChangeState(RankState::Join);
   });
   gallery.Add(UIDefine::UIScoreRankRewardView, [] {
