@@ -49,6 +49,7 @@ void LevelActivityControlData::ListFields(FieldList& fields) {
   fields.Add("ongoingLevelIds", ongoingLevelIds);
   fields.Add("levelModels", levelModels);
   fields.Add("LevelActivityShopData", LevelActivityShopData);
+  fields.Add("levelRankData", levelRankData);
 }
 
 LevelActivityControlOnGoingLevelModel* LevelActivityControl::OnGoing(int levelId) const {
@@ -182,13 +183,17 @@ bool LevelActivityControl::LevelActivityLevelIsCompleted(int levelId) const {
 
 int LevelActivityControl::TotalStar() const {
   int total = 0;
-  for (const auto& [id, best] : data->levelModels) total += best->TotalStarNums;
+  for (const auto& [id, best] : data->levelModels) {
+    if (IsRaceLevel(id)) total += best->TotalStarNums;
+  }
   return total;
 }
 
 int LevelActivityControl::TotalMinTime() const {
   float total = 0;
-  for (const auto& [id, best] : data->levelModels) total += best->MinUseTime;
+  for (const auto& [id, best] : data->levelModels) {
+    if (IsRaceLevel(id)) total += best->MinUseTime;
+  }
   return static_cast<int>(total);
 }
 

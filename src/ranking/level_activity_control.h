@@ -3,12 +3,15 @@
 #include <limits>
 #include <vector>
 
+#include "activities/activity_config.h"
 #include "base/object.h"
+#include "core/bus/subscriptions.h"
 #include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 #include "persistence/storage_dictionary.h"
 #include "persistence/storage_list.h"
 #include "progression/ui_levelfromdata.h"
+#include "ranking/level_rank_data.h"
 
 namespace fern {
 
@@ -47,6 +50,7 @@ class LevelActivityControlData : public BaseData {
   StorageDictionary<int, Ptr<LevelActivityControlOnGoingLevelModel>> ongoingLevelIds;
   StorageDictionary<int, Ptr<LevelActivityControlLevelModel>> levelModels;
   StorageDictionary<int, int> LevelActivityShopData;  // key-shop position -> purchases
+  Ptr<LevelRankData> levelRankData = Make<LevelRankData>();
 };
 
 // The level race, and the run record of every level under way: a level is under way while it has one.
@@ -77,8 +81,13 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
   const std::vector<int>& GetAllLevelIds() const { return data->levelIds; }
   bool LevelActivityLevelIsUnlocked(int levelId) const;
   bool LevelActivityLevelIsCompleted(int levelId) const;
+  // Of the race's own levels, replaced ones included: an ordinary level's best counts for no race.
   int TotalStar() const;
   int TotalMinTime() const;
+  // The stars that the running race asks for; 0 without one.
+  int TotalNeedStar() const;
+  void BuyLevelActivityShopOnceTime(int positionID);
+  int GetLevelActivityShopBuyTimes(int positionID) const;
 
   bool ActivityIsStart() const;
   // Queues the race's popup for a player who has just left one of its levels.
@@ -91,6 +100,9 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
 
   // For the developer console: opens a level as a race's start does.
   void GM_UnlockLevelId(int levelId) { UnlockLevelID(levelId, 0); }
+  void GM_AddStarNum(int levelId, int star_Num);
+  // Saves after a change made from outside.
+  void SyncAndMarkRace();
 
   // Run-time notices for the race window, each read once.
   int GetLastExitrLevelId();
@@ -99,7 +111,15 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
 
   int LastExitrLevelId = -1;
 
+ protected:
+  void RegisterEvent() override;
+  void UnregisterEvent() override;
+
  private:
+  void OnActivityOpen(int activityId, ActivityState state);
+  void OnActivityClose(int activityId, int levelId);
+  // The levels of the race's group and those that replaced them.
+  bool IsRaceLevel(int levelId) const;
   void UnlockLevelID(int levelId, float usedMinTime);
   void ReplaceLevel(int levelId);
   // Posts the star and time totals while a race runs.
@@ -109,6 +129,7 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
   LevelActivityControlLevelModel* Best(int levelId) const;
 
   UILevelfromdata levelfromdata;
+  Subscriptions subscriptions;
   int NewAddStarNum = 0;
   int NewUnlockLevelId = -1;
 };

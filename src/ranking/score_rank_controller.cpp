@@ -8,6 +8,7 @@
 #include "level/messages.h"
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/player.h"
+#include "ranking/level_activity_control.h"
 #include "ranking/messages.h"
 #include "ranking/rank_reward_acceptance.h"
 #include "ranking/score_rank_storage_proxy.h"
@@ -31,6 +32,11 @@ void ScoreRankController::RegisterEvent() {
 }
 
 void ScoreRankController::Update() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (player && player->levelActivityControl && !player->levelActivityControl->RunTimeData().levelRankData->Empty()) {
+    LevelActivityControl& race = *player->levelActivityControl;
+    if (race.RunTimeData().levelRankData->SettleEnded(race.RunTimeData().activityId)) race.SyncAndMarkRace();
+  }
   ScoreRankStorageProxy* store = Store();
   if (!store || store->Data().settleLater.empty() || !GameServer::GetInstance().mapProxy) return;
   const std::vector<int> waiting = std::exchange(store->Data().settleLater, {});

@@ -1,5 +1,7 @@
 #include "ranking/score_rank_storage_proxy.h"
 
+#include "ranking/level_rank_data.h"
+
 #include <algorithm>
 
 #include "activities/messages.h"
@@ -120,6 +122,16 @@ std::optional<ScoreRankStorageProxy::Standing> ScoreRankStorageProxy::RunningSta
     }
   }
   return std::nullopt;
+}
+
+std::optional<int> ScoreRankStorageProxy::RaceRank(int activityId) {
+  const LevelRankEntityData* entry = LevelRankController::GetEntity(activityId);
+  return entry && entry->Join ? std::optional<int>(entry->Rank) : std::nullopt;
+}
+
+bool ScoreRankStorageProxy::IsRaceRewardReceived(int activityId) {
+  const LevelRankEntityData* entry = LevelRankController::GetEntity(activityId);
+  return entry && entry->RewardReceive;
 }
 
 void ScoreRankStorageProxy::RegisterEvent() {

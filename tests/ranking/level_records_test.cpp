@@ -82,6 +82,11 @@ TEST_F(LevelRecords, OnlyThreeStarsGiveALevelsSlotToItsReplacement) {
   EXPECT_EQ(race->GetAllLevelIds(), (std::vector<int>{200, 202}));
   EXPECT_TRUE(race->LevelActivityLevelIsUnlocked(202));
   EXPECT_EQ(race->GetMinUseTime(202), 10.7f);  // inherited
+  // The totals are the race's: of the levels of its group and their replacements.
+  SetRows("table_activity", "id,ActivityType,LevelGroupId\n3599,5,99");
+  SetRows("table_level_group", "id,FormID,LevelID\n99,99,200\n100,99,201");
+  race = ReloadPlayer().levelActivityControl.Get();
+  race->RunTimeData().activityId = 3599;
   EXPECT_EQ(race->TotalStar(), 3);
   EXPECT_EQ(race->TotalMinTime(), 21);  // 21.4, truncated
 }

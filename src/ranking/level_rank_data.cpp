@@ -1,0 +1,200 @@
+#include "ranking/level_rank_data.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "activities/operational_activities.h"
+#include "ads_analytics/messages.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "config/base_config.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "persistence/player.h"
+#include "ranking/level_activity_control.h"
+#include "ranking/messages.h"
+#include "ranking/rank_reward_acceptance.h"
+#include "ranking/rank_reward_tools.h"
+
+namespace fern {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kJoinStarRow = 542;
+
+template <class T>
+void Read(const Json& object, const char* name, T& into) {
+  if (const auto found = object.find(name); found != object.end() && !found->is_null()) into = found->get<T>();
+}
+
+LevelRankData* Ranking() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return player && player->levelActivityControl ? player->levelActivityControl->RunTimeData().levelRankData.Get()
+                                                : nullptr;
+}
+
+}  // namespace
+
+void LevelRankEntityData::ListFields(FieldList& fields) {
+  fields.Add("_activityId", ActivityId);
+  fields.Add("_join", Join);
+  fields.Add("_star", Star);
+  fields.Add("_rank", Rank);
+  fields.Add("_stageReceivedMax", StageReceivedMax);
+  fields.Add("_groupIds", GroupIds);
+  fields.Add("_rewardReceive", RewardReceive);
+}
+
+void LevelRankData::ListFields(FieldList& fields) { fields.Add("entityDataList", entityDataList); }
+
+LevelRankEntityData& LevelRankData::GetEntity(int activityId) {
+  for (const Ptr<LevelRankEntityData>& entry : entityDataList) {
+    if (entry->ActivityId == activityId) return *entry;
+  }
+  Ptr<LevelRankEntityData> entry = Make<LevelRankEntityData>();
+  entry->ActivityId = activityId;
+  entityDataList.push_back(entry);
+  return *entry;
+}
+
+// Without a map the goods could be neither rolled nor dropped: an entry that still owes its reward waits for the next
+// map (SettleEnded).
+void LevelRankData::Clear() {
+  const bool onMap = static_cast<bool>(GameServer::GetInstance().mapProxy);
+  const std::vector<Ptr<LevelRankEntityData>> entries(entityDataList.begin(), entityDataList.end());
+  std::vector<Ptr<LevelRankEntityData>> waiting;
+  for (const Ptr<LevelRankEntityData>& entry : entries) {
+    if (!onMap && entry->Join && !entry->RewardReceive) {
+      waiting.push_back(entry);
+      continue;
+    }
+    LevelRankController::ActivityDeleteData(entry->ActivityId, -1);
+  }
+  entityDataList = StorageList<Ptr<LevelRankEntityData>>(std::move(waiting));
+}
+
+bool LevelRankData::SettleEnded(int runningRace) {
+  if (!GameServer::GetInstance().mapProxy) return false;
+  const std::vector<Ptr<LevelRankEntityData>> entries(entityDataList.begin(), entityDataList.end());
+  bool settled = false;
+  for (const Ptr<LevelRankEntityData>& entry : entries) {
+    if (entry->ActivityId == runningRace || !entry->Join || entry->RewardReceive) continue;
+    LevelRankController::ActivityDeleteData(entry->ActivityId, -1);
+    std::erase(entityDataList, entry);
+    settled = true;
+  }
+  return settled;
+}
+
+std::optional<LevelRankServerData> LevelRankServerDataTool::GetData(std::string_view response) {
+  try {
+    const Json reply = Json::parse(response);
+    LevelRankServerData data;
+    Read(reply, "code", data.code);
+    Read(reply, "msg", data.msg);
+    if (const auto result = reply.find("result"); result != reply.end() && result->is_object()) {
+      LevelRankServerEntityData entity;
+      if (const auto info = result->find("info"); info != result->end() && info->is_object()) {
+        LevelRankCountInfo count;
+        Read(*info, "ttl", count.ttl);
+        entity.info = count;
+      }
+      if (const auto list = result->find("rankingList"); list != result->end() && list->is_array()) {
+        std::vector<LevelRank> rows;
+        for (const Json& item : *list) {
+          LevelRank row;
+          Read(item, "user_id", row.user_id);
+          Read(item, "nick_name", row.nick_name);
+          Read(item, "head_icon_id", row.head_icon_id);
+          Read(item, "head_frame_id", row.head_frame_id);
+          Read(item, "ranking", row.ranking);
+          Read(item, "star_num", row.star_num);
+          Read(item, "play_time_long", row.play_time_long);
+          Read(item, "group_id", row.group_id);
+          rows.push_back(std::move(row));
+        }
+        entity.rankingList = std::move(rows);
+      }
+      data.result = std::move(entity);
+    }
+    return data;
+  } catch (const std::exception& failure) {
+    Logger::LogError("LevelRankServerDataTool.GetData: ", failure.what());
+    return std::nullopt;
+  }
+}
+
+void LevelRankController::RegisetrEvent() {
+  subscriptions.Clear();
+  subscriptions.Add(MSG_LEVEL_RANK_RECEIVE_REWARD_POST_SERVER, {this, &LevelRankController::ReceiveRewardPostServer});
+}
+
+int LevelRankController::JoinStar() { return BaseConfig(kJoinStarRow).Int("Parameter1", 0); }
+
+Ptr<ActivityBundle> LevelRankController::GetActivityBundle(int activityId) {
+  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+  return activities ? activities->Bundle(activityId) : nullptr;
+}
+
+void LevelRankController::AddServerData(int activityId, const LevelRankServerData& serverData) {
+  _serverData.Set(activityId, serverData);
+  const auto& list = serverData.result ? serverData.result->rankingList : std::nullopt;
+  if (LevelRankEntityData* entry = GetEntity(activityId); entry && list && !list->empty())
+    entry->GroupIds = list->front().group_id;
+}
+
+LevelRankEntityData* LevelRankController::GetEntity(int activityId) {
+  LevelRankData* ranking = Ranking();
+  return ranking ? &ranking->GetEntity(activityId) : nullptr;
+}
+
+int LevelRankController::GroupId(int activityId) {
+  const LevelRankEntityData* entry = GetEntity(activityId);
+  if (!entry || entry->GroupIds.empty()) return -1;
+  const size_t colon = entry->GroupIds.find(':');
+  if (colon == std::string::npos) return -1;
+  return TryParseInt(std::string_view(entry->GroupIds).substr(0, colon)).value_or(-1);
+}
+
+void LevelRankController::ReceiveRewardPostServer(int, const std::optional<std::vector<DropEntityData>>& dataList) {
+  LevelRankEntityData* entry = GetEntity(ActivityId);
+  if (!entry || entry->RewardReceive) return;
+  entry->RewardReceive = true;
+  Make<ActivityRankRewardTool>()->ReceiveReward(ActivityId, entry->GroupIds, dataList);
+  BI(ActivityId);
+}
+
+void LevelRankController::ActivityDeleteData(int activityID, int) {
+  LevelRankEntityData* entry = GetEntity(activityID);
+  if (!entry) return;
+  if (entry->Join && !entry->RewardReceive) {
+    RankRewardController::ReceiveReward("排行榜界面文字key14", activityID, GroupId(activityID), entry->GroupIds,
+                                        entry->Rank, entry->Star, entry->StageReceivedMax);
+    BI(activityID);
+  }
+  entry->StageReceivedMax = -1;
+  entry->Join = false;
+  entry->RewardReceive = false;
+  entry->GroupIds.clear();
+}
+
+void LevelRankController::BI(int activityID) {
+  const LevelRankEntityData* entry = GetEntity(activityID);
+  const int group = GroupId(activityID);
+  const std::optional<std::string> key = RankRewardTableData::GetKey(group);
+  if (!entry || group < 1 || !key || key->empty()) return;
+  const std::vector<int> stages = ActivityNumberRewardTool::GetStageArr(*key);
+  if (stages.empty()) return;
+  const int reached = static_cast<int>(std::ranges::count_if(stages, [&](int stage) { return stage <= entry->Star; }));
+  const int stage = std::clamp(1 + reached, 1, static_cast<int>(stages.size()));
+  BIParameters pairs;
+  pairs.Add("activityid", ToText(activityID));
+  pairs.Add("current_stars", ToText(entry->Star));
+  pairs.Add("stage", ToText(stage));
+  pairs.Add("require_stars", ToText(stages[stage - 1]));
+  pairs.Add("taskaward", "1");
+  Notify(MSG_BI_EVENT, std::string("level_star_award"), pairs);
+}
+
+}  // namespace fern
