@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads_analytics/obtain_path.h"
+#include "ai/energy/physical_proxy.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "ranking/level_activity_control.h"
@@ -81,6 +85,36 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
   EXPECT_EQ(posted.back().GetOr("star"), "3");
   EXPECT_EQ(posted.back().GetOr("play_time_long"), std::to_string(static_cast<int>(best)))
       << "posted as the win is counted, before the replacement inherits the time";
+}
+
+// Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once
+// and counts a purchase, and the offer's price follows the purchases.
+TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  Player& player = *GameServer::GetInstance().player;
+  player.physical->OperationCoin(player.physical->Physical(), MonitorOperation::Minus, BI::ObtainPath::空);
+  CoinHelper::OperationNumber(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus,
+                              BI::ObtainPath::空);
+  const int diamonds = player.coin->Diamond();
+
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kBlossomLane));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the key shop", [] { return IsOpen(UIDefine::UINewLevelActivityShopView); });
+  game.Wait(1);
+  const std::string buy = "UINewLevelActivityShopView/Panel/img_Board/Content/Item_0/UIBuyButton";
+  for (int purchase = 0; purchase < 5; ++purchase) {
+    game.Tap(buy);
+    game.Wait(0.5f);
+  }
+  EXPECT_EQ(Race().GetLevelActivityShopBuyTimes(1), 5);
+  EXPECT_EQ(player.coin->Diamond(), diamonds - 5 * 10);
+  EXPECT_EQ(player.physical->Physical(), 5 * 5);
+  game.Tap(buy);  // the sixth at the second row's price
+  game.Wait(0.5f);
+  EXPECT_EQ(player.coin->Diamond(), diamonds - 5 * 10 - 15);
 }
 
 }  // namespace

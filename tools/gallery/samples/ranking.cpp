@@ -6,6 +6,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "ui/core/ui_define.h"
@@ -98,6 +99,15 @@ void AddRankingSamples(Gallery& gallery) {
     const Ptr<UIActivityModel> model = Running(40);
     Store().SetGrading(3);
     return model;
+  });
+  // The level race's key shop, two of its first offer bought.
+  gallery.Add(UIDefine::UINewLevelActivityShopView, [] {
+    LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+    if (race.GetLevelActivityShopBuyTimes(1) < 2) {
+      race.BuyLevelActivityShopOnceTime(1);
+      race.BuyLevelActivityShopOnceTime(1);
+    }
+    UIManager::GetInstance().Open(UIDefine::UINewLevelActivityShopView);
   });
   // What a ranking paid for the player when its rewards were never taken.
   gallery.Add(UIDefine::UIPopReplacementRewardView, [] {
