@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "ai/energy/worker_physical_control.h"
@@ -39,12 +41,15 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "ranking/level_activity_control.h"
+#include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/ui_score_rank_view.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "shop/month_card_control.h"
@@ -975,6 +980,52 @@ std::vector<RewardPath> Paths() {
                                     player.levelActivityControl->LevelActivityLevelIsOnGoing(kTulipTerrace) ? 1 : 0};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 2, 1}; },
+  });
+  // The stage rewards of a ranking activity, received by a tap on the bar of its list page: both reached stages at
+  // once.
+  paths.push_back({
+      .name = "TheStagesOfARankingActivity",
+      .prepare =
+          [](MapGame& game) {
+            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+            const int now = static_cast<int>(platform::Clock::UnixSeconds());
+            activities.CheckActivity({.open = {{.act_id = 3201,
+                                                .line_id = 320100,
+                                                .play_number = 1,
+                                                .preview_time = now - 7200,
+                                                .start_time = now - 3600,
+                                                .reward_time = now + 86400,
+                                                .close_time = now + 90000}},
+                                      .server_timestamp = now});
+            const Ptr<ActivityBundle> bundle = activities.Bundle(3201);
+            bundle->ActivityData->activityScore = 200;  // the stages of 50 and 150
+            ScoreRankStorageProxy& store = *GameServer::GetInstance().player->scoreRankStorageProxy;
+            store.GetEntity(3201).GroupIds = "72001:320100";
+            ScoreRankServerData reply{.result = ScoreRankServerEntityData{.rankingList = std::vector<ScoreRank>{}}};
+            store.AddServerData(3201, reply);
+            const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+            model->activityBundle = bundle;
+            UIManager::GetInstance().Open(UIDefine::UIScoreRankView, model);
+            game.Wait(0.5f);
+            UIManager::GetInstance()
+                .GetPanelView(UIDefine::UIScoreRankView)
+                .Cast<UIScoreRankView>()
+                ->StateMachine()
+                ->ChangeState(RankState::Join);
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIScoreRankView/Panel/BG/Join/RewardParent/ItemLayout/Item0"); },
+      .waiting =
+          [](MapGame&) {
+            return Open(UIDefine::UIScoreRankView) &&
+                   GameServer::GetInstance().player->scoreRankStorageProxy->GetEntity(3201).StageReceivedMax < 1;
+          },
+      .tally =
+          [](MapGame&) {
+            return std::vector<int>{
+                GameServer::GetInstance().player->scoreRankStorageProxy->GetEntity(3201).StageReceivedMax};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
   });
   return paths;
 }
