@@ -1,7 +1,7 @@
 #include "ranking/register_ranking.h"
 
-#include "ranking/views/ui_score_rank_view.h"
 #include "ranking/views/ui_new_level_activity_shop_view.h"
+#include "ranking/views/ui_score_rank_view.h"
 #include "ranking/views/ui_score_rank_windows.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
