@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "account/user.h"
 #include "activities/operational_activities.h"
@@ -154,6 +155,28 @@ TEST(ScoreRankingInPlay, APlayerJoinsClimbsAndIsPaidOnceForTheFinalPlace) {
   EXPECT_FALSE(Open(UIDefine::UIScoreRankRewardView)) << "paid once";
   EXPECT_TRUE(bubbles.dropped.empty());
   EXPECT_EQ(Store().Grading(), 2);
+}
+
+// The final place moves the grading by the rule of the reward row (RankUp 10, RankKeep 30): up to 10 up, from 40 on
+// down, between them kept; a player never listed (place 0) stays; the ladder's ends hold.
+TEST(ScoreRankingInPlay, TheFinalPlaceMovesTheGradingUpKeepsItOrMovesItDown) {
+  MapGame game;
+  ScoreRankStorageProxy& store = Store();
+  store.ActivityId = kRanking;
+  store.GetEntity(kRanking).GroupIds = "72003:320100";
+  const std::tuple<int, int, int> cases[] = {{3, 10, 4}, {3, 11, 3}, {3, 39, 3}, {3, 40, 2},
+                                             {3, 0, 3},  {1, 45, 1}, {8, 1, 8}};
+  for (const auto& [before, place, after] : cases) {
+    store.SetGrading(before);
+    store.GetEntity(kRanking).Rank = place;
+    UIManager::GetInstance().Open(UIDefine::UIScoreRankGradingChangeView);
+    game.WaitUntil("the grading's move", [] { return Open(UIDefine::UIScoreRankGradingChangeView); });
+    EXPECT_EQ(store.Grading(), after) << "from " << before << " at place " << place;
+    game.Wait(0.5f);
+    game.Tap("UIScoreRankGradingChangeView/Panel/BG/Close");
+    game.WaitUntil("it closes", [] { return !Open(UIDefine::UIScoreRankGradingChangeView); });
+    EXPECT_EQ(store.Grading(), after) << "moved once";
+  }
 }
 
 }  // namespace
