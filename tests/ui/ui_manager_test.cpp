@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/game_constants.h"
 #include "core/messages.h"
 #include "tests/support/interface.h"
@@ -16,9 +20,13 @@ using testing::IsEmpty;
 class PlainView : public UIBaseView {
  public:
   int hides = 0;
+  std::function<void()> opened;  // at the end of the opening clip
 
  protected:
   void OnOpen(const Ptr<IUIModel>& args) override { model = args.As<UIModel>(); }
+  void OnOpenAnimationDone() override {
+    if (opened) opened();
+  }
   void OnHide() override {
     ++hides;
     EndPopupProcess(model);
@@ -180,6 +188,26 @@ TEST_F(UIManagerTest, CachedViewsShowOneAtATimeWhileTheirStateIsReady) {
   views.Close("B");
   Wait(1);
   EXPECT_THAT(views.OpenViewNames(), IsEmpty()) << "the last account's request is gone";
+}
+
+// The main screen tells the guides that it is there at the end of its opening clip; a guide due then must find the
+// screen clear, so the queue waits for it.
+TEST_F(UIManagerTest, CachedViewsWaitForTheMainScreenToFinishOpening) {
+  EnterState(GameConstants::GAME_STATE_LEVEL);
+  views.ChangeVirtualMainView(GameConstants::GAME_STATE_LEVEL);
+  const auto screen = Add(UIDefine::UILevelView, {.openAssetName = "AOpen", .closeAssetName = "AClose"});
+  std::vector<std::string> openAtTheEnd;
+  screen->opened = [&] { openAtTheEnd = views.OpenViewNames(); };
+  Add("A");
+  views.RegisterPopupViewData("A", -1, GameConstants::GAME_STATE_LEVEL);
+  views.Open("A", Cached());
+  views.SetPopupProcess(GameConstants::GAME_STATE_LEVEL, false);
+  views.VirtualMainViewEnter();
+  Wait();
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UILevelView)) << "held while the screen opens";
+  Wait(1);
+  EXPECT_THAT(openAtTheEnd, ElementsAre(UIDefine::UILevelView));
+  EXPECT_THAT(views.OpenViewNames(), ElementsAre(UIDefine::UILevelView, "A"));
 }
 
 TEST_F(UIManagerTest, ACountedViewIsHeldOnlyThatOften) {

@@ -1,5 +1,7 @@
 #include "ui/core/ui_manager.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "core/logger.h"
 #include "core/states/game_control.h"
@@ -221,8 +223,16 @@ void UIManager::SetPopupProcess(int gameState, bool value) { popupCache->SetProc
 
 void UIManager::OnPopupProcessEnd() { SetPopupProcess(GameControl::GetCurrentStateId(), false); }
 
+// A guide that is due takes its turn before the queued popups: nothing is released while one runs, nor while the main
+// screen of the state is still playing its opening clip, at whose end the screen announces itself to the guides (a new
+// island's first guide starts then). A popup released before would cover the cells that the guide points at.
 void UIManager::PopupCacheUpdate() {
   if (Tutorial::GetInstance().InTutorial()) return;
+  const auto opening = [&](const std::string& name) {
+    const Ptr<UIBaseView>* view = m_UIViewDic.Find(name);
+    return view && (*view)->IsOpen() && (*view)->animationState == UIBaseView::AnimationState::Open;
+  };
+  if (curMainView && std::ranges::any_of(curMainView->viewNames, opening)) return;
   const auto request = popupCache->Release(GameControl::GetCurrentStateId());
   if (!request) return;
   const auto popup = request->args.As<UIPopUpBaseModel>();
