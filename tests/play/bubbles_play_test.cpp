@@ -9,11 +9,14 @@
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
 #include "map/global_grid.h"
+#include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "platform/app/files.h"
 #include "platform/input/input.h"
+#include "playtest/playtest.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
@@ -82,6 +85,38 @@ TEST(BubblesInPlay, BubblesOverTheLimitWaitInTheSaveAndComeOneByOneAsOthersPop) 
   EXPECT_EQ(game.CountOf(kSprig), 1);
   EXPECT_EQ(game.CountOf(kBubble), 2);
   EXPECT_EQ(SavedBubbles().size(), 2u);
+}
+
+// A home level's awards come in bubbles at the middle of the view, which may lie over the clouds; there they show
+// above the clouds, and each of two that stand one over the other opens at a tap.
+TEST(BubblesInPlay, TwoAwardBubblesOverTheCloudsEachOpenAtATap) {
+  constexpr int kAwardBubble = 10;
+  constexpr Cell kUnderTheClouds{-2, -12};
+  Playtest game;
+  ErrorLog errors;
+  game.Start();
+  ASSERT_FALSE(GameServer::GetInstance().mapProxy->IsState(kUnderTheClouds, CellState::Normal));
+  const int level = GameServer::GetInstance().mapProxy->LevelId();
+  for (const float offset : {0.3f, 0.6f}) {
+    BubbleItem item = Article(kSprig);
+    item.toLevelId = level;
+    Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item},
+           GlobalGrid::ConvertCellToWorld(kUnderTheClouds) + Vec3(offset, 0, 0));
+  }
+  game.Wait(2);
+  const auto bubbles = [] {
+    return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble).size();
+  };
+  ASSERT_EQ(bubbles(), 2u);
+  Notify(MSG_CAMERA_FOCUS_POSITION, GlobalGrid::ConvertCellToWorld(kUnderTheClouds), true, false);
+  game.Wait(1);
+  for (size_t left : {1u, 0u}) {
+    game.Tap(CellOf(kAwardBubble));
+    game.Wait(2);
+    EXPECT_EQ(bubbles(), left);
+  }
+  EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kSprig).size(), 2u);
+  EXPECT_EQ(errors.text, "");
 }
 
 // A quit right after the tap, before anything has played, keeps what was given, and the bubble does not come back.
