@@ -12,6 +12,7 @@
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/dropdown.h"
 #include "platform/widgets/text.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -61,6 +62,25 @@ TEST(DetailsBarInPlay, ItDescribesTheChosenArticleAndSellsIt) {
   EXPECT_EQ(game.CountOf(kDaisy), 0);
   EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), coins + price);
   EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+}
+
+// A language chosen in the settings while the bar tells about an article rewrites what it tells at once.
+TEST(DetailsBarInPlay, ALanguageChosenMeanwhileRewritesTheChosenArticle) {
+  MapGame game;
+  game.Put(kDaisy, {0, 0});
+  game.Wait(0.5f);
+  game.Tap(std::string(kBar) + "/Panel/btn_Flex");
+  game.Wait(0.5f);
+  game.Tap(Cell(0, 0));
+  game.Wait(0.5f);
+  constexpr char kName[] = "Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel";
+  EXPECT_THAT(TextOf(kName), testing::HasSubstr("Daisy"));
+  UIManager::GetInstance().Open(UIDefine::UISettingView);
+  game.Wait(1);
+  game.Find("UISettingView/dd_Language")->GetComponent<platform::Dropdown>()->SetValue(1);
+  game.Wait(1);
+  ASSERT_EQ(Localization::GetInstance().GetLanguageType(), LanguageType::CN);
+  EXPECT_THAT(TextOf(kName), testing::HasSubstr("雏菊"));
 }
 
 // What the island is built round offers neither a sale nor a removal, a helper is not for sale, and something of the
