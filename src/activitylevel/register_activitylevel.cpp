@@ -1,5 +1,6 @@
 #include "activitylevel/register_activitylevel.h"
 
+#include "activitylevel/views/ui_activity_dial_view.h"
 #include "activitylevel/views/ui_activity_main_view.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "ui/core/ui_define.h"
@@ -10,6 +11,7 @@ namespace fern {
 void RegisterActivityLevelViews(UIManager& views) {
   views.Register<UIActivityMainView>(UIDefine::UIActivityMainView);
   views.Register<UIActivityMainNewView>(UIDefine::UIActivityMainNewView);
+  views.Register<UIActivityDialView>(UIDefine::UIActivityDialView);
   views.Register<UIActivityOrderConversionView>(UIDefine::UIActivityOrderConversionView);
   views.Register<UIActivityOrderConversionInfoView>(UIDefine::UIActivityOrderConversionInfoView);
 }

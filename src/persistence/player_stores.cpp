@@ -9,6 +9,7 @@
 // The stores.
 #include "account/notifications/notification_push_proxy.h"
 #include "account/settings/setting_proxy.h"
+#include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
 #include "ads_analytics/ad_proxy.h"
 #include "ai/energy/physical_proxy.h"

@@ -3,17 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/operational_activities.h"
+#include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
+#include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "persistence/player/player_data_helper.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "playtest/playtest.h"
+#include "progression/messages.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
@@ -147,6 +156,42 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
   game.Wait(1);
   EXPECT_FALSE(Shows(game, convert)) << "the next order wants a starfish too";
   EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+}
+
+// The gold turntable takes its price once, turns for five seconds and gives exactly one prize, and its start button
+// is shut while it turns and then while it cools down.
+TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  struct Prizes : Object {
+    int count = 0;
+    Subscriptions subscriptions;
+    Prizes() {
+      subscriptions.Add(MSG_SHOP_BUBBLE,
+                        {this, [this](UIShopBubbleType, int, int64_t, int, int, Vec3, Vec3) { ++count; }});
+      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION,
+                        {this, [this](int64_t, int, Vec3, Action<float>) { ++count; }});
+    }
+  } prizes;
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath::GM, false);
+  const int diamonds = coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+  game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
+  game.Wait(1);
+  const std::string start = "UIActivityDialView/Panel/DialPanel/btn_start";
+  game.Tap(start);
+  game.Wait(0.5f);
+  EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds - 20);
+  EXPECT_EQ(prizes.count, 0) << "not before the wheel stops";
+  game.Wait(5);
+  const int afterSpin = coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+  EXPECT_EQ(prizes.count, 1);
+  EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());
+  EXPECT_FALSE(game.Find(start)->GetComponent<platform::Button>()->Interactable()) << "the wheel cools down";
+  game.Wait(6);
+  EXPECT_EQ(prizes.count, 1);
+  EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), afterSpin);
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ void AddActivityLevelSamples(Gallery& gallery) {
     return model;
   });
   gallery.Add(UIDefine::UIActivityOrderConversionInfoView);
+  // The tide pools' ten prizes round the wheel, and the price of a spin.
+  gallery.Add(UIDefine::UIActivityDialView, [] {
+    Playing(3101);
+    UIManager::GetInstance().Open(UIDefine::UIActivityDialView);
+  });
 }
 
 }  // namespace fern
