@@ -78,6 +78,7 @@ Json ActivityStandIn::StandardSchedule() {
       {3601, 6, 9998, 3},  // mining orders
       {3201, 2, 9998, 4},  // score ranking
       {3501, 5, 9998, 5},  // level race
+      {3402, 4, 9102, 6},  // casual, on its own map
   };
   Json activities = Json::array();
   for (const Entry& entry : kEntries) {

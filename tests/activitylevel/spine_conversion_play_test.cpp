@@ -3,6 +3,7 @@
 #include "activitylevel/activity_order_conversion_data.h"
 #include "activitylevel/messages.h"
 #include "core/game_constants.h"
+#include "merge/normal_article.h"
 #include "tests/support/error_log.h"
 #include "tests/support/map_game.h"
 
@@ -56,6 +57,22 @@ TEST(SpineConversion, EachConversionTakesItsArticlesAndPaysItsOwnRewardOnce) {
   EXPECT_EQ(game.Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 1);
   EXPECT_EQ(Pending(), 0);
   EXPECT_EQ(errors.text, "");
+}
+
+// An article that is dying already is not among those taken: the order was found ready on the living ones, and those
+// are the ones it is paid for.
+TEST(SpineConversion, ADyingArticleIsNotTaken) {
+  MapGame game;
+  for (const Cell cell : {Cell(-3, 0), Cell(-3, 1), Cell(-3, 2)}) game.Put(kSeedling, cell);
+  game.Put(kReceiver, {0, 0});
+  game.Wait(0.5f);
+  game.ArticleAt({-3, 0})->Dying();
+  Notify(MSG_SPINE_CONVERSION_ARTICLE, kReceiver, 3, SpineConversionInput{{{kSeedling, 2}}},
+         SpineConversionOutput{OutputType::TableId, {{kSprig, 1}}});
+  game.Wait(2);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSeedling), 0) << "the two living ones flew, and the dying one died";
+  EXPECT_EQ(game.CountOf(kSprig), 1);
 }
 
 }  // namespace

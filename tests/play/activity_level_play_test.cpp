@@ -36,20 +36,24 @@ using platform::Files;
 constexpr int kTide = 3101;
 constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
 constexpr int kHour = 3600;
+constexpr int kFair = 3402;
 constexpr int kFloat = 50102;
+constexpr int kShip = 50104;
+constexpr int kBerryBush = 50801;
+constexpr int kGardenBasket = 30101;
 constexpr int kBottle = 50103;
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
-// The level activity, running from ten seconds before the game starts for a day.
-std::filesystem::path Scheduled() {
+// An activity running from ten seconds before the game starts for a day, by default the level activity, every week.
+std::filesystem::path Scheduled(int64_t period = 7 * 24 * kHour, int actId = kTide, int type = 1, int levelId = 9101) {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
   nlohmann::json activities = nlohmann::json::array();
-  activities.push_back({{"act_id", kTide},
-                        {"type", 1},
-                        {"line_id", kTide * 100},
-                        {"level_id", 9101},
+  activities.push_back({{"act_id", actId},
+                        {"type", type},
+                        {"line_id", actId * 100},
+                        {"level_id", levelId},
                         {"anchor", kFirstMorning - 10},
-                        {"period", 7 * 24 * kHour},
+                        {"period", period},
                         {"preview", 0},
                         {"start", 0},
                         {"reward", 24 * kHour},
@@ -156,6 +160,43 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
   game.Wait(1);
   EXPECT_FALSE(Shows(game, convert)) << "the next order wants a starfish too";
   EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+}
+
+// A visit keeps the map as it was left, and the home island keeps what stands on it.
+TEST(ActivityLevel, TheMapIsKeptBetweenVisits) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  game.Put(kShip, {2, -5});
+  game.Wait(2);
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(2);
+  const int homeSources = GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  EXPECT_EQ(LivingOf(kShip), 1) << "kept from the first visit";
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+
+  EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket), homeSources) << "the home island untouched";
+}
+
+// The casual activity's card leads to its own berry grove, under the main screen of every kind but the level
+// activity's, with the activity's stamina in the currency bar.
+TEST(ActivityLevel, TheCasualActivityIsPlayedOnItsOwnMap) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
+  game.Start();
+  game.Wait(2);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  EXPECT_TRUE(IsOpen(UIDefine::UIActivityMainNewView));
+  EXPECT_FALSE(IsOpen(UIDefine::UIActivityMainView));
+  EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kBerryBush), 1);
+  EXPECT_TRUE(Shows(game, "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy"));
+  EXPECT_EQ(Stamina().WorkerPhysical(), Stamina().WorkerPhysicalUpperLimit());
+  EXPECT_GT(Stamina().WorkerPhysical(), 0);
 }
 
 // The gold turntable takes its price once, turns for five seconds and gives exactly one prize, and its start button
