@@ -51,6 +51,39 @@ TEST_F(SchedulerTest, CatchesUpAfterAStallInTheOrderOfScheduling) {
   EXPECT_THAT(After(3), ElementsAre(-1, -2, -3));
 }
 
+// A callback learns whether its own timer fires again in the same pass, so that work the next firing redoes can wait
+// for the last one; a cancelled or finished timer, or another timer's id, answers no.
+TEST_F(SchedulerTest, ACallbackKnowsWhetherItsTimerCatchesUpFurther) {
+  std::vector<bool> again;
+  int ticks = -1;
+  int finite = -1;
+  ticks = scheduler.Schedule(0, 1000, 0, {this, [&](int) { again.push_back(scheduler.FiresAgainInThisPass(ticks)); }},
+                             true);
+  finite = scheduler.Schedule(0, 1000, 2,
+                              {this,
+                               [&](int) {
+                                 again.push_back(scheduler.FiresAgainInThisPass(finite));
+                                 again.push_back(scheduler.FiresAgainInThisPass(ticks));
+                               }},
+                              true);
+  After(0);
+  EXPECT_THAT(std::exchange(again, {}), ElementsAre(false, false, false));
+  After(3);
+  EXPECT_THAT(std::exchange(again, {}), ElementsAre(true, true, false, false, false));
+  EXPECT_FALSE(scheduler.FiresAgainInThisPass(ticks)) << "outside a callback";
+
+  int cancelled = -1;
+  cancelled = scheduler.Schedule(0, 1000, 0,
+                                 {this,
+                                  [&](int) {
+                                    scheduler.Unschedule(cancelled);
+                                    again.push_back(scheduler.FiresAgainInThisPass(cancelled));
+                                  }},
+                                 true);
+  After(5);
+  EXPECT_THAT(std::exchange(again, {}), ElementsAre(true, true, true, true, false, false)) << "then the cancelled one";
+}
+
 TEST_F(SchedulerTest, CallbacksMayCancelScheduleAndFail) {
   int self = -1;
   int later = -1;

@@ -82,14 +82,26 @@ void Scheduler::Update() {
   std::erase_if(entries, [](const Ptr<Entry>& entry) { return entry->Finished(); });
 }
 
+bool Scheduler::DueIn(const Entry& entry, int64_t now) const {
+  return !entry.Finished() && !IsFrozen(entry) && now > 0 && now >= entry.moment;
+}
+
 void Scheduler::FireWhileDue(Entry& entry, int64_t now) {
-  while (!entry.Finished() && !IsFrozen(entry) && now > 0 && now >= entry.moment) {
+  while (DueIn(entry, now)) {
     entry.moment += entry.duration;
     if (--entry.count == 0) entry.Cancel();
+    const Entry* outer = std::exchange(firing, &entry);
+    const int64_t outerNow = std::exchange(firingNow, now);
     entry.Fire();
+    firing = outer;
+    firingNow = outerNow;
     // Without an interval there is no catching up: it fires once a pass.
     if (entry.duration <= 0) return;
   }
+}
+
+bool Scheduler::FiresAgainInThisPass(int id) const {
+  return firing && firing->id == id && firing->duration > 0 && DueIn(*firing, firingNow);
 }
 
 void Scheduler::OnGamePause(bool pause) {

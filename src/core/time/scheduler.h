@@ -57,6 +57,9 @@ class Scheduler : public SingletonObject<Scheduler> {
   void AddListeners();
   // Once a frame. Timers that are due fire in the order in which they were scheduled.
   void Update();
+  // Inside the callback of that timer: whether it is due again and fires once more right after this, in the same pass,
+  // as a timer does that catches up after a stall. What the next firing overwrites need not be done by this one.
+  bool FiresAgainInThisPass(int id) const;
   void OnGamePause(bool pause);
   void OnRealtimeInfoChanged(bool isValid, int64_t curTime);
   void ChangeUser() override;
@@ -64,10 +67,13 @@ class Scheduler : public SingletonObject<Scheduler> {
  private:
   int64_t BaseTime(TimeType timeType) const;
   bool IsFrozen(const Entry& entry) const;
+  bool DueIn(const Entry& entry, int64_t now) const;
   void FireWhileDue(Entry& entry, int64_t now);
 
   std::vector<Ptr<Entry>> entries;
   std::vector<Ptr<Entry>> lostRealtimeEntries;  // wait for the trusted clock; their moment is the bare delay
+  const Entry* firing = nullptr;                // the timer whose callback runs now, and the time of its pass
+  int64_t firingNow = 0;
   bool gamePause = false;
   int64_t pausestamp = 0;
 };

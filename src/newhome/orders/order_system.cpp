@@ -250,7 +250,9 @@ void OrderSystem::UpdateTime() {
       CreateFlowerOrder();
     }
   }
-  SyncData();
+  // Back from a day away, the timer catches up 86400 seconds in one pass: only the last of them needs to save what
+  // the ones before it would have saved, as nothing reads the save in between.
+  if (!Scheduler::GetInstance().FiresAgainInThisPass(UpdateSchedulerId)) SyncData();
 }
 
 void OrderSystem::CreateFoodOrder() {
