@@ -18,6 +18,7 @@ enum class ActivityState;
 enum class MonitorOperation;
 class WorkerphysicalData_Table;
 struct WorkerPhysicalTableData;
+struct WorkerPhysicalTableData_Pay;
 namespace BI {
 enum class ObtainPath;
 }
@@ -79,8 +80,11 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
     int physicalNum = 0;
   };
   std::optional<PayTableData> GetPayTableData(std::string_view appleShopID) const;
+  // The cash row for today's purchases so far; none while nothing is sold for money.
+  const WorkerPhysicalTableData_Pay* GetPayTableData() const;
   void OnPayTimesAdd();
   // The advert that gives stamina: the callback receives what it gives.
+  int GetAdId() const { return AdId; }
   void PlayWorerShopAd(const Action<int>& callback);
   int GetAdAward() const;
   void SendBI(int goldbeanvalue, int physicalvalue);

@@ -8,4 +8,6 @@ std::optional<ActivityWorkerPhysicalControl::PayTableData> ActivityWorkerPhysica
   return std::nullopt;
 }
 
+const WorkerPhysicalTableData_Pay* ActivityWorkerPhysicalControl::GetPayTableData() const { return nullptr; }
+
 }  // namespace fern

@@ -25,6 +25,8 @@ class WarnetPassavant : public Object {
   // Whether a pass runs now, and whether the player has bought its better track.
   bool HasPass() const;
   bool IsVip() const;
+  // The worker stamina that the current pass's better track gives; 0 without a pass.
+  int EnergyPoint() const;
   // The fraction by which chests cost more (below 0, less), and the whole percentage of the running pass.
   float BoxBuff() const;
   int BoxBuffTotal() const;

@@ -18,6 +18,8 @@ bool WarnetPassavant::HasPass() const { return false; }
 
 bool WarnetPassavant::IsVip() const { return false; }
 
+int WarnetPassavant::EnergyPoint() const { return 0; }
+
 float WarnetPassavant::BoxBuff() const { return 0; }
 
 int WarnetPassavant::BoxBuffTotal() const { return 0; }

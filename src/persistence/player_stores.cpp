@@ -43,6 +43,7 @@
 #include "shop/month_card_control.h"
 #include "shop/pay_cache_proxy.h"
 #include "shop/shop_control_new.h"
+#include "shop/worker_physical_shop_control.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/task_control.h"

@@ -1,10 +1,12 @@
 #include "shop/register_shop.h"
 
+#include "shop/views/ui_dial_view.h"
 #include "shop/views/ui_monthly_card_view.h"
 #include "shop/views/ui_new_monthly_card_view.h"
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
 #include "shop/views/ui_shop_view_new.h"
+#include "shop/views/ui_worker_physical_shop_view.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -17,6 +19,8 @@ void RegisterShopViews(UIManager& views) {
   views.Register<UIMonthlyCardView>(UIDefine::UIMonthlyCardView);
   views.Register<UIMonthlyCardPopUpView>(UIDefine::UIMonthlyCardPopUpView);
   views.Register<UINewMonthlyCardReceivedView>(UIDefine::UINewMonthlyCardReceivedView);
+  views.Register<UIWorkerPhysicalShopView>(UIDefine::UIWorkerPhysicalShopView);
+  views.Register<UIDialView>(UIDefine::UIDialView);
   UIPretendStoreView::InstallAsSheet();
 }
 

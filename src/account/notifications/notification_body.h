@@ -12,7 +12,8 @@ namespace fern {
 struct NotificationMessage {
   std::string title;
   std::string message;
-  DateTime dateTime;  // at Greenwich
+  DateTime dateTime;      // at Greenwich
+  bool isRepeat = false;  // again every day at that time
 };
 
 // The notifications that one producer wants scheduled.
