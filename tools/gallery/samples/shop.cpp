@@ -13,6 +13,7 @@
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
 #include "shop/views/ui_shop_model_new.h"
+#include "shop/worker_physical_shop_control.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -62,6 +63,15 @@ void AddShopSamples(Gallery& gallery) {
   });
   gallery.Add(UIDefine::UIMonthlyCardPopUpView, [] { return Make<UIMonthlyCardPopUpModel>(); });
   gallery.Add(UIDefine::UINewMonthlyCardReceivedView, [] { return Make<UILevelModel>(1); });
+  gallery.Add(UIDefine::UIWorkerPhysicalShopView);
+  // The first gift taken, the gold short of a pack, and the turntable spun once.
+  gallery.Add("UIWorkerPhysicalShopView.later", [] {
+    WorkerPhysicalShopControl& shop = *GameServer::GetInstance().player->workerPhysicalShopControl;
+    shop.FiretBuyPhysical();
+    shop.FiretPlayDial();
+    UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
+  });
+  gallery.Add(UIDefine::UIDialView);
   gallery.Add(UIDefine::UIShopBubbleView, [] {
     auto model = Make<UIShopBubbleModel>();
     model->record = {.uIShopBubbleType = UIShopBubbleType::SPRITE,
