@@ -56,6 +56,7 @@
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "shop/shop_in_bubble_data.h"
+#include "shop/worker_physical_shop_control.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/air_balloon_sprite_data.h"
@@ -231,6 +232,24 @@ int OfferedDiamonds() {
 }
 
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+WorkerPhysicalShopControl& StaminaShop() { return *GameServer::GetInstance().player->workerPhysicalShopControl; }
+int WorkerStamina() { return GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysical(); }
+
+// The stamina shop, from the currency bar, unless it is open.
+void OpenStaminaShop(MapGame& game) {
+  if (Open(UIDefine::UIWorkerPhysicalShopView)) return;
+  game.Tap("UIHeroCoinBarView/Panel/Content/WorkPhy/Button");
+  game.Wait(1);
+}
+
+// The stamina wheel, from the shop's turntable card, unless it is open.
+void OpenStaminaWheel(MapGame& game) {
+  if (Open(UIDefine::UIDialView)) return;
+  OpenStaminaShop(game);
+  game.Tap("UIWorkerPhysicalShopView/Panel/img_Bg/Cards/PlayCard/First/btn_Play");
+  game.Wait(1);
+}
 
 // The shop, opened by its button on the page given.
 void OpenShopOn(MapGame& game, int page) {
@@ -1026,6 +1045,41 @@ std::vector<RewardPath> Paths() {
                 GameServer::GetInstance().player->scoreRankStorageProxy->GetEntity(3201).StageReceivedMax};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+  });
+  // The stamina shop's free first gift pack. Without gold, the second tap finds the pack's buy button, which refuses.
+  paths.push_back({
+      .name = "TheStaminaShopsFreeGift",
+      .prepare =
+          [](MapGame& game) {
+            CoinHelper::OperationNumber(1013, Coins(1013), MonitorOperation::Minus, BI::ObtainPath{0});
+            OpenStaminaShop(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenStaminaShop(game);
+            game.Tap("UIWorkerPhysicalShopView/Panel/img_Bg/Cards/GiftPackCard/btn_Free");
+          },
+      .waiting = [](MapGame&) { return !StaminaShop().IsFirstBuyed(); },
+      .tally = [](MapGame&) { return std::vector<int>{WorkerStamina(), Coins(1013)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1]}; },
+  });
+  // The stamina wheel's first spin: its stamina is the player's at the tap, and shows once the wheel stops.
+  paths.push_back({
+      .name = "TheStaminaWheelsFirstSpin",
+      .prepare = [](MapGame& game) { OpenStaminaWheel(game); },
+      .reward =
+          [](MapGame& game) {
+            OpenStaminaWheel(game);
+            game.Tap("UIDialView/Panel/Dial/btn_Start");
+          },
+      .waiting = [](MapGame&) { return !StaminaShop().IsFirstPlayed(); },
+      .tally =
+          [](MapGame&) {
+            const WorkerPhysicalControl& energy = *GameServer::GetInstance().player->workerPhysicalControl;
+            return std::vector<int>{energy.WorkerPhysical(), energy.TodayHaveAccessPhysicalForDial()};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1] + 50}; },
+      .settle = 7,
   });
   return paths;
 }
