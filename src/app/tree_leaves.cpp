@@ -20,6 +20,7 @@
 #include "heroes/hero_leaves.h"
 #include "heroes/summon/sprite_summoner_function.h"
 #include "newhome/orders/na_spine_order_function.h"
+#include "shop/shop_treasure_leaves.h"
 #include "specials/register_specials.h"
 
 namespace fern {
@@ -47,6 +48,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterSummonerLeaves(registry);
   RegisterOrderLeaves(registry);
   RegisterActivityOrderLeaves(registry);
+  RegisterShopLeaves(registry);
 }
 
 }  // namespace fern

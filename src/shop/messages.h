@@ -63,7 +63,8 @@ FERN_MESSAGE(MSG_SHOP_BUBBLE_END);
 FERN_MESSAGE(MSG_SHOP_VIEW_SHOW, bool);
 FERN_MESSAGE(MSG_SHOP_BUBBLE_CREATE, int, int);
 
-// The treasure shop drops what was bought: article, level, how it was paid, cell, product id.
+// The treasure shop: a chest, what it holds (a drop id), the kind (ShopTreasureController::Shop, a chest being bought,
+// or ShopResult, its purchase verified), its cell and the store product.
 FERN_MESSAGE(MSG_SHOP_TREASURE, int, int, int, Cell, std::string);
 
 // The open map's saved shop bubbles, answered at once.

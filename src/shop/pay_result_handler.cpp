@@ -1,6 +1,7 @@
 #include "shop/pay_result_handler.h"
 #include "core/time/realtime.h"
 #include "shop/shop_monthly_card_model.h"
+#include "shop/shop_treasure_controller.h"
 #include "shop/views/ui_monthly_card_pop_up_model.h"
 
 #include "activities/messages.h"
@@ -370,8 +371,10 @@ bool PayResultHandler::BuySuperPointsPackCallback_Acitvity(const PaymentProductI
 
 bool PayResultHandler::BuyShopTreasure(const PaymentProductInfo& info, bool isSuccess) {
   if (!isSuccess || !HasEventListener(MSG_SHOP_TREASURE)) return false;
-  Notify(MSG_SHOP_TREASURE, -1, -1, 2, Cell(0), info.CommodityId);
-  return true;
+  // Granted only when a chest of this map was being bought: otherwise the store keeps the purchase for later.
+  ShopTreasureController::ResetResult();
+  Notify(MSG_SHOP_TREASURE, -1, -1, ShopTreasureController::ShopResult, Cell(0), info.CommodityId);
+  return ShopTreasureController::LastResultDelivered();
 }
 
 bool PayResultHandler::BuyNewMontlyCard(const PaymentProductInfo& info, bool isSuccess) {

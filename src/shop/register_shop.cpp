@@ -5,6 +5,7 @@
 #include "shop/views/ui_new_monthly_card_view.h"
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
+#include "shop/views/ui_shop_treasure_view.h"
 #include "shop/views/ui_shop_view_new.h"
 #include "shop/views/ui_worker_physical_shop_view.h"
 #include "ui/core/ui_manager.h"
@@ -21,6 +22,7 @@ void RegisterShopViews(UIManager& views) {
   views.Register<UINewMonthlyCardReceivedView>(UIDefine::UINewMonthlyCardReceivedView);
   views.Register<UIWorkerPhysicalShopView>(UIDefine::UIWorkerPhysicalShopView);
   views.Register<UIDialView>(UIDefine::UIDialView);
+  views.Register<UIShopTreasureView>(UIDefine::UIShopTreasureView);
   UIPretendStoreView::InstallAsSheet();
 }
 
