@@ -54,9 +54,10 @@ class Gallery {
   // The templates of heads-up widgets with a view class that no sample is named after.
   std::vector<std::string> UnsampledHUDs() const;
 
-  // A wonder and a locked chest that the walk puts on the island, for their screens to read.
+  // A wonder, a locked chest and the shop's chest that the walk puts on the island, for their screens to read.
   static constexpr int kWishingWell = 70104;
   static constexpr int kLockedChest = 91101;
+  static constexpr int kShopChest = 91701;
   // And the rain owl's perch, whose owl the hero screens show.
   static constexpr int kHeroPerch = 61101;
   static int WishingWell() { return OnTheMap(kWishingWell); }

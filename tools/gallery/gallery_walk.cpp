@@ -75,6 +75,7 @@ GalleryWalk::GalleryWalk() {
   if (platform::Guarded("start-up", [this] { game.Start(); })) {
     Put(Gallery::kWishingWell);
     Put(Gallery::kLockedChest);
+    Put(Gallery::kShopChest);
     Put(Gallery::kHeroPerch);
   } else {
     LoadTablesUnlessLoaded();

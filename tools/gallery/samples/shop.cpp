@@ -13,6 +13,7 @@
 #include "shop/views/ui_pretend_store_view.h"
 #include "shop/views/ui_shop_bubble_view.h"
 #include "shop/views/ui_shop_model_new.h"
+#include "shop/views/ui_shop_treasure_view.h"
 #include "shop/worker_physical_shop_control.h"
 #include "ui/core/ui_manager.h"
 
@@ -72,6 +73,9 @@ void AddShopSamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
   });
   gallery.Add(UIDefine::UIDialView);
+  gallery.Add(UIDefine::UIShopTreasureView, [] {
+    return Make<ShopTreasureModel>(Gallery::OnTheMap(Gallery::kShopChest), 91701, kShopTreasureProduct);
+  });
   gallery.Add(UIDefine::UIShopBubbleView, [] {
     auto model = Make<UIShopBubbleModel>();
     model->record = {.uIShopBubbleType = UIShopBubbleType::SPRITE,
