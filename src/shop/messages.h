@@ -78,10 +78,4 @@ FERN_MESSAGE(MSG_UI_SHOP_BUYGOODS_DROP_DONE, int);
 // The worker-stamina turntable's cooling has moved on: screens showing its marks look again.
 FERN_MESSAGE(MSG_WORKERPHYSICALSHOP_REFRESH_DIALTIME);
 
-// For the offer packs: whether the turntable could be spun before its schedule moved on; today's gold purchases of
-// the stamina gift pack; and, as the stamina shop closes, whether anything was bought while it was open.
-FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_PhysicalTurntableState, bool);
-FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_BuyPhysicalTimesWithHeroicGold, int);
-FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_NotPurchase_FormOpeningToClosingOfThePhysicalStore, bool);
-
 }  // namespace fern

@@ -20,6 +20,7 @@
 #include "core/time/date_time.h"
 #include "core/time/scheduler.h"
 #include "core/time/time_helper.h"
+#include "packs/messages.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "shop/messages.h"

@@ -21,6 +21,7 @@
 #include "core/time/time_helper.h"
 #include "pass/messages.h"
 #include "pass/warnet_passavant.h"
+#include "packs/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
