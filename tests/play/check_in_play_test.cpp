@@ -114,6 +114,11 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel) {
       for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
         if (Open(popup)) game.Tap(std::string(popup) + "/BG");
       }
+      // An offer pack that the level brings is looked at and closed.
+      for (const char* pack : {UIDefine::UITriggerPackView, UIDefine::UIPiggyBankPackView,
+                               UIDefine::UIThreeDaysValuePackView, UIDefine::UIBuyThreeGetOneFreePackView}) {
+        if (Open(pack)) game.Tap(std::string(pack) + "/Panel/btn_Close");
+      }
     }
     LetTheIconFly(game);
     EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate")) << "the icon landed on its button";

@@ -81,6 +81,12 @@ void TapAwayPopups(Playtest& game) {
       {"UINewHomeCompleteTaskView", "UINewHomeCompleteTaskView/BG"},
       {"UINewHomeCreateTaskView", "UINewHomeCreateTaskView/BG"},
       {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+      // An offer pack that a level brings is closed, and one offered only once is given up.
+      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
+      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
+      {UIDefine::UIPiggyBankPackView, "UIPiggyBankPackView/Panel/btn_Close"},
+      {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
+      {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
   };
   for (int quiet = 0, turn = 0; quiet < 3 && turn < 40; ++turn) {
     bool any = false;

@@ -3,7 +3,6 @@
 #include "account/views/ui_appraise_pop_up_model.h"
 #include "articles/messages.h"
 #include "config/localization.h"
-#include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
 #include "platform/draw/material.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
@@ -81,11 +80,9 @@ TEST_F(Popups, TakeTurnsAlsoWhenAButtonClosesViewsItself) {
 // Neither a type without a view nor one whose view is not in the game yet may hold up the line.
 TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
   Ask(Make<UIPopUpBaseModel>(PopUpType::PictureAndTextPopUp));
-  Ask(Make<UIPopUpBaseModel>(PopUpType::HeroPopUp));
   Ask(Notice("first"));
   Ask(Make<UIPopUpBaseModel>(PopUpType::PlotTreasureRewardPreview));
   Ask(Make<UIAppraisePopUpModel>());
-  Ask(Make<UITriggerPackRefusePopUpModel>());
   Ask(Notice("second"));
   EXPECT_EQ(Title(), "first");
   Tap(kText, "btn_OK");
