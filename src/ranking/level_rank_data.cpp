@@ -1,7 +1,6 @@
 #include "ranking/level_rank_data.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "activities/operational_activities.h"
 #include "ads_analytics/messages.h"
@@ -13,20 +12,14 @@
 #include "persistence/player.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/messages.h"
+#include "ranking/rank_reply.h"
 #include "ranking/rank_reward_acceptance.h"
 #include "ranking/rank_reward_tools.h"
 
 namespace fern {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr int kJoinStarRow = 542;
-
-template <class T>
-void Read(const Json& object, const char* name, T& into) {
-  if (const auto found = object.find(name); found != object.end() && !found->is_null()) into = found->get<T>();
-}
 
 LevelRankData* Ranking() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -88,41 +81,11 @@ bool LevelRankData::SettleEnded(int runningRace) {
 }
 
 std::optional<LevelRankServerData> LevelRankServerDataTool::GetData(std::string_view response) {
-  try {
-    const Json reply = Json::parse(response);
-    LevelRankServerData data;
-    Read(reply, "code", data.code);
-    Read(reply, "msg", data.msg);
-    if (const auto result = reply.find("result"); result != reply.end() && result->is_object()) {
-      LevelRankServerEntityData entity;
-      if (const auto info = result->find("info"); info != result->end() && info->is_object()) {
-        LevelRankCountInfo count;
-        Read(*info, "ttl", count.ttl);
-        entity.info = count;
-      }
-      if (const auto list = result->find("rankingList"); list != result->end() && list->is_array()) {
-        std::vector<LevelRank> rows;
-        for (const Json& item : *list) {
-          LevelRank row;
-          Read(item, "user_id", row.user_id);
-          Read(item, "nick_name", row.nick_name);
-          Read(item, "head_icon_id", row.head_icon_id);
-          Read(item, "head_frame_id", row.head_frame_id);
-          Read(item, "ranking", row.ranking);
-          Read(item, "star_num", row.star_num);
-          Read(item, "play_time_long", row.play_time_long);
-          Read(item, "group_id", row.group_id);
-          rows.push_back(std::move(row));
-        }
-        entity.rankingList = std::move(rows);
-      }
-      data.result = std::move(entity);
-    }
-    return data;
-  } catch (const std::exception& failure) {
-    Logger::LogError("LevelRankServerDataTool.GetData: ", failure.what());
-    return std::nullopt;
-  }
+  return rank_reply::Parse<LevelRankServerData>(
+      response, "LevelRankServerDataTool.GetData: ", [](const rank_reply::Json& item, LevelRank& row) {
+        rank_reply::Read(item, "star_num", row.star_num);
+        rank_reply::Read(item, "play_time_long", row.play_time_long);
+      });
 }
 
 void LevelRankController::RegisetrEvent() {
