@@ -8,6 +8,7 @@
 #include "core/states/game_initialize.h"
 #include "core/states/game_logout.h"
 #include "core/states/game_preparatory.h"
+#include "heroes/pets/game_pets_eden.h"
 #include "homeland/game_homeland.h"
 #include "homeland/renovation/game_renovation.h"
 #include "newhome/game_heroic_instance.h"
@@ -35,6 +36,7 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameTimeLimitLevel>(GAME_STATE_LEVEL_TIMELIMIT);
   control.AddState<GameRenovation>(GAME_STATE_RENOVATION);
   control.AddState<GameActivityLevel>(GAME_STATE_ACTIVITYLEVEL);
+  control.AddState<GamePetsEden>(GAME_STATE_PETS_EDEN);
 }
 
 }  // namespace fern

@@ -24,5 +24,7 @@ FERN_MESSAGE(MSG_SUMMONER_RELEASE);
 FERN_MESSAGE(MSG_CHARACTER_HERO_BUFF_TIMES_CHANGED, int);  // hero type: a use of its buff was spent
 // The pets' backpack grows by the count, when above 0; the answer is its size.
 FERN_MESSAGE(MSG_BACKPACK_GRID, Action<int>, int);
+// The player arrives on the pets' island.
+FERN_MESSAGE(MSG_BI_EVENT_ENTER_PETS_EDEN);
 
 }  // namespace fern

@@ -1,5 +1,6 @@
 #include "heroes/register_heroes.h"
 
+#include "heroes/pets/views/ui_pets_eden_view.h"
 #include "heroes/views/hud_hero.h"
 #include "heroes/views/ui_activity_summon_hero_view.h"
 #include "heroes/views/ui_hero_popups.h"
@@ -17,6 +18,7 @@ void RegisterHeroViews(UIManager& views) {
   views.Register<UIHeroSkillDisplayView>(UIDefine::UIHeroSkillDisplayView);
   views.Register<UIHeroBuffShowView>(UIDefine::UIHeroBuffShowView);
   views.Register<UIActivitySummonHeroView>(UIDefine::UIActivitySummonHeroView);
+  views.Register<UIPetsEdenView>(UIDefine::UIPetsEdenView);
   HUDKind::Register<HUDHero>(HUDType::Hero);
 }
 

@@ -1,0 +1,229 @@
+#include "heroes/pets/game_pets_eden.h"
+
+#include <exception>
+
+#include "account/notifications/notification_push_system.h"
+#include "activities/operational_activities.h"
+#include "ads_analytics/bi_event_helper.h"
+#include "ads_analytics/crashlytics_init.h"
+#include "ads_analytics/messages.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
+#include "checkin_mail/check_in_control.h"
+#include "checkin_mail/messages.h"
+#include "config/table_datas.h"
+#include "core/features/system_management.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/logger.h"
+#include "core/messages.h"
+#include "core/sound/sound_manager.h"
+#include "core/states/game_control.h"
+#include "core/time/time_counter.h"
+#include "heroes/buffs/hero_buff_homeland_controller.h"
+#include "heroes/messages.h"
+#include "level/level_entity.h"
+#include "level/messages.h"
+#include "net/net_work_helper.h"
+#include "packs/ui_system_shop_control.h"
+#include "persistence/player.h"
+#include "persistence/player/general_game_proxy.h"
+#include "platform/app/log.h"
+#include "shop/pay_cache_proxy.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_result_handler.h"
+#include "tutorial/trigger.h"
+#include "tutorial/tutorial.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+namespace {
+
+using namespace GameConstants;
+
+constexpr float kMailPeriod = 120;
+constexpr int kMailTimeout = 10000;
+constexpr float kMapChangeWait = 0.9f;
+
+// The modes that the island can hand a level to; the new homeland is reached by its own type.
+bool HasWayTo(int levelType) {
+  switch (levelType) {
+    case GAME_LEVEL_TYPE_HEROIC_INSTANCE:
+    case GAME_LEVEL_TYPE_ACTIVITY:
+    case GAME_LEVEL_TYPE_RENOVATION:
+    case GAME_LEVEL_TYPE_NORMAL:
+    case GAME_LEVEL_TYPE_HIDE:
+    case GAME_LEVEL_TYPE_TIME: return true;
+    default: return false;
+  }
+}
+
+int StateOfLevelType(int levelType) {
+  switch (levelType) {
+    case GAME_LEVEL_TYPE_HEROIC_INSTANCE: return GAME_STATE_HEROIC_INSTANCE;
+    case GAME_LEVEL_TYPE_ACTIVITY: return GAME_STATE_ACTIVITYLEVEL;
+    case GAME_LEVEL_TYPE_RENOVATION: return GAME_STATE_RENOVATION;
+    case GAME_LEVEL_TYPE_NORMAL:
+    case GAME_LEVEL_TYPE_HIDE: return GAME_STATE_LEVEL;
+    case GAME_LEVEL_TYPE_TIME: return GAME_STATE_LEVEL_TIMELIMIT;
+    default: return -1;
+  }
+}
+
+int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
+
+}  // namespace
+
+GamePetsEden::GamePetsEden(int id, GameControl& owner)
+    : PlayableState(id, owner),
+      tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GamePetsEden::OnPullMail})) {}
+
+GamePetsEden::~GamePetsEden() = default;
+
+void GamePetsEden::Entry(GameControl& owner, const GameStateParameter& content) {
+  if (!std::holds_alternative<int>(content)) throw Error("GamePetsEden is entered with a level id");
+  PlayableState::Entry(owner, content);
+  Logger::Log("@GameStatus Entry GamePetsEden!");
+  requests = {};
+  levelID = std::get<int>(content);
+  heroBuffController = Make<HeroBuffHomelandController>();
+  levelEntity = Make<LevelEntity>(levelID);
+}
+
+Routine GamePetsEden::Load() { co_await levelEntity->Load(); }
+
+void GamePetsEden::OnLoaded() {
+  GameServer& server = GameServer::GetInstance();
+  const Ptr<Player>& player = server.player;
+  levelEntity->Enter();
+  OnPullMail();
+  UISystemShopControl::GetInstance().RegisterListeners();
+  subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GamePetsEden::OnLevelToLevel});
+  Tutorial::GetInstance().ToTutorialScene(TriggerScene::PTES_EDEN, -1);
+
+  UIManager& views = UIManager::GetInstance();
+  views.ChangeVirtualMainView(GAME_STATE_PETS_EDEN, true);
+  views.VirtualMainViewEnter(ToText(levelID));
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "IntoSound"));
+  if (player && player->generalGameProxy) player->generalGameProxy->SetStatusIDAndParameter(StateID(), levelID);
+  Notify(MSG_BI_EVENT_ENTER_PETS_EDEN);
+  if (player && player->payCacheProxy) player->payCacheProxy->NotifyPayCache();
+  PayResultHandler::GetPayResultCache();
+  if (server.operationalActivities) server.operationalActivities->RequestActivity();
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, StateID(), levelID);
+  Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
+  if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
+  views.SetPopupProcess(StateID(), false);
+  // Every open feature is announced again: that is how the island's backpack, feeding and exchange learn theirs.
+  if (server.systemManagement) server.systemManagement->Check();
+  NotificationPushSystem::GetInstance().Init();
+  PayProxy::CheckPayCache();
+  SendBI("enter");
+}
+
+void GamePetsEden::Update(GameControl& owner) {
+  PlayableState::Update(owner);
+  if (!IsLoaded()) return;
+  levelEntity->Update();
+  tc->Update();
+}
+
+void GamePetsEden::Exit(GameControl& owner, const GameStateParameter& content) {
+  try {
+    SendBI("exit");
+    BIEventHelper::SetOnlineTimeParametersHeroic();
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log(Logger::StrConcat(error.what(), "BIEventHelper Exception"));
+  }
+  PlayableState::Exit(owner, content);
+  // Leaving is a save point: the map keeps its state, the backpack's parcels and size with it.
+  Notify(MSG_LEVEL_COMPLETE, LevelCompleteStuta::Sync);
+  try {
+    if (levelEntity) levelEntity->Release();
+    levelEntity = nullptr;
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log(Logger::StrConcat("LevelEntity Exception", error.what()));
+  }
+  try {
+    UIManager::GetInstance().VirtualMainViewExit();
+    UIManager::GetInstance().SetPopupProcess(StateID(), true);
+  } catch (const std::exception& error) {
+    CrashlyticsInit::Log("Player or VirtualMainViewExit is null");
+    throw Error(error.what());
+  }
+  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "LeftSound"));
+  UISystemShopControl::GetInstance().RemoveListeners();
+  if (heroBuffController) heroBuffController->Release();
+  heroBuffController = nullptr;
+  Logger::Log("@GameStatus Exit GamePetsEden!");
+}
+
+void GamePetsEden::OnGestureBeginPinch(float distance) {
+  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
+}
+void GamePetsEden::OnGesturePinch(float distance) {
+  if (levelEntity) levelEntity->OnGesturePinch(distance);
+}
+void GamePetsEden::OnGestureEndPinch(float distance) {
+  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
+}
+void GamePetsEden::OnGestureClick(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureClick(touched, position);
+}
+void GamePetsEden::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
+}
+void GamePetsEden::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
+}
+void GamePetsEden::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
+}
+void GamePetsEden::OnGestureDown(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureDown(touched, position);
+}
+void GamePetsEden::OnGestureUp(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureUp(touched, position);
+}
+void GamePetsEden::OnGestureLongPress(platform::Node* touched, Vec2 position) {
+  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
+}
+
+// A level that the island has no way to is refused before the screen closes over it: the island itself, the old
+// homeland and any type without a mode would leave the player under the cut scene with nothing to go to.
+void GamePetsEden::OnLevelToLevel(int levelId) {
+  const int type = LevelType(levelId);
+  const int targetState = StateOfLevelType(type);
+  if (!HasWayTo(type) || !Owner().GameStateMachine().GetState(targetState)) {
+    Logger::LogWarning(Format("GamePetsEden: no way from the island to level {0}, so the map stays", levelId));
+    return;
+  }
+  requests.toLevelId = levelId;
+  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
+                                               kMapChangeWait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+void GamePetsEden::OnPullMail() {
+  requestTab.Clear();
+  NetWorkHelper::UserGetRequest("email/pullEmail", kMailTimeout, requestTab, {this, &GamePetsEden::OnMailReceive});
+}
+
+void GamePetsEden::OnMailReceive(ConnectStage stage, const std::string& text, int64_t) {
+  if (stage == ConnectStage::Success) Notify(MSG_MAIL_RECEIVE, text);
+}
+
+void GamePetsEden::SendBI(const std::string& value) {
+  try {
+    BIEventHelper::SetOnlineTimeParameters();
+    BIParameters pairs;
+    pairs.Add("enter", value);
+    BIEventHelper::SendEvent("secondhome_entrance", pairs);
+  } catch (const std::exception& error) {
+    platform::Log::Error(error.what());
+  }
+}
+
+}  // namespace fern
