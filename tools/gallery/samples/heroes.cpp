@@ -20,6 +20,8 @@ Ref<UIHeroView> OpenHeroPanel() {
 }  // namespace
 
 void AddHeroSamples(Gallery& gallery) {
+  // The pets' island's main screen, as it opens over the island.
+  gallery.Add(UIDefine::UIPetsEdenView);
   gallery.Add(UIDefine::UIHeroView);
   gallery.Add("UIHeroView.skins", [] {
     if (const Ref<UIHeroView> view = OpenHeroPanel()) view->OnChangePanel(UIHeroView::PanelType::SKIN);
