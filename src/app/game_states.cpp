@@ -13,8 +13,10 @@
 #include "homeland/renovation/game_renovation.h"
 #include "newhome/game_heroic_instance.h"
 #include "outpost/game_outpost.h"
+#include "outpost/game_world_map.h"
 #include "persistence/loading/game_data_circulate.h"
 #include "progression/game_level.h"
+#include "progression/game_level_selection.h"
 #include "progression/game_time_limit_level.h"
 
 namespace fern {
@@ -31,7 +33,9 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameLogout>(GAME_STATE_LOGOUT);
   control.AddState<GameHeroicInstance>(GAME_STATE_HEROIC_INSTANCE);
   control.AddState<GameHomeland>(GAME_STATE_LEVEL_HOMELAND);
+  control.AddState<GameWorldMap>(GAME_STATE_WORLDMAP);
   control.AddState<GameOutpost>(GAME_STATE_OUTPOST);
+  control.AddState<GameLevelSelection>(GAME_STATE_LEVEL_SELECTION);
   control.AddState<GameLevel>(GAME_STATE_LEVEL);
   control.AddState<GameTimeLimitLevel>(GAME_STATE_LEVEL_TIMELIMIT);
   control.AddState<GameRenovation>(GAME_STATE_RENOVATION);

@@ -13,6 +13,7 @@
 #include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -35,6 +36,8 @@
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "outpost/outpost_proxy.h"
+#include "outpost/views/ui_selection_level_model.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
@@ -47,6 +50,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "progression/level_control.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "ranking/views/ui_score_rank_view.h"
@@ -999,6 +1003,35 @@ std::vector<RewardPath> Paths() {
                                     player.levelActivityControl->LevelActivityLevelIsOnGoing(kTulipTerrace) ? 1 : 0};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 2, 1}; },
+  });
+  // An outpost's three star prizes, received by a tap on the level selection's treasure: they wait in the
+  // homeland's mailbox, and the slots cool down.
+  paths.push_back({
+      .name = "TheStarPrizesOfAnOutpost",
+      .prepare =
+          [](MapGame& game) {
+            GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+            for (const Ptr<UIOutpostRewardData>& slot : *PlayerHelper::outpost()->RewardDatas(1)) {
+              slot->stuta = 0;
+              slot->timerStamp = 0;
+            }
+            UIManager::GetInstance().Open(UIDefine::UISelectionLevelView, Make<UISelectionLevelModel>(1, false));
+            game.Wait(3.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap("UISelectionLevelView/RewardContent/btn_Reward"); },
+      .waiting =
+          [](MapGame&) {
+            const auto& slots = *PlayerHelper::outpost()->RewardDatas(1);
+            return std::ranges::any_of(slots, [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 0; });
+          },
+      .tally =
+          [](MapGame&) {
+            const auto& slots = *PlayerHelper::outpost()->RewardDatas(1);
+            const int claimed = static_cast<int>(
+                std::ranges::count_if(slots, [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
+            return std::vector<int>{claimed, GameServer::GetInstance().mailPost->IsMailThere(9999) ? 1 : 0};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{3, 1}; },
   });
   // The stage rewards of a ranking activity, received by a tap on the bar of its list page: both reached stages at
   // once.

@@ -37,7 +37,7 @@ struct Route {
 
 // Of two open routes, the one listed first is taken.
 constexpr Route kRoutes[] = {
-    {kWorldMap, kHomeland, kByName, "Transition To Homeland"},
+    {kWorldMap, kHomeland, kById, "Transition To Homeland"},
     {kWorldMap, kOutpost},
     {kWorldMap, kLogout},
 
@@ -50,9 +50,9 @@ constexpr Route kRoutes[] = {
     {kOutpost, kActivity},
     {kOutpost, kLogout},
 
-    {kSelection, kHomeland, kByName, "Transition To Homeland"},
-    {kSelection, kLevel, kByName, "currentLevelName={0}"},
-    {kSelection, kTimed, kByName, "currentLevelName={0}"},
+    {kSelection, kHomeland, kById, "Transition To Homeland"},
+    {kSelection, kLevel, kById, "currentLevelName={0}"},
+    {kSelection, kTimed, kById, "currentLevelName={0}"},
     {kSelection, kLogout},
 
     {kHomeland, kWorldMap},

@@ -13,6 +13,7 @@
 #include "core/game_server.h"
 #include "core/sound/sound_manager.h"
 #include "outpost/outpost_proxy.h"
+#include "outpost/views/outpost_prize_panel.h"
 #include "outpost/views/ui_selection_level_model.h"
 #include "persistence/player.h"
 #include "platform/motion/tweens.h"
@@ -329,7 +330,17 @@ void UISelectionLevelPresenter::RequestData() {
 
 void UISelectionLevelView::OnCtor() { m_presenter = MakePresenter<UISelectionLevelPresenter>(); }
 
+UISelectionLevelView::UISelectionLevelView() = default;
+UISelectionLevelView::~UISelectionLevelView() = default;
+
 void UISelectionLevelView::OnLoaded() {
+  rewardContent = std::make_unique<OutpostRewardContent>(Child("Panel/BG/RewardContent"));
+  // The prizes fly to the outpost screen's world-map button; the outpost screen is loaded before this page.
+  const Ptr<UIBaseView> outpostView = UIManager::GetInstance().GetPanelView(UIDefine::UIOutpostView);
+  const Ref<platform::Node> worldMapButton = outpostView && outpostView->m_uiPanelObject
+                                                 ? outpostView->m_uiPanelObject->Find("Panel/RightDown/img_btnWorldMap")
+                                                 : nullptr;
+  rewardContent->Init(worldMapButton ? worldMapButton->Position() : rewardContent->Root()->Position());
   const Ref<platform::Node> normal = Child("Panel/BG/NormalLevelBtn");
   const Ref<platform::Node> branch = Child("Panel/BG/BranchLevelBtn");
   const Ref<platform::Node> hidden = Child("Panel/BG/HiddedLevelBtn");
@@ -346,6 +357,7 @@ void UISelectionLevelView::OnOpen(const Ptr<IUIModel>& args) {
     m_presenter->IsUp = model->IsUp;
     m_presenter->RequestData();
   }
+  rewardContent->AddListener();
   Hide("Panel/BG/RewardContent");
 }
 
@@ -367,6 +379,24 @@ void UISelectionLevelView::OnOpenAnimationDone() {
     page->UpLevelPos(m_presenter->IsUp);
     page->Follow(m_presenter->IsUp);
   }
+  StartRoutine(this, SetRewardShow());
+}
+
+Routine UISelectionLevelView::SetRewardShow() {
+  const Ptr<OutpostChapterData> chapter = CurrentChapter();
+  const UISelectionLevelOutpostItem* page = Page(m_outpostId);
+  Ref<platform::Node> start = chapter && page ? page->GetLevelTranform(chapter->FinalCompleteLevelId) : nullptr;
+  if (!start) start = Child("Panel/BG/MiddlePoint");
+  rewardContent->SetOutpostId(m_outpostId);
+  rewardContent->SetStartPos(start);
+  rewardContent->SetCountDown();
+  co_await Seconds(0.175f);
+  rewardContent->SetReward();
+  rewardContent->GetOutpostStarNums();
+}
+
+void UISelectionLevelView::Update(float deltaTime) {
+  if (rewardContent) rewardContent->Update(deltaTime);
 }
 
 void UISelectionLevelView::OnBtnUpCLick() {
@@ -387,12 +417,14 @@ void UISelectionLevelView::RefreshLocalization() {
   for (const std::unique_ptr<UISelectionLevelOutpostItem>& page : pages) {
     if (page) page->RefreshLocalization();
   }
+  if (rewardContent) rewardContent->RefreshLocalization();
 }
 
 void UISelectionLevelView::OnHide() {
   for (const std::unique_ptr<UISelectionLevelOutpostItem>& page : pages) {
     if (page) page->Replease();
   }
+  if (rewardContent) rewardContent->Release();
 }
 
 }  // namespace fern

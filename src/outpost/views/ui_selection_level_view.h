@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "base/routine.h"
 #include "platform/motion/tween.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
@@ -12,6 +13,7 @@
 
 namespace fern {
 
+class OutpostRewardContent;
 class UISelectionLevelView;
 
 // One level's button on an outpost's page: its picture, name and stars, its lock, and a pulse while it is the level
@@ -97,6 +99,9 @@ class UISelectionLevelView : public UIBaseView {
   void RefreshLocalization() override;
   void Close() override;
   UISelectionLevelOutpostItem* Page(int outpostId) const;
+  OutpostRewardContent* RewardContent() const { return rewardContent.get(); }
+  UISelectionLevelView();
+  ~UISelectionLevelView() override;
 
  protected:
   void OnCtor() override;
@@ -104,9 +109,13 @@ class UISelectionLevelView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnOpenAnimationDone() override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
+  Routine SetRewardShow();
+
   Ptr<UISelectionLevelPresenter> m_presenter;
+  std::unique_ptr<OutpostRewardContent> rewardContent;
   std::array<std::unique_ptr<UISelectionLevelOutpostItem>, 4> pages;
   int m_outpostId = 0;
 };

@@ -6,17 +6,25 @@
 #include "ads_analytics/bi_types.h"
 #include "ads_analytics/messages.h"
 
+#include "ads_analytics/ad_system.h"
 #include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
+#include "core/states/game_control.h"
+#include "core/time/time_helper.h"
 #include "level/messages.h"
+#include "merge/drops/messages.h"
 #include "newhome/messages.h"
+#include "outpost/game_world_map.h"
 #include "outpost/messages.h"
 #include "outpost/outpost_proxy.h"
+#include "outpost/views/outpost_prize_panel.h"
+#include "outpost/views/world_map_star_manager.h"
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/slider.h"
 #include "progression/messages.h"
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
@@ -34,6 +42,12 @@ constexpr char kContent[] = "Panel/Scroll View/Viewport/Content";
 constexpr int kPlaces = 5;
 constexpr int kPlayablePlaces = 4;
 
+// The world map's own state, when it is the current one: its screen is the way out of it.
+Ptr<GameWorldMap> CurrentWorldMapState() {
+  const Ref<GameControl> game = GameControl::Self();
+  return game ? game->CurrentState().As<GameWorldMap>() : nullptr;
+}
+
 Ptr<OutpostChapterData> Chapter(int outpostId) {
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
   return outposts ? outposts->ChapterData(outpostId) : nullptr;
@@ -41,22 +55,130 @@ Ptr<OutpostChapterData> Chapter(int outpostId) {
 
 }  // namespace
 
+// ---- An outpost's prize panel
+
+namespace {
+
+const OutpostPrizeCounter::Parts kPanelParts{
+    .starText = "BG/ProgressBar/PragressPanel/text_Count",
+    .starSlider = "BG/ProgressBar/PragressPanel/slider_Star",
+    .treasure = "BG/ProgressBar/CountDownPanel/IconObj/img_Icon",
+    .starArrived = "BG/ProgressBar/CountDownPanel/IconObj/ui_treasure_nice",
+    .tierReached = "BG/ProgressBar/CountDownPanel/IconObj/ui_treasure_lp",
+    .received = "BG/ProgressBar/CountDownPanel/IconObj/ui_treasure_one",
+    .advert = "BG/ProgressBar/CountDownPanel/UIVideoButton",
+};
+constexpr char kProgressPanel[] = "BG/ProgressBar/PragressPanel";
+constexpr char kIconObj[] = "BG/ProgressBar/CountDownPanel/IconObj";
+constexpr char kCountDownBar[] = "BG/ProgressBar/CountDownPanel/CountDownBar";
+constexpr float kPanelBeside = 55;
+constexpr float kTreasureAside = -125;
+
+int64_t Now() { return TimeHelper::GetTimeStamp(false); }
+
+}  // namespace
+
+class OutPostPrizePanel : public OutpostPrizeCounter {
+ public:
+  explicit OutPostPrizePanel(const Ref<Node>& panel) : OutpostPrizeCounter(panel) {}
+
+  void SetCountDown() override {
+    m_index = -1;
+    const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+    if (outposts && outposts->JudgeRewardAllReceived(m_outPostId)) {
+      m_index = outposts->GetMinTimerRewardIndex(m_outPostId);
+    }
+    const Ref<Node> icon = Child(kIconObj);
+    if (m_index == -1) {
+      icon->SetLocalPosition(Vec3(0));
+      Hide(kCountDownBar);
+      Hide(kPanelParts.advert);
+      return;
+    }
+    icon->SetLocalPosition(Vec3(kTreasureAside, 0, 0));
+    Show(kCountDownBar);
+    Show(kPanelParts.advert);
+    const UIOutpostRewardData& slot = *(*outposts->RewardDatas(m_outPostId))[m_index];
+    ShowCountDown(static_cast<int>(slot.timerStamp - Now() - 1), slot.timeNum);
+    InitiateShowAdBtn(outposts->AdId);
+  }
+
+  // Beside the treasure, wherever the countdown has put it.
+  void PlaceProgressPanel() const {
+    const Vec3 at = Child(kIconObj)->LocalPosition();
+    Child(kProgressPanel)->SetLocalPosition(Vec3(at.x + kPanelBeside, at.y, 0));
+  }
+
+ protected:
+  const Parts& PartsOf() const override { return kPanelParts; }
+
+  void OnFirstStar() override {
+    PlaceProgressPanel();
+    Show(kProgressPanel);
+  }
+
+  void ShowCountDown(int seconds, int length) const override {
+    if (const Ref<platform::Slider> slider = Get<platform::Slider>(Format("{0}/slider_CountDown", kCountDownBar))) {
+      slider->SetMaxValue(static_cast<float>(std::max(length, 1)));
+      slider->SetValueSilently(static_cast<float>(seconds));
+    }
+    SetText(Format("{0}/text_CountDown", kCountDownBar), TimeHelper::GetHaveHourTimeFormat(seconds));
+  }
+
+  void AdBtnSetactive(int adId, bool shown) const override {
+    if (shown) AdSystem::GetInstance().NotifyBI(adId, eBI_AD_STEP::入口展示);
+    OutpostPrizeCounter::AdBtnSetactive(adId, shown);
+  }
+};
+
 // ---- An outpost's place
 
-OutPostBtnItem::OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& panel)
-    : UIElement(button), m_outPostId(outpostId), prizePanel(panel) {
+OutPostBtnItem::OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& panel, Vec3 endPosition)
+    : UIElement(button), m_outPostId(outpostId), prizes(std::make_unique<OutPostPrizePanel>(panel)) {
+  prizes->m_outPostId = outpostId;
+  const Ref<Node> treasure = prizes->Child(kPanelParts.treasure);
+  prizes->starFly =
+      std::make_unique<WorldMapStarManager>(2.5f, treasure, panel, Action<>(this, [this] { prizes->OnStarArrived(); }));
+  prizes->effectFly.Init(treasure->Position(), endPosition, "ui_treasure_fly2", 4);
+  prizes->effectFly.SetParent(panel->Parent());
   OnClick("btn_OutPost", {button.Get(), [this] { OnBtnClickToOutPost(); }});
   OnClick("img_Lock", {button.Get(), [this] { OnBtnClickUnlockOutpost(); }});
+  prizes->OnClick(kPanelParts.treasure, {this, &OutPostBtnItem::OnBtnClickOpenPragressPanelOrReceivedReward});
+  prizes->OnClick(kPanelParts.advert, {this, [this] { prizes->OnBtnClickPlayAd(); }});
   SetText("text_Name", Localize(TableRow("table_worldmap", outpostId).Text("NameKey")));
-  SetComponentsShow(false);
+  SetDefault();
   Hide("img_Lock");
 }
 
-void OutPostBtnItem::SetComponentsShow(bool shown) const {
-  Show("img_Plan", shown);
-  // The prizes beside an outpost wait for their panel.
-  if (prizePanel) prizePanel->SetActive(false);
+OutPostBtnItem::~OutPostBtnItem() = default;
+
+void OutPostBtnItem::SetDefault() {
+  SetInteractable("btn_OutPost", true);
+  prizes->temporaryNum = 0;
+  prizes->MaxStarNum = 0;
+  prizes->currentTargetNum = 0;
+  prizes->m_currentStarNums = 0;
+  prizes->IsStartUp = false;
+  prizes->IsFirstStarArrived = false;
+  prizes->m_index = -1;
+  Hide("img_IsPlanCanPlay");
+  prizes->Hide(kProgressPanel);
+  prizes->Root()->SetActive(false);
+  for (const std::string* particles : {&kPanelParts.starArrived, &kPanelParts.tierReached, &kPanelParts.received}) {
+    prizes->Hide(*particles);
+  }
+  Show("img_Grey", true);
 }
+
+// The press-scale effect, the lock's button, the prize panel, the plan mark and the lock, all together.
+void OutPostBtnItem::SetComponentsShow(bool shown) const {
+  SetInteractable("img_Lock", shown);
+  prizes->Root()->SetActive(shown);
+  Show("img_IsPlanCanPlay", shown);
+  Show("img_Lock", shown);
+}
+
+void OutPostBtnItem::Open() { prizes->AddListener(); }
 
 void OutPostBtnItem::Refresh(int currentOutpost, int gameState) {
   m_currentOutpost = currentOutpost;
@@ -64,57 +186,149 @@ void OutPostBtnItem::Refresh(int currentOutpost, int gameState) {
   const Ptr<OutpostChapterData> chapter = Chapter(m_outPostId);
   const bool entered = chapter && chapter->statu != 0 && chapter->IsEnteredOutpost;
   Show("img_Grey", !entered);
-  if (!chapter || chapter->statu == 0) {
+  if (entered) {
+    const UIOutpostTabData table;
+    const std::vector<int>* plans = table.GetAllPlanIDs(m_outPostId);
+    const int reached = std::min(PlayerHelper::outpost()->GetOutpostPlanId(m_outPostId) % 100,
+                                 plans ? static_cast<int>(plans->size()) : 0);
+    SetText("img_Plan/text_Plan", Format("{0}/{1}", reached, plans ? plans->size() : 0));
+  }
+  Show("img_Plan", entered);
+}
+
+void OutPostBtnItem::OnAnimationDone() {
+  const Ptr<OutpostChapterData> chapter = Chapter(m_outPostId);
+  if (!chapter) {
     SetComponentsShow(false);
-    Hide("img_Lock");
+    return;
+  }
+  prizes->SetCountDown();
+  prizes->SetReward();
+  if (chapter->statu == 0) {
+    SetComponentsShow(false);
   } else if (!chapter->IsEnteredOutpost) {
     SetComponentsShow(false);
     Show("img_Lock");
+    SetInteractable("img_Lock", true);
   } else {
     SetComponentsShow(true);
     Hide("img_Lock");
-    const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
-    const UIOutpostTabData table;
-    const std::vector<int>* plans = table.GetAllPlanIDs(m_outPostId);
-    const int reached =
-        std::min(outposts->GetOutpostPlanId(m_outPostId) % 100, plans ? static_cast<int>(plans->size()) : 0);
-    SetText("img_Plan/text_Plan", Format("{0}/{1}", reached, plans ? plans->size() : 0));
+    Show("img_IsPlanCanPlay", PlayerHelper::outpost()->HasTimelineStep(m_outPostId));
+    GetOutpostStarNums();
   }
 }
 
-void OutPostBtnItem::OnAnimationDone() const {}
+void OutPostBtnItem::GetOutpostStarNums() {
+  prizes->m_currentStarNums = 0;
+  prizes->m_currentStarNums += OutpostLevelStars(m_outPostId);
+  const Ptr<OutpostChapterData> record = Chapter(m_outPostId);
+  const int stars = prizes->m_currentStarNums;
+  if (stars <= record->starNum) {
+    if (const OutPostPrizeTableData* tier = prizes->RefreshReward()) {
+      prizes->SetText(kPanelParts.starText, Format("{0}/{1}", stars, tier->StarMaxNum));
+      if (const Ref<platform::Slider> slider = prizes->Get<platform::Slider>(kPanelParts.starSlider)) {
+        slider->SetMaxValue(static_cast<float>(std::max(tier->StarMaxNum, 1)));
+        slider->SetValueSilently(static_cast<float>(stars));
+      }
+    }
+    return;
+  }
+  prizes->temporaryNum = static_cast<float>(record->starNum);
+  prizes->starFly->SetEffect(std::min(stars - record->starNum, 10));
+  prizes->RefreshReward();
+  record->starNum = stars;
+}
 
 void OutPostBtnItem::OnBtnClickToOutPost() const {
   if (m_outPostId > kPlayablePlaces) return;
   const Ptr<OutpostChapterData> chapter = Chapter(m_outPostId);
-  if (!chapter) return;
-  if (chapter->statu == 0) {
+  if (chapter && chapter->statu == 0) {
     Ptr<UILittleTipsModel> tip = Make<UILittleTipsModel>(UILittleTipsModel::TipsType::SHOWTEXT);
+    tip->ID = 1;
     tip->trans = Root();
     tip->textShow = Localize(Format("tips营地{0}未解锁", m_outPostId));
     Notify(MSG_UI_TIPSPANEL_OPEN, tip);
-    return;
+  } else if (chapter && chapter->IsEnteredOutpost) {
+    UIManager::GetInstance().Close(UIDefine::UIWorldMapView);
+    if (m_gameState == GAME_STATE_LEVEL_HOMELAND) {
+      Notify(MSG_GAME_HOMELANDTOOUTPOST, m_outPostId, false);
+    } else if (m_gameState == GAME_STATE_HEROIC_INSTANCE) {
+      Notify(MSG_GAME_HEROICINSTANCE_TO_OUTPOST, m_outPostId, false);
+    } else if (m_gameState == GAME_STATE_OUTPOST && m_outPostId != m_currentOutpost) {
+      Notify(MSG_GAME_OUTPOSTTOOUTPOST, m_outPostId, false);
+    } else if (const Ptr<GameWorldMap> worldMap = CurrentWorldMapState()) {
+      worldMap->OnOutpostClick(m_outPostId);
+    }
+    BIEventHelper::SendClickBtnEvent(static_cast<BI::BIButtonType>(18 + m_outPostId));
   }
-  if (!chapter->IsEnteredOutpost) return;
-  UIManager::GetInstance().Close(UIDefine::UIWorldMapView);
-  if (m_gameState == GAME_STATE_LEVEL_HOMELAND) {
-    Notify(MSG_GAME_HOMELANDTOOUTPOST, m_outPostId, false);
-  } else if (m_gameState == GAME_STATE_HEROIC_INSTANCE) {
-    Notify(MSG_GAME_HEROICINSTANCE_TO_OUTPOST, m_outPostId, false);
-  } else if (m_gameState == GAME_STATE_OUTPOST && m_outPostId != m_currentOutpost) {
-    Notify(MSG_GAME_OUTPOSTTOOUTPOST, m_outPostId, false);
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  if (outposts && m_outPostId == outposts->GetMaxUnlockOutpostId()) {
+    if (const auto view = UIManager::GetInstance().GetPanelView<UIWorldMapView>(UIDefine::UIWorldMapView)) {
+      view->NotifyTutorialEventComplete();
+    }
   }
-  BIEventHelper::SendClickBtnEvent(static_cast<BI::BIButtonType>(18 + m_outPostId));
 }
 
-// The first entry of an open outpost. Its prizes start their cool-down from here; the panel that pays them is the
-// prize panel's.
+// The first entry of an open outpost: its prizes start their cool-down, and nothing is paid.
 void OutPostBtnItem::OnBtnClickUnlockOutpost() {
   const Ptr<OutpostChapterData> chapter = Chapter(m_outPostId);
   if (!chapter) return;
   chapter->IsEnteredOutpost = true;
+  const std::vector<Ptr<UIOutpostRewardData>>* slots = PlayerHelper::outpost()->RewardDatas(m_outPostId);
+  for (int i = 0; slots && i < std::min<int>(3, static_cast<int>(slots->size())); ++i) {
+    OnRewardReceived(i, (*slots)[i]->rewarsID, false);
+  }
+  SaveOutpostClaim();
   Refresh(m_currentOutpost, m_gameState);
   OnAnimationDone();
+}
+
+void OutPostBtnItem::OnBtnClickOpenPragressPanelOrReceivedReward() {
+  auto& panel = static_cast<OutPostPrizePanel&>(*prizes);
+  if (panel.m_index != -1) {
+    panel.PlaceProgressPanel();
+    const Ref<Node> progress = panel.Child(kProgressPanel);
+    progress->SetActive(!progress->ActiveSelf());
+    return;
+  }
+  BIEventHelper::SendInterfaceClickEvent(static_cast<BI::Interface_Click>(30));
+  panel.Hide(kProgressPanel);
+  panel.PlayParticles(kPanelParts.received);
+  const std::vector<Ptr<UIOutpostRewardData>>* slots = PlayerHelper::outpost()->RewardDatas(m_outPostId);
+  for (int i = 0; slots && i < std::min<int>(3, static_cast<int>(slots->size())); ++i) {
+    OnRewardReceived(i, (*slots)[i]->rewarsID, true);
+  }
+  SaveOutpostClaim();
+  panel.effectFly.SetEffect();
+  panel.SetCountDown();
+}
+
+// In the homeland the prize drops on the map in a bubble; elsewhere it waits in the homeland's mailbox.
+void OutPostBtnItem::OnRewardReceived(int index, int dropId, bool grant) {
+  const bool onTheMap = grant && m_gameState == GAME_STATE_LEVEL_HOMELAND;
+  ClaimOutpostPrizeSlot(m_outPostId, index, Now(), grant && !onTheMap);
+  if (onTheMap) Notify(MSG_DROP_BUBBLE, 3, dropId, Vec3(7.6f, -4.9f, 0));
+}
+
+void OutPostBtnItem::Update(float deltaTime) {
+  if (!Chapter(m_outPostId)) return;
+  prizes->UpdateRewardCountDown();
+  prizes->effectFly.UpdateEffect(deltaTime);
+  prizes->UpDateStarNumUp(deltaTime);
+  if (prizes->starFly) prizes->starFly->Update(deltaTime);
+}
+
+void OutPostBtnItem::RefreshLocalization() const {
+  prizes->SetText(Format("{0}/Text (TMP)", kProgressPanel), Localize("tips世界地图奖励"));
+  prizes->SetText(Format("{0}/text_Title", kProgressPanel), Localize("tips世界地图奖励2"));
+}
+
+void OutPostBtnItem::Release() {
+  SetDefault();
+  if (prizes->starFly) prizes->starFly->Release();
+  prizes->effectFly.Release();
+  prizes->Hide(kProgressPanel);
+  prizes->RemoveListener();
 }
 
 // ---- The presenter
@@ -146,6 +360,8 @@ void UIWorldMapPresenter::OnBtnToHomelandClick() {
     Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
   } else if (GameState == GAME_STATE_OUTPOST) {
     Notify(MSG_GAME_OUTPOSTTOLEVEL, HomeLandLevelID);
+  } else if (const Ptr<GameWorldMap> worldMap = CurrentWorldMapState()) {
+    worldMap->OnLevelClick(ToText(HomeLandLevelID));
   }
   if (m_tutorialIdHome != -1) Notify(MSG_TUTORIAL_EVENT_COMPLETE, m_tutorialIdHome);
 }
@@ -158,6 +374,18 @@ void UIWorldMapPresenter::OnAnimationDone() {
   for (int i = 0; i < kPlayablePlaces; ++i) m_btnItems[i]->OnAnimationDone();
   View().SetTutorialEffectActive(m_isShowTutorial, m_maxUnlockOutpostId);
   if (m_homeArrowControl) m_isShowTutorialHome ? m_homeArrowControl->StartTween() : m_homeArrowControl->HideArrow();
+}
+
+void UIWorldMapPresenter::UpDate(float deltaTime) {
+  for (const std::unique_ptr<OutPostBtnItem>& item : m_btnItems) {
+    if (item) item->Update(deltaTime);
+  }
+}
+
+void UIWorldMapPresenter::Release() {
+  for (const std::unique_ptr<OutPostBtnItem>& item : m_btnItems) {
+    if (item) item->Release();
+  }
 }
 
 void UIWorldMapPresenter::TutorialFunc(int id, bool shown) {
@@ -191,10 +419,11 @@ void UIWorldMapView::OnLoaded() {
   OnClick(Format("{0}/img_btnHomaland/btn_Homeland", kContent), {p, &UIWorldMapPresenter::OnBtnToHomelandClick});
   OnClick(Format("{0}/LeftDown/img_btnSetting/btn_Setting", kContent), {p, &UIWorldMapPresenter::OnBtnSetting});
   OnClick("Panel/UpRight/btnClose", {p, &UIWorldMapPresenter::OnBtnCloseClick});
+  const Vec3 home = Child(Format("{0}/img_btnHomaland/btn_Homeland", kContent))->Position();
   for (int i = 0; i < kPlaces; ++i) {
     const int outpost = TableRow("table_worldmap", i + 1).Int("OutpostID");
     p->m_btnItems[i] = std::make_unique<OutPostBtnItem>(outpost, Child(Format("{0}/Button_{1}", kContent, i)),
-                                                        TryChild(Format("{0}/OutPostReward_{1}", kContent, i)));
+                                                        Child(Format("{0}/OutPostReward_{1}", kContent, i)), home);
   }
   p->m_homeArrowControl = Get<UIArrowControl>(Format("{0}/img_btnHomaland", kContent));
 }
@@ -209,7 +438,16 @@ void UIWorldMapView::OnOpen(const Ptr<IUIModel>& args) {
 
 void UIWorldMapView::OnOpenAnimationDone() { m_presenter->OnAnimationDone(); }
 
+void UIWorldMapView::Update(float deltaTime) { m_presenter->UpDate(deltaTime); }
+
+void UIWorldMapView::RefreshLocalization() {
+  for (const std::unique_ptr<OutPostBtnItem>& item : m_presenter->m_btnItems) {
+    if (item) item->RefreshLocalization();
+  }
+}
+
 void UIWorldMapView::OnHide() {
+  m_presenter->Release();
   SetTutorialEffectActive(false, -1);
   if (m_presenter->m_homeArrowControl) m_presenter->m_homeArrowControl->HideArrow();
 }

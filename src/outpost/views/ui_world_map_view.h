@@ -12,27 +12,39 @@ namespace fern {
 class UIArrowControl;
 class UIWorldMapView;
 
+class OutpostPrizeCounter;
+
 // One outpost's place on the world map: its picture, in colour once entered, the lock of an outpost that is open but
-// not yet entered, and the plan it stands at. A tap travels to an entered outpost.
+// not yet entered, and the plan it stands at; beside it the outpost's prize panel, whose treasure takes the new stars
+// and pays the three prizes together. A tap travels to an entered outpost.
 class OutPostBtnItem : public UIElement {
  public:
-  OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& prizePanel);
+  OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& prizePanel, Vec3 endPosition);
+  ~OutPostBtnItem() override;
 
-  void Open() {}
+  void Open();
   void Refresh(int currentOutpost, int gameState);
-  void OnAnimationDone() const;
-  void Release() const {}
+  void OnAnimationDone();
+  void Update(float deltaTime);
+  void RefreshLocalization() const;
+  void Release();
 
   void OnBtnClickToOutPost() const;
   void OnBtnClickUnlockOutpost();
+  void OnBtnClickOpenPragressPanelOrReceivedReward();
 
   int OutpostId() const { return m_outPostId; }
+  OutpostPrizeCounter& Prizes() const { return *prizes; }
 
  private:
+  friend class OutPostPrizePanel;
+  void SetDefault();
   void SetComponentsShow(bool shown) const;
+  void GetOutpostStarNums();
+  void OnRewardReceived(int index, int dropId, bool grant);
 
   int m_outPostId;
-  Ref<Node> prizePanel;
+  std::unique_ptr<OutpostPrizeCounter> prizes;
   int m_currentOutpost = 0;
   int m_gameState = 0;
 };
@@ -50,6 +62,8 @@ class UIWorldMapPresenter : public UIPresenter<UIWorldMapView> {
   void OnBtnSetting();
   void OnBtnCloseClick();
   void OnAnimationDone();
+  void UpDate(float deltaTime);
+  void Release();
 
   std::array<std::unique_ptr<OutPostBtnItem>, 5> m_btnItems;
   int CurrentOutpostId = 0;
@@ -70,6 +84,7 @@ class UIWorldMapView : public UIBaseView {
  public:
   void SetTutorialEffectActive(bool shown, int key) const;
   void NotifyTutorialEventComplete() const;
+  void RefreshLocalization() override;
 
  protected:
   void OnCtor() override;
@@ -77,6 +92,7 @@ class UIWorldMapView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnOpenAnimationDone() override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
   friend class UIWorldMapPresenter;

@@ -25,7 +25,12 @@ void UIEffectFly::Init(Vec3 from, Vec3 to, std::string name, float speed) {
 }
 
 void UIEffectFly::SetEffect() {
-  entity = EffectManager::GetInstance().AddToWorld(effectName, start);
+  if (parent) {
+    entity = EffectManager::GetInstance().AddToTarget(effectName, Vec3(0), parent);
+    if (entity) entity->SetWorldPosition(start);
+  } else {
+    entity = EffectManager::GetInstance().AddToWorld(effectName, start);
+  }
   entityTransform = entity ? entity->Transform() : nullptr;
 
   const Vec3 d = end - start;
@@ -55,7 +60,11 @@ void UIEffectFly::UpdateEffect(float deltaTime) {
 }
 
 void UIEffectFly::Release() {
-  if (entity) EffectManager::GetInstance().RemoveFromWorld(std::exchange(entity, nullptr));
+  if (entity && parent) {
+    EffectManager::GetInstance().RemoveFromTarget(std::exchange(entity, nullptr));
+  } else if (entity) {
+    EffectManager::GetInstance().RemoveFromWorld(std::exchange(entity, nullptr));
+  }
   entityTransform = nullptr;
   startEffect = false;
   time = 0;

@@ -20,6 +20,8 @@ class UIEffectFly {
   static constexpr float kDefaultSpeed = 4;  // world units a second
 
   void Init(Vec3 start, Vec3 end, std::string effectName, float speed);
+  // Over the interface: the effect hangs under this node, so that it is drawn with it; the points stay in the world.
+  void SetParent(const Ref<platform::Node>& node) { parent = node; }
   // Takes the effect out of the pool at the start and sets off. A flight may start again once the last has ended.
   void SetEffect();
   void UpdateEffect(float deltaTime);
@@ -41,6 +43,7 @@ class UIEffectFly {
   bool startEffect = false;
   float SPEED = kDefaultSpeed;
   std::string effectName;
+  Ref<platform::Node> parent;
 };
 
 }  // namespace fern

@@ -1,5 +1,6 @@
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
+#include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "outpost/outpost_proxy.h"
 #include "outpost/views/ui_entrance_view.h"
@@ -7,6 +8,7 @@
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
 #include "platform/widgets/scroll_view.h"
+#include "progression/level_control.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -50,8 +52,38 @@ void AddOutpostSamples(Gallery& gallery) {
     if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->ChapterData(1)->step = 1;
     return Make<UILevelModel>(1);
   });
-  gallery.Add(UIDefine::UISelectionLevelView, [] { return Make<UISelectionLevelModel>(1, true); }).seconds = 1;
-  gallery.Add(UIDefine::UIWorldMapView, [] { return Make<UIWorldMapModel>(9999, 3); }).seconds = 1;
+  // Stars won in the first level; the prizes are ready to be taken.
+  gallery
+      .Add(UIDefine::UISelectionLevelView,
+           [] {
+             GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+             if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) {
+               for (const Ptr<UIOutpostRewardData>& slot : *outposts->RewardDatas(1)) {
+                 slot->stuta = 0;
+                 slot->timerStamp = 0;
+               }
+             }
+             return Make<UISelectionLevelModel>(1, true);
+           })
+      .seconds = 3;
+  // The first two outposts entered: the first one's prizes cool down, the second one's are ready; the third is open
+  // but not yet entered.
+  gallery
+      .Add(UIDefine::UIWorldMapView,
+           [] {
+             if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) {
+               for (int outpost = 1; outpost <= 3; ++outpost) {
+                 outposts->ChapterData(outpost)->statu = 1;
+                 outposts->ChapterData(outpost)->IsEnteredOutpost = outpost < 3;
+               }
+               for (const Ptr<UIOutpostRewardData>& slot : *outposts->RewardDatas(2)) {
+                 slot->stuta = 0;
+                 slot->timerStamp = 0;
+               }
+             }
+             return Make<UIWorldMapModel>(9999, 3);
+           })
+      .seconds = 1;
 }
 
 }  // namespace fern

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "checkin_mail/mail_post_controller.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "core/time/time_helper.h"
+#include "debug/views/test_ui.h"
+#include "debug/views/ui_test_console.h"
+#include "level/messages.h"
+#include "outpost/game_outpost.h"
+#include "outpost/outpost_proxy.h"
+#include "persistence/player.h"
+#include "platform/app/files.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "progression/level_control.h"
+#include "tests/support/another_run.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr char kConsole[] = "TestUI/Panel/Console";
+constexpr char kBlock[] = "UISelectionLevelView/Panel/BG/RewardContent";
+constexpr int kFirstTierDrops[] = {9401, 9402, 9403};
+
+console::UITestConsole& Console() {
+  return *dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console();
+}
+
+void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
+  game.Tap(std::string(kConsole) + "/" + std::string(field));
+  platform::Input::Type(text);
+  game.Frames(2);
+  platform::Input::PressKey(platform::Key::Enter);
+  game.Frames(2);
+}
+
+void EnterByConsole(Playtest& game, std::string_view levelId) {
+  game.Tap("TestUI/Panel/TestBtn");
+  TypeInto(game, "SearchRow/SearchInput", "入");
+  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
+  game.Wait(1.1f);
+  const std::vector<std::string>& entries = Console().Entries();
+  const auto at = std::ranges::find(entries, "进入关卡");
+  ASSERT_NE(at, entries.end());
+  game.Tap(std::string(kConsole) + "/Dropdown");
+  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
+           std::to_string(at - entries.begin()));
+  TypeInto(game, "ConsoleInput", levelId);
+  game.Tap(std::string(kConsole) + "/Buttons/Button");
+  game.Tap(std::string(kConsole) + "/Buttons/Close");
+}
+
+bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+std::string TextAt(Playtest& game, std::string_view path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// From the new homeland through the homeland into the first outpost, and on into its level selection.
+void OpenTheFirstOutpost(Playtest& game) {
+  // What the console's field held in an earlier run goes first.
+  game.Tap("TestUI/Panel/TestBtn");
+  game.Tap(std::string(kConsole) + "/ConsoleInput");
+  for (int i = 0; i < 12; ++i) platform::Input::PressKey(platform::Key::Backspace);
+  game.Frames(2);
+  game.Tap(std::string(kConsole) + "/Buttons/Close");
+  EnterByConsole(game, "9999");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(1.5f);
+  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  game.Wait(1);
+  game.TapAt({800, 450});
+  game.WaitUntil("the outpost's screen", [] { return IsOpen(UIDefine::UIOutpostView); }, 10);
+  game.Wait(1.5f);
+}
+
+void OpenTheFirstOutpostsLevelSelection(Playtest& game) {
+  OpenTheFirstOutpost(game);
+  game.Tap("UIOutpostView/Panel/LeftDown/img_btnLevelSelection/btn_LevelSelectionView/icon");
+  game.WaitUntil("the level selection", [] { return IsOpen(UIDefine::UISelectionLevelView); });
+}
+
+const std::vector<Ptr<UIOutpostRewardData>>& Slots(int outpost) {
+  return *PlayerHelper::outpost()->RewardDatas(outpost);
+}
+
+// The drops waiting in the homeland's mailbox, taken out of it.
+std::vector<int> TakeTheHomelandsMail() {
+  std::vector<int> drops;
+  Object owner;
+  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
+  const Action<int, int> listener(&owner, [&](int drop, int) { drops.push_back(drop); });
+  mail->onMailDrop.Add(listener);
+  mail->PopMail(HomeLandLevelID);
+  mail->onMailDrop.Remove(listener);
+  std::ranges::sort(drops);
+  return drops;
+}
+
+// Three stars won in the first outpost's first level fly into the level selection's treasure, which counts them up;
+// a tap on it mails the three prizes of the tier to the homeland once, a second tap while they cool down does
+// nothing, and after a restart the prizes wait in the mailbox and the cool-down runs on.
+TEST(StarPrizesInPlay, TheLevelSelectionsTreasureTakesTheNewStarsAndMailsItsPrizesOnce) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .console = true};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+    const Ptr<OutpostChapterData> chapter = PlayerHelper::outpost()->ChapterData(1);
+    ASSERT_EQ(chapter->starNum, 0);
+    game.Away(4 * 3600 + 2);  // a new outpost's prizes begin cooling down
+    OpenTheFirstOutpostsLevelSelection(game);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Find(kBlock)->ActiveSelf()) << "shown once the outpost has stars";
+    EXPECT_EQ(chapter->starNum, 3) << "credited as the stars set off, so they fly only once";
+    game.Wait(3);
+    EXPECT_EQ(TextAt(game, std::string(kBlock) + "/text_Progress"), "3/9");
+    EXPECT_EQ(TextAt(game, std::string(kBlock) + "/text_CountDown"), "--:--:--");
+
+    game.Tap(std::string(kBlock) + "/btn_Reward");
+    const int64_t now = TimeHelper::GetTimeStamp(false);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Slots(1)[i]->stuta, 1);
+      EXPECT_EQ(Slots(1)[i]->timeNum, 14400);
+      EXPECT_NEAR(static_cast<double>(Slots(1)[i]->timerStamp), static_cast<double>(now + 14401), 2);
+    }
+    EXPECT_FALSE(game.Find(std::string(kBlock) + "/btn_Receive")->ActiveSelf());
+    game.Tap(std::string(kBlock) + "/btn_Reward");  // cooling down: nothing more
+    game.Frames(2);
+    const std::string left = TextAt(game, std::string(kBlock) + "/text_CountDown");
+    EXPECT_TRUE(left == "4:00:00" || left.starts_with("3:59:")) << left;
+    EXPECT_TRUE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID));
+    game.Quit();
+  });
+  Playtest game(options);
+  game.Start();
+  game.Wait(1);
+  EXPECT_EQ(TakeTheHomelandsMail(), std::vector<int>(std::begin(kFirstTierDrops), std::end(kFirstTierDrops)))
+      << "each prize once";
+  EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
+  EXPECT_EQ(PlayerHelper::outpost()->ChapterData(1)->starNum, 3);
+}
+
+void KilledIn(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      run();
+    } catch (...) {
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+}
+
+// Killed while the received prizes fly off: the claim and the parcel reached the disk together, so the next run finds
+// both, and the treasure refuses a second claim.
+TEST(StarPrizesInPlay, AClaimKilledWhileItsEffectFliesIsKeptWholeAndNotPaidAgain) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .console = true});
+    game.Start();
+    game.Wait(1);
+    GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+    game.Away(4 * 3600 + 2);
+    OpenTheFirstOutpostsLevelSelection(game);
+    game.Wait(3.5f);
+    game.Tap(std::string(kBlock) + "/btn_Reward");
+    game.Frames(2);  // the prizes are flying to the world-map button
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game({.dataFolder = folder, .console = true});
+  game.Start();
+  game.Wait(1);
+  EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
+  EXPECT_EQ(TakeTheHomelandsMail(), std::vector<int>(std::begin(kFirstTierDrops), std::end(kFirstTierDrops)));
+  const int64_t until = Slots(1)[0]->timerStamp;
+  OpenTheFirstOutpostsLevelSelection(game);
+  game.Wait(3.5f);
+  game.Tap(std::string(kBlock) + "/btn_Reward");
+  game.Frames(2);
+  EXPECT_EQ(Slots(1)[0]->timerStamp, until) << "not claimed again";
+  EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "not paid again";
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// The world map as a state of its own and the level selection's state: the outpost's ways into them (which no screen
+// of the outpost offers), the world map's taps out of it, and the level chosen in the level selection's state.
+TEST(WorldMapStateInPlay, TheWorldMapsOwnStateLeadsIntoAnOutpostAndTheLevelSelectionsIntoALevel) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  OpenTheFirstOutpost(game);
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  outposts->ChapterData(2)->statu = 1;
+  outposts->ChapterData(2)->IsEnteredOutpost = true;
+
+  GameControl::Self()->CurrentState().As<GameOutpost>()->OnWorldBackClick();
+  game.WaitUntil("the world map's state", [] { return GameControl::GetCurrentStateId() == GAME_STATE_WORLDMAP; });
+  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1);
+  game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/Button_1/btn_OutPost");
+  game.WaitUntil("the second outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  EXPECT_EQ(outposts->currOutpostId, 2);
+  game.WaitUntil("the outpost's screen", [] { return IsOpen(UIDefine::UIOutpostView); }, 10);
+  game.Wait(1.5f);
+
+  GameControl::Self()->CurrentState().As<GameOutpost>()->OnLevelBackToLevelSelectionClick();
+  game.WaitUntil("the level selection's state",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_SELECTION; });
+  Notify(MSG_GAME_LEVELTOLEVEL, 100);  // as a level's start screen asks outside an outpost
+  game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
+  EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 100);
+}
+
+// The world map's own state leaves by its home button for the homeland, entered with the homeland's id.
+TEST(WorldMapStateInPlay, ItsHomeButtonLeadsToTheHomeland) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  OpenTheFirstOutpost(game);
+  GameControl::Self()->CurrentState().As<GameOutpost>()->OnWorldBackClick();
+  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1);
+  game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), HomeLandLevelID);
+}
+
+}  // namespace
+}  // namespace fern
