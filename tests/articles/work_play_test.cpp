@@ -4,6 +4,7 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_control.h"
+#include "ai/energy/worker_physical_control.h"
 #include "articles/functions/na_build_no_bind_function.h"
 #include "articles/functions/na_crop_function.h"
 #include "articles/functions/na_lop_function.h"
@@ -22,6 +23,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -179,7 +181,7 @@ TEST_F(WorkOnTheMap, ARedWorkerGivesItsSecondsAndComesBackWithTheRestAfterAPause
   EXPECT_EQ(GameServer::GetInstance().player->workerControl->GetArticleWorkerCount(), usedUp);
 }
 
-TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoil) {
+TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoilThatGrowsItAgain) {
   const Cell cell = FreeSpot();
   const auto crop = Put<NACropFunction>(kWheat, ARTICLE_FUNCTION_CROP, cell);
   ASSERT_TRUE(crop);
@@ -202,6 +204,16 @@ TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoil) {
   EXPECT_EQ(TableIdAt(cell), kSoil);
   EXPECT_EQ(LivingCountOf(kSheaf), 3);
   EXPECT_EQ(Statistics().cropTimes, 3);
+  // The soil grows its wheat again in five minutes, and the field is ripe to reap once more in its place.
+  game.Wait(290);
+  EXPECT_EQ(TableIdAt(cell), kSoil);
+  game.Wait(12);
+  EXPECT_EQ(TableIdAt(cell), kWheat);
+  EXPECT_EQ(LivingCountOf(kSoil), 0);
+  TapWidget(game, cell, HUDType::IconMark_Heroic, "");
+  game.Wait(1);
+  EXPECT_EQ(heard.reaped, 4) << "the new patch is ripe, and reaped at a tap on its mark";
+  EXPECT_EQ(LivingCountOf(kSheaf), 4);
 }
 
 TEST_F(WorkOnTheMap, AfterItsLastHarvestACropReapsNoMore) {
@@ -218,7 +230,7 @@ TEST_F(WorkOnTheMap, AfterItsLastHarvestACropReapsNoMore) {
   EXPECT_EQ(crop->CheckStatus(), FunctionResultType::Done);
 }
 
-TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
+TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachCostEnergyAndPayOnce) {
   const Cell cell = FreeSpot();
   const auto pine = Put<NALopFunction>(kPine, ARTICLE_FUNCTION_LOP, cell);
   ASSERT_TRUE(pine);
@@ -226,10 +238,13 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
   const CoinProxy& coins = *GameServer::GetInstance().player->coin;
   const int gold = coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
   const int workers = FreeWorkers();
+  const auto energy = [] { return GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysical(); };
+  const int full = energy();
 
   pine->OnClick();
   EXPECT_EQ(heard.product, kTimber);
   heard.start();
+  EXPECT_EQ(energy(), full - 10) << "the first step's energy";
   EXPECT_EQ(pine->Status(), NALopFunction::LopStatus::Lopping);
   EXPECT_EQ(FreeWorkers(), workers - 1);
   game.Wait(61);
@@ -245,6 +260,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachPayOnce) {
 
   pine->OnClick();
   heard.start();
+  EXPECT_EQ(energy(), full - 25) << "and the second's, with nothing regained within the first step's minute";
   game.Wait(91);
   pine->OnClick();
   game.Wait(1);

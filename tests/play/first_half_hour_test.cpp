@@ -18,8 +18,9 @@ namespace fern {
 namespace {
 
 constexpr int kGoal = 10;
-// Game time that the player may take to reach the goal: about half an hour, and some slack.
-constexpr float kMostSeconds = 45 * 60;
+// Game time that the player takes to reach the goal: about half an hour.
+constexpr float kFewestSeconds = 25 * 60;
+constexpr float kMostSeconds = 35 * 60;
 // The longest that the player may find nothing to do but wait for the sources to fill up again.
 constexpr float kLongestWait = 30;
 
@@ -83,9 +84,11 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
     game.Shot(*shots / "level10.png");
   }
 
-  std::cerr << Format("home level {0} after {1} s, the longest wait {2} s, {3} s of waiting in all\n", HomeLevel(),
-                      player.Now(), player.longestIdle, player.idleSeconds);
+  std::cerr << Format(
+      "home level {0} after {1} s, the longest wait {2} s, {3} s of waiting in all, {4} energy and {5} coins spent\n",
+      HomeLevel(), player.Now(), player.longestIdle, player.idleSeconds, player.energySpent, player.coinsSpent);
   EXPECT_GE(HomeLevel(), kGoal) << Format("after {0} s of play and {1} merges", player.Now(), player.merges);
+  EXPECT_GE(player.Now(), kFewestSeconds) << "the levels come too fast to enjoy";
   EXPECT_LE(player.Now(), kMostSeconds);
   EXPECT_GE(player.shoresOpened, 8) << "the shores open as the levels come";
   EXPECT_GE(player.mostHelpers, 3) << "hatchlings and levels bring helpers";
@@ -131,6 +134,8 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
   EXPECT_GE(player.guidePagesRead, 3);
   EXPECT_GE(player.findsHailed, 1) << "a tulip, the book's first hailed find";
+  // Felling, building and the well's harvests cost worker energy, which a new player feels without running dry.
+  EXPECT_GE(player.energySpent, 25) << "at least a pine's felling";
 
   // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.
   const std::pair<std::string_view, std::string_view> kSounds[] = {

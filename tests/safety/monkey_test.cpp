@@ -5,12 +5,20 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "config/table_datas.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_table_data.h"
 #include "platform/app/clock.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/safety/random_play.h"
 
 namespace fern {
@@ -39,6 +47,21 @@ void Burst(Playtest& game, std::mt19937_64& random, int gestures) {
   }
 }
 
+// What stands on the map and is of no more use: it merges into nothing, does nothing of its own (every article can be
+// stolen, which is no use to the player), and sells for nothing.
+std::vector<std::string> DeadEnds() {
+  std::vector<std::string> found;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->MonitorDead()) continue;
+    const NormalArticleTableData& row = article->TableData();
+    const auto next = TableDatas::GetData("table_merge", article->TableID(), "OutputStandardID");
+    const bool merges = row.EnableMerge && next && TryParseInt(*next).value_or(-1) > 0;
+    const bool works = (article->ArticleFunction & ~GameConstants::ARTICLE_FUNCTION_STEAL) != 0;
+    if (!merges && !works && row.Price_heroicInstance <= 0) found.push_back(ToText(article->TableID()));
+  }
+  return found;
+}
+
 // Seeded random gestures over the new homeland with pauses and clock jumps both ways. The driver throws on any error
 // that the game logs; the sanitizers watch for the rest.
 TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
@@ -62,6 +85,10 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   } catch (const Error& error) {
     FAIL() << Format("seed {0}, within gestures {1} to {2}: {3}", kSeed, done, done + kBurst, error.what());
   }
+  const std::vector<std::string> deadEnds = DeadEnds();
+  std::string names;
+  for (const std::string& id : deadEnds) names += id + ' ';
+  EXPECT_TRUE(deadEnds.empty()) << "articles that can neither merge, nor be used, nor be sold: " << names;
 }
 
 // A phone can keep the game suspended for weeks without ending it; maps opened after that seed their randomness from

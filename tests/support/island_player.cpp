@@ -31,6 +31,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
@@ -45,6 +46,7 @@
 #include "tests/support/widgets_on_map.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -282,8 +284,8 @@ void IslandPlayer::Listen() {
   std::erase_if(listening, [this](const auto& move) { return move.second < now; });
 }
 
-// The check-in that opens by itself, a bottle's beach reward, a price that came up after the player had turned away,
-// and the level-up popup are closed as a player would.
+// The check-in that opens by itself, a bottle's beach reward, a price or a shore's price that came up after the player
+// had turned away, and the level-up popup are closed as a player would.
 void IslandPlayer::ClosePopups() {
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICheckInView); ++tries) {
     Wait(1);
@@ -303,6 +305,10 @@ void IslandPlayer::ClosePopups() {
   }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICommonPopUpView); ++tries) {
     game.Tap(std::string(UIDefine::UICommonPopUpView) + "/Panel/img_Bg_0/btn_Close");
+    Wait(1);
+  }
+  for (int tries = 0; tries < 5 && IsOpen("UIPlacePopUpView"); ++tries) {
+    game.Tap("UIPlacePopUpView/Panel/btn_Close");
     Wait(1);
   }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UILevelUpView); ++tries) {
@@ -571,13 +577,35 @@ bool IslandPlayer::UseThunder() {
   return false;
 }
 
-// Taps a part of a widget over the article, where the player sees it; false when it is not there to tap.
+// Taps a part of a widget over the article, where the player sees it; false when it is not there to tap. A widget
+// that the heads-up covers is dragged towards the middle first, as a player would, rather than tapped through the
+// button in front of it (the settings button in the player's panel, say, whose window then covers the island).
 bool IslandPlayer::TapWidget(const NormalArticle& article, HUDType type, std::string_view part) {
-  const std::optional<Vec2> point = WidgetPoint(article, type, part);
+  const auto reachable = [&]() -> std::optional<Vec2> {
+    const std::optional<Vec2> point = WidgetPoint(article, type, part);
+    if (!point) return std::nullopt;
+    const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article.SpriteID(), type);
+    const Ref<platform::Node> hit = platform::HitTest(*point).node;
+    return hit && widget && hit->IsChildOf(*widget->HudObject()) ? point : std::nullopt;
+  };
+  std::optional<Vec2> point = reachable();
+  if (!point && WidgetPoint(article, type, part)) {
+    PanTowardsMiddle(article.Position());
+    point = reachable();
+  }
   if (!point) return false;
-  const bool tapped = Try([&] { game.TapAt(*point); });
-  if (tapped) Wait(0.5f);
-  return tapped;
+  game.TapAt(*point);
+  Wait(0.5f);
+  return true;
+}
+
+// A point where the interface's screens lie over the map is not tapped: the tap would press their button instead.
+bool IslandPlayer::TapSeen(Vec2 point) {
+  const Ref<platform::Node> hit = platform::HitTest(point).node;
+  const Ref<platform::Node>& screens = UIManager::GetInstance().UIRoot();
+  if (hit && screens && hit->IsChildOf(*screens)) return false;
+  game.TapAt(point);
+  return true;
 }
 
 // Three of a kind: two that touch and a third dropped onto one of them; else one carried beside another.
@@ -655,9 +683,13 @@ bool IslandPlayer::SetStone() {
     return article->TableID() == kWellSite && !article->MonitorDead();
   });
   if (!siteWaits) return false;
-  // A full site offers its build; starting it shows how the well is raised, which the player reads and closes.
+  // A full site offers its build, by itself or, while another plot's panel is up, at a tap on its mark; starting it
+  // shows how the well is raised, which the player reads and closes.
   for (const Ptr<NormalArticle>& site : articles) {
     if (site->TableID() != kWellSite || tapped[site->SpriteID()] > now) continue;
+    if (!Showing(*site, HUDType::BuildingPanel_Heroic) && TapWidget(*site, HUDType::BuildingMark_Heroic, "")) {
+      Wait(0.5f);
+    }
     if (!TapWidget(*site, HUDType::BuildingPanel_Heroic, "part_1/btn_Send")) continue;
     tapped[site->SpriteID()] = now + 15;
     ++wellBuildsStarted;
@@ -678,17 +710,26 @@ bool IslandPlayer::SetStone() {
   return false;
 }
 
-// Something drifting by is tapped once it is well inside the screen, away from the interface at its edges.
+// Something drifting by is tapped once it is well inside the screen, away from the interface at its edges, or
+// nearer the edges where a tap there would find it rather than the interface.
 bool IslandPlayer::TapDrifter() {
-  for (const Ptr<BaseSprite>& drifter : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+  SpriteProxy& sprites = *GameServer::GetInstance().spriteProxy;
+  for (const Ptr<BaseSprite>& drifter : sprites.GetAllSprites()) {
     if (!dynamic_cast<FlotageArticle*>(drifter.Get())) continue;
     if (seenDrifters.insert(drifter->SpriteID()).second) ++driftersSeen;
     if (tapped[drifter->SpriteID()] > now) continue;
     // Its picture stands on its foot: the finger aims a little above it, at the middle of what drifts.
     const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(drifter->Position() + Vec3(0, 0.35f, 0)));
     const Vec2 screen = platform::Screen::Size();
-    if (point.x < screen.x * 0.2f || point.x > screen.x * 0.8f || point.y < screen.y * 0.25f ||
-        point.y > screen.y * 0.75f) {
+    const bool wellInside = point.x >= screen.x * 0.2f && point.x <= screen.x * 0.8f && point.y >= screen.y * 0.25f &&
+                            point.y <= screen.y * 0.75f;
+    const auto findsIt = [&] {
+      if (!Rect::FromCorners(Vec2(60), screen - Vec2(60)).Contains(point)) return false;
+      const platform::Hit hit = platform::HitTest(point);
+      const Ptr<BaseSprite> under = hit.isWidget || !hit.node ? nullptr : sprites.GetSprite(hit.node);
+      return under && under->SpriteID() == drifter->SpriteID();
+    };
+    if (!wellInside && !findsIt()) {
       // The raft with its chest is worth following: the view is moved to it while it drifts along the shore.
       if (drifter->TableID() != kRaft || lookedFor[drifter->SpriteID()] > now) continue;
       lookedFor[drifter->SpriteID()] = now + 4;
@@ -698,7 +739,7 @@ bool IslandPlayer::TapDrifter() {
     // A drifter behind a customer or its order's mark waits until it comes out, as a player would.
     if (BehindACustomer(point)) continue;
     tapped[drifter->SpriteID()] = now + 3;
-    game.TapAt(point);
+    if (!TapSeen(point)) continue;
     Wait(1.5f);
     if (!GameServer::GetInstance().spriteProxy->HasSprite(drifter->SpriteID())) ++driftersTapped;
     return true;
@@ -741,11 +782,11 @@ bool IslandPlayer::OpenShore() {
     const auto where = [&] { return Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position())); };
     // A sign under the currency bar or by the buttons at the edges is dragged towards the middle first.
     if (!Clear(where())) PanTowardsMiddle(button->Position());
-    const auto tap = [&] { game.TapAt(where()); };
-    if (!Clear(where()) || !Try(tap)) {
+    if (!Clear(where()) || !TapSeen(where())) {
+      // A tap on the clouds may offer the shore's price at once.
       LookAtClouds(GlobalGrid::ConvertWorldToCell(hud->HudObject()->Position()));
       Wait(1);
-      if (!Try(tap)) continue;
+      if (!IsOpen("UIPlacePopUpView") && !TapSeen(where())) continue;
     }
     Wait(1);
     if (IsOpen("UIPlacePopUpView")) {

@@ -148,6 +148,7 @@ class IslandPlayer {
   void WatchSpecials();
   void WatchPurse();
   bool TryTap(Cell cell);
+  bool TapSeen(Vec2 point);
   void Picture(const std::string& name, std::optional<Vec3> world = std::nullopt);
   void ClosePopups();
   // The order screen, opened by a tap on a customer: what can be cooked or served is, and then it is closed.

@@ -30,15 +30,12 @@ bool IslandPlayer::FollowGuide() {
     Wait(0.5f);
     return true;
   }
-  if (Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) {
-    game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+  // What a guided tap sets going is watched as soon as it starts: it may be over before the next look.
+  for (const char* button : {"UITutorialView/ClickAreaPanel/FakeBtn", "UITutorialView/ClickAreaPanel/ScreenBtn"}) {
+    if (!Shows(game, button)) continue;
+    game.Tap(button);
     ++guidedTaps;
-    Wait(1.5f);
-    return true;
-  }
-  if (Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) {
-    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
-    ++guidedTaps;
+    WatchSpecials();
     Wait(1.5f);
     return true;
   }

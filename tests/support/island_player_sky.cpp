@@ -62,7 +62,7 @@ bool IslandPlayer::TapBalloon() {
     const Vec2 screen = platform::Screen::Size();
     if (point.x < screen.x * 0.15f || point.x > screen.x * 0.85f || point.y < 20 || point.y > screen.y * 0.8f) continue;
     tapped[id] = now + 4;
-    game.TapAt(point);
+    if (!TapSeen(point)) continue;
     Wait(1);
     if (!IsOpen(kBuyPopup)) return true;
     const int before = Diamonds();
@@ -121,8 +121,8 @@ bool IslandPlayer::WatchSuperBubbles() {
     const Vec2 point = OnScreen(sprite->Position());
     if (!WellInside(point)) continue;
     tapped[id] = now + 30;
+    if (!TapSeen(point)) continue;
     tappedSuperBubbles.insert(id);
-    game.TapAt(point);
     Wait(1.5f);
     return true;
   }

@@ -82,6 +82,7 @@ void IslandPlayer::WatchSpecials() {
   for (const Ptr<NormalArticle>& net : WithFunction(ARTICLE_FUNCTION_RESCUE)) {
     nets.insert(net->SpriteID());
     if (net->ArticleData().rescueUseCount >= 1 && seenKeys.insert(net->SpriteID()).second) ++keysTaken;
+    if (net->ArticleData().rescueClick && seenCut.insert(net->SpriteID()).second) ++rescuesStarted;
   }
   // A net that had its shears is gone only by a tap that cut it open, whichever of the player's moves it was.
   for (const int net : seenKeys) {
