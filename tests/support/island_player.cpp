@@ -669,7 +669,12 @@ bool IslandPlayer::TapBubble() {
     const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
     if (!TheMap().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;
     Wait(1.5f);
-    if (!GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) ++bubblesPopped;
+    // One that says it finds no room for what it holds is left for a good while.
+    if (GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) {
+      tapped[sprite->SpriteID()] = now + 90;
+    } else {
+      ++bubblesPopped;
+    }
     Heard("bubble");
     return true;
   }
