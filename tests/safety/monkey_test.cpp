@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/safety/random_play.h"
+#include "tests/support/order_uses.h"
 
 namespace fern {
 namespace {
@@ -48,8 +50,9 @@ void Burst(Playtest& game, std::mt19937_64& random, int gestures) {
 }
 
 // What stands on the map and is of no more use: it merges into nothing, does nothing of its own (every article can be
-// stolen, which is no use to the player), and sells for nothing.
+// stolen, which is no use to the player), sells for nothing, and is no part of an order.
 std::vector<std::string> DeadEnds() {
+  const std::set<int> ordered = ArticlesThatOrdersUse();
   std::vector<std::string> found;
   for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
     if (article->MonitorDead()) continue;
@@ -57,7 +60,8 @@ std::vector<std::string> DeadEnds() {
     const auto next = TableDatas::GetData("table_merge", article->TableID(), "OutputStandardID");
     const bool merges = row.EnableMerge && next && TryParseInt(*next).value_or(-1) > 0;
     const bool works = (article->ArticleFunction & ~GameConstants::ARTICLE_FUNCTION_STEAL) != 0;
-    if (!merges && !works && row.Price_heroicInstance <= 0) found.push_back(ToText(article->TableID()));
+    if (!merges && !works && row.Price_heroicInstance <= 0 && !ordered.contains(article->TableID()))
+      found.push_back(ToText(article->TableID()));
   }
   return found;
 }
