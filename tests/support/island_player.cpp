@@ -287,6 +287,12 @@ void IslandPlayer::Listen() {
 // The check-in that opens by itself, a bottle's beach reward, a price or a shore's price that came up after the player
 // had turned away, and the level-up popup are closed as a player would.
 void IslandPlayer::ClosePopups() {
+  // An article's tips stand above every window, and a tap beside them puts them away.
+  for (int tries = 0; tries < 3 && IsOpen(UIDefine::UICommonShowMsgTipsView); ++tries) {
+    Wait(0.5f);
+    if (IsOpen(UIDefine::UICommonShowMsgTipsView)) game.TapAt({platform::Screen::Size().x / 2, 30});
+    Wait(0.5f);
+  }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICheckInView); ++tries) {
     Wait(1);
     if (IsOpen(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
@@ -357,10 +363,15 @@ void IslandPlayer::ClosePopups() {
   }
   ServeOrders();
   // The book, once looked at, is closed again: what waits in it is the book's own test.
+  // A popup that came up over it meanwhile is put away first, on the next round.
   if (IsOpen(UIDefine::UIIllustrationView) && !Tutorial::GetInstance().InTutorial()) {
     Wait(1);
-    game.Tap("UIIllustrationView/Panel/Frame/btn_Close");
-    ++bookVisits;
+    try {
+      game.Tap("UIIllustrationView/Panel/Frame/btn_Close");
+      ++bookVisits;
+    } catch (const Error& error) {
+      if (std::string_view(error.what()).find("a tap would land on") == std::string_view::npos) throw;
+    }
     Wait(1);
   }
   // A find for the book is admired, and tapped away.

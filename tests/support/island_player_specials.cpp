@@ -97,6 +97,8 @@ bool IslandPlayer::ReadStory() {
   Picture("special_story");
   for (int line = 0; line < 12 && IsOpen(UIDefine::UIDialogBoxView); ++line) {
     Wait(1);
+    // The last line may have ended by itself meanwhile, and what came up after it is not to be tapped blindly.
+    if (!IsOpen(UIDefine::UIDialogBoxView)) break;
     game.TapAt(kDialogueBackground);
   }
   Wait(0.5f);
