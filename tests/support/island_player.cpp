@@ -509,14 +509,24 @@ bool IslandPlayer::Build(const NormalArticle& plot) {
     return true;
   }
   if (!Showing(plot, HUDType::BuildingCD_Heroic)) return false;
-  // A tap on the plot while it is being built offers to finish it at once, for diamonds.
+  // A tap on the plot while it is being built offers to finish it at once, for diamonds; one that lies under the
+  // interface is brought to the middle first.
   tapped[plot.SpriteID()] = now + 20;
-  if (!Try([&] { game.Tap(plot.Coordinate()); })) return false;
+  if (!Try([&] { game.Tap(plot.Coordinate()); })) {
+    PanTowardsMiddle(plot.Position());
+    if (!Try([&] { game.Tap(plot.Coordinate()); })) return false;
+  }
   Wait(1);
   if (!IsOpen(UIDefine::UISpeedUpPopUpView)) return false;
+  const int diamonds = Diamonds();
   game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
   Wait(2);
   if (IsOpen(UIDefine::UISpeedUpPopUpView)) game.Tap("UISpeedUpPopUpView/Panel/btn_Close");
+  // The finished task's popup that the cottage may bring holds the island still until it is put away.
+  if (Diamonds() < diamonds && Alive(plot)) {
+    ClosePopups();
+    Wait(1);
+  }
   if (!Alive(plot)) ++builtFast;
   Heard("build");
   return true;
@@ -670,6 +680,19 @@ bool IslandPlayer::TapLoneThing() {
   return false;
 }
 
+namespace {
+
+// The bubbles on the map that a tap opens: all but the super bubbles, which pop by themselves.
+size_t Bubbles() {
+  return std::ranges::count_if(GameServer::GetInstance().spriteProxy->GetAllSprites(),
+                               [](const Ptr<BaseSprite>& sprite) {
+                                 const auto* bubble = dynamic_cast<BubbleArticle*>(sprite.Get());
+                                 return bubble && bubble->Kind() != BubbleType::Super;
+                               });
+}
+
+}  // namespace
+
 // A bubble holds a level-up's gift, or what found no room: a tap lets it out.
 bool IslandPlayer::TapBubble() {
   for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
@@ -677,14 +700,20 @@ bool IslandPlayer::TapBubble() {
     const auto* bubble = dynamic_cast<BubbleArticle*>(sprite.Get());
     if (!bubble || bubble->Kind() == BubbleType::Super || tapped[sprite->SpriteID()] > now) continue;
     tapped[sprite->SpriteID()] = now + 15;
+    // A bubble shows over the clouds too, and takes the tap there.
     const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
-    if (!TheMap().IsState(cell, CellState::Normal) || !Try([&] { game.Tap(cell); })) continue;
+    const size_t before = Bubbles();
+    if (!Try([&] { game.Tap(cell); })) continue;
     Wait(1.5f);
-    // One that says it finds no room for what it holds is left for a good while.
-    if (GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) {
-      tapped[sprite->SpriteID()] = now + 90;
-    } else {
+    if (!GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) {
       ++bubblesPopped;
+    } else if (Bubbles() < before) {
+      // Another one that stood over it took the tap; this one comes next.
+      ++bubblesPopped;
+      tapped[sprite->SpriteID()] = now;
+    } else {
+      // One that says it finds no room for what it holds is left for a good while.
+      tapped[sprite->SpriteID()] = now + 90;
     }
     Heard("bubble");
     return true;
