@@ -286,9 +286,13 @@ TEST(NewHomeland, ShoresThatWaitForALevelOfferThemselvesOnceItComes) {
   game.Wait(3);
   if (UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
   game.Wait(2);
-  // The level's new recipe is put away.
+  // The level's new recipe is put away, and the newbie chain's icon, which the level opens, flies to its button.
   if (UIManager::GetInstance().PanelIsOpen(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
-  game.Wait(1);
+  game.Wait(2);
+  for (int tries = 0; tries < 5 && UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
+    game.Tap(std::string(UIDefine::UISystemOpenIconFlyView) + "/BG");
+    game.Wait(1.5f);
+  }
   ASSERT_EQ(GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(), 2);
   EXPECT_EQ(priced->State(), UnlockPlotState::UNLOCK_WITH_MONEY);
   EXPECT_TRUE(priced->HudObject()->Find("Money")->ActiveSelf());

@@ -84,10 +84,14 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
       game.Wait(1.5f);
       if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
     }
-    // The level's new recipe is put away.
+    // The level's new recipe is put away, and the newbie chain's icon, which the level opens, flies to its button.
     WaitForView(game, UIDefine::UINewRecipeView);
     game.Tap("UINewRecipeView/BG");
     game.Wait(2);
+    for (int tries = 0; tries < 5 && IsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
+      game.Tap(std::string(UIDefine::UISystemOpenIconFlyView) + "/BG");
+      game.Wait(1.5f);
+    }
     ASSERT_TRUE(Shows(game, kBookButton)) << "the book opens at the second level";
 
     MakeATulip(game);

@@ -106,8 +106,10 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel) {
     player.Play(1200, 3);
     ASSERT_EQ(HomeLevel(), 3);
     Handed handed;
-    // What the level brings comes first, one popup at a time: the level-up, a finished task, the next task.
-    for (int tries = 0; tries < 10 && !Open(UIDefine::UISystemOpenIconFlyView); ++tries) {
+    // What the level brings comes first, one popup at a time: the level-up, a finished task, the next task. The
+    // island's player, who puts each popup away as it comes, may have let the icon fly already.
+    const bool flown = Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate");
+    for (int tries = 0; tries < 10 && !flown && !Open(UIDefine::UISystemOpenIconFlyView); ++tries) {
       game.Wait(1.5f);
       if (Open(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
       if (Open(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
@@ -120,7 +122,7 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel) {
         if (Open(pack)) game.Tap(std::string(pack) + "/Panel/btn_Close");
       }
     }
-    LetTheIconFly(game);
+    if (!flown) LetTheIconFly(game);
     EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate")) << "the icon landed on its button";
     WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
     WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });

@@ -72,11 +72,12 @@ bool RowShown(Playtest& game, std::string_view id) {
   }
 }
 
-// What a level or a tap may bring up over the map, tapped away as a player would: the level's popup, the check-in,
-// the chain's tasks and the features that open, until nothing more comes for a while.
+// What a level or a tap may bring up over the map, tapped away as a player would: the level's popup, its new recipe,
+// the check-in, the chain's tasks and the features that open, until nothing more comes for a while.
 void TapAwayPopups(Playtest& game) {
   const std::pair<const char*, const char*> popups[] = {
       {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
       {UIDefine::UICheckInView, "UICheckInView/btn_Close"},
       {"UINewHomeCompleteTaskView", "UINewHomeCompleteTaskView/BG"},
       {"UINewHomeCreateTaskView", "UINewHomeCreateTaskView/BG"},
@@ -120,7 +121,7 @@ void Claim(Playtest& game, std::string_view id) {
   game.Wait(1);
 }
 
-// The chain opens at home level 6, and with it the stages up to 6; a stage above waits for its level.
+// The chain opens at home level 2, and the stages come with their levels; a stage above waits for its level.
 TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLastPaysTheGift) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   const std::filesystem::path content = ShortChain();
@@ -128,13 +129,12 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
     Playtest game({.dataFolder = folder, .content = content});
     game.Start();
     game.Wait(2);
-    RaiseHomeLevelTo(5);
+    ASSERT_FALSE(Newbie().IsOpen()) << "shut below home level 2";
+    RaiseHomeLevelTo(2);
     TapAwayPopups(game);
-    game.Wait(2);
-    ASSERT_FALSE(Newbie().IsOpen()) << "shut below home level 6";
+    ASSERT_TRUE(Newbie().IsOpen()) << "open from home level 2";
     RaiseHomeLevelTo(6);
     TapAwayPopups(game);
-    ASSERT_TRUE(Newbie().IsOpen());
     ASSERT_NE(Newbie().GetTaskModels(2), nullptr) << "stage 2 is open at home level 6";
     EXPECT_EQ(Newbie().GetTaskModels(7), nullptr) << "stage 7 waits for level 7";
 
