@@ -422,8 +422,16 @@ void IslandPlayer::ServeOrders() {
         game.Find(std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path));
     return node && node->ActiveInHierarchy();
   };
+  // A popup that comes up over the order screen meanwhile, as a finished task's does, is put away first.
   const auto tap = [&](std::string_view path) {
-    game.Tap(std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path));
+    const std::string button = std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path);
+    try {
+      game.Tap(button);
+    } catch (const Error& error) {
+      if (std::string_view(error.what()).find("a tap would land on") == std::string_view::npos) throw;
+      ClosePopups();
+      game.Tap(button);
+    }
     Wait(1);
   };
   // The order shown can be cooked when its icon in the list has the red point.
