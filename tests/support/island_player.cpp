@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "ai/characters/cs_sleep_function.h"
 #include "ai/energy/worker_physical_control.h"
@@ -293,6 +294,7 @@ void IslandPlayer::ClosePopups() {
     if (IsOpen(UIDefine::UICommonShowMsgTipsView)) game.TapAt({platform::Screen::Size().x / 2, 30});
     Wait(0.5f);
   }
+  if (IsOpen(UIDefine::UICheckInView)) ++checkInsMet;
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICheckInView); ++tries) {
     Wait(1);
     if (IsOpen(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
@@ -417,12 +419,20 @@ bool IslandPlayer::TapCustomer() {
 }
 
 void IslandPlayer::ServeOrders() {
+  // The popups put away while the order screen is open are put away from here, not served again from inside.
+  if (servingOrders) return;
+  servingOrders = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{servingOrders};
   const auto shows = [&](std::string_view path) {
     const Ref<platform::Node> node =
         game.Find(std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path));
     return node && node->ActiveInHierarchy();
   };
-  // A popup that comes up over the order screen meanwhile, as a finished task's does, is put away first.
+  // A popup that comes up over the order screen meanwhile, as a finished task's does, is put away first, and the
+  // button tapped again only where the screen still shows it.
   const auto tap = [&](std::string_view path) {
     const std::string button = std::string(UIDefine::UIOrderSystemView) + "/Panel/" + std::string(path);
     try {
@@ -430,9 +440,11 @@ void IslandPlayer::ServeOrders() {
     } catch (const Error& error) {
       if (std::string_view(error.what()).find("a tap would land on") == std::string_view::npos) throw;
       ClosePopups();
+      if (!IsOpen(UIDefine::UIOrderSystemView) || !shows(path)) return false;
       game.Tap(button);
     }
     Wait(1);
+    return true;
   };
   // The order shown can be cooked when its icon in the list has the red point.
   const auto canCook = [&] {
@@ -452,12 +464,10 @@ void IslandPlayer::ServeOrders() {
     } else if (shows("LackPanel")) {
       tap("LackPanel/Panel/Close");
     } else if (shows("Content/OrderPanel/Valid/ReceBtn")) {
-      tap("Content/OrderPanel/Valid/ReceBtn");
-      ++ordersServed;
+      if (tap("Content/OrderPanel/Valid/ReceBtn")) ++ordersServed;
     } else if (shows("Content/OrderPanel/Valid/CookBtn") && canCook()) {
-      tap("Content/OrderPanel/Valid/CookBtn");
-      ++ordersCooked;
-      tap("Content/Close");
+      if (tap("Content/OrderPanel/Valid/CookBtn")) ++ordersCooked;
+      if (IsOpen(UIDefine::UIOrderSystemView)) tap("Content/Close");
     } else {
       tap(shows("Content2") ? "Content2/Close" : "Content/Close");
     }
@@ -795,6 +805,8 @@ bool IslandPlayer::TapDrifter() {
     if (!TapSeen(point)) continue;
     Wait(1.5f);
     if (!GameServer::GetInstance().spriteProxy->HasSprite(drifter->SpriteID())) ++driftersTapped;
+    // A sealed bottle whose gift only an advert opens is left to drift on: this player watches no adverts.
+    if (IsOpen(UIDefine::UIBeachRewardView)) tapped[drifter->SpriteID()] = std::numeric_limits<float>::infinity();
     return true;
   }
   return false;

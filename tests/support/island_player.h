@@ -121,6 +121,7 @@ class IslandPlayer {
   int guidedTaps = 0;
   int findsHailed = 0;  // the book's popups for a first find
   int bookVisits = 0;
+  int checkInsMet = 0;  // the daily check-in's window, found open and closed again
   int ordersCooked = 0;  // on the order screen, with what the store held
   int ordersServed = 0;
   int changesAccepted = 0;
@@ -186,6 +187,7 @@ class IslandPlayer {
   std::set<int> seenCut;  // nets cut open
   std::set<int> seenFreed;
   std::set<std::string> pictured;
+  bool servingOrders = false;  // the order screen is being served, and a popup over it put away
   int energyBefore = -1;
   int coinsBefore = -1;
 };
