@@ -38,6 +38,8 @@ constexpr int kAccepted = 200;
 constexpr int kAdvertRow = 224;
 constexpr char kDayChangedTip[] = "跨天奖励刷新飘字101";
 
+bool leftClosed = false;  // the test driver's switch
+
 CheckInItemMsgData ItemOf(const Json& json) {
   return {json.value("id_type", 0), json.value("type", 0), json.value("drop_id", 0), json.value("num", 0),
           json.value("send_location", 0)};
@@ -348,9 +350,12 @@ void CheckInControl::CheckInSystemOpen(const Action<>& action, bool notify) {
 
 // Opening and the automatic window.
 
+void CheckInControl::LeaveClosed(bool value) { leftClosed = value; }
+
 void CheckInControl::CheckInSystemOpenFunc(int systemId, int64_t) {
   if (systemId != CheckInSystemOpenId) return;
   if (data->IsOpen) return CheckInSystemOpen(nullptr, true);
+  if (leftClosed) return;
   // The icon waits in the popup queue behind the island's own start-up popups; when it lands, the button shows.
   UIManager& views = UIManager::GetInstance();
   const bool flies = views.IsRegistered(UIDefine::UISystemOpenIconFlyView);

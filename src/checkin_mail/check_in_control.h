@@ -135,6 +135,9 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   void SendCheckInBI(int days, int click);
   // The console's reset, after the web service reset its side.
   void ClearForTest();
+  // The test driver's switch, as the console's for the guides: while on, the check-in does not open for a player
+  // whose check-in has not opened yet, so that scenarios about something else start on a bare island.
+  static void LeaveClosed(bool value);
 
   void RegisterEvent() override;
   void UnregisterEvent() override;

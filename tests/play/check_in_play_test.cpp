@@ -21,6 +21,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
+#include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -71,10 +72,8 @@ void LetTheIconFly(Playtest& game) {
   }
 }
 
-// The island opens the check-in at the third home level (ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel); here it opens
-// at once, so that these stories start at the check-in.
-const MapSetup kCheckInOpen{.files = {{"tables/table_system_open/checkin.csv", "id,Key\n202,签到暂未开放"}},
-                            .offline = false};
+// These stories start at the check-in, which a new player's island opens as it first loads.
+const MapSetup kCheckInOpen{.offline = false, .checkIn = true};
 
 struct CheckInInPlay : ::testing::Test {
   ~CheckInInPlay() override { platform::Settings::Set("adverts.pretend", "screen"); }
@@ -91,38 +90,26 @@ struct CheckInInPlay : ::testing::Test {
   }
 };
 
-// On the shipped island a new player meets the check-in at the third home level: after the level-up popup its icon
-// flies to the player's card, and the window opens by itself; day 1 pays once into the map's shop bubble. A day
+// On the shipped island a new player meets the check-in as the island first loads, once the first guide is over: its
+// icon flies to the player's card, and the window opens by itself; day 1 pays once into the map's shop bubble. A day
 // later the window opens by itself again as the island loads.
-TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInAtTheThirdHomeLevel) {
-  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGuide) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true, .checkIn = true};
   InAnotherRun([&] {
     Playtest game(options);
     game.Start();
+    game.WaitUntil("the first guide", [] { return Tutorial::GetInstance().InTutorial(); });
+    EXPECT_TRUE(GameServer::GetInstance().player->checkInControl->Data().IsOpen) << "open from the first load";
     IslandPlayer player(game);
-    player.Play(1200, 2);
-    ASSERT_EQ(HomeLevel(), 2);
-    EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().IsOpen) << "not before the third level";
-    player.Play(1200, 3);
-    ASSERT_EQ(HomeLevel(), 3);
-    Handed handed;
-    // What the level brings comes first, one popup at a time: the level-up, a finished task, the next task. The
-    // island's player, who puts each popup away as it comes, may have let the icon fly already.
-    const bool flown = Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate");
-    for (int tries = 0; tries < 10 && !flown && !Open(UIDefine::UISystemOpenIconFlyView); ++tries) {
-      game.Wait(1.5f);
-      if (Open(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
-      if (Open(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
-      for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
-        if (Open(popup)) game.Tap(std::string(popup) + "/BG");
-      }
-      // An offer pack that the level brings is looked at and closed.
-      for (const char* pack : {UIDefine::UITriggerPackView, UIDefine::UIPiggyBankPackView,
-                               UIDefine::UIThreeDaysValuePackView, UIDefine::UIBuyThreeGetOneFreePackView}) {
-        if (Open(pack)) game.Tap(std::string(pack) + "/Panel/btn_Close");
-      }
+    for (int step = 0; step < 40 && Tutorial::GetInstance().InTutorial(); ++step) {
+      EXPECT_FALSE(Open(UIDefine::UISystemOpenIconFlyView) || Open(UIDefine::UICheckInView))
+          << "the check-in waits behind the guide";
+      if (!player.FollowGuide()) game.Wait(0.5f);
     }
-    if (!flown) LetTheIconFly(game);
+    ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+    EXPECT_GE(player.guidedMerges, 1) << "the first merge guide ran first";
+    Handed handed;
+    LetTheIconFly(game);
     EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate")) << "the icon landed on its button";
     WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
     WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });

@@ -42,7 +42,7 @@ std::optional<std::filesystem::path> ShotFolder() {
 // shears found in the orchard cut a sea turtle free of a net on the front shore, and it thanks the player with a ring
 // in a big bubble; while the island is busy, a helper waits in the lodge.
 TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
-  Playtest game(PlaytestOptions{.guides = true});
+  Playtest game(PlaytestOptions{.guides = true, .checkIn = true});
   game.Start();
   game.Wait(2);
   ASSERT_EQ(HomeLevel(), 1);
@@ -134,6 +134,7 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
   EXPECT_GE(player.guidePagesRead, 3);
   EXPECT_GE(player.findsHailed, 1) << "a tulip, the book's first hailed find";
+  EXPECT_GE(player.checkInsMet, 1) << "the daily check-in, which opens on the island's first load";
   // Felling, building and the well's harvests cost worker energy, which a new player feels without running dry.
   EXPECT_GE(player.energySpent, 25) << "at least a pine's felling";
 

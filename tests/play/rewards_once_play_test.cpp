@@ -912,7 +912,7 @@ std::vector<RewardPath> Paths() {
   // The check-in's day hands its good to the map's shop bubble, which lands as the window closes.
   paths.push_back({
       .name = "TheCheckInsFirstDay",
-      .setup = {.files = {{"tables/table_system_open/checkin.csv", "id,Key\n202,签到暂未开放"}}, .offline = false},
+      .setup = {.offline = false, .checkIn = true},
       .prepare = [](MapGame& game) { OpenCheckIn(game); },
       .reward =
           [](MapGame& game) {

@@ -60,7 +60,8 @@ MapGame::MapGame(const MapSetup& setup)
     : Playtest({.dataFolder = setup.dataFolder,
                 .content = MakeOverlay(setup),
                 .seed = setup.seed,
-                .offline = setup.offline}) {
+                .offline = setup.offline,
+                .checkIn = setup.checkIn}) {
   Start();
 }
 

@@ -25,6 +25,8 @@ struct MapSetup {
   std::filesystem::path dataFolder = {};
   uint64_t seed = 1;
   bool offline = true;
+  // Whether a new player's daily check-in opens, as it does on the island's first load; off, it stays closed.
+  bool checkIn = false;
 };
 
 // The real game, started and standing on that map as the new homeland. Put, Tap, Drag and Wait are Playtest's.

@@ -40,11 +40,14 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--offline", options.offline, "Play without any service")->excludes(services);
   bool skipGuides = false;
   commandLine.add_flag("--skip-guides", skipGuides, "Start no guide, as the developer console's skip does");
+  bool skipCheckIn = false;
+  commandLine.add_flag("--skip-check-in", skipCheckIn, "Leave a new player's daily check-in closed");
   commandLine.add_flag("--console", options.console, "Show the developer console's button");
   commandLine.add_option("SCRIPT", scriptFile, "The commands; standard input by default")->check(CLI::ExistingFile);
   commandLine.footer(fern::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);
   options.guides = !skipGuides;
+  options.checkIn = !skipCheckIn;
 
   try {
     std::ifstream script(scriptFile);

@@ -11,6 +11,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/parse.h"
+#include "checkin_mail/check_in_control.h"
 #include "core/game_constants.h"
 #include "core/states/game_control.h"
 #include "pack/packer.h"
@@ -76,6 +77,7 @@ Playtest::Playtest(const PlaytestOptions& options) : monkey(options.seed) {
                                                   .offline = options.offline,
                                                   .console = options.console});
   Tutorial::GetInstance().SkipTutorial(!options.guides);
+  CheckInControl::LeaveClosed(!options.checkIn);
 }
 
 Playtest::~Playtest() {

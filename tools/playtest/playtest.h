@@ -31,6 +31,9 @@ struct PlaytestOptions {
   // Whether the guides start as they would for a player. Off, they are skipped as the developer console skips them, for
   // scenarios about something else.
   bool guides = false;
+  // Whether the daily check-in opens as it would for a player, on the island's first load. Off, a new player's stays
+  // closed, for scenarios about something else.
+  bool checkIn = false;
   bool console = false;  // the developer console
 };
 
