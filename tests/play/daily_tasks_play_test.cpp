@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
@@ -36,6 +41,19 @@ std::filesystem::path OneTaskADay() {
                          "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,1013,50\n");
   return folder;
 }
+
+// The goods handed to the map's shop bubble, and how often it was told that they are all in.
+struct Handed : Object {
+  std::vector<std::array<int, 3>> goods;  // kind, id, count
+  int ends = 0;
+  Subscriptions subscriptions;
+
+  Handed() {
+    subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType kind, int id, int64_t, int count, int, Vec3,
+                                                     Vec3) { goods.push_back({static_cast<int>(kind), id, count}); }});
+    subscriptions.Add(MSG_SHOP_BUBBLE_END, {this, [this] { ++ends; }});
+  }
+};
 
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
@@ -75,6 +93,39 @@ TEST(DailyTasksInPlay, TheGateOpensTheDayAClaimPaysOnceTheAllClearFillsAndANewDa
   }
   EXPECT_EQ(Daily().RunTimeData().completeDays, 1) << "the strip keeps its step";
   EXPECT_EQ(Coins(kGold), gold + 150) << "and nothing is paid twice";
+}
+
+// An all-clear day whose award is an article hands it to the map's shop bubble, which the window's closing lets land;
+// nothing is dropped on the map meanwhile.
+TEST(DailyTasksInPlay, AnAllClearArticleGoesIntoTheShopBubbleThatLandsAsTheWindowCloses) {
+  const std::filesystem::path content = OneTaskADay();
+  constexpr int kDaisy = 20101;
+  platform::Files::Write(content / "tables/table_award_everyday.csv",
+                         "id,TodayAwardType,TaskAward2,Num2\n1,1,20101,2\n2,-1,-1,0\n");
+  Playtest game({.content = content});
+  game.Start();
+  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  game.Tap(kBasket);
+  game.Wait(1);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  const int daisies = LivingCountOf(kDaisy);
+  Handed handed;
+  game.Tap(kRow);
+  game.Wait(2);
+  ASSERT_EQ(handed.goods.size(), 1u);
+  EXPECT_EQ(handed.goods[0], (std::array<int, 3>{static_cast<int>(UIShopBubbleType::SPRITE), kDaisy, 2}));
+  EXPECT_EQ(handed.ends, 0) << "the bubble waits while the window is open";
+  EXPECT_EQ(LivingCountOf(kDaisy), daisies) << "nothing dropped";
+  EXPECT_TRUE(Daily().AllClearTaskIsReceived());
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/btn_Close");
+  game.Wait(1);
+  EXPECT_EQ(handed.ends, 1);
+  EXPECT_EQ(handed.goods.size(), 1u) << "handed once";
 }
 
 }  // namespace

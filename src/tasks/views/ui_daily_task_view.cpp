@@ -30,6 +30,8 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
@@ -331,6 +333,7 @@ void UIDailyTaskView::OnOpen(const Ptr<IUIModel>&) {
 
 void UIDailyTaskView::OnHide() {
   whileShown.Clear();
+  Notify(MSG_SHOP_BUBBLE_END);
   Notify(MSG_POPUP_PROCESSING_END);
 }
 
@@ -488,12 +491,15 @@ void UIDailyTaskView::ReceivedDailyReward(int step) {
   if (kind == -1) return;
   const int num = row.Int("Num2", 0);
   if (kind == 1) {
+    // An item goes into the map's shop bubble, which lands when the window closes.
     const int item = row.Int("TaskAward2", 0);
-    DropEntityData drop(-1, 1, Cell(0, 0), -1, -1);
-    drop.toLevelId = TableRow(kTable, m_model->taskId).Int("DropLevelID2", 9998);
-    drop.dropPlaceType = DropPlaceType::TO_SPECIFIC_LEVEL;
-    drop.DropItem(TableRow("table_sprite", item).Long("Type", 0), item, num);
-    Notify(MSG_DROP_ITEM_EVENT, drop);
+    const int level = TableRow(kTable, m_model->taskId).Int("DropLevelID2", 9998);
+    const Ref<Node> end = TryChild("Panel/Img_Bg/obj_awardPoint");
+    const Ref<Node> picture =
+        TryChild(Format("Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/Rewards/RewardItem_{0}/img_ShowBg/img_Show",
+                        std::clamp(step - 1, 0, 4)));
+    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item, int64_t{-1}, num, level,
+           end ? end->Position() : Vec3(0), picture ? picture->Position() : Vec3(0));
   } else {
     CoinHelper::OperationNumber(kind, num, MonitorOperation::Plus, BI::ObtainPath::每日任务);
   }
