@@ -94,6 +94,14 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
     }
     ASSERT_TRUE(Shows(game, kBookButton)) << "the book opens at the second level";
 
+    // A task finished meanwhile holds the island still until its popup is tapped, and the next task's flies in.
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      for (int tries = 0; tries < 5 && IsOpen(popup); ++tries) {
+        game.Wait(1.5f);
+        if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
+        game.Wait(1.5f);
+      }
+    }
     MakeATulip(game);
     WaitForView(game, UIDefine::UIIllustrationPopUpNewOneView);
     game.Tap("UIIllustrationPopUpNewOneView/Panel");
