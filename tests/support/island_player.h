@@ -121,7 +121,7 @@ class IslandPlayer {
   int guidedTaps = 0;
   int findsHailed = 0;  // the book's popups for a first find
   int bookVisits = 0;
-  int checkInsMet = 0;  // the daily check-in's window, found open and closed again
+  int checkInsMet = 0;   // the daily check-in's window, found open and closed again
   int ordersCooked = 0;  // on the order screen, with what the store held
   int ordersServed = 0;
   int changesAccepted = 0;

@@ -498,8 +498,8 @@ void UIDailyTaskView::ReceivedDailyReward(int step) {
     const Ref<Node> picture =
         TryChild(Format("Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/Rewards/RewardItem_{0}/img_ShowBg/img_Show",
                         std::clamp(step - 1, 0, 4)));
-    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item, int64_t{-1}, num, level,
-           end ? end->Position() : Vec3(0), picture ? picture->Position() : Vec3(0));
+    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item, int64_t{-1}, num, level, end ? end->Position() : Vec3(0),
+           picture ? picture->Position() : Vec3(0));
   } else {
     CoinHelper::OperationNumber(kind, num, MonitorOperation::Plus, BI::ObtainPath::每日任务);
   }
