@@ -25,6 +25,7 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
+#include "tests/outpost/outpost_journey.h"
 #include "tests/support/another_run.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -34,68 +35,8 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr char kConsole[] = "TestUI/Panel/Console";
 constexpr char kBlock[] = "UISelectionLevelView/Panel/BG/RewardContent";
 constexpr int kFirstTierDrops[] = {9401, 9402, 9403};
-
-console::UITestConsole& Console() {
-  return *dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console();
-}
-
-void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
-  game.Tap(std::string(kConsole) + "/" + std::string(field));
-  platform::Input::Type(text);
-  game.Frames(2);
-  platform::Input::PressKey(platform::Key::Enter);
-  game.Frames(2);
-}
-
-void EnterByConsole(Playtest& game, std::string_view levelId) {
-  game.Tap("TestUI/Panel/TestBtn");
-  TypeInto(game, "SearchRow/SearchInput", "入");
-  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
-  game.Wait(1.1f);
-  const std::vector<std::string>& entries = Console().Entries();
-  const auto at = std::ranges::find(entries, "进入关卡");
-  ASSERT_NE(at, entries.end());
-  game.Tap(std::string(kConsole) + "/Dropdown");
-  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
-           std::to_string(at - entries.begin()));
-  TypeInto(game, "ConsoleInput", levelId);
-  game.Tap(std::string(kConsole) + "/Buttons/Button");
-  game.Tap(std::string(kConsole) + "/Buttons/Close");
-}
-
-bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
-
-std::string TextAt(Playtest& game, std::string_view path) {
-  return game.Find(path)->GetComponent<platform::Text>()->GetText();
-}
-
-// From the new homeland through the homeland into the first outpost, and on into its level selection.
-void OpenTheFirstOutpost(Playtest& game) {
-  // What the console's field held in an earlier run goes first.
-  game.Tap("TestUI/Panel/TestBtn");
-  game.Tap(std::string(kConsole) + "/ConsoleInput");
-  for (int i = 0; i < 12; ++i) platform::Input::PressKey(platform::Key::Backspace);
-  game.Frames(2);
-  game.Tap(std::string(kConsole) + "/Buttons/Close");
-  EnterByConsole(game, "9999");
-  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
-  game.Wait(1.5f);
-  game.Tap("UIHomelandView/Panel/btn_WorldMap");
-  game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
-  game.Wait(1);
-  game.TapAt({800, 450});
-  game.WaitUntil("the outpost's screen", [] { return IsOpen(UIDefine::UIOutpostView); }, 10);
-  game.Wait(1.5f);
-}
-
-void OpenTheFirstOutpostsLevelSelection(Playtest& game) {
-  OpenTheFirstOutpost(game);
-  game.Tap("UIOutpostView/Panel/LeftDown/img_btnLevelSelection/btn_LevelSelectionView/icon");
-  game.WaitUntil("the level selection", [] { return IsOpen(UIDefine::UISelectionLevelView); });
-}
 
 const std::vector<Ptr<UIOutpostRewardData>>& Slots(int outpost) {
   return *PlayerHelper::outpost()->RewardDatas(outpost);

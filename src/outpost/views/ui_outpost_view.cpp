@@ -29,7 +29,10 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_little_tips_model.h"
 #include "ui/widgets/ui_arrow_control.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -354,6 +357,40 @@ void UIOutpostStarsProgressView::OnOpen(const Ptr<IUIModel>& args) {
 
 // ---- The task popup
 
+void UIOutpostTaskMsgView::OnLoaded() {
+  for (int i = 0; i < 3; ++i) {
+    OnClick(Format("Panel/img_Bg/Content/OutpostItem{0}/btn_SelectionLevel", i),
+            {this, [this, i] { OnBtnSelectLevelClick(i); }});
+  }
+}
+
+void UIOutpostTaskMsgView::OnBtnSelectLevelClick(int index) const {
+  const Ptr<UILittleTipsModel> tip = Make<UILittleTipsModel>(UILittleTipsModel::TipsType::OUTPOSTSELECTLEVEL);
+  tip->trans = Child(Format("Panel/img_Bg/Content/OutpostItem{0}/btn_SelectionLevel", index));
+  tip->taskId = m_taskIds[index];
+  tip->callBack_LevelBtn = Action<int>(this, [](int levelId) { OnBtnLevelNameClick(levelId); });
+  Notify(MSG_UI_TIPSPANEL_OPEN, tip);
+}
+
+void UIOutpostTaskMsgView::OnBtnLevelNameClick(int levelId) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const TableRow level("table_level", levelId);
+  if (!player || !player->levelControl || !player->levelControl->UnlockLogic().IsLevelUnlocked(levelId)) {
+    UICommonTools::GetInstance().ShowCommonTips(Localize("屏幕文字关卡未解锁", Localize(level.Text("NameKey"))));
+    return;
+  }
+  isFromOutpostTaskMsgView = true;
+  UIManager& views = UIManager::GetInstance();
+  views.Close(UIDefine::UILittleTipsView);
+  const int type = level.Int("Type", -1);
+  const Ptr<UILevelModel> model = Make<UILevelModel>(levelId);
+  if (type == GAME_LEVEL_TYPE_TIME) {
+    views.Open(UIDefine::UITimeLevelMsgView, model);
+  } else if (type == 2 || type == 4 || type == 5) {
+    views.Open(UIDefine::UILevelMsgView, model);
+  }
+}
+
 void UIOutpostTaskMsgView::OnOpen(const Ptr<IUIModel>& args) {
   const Ptr<UILevelModel> model = args.As<UILevelModel>();
   if (!model) return;
@@ -384,16 +421,24 @@ void UIOutpostTaskMsgView::Refresh(std::vector<Ptr<TaskModel>> tasks) {
     const Ptr<TaskModel> task = i < static_cast<int>(ordered.size()) ? ordered[i] : nullptr;
     const bool real = task && task->HasTask();
     item.Root()->SetActive(real);
+    m_taskIds[i] = real ? task->TaskIdNumber() : -1;
     if (!real) continue;
     const TableRow row("table_task", task->TaskIdNumber());
     item.SetText("text_taskDesc", Localize(row.Text("TaskdecKey")));
     const int target = row.Int("TaskAimPara4", 1);
-    item.SetText("text_taskNum", Format("{0}/{1}", std::min(task->taskOwnedNum, target), target));
-    item.Show("img_Complete", task->taskStuta == TaskStuta::Completed);
+    const bool done = task->taskStuta == TaskStuta::Completed;
+    item.SetText("text_taskNum", Format("{0}/{1}", done ? target : task->taskOwnedNum, target));
+    item.Show("img_Complete", done);
+    item.Show("text_taskNum", !done);
+    item.Show("btn_SelectionLevel", !done);
     ShowTaskIcon(item, "img_showBg/img_Show", *task);
   }
 }
 
-void UIOutpostTaskMsgView::RefreshLocalization() {}
+void UIOutpostTaskMsgView::RefreshLocalization() {
+  for (int i = 0; i < 3; ++i) {
+    SetText(Format("Panel/img_Bg/Content/OutpostItem{0}/btn_SelectionLevel", i), Localize("关卡选择界面标题"));
+  }
+}
 
 }  // namespace fern

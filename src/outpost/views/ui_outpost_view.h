@@ -118,13 +118,18 @@ class UIOutpostStarsProgressView : public UIBaseView {
 class UIOutpostTaskMsgView : public UIBaseView {
  public:
   void RefreshLocalization() override;
+  // Opens the level's start screen, or says that it is locked.
+  static void OnBtnLevelNameClick(int levelId);
 
  protected:
+  void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
 
  private:
   void Refresh(std::vector<Ptr<TaskModel>> tasks);
+  void OnBtnSelectLevelClick(int index) const;
   int outpostId = 0;
+  std::array<int, 3> m_taskIds{-1, -1, -1};
 };
 
 }  // namespace fern

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/localization.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "outpost/outpost_tables.h"
+#include "persistence/player.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "progression/level_control.h"
+#include "tests/outpost/outpost_journey.h"
+#include "ui/core/ui_define.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+int PlanStars(int plan) {
+  const UIOutpostTabData plans;
+  return plans.GetData(plan / 100, plan)->unlockStars;
+}
+
+constexpr char kPage[] = "UISelectionLevelView/Panel/BG/Middle/OutPost_View_0/Viewport/Content/Btns/Item_0/LevelBtns";
+constexpr char kTip[] = "UILittleTipsView/Panel/TipsContent_0";
+constexpr char kChooser[] = "UILittleTipsView/Panel/TipsContent_4/Panel/Content";
+
+// A locked level's lock says which level to clear first; once that one is cleared, it says how many stars the outpost
+// needs, and its button leads to the outpost's tasks, whose choose-a-level button offers the plan's levels and opens
+// the start screen of one.
+TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  OpenTheFirstOutpostsLevelSelection(game);
+  game.Wait(1);
+
+  // The third level of the first outpost waits for the second.
+  game.Tap(std::string(kPage) + "/levelBtn_2/NormalLevelBtn/img_quan");
+  game.WaitUntil("the level's tip", [] { return IsOpen(UIDefine::UILittleTipsView); });
+  EXPECT_TRUE(game.Find(std::string(kTip) + "/Type_1")->ActiveSelf());
+  EXPECT_FALSE(game.Find(std::string(kTip) + "/Type_2")->ActiveSelf());
+  EXPECT_EQ(TextAt(game, std::string(kTip) + "/Type_1/text_Desc"), Localize("tips关卡未解锁", Localize("关卡名201")));
+  game.TapAt({100, 100});  // away from the tip
+  game.WaitUntil("the tip closed", [] { return !IsOpen(UIDefine::UILittleTipsView); });
+
+  // Once that level is cleared, only the outpost's progress holds it: the tip names the stars of the current plan.
+  LevelControl& levels = *GameServer::GetInstance().player->levelControl;
+  levels.RecordPass(100, 3, 100, 30);  // which opens the second
+  levels.RecordPass(201, 3, 100, 30);
+  ASSERT_EQ(levels.GetLevelPassCount(201), 1);
+  ASSERT_TRUE(levels.UnlockLogic().IsLevelUnlocked(201));
+  game.Tap(std::string(kPage) + "/levelBtn_2/NormalLevelBtn/img_quan");
+  game.WaitUntil("the level's tip", [] { return IsOpen(UIDefine::UILittleTipsView); });
+  EXPECT_FALSE(game.Find(std::string(kTip) + "/Type_1")->ActiveSelf());
+  EXPECT_EQ(TextAt(game, std::string(kTip) + "/Type_2/text_Desc"), Localize("tips营地进度未解锁", PlanStars(101)));
+  game.Tap(std::string(kTip) + "/Type_2/btn_Check");
+  game.WaitUntil("the outpost's tasks", [] { return IsOpen(UIDefine::UIOutpostTaskMsgView); });
+  EXPECT_FALSE(IsOpen(UIDefine::UILittleTipsView));
+  game.Wait(1);
+
+  game.Tap("UIOutpostTaskMsgView/Panel/img_Bg/Content/OutpostItem0/btn_SelectionLevel");
+  game.WaitUntil("the level chooser", [] { return IsOpen(UIDefine::UILittleTipsView); });
+  EXPECT_EQ(TextAt(game, std::string(kChooser) + "/levelBtn_0/levelName"), Localize("关卡名100"));
+  EXPECT_EQ(TextAt(game, std::string(kChooser) + "/levelBtn_1/levelName"), Localize("关卡名201"));
+  EXPECT_FALSE(game.Find(std::string(kChooser) + "/levelBtn_2")->ActiveSelf()) << "the task names two levels";
+  game.Tap(std::string(kChooser) + "/levelBtn_1");
+  game.WaitUntil("the level's start screen", [] { return IsOpen(UIDefine::UILevelMsgView); });
+  EXPECT_FALSE(IsOpen(UIDefine::UILittleTipsView));
+  EXPECT_TRUE(isFromOutpostTaskMsgView);
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,87 @@
+#include "tests/outpost/outpost_journey.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/game_constants.h"
+#include "core/states/game_control.h"
+#include "debug/views/test_ui.h"
+#include "debug/views/ui_test_console.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+
+using namespace GameConstants;
+
+namespace {
+
+constexpr char kConsole[] = "TestUI/Panel/Console";
+
+console::UITestConsole& Console() {
+  return *dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console();
+}
+
+void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
+  game.Tap(std::string(kConsole) + "/" + std::string(field));
+  platform::Input::Type(text);
+  game.Frames(2);
+  platform::Input::PressKey(platform::Key::Enter);
+  game.Frames(2);
+}
+
+}  // namespace
+
+void EnterByConsole(Playtest& game, std::string_view levelId) {
+  game.Tap("TestUI/Panel/TestBtn");
+  TypeInto(game, "SearchRow/SearchInput", "入");
+  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
+  game.Wait(1.1f);
+  const std::vector<std::string>& entries = Console().Entries();
+  const auto at = std::ranges::find(entries, "进入关卡");
+  ASSERT_NE(at, entries.end());
+  game.Tap(std::string(kConsole) + "/Dropdown");
+  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
+           std::to_string(at - entries.begin()));
+  TypeInto(game, "ConsoleInput", levelId);
+  game.Tap(std::string(kConsole) + "/Buttons/Button");
+  game.Tap(std::string(kConsole) + "/Buttons/Close");
+}
+
+std::string TextAt(Playtest& game, std::string_view path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// From the new homeland through the homeland into the first outpost, and on into its level selection.
+void OpenTheFirstOutpost(Playtest& game) {
+  // What the console's field held in an earlier run goes first.
+  game.Tap("TestUI/Panel/TestBtn");
+  game.Tap(std::string(kConsole) + "/ConsoleInput");
+  for (int i = 0; i < 12; ++i) platform::Input::PressKey(platform::Key::Backspace);
+  game.Frames(2);
+  game.Tap(std::string(kConsole) + "/Buttons/Close");
+  EnterByConsole(game, "9999");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(1.5f);
+  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  game.Wait(1);
+  game.TapAt({800, 450});
+  game.WaitUntil("the outpost's screen", [] { return IsOpen(UIDefine::UIOutpostView); }, 10);
+  game.Wait(1.5f);
+}
+
+void OpenTheFirstOutpostsLevelSelection(Playtest& game) {
+  OpenTheFirstOutpost(game);
+  game.Tap("UIOutpostView/Panel/LeftDown/img_btnLevelSelection/btn_LevelSelectionView/icon");
+  game.WaitUntil("the level selection", [] { return IsOpen(UIDefine::UISelectionLevelView); });
+}
+
+}  // namespace fern
