@@ -2,6 +2,7 @@
 
 #include "outpost/cutscene_tracks.h"
 #include "outpost/views/ui_entrance_view.h"
+#include "outpost/views/ui_levelcondition_and_outpost_task_view.h"
 #include "outpost/views/ui_outpost_view.h"
 #include "outpost/views/ui_selection_level_view.h"
 #include "outpost/views/ui_world_map_view.h"
@@ -19,6 +20,7 @@ void RegisterOutpostViews(UIManager& views) {
   views.Register<UIOutpostTaskMsgView>(UIDefine::UIOutpostTaskMsgView);
   views.Register<UISelectionLevelView>(UIDefine::UISelectionLevelView);
   views.Register<UIWorldMapView>(UIDefine::UIWorldMapView);
+  views.Register<UILevelconditionAndOutpostTaskView>(UIDefine::UILevelconditionAndOutpostTaskView);
 }
 
 void RegisterOutpostComponents() {

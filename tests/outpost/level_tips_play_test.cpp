@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/localization.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -13,6 +14,8 @@
 #include "progression/level_control.h"
 #include "tests/outpost/outpost_journey.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -71,6 +74,39 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
   game.WaitUntil("the level's start screen", [] { return IsOpen(UIDefine::UILevelMsgView); });
   EXPECT_FALSE(IsOpen(UIDefine::UILittleTipsView));
   EXPECT_TRUE(isFromOutpostTaskMsgView);
+}
+
+// The level-condition popup (which no screen opens) shows the level's goal; its tab button shows the outpost's current
+// tasks, and a player who came from an outpost task finds the tasks' tab chosen.
+TEST(LevelConditionPopup, ShowsTheGoalAndOnItsOtherTabTheOutpostsTasks) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  constexpr char kView[] = "UILevelconditionAndOutpostTaskView";
+  UIManager::GetInstance().Open(UIDefine::UILevelconditionAndOutpostTaskView, Make<UILevelModel>(201));
+  game.Wait(1);
+  EXPECT_TRUE(game.Find(std::string(kView) + "/LevelCondition")->ActiveSelf());
+  EXPECT_FALSE(game.Find(std::string(kView) + "/OutpostTask")->ActiveSelf());
+  EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_num"), "0/2");
+  EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_Title"),
+            Localize(TableRow("table_level", 201).Text("CompletedConditionTitleKey")));
+
+  game.Tap(std::string(kView) + "/BtnsGroup/btn_OutpostTask");
+  EXPECT_TRUE(game.Find(std::string(kView) + "/OutpostTask")->ActiveSelf());
+  EXPECT_FALSE(game.Find(std::string(kView) + "/LevelCondition")->ActiveSelf());
+  EXPECT_EQ(TextAt(game, std::string(kView) + "/OutpostItem0/text_taskName"), Localize("营地任务4011"));
+  EXPECT_EQ(TextAt(game, std::string(kView) + "/OutpostItem0/text_taskNum"), "0/2");
+  EXPECT_FALSE(game.Find(std::string(kView) + "/OutpostItem2")->ActiveSelf()) << "the first plan has two tasks";
+  game.Tap(std::string(kView) + "/BtnsGroup/btn_LevelCondition");
+  EXPECT_TRUE(game.Find(std::string(kView) + "/LevelCondition")->ActiveSelf());
+  game.Tap(std::string(kView) + "/Frame/btn_Close");
+  game.WaitUntil("the popup closed", [] { return !IsOpen(UIDefine::UILevelconditionAndOutpostTaskView); });
+
+  isFromOutpostTaskMsgView = true;
+  UIManager::GetInstance().Open(UIDefine::UILevelconditionAndOutpostTaskView, Make<UILevelModel>(201));
+  game.Wait(1);
+  EXPECT_TRUE(game.Find(std::string(kView) + "/OutpostTask")->ActiveSelf());
+  EXPECT_TRUE(game.Find(std::string(kView) + "/BtnsGroup/btn_LevelCondition")->ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
+#include "base/format.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "outpost/outpost_proxy.h"
@@ -51,6 +53,15 @@ void AddOutpostSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIOutpostStarsProgressView, [] {
     if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->ChapterData(1)->step = 1;
     return Make<UILevelModel>(1);
+  });
+  // A level's goal, and its outpost's tasks as they look when the player came from one of them.
+  gallery.Add(UIDefine::UILevelconditionAndOutpostTaskView, [] {
+    GameConstants::isFromOutpostTaskMsgView = false;
+    return Make<UILevelModel>(201);
+  });
+  gallery.Add(Format("{0}.tasks", UIDefine::UILevelconditionAndOutpostTaskView), [] {
+    GameConstants::isFromOutpostTaskMsgView = true;
+    return Make<UILevelModel>(201);
   });
   // Stars won in the first level; the prizes are ready to be taken.
   gallery
