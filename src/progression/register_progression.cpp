@@ -14,6 +14,7 @@
 #include "progression/views/ui_task_view.h"
 #include "progression/views/ui_time_level_count_down_view.h"
 #include "progression/views/ui_time_level_increase_time_view.h"
+#include "progression/views/ui_time_level_msg_view.h"
 #include "progression/views/ui_time_level_reward_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -26,6 +27,7 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UICoinPopUpView>(UIDefine::UICoinPopUpView);
   views.Register<UILevelView>(UIDefine::UILevelView);
   views.Register<UILevelMsgView>(UIDefine::UILevelMsgView);
+  views.Register<UITimeLevelMsgView>(UIDefine::UITimeLevelMsgView);
   views.Register<UILevelCompleteView>(UIDefine::UILevelCompleteView);
   views.Register<UIExitLevelView>(UIDefine::UIExitLevelView);
   views.Register<UILevelTaskView>(UIDefine::UILevelTaskView);

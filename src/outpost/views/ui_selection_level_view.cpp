@@ -277,7 +277,9 @@ void UISelectionLevelOutpostItem::UpLevelPos(bool up) {
   const Ref<platform::Node> content = Child("Viewport/Content");
   const Ref<platform::Node> viewport = Child("Viewport");
   if (!target || !content || !viewport) return;
-  const float offset = target->Position().y - viewport->Position().y;
+  // The distance on the screen, in the content's own units.
+  const float scale = content->LossyScale().y;
+  const float offset = (target->Position().y - viewport->Position().y) / (scale != 0 ? scale : 1);
   platform::TweenLocalMoveY(*content, content->LocalPosition().y - offset, 0.15f);
 }
 

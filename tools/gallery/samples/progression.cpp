@@ -177,6 +177,11 @@ void AddProgressionSamples(Gallery& gallery) {
     return model;
   });
   gallery.Add("UILevelMsgView.timed", [] { return Make<UILevelModel>(214); });
+  // One star won: its reward shows the tick and its time, the next ones what they bring.
+  gallery.Add(UIDefine::UITimeLevelMsgView, [] {
+    GameServer::GetInstance().player->levelControl->RecordPass(213, 1, 100, 200);
+    return Make<UILevelModel>(213);
+  });
   // What clearing a level again has earned: an article.
   gallery.Add(UIDefine::UIRewardForRepeatedView, [] { return Make<UILevelModel>(20101); }).seconds = 1;
   gallery.Add("UILevelTaskView.timed", [] {
