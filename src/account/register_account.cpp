@@ -2,13 +2,21 @@
 
 #include "account/settings/views/ui_setting_view.h"
 #include "account/views/ui_login_view.h"
+#include "config/localization.h"
+#include "platform/plugins/pretend_notifications.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
 void RegisterAccountViews(UIManager& views) {
   views.Register<UILoginView>(UIDefine::UILoginView);
   views.Register<UISettingView>(UIDefine::UISettingView);
+  // On the desktop a notification that comes due shows as a toast that says it is pretend.
+  platform::PretendNotifications::SetScreen(
+      Action<const platform::LocalNotification&>::Unowned([](const platform::LocalNotification& notification) {
+        UICommonTools::GetInstance().ShowCommonTips(Localize("假装通知提示", notification.title, notification.text));
+      }));
 }
 
 }  // namespace fern

@@ -448,8 +448,10 @@ void CheckInControl::SendCheckInBI(int days, int click) {
 // At noon each day, whether or not the day was taken.
 void CheckInControl::CheckInPush(NotificationBody& body) {
   const DateTime noon = DateTime::Now().Date().AddSeconds(12 * 3600);
-  body.AddMsg({Localize("推送每日签到奖励领取标题"), Localize("推送每日签到奖励领取描述"),
-               TimeHelper::ConvertTimeStamp2DateTime(TimeHelper::GetLocalUnixTimeStamp(noon), false)});
+  body.AddMsg({.title = Localize("推送每日签到奖励领取标题"),
+               .message = Localize("推送每日签到奖励领取描述"),
+               .dateTime = noon.ToUniversalTime(),
+               .isRepeat = true});
 }
 
 void CheckInControl::ClearForTest() {

@@ -1,28 +1,33 @@
 #pragma once
 
-#include "base/object.h"
+#include "account/notifications/base_notification.h"
 #include "core/change_user.h"
 
 namespace fern {
 
-class INotify;
-
 // Schedules and withdraws the game's local notifications.
-class NotificationController : public Object {
+class NotificationController : public Object, public INotification {
  public:
-  void Init();
-  void Register();
-  void DispatchNotification();
+  NotificationController();
+
+  bool EnableNotification() override;
+  void Init() override;
+  void Register() override;
+  void DispatchNotification() override;
   // Cancels every notification that is scheduled.
-  void Reset();
+  void Reset() override;
   Ptr<INotify> Handler() const;
+
+ private:
+  Ptr<BaseNotification> notification;
 };
 
-// The locator's way to the controller.
+// The locator's way to the controller. It lives on across account switches.
 class NativeNotificationInfo : public Object, public IServiceHandler {
  public:
   explicit NativeNotificationInfo(const Ptr<NotificationController>& notifications) : controller(notifications) {}
 
+  bool EnableNotification() const { return controller && controller->EnableNotification(); }
   void ChangeUser() override {}
 
  private:

@@ -90,7 +90,7 @@ void ApplicationHandlers::OnOpenNotification(NotificationBody& body) {
     const int count = BaseSetting(kLoginReminderCountRow);
     for (int i = 1; i <= count; ++i) {
       body.AddMsg({Localize("提醒登录推送标题"), Localize("提醒登录推送描述"),
-                   DateTime::Now().AddDays(kDaysBetweenReminders * i)});
+                   DateTime::UtcNow().AddDays(kDaysBetweenReminders * i)});
     }
   } catch (const std::exception& exception) {
     platform::Log::Error(Format("Login of notification[{0}]", exception.what()));
