@@ -19,7 +19,9 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_ACTIVITY_PHYSICAL_NOT_ENOUGH);
 // The gold turntable's cooling has ended.
 FERN_MESSAGE(MSG_ACTIVITYDIAL_REFRESHVIEW);
 
-// The activity task chain's gift was bought: how it was paid (2 for cash).
+// A task of an activity's chain reached its target: the task id.
+FERN_MESSAGE(MSG_NEWACTIVITY_TASK_NOTIFY_COMPLETETASK, int);
+// A gift of the activity task chain was granted: 1 the free one claimed, 2 the paid one bought.
 FERN_MESSAGE(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, int);
 
 // What articles of the map are flown into another: pairs of table id and count.

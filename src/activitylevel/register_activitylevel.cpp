@@ -3,6 +3,7 @@
 #include "activitylevel/views/ui_activity_dial_view.h"
 #include "activitylevel/views/ui_activity_main_view.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
+#include "activitylevel/views/ui_new_activity_task_views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -14,6 +15,9 @@ void RegisterActivityLevelViews(UIManager& views) {
   views.Register<UIActivityDialView>(UIDefine::UIActivityDialView);
   views.Register<UIActivityOrderConversionView>(UIDefine::UIActivityOrderConversionView);
   views.Register<UIActivityOrderConversionInfoView>(UIDefine::UIActivityOrderConversionInfoView);
+  views.Register<UINewActivityTaskGateView>(UIDefine::UINewActivityTaskGateView);
+  views.Register<UINewActivityTaskGiftView>(UIDefine::UINewActivityTaskGiftView);
+  views.Register<UINewActivityTaskGiftMsgView>(UIDefine::UINewActivityTaskGiftMsgView);
 }
 
 }  // namespace fern

@@ -11,6 +11,7 @@
 #include "account/settings/setting_proxy.h"
 #include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
+#include "activitylevel/new_activity_task_control.h"
 #include "ads_analytics/ad_proxy.h"
 #include "ai/energy/physical_proxy.h"
 #include "ai/energy/worker_control.h"

@@ -1,5 +1,6 @@
 #include "newhome/tasks/views/ui_new_home_complete_task_view.h"
 
+#include "activitylevel/new_activity_task_control.h"
 #include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
@@ -34,6 +35,11 @@ std::optional<Vec3> ScreenOf(const Ref<platform::Node>& node) {
 
 // Pays a chain's task once: the chain's own owed list says whether it still has to be.
 void Pay(std::string_view table, int taskId, const NewHomelandTaskControl::RewardOrigin& from) {
+  if (table == NewActivityTaskControl::kTable) {
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    if (player && player->newActivityTaskControl) player->newActivityTaskControl->PayOwedReward(taskId, from);
+    return;
+  }
   if (NewHomelandTaskControl* chain = Chain()) {
     chain->PayOwedReward(table, taskId, from);
   } else if (table != kChainTable) {

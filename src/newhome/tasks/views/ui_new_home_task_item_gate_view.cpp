@@ -1,5 +1,6 @@
 #include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
 
+#include "activitylevel/new_activity_task_control.h"
 #include "base/format.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -57,7 +58,7 @@ void UINewHomeTaskItemGatePresenter::RequestData() {
   }
 }
 
-// The activity level's chain has no store yet: there the column stays hidden.
+// In the activity level the column lists the current activity's chain.
 void UINewHomeTaskItemGatePresenter::SetItems() {
   const int state = GameControl::GetCurrentStateId();
   if (state == kNewHomeState) {
@@ -67,8 +68,15 @@ void UINewHomeTaskItemGatePresenter::SetItems() {
     View().RefreshItems(std::vector<Ptr<TaskModel>>(tasks.begin(), tasks.end()), "table_task_newhome");
     View().SetShow(true);
   } else if (state == kActivityState) {
-    View().RefreshItems({}, "table_activity_task");
-    View().SetShow(false);
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    NewActivityTaskControl* chain = player ? player->newActivityTaskControl.Get() : nullptr;
+    const TaskList* tasks = chain ? chain->GetNewActivityTasks() : nullptr;
+    if (!tasks) {
+      View().RefreshItems({}, NewActivityTaskControl::kTable);
+      return View().SetShow(false);
+    }
+    View().RefreshItems(std::vector<Ptr<TaskModel>>(tasks->begin(), tasks->end()), NewActivityTaskControl::kTable);
+    View().SetShow(true);
   }
 }
 
