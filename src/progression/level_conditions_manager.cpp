@@ -91,7 +91,9 @@ void LevelConditionsManager::OnScoreAdded(int score) {
   JudgeLevelComplete(0, currentScore);
 }
 
+// A map without a condition, as an activity's, is never won: its score is only counted.
 void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
+  if (m_currentLevelConditionType == LevelCompletedConditionType::None) return;
   if (tableId != m_currentLevelConditionId || count < m_currentLevelConditionNum || isComplete) return;
   LevelActivityControl& race = *ThePlayer().levelActivityControl;
   JudgeLevelStarByPassCount(race.GetLevelTotalStarNum(levelId) + 1);

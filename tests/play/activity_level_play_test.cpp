@@ -5,6 +5,7 @@
 #include "activities/operational_activities.h"
 #include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
+#include "activitylevel/new_activity_task_control.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
 #include "core/bus/subscriptions.h"
@@ -42,6 +43,9 @@ constexpr int kShip = 50104;
 constexpr int kBerryBush = 50801;
 constexpr int kGardenBasket = 30101;
 constexpr int kBottle = 50103;
+constexpr int kWildBerry = 50601;
+constexpr int kBerryCluster = 50602;
+constexpr int kBee = 50701;
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
 // An activity running from ten seconds before the game starts for a day, by default the level activity, every week.
@@ -233,6 +237,91 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   game.Wait(6);
   EXPECT_EQ(prizes.count, 1);
   EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), afterSpin);
+}
+
+// Dismisses the task popups in the queue as a player would: a finished task's pays when tapped.
+void DismissTaskPopups(Playtest& game) {
+  for (int round = 0; round < 8; ++round) {
+    game.Wait(1.5f);
+    bool any = false;
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (!IsOpen(popup)) continue;
+      any = true;
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
+
+int Coins(int64_t kind) { return GameServer::GetInstance().player->coin->CoinValue(kind); }
+
+// Three of a kind in a row, the third dragged onto the second.
+void Merge(Playtest& game, int tableId, Cell row) {
+  for (int i = 0; i < 3; ++i) game.Put(tableId, row + Cell(i, 0));
+  game.Wait(1);
+  game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+  game.Wait(1.5f);
+}
+
+// The berry fair's chain is made when the fair starts, at home, where its first task, met already, is completed and
+// paid. In the grove the gift button counts the tasks done; four merges complete the rest (the basket's task comes
+// and is done at once), the gifts open, the free one pays once under a double tap, and the one for money is bought
+// through the pretend store and given once.
+TEST(ActivityLevel, TheFairsTaskChainCompletesAndItsGiftsPayOnce) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
+  game.Start();
+  game.Wait(2);
+  const NewActivityTaskControl& chain = *GameServer::GetInstance().player->newActivityTaskControl;
+  ASSERT_TRUE(chain.Chain(kFair));
+  EXPECT_EQ(chain.Chain(kFair)->completeTaskIds.size(), 1u) << "the arrival, met at the start with no activity current";
+  DismissTaskPopups(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.WaitUntil("the gifts, on entry", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("UINewActivityTaskGiftView/Panel/LeftPanel/btn_Claim")
+                   ->GetComponent<platform::Button>()
+                   ->Interactable());
+  game.Tap("UINewActivityTaskGiftView/Panel/btn_Close");
+  game.Wait(1);
+  EXPECT_TRUE(Shows(game, "UINewActivityTaskGateView/Panel/LeftUp/btn_ActivityGift"));
+  EXPECT_TRUE(Shows(game, "UINewHomeTaskItemGateView/Panel/Left")) << "the chain's column";
+
+  Merge(game, kWildBerry, {-2, 1});
+  DismissTaskPopups(game);
+  Merge(game, kBerryCluster, {-2, -2});
+  DismissTaskPopups(game);
+  Merge(game, kBee, {-2, 3});
+  DismissTaskPopups(game);
+  ASSERT_EQ(chain.Chain(kFair)->completeTaskIds.size(), 5u);
+  game.WaitUntil("the gifts, at the chain's end", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  game.Wait(1.5f);
+
+  const int diamonds = Coins(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+  const std::string free = "UINewActivityTaskGiftView/Panel/LeftPanel/btn_Claim";
+  game.Tap(free);
+  try {
+    game.Tap(free);
+  } catch (const Error&) {
+  }
+  game.Wait(2);
+  EXPECT_EQ(Coins(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds + 10);
+  EXPECT_FALSE(game.Find(free)->GetComponent<platform::Button>()->Interactable());
+
+  game.Tap("UINewActivityTaskGiftView/Panel/RightPanel/btn_Claim");
+  game.WaitUntil("the purchase", [] { return IsOpen(UIDefine::UINewActivityTaskGiftMsgView); });
+  game.Wait(1);
+  game.Tap("UINewActivityTaskGiftMsgView/Panel/btn_Buy");
+  game.WaitUntil("the store's sheet", [] { return IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.WaitUntil("the purchase closes", [] { return !IsOpen(UIDefine::UINewActivityTaskGiftMsgView); });
+  game.Wait(2);
+  EXPECT_EQ(Coins(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds + 10 + 60);
+  EXPECT_FALSE(game.Find("UINewActivityTaskGiftView/Panel/RightPanel/btn_Claim")
+                   ->GetComponent<platform::Button>()
+                   ->Interactable());
 }
 
 }  // namespace
