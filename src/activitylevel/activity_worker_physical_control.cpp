@@ -16,6 +16,7 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "shop/worker_physical_shop_control.h"
 #include "core/messages.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
@@ -63,7 +64,8 @@ void AllActivityWorkerPhysicalData::ListFields(FieldList& fields) {
 ActivityWorkerPhysicalControl::ActivityWorkerPhysicalControl()
     : AdId(BaseSetting(kAdvertRow)),
       _defaultreplyWorkerPhysicalTimer(BaseSetting(kPeriodRow)),
-      tableData(std::make_unique<WorkerphysicalData_Table>()) {
+      tableData(std::make_unique<WorkerphysicalData_Table>()),
+      payTableData(std::make_unique<WorkerphysicalData_Table_Pay>()) {
   if (_defaultreplyWorkerPhysicalTimer <= 0) BaseConfig(kPeriodRow).Refuse("Parameter1", "a positive number");
 }
 
@@ -231,6 +233,19 @@ const WorkerPhysicalTableData* ActivityWorkerPhysicalControl::GetTableData() con
 
 void ActivityWorkerPhysicalControl::OnBuyTimesAdd() {
   if (currentActivityData) ++currentActivityData->todayBuyTimes;
+}
+
+// The activity map's cash rows: today's, and the one that sells a product bought perhaps on an earlier day.
+const WorkerPhysicalTableData_Pay* ActivityWorkerPhysicalControl::GetPayTableData() const {
+  if (!currentActivityData) return nullptr;
+  return payTableData->GetTableData(currentLevelId, currentActivityData->todayPayTimes);
+}
+
+std::optional<ActivityWorkerPhysicalControl::PayTableData> ActivityWorkerPhysicalControl::GetPayTableData(
+    std::string_view appleShopID) const {
+  const WorkerPhysicalTableData_Pay* row = payTableData->GetProductData(currentLevelId, appleShopID);
+  if (!row) return std::nullopt;
+  return PayTableData{.physicalType = row->physicalType, .physicalNum = row->physicalNum};
 }
 
 void ActivityWorkerPhysicalControl::OnPayTimesAdd() {

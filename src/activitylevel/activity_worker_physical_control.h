@@ -17,6 +17,7 @@ namespace fern {
 enum class ActivityState;
 enum class MonitorOperation;
 class WorkerphysicalData_Table;
+class WorkerphysicalData_Table_Pay;
 struct WorkerPhysicalTableData;
 struct WorkerPhysicalTableData_Pay;
 namespace BI {
@@ -116,6 +117,7 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   int AdId;
   int _defaultreplyWorkerPhysicalTimer;
   std::unique_ptr<WorkerphysicalData_Table> tableData;
+  std::unique_ptr<WorkerphysicalData_Table_Pay> payTableData;
   Ptr<ActivityWorkerPhysicalData> currentActivityData;
   int monitor = 0;
   bool isFixesCountDowning = false;

@@ -2,11 +2,7 @@
 
 namespace fern {
 
-// No activity shop sells yet: nothing is counted.
-void ActivityShop_DiscountShop::BuyOnceTime(int, int) {}
-void ActivityShop_MysteryJar::BuyOnceTime(int, int) {}
+// The super points pack does not sell yet: nothing is counted.
 void ActivityShop_SuperPointsPack::BuyOnceTime(int) {}
-int ActivityShop_ActivityPhysicalShop::SystemShopID2ActivityID(int) { return -1; }
-void ActivityShop_ActivityPhysicalShop::BuyOnceTime(int) {}
 
 }  // namespace fern

@@ -1,7 +1,9 @@
 #include "packs/register_packs.h"
 
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
+#include "packs/views/ui_discount_shop_view.h"
 #include "packs/views/ui_energy_pack_view.h"
+#include "packs/views/ui_mystery_jar_view.h"
 #include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_pack_tips_part.h"
 #include "packs/views/ui_piggy_bank_pack_view.h"
@@ -21,6 +23,8 @@ void RegisterPacksViews(UIManager& views) {
   views.Register<UILuckyRainbowView>(UIDefine::UILuckyRainbowView);
   views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);
   views.Register<UIThreeDaysValuePackView>(UIDefine::UIThreeDaysValuePackView);
+  views.Register<UIMysteryJarView>(UIDefine::UIMysteryJarView);
+  views.Register<UIDiscountShopView_1>(UIDefine::UIDiscountShopView);
 }
 
 void RegisterPacksComponents() { platform::ComponentRegistry::Register<UIPackTipsPart>(); }

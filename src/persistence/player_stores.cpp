@@ -29,6 +29,7 @@
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "outpost/outpost_proxy.h"
 #include "outpost/outpost_task_control.h"
+#include "packs/activity_shop_proxy.h"
 #include "packs/system_shop_proxy.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/general_game_proxy.h"

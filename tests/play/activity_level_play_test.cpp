@@ -6,6 +6,7 @@
 #include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
 #include "activitylevel/new_activity_task_control.h"
+#include "packs/activity_shop_proxy.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
 #include "core/bus/subscriptions.h"
@@ -46,6 +47,8 @@ constexpr int kBottle = 50103;
 constexpr int kWildBerry = 50601;
 constexpr int kBerryCluster = 50602;
 constexpr int kBee = 50701;
+constexpr int kTideChest = 50301;  // the mystery jar's jar for money
+constexpr int kStarfish = 50202;
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
 // An activity running from ten seconds before the game starts for a day, by default the level activity, every week.
@@ -80,12 +83,38 @@ const ActivityWorkerPhysicalControl& Stamina() {
   return *GameServer::GetInstance().player->activityWorkerPhysicalControl;
 }
 
+// Dismisses the task popups in the queue as a player would: a finished task's pays when tapped.
+void DismissTaskPopups(Playtest& game) {
+  for (int round = 0; round < 8; ++round) {
+    game.Wait(1.5f);
+    bool any = false;
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (!IsOpen(popup)) continue;
+      any = true;
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
+
+// The activity's task chain and its gifts, which open on arrival and on entering its map, are put away.
+void CloseGifts(Playtest& game) {
+  DismissTaskPopups(game);
+  if (IsOpen(UIDefine::UINewActivityTaskGiftView)) {
+    game.Wait(1);
+    game.Tap("UINewActivityTaskGiftView/Panel/btn_Close");
+    game.WaitUntil("the gifts close", [] { return !IsOpen(UIDefine::UINewActivityTaskGiftView); });
+  }
+}
+
 void CloseArrivalWindows(Playtest& game) {
   game.Wait(2);
   if (IsOpen(UIDefine::UIActivityStartView)) {
     game.Tap("UIActivityStartView/CodeControl/Close");
     game.WaitUntil("the start window closes", [] { return !IsOpen(UIDefine::UIActivityStartView); });
   }
+  DismissTaskPopups(game);
 }
 
 void GoByChooser(Playtest& game, std::string_view worldMap, std::string_view card, bool scroll) {
@@ -111,6 +140,7 @@ TEST(ActivityLevel, TheChoosersActivityCardOpensTheActivitysMapWithItsStamina) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
+  CloseGifts(game);
   EXPECT_TRUE(IsOpen(UIDefine::UIActivityMainView));
   EXPECT_FALSE(IsOpen(UIDefine::UIActivityMainNewView));
   EXPECT_GT(Stamina().WorkerPhysical(), 0);
@@ -135,6 +165,7 @@ void EnterTidePools(Playtest& game) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
+  CloseGifts(game);
 }
 
 // The old sailor asks for two glass floats. With them on the map his window opens by itself, and the trade takes
@@ -179,6 +210,7 @@ TEST(ActivityLevel, TheMapIsKeptBetweenVisits) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
+  CloseGifts(game);
   EXPECT_EQ(LivingOf(kShip), 1) << "kept from the first visit";
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
@@ -192,9 +224,11 @@ TEST(ActivityLevel, TheCasualActivityIsPlayedOnItsOwnMap) {
   Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
   game.Start();
   game.Wait(2);
+  DismissTaskPopups(game);
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
   game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
+  CloseGifts(game);
   EXPECT_TRUE(IsOpen(UIDefine::UIActivityMainNewView));
   EXPECT_FALSE(IsOpen(UIDefine::UIActivityMainView));
   EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kBerryBush), 1);
@@ -237,21 +271,6 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   game.Wait(6);
   EXPECT_EQ(prizes.count, 1);
   EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), afterSpin);
-}
-
-// Dismisses the task popups in the queue as a player would: a finished task's pays when tapped.
-void DismissTaskPopups(Playtest& game) {
-  for (int round = 0; round < 8; ++round) {
-    game.Wait(1.5f);
-    bool any = false;
-    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
-      if (!IsOpen(popup)) continue;
-      any = true;
-      game.Tap(std::string(popup) + "/BG");
-      game.Wait(1);
-    }
-    if (!any) return;
-  }
 }
 
 int Coins(int64_t kind) { return GameServer::GetInstance().player->coin->CoinValue(kind); }
@@ -322,6 +341,53 @@ TEST(ActivityLevel, TheFairsTaskChainCompletesAndItsGiftsPayOnce) {
   EXPECT_FALSE(game.Find("UINewActivityTaskGiftView/Panel/RightPanel/btn_Claim")
                    ->GetComponent<platform::Button>()
                    ->Interactable());
+}
+
+// The tide pools' mystery jar opens from its button; its jar for money is bought through the pretend store and its
+// tide chest arrives on the map once, however long one waits after.
+TEST(ActivityLevel, AMysteryJarBoughtThroughTheStoreArrivesOnce) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  ASSERT_TRUE(Shows(game, "UIActivityMainView/Panel/RightDown/btn_MysteryJar"));
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_MysteryJar");
+  game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });
+  game.Wait(1);
+  const int chests = LivingOf(kTideChest);
+  game.Tap("UIMysteryJarView/Panel/ItemContent/Item_3/img_FrontSide/UIBuyButton");
+  game.WaitUntil("the store's sheet", [] { return IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.WaitUntil("the sheet closes", [] { return !IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(3);
+  EXPECT_EQ(LivingOf(kTideChest), chests + 1);
+  game.Wait(5);
+  EXPECT_EQ(LivingOf(kTideChest), chests + 1);
+  EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kTide, 310204), 1);
+}
+
+// The discount shop shows its first pack; bought for its forty diamonds after the confirmation, it drops its two
+// message bottles and two starfish on the map, and the next pack is shown once the day's two are sold.
+TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 200, MonitorOperation::Plus, BI::ObtainPath::GM, false);
+  ASSERT_TRUE(Shows(game, "UIActivityMainView/Panel/RightDown/btn_DiscountShop"));
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_DiscountShop");
+  game.WaitUntil("the discount shop", [] { return IsOpen(UIDefine::UIDiscountShopView); });
+  game.Wait(1);
+  const int diamonds = coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+  const int bottles = LivingOf(kBottle);
+  const int starfish = LivingOf(kStarfish);
+  game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+  game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UICommonPopUpView); });
+  game.Wait(1);
+  game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton");
+  game.Wait(3);
+  EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds - 40);
+  EXPECT_EQ(LivingOf(kBottle), bottles + 2);
+  EXPECT_EQ(LivingOf(kStarfish), starfish + 2);
+  EXPECT_EQ(ActivityShopProxy::Current()->GetDiscountBuyTimes(kTide, 3111), 1);
 }
 
 }  // namespace

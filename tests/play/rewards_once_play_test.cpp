@@ -8,6 +8,8 @@
 
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
+#include "activitylevel/messages.h"
+#include "activitylevel/new_activity_task_control.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "ai/energy/worker_physical_control.h"
@@ -338,6 +340,36 @@ void OpenCheckIn(MapGame& game) {
   game.Wait(0.5f);
 }
 
+// The berry fair running, and current as on its map.
+void StartTheFair(MapGame& game) {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  const int now = static_cast<int>(platform::Clock::UnixSeconds());
+  activities.CheckActivity({.open = {{.act_id = 3402,
+                                      .line_id = 340200,
+                                      .play_number = 1,
+                                      .preview_time = now - 7200,
+                                      .start_time = now - 3600,
+                                      .reward_time = now + 86400,
+                                      .close_time = now + 90000}},
+                            .server_timestamp = now});
+  activities.SetCurActivityBundle(activities.Bundle(3402));
+  game.Wait(2);
+}
+NewActivityTaskControl& FairChain() { return *GameServer::GetInstance().player->newActivityTaskControl; }
+// The task popups in the queue, tapped away.
+void TapAwayTaskPopups(MapGame& game) {
+  for (int round = 0; round < 12; ++round) {
+    bool any = false;
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (!Open(popup)) continue;
+      any = true;
+      game.Wait(1.5f);
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
   // Diamonds for money, paid in the pretend store's sheet.
@@ -1078,6 +1110,50 @@ std::vector<RewardPath> Paths() {
                 GameServer::GetInstance().player->scoreRankStorageProxy->GetEntity(3201).StageReceivedMax};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+  });
+  // An activity task's award, paid by its popup: the berry fair's arrival, met as the fair starts.
+  paths.push_back({
+      .name = "AnActivityTasksAward",
+      .prepare =
+          [](MapGame& game) {
+            StartTheFair(game);
+            game.WaitUntil("the task's popup", [] { return Open(UIDefine::UINewHomeCompleteTaskView); }, 10);
+            game.Wait(1.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG"); },
+      .waiting = [](MapGame&) { return FairChain().RewardOwed(340201); },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(1013)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+  });
+  // The free gift of the berry fair's chain, once every task is done: its diamonds and gold into the wallet.
+  paths.push_back({
+      .name = "AnActivityChainsFreeGift",
+      .prepare =
+          [](MapGame& game) {
+            StartTheFair(game);
+            TapAwayTaskPopups(game);
+            for (const int task : {340202, 340203, 340205}) Notify(MSG_NEWACTIVITY_TASK_NOTIFY_COMPLETETASK, task);
+            game.Put(50603, kAt);  // a basket made: its task comes, and is done at once
+            game.Wait(1);
+            TapAwayTaskPopups(game);
+            game.WaitUntil("the gifts", [] { return Open(UIDefine::UINewActivityTaskGiftView); }, 10);
+            game.Wait(1.5f);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!Open(UIDefine::UINewActivityTaskGiftView)) {
+              UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftView);
+              game.Wait(1.5f);
+            }
+            game.Tap("UINewActivityTaskGiftView/Panel/LeftPanel/btn_Claim");
+          },
+      .waiting =
+          [](MapGame&) {
+            const NewActivityTaskData* fair = FairChain().Chain(3402);
+            return fair && !fair->gifts.At(1)->isReceived;
+          },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(1002), Coins(1013)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 10, before[1] + 50}; },
   });
   // The stamina shop's free first gift pack. Without gold, the second tap finds the pack's buy button, which refuses.
   paths.push_back({

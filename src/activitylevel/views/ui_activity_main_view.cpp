@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "account/messages.h"
+#include "packs/activity_shop_messages.h"
+#include "packs/views/ui_activity_physical_shop_button_control.h"
+#include "packs/views/ui_discount_shop_view.h"
+#include "packs/views/ui_mystery_jar_view.h"
 #include "account/views/ui_head_icon_part_view.h"
 #include "activities/activity_config.h"
 #include "activities/messages.h"
@@ -371,6 +375,7 @@ void UIActivityMainBaseView::OnHide() {
   subscriptions.Clear();
   presenter->OnPanelHide();
   activityOrderMainViewBtnController->OnHide();
+  HideOwnButtons();
 }
 
 void UIActivityMainBaseView::RefreshLocalization() {
@@ -420,7 +425,13 @@ UIActivityMainView::UIActivityMainView()
                               .mapRedPointSystems = {204, 208, 214},
                               .level = true}) {}
 
+UIActivityMainView::~UIActivityMainView() = default;
+
 void UIActivityMainView::BindOwnButtons() {
+  discountShop = Make<UIDiscountShopControl>();
+  discountShop->Init(*this, "Panel/RightDown/btn_DiscountShop");
+  jarRedPoint.Add(MSG_ACTIVITYSHOP_MYSTERYJAR_SHOWRP,
+                  {this, [this](bool ready) { Show("Panel/RightDown/btn_MysteryJar/img_RedPoint", ready); }});
   const Ptr<UIActivityMainPresenter>& p = presenter;
   OnClick("Panel/RightDown/btn_MysteryJar", {p.Get(), [p] { p->OnOpenIfClosed("UIMysteryJarView"); }});
   OnClick("Panel/RightDown/btn_DiscountShop", {p.Get(), [p] { p->OnOpenIfClosed("UIDiscountShopView"); }});
@@ -430,8 +441,11 @@ void UIActivityMainView::BindOwnButtons() {
 }
 
 void UIActivityMainView::ShowOwnButtons() {
-  Show("Panel/RightDown/btn_MysteryJar", Views().IsRegistered("UIMysteryJarView"));
-  Show("Panel/RightDown/btn_DiscountShop", Views().IsRegistered("UIDiscountShopView"));
+  // The shops of the activity show while they have something for it.
+  const Ptr<UIMysteryJarView> jar = Views().GetPanelView<UIMysteryJarView>(UIDefine::UIMysteryJarView);
+  Show("Panel/RightDown/btn_MysteryJar", jar && jar->Presenter()->MysteryJarShopIsOpen());
+  Show("Panel/RightDown/btn_DiscountShop", false);
+  if (discountShop) discountShop->RequireBtnShowOrNot();
   Show("Panel/RightDown/btn_SuperPointsPack", Views().IsRegistered("UISuperPointsPackView"));
   Show("Panel/RightDown/btn_Dial", Views().IsRegistered("UIActivityDialView"));
   Show("Panel/RightDown/Invite", Views().IsRegistered("UIActivitySummonHeroView"));
@@ -451,15 +465,24 @@ UIActivityMainNewView::UIActivityMainNewView()
                               .mapRedPointSystems = {204, 214},
                               .level = false}) {}
 
+UIActivityMainNewView::~UIActivityMainNewView() = default;
+
+void UIActivityMainNewView::HideOwnButtons() {
+  if (physicalShop) physicalShop->OnPanelHide();
+}
+
 void UIActivityMainNewView::BindOwnButtons() {
   const Ptr<UIActivityMainPresenter>& p = presenter;
   OnClick("Panel/Content_RU/btn_Mail", {p.Get(), &UIActivityMainPresenter::OnMailBtnClick});
   p->m_mailMsgControl = Make<UIMainRightBtnMsgControl>(Child("Panel/Content_RU/btn_Mail"));
   p->m_settingMsgControl = Make<UIMainRightBtnMsgControl>(Child("Panel/Content_RU/btn_Setting"));
+  physicalShop = Make<UIActivityPhysicalShopButtonControl>();
+  physicalShop->Init(Child("Panel/Content_RM/btn_ActivityPhysical"), UIDefine::UIActivityMainNewView);
 }
 
 void UIActivityMainNewView::ShowOwnButtons() {
   Show("Panel/Content_RU/btn_Mail", Views().IsRegistered(UIDefine::UIMailView));
+  if (physicalShop) physicalShop->OnPanelOpen();
 }
 
 }  // namespace fern

@@ -127,6 +127,7 @@ class UIActivityMainBaseView : public UIBaseView {
   // The buttons of one screen only.
   virtual void BindOwnButtons() {}
   virtual void ShowOwnButtons() {}
+  virtual void HideOwnButtons() {}
 
   Ptr<UIActivityMainPresenter> presenter;
   Ptr<UIHeadIconPartView> headIcon;
@@ -141,22 +142,36 @@ class UIActivityMainBaseView : public UIBaseView {
   Ref<platform::ParticleSystem> lockParticle;
 };
 
+class UIDiscountShopControl;
+
 class UIActivityMainView : public UIActivityMainBaseView {
  public:
   UIActivityMainView();
+  ~UIActivityMainView() override;
 
  protected:
   void BindOwnButtons() override;
   void ShowOwnButtons() override;
+
+ private:
+  Ptr<UIDiscountShopControl> discountShop;
+  Subscriptions jarRedPoint;
 };
+
+class UIActivityPhysicalShopButtonControl;
 
 class UIActivityMainNewView : public UIActivityMainBaseView {
  public:
   UIActivityMainNewView();
+  ~UIActivityMainNewView() override;
 
  protected:
   void BindOwnButtons() override;
   void ShowOwnButtons() override;
+  void HideOwnButtons() override;
+
+ private:
+  Ptr<UIActivityPhysicalShopButtonControl> physicalShop;
 };
 
 }  // namespace fern

@@ -1,6 +1,9 @@
 #include "activities/operational_activities.h"
+#include "activitylevel/new_activity_task_control.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
+#include "activitylevel/views/ui_new_activity_task_views.h"
 #include "core/game_server.h"
+#include "persistence/player.h"
 #include "gallery/gallery.h"
 #include "platform/app/clock.h"
 #include "ui/core/ui_define.h"
@@ -59,6 +62,27 @@ void AddActivityLevelSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityDialView, [] {
     Playing(3101);
     UIManager::GetInstance().Open(UIDefine::UIActivityDialView);
+  });
+  // The berry fair's task chain: its gift button with one task of five done, its two gifts, and the one for money.
+  gallery.Add(UIDefine::UINewActivityTaskGateView, [] {
+    Playing(3402);
+    UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGateView);
+  });
+  gallery.Add(UIDefine::UINewActivityTaskGiftView, [] {
+    Playing(3402);
+    UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftView);
+  });
+  gallery.Add(UIDefine::UINewActivityTaskGiftMsgView, [] {
+    Playing(3402);
+    const Ptr<UINewActivityTaskGiftMsgModel> model = Make<UINewActivityTaskGiftMsgModel>();
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    if (player && player->newActivityTaskControl) model->itemData = player->newActivityTaskControl->GetRightShopItemData();
+    UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftMsgView, model);
+  });
+  // The tide pools' four jars.
+  gallery.Add(UIDefine::UIMysteryJarView, [] {
+    Playing(3101);
+    UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
   });
 }
 
