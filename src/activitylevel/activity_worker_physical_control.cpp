@@ -16,7 +16,6 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "shop/worker_physical_shop_control.h"
 #include "core/messages.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
@@ -25,6 +24,7 @@
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
 #include "persistence/player/player_data_helper.h"
+#include "shop/worker_physical_shop_control.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_common_tools.h"
 

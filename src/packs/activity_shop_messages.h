@@ -16,6 +16,8 @@ FERN_MESSAGE(MSG_ACTIVITYSHOP_DISCOUNTSHOP_RESET_TIMER, int);
 // The discount shop's button: asks whether it shows (the answer comes to the callback); shows or hides it.
 FERN_MESSAGE(MSG_ACTIVITYSHOP_DISCOUNTSHOP_ASKBTNSHOWORNOT, Action<bool>);
 FERN_MESSAGE(MSG_ACTIVITYSHOP_DISCOUNTSHOP_SHOWBTN, bool);
+// The super points packs' button shows or hides.
+FERN_MESSAGE(MSG_ACTIVITYSHOP_SUPERPOINTS_SHOWICON, bool);
 // The activity stamina shop: its pack was bought (activity id); its pack is known, or changed.
 FERN_MESSAGE(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_BUY_ONCE, int);
 FERN_MESSAGE(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_REFRESH);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activitylevel/messages.h"
 #include "activities/messages.h"
+#include "activitylevel/messages.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "checkin_mail/mail_post_controller.h"
@@ -12,10 +12,12 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
-#include "core/time/realtime.h"
 #include "core/time/date_time.h"
+#include "core/time/realtime.h"
 #include "core/time/scheduler.h"
 #include "core/time/time_helper.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
 #include "packs/activity_shop_messages.h"
 #include "packs/activity_shop_rows.h"
 #include "packs/messages.h"
@@ -28,6 +30,8 @@ namespace {
 
 int IntOf(const TableRow& row, std::string_view column) { return TryParseInt(row.Get(column)).value_or(0); }
 float FloatOf(const TableRow& row, std::string_view column) { return TryParseFloat(row.Get(column)).value_or(0.0f); }
+
+constexpr int kHomeland = 9999;
 
 int64_t Now() { return TimeHelper::GetTimeStamp(false); }
 
@@ -138,7 +142,8 @@ void UIDiscountShopData::Init() {
   }
 }
 
-const std::vector<UIDiscountShopTableData>& UIDiscountShopData::GetDiscountShopTableDatas_By_ActivityID(int activityID) {
+const std::vector<UIDiscountShopTableData>& UIDiscountShopData::GetDiscountShopTableDatas_By_ActivityID(
+    int activityID) {
   Init();
   if (const std::vector<UIDiscountShopTableData>* found = byActivity.Find(activityID)) return *found;
   std::vector<UIDiscountShopTableData>& list = byActivity.GetOrAdd(activityID);
@@ -160,7 +165,7 @@ std::vector<UIDiscountShopTableData> UIDiscountShopData::GetDiscountShopTableDat
 }
 
 const UIDiscountShopTableData* UIDiscountShopData::GetDiscountShopTableData_By_GoodsID(int goodsID,
-                                                                                      int activityID) const {
+                                                                                       int activityID) const {
   for (const UIDiscountShopTableData& pack : rows) {
     if (pack.goodsID == goodsID && pack.activityID == activityID) return &pack;
   }
@@ -223,6 +228,55 @@ int UIMysteryJarData::GetShowTimeByActivityID(int activityID) {
   return jars.empty() ? -1 : jars.front().showTime;
 }
 
+// The super points packs' table.
+
+void UISuperPointsPackData::Init() {
+  if (m_alreadyInit) return;
+  m_alreadyInit = true;
+  for (const TableRow& row : TableRow::All(TableName)) {
+    const std::optional<int> id = TryParseInt(row.IdText());
+    if (!id) continue;
+    UISuperPointsPackTableData pack{.ID = *id,
+                                    .ActivityID = IntOf(row, "ActivityID"),
+                                    .LocationID = IntOf(row, "LocationID"),
+                                    .BuyTimesLimit = IntOf(row, "BuyTimesLimit"),
+                                    .UnlockType = IntOf(row, "UnclockType"),
+                                    .ScoreTips = IntOf(row, "ScoreTips"),
+                                    .GoodsTableDataList = {},
+                                    .PayType = static_cast<PayType>(IntOf(row, "PackCurrencyType")),
+                                    .Price = FloatOf(row, "PackPrice"),
+                                    .AppleShopID = row.Text("AppleID"),
+                                    .GoodsID = IntOf(row, "GoodsID")};
+    for (int n = 1; n <= 5; ++n) {
+      if (n >= 3 && pack.UnlockType == 1) continue;
+      pack.GoodsTableDataList.push_back({.GoodsType = IntOf(row, Format("Type{0}", n)),
+                                         .GoodsArticleID = IntOf(row, Format("TypeID{0}", n)),
+                                         .GoodsQuantity = IntOf(row, Format("Quantity{0}", n)),
+                                         .SendTargetLevel = IntOf(row, Format("Target{0}", n))});
+    }
+    if (!TableDatasDic.Contains(*id)) ActivityID_TableID_Dic.GetOrAdd(pack.ActivityID).push_back(*id);
+    TableDatasDic.Set(*id, std::move(pack));
+  }
+}
+
+std::vector<UISuperPointsPackTableData> UISuperPointsPackData::GetSuperPointsPackTableDatasByActivityID(
+    int activityID) const {
+  std::vector<UISuperPointsPackTableData> packs;
+  for (const int id : GetSuperPointsPackIDsByActivityID(activityID)) {
+    if (const UISuperPointsPackTableData* pack = TableDatasDic.Find(id)) packs.push_back(*pack);
+  }
+  return packs;
+}
+
+const UISuperPointsPackTableData* UISuperPointsPackData::GetGetSuperPointsPackTableDataByActivityID_GoodsID(
+    int activityID, int goodsID) const {
+  for (const int id : GetSuperPointsPackIDsByActivityID(activityID)) {
+    const UISuperPointsPackTableData* pack = TableDatasDic.Find(id);
+    if (pack && pack->GoodsID == goodsID) return pack;
+  }
+  return nullptr;
+}
+
 // The store.
 
 ActivityShopProxy::ActivityShopProxy() = default;
@@ -273,8 +327,28 @@ void ActivityShopProxy::UnregisterEvent() {
   m_userRankID = -1;
 }
 
-// Collect-type super points packs are given at the close by their window, which keeps their table.
+// A closing activity gives the homeland goods of its collect-type packs that wait to be collected: dropped on the
+// homeland when it is loaded, else through its mailbox, by sprite with their kind.
 void ActivityShopProxy::OnActivityClose(int activityID, int) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const int level = player ? player->GetCurrentLevelID().value_or(0) : 0;
+  for (const UISuperPointsPackTableData& pack :
+       SuperPointsTable().GetSuperPointsPackTableDatasByActivityID(activityID)) {
+    if (pack.LocationID == 1 || GetBuyButtonState(activityID, pack.ID) != BuyButtonState::Collect) continue;
+    for (const UISuperPointsPackTableData::GoodsTableData& goods : pack.GoodsTableDataList) {
+      if (goods.SendTargetLevel != kHomeland) continue;
+      const int64_t kind =
+          goods.GoodsType == 1 ? GameConstants::GAMEOBJECT_SPRITE_ARTICLE : GameConstants::GAMEOBJECT_SPRITE_BIOLOGY;
+      if (level == kHomeland) {
+        DropEntityData drop(-1, 1, Cell(0), -1, -1);
+        drop.DropItem(kind, goods.GoodsArticleID, goods.GoodsQuantity);
+        Notify(MSG_DROP_ITEM_EVENT, drop);
+      } else if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
+        mail->SendMailBySprite(kHomeland, goods.GoodsArticleID, kind, goods.GoodsQuantity,
+                               MailPostData::GetMailBundleID(), 1);
+      }
+    }
+  }
   data->discountShopDataDic.Remove(activityID);
   data->mysteryJarShopDataDic.Remove(activityID);
   data->superPointsShopDataDic.Remove(activityID);
@@ -379,7 +453,8 @@ void ActivityShopProxy::JarScheduleCallback(int bagId, int count) {
 }
 
 void ActivityShopProxy::ShowFreeRedPoint() {
-  const bool ready = std::ranges::any_of(m_bagFreeCDScheduleIDDic, [](const auto& entry) { return entry.second == -1; });
+  const bool ready =
+      std::ranges::any_of(m_bagFreeCDScheduleIDDic, [](const auto& entry) { return entry.second == -1; });
   Notify(MSG_ACTIVITYSHOP_MYSTERYJAR_SHOWRP, ready);
 }
 
@@ -510,13 +585,15 @@ SuperPointsPackItemData& ActivityShopProxy::GetSuperPointsPackItemData(int activ
 // The activity stamina shop.
 
 ActivityPhysicalShopData* ActivityShopProxy::CurrentShopData() {
-  if (!m_currentShopData) Logger::LogError("@ActivityShopProxy ActivityShop_ActivityPhysicalShop.CurrentShopData is null !");
+  if (!m_currentShopData)
+    Logger::LogError("@ActivityShopProxy ActivityShop_ActivityPhysicalShop.CurrentShopData is null !");
   return m_currentShopData.Get();
 }
 
 ActivityPhysicalShopData* ActivityShopProxy::GetActivityPhysicalShopData(int activityID) {
   if (!UISystemShopControl::GetInstance().UIActivityPhysicalShopData().Row(activityID)) return nullptr;
-  if (const Ptr<ActivityPhysicalShopData>* found = data->activityPhysicalShopDataDic.Find(activityID)) return found->Get();
+  if (const Ptr<ActivityPhysicalShopData>* found = data->activityPhysicalShopDataDic.Find(activityID))
+    return found->Get();
   auto record = Make<ActivityPhysicalShopData>();
   record->activityID = activityID;
   data->activityPhysicalShopDataDic.Set(activityID, record);
@@ -608,10 +685,54 @@ void ActivityShop_ActivityPhysicalShop::BuyOnceTime(int activityId) {
   if (ActivityShopProxy* store = ActivityShopProxy::Current()) store->PhysicalBuyOnceTime(activityId);
 }
 
+BuyButtonState ActivityShopProxy::GetBuyButtonState(int activityID, int packID) {
+  const UISuperPointsPackTableData* row = SuperPointsTable().GetSuperPointsPackTableData(packID);
+  const SuperPointsPackItemData& counts = GetSuperPointsPackItemData(activityID, packID);
+  if (!row) return BuyButtonState::AlreadyBuy;
+  if (row->UnlockType == 2) {
+    if (counts.collectTimes >= row->BuyTimesLimit) return BuyButtonState::AlreadyCollect;
+    for (const UISuperPointsPackTableData& other :
+         superPointsTable.GetSuperPointsPackTableDatasByActivityID(activityID)) {
+      if (other.UnlockType == 2) continue;
+      if (GetSuperPointsPackItemData(activityID, other.ID).buyTimes < other.BuyTimesLimit) return BuyButtonState::Lock;
+    }
+    return BuyButtonState::Collect;
+  }
+  if (row->UnlockType == 1 && counts.buyTimes < row->BuyTimesLimit) return BuyButtonState::CommonBuy;
+  return BuyButtonState::AlreadyBuy;
+}
+
+void ActivityShopProxy::SuperPointsBuyOnceTime(int activityID, int packID) {
+  ++GetSuperPointsPackItemData(activityID, packID).buyTimes;
+  SaveData();
+}
+
+void ActivityShopProxy::CollectOnceTime(int activityID, int packID) {
+  ++GetSuperPointsPackItemData(activityID, packID).collectTimes;
+  SaveData();
+}
+
+bool ActivityShopProxy::ShowSuperPointsPackIcon(int activityID) {
+  for (const int id : SuperPointsTable().GetSuperPointsPackIDsByActivityID(activityID)) {
+    const BuyButtonState state = GetBuyButtonState(activityID, id);
+    if (state == BuyButtonState::Lock || state == BuyButtonState::Collect || state == BuyButtonState::CommonBuy)
+      return true;
+  }
+  return false;
+}
+
 // What the purchase flow counts.
 
 void ActivityShop_DiscountShop::BuyOnceTime(int activityId, int goodsId) {
   if (ActivityShopProxy* store = ActivityShopProxy::Current()) store->DiscountBuyOnceTime(activityId, goodsId);
+}
+
+// The super points packs count in the activity last entered.
+void ActivityShop_SuperPointsPack::BuyOnceTime(int packId) {
+  if (ActivityShopProxy* store = ActivityShopProxy::Current()) {
+    store->SuperPointsBuyOnceTime(store->DiscountActivityID(), packId);
+  }
+  Notify(MSG_ACTIVITYSHOP_SUPERPOINTS_SHOWICON, true);
 }
 
 void ActivityShop_MysteryJar::BuyOnceTime(int activityId, int bagId) {

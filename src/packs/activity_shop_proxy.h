@@ -7,10 +7,10 @@
 
 #include "base/ordered_map.h"
 #include "core/bus/subscriptions.h"
+#include "packs/ui_activity_physical_shop_data.h"
 #include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 #include "persistence/storage_dictionary.h"
-#include "packs/ui_activity_physical_shop_data.h"
 #include "shop/pay_type.h"
 
 namespace fern {
@@ -179,6 +179,49 @@ class UIMysteryJarData {
   bool m_hasInit = false;
 };
 
+// One pack of the super points packs (table_activity_shop3).
+struct UISuperPointsPackTableData {
+  struct GoodsTableData {
+    int GoodsType = 0;  // 1 an article, else a creature
+    int GoodsArticleID = 0;
+    int GoodsQuantity = 0;
+    int SendTargetLevel = 0;
+  };
+  int ID = 0;
+  int ActivityID = 0;
+  int LocationID = 0;  // the card, 1 to 4
+  int BuyTimesLimit = 0;
+  int UnlockType = 0;  // 1 bought, 2 collected once the bought ones are sold out
+  int ScoreTips = 0;
+  std::vector<GoodsTableData> GoodsTableDataList;
+  PayType PayType = PayType::USD;
+  float Price = 0;
+  std::string AppleShopID;
+  int GoodsID = 0;
+};
+
+class UISuperPointsPackData {
+ public:
+  static constexpr const char* TableName = "table_activity_shop3";
+
+  void Init();
+  const UISuperPointsPackTableData* GetSuperPointsPackTableData(int packID) const { return TableDatasDic.Find(packID); }
+  std::vector<int> GetSuperPointsPackIDsByActivityID(int activityID) const {
+    return ActivityID_TableID_Dic.GetOr(activityID, {});
+  }
+  std::vector<UISuperPointsPackTableData> GetSuperPointsPackTableDatasByActivityID(int activityID) const;
+  const UISuperPointsPackTableData* GetGetSuperPointsPackTableDataByActivityID_GoodsID(int activityID,
+                                                                                       int goodsID) const;
+
+ private:
+  OrderedMap<int, UISuperPointsPackTableData> TableDatasDic;
+  OrderedMap<int, std::vector<int>> ActivityID_TableID_Dic;
+  bool m_alreadyInit = false;
+};
+
+// A super points pack's card: locked, to collect, collected, to buy, or bought.
+enum class BuyButtonState { Lock = 0, Collect = 1, AlreadyCollect = 2, CommonBuy = 3, AlreadyBuy = 4 };
+
 // The store of the shops inside activities: the discount shop's day, the mystery jar's free claims, the super points
 // packs' purchases. Archive table 23.
 class ActivityShopProxy : public StorageOf<ActivityShopData> {
@@ -221,6 +264,14 @@ class ActivityShopProxy : public StorageOf<ActivityShopData> {
 
   // The super points packs' counters.
   SuperPointsPackItemData& GetSuperPointsPackItemData(int activityID, int packID);
+  UISuperPointsPackData& SuperPointsTable() {
+    superPointsTable.Init();
+    return superPointsTable;
+  }
+  BuyButtonState GetBuyButtonState(int activityID, int packID);
+  void SuperPointsBuyOnceTime(int activityID, int packID);
+  void CollectOnceTime(int activityID, int packID);
+  bool ShowSuperPointsPackIcon(int activityID);
 
   // The activity stamina shop: one pack a day in each activity that sells one.
   ActivityPhysicalShopData* CurrentShopData();
@@ -262,6 +313,7 @@ class ActivityShopProxy : public StorageOf<ActivityShopData> {
   OrderedMap<int, int> m_bagFreeCDScheduleIDDic;
   bool m_specialMysteryJar = false;
   UIDiscountShopData discountTable;
+  UISuperPointsPackData superPointsTable;
   int discountActivityID = -1;
   int m_scheduleID = -1;
   int CurrentActivityID = -1;

@@ -85,6 +85,15 @@ bool MailArticles(int level, int articleId, int count) {
   return true;
 }
 
+// A creature goes into the mailbox as a creature: by sprite, with its kind, under one bundle.
+bool MailSprites(int level, int64_t kind, int spriteId, int count) {
+  if (kind != kCreature) return MailArticles(level, spriteId, count);
+  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
+  if (!mail) return false;
+  mail->SendMailBySprite(level, spriteId, kind, count, MailPostData::GetMailBundleID(), 1);
+  return true;
+}
+
 void ShowTipPopUpPanel() {
   Notify(MSG_UI_OPEN_POPUPPANEL,
          UIPureTextPopUpModel::Notice(Localize("弹窗关卡商店购买界面标题"), Localize("弹窗关卡商店购买成功界面")));
@@ -305,7 +314,7 @@ bool PayResultHandler::BuyDiscountShopGoodsCallback_Activity(const PaymentProduc
              if (onMap)
                DropOnMap(kind, item.spriteID, item.quantity);
              else
-               MailArticles(item.target, item.spriteID, item.quantity);
+               MailSprites(item.target, kind, item.spriteID, item.quantity);
            }
            granted = true;
          }));
@@ -360,7 +369,7 @@ bool PayResultHandler::BuySuperPointsPackCallback_Acitvity(const PaymentProductI
              if (goods.SendTargetLevel == loaded)
                DropOnMap(kind, goods.GoodsArticleID, goods.GoodsQuantity);
              else
-               MailArticles(goods.SendTargetLevel, goods.GoodsArticleID, goods.GoodsQuantity);
+               MailSprites(goods.SendTargetLevel, kind, goods.GoodsArticleID, goods.GoodsQuantity);
            }
            ActivityShop_SuperPointsPack::BuyOnceTime(row->ID);
            Notify(MSG_ACTIVITYSHOP_SPUERPOINTSPACK_REFRESHCARD, row->LocationID);

@@ -18,7 +18,7 @@ using platform::Clock;
 
 constexpr int64_t kMorning = 1'800'000'000;  // 08:00 at Greenwich
 constexpr int kTide = 3101;
-constexpr int kFreeJar = 310201;  // free again an hour after each free take
+constexpr int kFreeJar = 310201;     // free again an hour after each free take
 constexpr int kDiamondJar = 310202;  // never free
 
 class ActivityShops : public InterfaceTest {

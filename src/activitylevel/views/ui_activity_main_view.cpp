@@ -4,10 +4,6 @@
 #include <cmath>
 
 #include "account/messages.h"
-#include "packs/activity_shop_messages.h"
-#include "packs/views/ui_activity_physical_shop_button_control.h"
-#include "packs/views/ui_discount_shop_view.h"
-#include "packs/views/ui_mystery_jar_view.h"
 #include "account/views/ui_head_icon_part_view.h"
 #include "activities/activity_config.h"
 #include "activities/messages.h"
@@ -33,6 +29,11 @@
 #include "illustration/ui_illustration_view_helper.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
+#include "packs/activity_shop_messages.h"
+#include "packs/activity_shop_proxy.h"
+#include "packs/views/ui_activity_physical_shop_button_control.h"
+#include "packs/views/ui_discount_shop_view.h"
+#include "packs/views/ui_mystery_jar_view.h"
 #include "packs/views/ui_permanent_three_pack_button_control.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
@@ -430,6 +431,7 @@ UIActivityMainView::~UIActivityMainView() = default;
 void UIActivityMainView::BindOwnButtons() {
   discountShop = Make<UIDiscountShopControl>();
   discountShop->Init(*this, "Panel/RightDown/btn_DiscountShop");
+  jarRedPoint.Add(MSG_ACTIVITYSHOP_SUPERPOINTS_SHOWICON, {this, [this](bool) { ShowOwnButtons(); }});
   jarRedPoint.Add(MSG_ACTIVITYSHOP_MYSTERYJAR_SHOWRP,
                   {this, [this](bool ready) { Show("Panel/RightDown/btn_MysteryJar/img_RedPoint", ready); }});
   const Ptr<UIActivityMainPresenter>& p = presenter;
@@ -446,7 +448,10 @@ void UIActivityMainView::ShowOwnButtons() {
   Show("Panel/RightDown/btn_MysteryJar", jar && jar->Presenter()->MysteryJarShopIsOpen());
   Show("Panel/RightDown/btn_DiscountShop", false);
   if (discountShop) discountShop->RequireBtnShowOrNot();
-  Show("Panel/RightDown/btn_SuperPointsPack", Views().IsRegistered("UISuperPointsPackView"));
+  ActivityShopProxy* shops = ActivityShopProxy::Current();
+  OperationalActivities* running = Activities();
+  const std::optional<int> activity = running ? running->CurrentActivityId() : std::nullopt;
+  Show("Panel/RightDown/btn_SuperPointsPack", shops && activity && shops->ShowSuperPointsPackIcon(*activity));
   Show("Panel/RightDown/btn_Dial", Views().IsRegistered("UIActivityDialView"));
   Show("Panel/RightDown/Invite", Views().IsRegistered("UIActivitySummonHeroView"));
 }

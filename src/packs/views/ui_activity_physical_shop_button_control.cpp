@@ -25,10 +25,12 @@ void UIActivityPhysicalShopButtonControl::Init(const Ref<platform::Node>& gameob
 
 void UIActivityPhysicalShopButtonControl::OnPanelOpen() {
   UISystemShopButtonBaseControl::OnPanelOpen();
-  whileShown.Add(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_TIMER, {this, &UIActivityPhysicalShopButtonControl::CountdownFunc});
+  whileShown.Add(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_TIMER,
+                 {this, &UIActivityPhysicalShopButtonControl::CountdownFunc});
   whileShown.Add(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_BUY_ONCE,
                  {this, &UIActivityPhysicalShopButtonControl::BuyOnceTime});
-  whileShown.Add(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_REFRESH, {this, &UIActivityPhysicalShopButtonControl::Refresh});
+  whileShown.Add(MSG_ACTIVITYSHOP_ACITVITY_PHYSICAL_SHOP_REFRESH,
+                 {this, &UIActivityPhysicalShopButtonControl::Refresh});
   Refresh();
 }
 
@@ -60,7 +62,8 @@ void UIActivityPhysicalShopButtonControl::CountdownFunc(int seconds) {
 bool UIActivityPhysicalShopButtonControl::RefreshIcon() {
   if (!m_systemShopTableData || !m_gameobject) return false;
   const UIElement button(m_gameobject);
-  if (!m_systemShopTableData->icon.empty() && button.TryChild("icon")) button.SetSprite("icon", m_systemShopTableData->icon);
+  if (!m_systemShopTableData->icon.empty() && button.TryChild("icon"))
+    button.SetSprite("icon", m_systemShopTableData->icon);
   return true;
 }
 

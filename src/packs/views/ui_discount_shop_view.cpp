@@ -89,10 +89,9 @@ void UIDiscountShopPresenter_1::AttachView(UIBaseView& view) {
   listeners.Add(MSG_ACTIVITY_EXIT, {this, &UIDiscountShopPresenter_1::EndTheTimer});
   listeners.Add(MSG_ACTIVITYSHOP_DISCOUNTGOODS_BUYTIMES_CHANGED, {this, &UIDiscountShopPresenter_1::BuyTimesChanged});
   listeners.Add(MSG_ACTIVITYSHOP_DISCOUNTSHOP_GETDATA, {this, &UIDiscountShopPresenter_1::HandDiscountShopGoodsCB});
-  listeners.Add(MSG_ACTIVITYSHOP_DISCOUNTSHOP_ASKBTNSHOWORNOT,
-                {this, [this](const Action<bool>& answer) {
-                   if (answer) answer(DiscountShopIsOpen());
-                 }});
+  listeners.Add(MSG_ACTIVITYSHOP_DISCOUNTSHOP_ASKBTNSHOWORNOT, {this, [this](const Action<bool>& answer) {
+                                                                  if (answer) answer(DiscountShopIsOpen());
+                                                                }});
 }
 
 void UIDiscountShopPresenter_1::DetachView(UIBaseView& view) {
@@ -144,7 +143,8 @@ void UIDiscountShopPresenter_1::HandDiscountShopGoodsCB(int goodsID, int activit
   if (!row) return cb(nullptr);
   answer = {.goodsID = row->goodsID, .items = {}};
   for (const UIDiscountShopItemTableData& slot : row->discountShopItemTableDatas)
-    answer.items.push_back({.type = slot.type, .spriteID = slot.spriteID, .quantity = slot.quantity, .target = slot.target});
+    answer.items.push_back(
+        {.type = slot.type, .spriteID = slot.spriteID, .quantity = slot.quantity, .target = slot.target});
   cb(&answer);
 }
 
@@ -161,8 +161,8 @@ void UIDiscountShopPresenter_1::StartTheTimer(int activityId) {
   if (m_showTime < 0 || elapsed >= m_showTime) return;
   m_Count = 0;
   m_timeOff = static_cast<int>(m_showTime - elapsed);
-  m_SchedulerID = Scheduler::GetInstance().Schedule(0, 1000, m_timeOff, {this, &UIDiscountShopPresenter_1::ScheduleCallback},
-                                                    TimeType::LocalTimeIngorePause);
+  m_SchedulerID = Scheduler::GetInstance().Schedule(
+      0, 1000, m_timeOff, {this, &UIDiscountShopPresenter_1::ScheduleCallback}, TimeType::LocalTimeIngorePause);
 }
 
 void UIDiscountShopPresenter_1::ScheduleCallback(int count) {
@@ -206,15 +206,15 @@ void UIDiscountShopPresenter_1::OnClickBuyBtn() {
       auto confirm = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, std::string(),
                                                 ToNumber(pack.payType), pack.price, -1, Localize(pack.packNameKey));
       confirm->CoinObtainPath = BI::ObtainPath::活动商店1;
-      confirm->AddButtonCB(PopUpButtonType::BUY, {this, [this, price = pack.price](bool paid) {
-                                                    if (!paid) {
-                                                      UICommonTools::GetInstance().ShowCommonTips(
-                                                          Localize("屏幕文字精灵粉尘不足"));
-                                                      return;
-                                                    }
-                                                    SendArticle();
-                                                    NotifyBI(price);
-                                                  }});
+      confirm->AddButtonCB(PopUpButtonType::BUY,
+                           {this, [this, price = pack.price](bool paid) {
+                              if (!paid) {
+                                UICommonTools::GetInstance().ShowCommonTips(Localize("屏幕文字精灵粉尘不足"));
+                                return;
+                              }
+                              SendArticle();
+                              NotifyBI(price);
+                            }});
       Notify(MSG_UI_OPEN_POPUPPANEL, confirm);
       break;
     }

@@ -160,7 +160,8 @@ void UIMysteryJarItemView::RefreshMsgScrollView() {
       item.SetText("text_Msg", Localize(m_data->TipTextKey_5));
     } else {
       const auto& award = m_data->awardProbabilityArray[i - 1];
-      item.SetText("text_Msg", Format("<color=#FFEA67>{0}</color> {1}", award.Probability, Localize(award.AwardNameKey)));
+      item.SetText("text_Msg",
+                   Format("<color=#FFEA67>{0}</color> {1}", award.Probability, Localize(award.AwardNameKey)));
     }
   }
 }
@@ -217,7 +218,8 @@ void UIMysteryJarItemView::OnBuyBtnClick() {
 // Counted first, and saved, then dropped on the map.
 void UIMysteryJarItemView::SendArticle() {
   if (!m_data) return;
-  if (ActivityShopProxy* store = Store()) store->JarBuyOnceTime(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID);
+  if (ActivityShopProxy* store = Store())
+    store->JarBuyOnceTime(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID);
   DropEntityData drop(-1, kSourceBuy, Cell(0), -1, -1);
   drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, m_data->articleID, 1);
   Notify(MSG_DROP_ITEM_EVENT, drop);
@@ -234,8 +236,9 @@ void UIMysteryJarItemView::NotifyBI(float amount) {
   parameters.Set("amount", ToText(amount));
   parameters.Set("currency_type", ToText(ToNumber(m_data->payType)));
   ActivityShopProxy* store = Store();
-  parameters.Set("buytimes",
-                 ToText(store ? store->GetJarBuyTimes(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID) : 0));
+  parameters.Set(
+      "buytimes",
+      ToText(store ? store->GetJarBuyTimes(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID) : 0));
   Notify(MSG_BI_EVENT, std::string("store"), parameters);
 }
 

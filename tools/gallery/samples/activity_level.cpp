@@ -3,8 +3,8 @@
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "core/game_server.h"
-#include "persistence/player.h"
 #include "gallery/gallery.h"
+#include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -76,7 +76,8 @@ void AddActivityLevelSamples(Gallery& gallery) {
     Playing(3402);
     const Ptr<UINewActivityTaskGiftMsgModel> model = Make<UINewActivityTaskGiftMsgModel>();
     const Ptr<Player>& player = GameServer::GetInstance().player;
-    if (player && player->newActivityTaskControl) model->itemData = player->newActivityTaskControl->GetRightShopItemData();
+    if (player && player->newActivityTaskControl)
+      model->itemData = player->newActivityTaskControl->GetRightShopItemData();
     UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftMsgView, model);
   });
   // The tide pools' four jars.
