@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "activities/operational_activities.h"
@@ -8,6 +16,8 @@
 #include "activitylevel/new_activity_task_control.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "base/parse.h"
+#include "base/text.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -388,6 +398,103 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   EXPECT_EQ(LivingOf(kBottle), bottles + 2);
   EXPECT_EQ(LivingOf(kStarfish), starfish + 2);
   EXPECT_EQ(ActivityShopProxy::Current()->GetDiscountBuyTimes(kTide, 3111), 1);
+}
+
+// When the activity ends while the player is away, its map is made afresh for its next run, and the home island keeps
+// what stands on it; the activity's chain and shops go with it.
+TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
+  Playtest game({.dataFolder = Scheduled(2 * 24 * kHour)});
+  EnterTidePools(game);
+  game.Put(kShip, {2, -5});
+  game.Wait(2);
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(2);
+  const int homeSources = GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket);
+  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+  const int64_t firstStart = activities->Bundle(kTide)->ActivityInfo->StartTimeStamp;
+
+  game.Away(48.5 * kHour);
+  game.WaitUntil(
+      "the tide pools' next run",
+      [&] {
+        const Ptr<ActivityBundle> bundle = activities->Bundle(kTide);
+        return bundle && bundle->ActivityInfo->StartTimeStamp > firstStart;
+      },
+      90);
+  EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket), homeSources) << "the home island untouched";
+  CloseArrivalWindows(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  CloseGifts(game);
+  EXPECT_EQ(LivingOf(kShip), 0) << "the map made afresh";
+  EXPECT_EQ(LivingOf(kFloat), 1) << "the map's own float again";
+}
+
+// Runs the game in a process of its own, which `run` kills without warning while the game is still up.
+void KilledIn(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      run();
+    } catch (...) {
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+}
+
+// Killed while the wheel turns: the spin was paid for once, and its prize is owed in the save and given once when the
+// turntable is opened again.
+TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
+  const std::filesystem::path folder = Scheduled();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    EnterTidePools(game);
+    CoinProxy& coins = *GameServer::GetInstance().player->coin;
+    coins.OperationCoin(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath::GM,
+                        false);
+    game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+    game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
+    game.Wait(1);
+    game.Tap("UIActivityDialView/Panel/DialPanel/btn_start");
+    game.Wait(1);
+    Files::Write(folder / "diamonds", ToText(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND)));
+    kill(getpid(), SIGKILL);
+  });
+  const int diamonds = TryParseInt(Files::Read(folder / "diamonds").value_or("")).value_or(-1);
+  Playtest game({.dataFolder = folder});
+  EnterTidePools(game);
+  ActivityDialControl& dial = *GameServer::GetInstance().player->activityDialControl;
+  ASSERT_TRUE(dial.Pending()) << "owed in the save";
+  struct Prizes : Object {
+    int count = 0;
+    Subscriptions subscriptions;
+    Prizes() {
+      subscriptions.Add(MSG_SHOP_BUBBLE,
+                        {this, [this](UIShopBubbleType, int, int64_t, int, int, Vec3, Vec3) { ++count; }});
+      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION,
+                        {this, [this](int64_t, int, Vec3, Action<float>) { ++count; }});
+    }
+  } prizes;
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "paid once, before the kill";
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+  game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
+  game.Wait(3);
+  EXPECT_EQ(prizes.count, 1);
+  EXPECT_FALSE(dial.Pending());
+  game.Tap("UIActivityDialView/Panel/btn_Close");
+  game.Wait(1);
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+  game.WaitUntil("the turntable again", [] { return IsOpen(UIDefine::UIActivityDialView); });
+  game.Wait(2);
+  EXPECT_EQ(prizes.count, 1) << "given once";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "activities/operational_activities.h"
+#include "activitylevel/messages.h"
 #include "activitylevel/new_activity_task_control.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "activitylevel/views/ui_new_activity_task_views.h"
@@ -80,10 +81,21 @@ void AddActivityLevelSamples(Gallery& gallery) {
       model->itemData = player->newActivityTaskControl->GetRightShopItemData();
     UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftMsgView, model);
   });
-  // The tide pools' four jars.
+  // The tide pools' four jars, their discount shop and their super points packs, as on entering their map.
   gallery.Add(UIDefine::UIMysteryJarView, [] {
     Playing(3101);
+    Notify(MSG_ACTIVITY_ENTER, 3101);
     UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
+  });
+  gallery.Add(UIDefine::UIDiscountShopView, [] {
+    Playing(3101);
+    Notify(MSG_ACTIVITY_ENTER, 3101);
+    UIManager::GetInstance().Open(UIDefine::UIDiscountShopView);
+  });
+  gallery.Add(UIDefine::UISuperPointsPackView, [] {
+    Playing(3101);
+    Notify(MSG_ACTIVITY_ENTER, 3101);
+    UIManager::GetInstance().Open(UIDefine::UISuperPointsPackView);
   });
 }
 
