@@ -9,7 +9,6 @@
 #include "platform/app/clock.h"
 #include "tests/support/archive.h"
 #include "tests/support/interface.h"
-#include "tests/support/tables.h"
 
 namespace fern {
 namespace {
@@ -26,9 +25,6 @@ class ActivityShops : public InterfaceTest {
   ActivityShops() {
     Clock::UseManual(kMorning * 1000);
     Clock::SetTimeZone(0);
-    SetRows("table_activity_shop1",
-            "id,GoodsID,ActivityID,PackLimit,PackCurrencyType,PackPrice,LocationID1,Type1,TypeID1,Quantity1,Target1\n"
-            "1,11,3101,2,8,30,1,1,50101,2,9101");
     LoadPlayer();
     AddEventListener(MSG_ACTIVITYSHOP_MYSTERYJAR_FREECD, {this, [this](int bag, int left) {
                                                             if (bag == kFreeJar) lastCount = left;
@@ -75,19 +71,23 @@ TEST_F(ActivityShops, AHeldBackJarIsSetFreeOnceItsTimeHasPassed) {
   EXPECT_FALSE(Store().GetBagIsInFreeCD(kFreeJar));
 }
 
-// A discount pack sells its limit for the day, and is for sale again from the first seconds of the next day.
+// A discount pack sells its limit for the day, and is for sale again from the first seconds of the next day; the
+// tide pools' first pack sells two a day.
 TEST_F(ActivityShops, TheDiscountShopsDayEndsAtLocalMidnight) {
   Notify(MSG_ACTIVITY_ENTER, kTide);
-  EXPECT_EQ(Store().DiscountTable().GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).size(), 1u);
-  EXPECT_TRUE(Store().DiscountBuyOnceTime(kTide, 11));
-  EXPECT_TRUE(Store().DiscountBuyOnceTime(kTide, 11));
+  UIDiscountShopData& table = Store().DiscountTable();
+  ASSERT_EQ(table.GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).size(), 2u);
+  EXPECT_TRUE(Store().DiscountBuyOnceTime(kTide, 3111));
+  EXPECT_EQ(table.GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).front().goodsID, 3111);
+  EXPECT_TRUE(Store().DiscountBuyOnceTime(kTide, 3111));
   EXPECT_FALSE(Store().DiscountBuyOnceTime(kTide, 99)) << "no such goods";
-  EXPECT_TRUE(Store().DiscountTable().GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).empty());
+  ASSERT_EQ(table.GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).size(), 1u);
+  EXPECT_EQ(table.GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).front().goodsID, 3112);
   Play(16 * 3600 - 5);
-  EXPECT_EQ(Store().GetDiscountBuyTimes(kTide, 11), 2) << "before midnight";
+  EXPECT_EQ(Store().GetDiscountBuyTimes(kTide, 3111), 2) << "before midnight";
   Play(10);
-  EXPECT_EQ(Store().GetDiscountBuyTimes(kTide, 11), 0);
-  EXPECT_EQ(Store().DiscountTable().GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).size(), 1u);
+  EXPECT_EQ(Store().GetDiscountBuyTimes(kTide, 3111), 0);
+  EXPECT_EQ(table.GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).size(), 2u);
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ void CloseGifts(Playtest& game) {
 
 void CloseArrivalWindows(Playtest& game) {
   game.Wait(2);
+  // The popups of the activity's task chain may come before its start window.
+  DismissTaskPopups(game);
   if (IsOpen(UIDefine::UIActivityStartView)) {
     game.Tap("UIActivityStartView/CodeControl/Close");
     game.WaitUntil("the start window closes", [] { return !IsOpen(UIDefine::UIActivityStartView); });
