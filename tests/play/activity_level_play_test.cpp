@@ -111,11 +111,11 @@ void DismissTaskPopups(Playtest& game) {
 // The activity's task chain and its gifts, which open on arrival and on entering its map, are put away.
 void CloseGifts(Playtest& game) {
   DismissTaskPopups(game);
-  if (IsOpen(UIDefine::UINewActivityTaskGiftView)) {
-    game.Wait(1);
-    game.Tap("UINewActivityTaskGiftView/Panel/btn_Close");
-    game.WaitUntil("the gifts close", [] { return !IsOpen(UIDefine::UINewActivityTaskGiftView); });
-  }
+  game.WaitUntil("the gifts, on entry", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  game.Wait(1);
+  game.Tap("UINewActivityTaskGiftView/Panel/btn_Close");
+  game.WaitUntil("the gifts close", [] { return !IsOpen(UIDefine::UINewActivityTaskGiftView); });
+  DismissTaskPopups(game);
 }
 
 void CloseArrivalWindows(Playtest& game) {
