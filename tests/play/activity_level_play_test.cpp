@@ -50,7 +50,7 @@ constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock be
 constexpr int kHour = 3600;
 constexpr int kFair = 3402;
 constexpr int kFloat = 50102;
-constexpr int kShip = 50104;
+constexpr int kTurtle = 50205;  // the crabs' chain's last, which no task of the tide pools asks for
 constexpr int kBerryBush = 50801;
 constexpr int kGardenBasket = 30101;
 constexpr int kBottle = 50103;
@@ -213,7 +213,7 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
 TEST(ActivityLevel, TheMapIsKeptBetweenVisits) {
   Playtest game({.dataFolder = Scheduled()});
   EnterTidePools(game);
-  game.Put(kShip, {2, -5});
+  game.Put(kTurtle, {2, -5});
   game.Wait(2);
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
@@ -223,7 +223,7 @@ TEST(ActivityLevel, TheMapIsKeptBetweenVisits) {
   game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
   CloseGifts(game);
-  EXPECT_EQ(LivingOf(kShip), 1) << "kept from the first visit";
+  EXPECT_EQ(LivingOf(kTurtle), 1) << "kept from the first visit";
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
 
@@ -392,6 +392,8 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   const int bottles = LivingOf(kBottle);
   const int starfish = LivingOf(kStarfish);
   game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+  game.Wait(1);
+  game.Shot("/tmp/disc.png");
   game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UICommonPopUpView); });
   game.Wait(1);
   game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton");
@@ -407,7 +409,7 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
 TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
   Playtest game({.dataFolder = Scheduled(2 * 24 * kHour)});
   EnterTidePools(game);
-  game.Put(kShip, {2, -5});
+  game.Put(kTurtle, {2, -5});
   game.Wait(2);
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
@@ -430,7 +432,7 @@ TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
   CloseGifts(game);
-  EXPECT_EQ(LivingOf(kShip), 0) << "the map made afresh";
+  EXPECT_EQ(LivingOf(kTurtle), 0) << "the map made afresh";
   EXPECT_EQ(LivingOf(kFloat), 1) << "the map's own float again";
 }
 

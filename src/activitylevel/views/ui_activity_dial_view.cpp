@@ -14,11 +14,13 @@
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/random.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
@@ -35,6 +37,15 @@
 
 namespace fern {
 namespace {
+
+// The wallet and the turntable in one write: a spin paid for keeps its prize owed, and a prize given is no longer
+// owed, even after a kill.
+void SaveNow() {
+  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
+  StorageManager::GetInstance().SaveOriTogether(
+      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PLAYER_ACTIVITYDIAL});
+}
+
 
 using platform::Node;
 
@@ -106,6 +117,7 @@ void UIActivityDialPresenter::RequestData() {
       if (const auto prize = tableData->GetTableData(pending->first, pending->second)) {
         Grant(*prize, ActivityGoleTurntable::SlotOf(prize->id));
       }
+      SaveNow();
     }
   }
 }
@@ -146,6 +158,7 @@ void UIActivityDialPresenter::OnBtnStartClick() {
   data = tableData->GetTableData(activityId, drawn);
   if (!data) return;
   dial->SetPending(activityId, drawn);
+  SaveNow();
   const int slot = ActivityGoleTurntable::SlotOf(drawn);
   View().RefrshBtnMsg(price, Discount());
   View().CalculateAdVideoPanel();
@@ -154,6 +167,7 @@ void UIActivityDialPresenter::OnBtnStartClick() {
                                                             if (!data || !control || !control->Pending()) return;
                                                             control->ClearPending();
                                                             Grant(*data, slot);
+                                                            SaveNow();
                                                             View().RefrshBtnMsg(price, Discount());
                                                           }});
   View().Twinkle();
