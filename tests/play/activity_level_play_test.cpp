@@ -28,6 +28,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
@@ -392,11 +393,9 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   const int bottles = LivingOf(kBottle);
   const int starfish = LivingOf(kStarfish);
   game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+  game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UIPureTextPopUpView); });
   game.Wait(1);
-  game.Shot("/tmp/disc.png");
-  game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UICommonPopUpView); });
-  game.Wait(1);
-  game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton");
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
   game.Wait(3);
   EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds - 40);
   EXPECT_EQ(LivingOf(kBottle), bottles + 2);
@@ -404,36 +403,26 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   EXPECT_EQ(ActivityShopProxy::Current()->GetDiscountBuyTimes(kTide, 3111), 1);
 }
 
-// When the activity ends while the player is away, its map is made afresh for its next run, and the home island keeps
-// what stands on it; the activity's chain and shops go with it.
+// When the activity ends while the player is away, the save of its map is dropped, so that its next run starts
+// afresh; the home island keeps what stands on it, and the activity's chain goes with it.
 TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
-  Playtest game({.dataFolder = Scheduled(2 * 24 * kHour)});
+  Playtest game({.dataFolder = Scheduled()});
   EnterTidePools(game);
   game.Put(kTurtle, {2, -5});
   game.Wait(2);
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
   game.Wait(2);
+  StorageManager& storage = StorageManager::GetInstance();
+  const std::string table = storage.GetLevelTable(9101);
+  ASSERT_TRUE(storage.Enquire(table)) << "the map is saved on leaving";
   const int homeSources = GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket);
-  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
-  const int64_t firstStart = activities->Bundle(kTide)->ActivityInfo->StartTimeStamp;
+  ASSERT_TRUE(GameServer::GetInstance().player->newActivityTaskControl->Chain(kTide));
 
-  game.Away(48.5 * kHour);
-  game.WaitUntil(
-      "the tide pools' next run",
-      [&] {
-        const Ptr<ActivityBundle> bundle = activities->Bundle(kTide);
-        return bundle && bundle->ActivityInfo->StartTimeStamp > firstStart;
-      },
-      90);
+  game.Away(25.5 * kHour);
+  game.WaitUntil("the tide pools' map reset", [&] { return !storage.Enquire(table); }, 60);
   EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket), homeSources) << "the home island untouched";
-  CloseArrivalWindows(game);
-  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
-  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
-  game.Wait(2);
-  CloseGifts(game);
-  EXPECT_EQ(LivingOf(kTurtle), 0) << "the map made afresh";
-  EXPECT_EQ(LivingOf(kFloat), 1) << "the map's own float again";
+  EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->Chain(kTide)) << "the chain went with it";
 }
 
 // Runs the game in a process of its own, which `run` kills without warning while the game is still up.

@@ -1209,11 +1209,11 @@ std::vector<RewardPath> Paths() {
             CoinHelper::OperationNumber(1002, 200, MonitorOperation::Plus, BI::ObtainPath{0});
             OpenTheShop(game, UIDefine::UIDiscountShopView);
             game.Tap("UIDiscountShopView/Panel/UIBuyButton");
-            game.WaitUntil("the confirmation", [] { return Open(UIDefine::UICommonPopUpView); });
+            game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
             game.Wait(1);
           },
-      .reward = [](MapGame& game) { game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton"); },
-      .waiting = [](MapGame&) { return Open(UIDefine::UICommonPopUpView); },
+      .reward = [](MapGame& game) { game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPureTextPopUpView); },
       .tally =
           [](MapGame& game) {
             return std::vector<int>{Coins(1002), game.CountOf(50103), game.CountOf(50202),
