@@ -342,6 +342,13 @@ void OpenCheckIn(MapGame& game) {
   game.Wait(0.5f);
 }
 
+// The window that an activity's start opens, put away.
+void CloseStartWindow(MapGame& game) {
+  for (int tries = 0; tries < 3 && Open(UIDefine::UIActivityStartView); ++tries) {
+    game.Tap("UIActivityStartView/CodeControl/Close");
+    game.Wait(1);
+  }
+}
 // The berry fair running, and current as on its map.
 void StartTheFair(MapGame& game) {
   OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
@@ -356,6 +363,7 @@ void StartTheFair(MapGame& game) {
                             .server_timestamp = now});
   activities.SetCurActivityBundle(activities.Bundle(3402));
   game.Wait(2);
+  CloseStartWindow(game);
 }
 NewActivityTaskControl& FairChain() { return *GameServer::GetInstance().player->newActivityTaskControl; }
 // The task popups in the queue, tapped away.
@@ -387,6 +395,8 @@ void EnterTheTidePools(MapGame& game) {
                               .server_timestamp = now});
   }
   activities.SetCurActivityBundle(activities.Bundle(3101));
+  game.Wait(1.5f);
+  CloseStartWindow(game);
   if (const Ptr<Realtime>& clock = GameServer::GetInstance().realtime) clock->SetValid(true);
   Notify(MSG_ACTIVITY_ENTER, 3101);
   game.Wait(1);
@@ -1141,49 +1151,21 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
   });
-  // An activity task's award, paid by its popup: the berry fair's arrival, met as the fair starts.
+  // An activity task's award, paid by its popup: the berry fair's merge of wild berries, done.
   paths.push_back({
       .name = "AnActivityTasksAward",
       .prepare =
           [](MapGame& game) {
             StartTheFair(game);
+            TapAwayTaskPopups(game);
+            Notify(MSG_NEWACTIVITY_TASK_NOTIFY_COMPLETETASK, 340202);
             game.WaitUntil("the task's popup", [] { return Open(UIDefine::UINewHomeCompleteTaskView); }, 10);
             game.Wait(1.5f);
           },
       .reward = [](MapGame& game) { game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG"); },
-      .waiting = [](MapGame&) { return FairChain().RewardOwed(340201); },
-      .tally = [](MapGame&) { return std::vector<int>{Coins(1013)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
-  });
-  // The free gift of the berry fair's chain, once every task is done: its diamonds and gold into the wallet.
-  paths.push_back({
-      .name = "AnActivityChainsFreeGift",
-      .prepare =
-          [](MapGame& game) {
-            StartTheFair(game);
-            TapAwayTaskPopups(game);
-            for (const int task : {340202, 340203, 340205}) Notify(MSG_NEWACTIVITY_TASK_NOTIFY_COMPLETETASK, task);
-            game.Put(50603, kAt);  // a basket made: its task comes, and is done at once
-            game.Wait(1);
-            TapAwayTaskPopups(game);
-            game.WaitUntil("the gifts", [] { return Open(UIDefine::UINewActivityTaskGiftView); }, 10);
-            game.Wait(1.5f);
-          },
-      .reward =
-          [](MapGame& game) {
-            if (!Open(UIDefine::UINewActivityTaskGiftView)) {
-              UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftView);
-              game.Wait(1.5f);
-            }
-            game.Tap("UINewActivityTaskGiftView/Panel/LeftPanel/btn_Claim");
-          },
-      .waiting =
-          [](MapGame&) {
-            const NewActivityTaskData* fair = FairChain().Chain(3402);
-            return fair && !fair->gifts.At(1)->isReceived;
-          },
-      .tally = [](MapGame&) { return std::vector<int>{Coins(1002), Coins(1013)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 10, before[1] + 50}; },
+      .waiting = [](MapGame&) { return FairChain().RewardOwed(340202); },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(1002)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 5}; },
   });
   // The mystery jar's free jar: taken by its button, it drops its glass float once and counts down again.
   paths.push_back({

@@ -46,7 +46,6 @@ void SaveNow() {
       {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PLAYER_ACTIVITYDIAL});
 }
 
-
 using platform::Node;
 
 constexpr int kSlots = 10;
