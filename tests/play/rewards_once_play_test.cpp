@@ -1170,6 +1170,7 @@ std::vector<RewardPath> Paths() {
   // The mystery jar's free jar: taken by its button, it drops its glass float once and counts down again.
   paths.push_back({
       .name = "AMysteryJarsFreeJar",
+      .setup = {.offline = false},  // the shops take nothing without the trusted clock
       .prepare = [](MapGame& game) { OpenTheShop(game, UIDefine::UIMysteryJarView); },
       .reward =
           [](MapGame& game) {
@@ -1186,6 +1187,7 @@ std::vector<RewardPath> Paths() {
   // The discount shop's first pack, for diamonds after the confirmation: two bottles and two starfish, once.
   paths.push_back({
       .name = "ADiscountPackForDiamonds",
+      .setup = {.offline = false},
       .prepare =
           [](MapGame& game) {
             CoinHelper::OperationNumber(1002, 200, MonitorOperation::Plus, BI::ObtainPath{0});
