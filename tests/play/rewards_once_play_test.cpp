@@ -344,7 +344,9 @@ void OpenCheckIn(MapGame& game) {
 
 // The window that an activity's start opens, put away.
 void CloseStartWindow(MapGame& game) {
+  for (int waited = 0; waited < 10 && !Open(UIDefine::UIActivityStartView); ++waited) game.Wait(0.5f);
   for (int tries = 0; tries < 3 && Open(UIDefine::UIActivityStartView); ++tries) {
+    game.Wait(1);
     game.Tap("UIActivityStartView/CodeControl/Close");
     game.Wait(1);
   }
