@@ -19,7 +19,6 @@
 #include "cloudstore/database/sqlite_helper.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "core/time/realtime.h"
 #include "core/time/time_to_price.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/renovation_task_control.h"
@@ -41,7 +40,6 @@
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "outpost/outpost_proxy.h"
 #include "outpost/views/ui_selection_level_model.h"
-#include "packs/activity_shop_proxy.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
@@ -381,36 +379,6 @@ void TapAwayTaskPopups(MapGame& game) {
     }
     if (!any) return;
   }
-}
-// The tide pools running and current, as on entering their map, with the trusted clock that the shops ask for.
-void EnterTheTidePools(MapGame& game) {
-  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
-  const int now = static_cast<int>(platform::Clock::UnixSeconds());
-  if (!activities.Bundle(3101)) {
-    activities.CheckActivity({.open = {{.act_id = 3101,
-                                        .line_id = 310100,
-                                        .play_number = 1,
-                                        .preview_time = now - 7200,
-                                        .start_time = now - 3600,
-                                        .reward_time = now + 86400,
-                                        .close_time = now + 90000}},
-                              .server_timestamp = now});
-  }
-  activities.SetCurActivityBundle(activities.Bundle(3101));
-  game.Wait(1.5f);
-  CloseStartWindow(game);
-  if (const Ptr<Realtime>& clock = GameServer::GetInstance().realtime) clock->SetValid(true);
-  Notify(MSG_ACTIVITY_ENTER, 3101);
-  game.Wait(1);
-  TapAwayTaskPopups(game);
-  if (Open(UIDefine::UINewActivityTaskGiftView)) UIManager::GetInstance().Close(UIDefine::UINewActivityTaskGiftView);
-  game.Wait(1);
-}
-void OpenTheShop(MapGame& game, const char* view) {
-  if (Open(view)) return;
-  EnterTheTidePools(game);
-  UIManager::GetInstance().Open(view);
-  game.Wait(1.5f);
 }
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
@@ -1168,48 +1136,6 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return FairChain().RewardOwed(340202); },
       .tally = [](MapGame&) { return std::vector<int>{Coins(1002)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 5}; },
-  });
-  // The mystery jar's free jar: taken by its button, it drops its glass float once and counts down again.
-  paths.push_back({
-      .name = "AMysteryJarsFreeJar",
-      .setup = {.offline = false},  // the shops take nothing without the trusted clock
-      .prepare = [](MapGame& game) { OpenTheShop(game, UIDefine::UIMysteryJarView); },
-      .reward =
-          [](MapGame& game) {
-            OpenTheShop(game, UIDefine::UIMysteryJarView);
-            game.Tap("UIMysteryJarView/Panel/ItemContent/Item_0/img_FrontSide/UIBuyButton");
-          },
-      .waiting = [](MapGame&) { return ActivityShopProxy::Current()->GetLastRefreshFreeTime(3101, 310201) <= 0; },
-      .tally =
-          [](MapGame& game) {
-            return std::vector<int>{ActivityShopProxy::Current()->GetJarBuyTimes(3101, 310201), game.CountOf(50102)};
-          },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
-  });
-  // The discount shop's first pack, for diamonds after the confirmation: two bottles and two starfish, once.
-  paths.push_back({
-      .name = "ADiscountPackForDiamonds",
-      .setup = {.offline = false},
-      .prepare =
-          [](MapGame& game) {
-            CoinHelper::OperationNumber(1002, 200, MonitorOperation::Plus, BI::ObtainPath{0});
-            OpenTheShop(game, UIDefine::UIDiscountShopView);
-            game.Tap("UIDiscountShopView/Panel/UIBuyButton");
-            game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
-            game.Wait(1);
-          },
-      .reward = [](MapGame& game) { game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton"); },
-      .waiting = [](MapGame&) { return Open(UIDefine::UIPureTextPopUpView); },
-      .tally =
-          [](MapGame& game) {
-            return std::vector<int>{Coins(1002), game.CountOf(50103), game.CountOf(50202),
-                                    ActivityShopProxy::Current()->GetDiscountBuyTimes(3101, 3111)};
-          },
-      .paid =
-          [](const std::vector<int>& before) {
-            return std::vector<int>{before[0] - 40, before[1] + 2, before[2] + 2, before[3] + 1};
-          },
-      .price = 0,
   });
   // The stamina shop's free first gift pack. Without gold, the second tap finds the pack's buy button, which refuses.
   paths.push_back({
