@@ -42,6 +42,7 @@ void UISuperPointsPackGoodsCardView::Init(int index, const UIElement& card) {
     for (const Ref<platform::Node>& child : goods->ChildList()) {
       auto cell = Make<UIGiftPackGoodsItemView>();
       cell->Init(child);
+      cell->Hide();  // until a pack's goods fill it
       m_goodsItemViewList.push_back(cell);
     }
   }
