@@ -4,6 +4,9 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -11,12 +14,16 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "ranking/level_activity_control.h"
+#include "ranking/views/ui_level_activity_view.h"
 #include "services/stand_ins.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_animation_input.h"
 
 namespace fern {
 namespace {
@@ -32,6 +39,52 @@ constexpr Cell kFirstSprig{-2, 2};
 constexpr Cell kLastSprig{3, 2};
 
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+constexpr char kMap[] = "UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/Viewport/Content/BtnsPanel";
+
+std::string Slot(int index, std::string_view part) { return Format("{0}/btn_{1}/LevelBtn/{2}", kMap, index, part); }
+
+bool Shown(Playtest& game, const std::string& path) { return game.Find(path)->ActiveInHierarchy(); }
+
+void WaitForHome(Playtest& game) {
+  game.WaitUntil("the new homeland", [] {
+    return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE && IsOpen(UIDefine::UIHeroInstanceView);
+  });
+}
+
+// The race's window greets a player while the race runs; its close button shuts it.
+void CloseRaceWindow(Playtest& game) {
+  game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+  game.Tap("UILevelActivityView/Panel/BasePanel/CloseBtn");
+  game.WaitUntil("the window closes", [] { return !IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+}
+
+// Taps the race's gate on the new homeland and waits for its window.
+void OpenRaceByItsGate(Playtest& game) {
+  game.WaitUntil("the race's gate", [&] {
+    try {
+      const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Race");
+      return gate && gate->ActiveInHierarchy();
+    } catch (const Error&) {
+      return false;  // not made yet
+    }
+  });
+  game.Tap("UIActivityGateView/ActivityGate_Race/Btn");
+  game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+}
+
+struct Flights : Object {
+  std::vector<int> counts;
+  Subscriptions subscriptions;
+  Flights() {
+    subscriptions.Add(MSG_COMMON_FLY_ANIMATION, {this, [this](UIAnimationInput input, Action<UIAnimationOutput>) {
+                                                   counts.push_back(input.Count);
+                                                 }});
+  }
+};
 
 LevelActivityControl& Race() { return *GameServer::GetInstance().player->levelActivityControl; }
 
@@ -61,6 +114,7 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   EXPECT_TRUE(Race().LevelActivityLevelIsUnlocked(kBlossomLane));
   EXPECT_FALSE(Race().LevelActivityLevelIsUnlocked(302));
+  CloseRaceWindow(game);
 
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kBlossomLane));
   game.Wait(1);
@@ -87,6 +141,55 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
       << "posted as the win is counted, before the replacement inherits the time";
 }
 
+// The race's gate opens its window; its map leads by taps into the first level, the only one open, and a locked one
+// answers nothing. Back home after a three-star win, the window comes up again by itself, the stars fly once from the
+// slot that the harder level now holds, and the next level is open.
+TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsStars) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  OpenRaceByItsGate(game);
+  EXPECT_FALSE(Shown(game, Slot(0, "img_Clock1"))) << "the first level is open";
+  EXPECT_TRUE(Shown(game, Slot(1, "img_Clock1"))) << "the second is locked";
+  EXPECT_TRUE(Shown(game, Slot(0, "LingXingPanel"))) << "the highest level open";
+  EXPECT_EQ(game.Find(Slot(0, "text_Time"))->GetComponent<platform::Text>()->GetText(), "--:--:--");
+  EXPECT_TRUE(Shown(game, "UILevelActivityView/Panel/LevelRankView/UnJoin")) << "no stars yet";
+
+  game.Tap(Slot(1, "btn_Level"));
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelMsgView)) << "a locked level";
+  game.Tap(Slot(0, "btn_Level"));
+  game.WaitUntil("the level's popup", [] { return IsOpen(UIDefine::UILevelMsgView); });
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView));
+  game.Wait(1);
+  game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+  game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+  game.Wait(3);
+
+  const Ptr<Flights> flights = Make<Flights>();
+  game.Tap("UILevelCompleteView/Panel");
+  WaitForHome(game);
+  game.WaitUntil("the race's window again", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(2);
+  EXPECT_EQ(flights->counts, std::vector<int>{3}) << "the three stars fly once";
+  EXPECT_EQ(Race().GetAllLevelIds()[0], 307);
+  EXPECT_FALSE(Shown(game, Slot(1, "img_Clock1"))) << "the second level has opened";
+  EXPECT_TRUE(Shown(game, Slot(1, "LingXingPanel")));
+  EXPECT_FALSE(Shown(game, Slot(0, "LingXingPanel")));
+  EXPECT_EQ(
+      game.Find("UILevelActivityView/Panel/LevelRankView/UnJoin/CountText")->GetComponent<platform::Text>()->GetText(),
+      "3/6");
+  CloseRaceWindow(game);
+  OpenRaceByItsGate(game);
+  EXPECT_EQ(flights->counts.size(), 1u) << "the stars flew once only";
+}
+
 // Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once
 // and counts a purchase, and the offer's price follows the purchases.
 TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
@@ -98,6 +201,7 @@ TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
   CoinHelper::OperationNumber(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus,
                               BI::ObtainPath::空);
   const int diamonds = player.coin->Diamond();
+  CloseRaceWindow(game);
 
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kBlossomLane));
   game.Wait(1);
