@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/operational_activities.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
@@ -17,8 +18,14 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "ranking/level_activity_control.h"
+#include "ranking/level_rank_data.h"
+#include "ranking/views/level_rank_view.h"
 #include "ranking/views/ui_level_activity_view.h"
 #include "services/stand_ins.h"
+#include "shop/messages.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "tests/support/another_run.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -39,6 +46,8 @@ constexpr Cell kFirstSprig{-2, 2};
 constexpr Cell kLastSprig{3, 2};
 
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+LevelActivityControl& Race() { return *GameServer::GetInstance().player->levelActivityControl; }
 
 constexpr char kMap[] = "UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/Viewport/Content/BtnsPanel";
 
@@ -76,6 +85,39 @@ void OpenRaceByItsGate(Playtest& game) {
   game.Wait(1);
 }
 
+// A win as the level would record it.
+void Win(int level, int stars, float seconds) {
+  Race().SetOnGoingLevel(true, level);
+  Race().SetLevelCurrUseTime(level, seconds);
+  Race().OnLevelComplete(level, stars);
+}
+
+LevelRankEntityData& Entry() { return Race().RunTimeData().levelRankData->GetEntity(kRace); }
+
+UILevelActivityView* RaceWindow() {
+  return dynamic_cast<UILevelActivityView*>(UIManager::GetInstance().GetPanelView(UIDefine::UILevelActivityView).Get());
+}
+
+bool OnTheList() {
+  const UILevelActivityView* window = RaceWindow();
+  return window && IsOpen(UIDefine::UILevelActivityView) &&
+         const_cast<UILevelActivityView*>(window)->RankView().StateMachine()->CurrentState() == RankState::Join;
+}
+
+// The stage rewards on their way to the map, and the bubbles that carry goods onto it.
+struct Goods : Object {
+  std::vector<int> staged;  // the goods' ids, in the order they set off
+  std::vector<std::vector<BubbleItem>> bubbles;
+  Subscriptions subscriptions;
+  Goods() {
+    subscriptions.Add(MSG_SHOP_BUBBLE,
+                      {this, [this](UIShopBubbleType, int id, int64_t, int, int, Vec3, Vec3) { staged.push_back(id); }});
+    subscriptions.Add(MSG_DROP_BUBBLE_ITEM, {this, [this](int bubble, std::vector<BubbleItem> items, Vec3) {
+                                               if (bubble == 10) bubbles.push_back(items);
+                                             }});
+  }
+};
+
 struct Flights : Object {
   std::vector<int> counts;
   Subscriptions subscriptions;
@@ -86,7 +128,6 @@ struct Flights : Object {
   }
 };
 
-LevelActivityControl& Race() { return *GameServer::GetInstance().player->levelActivityControl; }
 
 std::filesystem::path Scheduled() {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
@@ -188,6 +229,105 @@ TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsSt
   CloseRaceWindow(game);
   OpenRaceByItsGate(game);
   EXPECT_EQ(flights->counts.size(), 1u) << "the stars flew once only";
+}
+
+// With the six stars that join the star ranking, the race's window shows the group's list from the web service with
+// the player on it, and a tap on the star track sends both stages reached, once, also under a second tap and after a
+// restart; they land on the map as the window closes.
+TEST(LevelRaceInPlay, TheStarTrackPaysEachReachedStageOnce) {
+  const std::filesystem::path folder = Scheduled();
+  const std::string track = "UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    Win(301, 3, 100);
+    Win(302, 3, 140);
+    const Ptr<Goods> goods = Make<Goods>();
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the group's list", OnTheList);
+    EXPECT_TRUE(Entry().Join);
+    EXPECT_GE(Entry().Rank, 1) << "the player is on the list";
+    EXPECT_EQ(Entry().Star, 6);
+    EXPECT_EQ(LevelRankController::GroupId(kRace), 71010);
+    EXPECT_TRUE(goods->staged.empty()) << "nothing before a tap while the race runs";
+    EXPECT_NE(game.Find(track + "/BG/Icon")->ActiveSelf(), false) << "the first stage is reached";
+
+    game.Tap(track);
+    game.Tap(track);
+    game.Wait(1);
+    EXPECT_EQ(goods->staged, (std::vector<int>{1013, 20802})) << "the two stages reached, lowest first, once";
+    EXPECT_EQ(Entry().StageReceivedMax, 1);
+    EXPECT_TRUE(game.Find(track + "/BG/IconGray")->ActiveSelf()) << "received";
+    CloseRaceWindow(game);
+    game.Wait(2);
+    int landed = 0;
+    for (const std::vector<BubbleItem>& bubble : goods->bubbles) landed += static_cast<int>(bubble.size());
+    EXPECT_EQ(landed, 2) << "both on the map";
+  });
+
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  const Ptr<Goods> goods = Make<Goods>();
+  OpenRaceByItsGate(game);
+  game.WaitUntil("the group's list", OnTheList);
+  game.Tap(track);
+  game.Wait(1);
+  EXPECT_TRUE(goods->staged.empty()) << "paid before the restart";
+  EXPECT_EQ(Entry().StageReceivedMax, 1);
+}
+
+// In the reward phase the race's gate opens its window: the list shows, the final-reward popup hands over the goods of the
+// final place at once, in one bubble, and the stages not yet taken go with them. Closing the popup ends the reward
+// phase, and after a restart nothing comes again.
+TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
+  const std::filesystem::path folder = Scheduled();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    Win(301, 3, 100);
+    Win(302, 3, 140);
+    Win(303, 2, 200);
+
+    const Ptr<Goods> goods = Make<Goods>();
+    game.Away(2 * kHour);
+    game.WaitUntil("the reward phase", [] {
+      const Ptr<ActivityBundle> bundle = LevelRankController::GetActivityBundle(kRace);
+      return bundle && bundle->ActivityState == ActivityState::REWARD;
+    });
+    EXPECT_FALSE(Entry().RewardReceive);
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the final reward", [] { return IsOpen(UIDefine::UILevelRankRewardView); }, 60);
+    EXPECT_TRUE(Entry().RewardReceive);
+    EXPECT_GE(Entry().Rank, 1);
+    EXPECT_EQ(goods->bubbles.size(), 1u) << "the final place's goods, in one bubble";
+    EXPECT_EQ(goods->staged, (std::vector<int>{1013, 20802})) << "the stages reached, without a tap";
+    const std::vector<RequestFields> accepted =
+        services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward");
+    EXPECT_EQ(accepted.size(), 1u);
+    game.Wait(1);
+    game.TapAt(Vec2(40, 40));  // beside the popup
+    game.WaitUntil("the popup closes", [] { return !IsOpen(UIDefine::UILevelRankRewardView); });
+    CloseRaceWindow(game);
+    game.Wait(2);
+  });
+
+  Playtest game({.dataFolder = folder});
+  const Ptr<Goods> goods = Make<Goods>();
+  game.Start();
+  WaitForHome(game);
+  game.Wait(5);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView)) << "paid once";
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView)) << "the reward phase is over for this player";
+  EXPECT_TRUE(goods->bubbles.empty());
+  EXPECT_TRUE(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").empty());
 }
 
 // Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once

@@ -53,6 +53,8 @@
 #include "progression/level_control.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/level_rank_view.h"
+#include "ranking/views/ui_level_activity_view.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
@@ -1076,6 +1078,59 @@ std::vector<RewardPath> Paths() {
           [](MapGame&) {
             return std::vector<int>{
                 GameServer::GetInstance().player->scoreRankStorageProxy->GetEntity(3201).StageReceivedMax};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+  });
+  // The star track of the level race, received by a tap in the race's window: both stages reached at once.
+  paths.push_back({
+      .name = "TheStarTrackOfTheLevelRace",
+      .prepare =
+          [](MapGame& game) {
+            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+            const int now = static_cast<int>(platform::Clock::UnixSeconds());
+            activities.CheckActivity({.open = {{.act_id = 3501,
+                                                .line_id = 350100,
+                                                .play_number = 1,
+                                                .preview_time = now - 7200,
+                                                .start_time = now - 3600,
+                                                .reward_time = now + 86400,
+                                                .close_time = now + 90000}},
+                                      .server_timestamp = now});
+            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+            for (const int level : {301, 302, 303}) {  // eight stars: the stages of 3 and 6
+              race.SetOnGoingLevel(true, level);
+              race.SetLevelCurrUseTime(level, 100);
+              race.OnLevelComplete(level, level == 303 ? 2 : 3);
+            }
+            race.RunTimeData().levelRankData->GetEntity(3501).GroupIds = "71010:350100";
+            const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+            model->activityBundle = activities.Bundle(3501);
+            UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+            game.Wait(0.5f);
+            const Ptr<UILevelActivityView> window =
+                UIManager::GetInstance().GetPanelView(UIDefine::UILevelActivityView).Cast<UILevelActivityView>();
+            LevelRankServerData reply{.result = LevelRankServerEntityData{.rankingList = std::vector<LevelRank>{}}};
+            window->RankView().Controller().AddServerData(3501, reply);
+            window->RankView().StateMachine()->ChangeState(RankState::Join);
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            game.Tap("UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0");
+          },
+      .waiting =
+          [](MapGame&) {
+            return Open(UIDefine::UILevelActivityView) && GameServer::GetInstance()
+                                                                  .player->levelActivityControl->RunTimeData()
+                                                                  .levelRankData->GetEntity(3501)
+                                                                  .StageReceivedMax < 1;
+          },
+      .tally =
+          [](MapGame&) {
+            return std::vector<int>{GameServer::GetInstance()
+                                        .player->levelActivityControl->RunTimeData()
+                                        .levelRankData->GetEntity(3501)
+                                        .StageReceivedMax};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
   });

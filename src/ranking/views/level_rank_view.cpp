@@ -392,7 +392,8 @@ void LevelRankJoinStatePresenter::GetRankData() {
         SaveRace();
       }
     }
-    item.roleName = row.nick_name;
+    // A player who never chose a name is listed without one; the own row says who it is.
+    item.roleName = item.isSelf && row.nick_name.empty() ? Localize("段位文字key03") : row.nick_name;
     if (const int level = RankRewardTool::RankToLevel(row.ranking); level > 0)
       item.rewardIcon = RankingArt::GiftBox(level);
     item.star = row.star_num;
@@ -519,9 +520,6 @@ void LevelRankJoinStateView::OnExecute() {
   LevelRankStateBase::OnExecute();
   _presenter.Update(*this, platform::Clock::DeltaTime());
   _starRewardView->Update();
-  // The list brings rows in as it scrolls; the pinned row follows where the player's row is.
-  if (!_presenter.DataList().empty())
-    _levelRankAutomaticSelfView->ResetSelfView(recycleScrollView->GetItemOutsideType(_presenter._selfIndex));
 }
 
 void LevelRankJoinStateView::OnHide() {

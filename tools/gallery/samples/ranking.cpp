@@ -1,4 +1,5 @@
 #include "account/user.h"
+#include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
 #include "core/game_server.h"
@@ -72,6 +73,10 @@ void Listed(int place) {
 // The level race running, its first levels won with these stars.
 Ptr<UIActivityModel> Racing(const std::vector<int>& stars, ActivityState state = ActivityState::START) {
   OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  // Each sample starts a race of its own, owing nothing.
+  LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+  race.RunTimeData().levelRankData->GetEntity(kRace).Join = false;
+  Notify(MSG_ACTIVITY_DELETE_DATA, kRace, -1);
   const int now = static_cast<int>(platform::Clock::UnixSeconds());
   ServerActivityDatas list{.server_timestamp = now};
   list.open.push_back({.act_id = kRace,
@@ -83,7 +88,7 @@ Ptr<UIActivityModel> Racing(const std::vector<int>& stars, ActivityState state =
                        .close_time = now + 60 * kHour});
   activities.CheckActivity(list);
   const Ptr<ActivityBundle> bundle = activities.Bundle(kRace);
-  LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+  Notify(MSG_ACTIVITY_CHANGE_STATE, kRace, ActivityState::START);  // sets the race's levels up again
   for (size_t i = 0; i < stars.size() && i < race.GetAllLevelIds().size(); ++i) {
     const int level = race.GetAllLevelIds()[i];
     if (race.GetLevelTotalStarNum(level) > 0) continue;
