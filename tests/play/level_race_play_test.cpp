@@ -11,6 +11,8 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -23,8 +25,6 @@
 #include "ranking/views/ui_level_activity_view.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
-#include "level/bubble_item.h"
-#include "level/messages.h"
 #include "tests/support/another_run.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -110,8 +110,9 @@ struct Goods : Object {
   std::vector<std::vector<BubbleItem>> bubbles;
   Subscriptions subscriptions;
   Goods() {
-    subscriptions.Add(MSG_SHOP_BUBBLE,
-                      {this, [this](UIShopBubbleType, int id, int64_t, int, int, Vec3, Vec3) { staged.push_back(id); }});
+    subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int id, int64_t, int, int, Vec3, Vec3) {
+                                          staged.push_back(id);
+                                        }});
     subscriptions.Add(MSG_DROP_BUBBLE_ITEM, {this, [this](int bubble, std::vector<BubbleItem> items, Vec3) {
                                                if (bubble == 10) bubbles.push_back(items);
                                              }});
@@ -127,7 +128,6 @@ struct Flights : Object {
                                                  }});
   }
 };
-
 
 std::filesystem::path Scheduled() {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
@@ -281,8 +281,8 @@ TEST(LevelRaceInPlay, TheStarTrackPaysEachReachedStageOnce) {
   EXPECT_EQ(Entry().StageReceivedMax, 1);
 }
 
-// In the reward phase the race's gate opens its window: the list shows, the final-reward popup hands over the goods of the
-// final place at once, in one bubble, and the stages not yet taken go with them. Closing the popup ends the reward
+// In the reward phase the race's gate opens its window: the list shows, the final-reward popup hands over the goods of
+// the final place at once, in one bubble, and the stages not yet taken go with them. Closing the popup ends the reward
 // phase, and after a restart nothing comes again.
 TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
   const std::filesystem::path folder = Scheduled();

@@ -1115,9 +1115,7 @@ std::vector<RewardPath> Paths() {
             game.Wait(1);
           },
       .reward =
-          [](MapGame& game) {
-            game.Tap("UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0");
-          },
+          [](MapGame& game) { game.Tap("UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0"); },
       .waiting =
           [](MapGame&) {
             return Open(UIDefine::UILevelActivityView) && GameServer::GetInstance()

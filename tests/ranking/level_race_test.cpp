@@ -109,9 +109,20 @@ TEST_F(LevelRace, TheStarTrackFillsByStagesAndOffersEachReachedStageOnce) {
   };
   const Case cases[] = {
       {{}, -1, 0.0f, {false, false, false, false, false}, {false, false, false, false, false}},
-      {{{301, 3}, {302, 3}, {303, 2}}, -1, 0.45f, {true, true, false, false, false}, {false, false, false, false, false}},
-      {{{301, 3}, {302, 3}, {303, 2}}, 0, 0.45f, {false, true, false, false, false}, {true, false, false, false, false}},
-      {{{301, 3}, {302, 3}, {303, 3}, {304, 3}, {305, 3}, {306, 3}}, 1, 1.0f, {false, false, true, true, true},
+      {{{301, 3}, {302, 3}, {303, 2}},
+       -1,
+       0.45f,
+       {true, true, false, false, false},
+       {false, false, false, false, false}},
+      {{{301, 3}, {302, 3}, {303, 2}},
+       0,
+       0.45f,
+       {false, true, false, false, false},
+       {true, false, false, false, false}},
+      {{{301, 3}, {302, 3}, {303, 3}, {304, 3}, {305, 3}, {306, 3}},
+       1,
+       1.0f,
+       {false, false, true, true, true},
        {true, true, false, false, false}},
   };
   for (const Case& c : cases) {
