@@ -1132,6 +1132,64 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
   });
+  // The level race's prize for the final place, handed over as its popup opens in the reward phase: one bubble.
+  paths.push_back({
+      .name = "TheFinalPrizeOfTheLevelRace",
+      .prepare =
+          [](MapGame& game) {
+            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+            const int now = static_cast<int>(platform::Clock::UnixSeconds());
+            activities.CheckActivity({.open = {{.act_id = 3501,
+                                                .line_id = 350100,
+                                                .play_number = 1,
+                                                .preview_time = now - 7200,
+                                                .start_time = now - 3600,
+                                                .reward_time = now + 86400,
+                                                .close_time = now + 90000}},
+                                      .server_timestamp = now});
+            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+            for (const int level : {301, 302, 303}) {
+              race.SetOnGoingLevel(true, level);
+              race.SetLevelCurrUseTime(level, 100);
+              race.OnLevelComplete(level, level == 303 ? 2 : 3);
+            }
+            activities.Bundle(3501)->ActivityState = ActivityState::REWARD;
+            LevelRankEntityData& entry = race.RunTimeData().levelRankData->GetEntity(3501);
+            entry.GroupIds = "71010:350100";
+            entry.Join = true;
+            entry.Rank = 2;
+            race.SyncAndMarkRace();
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame&) {
+            // As the race's list page opens it in the reward phase.
+            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+            const Ptr<UILevelRankModel> model = Make<UILevelRankModel>();
+            model->activityBundle = GameServer::GetInstance().operationalActivities->Bundle(3501);
+            model->groupId = 71010;
+            model->entityData = &race.RunTimeData().levelRankData->GetEntity(3501);
+            UIManager::GetInstance().Open(UIDefine::UILevelRankRewardView, model);
+          },
+      .waiting =
+          [](MapGame&) {
+            return !GameServer::GetInstance()
+                        .player->levelActivityControl->RunTimeData()
+                        .levelRankData->GetEntity(3501)
+                        .RewardReceive;
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{GameServer::GetInstance()
+                                            .player->levelActivityControl->RunTimeData()
+                                            .levelRankData->GetEntity(3501)
+                                            .RewardReceive
+                                        ? 1
+                                        : 0,
+                                    game.CountOf(kShopBubble)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; },
+  });
   // The stamina shop's free first gift pack. Without gold, the second tap finds the pack's buy button, which refuses.
   paths.push_back({
       .name = "TheStaminaShopsFreeGift",
