@@ -1,5 +1,7 @@
 #include "heroes/register_heroes.h"
 
+#include "heroes/pets/views/hud_pets_backpack.h"
+#include "heroes/pets/views/ui_pets_back_pack_views.h"
 #include "heroes/pets/views/ui_pets_eden_view.h"
 #include "heroes/views/hud_hero.h"
 #include "heroes/views/ui_activity_summon_hero_view.h"
@@ -19,7 +21,11 @@ void RegisterHeroViews(UIManager& views) {
   views.Register<UIHeroBuffShowView>(UIDefine::UIHeroBuffShowView);
   views.Register<UIActivitySummonHeroView>(UIDefine::UIActivitySummonHeroView);
   views.Register<UIPetsEdenView>(UIDefine::UIPetsEdenView);
+  views.Register<UIPetsBackPackEntryView>(UIDefine::UIPetsBackPackEntryView);
+  views.Register<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
+  views.Register<UIPetsBackpackBuySeatsView>(UIDefine::UIPetsBackpackBuySeatsView);
   HUDKind::Register<HUDHero>(HUDType::Hero);
+  HUDKind::Register<HUDPetsBackpack>(HUDType::PetsBackpack);
 }
 
 }  // namespace fern

@@ -2,15 +2,26 @@
 
 #include <filesystem>
 
+#include "base/errors.h"
+
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "heroes/pets/pet_back_pack_proxy.h"
+#include "heroes/pets/views/ui_pets_back_pack_views.h"
+#include "platform/draw/camera.h"
+#include "hud/core/hud_type.h"
+#include "merge/normal_article.h"
 #include "map/map_transfer.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "sprites/data/parcel_sprite_data.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/widgets_on_map.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -69,6 +80,97 @@ TEST(PetsIsland, TheChooserTakesThePlayerThereAndBackWithTheHomeMapKept) {
   WaitForState(game, GAME_STATE_HEROIC_INSTANCE);
   EXPECT_EQ(GameServer::GetInstance().mapProxy->LevelId(), HeroicInstanceLevelID);
   EXPECT_EQ(int(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()), homeSprites);
+}
+
+int Stored(int tableId) {
+  const Ptr<ParcelSpriteData> parcel = GameServer::GetInstance().petBackPackProxy->GetData(tableId);
+  return parcel ? parcel->Count : 0;
+}
+
+Cell CellOf(int tableId) {
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableID() == tableId) return article->Coordinate();
+  }
+  throw Error(Format("no {0} on the map", tableId));
+}
+
+// Where the player sees a node of the interface.
+void TapNode(Playtest& game, const Ref<platform::Node>& node) {
+  ASSERT_TRUE(node && node->ActiveInHierarchy());
+  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(node->Position())));
+}
+
+std::string TextOf(Playtest& game, std::string_view path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// A tap on a chick offers to store it; the store button takes it off the island into the backpack, whose button
+// counts it. In the backpack's window the chick's card offers to take it out, and it lands on the island again.
+TEST(PetsIsland, AStoredPetLeavesTheMapAndComesBackFromTheBackpack) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  const int onMap = CountOf(kChick);
+  const Cell chick = CellOf(kChick);
+
+  game.Tap(chick);
+  game.Wait(0.5f);
+  ASSERT_TRUE(WidgetShowing(chick, HUDType::PetsBackpack));
+  TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+  game.Wait(2);
+  EXPECT_EQ(CountOf(kChick), onMap - 1);
+  EXPECT_EQ(Stored(kChick), 1);
+  EXPECT_EQ(TextOf(game, "UIPetsBackPackEntryView/Panel/Anchor/BackpackBtn/CountText"), "1/24");
+
+  game.Tap("UIPetsBackPackEntryView/Panel/Anchor/BackpackBtn");
+  WaitForView(game, UIDefine::UIPetsBackPackView);
+  EXPECT_FALSE(IsOpen(UIDefine::UIPetsBackPackEntryView));
+  EXPECT_EQ(TextOf(game, "UIPetsBackPackView/Panel/Left/Add/CountText"), "1/24");
+  UIPetsBackPackView& window =
+      *UIManager::GetInstance().GetPanelView<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
+  ASSERT_EQ(window.Handle().CardCount(), 1) << "the chick's chain is chosen";
+  ASSERT_EQ(window.Groups().CardCount(), 1);
+  game.Shot("/tmp/pets_window.png");
+  TapNode(game, UIElement(window.Handle().Card(0).Root()).Child("ClickArea"));
+  game.Wait(0.5f);
+  game.Tap("UIPetsBackPackView/Panel/RemoveTips/RemoveBtn");
+  game.Wait(2);
+  EXPECT_EQ(CountOf(kChick), onMap);
+  EXPECT_EQ(Stored(kChick), 0);
+  EXPECT_EQ(TextOf(game, "UIPetsBackPackView/Panel/Left/Add/CountText"), "0/24");
+
+  game.Tap("UIPetsBackPackView/Panel/CloseBtn");
+  WaitForView(game, UIDefine::UIPetsBackPackEntryView);
+  EXPECT_TRUE(IsOpen(UIDefine::UIPetsEdenView)) << "the island's screens come back";
+}
+
+// What the backpack holds is kept with the island's map: after a restart the stored chick is still in it and not on
+// the map, and the game opens where the player left it, on the island.
+TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
+  PlaytestOptions options{.content = IslandOpen()};
+  options.dataFolder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    GoToIsland(game);
+    const Cell chick = CellOf(kChick);
+    game.Tap(chick);
+    game.Wait(0.5f);
+    TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+    game.Wait(2);
+    ASSERT_EQ(Stored(kChick), 1);
+    game.Quit();
+  });
+
+  Playtest game(options);
+  game.Start();
+  game.Wait(2);
+  if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_PETS_EDEN);
+  EXPECT_EQ(Stored(kChick), 1);
+  EXPECT_EQ(CountOf(kChick), 2) << "three chicks stood on the new island, and one is in the backpack";
 }
 
 }  // namespace
