@@ -31,12 +31,12 @@ FERN_MESSAGE(MSG_BI_EVENT_ENTER_PETS_EDEN);
 
 // The backpack's stored count or size changed.
 FERN_MESSAGE(MSG_BACKPACK_COUNT_CHANGE);
-FERN_MESSAGE(MSG_BACKPACK_REMOVE_ITEM, int);                 // one of that article left the backpack for the map
+FERN_MESSAGE(MSG_BACKPACK_REMOVE_ITEM, int);                   // one of that article left the backpack for the map
 FERN_MESSAGE(MSG_BACKPACK_CLICK_TO_ADD_SCENE_ITEM, int, int);  // sprite id, article id: stored from the map
 FERN_MESSAGE(MSG_BACKPACK_DRAG_TO_ADD_SCREEN_ITEM, int, int, PetsBackpackEnable);  // sprite id, article id
-FERN_MESSAGE(MSG_BACKPACK_DRAG_SCENE_ITEM, int, bool);       // sprite id, whether it is over the backpack
-FERN_MESSAGE(MSG_BACKPACK_GROUP_SELECT_CHAIN, int);          // chain
-FERN_MESSAGE(MSG_PARCEL_CREATE, int, Vec3, int);             // parcel sprite id, world point, article id
+FERN_MESSAGE(MSG_BACKPACK_DRAG_SCENE_ITEM, int, bool);  // sprite id, whether it is over the backpack
+FERN_MESSAGE(MSG_BACKPACK_GROUP_SELECT_CHAIN, int);     // chain
+FERN_MESSAGE(MSG_PARCEL_CREATE, int, Vec3, int);        // parcel sprite id, world point, article id
 
 // Feeding: the food count, the gift score, and the flight of a portion from the feed button to a pet.
 FERN_MESSAGE(MSG_FEED_COUNT_CHANGED);

@@ -1,6 +1,7 @@
 #include "heroes/register_heroes.h"
 
 #include "heroes/pets/views/hud_pets_backpack.h"
+#include "heroes/pets/views/ui_feed_views.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
 #include "heroes/pets/views/ui_pets_eden_view.h"
 #include "heroes/views/hud_hero.h"
@@ -24,6 +25,11 @@ void RegisterHeroViews(UIManager& views) {
   views.Register<UIPetsBackPackEntryView>(UIDefine::UIPetsBackPackEntryView);
   views.Register<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
   views.Register<UIPetsBackpackBuySeatsView>(UIDefine::UIPetsBackpackBuySeatsView);
+  views.Register<UIFeedBtnView>(UIDefine::UIFeedBtnView);
+  views.Register<UIFeedGiftBtnView>(UIDefine::UIFeedGiftBtnView);
+  views.Register<UIFeedIntroduceView>(UIDefine::UIFeedIntroduceView);
+  views.Register<UIFeedGiftIntroduceView>(UIDefine::UIFeedGiftIntroduceView);
+  views.Register<UIFeedGetGiftView>(UIDefine::UIFeedGetGiftView);
   HUDKind::Register<HUDHero>(HUDType::Hero);
   HUDKind::Register<HUDPetsBackpack>(HUDType::PetsBackpack);
 }

@@ -7,22 +7,26 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "heroes/pets/feed_system.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
-#include "platform/draw/camera.h"
 #include "hud/core/hud_type.h"
-#include "merge/normal_article.h"
 #include "map/map_transfer.h"
+#include "merge/normal_article.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
-#include "sprites/sprite_proxy.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
 #include "sprites/data/parcel_sprite_data.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
-#include "tests/support/widgets_on_map.h"
 #include "tests/support/views.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -34,6 +38,8 @@ using namespace GameConstants;
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 constexpr int kNest = 47701;
 constexpr int kChick = 47101;
+constexpr int kCrate = 47801;
+constexpr int kGiftBox = 147102;
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
@@ -127,8 +133,7 @@ TEST(PetsIsland, AStoredPetLeavesTheMapAndComesBackFromTheBackpack) {
   WaitForView(game, UIDefine::UIPetsBackPackView);
   EXPECT_FALSE(IsOpen(UIDefine::UIPetsBackPackEntryView));
   EXPECT_EQ(TextOf(game, "UIPetsBackPackView/Panel/Left/Add/CountText"), "1/24");
-  UIPetsBackPackView& window =
-      *UIManager::GetInstance().GetPanelView<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
+  UIPetsBackPackView& window = *UIManager::GetInstance().GetPanelView<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
   ASSERT_EQ(window.Handle().CardCount(), 1) << "the chick's chain is chosen";
   ASSERT_EQ(window.Groups().CardCount(), 1);
   game.Shot("/tmp/pets_window.png");
@@ -171,6 +176,76 @@ TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
   EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_PETS_EDEN);
   EXPECT_EQ(Stored(kChick), 1);
   EXPECT_EQ(CountOf(kChick), 2) << "three chicks stood on the new island, and one is in the backpack";
+}
+
+// The gift boxes handed to the map's shop bubble, which brings them onto the island.
+struct HandedBoxes : Object {
+  int boxes = 0;
+  Subscriptions subscriptions;
+  HandedBoxes() {
+    subscriptions.Add(MSG_SHOP_BUBBLE,
+                      {this, [this](UIShopBubbleType kind, int id, int64_t, int count, int, Vec3, Vec3) {
+                         if (kind == UIShopBubbleType::SPRITE && id == kGiftBox) boxes += count;
+                       }});
+  }
+};
+
+FeedSystem& Feeding() { return *GameServer::GetInstance().player->feedSystem; }
+
+// The first pet that shows a food mark, if any.
+std::optional<Cell> MarkedPet() {
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableData().Pet && WidgetShowing(article->Coordinate(), HUDType::IconWithName)) {
+      return article->Coordinate();
+    }
+  }
+  return std::nullopt;
+}
+
+// The apple crate gives food; while there is food a hungry pet shows an apple, and a tap on the pet feeds it: one
+// portion is eaten and the gift score grows by a feeding's worth. Five feedings fill the gift box, whose popup hands
+// over exactly one gift box at the first tap, takes exactly one box of score, and closes at the second.
+TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  ASSERT_EQ(Feeding().FoodCount(), 0);
+  const Cell crate = CellOf(kCrate);
+  for (int tap = 0; tap < 5; ++tap) {
+    game.Tap(crate);
+    game.Wait(0.6f);
+  }
+  game.Wait(2);
+  ASSERT_EQ(Feeding().FoodCount(), 5);
+  EXPECT_EQ(TextOf(game, "UIFeedBtnView/Panel/Anchor/IntroduceBtn/Image/CountText"), "5");
+  EXPECT_TRUE(game.Find("UIFeedBtnView/Panel/Anchor/IntroduceBtn/Full")->ActiveInHierarchy());
+
+  const int perFeeding = Feeding().ScorePerTime;
+  ASSERT_GT(perFeeding, 0);
+  for (int fed = 1; fed <= 5; ++fed) {
+    game.WaitUntil("a food mark", [] { return MarkedPet().has_value(); }, 10);
+    game.Tap(*MarkedPet());
+    game.Wait(1.5f);
+    EXPECT_EQ(Feeding().FoodCount(), 5 - fed);
+    EXPECT_EQ(Feeding().GiftScore(), fed * perFeeding);
+  }
+  ASSERT_TRUE(Feeding().HasGift());
+  EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/FullText")->ActiveInHierarchy());
+
+  HandedBoxes handed;
+  game.Tap("UIFeedGiftBtnView/Panel/Anchor/GetBtn");
+  WaitForView(game, UIDefine::UIFeedGetGiftView);
+  game.Shot("/tmp/pets_gift.png");
+  game.Tap("UIFeedGetGiftView/Panel");
+  EXPECT_EQ(handed.boxes, 1);
+  EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
+  game.Tap("UIFeedGetGiftView/Panel");
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UIFeedGetGiftView));
+  EXPECT_EQ(handed.boxes, 1) << "the second tap only closes";
+  EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
+  EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/CountText")->ActiveInHierarchy());
 }
 
 }  // namespace

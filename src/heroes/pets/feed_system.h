@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/base_data.h"
 #include "core/bus/subscriptions.h"
+#include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 
 namespace fern {

@@ -49,7 +49,8 @@ bool NAFeedFunction::CanFeed() const {
 void NAFeedFunction::ShowHud() {
   if (!owner) return;
   status = FeedStatus::ShowingHud;
-  Notify(MSG_HUD_NOTIFYHUD_FEED_HUD, owner->SpriteID(), std::string(kIcon), Action<>{this, &NAFeedFunction::OnClickHud});
+  Notify(MSG_HUD_NOTIFYHUD_FEED_HUD, owner->SpriteID(), std::string(kIcon),
+         Action<>{this, &NAFeedFunction::OnClickHud});
   Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::NEED_FEED, 0, owner->SpriteID());
 }
 

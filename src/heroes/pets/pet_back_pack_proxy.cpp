@@ -82,8 +82,7 @@ bool RectsTouch(const Rect& a, const Rect& b) {
 
 bool PetBackPackController::_backpackOpen = false;
 
-PetBackPackController::PetBackPackController()
-    : _petsBackpackDragStrategy(Make<PetsBackpackDragStrategy>(*this)) {
+PetBackPackController::PetBackPackController() : _petsBackpackDragStrategy(Make<PetsBackpackDragStrategy>(*this)) {
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &PetBackPackController::SystemOpenFunc});
 }
 
@@ -217,7 +216,8 @@ int PetBackPackController::ParcelTableId() {
 
 bool PetBackPackController::ScreenRectOverBackpackArea(const Rect& rect) const {
   if (!_backpackOpen) return false;
-  return std::any_of(_areaDic.begin(), _areaDic.end(), [&rect](const auto& area) { return RectsTouch(area.second, rect); });
+  return std::any_of(_areaDic.begin(), _areaDic.end(),
+                     [&rect](const auto& area) { return RectsTouch(area.second, rect); });
 }
 
 bool PetBackPackController::WorldPointOverBackpackArea(int spriteId, Vec3 worldPoint) {

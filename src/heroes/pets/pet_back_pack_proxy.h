@@ -124,9 +124,7 @@ class PetBackPackProxy : public Object, public IPetBackPackProxy, public IServic
     _proxy->BeginDrag(id, screenPoint, item, type);
   }
   void Drag(int id, Vec2 screenPoint, PetsBackpackDragType type) override { _proxy->Drag(id, screenPoint, type); }
-  void EndDrag(int id, Vec2 screenPoint, PetsBackpackDragType type) override {
-    _proxy->EndDrag(id, screenPoint, type);
-  }
+  void EndDrag(int id, Vec2 screenPoint, PetsBackpackDragType type) override { _proxy->EndDrag(id, screenPoint, type); }
   void AddDataToBackPack(int spriteId) override { _proxy->AddDataToBackPack(spriteId); }
   void RemoveDataFromBackPackSpawnSprite(const Ptr<ParcelSpriteData>& data, Vec2 screenPoint) override {
     _proxy->RemoveDataFromBackPackSpawnSprite(data, screenPoint);

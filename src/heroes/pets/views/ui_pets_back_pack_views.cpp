@@ -92,8 +92,8 @@ void UIPetsBackPackEntryPresenter::SetTips(const std::array<Ref<platform::Node>,
 void UIPetsBackPackEntryPresenter::OnOpen() {
   UIPetsBackPackEntryView& view = View();
   if (PetBackPackProxy* backpack = Backpack()) {
-    backpack->AddUIArea(PetBackpackAreaType::Entry_Area, AreaOf(view.Child("Panel/Anchor/Min"),
-                                                                view.Child("Panel/Anchor/Max")));
+    backpack->AddUIArea(PetBackpackAreaType::Entry_Area,
+                        AreaOf(view.Child("Panel/Anchor/Min"), view.Child("Panel/Anchor/Max")));
   }
   _petsBackPackFlyController = Make<PetsBackPackFlyController>();
   _petsBackPackFlyController->SetFlyParent(view.Child("Panel/FlyParent"));
@@ -133,7 +133,8 @@ void UIPetsBackPackEntryPresenter::Play(BackPackAnimationType type) {
 }
 
 void UIPetsBackPackEntryPresenter::OnClickToAdd(int spriteId, int tableId) {
-  _petsBackPackFlyController->AddItem(spriteId, tableId, {this, [this](int) { Play(BackPackAnimationType::Complete); }});
+  _petsBackPackFlyController->AddItem(spriteId, tableId,
+                                      {this, [this](int) { Play(BackPackAnimationType::Complete); }});
 }
 
 void UIPetsBackPackEntryPresenter::OnDragToAdd(int, int, PetsBackpackEnable enable) {
@@ -249,12 +250,13 @@ void UIPetsBackPackGroupView::Bind(const Ref<platform::Node>& scroll) {
   _areaMin = side.Child("Area/Min");
   _areaMax = side.Child("Area/Max");
   _itemScrollView = scroll->GetComponent<RecycleScrollView>();
-  _itemScrollView->Init({&owner, [this](Ref<platform::Node> item, int index) {
+  _itemScrollView->Init({&owner,
+                         [this](Ref<platform::Node> item, int index) {
                            if (index < int(_itemList.size())) _itemList[index].Refresh(item);
                          }},
                         {&owner, [this](int index) {
-                          if (index < int(_itemList.size())) _itemList[index].Hide();
-                        }});
+                           if (index < int(_itemList.size())) _itemList[index].Hide();
+                         }});
 }
 
 Rect UIPetsBackPackGroupView::Area() const { return AreaOf(_areaMin, _areaMax); }
@@ -328,7 +330,8 @@ void UIPetsBackPackHandleView::Bind(const Ref<platform::Node>& scroll, const Ref
   _dragRt = dragItem;
   _removeTips = removeTips;
   _itemScrollView = scroll->GetComponent<RecycleScrollView>();
-  _itemScrollView->Init({&owner, [this](Ref<platform::Node> item, int index) {
+  _itemScrollView->Init({&owner,
+                         [this](Ref<platform::Node> item, int index) {
                            if (index < int(_itemList.size())) _itemList[index].Refresh(item);
                          }},
                         {&owner, [](int) {}});
@@ -368,23 +371,20 @@ void UIPetsBackPackHandleView::Refresh(int chain) {
     group->Sort();
     for (int i = 0; i < group->ListCount(); ++i) {
       const Ptr<ParcelSpriteData>& parcel = group->GetData(i);
-      _itemList.emplace_back(parcel, _newHash.contains(parcel->ID),
-                             UIPetsBackPackHandleItem::DragEvent{&owner,
-                                                                 [this](Ptr<ParcelSpriteData> data,
-                                                                        PetBackPeckHandleType type, Vec2 point) {
-                                                                   OnDrag(data, type, point);
-                                                                 }},
-                             UIPetsBackPackHandleItem::ClickEvent{
-                                 &owner, [this](Ptr<ParcelSpriteData> data, Ref<platform::Node> anchors) {
-                                   OnClick(data, anchors);
-                                 }});
+      _itemList.emplace_back(
+          parcel, _newHash.contains(parcel->ID),
+          UIPetsBackPackHandleItem::DragEvent{&owner, [this](Ptr<ParcelSpriteData> data, PetBackPeckHandleType type,
+                                                             Vec2 point) { OnDrag(data, type, point); }},
+          UIPetsBackPackHandleItem::ClickEvent{
+              &owner, [this](Ptr<ParcelSpriteData> data, Ref<platform::Node> anchors) { OnClick(data, anchors); }});
     }
   }
   _newHash.clear();
   const std::string nameKey = OrEmpty(TableDatas::GetData("table_encyclopaedia", chain, "ChainGroupNameKey"));
   UIElement(_categoryText)
-      .SetText("", chain < 1 || !group ? std::string()
-                                       : Format("{0}x{1}", nameKey.empty() ? "" : Localize(nameKey), group->PetsCount()));
+      .SetText("", chain < 1 || !group
+                       ? std::string()
+                       : Format("{0}x{1}", nameKey.empty() ? "" : Localize(nameKey), group->PetsCount()));
   _itemScrollView->HideItemList();
   _itemScrollView->RefreshItemList(int(_itemList.size()), true);
   _itemScrollView->GotoItem(0);
@@ -457,9 +457,8 @@ void UIPetsBackPackHandleView::OnRemove() {
   DropEntityData drop;
   drop.sourcePosition = GlobalGrid::ConvertWorldToCell(world);
   drop.dropPlaceType = DropPlaceType::STANDARD;
-  Notify(MSG_FIND_CELL, drop, footprint, Action<bool, Cell>{&owner, [this](bool found, Cell cell) {
-                                             OnFindCell(found, cell);
-                                           }});
+  Notify(MSG_FIND_CELL, drop, footprint,
+         Action<bool, Cell>{&owner, [this](bool found, Cell cell) { OnFindCell(found, cell); }});
 }
 
 void UIPetsBackPackHandleView::OnFindCell(bool found, Cell cell) {
@@ -549,17 +548,14 @@ void UIPetsBackPackPresenter::CompleteDone(int tableId) {
 }
 
 void UIPetsBackPackPresenter::OnClickToAdd(int spriteId, int tableId) {
-  _petsBackPackFlyController->AddItem(spriteId, tableId, {this, [this](int id) {
-                                        _petsBackpackShowComplete->ShowComplete(id);
-                                      }});
+  _petsBackPackFlyController->AddItem(spriteId, tableId,
+                                      {this, [this](int id) { _petsBackpackShowComplete->ShowComplete(id); }});
 }
 
 void UIPetsBackPackPresenter::OnDragToAdd(int, int tableId, PetsBackpackEnable enable) {
   View().Handle().DragScreenEnd();
   switch (enable) {
-    case PetsBackpackEnable::Unable:
-      platform::Log::Error(Format("Article:{0}  unable to backpack", tableId));
-      break;
+    case PetsBackpackEnable::Unable: platform::Log::Error(Format("Article:{0}  unable to backpack", tableId)); break;
     case PetsBackpackEnable::NoGrid: UIManager::GetInstance().Open(UIDefine::UIPetsBackpackBuySeatsView); break;
     case PetsBackpackEnable::Enable: _petsBackpackShowComplete->ShowComplete(tableId); break;
   }
@@ -586,10 +582,11 @@ void UIPetsBackPackView::OnCtor() {
 void UIPetsBackPackView::OnLoaded() {
   OnClick("Panel/CloseBtn", {this, &UIPetsBackPackView::OnCloseClick});
   OnClick("Panel/Left/Add/AddBtn", {this, [] { UIManager::GetInstance().Open(UIDefine::UIPetsBackpackBuySeatsView); }});
-  const std::pair<const char*, PetBackPackType> filters[] = {{"Panel/Left/ToggleGroup/All", PetBackPackType::ALL},
-                                                             {"Panel/Left/ToggleGroup/Gold", PetBackPackType::GOLD},
-                                                             {"Panel/Left/ToggleGroup/Silver", PetBackPackType::SILVER},
-                                                             {"Panel/Left/ToggleGroup/Copper", PetBackPackType::COPPER}};
+  const std::pair<const char*, PetBackPackType> filters[] = {
+      {"Panel/Left/ToggleGroup/All", PetBackPackType::ALL},
+      {"Panel/Left/ToggleGroup/Gold", PetBackPackType::GOLD},
+      {"Panel/Left/ToggleGroup/Silver", PetBackPackType::SILVER},
+      {"Panel/Left/ToggleGroup/Copper", PetBackPackType::COPPER}};
   for (const auto& [path, type] : filters) {
     OnClick(path, {this, [this, type] { m_presenter->ChangeType(type); }});
   }
@@ -644,8 +641,9 @@ void UIPetsBackpackBuySeatsPresenter::AttachView(UIBaseView& view) {
 void UIPetsBackpackBuySeatsPresenter::RequestData() {
   Notify(MSG_BACKPACK_GRID, Action<int>{this, [this](int count) { _currentCount = count; }}, 0);
   _petsBackpackSeatsPrice.Calculate(_currentCount);
-  View().Get<UIBuyButton>("Panel/Bg/UIBuyButton")->SetButton(PayType(_petsBackpackSeatsPrice.PayType()),
-                                                              float(_petsBackpackSeatsPrice.Price()), -1);
+  View()
+      .Get<UIBuyButton>("Panel/Bg/UIBuyButton")
+      ->SetButton(PayType(_petsBackpackSeatsPrice.PayType()), float(_petsBackpackSeatsPrice.Price()), -1);
 }
 
 void UIPetsBackpackBuySeatsPresenter::OnBuy() {

@@ -142,7 +142,8 @@ class UIPetsBackPackGroupView {
 
 class UIPetsBackPackHandleView {
  public:
-  void Bind(const Ref<platform::Node>& scroll, const Ref<platform::Node>& dragItem, const Ref<platform::Node>& removeTips);
+  void Bind(const Ref<platform::Node>& scroll, const Ref<platform::Node>& dragItem,
+            const Ref<platform::Node>& removeTips);
   void Open();
   void Hide();
   void Refresh(int chain);
