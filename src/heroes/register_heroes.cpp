@@ -1,6 +1,7 @@
 #include "heroes/register_heroes.h"
 
 #include "heroes/pets/views/hud_pets_backpack.h"
+#include "heroes/pets/views/ui_exchange_views.h"
 #include "heroes/pets/views/ui_feed_views.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
 #include "heroes/pets/views/ui_pets_eden_view.h"
@@ -30,6 +31,8 @@ void RegisterHeroViews(UIManager& views) {
   views.Register<UIFeedIntroduceView>(UIDefine::UIFeedIntroduceView);
   views.Register<UIFeedGiftIntroduceView>(UIDefine::UIFeedGiftIntroduceView);
   views.Register<UIFeedGetGiftView>(UIDefine::UIFeedGetGiftView);
+  views.Register<UIExchangeBtnView>(UIDefine::UIExchangeBtnView);
+  views.Register<UIExchangeView>(UIDefine::UIExchangeView);
   HUDKind::Register<HUDHero>(HUDType::Hero);
   HUDKind::Register<HUDPetsBackpack>(HUDType::PetsBackpack);
 }

@@ -4,11 +4,13 @@
 
 #include "base/errors.h"
 
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "heroes/pets/feed_system.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
+#include "heroes/pets/views/ui_exchange_views.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
 #include "hud/core/hud_type.h"
 #include "map/map_transfer.h"
@@ -29,6 +31,7 @@
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/recycle_scroll_view.h"
 
 namespace fern {
 namespace {
@@ -40,13 +43,14 @@ constexpr int kNest = 47701;
 constexpr int kChick = 47101;
 constexpr int kCrate = 47801;
 constexpr int kGiftBox = 147102;
+constexpr int kRooster = 47104;
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
 // The island opens at home level 9; these scenarios start with it open, as a player who has got that far.
 std::filesystem::path IslandOpen() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fern_pets_island_open";
-  platform::Files::Write(folder / "tables/table_system_open/pets_island_open.csv", "id,ConditionOpen0\n214,0\n");
+  platform::Files::Write(folder / "tables/table_system_open/pets_island_open.csv", "id,ConditionOpen0\n214,0\n213,0\n");
   return folder;
 }
 
@@ -180,14 +184,14 @@ TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
 
 // The gift boxes handed to the map's shop bubble, which brings them onto the island.
 struct HandedBoxes : Object {
-  int boxes = 0;
-  Subscriptions subscriptions;
-  HandedBoxes() {
+  explicit HandedBoxes(int wanted = kGiftBox) {
     subscriptions.Add(MSG_SHOP_BUBBLE,
-                      {this, [this](UIShopBubbleType kind, int id, int64_t, int count, int, Vec3, Vec3) {
-                         if (kind == UIShopBubbleType::SPRITE && id == kGiftBox) boxes += count;
+                      {this, [this, wanted](UIShopBubbleType kind, int id, int64_t, int count, int, Vec3, Vec3) {
+                         if (kind == UIShopBubbleType::SPRITE && id == wanted) boxes += count;
                        }});
   }
+  int boxes = 0;
+  Subscriptions subscriptions;
 };
 
 FeedSystem& Feeding() { return *GameServer::GetInstance().player->feedSystem; }
@@ -246,6 +250,57 @@ TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
   EXPECT_EQ(handed.boxes, 1) << "the second tap only closes";
   EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
   EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/CountText")->ActiveInHierarchy());
+}
+
+// A rooster, the last of the chickens, is traded for a pet of the same quality whose chain is in the book. Being the
+// player's only rooster, the trade asks first; then the rooster leaves the island and the chosen pet is handed to
+// the shop bubble once.
+TEST(PetsIsland, TheExchangeTradesTheLastRoosterForAPlainPetAfterAsking) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Put(kRooster, FreeRowStart(2));
+  game.Wait(2);
+  for (int i = 0; i < 6 && IsOpen(UIDefine::UIIllustrationPopUpNewOneView); ++i) {
+    game.Tap("UIIllustrationPopUpNewOneView/Panel");
+    game.Wait(1);
+  }
+  ASSERT_EQ(CountOf(kRooster), 1);
+
+  game.Tap("UIExchangeBtnView/Panel/Anchor/Btn");
+  WaitForView(game, UIDefine::UIExchangeView);
+  UIExchangeView& exchange = *UIManager::GetInstance().GetPanelView<UIExchangeView>(UIDefine::UIExchangeView);
+  ASSERT_EQ(exchange.Presenter().SellIDs, std::vector<int>{kRooster});
+  TapNode(game, game.Find("UIExchangeView/Panel/Main/LeftScroll/Scroll View")
+                    ->GetComponent<RecycleScrollView>()
+                    ->GetVaildObject()
+                    .front()
+                    ->Find("Btn"));
+  game.Wait(0.5f);
+  ASSERT_EQ(exchange.Presenter().CurSellID(), kRooster);
+  const std::vector<int> offered = exchange.Presenter().BuyIDs;
+  ASSERT_FALSE(offered.empty()) << "the plain pool's pets whose chains the book has";
+  for (int id : offered) EXPECT_EQ(TableRow("table_article", id).Int("ArticleQuality"), 2);
+  TapNode(game, game.Find("UIExchangeView/Panel/Main/RightScroll/Scroll View")
+                    ->GetComponent<RecycleScrollView>()
+                    ->GetVaildObject()
+                    .front()
+                    ->Find("Btn"));
+  game.Wait(0.5f);
+  const int taken = exchange.Presenter().CurBuyID();
+  ASSERT_EQ(taken, offered.front());
+  game.Shot("/tmp/pets_exchange.png");
+
+  HandedBoxes handed(taken);
+  game.Tap("UIExchangeView/Panel/Main/RightScroll/RightSelected/ExchangeBtn");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  EXPECT_EQ(CountOf(kRooster), 1) << "nothing is traded before the player agrees";
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(2);
+  EXPECT_EQ(LivingCountOf(kRooster), 0);
+  EXPECT_EQ(handed.boxes, 1);
+  EXPECT_TRUE(exchange.Presenter().SellIDs.empty()) << "no rooster is left to trade";
 }
 
 }  // namespace

@@ -67,6 +67,12 @@ void AddHeroSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIFeedIntroduceView);
   gallery.Add(UIDefine::UIFeedGiftIntroduceView);
   gallery.Add(UIDefine::UIFeedGetGiftView);
+  gallery.Add(UIDefine::UIExchangeBtnView, [] {
+    UIManager::GetInstance().Open(UIDefine::UIExchangeBtnView);
+    Notify(MSG_SYSTEM_OPEN, 213, int64_t(0));
+  });
+  // The exchange where the player holds no pet that may be traded: both lists explain themselves.
+  gallery.Add(UIDefine::UIExchangeView);
   gallery.Add(UIDefine::UIHeroView);
   gallery.Add("UIHeroView.skins", [] {
     if (const Ref<UIHeroView> view = OpenHeroPanel()) view->OnChangePanel(UIHeroView::PanelType::SKIN);
