@@ -8,6 +8,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "heroes/buffs/buff_manager.h"
 #include "heroes/pets/feed_system.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
 #include "heroes/pets/views/ui_exchange_views.h"
@@ -44,6 +45,9 @@ constexpr int kChick = 47101;
 constexpr int kCrate = 47801;
 constexpr int kGiftBox = 147102;
 constexpr int kRooster = 47104;
+constexpr int kHeron = 46301;
+constexpr int kHeronsReeds = 61301;
+constexpr int kBadger = 46201;
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
@@ -301,6 +305,21 @@ TEST(PetsIsland, TheExchangeTradesTheLastRoosterForAPlainPetAfterAsking) {
   EXPECT_EQ(LivingCountOf(kRooster), 0);
   EXPECT_EQ(handed.boxes, 1);
   EXPECT_TRUE(exchange.Presenter().SellIDs.empty()) << "no rooster is left to trade";
+}
+
+// The island's two altars bring out their heroes, the heron and the badger. The heron's thunder buff is on while
+// the island is open; the badger's activity score buff counts only on an activity's map, where it is invited.
+TEST(PetsIsland, TheHeronLendsItsThunderBuffOnTheIsland) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Wait(3);
+  EXPECT_EQ(CountOf(kHeronsReeds), 1);
+  EXPECT_EQ(LivingCountOf(kHeron), 1) << "one heron for its reeds";
+  EXPECT_EQ(LivingCountOf(kBadger), 1);
+  EXPECT_TRUE(BuffManager::GetInstance().GetBuff(BuffType::THUNDER_CLOUD));
+  EXPECT_FALSE(BuffManager::GetInstance().GetBuff(BuffType::ACTIVITY_SCORE));
 }
 
 }  // namespace

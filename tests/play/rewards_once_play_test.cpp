@@ -18,6 +18,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_to_price.h"
+#include "heroes/pets/pet_back_pack_proxy.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "hud/core/hud_base.h"
@@ -614,6 +615,28 @@ std::vector<RewardPath> Paths() {
       .tally =
           [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kRainOwl)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 40, before[1] + 1}; },
+  });
+  // More seats for the pets' backpack cost their price in diamonds once; every map has a backpack, the test's too.
+  paths.push_back({
+      .name = "MoreSeatsForThePetsBackpack",
+      .prepare = [](MapGame&) {},
+      .reward =
+          [](MapGame& game) {
+            // Opened as a full backpack opens it, until the seats are bought; a second tap lands on the closing popup.
+            const bool unpaid = GameServer::GetInstance().petBackPackProxy->BackpackTotalGridCount() == 24;
+            if (unpaid && !UIManager::GetInstance().PanelIsOpen(UIDefine::UIPetsBackpackBuySeatsView)) {
+              UIManager::GetInstance().Open(UIDefine::UIPetsBackpackBuySeatsView);
+              game.Wait(1);
+            }
+            game.Tap("UIPetsBackpackBuySeatsView/Panel/Bg/UIBuyButton");
+          },
+      .waiting = [](MapGame&) { return GameServer::GetInstance().petBackPackProxy->BackpackTotalGridCount() == 24; },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND),
+                                    GameServer::GetInstance().petBackPackProxy->BackpackTotalGridCount()};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 4}; },
   });
   // The supply article's experience counts as it is tapped, and its picture then flies into the miracle.
   paths.push_back({
