@@ -21,6 +21,7 @@
 #include "articles/work/register_work.h"
 #include "core/game_constants.h"
 #include "heroes/hero_leaves.h"
+#include "heroes/pets/pets_leaves.h"
 #include "heroes/summon/sprite_summoner_function.h"
 #include "newhome/orders/na_spine_order_function.h"
 #include "specials/register_specials.h"
@@ -48,6 +49,7 @@ void RegisterAIFunctions(ConfigAIFunction& registry) {
   RegisterSummonerFunctions(registry);
   RegisterOrderFunctions(registry);
   RegisterActivityOrderFunctions(registry);
+  RegisterPetsAIFunctions(registry);
 }
 
 void RegisterRenovationAIFunctions(ConfigAIFunction& registry) {

@@ -18,6 +18,7 @@
 #include "articles/turret/turret_function.h"
 #include "articles/work/work_leaves.h"
 #include "heroes/hero_leaves.h"
+#include "heroes/pets/pets_leaves.h"
 #include "heroes/summon/sprite_summoner_function.h"
 #include "newhome/orders/na_spine_order_function.h"
 #include "shop/shop_treasure_leaves.h"
@@ -46,6 +47,7 @@ void RegisterTreeLeaves(BehaviorConfigNode& registry) {
   RegisterTouchLeaves(registry);
   RegisterHeroLeaves(registry);
   RegisterSummonerLeaves(registry);
+  RegisterPetsLeaves(registry);
   RegisterOrderLeaves(registry);
   RegisterActivityOrderLeaves(registry);
   RegisterShopLeaves(registry);

@@ -284,7 +284,7 @@ void LevelEntity::MakeMapSystems(const Persistence::Level& record) {
   l.shopBubbleController = Make<ShopBubbleController>();
   l.characterCollectController = Make<CharacterCollectController>();
   l.shopTreasureController = Make<ShopTreasureController>();
-  l.petBackPackController->_levelSystem = l.levelSystem;
+  l.petBackPackController->Controller().SetPersistentController(l.levelSystem);
 
   if (const Ptr<TaskSystem>& tasks = server.taskSystem) {
     tasks->SetSceneManager(l.sceneMgr);

@@ -62,7 +62,11 @@ void LevelSystem::LoadLevelSprite() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
 
   std::vector<Ptr<BaseSpriteData>> invalid;
-  for (const Ptr<BaseSpriteData>& record : save.spriteArchiveData->SpriteDataList()) {
+  // The records as the save holds them before any sprite is made: a sprite may add records of its own as it starts
+  // (an altar drops its hero, which is made and recorded at once), and those must not be made a second time.
+  std::vector<Ptr<BaseSpriteData>> records;
+  for (const Ptr<BaseSpriteData>& record : save.spriteArchiveData->SpriteDataList()) records.push_back(record);
+  for (const Ptr<BaseSpriteData>& record : records) {
     if (!TableDatas::HasId("table_sprite", record->ID)) continue;
     if (record.As<ParcelSpriteData>()) continue;
     const std::optional<int> spriteType = TryParseInt(TableDatas::GetDataSprite(record->ID, "Type").value_or(""));

@@ -42,6 +42,7 @@
 #include "progression/level_control.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "ranking/star_rank_storage_proxy.h"
 #include "shop/month_card_control.h"
 #include "shop/pay_cache_proxy.h"
 #include "shop/shop_control_new.h"

@@ -2,6 +2,7 @@
 
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
 #include "ads_analytics/messages.h"
 #include "base/format.h"
 #include "config/table_row.h"
@@ -12,6 +13,8 @@
 #include "persistence/storage_manager.h"
 #include "ranking/level_activity_control.h"
 #include "tasks/task_control.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -94,6 +97,17 @@ void LevelActivityControl::OnActivityClose(int activityId, int) {
   data->LevelActivityShopData.Clear();
   data->levelRankData->Clear();
   SyncAndMark(static_cast<int>(PlayerProxyType::LevelActivityControl));
+}
+
+// Back from a level: the race window waits in the popup queue of the map that has just loaded.
+void LevelActivityControl::SetActivityViewOpen() {
+  if (LastExitrLevelId == -1 || data->activityId == -1) return;
+  const Ptr<ActivityBundle> bundle = BundleOf(data->activityId);
+  if (!bundle) return;
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = bundle;
+  model->toCache = true;
+  UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
 }
 
 bool LevelActivityControl::ActivityIsStart() const {

@@ -2,21 +2,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/operational_activities.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "ranking/level_activity_control.h"
+#include "ranking/level_rank_data.h"
+#include "ranking/views/level_rank_view.h"
+#include "ranking/views/ui_level_activity_view.h"
 #include "services/stand_ins.h"
+#include "shop/messages.h"
+#include "tests/support/another_run.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_animation_input.h"
 
 namespace fern {
 namespace {
@@ -34,6 +48,86 @@ constexpr Cell kLastSprig{3, 2};
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 LevelActivityControl& Race() { return *GameServer::GetInstance().player->levelActivityControl; }
+
+constexpr char kMap[] = "UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/Viewport/Content/BtnsPanel";
+
+std::string Slot(int index, std::string_view part) { return Format("{0}/btn_{1}/LevelBtn/{2}", kMap, index, part); }
+
+bool Shown(Playtest& game, const std::string& path) { return game.Find(path)->ActiveInHierarchy(); }
+
+void WaitForHome(Playtest& game) {
+  game.WaitUntil("the new homeland", [] {
+    return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE && IsOpen(UIDefine::UIHeroInstanceView);
+  });
+}
+
+// The race's window greets a player while the race runs; its close button shuts it.
+void CloseRaceWindow(Playtest& game) {
+  game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+  game.Tap("UILevelActivityView/Panel/BasePanel/CloseBtn");
+  game.WaitUntil("the window closes", [] { return !IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+}
+
+// Taps the race's gate on the new homeland and waits for its window.
+void OpenRaceByItsGate(Playtest& game) {
+  game.WaitUntil("the race's gate", [&] {
+    try {
+      const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Race");
+      return gate && gate->ActiveInHierarchy();
+    } catch (const Error&) {
+      return false;  // not made yet
+    }
+  });
+  game.Tap("UIActivityGateView/ActivityGate_Race/Btn");
+  game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+}
+
+// A win as the level would record it.
+void Win(int level, int stars, float seconds) {
+  Race().SetOnGoingLevel(true, level);
+  Race().SetLevelCurrUseTime(level, seconds);
+  Race().OnLevelComplete(level, stars);
+}
+
+LevelRankEntityData& Entry() { return Race().RunTimeData().levelRankData->GetEntity(kRace); }
+
+UILevelActivityView* RaceWindow() {
+  return dynamic_cast<UILevelActivityView*>(UIManager::GetInstance().GetPanelView(UIDefine::UILevelActivityView).Get());
+}
+
+bool OnTheList() {
+  const UILevelActivityView* window = RaceWindow();
+  return window && IsOpen(UIDefine::UILevelActivityView) &&
+         const_cast<UILevelActivityView*>(window)->RankView().StateMachine()->CurrentState() == RankState::Join;
+}
+
+// The stage rewards on their way to the map, and the bubbles that carry goods onto it.
+struct Goods : Object {
+  std::vector<int> staged;  // the goods' ids, in the order they set off
+  std::vector<std::vector<BubbleItem>> bubbles;
+  Subscriptions subscriptions;
+  Goods() {
+    subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int id, int64_t, int, int, Vec3, Vec3) {
+                                          staged.push_back(id);
+                                        }});
+    subscriptions.Add(MSG_DROP_BUBBLE_ITEM, {this, [this](int bubble, std::vector<BubbleItem> items, Vec3) {
+                                               if (bubble == 10) bubbles.push_back(items);
+                                             }});
+  }
+};
+
+struct Flights : Object {
+  std::vector<int> counts;
+  Subscriptions subscriptions;
+  Flights() {
+    subscriptions.Add(MSG_COMMON_FLY_ANIMATION, {this, [this](UIAnimationInput input, Action<UIAnimationOutput>) {
+                                                   counts.push_back(input.Count);
+                                                 }});
+  }
+};
 
 std::filesystem::path Scheduled() {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
@@ -61,6 +155,7 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   EXPECT_TRUE(Race().LevelActivityLevelIsUnlocked(kBlossomLane));
   EXPECT_FALSE(Race().LevelActivityLevelIsUnlocked(302));
+  CloseRaceWindow(game);
 
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kBlossomLane));
   game.Wait(1);
@@ -87,6 +182,154 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
       << "posted as the win is counted, before the replacement inherits the time";
 }
 
+// The race's gate opens its window; its map leads by taps into the first level, the only one open, and a locked one
+// answers nothing. Back home after a three-star win, the window comes up again by itself, the stars fly once from the
+// slot that the harder level now holds, and the next level is open.
+TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsStars) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  OpenRaceByItsGate(game);
+  EXPECT_FALSE(Shown(game, Slot(0, "img_Clock1"))) << "the first level is open";
+  EXPECT_TRUE(Shown(game, Slot(1, "img_Clock1"))) << "the second is locked";
+  EXPECT_TRUE(Shown(game, Slot(0, "LingXingPanel"))) << "the highest level open";
+  EXPECT_EQ(game.Find(Slot(0, "text_Time"))->GetComponent<platform::Text>()->GetText(), "--:--:--");
+  EXPECT_TRUE(Shown(game, "UILevelActivityView/Panel/LevelRankView/UnJoin")) << "no stars yet";
+
+  game.Tap(Slot(1, "btn_Level"));
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelMsgView)) << "a locked level";
+  game.Tap(Slot(0, "btn_Level"));
+  game.WaitUntil("the level's popup", [] { return IsOpen(UIDefine::UILevelMsgView); });
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView));
+  game.Wait(1);
+  game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+  game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+  game.Wait(3);
+
+  const Ptr<Flights> flights = Make<Flights>();
+  game.Tap("UILevelCompleteView/Panel");
+  WaitForHome(game);
+  game.WaitUntil("the race's window again", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(2);
+  EXPECT_EQ(flights->counts, std::vector<int>{3}) << "the three stars fly once";
+  EXPECT_EQ(Race().GetAllLevelIds()[0], 307);
+  EXPECT_FALSE(Shown(game, Slot(1, "img_Clock1"))) << "the second level has opened";
+  EXPECT_TRUE(Shown(game, Slot(1, "LingXingPanel")));
+  EXPECT_FALSE(Shown(game, Slot(0, "LingXingPanel")));
+  EXPECT_EQ(
+      game.Find("UILevelActivityView/Panel/LevelRankView/UnJoin/CountText")->GetComponent<platform::Text>()->GetText(),
+      "3/6");
+  CloseRaceWindow(game);
+  OpenRaceByItsGate(game);
+  EXPECT_EQ(flights->counts.size(), 1u) << "the stars flew once only";
+}
+
+// With the six stars that join the star ranking, the race's window shows the group's list from the web service with
+// the player on it, and a tap on the star track sends both stages reached, once, also under a second tap and after a
+// restart; they land on the map as the window closes.
+TEST(LevelRaceInPlay, TheStarTrackPaysEachReachedStageOnce) {
+  const std::filesystem::path folder = Scheduled();
+  const std::string track = "UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    Win(301, 3, 100);
+    Win(302, 3, 140);
+    const Ptr<Goods> goods = Make<Goods>();
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the group's list", OnTheList);
+    EXPECT_TRUE(Entry().Join);
+    EXPECT_GE(Entry().Rank, 1) << "the player is on the list";
+    EXPECT_EQ(Entry().Star, 6);
+    EXPECT_EQ(LevelRankController::GroupId(kRace), 71010);
+    EXPECT_TRUE(goods->staged.empty()) << "nothing before a tap while the race runs";
+    EXPECT_NE(game.Find(track + "/BG/Icon")->ActiveSelf(), false) << "the first stage is reached";
+
+    game.Tap(track);
+    game.Tap(track);
+    game.Wait(1);
+    EXPECT_EQ(goods->staged, (std::vector<int>{1013, 20802})) << "the two stages reached, lowest first, once";
+    EXPECT_EQ(Entry().StageReceivedMax, 1);
+    EXPECT_TRUE(game.Find(track + "/BG/IconGray")->ActiveSelf()) << "received";
+    CloseRaceWindow(game);
+    game.Wait(2);
+    int landed = 0;
+    for (const std::vector<BubbleItem>& bubble : goods->bubbles) landed += static_cast<int>(bubble.size());
+    EXPECT_EQ(landed, 2) << "both on the map";
+  });
+
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  const Ptr<Goods> goods = Make<Goods>();
+  OpenRaceByItsGate(game);
+  game.WaitUntil("the group's list", OnTheList);
+  game.Tap(track);
+  game.Wait(1);
+  EXPECT_TRUE(goods->staged.empty()) << "paid before the restart";
+  EXPECT_EQ(Entry().StageReceivedMax, 1);
+}
+
+// In the reward phase the race's gate opens its window: the list shows, the final-reward popup hands over the goods of
+// the final place at once, in one bubble, and the stages not yet taken go with them. Closing the popup ends the reward
+// phase, and after a restart nothing comes again.
+TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
+  const std::filesystem::path folder = Scheduled();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    Win(301, 3, 100);
+    Win(302, 3, 140);
+    Win(303, 2, 200);
+
+    const Ptr<Goods> goods = Make<Goods>();
+    game.Away(2 * kHour);
+    game.WaitUntil("the reward phase", [] {
+      const Ptr<ActivityBundle> bundle = LevelRankController::GetActivityBundle(kRace);
+      return bundle && bundle->ActivityState == ActivityState::REWARD;
+    });
+    EXPECT_FALSE(Entry().RewardReceive);
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the final reward", [] { return IsOpen(UIDefine::UILevelRankRewardView); }, 60);
+    EXPECT_TRUE(Entry().RewardReceive);
+    EXPECT_GE(Entry().Rank, 1);
+    EXPECT_EQ(goods->bubbles.size(), 1u) << "the final place's goods, in one bubble";
+    EXPECT_EQ(goods->staged, (std::vector<int>{1013, 20802})) << "the stages reached, without a tap";
+    const std::vector<RequestFields> accepted =
+        services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward");
+    EXPECT_EQ(accepted.size(), 1u);
+    game.Wait(1);
+    game.TapAt(Vec2(40, 40));  // beside the popup
+    game.WaitUntil("the popup closes", [] { return !IsOpen(UIDefine::UILevelRankRewardView); });
+    CloseRaceWindow(game);
+    game.Wait(2);
+  });
+
+  Playtest game({.dataFolder = folder});
+  const Ptr<Goods> goods = Make<Goods>();
+  game.Start();
+  WaitForHome(game);
+  game.Wait(5);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView)) << "paid once";
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView)) << "the reward phase is over for this player";
+  EXPECT_TRUE(goods->bubbles.empty());
+  EXPECT_TRUE(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").empty());
+}
+
 // Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once
 // and counts a purchase, and the offer's price follows the purchases.
 TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
@@ -98,6 +341,7 @@ TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
   CoinHelper::OperationNumber(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus,
                               BI::ObtainPath::空);
   const int diamonds = player.coin->Diamond();
+  CloseRaceWindow(game);
 
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kBlossomLane));
   game.Wait(1);

@@ -2,18 +2,37 @@
 
 #include <filesystem>
 
+#include "base/errors.h"
+
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "heroes/buffs/buff_manager.h"
+#include "heroes/pets/feed_system.h"
+#include "heroes/pets/pet_back_pack_proxy.h"
+#include "heroes/pets/views/ui_exchange_views.h"
+#include "heroes/pets/views/ui_pets_back_pack_views.h"
+#include "hud/core/hud_type.h"
 #include "map/map_transfer.h"
+#include "merge/normal_article.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
+#include "sprites/data/parcel_sprite_data.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/recycle_scroll_view.h"
 
 namespace fern {
 namespace {
@@ -23,13 +42,19 @@ using namespace GameConstants;
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 constexpr int kNest = 47701;
 constexpr int kChick = 47101;
+constexpr int kCrate = 47801;
+constexpr int kGiftBox = 147102;
+constexpr int kRooster = 47104;
+constexpr int kHeron = 46301;
+constexpr int kHeronsReeds = 61301;
+constexpr int kBadger = 46201;
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
 // The island opens at home level 9; these scenarios start with it open, as a player who has got that far.
 std::filesystem::path IslandOpen() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fern_pets_island_open";
-  platform::Files::Write(folder / "tables/table_system_open/pets_island_open.csv", "id,ConditionOpen0\n214,0\n");
+  platform::Files::Write(folder / "tables/table_system_open/pets_island_open.csv", "id,ConditionOpen0\n214,0\n213,0\n");
   return folder;
 }
 
@@ -69,6 +94,232 @@ TEST(PetsIsland, TheChooserTakesThePlayerThereAndBackWithTheHomeMapKept) {
   WaitForState(game, GAME_STATE_HEROIC_INSTANCE);
   EXPECT_EQ(GameServer::GetInstance().mapProxy->LevelId(), HeroicInstanceLevelID);
   EXPECT_EQ(int(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()), homeSprites);
+}
+
+int Stored(int tableId) {
+  const Ptr<ParcelSpriteData> parcel = GameServer::GetInstance().petBackPackProxy->GetData(tableId);
+  return parcel ? parcel->Count : 0;
+}
+
+Cell CellOf(int tableId) {
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableID() == tableId) return article->Coordinate();
+  }
+  throw Error(Format("no {0} on the map", tableId));
+}
+
+// Where the player sees a node of the interface.
+void TapNode(Playtest& game, const Ref<platform::Node>& node) {
+  ASSERT_TRUE(node && node->ActiveInHierarchy());
+  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(node->Position())));
+}
+
+std::string TextOf(Playtest& game, std::string_view path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// A tap on a chick offers to store it; the store button takes it off the island into the backpack, whose button
+// counts it. In the backpack's window the chick's card offers to take it out, and it lands on the island again.
+TEST(PetsIsland, AStoredPetLeavesTheMapAndComesBackFromTheBackpack) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  const int onMap = CountOf(kChick);
+  const Cell chick = CellOf(kChick);
+
+  game.Tap(chick);
+  game.Wait(0.5f);
+  ASSERT_TRUE(WidgetShowing(chick, HUDType::PetsBackpack));
+  TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+  game.Wait(2);
+  EXPECT_EQ(CountOf(kChick), onMap - 1);
+  EXPECT_EQ(Stored(kChick), 1);
+  EXPECT_EQ(TextOf(game, "UIPetsBackPackEntryView/Panel/Anchor/BackpackBtn/CountText"), "1/24");
+
+  game.Tap("UIPetsBackPackEntryView/Panel/Anchor/BackpackBtn");
+  WaitForView(game, UIDefine::UIPetsBackPackView);
+  EXPECT_FALSE(IsOpen(UIDefine::UIPetsBackPackEntryView));
+  EXPECT_EQ(TextOf(game, "UIPetsBackPackView/Panel/Left/Add/CountText"), "1/24");
+  UIPetsBackPackView& window = *UIManager::GetInstance().GetPanelView<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
+  ASSERT_EQ(window.Handle().CardCount(), 1) << "the chick's chain is chosen";
+  ASSERT_EQ(window.Groups().CardCount(), 1);
+  game.Shot("/tmp/pets_window.png");
+  TapNode(game, UIElement(window.Handle().Card(0).Root()).Child("ClickArea"));
+  game.Wait(0.5f);
+  game.Tap("UIPetsBackPackView/Panel/RemoveTips/RemoveBtn");
+  game.Wait(2);
+  EXPECT_EQ(CountOf(kChick), onMap);
+  EXPECT_EQ(Stored(kChick), 0);
+  EXPECT_EQ(TextOf(game, "UIPetsBackPackView/Panel/Left/Add/CountText"), "0/24");
+
+  game.Tap("UIPetsBackPackView/Panel/CloseBtn");
+  WaitForView(game, UIDefine::UIPetsBackPackEntryView);
+  EXPECT_TRUE(IsOpen(UIDefine::UIPetsEdenView)) << "the island's screens come back";
+}
+
+// What the backpack holds is kept with the island's map: after a restart the stored chick is still in it and not on
+// the map, and the game opens where the player left it, on the island.
+TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
+  PlaytestOptions options{.content = IslandOpen()};
+  options.dataFolder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    GoToIsland(game);
+    const Cell chick = CellOf(kChick);
+    game.Tap(chick);
+    game.Wait(0.5f);
+    TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+    game.Wait(2);
+    ASSERT_EQ(Stored(kChick), 1);
+    game.Quit();
+  });
+
+  Playtest game(options);
+  game.Start();
+  game.Wait(2);
+  if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_PETS_EDEN);
+  EXPECT_EQ(Stored(kChick), 1);
+  EXPECT_EQ(CountOf(kChick), 2) << "three chicks stood on the new island, and one is in the backpack";
+}
+
+// The gift boxes handed to the map's shop bubble, which brings them onto the island.
+struct HandedBoxes : Object {
+  explicit HandedBoxes(int wanted = kGiftBox) {
+    subscriptions.Add(MSG_SHOP_BUBBLE,
+                      {this, [this, wanted](UIShopBubbleType kind, int id, int64_t, int count, int, Vec3, Vec3) {
+                         if (kind == UIShopBubbleType::SPRITE && id == wanted) boxes += count;
+                       }});
+  }
+  int boxes = 0;
+  Subscriptions subscriptions;
+};
+
+FeedSystem& Feeding() { return *GameServer::GetInstance().player->feedSystem; }
+
+// The first pet that shows a food mark, if any.
+std::optional<Cell> MarkedPet() {
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableData().Pet && WidgetShowing(article->Coordinate(), HUDType::IconWithName)) {
+      return article->Coordinate();
+    }
+  }
+  return std::nullopt;
+}
+
+// The apple crate gives food; while there is food a hungry pet shows an apple, and a tap on the pet feeds it: one
+// portion is eaten and the gift score grows by a feeding's worth. Five feedings fill the gift box, whose popup hands
+// over exactly one gift box at the first tap, takes exactly one box of score, and closes at the second.
+TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  ASSERT_EQ(Feeding().FoodCount(), 0);
+  const Cell crate = CellOf(kCrate);
+  for (int tap = 0; tap < 5; ++tap) {
+    game.Tap(crate);
+    game.Wait(0.6f);
+  }
+  game.Wait(2);
+  ASSERT_EQ(Feeding().FoodCount(), 5);
+  EXPECT_EQ(TextOf(game, "UIFeedBtnView/Panel/Anchor/IntroduceBtn/Image/CountText"), "5");
+  EXPECT_TRUE(game.Find("UIFeedBtnView/Panel/Anchor/IntroduceBtn/Full")->ActiveInHierarchy());
+
+  const int perFeeding = Feeding().ScorePerTime;
+  ASSERT_GT(perFeeding, 0);
+  for (int fed = 1; fed <= 5; ++fed) {
+    game.WaitUntil("a food mark", [] { return MarkedPet().has_value(); }, 10);
+    game.Tap(*MarkedPet());
+    game.Wait(1.5f);
+    EXPECT_EQ(Feeding().FoodCount(), 5 - fed);
+    EXPECT_EQ(Feeding().GiftScore(), fed * perFeeding);
+  }
+  ASSERT_TRUE(Feeding().HasGift());
+  EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/FullText")->ActiveInHierarchy());
+
+  HandedBoxes handed;
+  game.Tap("UIFeedGiftBtnView/Panel/Anchor/GetBtn");
+  WaitForView(game, UIDefine::UIFeedGetGiftView);
+  game.Shot("/tmp/pets_gift.png");
+  game.Tap("UIFeedGetGiftView/Panel");
+  EXPECT_EQ(handed.boxes, 1);
+  EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
+  game.Tap("UIFeedGetGiftView/Panel");
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UIFeedGetGiftView));
+  EXPECT_EQ(handed.boxes, 1) << "the second tap only closes";
+  EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
+  EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/CountText")->ActiveInHierarchy());
+}
+
+// A rooster, the last of the chickens, is traded for a pet of the same quality whose chain is in the book. Being the
+// player's only rooster, the trade asks first; then the rooster leaves the island and the chosen pet is handed to
+// the shop bubble once.
+TEST(PetsIsland, TheExchangeTradesTheLastRoosterForAPlainPetAfterAsking) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Put(kRooster, FreeRowStart(2));
+  game.Wait(2);
+  for (int i = 0; i < 6 && IsOpen(UIDefine::UIIllustrationPopUpNewOneView); ++i) {
+    game.Tap("UIIllustrationPopUpNewOneView/Panel");
+    game.Wait(1);
+  }
+  ASSERT_EQ(CountOf(kRooster), 1);
+
+  game.Tap("UIExchangeBtnView/Panel/Anchor/Btn");
+  WaitForView(game, UIDefine::UIExchangeView);
+  UIExchangeView& exchange = *UIManager::GetInstance().GetPanelView<UIExchangeView>(UIDefine::UIExchangeView);
+  ASSERT_EQ(exchange.Presenter().SellIDs, std::vector<int>{kRooster});
+  TapNode(game, game.Find("UIExchangeView/Panel/Main/LeftScroll/Scroll View")
+                    ->GetComponent<RecycleScrollView>()
+                    ->GetVaildObject()
+                    .front()
+                    ->Find("Btn"));
+  game.Wait(0.5f);
+  ASSERT_EQ(exchange.Presenter().CurSellID(), kRooster);
+  const std::vector<int> offered = exchange.Presenter().BuyIDs;
+  ASSERT_FALSE(offered.empty()) << "the plain pool's pets whose chains the book has";
+  for (int id : offered) EXPECT_EQ(TableRow("table_article", id).Int("ArticleQuality"), 2);
+  TapNode(game, game.Find("UIExchangeView/Panel/Main/RightScroll/Scroll View")
+                    ->GetComponent<RecycleScrollView>()
+                    ->GetVaildObject()
+                    .front()
+                    ->Find("Btn"));
+  game.Wait(0.5f);
+  const int taken = exchange.Presenter().CurBuyID();
+  ASSERT_EQ(taken, offered.front());
+  game.Shot("/tmp/pets_exchange.png");
+
+  HandedBoxes handed(taken);
+  game.Tap("UIExchangeView/Panel/Main/RightScroll/RightSelected/ExchangeBtn");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  EXPECT_EQ(CountOf(kRooster), 1) << "nothing is traded before the player agrees";
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(2);
+  EXPECT_EQ(LivingCountOf(kRooster), 0);
+  EXPECT_EQ(handed.boxes, 1);
+  EXPECT_TRUE(exchange.Presenter().SellIDs.empty()) << "no rooster is left to trade";
+}
+
+// The island's two altars bring out their heroes, the heron and the badger. The heron's thunder buff is on while
+// the island is open; the badger's activity score buff counts only on an activity's map, where it is invited.
+TEST(PetsIsland, TheHeronLendsItsThunderBuffOnTheIsland) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Wait(3);
+  EXPECT_EQ(CountOf(kHeronsReeds), 1);
+  EXPECT_EQ(LivingCountOf(kHeron), 1) << "one heron for its reeds";
+  EXPECT_EQ(LivingCountOf(kBadger), 1);
+  EXPECT_TRUE(BuffManager::GetInstance().GetBuff(BuffType::THUNDER_CLOUD));
+  EXPECT_FALSE(BuffManager::GetInstance().GetBuff(BuffType::ACTIVITY_SCORE));
 }
 
 }  // namespace

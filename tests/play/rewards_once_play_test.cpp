@@ -20,6 +20,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_to_price.h"
+#include "heroes/pets/pet_back_pack_proxy.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "hud/core/hud_base.h"
@@ -55,6 +56,8 @@
 #include "progression/level_control.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/level_rank_view.h"
+#include "ranking/views/ui_level_activity_view.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
@@ -655,6 +658,28 @@ std::vector<RewardPath> Paths() {
           [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kRainOwl)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 40, before[1] + 1}; },
   });
+  // More seats for the pets' backpack cost their price in diamonds once; every map has a backpack, the test's too.
+  paths.push_back({
+      .name = "MoreSeatsForThePetsBackpack",
+      .prepare = [](MapGame&) {},
+      .reward =
+          [](MapGame& game) {
+            // Opened as a full backpack opens it, until the seats are bought; a second tap lands on the closing popup.
+            const bool unpaid = GameServer::GetInstance().petBackPackProxy->BackpackTotalGridCount() == 24;
+            if (unpaid && !UIManager::GetInstance().PanelIsOpen(UIDefine::UIPetsBackpackBuySeatsView)) {
+              UIManager::GetInstance().Open(UIDefine::UIPetsBackpackBuySeatsView);
+              game.Wait(1);
+            }
+            game.Tap("UIPetsBackpackBuySeatsView/Panel/Bg/UIBuyButton");
+          },
+      .waiting = [](MapGame&) { return GameServer::GetInstance().petBackPackProxy->BackpackTotalGridCount() == 24; },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND),
+                                    GameServer::GetInstance().petBackPackProxy->BackpackTotalGridCount()};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 4}; },
+  });
   // The supply article's experience counts as it is tapped, and its picture then flies into the miracle.
   paths.push_back({
       .name = "ASupplyArticleForAMiracle",
@@ -1136,6 +1161,115 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return FairChain().RewardOwed(340202); },
       .tally = [](MapGame&) { return std::vector<int>{Coins(1002)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 5}; },
+  });
+  // The star track of the level race, received by a tap in the race's window: both stages reached at once.
+  paths.push_back({
+      .name = "TheStarTrackOfTheLevelRace",
+      .prepare =
+          [](MapGame& game) {
+            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+            const int now = static_cast<int>(platform::Clock::UnixSeconds());
+            activities.CheckActivity({.open = {{.act_id = 3501,
+                                                .line_id = 350100,
+                                                .play_number = 1,
+                                                .preview_time = now - 7200,
+                                                .start_time = now - 3600,
+                                                .reward_time = now + 86400,
+                                                .close_time = now + 90000}},
+                                      .server_timestamp = now});
+            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+            for (const int level : {301, 302, 303}) {  // eight stars: the stages of 3 and 6
+              race.SetOnGoingLevel(true, level);
+              race.SetLevelCurrUseTime(level, 100);
+              race.OnLevelComplete(level, level == 303 ? 2 : 3);
+            }
+            race.RunTimeData().levelRankData->GetEntity(3501).GroupIds = "71010:350100";
+            const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+            model->activityBundle = activities.Bundle(3501);
+            UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+            game.Wait(0.5f);
+            const Ptr<UILevelActivityView> window =
+                UIManager::GetInstance().GetPanelView(UIDefine::UILevelActivityView).Cast<UILevelActivityView>();
+            LevelRankServerData reply{.result = LevelRankServerEntityData{.rankingList = std::vector<LevelRank>{}}};
+            window->RankView().Controller().AddServerData(3501, reply);
+            window->RankView().StateMachine()->ChangeState(RankState::Join);
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) { game.Tap("UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0"); },
+      .waiting =
+          [](MapGame&) {
+            return Open(UIDefine::UILevelActivityView) && GameServer::GetInstance()
+                                                                  .player->levelActivityControl->RunTimeData()
+                                                                  .levelRankData->GetEntity(3501)
+                                                                  .StageReceivedMax < 1;
+          },
+      .tally =
+          [](MapGame&) {
+            return std::vector<int>{GameServer::GetInstance()
+                                        .player->levelActivityControl->RunTimeData()
+                                        .levelRankData->GetEntity(3501)
+                                        .StageReceivedMax};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+  });
+  // The level race's prize for the final place, handed over as its popup opens in the reward phase: one bubble.
+  paths.push_back({
+      .name = "TheFinalPrizeOfTheLevelRace",
+      .prepare =
+          [](MapGame& game) {
+            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+            const int now = static_cast<int>(platform::Clock::UnixSeconds());
+            activities.CheckActivity({.open = {{.act_id = 3501,
+                                                .line_id = 350100,
+                                                .play_number = 1,
+                                                .preview_time = now - 7200,
+                                                .start_time = now - 3600,
+                                                .reward_time = now + 86400,
+                                                .close_time = now + 90000}},
+                                      .server_timestamp = now});
+            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+            for (const int level : {301, 302, 303}) {
+              race.SetOnGoingLevel(true, level);
+              race.SetLevelCurrUseTime(level, 100);
+              race.OnLevelComplete(level, level == 303 ? 2 : 3);
+            }
+            activities.Bundle(3501)->ActivityState = ActivityState::REWARD;
+            LevelRankEntityData& entry = race.RunTimeData().levelRankData->GetEntity(3501);
+            entry.GroupIds = "71010:350100";
+            entry.Join = true;
+            entry.Rank = 2;
+            race.SyncAndMarkRace();
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame&) {
+            // As the race's list page opens it in the reward phase.
+            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+            const Ptr<UILevelRankModel> model = Make<UILevelRankModel>();
+            model->activityBundle = GameServer::GetInstance().operationalActivities->Bundle(3501);
+            model->groupId = 71010;
+            model->entityData = &race.RunTimeData().levelRankData->GetEntity(3501);
+            UIManager::GetInstance().Open(UIDefine::UILevelRankRewardView, model);
+          },
+      .waiting =
+          [](MapGame&) {
+            return !GameServer::GetInstance()
+                        .player->levelActivityControl->RunTimeData()
+                        .levelRankData->GetEntity(3501)
+                        .RewardReceive;
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{GameServer::GetInstance()
+                                            .player->levelActivityControl->RunTimeData()
+                                            .levelRankData->GetEntity(3501)
+                                            .RewardReceive
+                                        ? 1
+                                        : 0,
+                                    game.CountOf(kShopBubble)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; },
   });
   // The stamina shop's free first gift pack. Without gold, the second tap finds the pack's buy button, which refuses.
   paths.push_back({

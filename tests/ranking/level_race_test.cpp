@@ -4,6 +4,7 @@
 #include "persistence/player.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/level_rank_data.h"
+#include "ranking/views/level_rank_view.h"
 #include "tests/support/archive.h"
 #include "tests/support/tables.h"
 
@@ -94,6 +95,64 @@ TEST_F(LevelRace, AStarRankingOwedWithoutAMapWaitsForOne) {
   ASSERT_EQ(race->RunTimeData().levelRankData->entityDataList.size(), 1u);
   EXPECT_TRUE(race->RunTimeData().levelRankData->GetEntity(kRace).Join);
   EXPECT_FALSE(race->RunTimeData().levelRankData->SettleEnded(-1)) << "still no map";
+}
+
+// The star track of the race's group (stages at 3, 6, 10, 14 and 18 stars) fills each stage's share by the stars
+// within it, and offers every stage reached above the highest one received.
+TEST_F(LevelRace, TheStarTrackFillsByStagesAndOffersEachReachedStageOnce) {
+  struct Case {
+    std::vector<std::pair<int, int>> wins;  // level, stars
+    int receivedMax;
+    float slider;
+    std::vector<bool> offered;
+    std::vector<bool> received;
+  };
+  const Case cases[] = {
+      {{}, -1, 0.0f, {false, false, false, false, false}, {false, false, false, false, false}},
+      {{{301, 3}, {302, 3}, {303, 2}},
+       -1,
+       0.45f,
+       {true, true, false, false, false},
+       {false, false, false, false, false}},
+      {{{301, 3}, {302, 3}, {303, 2}},
+       0,
+       0.45f,
+       {false, true, false, false, false},
+       {true, false, false, false, false}},
+      {{{301, 3}, {302, 3}, {303, 3}, {304, 3}, {305, 3}, {306, 3}},
+       1,
+       1.0f,
+       {false, false, true, true, true},
+       {true, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    Notify(MSG_ACTIVITY_DELETE_DATA, kRace, -1);  // a new race each time
+    Start();
+    for (const auto& [level, stars] : c.wins) Win(level, stars, 100);
+    LevelRankEntityData& entry = race->RunTimeData().levelRankData->GetEntity(kRace);
+    entry.GroupIds = "71010:350100";
+    entry.StageReceivedMax = c.receivedMax;
+    LevelRankController controller;
+    controller.ActivityId = kRace;
+    StarRewardPresenter track(controller);
+    track.Calculate(1000);
+    ASSERT_EQ(track.DataList().size(), 5u);
+    EXPECT_NEAR(track.SliderValue(), c.slider, 1e-4) << race->TotalStar() << " stars";
+    for (size_t k = 0; k < 5; ++k) {
+      const LevelRankRewardItemData& stage = track.DataList()[k];
+      EXPECT_EQ(stage.rewardData.enableReceive, c.offered[k]) << race->TotalStar() << " stars, stage " << k;
+      EXPECT_EQ(stage.rewardData.received, c.received[k]) << race->TotalStar() << " stars, stage " << k;
+      EXPECT_FLOAT_EQ(stage.anchorPos.x, 180.0f * static_cast<float>(k + 1));
+    }
+  }
+
+  // A group that the reward table does not know leaves the track as it stood.
+  LevelRankController controller;
+  controller.ActivityId = kRace;
+  StarRewardPresenter track(controller);
+  race->RunTimeData().levelRankData->GetEntity(kRace).GroupIds = "99999:1";
+  track.Calculate(1000);
+  EXPECT_TRUE(track.DataList().empty());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "core/messages.h"
 #include "gallery/gallery.h"
+#include "heroes/pets/pet_back_pack_proxy.h"
+#include "heroes/pets/views/ui_pets_back_pack_views.h"
 #include "heroes/views/ui_hero_pop_up_model.h"
 #include "heroes/views/ui_hero_popups.h"
 #include "heroes/views/ui_hero_view.h"
@@ -22,6 +25,54 @@ Ref<UIHeroView> OpenHeroPanel() {
 void AddHeroSamples(Gallery& gallery) {
   // The pets' island's main screen, as it opens over the island.
   gallery.Add(UIDefine::UIPetsEdenView);
+  // Its heads-up together: the corner buttons, the backpack's, the food's and the gift's, which must not overlap.
+  gallery.Add("UIPetsEdenView.headsUp", [] {
+    PetBackPackController::_backpackOpen = true;
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIPetsEdenView);
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.Open(UIDefine::UIPetsBackPackEntryView);
+    views.Open(UIDefine::UIFeedBtnView);
+    views.Open(UIDefine::UIFeedGiftBtnView);
+    Notify(MSG_SYSTEM_OPEN, 211, int64_t(0));
+    Notify(MSG_SYSTEM_OPEN, 212, int64_t(0));
+  });
+  gallery.Add(UIDefine::UIPetsBackPackEntryView, [] {
+    PetBackPackController::_backpackOpen = true;
+    UIManager::GetInstance().Open(UIDefine::UIPetsBackPackEntryView);
+    Notify(MSG_SYSTEM_OPEN, 212, int64_t(0));
+  });
+  // The entry button's tip after a store.
+  gallery.Add("UIPetsBackPackEntryView.stored", [] {
+    PetBackPackController::_backpackOpen = true;
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIPetsBackPackEntryView);
+    Notify(MSG_SYSTEM_OPEN, 212, int64_t(0));
+    views.GetPanelView<UIPetsBackPackEntryView>(UIDefine::UIPetsBackPackEntryView)
+        ->Presenter()
+        .Play(UIPetsBackPackEntryPresenter::BackPackAnimationType::Complete);
+  });
+  // The window with nothing stored yet: both lists are empty.
+  gallery.Add(UIDefine::UIPetsBackPackView);
+  gallery.Add(UIDefine::UIPetsBackpackBuySeatsView);
+  gallery.AddHUD(HUDType::PetsBackpack);
+  gallery.Add(UIDefine::UIFeedBtnView, [] {
+    UIManager::GetInstance().Open(UIDefine::UIFeedBtnView);
+    Notify(MSG_SYSTEM_OPEN, 211, int64_t(0));
+  });
+  gallery.Add(UIDefine::UIFeedGiftBtnView, [] {
+    UIManager::GetInstance().Open(UIDefine::UIFeedGiftBtnView);
+    Notify(MSG_SYSTEM_OPEN, 211, int64_t(0));
+  });
+  gallery.Add(UIDefine::UIFeedIntroduceView);
+  gallery.Add(UIDefine::UIFeedGiftIntroduceView);
+  gallery.Add(UIDefine::UIFeedGetGiftView);
+  gallery.Add(UIDefine::UIExchangeBtnView, [] {
+    UIManager::GetInstance().Open(UIDefine::UIExchangeBtnView);
+    Notify(MSG_SYSTEM_OPEN, 213, int64_t(0));
+  });
+  // The exchange where the player holds no pet that may be traded: both lists explain themselves.
+  gallery.Add(UIDefine::UIExchangeView);
   gallery.Add(UIDefine::UIHeroView);
   gallery.Add("UIHeroView.skins", [] {
     if (const Ref<UIHeroView> view = OpenHeroPanel()) view->OnChangePanel(UIHeroView::PanelType::SKIN);

@@ -1,4 +1,5 @@
 #include "account/user.h"
+#include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
 #include "core/game_server.h"
@@ -8,6 +9,8 @@
 #include "platform/app/clock.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/level_rank_view.h"
+#include "ranking/views/ui_level_activity_view.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -17,6 +20,7 @@ namespace fern {
 namespace {
 
 constexpr int kRanking = 3201;
+constexpr int kRace = 3501;
 constexpr int kHour = 3600;
 constexpr const char* kNames[] = {"Bramblebrook", "Tansydale",  "Willowfield", "Hazelford",  "Mossglen",
                                   "Rowanhill",    "Cloverholt", "Fennelmarsh", "Sorrelmere", "Junipershaw"};
@@ -66,6 +70,62 @@ void Listed(int place) {
   store.AddServerData(kRanking, reply);
 }
 
+// The level race running, its first levels won with these stars.
+Ptr<UIActivityModel> Racing(const std::vector<int>& stars, ActivityState state = ActivityState::START) {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  // Each sample starts a race of its own, owing nothing.
+  LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+  race.RunTimeData().levelRankData->GetEntity(kRace).Join = false;
+  Notify(MSG_ACTIVITY_DELETE_DATA, kRace, -1);
+  const int now = static_cast<int>(platform::Clock::UnixSeconds());
+  ServerActivityDatas list{.server_timestamp = now};
+  list.open.push_back({.act_id = kRace,
+                       .line_id = kRace * 100,
+                       .play_number = 3,
+                       .preview_time = now - 2 * kHour,
+                       .start_time = now - kHour,
+                       .reward_time = now + 50 * kHour,
+                       .close_time = now + 60 * kHour});
+  activities.CheckActivity(list);
+  const Ptr<ActivityBundle> bundle = activities.Bundle(kRace);
+  Notify(MSG_ACTIVITY_CHANGE_STATE, kRace, ActivityState::START);  // sets the race's levels up again
+  for (size_t i = 0; i < stars.size() && i < race.GetAllLevelIds().size(); ++i) {
+    const int level = race.GetAllLevelIds()[i];
+    if (race.GetLevelTotalStarNum(level) > 0) continue;
+    race.SetOnGoingLevel(true, level);
+    race.SetLevelCurrUseTime(level, 40.0f + 17.0f * static_cast<float>(i));
+    race.OnLevelComplete(level, stars[i]);
+  }
+  race.GetNewUnlockLevelId();
+  bundle->ActivityState = state;
+  bundle->LeftTime = 50 * kHour - 1;
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = bundle;
+  return model;
+}
+
+// A star ranking of fifty with the player at this place.
+LevelRankServerData StarList(int place, int stars) {
+  LevelRankServerData reply{.code = 200};
+  LevelRankServerEntityData result{.info = LevelRankCountInfo{.ttl = 480}, .rankingList = std::vector<LevelRank>{}};
+  for (int i = 1; i <= 50; ++i) {
+    const bool self = i == place;
+    result.rankingList->push_back({.user_id = self ? std::string(User::GetUID()) : Format("r{0}", i),
+                                   .nick_name = self ? std::string("Fernhollow") : std::string(kNames[i % 10]),
+                                   .head_icon_id = 1 + i % 6,
+                                   .ranking = i,
+                                   .star_num = self ? stars : std::max(1, 18 - i / 3),
+                                   .play_time_long = 120 + i * 37,
+                                   .group_id = "71010:350100"});
+  }
+  reply.result = result;
+  return reply;
+}
+
+UILevelActivityView* RaceWindow() {
+  return dynamic_cast<UILevelActivityView*>(UIManager::GetInstance().GetPanelView(UIDefine::UILevelActivityView).Get());
+}
+
 }  // namespace
 
 void AddRankingSamples(Gallery& gallery) {
@@ -108,6 +168,33 @@ void AddRankingSamples(Gallery& gallery) {
       race.BuyLevelActivityShopOnceTime(1);
     }
     UIManager::GetInstance().Open(UIDefine::UINewLevelActivityShopView);
+  });
+  // The level race below the stars that join its ranking.
+  gallery.Add(UIDefine::UILevelActivityView, [] { return Racing({2}); });
+  // Joined: the group's star list, and the star track with its first stages reached.
+  gallery.Add("UILevelActivityView.list", [] {
+    const Ptr<UIActivityModel> model = Racing({3, 3, 2});
+    UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+    if (UILevelActivityView* window = RaceWindow()) {
+      LevelRankController& ranking = window->RankView().Controller();
+      ranking.AddServerData(kRace, StarList(7, 8));
+      window->RankView().StateMachine()->ChangeState(RankState::Join);
+    }
+  });
+  gallery.Add(UIDefine::UINewLevelActivityProfileView);
+  // The race's prize for second place.
+  gallery.Add(UIDefine::UILevelRankRewardView, [] {
+    const Ptr<UIActivityModel> race = Racing({3, 3, 3}, ActivityState::REWARD);
+    LevelRankEntityData& entry =
+        GameServer::GetInstance().player->levelActivityControl->RunTimeData().levelRankData->GetEntity(kRace);
+    entry.GroupIds = "71010:350100";
+    entry.Rank = 2;
+    entry.RewardReceive = false;
+    const Ptr<UILevelRankModel> model = Make<UILevelRankModel>();
+    model->activityBundle = race->activityBundle;
+    model->groupId = 71010;
+    model->entityData = &entry;
+    return model;
   });
   // What a ranking paid for the player when its rewards were never taken.
   gallery.Add(UIDefine::UIPopReplacementRewardView, [] {
