@@ -96,6 +96,12 @@ TEST(PetsIsland, TheChooserTakesThePlayerThereAndBackWithTheHomeMapKept) {
   EXPECT_EQ(int(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()), homeSprites);
 }
 
+// Where the player sees a node of the interface.
+void TapNode(Playtest& game, const Ref<platform::Node>& node) {
+  ASSERT_TRUE(node && node->ActiveInHierarchy());
+  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(node->Position())));
+}
+
 int Stored(int tableId) {
   const Ptr<ParcelSpriteData> parcel = GameServer::GetInstance().petBackPackProxy->GetData(tableId);
   return parcel ? parcel->Count : 0;
@@ -106,12 +112,6 @@ Cell CellOf(int tableId) {
     if (article->TableID() == tableId) return article->Coordinate();
   }
   throw Error(Format("no {0} on the map", tableId));
-}
-
-// Where the player sees a node of the interface.
-void TapNode(Playtest& game, const Ref<platform::Node>& node) {
-  ASSERT_TRUE(node && node->ActiveInHierarchy());
-  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(node->Position())));
 }
 
 std::string TextOf(Playtest& game, std::string_view path) {
@@ -158,8 +158,8 @@ TEST(PetsIsland, AStoredPetLeavesTheMapAndComesBackFromTheBackpack) {
   EXPECT_TRUE(IsOpen(UIDefine::UIPetsEdenView)) << "the island's screens come back";
 }
 
-// What the backpack holds is kept with the island's map: after a restart the stored chick is still in it and not on
-// the map, and the game opens where the player left it, on the island.
+// What the backpack holds is kept with the island's map: two chicks stored and one put back are, after a restart, one
+// in the backpack and the put-back one on the map, and the game opens where the player left it, on the island.
 TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
   PlaytestOptions options{.content = IslandOpen()};
   options.dataFolder = platform::Files::MakeTemporaryFolder();
@@ -168,12 +168,26 @@ TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
     game.Start();
     game.Wait(2);
     GoToIsland(game);
-    const Cell chick = CellOf(kChick);
-    game.Tap(chick);
+    for (int stored = 1; stored <= 2; ++stored) {
+      const Cell chick = CellOf(kChick);
+      game.Tap(chick);
+      game.Wait(0.5f);
+      TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+      game.Wait(2);
+      ASSERT_EQ(Stored(kChick), stored);
+    }
+    // One of the two comes out again.
+    game.Tap("UIPetsBackPackEntryView/Panel/Anchor/BackpackBtn");
+    WaitForView(game, UIDefine::UIPetsBackPackView);
+    UIPetsBackPackView& window =
+        *UIManager::GetInstance().GetPanelView<UIPetsBackPackView>(UIDefine::UIPetsBackPackView);
+    ASSERT_EQ(window.Handle().CardCount(), 1);
+    TapNode(game, UIElement(window.Handle().Card(0).Root()).Child("ClickArea"));
     game.Wait(0.5f);
-    TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+    game.Tap("UIPetsBackPackView/Panel/RemoveTips/RemoveBtn");
     game.Wait(2);
     ASSERT_EQ(Stored(kChick), 1);
+    ASSERT_EQ(CountOf(kChick), 2);
     game.Quit();
   });
 
@@ -183,7 +197,7 @@ TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
   if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
   EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_PETS_EDEN);
   EXPECT_EQ(Stored(kChick), 1);
-  EXPECT_EQ(CountOf(kChick), 2) << "three chicks stood on the new island, and one is in the backpack";
+  EXPECT_EQ(CountOf(kChick), 2) << "of the new island's three chicks one is in the backpack";
 }
 
 // The gift boxes handed to the map's shop bubble, which brings them onto the island.
@@ -257,8 +271,8 @@ TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
 }
 
 // A rooster, the last of the chickens, is traded for a pet of the same quality whose chain is in the book. Being the
-// player's only rooster, the trade asks first; then the rooster leaves the island and the chosen pet is handed to
-// the shop bubble once.
+// player's only rooster, the trade asks first: cancel changes nothing, and agreeing takes the rooster off the island
+// and hands the chosen pet to the shop bubble once.
 TEST(PetsIsland, TheExchangeTradesTheLastRoosterForAPlainPetAfterAsking) {
   Playtest game({.content = IslandOpen()});
   game.Start();
@@ -300,6 +314,14 @@ TEST(PetsIsland, TheExchangeTradesTheLastRoosterForAPlainPetAfterAsking) {
   game.Tap("UIExchangeView/Panel/Main/RightScroll/RightSelected/ExchangeBtn");
   WaitForView(game, UIDefine::UIPureTextPopUpView);
   EXPECT_EQ(CountOf(kRooster), 1) << "nothing is traded before the player agrees";
+  game.Tap("UIPureTextPopUpView/btn_Cancle");
+  game.Wait(1.5f);
+  EXPECT_EQ(LivingCountOf(kRooster), 1) << "cancel leaves everything as it was";
+  EXPECT_EQ(handed.boxes, 0);
+  EXPECT_EQ(exchange.Presenter().CurBuyID(), taken) << "and keeps the choices";
+
+  game.Tap("UIExchangeView/Panel/Main/RightScroll/RightSelected/ExchangeBtn");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
   game.Tap("UIPureTextPopUpView/btn_OK");
   game.Wait(2);
   EXPECT_EQ(LivingCountOf(kRooster), 0);
