@@ -14,6 +14,9 @@ FERN_MESSAGE(MSG_LOGIN_SHOWBTNCONTENT, bool);  // true for the buttons, false fo
 FERN_MESSAGE(MSG_UI_POPULATION_NEED_COUNT_CHANGED, int);
 
 // The head icon.
-FERN_MESSAGE(MSG_HEADICON_REFRESH_FRAME);
+FERN_MESSAGE(MSG_HEADICON_REPLACE, int);     // the icon chosen, shown before it is saved
+FERN_MESSAGE(MSG_HEADICON_NEW_UNLOCK, int);  // an icon unlocked for the first time
+FERN_MESSAGE(MSG_HEADICON_REFRESH_FRAME);    // show the current icon and frame again
+FERN_MESSAGE(MSG_HEADICON_HIDE_REDPOINT);    // the choice screen has closed
 
 }  // namespace fern

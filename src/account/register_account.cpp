@@ -2,6 +2,7 @@
 
 #include "account/settings/views/ui_setting_view.h"
 #include "account/views/ui_login_view.h"
+#include "account/views/ui_replace_head_icon_view.h"
 #include "config/localization.h"
 #include "platform/plugins/pretend_notifications.h"
 #include "ui/core/ui_manager.h"
@@ -12,6 +13,7 @@ namespace fern {
 void RegisterAccountViews(UIManager& views) {
   views.Register<UILoginView>(UIDefine::UILoginView);
   views.Register<UISettingView>(UIDefine::UISettingView);
+  views.Register<UIReplaceHeadIconView>(UIDefine::UIReplaceHeadIconView);
   // On the desktop a notification that comes due shows as a toast that says it is pretend.
   platform::PretendNotifications::SetScreen(
       Action<const platform::LocalNotification&>::Unowned([](const platform::LocalNotification& notification) {

@@ -80,7 +80,8 @@ void UIHeroicPlayerLevelView::OnLoaded() {
   m_btnMonthlyCard = Child("Panel/LeftUp/FunctionArea/btn_Monthlycard");
   m_goCheckIn = Child("Panel/LeftUp/FunctionArea/btn_CheckInGate");
   m_goCloudSave = Child("Panel/LeftUp/FunctionArea/btn_CloudSave");
-  m_uiHeadIconPart = Make<UIHeadIconPartView>(Child("Panel/LeftUp/HeadIconPart"));
+  m_uiHeadIconPart =
+      Make<UIHeadIconPartView>(Child("Panel/LeftUp/HeadIconPart"), UIHeadIconPartView::Options{.showRedPoint = true});
   m_uiArrowControl = Child("Panel/LeftUp/Arrows")->GetComponent<UIArrowControl>();
 
   OnClick("Panel/LeftUp/FunctionArea/btn_Setting",

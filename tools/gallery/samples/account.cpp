@@ -22,6 +22,7 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add("UILoginView.platforms", [] { OpenLogin(true, true); });
   gallery.Add("UILoginView.returning", [] { OpenLogin(false, false); });
   gallery.Add(UIDefine::UISettingView);
+  gallery.Add(UIDefine::UIReplaceHeadIconView);
 }
 
 }  // namespace fern

@@ -3,6 +3,7 @@
 #include "account/login_proxy.h"
 #include "account/messages.h"
 #include "account/settings/views/ui_setting_view.h"
+#include "account/ui_replace_head_icon_control.h"
 #include "account/user.h"
 #include "activities/operational_activities.h"
 #include "ads_analytics/messages.h"
@@ -68,6 +69,8 @@ void UISettingPresenter::RequestData() {
   for (const UISettingTableData_Language& row : languages.TableDatasList()) names.push_back(row.language);
   View().SetLanguages(names, languages.GetCurrentIndexOfType(Localization::GetInstance().GetLanguageType()));
   if (UserDataProxy* profile = Profile()) View().SetHomeName(profile->GetUserHomeName());
+  // Icons that the player has earned meanwhile are announced now.
+  UIReplaceHeadIconControl::GetInstance().CheckAllHeadIconsUnlockOrNot();
 }
 
 void UISettingPresenter::RefreshRedPoint() const {

@@ -2,6 +2,7 @@
 
 #include "account/settings/views/ui_setting_presenter.h"
 #include "account/user.h"
+#include "account/views/ui_head_icon_part_view.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_field.h"
@@ -35,10 +36,14 @@ void UISettingView::OnLoaded() {
   OnClick("btn_Logout", {presenter, &UISettingPresenter::OnLogoutClick});
   OnClick("btn_CloudSave", {presenter, &UISettingPresenter::OnCloudSaveClick});
   OnClick("btn_Contact", {presenter, &UISettingPresenter::OnContactClick});
+  // The player's own icon; a tap opens the choice of icons.
+  headIcon = Make<UIHeadIconPartView>(Child("HeadIconPart"),
+                                      UIHeadIconPartView::Options{.enableClick = true, .showRedPoint = true});
 }
 
 void UISettingView::OnOpen(const Ptr<IUIModel>&) {
   m_presenter->RequestData();
+  headIcon->SetCurrentHeadIcon_Frame();
   // Leads nowhere until the contact screen exists.
   Show("btn_Contact", UIManager::GetInstance().IsRegistered(UIDefine::UIContactUsView));
 }

@@ -7,6 +7,7 @@
 
 namespace fern {
 
+class UIHeadIconPartView;
 class UISettingPresenter;
 
 // The settings popup: the player's id, the home name, music and sound, the language, and the ways to cloud save,
@@ -32,6 +33,7 @@ class UISettingView : public UIBaseView {
 
  private:
   Ptr<UISettingPresenter> m_presenter;
+  Ptr<UIHeadIconPartView> headIcon;
 };
 
 }  // namespace fern
