@@ -2,6 +2,7 @@
 
 #include "account/settings/views/ui_setting_view.h"
 #include "account/views/ui_login_view.h"
+#include "account/views/ui_personal_info_view.h"
 #include "account/views/ui_replace_head_icon_view.h"
 #include "config/localization.h"
 #include "platform/plugins/pretend_notifications.h"
@@ -14,6 +15,8 @@ void RegisterAccountViews(UIManager& views) {
   views.Register<UILoginView>(UIDefine::UILoginView);
   views.Register<UISettingView>(UIDefine::UISettingView);
   views.Register<UIReplaceHeadIconView>(UIDefine::UIReplaceHeadIconView);
+  views.Register<UIPlayerLevelView>(UIDefine::UIPlayerLevelView);
+  views.Register<UIPersonalInfoView>(UIDefine::UIPersonalInfoView);
   // On the desktop a notification that comes due shows as a toast that says it is pretend.
   platform::PretendNotifications::SetScreen(
       Action<const platform::LocalNotification&>::Unowned([](const platform::LocalNotification& notification) {

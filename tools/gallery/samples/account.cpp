@@ -23,6 +23,7 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add("UILoginView.returning", [] { OpenLogin(false, false); });
   gallery.Add(UIDefine::UISettingView);
   gallery.Add(UIDefine::UIReplaceHeadIconView);
+  gallery.Add(UIDefine::UIPersonalInfoView);
 }
 
 }  // namespace fern
