@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/bridge/qx_login_types.h"
 #include "core/bus/message.h"
 
 namespace fern {
@@ -10,8 +11,14 @@ FERN_MESSAGE(MSG_GAME_Bind);                   // an account has been bound
 FERN_MESSAGE(MSG_GAME_LOGIN);                  // the login state has been left
 FERN_MESSAGE(MSG_LOGIN_SHOWBTNCONTENT, bool);  // true for the buttons, false for the progress area
 
+// Deleting the account: a binding that stood in the way has gone.
+FERN_MESSAGE(MSG_GAME_REVOKE_PLATFORM_SUCCESS, QXLoginPlatform);
+
 // Settings: the size of a group of like creatures that may merge.
 FERN_MESSAGE(MSG_UI_POPULATION_NEED_COUNT_CHANGED, int);
+
+// The survey's reward has been collected.
+FERN_MESSAGE(MSG_UI_NOTIFY_HAS_ANSWERED_QUESTIONNAIRE);
 
 // The head icon.
 FERN_MESSAGE(MSG_HEADICON_REPLACE, int);     // the icon chosen, shown before it is saved

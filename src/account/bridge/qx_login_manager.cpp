@@ -67,11 +67,15 @@ void QXLoginManager::UnBindPlatform(QXLoginPlatform platform, std::string_view u
 }
 
 void QXLoginManager::RevokeAccount(std::string_view userId) {
-  if (userId.empty()) onRevokeAccountResultAction(QXRevokeAccountResultCode::Failed, {}, EmptyId());
+  if (userId.empty() && onRevokeAccountResultAction)
+    return onRevokeAccountResultAction(QXRevokeAccountResultCode::Failed, {}, EmptyId());
+  ILoginPlugin::Current().RevokeAccount(userId);
 }
 
-void QXLoginManager::RevokePlatform(QXLoginPlatform, std::string_view userId) {
-  if (userId.empty()) onRevokePlatformResultAction(QXRevokePlatformResultCode::Failed, EmptyId());
+void QXLoginManager::RevokePlatform(QXLoginPlatform platform, std::string_view userId) {
+  if (userId.empty() && onRevokePlatformResultAction)
+    return onRevokePlatformResultAction(QXRevokePlatformResultCode::Failed, EmptyId());
+  ILoginPlugin::Current().RevokePlatform(ToNumber(platform), userId);
 }
 
 void QXLoginManager::Receive(std::string_view name, std::string_view text) {

@@ -29,7 +29,7 @@ class QXLoginManager : public SingletonObject<QXLoginManager> {
   void BindPlatform(QXLoginPlatform platform, std::string_view userId, std::string_view deviceId,
                     std::string_view gamerId);
   void UnBindPlatform(QXLoginPlatform platform, std::string_view userId);
-  // The plug-in offers no revocation, so these two never answer anything but that refusal.
+  // Deleting the account, and one of its bindings.
   void RevokeAccount(std::string_view userId);
   void RevokePlatform(QXLoginPlatform platform, std::string_view userId);
 

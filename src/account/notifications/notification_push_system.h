@@ -27,6 +27,9 @@ class NotificationPushSystem : public SingletonObject<NotificationPushSystem> {
   bool CheckCondition_notification(bool jump);
   // A cloud group of a map has opened.
   void UnlockGroup(int levelId, int groupId);
+  // Counts a showing, and asks the popup queue for the prompt.
+  void PopUpView_appraise();
+  void PopUpView_notification();
   void ChangeUser() override;
   void Release();
 
@@ -42,8 +45,6 @@ class NotificationPushSystem : public SingletonObject<NotificationPushSystem> {
   void ReadConfig();
   void StartScheduler();
   void OnDailyTimer(int left);
-  void PopUpView_appraise();
-  void PopUpView_notification();
   static Ptr<NotificationPushProxy> Store();
 
   bool SchedulerIsValiable = true;

@@ -23,11 +23,11 @@
 #include "packs/ui_system_shop_control.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
-#include "platform/app/device.h"
 #include "platform/app/log.h"
 #include "platform/app/settings.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/mixer.h"
+#include "platform/plugins/url_opener_plugin.h"
 #include "progression/views/ui_level_up_presenter.h"
 
 namespace fern {
@@ -155,6 +155,8 @@ void ApplicationHandlers::OnNotifyUserADType() {
   }
 }
 
-void ApplicationHandlers::OnJump2Store() { platform::Device::OpenUrl(platform::Settings::Get("store.page_url")); }
+void ApplicationHandlers::OnJump2Store() {
+  platform::IUrlOpenerPlugin::Current().Open(platform::Settings::Get("store.page_url"));
+}
 
 }  // namespace fern

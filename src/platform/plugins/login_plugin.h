@@ -26,6 +26,10 @@ class ILoginPlugin {
   virtual void BindPlatform(int platform, std::string_view userId, std::string_view deviceId,
                             std::string_view gamerId) = 0;
   virtual void UnBindPlatform(int platform, std::string_view userId) = 0;
+  // Deletes the user's account, answered by "RevokeAccountResult" with "failurePlatforms" when bindings stand in the
+  // way; and removes one binding, answered by "RevokePlatformResult".
+  virtual void RevokeAccount(std::string_view userId) = 0;
+  virtual void RevokePlatform(int platform, std::string_view userId) = 0;
 
   // Whether the accounts are make-believe, which the player must be told.
   virtual bool IsPretend() const { return false; }

@@ -16,6 +16,7 @@ constexpr int kApple = 1;
 constexpr int kFacebook = 3;
 constexpr int kNoNetwork = 1000;
 constexpr int kBoundToAnother = 1200;
+constexpr int kNotBound = 1201;
 
 std::string NameOf(int platform) { return platform == kApple ? "apple" : "facebook"; }
 std::string OpenIdOf(int platform) { return "pretend-" + NameOf(platform) + "-account"; }
@@ -69,6 +70,31 @@ void PretendLogin::UnBindPlatform(int platform, std::string_view userId) {
   const bool owned = OwnerOf(platform) == userId;
   if (owned) SetOwner(platform, "");
   Answer("UnBindPlatformResult", {{"result", owned}});
+}
+
+void PretendLogin::RevokeAccount(std::string_view userId) {
+  if (RefuseOffline("RevokeAccountResult")) return;
+  Json bound = Json::array();
+  for (int platform : {kApple, kFacebook}) {
+    if (OwnerOf(platform) == userId) bound.push_back(platform);
+  }
+  if (bound.size() > 1) {
+    return Answer("RevokeAccountResult", {{"result", false}, {"failurePlatforms", bound}});
+  }
+  for (int platform : {kApple, kFacebook}) {
+    if (OwnerOf(platform) == userId) SetOwner(platform, "");
+  }
+  Answer("RevokeAccountResult", {{"result", true}});
+}
+
+void PretendLogin::RevokePlatform(int platform, std::string_view userId) {
+  if (RefuseOffline("RevokePlatformResult")) return;
+  if (OwnerOf(platform) != userId) {
+    return Answer("RevokePlatformResult",
+                  {{"result", false}, {"error", Failure(kNotBound, "The account is not bound to this user")}});
+  }
+  SetOwner(platform, "");
+  Answer("RevokePlatformResult", {{"result", true}});
 }
 
 bool PretendLogin::RefuseOffline(const char* result) {

@@ -17,6 +17,9 @@ class PretendLogin : public Object, public ILoginPlugin {
   void BindPlatform(int platform, std::string_view userId, std::string_view deviceId,
                     std::string_view gamerId) override;
   void UnBindPlatform(int platform, std::string_view userId) override;
+  // An account with both platforms bound is refused, naming both; one with a single binding goes with it.
+  void RevokeAccount(std::string_view userId) override;
+  void RevokePlatform(int platform, std::string_view userId) override;
   bool IsPretend() const override { return true; }
 
  private:

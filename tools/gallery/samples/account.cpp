@@ -1,4 +1,6 @@
 #include "account/messages.h"
+#include "account/views/ui_appraise_pop_up_model.h"
+#include "account/views/ui_cancle_account_view.h"
 #include "assets/messages.h"
 #include "gallery/gallery.h"
 #include "ui/core/ui_base_view.h"
@@ -24,6 +26,19 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UISettingView);
   gallery.Add(UIDefine::UIReplaceHeadIconView);
   gallery.Add(UIDefine::UIPersonalInfoView);
+  gallery.Add(UIDefine::UIPlayerLevelView);
+  gallery.Add(UIDefine::UICancleAccountView);
+  gallery.Add("UICancleAccountView.bindings", [] {
+    auto model = Make<UICancleAccountModel>();
+    model->ViewContentType = UICancleAccountModel::eViewContentType::BindContent;
+    model->Platforms = {QXLoginPlatform::QXLogin_PLATFORM_APPLE, QXLoginPlatform::QXLogin_PLATFORM_Facebook};
+    UIManager::GetInstance().Open(UIDefine::UICancleAccountView, model);
+  });
+  gallery.Add(UIDefine::UIFiveStarView, [] { return Make<UIAppraisePopUpModel>(); });
+  gallery.Add(UIDefine::UIFeedbackView);
+  gallery.Add(UIDefine::UIContactUsView);
+  gallery.Add(UIDefine::UIQuestionnaireView);
+  gallery.Add(UIDefine::UIQuestionnaireBtnView);
 }
 
 }  // namespace fern
