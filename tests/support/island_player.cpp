@@ -306,6 +306,12 @@ void IslandPlayer::ClosePopups() {
     if (IsOpen(UIDefine::UIBeachRewardView)) game.Tap("UIBeachRewardView/Panel/img_Bg/btn_Close");
     Wait(1);
   }
+  // The request for a rating, which comes when the shore of cloud group 10 opens, is answered "Not now".
+  for (int tries = 0; tries < 3 && IsOpen(UIDefine::UIFiveStarView); ++tries) {
+    Wait(1);
+    if (IsOpen(UIDefine::UIFiveStarView)) game.Tap("UIFiveStarView/btn_Cancle");
+    Wait(1);
+  }
   // The settings, opened by a tap on the head or its gear, are closed again unless a guide is showing in them.
   for (int tries = 0; tries < 3 && IsOpen(UIDefine::UISettingView) && !Tutorial::GetInstance().InTutorial(); ++tries) {
     game.Tap("UISettingView/Panel/img_Bg/btn_Close");
