@@ -4,9 +4,15 @@
 #include <string>
 
 #include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/time/realtime.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/app/settings.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "shop/shop_control_new.h"
+#include "shop/shop_monthly_card_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
@@ -114,6 +120,53 @@ TEST(ShopInPlay, TheDailyBoxDotComesBackOnTheNextDay) {
   game.Away(86400);
   game.Wait(20);
   EXPECT_TRUE(ShopDot(game));
+}
+
+// The bundles page has the shop's monthly card, which a new player buys by taps: its card opens the card's window,
+// whose button pays for it in the pretend sheet; the first day's goods come at once, and the card then says how many
+// days are left.
+TEST(ShopInPlay, ANewPlayerBuysTheMonthlyCardFromItsCardInTheShop) {
+  Playtest game;
+  game.Start();
+  game.WaitUntil("a trusted clock", [] { return GameServer::GetInstance().realtime->Valid(); });
+  OpenShop(game);
+  ChoosePage(game, 12);
+  game.Tap(BuyButton(12, 1201));
+  game.WaitUntil("the card's window", [] { return Showing(UIDefine::UIMonthlyCardView); });
+  game.Wait(1);
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+  game.Tap("UIMonthlyCardView/Panel/img_Bg/btn_Buy");
+  game.WaitUntil("the store's sheet", [] { return Showing(UIDefine::UIPretendStoreView); });
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.WaitUntil("the first day's goods", [&] { return Coins(GAMEOBJECT_FIGURE_DIAMOND) != diamonds; });
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 15);
+  EXPECT_EQ(GameServer::GetInstance().player->shopControl_new->MonthlyCardFunction->GetMonthlyCardStatus(1201),
+            ShopMonthlyCardModel::ALREADY_BUY);
+}
+
+// An advert pays for the crate on the daily page: watched to its end, the crate is bought and counted; skipped, it
+// is not.
+TEST(ShopInPlay, ACrateIsPaidForWithAPretendAdvert) {
+  platform::Settings::Set("adverts.pretend", "skip");
+  Playtest game;
+  game.Start();
+  OpenShop(game);
+  ChoosePage(game, 10);
+  const std::string button = kPages + "TabScrollPanel_10/Content/515/Content/VideoButton";
+  game.WaitUntil("the advert's button", [&] { return game.Find(button)->ActiveInHierarchy(); });
+  const Ptr<ShopControl_new>& shop = GameServer::GetInstance().player->shopControl_new;
+  const int left = shop->GetGoodsRemainingCount(515);
+  ASSERT_EQ(left, 3);
+  game.Tap(button);
+  game.Wait(2);
+  EXPECT_EQ(shop->GetGoodsRemainingCount(515), 3) << "a skipped advert buys nothing";
+  platform::Settings::Set("adverts.pretend", "finish");
+  game.WaitUntil("the advert's button again", [&] { return game.Find(button)->ActiveInHierarchy(); }, 120);
+  game.Tap(button);
+  game.Wait(2);
+  EXPECT_EQ(shop->GetGoodsRemainingCount(515), 2);
+  platform::Settings::Set("adverts.pretend", "screen");
 }
 
 }  // namespace

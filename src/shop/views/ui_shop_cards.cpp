@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads_analytics/ad_system.h"
+#include "ads_analytics/messages.h"
+#include "ads_analytics/ui_video_button.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "config/localization.h"
@@ -14,7 +17,10 @@
 #include "shop/functions/ui_shop_functions.h"
 #include "shop/shop_control_new.h"
 #include "shop/ui_shop_table_data_center.h"
+#include "shop/views/ui_monthly_card_view.h"
 #include "shop/views/ui_shop_presenter_new.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -91,6 +97,7 @@ int UIShopGoodsCardBaseView::GetGoodsArticleLv(const ShopGoodsTableData& goods) 
 
 void UIShopGoodsCardBaseView::SetPayButtonActive(bool shown) {
   Show("BuyButton", shown && GoodsTableData && GoodsTableData->currencyType != PayType::VIDEO_AD);
+  SetVideoButtonActive(shown);
   const Ptr<ShopControl_new> shop = Shop();
   if (!shown || !GoodsTableData || !shop || GoodsTableData->currencyType == PayType::VIDEO_AD) return;
   Get<UIBuyButton>("BuyButton")
@@ -98,11 +105,42 @@ void UIShopGoodsCardBaseView::SetPayButtonActive(bool shown) {
                   GoodsTableData->originalPrice);
 }
 
+// Goods paid for with an advert have its button instead of a price, while an advert is there to watch.
+void UIShopGoodsCardBaseView::SetVideoButtonActive(bool shown) {
+  const Ref<Node> button = TryChild("VideoButton");
+  if (!button) return;
+  const bool advert = GoodsTableData && GoodsTableData->currencyType == PayType::VIDEO_AD;
+  const int adId = advert ? GoodsTableData->adID_VideoAD_Pay : -1;
+  const bool ready = shown && advert && AdSystem::GetInstance().AdIsReady(adId, true);
+  button->SetActive(ready);
+  if (!ready) return;
+  const bool common = CardType == UIShopGoodsCardType::CommonGoodsCard;
+  Get<UIVideoButton>("VideoButton")
+      ->SetTips(UIVideoButton::eVideoButtonTipsType::NONE, {}, adId, common ? Localize("按钮领取") : std::string());
+  AdSystem::GetInstance().NotifyBI(adId, eBI_AD_STEP::入口展示);
+}
+
+void UIShopGoodsCardBaseView::ListenForAdverts() {
+  adverts.Add(MSG_AD_READY, {this, [this](int adId) {
+                               if (!GoodsTableData || GoodsTableData->currencyType != PayType::VIDEO_AD) return;
+                               if (adId != GoodsTableData->adID_VideoAD_Pay || !m_showing) return;
+                               const Ptr<ShopControl_new> shop = Shop();
+                               if (shop && shop->GetGoodsRemainingCount(GoodsTableData->goodsID) != 0)
+                                 SetVideoButtonActive(true);
+                             }});
+  adverts.Add(MSG_AD_NOT_READY, {this, [this] {
+                                   if (GoodsTableData && GoodsTableData->currencyType == PayType::VIDEO_AD)
+                                     SetVideoButtonActive(false);
+                                 }});
+}
+
 // The common card.
 
 void UIShopCommonGoodsCardView::Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID) {
   UIShopGoodsCardBaseView::Init(card, presenter, tabID);
   OnClick("BuyButton", {this, &UIShopCommonGoodsCardView::OnBuy});
+  if (TryChild("VideoButton")) OnClick("VideoButton", {this, &UIShopCommonGoodsCardView::OnBuy});
+  ListenForAdverts();
 }
 
 void UIShopCommonGoodsCardView::Refresh(const ShopGoodsTableData& goods) {
@@ -114,6 +152,7 @@ void UIShopCommonGoodsCardView::Refresh(const ShopGoodsTableData& goods) {
 
 void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
   const ShopGoodsTableData& goods = *GoodsTableData;
+  if (goods.subFunctionType == SubFunctionType::MONTHLY_CARD) return ShowMonthlyCard(goods);
   const Ptr<ShopControl_new> shop = Shop();
   Unlocked = shop && shop->UnlockFunction->GetGoodsUnlockState(goods.goodsID);
   Show("LockPart", !Unlocked);
@@ -177,8 +216,36 @@ void UIShopCommonGoodsCardView::ShowNewMark() {
   if (fresh) shop->ShowNewMark(GoodsTableData->goodsID);
 }
 
+// The shop's monthly card is sold in its own window, which says what it gives each day; its card leads there.
+void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods) {
+  const UIMonthlyCardTableData* card = UIShopTableDataCenter::GetInstance().MonthlyCardData.Card(goods.goodsID);
+  Hide("LockPart");
+  for (const char* part : {"SoldOut", "DiscountPart", "text_GoodsCount", "img_Diamond_0", "img_HeroicGold_0"}) {
+    Hide(part);
+  }
+  for (const char* part : {"GoodsPart", "MiddleContent_0", "text_Desc_Or_Remain", "BuyButton"}) Show(part);
+  constexpr int kCardPicture = 121100;  // in table_article_uishow
+  SetItem("img_GoodsIcon", goods.goodsIconID > 0 ? goods.goodsIconID : kCardPicture);
+  SetText("text_GoodsName", Localize(goods.goodsNameKey));
+  const Ptr<ShopControl_new> shop = Shop();
+  constexpr int kBought = 0;
+  const bool bought = shop && shop->MonthlyCardFunction->GetMonthlyCardStatus(goods.goodsID) == kBought;
+  const int daysLeft = bought ? shop->MonthlyCardFunction->GetMonthlyCardRemainingCollectionDays(goods.goodsID) : -1;
+  SetText("text_Lv_Or_Count_0", "");
+  if (daysLeft > 0) {
+    SetLocalized("text_Desc_Or_Remain", "月卡文字key06", daysLeft);
+  } else {
+    SetLocalized("text_Desc_Or_Remain", "月卡文字key18", card ? card->TotalDays : 0);
+  }
+  if (card) Get<UIBuyButton>("BuyButton")->SetButton(PayType::USD, card->Price, goods.originalPrice);
+}
+
 void UIShopCommonGoodsCardView::OnBuy() {
   if (!GoodsTableData || !m_showing) return;
+  if (GoodsTableData->subFunctionType == SubFunctionType::MONTHLY_CARD) {
+    return UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView,
+                                         Make<UIMonthlyCardModel>(GoodsTableData->goodsID));
+  }
   BuyGoodsFunction->BuyCommonGoods(*GoodsTableData, {this, &UIShopCommonGoodsCardView::OnBought});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bus/subscriptions.h"
+
 #include "shop/shop_table_data.h"
 #include "ui/core/ui_element.h"
 
@@ -32,8 +34,11 @@ class UIShopGoodsCardBaseView : public UIElement {
 
  protected:
   bool CheckOnShelf_OffShelf() const;
-  // The price button, with the goods' price.
+  // The price button, with the goods' price; for goods paid with an advert, the advert's button.
   void SetPayButtonActive(bool shown);
+  void SetVideoButtonActive(bool shown);
+  // Shows and hides the advert's button as adverts come and go.
+  void ListenForAdverts();
 
   UIShopPresenter_new* m_shopPresenter = nullptr;
   Ptr<UIShop_SendGoodsFunction_new> SendGoodsFunction;
@@ -42,6 +47,7 @@ class UIShopGoodsCardBaseView : public UIElement {
   int m_shopTableID = -1;
   bool m_showing = false;
   bool m_lastShowing = false;
+  Subscriptions adverts;
 };
 
 // One goods: picture, name, amount or level, what is left of its limit, and its price; or what opens it.
@@ -53,6 +59,7 @@ class UIShopCommonGoodsCardView : public UIShopGoodsCardBaseView {
 
  private:
   void SwitchContentByGoodsTypeAndState();
+  void ShowMonthlyCard(const ShopGoodsTableData& goods);
   void OnBuy();
   void OnBought(bool success);
   void ShowNewMark();
