@@ -47,6 +47,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/player/user_data_proxy.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -250,6 +251,16 @@ void OpenStaminaShop(MapGame& game) {
   if (Open(UIDefine::UIWorkerPhysicalShopView)) return;
   game.Tap("UIHeroCoinBarView/Panel/Content/WorkPhy/Button");
   game.Wait(1);
+}
+
+// The survey, from its button on the main screen, answered, unless it is open.
+void OpenSurvey(MapGame& game) {
+  if (!Open(UIDefine::UIQuestionnaireView)) {
+    game.Tap("UIQuestionnaireBtnView/Panel/View/Btn");
+    game.Wait(1);
+  }
+  if (game.Find("UIQuestionnaireView/btn_Answer")->ActiveInHierarchy()) game.Tap("UIQuestionnaireView/btn_Answer");
+  game.Wait(0.5f);
 }
 
 // The stamina wheel, from the shop's turntable card, unless it is open.
@@ -1287,6 +1298,20 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return !StaminaShop().IsFirstBuyed(); },
       .tally = [](MapGame&) { return std::vector<int>{WorkerStamina(), Coins(1013)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1]}; },
+  });
+  // The survey's diamonds, collected after its page was opened.
+  paths.push_back({
+      .name = "TheSurveysDiamonds",
+      .setup = {.rows = {{"table_baseconfig", "id,Parameter6\n214,https://survey.example/fernhollow"}}},
+      .prepare = [](MapGame& game) { OpenSurvey(game); },
+      .reward =
+          [](MapGame& game) {
+            OpenSurvey(game);
+            game.Tap("UIQuestionnaireView/btn_Collect");
+          },
+      .waiting = [](MapGame&) { return !GameServer::GetInstance().player->userDataProxy->HasAnsweredQuestionnaire(); },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(1002)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50}; },
   });
   // The stamina wheel's first spin: its stamina is the player's at the tap, and shows once the wheel stops.
   paths.push_back({

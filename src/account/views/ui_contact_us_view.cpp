@@ -176,6 +176,8 @@ void UIQuestionnaireView::OnCollect() {
   if (!diamonds) return;
   CoinHelper::OperationNumber(CoinTypeEnum::Diamond, *diamonds, MonitorOperation::Plus, BI::ObtainPath::调查问卷);
   profile->SetHasAnsweredQuestionnaire(true);
+  // Saved with the diamonds, so that a game killed now does not pay them again.
+  profile->SaveData();
   Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, static_cast<int64_t>(CoinTypeEnum::Diamond), *diamonds,
          ScreenOf(Child("btn_Collect")), Action<float>{});
   Notify(MSG_UI_NOTIFY_HAS_ANSWERED_QUESTIONNAIRE);
