@@ -88,6 +88,21 @@ TEST(RatingPromptInPlay, ItIsDueOnTheFirstDayAndEveryThirdDayFiveTimesAtMost) {
   EXPECT_EQ(shown, (std::vector<int>{1, 3, 6, 9, 12}));
 }
 
+// An account switch stops the daily count only until the next sign-in's start: the new day is counted again.
+TEST(RatingPromptInPlay, AfterAnAccountSwitchTheNextStartCountsTheDaysAgain) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  NotificationPushSystem& prompts = NotificationPushSystem::GetInstance();
+  PushStore().ActivateTotleDays_AfterUnlockGroup_appraise();
+  prompts.ChangeUser();
+  prompts.Init();
+  const int64_t now = platform::Clock::UnixSeconds();
+  game.Away(static_cast<double>((now / 86400 + 1) * 86400 - now + 10));
+  game.Wait(2);
+  EXPECT_EQ(PushStore().GetTotleDays_AfterUnlockGroup_appraise(), 2) << "the day's timer runs again";
+}
+
 // The milestone opens the prompt at once; "Rate it" closes it and opens the store page, and the prompt does not come
 // again that day. "Write to us" opens the form, which refuses an empty text, keeps a text that the service refused,
 // and closes empty once the service has taken it.
