@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/bus/game_notifycation.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/realtime.h"
@@ -14,7 +17,9 @@
 #include "shop/shop_control_new.h"
 #include "shop/shop_monthly_card_model.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
+#include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -167,6 +172,32 @@ TEST(ShopInPlay, ACrateIsPaidForWithAPretendAdvert) {
   game.Wait(2);
   EXPECT_EQ(shop->GetGoodsRemainingCount(515), 2);
   platform::Settings::Set("adverts.pretend", "screen");
+}
+
+// A soft guide that points at a goods opens that goods' page and puts its arrow over the card; the card's button then
+// completes the guide's step.
+TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {
+  MapGame game(
+      {.rows = {{"table_shop_new",
+                 "id,GoodsType,IDOrNumber_GoodsType,GoodsImageID,CurrencyType,InitialPrice,GoodsNameKey,CardStyle\n"
+                 "13204,1002,10,1002,8,5,商店商品钻石80,2"},
+                {"table_shop_group_new", "id,LevelID,ShopTab,ShopGroupNameKey,ShopID1\n12,-2,1,商店分组钻石,13204"}}});
+  Object listener;
+  std::vector<int> completed;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_TUTORIAL_EVENT_COMPLETE, {&listener, [&completed](int guide) { completed.push_back(guide); }});
+  OpenShop(game);
+  ChoosePage(game, 10);
+  Notify(MSG_TUTORIAL_EVENT, 1001, true);
+  game.Wait(1);
+  const std::string card = kPages + "TabScrollPanel_1/Content/13204/Content/";
+  ASSERT_TRUE(game.Find(kPages + "TabScrollPanel_1")->ActiveInHierarchy()) << "page";
+  ASSERT_TRUE(game.Find(card + "BuyButton")->ActiveInHierarchy()) << "card";
+  ASSERT_TRUE(game.Find(card + "TutorialArrow")->ActiveInHierarchy()) << "its page is shown and the card points";
+  game.Wait(2);  // the list slides to the card
+  game.Tap(card + "BuyButton");
+  game.Wait(0.5f);
+  EXPECT_EQ(completed, std::vector<int>{1001});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shop/ui_shop_table_data_center.h"
 #include "shop/views/ui_monthly_card_view.h"
 #include "shop/views/ui_shop_presenter_new.h"
+#include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/quality_system.h"
@@ -240,8 +241,18 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
   if (card) Get<UIBuyButton>("BuyButton")->SetButton(PayType::USD, card->Price, goods.originalPrice);
 }
 
+void UIShopCommonGoodsCardView::ShowTutorialArrow(bool show) {
+  m_isShowTutorial = show;
+  if (const Ref<Node> arrow = TryChild("TutorialArrow")) arrow->SetActive(show);
+}
+
 void UIShopCommonGoodsCardView::OnBuy() {
   if (!GoodsTableData || !m_showing) return;
+  // The guide that pointed here is done with a tap on the card's button.
+  if (m_isShowTutorial && m_shopPresenter) {
+    const int guide = m_shopPresenter->weakGuideHelper.GetGuideID(GoodsTableData->goodsID);
+    if (guide != -1) Notify(MSG_TUTORIAL_EVENT_COMPLETE, guide);
+  }
   if (GoodsTableData->subFunctionType == SubFunctionType::MONTHLY_CARD) {
     return UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView,
                                          Make<UIMonthlyCardModel>(GoodsTableData->goodsID));

@@ -56,6 +56,8 @@ class UIShopCommonGoodsCardView : public UIShopGoodsCardBaseView {
   UIShopCommonGoodsCardView() : UIShopGoodsCardBaseView(UIShopGoodsCardType::CommonGoodsCard) {}
   void Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID) override;
   void Refresh(const ShopGoodsTableData& goods) override;
+  // The soft guide's arrow over the card.
+  void ShowTutorialArrow(bool show);
 
  private:
   void SwitchContentByGoodsTypeAndState();
@@ -65,6 +67,7 @@ class UIShopCommonGoodsCardView : public UIShopGoodsCardBaseView {
   void ShowNewMark();
 
   int m_lastRemainingCount = -1;
+  bool m_isShowTutorial = false;
 };
 
 // Several goods, or the day's box, with one price.

@@ -6,6 +6,7 @@
 #include "base/routine.h"
 #include "core/bus/subscriptions.h"
 #include "shop/shop_tab_type.h"
+#include "tutorial/weak_guide_helper.h"
 #include "ui/core/ui_base_presenter.h"
 
 namespace fern {
@@ -33,6 +34,8 @@ class UIShopPresenter_new : public UIPresenter<UIShopView_new> {
   void SetTabTogglesInteractable(bool interactable);
   void OnClickRefreshBtn();
   void SWITCH_2_TargetTab(ShopTabType tab);
+  // A soft guide that points at a goods: its page opens, and the goods' card shows or hides the guide's arrow.
+  void TutorialEventFunc(int guideId, bool show);
 
   // Whether the shop feature is open where the player is.
   static bool ShopFeatureOpen();
@@ -44,6 +47,7 @@ class UIShopPresenter_new : public UIPresenter<UIShopView_new> {
   int CurrentSelectedTabID = -1;
   int CurrentLevelID = -1;
   OrderedMap<int, int> m_tabRedPointsCountDic;
+  WeakGuideHelper weakGuideHelper;
 
  private:
   Routine HandleRedPointsFunc();

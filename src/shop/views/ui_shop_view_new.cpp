@@ -1,6 +1,9 @@
 #include "shop/views/ui_shop_view_new.h"
 
 #include <algorithm>
+#include <utility>
+#include "platform/widgets/scroll_view.h"
+#include "tutorial/messages.h"
 
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
@@ -62,6 +65,34 @@ void UIShopPresenter_new::AttachView(UIBaseView& view) {
   UIPresenter::AttachView(view);
   subscriptions.Add(MSG_UI_SHOP_OPEN, {this, &UIShopPresenter_new::OpenShopCallback});
   subscriptions.Add(MSG_UI_SHOP_SWITCH_2_TARGET_TAB, {this, &UIShopPresenter_new::SWITCH_2_TargetTab});
+  subscriptions.Add(MSG_TUTORIAL_EVENT, {this, &UIShopPresenter_new::TutorialEventFunc});
+}
+
+void UIShopPresenter_new::TutorialEventFunc(int guideId, bool show) {
+  if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIShopView_new) || !m_model) return;
+  const int goodsId = weakGuideHelper.GetGoodsID(guideId);
+  if (goodsId == -1) return;
+  int page = -1;
+  for (const int tab : UIShopTableDataCenter::GetInstance().GetTabIDsByGoodsID(goodsId)) {
+    if (std::ranges::find(CurrentTabIDs, tab) != CurrentTabIDs.end()) {
+      page = tab;
+      break;
+    }
+  }
+  m_model->ShopTab_FirstShow = static_cast<ShopTabType>(page);
+  m_model->GoodsID_FirstShow = goodsId;
+  // The page shown until now gives way.
+  if (CurrentSelectedTabID != page && CurrentSelectedTabID != -1) OnToggleValueChanged(CurrentSelectedTabID, false);
+  SwitchPanelOnOpen();
+  const Ptr<UIShopTabScrollPanelView>* panel = TabScrollPanelDic.Find(page);
+  if (!panel || !*panel) return;
+  for (const auto& [type, cards] : (*panel)->Cards()) {
+    for (const Ptr<UIShopGoodsCardBaseView>& card : cards) {
+      if (!card->GoodsTableData || card->GoodsTableData->goodsID != goodsId) continue;
+      if (auto* common = dynamic_cast<UIShopCommonGoodsCardView*>(card.Get())) common->ShowTutorialArrow(show);
+      break;
+    }
+  }
 }
 
 bool UIShopPresenter_new::ShopFeatureOpen() {
@@ -430,9 +461,25 @@ void UIShopTabScrollPanelView::RefreshGoodsItems() {
   // The cards stand at once; the tabs take taps again as the cards' entrance ends.
   m_shopPresenter.SetTabTogglesInteractable(true);
   if (m_shopPresenter.m_model && static_cast<int>(m_shopPresenter.m_model->ShopTab_FirstShow) == m_shopTableID) {
+    slideToGoods = m_shopPresenter.m_model->GoodsID_FirstShow;
     m_shopPresenter.m_model->ShopTab_FirstShow = ShopTabType::None;
     m_shopPresenter.m_model->GoodsID_FirstShow = 0;
   }
+}
+
+// Brings the goods' card into view: the list's position follows the card's place among the cards shown.
+void UIShopTabScrollPanelView::SlideTo(int goodsID) {
+  const Ref<platform::ScrollView> scroll = root ? root->GetComponent<platform::ScrollView>() : nullptr;
+  if (goodsID <= 0 || !scroll || !m_transContent) return;
+  std::vector<Ref<Node>> shown;
+  for (const Ref<Node>& child : m_transContent->ChildList()) {
+    if (child->ActiveSelf()) shown.push_back(child);
+  }
+  const auto found =
+      std::ranges::find_if(shown, [&](const Ref<Node>& child) { return child->Name() == ToText(goodsID); });
+  if (found == shown.end() || shown.size() < 2) return;
+  scroll->StopMovement();
+  scroll->SetHorizontalPosition(static_cast<float>(found - shown.begin()) / static_cast<float>(shown.size() - 1));
 }
 
 void UIShopTabScrollPanelView::PlaceCard(const ShopGoodsTableData& goods, OrderedMap<UIShopGoodsCardType, int>& used) {
@@ -455,6 +502,7 @@ void UIShopTabScrollPanelView::PlaceCard(const ShopGoodsTableData& goods, Ordere
 
 void UIShopTabScrollPanelView::PanelAppear() {
   if (const Ref<Node> content = m_transContent) content->SetLocalPosition(Vec3(0, content->LocalPosition().y, 0));
+  SlideTo(std::exchange(slideToGoods, 0));
 }
 
 void UIShopTabScrollPanelView::ShopPageRefreshScheduleFunc(int group, int seconds) {

@@ -45,6 +45,9 @@ class UIShopTabScrollPanelView : public UIElement {
   }
 
  private:
+  void SlideTo(int goodsID);
+
+  int slideToGoods = 0;  // the goods to bring into view as the page appears
   void PlaceCard(const ShopGoodsTableData& goods, OrderedMap<UIShopGoodsCardType, int>& used);
   void ShopPageRefreshScheduleFunc(int group, int seconds);
   void ShopPageRefreshFunc(int tabID);
