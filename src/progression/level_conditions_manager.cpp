@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "base/format.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
 #include "level/messages.h"
+#include "outpost/outpost_proxy.h"
+#include "outpost/views/ui_outpost_view.h"
+#include "outpost/world_map_control.h"
 #include "persistence/player.h"
 #include "progression/level_control.h"
 #include "progression/messages.h"
@@ -91,6 +95,24 @@ void LevelConditionsManager::OnScoreAdded(int score) {
   JudgeLevelComplete(0, currentScore);
 }
 
+// A won level of an outpost becomes its last completed one, and when this pass earns the level's repeated-clear reward
+// the outpost's screen shows and pays it the next time it opens.
+static void LevelRepeatedPassReward(int levelId) {
+  const Player& player = ThePlayer();
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  const std::optional<int> outpost = outposts ? outposts->OutpostOfLevel(levelId) : std::nullopt;
+  if (!outpost) return;
+  if (const Ptr<OutpostChapterData> chapter = outposts->ChapterData(*outpost)) chapter->FinalCompleteLevelId = levelId;
+  const LevelControl& levels = *player.levelControl;
+  const int index = levels.GetLevelRewardIndex(levelId);
+  if (!UIOutpostPresenter::RepeatedRewardDue(levels.GetLevelPassCount(levelId), levels.GetLevelCirculCount(levelId),
+                                             index)) {
+    return;
+  }
+  if (TableRow("table_level", levelId).Int(Format("RepetitiveReward{0}Id", index), -1) == -1) return;
+  if (player.worldMap) player.worldMap->IsHaveRewardForRepeated = true;
+}
+
 // A map without a condition, as an activity's, is never won: its score is only counted.
 void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
   if (m_currentLevelConditionType == LevelCompletedConditionType::None) return;
@@ -104,6 +126,7 @@ void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
   race.OnLevelComplete(levelId, starNum);
   // The progress store keeps the pass as well: its stars, and the levels that it reaches.
   ThePlayer().levelControl->RecordPass(levelId, starNum, currentScore, seconds);
+  LevelRepeatedPassReward(levelId);
   ThePlayer().taskControl->ResetLevelTask(levelId);
   // The run is over: the next one starts from nothing.
   ThePlayer().levelControl->SetOnGoingScoreNum(levelId, 0);
