@@ -62,8 +62,9 @@ TEST(GameControl, GesturesReachAStateOnlyOnceItHasLoaded) {
 }
 
 TEST(GameControl, RequestsLeadFromModeToMode) {
-  ModeRequests byName = Level(-1, GAME_LEVEL_TYPE_TIME);
-  byName.toLevelName = "31";
+  // The level selection names its level by its row's map, and enters it by its id, as the level states take it.
+  ModeRequests chosen = Level(31, GAME_LEVEL_TYPE_TIME);
+  chosen.toLevelName = "level31";
   ModeRequests backAndActivity = Level(501, GAME_LEVEL_TYPE_ACTIVITY);
   backAndActivity.IsClickBack = true;
   ModeRequests outpost;
@@ -79,7 +80,7 @@ TEST(GameControl, RequestsLeadFromModeToMode) {
       {GAME_STATE_HEROIC_INSTANCE, Level(1, GAME_LEVEL_TYPE_PETS_EDEN), GAME_STATE_PETS_EDEN, 9997},
       {GAME_STATE_HEROIC_INSTANCE, outpost, GAME_STATE_OUTPOST, OutpostEntry{4, GAME_STATE_LEVEL_HOMELAND, true}},
       {GAME_STATE_ACTIVITYLEVEL, Level(502, GAME_LEVEL_TYPE_ACTIVITY), GAME_STATE_ACTIVITYLEVEL, 502},
-      {GAME_STATE_LEVEL_SELECTION, byName, GAME_STATE_LEVEL_TIMELIMIT, "31"},
+      {GAME_STATE_LEVEL_SELECTION, chosen, GAME_STATE_LEVEL_TIMELIMIT, 31},
       {GAME_STATE_LEVEL_HOMELAND, backAndActivity, GAME_STATE_WORLDMAP, {}},
       {GAME_STATE_LEVEL, Level(9997, GAME_LEVEL_TYPE_PETS_EDEN), GAME_STATE_LEVEL, {}},
       {GAME_STATE_LEVEL, Level(-1, GAME_LEVEL_TYPE_ACTIVITY), GAME_STATE_LEVEL, {}},

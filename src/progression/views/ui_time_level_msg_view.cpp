@@ -46,10 +46,15 @@ std::string TimeLimit(const TableRow& level, int star) {
   return TimeHelper::GetHaveHourTimeFormat(level.Int(Format("LimitingTime{0}", star), 0));
 }
 
-// The name column holds a text key, which is shown in the player's language; a row without one has its usual name.
-std::string NameOf(const TableRow& row, std::string_view nameKeyColumn) {
+// In the player's language: a creature's name column holds a text key, an article's its English name beside its key.
+std::string CreatureName(const TableRow& row) {
   const std::string name = row.Text("Name");
-  return Localize(name.empty() ? row.Text(nameKeyColumn) : name);
+  return Localize(name.empty() ? row.Text("NameKey") : name);
+}
+
+std::string ArticleName(const TableRow& row) {
+  const std::string key = row.Text("Namekey");
+  return key.empty() ? row.Text("Name") : Localize(key);
 }
 
 }  // namespace
@@ -94,11 +99,11 @@ void UITimeLevelMsgPresenter::GetPreviewReward() const {
     const int id = level.Int(Format("PreviewReward{0}Id", i), -1);
     if (type == kCreaturePreview) {
       const TableRow creature("table_creature", id);
-      model->path.insert(model->path.end(), {NameOf(creature, "NameKey"), ToText(id), creature.Text("Population"),
+      model->path.insert(model->path.end(), {CreatureName(creature), ToText(id), creature.Text("Population"),
                                              stars < i ? "true" : "false"});
     } else if (type == kArticlePreview) {
       const TableRow article("table_article", id);
-      model->path.insert(model->path.end(), {NameOf(article, "Namekey"), ToText(id), "", "false"});
+      model->path.insert(model->path.end(), {ArticleName(article), ToText(id), "", "false"});
     } else {
       // A star without a reward to show: its slot stays hidden.
       model->path.insert(model->path.end(), {"", "", "", "", ""});

@@ -66,6 +66,8 @@ void AddLittleTip(Gallery& gallery, std::string_view name, UILittleTipsModel::Ti
     model->currentScore = 120;
     model->nextLevelScore = 400;
     model->textShow = Localize("活动商店联网提示100");
+    model->levelID = 202;  // locked behind the level before it
+    model->taskId = 4011;  // a task of the first outpost's first plan, with two levels
     return model;
   });
 }
@@ -91,6 +93,8 @@ void AddUISamples(Gallery& gallery) {
   AddLittleTip(gallery, "UILittleTipsView.article", Tip::ARTICLE);
   AddLittleTip(gallery, "UILittleTipsView.text", Tip::SHOWTEXT);
   AddLittleTip(gallery, "UILittleTipsView.arrow", Tip::ARROWS);
+  AddLittleTip(gallery, "UILittleTipsView.level", Tip::LEVEL_BUTTON);
+  AddLittleTip(gallery, "UILittleTipsView.levels", Tip::OUTPOSTSELECTLEVEL);
 
   gallery.Add(UIDefine::UICommonShowMsgTipsView, [] {
     const auto model = Make<UICommonShowMsgTipsModel>();
