@@ -48,6 +48,12 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREEDAYSVALUEPACK_TIMER, int, int);
 // Buy three, get one free: a pack of it was bought or collected; its countdown, as a text.
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_ONE_REFERSH_VIEW, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_THREE_ONE_TIMER, std::string);
+// Gift packs: one opened on a button (slot 0 or 1, pack id); the homeland's screen asks for the open ones; a pack's
+// countdown (pack id, seconds left); a pack closed (pack id).
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGER_GIFT, int, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_REQUEST_GIFTDATA);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TIMER_GIFT, int, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_CLOSE_GIFT, int);
 // A pack of the homeland that its feature offers for a while counts down: pack id, the time left as a text.
 FERN_MESSAGE(MSG_UI_NEWBIE_TIMER, int, std::string);
 // The activities' stamina pack counts down: seconds left.

@@ -3,6 +3,7 @@
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
 #include "packs/views/ui_discount_shop_view.h"
 #include "packs/views/ui_energy_pack_view.h"
+#include "packs/views/ui_gift_pack_view.h"
 #include "packs/views/ui_mystery_jar_view.h"
 #include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_pack_tips_part.h"
@@ -20,6 +21,7 @@ void RegisterPacksViews(UIManager& views) {
   views.Register<UITriggerPackRefusePopUpView>(UIDefine::UITriggerPackRefusePopUpView);
   views.Register<UIBuyThreeGetOneFreePackView>(UIDefine::UIBuyThreeGetOneFreePackView);
   views.Register<UIEnergyPackView>(UIDefine::UIEnergyPackView);
+  views.Register<UIGiftPackView>(UIDefine::UIGiftPackView);
   views.Register<UINewbiePackageView>(UIDefine::UINewbiePackageView);
   views.Register<UILuckyRainbowView>(UIDefine::UILuckyRainbowView);
   views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);

@@ -1,7 +1,9 @@
 #include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "packs/messages.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
+#include "packs/views/ui_gift_pack_view.h"
 #include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_model.h"
@@ -13,6 +15,12 @@
 
 namespace fern {
 namespace {
+
+Ptr<UIGiftPackModel> Gift(int id) {
+  auto model = Make<UIGiftPackModel>();
+  model->SystemShopID = id;
+  return model;
+}
 
 Ptr<UITriggerPackModel> Pack(int id) {
   auto model = Make<UITriggerPackModel>();
@@ -64,6 +72,17 @@ void AddPackSamples(Gallery& gallery) {
     auto model = Make<UILuckyRainbowModel>();
     model->SystemShopID = 102;
     return model;
+  });
+  // The mystery shop's titled window with two goods, and its plain card with six.
+  gallery.Add(UIDefine::UIGiftPackView, [] { return Gift(132); });
+  gallery.Add("UIGiftPackView.custom", [] { return Gift(133); });
+  // The homeland's screen with both gift packs open and counting down.
+  gallery.Add("UIHomelandView.giftpacks", [] {
+    UIManager::GetInstance().Open(UIDefine::UIHomelandView, Make<UILevelModel>(9999));
+    Notify(MSG_UI_SYSTEMSHOP_TRIGGER_GIFT, 0, 131);
+    Notify(MSG_UI_SYSTEMSHOP_TRIGGER_GIFT, 1, 133);
+    Notify(MSG_UI_SYSTEMSHOP_TIMER_GIFT, 131, 21000);
+    Notify(MSG_UI_SYSTEMSHOP_TIMER_GIFT, 133, 43000);
   });
   gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "debug/views/test_ui.h"
+#include "debug/views/ui_test_console.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/ui_system_shop_control.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr char kConsole[] = "TestUI/Panel/Console";
+constexpr char kGiftButton[] = "UIHomelandView/Panel/Content_RM/btn_MysteriousGiftPack_";
+
+SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
+bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+int Diamonds() { return GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Diamond); }
+
+void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
+  game.Tap(std::string(kConsole) + "/" + std::string(field));
+  platform::Input::Type(text);
+  game.Frames(2);
+  platform::Input::PressKey(platform::Key::Enter);
+  game.Frames(2);
+}
+
+// The tester's way into the homeland: the console's map command.
+void EnterTheHomeland(Playtest& game) {
+  game.Tap("TestUI/Panel/TestBtn");
+  TypeInto(game, "SearchRow/SearchInput", "入");
+  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
+  game.Wait(1.1f);
+  const std::vector<std::string>& entries =
+      dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console()->Entries();
+  const auto at = std::ranges::find(entries, "进入关卡");
+  ASSERT_NE(at, entries.end());
+  game.Tap(std::string(kConsole) + "/Dropdown");
+  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
+           std::to_string(at - entries.begin()));
+  TypeInto(game, "ConsoleInput", "9999");
+  game.Tap(std::string(kConsole) + "/Buttons/Button");
+  game.Tap(std::string(kConsole) + "/Buttons/Close");
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(1.5f);
+}
+
+std::string TimerOf(Playtest& game, int slot) {
+  const Ref<platform::Node> text = game.Find(kGiftButton + std::to_string(slot) + "/text_Timer");
+  return text ? std::string(text->GetComponent<platform::Text>()->GetText()) : std::string();
+}
+
+// A day on which the home hardly grew: the next five-minute check opens two different gift packs on the homeland's
+// two buttons, each counting down. One is bought in its window through the pretend store: it pays once and closes,
+// and the other stays.
+TEST(GiftPacksInPlay, TwoPacksOpenOnTheHomelandAndOneIsBoughtOnce) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  EnterTheHomeland(game);
+  game.WaitUntil("the gift packs' start", [] { return Store().systemShop_GiftPack->Started(); }, 15);
+  GiftPackData& data = Store().systemShop_GiftPack->Data();
+  ASSERT_TRUE(data.SubDataList.empty()) << "nothing qualifies a new home at once";
+  EXPECT_FALSE(game.Find(kGiftButton + std::string("0"))->ActiveInHierarchy());
+
+  game.Away(86400 + 301);
+  game.Wait(2);
+  ASSERT_EQ(data.SubDataList.size(), 2u);
+  EXPECT_EQ(data.TriggerTimes, 2);
+  const int first = data.SubDataList[0]->systemShopID;
+  const int second = data.SubDataList[1]->systemShopID;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(data.SubDataList[0]->uiButotnIndex, 0);
+  EXPECT_EQ(data.SubDataList[1]->uiButotnIndex, 1);
+  for (const int slot : {0, 1}) EXPECT_TRUE(game.Find(kGiftButton + std::to_string(slot))->ActiveInHierarchy());
+  const std::string before = TimerOf(game, 0);
+  game.Wait(2);
+  EXPECT_FALSE(before.empty());
+  EXPECT_NE(TimerOf(game, 0), before);
+
+  game.Tap(kGiftButton + std::string("0"));
+  game.WaitUntil("the mystery shop", [] { return Showing(UIDefine::UIGiftPackView); }, 5);
+  game.Wait(1);
+  const int diamonds = Diamonds();
+  const UISystemShopTableData* row = UISystemShopControl::GetInstance().GetUISystemShopTableData(first);
+  ASSERT_TRUE(row);
+  game.Tap("UIGiftPackView/Panel/UIBuyButton");
+  game.WaitUntil("the pretend store", [] { return Showing(UIDefine::UIPretendStoreView); }, 5);
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.Wait(1);
+  if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(1);
+  EXPECT_EQ(Diamonds(), diamonds + row->goodsList.front().quantity);
+  EXPECT_FALSE(Showing(UIDefine::UIGiftPackView));
+  EXPECT_FALSE(game.Find(kGiftButton + std::string("0"))->ActiveInHierarchy()) << "a bought pack closes";
+  EXPECT_TRUE(game.Find(kGiftButton + std::string("1"))->ActiveInHierarchy());
+  ASSERT_EQ(data.SubDataList.size(), 1u);
+  EXPECT_EQ(data.SubDataList[0]->systemShopID, second);
+  game.Wait(2);
+  EXPECT_EQ(Diamonds(), diamonds + row->goodsList.front().quantity) << "paid once";
+}
+
+}  // namespace
+}  // namespace fern
