@@ -36,7 +36,10 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NOTIFY_BUY_TRIGGERPACK_RELATED_BALLOON, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_PhysicalTurntableState, bool);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_BuyPhysicalTimesWithHeroicGold, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGERPACK_NotPurchase_FormOpeningToClosingOfThePhysicalStore, bool);
-// Stamina ran short: the permanent three packs open as if their button was tapped.
+// The permanent three packs: the packs on offer changed; the seconds left in the 24-hour period; stamina ran short and
+// they open as if their button was tapped.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_REFRESHUI);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_TIMER, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_OPENVIEW);
 // The piggy bank: its state to show anew; its countdown (pack id, seconds left); it was bought.
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_PIGGYBANKPACK_SETDATASHOW);

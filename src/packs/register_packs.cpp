@@ -7,6 +7,7 @@
 #include "packs/views/ui_mystery_jar_view.h"
 #include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_pack_tips_part.h"
+#include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_piggy_bank_pack_view.h"
 #include "packs/views/ui_super_points_pack_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
@@ -25,6 +26,7 @@ void RegisterPacksViews(UIManager& views) {
   views.Register<UINewbiePackageView>(UIDefine::UINewbiePackageView);
   views.Register<UILuckyRainbowView>(UIDefine::UILuckyRainbowView);
   views.Register<UIPiggyBankPackView>(UIDefine::UIPiggyBankPackView);
+  views.Register<UIPermanentThreePacksView>(UIDefine::UIPermanentThreePacksView);
   views.Register<UIThreeDaysValuePackView>(UIDefine::UIThreeDaysValuePackView);
   views.Register<UIMysteryJarView>(UIDefine::UIMysteryJarView);
   views.Register<UIDiscountShopView_1>(UIDefine::UIDiscountShopView);

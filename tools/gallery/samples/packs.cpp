@@ -2,9 +2,11 @@
 #include "gallery/gallery.h"
 #include "packs/messages.h"
 #include "packs/system_shop_proxy.h"
+#include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
 #include "packs/views/ui_gift_pack_view.h"
 #include "packs/views/ui_newbie_pack_views.h"
+#include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_model.h"
 #include "packs/views/ui_trigger_pack_refuse_pop_up_model.h"
@@ -84,6 +86,16 @@ void AddPackSamples(Gallery& gallery) {
     Notify(MSG_UI_SYSTEMSHOP_TIMER_GIFT, 131, 21000);
     Notify(MSG_UI_SYSTEMSHOP_TIMER_GIFT, 133, 43000);
   });
+  // The permanent three packs on the new homeland, the first in the middle.
+  gallery.Add(UIDefine::UIPermanentThreePacksView, [] {
+    UISystemShopControl::GetInstance().UIPermanentThreePacksData().SetUserRank(0);
+    Store().CurrentUserRank = 0;
+    bool notified = false;
+    Store().systemShop_PermanentThreePacks->SystemStart(notified);
+    auto model = Make<UIpermanentThreePacksModel>();
+    model->levelID = 9998;
+    return model;
+  }).seconds = 1;
   gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.
   gallery.Add(UIDefine::UIThreeDaysValuePackView, [] { return Make<UIThreeDaysValuePackModel>(); });
