@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
 #include "core/bus/message.h"
+#include "core/features/system_event.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/score/score_system_control.h"
@@ -261,6 +263,63 @@ TEST(PacksInPlay, TheNewbiePackSellsItsGoodsOnce) {
     UIManager::GetInstance().Close(UIDefine::UILuckyRainbowView);
     game.Wait(1);
   }
+}
+
+// At home level 6 the permanent three packs open by themselves, once that day; their button opens them again. The
+// day's bargain, bought through the pretend store, pays once and leaves the row until the next day's offer.
+TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBought) {
+  MapGame game({.offline = false});
+  WaitForTheLayer(game);
+  CoinHelper::OperationNumber(kDiamonds, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
+  Notify(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, 5, 6);
+  Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, SMValue{.value1 = 6});
+  CloseTheLevelsNews(game);
+  // The features that a jump to level 6 opens come too: each icon flies to its button, and each offer is closed.
+  const auto closeTheOthers = [&] {
+    for (int tries = 0; tries < 12 && !Showing(UIDefine::UIPermanentThreePacksView); ++tries) {
+      game.Wait(1.5f);
+      if (Showing(UIDefine::UISystemOpenIconFlyView)) game.Tap("UISystemOpenIconFlyView/BG");
+      if (Showing(UIDefine::UICheckInView)) game.Tap("UICheckInView/btn_Close");
+      if (Showing(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
+      if (Showing(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+      for (const char* offer : {UIDefine::UITriggerPackView, UIDefine::UIBuyThreeGetOneFreePackView,
+                                UIDefine::UIThreeDaysValuePackView, UIDefine::UIPiggyBankPackView})
+        if (Showing(offer)) game.Tap(std::string(offer) + "/Panel/btn_Close");
+      game.Wait(1);
+      if (Showing(UIDefine::UITriggerPackRefusePopUpView)) game.Tap("UITriggerPackRefusePopUpView/Panel/btn_OK");
+    }
+  };
+  closeTheOthers();
+  game.WaitUntil("the permanent three packs", [] { return Showing(UIDefine::UIPermanentThreePacksView); }, 10);
+  game.Wait(1);
+  const std::string panel = "UIPermanentThreePacksView/Panel/";
+  EXPECT_FALSE(game.Find(panel + "Arrow_l")->ActiveInHierarchy());
+  EXPECT_TRUE(game.Find(panel + "Arrow_r")->ActiveInHierarchy());
+  game.Tap(panel + "btn_Close");
+  game.Wait(1.5f);
+  closeTheOthers();
+  EXPECT_FALSE(Showing(UIDefine::UIPermanentThreePacksView));
+  const Ref<platform::Node> button = game.Find("UIHeroInstanceView/btn_PermanentThreePacks");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->ActiveInHierarchy());
+  EXPECT_FALSE(Store().systemShop_PermanentThreePacks->IsCouldAutoPopUp()) << "once a day by itself";
+
+  game.Tap("UIHeroInstanceView/btn_PermanentThreePacks");
+  game.WaitUntil("the packs again", [] { return Showing(UIDefine::UIPermanentThreePacksView); }, 5);
+  game.Wait(1);
+  game.Tap(panel + "Arrow_r");
+  game.Wait(1);
+  game.Tap(panel + "Arrow_r");
+  game.Wait(1);
+  EXPECT_FALSE(game.Find(panel + "Arrow_r")->ActiveInHierarchy());
+  const int diamonds = game.Coins(kDiamonds);
+  game.Tap(panel + "2_125/UIBuyButton");
+  PayInTheSheet(game);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 150);
+  EXPECT_EQ(Store().systemShop_PermanentThreePacks->GetShowingPackIDs(9998), (std::vector<int>{104, 105}));
+  EXPECT_FALSE(game.Find(panel + "2_125")->ActiveInHierarchy()) << "the row is one card shorter";
+  game.Wait(2);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 150) << "paid once";
 }
 
 // A purchase that fails collects no day of the three-days value pack and starts no cool-down of the energy pack.

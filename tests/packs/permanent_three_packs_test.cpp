@@ -114,8 +114,13 @@ TEST_F(PermanentPacks, TheWindowOpensByItselfOnceADay) {
 
 TEST(PermanentPackGroups, ListsAreReadAsTheTableWritesThemAndLayersAddUp) {
   UIPermanentThreePacksData groups;
-  groups.Add({.giftPackGroupID = 1, .rankIDs = {1}, .showLevelIDs = {10}, .giftPackIDs = {1, 2}, .replaceGiftPackIDs = {2, 5}});
-  groups.Add({.giftPackGroupID = 2, .rankIDs = {2}, .showLevelIDs = {20}, .giftPackIDs = {3}, .replaceGiftPackIDs = {3, 0}});
+  groups.Add({.giftPackGroupID = 1,
+              .rankIDs = {1},
+              .showLevelIDs = {10},
+              .giftPackIDs = {1, 2},
+              .replaceGiftPackIDs = {2, 5}});
+  groups.Add(
+      {.giftPackGroupID = 2, .rankIDs = {2}, .showLevelIDs = {20}, .giftPackIDs = {3}, .replaceGiftPackIDs = {3, 0}});
   groups.SetUserRank(1);
   groups.SetUserRank(2);
   EXPECT_EQ(groups.AllGiftPackIDs(), (Ids{1, 2, 3})) << "a layer set earlier in the run stays";

@@ -119,7 +119,8 @@ void UIPermanentThreePacks_PackItemView::SetOffset() {
 void UIPermanentThreePacks_PackItemView::RefreshGoodsContent() {
   const UIElement card(m_go);
   const std::vector<UISystemShopGoodsTableData> none;
-  const std::vector<UISystemShopGoodsTableData>& goods = m_SystemShopTableData ? m_SystemShopTableData->goodsList : none;
+  const std::vector<UISystemShopGoodsTableData>& goods =
+      m_SystemShopTableData ? m_SystemShopTableData->goodsList : none;
   const size_t n = goods.size();
   if (platform::Row* row = card.Child("GoodsContent")->GetComponent<platform::Row>().Get())
     row->SetSpacing(n <= 2 ? 150.0f : n == 3 ? 40.0f : 0.0f);
@@ -148,7 +149,9 @@ void UIPermanentThreePacks_PackItemView::OnClickBuyButton() {
 }
 
 void UIPermanentThreePacks_PackItemView::OnScheduleCallback(int seconds) {
-  if (m_go) UIElement(m_go).SetText("Timer/text_Timer", TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::HAVE_HOUR, seconds));
+  if (m_go)
+    UIElement(m_go).SetText("Timer/text_Timer",
+                            TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::HAVE_HOUR, seconds));
 }
 
 // A mark.
@@ -183,8 +186,10 @@ void UIPermanentThreePacksView::OnCtor() { m_presenter = MakePresenter<UIPermane
 void UIPermanentThreePacksView::OnLoaded() {
   m_PackScrollRect = Get<MergeScrollRect>("Panel/ScrollView");
   m_PackSlideToTarget = Get<ScrollRectSlideToTarget>("Panel/ScrollView");
-  OnClick("Panel/Arrow_l", {m_presenter.Get(), [this] { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() - 1); }});
-  OnClick("Panel/Arrow_r", {m_presenter.Get(), [this] { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() + 1); }});
+  OnClick("Panel/Arrow_l",
+          {m_presenter.Get(), [this] { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() - 1); }});
+  OnClick("Panel/Arrow_r",
+          {m_presenter.Get(), [this] { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() + 1); }});
   OnClick("Panel/btn_Close", {this, [this] { Close(); }});
   m_PackScrollRect->OnEndDragEvent = {this, [this](platform::PointerEvent&) { OnEndDragScrollRect(); }};
   AdjustPlaceHolderWidth();
@@ -290,7 +295,8 @@ void UIPermanentThreePacksPresenter::AttachView(UIBaseView& view) {
   UIPresenter::AttachView(view);
   PackItemViews.clear();
   MarkItemViews.clear();
-  subscriptions.Add(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_REFRESHUI, {this, &UIPermanentThreePacksPresenter::OnViewNeedRefresh});
+  subscriptions.Add(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_REFRESHUI,
+                    {this, &UIPermanentThreePacksPresenter::OnViewNeedRefresh});
 }
 
 void UIPermanentThreePacksPresenter::SetModel(const Ptr<UIpermanentThreePacksModel>& model) {

@@ -87,15 +87,18 @@ void AddPackSamples(Gallery& gallery) {
     Notify(MSG_UI_SYSTEMSHOP_TIMER_GIFT, 133, 43000);
   });
   // The permanent three packs on the new homeland, the first in the middle.
-  gallery.Add(UIDefine::UIPermanentThreePacksView, [] {
-    UISystemShopControl::GetInstance().UIPermanentThreePacksData().SetUserRank(0);
-    Store().CurrentUserRank = 0;
-    bool notified = false;
-    Store().systemShop_PermanentThreePacks->SystemStart(notified);
-    auto model = Make<UIpermanentThreePacksModel>();
-    model->levelID = 9998;
-    return model;
-  }).seconds = 1;
+  gallery
+      .Add(UIDefine::UIPermanentThreePacksView,
+           [] {
+             UISystemShopControl::GetInstance().UIPermanentThreePacksData().SetUserRank(0);
+             Store().CurrentUserRank = 0;
+             bool notified = false;
+             Store().systemShop_PermanentThreePacks->SystemStart(notified);
+             auto model = Make<UIpermanentThreePacksModel>();
+             model->levelID = 9998;
+             return model;
+           })
+      .seconds = 1;
   gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.
   gallery.Add(UIDefine::UIThreeDaysValuePackView, [] { return Make<UIThreeDaysValuePackModel>(); });
