@@ -287,7 +287,8 @@ void ClosePopups(Playtest& game) {
                                                         {UIDefine::UIPiggyBankPackView, "Panel/btn_Close"},
                                                         {UIDefine::UIThreeDaysValuePackView, "Panel/btn_Close"},
                                                         {UIDefine::UIBuyThreeGetOneFreePackView, "Panel/btn_Close"},
-                                                        {UIDefine::UIPermanentThreePacksView, "Panel/btn_Close"}};
+                                                        {UIDefine::UIPermanentThreePacksView, "Panel/btn_Close"},
+                                                        {UIDefine::UISpecialOfferView, "Panel/btn_Close"}};
   bool closed = false;
   for (int tries = 0; tries < 20; ++tries) {
     const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });

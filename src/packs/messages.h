@@ -57,6 +57,11 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TRIGGER_GIFT, int, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_REQUEST_GIFTDATA);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_TIMER_GIFT, int, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_CLOSE_GIFT, int);
+// The special offer: a paid step was bought, a step was collected (sequence ids); the seconds left; its time is over.
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_SPECIALOFFER_BOUGHT_ONE_PACK, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_SPECIALOFFER_COLLECT_ONE_PACK, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_SPECIALOFFER_TIMER, int);
+FERN_MESSAGE(MSG_UI_SYSTEMSHOP_SPECIALOFFER_TIMEOUT);
 // A pack of the homeland that its feature offers for a while counts down: pack id, the time left as a text.
 FERN_MESSAGE(MSG_UI_NEWBIE_TIMER, int, std::string);
 // The activities' stamina pack counts down: seconds left.

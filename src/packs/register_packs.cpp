@@ -9,6 +9,7 @@
 #include "packs/views/ui_pack_tips_part.h"
 #include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_piggy_bank_pack_view.h"
+#include "packs/views/ui_special_offer_view.h"
 #include "packs/views/ui_super_points_pack_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "packs/views/ui_trigger_pack_view.h"
@@ -31,6 +32,7 @@ void RegisterPacksViews(UIManager& views) {
   views.Register<UIMysteryJarView>(UIDefine::UIMysteryJarView);
   views.Register<UIDiscountShopView_1>(UIDefine::UIDiscountShopView);
   views.Register<UISuperPointsPackView>(UIDefine::UISuperPointsPackView);
+  views.Register<UISpecialOfferView>(UIDefine::UISpecialOfferView);
 }
 
 void RegisterPacksComponents() { platform::ComponentRegistry::Register<UIPackTipsPart>(); }

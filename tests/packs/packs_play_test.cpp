@@ -7,6 +7,7 @@
 #include "ai/energy/worker_physical_control.h"
 #include "core/bus/message.h"
 #include "core/features/system_event.h"
+#include "core/features/system_management.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/score/score_system_control.h"
@@ -320,6 +321,58 @@ TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBough
   EXPECT_FALSE(game.Find(panel + "2_125")->ActiveInHierarchy()) << "the row is one card shorter";
   game.Wait(2);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 150) << "paid once";
+}
+
+// The special offer opens its window as it begins: the free step is taken through the reward window; the paid step,
+// bought in the pretend store, is collected at once and pays once; the last step bought ends the offer, and its
+// button goes.
+TEST(PacksInPlay, TheSpecialOfferIsTakenStepByStepAndEndsWithItsLast) {
+  MapGame game({.offline = false});
+  WaitForTheLayer(game);
+  Notify(MSG_SYSTEM_OPEN, SystemShop_SpecialOfferPack::SystemID, TimeHelper::GetTimeStamp(false));
+  game.WaitUntil("the special offer", [] { return Showing(UIDefine::UISpecialOfferView); }, 5);
+  game.Wait(1);
+  const Ref<platform::Node> button = game.Find("UIHeroInstanceView/btn_SpecialOfferPack");
+  EXPECT_TRUE(button->ActiveInHierarchy());
+  const std::string cards = "UISpecialOfferView/Panel/Scroll View/Viewport/Content/";
+  SpecialOfferPackData& data = Store().systemShop_SpecialOfferPack->Data();
+  const auto takeTheReward = [&] {
+    game.WaitUntil("the reward", [] { return Showing(UIDefine::UIRenovationTaskRewardView); }, 5);
+    game.Wait(1.5f);
+    game.Tap("UIRenovationTaskRewardView/BG");
+    game.Wait(1.5f);
+  };
+  // A bought step is collected at once: the reward comes before the store's word that the purchase went through.
+  const auto buy = [&](int step) {
+    game.Tap(cards + "Step_" + std::to_string(step) + "/Content/btn_Buy");
+    game.WaitUntil("the pretend store", [] { return Showing(UIDefine::UIPretendStoreView); }, 5);
+    game.Wait(1);
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+    takeTheReward();
+    if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(1);
+  };
+  const int diamonds = game.Coins(kDiamonds);
+  game.Tap(cards + "Step_1/Content/btn_Free");
+  takeTheReward();
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 50);
+  EXPECT_EQ(data.CurrentID, 2);
+
+  buy(2);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 350);
+  EXPECT_EQ(data.IDs_AlreadyBought, (std::vector<int>{2}));
+  EXPECT_EQ(data.CurrentID, 3);
+  game.Wait(2);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 350) << "collected once";
+
+  if (!Showing(UIDefine::UISpecialOfferView)) game.Tap("UIHeroInstanceView/btn_SpecialOfferPack");
+  game.WaitUntil("the offer again", [] { return Showing(UIDefine::UISpecialOfferView); }, 5);
+  game.Wait(1);
+  buy(3);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 1550);
+  EXPECT_FALSE(Showing(UIDefine::UISpecialOfferView));
+  EXPECT_FALSE(button->ActiveInHierarchy()) << "the offer is over";
+  EXPECT_FALSE(GameServer::GetInstance().systemManagement->IsSystemOpen(SystemShop_SpecialOfferPack::SystemID));
 }
 
 // A purchase that fails collects no day of the three-days value pack and starts no cool-down of the energy pack.

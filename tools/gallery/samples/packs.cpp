@@ -99,6 +99,8 @@ void AddPackSamples(Gallery& gallery) {
              return model;
            })
       .seconds = 1;
+  // The special offer with its free step to take and the paid steps locked.
+  gallery.Add(UIDefine::UISpecialOfferView, [] { return Make<UIModel>(); }).seconds = 1;
   gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.
   gallery.Add(UIDefine::UIThreeDaysValuePackView, [] { return Make<UIThreeDaysValuePackModel>(); });

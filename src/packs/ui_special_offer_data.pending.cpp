@@ -1,8 +1,0 @@
-#include "packs/ui_special_offer_data.h"
-
-namespace fern {
-
-// The special offer is not offered yet.
-void UISpecialOfferData::Init() {}
-
-}  // namespace fern
