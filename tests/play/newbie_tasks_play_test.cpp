@@ -89,6 +89,7 @@ void TapAwayPopups(Playtest& game) {
       {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
       {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
       {UIDefine::UIPermanentThreePacksView, "UIPermanentThreePacksView/Panel/btn_Close"},
+      {UIDefine::UISpecialOfferView, "UISpecialOfferView/Panel/btn_Close"},
   };
   for (int quiet = 0, turn = 0; quiet < 3 && turn < 40; ++turn) {
     bool any = false;

@@ -361,8 +361,9 @@ void IslandPlayer::ClosePopups() {
     if (IsOpen(UIDefine::UITriggerPackRefusePopUpView)) game.Tap("UITriggerPackRefusePopUpView/Panel/btn_OK");
     Wait(1);
   }
-  for (const char* pack : {UIDefine::UIPiggyBankPackView, UIDefine::UIThreeDaysValuePackView,
-                           UIDefine::UIBuyThreeGetOneFreePackView, UIDefine::UIPermanentThreePacksView}) {
+  for (const char* pack :
+       {UIDefine::UIPiggyBankPackView, UIDefine::UIThreeDaysValuePackView, UIDefine::UIBuyThreeGetOneFreePackView,
+        UIDefine::UIPermanentThreePacksView, UIDefine::UISpecialOfferView}) {
     for (int tries = 0; tries < 3 && IsOpen(pack); ++tries) {
       Wait(1);
       if (IsOpen(pack)) game.Tap(std::string(pack) + "/Panel/btn_Close");
