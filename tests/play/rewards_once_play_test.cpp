@@ -43,6 +43,8 @@
 #include "outpost/views/ui_selection_level_model.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
+#include "packs/views/ui_gift_pack_view.h"
+#include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -463,6 +465,87 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 200}; },
+  });
+  // A gift pack of the mystery shop, opened in its window and paid in the pretend sheet.
+  paths.push_back({
+      .name = "AGiftPackPaidInThePretendSheet",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            const Ptr<UIGiftPackModel> model = Make<UIGiftPackModel>();
+            model->SystemShopID = 131;
+            UIManager::GetInstance().Open(UIDefine::UIGiftPackView, model);
+            game.WaitUntil("the window", [] { return Open(UIDefine::UIGiftPackView); });
+            game.Wait(1);
+            game.Tap("UIGiftPackView/Panel/UIBuyButton");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 200}; },
+  });
+  // The permanent three packs' bargain of the day, the third card, paid in the pretend sheet.
+  paths.push_back({
+      .name = "ThePermanentThreePacksBargain",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            game.WaitUntil("the player's layer", [] {
+              return !UISystemShopControl::GetInstance()
+                          .UISystemShopUserLayerData()
+                          .CurrentUserLayer_PackIDs_TriggerPack()
+                          .empty();
+            });
+            bool notified = false;
+            GameServer::GetInstance().player->systemShopProxy->systemShop_PermanentThreePacks->SystemStart(notified);
+            const Ptr<UIpermanentThreePacksModel> model = Make<UIpermanentThreePacksModel>();
+            model->levelID = HeroicInstanceLevelID;
+            UIManager::GetInstance().Open(UIDefine::UIPermanentThreePacksView, model);
+            game.WaitUntil("the window", [] { return Open(UIDefine::UIPermanentThreePacksView); });
+            game.Wait(1);
+            for (int n = 0; n < 2; ++n) {
+              game.Tap("UIPermanentThreePacksView/Panel/Arrow_r");
+              game.Wait(1);
+            }
+            game.Tap("UIPermanentThreePacksView/Panel/2_125/UIBuyButton");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 150}; },
+  });
+  // The special offer's free first step, taken in its window; its goods come through the reward window.
+  paths.push_back({
+      .name = "TheSpecialOffersFreeStep",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            UIManager::GetInstance().Open(UIDefine::UISpecialOfferView, Make<UIModel>());
+            game.WaitUntil("the window", [] { return Open(UIDefine::UISpecialOfferView); });
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (Open(UIDefine::UIRenovationTaskRewardView)) game.Tap("UIRenovationTaskRewardView/BG");
+            if (!Open(UIDefine::UISpecialOfferView)) {
+              UIManager::GetInstance().Open(UIDefine::UISpecialOfferView, Make<UIModel>());
+              game.WaitUntil("the window", [] { return Open(UIDefine::UISpecialOfferView); });
+              game.Wait(1);
+            }
+            game.Tap("UISpecialOfferView/Panel/Scroll View/Viewport/Content/Step_1/Content/btn_Free");
+          },
+      .waiting =
+          [](MapGame&) {
+            return GameServer::GetInstance().player->systemShopProxy->systemShop_SpecialOfferPack->Data().CurrentID ==
+                   1;
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50}; },
+      .settle = 5,
   });
   // Coins bought with diamonds fly into a shop bubble, which lands as the shop closes.
   paths.push_back({

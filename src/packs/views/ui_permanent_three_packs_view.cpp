@@ -186,14 +186,15 @@ void UIPermanentThreePacksView::OnCtor() { m_presenter = MakePresenter<UIPermane
 void UIPermanentThreePacksView::OnLoaded() {
   m_PackScrollRect = Get<MergeScrollRect>("Panel/ScrollView");
   m_PackSlideToTarget = Get<ScrollRectSlideToTarget>("Panel/ScrollView");
-  OnClick("Panel/Arrow_l",
-          {m_presenter.Get(), [this] { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() - 1); }});
-  OnClick("Panel/Arrow_r",
-          {m_presenter.Get(), [this] { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() + 1); }});
+  OnClick("Panel/Arrow_l", {this, &UIPermanentThreePacksView::OnClickBtnArrow_L});
+  OnClick("Panel/Arrow_r", {this, &UIPermanentThreePacksView::OnClickBtnArrow_R});
   OnClick("Panel/btn_Close", {this, [this] { Close(); }});
   m_PackScrollRect->OnEndDragEvent = {this, [this](platform::PointerEvent&) { OnEndDragScrollRect(); }};
   AdjustPlaceHolderWidth();
 }
+
+void UIPermanentThreePacksView::OnClickBtnArrow_L() { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() - 1); }
+void UIPermanentThreePacksView::OnClickBtnArrow_R() { m_presenter->SetCurrentIndex(m_presenter->CurrentIndex() + 1); }
 
 // Spacers before the first card and after the last, so that either can stand in the middle.
 void UIPermanentThreePacksView::AdjustPlaceHolderWidth() {

@@ -102,6 +102,8 @@ class UIPermanentThreePacksView : public UIBaseView {
  private:
   friend class UIPermanentThreePacksPresenter;
   void AdjustPlaceHolderWidth();
+  void OnClickBtnArrow_L();
+  void OnClickBtnArrow_R();
   void OnEndDragScrollRect();
   Routine SlideNextFrame(Ref<platform::Node> target);
 

@@ -193,7 +193,8 @@ void UISpecialOfferItemView::OnClickBuyBtn() {
   }
 }
 
-// The goods come through the reward window; the next step becomes the current one.
+// The goods come through the reward window, and the step counts as collected once they have been credited: a game that
+// ends while they are still on their way finds the step still to take, rather than passed with nothing paid.
 void UISpecialOfferItemView::OnClickFreeBtn() {
   Offer* offer = TheOffer();
   if (!offer) return;
@@ -204,8 +205,11 @@ void UISpecialOfferItemView::OnClickFreeBtn() {
     model->isNeedSendReward = offer->GetEffectivePackSequenceIDs().size() <= 1;
     if (m_panelView) model->endPos = m_panelView->GetBubblePoistion();
     WriteData(model->rewardDatas);
+    const int step = ItemSequenceID;
+    model->onRewardSent = {this, [step] {
+                             if (Offer* current = TheOffer()) current->CollectSpecialOfferOnePack(step);
+                           }};
     Notify(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, model);
-    offer->CollectSpecialOfferOnePack(ItemSequenceID);
     HideItem(true);
   } else if (status == Status::FreeWithLockStatus) {
     UICommonTools::GetInstance().ShowCommonTips(Localize("新三段礼包未解锁提示文字"));
