@@ -126,7 +126,7 @@ std::optional<std::string> RunLine(std::string_view label, std::string_view line
   return dispatcher.Dispatch(*config.GetCommand(label), line);
 }
 
-TEST(ConsoleInPlay, DropsOnTheOpenMapAndTravelsOnlyToMapsThatAreBuilt) {
+TEST(ConsoleInPlay, DropsOnTheOpenMapAndTravelsToALevelByItsId) {
   Playtest game;
   game.Start();
   game.Wait(1);
@@ -142,13 +142,16 @@ TEST(ConsoleInPlay, DropsOnTheOpenMapAndTravelsOnlyToMapsThatAreBuilt) {
   game.Wait(2);
   EXPECT_EQ(OnTheMap(20101), seedlings + 2);
 
-  // The pets' island's map is still to come: the island stays open, and the console says why.
-  game.ExpectError("the map of level 9997 (type 7) is not built yet");
-  EXPECT_EQ(RunLine("进入关卡", "9997"), std::nullopt);
+  // A level that is not in the table leaves the island open, and the console says why.
   game.ExpectError("there is no level 123");
   EXPECT_EQ(RunLine("进入关卡", "123"), std::nullopt);
   game.Wait(2);
   EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
+
+  // The pets' island is a map of its own: the console takes the player there by its level.
+  EXPECT_EQ(RunLine("进入关卡", "9997"), "进入关卡: 9997");
+  game.Wait(3);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_PETS_EDEN);
 }
 
 }  // namespace
