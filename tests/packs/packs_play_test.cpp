@@ -6,6 +6,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
 #include "core/bus/message.h"
+#include "core/bus/subscriptions.h"
 #include "core/features/system_event.h"
 #include "core/features/system_management.h"
 #include "core/game_server.h"
@@ -15,6 +16,7 @@
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_newbie_pack_views.h"
+#include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -26,6 +28,7 @@
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -321,6 +324,22 @@ TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBough
   EXPECT_FALSE(game.Find(panel + "2_125")->ActiveInHierarchy()) << "the row is one card shorter";
   game.Wait(2);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 150) << "paid once";
+
+  // Opened without the popup queue, the window does not end the queue's turn as it closes.
+  game.Tap("UIPermanentThreePacksView/Panel/btn_Close");
+  game.Wait(1.5f);
+  int ends = 0;
+  Object listener;
+  Subscriptions bus;
+  bus.Add(MSG_POPUP_PROCESSING_END, {&listener, [&] { ++ends; }});
+  const Ptr<UIpermanentThreePacksModel> direct = Make<UIpermanentThreePacksModel>();
+  direct->levelID = 9998;
+  UIManager::GetInstance().Open(UIDefine::UIPermanentThreePacksView, direct);
+  game.WaitUntil("the packs opened directly", [] { return Showing(UIDefine::UIPermanentThreePacksView); }, 5);
+  game.Wait(1);
+  game.Tap("UIPermanentThreePacksView/Panel/btn_Close");
+  game.Wait(1.5f);
+  EXPECT_EQ(ends, 0);
 }
 
 // The special offer opens its window as it begins: the free step is taken through the reward window; the paid step,

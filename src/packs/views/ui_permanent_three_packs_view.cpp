@@ -207,8 +207,10 @@ void UIPermanentThreePacksView::OnOpen(const Ptr<IUIModel>& args) {
   if (const Ptr<UIpermanentThreePacksModel> model = args.As<UIpermanentThreePacksModel>()) m_presenter->SetModel(model);
 }
 
-// The popup queue goes on.
-void UIPermanentThreePacksView::OnHide() { Notify(MSG_POPUP_PROCESSING_END); }
+// The popup queue goes on, when it was the queue that opened the window: another popup's turn is not given up.
+void UIPermanentThreePacksView::OnHide() {
+  if (m_presenter->InProcess()) Notify(MSG_POPUP_PROCESSING_END);
+}
 
 void UIPermanentThreePacksView::Refresh(const std::vector<int>& packIDs) {
   UIPermanentThreePacksPresenter& p = *m_presenter;

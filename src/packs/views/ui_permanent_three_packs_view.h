@@ -121,6 +121,8 @@ class UIPermanentThreePacksPresenter : public UIPresenter<UIPermanentThreePacksV
   void OnViewNeedRefresh();
   void SetPackItemViews_ShowingCount(int count);
   int CurrentIndex() const { return m_currentIndex; }
+  // Whether the popup queue opened the window, which then tells the queue when it hides.
+  bool InProcess() const { return m_model && m_model->inProcess; }
   void SetCurrentIndex(int value);
 
   std::vector<Ptr<UIPermanentThreePacks_PackItemView>> PackItemViews;
