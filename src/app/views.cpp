@@ -23,6 +23,7 @@
 #include "newhome/register_newhome.h"
 #include "outpost/register_outpost.h"
 #include "packs/register_packs.h"
+#include "pass/register_pass.h"
 #include "persistence/register_persistence.h"
 #include "progression/register_progression.h"
 #include "ranking/register_ranking.h"
@@ -67,6 +68,7 @@ void RegisterGameViews() {
   RegisterIllustrationViews(views);
   RegisterCheckInMailViews(views);
   RegisterActivityViews(views);
+  RegisterPassViews(views);
   RegisterActivityLevelViews(views);
   RegisterRankingViews(views);
   RegisterOutpostViews(views);

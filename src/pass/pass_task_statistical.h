@@ -4,7 +4,7 @@
 
 namespace fern {
 
-// Counts the season pass's weekly tasks.
+// Counts the season pass's daily and weekly tasks while a season runs.
 class PassTaskStatistical : public BaseTaskStatistical {
  public:
   void GetTaskData(int levelId) override;

@@ -31,6 +31,7 @@
 #include "outpost/outpost_task_control.h"
 #include "packs/activity_shop_proxy.h"
 #include "packs/system_shop_proxy.h"
+#include "pass/pass_task_control.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/general_game_proxy.h"
 #include "persistence/player/information_proxy.h"

@@ -7,6 +7,7 @@
 #include "base/crypto.h"
 #include "base/format.h"
 #include "pack/chains.h"
+#include "pack/pass_seasons.h"
 #include "platform/assets/asset_store.h"
 
 namespace fern::pack {
@@ -108,6 +109,12 @@ class Packer {
       PackContext context(files, output);
       const std::vector<SourceFile> derived = ExpandChains(context, file);
       // Within its own layer, so that overlays still come last.
+      files.insert(std::ranges::upper_bound(files, file.layer, {}, &SourceFile::layer), derived.begin(), derived.end());
+      errors.insert(errors.end(), context.Errors().begin(), context.Errors().end());
+    }
+    for (const SourceFile& file : PackContext(files, output).Sources("pass", ".csv")) {
+      PackContext context(files, output);
+      const std::vector<SourceFile> derived = ExpandPassSeasons(context, file);
       files.insert(std::ranges::upper_bound(files, file.layer, {}, &SourceFile::layer), derived.begin(), derived.end());
       errors.insert(errors.end(), context.Errors().begin(), context.Errors().end());
     }

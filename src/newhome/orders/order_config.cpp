@@ -41,7 +41,7 @@ bool Condition::CheckUnlock(int value) const {
 
 int OrderInfo::CookTime() const {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
-  const float buff = pass ? 0.01f * static_cast<float>(pass->OrderBuff()) : 0.0f;
+  const float buff = pass ? pass->OrderBuff() : 0.0f;
   const float time = std::floor((1.0f + buff) * static_cast<float>(cookTime));
   return std::max(1, static_cast<int>(time));
 }

@@ -271,7 +271,7 @@ void UIHeroInstanceView::Update(float deltaTime) {
   const Ptr<WarnetPassavant>& pass = server.warnetPassavant;
   const bool hasPass = pass && pass->HasPass();
   if (order.Child("UIPassVipBuffPart")->ActiveSelf() != hasPass) order.Show("UIPassVipBuffPart", hasPass);
-  order.Part("UIPassVipBuffPart").SetText("text", Format("{0}%", pass ? pass->OrderBuff() : 0));
+  order.Part("UIPassVipBuffPart").SetText("text", Format("{0}%", pass ? pass->_OrderBuff() : 0));
   presenter->OnUpdate(deltaTime);
 }
 

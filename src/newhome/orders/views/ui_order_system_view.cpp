@@ -331,7 +331,7 @@ void UIOrderSystemView::RefreshOrder() {
   Show(Format("{0}/Buff", kValid), hasPass);
   Show(Format("{0}/Buff/Get", kValid), hasPass && !vip);
   Show(Format("{0}/Buff/Icon", kValid), vip);
-  if (vip) SetText(Format("{0}/Buff/Icon/Text", kValid), Format("{0}%", pass->OrderBuff()));
+  if (vip) SetText(Format("{0}/Buff/Icon/Text", kValid), Format("{0}%", pass->_OrderBuff()));
 }
 
 void UIOrderSystemView::GetDropInfo(const DropProbability& drops) {

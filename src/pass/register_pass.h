@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fern {
+
+class UIManager;
+
+void RegisterPassViews(UIManager& views);
+
+}  // namespace fern
