@@ -28,6 +28,7 @@ void AddProgressionSamples(Gallery& gallery);
 void AddRankingSamples(Gallery& gallery);
 void AddShopSamples(Gallery& gallery);
 void AddPackSamples(Gallery& gallery);
+void AddPassSamples(Gallery& gallery);
 void AddSpecialSamples(Gallery& gallery);
 void AddUISamples(Gallery& gallery);
 void AddTaskSamples(Gallery& gallery);
@@ -63,6 +64,7 @@ Gallery Gallery::OfGame() {
   AddRankingSamples(gallery);
   AddShopSamples(gallery);
   AddPackSamples(gallery);
+  AddPassSamples(gallery);
   AddSpecialSamples(gallery);
   AddUISamples(gallery);
   AddTaskSamples(gallery);

@@ -228,8 +228,8 @@ View::PassStart::PassStart(const Ref<Node>& node, UIPassStartView& owner)
   OnClick(Format("{0}/ClickMask", kTaskTip), {this, [this] { Hide(kTaskTip); }});
   OnClick(Format("{0}/ClickMask", kRewardTip), {this, [this] { Hide(kRewardTip); }});
   const char* const offers[] = {"Level1", "Level5", "Level10"};
-  for (int i = 0; i < 3; ++i)
-    levels[i] = Make<UIBuyLevel>(*this, Child(Format("{0}/{1}", kBuyPage, offers[i])), kLevelOffers[i]);
+  const UIElement buyPage = Part(kBuyPage);
+  for (int i = 0; i < 3; ++i) levels[i] = Make<UIBuyLevel>(*this, buyPage.Child(offers[i]), kLevelOffers[i]);
 }
 
 void View::PassStart::Init(const Ptr<PassBundle>& bundle) {
@@ -307,6 +307,7 @@ void View::PassStart::Refresh(bool forceRefresh) {
   power.SetText("Time", Localize("剩余天数", days));
   power.SetText("Desc", Localize(data.isVip ? "每日体力购买完文本" : "每天体力文本"));
   power.SetText("Bg/Num", Format("x{0}", info.EnergyPoint));
+  power.SetItem("Icon", static_cast<int>(PassRewardType::PHYSICAL), static_cast<int64_t>(PassRewardType::PHYSICAL));
 
   // The final prize.
   const UIElement final = Part(Format("{0}/Final", kTrackContent));

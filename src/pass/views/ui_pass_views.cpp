@@ -340,15 +340,17 @@ void UIPassPaySuccessView::OnOpen(const Ptr<IUIModel>&) {
 void UIPassGiftView::OnCtor() { presenter = MakePresenter<UIPassGiftPresenter>(); }
 
 void UIPassGiftView::OnLoaded() {
-  OnClick("Panel/Buy", {this, &UIPassGiftView::OnBuy});
-  OnClick("Panel/Close", Action<>::Unowned([] { UIManager::GetInstance().Close(UIDefine::UIPassGiftView); }));
+  const UIElement panel = Part("Panel");
+  panel.OnClick("Buy", {this, &UIPassGiftView::OnBuy});
+  panel.OnClick("Close", Action<>::Unowned([] { UIManager::GetInstance().Close(UIDefine::UIPassGiftView); }));
 }
 
 void UIPassGiftView::RefreshLocalization() {
-  SetText("Panel/Title", Localize("通行证礼包标题文字"));
-  SetText("Panel/Desc", Localize("通行证礼包界面文字101"));
-  SetText("Panel/DescContent/Desc1", Localize("通行证礼包界面文字102"));
-  SetText("Panel/Tips", Localize("礼包部落之力提示文字"));
+  const UIElement panel = Part("Panel");
+  panel.SetText("Title", Localize("通行证礼包标题文字"));
+  panel.SetText("Desc", Localize("通行证礼包界面文字101"));
+  panel.SetText("Desc1", Localize("通行证礼包界面文字102"));
+  panel.SetText("Tips", Localize("礼包部落之力提示文字"));
 }
 
 void UIPassGiftView::OnOpen(const Ptr<IUIModel>& args) {
@@ -357,19 +359,20 @@ void UIPassGiftView::OnOpen(const Ptr<IUIModel>& args) {
   PassGiftConfig::LoadConfig();
   const PassGiftConfig::GiftConfig* gift = PassGiftConfig::GetConfig(model->needPower - model->curPower);
   systemId = gift ? gift->SystemID : -1;
-  SetText("Panel/DescContent/Desc2", gift ? Localize("通行证礼包界面文字103", gift->Power) : std::string());
+  const UIElement panel = Part("Panel");
+  panel.SetText("Desc2", gift ? Localize("通行证礼包界面文字103", gift->Power) : std::string());
 
   const std::string id = ToText(model->passId);
   const std::string skeleton = PassConfig::GetPass(id, "CreaturesDisplay");
   if (!skeleton.empty()) {
-    const Ref<Node> spineRoot = Child("Panel/SpineRoot");
+    const Ref<Node> spineRoot = panel.Child("SpineRoot");
     ClearChildren(spineRoot);
     spine = Make<SpineUIController>();
     spine->LoadResources(skeleton + "_SkeletonData", spineRoot);
     spine->SetAnimation(PassConfig::GetPass(id, "AnimationName"), true);
   }
 
-  const Ref<Node> goods = Child("Panel/GiftContent");
+  const Ref<Node> goods = panel.Child("GiftContent");
   const UISystemShopTableData* pack =
       systemId == -1 ? nullptr : UISystemShopControl::GetInstance().GetUISystemShopTableData(systemId);
   const std::vector<Ptr<Node>> slots = goods->Children();
@@ -382,9 +385,9 @@ void UIPassGiftView::OnOpen(const Ptr<IUIModel>& args) {
     slot.SetItem({}, item.idOrNumber, item.goodsType);
     if (slot.TryChild("text_Count")) slot.SetText("text_Count", Format("x{0}", item.quantity));
   }
-  if (pack) SetText("Panel/Buy", Format("${0}", pack->price));
-  SetText("Panel/CurPower", model->curPower);
-  SetText("Panel/NeedPower", Format("/{0}", model->needPower));
+  if (pack) panel.SetText("Buy", Format("${0}", pack->price));
+  panel.SetText("CurPower", model->curPower);
+  panel.SetText("NeedPower", Format("/{0}", model->needPower));
 }
 
 void UIPassGiftView::OnBuy() {

@@ -1,0 +1,91 @@
+#include "core/features/system_event.h"
+#include "core/game_server.h"
+#include "core/messages.h"
+#include "gallery/gallery.h"
+#include "pass/views/ui_pass_start_view.h"
+#include "pass/views/ui_pass_views.h"
+#include "pass/warnet_passavant.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+namespace {
+
+// The season that runs, with some points earned, the first steps taken and, if asked, the golden track bought.
+WarnetPassavant& Running(int score, bool vip) {
+  WarnetPassavant& pass = *GameServer::GetInstance().warnetPassavant;
+  Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, {7});
+  pass.CheckPass();
+  PassBundle& bundle = *pass.CurPassBundle();
+  if (!bundle.PassData) return pass;
+  bundle.PassState = PassState::START;
+  bundle.LeftTime = 12 * 86400 + 5 * 3600;
+  bundle.HasReward = true;
+  bundle.RewardPosition = 0;
+  PassData& record = *bundle.PassData;
+  record.passScore = score;
+  record.isVip = vip;
+  for (int i = 0; i < 3 && i < static_cast<int>(record.rewardRecords.size()); ++i) {
+    record.rewardRecords[i]->freeGet = true;
+    record.rewardRecords[i]->vipGet = vip;
+  }
+  return pass;
+}
+
+// The pass window on one of its pages.
+void OpenWindow(int score, bool vip, void (UIPassStartView::PassStart::*page)() = nullptr) {
+  Running(score, vip);
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UIPassStartView);
+  const Ptr<UIPassStartView> view = views.GetPanelView<UIPassStartView>(UIDefine::UIPassStartView);
+  if (page && view && view->Content()) (view->Content().Get()->*page)();
+}
+
+}  // namespace
+
+void AddPassSamples(Gallery& gallery) {
+  // The gate on the new homeland's left, with its countdown and the arrow of a season not yet looked at.
+  gallery.Add(UIDefine::UIPassGateView, [] {
+    Running(350, false);
+    UIManager::GetInstance().Open(UIDefine::UIPassGateView);
+  });
+  // Among the main screen's other buttons.
+  gallery.Add("UIPassGateView.mainScreen", [] {
+    Running(350, false);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+    for (const char* view : {UIDefine::UIHeroicPlayerLevelView, UIDefine::UIHeroCoinBarView,
+                             UIDefine::UIDailyTaskGateView, UIDefine::UIActivityGateView, UIDefine::UIPassGateView})
+      views.Open(view);
+  });
+  gallery.Add(UIDefine::UIPassPreView, [] {
+    PassBundle& bundle = *Running(0, false).CurPassBundle();
+    bundle.PassState = PassState::PRE;
+    bundle.LeftTime = 2 * 86400 + 3 * 3600;
+    UIManager::GetInstance().Open(UIDefine::UIPassPreView);
+  });
+  // The track of a player at level 11 without the golden track, who has taken the first three free steps.
+  gallery.Add(UIDefine::UIPassStartView, [] { OpenWindow(1180, false); });
+  gallery.Add("UIPassStartView.golden", [] { OpenWindow(1180, true); });
+  gallery.Add("UIPassStartView.tasks", [] { OpenWindow(1180, false, &UIPassStartView::PassStart::OnTaskBtnClick); });
+  gallery.Add("UIPassStartView.benefits", [] { OpenWindow(1180, true, &UIPassStartView::PassStart::OnFareBtnClick); });
+  gallery.Add("UIPassStartView.levels", [] { OpenWindow(1180, false, &UIPassStartView::PassStart::SwitchToBuyLevel); });
+  gallery.Add(UIDefine::UIPassPayView, [] {
+    Running(1180, false);
+    UIManager::GetInstance().Open(UIDefine::UIPassPayView);
+  });
+  gallery.Add(UIDefine::UIPassPaySuccessView, [] {
+    Running(1180, true);
+    UIManager::GetInstance().Open(UIDefine::UIPassPaySuccessView);
+  });
+  gallery.Add(UIDefine::UIPassGiftView, [] {
+    const Ptr<UIPassGiftModel> model = Make<UIPassGiftModel>();
+    model->passId = Running(0, false).PassId();
+    model->curPower = 1200;
+    model->needPower = 4000;
+    return model;
+  });
+}
+
+}  // namespace fern
