@@ -16,6 +16,8 @@
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -156,6 +158,16 @@ TEST_F(PassManager, TheDailyStaminaComesBackAtMidnight) {
   Pass().OnGetFinalReward();
   Pass().OnGetFinalReward();
   EXPECT_TRUE(Record().finalGet);
+}
+
+// Another screen's button that offers the golden track opens its offer while the season runs, and then runs the
+// caller's own step.
+TEST_F(PassManager, OtherScreensButtonsOpenTheOfferWhileTheSeasonRuns) {
+  bool called = false;
+  Notify(MSG_PASS_CLICK_GET_BUTTON, Action<>::Unowned([&] { called = true; }));
+  game.Wait(1);
+  EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPassPayView));
+  EXPECT_TRUE(called);
 }
 
 // Where the week's end falls: the first local midnight of the start's weekday after the moment, in the season's four

@@ -46,6 +46,7 @@
 #include "packs/views/ui_gift_pack_view.h"
 #include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -396,6 +397,28 @@ void TapAwayTaskPopups(MapGame& game) {
     if (!any) return;
   }
 }
+
+// The season pass, open from the start.
+const MapSetup kPassOpen{
+    .files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}}, .offline = false};
+WarnetPassavant& Pass() { return *GameServer::GetInstance().warnetPassavant; }
+PassData& PassRecord() { return *Pass().CurPassBundle()->PassData; }
+
+// The pass window from its gate, with the season's points and the golden track as the path needs them.
+void OpenPassWindow(MapGame& game, int score, bool golden) {
+  game.WaitUntil("the season", [] { return Pass().HasPass(); });
+  PassRecord().passScore = std::max(PassRecord().passScore, score);
+  PassRecord().isVip = PassRecord().isVip || golden;
+  if (Open(UIDefine::UIPassStartView)) return;
+  game.WaitUntil("the pass's gate", [&] {
+    const Ref<platform::Node> gate = game.Find("UIPassGateView/Icon");
+    return gate && gate->ActiveInHierarchy();
+  });
+  game.Tap("UIPassGateView/Icon");
+  game.WaitUntil("the pass window", [] { return Open(UIDefine::UIPassStartView); });
+  game.Wait(1);
+}
+
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
   // Diamonds for money, paid in the pretend store's sheet.
@@ -1413,6 +1436,100 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1] + 50}; },
       .settle = 7,
+  });
+  // The season pass's golden track, bought in the pretend store from the pass window's offer.
+  paths.push_back({
+      .name = "ThePassGoldenTrackPaidInThePretendSheet",
+      .setup = kPassOpen,
+      .prepare =
+          [](MapGame& game) {
+            OpenPassWindow(game, 0, false);
+            game.Tap("UIPassStartView/GetVip/Get");
+            game.WaitUntil("the offer", [] { return Open(UIDefine::UIPassPayView); });
+            game.Wait(1);
+            game.Tap("UIPassPayView/UIBuyButton");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the season", [] { return Pass().HasPass(); });
+            return std::vector<int>{Pass().IsVip() ? 1 : 0};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+  });
+  // A step of the pass's free track that pays gold, claimed in the pass window.
+  paths.push_back({
+      .name = "APassStepsGold",
+      .setup = kPassOpen,
+      .prepare = [](MapGame& game) { OpenPassWindow(game, 100, false); },
+      .reward =
+          [](MapGame& game) {
+            OpenPassWindow(game, 100, false);
+            game.Tap("UIPassStartView/PassReward1/Free");
+          },
+      .waiting = [](MapGame&) { return !PassRecord().rewardRecords[0]->freeGet; },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(1013)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50}; },
+  });
+  // Steps of the pass's free and golden tracks that give articles, as a shop bubble that lands as the window closes.
+  paths.push_back({
+      .name = "APassStepsArticlesInABubble",
+      .setup = kPassOpen,
+      .prepare = [](MapGame& game) { OpenPassWindow(game, 200, true); },
+      .reward =
+          [](MapGame& game) {
+            OpenPassWindow(game, 200, true);
+            game.Tap("UIPassStartView/PassReward2/Vip");
+            game.Tap("UIPassStartView/CommonPanel/CodeControl/Close");
+          },
+      .waiting = [](MapGame&) { return !PassRecord().rewardRecords[1]->vipGet; },
+      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+  });
+  // The golden track's stamina of the day.
+  paths.push_back({
+      .name = "ThePassDailyStamina",
+      .setup = kPassOpen,
+      .prepare =
+          [](MapGame& game) {
+            // Room under the cap for the day's stamina, short of running out.
+            WorkerPhysicalControl& workers = *GameServer::GetInstance().player->workerPhysicalControl;
+            workers.WorkerPhysicalOperation(30, MonitorOperation::Minus, BI::ObtainPath::GM);
+            OpenPassWindow(game, 0, true);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenPassWindow(game, 0, true);
+            game.Tap("UIPassStartView/Power/Receive");
+          },
+      .waiting = [](MapGame&) { return Pass().CurPassBundle()->TimeStamp >= PassRecord().powerTimeStamp; },
+      .tally = [](MapGame&) { return std::vector<int>{WorkerStamina()}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+  });
+  // A level of the pass for diamonds, confirmed in the shared popup.
+  paths.push_back({
+      .name = "APassLevelForDiamonds",
+      .setup = kPassOpen,
+      .prepare =
+          [](MapGame& game) {
+            OpenPassWindow(game, 0, false);
+            game.Tap("UIPassStartView/CommonPanel/CodeControl/BuyLevel");
+            game.Wait(0.5f);
+            game.Tap("UIPassStartView/Level1/CostBtn");
+            game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
+            game.Wait(0.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPureTextPopUpView); },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the season", [] { return Pass().HasPass(); });
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), PassRecord().passScore};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 20, before[1] + 100}; },
   });
   return paths;
 }

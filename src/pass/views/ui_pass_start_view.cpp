@@ -249,6 +249,7 @@ void View::PassStart::Init(const Ptr<PassBundle>& bundle) {
   const std::vector<Ptr<PassPointItem>>& rows = info.PointInfo();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const Ref<Node> copy = level->Clone(track);
+    copy->SetName(Format("PassReward{0}", i + 1));
     copy->SetActive(true);
     const Ptr<UIRewardItem> item = Make<UIRewardItem>(*this, copy, i, trackScroll);
     item->Init(*rows[i]);

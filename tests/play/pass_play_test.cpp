@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "pass/pass_task_control.h"
+#include "pass/warnet_passavant.h"
+#include "persistence/player.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int kSeedling = 20101;
+constexpr int kShopBubble = 10;   // the item bubble that the shop's goods and the pass's articles land in
+constexpr int kMergeTask = 1001;  // the first day's "merge 10 times", worth 30 points
+constexpr char kClose[] = "UIPassStartView/CommonPanel/CodeControl/Close";
+
+WarnetPassavant& Pass() { return *GameServer::GetInstance().warnetPassavant; }
+PassData& Record() { return *Pass().CurPassBundle()->PassData; }
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// The pass open from the start, with the stand-ins on.
+MapSetup PassOpen(const std::filesystem::path& folder) {
+  return {.files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}},
+          .dataFolder = folder,
+          .offline = false};
+}
+
+void OpenPassWindow(MapGame& game) {
+  game.WaitUntil("the pass's gate", [&] {
+    const Ref<platform::Node> gate = game.Find("UIPassGateView/Icon");
+    return gate && gate->ActiveInHierarchy();
+  });
+  game.Tap("UIPassGateView/Icon");
+  game.WaitUntil("the pass window", [] { return Open(UIDefine::UIPassStartView); }, 5);
+  game.Wait(1);
+}
+
+void ClosePassWindow(MapGame& game) {
+  game.Tap(kClose);
+  game.Wait(1.5f);
+}
+
+// A level's free or golden cell.
+std::string RewardCell(int level, const char* row) {
+  return "UIPassStartView/PassReward" + std::to_string(level) + "/" + row;
+}
+
+// One level for diamonds, through the purchase page and the confirmation.
+void BuyOneLevel(MapGame& game) {
+  game.Tap("UIPassStartView/CommonPanel/CodeControl/BuyLevel");
+  game.Wait(0.5f);
+  game.Tap("UIPassStartView/Level1/CostBtn");
+  game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); }, 5);
+  game.Wait(0.5f);
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+  game.Wait(1);
+}
+
+// Three seedlings in a row, the last dragged onto the middle one: a merge. The sprigs it makes stand apart.
+void MergeTenTimes(MapGame& game) {
+  for (int i = 0; i < 10; ++i) {
+    const int x = i < 5 ? -4 : 0;
+    const int y = -4 + 2 * (i % 5);
+    game.Put(kSeedling, {x, y});
+    game.Put(kSeedling, {x + 1, y});
+    game.Put(kSeedling, {x + 3, y});
+    game.Drag({x + 3, y}, {x + 1, y});
+    game.Settle();
+  }
+}
+
+// Pass tasks count merges; points and levels bought fill the track; a step claimed by a tap pays once, an article in a
+// bubble that lands when the window closes; the golden track bought in the pretend store unlocks its cells; and a
+// restart keeps all of it.
+TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeepsIt) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game(PassOpen(folder));
+    OpenPassWindow(game);
+    EXPECT_FALSE(game.Find(RewardCell(1, "Free/Receive"))->ActiveInHierarchy()) << "nothing reached";
+    ClosePassWindow(game);
+
+    MergeTenTimes(game);
+    game.Wait(1);
+    const Ptr<TaskModel> task = GameServer::GetInstance().player->passTaskControl->GetPassTaskRunTimeModel(kMergeTask);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->taskStuta, TaskStuta::Completed);
+    EXPECT_EQ(Record().passScore, 30);
+
+    OpenPassWindow(game);
+    const int diamonds = game.Coins(GAMEOBJECT_FIGURE_DIAMOND);
+    BuyOneLevel(game);
+    EXPECT_EQ(Record().passScore, 130) << "a level bought keeps the points made toward the next";
+    EXPECT_EQ(game.Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - 20);
+
+    const int gold = game.Coins(1013);
+    game.Tap(RewardCell(1, "Free"));
+    game.Wait(1);
+    EXPECT_EQ(game.Coins(1013), gold + 50);
+    EXPECT_TRUE(game.Find(RewardCell(1, "Free/Complete"))->ActiveInHierarchy());
+    EXPECT_TRUE(game.Find(RewardCell(1, "Vip/Locker"))->ActiveInHierarchy()) << "the golden cell is locked";
+    EXPECT_FALSE(game.Find(RewardCell(1, "Vip/Receive"))->ActiveInHierarchy());
+
+    // The golden track, in the pretend store.
+    game.Tap("UIPassStartView/GetVip/Get");
+    game.WaitUntil("the offer", [] { return Open(UIDefine::UIPassPayView); }, 5);
+    game.Wait(1);
+    game.Tap("UIPassPayView/UIBuyButton");
+    game.WaitUntil("the store's sheet", [] { return Open(UIDefine::UIPretendStoreView); }, 5);
+    game.Wait(1);
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+    game.WaitUntil("the thanks", [] { return Open(UIDefine::UIPassPaySuccessView); }, 10);
+    EXPECT_TRUE(Pass().IsVip());
+    game.Wait(1.5f);
+    game.Tap("UIPassPaySuccessView/BG");
+    game.Wait(1);
+
+    OpenPassWindow(game);
+    EXPECT_TRUE(game.Find(RewardCell(1, "Vip/Receive"))->ActiveInHierarchy());
+    game.Tap(RewardCell(1, "Vip"));
+    game.Wait(1);
+    EXPECT_TRUE(Record().rewardRecords[0]->vipGet);
+
+    // The second level's rewards are articles: they fly to the map as a bubble when the window closes.
+    BuyOneLevel(game);
+    const int bubbles = game.CountOf(kShopBubble);
+    game.Tap(RewardCell(2, "Free"));
+    game.Tap(RewardCell(2, "Vip"));
+    game.Wait(1);
+    ClosePassWindow(game);
+    game.Wait(3);
+    EXPECT_GT(game.CountOf(kShopBubble), bubbles);
+    game.Quit();
+  });
+
+  MapGame game(PassOpen(folder));
+  game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
+  EXPECT_TRUE(Pass().IsVip());
+  EXPECT_EQ(Record().passScore, 230);
+  EXPECT_TRUE(Record().rewardRecords[0]->freeGet);
+  EXPECT_TRUE(Record().rewardRecords[1]->vipGet);
+  const Ptr<TaskModel> task = GameServer::GetInstance().player->passTaskControl->GetPassTaskRunTimeModel(kMergeTask);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->taskStuta, TaskStuta::Completed) << "the task's progress is kept";
+  OpenPassWindow(game);
+  EXPECT_TRUE(game.Find(RewardCell(2, "Vip/Complete"))->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace fern
