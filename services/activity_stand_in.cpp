@@ -20,6 +20,7 @@ constexpr char kRuns[] = "activity_runs";
 constexpr int64_t kDay = 86400;
 constexpr int64_t kWeek = 7 * kDay;
 constexpr int64_t kFirstMonday = 1767571200;  // 2026-01-05 00:00 UTC
+constexpr int64_t kPassSeason = 4 * kWeek;
 // The calendar opens to a player once the island is established, past its first half hour.
 constexpr int kStandardLevel = 12;
 // The two home maps: every activity played there shares them, and closing one never resets them.
@@ -94,7 +95,12 @@ Json ActivityStandIn::StandardSchedule() {
                           {"reward", 5 * kDay},
                           {"close", 6 * kDay}});
   }
-  return {{"activities", activities}};
+  // The season pass, which the game reads from its own tables: consecutive seasons of four weeks from the same Monday,
+  // each announced three days before it starts and with its last day for the rewards. Listed so that the operator
+  // sees it beside the activities; the game does not ask for it.
+  const Json pass = {{"anchor", kFirstMonday},       {"period", kPassSeason}, {"preview", -3 * kDay}, {"start", 0},
+                     {"reward", kPassSeason - kDay}, {"close", kPassSeason}};
+  return {{"activities", activities}, {"season_pass", pass}};
 }
 
 // Read again for every request, so that the operator's changes hold from the next one.

@@ -34,7 +34,7 @@ class ActivityStandIn {
   void AddRoutes(WebService& web);
 
   // One activity of each type on a weekly calendar of Mondays, staggered so that some activity is always running, for
-  // players from the twelfth new-homeland level on.
+  // players from the twelfth new-homeland level on; and, under "season_pass", the seasons of the pass.
   static nlohmann::json StandardSchedule();
 
   // The run of one scheduled activity that holds a moment.

@@ -4,6 +4,8 @@
 
 #include "config/table_row.h"
 #include "core/time/time_helper.h"
+#include "platform/app/clock.h"
+#include "services/activity_stand_in.h"
 #include "tests/support/tables.h"
 
 namespace fern {
@@ -47,6 +49,23 @@ TEST_F(PassTables, TheShippedSeasonsFollowOneAnotherWithTasksForEveryDay) {
   EXPECT_EQ(first.PhyBuffReward, -10);
   EXPECT_EQ(first.PhyBuffTotal, first.PhyBuffFree + first.PhyBuffVip - 10);
   EXPECT_EQ(first.OrderBuffTotal, first.OrderBuffFree + first.OrderBuffVip - 10);
+}
+
+// The stand-in's calendar lists the seasons that the tables hold, at Greenwich.
+TEST_F(PassTables, TheStandInsCalendarListsTheSameSeasons) {
+  platform::Clock::SetTimeZone(0);
+  PassConfig::Reload();
+  const nlohmann::json pass = services::ActivityStandIn::StandardSchedule().at("season_pass");
+  const int64_t anchor = pass.at("anchor").get<int64_t>();
+  const int64_t period = pass.at("period").get<int64_t>();
+  int64_t k = 0;
+  for (const auto& [id, info] : PassConfig::passInfos) {
+    const int64_t begins = anchor + k++ * period;
+    EXPECT_EQ(info->StartTimeStamp, begins + pass.at("start").get<int64_t>()) << id;
+    EXPECT_EQ(info->PreviewTimeStamp, begins + pass.at("preview").get<int64_t>()) << id;
+    EXPECT_EQ(info->RewardTimeStamp, begins + pass.at("reward").get<int64_t>()) << id;
+    EXPECT_EQ(info->CloseTimeStamp, begins + pass.at("close").get<int64_t>()) << id;
+  }
 }
 
 // Phases begin at their own second, a track's steps count their points from the one before, and tasks open in the
