@@ -1,5 +1,7 @@
 #include "homeland/views/ui_homeland_view.h"
 
+#include <cmath>
+
 #include "account/messages.h"
 #include "account/settings/setting_proxy.h"
 #include "ads_analytics/bi_event_helper.h"
@@ -426,7 +428,11 @@ void UIHomelandView::UpdatePhysicalSlider() const {
   const Ref<Node> slider = Child("Panel/btn_WorldMap/slider_Buff");
   if (slider->ActiveSelf() != hasPass) slider->SetActive(hasPass);
   if (!hasPass) return;
-  SetText("Panel/btn_WorldMap/slider_Buff/text", Format("+{0}%", pass->PhyBuff()));
+  // The torch buff, of the season's whole stamina buff.
+  const Ptr<PassInfo>& season = pass->CurPassBundle()->PassInfo;
+  const float total = season ? static_cast<float>(std::abs(season->PhyBuffTotal)) : 0.f;
+  SetProgress("Panel/btn_WorldMap/slider_Buff", total > 0 ? std::abs(pass->TorchBuff()) / total : 0.f);
+  SetText("Panel/btn_WorldMap/slider_Buff/text", Format("+{0}%", pass->TorchBuff()));
 }
 
 void UIHomelandView::LockCameraTips() {
