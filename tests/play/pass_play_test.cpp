@@ -6,6 +6,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "pass/pass_task_control.h"
+#include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
@@ -37,10 +38,11 @@ MapSetup PassOpen(const std::filesystem::path& folder) {
 }
 
 void OpenPassWindow(MapGame& game) {
-  game.WaitUntil("the pass's gate", [&] {
-    const Ref<platform::Node> gate = game.Find("UIPassGateView/Icon");
-    return gate && gate->ActiveInHierarchy();
+  game.WaitUntil("the pass's gate", [] {
+    const Ptr<UIPassGateView> gate = UIManager::GetInstance().GetPanelView<UIPassGateView>(UIDefine::UIPassGateView);
+    return gate && gate->IsOpen() && gate->Gate();
   });
+  game.Wait(0.5f);
   game.Tap("UIPassGateView/Icon");
   game.WaitUntil("the pass window", [] { return Open(UIDefine::UIPassStartView); }, 5);
   game.Wait(1);
@@ -123,6 +125,11 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
     game.WaitUntil("the thanks", [] { return Open(UIDefine::UIPassPaySuccessView); }, 10);
     EXPECT_TRUE(Pass().IsVip());
     game.Wait(1.5f);
+    // The store's word on the payment comes over the thanks.
+    if (Open(UIDefine::UIPureTextPopUpView)) {
+      game.Tap("UIPureTextPopUpView/btn_OK");
+      game.Wait(1);
+    }
     game.Tap("UIPassPaySuccessView/BG");
     game.Wait(1);
 

@@ -46,6 +46,7 @@
 #include "packs/views/ui_gift_pack_view.h"
 #include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
+#include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -410,10 +411,11 @@ void OpenPassWindow(MapGame& game, int score, bool golden) {
   PassRecord().passScore = std::max(PassRecord().passScore, score);
   PassRecord().isVip = PassRecord().isVip || golden;
   if (Open(UIDefine::UIPassStartView)) return;
-  game.WaitUntil("the pass's gate", [&] {
-    const Ref<platform::Node> gate = game.Find("UIPassGateView/Icon");
-    return gate && gate->ActiveInHierarchy();
+  game.WaitUntil("the pass's gate", [] {
+    const Ptr<UIPassGateView> gate = UIManager::GetInstance().GetPanelView<UIPassGateView>(UIDefine::UIPassGateView);
+    return gate && gate->IsOpen() && gate->Gate();
   });
+  game.Wait(0.5f);
   game.Tap("UIPassGateView/Icon");
   game.WaitUntil("the pass window", [] { return Open(UIDefine::UIPassStartView); });
   game.Wait(1);
