@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "account/views/ui_appraise_pop_up_model.h"
 #include "articles/messages.h"
 #include "config/localization.h"
 #include "platform/draw/material.h"
@@ -82,7 +81,6 @@ TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
   Ask(Make<UIPopUpBaseModel>(PopUpType::PictureAndTextPopUp));
   Ask(Notice("first"));
   Ask(Make<UIPopUpBaseModel>(PopUpType::PlotTreasureRewardPreview));
-  Ask(Make<UIAppraisePopUpModel>());
   Ask(Notice("second"));
   EXPECT_EQ(Title(), "first");
   Tap(kText, "btn_OK");
