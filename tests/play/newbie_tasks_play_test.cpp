@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "account/login_statistics.h"
@@ -192,10 +198,86 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
   const int gold = Coins(kGold);
   const int diamonds = Coins(kDiamonds);
   Claim(game, "30005");
-  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView)) << "the gift closes the window";
+  // The map's reward popup lists the gift and credits it as its opening ends.
+  game.WaitUntil("the gift's popup", [] { return Open(UIDefine::UIRenovationTaskRewardView); }, 10);
+  EXPECT_TRUE(game.Find("UIRenovationTaskRewardView/Panel/RewardPanel/item")->ActiveInHierarchy());
+  game.Wait(3);
   EXPECT_EQ(Coins(kGold), gold + 60 + 200) << "the task, then the gift's gold";
   EXPECT_EQ(Coins(kDiamonds), diamonds + 20) << "and the gift's diamonds, once";
-  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView)) << "the gift closes the window";
+  EXPECT_FALSE(Newbie().RunTimeData().finalGiftOwed);
+  game.Tap("UIRenovationTaskRewardView/BG");
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView));
+  EXPECT_EQ(Coins(kGold), gold + 60 + 200) << "closing pays nothing more";
+}
+
+// Runs the game in a process of its own, which `run` kills without warning while the game is still up.
+void KilledIn(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      run();
+    } catch (...) {
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+}
+
+// A kill after the chain's last claim, while the final gift's popup is still opening, leaves the gift owed: the next
+// load shows the popup again, which credits it once.
+TEST(NewbieTasksInPlay, AKillWhileTheFinalGiftOpensLeavesItOwedAndTheNextLoadCreditsItOnce) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path content = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(content / "tables/table_task_newbietask/tasks.csv",
+                         "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey,Focus,TaskAward1,"
+                         "TaskAwardAmount1,TaskAward2,TaskAwardAmount2\n"
+                         "30001,1,7,1,新手任务30001,新手任务说明30001,-1,1013,30,-1,-1\n");
+  const std::filesystem::path before = folder / "coins_before";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .content = content});
+    game.Start();
+    game.Wait(2);
+    RaiseHomeLevelTo(2);
+    TapAwayPopups(game);
+    TapTheBasket(game);
+    game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+    game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+    game.Wait(1);
+    platform::Files::Write(before, std::to_string(Coins(kGold)) + " " + std::to_string(Coins(kDiamonds)));
+    game.Tap(std::string(kPanel) + "/TasksPanel/Scroll View/Viewport/Content/TaskItem30001/BtnsPanel/btn_Received");
+    game.Frames(2);  // the claim is saved, and the gift's popup has credited nothing
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  const std::string coins = *platform::Files::Read(before);
+  const int gold = std::stoi(coins);
+  const int diamonds = std::stoi(coins.substr(coins.find(' ') + 1));
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = content});
+    game.Start();
+    EXPECT_EQ(Coins(kGold), gold + 30) << "the claim was kept";
+    EXPECT_EQ(StateOf(1, "30001"), TaskStuta::Received);
+    game.WaitUntil("the owed gift's popup", [] { return Open(UIDefine::UIRenovationTaskRewardView); }, 10);
+    game.Wait(3);
+    EXPECT_EQ(Coins(kGold), gold + 30 + 200);
+    EXPECT_EQ(Coins(kDiamonds), diamonds + 20);
+    game.Tap("UIRenovationTaskRewardView/BG");
+    game.Wait(1);
+    game.Quit();
+  });
+  Playtest game({.dataFolder = folder, .content = content});
+  game.Start();
+  game.Wait(3);
+  EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView)) << "nothing is owed any more";
+  EXPECT_FALSE(Newbie().RunTimeData().finalGiftOwed);
+  EXPECT_EQ(Coins(kGold), gold + 30 + 200) << "credited once";
+  EXPECT_EQ(Coins(kDiamonds), diamonds + 20);
 }
 
 // A task of days logged in that comes with a new table counts the days already played, up to its target.

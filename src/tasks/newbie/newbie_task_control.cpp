@@ -5,12 +5,17 @@
 #include "account/login_statistics.h"
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
 #include "base/format.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/score/score_system_control.h"
 #include "persistence/player.h"
+#include "persistence/storage_manager.h"
+#include "progression/messages.h"
+#include "progression/views/ui_reward_view_model.h"
 #include "sprites/sprite_statistics_proxy.h"
 #include "tasks/messages.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
@@ -23,6 +28,7 @@ namespace {
 
 constexpr int kNewbieSystem = 218;
 constexpr const char* kTable = "table_task_newbietask";
+constexpr const char* kGiftTable = "table_task_newbiereward";
 
 int HomeLevel() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -37,12 +43,14 @@ bool Done(const TaskModel& task) {
 
 void NewbieTaskControlData::ListFields(FieldList& fields) {
   fields.Add("isOpen", isOpen);
+  fields.Add("finalGiftOwed", finalGiftOwed);
   fields.Add("AllTaskIds", AllTaskIds);
   fields.Add("taskModels", taskModels);
 }
 
 void NewbieTaskControl::FirstCreateData() {
   data->isOpen = false;
+  data->finalGiftOwed = false;
   data->AllTaskIds.clear();
   data->taskModels.Clear();
 }
@@ -76,12 +84,34 @@ void NewbieTaskControl::DailyTaskSystemOpenFunc(int id, int64_t) {
   if (id != kNewbieSystem) return;
   if (data->isOpen) {
     Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
+    if (data->finalGiftOwed) SendFinalGift();
   } else {
     UIManager::GetInstance().Open(UIDefine::UISystemOpenIconFlyView,
                                   Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::NewBie));
     data->isOpen = true;
   }
   UnlockTasks();
+}
+
+void NewbieTaskControl::SendFinalGift() {
+  const Ptr<UIRewardViewModel> model = Make<UIRewardViewModel>();
+  model->toCache = true;
+  model->animationName = "UIRenovationTaskRewardViewOpen";
+  model->soundName = "sound_design_giftsong";
+  model->path = static_cast<int>(BI::ObtainPath::完成新手任务);
+  for (const TableRow& row : TableRow::All(kGiftTable)) {
+    RewardData reward;
+    reward.rewardId = row.Int("TaskAward", -1);
+    reward.rewardNum = row.Int("TaskAwardAmount", -1);
+    model->rewardDatas.push_back(reward);
+  }
+  model->onRewardSent = {this, [this] {
+                           data->finalGiftOwed = false;
+                           if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
+                           StorageManager::GetInstance().SaveOriTogether(
+                               {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWBIETASK});
+                         }};
+  Notify(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, model);
 }
 
 void NewbieTaskControl::LevelChanged(int, int) {

@@ -15,6 +15,8 @@ class NewbieTaskControlData : public BaseData {
   void ListFields(FieldList& fields) override;
 
   bool isOpen = false;
+  // The chain's final gift, earned by the last claim and saved with it, until the reward popup has credited it.
+  bool finalGiftOwed = false;
   StorageList<int> AllTaskIds;                  // every row met so far, in the order first met
   StorageDictionary<int, TaskList> taskModels;  // the unlocked tasks, by stage
 };
@@ -34,6 +36,10 @@ class NewbieTaskControl : public StorageOf<NewbieTaskControlData> {
   int GetReceivedTaskCount() const;
   void NotifyNewBieBI(std::string_view taskId, int award);
   void NotifyTaskTab(int type);
+  // After the last claim of the table: the gift is owed from the claim's own save on, and the map's reward popup
+  // shows and credits it. A gift still owed at the next load, after a quit during the popup, is shown again then.
+  void OweFinalGift() { data->finalGiftOwed = true; }
+  void SendFinalGift();
 
   static constexpr int kStages = 7;
 

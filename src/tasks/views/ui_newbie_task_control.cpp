@@ -11,10 +11,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_control.h"
-#include "map/map_transfer.h"
 #include "map/messages.h"
-#include "merge/drops/drop_entity_data.h"
-#include "merge/drops/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/storage_manager.h"
@@ -26,7 +23,6 @@
 #include "tasks/views/ui_daily_task_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
-#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -145,7 +141,7 @@ void UINewbieTaskItem::OnBtnReceiveClick() {
   task->taskStuta = TaskStuta::Received;
   Open(task, m_index);
   Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKPOINT);
-  if (NewbieTaskControl* newbie = Newbie()) newbie->NotifyNewBieBI(task->taskId, 1);
+  if (NewbieTaskControl* chain = Newbie()) chain->NotifyNewBieBI(task->taskId, 1);
   const TableRow row(kTable, task->taskId);
   for (int n = 1; n <= 2; ++n) {
     const int id = row.Int(Format("TaskAward{0}", n), -1);
@@ -155,6 +151,11 @@ void UINewbieTaskItem::OnBtnReceiveClick() {
     Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t{id}, amount, icon ? ToScreen(icon->Position()) : Vec3(0),
            Action<float>());
     CoinHelper::OperationNumber(id, amount, MonitorOperation::Plus, BI::ObtainPath::完成新手任务, false);
+  }
+  // The last claim of the table earns the final gift, owed from this same save until the reward popup credits it.
+  NewbieTaskControl* newbie = Newbie();
+  if (newbie && newbie->GetReceivedTaskCount() >= static_cast<int>(TableRow::All(kTable).size())) {
+    newbie->OweFinalGift();
   }
   SaveClaim();
   m_receiveCallBack(m_index);
@@ -280,32 +281,9 @@ void UINewbieTaskControl::SetProgress(bool isNeedReceived) {
                          total > 0 ? static_cast<float>(claimed) / static_cast<float>(total) : 0.0f);
   SetText("GiftPanel/text_Progress", ToText(claimed) + "/" + ToText(total));
   if (claimed >= total && isNeedReceived) {
-    SendFinalGift();
+    if (NewbieTaskControl* chain = Newbie()) chain->SendFinalGift();
     UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);
   }
-}
-
-// The final gift is paid here, with the claim that earns it and in the same save: the shared reward popup that
-// would list it belongs to the homeland, which is still to come.
-void UINewbieTaskControl::SendFinalGift() {
-  const Vec3 from = ToScreen(Child("GiftPanel/btn_Gift")->Position());
-  for (const TableRow& row : TableRow::All(kGiftTable)) {
-    const int id = row.Int("TaskAward", -1);
-    const int amount = row.Int("TaskAwardAmount", 0);
-    if (id == -1 || amount <= 0) continue;
-    if (TableDatas::HasTokenID(id)) {
-      Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t{id}, amount, from, Action<float>());
-      CoinHelper::OperationNumber(id, amount, MonitorOperation::Plus, BI::ObtainPath::完成新手任务, false);
-    } else {
-      DropEntityData drop(-1, 1, MapTransfer::ConvertScreenToCell(Vec2(from)), -1, -1);
-      drop.toLevelId = GameConstants::HeroicInstanceLevelID;
-      drop.dropPlaceType = DropPlaceType::TO_SPECIFIC_LEVEL;
-      drop.DropItem(TableRow("table_sprite", id).Long("Type", 0), id, amount);
-      Notify(MSG_DROP_ITEM_EVENT, drop);
-    }
-  }
-  SaveClaim();
-  UICommonTools::GetInstance().ShowCommonTips(Localization::GetInstance().Format("新手任务全部完成"));
 }
 
 void UINewbieTaskControl::SetGiftReward() {

@@ -70,7 +70,6 @@ class UINewbieTaskControl : public UIElement {
   static std::vector<Ptr<TaskModel>> GetSortModels(const TaskList& tasks);
   void SetItem(const std::vector<Ptr<TaskModel>>& tasks, int index);
   void OnBtnGiftClick();
-  void SendFinalGift();
   void OnGoAnswer(bool found);
 
   Action<> m_callBack;
