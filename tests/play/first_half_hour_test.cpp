@@ -8,11 +8,13 @@
 
 #include "base/format.h"
 #include "core/game_server.h"
+#include "persistence/player.h"
 #include "platform/audio/mixer.h"
 #include "platform/draw/screen.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/island_player.h"
+#include "tutorial/tutorial_proxy.h"
 
 namespace fern {
 namespace {
@@ -134,6 +136,11 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
   EXPECT_GE(player.guidePagesRead, 3);
   EXPECT_GE(player.findsHailed, 1) << "a tulip, the book's first hailed find";
+  // And her guide to the task column, when the second task comes.
+  const TutorialProxy& guides = *GameServer::GetInstance().player->tutorialProxy;
+  for (const char* guide : {"101", "102", "103", "104"}) {
+    EXPECT_EQ(guides.GetCompletionCount(guide), 1) << "guide " << guide << " followed to its end";
+  }
   EXPECT_GE(player.checkInsMet, 1) << "the daily check-in, which opens on the island's first load";
   // Felling, building and the well's harvests cost worker energy, which a new player feels without running dry.
   EXPECT_GE(player.energySpent, 25) << "at least a pine's felling";

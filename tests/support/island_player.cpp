@@ -7,6 +7,7 @@
 #include "ai/characters/cs_sleep_function.h"
 #include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
@@ -288,6 +289,9 @@ void IslandPlayer::Listen() {
 // The check-in that opens by itself, a bottle's beach reward, a price or a shore's price that came up after the player
 // had turned away, and the level-up popup are closed as a player would.
 void IslandPlayer::ClosePopups() {
+  // A guide that shows over a popup, or that a popup put away set going, is followed first; the popups wait for it.
+  const auto guideOnTop = [] { return Tutorial::GetInstance().InTutorial() && IsOpen(UIDefine::UITutorialView); };
+  if (guideOnTop()) return;
   // An article's tips stand above every window, and a tap beside them puts them away.
   for (int tries = 0; tries < 3 && IsOpen(UIDefine::UICommonShowMsgTipsView); ++tries) {
     Wait(0.5f);
@@ -333,9 +337,9 @@ void IslandPlayer::ClosePopups() {
   // A finished task's popup pays when tapped, and the new task's flies it into the column.
   for (const char* popup :
        {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView, UIDefine::UISystemOpenIconFlyView}) {
-    for (int tries = 0; tries < 5 && IsOpen(popup); ++tries) {
+    for (int tries = 0; tries < 5 && IsOpen(popup) && !guideOnTop(); ++tries) {
       Wait(1.5f);
-      if (IsOpen(popup)) {
+      if (IsOpen(popup) && !guideOnTop()) {
         game.Tap(std::string(popup) + "/BG");
         if (popup == std::string_view(UIDefine::UINewHomeCompleteTaskView)) ++tasksDone;
       }
@@ -464,6 +468,8 @@ void IslandPlayer::ServeOrders() {
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UIOrderSystemView); ++tries) {
     Wait(1);
     if (!IsOpen(UIDefine::UIOrderSystemView)) break;
+    // A guide that comes up over the screen is followed first.
+    if (Tutorial::GetInstance().InTutorial() && IsOpen(UIDefine::UITutorialView)) break;
     if (shows("SeasonChangedPanel")) {
       // Anywhere but on the ingredients, which explain themselves.
       game.TapAt(platform::Screen::Size() * Vec2(0.5f, 0.1f));
