@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -98,22 +96,6 @@ TEST(StarPrizesInPlay, TheLevelSelectionsTreasureTakesTheNewStarsAndMailsItsPriz
       << "each prize once";
   EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
   EXPECT_EQ(PlayerHelper::outpost()->ChapterData(1)->starNum, 3);
-}
-
-void KilledIn(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      run();
-    } catch (...) {
-    }
-    std::_Exit(EXIT_FAILURE);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
 }
 
 // Killed while the received prizes fly off: the claim and the parcel reached the disk together, so the next run finds

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +34,7 @@
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -423,23 +421,6 @@ TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
   game.WaitUntil("the tide pools' map reset", [&] { return !storage.Enquire(table); }, 60);
   EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket), homeSources) << "the home island untouched";
   EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->Chain(kTide)) << "the chain went with it";
-}
-
-// Runs the game in a process of its own, which `run` kills without warning while the game is still up.
-void KilledIn(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      run();
-    } catch (...) {
-    }
-    std::_Exit(EXIT_FAILURE);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
 }
 
 // Killed while the wheel turns: the spin was paid for once, and its prize is owed in the save and given once when the

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -189,22 +187,6 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
 
 namespace fern {
 namespace {
-
-void KilledIn(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      run();
-    } catch (...) {
-    }
-    std::_Exit(EXIT_FAILURE);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
-}
 
 int Gold() { return GameServer::GetInstance().player->coin->CoinValue(1000); }
 

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -81,23 +79,6 @@ TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextF
   EXPECT_TRUE(InColumn(game, "1002"));
   EXPECT_FALSE(InColumn(game, "1001"));
   EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
-}
-
-// Runs the game in a process of its own, which `run` kills without warning while the game is still up.
-void KilledIn(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      run();
-    } catch (...) {
-    }
-    std::_Exit(EXIT_FAILURE);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
 }
 
 TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidOnceAfterARestart) {

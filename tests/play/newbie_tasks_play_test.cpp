@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -210,23 +208,6 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
   game.Wait(1);
   EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView));
   EXPECT_EQ(Coins(kGold), gold + 60 + 200) << "closing pays nothing more";
-}
-
-// Runs the game in a process of its own, which `run` kills without warning while the game is still up.
-void KilledIn(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      run();
-    } catch (...) {
-    }
-    std::_Exit(EXIT_FAILURE);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
 }
 
 // A kill after the chain's last claim, while the final gift's popup is still opening, leaves the gift owed: the next

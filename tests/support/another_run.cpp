@@ -27,4 +27,20 @@ void InAnotherRun(const std::function<void()>& run) {
   EXPECT_EQ(status, 0) << "the other run failed";
 }
 
+void KilledIn(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      run();
+    } catch (...) {
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+}
+
 }  // namespace fern
