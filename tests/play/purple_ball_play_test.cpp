@@ -15,6 +15,8 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/error_log.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -90,6 +92,12 @@ TEST(PurpleBallInPlay, APlotBallFliesToThePlotThatWaitsForAPetStickAndOpensIt) {
   ball->SetDataValue(kGroupBall, GlobalGrid::ConvertCellToWorld({0, 0}), true);
   Notify(MSG_CREATE_SPRITE, ball, nullptr);
   game.Wait(1);
+  // This map has no shore 10, which counts as open, so the request for a rating comes at once: "Not now".
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UIFiveStarView)) {
+    game.Tap("UIFiveStarView/btn_Cancle");
+    game.Wait(1);
+  }
+  ASSERT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIFiveStarView));
   const Ptr<BaseSprite> sprite = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGroupBall).front();
   // A slow frame as it sets off makes every step long.
   platform::Clock::SetTimeScale(3);
