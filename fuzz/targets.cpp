@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "activities/activity_reply.h"
 #include "ai/tree/behavior_data.h"
 #include "assets/proxies/prefab_tree_manager.h"
 #include "assets/version/upgrade_response.h"
 #include "base/errors.h"
 #include "base/object.h"
+#include "checkin_mail/check_in_reply.h"
+#include "checkin_mail/mail_reply.h"
 #include "cloudstore/database/upload_batch.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/nvs_remote_archive_info.h"
@@ -21,6 +24,9 @@
 #include "config/table.h"
 #include "config/table_read.h"
 #include "heroes/collect_tendency_config.h"
+#include "ranking/level_rank_data.h"
+#include "ranking/rank_reply.h"
+#include "ranking/score_rank_server_data.h"
 #include "specials/rain/output_rain_config.h"
 #include "sprites/graphics/sprite_mount_config.h"
 
@@ -39,6 +45,18 @@ void AsTheGameDoes(Read&& read) {
   try {
     read();
   } catch (const Error&) {
+  }
+  FreeReleasedObjects();
+}
+
+// Runs a reader of a web service's reply as the network does: whatever a feature's callback throws ends there.
+template <class Read>
+void AsTheNetworkDoes(Read&& read) {
+  try {
+    read();
+  } catch (const Fault&) {
+    throw;
+  } catch (const std::exception&) {
   }
   FreeReleasedObjects();
 }
@@ -142,10 +160,67 @@ void ServiceReplies(std::string_view bytes) {
   });
 }
 
+void ActivityReplies(std::string_view bytes) {
+  const std::optional<activity_reply::Json> reply = activity_reply::Envelope(std::string(bytes));
+  if (!reply) return;
+  // Each request reads its own reply, so one that throws leaves the others to run.
+  AsTheNetworkDoes([&reply] {
+    if (activity_reply::CodeOf(*reply) != 200) activity_reply::MessageOf(*reply);
+    activity_reply::List(reply->value("result", activity_reply::Json()));
+  });
+  AsTheNetworkDoes([&reply] { activity_reply::Record(*reply); });
+}
+
+void RankReplies(std::string_view bytes) {
+  AsTheNetworkDoes([bytes] {
+    if (const std::optional<ScoreRankServerData> scores = ScoreRankServerDataTool::GetData(bytes)) {
+      if (scores->result && scores->result->rankingList) {
+        for (const ScoreRank& row : *scores->result->rankingList) rank_reply::RankingType(row.group_id);
+      }
+    }
+  });
+  AsTheNetworkDoes([bytes] {
+    if (const std::optional<LevelRankServerData> stars = LevelRankServerDataTool::GetData(bytes)) {
+      if (stars->result && stars->result->rankingList) {
+        for (const LevelRank& row : *stars->result->rankingList) rank_reply::RankingType(row.group_id);
+      }
+    }
+  });
+}
+
+void CheckInReplies(std::string_view bytes) {
+  using check_in_reply::Json;
+  AsTheNetworkDoes([bytes] {
+    const Json reply = check_in_reply::Envelope(std::string(bytes));
+    check_in_reply::CodeOf(reply);
+    for (const auto read : {+[](const Json& result) { check_in_reply::CanCheckIn(result); },
+                            +[](const Json& result) { check_in_reply::List(result); },
+                            +[](const Json& result) { check_in_reply::Missing(result); }}) {
+      AsTheNetworkDoes([&] { read(reply.at("result")); });
+    }
+  });
+}
+
+void MailReplies(std::string_view bytes) {
+  using mail_reply::Json;
+  AsTheNetworkDoes([bytes] {
+    const Json reply = mail_reply::Envelope(std::string(bytes));
+    for (const auto read :
+         {+[](const Json& at) { mail_reply::CodeOf(at); }, +[](const Json& at) { mail_reply::List(at); },
+          +[](const Json& at) { mail_reply::Mail(at); }, +[](const Json& at) { mail_reply::Received(at); },
+          +[](const Json& at) { mail_reply::ReceivedAll(at); }, +[](const Json& at) { mail_reply::Pulled(at); }}) {
+      AsTheNetworkDoes([&] { read(reply); });
+    }
+  });
+}
+
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"archive_json", &ArchiveJson},       {"csv", &Csv}, {"packed_files", &PackedFiles}, {"sync_frames", &SyncFrames},
-      {"service_replies", &ServiceReplies},
+      {"archive_json", &ArchiveJson},       {"csv", &Csv},
+      {"packed_files", &PackedFiles},       {"sync_frames", &SyncFrames},
+      {"service_replies", &ServiceReplies}, {"activity_replies", &ActivityReplies},
+      {"rank_replies", &RankReplies},       {"check_in_replies", &CheckInReplies},
+      {"mail_replies", &MailReplies},
   };
   return kTargets;
 }

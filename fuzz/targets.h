@@ -25,6 +25,15 @@ void SyncFrames(std::string_view bytes);
 // The answers of the version, cloud archive and web services, read as the game reads them.
 void ServiceReplies(std::string_view bytes);
 
+// The activity service's schedule and its answers to the player entering, seeing and deleting an activity.
+void ActivityReplies(std::string_view bytes);
+// The score and star rankings' lists, and the ranking type that a row's group settles its rewards by.
+void RankReplies(std::string_view bytes);
+// The check-in's answers: whether a day can be taken, the tracks, the missed days, and the plain codes.
+void CheckInReplies(std::string_view bytes);
+// The mailbox's list, one mail, the goods taken from one or all, and a home map's pull.
+void MailReplies(std::string_view bytes);
+
 std::span<const Target> Targets();
 
 }  // namespace fern::fuzz

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/activity_reply.h"
 #include "activities/messages.h"
 #include "activities/views/ui_activity_model.h"
 #include "ads_analytics/messages.h"
@@ -30,6 +31,7 @@ namespace fern {
 namespace {
 
 using Json = nlohmann::json;
+using activity_reply::Envelope;
 using namespace GameConstants;
 
 constexpr int kTimeout = 5000;
@@ -59,38 +61,13 @@ bool RaceRewardReceived(int activityId) {
   return rankings && rankings->IsRaceRewardReceived(activityId);
 }
 
-// The reply's code, or nothing when it cannot be read.
-std::optional<Json> Envelope(const std::string& text) {
-  Json reply = Json::parse(text, nullptr, false);
-  if (!reply.is_object()) return std::nullopt;
-  return reply;
-}
-
-std::optional<ServerActivityDatas> ReadList(const Json& result) {
-  if (!result.is_object()) return std::nullopt;
-  ServerActivityDatas datas;
-  for (const Json& open : result.value("open", Json::array())) {
-    datas.open.push_back({.act_id = open.value("act_id", 0),
-                          .line_id = open.value("line_id", 0),
-                          .play_number = open.value("play_number", 0),
-                          .preview_time = open.value("preview_time", 0),
-                          .start_time = open.value("start_time", 0),
-                          .reward_time = open.value("reward_time", 0),
-                          .close_time = open.value("close_time", 0),
-                          .is_restart = open.value("is_restart", 0)});
-  }
-  for (const Json& closed : result.value("close", Json::array())) datas.close.push_back(closed.get<int>());
-  datas.server_timestamp = result.value("server_timestamp", int64_t{0});
-  return datas;
-}
-
 // Logs an informational post's answer.
 NetWorkHelper::Callback Report(Object* owner, std::string name, Action<> onSuccess = nullptr) {
   return {owner, [name = std::move(name), onSuccess](ConnectStage stage, const std::string& text, int64_t) {
             if (stage == ConnectStage::Wait) return;
             int code = -1;
             if (stage == ConnectStage::Success) {
-              if (const std::optional<Json> reply = Envelope(text)) code = reply->value("code", -1);
+              if (const std::optional<Json> reply = Envelope(text)) code = activity_reply::CodeOf(*reply);
             }
             const bool success = stage == ConnectStage::Success;
             Logger::LogWarning(name, success ? " Success " : " Failed ", code);
@@ -300,8 +277,8 @@ void OperationalActivities::RequestActivity() {
          if (stage != ConnectStage::Success) return;
          const std::optional<Json> reply = Envelope(text);
          if (!reply) return Logger::LogWarning("RequestActivity: an unreadable reply");
-         if (reply->value("code", -1) != kAccepted) return Logger::LogError(reply->value("msg", std::string()));
-         if (const std::optional<ServerActivityDatas> datas = ReadList(reply->value("result", Json())))
+         if (activity_reply::CodeOf(*reply) != kAccepted) return Logger::LogError(activity_reply::MessageOf(*reply));
+         if (const std::optional<ServerActivityDatas> datas = activity_reply::List(reply->value("result", Json())))
            CheckActivity(*datas);
        }});
 }
@@ -319,12 +296,7 @@ void OperationalActivities::RequestPlayActivity(const Ptr<ActivityBundle>& bundl
                                     if (stage != ConnectStage::Success) return callback(bundle, stage, std::nullopt);
                                     const std::optional<Json> reply = Envelope(text);
                                     ServerRecordActivityResult result;
-                                    if (reply) {
-                                      result.code = reply->value("code", -1);
-                                      const Json& value = reply->value("result", Json());
-                                      result.result = value.is_string() ? value.get<std::string>() : value.dump();
-                                      result.msg = reply->value("msg", std::string());
-                                    }
+                                    if (reply) result = activity_reply::Record(*reply);
                                     callback(bundle, stage, result);
                                   }});
 }

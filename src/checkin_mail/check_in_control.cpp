@@ -6,6 +6,7 @@
 #include "account/notifications/notification_body.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/messages.h"
+#include "checkin_mail/check_in_reply.h"
 #include "checkin_mail/messages.h"
 #include "checkin_mail/views/ui_check_in_view.h"
 #include "config/base_config.h"
@@ -31,6 +32,8 @@ namespace fern {
 namespace {
 
 using Json = nlohmann::json;
+using check_in_reply::CodeOf;
+using check_in_reply::Envelope;
 using Stage = NetworkConnect::ConnectStage;
 
 constexpr int kTimeout = 5000;
@@ -39,19 +42,6 @@ constexpr int kAdvertRow = 224;
 constexpr char kDayChangedTip[] = "跨天奖励刷新飘字101";
 
 bool leftClosed = false;  // the test driver's switch
-
-CheckInItemMsgData ItemOf(const Json& json) {
-  return {json.value("id_type", 0), json.value("type", 0), json.value("drop_id", 0), json.value("num", 0),
-          json.value("send_location", 0)};
-}
-
-std::vector<CheckInItemMsgData> ItemsOf(const Json& json) {
-  std::vector<CheckInItemMsgData> items;
-  if (json.is_array()) {
-    for (const Json& item : json) items.push_back(ItemOf(item));
-  }
-  return items;
-}
 
 Json ToJson(const CheckInItemMsgData& item) {
   return {{"id_type", item.id_type},
@@ -67,16 +57,6 @@ Json ToJson(const std::vector<CheckInItemMsgData>& items) {
   return list;
 }
 
-std::vector<CheckInRewardItemData> DaysOf(const Json& json) {
-  std::vector<CheckInRewardItemData> days;
-  if (!json.is_array()) return days;
-  for (const Json& day : json) {
-    days.emplace_back(day.value("day_num", 0), day.value("day_id", 0), ItemsOf(day.value("items", Json::array())),
-                      day.value("can_pick_drop_num", 0));
-  }
-  return days;
-}
-
 Json ToJson(const std::vector<CheckInRewardItemData>& days) {
   Json list = Json::array();
   for (const CheckInRewardItemData& day : days) {
@@ -87,15 +67,6 @@ Json ToJson(const std::vector<CheckInRewardItemData>& days) {
   }
   return list;
 }
-
-// The envelope of a reply; throws for a text that is no JSON object.
-Json Envelope(const std::string& text) {
-  Json reply = Json::parse(text);
-  if (!reply.is_object()) throw std::runtime_error("the reply is no object");
-  return reply;
-}
-
-int CodeOf(const Json& reply) { return reply.value("code", 0); }
 
 void RefuseDayChanged() {
   UICommonTools::GetInstance().ShowCommonTips(Localize(kDayChangedTip));
@@ -157,56 +128,41 @@ void CheckInControl::UnregisterEvent() {
 // Requests.
 
 void CheckInControl::GetIsCanCheckIn(const Action<std::optional<IsCanCheckInResultData>>& callback) {
-  NetWorkHelper::UserGetRequest(
-      "checkinNew/isCanCheckin", kTimeout, {},
-      {this, [callback](Stage stage, const std::string& text, int64_t) {
-         if (stage == Stage::Wait) return;
-         Logger::LogWarning("GetIsCanCheckInStatus:    ", static_cast<int>(stage));
-         if (stage != Stage::Success) {
-           Logger::Log("请求失败或超时");
-           return callback(std::nullopt);
-         }
-         Logger::LogWarning("GetIsCanCheckInJson:    ", text);
-         try {
-           const Json reply = Envelope(text);
-           if (CodeOf(reply) != kAccepted) return callback(std::nullopt);
-           const Json& result = reply.at("result");
-           callback(IsCanCheckInResultData{result.value("normal", false), result.value("paid", false)});
-         } catch (const std::exception& error) {
-           Logger::Log("CheckinControl -- GetIsCanCheckIn:::::", error.what());
-           callback(std::nullopt);
-         }
-       }});
+  NetWorkHelper::UserGetRequest("checkinNew/isCanCheckin", kTimeout, {},
+                                {this, [callback](Stage stage, const std::string& text, int64_t) {
+                                   if (stage == Stage::Wait) return;
+                                   Logger::LogWarning("GetIsCanCheckInStatus:    ", static_cast<int>(stage));
+                                   if (stage != Stage::Success) {
+                                     Logger::Log("请求失败或超时");
+                                     return callback(std::nullopt);
+                                   }
+                                   Logger::LogWarning("GetIsCanCheckInJson:    ", text);
+                                   try {
+                                     const Json reply = Envelope(text);
+                                     if (CodeOf(reply) != kAccepted) return callback(std::nullopt);
+                                     callback(check_in_reply::CanCheckIn(reply.at("result")));
+                                   } catch (const std::exception& error) {
+                                     Logger::Log("CheckinControl -- GetIsCanCheckIn:::::", error.what());
+                                     callback(std::nullopt);
+                                   }
+                                 }});
 }
 
 void CheckInControl::GetCheckInList(int type, const Action<GetCheckInListResultData>& callback) {
-  NetWorkHelper::UserGetRequest(
-      "checkinNew/getList", kTimeout, {{"type", std::to_string(type)}},
-      {this, [callback](Stage stage, const std::string& text, int64_t) {
-         if (stage == Stage::Wait) return;
-         Logger::LogWarning("GetCheckInListInStatus:    ", static_cast<int>(stage));
-         if (stage != Stage::Success) return Logger::Log("请求失败或超时");
-         try {
-           const Json reply = Envelope(text);
-           if (CodeOf(reply) != kAccepted) return;
-           const Json& result = reply.at("result");
-           GetCheckInListResultData list;
-           list.version = result.value("version", int64_t{0});
-           list.today_day_num = result.value("today_day_num", 0);
-           list.is_paid = result.value("is_paid", false);
-           list.remain_seconds = result.value("remain_seconds", 0);
-           list.price = result.value("price", 0);
-           list.money_type = result.value("money_type", 0);
-           for (const Json& day : result.value("list", Json::array())) {
-             list.list.push_back({day.value("day_num", 0), ItemsOf(day.value("items", Json::array())),
-                                  day.value("status", 0), day.value("icon_id", 0), day.value("after_adv_double", 0),
-                                  day.value("can_pick_drop_num", 0), day.value("day_id", 0)});
-           }
-           callback(list);
-         } catch (const std::exception& error) {
-           Logger::LogError("CheckinControl -- GetCheckInList:::::", error.what());
-         }
-       }});
+  NetWorkHelper::UserGetRequest("checkinNew/getList", kTimeout, {{"type", std::to_string(type)}},
+                                {this, [callback](Stage stage, const std::string& text, int64_t) {
+                                   if (stage == Stage::Wait) return;
+                                   Logger::LogWarning("GetCheckInListInStatus:    ", static_cast<int>(stage));
+                                   if (stage != Stage::Success) return Logger::Log("请求失败或超时");
+                                   try {
+                                     const Json reply = Envelope(text);
+                                     if (CodeOf(reply) != kAccepted) return;
+                                     const GetCheckInListResultData list = check_in_reply::List(reply.at("result"));
+                                     callback(list);
+                                   } catch (const std::exception& error) {
+                                     Logger::LogError("CheckinControl -- GetCheckInList:::::", error.what());
+                                   }
+                                 }});
 }
 
 // A reply that cannot be read answers false, so that the screens waiting on it free their buttons.
@@ -284,11 +240,8 @@ void CheckInControl::ShowCheckInMissing(int64_t version, int type,
                                        if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
                                        return callback(std::nullopt);
                                      }
-                                     const Json& result = reply.at("result");
-                                     ShowCheckInMissingItemResultData missing{
-                                         DaysOf(result.value("can_select_items", Json::array())),
-                                         DaysOf(result.value("cant_select_items", Json::array())),
-                                         result.value("money_type", 0), result.value("price", 0)};
+                                     const ShowCheckInMissingItemResultData missing =
+                                         check_in_reply::Missing(reply.at("result"));
                                      MissingRewardDatas.clear();
                                      callback(missing);
                                    } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_analytics/obtain_path.h"
+#include "checkin_mail/mail_reply.h"
 #include "checkin_mail/messages.h"
 #include "config/localization.h"
 #include "config/localization/language_type.h"
@@ -22,38 +23,6 @@ using Stage = NetworkConnect::ConnectStage;
 constexpr int kTimeout = 5000;
 constexpr int kAccepted = 200;
 
-int Int(const Json& json, const char* key) {
-  const auto value = json.find(key);
-  return value != json.end() && value->is_number() ? value->get<int>() : 0;
-}
-
-std::string Text(const Json& json, const char* key) {
-  const auto value = json.find(key);
-  return value != json.end() && value->is_string() ? value->get<std::string>() : "";
-}
-
-std::vector<ReadAndReceiveEmailResultItemData> GoodsOf(const Json& json) {
-  std::vector<ReadAndReceiveEmailResultItemData> goods;
-  if (!json.is_array()) return goods;
-  for (const Json& good : json) {
-    goods.push_back({Int(good, "id"), Int(good, "type"), Int(good, "num"), Int(good, "item_send_location")});
-  }
-  return goods;
-}
-
-// The reply as it came; throws for a text that is no JSON object.
-Json Reply(const std::string& text) {
-  Json reply = Json::parse(text);
-  if (!reply.is_object()) throw std::runtime_error("the reply is no object");
-  return reply;
-}
-
-const Json& Result(const Json& reply) {
-  static const Json none = Json::object();
-  const auto result = reply.find("result");
-  return result != reply.end() && result->is_object() ? *result : none;
-}
-
 // Logs the reply, reads it and hands it on. A reply that cannot be read ends there.
 template <class Record>
 NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(const Json&)> read,
@@ -63,7 +32,7 @@ NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(c
             platform::Log::Info(std::string(tag) + text);
             Record record;
             try {
-              record = read(Reply(text));
+              record = read(mail_reply::Envelope(text));
             } catch (const std::exception& error) {
               return Logger::LogError(tag, error.what());
             }
@@ -109,17 +78,7 @@ void MailSystemControl::GetEmailList(const Action<GetEmailListData>& callback) {
   NetWorkHelper::UserGetRequest(
       "email/getList", kTimeout, {{"language", std::to_string(GetLanguageType())}},
       Handle<GetEmailListData>(this, "GetEmailList::::", Delegate<GetEmailListData(const Json&)>([](const Json& reply) {
-                                 GetEmailListData list{Int(reply, "code"), {}};
-                                 const Json& result = Result(reply);
-                                 for (const Json& mail : result.value("data", Json::array())) {
-                                   list.data.push_back(
-                                       {Int(mail, "id"), Text(mail, "receiver_id"), Int(mail, "email_id"),
-                                        Int(mail, "is_read"), Int(mail, "is_have_items"), Int(mail, "is_receive_items"),
-                                        Int(mail, "is_delete"), Int(mail, "sender_id"), Text(mail, "sender_name"),
-                                        Text(mail, "title"), Int(mail, "created_at"), Int(mail, "expire_at"),
-                                        Text(mail, "content")});
-                                 }
-                                 return list;
+                                 return mail_reply::List(reply);
                                }),
                                {this, [this, callback](GetEmailListData list) {
                                   if (list.code != kAccepted) return;
@@ -134,13 +93,7 @@ void MailSystemControl::ReadMail(int emailId, const Action<ReadEmailData>& callb
       "email/readEmail", kTimeout,
       {{"email_id", std::to_string(emailId)}, {"language", std::to_string(GetLanguageType())}},
       Handle<ReadEmailData>(this, "ReadMail::::", Delegate<ReadEmailData(const Json&)>([](const Json& reply) {
-                              const Json& mail = Result(reply);
-                              return ReadEmailData{
-                                  Int(reply, "code"),
-                                  {Text(mail, "title"), Text(mail, "sender_name"), Text(mail, "content"),
-                                   Int(mail, "is_have_items"), GoodsOf(mail.value("items", Json::array())),
-                                   Int(mail, "term_of_validity"), Int(mail, "receiver_at"),
-                                   Int(mail, "is_receive_items"), Int(mail, "is_read")}};
+                              return mail_reply::Mail(reply);
                             }),
                             {this, [callback](ReadEmailData mail) {
                                if (callback) callback(mail);
@@ -151,9 +104,8 @@ void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItems
   NetWorkHelper::UserPostRequest(
       "email/receiveItem", kTimeout, {{"email_id", std::to_string(emailId)}},
       Handle<EmailReceiveItemsData>(
-          this, "ReceiveItems::::", Delegate<EmailReceiveItemsData(const Json&)>([](const Json& reply) {
-            return EmailReceiveItemsData{Int(reply, "code"), GoodsOf(Result(reply).value("items", Json::array()))};
-          }),
+          this, "ReceiveItems::::",
+          Delegate<EmailReceiveItemsData(const Json&)>([](const Json& reply) { return mail_reply::Received(reply); }),
           {this, [callback](EmailReceiveItemsData taken) {
              if (callback) callback(taken);
              if (taken.code == kAccepted) DropBubble(taken.items);
@@ -167,7 +119,7 @@ void MailSystemControl::DeleteEmail(int emailId, const Action<EmailCommonData>& 
                                     if (stage != Stage::Success) return;
                                     int code = 0;
                                     try {
-                                      code = Int(Reply(text), "code");
+                                      code = mail_reply::CodeOf(mail_reply::Envelope(text));
                                     } catch (const std::exception& error) {
                                       return Logger::LogError("DeleteEmail::::", error.what());
                                     }
@@ -179,7 +131,7 @@ void MailSystemControl::DeleteReadEmail(const Action<EmailCommonData>& callback)
   NetWorkHelper::UserPostRequest("email/deleteRead", kTimeout, {},
                                  Handle<EmailCommonData>(this, "DeleteReadEmail::::",
                                                          Delegate<EmailCommonData(const Json&)>([](const Json& reply) {
-                                                           return EmailCommonData{Int(reply, "code")};
+                                                           return EmailCommonData{mail_reply::CodeOf(reply)};
                                                          }),
                                                          {this, [callback](EmailCommonData answer) {
                                                             if (callback) callback(answer);
@@ -191,11 +143,7 @@ void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>&
       "email/receiveAllItems", kTimeout, {},
       Handle<EmailReceivedAllItemsData>(
           this, "ReceiveAllItems::::", Delegate<EmailReceivedAllItemsData(const Json&)>([](const Json& reply) {
-            EmailReceivedAllItemsData all{Int(reply, "code"), {}};
-            for (const Json& mail : Result(reply).value("items", Json::array())) {
-              all.items.push_back({Int(mail, "email_id"), GoodsOf(mail.value("data", Json::array()))});
-            }
-            return all;
+            return mail_reply::ReceivedAll(reply);
           }),
           {this, [callback](EmailReceivedAllItemsData all) {
              if (callback) callback(all);
@@ -274,11 +222,7 @@ void MailSystemControl::DropBubble(const std::vector<ReadAndReceiveEmailResultIt
 
 void MailSystemControl::MailNotify(std::string text) {
   try {
-    const Json reply = Reply(text);
-    ReceiveMailData pulled{Int(reply, "code"), std::nullopt};
-    const auto result = reply.find("result");
-    if (result != reply.end() && result->is_object()) pulled.have_redpoint = Int(*result, "have_redpoint");
-    redPointData = pulled;
+    redPointData = mail_reply::Pulled(mail_reply::Envelope(text));
   } catch (const std::exception&) {
     return Logger::LogError("PullEmailErrorJson::::", text);
   }

@@ -114,10 +114,7 @@ LevelRankEntityData* LevelRankController::GetEntity(int activityId) {
 
 int LevelRankController::GroupId(int activityId) {
   const LevelRankEntityData* entry = GetEntity(activityId);
-  if (!entry || entry->GroupIds.empty()) return -1;
-  const size_t colon = entry->GroupIds.find(':');
-  if (colon == std::string::npos) return -1;
-  return TryParseInt(std::string_view(entry->GroupIds).substr(0, colon)).value_or(-1);
+  return entry ? rank_reply::RankingType(entry->GroupIds) : -1;
 }
 
 void LevelRankController::ReceiveRewardPostServer(int, const std::optional<std::vector<DropEntityData>>& dataList) {

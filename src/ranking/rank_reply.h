@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/parse.h"
 #include "core/logger.h"
+#include "core/util/json_member.h"
 
 namespace fern::rank_reply {
 
@@ -18,7 +20,7 @@ using Json = nlohmann::json;
 // A missing field keeps its default; one of the wrong kind makes the answer unreadable.
 template <class T>
 void Read(const Json& object, const char* name, T& into) {
-  if (const auto found = object.find(name); found != object.end() && !found->is_null()) into = found->get<T>();
+  if (const auto found = object.find(name); found != object.end() && !found->is_null()) into = JsonGet<T>(*found);
 }
 
 // The fields that every board's row carries: who the player is, how they look and where they stand.
@@ -30,6 +32,13 @@ void ReadPlayer(const Json& item, Row& row) {
   Read(item, "head_frame_id", row.head_frame_id);
   Read(item, "ranking", row.ranking);
   Read(item, "group_id", row.group_id);
+}
+
+// The ranking type that a row's group text "<ranking type>:<more>" begins with; -1 without one.
+inline int RankingType(std::string_view groupIds) {
+  const size_t colon = groupIds.find(':');
+  if (colon == std::string_view::npos) return -1;
+  return TryParseInt(groupIds.substr(0, colon)).value_or(-1);
 }
 
 // Nothing, with the failure logged under `who`, for a text that is not such an answer. `readRow` reads a row's own

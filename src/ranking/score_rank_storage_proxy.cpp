@@ -15,6 +15,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
+#include "ranking/rank_reply.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -68,13 +69,7 @@ int ScoreRankStorageProxy::GetRank(int activityId) {
 
 std::string ScoreRankStorageProxy::GroupIds(int activityId) { return GetEntity(activityId).GroupIds; }
 
-int ScoreRankStorageProxy::GroupId(int activityId) {
-  const std::string groupIds = GroupIds(activityId);
-  if (groupIds.empty()) return -1;
-  const size_t colon = groupIds.find(':');
-  if (colon == std::string::npos) return -1;
-  return TryParseInt(std::string_view(groupIds).substr(0, colon)).value_or(-1);
-}
+int ScoreRankStorageProxy::GroupId(int activityId) { return rank_reply::RankingType(GroupIds(activityId)); }
 
 void ScoreRankStorageProxy::AddServerData(int activityId, const ScoreRankServerData& serverData) {
   _serverDataDic.Set(activityId, serverData);
