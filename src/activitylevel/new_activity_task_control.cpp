@@ -509,14 +509,16 @@ void NewActivityTaskControl::SendGift(int position, const NewActivityTaskShopIte
   }
 }
 
-// The chain, the wallet and the mailbox in one write: what was paid is no longer owed, even after a kill.
+// The chain, the wallet, the stamina pools and the mailbox in one write: what was paid is no longer owed, even after a
+// kill.
 void NewActivityTaskControl::SaveNow() {
   const GameServer& server = GameServer::GetInstance();
   if (server.player) server.player->SyncData();
   if (server.mailPost) server.mailPost->SyncData();
-  StorageManager::GetInstance().SaveOriTogether({GameConstants::STORAGE_TABLE_COIN,
-                                                 GameConstants::STORAGE_TABLE_NEWACTIVITYTASK,
-                                                 GameConstants::STORAGE_TABLE_MAIL});
+  StorageManager::GetInstance().SaveOriTogether(
+      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PHYSICAL,
+       GameConstants::STORAGE_TABLE_WORKERPHYSICAL, GameConstants::STORAGE_TABLE_ACTIVITYWORKERPHYSICAL,
+       GameConstants::STORAGE_TABLE_NEWACTIVITYTASK, GameConstants::STORAGE_TABLE_MAIL});
 }
 
 }  // namespace fern

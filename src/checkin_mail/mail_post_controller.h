@@ -31,6 +31,7 @@ class MailPostController : public StorageOf<MailPostData>, public IServiceHandle
   void SendMailByDrop(int levelId, int dropId, std::string_view bundleId, int wrapId);
 
   bool IsMailThere(int levelId) const { return data->IsBundleThere(levelId); }
+  int CountWaiting(int levelId, int tableId) const { return data->CountWaiting(levelId, tableId); }
   // Takes the level's parcels out and tells the listeners: of each content, the last first, then of the parcel's lists.
   void PopMail(int levelId);
 

@@ -97,4 +97,20 @@ void MailPostData::TryWipeOffRepeatMails(int levelId) {
   for (const auto& [bundleId, parcel] : *bundles) parcel->WipeOffRepeatMailSpriteContent();
 }
 
+int MailPostData::CountWaiting(int levelId, int tableId) const {
+  const auto* bundles = dicMailPost.Find(levelId);
+  if (!bundles) return 0;
+  int count = 0;
+  for (const auto& [bundleId, parcel] : *bundles) {
+    for (const Ptr<MailContent>& content : parcel->Contents) {
+      if (const Ptr<MailArticleContent> article = content.As<MailArticleContent>()) {
+        count += article->Article == tableId ? 1 : 0;
+      } else if (const Ptr<MailSpriteContent> sprite = content.As<MailSpriteContent>()) {
+        count += sprite->SpriteId == tableId ? sprite->SpriteCount : 0;
+      }
+    }
+  }
+  return count;
+}
+
 }  // namespace fern

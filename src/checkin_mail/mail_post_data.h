@@ -77,6 +77,8 @@ class MailPostData : public BaseData {
   // Takes out the level's parcels, the oldest first.
   std::vector<Ptr<MailData>> TryPopMail(int levelId);
   void TryWipeOffRepeatMails(int levelId);
+  // How many of this table id wait in the level's parcels, as articles or sprites.
+  int CountWaiting(int levelId, int tableId) const;
 
  private:
   StorageDictionary<int, StorageDictionary<std::string, Ptr<MailData>>> dicMailPost;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
@@ -17,8 +21,10 @@
 #include "base/format.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "cloudstore/database/sqlite_helper.h"
+#include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
 #include "core/time/time_to_price.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
 #include "homeland/messages.h"
@@ -41,6 +47,7 @@
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "outpost/outpost_proxy.h"
 #include "outpost/views/ui_selection_level_model.h"
+#include "packs/activity_shop_proxy.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_gift_pack_view.h"
@@ -184,6 +191,8 @@ struct RewardPath {
   std::function<void(MapGame&)> toFlight = [](MapGame& game) { game.Frames(2); };
   // Long enough for the reward to land once it is on its way.
   float settle = 3;
+  // Whether the path is also played with the game killed while the reward flies, for grants that save at once.
+  bool overAKill = false;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -419,6 +428,113 @@ void OpenPassWindow(MapGame& game, int score, bool golden) {
   game.Tap("UIPassGateView/Icon");
   game.WaitUntil("the pass window", [] { return Open(UIDefine::UIPassStartView); });
   game.Wait(1);
+}
+
+constexpr int kTidePools = 3101;
+constexpr int kTidePoolsMap = 9101;
+constexpr int kFair = 3402;
+constexpr int kBerryGrove = 9102;
+constexpr int kTideBottle = 50103;
+constexpr int kStarfish = 50202;
+constexpr int kTideChest = 50301;
+constexpr int kWildBerry = 50601;
+constexpr int kBerryCluster = 50602;
+constexpr int kBee = 50701;
+
+// The activity on the web service's calendar, running from an hour ago for a day, and fetched as the game fetches it;
+// the windows of its arrival put away.
+void RunOnTheCalendar(MapGame& game, int actId, int type, int levelId) {
+  const int64_t now = platform::Clock::UnixSeconds();
+  const nlohmann::json activity = {{"act_id", actId},     {"type", type},         {"line_id", actId * 100},
+                                   {"level_id", levelId}, {"anchor", now - 3600}, {"period", 7 * 86400},
+                                   {"preview", 0},        {"start", 0},           {"reward", 86400},
+                                   {"close", 90000}};
+  platform::Files::Write(services::StandIns::Current().Folder() / "activities.json",
+                         nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  game.WaitUntil("the activity's list", [&] {
+    activities.RequestActivity();
+    return activities.Bundle(actId) && activities.Bundle(actId)->ActivityState == ActivityState::START;
+  });
+  game.Wait(2);
+  TapAwayTaskPopups(game);
+  CloseStartWindow(game);
+  TapAwayTaskPopups(game);
+}
+
+// The activity's own map, by its card in the map chooser, unless the player is there; the chain's popups and gifts
+// that greet the player are put away.
+void EnterActivityMap(MapGame& game, int actId) {
+  if (GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL) return;
+  game.WaitUntil("the activity",
+                 [&] { return GameServer::GetInstance().operationalActivities->Bundle(actId) != nullptr; });
+  game.Wait(1);
+  TapAwayTaskPopups(game);
+  CloseStartWindow(game);
+  TapAwayTaskPopups(game);
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  game.WaitUntil("the chooser", [] { return Open(UIDefine::UIEntranceView); });
+  game.Wait(1);
+  game.DragAt(Vec2{1500, 540}, Vec2{300, 540});
+  game.Wait(1);
+  game.Tap(
+      Format("UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/Activity{0}/Bg/ButtonPanel/btn_Go", actId));
+  game.WaitUntil("the activity's map", [] { return GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  for (int round = 0; round < 3; ++round) {
+    TapAwayTaskPopups(game);
+    game.Wait(1);
+    if (Open(UIDefine::UINewActivityTaskGiftView)) {
+      game.Tap("UINewActivityTaskGiftView/Panel/btn_Close");
+      game.Wait(1);
+    }
+  }
+}
+
+// Three of a kind in a row, the third dragged onto the second.
+void MergeRow(MapGame& game, int tableId, Cell row) {
+  for (int i = 0; i < 3; ++i) game.Put(tableId, row + Cell(i, 0));
+  game.Wait(1);
+  game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+  game.Wait(1.5f);
+  TapAwayTaskPopups(game);
+}
+
+int JarsBought(int bag) { return ActivityShopProxy::Current()->GetJarBuyTimes(kTidePools, bag); }
+int DiscountsBought(int goods) { return ActivityShopProxy::Current()->GetDiscountBuyTimes(kTidePools, goods); }
+int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mailPost->CountWaiting(levelId, tableId); }
+
+// The activity's shop, from its button on the activity's main screen.
+void OpenActivityShop(MapGame& game, int actId, const char* shop, const char* button) {
+  EnterActivityMap(game, actId);
+  if (Open(shop)) return;
+  game.Tap(Format("UIActivityMainView/Panel/RightDown/{0}", button));
+  game.WaitUntil("the shop", [&] { return Open(shop); });
+  game.Wait(1);
+}
+
+const NewActivityTaskShopItemData& FreeGift() {
+  const NewActivityTaskControl& chains = FairChain();
+  return Require(chains.ShopTable().GeteShopItemData(Require(chains.Chain(kFair)).gifts.At(1)->giftId));
+}
+
+// What the free gift at the chain's end adds to, slot by slot: the wallet or a stamina pool for a currency, the map's
+// mailbox for an article (it is emptied when the map is next entered).
+std::vector<int> FreeGiftSlots(MapGame&) {
+  const NewActivityTaskShopItemData& gift = FreeGift();
+  std::vector<int> figures;
+  for (const NewActivityTaskShopItemRewardData& reward : gift.rewardDatas) {
+    if (reward.TypeID <= 0) {
+      figures.push_back(0);
+    } else if (reward.TypeID == GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE) {
+      figures.push_back(WorkerStamina());
+    } else if (TableDatas::HasTokenID(reward.TypeID)) {
+      figures.push_back(Coins(reward.TypeID));
+    } else {
+      figures.push_back(MailWaiting(reward.Target, reward.TypeID));
+    }
+  }
+  return figures;
 }
 
 std::vector<RewardPath> Paths() {
@@ -1533,6 +1649,124 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 20, before[1] + 100}; },
   });
+  // A jar of the tide pools' mystery jar for diamonds, confirmed in the shared popup: its message bottle drops on the
+  // map.
+  paths.push_back({
+      .name = "AMysteryJarForDiamonds",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            GameServer::GetInstance().player->coin->OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 100,
+                                                                  MonitorOperation::Plus, BI::ObtainPath::GM, false);
+            OpenActivityShop(game, kTidePools, UIDefine::UIMysteryJarView, "btn_MysteryJar");
+            game.Tap("UIMysteryJarView/Panel/ItemContent/Item_1/img_FrontSide/UIBuyButton");
+            game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
+            game.Wait(0.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            return Open(UIDefine::UIPureTextPopUpView);
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kTideBottle), JarsBought(310202)};
+          },
+      .paid =
+          [](const std::vector<int>& before) { return std::vector<int>{before[0] - 30, before[1] + 1, before[2] + 1}; },
+  });
+  // The tide pools' jar for money, paid in the pretend sheet: its tide chest drops on the map.
+  paths.push_back({
+      .name = "AMysteryJarPaidInThePretendSheet",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            OpenActivityShop(game, kTidePools, UIDefine::UIMysteryJarView, "btn_MysteryJar");
+            game.Tap("UIMysteryJarView/Panel/ItemContent/Item_3/img_FrontSide/UIBuyButton");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            return Open(UIDefine::UIPretendStoreView);
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kTideChest), JarsBought(310204)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      .overAKill = true,
+  });
+  // The tide pools' discount pack of the day for diamonds, confirmed in the shared popup: two message bottles and two
+  // starfish drop on the map.
+  paths.push_back({
+      .name = "TheDiscountShopsPackForDiamonds",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            GameServer::GetInstance().player->coin->OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 100,
+                                                                  MonitorOperation::Plus, BI::ObtainPath::GM, false);
+            OpenActivityShop(game, kTidePools, UIDefine::UIDiscountShopView, "btn_DiscountShop");
+            game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+            game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
+            game.Wait(0.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            return Open(UIDefine::UIPureTextPopUpView);
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kTideBottle),
+                                    game.CountOf(kStarfish), DiscountsBought(3111)};
+          },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] - 40, before[1] + 2, before[2] + 2, before[3] + 1};
+          },
+      .overAKill = true,
+  });
+  // The free gift at the end of the berry fair's task chain, claimed in the gift window.
+  paths.push_back({
+      .name = "TheActivityTaskChainsFreeGift",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kFair, 4, kBerryGrove);
+            EnterActivityMap(game, kFair);
+            // The arrival was met at the start; three merges in the grove do the rest.
+            MergeRow(game, kWildBerry, {-2, 1});
+            MergeRow(game, kBerryCluster, {-2, -2});
+            MergeRow(game, kBee, {-2, 3});
+            game.WaitUntil("the gifts", [] { return Open(UIDefine::UINewActivityTaskGiftView); }, 10);
+            game.Wait(1.5f);
+          },
+      .reward =
+          [](MapGame& game) {
+            EnterActivityMap(game, kFair);
+            if (!Open(UIDefine::UINewActivityTaskGiftView)) {
+              UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftView);
+              game.WaitUntil("the gifts", [] { return Open(UIDefine::UINewActivityTaskGiftView); });
+              game.Wait(1);
+            }
+            game.Tap("UINewActivityTaskGiftView/Panel/LeftPanel/btn_Claim");
+          },
+      .waiting = [](MapGame&) { return !Require(FairChain().Chain(kFair)).gifts.At(1)->isReceived; },
+      .tally = [](MapGame& game) { return FreeGiftSlots(game); },
+      .paid =
+          [](const std::vector<int>& before) {
+            std::vector<int> after = before;
+            const NewActivityTaskShopItemData& gift = FreeGift();
+            for (size_t slot = 0; slot < after.size(); ++slot) after[slot] += gift.rewardDatas[slot].Quantity;
+            return after;
+          },
+      .overAKill = true,
+  });
   return paths;
 }
 
@@ -1582,6 +1816,40 @@ TEST_P(RewardsOnce, AQuitWhileTheRewardFliesPaysItOnce) {
   std::vector<int> after = path.tally(game);
   if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
   EXPECT_EQ(after, path.paid(before));
+  EXPECT_FALSE(path.waiting(game));
+}
+
+// The same, killed without warning: what the grant saved is all a restart finds. It finds the reward paid once, or
+// waiting, or, where nothing of it had been saved, neither paid nor charged.
+TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
+  const RewardPath& path = GetParam();
+  if (!path.overAKill) GTEST_SKIP() << "paid at the next save point";
+  MapSetup setup = path.setup;
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  KilledIn([&] {
+    MapGame game(setup);
+    path.prepare(game);
+    std::ofstream file(kept);
+    for (const int figure : path.tally(game)) file << figure << '\n';
+    file.close();
+    path.reward(game);
+    path.toFlight(game);
+    kill(getpid(), SIGKILL);
+  });
+  std::vector<int> before;
+  std::ifstream file(kept);
+  for (int figure = 0; file >> figure;) before.push_back(figure);
+  ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
+  MapGame game(setup);
+  game.Wait(1);
+  const bool retaken = path.waiting(game);
+  if (retaken) path.reward(game);
+  game.Wait(path.settle);
+  std::vector<int> after = path.tally(game);
+  if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
+  // A purchase whose payment was not yet saved either is undone whole, or is paid once.
+  if (after != before) EXPECT_EQ(after, path.paid(before));
   EXPECT_FALSE(path.waiting(game));
 }
 
