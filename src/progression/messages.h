@@ -17,6 +17,11 @@ FERN_MESSAGE(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t, int, Vec3, Action<float>)
 
 // A chest in a slot has been opened.
 FERN_MESSAGE(MSG_EPITAPH_NOTiFY_RECEIVE, int);  // chest id
+// The seconds left of the chest that unlocks, each frame while the chest bar shows.
+FERN_MESSAGE(MSG_EPUTAPH_NOTIFY_COUNTDOWN, int, int);  // slot index, seconds
+// Points at the chest bar, and stops pointing.
+FERN_MESSAGE(MSG_ARROWS_SHOW_EPITAPH);
+FERN_MESSAGE(MSG_ARROWS_HIDE_EPITAPH);
 // Shows the reward popup with this model.
 FERN_MESSAGE(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, Ptr<UIRewardViewModel>);
 

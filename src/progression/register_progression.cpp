@@ -1,6 +1,8 @@
 #include "progression/register_progression.h"
 
 #include "progression/views/ui_coin_pop_up_view.h"
+#include "progression/views/ui_epitaph_bar_view.h"
+#include "progression/views/ui_epitaph_view.h"
 #include "progression/views/ui_exit_level_view.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_insufficient_coins_view.h"
@@ -39,6 +41,8 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UITimeLevelStumpedMsgView>(UIDefine::UITimeLevelStumpedView);
   views.Register<UITimeLevelRewardView>(UIDefine::UITimeLevelRewardView);
   views.Register<UIRewardForRepeatedView>(UIDefine::UIRewardForRepeatedView);
+  views.Register<UIEpitaphBarView>(UIDefine::UIEpitaphBarView);
+  views.Register<UIEpitaphView>(UIDefine::UIEpitaphView);
 }
 
 }  // namespace fern

@@ -3,10 +3,12 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_data.h"
+#include "core/time/time_helper.h"
 #include "gallery/gallery.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
+#include "progression/epitaph_proxy.h"
 #include "progression/level_control.h"
 #include "progression/views/ui_coin_pop_up_model.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
@@ -78,9 +80,35 @@ TaskList SampleTasks(int levelId) {
   return tasks;
 }
 
+// Three chests: one unlocking, one waiting for diamonds meanwhile, and one ready to take.
+void FillChestSlots() {
+  EpitaphProxy& chests = *GameServer::GetInstance().player->epitaph;
+  const auto unlocking = Make<TreasureBoxData>(20904, 10800, 120, "", "", 3600);
+  chests.JudgeEpitaphHaveEmpty(unlocking);
+  unlocking->UnLockTime = TimeHelper::GetTimeStamp(false) + 7260;
+  unlocking->statu = TreasureBoxStatu::Unlocking;
+  chests.SetEpitaphDatas(unlocking, 0, TreasureBoxStatu::Locked);
+  chests.JudgeEpitaphHaveEmpty(Make<TreasureBoxData>(20903, 3600, 120, "", "", 1800));
+  const auto ready = Make<TreasureBoxData>(20902, 900, 120, "", "", 600);
+  chests.JudgeEpitaphHaveEmpty(ready);
+  ready->statu = TreasureBoxStatu::CanReceive;
+  chests.SetEpitaphDatas(ready, 2, TreasureBoxStatu::CanReceive);
+}
+
 }  // namespace
 
 void AddProgressionSamples(Gallery& gallery) {
+  // The chest bar as the world map shows it, with a chest unlocking, and the chest screen that it opens.
+  gallery.Add(UIDefine::UIEpitaphBarView, [] {
+    FillChestSlots();
+    UIManager::GetInstance().Open(UIDefine::UIEpitaphBarView);
+  });
+  gallery.Add(UIDefine::UIEpitaphView, [] {
+    FillChestSlots();
+    UIManager::GetInstance().Open(UIDefine::UIEpitaphView);
+  });
+  // A new player's: three empty slots.
+  gallery.Add("UIEpitaphView.empty", [] { UIManager::GetInstance().Open(UIDefine::UIEpitaphView); });
   // As the new homeland shows it, with every widget that a mode may show.
   gallery.Add(UIDefine::UIHeroCoinBarView, [] {
     Give(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 12480);
