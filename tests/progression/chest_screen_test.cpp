@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/localization.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/messages.h"
+#include "core/time/time_helper.h"
+#include "persistence/player.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "progression/epitaph_proxy.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+using Statu = TreasureBoxStatu;
+
+constexpr char kBarRoot[] = "UIEpitaphBarView/Panel/EpitaphView";
+
+std::string Item(int slot, const std::string& path) {
+  return "UIEpitaphView/Panel/Down/EpitaphItem_" + std::to_string(slot) + "/img_Bg/" + path;
+}
+
+std::string TextOf(Playtest& game, const std::string& path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// The diamond price is the time left over the seconds that one diamond buys, rounded up, the full duration for a
+// waiting chest; a row that names no seconds per diamond puts the chest up for no price at all.
+TEST(ChestScreen, PricesTheTimeLeftRoundedUpAndRefusesAChestWithNoRate) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  EpitaphProxy& chests = *GameServer::GetInstance().player->epitaph;
+  const auto unlocking = Make<TreasureBoxData>(20904, 10800, 600, "", "", 3600);
+  unlocking->statu = Statu::Unlocking;
+  unlocking->UnLockTime = TimeHelper::GetTimeStamp(false) + 7201;
+  chests.SetEpitaphDatas(unlocking, 0, Statu::Locked);
+  chests.SetEpitaphDatas(Make<TreasureBoxData>(20903, 3600, 600, "", "", 1800), 1, Statu::Locked);
+  chests.SetEpitaphDatas(Make<TreasureBoxData>(20902, 3600, 0, "", "", 600), 2, Statu::Locked);
+  chests.Datas()[1]->statu = Statu::ReceivedByDimond;
+  chests.Datas()[2]->statu = Statu::ReceivedByDimond;
+
+  UIManager::GetInstance().Open(UIDefine::UIEpitaphView);
+  game.Wait(0.5f);
+  EXPECT_EQ(TextOf(game, Item(0, "ItemBtns/One/btn_Receive/text_Num")), "13") << "7201 s at 600 s a diamond";
+  EXPECT_TRUE(game.Find(Item(0, "ItemMsg/ItemTimer"))->ActiveInHierarchy());
+  EXPECT_EQ(TextOf(game, Item(1, "ItemBtns/One/btn_Receive/text_Num")), "6") << "a waiting chest's whole 3600 s";
+  EXPECT_FALSE(game.Find(Item(1, "ItemMsg/ItemTimer"))->ActiveInHierarchy());
+  EXPECT_FALSE(game.Find(Item(2, "ItemBtns/One/btn_Receive"))->ActiveInHierarchy()) << "no rate, no sale";
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_FALSE(game.Find(Item(slot, "ItemBtns/Three/btn_UnLocked"))->ActiveInHierarchy());
+}
+
+// Three empty slots show no chest and no count-down, and each panel says how chests are won. The bar hides in a level
+// and comes back on the maps, and a state announced again changes nothing.
+TEST(ChestScreen, EmptySlotsSayHowChestsAreWonAndTheBarHidesInALevel) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UIEpitaphBarView);
+  game.Wait(0.5f);
+  for (int slot = 0; slot < 3; ++slot) {
+    for (const char* kind : {"_b", "_r", "_g"}) {
+      EXPECT_FALSE(game.Find(std::string(kBarRoot) + "/EpitaphViews/img_Epitaph_" + std::to_string(slot) + kind)
+                       ->ActiveInHierarchy());
+    }
+  }
+  EXPECT_FALSE(game.Find(std::string(kBarRoot) + "/Epitaphicon")->ActiveInHierarchy());
+
+  game.Tap(std::string(kBarRoot) + "/EpitaphViews");
+  game.WaitUntil("the chest screen", [] { return IsOpen(UIDefine::UIEpitaphView); });
+  game.Wait(0.5f);
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(TextOf(game, Item(slot, "ItemMsg/text_Msg")), Localization::GetInstance().Format("UI宝箱说明"));
+    EXPECT_TRUE(game.Find(Item(slot, "image_null"))->ActiveInHierarchy());
+    EXPECT_FALSE(game.Find(Item(slot, "ItemBtns/Three/btn_UnLocked"))->ActiveInHierarchy());
+  }
+  views.Close(UIDefine::UIEpitaphView);
+  game.Wait(0.5f);
+
+  const Ref<platform::Node> root = game.Find(kBarRoot);
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_LEVEL, 201);
+  EXPECT_FALSE(root->ActiveSelf());
+  EXPECT_EQ(root->LocalPosition(), Vec3(205, -52, 0));
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_OUTPOST, -1);
+  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_EQ(root->LocalPosition(), Vec3(460, -63, 0));
+  root->SetLocalPosition({1, 2, 0});
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_OUTPOST, -1);
+  EXPECT_EQ(root->LocalPosition(), Vec3(1, 2, 0)) << "the same state again is ignored";
+}
+
+}  // namespace
+}  // namespace fern
