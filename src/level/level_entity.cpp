@@ -28,6 +28,7 @@
 #include "core/pause/game_pause_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/fixed_random.h"
+#include "debug/test_drop.h"
 #include "heroes/buffs/buff_manager.h"
 #include "heroes/pets/feed_system.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
@@ -215,6 +216,10 @@ void LevelEntity::MakeMapState() {
   l.spriteStatistics = Make<SpriteStatisticsProxy>();
   l.sceneMgr = Make<SceneManager>();
   l.treasureMediator = Make<TreasureProxy>(l.spriteMgr, l.sceneMgr->map->logic);
+  // The console's tile inspector reads the occupancy of the map made last.
+  if (GameConstants::DEBUG_MODEL) {
+    if (console::TestDrop* inspector = console::TestDrop::Find()) inspector->mediator = l.treasureMediator;
+  }
   l.aiActionRelationController = Make<AIActionRelationProxy>();
   l.handleController = Make<HandleProxy>();
   l.bubbleCreateController = Make<BubbleCreateProxy>();
@@ -509,6 +514,11 @@ void LevelEntity::OnGestureDragEnd(Node* touched, Vec2 position) {
 
 void LevelEntity::OnGestureDown(Node* touched, Vec2 position) {
   if (!level) return;
+  if (GameConstants::DEBUG_MODEL && level->sceneMgr->mapProxy) {
+    if (console::TestDrop* inspector = console::TestDrop::Find()) {
+      inspector->OnPress(*level->treasureMediator, *level->sceneMgr->mapProxy, position);
+    }
+  }
   if (const Ref<HUDButton> button = HudButtonOf(touched)) button->OnArticleGestureDown();
   level->chooseTarget->OnGestureDown(touched, position);
   Notify(MSG_TUTORIAL_HAND_STATE, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/user.h"
 #include "activities/operational_activities.h"
 #include "ads_analytics/messages.h"
 #include "base/format.h"
@@ -10,6 +11,8 @@
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "persistence/player.h"
+#include "platform/app/files.h"
+#include "platform/app/settings.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/messages.h"
 #include "ranking/rank_reply.h"
@@ -86,6 +89,47 @@ std::optional<LevelRankServerData> LevelRankServerDataTool::GetData(std::string_
         rank_reply::Read(item, "star_num", row.star_num);
         rank_reply::Read(item, "play_time_long", row.play_time_long);
       });
+}
+
+std::filesystem::path LevelRankServerDataTool::TestDataPath() {
+  // Beside the game's own data, unless the setting names a whole path.
+  return platform::Files::DataFolder() /
+         std::filesystem::path(platform::Settings::Find("debug.rank_test_file").value_or("LevelRankTestData.json"));
+}
+
+void LevelRankServerDataTool::CreateTestData() {
+  rank_reply::Json rows = rank_reply::Json::array();
+  const std::string self = User::GetUID();
+  for (int i = 1; i <= 50; ++i) {
+    const bool isSelf = i == 3;
+    rows.push_back({
+        {"user_id", isSelf ? self : std::to_string(i)},
+        {"nick_name", isSelf ? std::string("Self") : std::string(1, static_cast<char>(97 + i % 25))},
+        {"head_icon_id", 0},
+        {"head_frame_id", 0},
+        {"ranking", i},
+        {"star_num", 98},
+        {"play_time_long", i},
+        {"group_id", "71010109:1"},
+    });
+  }
+  const rank_reply::Json list{
+      {"code", 200},
+      {"msg", ""},
+      {"result", {{"info", {{"ttl", 1000}}}, {"rankingList", std::move(rows)}}},
+  };
+  if (!platform::Files::Write(TestDataPath(), list.dump())) {
+    Logger::LogError("LevelRankServerDataTool.CreateTestData: cannot write ", TestDataPath().string());
+  }
+}
+
+std::optional<LevelRankServerData> LevelRankServerDataTool::GetData() {
+  const std::optional<std::string> text = platform::Files::Read(TestDataPath());
+  if (!text) {
+    Logger::LogError("LevelRankServerDataTool.GetData: no test list at ", TestDataPath().string());
+    return std::nullopt;
+  }
+  return GetData(*text);
 }
 
 void LevelRankController::RegisetrEvent() {

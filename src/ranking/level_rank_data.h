@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,12 @@ class LevelRankServerDataTool {
  public:
   // Nothing, with the failure logged, for a text that is not such an answer.
   static std::optional<LevelRankServerData> GetData(std::string_view response);
+
+  // For the developers' harness: a list of fifty players with the signed-in player third, written to the file of the
+  // setting "debug.rank_test_file", and read back from there.
+  static void CreateTestData();
+  static std::optional<LevelRankServerData> GetData();
+  static std::filesystem::path TestDataPath();
 };
 
 // What one race window knows of its star ranking: the race shown, the joining number, the lists fetched, and the

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "config/table_row.h"
 #include "core/logger.h"
+#include "merge/drops/drop_all_test.h"
 #include "merge/drops/entities/drop_factory.h"
 #include "merge/drops/filters/drop_filter.h"
 #include "merge/drops/rolls/drop_data_probability.h"
@@ -70,29 +71,7 @@ void DropLogic::MergeDrop(int mergeId, int combinIndex, const DropEntityData& da
 }
 
 void DropLogic::DropAllTest(int /*levelId*/, int dropId) {
-  const DropInputDropData input(-1, 1, Cell(0, 0), -1, -1, dropId);
-  // The drop id, then each of its stand-ins once.
-  std::vector<int> ids{dropId};
-  const TableRow change(dropChangeTable, dropId);
-  for (int level = 100; change && level < 250; ++level) {
-    const int replacement = change.Int(Format("Level{0}", level), 0);
-    if (replacement > 0 && std::ranges::find(ids, replacement) == ids.end()) ids.push_back(replacement);
-  }
-  std::vector<DropEntityData> list;
-  for (const int id : ids) {
-    const std::vector<std::string>* keys = DropTableData::SetDropKeyList(id);
-    if (!keys) {
-      Logger::LogError("Data is null:", id);
-      break;
-    }
-    for (const std::string& key : *keys) {
-      if (!TableRow(DropGroupData::tableName, key)) {
-        Logger::LogError("Drop id is invalid:", key);
-        continue;
-      }
-      list.push_back(DropRefactor::Instance(key, TableRow(DropGroupData::tableName, key).Int("Respositories"), input));
-    }
-  }
+  std::vector<DropEntityData> list = fern::DropAllTest().Drop(DropInputDropData(-1, 1, Cell(0, 0), -1, -1, dropId));
   DropDiscardType::DiscardArticle(list);
   for (const DropEntityData& data : list) DropItem(data);
 }
