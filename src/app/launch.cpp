@@ -57,6 +57,8 @@ Launch::Launch(const LaunchOptions& options) : lock(options.dataFolder) {
   FindServices(options);
   // The developer console is off in an ordinary run.
   GameConstants::DEBUG_MODEL_GM = options.console || Settings::Find("debug.console").value_or("off") == "on";
+  // The debug switch: the game's own log, and the map's tools for developers. Off in an ordinary run.
+  GameConstants::DEBUG_MODEL = GameConstants::DEBUG_MODEL || Settings::Find("debug.model").value_or("off") == "on";
   InstallEngine();
   SetUpGame();
 }
