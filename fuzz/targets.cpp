@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "account/bridge/qx_login_result.h"
 #include "activities/activity_reply.h"
+#include "ads_analytics/vumads.h"
 #include "ai/tree/behavior_data.h"
+#include "assets/manifests.h"
 #include "assets/proxies/prefab_tree_manager.h"
 #include "assets/version/upgrade_response.h"
 #include "base/errors.h"
@@ -212,6 +215,38 @@ void MailReplies(std::string_view bytes) {
       AsTheNetworkDoes([&] { read(reply); });
     }
   });
+}
+
+void OtherReplies(std::string_view bytes) {
+  const auto [kind, reply] = Split(bytes);
+  switch (kind % 5) {
+    case 0:
+      // The start-up reads each manifest as the network does its replies.
+      AsTheNetworkDoes([reply] {
+        std::vector<Asset> assets;
+        ParseManifest(reply, assets);
+      });
+      AsTheNetworkDoes([reply] {
+        std::vector<Bundle> bundles;
+        ParseManifest(reply, bundles);
+      });
+      AsTheNetworkDoes([reply] {
+        std::vector<RawAsset> files;
+        ParseManifest(reply, files);
+      });
+      return AsTheNetworkDoes([reply] {
+        ResourcesVersion version;
+        ParseManifest(reply, version);
+      });
+    case 1:
+      // The login reports only its own errors as a failed login, and logs the answer with the sessions hidden.
+      QXLoginResult::Redacted(reply);
+      return AsTheGameDoes([reply] { QXLoginResult::Parse(reply); });
+    default:
+      // An advert's report reaches no handler that could catch anything.
+      VumAd::FromJson(reply).ToString();
+      VumRewardItem::FromJson(reply);
+  }
 }
 
 std::span<const Target> Targets() {

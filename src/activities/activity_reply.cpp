@@ -5,7 +5,7 @@
 namespace fern::activity_reply {
 
 std::optional<Json> Envelope(const std::string& text) {
-  Json reply = Json::parse(text, nullptr, false);
+  Json reply = ParseReply(text, false);
   if (!reply.is_object()) return std::nullopt;
   return reply;
 }

@@ -8,6 +8,7 @@
 #include "base/crypto.h"
 #include "base/parse.h"
 #include "core/logger.h"
+#include "core/util/json_member.h"
 #include "core/util/json_text.h"
 #include "net/signatures.h"
 #include "platform/app/clock.h"
@@ -78,7 +79,7 @@ void BIUserRank::OnReceive(ConnectStage stage, const std::string& req, int64_t c
 
 void BIUserRank::ReadRank(const std::string& req, int64_t code) {
   try {
-    const nlohmann::json data = nlohmann::json::parse(req).at("data");
+    const nlohmann::json data = ParseReply(req).at("data");
     const std::string digits = JsonText(data.at("crowd_id")) + JsonText(data.at("config_id"));
     if (digits.empty()) return;
     rank = ParseInt(digits);

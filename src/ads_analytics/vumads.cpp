@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "core/logger.h"
+#include "core/util/json_member.h"
 #include "platform/app/log.h"
 #include "platform/plugins/advert_plugin.h"
 
@@ -32,7 +33,7 @@ std::vector<Action<>>& ActionList() {
 
 Json Parse(std::string_view json) {
   if (json.empty()) return Json::object();
-  Json parsed = Json::parse(json, nullptr, false);
+  Json parsed = ParseReply(json, false);
   return parsed.is_object() ? parsed : Json::object();
 }
 

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/ordered_map.h"
+#include "core/util/json_member.h"
 
 namespace fern {
 
@@ -41,7 +42,7 @@ void from_json(const Json& json, Asset& asset) {
 }
 
 void from_json(const Json& json, Bundle& bundle) {
-  bundle = {FileName(json.at("bundleName")), json.at("crc").get<uint32_t>(), Digest(json.at("hash"))};
+  bundle = {FileName(json.at("bundleName")), JsonGet<uint32_t>(json.at("crc")), Digest(json.at("hash"))};
 }
 
 void from_json(const Json& json, RawAsset& file) {
@@ -63,13 +64,13 @@ void to_json(Json& json, const RawAsset& file) {
   json = {{"name", file.name}, {"hash", file.hash}, {"directory", file.directory}};
 }
 
-void ParseManifest(std::string_view json, std::vector<Asset>& assets) { Json::parse(json).get_to(assets); }
-void ParseManifest(std::string_view json, std::vector<Bundle>& bundles) { Json::parse(json).get_to(bundles); }
-void ParseManifest(std::string_view json, std::vector<RawAsset>& files) { Json::parse(json).get_to(files); }
+void ParseManifest(std::string_view json, std::vector<Asset>& assets) { ParseReply<Json>(json).get_to(assets); }
+void ParseManifest(std::string_view json, std::vector<Bundle>& bundles) { ParseReply<Json>(json).get_to(bundles); }
+void ParseManifest(std::string_view json, std::vector<RawAsset>& files) { ParseReply<Json>(json).get_to(files); }
 
 void ParseManifest(std::string_view json, ResourcesVersion& version) {
-  const Json record = Json::parse(json);
-  version = {record.at("clientVersion").get<std::string>(), record.value("resourcesVersion", 0)};
+  const Json record = ParseReply<Json>(json);
+  version = {record.at("clientVersion").get<std::string>(), JsonMember(record, "resourcesVersion", 0)};
 }
 
 std::string WriteManifest(const std::vector<Asset>& assets) { return Json(assets).dump(1); }

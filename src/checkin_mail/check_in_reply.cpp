@@ -33,7 +33,7 @@ std::vector<CheckInRewardItemData> DaysOf(const Json& json) {
 }  // namespace
 
 Json Envelope(const std::string& text) {
-  Json reply = Json::parse(text);
+  Json reply = ParseReply(text);
   if (!reply.is_object()) throw std::runtime_error("the reply is no object");
   return reply;
 }

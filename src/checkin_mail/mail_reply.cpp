@@ -37,7 +37,7 @@ const Json& Result(const Json& reply) {
 }  // namespace
 
 Json Envelope(const std::string& text) {
-  Json reply = Json::parse(text);
+  Json reply = ParseReply(text);
   if (!reply.is_object()) throw std::runtime_error("the reply is no object");
   return reply;
 }

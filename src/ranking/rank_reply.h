@@ -49,7 +49,7 @@ std::optional<Data> Parse(std::string_view response, const char* who, ReadRow re
   using Count = typename decltype(Entity::info)::value_type;
   using Row = typename decltype(Entity::rankingList)::value_type::value_type;
   try {
-    const Json reply = Json::parse(response);
+    const Json reply = ParseReply(response);
     Data data;
     Read(reply, "code", data.code);
     Read(reply, "msg", data.msg);

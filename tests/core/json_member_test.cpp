@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "checkin_mail/check_in_reply.h"
@@ -53,11 +52,22 @@ TEST(JsonMember, ReadsWhatFitsAndRefusesWhatDoesNot) {
   EXPECT_EQ(JsonMember(Json::parse(R"({"t":"x"})"), "t", std::string()), "x");
 }
 
+TEST(JsonMember, AReplyNestedDeeperThanAnyServiceSendsIsRefused) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_EQ(ParseReply(nested(kReplyDepth)).dump(), nested(kReplyDepth));
+  const std::string deepest = std::string(kReplyDepth - 1, '[') + R"({"a":1})" + std::string(kReplyDepth - 1, ']');
+  EXPECT_EQ(ParseReply(deepest).dump(), deepest);
+  EXPECT_ANY_THROW(ParseReply(nested(kReplyDepth + 1)));
+  EXPECT_TRUE(ParseReply(nested(kReplyDepth + 1), false).is_discarded());
+  EXPECT_TRUE(ParseReply("{\"code\":", false).is_discarded()) << "an unreadable text, as before";
+  EXPECT_EQ(ParseReply(R"({"code":200,"result":{"list":[{"items":[{"num":1}]}]}})").at("code"), 200);
+}
+
 TEST(JsonMember, ACheckInTrackWithANumberOutOfRangeIsUnreadable) {
   const Json reply = check_in_reply::Envelope(
       R"({"code":200,"result":{"version":1,"list":[{"day_num":1,"items":[{"id_type":2,"num":1e12}]}]}})");
   EXPECT_EQ(check_in_reply::CodeOf(reply), 200);
-  EXPECT_THROW(check_in_reply::List(reply.at("result")), std::out_of_range);
+  EXPECT_THROW(check_in_reply::List(reply.at("result")), Json::out_of_range);
 }
 
 }  // namespace

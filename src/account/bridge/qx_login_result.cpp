@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
+#include "core/util/json_member.h"
 
 namespace fern {
 namespace {
@@ -20,7 +21,7 @@ const Json& Member(const Json& object, const char* name) {
 
 template <class T>
 void Read(const Json& object, const char* name, T& field) {
-  if (const Json& member = Member(object, name); !member.is_null()) member.get_to(field);
+  if (const Json& member = Member(object, name); !member.is_null()) field = JsonGet<T>(member);
 }
 
 QXAccountRelatedsJsonBean ReadAccount(const Json& json) {
@@ -80,7 +81,7 @@ std::string QXLoginError::ToString() const { return Json{{"code", code}, {"desc"
 
 // The reader's own messages quote the text, and so could quote the session id. They are not passed on.
 QXLoginResult QXLoginResult::Parse(std::string_view text) {
-  const Json json = Json::parse(text, nullptr, false);
+  const Json json = ParseReply(text, false);
   if (!json.is_object()) throw ParseError("The login plug-in's answer is no JSON object");
   try {
     QXLoginResult answer;
@@ -97,7 +98,7 @@ QXLoginResult QXLoginResult::Parse(std::string_view text) {
 }
 
 std::string QXLoginResult::Redacted(std::string_view text) {
-  Json json = Json::parse(text, nullptr, false);
+  Json json = ParseReply(text, false);
   if (!json.is_object()) return "(" + std::to_string(text.size()) + " unreadable bytes)";
   HideSessions(json);
   return json.dump();

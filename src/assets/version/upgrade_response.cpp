@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/format.h"
+#include "core/util/json_member.h"
 #include "platform/app/log.h"
 
 namespace fern {
@@ -40,7 +41,7 @@ void ReadConfig(const Json& part, UpgradeResponseGroup& group) {
 }  // namespace
 
 Ptr<UpgradeResponse> UpgradeResponse::Parse(std::string_view text) {
-  const Json answer = Json::parse(text, nullptr, false);
+  const Json answer = ParseReply(text, false);
   if (!answer.is_object()) return nullptr;
   const Json result = answer.value("result", Json(0));
   if (!result.is_number_integer()) return nullptr;

@@ -11,6 +11,7 @@
 #include "ads_analytics/messages.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/util/json_member.h"
 #include "core/util/json_text.h"
 #include "debug/check_show_with_white_list.h"
 #include "map/clouds/cloud_show_system.h"
@@ -77,7 +78,7 @@ void GamePreparatory::RegisterPlayer() {
 
 void GamePreparatory::OnPlayerRegistered(ConnectStage stage, const std::string& text, int64_t) {
   if (stage != ConnectStage::Success) return;
-  const json reply = json::parse(text, nullptr, false);
+  const json reply = ParseReply(text, false);
   if (!reply.is_object()) return;
   if (const json events = Member(Member(reply, "result"), "nuclearport"); events.is_array()) {
     for (const json& event : events) BIEventHelper::SendMarketEvent(JsonText(event));
@@ -87,7 +88,7 @@ void GamePreparatory::OnPlayerRegistered(ConnectStage stage, const std::string& 
 
 void GamePreparatory::OnGrayscaleSet(ConnectStage stage, const std::string& text, int64_t) {
   if (stage != ConnectStage::Success) return;
-  const std::string code = JsonText(Member(json::parse(text, nullptr, false), "code"));
+  const std::string code = JsonText(Member(ParseReply(text, false), "code"));
   if (code == "200" || code == "200011") {
     Notify(MSG_BI_EVENT_GRAY, true);
   } else {

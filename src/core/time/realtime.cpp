@@ -7,6 +7,7 @@
 #include "core/logger.h"
 #include "core/messages.h"
 #include "core/time/time_helper.h"
+#include "core/util/json_member.h"
 #include "core/util/json_text.h"
 #include "net/net_work_helper.h"
 #include "platform/app/log.h"
@@ -65,7 +66,7 @@ void Realtime::OnReqHeadDate(ConnectStage stage, const std::string& req, int64_t
 void Realtime::ReadReply(const std::string& req, int64_t code) {
   bool trusted = false;
   try {
-    serverTime = ParseLong(JsonText(nlohmann::json::parse(req).at("result")));
+    serverTime = ParseLong(JsonText(ParseReply(req).at("result")));
     trusted = CheckValid();
   } catch (const std::exception& exception) {
     platform::Log::Error(
