@@ -66,7 +66,7 @@ OperationalActivities* Activities() { return GameServer::GetInstance().operation
 
 }  // namespace
 
-GameActivityLevel::GameActivityLevel(int id, GameControl& owner) : PlayableState(id, owner) {}
+GameActivityLevel::GameActivityLevel(int id, GameControl& owner) : MapMode(id, owner) {}
 
 GameActivityLevel::~GameActivityLevel() = default;
 
@@ -89,6 +89,8 @@ void GameActivityLevel::Entry(GameControl& owner, const GameStateParameter& cont
 
 // The map's own loading does all its work in its first step.
 Routine GameActivityLevel::Load() { co_await levelEntity->Load(); }
+
+IGameInput* GameActivityLevel::Played() const { return levelEntity.Get(); }
 
 void GameActivityLevel::OnLoaded() {
   levelEntity->Enter();
@@ -191,37 +193,6 @@ void GameActivityLevel::OnDropIllusory(const DropEntityData& drop) {
   const Cell cell = GlobalGrid::ConvertWorldToCell(drop.createPosition);
   const Vec3 screen = levelEntity && levelEntity->Camera() ? levelEntity->Camera()->GetScreenPosition(cell) : Vec3(0);
   Notify(MSG_ACTIVITY_GET_SCORE, activityId, count, cell, screen);
-}
-
-void GameActivityLevel::OnGestureBeginPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
-}
-void GameActivityLevel::OnGesturePinch(float distance) {
-  if (levelEntity) levelEntity->OnGesturePinch(distance);
-}
-void GameActivityLevel::OnGestureEndPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
-}
-void GameActivityLevel::OnGestureClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureClick(touched, position);
-}
-void GameActivityLevel::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
-}
-void GameActivityLevel::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
-  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
-}
-void GameActivityLevel::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
-}
-void GameActivityLevel::OnGestureDown(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDown(touched, position);
-}
-void GameActivityLevel::OnGestureUp(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureUp(touched, position);
-}
-void GameActivityLevel::OnGestureLongPress(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
 }
 
 }  // namespace fern

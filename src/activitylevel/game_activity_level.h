@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/bus/subscriptions.h"
-#include "core/states/playable_state.h"
+#include "core/states/map_mode.h"
 
 namespace fern {
 
@@ -13,7 +13,7 @@ struct DropEntityData;
 // The map of a running activity: it binds the activity's stamina, shows the level activity's main screen or the one of
 // every other kind, turns the activity's score drops into its points, and hands the activity's shops their way in and
 // out. The map keeps its state between visits until the activity closes.
-class GameActivityLevel : public PlayableState {
+class GameActivityLevel : public MapMode {
  public:
   GameActivityLevel(int id, GameControl& owner);
   ~GameActivityLevel() override;
@@ -21,17 +21,6 @@ class GameActivityLevel : public PlayableState {
   void Entry(GameControl& owner, const GameStateParameter& content) override;
   void Exit(GameControl& owner, const GameStateParameter& content) override;
   void Update(GameControl& owner) override;
-
-  void OnGestureBeginPinch(float distance) override;
-  void OnGesturePinch(float distance) override;
-  void OnGestureEndPinch(float distance) override;
-  void OnGestureClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDoubleClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) override;
-  void OnGestureDragEnd(platform::Node* touched, Vec2 position) override;
-  void OnGestureDown(platform::Node* touched, Vec2 position) override;
-  void OnGestureUp(platform::Node* touched, Vec2 position) override;
-  void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
 
   // Null while no map is open.
   const Ptr<LevelEntity>& Level() const { return levelEntity; }
@@ -41,6 +30,7 @@ class GameActivityLevel : public PlayableState {
  protected:
   Routine Load() override;
   void OnLoaded() override;
+  IGameInput* Played() const override;
 
  private:
   void OnLevelToLevel(int toLevel);

@@ -58,7 +58,7 @@ bool HasWayTo(int levelType) {
 }  // namespace
 
 GameHomeland::GameHomeland(int id, GameControl& owner)
-    : PlayableState(id, owner),
+    : MapMode(id, owner),
       tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GameHomeland::OnPullMail})) {}
 
 GameHomeland::~GameHomeland() = default;
@@ -72,6 +72,8 @@ void GameHomeland::Entry(GameControl& owner, const GameStateParameter& content) 
 
 // The map's own loading does all its work in its first step.
 Routine GameHomeland::Load() { co_await levelEntity->Load(); }
+
+IGameInput* GameHomeland::Played() const { return levelEntity.Get(); }
 
 void GameHomeland::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
@@ -134,37 +136,6 @@ void GameHomeland::Exit(GameControl& owner, const GameStateParameter& content) {
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;
   Notify(MSG_GAME_NOTIFY_EXITSTATE, StateID(), HomeLandLevelID);
-}
-
-void GameHomeland::OnGestureBeginPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
-}
-void GameHomeland::OnGesturePinch(float distance) {
-  if (levelEntity) levelEntity->OnGesturePinch(distance);
-}
-void GameHomeland::OnGestureEndPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
-}
-void GameHomeland::OnGestureClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureClick(touched, position);
-}
-void GameHomeland::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
-}
-void GameHomeland::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
-  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
-}
-void GameHomeland::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
-}
-void GameHomeland::OnGestureDown(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDown(touched, position);
-}
-void GameHomeland::OnGestureUp(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureUp(touched, position);
-}
-void GameHomeland::OnGestureLongPress(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
 }
 
 // The outpost learns that the player comes from the homeland, and whether it may open its level selection.

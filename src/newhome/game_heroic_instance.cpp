@@ -94,7 +94,7 @@ float CraftsmenTime(int levelId) {
 }  // namespace
 
 GameHeroicInstance::GameHeroicInstance(int id, GameControl& owner)
-    : PlayableState(id, owner),
+    : MapMode(id, owner),
       tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GameHeroicInstance::OnPullMail})) {}
 
 GameHeroicInstance::~GameHeroicInstance() = default;
@@ -110,6 +110,8 @@ void GameHeroicInstance::Entry(GameControl& owner, const GameStateParameter& con
 
 // The map's own loading does all its work in its first step.
 Routine GameHeroicInstance::Load() { co_await levelEntity->Load(); }
+
+IGameInput* GameHeroicInstance::Played() const { return levelEntity.Get(); }
 
 void GameHeroicInstance::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
@@ -181,37 +183,6 @@ void GameHeroicInstance::Exit(GameControl& owner, const GameStateParameter& cont
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;
   Logger::Log("@GameStatus Exit GameHeroicInstance!");
-}
-
-void GameHeroicInstance::OnGestureBeginPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
-}
-void GameHeroicInstance::OnGesturePinch(float distance) {
-  if (levelEntity) levelEntity->OnGesturePinch(distance);
-}
-void GameHeroicInstance::OnGestureEndPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
-}
-void GameHeroicInstance::OnGestureClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureClick(touched, position);
-}
-void GameHeroicInstance::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
-}
-void GameHeroicInstance::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
-  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
-}
-void GameHeroicInstance::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
-}
-void GameHeroicInstance::OnGestureDown(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDown(touched, position);
-}
-void GameHeroicInstance::OnGestureUp(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureUp(touched, position);
-}
-void GameHeroicInstance::OnGestureLongPress(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
 }
 
 // The outpost learns that the player comes from a home map, and whether it may open.

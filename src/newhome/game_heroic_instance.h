@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/states/playable_state.h"
+#include "core/states/map_mode.h"
 #include "net/network_connect.h"
 #include "net/request_fields.h"
 
@@ -14,7 +14,7 @@ class TimeCounter;
 
 // The new homeland: the first map after start-up, and the one the other home maps return to. It runs the map, shows
 // its main screen, starts the services that act on arrival, and pulls the server mailbox every two minutes.
-class GameHeroicInstance : public PlayableState {
+class GameHeroicInstance : public MapMode {
  public:
   GameHeroicInstance(int id, GameControl& owner);
   ~GameHeroicInstance() override;
@@ -23,23 +23,13 @@ class GameHeroicInstance : public PlayableState {
   void Exit(GameControl& owner, const GameStateParameter& content) override;
   void Update(GameControl& owner) override;
 
-  void OnGestureBeginPinch(float distance) override;
-  void OnGesturePinch(float distance) override;
-  void OnGestureEndPinch(float distance) override;
-  void OnGestureClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDoubleClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) override;
-  void OnGestureDragEnd(platform::Node* touched, Vec2 position) override;
-  void OnGestureDown(platform::Node* touched, Vec2 position) override;
-  void OnGestureUp(platform::Node* touched, Vec2 position) override;
-  void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
-
   // Null while no map is open.
   const Ptr<LevelEntity>& Level() const { return levelEntity; }
 
  protected:
   Routine Load() override;
   void OnLoaded() override;
+  IGameInput* Played() const override;
 
  private:
   void OnToOutpost(int outpostId, bool canOpen);

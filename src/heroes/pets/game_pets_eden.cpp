@@ -77,7 +77,7 @@ int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId
 }  // namespace
 
 GamePetsEden::GamePetsEden(int id, GameControl& owner)
-    : PlayableState(id, owner),
+    : MapMode(id, owner),
       tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GamePetsEden::OnPullMail})) {}
 
 GamePetsEden::~GamePetsEden() = default;
@@ -93,6 +93,8 @@ void GamePetsEden::Entry(GameControl& owner, const GameStateParameter& content) 
 }
 
 Routine GamePetsEden::Load() { co_await levelEntity->Load(); }
+
+IGameInput* GamePetsEden::Played() const { return levelEntity.Get(); }
 
 void GamePetsEden::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
@@ -158,37 +160,6 @@ void GamePetsEden::Exit(GameControl& owner, const GameStateParameter& content) {
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;
   Logger::Log("@GameStatus Exit GamePetsEden!");
-}
-
-void GamePetsEden::OnGestureBeginPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
-}
-void GamePetsEden::OnGesturePinch(float distance) {
-  if (levelEntity) levelEntity->OnGesturePinch(distance);
-}
-void GamePetsEden::OnGestureEndPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
-}
-void GamePetsEden::OnGestureClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureClick(touched, position);
-}
-void GamePetsEden::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
-}
-void GamePetsEden::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
-  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
-}
-void GamePetsEden::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
-}
-void GamePetsEden::OnGestureDown(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDown(touched, position);
-}
-void GamePetsEden::OnGestureUp(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureUp(touched, position);
-}
-void GamePetsEden::OnGestureLongPress(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
 }
 
 // A level that the island has no way to is refused before the screen closes over it: the island itself, the old

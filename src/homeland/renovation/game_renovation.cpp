@@ -37,7 +37,7 @@ int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId
 
 }  // namespace
 
-GameRenovation::GameRenovation(int id, GameControl& owner) : PlayableState(id, owner) {}
+GameRenovation::GameRenovation(int id, GameControl& owner) : MapMode(id, owner) {}
 GameRenovation::~GameRenovation() = default;
 
 void GameRenovation::Entry(GameControl& owner, const GameStateParameter& content) {
@@ -50,6 +50,8 @@ void GameRenovation::Entry(GameControl& owner, const GameStateParameter& content
 
 // The room in the first update, the save and what reads the room in the second.
 Routine GameRenovation::Load() { co_await entity->Load(); }
+
+IGameInput* GameRenovation::Played() const { return IsLoaded() ? entity.Get() : nullptr; }
 
 void GameRenovation::OnLoaded() {
   entity->Enter();
@@ -95,37 +97,6 @@ void GameRenovation::OnLevelToLevel(int levelId) {
   UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
                                                kMapChangeWait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
-}
-
-void GameRenovation::OnGestureBeginPinch(float distance) {
-  if (IsLoaded()) entity->OnGestureBeginPinch(distance);
-}
-void GameRenovation::OnGesturePinch(float distance) {
-  if (IsLoaded()) entity->OnGesturePinch(distance);
-}
-void GameRenovation::OnGestureEndPinch(float distance) {
-  if (IsLoaded()) entity->OnGestureEndPinch(distance);
-}
-void GameRenovation::OnGestureClick(platform::Node* touched, Vec2 position) {
-  if (IsLoaded()) entity->OnGestureClick(touched, position);
-}
-void GameRenovation::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
-  if (IsLoaded()) entity->OnGestureDoubleClick(touched, position);
-}
-void GameRenovation::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
-  if (IsLoaded()) entity->OnGestureDrag(touched, position, delta);
-}
-void GameRenovation::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
-  if (IsLoaded()) entity->OnGestureDragEnd(touched, position);
-}
-void GameRenovation::OnGestureDown(platform::Node* touched, Vec2 position) {
-  if (IsLoaded()) entity->OnGestureDown(touched, position);
-}
-void GameRenovation::OnGestureUp(platform::Node* touched, Vec2 position) {
-  if (IsLoaded()) entity->OnGestureUp(touched, position);
-}
-void GameRenovation::OnGestureLongPress(platform::Node* touched, Vec2 position) {
-  if (IsLoaded()) entity->OnGestureLongPress(touched, position);
 }
 
 }  // namespace fern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/states/playable_state.h"
+#include "core/states/map_mode.h"
 
 namespace fern {
 
@@ -9,7 +9,7 @@ class RenovationEntity;
 // The decoration mode: one visit to the decorated room of level 9996, run by a fresh RenovationEntity. It loads the
 // room in two updates, passes touches on once loaded, and leaves when a screen asks for another map: the new homeland,
 // an activity level or the pets' island.
-class GameRenovation : public PlayableState {
+class GameRenovation : public MapMode {
  public:
   GameRenovation(int id, GameControl& owner);
   ~GameRenovation() override;
@@ -18,23 +18,13 @@ class GameRenovation : public PlayableState {
   void Exit(GameControl& owner, const GameStateParameter& content) override;
   void Update(GameControl& owner) override;
 
-  void OnGestureBeginPinch(float distance) override;
-  void OnGesturePinch(float distance) override;
-  void OnGestureEndPinch(float distance) override;
-  void OnGestureClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDoubleClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) override;
-  void OnGestureDragEnd(platform::Node* touched, Vec2 position) override;
-  void OnGestureDown(platform::Node* touched, Vec2 position) override;
-  void OnGestureUp(platform::Node* touched, Vec2 position) override;
-  void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
-
   const Ptr<RenovationEntity>& Entity() const { return entity; }
   int LevelID() const { return levelID; }
 
  protected:
   Routine Load() override;
   void OnLoaded() override;
+  IGameInput* Played() const override;
 
  private:
   void OnLevelToLevel(int levelId);

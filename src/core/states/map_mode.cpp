@@ -1,0 +1,36 @@
+#include "core/states/map_mode.h"
+
+namespace fern {
+
+void MapMode::OnGestureBeginPinch(float distance) {
+  if (IGameInput* played = Played()) played->OnGestureBeginPinch(distance);
+}
+void MapMode::OnGesturePinch(float distance) {
+  if (IGameInput* played = Played()) played->OnGesturePinch(distance);
+}
+void MapMode::OnGestureEndPinch(float distance) {
+  if (IGameInput* played = Played()) played->OnGestureEndPinch(distance);
+}
+void MapMode::OnGestureClick(platform::Node* touched, Vec2 position) {
+  if (IGameInput* played = Played()) played->OnGestureClick(touched, position);
+}
+void MapMode::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
+  if (IGameInput* played = Played()) played->OnGestureDoubleClick(touched, position);
+}
+void MapMode::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
+  if (IGameInput* played = Played()) played->OnGestureDrag(touched, position, delta);
+}
+void MapMode::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
+  if (IGameInput* played = Played()) played->OnGestureDragEnd(touched, position);
+}
+void MapMode::OnGestureDown(platform::Node* touched, Vec2 position) {
+  if (IGameInput* played = Played()) played->OnGestureDown(touched, position);
+}
+void MapMode::OnGestureUp(platform::Node* touched, Vec2 position) {
+  if (IGameInput* played = Played()) played->OnGestureUp(touched, position);
+}
+void MapMode::OnGestureLongPress(platform::Node* touched, Vec2 position) {
+  if (IGameInput* played = Played()) played->OnGestureLongPress(touched, position);
+}
+
+}  // namespace fern

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/states/game_input.h"
+#include "core/states/playable_state.h"
+
+namespace fern {
+
+// A mode that plays one map: it passes the player's gestures on to what it plays.
+class MapMode : public PlayableState {
+ public:
+  using PlayableState::PlayableState;
+
+  void OnGestureBeginPinch(float distance) override;
+  void OnGesturePinch(float distance) override;
+  void OnGestureEndPinch(float distance) override;
+  void OnGestureClick(platform::Node* touched, Vec2 position) override;
+  void OnGestureDoubleClick(platform::Node* touched, Vec2 position) override;
+  void OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) override;
+  void OnGestureDragEnd(platform::Node* touched, Vec2 position) override;
+  void OnGestureDown(platform::Node* touched, Vec2 position) override;
+  void OnGestureUp(platform::Node* touched, Vec2 position) override;
+  void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
+
+ protected:
+  // What the gestures go to; null while there is nothing to play.
+  virtual IGameInput* Played() const = 0;
+};
+
+}  // namespace fern
