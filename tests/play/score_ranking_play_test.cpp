@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <tuple>
 
 #include "account/user.h"
@@ -17,6 +19,7 @@
 #include "ranking/views/ui_score_rank_view.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -47,6 +50,8 @@ std::filesystem::path Scheduled() {
   return folder;
 }
 
+constexpr int kRose = 20105;  // the fifth of its chain: each merge of it scores four
+
 ScoreRankStorageProxy& Store() { return *GameServer::GetInstance().player->scoreRankStorageProxy; }
 
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
@@ -58,6 +63,57 @@ void Score(int points) {
   drop.activityBuffId = 64;
   drop.activityId = kRanking;
   Notify(MSG_DROP_ILLUSORY, drop, Cell(0), Vec3(0));
+}
+
+// The ranking's points as the activity has counted them.
+int Points() {
+  const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kRanking);
+  return bundle && bundle->ActivityData ? bundle->ActivityData->activityScore : 0;
+}
+
+// A meadow large enough for the roses and what their merges leave.
+std::string WideMeadow() {
+  std::string level = "camera at=0,0 size=6 min=-10,-10 max=10,10\ngrid\n";
+  for (int row = 0; row < 15; ++row) level += "  g g g g g g g g g g g g g g g\n";
+  return level + "g dead=tile_dead_1 ground=tile_grass_1\n";
+}
+
+// The level-up popup and what comes with it (new recipes, tasks, a feature that opens, a find for the book) are tapped
+// away, and an offer pack is closed, or given up when it is offered only once.
+void PutAwayPopups(MapGame& game) {
+  const std::pair<const char*, const char*> popups[] = {
+      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
+      {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
+      {UIDefine::UINewHomeCompleteTaskView, "UINewHomeCompleteTaskView/BG"},
+      {UIDefine::UINewHomeCreateTaskView, "UINewHomeCreateTaskView/BG"},
+      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
+      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
+      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
+      {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
+      {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
+      {UIDefine::UIPermanentThreePacksView, "UIPermanentThreePacksView/Panel/btn_Close"},
+      {UIDefine::UISpecialOfferView, "UISpecialOfferView/Panel/btn_Close"},
+      {UIDefine::UIPiggyBankPackView, "UIPiggyBankPackView/Panel/btn_Close"}};
+  for (int round = 0; round < 4; ++round) {
+    for (const auto& [view, close] : popups) {
+      if (!Open(view)) continue;
+      game.Wait(1.5f);
+      if (Open(view)) game.Tap(close);
+      game.Wait(1);
+    }
+  }
+}
+
+// Five roses in a free row, the last dragged onto the fourth: two merges at once.
+void MergeFiveRoses(MapGame& game) {
+  const Cell row = FreeRowStart(6);
+  for (const int x : {0, 1, 2, 3, 5}) game.Put(kRose, row + Cell(x, 0));
+  PutAwayPopups(game);
+  game.Drag(row + Cell(5, 0), row + Cell(3, 0));
+  game.Settle();
+  PutAwayPopups(game);
 }
 
 // The list page's rows as they stand, and the player's own place among them.
@@ -83,6 +139,59 @@ struct Bubbles : Object {
                                              }});
   }
 };
+
+// Merging on the island while the ranking runs scores its points: the player joins once they reach the joining score,
+// stands on the list behind exactly those who have more, and merging on past the rival above moves them up a place.
+TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARival) {
+  const std::filesystem::path folder = Scheduled();
+  MapGame game({.level = WideMeadow(), .dataFolder = folder, .offline = false});
+  game.WaitUntil("the ranking's gate", [&] {
+    try {
+      const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Rank");
+      return gate && gate->ActiveInHierarchy();
+    } catch (const Error&) {
+      return false;  // not made yet
+    }
+  });
+  game.Away(kHour);  // the rivals are half way to their final scores
+
+  MergeFiveRoses(game);
+  EXPECT_EQ(Points(), 8) << "four for each of the two merges";
+  EXPECT_FALSE(Open(UIDefine::UIScoreRankView)) << "below the joining score";
+  while (Points() < Store().JoinScore()) MergeFiveRoses(game);
+  game.WaitUntil("the list, which opens by itself on joining", [] { return ListPage() != nullptr; });
+  game.WaitUntil("the rows", [] { return !ListPage()->Presenter().DataList().empty(); });
+
+  const auto rows = [] { return ListPage()->Presenter().DataList(); };
+  const int first = OwnPlace(*ListPage());
+  ASSERT_GT(first, 1) << "some rivals have more";
+  int better = 0;
+  for (const RankItemData& row : rows()) {
+    if (row.isSelf) EXPECT_EQ(row.scoreRank.score, Points()) << "the list shows the points merged";
+    better += !row.isSelf && row.scoreRank.score > Points() ? 1 : 0;
+  }
+  EXPECT_EQ(first, better + 1) << "behind everyone who has more";
+  std::string rival;
+  int rivalScore = 0;
+  for (const RankItemData& row : rows()) {
+    if (row.scoreRank.ranking == first - 1)
+      std::tie(rival, rivalScore) = std::pair(row.scoreRank.user_id, row.scoreRank.score);
+  }
+  ASSERT_FALSE(rival.empty());
+  game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+  game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
+
+  // A little more than the rival had, as the rivals also move on with the clock.
+  while (Points() <= rivalScore + 4) MergeFiveRoses(game);
+  game.Tap("UIActivityGateView/ActivityGate_Rank/Btn");
+  game.WaitUntil("the list again", [&] { return ListPage() != nullptr && OwnPlace(*ListPage()) < first; });
+  const int now = OwnPlace(*ListPage());
+  for (const RankItemData& row : rows()) {
+    if (row.scoreRank.user_id == rival) EXPECT_GT(row.scoreRank.ranking, now) << "the rival passed is behind";
+  }
+  game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+  game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
+}
 
 // Joining puts the player on the group's list at the place their score earns; passing rivals moves them up; in the
 // reward phase the reward by place arrives once, also after a restart, and the grading moves by the final place.
