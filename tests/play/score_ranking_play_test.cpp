@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -15,6 +15,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/widgets/text.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "tests/support/another_run.h"
@@ -116,6 +117,18 @@ void MergeFiveRoses(MapGame& game) {
   PutAwayPopups(game);
 }
 
+// The names that the list's rows show for the player, among those on screen.
+std::vector<std::string> OwnNamesShown(MapGame& game) {
+  std::vector<std::string> names;
+  for (const Ref<platform::Text>& text :
+       game.Find("UIScoreRankView/Panel/BG/Join")->GetComponentsInChildren<platform::Text>()) {
+    const Ref<platform::Node> row = text->GetNode().Parent();
+    const Ref<platform::Node> own = row ? row->Find("BG2") : nullptr;
+    if (text->GetNode().Name() == "NameText" && own && own->ActiveInHierarchy()) names.push_back(text->GetText());
+  }
+  return names;
+}
+
 // The list page's rows as they stand, and the player's own place among them.
 int OwnPlace(ScoreRankJoinView& page) {
   for (const RankItemData& row : page.Presenter().DataList()) {
@@ -171,6 +184,8 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
     better += !row.isSelf && row.scoreRank.score > Points() ? 1 : 0;
   }
   EXPECT_EQ(first, better + 1) << "behind everyone who has more";
+  game.Wait(1);
+  EXPECT_THAT(OwnNamesShown(game), testing::Contains("You")) << "a player without a nickname";
   std::string rival;
   int rivalScore = 0;
   for (const RankItemData& row : rows()) {

@@ -346,27 +346,17 @@ void StarRewardView::Update() {
 }
 
 void StarRewardView::SetItem() {
-  const std::vector<LevelRankRewardItemData>& stages = _starRewardPresenter.DataList();
-  for (size_t i = 0; i < stages.size(); ++i) {
-    if (i >= _itemList.size()) CreateItem(static_cast<int>(i));
-    _itemList[i]->Tr()->SetActive(true);
-    _itemList[i]->Refresh(stages[i]);
-  }
-  for (int i = static_cast<int>(stages.size()); i < _itemLayoutTr->ChildCount(); ++i)
-    _itemLayoutTr->Child(i)->SetActive(false);
+  LayOutStageTrack(_starRewardPresenter.DataList(), _itemList, _itemLayoutTr, [this](int index) { CreateItem(index); });
 }
 
 void StarRewardView::CreateItem(int index) {
-  const Ref<Node> node =
-      index < _itemLayoutTr->ChildCount() ? _itemLayoutTr->Child(index) : CopyOf(_itemTr, _itemLayoutTr);
-  _itemList.push_back(Make<LevelRankRewardItemView>(node, Action<>(this, [this] { OnClickReceive(); })));
+  _itemList.push_back(Make<LevelRankRewardItemView>(StageTrackRow(index, _itemLayoutTr, _itemTr),
+                                                    Action<>(this, [this] { OnClickReceive(); })));
 }
 
 void StarRewardView::OnClickReceive() {
   _starRewardPresenter.ReceiveReward(*this);
-  for (const LevelRankRewardItemData& stage : _starRewardPresenter.DataList()) {
-    if (stage.index < static_cast<int>(_itemList.size())) _itemList[stage.index]->Refresh(stage);
-  }
+  RefreshStageTrack(_starRewardPresenter.DataList(), _itemList);
 }
 
 Vec3 StarRewardView::BubblePos() const { return _bubble->Position(); }
@@ -393,7 +383,7 @@ void LevelRankJoinStatePresenter::GetRankData() {
       }
     }
     // A player who never chose a name is listed without one; the own row says who it is.
-    item.roleName = item.isSelf && row.nick_name.empty() ? Localize("段位文字key03") : row.nick_name;
+    item.roleName = ListedName(item.isSelf, row.nick_name);
     if (const int level = RankRewardTool::RankToLevel(row.ranking); level > 0)
       item.rewardIcon = RankingArt::GiftBox(level);
     item.star = row.star_num;
@@ -413,21 +403,14 @@ void LevelRankJoinStatePresenter::Update(LevelRankJoinStateView& view, float del
   if (!_levelRankServerData) {
     _levelRankServerData = _levelRankController->GetServerData(_levelRankController->ActivityId);
     if (!_levelRankServerData) return;
-    // A reply without its count-down shows none.
-    const auto& result = _levelRankServerData->result;
-    _leftTime = result && result->info ? static_cast<float>(result->info->ttl) : 0;
+    _countDown.Start(_levelRankServerData->result);
   }
-  _leftTime = std::max(0.0f, _leftTime - deltaTime);
-  if (std::abs(_leftTime - _lastTime) > 1) {
-    _lastTime = _leftTime;
-    view.RefreshTime(TimeHelper::GetHaveDayTimeFormat(static_cast<int64_t>(_leftTime)));
-  }
+  if (_countDown.Tick(deltaTime)) view.RefreshTime(_countDown.Text());
 }
 
 void LevelRankJoinStatePresenter::Clear() {
   _levelRankServerData = nullptr;
-  _leftTime = -1;
-  _lastTime = -10;
+  _countDown.Clear();
 }
 
 LevelRankJoinStateView::LevelRankJoinStateView(LevelRankController& controller, const Ref<Node>& target)

@@ -10,6 +10,7 @@
 #include "net/network_connect.h"
 #include "ranking/level_rank_data.h"
 #include "ranking/rank_reward_tools.h"
+#include "ranking/views/rank_track.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
@@ -232,7 +233,7 @@ class LevelRankJoinStatePresenter : public Object {
 
   void SetData() {
     GetRankData();
-    _lastTime = -1;
+    _countDown.ShowAgain();
   }
   void GetRankData();
   void Update(LevelRankJoinStateView& view, float deltaTime);
@@ -241,14 +242,13 @@ class LevelRankJoinStatePresenter : public Object {
   int SelfRank() const { return _selfRank; }
 
   int _selfIndex = 0;
-  float _lastTime = -1;
 
  private:
   LevelRankController* _levelRankController;
   std::vector<LevelRankItemData> _dataList;
   int _selfRank = 0;
   const LevelRankServerData* _levelRankServerData = nullptr;
-  float _leftTime = -1;
+  RefreshCountDown _countDown;
 };
 
 // The group's star list with the player's pinned row, the time to its next refresh, and the star track.

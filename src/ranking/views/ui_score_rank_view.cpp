@@ -316,7 +316,7 @@ void ScoreRankItemView::Refresh(const RankItemData& data, bool enableClick) {
   row.SetSprite("HeadIconPart/img_Head", data.isSelf || data.scoreRank.head_icon_id < 1
                                              ? std::string("ui_head_default")
                                              : Format("ui_rank_head_{0}", 1 + (data.scoreRank.head_icon_id - 1) % 6));
-  row.SetText("NameText", data.scoreRank.nick_name);
+  row.SetText("NameText", ListedName(data.isSelf, data.scoreRank.nick_name));
   row.SetSprite("GradingBG/GradingIcon", data.gradingIcon);
   if (!data.rewardIcon.empty()) row.SetSprite("Reward/RewardIcon", data.rewardIcon);
   row.Show("GradingBG/Up", data.changeType == RankChangeType::up);
@@ -547,36 +547,18 @@ void ScoreRewardView::Refresh() {
 }
 
 void ScoreRewardView::SetItem() {
-  const std::vector<ScroeRewardItemData>& stages = _scoreRewardPresenter.DataList();
-  for (size_t i = 0; i < stages.size(); ++i) {
-    if (i >= _itemList.size()) CreateItem(static_cast<int>(i));
-    _itemList[i]->Tr()->SetActive(true);
-    _itemList[i]->Refresh(stages[i]);
-  }
-  for (int i = static_cast<int>(stages.size()); i < _itemLayoutTr->ChildCount(); ++i)
-    _itemLayoutTr->Child(i)->SetActive(false);
+  LayOutStageTrack(_scoreRewardPresenter.DataList(), _itemList, _itemLayoutTr,
+                   [this](int index) { CreateItem(index); });
 }
 
 void ScoreRewardView::CreateItem(int index) {
-  Ref<Node> node;
-  if (index < _itemLayoutTr->ChildCount()) {
-    node = _itemLayoutTr->Child(index);
-  } else {
-    node = _itemTr->Clone(_itemLayoutTr);
-    node->SetLocalScale(Vec3(1));
-    node->SetLocalRotation(platform::Quaternion(1, 0, 0, 0));
-    node->SetLocalPosition(Vec3(0));
-    node->SetActive(true);
-  }
-  _itemList.push_back(Make<ScoreRewardItem>(node, Action<>(this, [this] { OnClickReceive(); })));
+  _itemList.push_back(Make<ScoreRewardItem>(StageTrackRow(index, _itemLayoutTr, _itemTr),
+                                            Action<>(this, [this] { OnClickReceive(); })));
 }
 
 void ScoreRewardView::OnClickReceive() {
   _scoreRewardPresenter.ReceiveReward(*this);
-  const std::vector<ScroeRewardItemData>& stages = _scoreRewardPresenter.DataList();
-  for (const ScroeRewardItemData& stage : stages) {
-    if (stage.index < static_cast<int>(_itemList.size())) _itemList[stage.index]->Refresh(stage);
-  }
+  RefreshStageTrack(_scoreRewardPresenter.DataList(), _itemList);
 }
 
 Vec3 ScoreRewardView::BubblePos() const { return _bubble->Position(); }
@@ -624,21 +606,14 @@ void ScoreRankJoinPresenter::Update(ScoreRankJoinView& view, float deltaTime) {
     ScoreRankStorageProxy* store = Store();
     _scoreRankServerData = store ? store->GetServerData(CurrentActivityId()) : nullptr;
     if (!_scoreRankServerData) return;
-    // A reply without its count-down shows none.
-    const auto& result = _scoreRankServerData->result;
-    _leftTime = result && result->info ? static_cast<float>(result->info->ttl) : 0;
+    _countDown.Start(_scoreRankServerData->result);
   }
-  _leftTime = std::max(0.0f, _leftTime - deltaTime);
-  if (std::abs(_leftTime - _lastTime) > 1) {
-    _lastTime = _leftTime;
-    view.RefreshTime(TimeHelper::GetHaveDayTimeFormat(static_cast<int64_t>(_leftTime)));
-  }
+  if (_countDown.Tick(deltaTime)) view.RefreshTime(_countDown.Text());
 }
 
 void ScoreRankJoinPresenter::Clear() {
   _scoreRankServerData = nullptr;
-  _leftTime = -1;
-  _lastTime = -10;
+  _countDown.Clear();
 }
 
 ScoreRankJoinView::ScoreRankJoinView(const Ref<Node>& target) : UIScoreRankStateBase(target) {
@@ -664,10 +639,7 @@ void ScoreRankJoinView::Init() {
   _scoreRankAutomaticSelf->SetPresenter(_presenter);
 }
 
-void ScoreRankJoinView::SetData() {
-  _presenter.GetRankData();
-  _presenter._lastTime = -1;
-}
+void ScoreRankJoinView::SetData() { _presenter.SetData(); }
 
 void ScoreRankJoinView::OnEnter() {
   UIScoreRankStateBase::OnEnter();

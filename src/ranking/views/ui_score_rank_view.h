@@ -11,6 +11,7 @@
 #include "net/network_connect.h"
 #include "ranking/rank_reward_tools.h"
 #include "ranking/score_rank_server_data.h"
+#include "ranking/views/rank_track.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/pools/pool.h"
@@ -309,7 +310,7 @@ class ScoreRankJoinPresenter : public Object {
  public:
   void SetData() {
     GetRankData();
-    _lastTime = -1;
+    _countDown.ShowAgain();
   }
   void GetRankData();
   void Update(ScoreRankJoinView& view, float deltaTime);
@@ -318,13 +319,12 @@ class ScoreRankJoinPresenter : public Object {
   int SelfRank() const { return _selfRank; }
 
   int _selfIndex = 0;
-  float _lastTime = -1;
 
  private:
   std::vector<RankItemData> _dataList;
   int _selfRank = 0;
   const ScoreRankServerData* _scoreRankServerData = nullptr;
-  float _leftTime = -1;
+  RefreshCountDown _countDown;
 };
 
 // The joined page: the group's list in its three zones, the time to the next refresh and the stage rewards.

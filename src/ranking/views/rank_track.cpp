@@ -1,0 +1,31 @@
+#include "ranking/views/rank_track.h"
+
+#include "config/localization.h"
+#include "core/time/time_helper.h"
+#include "platform/scene/node.h"
+
+namespace fern {
+
+Ref<platform::Node> StageTrackRow(int index, const Ref<platform::Node>& layout,
+                                  const Ref<platform::Node>& itemTemplate) {
+  if (index < layout->ChildCount()) return layout->Child(index);
+  const Ref<platform::Node> copy = itemTemplate->Clone(layout);
+  copy->SetLocalPosition(Vec3(0));
+  copy->SetLocalScale(Vec3(1));
+  copy->SetLocalRotation(platform::Quaternion(1, 0, 0, 0));
+  copy->SetAsLastSibling();
+  copy->SetActive(true);
+  return copy;
+}
+
+void HideStageTrackRows(const Ref<platform::Node>& layout, int from) {
+  for (int i = from; i < layout->ChildCount(); ++i) layout->Child(i)->SetActive(false);
+}
+
+std::string ListedName(bool isSelf, const std::string& nickName) {
+  return isSelf && nickName.empty() ? Localize("段位文字key03") : nickName;
+}
+
+std::string RefreshCountDown::Text() const { return TimeHelper::GetHaveDayTimeFormat(static_cast<int64_t>(left)); }
+
+}  // namespace fern
