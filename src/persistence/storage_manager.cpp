@@ -325,15 +325,15 @@ Routine StorageManager::HandOverSaves() {
 
 void StorageManager::SaveOri(int table, bool async) { SaveOri(GetTable(table), async); }
 
-bool StorageManager::SaveOriTogether(const std::vector<int>& tables) {
+bool StorageManager::SaveOriTogether(const std::vector<int>& tables) { return SaveOriTogether(tables, 0); }
+
+bool StorageManager::SaveOriTogether(const std::vector<int>& tables, int levelId) {
   if (storageDisable || !isSetup) return false;
   std::vector<std::string> names;
-  for (const int table : tables) {
-    std::string name = GetTable(table);
-    if (!tableNodes.GetOr(name)) continue;
-    savesWaiting.Remove(name);
-    names.push_back(std::move(name));
-  }
+  for (const int table : tables) names.push_back(GetTable(table));
+  if (levelId > 0) names.push_back(GetLevelTable(levelId));
+  std::erase_if(names, [&](const std::string& name) { return !tableNodes.GetOr(name); });
+  for (const std::string& name : names) savesWaiting.Remove(name);
   return NVSTable::SaveTables(names);
 }
 

@@ -71,6 +71,8 @@ class StorageManager : public SingletonObject<StorageManager> {
   // Writes several tables in one transaction, at once: a payment and the record that it was paid reach the disk
   // together or not at all. Answers whether the write worked.
   bool SaveOriTogether(const std::vector<int>& tables);
+  // The same, with a map's own table in the transaction: goods handed to the map and the record that they were given.
+  bool SaveOriTogether(const std::vector<int>& tables, int levelId);
   void SaveAll(bool async);
   // The player's tables and then the system's.
   void SavePlayerOri(bool async);

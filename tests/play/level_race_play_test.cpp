@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
@@ -281,6 +286,45 @@ TEST(LevelRaceInPlay, TheStarTrackPaysEachReachedStageOnce) {
   EXPECT_EQ(Entry().StageReceivedMax, 1);
 }
 
+// A kill while the stages' goods fly to the map: the goods and the mark that they were taken were saved as the tap
+// took them, so after a restart the goods land from the map's record, and the track gives nothing more.
+TEST(LevelRaceInPlay, AKillWhileTheStagesGoodsFlyLeavesThemOnTheMapAndTakenOnce) {
+  const std::filesystem::path folder = Scheduled();
+  const std::string track = "UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    Win(301, 3, 100);
+    Win(302, 3, 140);
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the group's list", OnTheList);
+    const Ptr<Goods> goods = Make<Goods>();
+    game.Tap(track);
+    game.Frames(2);  // on their way, not landed
+    if (goods->staged.size() != 2u || !goods->bubbles.empty()) std::abort();
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+
+  Playtest game({.dataFolder = folder});
+  const Ptr<Goods> goods = Make<Goods>();
+  game.Start();
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  EXPECT_EQ(Entry().StageReceivedMax, 1) << "the mark was on disk";
+  int landed = 0;
+  for (const std::vector<BubbleItem>& bubble : goods->bubbles) landed += static_cast<int>(bubble.size());
+  EXPECT_EQ(landed, 2) << "both stages' goods, from the map's record";
+  OpenRaceByItsGate(game);
+  game.WaitUntil("the group's list", OnTheList);
+  game.Tap(track);
+  game.Wait(1);
+  EXPECT_TRUE(goods->staged.empty()) << "taken once";
+}
+
 // In the reward phase the race's gate opens its window: the list shows, the final-reward popup hands over the goods of
 // the final place at once, in one bubble, and the stages not yet taken go with them. Closing the popup ends the reward
 // phase, and after a restart nothing comes again.
@@ -328,6 +372,57 @@ TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
   EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView)) << "the reward phase is over for this player";
   EXPECT_TRUE(goods->bubbles.empty());
   EXPECT_TRUE(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").empty());
+}
+
+// A player whom the final list never showed (place 0) earns nothing: the final-reward popup shows no goods and drops
+// none, yet the race is settled once with the web service, and the popup does not come again. (The stages reached are
+// taken by the page itself in the reward phase, and land when the window closes.)
+TEST(LevelRaceInPlay, TheFinalRewardPopupAtPlaceZeroGivesNothingAndSettlesOnce) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  Win(301, 3, 100);
+  Win(302, 3, 140);
+  OpenRaceByItsGate(game);
+  game.WaitUntil("the group's list", OnTheList);
+  CloseRaceWindow(game);
+  game.Away(2 * kHour);
+  game.WaitUntil("the reward phase", [] {
+    const Ptr<ActivityBundle> bundle = LevelRankController::GetActivityBundle(kRace);
+    return bundle && bundle->ActivityState == ActivityState::REWARD;
+  });
+
+  const Ptr<Goods> goods = Make<Goods>();
+  ASSERT_GE(LevelRankController::GroupId(kRace), 1) << "a group with a reward row";
+  // The race's window, whose final list does not show the player: its page opens the final reward.
+  Entry().Rank = 0;
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = LevelRankController::GetActivityBundle(kRace);
+  UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+  LevelRankView& ranking = RaceWindow()->RankView();
+  ranking.Controller().AddServerData(
+      kRace, LevelRankServerData{.result = LevelRankServerEntityData{.rankingList = std::vector<LevelRank>{}}});
+  ranking.StateMachine()->ChangeState(RankState::Join);
+  game.WaitUntil("the final reward", [] { return IsOpen(UIDefine::UILevelRankRewardView); });
+  game.Wait(1);
+  int rows = 0;
+  for (const Ref<platform::Node>& row :
+       game.Find("UILevelRankRewardView/Panel/ScrollView/Viewport/Content")->ChildList())
+    rows += row->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(rows, 0) << "no goods to show";
+  EXPECT_TRUE(Entry().RewardReceive) << "settled";
+  EXPECT_EQ(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").size(), 1u);
+  game.TapAt(Vec2(40, 40));  // beside the popup
+  game.WaitUntil("the popup closes", [] { return !IsOpen(UIDefine::UILevelRankRewardView); });
+  game.Wait(2);
+  EXPECT_TRUE(goods->bubbles.empty()) << "nothing dropped for the place";
+
+  ranking.StateMachine()->ChangeState(RankState::Join);  // once settled, the page opens it no more
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView));
+  EXPECT_EQ(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").size(), 1u);
 }
 
 // Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once

@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/time/time_helper.h"
@@ -297,9 +298,11 @@ void StarRewardPresenter::Calculate(float width) {
 }
 
 // Every stage reached and not yet taken goes to the map in a bubble, lowest first; the entry remembers the highest.
+// The goods and the mark are saved together once all are taken.
 void StarRewardPresenter::ReceiveReward(StarRewardView& view) {
   const MapTransfer* map = GameServer::GetInstance().mapProxy.Get();
   const int levelId = map ? map->LevelId() : 0;
+  bool taken = false;
   for (LevelRankRewardItemData& stage : _dataList) {
     RankNumberRewardData& reward = stage.rewardData;
     if (!reward.enableReceive || reward.received) continue;
@@ -308,14 +311,17 @@ void StarRewardPresenter::ReceiveReward(StarRewardView& view) {
     const Vec3 to = stage.index < static_cast<int>(view.ItemList().size())
                         ? view.ItemList()[stage.index]->Tr()->Position()
                         : view.BubblePos();
+    Notify(MSG_SHOP_BUBBLE, static_cast<UIShopBubbleType>(1), reward.tableId, reward.itemType, reward.count, levelId,
+           view.BubblePos(), to);
     _receiveReward = true;
     reward.enableReceive = false;
     reward.received = true;
     entry->StageReceivedMax = std::max(entry->StageReceivedMax, stage.index);
-    SaveRace();
-    Notify(MSG_SHOP_BUBBLE, static_cast<UIShopBubbleType>(1), reward.tableId, reward.itemType, reward.count, levelId,
-           view.BubblePos(), to);
+    taken = true;
   }
+  if (!taken) return;
+  SaveRace();
+  SaveStageClaim(GameConstants::STORAGE_TABLE_LEVELACTIVITY);
 }
 
 void StarRewardPresenter::Hide() {

@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/time_helper.h"
 #include "map/messages.h"
@@ -495,9 +496,12 @@ void ScoreRewardPresenter::Calculate(float width) {
   if (n > 0 && c >= stages.back()) _sliderValue = 1;
 }
 
+// Every stage reached and not yet taken goes to the map in a bubble, lowest first; the entry remembers the highest.
+// The goods and the mark are saved together once all are taken.
 void ScoreRewardPresenter::ReceiveReward(ScoreRewardView& view) {
   ScoreRankStorageProxy* store = Store();
   if (!store) return;
+  bool taken = false;
   for (ScroeRewardItemData& stage : _dataList) {
     RankNumberRewardData& reward = stage.rewardData;
     if (!reward.enableReceive || reward.received) continue;
@@ -510,8 +514,11 @@ void ScoreRewardPresenter::ReceiveReward(ScoreRewardView& view) {
     reward.received = true;
     ScoreRankEntityData& entry = store->GetEntity(stage.activityId);
     entry.StageReceivedMax = std::max(entry.StageReceivedMax, stage.index);
-    store->Save();
+    taken = true;
   }
+  if (!taken) return;
+  store->Save();
+  SaveStageClaim(GameConstants::STORAGE_TABLE_SCORE_RANK);
 }
 
 void ScoreRewardPresenter::Hide() {
