@@ -7,25 +7,20 @@
 #include "ads_analytics/crashlytics_init.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
-#include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "checkin_mail/check_in_control.h"
-#include "checkin_mail/messages.h"
 #include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/messages.h"
-#include "core/sound/sound_manager.h"
 #include "core/states/game_control.h"
-#include "core/time/time_counter.h"
 #include "heroes/buffs/hero_buff_homeland_controller.h"
 #include "homeland/messages.h"
 #include "level/level_entity.h"
 #include "level/messages.h"
-#include "net/net_work_helper.h"
 #include "outpost/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -43,8 +38,6 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr float kMailPeriod = 120;
-constexpr int kMailTimeout = 10000;
 constexpr float kMapChangeWait = 0.9f;
 constexpr float kOutpostWait = 0.75f;
 
@@ -57,9 +50,7 @@ bool HasWayTo(int levelType) {
 
 }  // namespace
 
-GameHomeland::GameHomeland(int id, GameControl& owner)
-    : MapMode(id, owner),
-      tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GameHomeland::OnPullMail})) {}
+GameHomeland::GameHomeland(int id, GameControl& owner) : HomeMapMode(id, owner) {}
 
 GameHomeland::~GameHomeland() = default;
 
@@ -70,16 +61,10 @@ void GameHomeland::Entry(GameControl& owner, const GameStateParameter& content) 
   levelEntity = Make<LevelEntity>(levelID);
 }
 
-// The map's own loading does all its work in its first step.
-Routine GameHomeland::Load() { co_await levelEntity->Load(); }
-
-IGameInput* GameHomeland::Played() const { return levelEntity.Get(); }
-
 void GameHomeland::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
   const Ptr<Player>& player = server.player;
-  levelEntity->Enter();
-  OnPullMail();
+  EnterMap();
   subscriptions.Add(MSG_GAME_HOMELANDTOOUTPOST, {this, &GameHomeland::OnToOutpost});
   subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GameHomeland::OnLevelToLevel});
   subscriptions.Add(MSG_SCORE_ADDED, {this, &GameHomeland::OnScoreAdded});
@@ -87,10 +72,7 @@ void GameHomeland::OnLoaded() {
   heroBuffController = Make<HeroBuffHomelandController>();
   Tutorial::GetInstance().ToTutorialScene(TriggerScene::HOMELAND, -1);
 
-  UIManager& views = UIManager::GetInstance();
-  views.ChangeVirtualMainView(GAME_STATE_LEVEL_HOMELAND, true);
-  views.VirtualMainViewEnter(ToText(levelID));
-  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "IntoSound"));
+  ShowMainView(GAME_STATE_LEVEL_HOMELAND);
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, StateID(), levelID);
   Notify(MSG_BI_EVENT_ENTER_HOMELADN);
   if (player && player->payCacheProxy) player->payCacheProxy->NotifyPayCache();
@@ -100,14 +82,7 @@ void GameHomeland::OnLoaded() {
   if (player && player->coin) player->coin->CorrectMaxValue();
   Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
   if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
-  views.SetPopupProcess(StateID(), false);
-}
-
-void GameHomeland::Update(GameControl& owner) {
-  PlayableState::Update(owner);
-  if (!IsLoaded()) return;
-  if (levelEntity) levelEntity->Update();
-  tc->Update();
+  UIManager::GetInstance().SetPopupProcess(StateID(), false);
 }
 
 void GameHomeland::Exit(GameControl& owner, const GameStateParameter& content) {
@@ -117,22 +92,7 @@ void GameHomeland::Exit(GameControl& owner, const GameStateParameter& content) {
     CrashlyticsInit::Log(Logger::StrConcat(error.what(), "BIEventHelper Exception"));
   }
   PlayableState::Exit(owner, content);
-  // Leaving is a save point: the map keeps its state.
-  Notify(MSG_LEVEL_COMPLETE, LevelCompleteStuta::Sync);
-  try {
-    if (levelEntity) levelEntity->Release();
-    levelEntity = nullptr;
-  } catch (const std::exception& error) {
-    CrashlyticsInit::Log(Logger::StrConcat("LevelEntity Exception", error.what()));
-  }
-  try {
-    UIManager::GetInstance().VirtualMainViewExit();
-    UIManager::GetInstance().SetPopupProcess(StateID(), true);
-  } catch (const std::exception& error) {
-    CrashlyticsInit::Log("Player or VirtualMainViewExit is null");
-    throw Error(error.what());
-  }
-  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "LeftSound"));
+  LeaveMap();
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;
   Notify(MSG_GAME_NOTIFY_EXITSTATE, StateID(), HomeLandLevelID);
@@ -170,15 +130,6 @@ void GameHomeland::OnLevelToLevel(int levelId) {
 
 void GameHomeland::OnScoreAdded(int score, int, Cell, uint8_t) {
   CoinHelper::OperationNumber(CoinTypeEnum::Score, score, MonitorOperation::Plus, static_cast<BI::ObtainPath>(1));
-}
-
-void GameHomeland::OnPullMail() {
-  requestTab.Clear();
-  NetWorkHelper::UserGetRequest("email/pullEmail", kMailTimeout, requestTab, {this, &GameHomeland::OnMailReceive});
-}
-
-void GameHomeland::OnMailReceive(ConnectStage stage, const std::string& text, int64_t) {
-  if (stage == ConnectStage::Success) Notify(MSG_MAIL_RECEIVE, text);
 }
 
 }  // namespace fern

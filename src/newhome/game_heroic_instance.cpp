@@ -12,7 +12,6 @@
 #include "base/format.h"
 #include "base/parse.h"
 #include "checkin_mail/check_in_control.h"
-#include "checkin_mail/messages.h"
 #include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
@@ -21,9 +20,7 @@
 #include "core/messages.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
-#include "core/sound/sound_manager.h"
 #include "core/states/game_control.h"
-#include "core/time/time_counter.h"
 #include "heroes/buffs/hero_buff_homeland_controller.h"
 #include "level/level_entity.h"
 #include "level/level_persistent_controller.h"
@@ -33,7 +30,6 @@
 #include "map/plots/black_board.h"
 #include "merge/normal_article_data.h"
 #include "merge/relations/group_relation.h"
-#include "net/net_work_helper.h"
 #include "newhome/messages.h"
 #include "newhome/orders/order_system.h"
 #include "packs/ui_system_shop_control.h"
@@ -56,8 +52,6 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr float kMailPeriod = 120;
-constexpr int kMailTimeout = 10000;
 constexpr float kMapChangeWait = 0.9f;
 constexpr float kOutpostWait = 0.75f;
 constexpr int kBookGroup = 100;
@@ -93,9 +87,7 @@ float CraftsmenTime(int levelId) {
 
 }  // namespace
 
-GameHeroicInstance::GameHeroicInstance(int id, GameControl& owner)
-    : MapMode(id, owner),
-      tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GameHeroicInstance::OnPullMail})) {}
+GameHeroicInstance::GameHeroicInstance(int id, GameControl& owner) : HomeMapMode(id, owner) {}
 
 GameHeroicInstance::~GameHeroicInstance() = default;
 
@@ -108,25 +100,16 @@ void GameHeroicInstance::Entry(GameControl& owner, const GameStateParameter& con
   levelEntity = Make<LevelEntity>(levelID);
 }
 
-// The map's own loading does all its work in its first step.
-Routine GameHeroicInstance::Load() { co_await levelEntity->Load(); }
-
-IGameInput* GameHeroicInstance::Played() const { return levelEntity.Get(); }
-
 void GameHeroicInstance::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
   const Ptr<Player>& player = server.player;
-  levelEntity->Enter();
-  OnPullMail();
+  EnterMap();
   subscriptions.Add(MSG_GAME_HEROICINSTANCE_TO_OUTPOST, {this, &GameHeroicInstance::OnToOutpost});
   subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GameHeroicInstance::OnLevelToLevel});
   UISystemShopControl::GetInstance().RegisterListeners();
   Tutorial::GetInstance().ToTutorialScene(TriggerScene::HEROIC_INSTANCE, -1);
 
-  UIManager& views = UIManager::GetInstance();
-  views.ChangeVirtualMainView(GAME_STATE_HEROIC_INSTANCE, true);
-  views.VirtualMainViewEnter(ToText(levelID));
-  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "IntoSound"));
+  ShowMainView(GAME_STATE_HEROIC_INSTANCE);
   if (player && player->generalGameProxy) player->generalGameProxy->SetStatusIDAndParameter(StateID(), levelID);
   Notify(MSG_BI_EVENT_ENTER_HEROIC_INSTANCE);
   if (player && player->payCacheProxy) player->payCacheProxy->NotifyPayCache();
@@ -138,18 +121,11 @@ void GameHeroicInstance::OnLoaded() {
   Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
   if (player && player->levelActivityControl) player->levelActivityControl->SetActivityViewOpen();
   if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
-  views.SetPopupProcess(StateID(), false);
+  UIManager::GetInstance().SetPopupProcess(StateID(), false);
   if (server.systemManagement) server.systemManagement->Check();
   NotificationPushSystem::GetInstance().Init();
   PayProxy::CheckPayCache();
   SendBI("enter");
-}
-
-void GameHeroicInstance::Update(GameControl& owner) {
-  PlayableState::Update(owner);
-  if (!IsLoaded()) return;
-  levelEntity->Update();
-  tc->Update();
 }
 
 void GameHeroicInstance::Exit(GameControl& owner, const GameStateParameter& content) {
@@ -163,22 +139,7 @@ void GameHeroicInstance::Exit(GameControl& owner, const GameStateParameter& cont
   PlayableState::Exit(owner, content);
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (player && player->blackBoard) player->blackBoard->SetUnockedGroupIds(HeroicInstanceLevelID);
-  // Leaving is a save point: the map keeps its state.
-  Notify(MSG_LEVEL_COMPLETE, LevelCompleteStuta::Sync);
-  try {
-    if (levelEntity) levelEntity->Release();
-  } catch (const std::exception& error) {
-    CrashlyticsInit::Log(Logger::StrConcat("LevelEntity Exception", error.what()));
-  }
-  levelEntity = nullptr;
-  try {
-    UIManager::GetInstance().VirtualMainViewExit();
-    UIManager::GetInstance().SetPopupProcess(StateID(), true);
-  } catch (const std::exception& error) {
-    CrashlyticsInit::Log("Player or VirtualMainViewExit is null");
-    throw Error(error.what());
-  }
-  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "LeftSound"));
+  LeaveMap();
   UISystemShopControl::GetInstance().RemoveListeners();
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;
@@ -213,16 +174,6 @@ void GameHeroicInstance::OnLevelToLevel(int levelId) {
   UIManager::GetInstance().VirtualMainViewExit(
       {this, [this] { requests.toLevelType = LevelType(requests.toLevelId).value_or(0); }}, kMapChangeWait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
-}
-
-void GameHeroicInstance::OnPullMail() {
-  requestTab.Clear();
-  NetWorkHelper::UserGetRequest("email/pullEmail", kMailTimeout, requestTab,
-                                {this, &GameHeroicInstance::OnMailReceive});
-}
-
-void GameHeroicInstance::OnMailReceive(ConnectStage stage, const std::string& text, int64_t) {
-  if (stage == ConnectStage::Success) Notify(MSG_MAIL_RECEIVE, text);
 }
 
 // The state of the map as the player arrives and leaves.

@@ -11,21 +11,17 @@
 #include "base/format.h"
 #include "base/parse.h"
 #include "checkin_mail/check_in_control.h"
-#include "checkin_mail/messages.h"
 #include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/messages.h"
-#include "core/sound/sound_manager.h"
 #include "core/states/game_control.h"
-#include "core/time/time_counter.h"
 #include "heroes/buffs/hero_buff_homeland_controller.h"
 #include "heroes/messages.h"
 #include "level/level_entity.h"
 #include "level/messages.h"
-#include "net/net_work_helper.h"
 #include "packs/ui_system_shop_control.h"
 #include "persistence/player.h"
 #include "persistence/player/general_game_proxy.h"
@@ -43,8 +39,6 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr float kMailPeriod = 120;
-constexpr int kMailTimeout = 10000;
 constexpr float kMapChangeWait = 0.9f;
 
 // The modes that the island can hand a level to; the new homeland is reached by its own type.
@@ -76,9 +70,7 @@ int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId
 
 }  // namespace
 
-GamePetsEden::GamePetsEden(int id, GameControl& owner)
-    : MapMode(id, owner),
-      tc(Make<TimeCounter>(kMailPeriod, kMailPeriod, 0, 0, 0, 0, Action<>{this, &GamePetsEden::OnPullMail})) {}
+GamePetsEden::GamePetsEden(int id, GameControl& owner) : HomeMapMode(id, owner) {}
 
 GamePetsEden::~GamePetsEden() = default;
 
@@ -92,23 +84,15 @@ void GamePetsEden::Entry(GameControl& owner, const GameStateParameter& content) 
   levelEntity = Make<LevelEntity>(levelID);
 }
 
-Routine GamePetsEden::Load() { co_await levelEntity->Load(); }
-
-IGameInput* GamePetsEden::Played() const { return levelEntity.Get(); }
-
 void GamePetsEden::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
   const Ptr<Player>& player = server.player;
-  levelEntity->Enter();
-  OnPullMail();
+  EnterMap();
   UISystemShopControl::GetInstance().RegisterListeners();
   subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GamePetsEden::OnLevelToLevel});
   Tutorial::GetInstance().ToTutorialScene(TriggerScene::PTES_EDEN, -1);
 
-  UIManager& views = UIManager::GetInstance();
-  views.ChangeVirtualMainView(GAME_STATE_PETS_EDEN, true);
-  views.VirtualMainViewEnter(ToText(levelID));
-  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "IntoSound"));
+  ShowMainView(GAME_STATE_PETS_EDEN);
   if (player && player->generalGameProxy) player->generalGameProxy->SetStatusIDAndParameter(StateID(), levelID);
   Notify(MSG_BI_EVENT_ENTER_PETS_EDEN);
   if (player && player->payCacheProxy) player->payCacheProxy->NotifyPayCache();
@@ -117,19 +101,12 @@ void GamePetsEden::OnLoaded() {
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, StateID(), levelID);
   Notify(MSG_UI_CLOSE_CUT_SCENE_VIEW);
   if (player && player->checkInControl) player->checkInControl->SetCheckInViewOpen();
-  views.SetPopupProcess(StateID(), false);
+  UIManager::GetInstance().SetPopupProcess(StateID(), false);
   // Every open feature is announced again: that is how the island's backpack, feeding and exchange learn theirs.
   if (server.systemManagement) server.systemManagement->Check();
   NotificationPushSystem::GetInstance().Init();
   PayProxy::CheckPayCache();
   SendBI("enter");
-}
-
-void GamePetsEden::Update(GameControl& owner) {
-  PlayableState::Update(owner);
-  if (!IsLoaded()) return;
-  levelEntity->Update();
-  tc->Update();
 }
 
 void GamePetsEden::Exit(GameControl& owner, const GameStateParameter& content) {
@@ -140,22 +117,8 @@ void GamePetsEden::Exit(GameControl& owner, const GameStateParameter& content) {
     CrashlyticsInit::Log(Logger::StrConcat(error.what(), "BIEventHelper Exception"));
   }
   PlayableState::Exit(owner, content);
-  // Leaving is a save point: the map keeps its state, the backpack's parcels and size with it.
-  Notify(MSG_LEVEL_COMPLETE, LevelCompleteStuta::Sync);
-  try {
-    if (levelEntity) levelEntity->Release();
-    levelEntity = nullptr;
-  } catch (const std::exception& error) {
-    CrashlyticsInit::Log(Logger::StrConcat("LevelEntity Exception", error.what()));
-  }
-  try {
-    UIManager::GetInstance().VirtualMainViewExit();
-    UIManager::GetInstance().SetPopupProcess(StateID(), true);
-  } catch (const std::exception& error) {
-    CrashlyticsInit::Log("Player or VirtualMainViewExit is null");
-    throw Error(error.what());
-  }
-  SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetDataLevel(levelID, "LeftSound"));
+  // The backpack's parcels and size are kept with the map.
+  LeaveMap();
   UISystemShopControl::GetInstance().RemoveListeners();
   if (heroBuffController) heroBuffController->Release();
   heroBuffController = nullptr;
@@ -175,15 +138,6 @@ void GamePetsEden::OnLevelToLevel(int levelId) {
   UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
                                                kMapChangeWait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
-}
-
-void GamePetsEden::OnPullMail() {
-  requestTab.Clear();
-  NetWorkHelper::UserGetRequest("email/pullEmail", kMailTimeout, requestTab, {this, &GamePetsEden::OnMailReceive});
-}
-
-void GamePetsEden::OnMailReceive(ConnectStage stage, const std::string& text, int64_t) {
-  if (stage == ConnectStage::Success) Notify(MSG_MAIL_RECEIVE, text);
 }
 
 void GamePetsEden::SendBI(const std::string& value) {
