@@ -13,7 +13,6 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
-#include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -59,8 +58,6 @@ int StateOfLevelType(int levelType) {
     default: return -1;
   }
 }
-
-int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
 
 OperationalActivities* Activities() { return GameServer::GetInstance().operationalActivities.Get(); }
 
@@ -174,10 +171,7 @@ void GameActivityLevel::OnLevelToLevel(int toLevel) {
     Logger::LogWarning(Format("GameActivityLevel: no mode plays level {0}, so the map stays", toLevel));
     return;
   }
-  requests.toLevelId = toLevel;
-  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
-                                               kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+  LeaveForLevel(toLevel, kMapChangeWait);
 }
 
 // The activity's score, raised by the activity's buff, flies from where it dropped.

@@ -8,9 +8,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
-#include "base/parse.h"
 #include "checkin_mail/check_in_control.h"
-#include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -40,8 +38,6 @@ using namespace GameConstants;
 
 constexpr float kMapChangeWait = 0.9f;
 constexpr float kOutpostWait = 0.75f;
-
-int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
 
 // The homeland's ways to other maps lead only to the activity levels and the new homeland.
 bool HasWayTo(int levelType) {
@@ -122,10 +118,7 @@ void GameHomeland::OnLevelToLevel(int levelId) {
     Logger::LogWarning(Format("GameHomeland: level {0} (type {1}) is not reached from the homeland", levelId, type));
     return;
   }
-  requests.toLevelId = levelId;
-  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
-                                               kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+  LeaveForLevel(levelId, kMapChangeWait);
 }
 
 void GameHomeland::OnScoreAdded(int score, int, Cell, uint8_t) {

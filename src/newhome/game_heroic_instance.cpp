@@ -10,9 +10,7 @@
 #include "ads_analytics/messages.h"
 #include "base/errors.h"
 #include "base/format.h"
-#include "base/parse.h"
 #include "checkin_mail/check_in_control.h"
-#include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -68,10 +66,6 @@ int StateOfLevelType(int levelType) {
     case GAME_LEVEL_TYPE_RENOVATION: return GAME_STATE_RENOVATION;
     default: return -1;
   }
-}
-
-std::optional<int> LevelType(int levelId) {
-  return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or(""));
 }
 
 // The work time that the map's articles still owe their workers.
@@ -165,15 +159,12 @@ void GameHeroicInstance::OnToOutpost(int outpostId, bool canOpen) {
 // A level that no mode of this game can open is refused here, before the screen closes over it, or the player would be
 // left under the cut scene with nothing to go to.
 void GameHeroicInstance::OnLevelToLevel(int levelId) {
-  const int targetState = StateOfLevelType(LevelType(levelId).value_or(0));
+  const int targetState = StateOfLevelType(LevelType(levelId));
   if (targetState == -1 || !Owner().GameStateMachine().GetState(targetState)) {
     Logger::LogWarning(Format("GameHeroicInstance: no mode plays level {0}, so the map stays", levelId));
     return;
   }
-  requests.toLevelId = levelId;
-  UIManager::GetInstance().VirtualMainViewExit(
-      {this, [this] { requests.toLevelType = LevelType(requests.toLevelId).value_or(0); }}, kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+  LeaveForLevel(levelId, kMapChangeWait);
 }
 
 // The state of the map as the player arrives and leaves.

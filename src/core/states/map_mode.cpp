@@ -1,6 +1,22 @@
 #include "core/states/map_mode.h"
 
+#include "base/parse.h"
+#include "config/table_datas.h"
+#include "core/messages.h"
+#include "ui/core/ui_manager.h"
+
 namespace fern {
+
+int MapMode::LevelType(int levelId) {
+  return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0);
+}
+
+void MapMode::LeaveForLevel(int levelId, float wait) {
+  requests.toLevelId = levelId;
+  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
+                                               wait);
+  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
 
 void MapMode::OnGestureBeginPinch(float distance) {
   if (IGameInput* played = Played()) played->OnGestureBeginPinch(distance);

@@ -5,7 +5,8 @@
 
 namespace fern {
 
-// A mode that plays one map: it passes the player's gestures on to what it plays.
+// A mode that plays one map: it passes the player's gestures on to what it plays, and leaves for another level when a
+// screen asks.
 class MapMode : public PlayableState {
  public:
   using PlayableState::PlayableState;
@@ -24,6 +25,11 @@ class MapMode : public PlayableState {
  protected:
   // What the gestures go to; null while there is nothing to play.
   virtual IGameInput* Played() const = 0;
+
+  // The Type of the level's row in the level table; 0 without one.
+  static int LevelType(int levelId);
+  // The cut scene closes over the main screen for `wait` seconds; then the level is asked for, by its id and Type.
+  void LeaveForLevel(int levelId, float wait);
 };
 
 }  // namespace fern

@@ -9,9 +9,7 @@
 #include "ads_analytics/messages.h"
 #include "base/errors.h"
 #include "base/format.h"
-#include "base/parse.h"
 #include "checkin_mail/check_in_control.h"
-#include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -65,8 +63,6 @@ int StateOfLevelType(int levelType) {
     default: return -1;
   }
 }
-
-int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
 
 }  // namespace
 
@@ -134,10 +130,7 @@ void GamePetsEden::OnLevelToLevel(int levelId) {
     Logger::LogWarning(Format("GamePetsEden: no way from the island to level {0}, so the map stays", levelId));
     return;
   }
-  requests.toLevelId = levelId;
-  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
-                                               kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+  LeaveForLevel(levelId, kMapChangeWait);
 }
 
 void GamePetsEden::SendBI(const std::string& value) {

@@ -1,8 +1,6 @@
 #include "homeland/renovation/game_renovation.h"
 
 #include "base/format.h"
-#include "base/parse.h"
-#include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -32,8 +30,6 @@ bool IsWayOut(int levelType) {
   return levelType == GAME_LEVEL_TYPE_HEROIC_INSTANCE || levelType == GAME_LEVEL_TYPE_ACTIVITY ||
          levelType == GAME_LEVEL_TYPE_PETS_EDEN;
 }
-
-int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
 
 }  // namespace
 
@@ -93,10 +89,7 @@ void GameRenovation::OnLevelToLevel(int levelId) {
     Logger::LogWarning(Format("GameRenovation: level {0} is not reached from the decoration mode", levelId));
     return;
   }
-  requests.toLevelId = levelId;
-  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
-                                               kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+  LeaveForLevel(levelId, kMapChangeWait);
 }
 
 }  // namespace fern
