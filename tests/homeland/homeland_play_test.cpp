@@ -8,16 +8,14 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
-#include "debug/views/test_ui.h"
-#include "debug/views/ui_test_console.h"
 #include "level/messages.h"
 #include "outpost/messages.h"
 #include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
-#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
+#include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -25,37 +23,6 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-
-constexpr char kConsole[] = "TestUI/Panel/Console";
-
-console::UITestConsole& Console() {
-  return *dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console();
-}
-
-void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
-  game.Tap(std::string(kConsole) + "/" + std::string(field));
-  platform::Input::Type(text);
-  game.Frames(2);
-  platform::Input::PressKey(platform::Key::Enter);
-  game.Frames(2);
-}
-
-// The tester's way into a map: the console's map command, picked from its list and given the level.
-void EnterByConsole(Playtest& game, std::string_view levelId) {
-  game.Tap("TestUI/Panel/TestBtn");
-  TypeInto(game, "SearchRow/SearchInput", "入");
-  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
-  game.Wait(1.1f);
-  const std::vector<std::string>& entries = Console().Entries();
-  const auto at = std::ranges::find(entries, "进入关卡");
-  ASSERT_NE(at, entries.end());
-  game.Tap(std::string(kConsole) + "/Dropdown");
-  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
-           std::to_string(at - entries.begin()));
-  TypeInto(game, "ConsoleInput", levelId);
-  game.Tap(std::string(kConsole) + "/Buttons/Button");
-  game.Tap(std::string(kConsole) + "/Buttons/Close");
-}
 
 // The console's map command takes the player from the new homeland to the homeland, whose main screen opens with its
 // task button and panel; before the first outpost is complete the world-map button takes the player into outpost 1.

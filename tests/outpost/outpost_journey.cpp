@@ -8,8 +8,6 @@
 
 #include "core/game_constants.h"
 #include "core/states/game_control.h"
-#include "debug/views/test_ui.h"
-#include "debug/views/ui_test_console.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
@@ -25,35 +23,7 @@ namespace {
 
 constexpr char kConsole[] = "TestUI/Panel/Console";
 
-console::UITestConsole& Console() {
-  return *dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console();
-}
-
-void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
-  game.Tap(std::string(kConsole) + "/" + std::string(field));
-  platform::Input::Type(text);
-  game.Frames(2);
-  platform::Input::PressKey(platform::Key::Enter);
-  game.Frames(2);
-}
-
 }  // namespace
-
-void EnterByConsole(Playtest& game, std::string_view levelId) {
-  game.Tap("TestUI/Panel/TestBtn");
-  TypeInto(game, "SearchRow/SearchInput", "入");
-  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
-  game.Wait(1.1f);
-  const std::vector<std::string>& entries = Console().Entries();
-  const auto at = std::ranges::find(entries, "进入关卡");
-  ASSERT_NE(at, entries.end());
-  game.Tap(std::string(kConsole) + "/Dropdown");
-  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
-           std::to_string(at - entries.begin()));
-  TypeInto(game, "ConsoleInput", levelId);
-  game.Tap(std::string(kConsole) + "/Buttons/Button");
-  game.Tap(std::string(kConsole) + "/Buttons/Close");
-}
 
 std::string TextAt(Playtest& game, std::string_view path) {
   return game.Find(path)->GetComponent<platform::Text>()->GetText();

@@ -3,15 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/console.h"
 #include "tests/support/views.h"
 
 namespace fern {
 
 class Playtest;
 
-// The tester's ways into the outposts, by taps on the shipped content: the console's map command, then the homeland's
-// world-map button into the first outpost (with a tap at its cutscene's greeting), then its level-selection button.
-void EnterByConsole(Playtest& game, std::string_view levelId);
+// The tester's ways into the outposts, by taps on the shipped content: the console's map command (EnterByConsole),
+// then the homeland's world-map button into the first outpost (with a tap at its cutscene's greeting), then its
+// level-selection button.
 void OpenTheFirstOutpost(Playtest& game);
 void OpenTheFirstOutpostsLevelSelection(Playtest& game);
 std::string TextAt(Playtest& game, std::string_view path);

@@ -7,16 +7,14 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
-#include "debug/views/test_ui.h"
-#include "debug/views/ui_test_console.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
-#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
+#include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -25,40 +23,11 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr char kConsole[] = "TestUI/Panel/Console";
 constexpr char kGiftButton[] = "UIHomelandView/Panel/Content_RM/btn_MysteriousGiftPack_";
 
 SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
 bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 int Diamonds() { return GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Diamond); }
-
-void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
-  game.Tap(std::string(kConsole) + "/" + std::string(field));
-  platform::Input::Type(text);
-  game.Frames(2);
-  platform::Input::PressKey(platform::Key::Enter);
-  game.Frames(2);
-}
-
-// The tester's way into the homeland: the console's map command.
-void EnterTheHomeland(Playtest& game) {
-  game.Tap("TestUI/Panel/TestBtn");
-  TypeInto(game, "SearchRow/SearchInput", "入");
-  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
-  game.Wait(1.1f);
-  const std::vector<std::string>& entries =
-      dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console()->Entries();
-  const auto at = std::ranges::find(entries, "进入关卡");
-  ASSERT_NE(at, entries.end());
-  game.Tap(std::string(kConsole) + "/Dropdown");
-  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
-           std::to_string(at - entries.begin()));
-  TypeInto(game, "ConsoleInput", "9999");
-  game.Tap(std::string(kConsole) + "/Buttons/Button");
-  game.Tap(std::string(kConsole) + "/Buttons/Close");
-  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
-  game.Wait(1.5f);
-}
 
 std::string TimerOf(Playtest& game, int slot) {
   const Ref<platform::Node> text = game.Find(kGiftButton + std::to_string(slot) + "/text_Timer");
@@ -72,7 +41,7 @@ TEST(GiftPacksInPlay, TwoPacksOpenOnTheHomelandAndOneIsBoughtOnce) {
   Playtest game({.console = true});
   game.Start();
   game.Wait(1);
-  EnterTheHomeland(game);
+  EnterTheHomelandByConsole(game);
   game.WaitUntil("the gift packs' start", [] { return Store().systemShop_GiftPack->Started(); }, 15);
   GiftPackData& data = Store().systemShop_GiftPack->Data();
   ASSERT_TRUE(data.SubDataList.empty()) << "nothing qualifies a new home at once";

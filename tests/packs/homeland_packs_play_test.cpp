@@ -11,14 +11,12 @@
 #include "core/messages.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
-#include "debug/views/test_ui.h"
-#include "debug/views/ui_test_console.h"
 #include "persistence/player.h"
 #include "persistence/player/player_data_helper.h"
-#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
+#include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -27,38 +25,9 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr char kConsole[] = "TestUI/Panel/Console";
 constexpr char kColumn[] = "UIHomelandView/Panel/Content_RM/";
 
 bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
-
-void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
-  game.Tap(std::string(kConsole) + "/" + std::string(field));
-  platform::Input::Type(text);
-  game.Frames(2);
-  platform::Input::PressKey(platform::Key::Enter);
-  game.Frames(2);
-}
-
-// The tester's way into the homeland: the console's map command.
-void EnterTheHomeland(Playtest& game) {
-  game.Tap("TestUI/Panel/TestBtn");
-  TypeInto(game, "SearchRow/SearchInput", "入");
-  game.Tap(std::string(kConsole) + "/SearchRow/SearchButton");
-  game.Wait(1.1f);
-  const std::vector<std::string>& entries =
-      dynamic_cast<TestUI&>(*UIManager::GetInstance().GetPanelView(UIDefine::TestUI)).Console()->Entries();
-  const auto at = std::ranges::find(entries, "进入关卡");
-  ASSERT_NE(at, entries.end());
-  game.Tap(std::string(kConsole) + "/Dropdown");
-  game.Tap(std::string(kConsole) + "/Dropdown/Open List/Scroll View/Viewport/Content/Item " +
-           std::to_string(at - entries.begin()));
-  TypeInto(game, "ConsoleInput", "9999");
-  game.Tap(std::string(kConsole) + "/Buttons/Button");
-  game.Tap(std::string(kConsole) + "/Buttons/Close");
-  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
-  game.Wait(1.5f);
-}
 
 std::string Text(Playtest& game, std::string_view path) {
   return std::string(game.Find(path)->GetComponent<platform::Text>()->GetText());
@@ -70,7 +39,7 @@ TEST(HomelandPacksInPlay, TheNewbieAndRainbowButtonsShowWhileTheirFeaturesAreOpe
   Playtest game({.console = true});
   game.Start();
   game.Wait(1);
-  EnterTheHomeland(game);
+  EnterTheHomelandByConsole(game);
   const std::string newbie = std::string(kColumn) + "btn_Newbie";
   EXPECT_FALSE(game.Find(newbie)->ActiveInHierarchy());
   Notify(MSG_SYSTEM_OPEN, 101, TimeHelper::GetTimeStamp(false) - 100);
@@ -99,7 +68,7 @@ TEST(HomelandPacksInPlay, TheOutpostOffersTheEnergyPackWhenTheEnergyIsLow) {
   Playtest game({.console = true});
   game.Start();
   game.Wait(1);
-  EnterTheHomeland(game);
+  EnterTheHomelandByConsole(game);
   PhysicalProxy& energy = *GameServer::GetInstance().player->physical;
   energy.OperationCoin(energy.Physical() - 10, MonitorOperation::Minus, BI::ObtainPath::GM);
   ASSERT_LE(energy.Physical(), 20);
