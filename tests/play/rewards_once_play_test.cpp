@@ -376,18 +376,35 @@ void CloseStartWindow(MapGame& game) {
     game.Wait(1);
   }
 }
-// The berry fair running, and current as on its map.
-void StartTheFair(MapGame& game) {
+// The activity running on its line since an hour ago, for a day, as the web service's list would have it.
+OperationalActivities& RunningSinceAnHourAgo(int actId, int lineId) {
   OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
   const int now = static_cast<int>(platform::Clock::UnixSeconds());
-  activities.CheckActivity({.open = {{.act_id = 3402,
-                                      .line_id = 340200,
+  activities.CheckActivity({.open = {{.act_id = actId,
+                                      .line_id = lineId,
                                       .play_number = 1,
                                       .preview_time = now - 7200,
                                       .start_time = now - 3600,
                                       .reward_time = now + 86400,
                                       .close_time = now + 90000}},
                             .server_timestamp = now});
+  return activities;
+}
+
+// The level race's first three levels played, in 100 seconds each: eight stars.
+LevelActivityControl& EightRaceStars() {
+  LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+  for (const int level : {301, 302, 303}) {
+    race.SetOnGoingLevel(true, level);
+    race.SetLevelCurrUseTime(level, 100);
+    race.OnLevelComplete(level, level == 303 ? 2 : 3);
+  }
+  return race;
+}
+
+// The berry fair running, and current as on its map.
+void StartTheFair(MapGame& game) {
+  OperationalActivities& activities = RunningSinceAnHourAgo(3402, 340200);
   activities.SetCurActivityBundle(activities.Bundle(3402));
   game.Wait(2);
   CloseStartWindow(game);
@@ -1341,16 +1358,7 @@ std::vector<RewardPath> Paths() {
       .name = "TheStagesOfARankingActivity",
       .prepare =
           [](MapGame& game) {
-            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
-            const int now = static_cast<int>(platform::Clock::UnixSeconds());
-            activities.CheckActivity({.open = {{.act_id = 3201,
-                                                .line_id = 320100,
-                                                .play_number = 1,
-                                                .preview_time = now - 7200,
-                                                .start_time = now - 3600,
-                                                .reward_time = now + 86400,
-                                                .close_time = now + 90000}},
-                                      .server_timestamp = now});
+            OperationalActivities& activities = RunningSinceAnHourAgo(3201, 320100);
             const Ptr<ActivityBundle> bundle = activities.Bundle(3201);
             bundle->ActivityData->activityScore = 200;  // the stages of 50 and 150
             ScoreRankStorageProxy& store = *GameServer::GetInstance().player->scoreRankStorageProxy;
@@ -1402,22 +1410,8 @@ std::vector<RewardPath> Paths() {
       .name = "TheStarTrackOfTheLevelRace",
       .prepare =
           [](MapGame& game) {
-            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
-            const int now = static_cast<int>(platform::Clock::UnixSeconds());
-            activities.CheckActivity({.open = {{.act_id = 3501,
-                                                .line_id = 350100,
-                                                .play_number = 1,
-                                                .preview_time = now - 7200,
-                                                .start_time = now - 3600,
-                                                .reward_time = now + 86400,
-                                                .close_time = now + 90000}},
-                                      .server_timestamp = now});
-            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
-            for (const int level : {301, 302, 303}) {  // eight stars: the stages of 3 and 6
-              race.SetOnGoingLevel(true, level);
-              race.SetLevelCurrUseTime(level, 100);
-              race.OnLevelComplete(level, level == 303 ? 2 : 3);
-            }
+            OperationalActivities& activities = RunningSinceAnHourAgo(3501, 350100);
+            LevelActivityControl& race = EightRaceStars();  // the stages of 3 and 6
             race.RunTimeData().levelRankData->GetEntity(3501).GroupIds = "71010:350100";
             const Ptr<UIActivityModel> model = Make<UIActivityModel>();
             model->activityBundle = activities.Bundle(3501);
@@ -1453,22 +1447,8 @@ std::vector<RewardPath> Paths() {
       .name = "TheFinalPrizeOfTheLevelRace",
       .prepare =
           [](MapGame& game) {
-            OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
-            const int now = static_cast<int>(platform::Clock::UnixSeconds());
-            activities.CheckActivity({.open = {{.act_id = 3501,
-                                                .line_id = 350100,
-                                                .play_number = 1,
-                                                .preview_time = now - 7200,
-                                                .start_time = now - 3600,
-                                                .reward_time = now + 86400,
-                                                .close_time = now + 90000}},
-                                      .server_timestamp = now});
-            LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
-            for (const int level : {301, 302, 303}) {
-              race.SetOnGoingLevel(true, level);
-              race.SetLevelCurrUseTime(level, 100);
-              race.OnLevelComplete(level, level == 303 ? 2 : 3);
-            }
+            OperationalActivities& activities = RunningSinceAnHourAgo(3501, 350100);
+            LevelActivityControl& race = EightRaceStars();
             activities.Bundle(3501)->ActivityState = ActivityState::REWARD;
             LevelRankEntityData& entry = race.RunTimeData().levelRankData->GetEntity(3501);
             entry.GroupIds = "71010:350100";
