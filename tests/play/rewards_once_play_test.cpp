@@ -1388,6 +1388,7 @@ std::vector<RewardPath> Paths() {
                 GameServer::GetInstance().player->scoreRankStorageProxy->GetEntity(3201).StageReceivedMax};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+      .overAKill = true,
   });
   // An activity task's award, paid by its popup: the berry fair's merge of wild berries, done.
   paths.push_back({
@@ -1441,6 +1442,7 @@ std::vector<RewardPath> Paths() {
                                         .StageReceivedMax};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+      .overAKill = true,
   });
   // The level race's prize for the final place, handed over as its popup opens in the reward phase: one bubble.
   paths.push_back({
