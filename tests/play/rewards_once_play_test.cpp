@@ -450,6 +450,7 @@ void OpenPassWindow(MapGame& game, int score, bool golden) {
 constexpr int kTidePools = 3101;
 constexpr int kTidePoolsMap = 9101;
 constexpr int kFair = 3402;
+constexpr int kCasual = 3401;
 constexpr int kBerryGrove = 9102;
 constexpr int kTideBottle = 50103;
 constexpr int kStarfish = 50202;
@@ -1746,6 +1747,45 @@ std::vector<RewardPath> Paths() {
             const NewActivityTaskShopItemData& gift = FreeGift();
             for (size_t slot = 0; slot < after.size(); ++slot) after[slot] += gift.rewardDatas[slot].Quantity;
             return after;
+          },
+      .overAKill = true,
+  });
+  // The casual activity's better track, bought from its window and paid in the pretend sheet: the better rewards of
+  // the stages that its points reached already drop in bubbles.
+  paths.push_back({
+      .name = "TheCasualActivitysBetterTrackPaidInThePretendSheet",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID);
+            GameServer::GetInstance().operationalActivities->Bundle(kCasual)->ActivityData->activityScore = 35;
+            // Its window greets its start; else its gate opens it.
+            game.Wait(1);
+            if (!Open(UIDefine::UIActivityCasualStartView)) game.Tap("UIActivityGateView/ActivityGate_Casual/Btn");
+            game.WaitUntil("its window", [] { return Open(UIDefine::UIActivityCasualStartView); });
+            game.Wait(1);
+            game.Tap("UIActivityCasualStartView/MainPanel/CodeControl/Bar/Buy");
+            game.Wait(0.5f);
+            game.Tap("UIActivityCasualStartView/BuyPanel/Root/Buy");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the activity",
+                           [] { return GameServer::GetInstance().operationalActivities->Bundle(kCasual) != nullptr; });
+            const bool vip = GameServer::GetInstance().operationalActivities->Bundle(kCasual)->ActivityData->isVip;
+            return std::vector<int>{vip ? 1 : 0, game.CountOf(kShopBubble)};
+          },
+      .paid =
+          [](const std::vector<int>& before) {
+            const ActivityBundle& bundle = *GameServer::GetInstance().operationalActivities->Bundle(kCasual);
+            const int reached = static_cast<int>(std::ranges::count_if(
+                Require(bundle.ActivityInfo->VipPointInfo()).items,
+                [&](const Ptr<PointItem>& step) { return step->Score <= bundle.ActivityData->activityScore; }));
+            return std::vector<int>{1, before[1] + reached};
           },
       .overAKill = true,
   });
