@@ -80,6 +80,7 @@ Json ActivityStandIn::StandardSchedule() {
       {3201, 2, 9998, 4},  // score ranking
       {3501, 5, 9998, 5},  // level race
       {3402, 4, 9102, 6},  // casual, on its own map
+      {3701, 3, 9999, 3},  // the homeland's mystery jar
   };
   Json activities = Json::array();
   for (const Entry& entry : kEntries) {

@@ -39,7 +39,10 @@ constexpr int kAccepted = 200;
 constexpr int64_t kRequestEvery = 600000;
 constexpr char kEndTip[] = "活动结束提示key";
 
-bool IsHomeMap(int levelId) { return levelId == PetsEdenLevelID || levelId == HeroicInstanceLevelID; }
+// The three home maps: an activity held on one of them never resets it.
+bool IsHomeMap(int levelId) {
+  return levelId == PetsEdenLevelID || levelId == HeroicInstanceLevelID || levelId == HomeLandLevelID;
+}
 
 int HeroicLevel() {
   const Ptr<Player>& player = GameServer::GetInstance().player;

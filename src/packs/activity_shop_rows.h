@@ -20,6 +20,7 @@ struct ActivityDiscountShopGoodsData {
 struct MysteryJarBagData {
   int bagID = 0;
   int articleID = 0;
+  int activityID = 0;  // whose jar it is
 };
 
 struct SuperPointsPackData {

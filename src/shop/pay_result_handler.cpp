@@ -18,6 +18,7 @@
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -332,12 +333,19 @@ bool PayResultHandler::BuyMysteryJarCallback_Activity(const PaymentProductInfo& 
              Logger::LogError("PayResultHandler: the mystery jar has no bag ", info.ShopID);
              return;
            }
-           ActivityShop_MysteryJar::BuyOnceTime(activity.value_or(-1), row->bagID);
-           if (CurrentState() == GameConstants::GAME_STATE_ACTIVITYLEVEL) {
+           // The jar belongs to its activity, which need not be current: the homeland's jar is bought on the
+           // homeland, and a purchase may come back after a restart, away from the activity's map.
+           const int owner = row->activityID > 0 ? row->activityID : activity.value_or(-1);
+           const int level = TableRow("table_activity", owner).Int("LevelId", -1);
+           const bool onItsMap = level == kHomelandLevel ? CurrentState() == GameConstants::GAME_STATE_LEVEL_HOMELAND
+                                                         : CurrentState() == GameConstants::GAME_STATE_ACTIVITYLEVEL &&
+                                                               (!activity || *activity == owner);
+           ActivityShop_MysteryJar::BuyOnceTime(owner, row->bagID);
+           if (onItsMap) {
              DropOnMap(kArticle, row->articleID, 1);
              granted = true;
-           } else if (activity) {
-             granted = MailArticles(activities->CurrentActivityLevelId(), row->articleID, 1);
+           } else if (level > 0) {
+             granted = MailArticles(level, row->articleID, 1);
            }
          }));
   return granted;

@@ -203,6 +203,17 @@ TEST_F(ActivityManager, RepliesMakeEachBundleOnceAndClosedActivitiesLoseTheirDat
   Reply({}, {kOrder});
   manager->DeleteOutDateActivity(kNow);
   EXPECT_EQ(levels.GetLevelOnGoingScoreNum(9998), 50) << "a level activity on the new homeland";
+
+  // Nor the homeland, whichever way the activity closes.
+  SetCell("table_activity", kOrder, "LevelId", 9999);
+  ActivityConfig::ClearConfig();
+  played(9999);
+  Reply({InPhase(kOrder, ActivityState::START)});
+  Reply({}, {kOrder});
+  EXPECT_EQ(levels.GetLevelOnGoingScoreNum(9999), 50) << "a level activity on the homeland, closed in a reply";
+  Reply({InPhase(kOrder, ActivityState::START)});
+  manager->DeleteOutDateActivity(kNow);
+  EXPECT_EQ(levels.GetLevelOnGoingScoreNum(9999), 50) << "and closed by time";
 }
 
 // With 299 seconds left when the running phase begins, the tip shows at 240, 180, 120 and 60 seconds.

@@ -1,5 +1,6 @@
 // The offer packs' buttons of the homeland's screen: the two gift packs, the newbie pack and the two lucky rainbows
-// (each shown while its feature is open), buy-three-get-one-free and the three-days value pack. They are bound once to
+// (each shown while its feature is open), buy-three-get-one-free, the three-days value pack and the mystery jar of an
+// activity held on the homeland. They are bound once to
 // each screen and made anew for each account, so that no account sees another's packs.
 #include <array>
 
@@ -8,6 +9,7 @@
 #include "packs/messages.h"
 #include "packs/views/ui_buy_three_get_one_free_pack_button_control.h"
 #include "packs/views/ui_gift_pack_view.h"
+#include "packs/views/ui_mystery_jar_button_control.h"
 #include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_system_shop_button_control.h"
 #include "packs/views/ui_three_days_value_pack_button_control.h"
@@ -55,6 +57,8 @@ class HomelandPackButtons : public platform::Component {
     threeOne->Init(at("btn_ThreeOnePack"), UIDefine::UIHomelandView);
     threeDays = Make<UIThreeDaysValuePackButtonControl>();
     threeDays->Init(at("btn_ThreeDaysValuePack"), UIDefine::UIHomelandView);
+    jar = Make<UIMysteryJarButtonControl>();
+    jar->Init(at("btn_MysteryJar"), UIDefine::UIHomelandView);
   }
 
   bool BoundFor(const Player* player) const { return gift[0] && owner == player; }
@@ -66,13 +70,21 @@ class HomelandPackButtons : public platform::Component {
       if (button) button->Release();
     if (threeOne) threeOne->Release();
     if (threeDays) threeDays->Release();
+    if (jar) jar->Release();
   }
 
   std::array<Ptr<UIGiftPackButtonControl>, 2> gift;
   std::array<Ptr<UISystemShopButtonControl>, 3> features;
   Ptr<UIBuyThreeGetOneFreePackButtonControl> threeOne;
   Ptr<UIThreeDaysValuePackButtonControl> threeDays;
+  Ptr<UIMysteryJarButtonControl> jar;
   const Player* owner = nullptr;
+
+ private:
+  // The jar's button follows the homeland's activities while the screen is up.
+  void Update() override {
+    if (jar) jar->OnUpdate(0);
+  }
 };
 
 HomelandPackButtons* Buttons(const UIHomelandView& view) {
@@ -112,6 +124,10 @@ void UIHomelandPresenter::OnThreeOnePackBtnClick() {
 
 void UIHomelandPresenter::OnThreeDaysValuePackBtnClick() {
   if (HomelandPackButtons* buttons = Buttons(View())) buttons->threeDays->OnClick();
+}
+
+void UIHomelandPresenter::OnMysteryJarBtnClick() {
+  if (HomelandPackButtons* buttons = Buttons(View())) buttons->jar->OnClick();
 }
 
 }  // namespace fern

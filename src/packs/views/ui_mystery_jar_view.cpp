@@ -328,7 +328,7 @@ void UIMysteryJarPresenter::AAA(int activityId, bool start) {
 void UIMysteryJarPresenter::HandMysteryJarShopGoodsCB(int bagId, const Action<const MysteryJarBagData*>& callback) {
   const UIMysteryJarTableData* row = Data().GetTableDataByGoodsID(bagId);
   if (!row) return callback(nullptr);
-  answer = {.bagID = row->bagID, .articleID = row->articleID};
+  answer = {.bagID = row->bagID, .articleID = row->articleID, .activityID = row->activityID};
   callback(&answer);
 }
 

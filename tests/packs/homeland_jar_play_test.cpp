@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ads_analytics/obtain_path.h"
+#include "base/format.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "merge/normal_article.h"
+#include "packs/activity_shop_proxy.h"
+#include "packs/views/ui_mystery_jar_view.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+using platform::Files;
+
+constexpr int kJarFair = 3701;
+constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
+constexpr int kHour = 3600;
+constexpr int kSapling = 20203;  // the homeland jar's second jar, for thirty diamonds
+constexpr int kRose = 20105;     // its jar for money
+constexpr char kJarButton[] = "UIHomelandView/Panel/Content_RM/btn_MysteryJar";
+constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
+
+// The homeland's mystery jar running from ten seconds before the game starts, for a day.
+std::filesystem::path Scheduled() {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const nlohmann::json activity = {{"act_id", kJarFair},
+                                   {"type", 3},
+                                   {"line_id", kJarFair * 100},
+                                   {"level_id", HomeLandLevelID},
+                                   {"anchor", kFirstMorning - 10},
+                                   {"period", 7 * 24 * kHour},
+                                   {"preview", 0},
+                                   {"start", 0},
+                                   {"reward", 24 * kHour},
+                                   {"close", 25 * kHour}};
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json",
+               nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+  return folder;
+}
+
+bool Shows(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+int LivingOf(int tableId) {
+  int count = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(tableId)) {
+    if (!article->MonitorDead()) ++count;
+  }
+  return count;
+}
+
+void DismissTaskPopups(Playtest& game) {
+  for (int round = 0; round < 8; ++round) {
+    game.Wait(1.5f);
+    bool any = false;
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (!IsOpen(popup)) continue;
+      any = true;
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
+
+// The jar's card in the map chooser leads to the homeland, where the jar's button opens the homeland's jars. One is
+// bought for diamonds and one through the pretend store: each gives its article on the homeland once.
+TEST(HomelandJar, TheChoosersCardLeadsToTheHomelandWhoseJarButtonSellsItsJars) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  DismissTaskPopups(game);
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  WaitForView(game, UIDefine::UIEntranceView);
+  game.Wait(1);
+  game.DragAt(Vec2{1500, 540}, Vec2{300, 540});
+  game.Wait(1);
+  game.Tap(Format("{0}Activity{1}/Bg/ButtonPanel/btn_Go", kCards, kJarFair));
+  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(2);
+  DismissTaskPopups(game);
+
+  ASSERT_TRUE(Shows(game, kJarButton));
+  game.Tap(kJarButton);
+  game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });
+  game.Wait(1);
+  EXPECT_EQ(UIMysteryJarPresenter::ActivityID_MysteryJar, kJarFair);
+
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath::GM, false);
+  const int diamonds = coins.CoinValue(GAMEOBJECT_FIGURE_DIAMOND);
+  const int saplings = LivingOf(kSapling);
+  game.Tap("UIMysteryJarView/Panel/ItemContent/Item_1/img_FrontSide/UIBuyButton");
+  game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UIPureTextPopUpView); });
+  game.Wait(1);
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+  game.Wait(3);
+  EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_DIAMOND), diamonds - 30);
+  EXPECT_EQ(LivingOf(kSapling), saplings + 1);
+
+  const int roses = LivingOf(kRose);
+  game.Tap("UIMysteryJarView/Panel/ItemContent/Item_3/img_FrontSide/UIBuyButton");
+  game.WaitUntil("the store's sheet", [] { return IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.WaitUntil("the sheet closes", [] { return !IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(5);
+  EXPECT_EQ(LivingOf(kRose), roses + 1);
+  EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kJarFair, 370104), 1);
+  EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kJarFair, 370102), 1);
+}
+
+}  // namespace
+}  // namespace fern
