@@ -2,6 +2,7 @@
 
 #include "hud/core/hud_component.h"
 #include "hud/core/hud_kind.h"
+#include "hud/core/hud_view_base.h"
 #include "hud/parts/hud_button.h"
 #include "hud/parts/hud_hv_slider.h"
 #include "hud/parts/hud_icon.h"
@@ -45,6 +46,7 @@ void RegisterHUDWidgets() {
   HUDKind::Register<HUDOperatorPreview>(HUDType::OperationPreview);
   HUDKind::Register<HUDPollute>(HUDType::Pollute);
   HUDKind::Register<HUDPurePicture>(HUDType::Combo);
+  HUDKind::Register<HUDViewBase>(HUDType::OrderArticle_Tips_Heroic);
   HUDKind::Register<HUDRedundancy>(HUDType::Redundancy);
   HUDKind::Register<HUDReload>(HUDType::Reload);
   HUDKind::Register<HUDRescue>(HUDType::ArticleRescue);

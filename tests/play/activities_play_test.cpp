@@ -15,6 +15,7 @@
 #include "platform/scene/node.h"
 #include "specials/bubbles/messages.h"
 #include "tests/support/map_game.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -128,6 +129,42 @@ TEST(ActivitiesInPlay, TheBuffAndTheMiningOrdersWalkThroughTheirPhasesOnTheirGat
   EXPECT_FALSE(GateShown(game, "ActivityGate_Buff"));
   EXPECT_FALSE(GateShown(game, "ActivityGate_Order"));
   EXPECT_EQ(opened.Count(UIDefine::UIActivityBuffStartView), arrived + 1) << "only the tap opened it again";
+}
+
+// While the mining orders run, the articles on the island that an order asks for carry the order's prompt, and the
+// others none.
+TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const nlohmann::json order = {{"act_id", kOrder},
+                                {"type", 6},
+                                {"line_id", kOrder * 100},
+                                {"level_id", 9998},
+                                {"anchor", kFirstMorning - 10},
+                                {"period", 7 * 24 * kHour},
+                                {"preview", 0},
+                                {"start", 0},
+                                {"reward", kHour},
+                                {"close", 2 * kHour}};
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json",
+               nlohmann::json{{"activities", nlohmann::json::array({order})}}.dump());
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  game.Wait(1);
+  game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+  const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kOrder);
+  ASSERT_TRUE(bundle && bundle->ActivityData->isInit);
+  const OrderData& first = *bundle->ActivityData->orderList.begin()->second;
+  ASSERT_FALSE(first.needId.empty());
+  const int asked = first.needId.front();
+  const int other = asked == 20101 ? 20201 : 20101;
+  const Cell askedAt{1, 1};
+  const Cell otherAt{-1, 1};
+  game.Put(asked, askedAt);
+  game.Put(other, otherAt);
+  game.Wait(2);
+  EXPECT_TRUE(WidgetShowing(askedAt, HUDType::OrderArticle_Tips_Heroic));
+  EXPECT_FALSE(WidgetShowing(otherAt, HUDType::OrderArticle_Tips_Heroic));
 }
 
 }  // namespace
