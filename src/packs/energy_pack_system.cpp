@@ -5,6 +5,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "outpost/messages.h"
 #include "packs/system_shop_proxy.h"
 #include "persistence/player.h"
 #include "tutorial/messages.h"
@@ -57,6 +58,19 @@ void EnergyPackSystem::InvokeOnBuyOrRefusedCallbackFunc() {
 }
 
 void EnergyPackSystem::CheckGuideProgressing() { StartRoutine(this, CheckGuide()); }
+
+// After the end of the step that plays. One wait at a time: entering the outpost again while the step still plays
+// must not bring a second offer when it ends.
+void EnergyPackSystem::WaitTimelineFinishThenShowView() {
+  if (std::exchange(m_waitingForStep, true)) return;
+  AddEventListener(MSG_OUTPOST_STEP_PLAY_FINISH, {this, &EnergyPackSystem::OnTimelineFinishedCallbackFunc});
+}
+
+void EnergyPackSystem::OnTimelineFinishedCallbackFunc(int) {
+  RemoveEventListener(MSG_OUTPOST_STEP_PLAY_FINISH, {this, &EnergyPackSystem::OnTimelineFinishedCallbackFunc});
+  m_waitingForStep = false;
+  CheckGuideProgressing();
+}
 
 Routine EnergyPackSystem::CheckGuide() {
   co_await Seconds(1);

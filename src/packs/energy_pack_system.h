@@ -31,11 +31,13 @@ class EnergyPackSystem : public SingletonObject<EnergyPackSystem> {
 
  private:
   Routine CheckGuide();
+  void OnTimelineFinishedCallbackFunc(int step);
   void OnTutorialEndCallbackFunc(bool, std::string, TutorialTriggerKind, int, int);
   static bool InCoolDown();
 
   int m_energyValueCondition = 0;
   Action<> m_onBuyOrRefusedCallback;
+  bool m_waitingForStep = false;
 };
 
 }  // namespace fern

@@ -74,12 +74,15 @@ TEST(HomelandPacksInPlay, TheOutpostOffersTheEnergyPackWhenTheEnergyIsLow) {
   ASSERT_LE(energy.Physical(), 20);
   game.Tap("UIHomelandView/Panel/btn_WorldMap");
   game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  bool duringTheStep = false;
   for (int tries = 0; tries < 30 && !Showing(UIDefine::UIEnergyPackView); ++tries) {
     game.Wait(1);
+    duringTheStep |= Showing(UIDefine::UIEnergyPackView) && !Showing(UIDefine::UIOutpostView);
     // The cutscene waits for a tap at its greeting.
     if (!Showing(UIDefine::UIOutpostView)) game.TapAt({800, 450});
   }
   EXPECT_TRUE(Showing(UIDefine::UIEnergyPackView));
+  EXPECT_FALSE(duringTheStep) << "offered while the cutscene's step played";
 }
 
 }  // namespace

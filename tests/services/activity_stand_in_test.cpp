@@ -92,7 +92,7 @@ TEST_F(ActivityStandInTest, TheStandardCalendarAlwaysRunsSomethingAndNeverContra
     }
     EXPECT_TRUE(running) << "at " << now;
     for (const Json& closed : list.at("close")) EXPECT_FALSE(open.contains(closed.get<int>())) << "at " << now;
-    EXPECT_EQ(open.size() + list.at("close").size(), 7u);
+    EXPECT_EQ(open.size() + list.at("close").size(), 8u);
     Pass(kDay / 4);
   }
 }
