@@ -9,13 +9,12 @@
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "packs/system_shop_proxy.h"
-#include "packs/ui_system_shop_control.h"
-#include "packs/ui_system_shop_user_layer_data.h"
 #include "persistence/player.h"
 #include "persistence/player/player_data_helper.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
+#include "tests/support/packs.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -43,15 +42,7 @@ void SignInWith(Playtest& game, std::string_view button) {
         return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE && Showing(UIDefine::UIHeroInstanceView);
       },
       60);
-  game.WaitUntil(
-      "the player's layer",
-      [] {
-        return !UISystemShopControl::GetInstance()
-                    .UISystemShopUserLayerData()
-                    .CurrentUserLayer_PackIDs_TriggerPack()
-                    .empty();
-      },
-      15);
+  WaitForThePacksLayer(game);
   game.Wait(1);
 }
 

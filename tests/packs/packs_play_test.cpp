@@ -14,7 +14,6 @@
 #include "core/score/score_system_control.h"
 #include "core/time/time_helper.h"
 #include "packs/system_shop_proxy.h"
-#include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_newbie_pack_views.h"
 #include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
@@ -26,6 +25,7 @@
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "tests/support/map_game.h"
+#include "tests/support/packs.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -39,18 +39,6 @@ constexpr int64_t kGold = 1013;
 SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
 WorkerPhysicalControl& Workers() { return *GameServer::GetInstance().player->workerPhysicalControl; }
 bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
-
-void WaitForTheLayer(Playtest& game) {
-  game.WaitUntil(
-      "the player's layer",
-      [] {
-        return !UISystemShopControl::GetInstance()
-                    .UISystemShopUserLayerData()
-                    .CurrentUserLayer_PackIDs_TriggerPack()
-                    .empty();
-      },
-      15);
-}
 
 // Spends every point of the workers' stamina, and then tries to spend one more, as a work would.
 void RunOutOfStamina() {
@@ -80,7 +68,7 @@ void PayInTheSheet(Playtest& game) {
 // button counts down; bought in the pretend store, it pays its goods once and leaves the screen.
 TEST(PacksInPlay, TheHelpingHandComesWhenTheStaminaRunsOutAndPaysOnce) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   RunOutOfStamina();
   game.WaitUntil("the helping hand's window", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
   const Ref<platform::Node> button = game.Find("UIHeroInstanceView/btn_TriggerPack_0");
@@ -121,7 +109,7 @@ TEST(PacksInPlay, TheHelpingHandComesWhenTheStaminaRunsOutAndPaysOnce) {
 // refuse popup asks; giving it up hides it until its hour has come round again, as its countdown starts anew.
 TEST(PacksInPlay, APackOfferedOnceIsGivenUpInTheRefusePopup) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   game.Wait(1);
   // Diamonds enough that the big helping hand, which a level of 3 or more offers to a player short of them, stays away.
   CoinHelper::OperationNumber(kDiamonds, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
@@ -152,7 +140,7 @@ TEST(PacksInPlay, APackOfferedOnceIsGivenUpInTheRefusePopup) {
 // The bank fills from the stamina spent; bought while its window is closed, it pays the stored stamina once.
 TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   Notify(MSG_SYSTEM_OPEN, SystemShop_PiggyBankPack::PiggyBankPackSystemOpenId, TimeHelper::GetTimeStamp(false));
   SystemShop_PiggyBankPack& bank = *Store().systemShop_PiggyBankPack;
   ASSERT_TRUE(bank.IsInShowTime);
@@ -177,7 +165,7 @@ TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
 // Bought, the three-days pack pays day 1 at once; day 2 can be collected the next day, and no day twice.
 TEST(PacksInPlay, TheThreeDaysPackPaysADayADay) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   const int diamonds = game.Coins(kDiamonds);
   const int gold = game.Coins(kGold);
   ASSERT_TRUE(PayProxy::PayCoin(ToNumber(PayType::USD), 0, "fern.pack.threedays", BI::ObtainPath::空));
@@ -221,7 +209,7 @@ TEST(PacksInPlay, TheThreeDaysPackPaysADayADay) {
 // it pays its goods once and ends the offer.
 TEST(PacksInPlay, BuyingTheThreePacksGivesTheFreeOne) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   Notify(MSG_SYSTEM_OPEN, 107, TimeHelper::GetTimeStamp(false));
   game.WaitUntil("the offer's window", [] { return Showing(UIDefine::UIBuyThreeGetOneFreePackView); }, 5);
   EXPECT_TRUE(game.Find("UIHeroInstanceView/btn_ThreeOnePack")->ActiveInHierarchy());
@@ -273,7 +261,7 @@ TEST(PacksInPlay, TheNewbiePackSellsItsGoodsOnce) {
 // day's bargain, bought through the pretend store, pays once and leaves the row until the next day's offer.
 TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBought) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   CoinHelper::OperationNumber(kDiamonds, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
   Notify(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, 5, 6);
   Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, SMValue{.value1 = 6});
@@ -347,7 +335,7 @@ TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBough
 // button goes.
 TEST(PacksInPlay, TheSpecialOfferIsTakenStepByStepAndEndsWithItsLast) {
   MapGame game({.offline = false});
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   Notify(MSG_SYSTEM_OPEN, SystemShop_SpecialOfferPack::SystemID, TimeHelper::GetTimeStamp(false));
   game.WaitUntil("the special offer", [] { return Showing(UIDefine::UISpecialOfferView); }, 5);
   game.Wait(1);

@@ -13,6 +13,7 @@
 #include "packs/ui_system_shop_trigger_pack_control.h"
 #include "persistence/player.h"
 #include "tests/support/map_game.h"
+#include "tests/support/packs.h"
 
 namespace fern {
 namespace {
@@ -23,23 +24,11 @@ constexpr int kHelpingHand = 141;  // offered by trigger 1, the first shortage o
 
 SystemShop_TriggerPack& Packs() { return *GameServer::GetInstance().player->systemShopProxy->systemShop_TriggerPack; }
 
-void WaitForTheLayer(Playtest& game) {
-  game.WaitUntil(
-      "the player's layer",
-      [] {
-        return !UISystemShopControl::GetInstance()
-                    .UISystemShopUserLayerData()
-                    .CurrentUserLayer_PackIDs_TriggerPack()
-                    .empty();
-      },
-      15);
-}
-
 // The shipped trigger: the workers' stamina running short shows the helping hand on the new homeland for two hours,
 // with a countdown once a second; while it shows, another shortage offers nothing more.
 TEST(TriggerPacks, AShortageOfStaminaShowsTheHelpingHandForItsTime) {
   MapGame game;
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   std::vector<std::pair<int, int>> ticks;
   Ids offered;
   const Ptr<Object> listener = Make<Object>();
@@ -68,7 +57,7 @@ TEST(TriggerPacks, AShortageOfStaminaShowsTheHelpingHandForItsTime) {
 // Three offers a day: the fourth shortage of a day offers nothing, though no pack shows.
 TEST(TriggerPacks, APackIsOfferedOnlySoOftenInItsPeriod) {
   MapGame game;
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   int offers = 0;
   const Ptr<Object> listener = Make<Object>();
   AddEventListener(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TRIGGERPACK, {listener.Get(), [&](int) { ++offers; }});
@@ -83,7 +72,7 @@ TEST(TriggerPacks, APackIsOfferedOnlySoOftenInItsPeriod) {
 // Triggers that fire before the player's layer is known wait, and are handled one a frame once it is.
 TEST(TriggerPacks, TriggersWaitForTheLayer) {
   MapGame game;
-  WaitForTheLayer(game);
+  WaitForThePacksLayer(game);
   UISystemShopControl& control = UISystemShopControl::GetInstance();
   control.UISystemShopUserLayerData().SetUserRank(-1);
   Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH, 1);
