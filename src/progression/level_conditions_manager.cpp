@@ -7,6 +7,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
+#include "heroes/messages.h"
 #include "level/messages.h"
 #include "outpost/outpost_proxy.h"
 #include "outpost/views/ui_outpost_view.h"
@@ -121,6 +122,8 @@ void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
   JudgeLevelStarByPassCount(race.GetLevelTotalStarNum(levelId) + 1);
   JudgeLevelStarByTime(static_cast<int64_t>(std::ceil(race.GetLevelCurrUseTime(levelId))));
   ShowComplete();
+  // The homeland's helpers that a horn called here go home.
+  Notify(MSG_SUMMONER_RELEASE);
   Notify(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE);
   const float seconds = race.GetLevelCurrUseTime(levelId);
   race.OnLevelComplete(levelId, starNum);

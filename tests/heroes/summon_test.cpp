@@ -13,6 +13,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "sprites/sprite_proxy.h"
@@ -57,17 +58,25 @@ TEST(Summons, AreKnownByEitherIdReleasedByTheirLevelAndKept) {
   EXPECT_EQ(Summons().Data().itemDataList[0]->summonStorageId, 502);
 }
 
-// A record whose person is no longer in the homeland is dropped when the population asks, with an error in the log.
+// A record whose person is no longer in the homeland is dropped when the population asks, with an error in the log;
+// until the homeland's save is held nobody can tell, and the records stay.
 TEST(Summons, ARecordWithoutItsPersonIsDroppedWhenThePopulationAsks) {
   MapGame game;
-  game.ExpectError("家园中已经没有这个人被召唤走的人了");
   Summons().Summoner(30101, 11, HomeLandLevelID, 501, 101);
+  Summons().Summoner(30102, 12, HomeLandLevelID, 502, 102);
+  ASSERT_FALSE(GameServer::GetInstance().levelPersist->homelandLoaded());
+  EXPECT_THAT(Summons().GetAllTableIdBeSummonerToLevel(), ElementsAre(30102, 30101));
+  EXPECT_THAT(LevelsOfTheRecords(), ElementsAre(101, 102));
+
+  GameServer::GetInstance().levelPersist->LoadLevel(HomeLandLevelID);
+  ASSERT_TRUE(GameServer::GetInstance().levelPersist->homelandLoaded());
+  game.ExpectError("家园中已经没有这个人被召唤走的人了");
   EXPECT_THAT(Summons().GetAllTableIdBeSummonerToLevel(), IsEmpty());
   EXPECT_THAT(LevelsOfTheRecords(), IsEmpty());
 }
 
-// A new summoner makes all its calls in one go, counting them down on its tree; each call is used up though no homeland
-// person can come while the homeland is not loaded. One loaded from a save has no calls left.
+// A new summoner's tree makes all its calls in one go on its first tick, counting them down; each call is used up
+// though no homeland person can come while the homeland is not loaded. One loaded from a save has no calls left.
 TEST(Summoner, MakesItsCallsOnceAndOnlyWhenNew) {
   constexpr int kSummoner = 20101;
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
@@ -95,8 +104,6 @@ TEST(Summoner, MakesItsCallsOnceAndOnlyWhenNew) {
     const auto [article, function] = summoner();
     ASSERT_TRUE(function);
     EXPECT_TRUE(article->GetBTBase()->Parameter(BTConstant::EnableSummonerDragon));
-    EXPECT_EQ(article->GetBTBase()->Parameter(BTConstant::EnableSummonerCount), 3);
-    EXPECT_TRUE(function->SummonerDragon());
     EXPECT_EQ(function->CallsLeft(), 0);
     EXPECT_EQ(article->GetBTBase()->Parameter(BTConstant::EnableSummonerCount), 0);
     EXPECT_EQ(drops, 0) << "no homeland person is free to come";
