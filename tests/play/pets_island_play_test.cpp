@@ -344,5 +344,38 @@ TEST(PetsIsland, TheHeronLendsItsThunderBuffOnTheIsland) {
   EXPECT_FALSE(BuffManager::GetInstance().GetBuff(BuffType::ACTIVITY_SCORE));
 }
 
+// With chain merges on, three chicks merged beside two pullets make a pullet that merges on with them at once: that
+// combo, with the heron's thunder buff on, also brings a thunder cloud onto the island.
+TEST(PetsIsland, AChicksComboMergeBringsAThunderCloudWhileTheHeronLendsItsBuff) {
+  constexpr int kPullet = 47102;
+  constexpr int kHen = 47103;
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Wait(3);
+  ASSERT_TRUE(BuffManager::GetInstance().GetBuff(BuffType::THUNDER_CLOUD));
+  SetCHAIN(true);
+  const auto thunderClouds = [] {
+    return static_cast<int>(
+        GameServer::GetInstance().spriteProxy->GetSpritesWithType(GAMEOBJECT_SPRITE_THUNDER).size());
+  };
+  const int clouds = thunderClouds();
+  const int hens = CountOf(kHen);
+  const Cell row = FreeRowStart(5);
+  game.Put(kPullet, row);
+  game.Put(kPullet, row + Cell(1, 0));
+  game.Put(kChick, row + Cell(2, 0));
+  game.Put(kChick, row + Cell(3, 0));
+  const Cell apart = FreeRowStart(1);
+  game.Put(kChick, apart);
+  game.Wait(1);
+  game.Drag(apart, row + Cell(2, 0));
+  game.Wait(5);
+  SetCHAIN(false);
+  EXPECT_EQ(CountOf(kHen), hens + 1) << "the new pullet merged on with the other two";
+  EXPECT_EQ(thunderClouds(), clouds + 1);
+}
+
 }  // namespace
 }  // namespace fern

@@ -27,6 +27,7 @@
 #include "core/states/game_control.h"
 #include "core/time/time_to_price.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
+#include "heroes/views/ui_hero_view.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "hud/core/hud_base.h"
@@ -94,6 +95,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/popups/ui_common_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -248,6 +250,51 @@ void TapWaitingCard(MapGame& game) {
 }
 
 // The speed-up popup's price, as it was offered.
+constexpr int kPerch = 61101;
+constexpr int kRoost = 61102;
+constexpr char kHeroPanel[] = "UIHeroView/Panel/";
+
+// A new find opens the book's popup; a tap on it puts it away, as a player does.
+void PutAwayNewFinds(MapGame& game) {
+  for (int i = 0; i < 8 && UIManager::GetInstance().PanelIsOpen(UIDefine::UIIllustrationPopUpNewOneView); ++i) {
+    game.Tap("UIIllustrationPopUpNewOneView/Panel");
+    game.Wait(1);
+  }
+}
+
+// A tap on the perch opens the hero panel, or, once the perch is chosen, the details bar's upgrade button does; the
+// panel's button then shows the upgrade page.
+void OpenHeroUpgrade(MapGame& game) {
+  constexpr char kBarButton[] = "UIDetailsBarView/Panel/img_FlexBg/BtnContent/btn_Update";
+  const auto panelOpen = [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroView); };
+  const auto barShowing = [&game, kBarButton] {
+    const Ref<platform::Node> button = game.Find(kBarButton);
+    return button && button->ActiveInHierarchy();
+  };
+  for (int i = 0; i < 3 && !panelOpen(); ++i) {
+    if (barShowing()) {
+      game.Tap(kBarButton);
+    } else {
+      game.Tap(kAt);
+    }
+    game.Wait(1);
+  }
+  game.WaitUntil("the hero panel", panelOpen);
+  game.Wait(1);
+  game.Tap(std::string(kHeroPanel) + "Frame/Hero/Panels/DetailsPanel/Content/Part2/ShowUpgrade");
+  game.Wait(1);
+}
+
+// What finishing the hero's upgrade at once costs: as the popup asked it, or else as the hero panel offers it.
+int HeroUpgradePrice() {
+  UIManager& views = UIManager::GetInstance();
+  const auto asked = views.GetPanelLastOpenModel(UIDefine::UICommonPopUpView).Cast<UICommonPopUpModel>();
+  if (asked && asked->subType == UICommonPopUpModel::SubType::AWAKE_HERO) return static_cast<int>(asked->costValue);
+  const Ptr<UIHeroView> panel =
+      views.PanelIsOpen(UIDefine::UIHeroView) ? views.GetPanelView<UIHeroView>(UIDefine::UIHeroView) : nullptr;
+  return panel ? panel->UpgradePrice() : -1;
+}
+
 int OfferedDiamonds() {
   const auto model =
       UIManager::GetInstance().GetPanelLastOpenModel(UIDefine::UISpeedUpPopUpView).Cast<UISpeedUpPopUpModel>();
@@ -910,6 +957,45 @@ std::vector<RewardPath> Paths() {
       .tally =
           [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kRainOwl)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 40, before[1] + 1}; },
+  });
+  // The owl's upgrade, once its receipts are handed in and the perch is raising it, is finished at once for the price
+  // that the hero panel asks in diamonds: the perch becomes the roost.
+  paths.push_back({
+      .name = "AHerosUpgradeFinishedForDiamonds",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kPerch, kAt);
+            game.Wait(2);
+            PutAwayNewFinds(game);
+            for (int x = -3; x <= -2; ++x) game.Put(20104, {x, 3});
+            for (int x = -3; x <= -1; ++x) game.Put(20203, {x, -3});
+            game.Put(20303, {3, -3});
+            game.Wait(1);
+            PutAwayNewFinds(game);
+            OpenHeroUpgrade(game);
+            game.Tap(std::string(kHeroPanel) + "Upgrade/Content/Panel/Receipts/CommitAll");
+            game.WaitUntil("the receipts handed in", [] { return !Open(UIDefine::UIHeroView); });
+            game.Wait(20);  // the owl walks to its perch, which starts to raise it
+            OpenHeroUpgrade(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!Open(UIDefine::UIHeroView) && game.TableIdAt(kAt) == kPerch) OpenHeroUpgrade(game);
+            game.Tap(std::string(kHeroPanel) + "Upgrade/Content/Panel/Upgrading/Btns/UpgradeBtn");
+            game.WaitUntil("the price asked", [] { return Open(kBuyPopup); });
+            game.Wait(0.5f);
+            game.Tap(std::string(kBuyPopup) + "/BtnGroup/UIBuyButton");
+          },
+      .waiting = [](MapGame& game) { return game.TableIdAt(kAt) == kPerch; },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.CountOf(kRoost), game.Coins(GAMEOBJECT_FIGURE_DIAMOND), HeroUpgradePrice()};
+          },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 1, before[1] - before[2], before[2]};
+          },
+      .price = 2,
   });
   // More seats for the pets' backpack cost their price in diamonds once; every map has a backpack, the test's too.
   paths.push_back({
