@@ -13,6 +13,7 @@
 #include "heroes/pets/pet_back_pack_proxy.h"
 #include "heroes/pets/views/ui_exchange_views.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
+#include "heroes/views/ui_hero_view.h"
 #include "hud/core/hud_type.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
@@ -48,6 +49,7 @@ constexpr int kRooster = 47104;
 constexpr int kHeron = 46301;
 constexpr int kHeronsReeds = 61301;
 constexpr int kBadger = 46201;
+constexpr int kBadgersSett = 61201;
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
@@ -329,6 +331,64 @@ TEST(PetsIsland, TheExchangeTradesTheLastRoosterForAPlainPetAfterAsking) {
   EXPECT_TRUE(exchange.Presenter().SellIDs.empty()) << "no rooster is left to trade";
 }
 
+// The exchange's filter narrows what may be given to one quality: the rooster is fine, the lynx rare, and each is
+// named so once chosen, as the filter names its quality. Switching the filter drops the choice.
+TEST(PetsIsland, TheExchangesFilterListsOneQualityAndNamesItAsTheChosenPetIs) {
+  constexpr int kLynx = 47304;
+  constexpr char kDrop[] = "UIExchangeView/Panel/Main/Drop/drop_down";
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  const Cell row = FreeRowStart(3);
+  game.Put(kRooster, row);
+  game.Put(kLynx, row + Cell(2, 0));
+  game.Wait(2);
+  for (int i = 0; i < 6 && IsOpen(UIDefine::UIIllustrationPopUpNewOneView); ++i) {
+    game.Tap("UIIllustrationPopUpNewOneView/Panel");
+    game.Wait(1);
+  }
+  game.Tap("UIExchangeBtnView/Panel/Anchor/Btn");
+  WaitForView(game, UIDefine::UIExchangeView);
+  UIExchangeView& exchange = *UIManager::GetInstance().GetPanelView<UIExchangeView>(UIDefine::UIExchangeView);
+  EXPECT_EQ(TextOf(game, std::string(kDrop) + "/caption"), "All");
+  EXPECT_EQ(exchange.Presenter().SellIDs, (std::vector<int>{kRooster, kLynx}));
+  const auto choose = [&](int option) {
+    game.Tap(kDrop);
+    game.Wait(0.5f);
+    game.Tap(Format("{0}/Open List/Item {1}", kDrop, option));
+    game.Wait(0.5f);
+  };
+  const auto chooseFirstToGive = [&] {
+    TapNode(game, game.Find("UIExchangeView/Panel/Main/LeftScroll/Scroll View")
+                      ->GetComponent<RecycleScrollView>()
+                      ->GetVaildObject()
+                      .front()
+                      ->Find("Btn"));
+    game.Wait(0.5f);
+  };
+  const struct {
+    int option;
+    int pet;
+    const char* caption;
+  } filters[] = {{1, kRooster, "Fine"}, {2, kLynx, "Rare"}};
+  for (const auto& filter : filters) {
+    SCOPED_TRACE(filter.caption);
+    choose(filter.option);
+    EXPECT_EQ(TextOf(game, std::string(kDrop) + "/caption"), filter.caption);
+    ASSERT_EQ(exchange.Presenter().SellIDs, std::vector<int>{filter.pet});
+    EXPECT_EQ(exchange.Presenter().CurSellID(), -1) << "a new filter starts with nothing chosen";
+    chooseFirstToGive();
+    ASSERT_EQ(exchange.Presenter().CurSellID(), filter.pet);
+    const std::string chosen = TextOf(game, "UIExchangeView/Panel/Main/LeftScroll/LeftSelected/Title");
+    EXPECT_NE(chosen.find(filter.caption), std::string::npos) << chosen;
+    for (int id : exchange.Presenter().BuyIDs) {
+      EXPECT_EQ(TableRow("table_article", id).Int("ArticleQuality"),
+                TableRow("table_article", filter.pet).Int("ArticleQuality"));
+    }
+  }
+}
+
 // The island's two altars bring out their heroes, the heron and the badger. The heron's thunder buff is on while
 // the island is open; the badger's activity score buff counts only on an activity's map, where it is invited.
 TEST(PetsIsland, TheHeronLendsItsThunderBuffOnTheIsland) {
@@ -342,6 +402,20 @@ TEST(PetsIsland, TheHeronLendsItsThunderBuffOnTheIsland) {
   EXPECT_EQ(LivingCountOf(kBadger), 1);
   EXPECT_TRUE(BuffManager::GetInstance().GetBuff(BuffType::THUNDER_CLOUD));
   EXPECT_FALSE(BuffManager::GetInstance().GetBuff(BuffType::ACTIVITY_SCORE));
+
+  // Both homes are in sight as the player arrives: a tap on each, with no pan, opens its hero's panel.
+  const Vec3 arrival = platform::Camera::Main()->GetNode().Position();
+  for (const int altar : {kHeronsReeds, kBadgersSett}) {
+    SCOPED_TRACE(altar);
+    game.Tap(CellOf(altar));
+    EXPECT_EQ(platform::Camera::Main()->GetNode().Position(), arrival) << "the camera did not have to move";
+    WaitForView(game, UIDefine::UIHeroView);
+    EXPECT_EQ(UIManager::GetInstance().GetPanelView<UIHeroView>(UIDefine::UIHeroView)->HeroParam().tableId,
+              ToText(altar));
+    game.Tap("UIHeroView/Panel/Frame/btn_Close");
+    game.WaitUntil("the hero panel closed", [] { return !IsOpen(UIDefine::UIHeroView); });
+    game.Wait(0.5f);
+  }
 }
 
 // With chain merges on, three chicks merged beside two pullets make a pullet that merges on with them at once: that
