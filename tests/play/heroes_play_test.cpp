@@ -1,5 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "core/game_constants.h"
+#include "core/states/game_control.h"
+
 #include "core/game_server.h"
 #include "heroes/buffs/buff_manager.h"
 #include "heroes/hero_info_data.h"
@@ -20,6 +31,8 @@
 
 namespace fern {
 namespace {
+
+using namespace GameConstants;
 
 constexpr int kPerch = 61101;
 constexpr int kRoost = 61102;
@@ -139,6 +152,93 @@ TEST(HeroesInPlay, TheOwlsRainBringsAMergeCloudAndHoldsAfterARestart) {
   Playtest game(options);
   game.Start();
   EXPECT_TRUE(Raining()) << "as the island loads";
+}
+
+constexpr int kTidePools = 3101;
+constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
+constexpr char kInvitation[] = "UIActivitySummonHeroView";
+
+// The tide pools, the level activity of map 9101, running from just before the game starts for a day.
+std::filesystem::path TidePoolsRunning() {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const nlohmann::json activity = {{"act_id", kTidePools},
+                                   {"type", 1},
+                                   {"line_id", kTidePools * 100},
+                                   {"level_id", 9101},
+                                   {"anchor", kFirstMorning - 10},
+                                   {"period", 7 * 24 * 3600},
+                                   {"preview", 0},
+                                   {"start", 0},
+                                   {"reward", 24 * 3600},
+                                   {"close", 25 * 3600}};
+  platform::Files::MakeFolder(folder / "services");
+  platform::Files::Write(folder / "services" / "activities.json",
+                         nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+  return folder;
+}
+
+// Whatever greets the player on the way is put away as a player would: task popups by a tap, the activity's start
+// window and its gifts by their close buttons.
+void PutAwayGreetings(Playtest& game) {
+  for (int round = 0; round < 8; ++round) {
+    game.Wait(1.5f);
+    bool any = false;
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (!IsOpen(popup)) continue;
+      any = true;
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1);
+    }
+    for (const auto& [view, close] : {std::pair{UIDefine::UIActivityStartView, "/CodeControl/Close"},
+                                      std::pair{UIDefine::UINewActivityTaskGiftView, "/Panel/btn_Close"}}) {
+      if (!IsOpen(view)) continue;
+      any = true;
+      game.Tap(std::string(view) + close);
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
+
+// On the tide pools' own map the main screen's invite button lists the owl for its price; inviting it takes exactly
+// that many diamonds once, however often the button is tapped, and the owl comes onto the activity's map, after which
+// the list shows it as invited.
+TEST(HeroesInPlay, TheOwlIsInvitedIntoTheTidePoolsForItsPriceOnce) {
+  Playtest game({.dataFolder = TidePoolsRunning()});
+  game.Start();
+  PutAwayGreetings(game);
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  WaitForView(game, UIDefine::UIEntranceView);
+  game.Wait(1);
+  game.DragAt({1500, 540}, {300, 540});  // the activities' cards follow the home maps'
+  game.Wait(1);
+  game.Tap(Format("UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/Activity{0}/Bg/ButtonPanel/btn_Go",
+                  kTidePools));
+  game.WaitUntil("the tide pools", [] { return GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  game.WaitUntil("the activity's gifts", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  PutAwayGreetings(game);
+  ASSERT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 9101);
+  ASSERT_EQ(CountOf(kOwl), 0);
+
+  game.Tap("UIActivityMainView/Panel/RightDown/Invite/btn_Invite");
+  WaitForView(game, kInvitation);
+  const std::string owlRow = std::string(kInvitation) + "/Panel/Scroll View/Content/0/Open/";
+  ASSERT_TRUE(Shows(game, owlRow + "InviteButton"));
+  const int diamonds = Diamonds();
+  game.Tap(owlRow + "InviteButton");
+  try {
+    game.Tap(owlRow + "InviteButton");  // a second tap at once finds the popup closing
+  } catch (const Error&) {
+  }
+  game.Wait(3);
+  EXPECT_EQ(Diamonds(), diamonds - 40) << "the owl's price in table_hero";
+  EXPECT_EQ(LivingCountOf(kOwl), 1) << "the owl has joined the activity";
+
+  game.Tap("UIActivityMainView/Panel/RightDown/Invite/btn_Invite");
+  WaitForView(game, kInvitation);
+  EXPECT_FALSE(Shows(game, owlRow + "InviteButton"));
+  EXPECT_TRUE(Shows(game, owlRow + "InvalidButton")) << "it is invited already";
 }
 
 }  // namespace
