@@ -66,6 +66,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/toggle.h"
 #include "progression/level_control.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
@@ -77,6 +78,7 @@
 #include "shop/month_card_control.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
+#include "shop/shop_control_new.h"
 #include "shop/shop_in_bubble_data.h"
 #include "shop/worker_physical_shop_control.h"
 #include "specials/bubbles/messages.h"
@@ -130,7 +132,9 @@ constexpr int kPorridge = 118001;  // which pays the bear's coins when tapped
 constexpr int kShopBubble = 10;    // the item bubble that the shop's goods land in
 constexpr int kCoinStacks = 514;   // two coin stacks for 15 diamonds, on the shop's goods page
 constexpr int kGoodsPage = 10;
-constexpr int kBasket = 30101;  // the source that the new homeland's first task asks to tap
+constexpr int kLuckyTrioPage = 2;
+constexpr int kLuckyGift = 601;  // the lucky trio's gift, a golden trunk
+constexpr int kBasket = 30101;   // the source that the new homeland's first task asks to tap
 constexpr char kTaskPopup[] = "UINewHomeCompleteTaskView";
 constexpr int kTulipTerrace = 202;  // a level that costs two energy
 constexpr char kDailyClaim[] =
@@ -336,9 +340,14 @@ void OpenShopOn(MapGame& game, int page) {
   game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
   game.Wait(1);
   game.Tap("UIHeroInstanceView/btn_Shop");
-  game.Wait(1);
-  game.Tap(Format("UIShopView_new/Panel/Bg/TabBar/TabItem_{0}", page));
+  const std::string tab = Format("UIShopView_new/Panel/Bg/TabBar/TabItem_{0}", page);
+  // The tabs take taps once the page's cards have flown in.
+  const auto cardsIn = [&] { return game.Find(tab)->GetComponent<platform::Toggle>()->Interactable(); };
   game.Wait(0.5f);
+  game.WaitUntil("the first page's cards", cardsIn);
+  game.Tap(tab);
+  game.Wait(0.1f);
+  game.WaitUntil("the page's cards", cardsIn);
 }
 
 std::string ShopBuyButton(int page, int goods) {
@@ -772,6 +781,33 @@ std::vector<RewardPath> Paths() {
       .tally =
           [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 15, before[1] + 1}; },
+  });
+  // The lucky trio's gift, once its three goods are bought, flies into a shop bubble as it is taken.
+  paths.push_back({
+      .name = "TheLuckyTriosGift",
+      .prepare =
+          [](MapGame& game) {
+            ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+            StorageList<int> trio;
+            StorageList<int> gifts;
+            shop.KaraFunction->GetKaraData(trio, gifts);
+            for (const int goods : trio) shop.ReduceGoodsRemainingCount(goods, 1);
+            OpenShopOn(game, kLuckyTrioPage);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!Open(UIDefine::UIShopView_new)) OpenShopOn(game, kLuckyTrioPage);
+            game.Tap(Format("UIShopView_new/Panel/Bg/Pages/KaraPanel/{0}/Content/btn_Collect", kLuckyGift));
+            game.Wait(1);
+            game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+          },
+      .waiting =
+          [](MapGame&) {
+            ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+            return shop.KaraFunction->GetKaraGiftStatus().second == KaraGiftStatus::CanCollect;
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
   });
   paths.push_back({
       .name = "TheMarkOfARipeCrop",

@@ -13,7 +13,10 @@
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
+#include "shop/messages.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_monthly_card_model.h"
 #include "tests/support/another_run.h"
@@ -28,7 +31,8 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr int kShopBubble = 10;  // the kind of item bubble that bought goods land in
+constexpr int kShopBubble = 10;      // the kind of item bubble that bought goods land in
+constexpr int kGoldenTrunk = 20905;  // the lucky trio's gift
 const std::string kPages = "UIShopView_new/Panel/Bg/Pages/";
 
 bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
@@ -45,9 +49,17 @@ void OpenShop(Playtest& game) {
   ASSERT_TRUE(Showing(UIDefine::UIShopView_new));
 }
 
+// The tabs take taps again once the chosen page's cards have flown in.
+void WaitForTheCards(Playtest& game, int page) {
+  const std::string tab = "UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page);
+  game.WaitUntil("the page's cards", [&] { return game.Find(tab)->GetComponent<platform::Toggle>()->Interactable(); });
+}
+
 void ChoosePage(Playtest& game, int page) {
+  WaitForTheCards(game, page);
   game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page));
-  game.Wait(0.5f);
+  game.Wait(0.1f);
+  WaitForTheCards(game, page);
 }
 
 bool ShopDot(Playtest& game) { return game.Find("UIHeroInstanceView/btn_Shop/RedPoint")->ActiveSelf(); }
@@ -111,7 +123,7 @@ TEST(ShopInPlay, TheDailyBoxDotComesBackOnTheNextDay) {
   game.Wait(2);
   EXPECT_TRUE(ShopDot(game));
   OpenShop(game);
-  for (const int page : {1, 9, 12, 13, 10}) ChoosePage(game, page);
+  for (const int page : {1, 2, 9, 12, 13, 10}) ChoosePage(game, page);
   const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
   game.Tap(BuyButton(10, 501));
   game.Wait(1);
@@ -198,6 +210,78 @@ TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {
   game.Tap(card + "BuyButton");
   game.Wait(0.5f);
   EXPECT_EQ(completed, std::vector<int>{1001});
+}
+
+const std::string kKara = "UIShopView_new/Panel/Bg/Pages/KaraPanel/";
+
+// The lucky trio by taps: its three goods are bought with diamonds, one of each, each ticked off on the gift, which
+// then shows and is taken once, however often its button is tapped; the gift stays taken after a restart, until the
+// next day's trio.
+TEST(ShopInPlay, TheLuckyTriosGiftIsTakenOnceAllThreeAreBought) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+    StorageList<int> trio;
+    StorageList<int> gifts;
+    shop.KaraFunction->GetKaraData(trio, gifts);
+    ASSERT_EQ(trio.size(), 3u);
+    ASSERT_EQ(gifts.size(), 1u);
+    const int gift = gifts.front();
+    const std::string card = kKara + std::to_string(gift) + "/Content/";  // the gift's card is named after it
+    Object listener;
+    int giftsSent = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(MSG_SHOP_BUBBLE_WITH_DATA, {&listener, [&](const ShopBubbleData& record) {
+                                                    if (record.id == kGoldenTrunk) ++giftsSent;
+                                                  }});
+    OpenShop(game);
+    ChoosePage(game, 2);
+    ASSERT_TRUE(game.Find(card + "QuestionMark")->ActiveSelf());
+    ASSERT_FALSE(game.Find(card + "btn_Collect")->ActiveSelf());
+    for (size_t i = 0; i < trio.size(); ++i) {
+      const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+      game.Tap(kKara + "Content/" + std::to_string(trio[i]) + "/Content/BuyButton");
+      game.WaitUntil("the price's question", [] { return Showing(UIDefine::UIPureTextPopUpView); });
+      game.Wait(1);
+      game.Tap("UIPureTextPopUpView/UIBuyButton");
+      game.Wait(1);
+      EXPECT_LT(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "goods " << trio[i];
+      EXPECT_EQ(shop.GetGoodsRemainingCount(trio[i]), 0);
+      const std::string tick = card + "FunctionContent/MarkContent/Mark_" + std::to_string(i);
+      EXPECT_TRUE(game.Find(tick + "/img_Sign")->ActiveSelf()) << "ticked off on the gift";
+    }
+    ASSERT_TRUE(game.Find(card + "btn_Collect")->ActiveInHierarchy()) << "the gift shows";
+    EXPECT_FALSE(game.Find(card + "QuestionMark")->ActiveSelf());
+    game.Tap(card + "btn_Collect");
+    game.Tap(card + "btn_Collect");
+    game.Wait(1);
+    EXPECT_EQ(giftsSent, 1);
+    EXPECT_EQ(shop.GetGoodsRemainingCount(gift), 0);
+    EXPECT_EQ(shop.KaraFunction->GetKaraGiftStatus().second, KaraGiftStatus::AlreadyCollect);
+    EXPECT_TRUE(game.Find(card + "CollectSign")->ActiveSelf());
+    game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+    game.Wait(4);
+    game.Wait(130);  // saved
+  });
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+    const auto [gift, status] = shop.KaraFunction->GetKaraGiftStatus();
+    EXPECT_EQ(status, KaraGiftStatus::AlreadyCollect);
+    const std::string card = kKara + std::to_string(gift) + "/Content/";
+    OpenShop(game);
+    ChoosePage(game, 2);
+    EXPECT_FALSE(game.Find(card + "btn_Collect")->GetComponent<platform::Button>()->Interactable());
+    game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+    game.Wait(2);
+    game.Away(86400);
+    game.Wait(5);
+    EXPECT_EQ(shop.KaraFunction->GetKaraGiftStatus().second, KaraGiftStatus::CannotCollectYet) << "a new day's trio";
+  });
 }
 
 }  // namespace

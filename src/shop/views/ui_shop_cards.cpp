@@ -6,22 +6,33 @@
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/ui_video_button.h"
+#include "assets/resource_manager.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/game_server.h"
+#include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/drop_logic.h"
 #include "persistence/player.h"
 #include "persistence/player/star_proxy.h"
+#include "platform/motion/clip_player.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "shop/functions/ui_shop_functions.h"
+#include "shop/messages.h"
 #include "shop/shop_control_new.h"
 #include "shop/ui_shop_table_data_center.h"
 #include "shop/views/ui_monthly_card_view.h"
 #include "shop/views/ui_shop_presenter_new.h"
+#include "shop/views/ui_shop_view_new.h"
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/motion/animation_event_listener.h"
+#include "ui/motion/play_animation_by_order.h"
+#include "ui/motion/play_animation_element.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -50,6 +61,43 @@ void ShowGoods(const UIElement& card, std::string_view path, GoodsType type, int
     card.SetItem(path, static_cast<int>(type), static_cast<int64_t>(type));
 }
 
+// A card's colours: its top and body, its button's bed, the bed of its amount line, and its two text colours.
+struct CardTheme {
+  const char* backGroundUp;
+  const char* backGround;
+  const char* buttonBackGround;
+  const char* middleContent;
+  Color primary;
+  Color secondary;
+};
+
+constexpr std::array<CardTheme, 5> kCardThemes{{
+    {"mg_common_di_shop_1_01", "mg_common_di_shop_1_02", "mg_common_din_cg_andi_01", "ui_argb_shop_xjundu2",
+     Color::FromBytes(56, 111, 193), Color::FromBytes(41, 77, 129)},
+    {"mg_common_di_shop_2_01", "mg_common_di_shop_2_02", "mg_common_din_cg_andi_02", "ui_argb_shop_xjundu4",
+     Color::FromBytes(90, 179, 78), Color::FromBytes(77, 127, 70)},
+    {"mg_common_di_shop_3_01", "mg_common_di_shop_3_02", "mg_common_din_cg_andi_03", "ui_argb_shop_xjundu3",
+     Color::FromBytes(37, 189, 195), Color::FromBytes(4, 126, 131)},
+    {"mg_common_di_shop_4_01", "mg_common_di_shop_4_02", "mg_common_din_cg_andi_04", "ui_argb_shop_xjundu5",
+     Color::FromBytes(139, 105, 192), Color::FromBytes(116, 77, 175)},
+    {"mg_common_di_shop_5_01", "mg_common_di_shop_5_02", "mg_common_din_cg_andi_05", "ui_argb_shop_xjundu6",
+     Color::FromBytes(234, 139, 76), Color::FromBytes(177, 96, 42)},
+}};
+
+void SetAtlasSprite(const UIElement& card, std::string_view path, std::string_view atlas, std::string_view sprite) {
+  const Ref<UIElement::Node> node = card.TryChild(path);
+  if (!node) return;
+  if (const Ptr<platform::Picture> picture = ResourceManager::GetInstance().LoadSpriteImage(atlas, sprite)) {
+    if (const Ref<platform::Image> image = node->GetComponent<platform::Image>()) image->SetSprite(picture);
+  }
+}
+
+void SetTextColor(const UIElement& card, std::string_view path, Color color) {
+  const Ref<UIElement::Node> node = card.TryChild(path);
+  if (!node) return;
+  if (const Ref<platform::Text> text = node->GetComponentInChildren<platform::Text>()) text->SetColor(color);
+}
+
 }  // namespace
 
 UIShopGoodsCardBaseView::~UIShopGoodsCardBaseView() = default;
@@ -60,6 +108,15 @@ void UIShopGoodsCardBaseView::Init(const Ref<Node>& card, UIShopPresenter_new* p
   m_shopTableID = tabID;
   SendGoodsFunction = Make<UIShop_SendGoodsFunction_new>(presenter);
   BuyGoodsFunction = Make<UIShop_BuyGoodsFunction>(presenter);
+  CardContentTrans = TryChild("Content");
+  CardAnimation = card->GetComponent<platform::ClipPlayer>();
+  CardAnimationEventListener = card->GetComponent<AnimationEventListener>();
+  PlayAnimationElement = card->GetComponent<fern::PlayAnimationElement>();
+  // The card's place in the row holds while its face waits for its turn to fly in.
+  if (PlayAnimationElement && CardContentTrans) PlayAnimationElement->Target = CardContentTrans;
+  if (CardAnimationEventListener) {
+    CardAnimationEventListener->OnCustomAnimationDoneCB = {this, &UIShopGoodsCardBaseView::OnCustomAnimationDone};
+  }
 }
 
 void UIShopGoodsCardBaseView::Refresh(const ShopGoodsTableData& goods) {
@@ -69,18 +126,36 @@ void UIShopGoodsCardBaseView::Refresh(const ShopGoodsTableData& goods) {
   GoodsGroupID = UIShopTableDataCenter::GetInstance().GetGroupID_By_LevelID_TabID_GoodsID(
       CurrentLevelID, m_shopPresenter ? m_shopPresenter->CurrentSelectedTabID : -1, goods.goodsID);
   GoodsTableData = &goods;
+  RefreshLocalization();
   root->SetActive(true);
+  if (CardAnimation && CardAnimation->IsPlaying(AnimationName_UIShopCardFlip)) {
+    CardAnimation->Stop();
+    if (CardContentTrans) CardContentTrans->SetLocalScale(Vec3(1));
+  }
   m_showing = true;
   root->SetName(Format("{0}", goods.goodsID));
   if (goods.goodsID != 0 && !CheckOnShelf_OffShelf()) HideCard(m_lastShowing);
   m_lastShowing = m_showing;
 }
 
-void UIShopGoodsCardBaseView::HideCard(bool) {
+void UIShopGoodsCardBaseView::HideCard(bool animated) {
   m_showing = false;
   root->SetName("UselessCard");
-  root->SetActive(false);
+  if (PlayAnimationElement) PlayAnimationElement->IgnorePlayAniByOrder = true;
+  if (animated && CardAnimation && root->ActiveInHierarchy()) {
+    CardAnimation->Play(AnimationName_UIShopCardFlip);
+  } else {
+    root->SetActive(false);
+  }
   m_lastShowing = false;
+}
+
+void UIShopGoodsCardBaseView::OnCustomAnimationDone(const std::string& name) {
+  if (name == AnimationName_UIShopCardFlip) {
+    // A card taken into use again while it flipped stays.
+    if (!m_showing) root->SetActive(false);
+    if (CardContentTrans) CardContentTrans->SetLocalScale(Vec3(1));
+  }
 }
 
 bool UIShopGoodsCardBaseView::CheckOnShelf_OffShelf() const {
@@ -141,14 +216,61 @@ void UIShopCommonGoodsCardView::Init(const Ref<Node>& card, UIShopPresenter_new*
   UIShopGoodsCardBaseView::Init(card, presenter, tabID);
   OnClick("BuyButton", {this, &UIShopCommonGoodsCardView::OnBuy});
   if (TryChild("VideoButton")) OnClick("VideoButton", {this, &UIShopCommonGoodsCardView::OnBuy});
+  OnClick("btn_GoodsShow", {this, [this] {
+                              if (!GoodsTableData) return;
+                              const ShopGroupTableData* group =
+                                  UIShopTableDataCenter::GetInstance().ShopGroupTableDataDic.Find(GoodsGroupID);
+                              Notify(MSG_UICOMMONTIPS_OPEN, static_cast<int64_t>(GoodsTableData->goodsType),
+                                     GoodsTableData->idOrNumber_GoodsType, group ? group->levelID : -1, std::string());
+                            }});
   ListenForAdverts();
+  adverts.Add(MSG_UI_SHOP_GET_SPECIAL_GIFT_POS, {this, [this](int goodsID, const Action<Vec3>& answer) {
+                                                   if (!GoodsTableData || GoodsTableData->goodsID != goodsID) return;
+                                                   if (const Ref<Node> gift = TryChild("img_GiftIcon_1_down"))
+                                                     answer(gift->Position());
+                                                 }});
+}
+
+void UIShopCommonGoodsCardView::RefreshLocalization() { SetLocalized("SoldOutBadge", "商店其他文字key8"); }
+
+// Themes 1 to 5 repaint the card; any other keeps the colours that it had.
+void UIShopCommonGoodsCardView::SwitchCardThemeColor() {
+  const int theme = GoodsTableData->themeColor;
+  if (theme == m_lastThemeColor) return;
+  m_lastThemeColor = theme;
+  if (theme < 1 || theme > static_cast<int>(kCardThemes.size())) return;
+  const CardTheme& look = kCardThemes[static_cast<size_t>(theme - 1)];
+  SetAtlasSprite(*this, "img_BackGround_up", "Common_new", look.backGroundUp);
+  SetAtlasSprite(*this, "img_BackGround", "Common_new", look.backGround);
+  SetAtlasSprite(*this, "img_ButtonBackGround", "Common_new", look.buttonBackGround);
+  SetAtlasSprite(*this, "img_MiddleContentBg_0", "Shop_new", look.middleContent);
+  SetAtlasSprite(*this, "img_MiddleContentBg_1", "Shop_new", look.middleContent);
+  SetTextColor(*this, "text_UnlockDesc_1", look.primary);
+  SetTextColor(*this, "text_GoodsName", look.primary);
+  SetTextColor(*this, "text_UnlockDesc_2", look.secondary);
+  SetTextColor(*this, "text_Desc_Or_Remain", look.secondary);
 }
 
 void UIShopCommonGoodsCardView::Refresh(const ShopGoodsTableData& goods) {
   UIShopGoodsCardBaseView::Refresh(goods);
   if (!m_showing) return;
+  SwitchCardThemeColor();
   SwitchContentByGoodsTypeAndState();
+  if (PlayAnimationElement) PlayAnimationElement->IgnorePlayAniByOrder = false;
   ShowNewMark();
+}
+
+bool UIShopCommonGoodsCardView::ShowExtraGift(const ShopGoodsTableData& goods) {
+  if (goods.dropIDs_AdditionalGifts.empty()) return true;
+  constexpr int kSourceBuy = 1;
+  DropLogic roll;
+  const TryDropData rolled = roll.TryDrop(
+      CurrentLevelID, DropInputDropData(-1, kSourceBuy, Cell(0), -1, -1, goods.dropIDs_AdditionalGifts.front()));
+  if (rolled.dataList.empty()) return false;
+  const DropEntityData& first = rolled.dataList.front();
+  SetText("text_Count_1_down", first.productCount);
+  SetItem("img_GiftIcon_1_down", first.tableId);
+  return true;
 }
 
 void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
@@ -157,9 +279,12 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
   const Ptr<ShopControl_new> shop = Shop();
   Unlocked = shop && shop->UnlockFunction->GetGoodsUnlockState(goods.goodsID);
   Show("LockPart", !Unlocked);
-  for (const char* part : {"GoodsPart", "DiscountPart", "MiddleContent_0", "text_Desc_Or_Remain", "BuyButton"})
-    Show(part, Unlocked);
+  for (const char* part : {"GoodsPart", "DiscountPart", "text_Desc_Or_Remain", "BuyButton"}) Show(part, Unlocked);
+  Show("MiddleContent_0", Unlocked && !goods.GiftSpeiclShowing);
+  Show("MiddleContent_1", Unlocked && goods.GiftSpeiclShowing);
   if (!Unlocked) {
+    Hide("MiddleContent_0");
+    Hide("MiddleContent_1");
     Hide("SoldOut");
     SetLocalized("text_UnlockDesc_1", "商店其他文字key9");
     for (const auto& [type, value] : goods.unlockConditionsDic) {
@@ -170,7 +295,8 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
       if (type == UnlockConditionType::StarCount) {
         const Ptr<Player>& player = GameServer::GetInstance().player;
         const int stars = player && player->star ? player->star->Star() : 0;
-        SetText("text_UnlockDesc_2", Format("{0}: {1}/{2}", Localize("商店其他文字key11"), stars, value));
+        SetText("text_UnlockDesc_2",
+                Localize("商店其他文字key11") + ": " + Format("<color=#D0603E>{0}</color>/{1}", stars, value));
         break;
       }
     }
@@ -178,32 +304,43 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
   }
   ShowGoods(*this, "img_GoodsIcon", goods.goodsType, goods.idOrNumber_GoodsType, goods.goodsIconID);
   SetText("text_GoodsName", Localize(goods.goodsNameKey));
-  Show("img_Diamond_0", goods.goodsType == GoodsType::DIAMOND);
-  Show("img_HeroicGold_0", goods.goodsType == GoodsType::GOLD_HEROIC);
+  const bool diamonds = goods.goodsType == GoodsType::DIAMOND;
+  const bool heroicGold = goods.goodsType == GoodsType::GOLD_HEROIC;
+  for (const char* icon : {"img_Diamond_0", "img_Diamond_1_up"}) Show(icon, diamonds);
+  for (const char* icon : {"img_HeroicGold_0", "img_HeroicGold_1_up"}) Show(icon, heroicGold);
   if (IsCurrency(goods.goodsType)) {
+    Child("text_Lv_Or_Count_0")->SetLocalPosition(Vec3(20, 0, 0));
     SetText("text_Lv_Or_Count_0", goods.idOrNumber_GoodsType);
+    SetText("text_Count_1_up", goods.idOrNumber_GoodsType);
     Hide("text_GoodsCount");
   } else if (IsSprite(goods.goodsType)) {
+    Child("text_Lv_Or_Count_0")->SetLocalPosition(Vec3(0, 0, 0));
     SetText("text_Lv_Or_Count_0", Format("Lv.{0}", GetGoodsArticleLv(goods)));
+    SetText("text_Count_1_up", Format("Lv.{0}", GetGoodsArticleLv(goods)));
     Show("text_GoodsCount");
     SetText("text_GoodsCount", Format("x{0}", goods.quantity));
   }
+  // With nothing rolled for the gift, the rest of the card keeps what it showed.
+  if (!ShowExtraGift(goods)) return;
   Show("DiscountPart", goods.DiscountOfShow != -1);
   if (goods.DiscountOfShow != -1) SetText("DiscountPart/text_Desc", Format("x{0}", goods.DiscountOfShow));
   const int left = shop->GetGoodsRemainingCount(goods.goodsID);
   if (left >= 1) {
     Show("text_Desc_Or_Remain");
+    Show("img_ButtonBackGround");
     Hide("SoldOut");
     SetLocalized("text_Desc_Or_Remain", "商店其他文字key5", left, goods.RemainingNumber);
     SetPayButtonActive(true);
     m_lastRemainingCount = left;
   } else if (left == 0) {
     Hide("text_Desc_Or_Remain");
+    Hide("img_ButtonBackGround");
     Show("SoldOut");
     SetPayButtonActive(false);
     if (m_lastRemainingCount > 0) m_lastRemainingCount = -1;
   } else {
     Show("text_Desc_Or_Remain");
+    Show("img_ButtonBackGround");
     Hide("SoldOut");
     SetLocalized("text_Desc_Or_Remain", "商店其他文字key12");
     SetPayButtonActive(true);
@@ -224,7 +361,11 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
   for (const char* part : {"SoldOut", "DiscountPart", "text_GoodsCount", "img_Diamond_0", "img_HeroicGold_0"}) {
     Hide(part);
   }
-  for (const char* part : {"GoodsPart", "MiddleContent_0", "text_Desc_Or_Remain", "BuyButton"}) Show(part);
+  Hide("MiddleContent_1");
+  for (const char* part :
+       {"GoodsPart", "MiddleContent_0", "text_Desc_Or_Remain", "img_ButtonBackGround", "BuyButton"}) {
+    Show(part);
+  }
   constexpr int kCardPicture = 121100;  // in table_article_uishow
   SetItem("img_GoodsIcon", goods.goodsIconID > 0 ? goods.goodsIconID : kCardPicture);
   SetText("text_GoodsName", Localize(goods.goodsNameKey));
@@ -282,10 +423,13 @@ void UIShopMultiGoodsCardView::Init(const Ref<Node>& card, UIShopPresenter_new* 
   OnClick("BuyButton", {this, &UIShopMultiGoodsCardView::OnBuy});
 }
 
+void UIShopMultiGoodsCardView::RefreshLocalization() { SetLocalized("SoldOutBadge", "商店其他文字key8"); }
+
 void UIShopMultiGoodsCardView::Refresh(const ShopGoodsTableData& goods) {
   UIShopGoodsCardBaseView::Refresh(goods);
   if (!m_showing) return;
   SwitchContent();
+  if (PlayAnimationElement) PlayAnimationElement->IgnorePlayAniByOrder = false;
   if (const Ptr<ShopControl_new> shop = Shop()) shop->ShowNewMark(goods.goodsID);
 }
 
@@ -392,6 +536,177 @@ void UIShopGroupIconCardView::Refresh(const ShopGoodsTableData& goods) {
   if (!m_showing) return;
   SetItem("img_Icon", goods.goodsIconID);
   SetText("text_Desc", Localize(goods.goodsNameKey));
+  if (PlayAnimationElement) PlayAnimationElement->IgnorePlayAniByOrder = false;
+}
+
+// The lucky trio's gift.
+
+void UIShopKaraGiftCardView::Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID) {
+  UIShopGoodsCardBaseView::Init(card, presenter, tabID);
+  OnClick("btn_Collect", {this, &UIShopKaraGiftCardView::OnCollect});
+}
+
+void UIShopKaraGiftCardView::RefreshLocalization() {
+  SetLocalized("text_Title", "商店其他文字key7");
+  SetLocalized("text_Desc", "商店其他文字key1");
+  SetLocalized("btn_Collect", "按钮领取");
+}
+
+void UIShopKaraGiftCardView::Refresh(const ShopGoodsTableData& goods) {
+  UIShopGoodsCardBaseView::Refresh(goods);
+  if (!m_showing) return;
+  SwitchGiftStatus();
+  if (const Ptr<ShopControl_new> shop = Shop()) shop->ShowNewMark(goods.goodsID);
+}
+
+void UIShopKaraGiftCardView::OnCardAppear() {
+  if (CardAnimation) CardAnimation->Play("UIShopGiftCard_Up");
+}
+
+void UIShopKaraGiftCardView::SwitchGiftStatus() {
+  const Ptr<ShopControl_new> shop = Shop();
+  if (!shop) return;
+  SwitchView(shop->KaraFunction->GetKaraGiftStatus().second);
+  const std::vector<int>& trio = GoodsTableData->KaraGoodsIDArray;
+  for (size_t i = 0; i < 3; ++i) {
+    const bool bought = i < trio.size() && shop->GetGoodsRemainingCount(trio[i]) < 1;
+    Show(Format("Content/FunctionContent/MarkContent/Mark_{0}/img_Sign", i), bought);
+  }
+}
+
+void UIShopKaraGiftCardView::SwitchView(KaraGiftStatus status) {
+  m_lastKaraGiftStatus = std::exchange(m_currentKaraGiftStatus, status);
+  if (status == KaraGiftStatus::None) return;
+  const bool hidden = status == KaraGiftStatus::CannotCollectYet;
+  for (const char* part : {"text_Title", "text_Desc", "QuestionMark", "MarkContent"}) Show(part, hidden);
+  for (const char* part : {"text_GoodsName", "img_GoodsIcon", "btn_Collect", "text_Lv", "text_Count"}) {
+    Show(part, !hidden);
+  }
+  Show("CollectSign", status == KaraGiftStatus::AlreadyCollect);
+  if (hidden) return;
+  // The gift rises into view as the trio is completed before the player's eyes.
+  if (m_lastKaraGiftStatus == KaraGiftStatus::CannotCollectYet && status == KaraGiftStatus::CanCollect &&
+      CardAnimation) {
+    CardAnimation->Play("UIShopGiftCard_Up");
+  }
+  const ShopGoodsTableData& gift = *GoodsTableData;
+  const bool taken = status == KaraGiftStatus::AlreadyCollect;
+  SetGrey("btn_Collect", taken);
+  SetInteractable("btn_Collect", !taken);
+  SetItem("img_GoodsIcon", gift.goodsIconID > 0 ? gift.goodsIconID : gift.idOrNumber_GoodsType);
+  SetText("text_GoodsName", Localize(QualitySystem::GetInstance().GetSpriteNameKey(gift.idOrNumber_GoodsType)));
+  const Ptr<ShopControl_new> shop = Shop();
+  SetText("text_Lv", Format("Lv.{0}", GetGoodsArticleLv(gift)));
+  SetText("text_Count", Format("x{0}", shop ? std::max(0, shop->GetGoodsRemainingCount(gift.goodsID)) : 0));
+  SetLocalized("btn_Collect", taken ? "按钮已领取" : "按钮领取");
+}
+
+void UIShopKaraGiftCardView::OnCollect() {
+  if (!GoodsTableData || m_currentKaraGiftStatus != KaraGiftStatus::CanCollect) return;
+  const Ptr<ShopControl_new> shop = Shop();
+  // Asked again, so that a second tap in the same frame finds the gift taken.
+  if (!shop || shop->KaraFunction->GetKaraGiftStatus().second != KaraGiftStatus::CanCollect) return;
+  const ShopGoodsTableData& gift = *GoodsTableData;
+  shop->ReduceGoodsRemainingCount(gift.goodsID, 1);
+  shop->PriceChanged(gift.goodsID);
+  SendGoodsFunction->SendCommonGoods(gift, -1);
+  Refresh(gift);
+}
+
+// The lucky trio page.
+
+UIShopKaraPanelView::~UIShopKaraPanelView() = default;
+
+void UIShopKaraPanelView::Init(const Ref<UIElement::Node>& panel, UIShopView_new& shopView,
+                               UIShopPresenter_new& presenter) {
+  if (std::exchange(m_alreadyInit, true)) return;
+  m_goPanel = panel;
+  m_shopView = &shopView;
+  m_shopPresenter = &presenter;
+  m_goGift = panel->Find("GiftCard");
+  m_uiShopKaraGiftCardView = Make<UIShopKaraGiftCardView>();
+  m_uiShopKaraGiftCardView->Init(m_goGift, &presenter, m_shopTableID);
+  m_goodsContent = panel->Find("Content");
+  for (Ptr<UIShopCommonGoodsCardView>& card : m_uiShopCommonGoodsCardViews) {
+    card = UIShopView_new::GetGoodsCardView(UIShopGoodsCardType::CommonGoodsCard).As<UIShopCommonGoodsCardView>();
+    const Ref<UIElement::Node> object = shopView.MakeCardObject(UIShopGoodsCardType::CommonGoodsCard, m_goodsContent);
+    card->Init(object, &presenter, m_shopTableID);
+    object->SetAsLastSibling();
+  }
+  m_playAniByOrder = m_goodsContent->GetOrAddComponent<PlayAnimationByOrder>();
+  m_playAniByOrder->OnAllElementDoneCallback = {this, [this] { m_shopPresenter->SetTabTogglesInteractable(true); }};
+  subscriptions.Add(MSG_UI_SHOP_NOTIFY_PAGE_REFRESH, {this, &UIShopKaraPanelView::ShopPageRefreshFunc});
+  subscriptions.Add(MSG_UI_SHOP_BUYGOODS_RESULT, {this, &UIShopKaraPanelView::BuyGoodsResultFunc});
+  subscriptions.Add(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, {this, &UIShopKaraPanelView::NotifyFlyBubbleFunc});
+  subscriptions.Add(MSG_UI_SHOP_NOTIFY_PAGE_REFRESH_SCHEDULE, {this, [](int, int) {}});
+}
+
+void UIShopKaraPanelView::Refresh() {
+  if (m_playAniByOrder->Playing()) m_playAniByOrder->Stop();
+  UIShopTableDataCenter& tables = UIShopTableDataCenter::GetInstance();
+  const Ptr<ShopControl_new> shop = Shop();
+  StorageList<int> goods;
+  StorageList<int> rewards;
+  if (shop) shop->KaraFunction->GetKaraData(goods, rewards);
+  m_karaGoodsIDs.fill(0);
+  for (size_t i = 0; i < m_karaGoodsIDs.size() && i < goods.size(); ++i) m_karaGoodsIDs[i] = goods[i];
+  ShopGoodsTableData* gift = nullptr;
+  if (!rewards.empty()) {
+    m_karaGiftID = rewards.front();
+    gift = tables.ShopGoodsTableDataDic.Find(m_karaGiftID);
+    if (gift) gift->KaraGoodsIDArray.assign(m_karaGoodsIDs.begin(), m_karaGoodsIDs.end());
+  }
+  for (size_t i = 0; i < m_uiShopCommonGoodsCardViews.size(); ++i) {
+    if (const ShopGoodsTableData* row = tables.Goods(m_karaGoodsIDs[i])) m_uiShopCommonGoodsCardViews[i]->Refresh(*row);
+  }
+  if (gift) m_uiShopKaraGiftCardView->Refresh(*gift);
+  Showing = true;
+  m_goPanel->SetActive(true);
+  m_playAniByOrder->Play(-1);
+}
+
+void UIShopKaraPanelView::PanelAppear() {
+  m_uiShopKaraGiftCardView->OnCardAppear();
+  for (const Ptr<UIShopCommonGoodsCardView>& card : m_uiShopCommonGoodsCardViews) card->OnCardAppear();
+}
+
+void UIShopKaraPanelView::Hide() {
+  Showing = false;
+  if (m_goPanel) m_goPanel->SetActive(false);
+}
+
+void UIShopKaraPanelView::ShopPageRefreshFunc(int tabID) {
+  if (tabID == ShopTabID) Refresh();
+}
+
+void UIShopKaraPanelView::BuyGoodsResultFunc(int goodsID, bool success) {
+  if (!success || std::ranges::find(m_karaGoodsIDs, goodsID) == m_karaGoodsIDs.end()) return;
+  if (const ShopGoodsTableData* gift = m_uiShopKaraGiftCardView->GoodsTableData)
+    m_uiShopKaraGiftCardView->Refresh(*gift);
+}
+
+void UIShopKaraPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type) {
+  if (!Showing) return;
+  Vec3 start = m_shopView->GetViewCenterPosition();
+  const auto shows = [goodsID](const UIShopGoodsCardBaseView& card) {
+    return card.GoodsTableData && card.GoodsTableData->goodsID == goodsID;
+  };
+  const auto card = std::ranges::find_if(m_uiShopCommonGoodsCardViews, [&](const auto& c) { return shows(*c); });
+  if (card != m_uiShopCommonGoodsCardViews.end()) {
+    start = (*card)->Root()->Position();
+  } else if (shows(*m_uiShopKaraGiftCardView)) {
+    start = m_uiShopKaraGiftCardView->Root()->Position();
+  }
+  constexpr int kSpriteSourceShopBubble = 35;
+  Notify(MSG_SHOP_BUBBLE_WITH_DATA, ShopBubbleData{.uIShopBubbleType = type,
+                                                   .id = id,
+                                                   .itemType = -1,
+                                                   .count = 1,
+                                                   .toLevelId = -1,
+                                                   .bubbleUIPos = m_shopView->GetBubblePosition(),
+                                                   .itemUIPos = start,
+                                                   .sourceType = kSpriteSourceShopBubble,
+                                                   .bubbleId = -1});
 }
 
 }  // namespace fern

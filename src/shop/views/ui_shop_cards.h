@@ -1,13 +1,24 @@
 #pragma once
 
-#include "core/bus/subscriptions.h"
+#include <array>
+#include <string>
 
+#include "core/bus/subscriptions.h"
+#include "shop/shop_bubble_data.h"
+#include "shop/shop_control_new.h"
 #include "shop/shop_table_data.h"
 #include "ui/core/ui_element.h"
 
 namespace fern {
 
+namespace platform {
+class ClipPlayer;
+}
+class AnimationEventListener;
+class PlayAnimationByOrder;
+class PlayAnimationElement;
 class UIShopPresenter_new;
+class UIShopView_new;
 class UIShop_BuyGoodsFunction;
 class UIShop_DailyBoxFunction_new;
 class UIShop_SendGoodsFunction_new;
@@ -22,7 +33,16 @@ class UIShopGoodsCardBaseView : public UIElement {
 
   virtual void Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID);
   virtual void Refresh(const ShopGoodsTableData& goods);
+  virtual void RefreshLocalization() {}
+  virtual void OnCardAppear() {}
+  virtual void OnOpenAnimationStart() {}
+  virtual void OnOpenAnimationDone() {}
+  virtual void OnCustomAnimationDone(const std::string& name);
+  // Out of use: flipped away, or at once.
   virtual void HideCard(bool animated);
+
+  static constexpr const char* AnimationName_UIShopCardFlip = "UIShopCardFlip";
+  static constexpr const char* AnimationName_UIShopCardFlyInScreen = "UIShopCardFlyInScreen";
 
   bool Showing() const { return m_showing; }
   bool Unlocked = true;
@@ -41,12 +61,18 @@ class UIShopGoodsCardBaseView : public UIElement {
   void ListenForAdverts();
 
   UIShopPresenter_new* m_shopPresenter = nullptr;
+  Ref<Node> CardContentTrans;
+  Ref<platform::ClipPlayer> CardAnimation;
+  Ref<AnimationEventListener> CardAnimationEventListener;
+  // The card's turn in its page's entrance.
+  Ref<fern::PlayAnimationElement> PlayAnimationElement;
   Ptr<UIShop_SendGoodsFunction_new> SendGoodsFunction;
   Ptr<UIShop_BuyGoodsFunction> BuyGoodsFunction;
   int CurrentLevelID = -1;
   int m_shopTableID = -1;
   bool m_showing = false;
   bool m_lastShowing = false;
+  int m_lastThemeColor = -1;
   Subscriptions adverts;
 };
 
@@ -58,8 +84,12 @@ class UIShopCommonGoodsCardView : public UIShopGoodsCardBaseView {
   void Refresh(const ShopGoodsTableData& goods) override;
   // The soft guide's arrow over the card.
   void ShowTutorialArrow(bool show);
+  void RefreshLocalization() override;
 
  private:
+  void SwitchCardThemeColor();
+  // What comes with the goods, rolled anew on each refresh; false when the roll gives nothing.
+  bool ShowExtraGift(const ShopGoodsTableData& goods);
   void SwitchContentByGoodsTypeAndState();
   void ShowMonthlyCard(const ShopGoodsTableData& goods);
   void OnBuy();
@@ -77,6 +107,7 @@ class UIShopMultiGoodsCardView : public UIShopGoodsCardBaseView {
   ~UIShopMultiGoodsCardView() override;
   void Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID) override;
   void Refresh(const ShopGoodsTableData& goods) override;
+  void RefreshLocalization() override;
 
  private:
   void SwitchContent();
@@ -94,6 +125,60 @@ class UIShopGroupIconCardView : public UIShopGoodsCardBaseView {
  public:
   UIShopGroupIconCardView() : UIShopGoodsCardBaseView(UIShopGoodsCardType::GroupIconCard) {}
   void Refresh(const ShopGoodsTableData& goods) override;
+};
+
+// The lucky trio's gift: hidden behind a question mark until the trio's three goods are bought, then free to take.
+class UIShopKaraGiftCardView : public UIShopGoodsCardBaseView {
+ public:
+  UIShopKaraGiftCardView() : UIShopGoodsCardBaseView(UIShopGoodsCardType::KaraGiftCard) {}
+  void Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID) override;
+  void Refresh(const ShopGoodsTableData& goods) override;
+  void RefreshLocalization() override;
+  void OnCardAppear() override;
+
+  KaraGiftStatus Status() const { return m_currentKaraGiftStatus; }
+
+ private:
+  void SwitchGiftStatus();
+  void SwitchView(KaraGiftStatus status);
+  void OnCollect();
+
+  KaraGiftStatus m_currentKaraGiftStatus = KaraGiftStatus::None;
+  KaraGiftStatus m_lastKaraGiftStatus = KaraGiftStatus::None;
+};
+
+// The lucky trio page: three goods drawn for the day, and the gift that buying all three earns.
+class UIShopKaraPanelView : public Object {
+ public:
+  ~UIShopKaraPanelView() override;
+  void Init(const Ref<UIElement::Node>& panel, UIShopView_new& shopView, UIShopPresenter_new& presenter);
+  void Refresh();
+  void PanelAppear();
+  void Hide();
+
+  static constexpr int ShopTabID = 2;
+  bool Showing = false;
+  const Ptr<UIShopKaraGiftCardView>& GiftCard() const { return m_uiShopKaraGiftCardView; }
+  const std::array<Ptr<UIShopCommonGoodsCardView>, 3>& GoodsCards() const { return m_uiShopCommonGoodsCardViews; }
+
+ private:
+  void ShopPageRefreshFunc(int tabID);
+  void BuyGoodsResultFunc(int goodsID, bool success);
+  void NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type);
+
+  Ref<UIElement::Node> m_goPanel;
+  UIShopView_new* m_shopView = nullptr;
+  UIShopPresenter_new* m_shopPresenter = nullptr;
+  Ref<UIElement::Node> m_goodsContent;
+  Ref<UIElement::Node> m_goGift;
+  Ref<PlayAnimationByOrder> m_playAniByOrder;
+  Ptr<UIShopKaraGiftCardView> m_uiShopKaraGiftCardView;
+  std::array<Ptr<UIShopCommonGoodsCardView>, 3> m_uiShopCommonGoodsCardViews;
+  std::array<int, 3> m_karaGoodsIDs{};
+  int m_karaGiftID = 0;
+  int m_shopTableID = ShopTabID;
+  bool m_alreadyInit = false;
+  Subscriptions subscriptions;
 };
 
 }  // namespace fern

@@ -11,6 +11,7 @@
 
 namespace fern {
 
+class UIShopKaraPanelView;
 class UIShopModel_new;
 class UIShopRedPointsControl;
 class UIShopTabItemView;
@@ -44,6 +45,7 @@ class UIShopPresenter_new : public UIPresenter<UIShopView_new> {
   std::vector<Ptr<UIShopTabItemView>> TabItemViewList;
   std::vector<int> CurrentTabIDs;
   OrderedMap<int, Ptr<UIShopTabScrollPanelView>> TabScrollPanelDic;
+  Ptr<UIShopKaraPanelView> KaraPanelView;  // made on the first visit of its page
   int CurrentSelectedTabID = -1;
   int CurrentLevelID = -1;
   OrderedMap<int, int> m_tabRedPointsCountDic;

@@ -28,9 +28,12 @@
 #include "shop/views/ui_shop_cards.h"
 #include "shop/views/ui_shop_model_new.h"
 #include "shop/views/ui_shop_presenter_new.h"
+#include "sprites/graphics/skeletal/spine_ui_controller.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/motion/play_animation_by_order.h"
+#include "ui/motion/play_animation_element.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/ui_buy_button.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -84,6 +87,12 @@ void UIShopPresenter_new::TutorialEventFunc(int guideId, bool show) {
   // The page shown until now gives way.
   if (CurrentSelectedTabID != page && CurrentSelectedTabID != -1) OnToggleValueChanged(CurrentSelectedTabID, false);
   SwitchPanelOnOpen();
+  if (page == UIShopKaraPanelView::ShopTabID && KaraPanelView) {
+    for (const Ptr<UIShopCommonGoodsCardView>& card : KaraPanelView->GoodsCards()) {
+      if (card->GoodsTableData && card->GoodsTableData->goodsID == goodsId) return card->ShowTutorialArrow(show);
+    }
+    return;
+  }
   const Ptr<UIShopTabScrollPanelView>* panel = TabScrollPanelDic.Find(page);
   if (!panel || !*panel) return;
   for (const auto& [type, cards] : (*panel)->Cards()) {
@@ -169,6 +178,20 @@ void UIShopPresenter_new::OnToggleValueChanged(int tabID, bool on) {
   if (on) {
     CurrentSelectedTabID = tabID;
     View().SetTimerPart(tabID);
+  }
+  if (tabID == UIShopKaraPanelView::ShopTabID) {
+    if (!KaraPanelView) {
+      KaraPanelView = Make<UIShopKaraPanelView>();
+      KaraPanelView->Init(View().Child("KaraPanel"), View(), *this);
+    }
+    if (on) {
+      SetTabTogglesInteractable(false);
+      KaraPanelView->Refresh();
+      KaraPanelView->PanelAppear();
+    } else {
+      KaraPanelView->Hide();
+    }
+    return;
   }
   Ptr<UIShopTabScrollPanelView>* found = TabScrollPanelDic.Find(tabID);
   const Ptr<UIShopTabScrollPanelView> page = found ? *found : TabScrollPanelDic.Set(tabID, View().MakePage(tabID));
@@ -279,6 +302,28 @@ void UIShopView_new::OnCtor() { presenter = MakePresenter<UIShopPresenter_new>()
 void UIShopView_new::OnLoaded() {
   OnClick("btn_Refresh", {presenter.Get(), &UIShopPresenter_new::OnClickRefreshBtn});
   OnClick("btn_Pass", {this, &UIShopView_new::OnClickGetPassVipBtn});
+  m_grass_l = Make<SpineUIController>();
+  m_grass_r = Make<SpineUIController>();
+  m_grass_l->LoadResources("ui_grass_SkeletonData", Child("Grass_l"));
+  m_grass_r->LoadResources("ui_grass_SkeletonData", Child("Grass_r"));
+  for (const Ptr<SpineUIController>& grass : {m_grass_l, m_grass_r}) {
+    grass->SetSize(Vec3(1));
+    grass->Hide();
+  }
+  m_grassBirthTime_l = m_grass_l->GetAnimationDuration("grass_birth_l");
+  m_grassBirthTime_r = m_grass_r->GetAnimationDuration("grass_birth_r");
+}
+
+void UIShopView_new::OnOpenAnimationDone() {
+  StartRoutine(this, GrowGrass(m_grass_l, "grass_birth_l", "grass_idle_l", m_grassBirthTime_l));
+  StartRoutine(this, GrowGrass(m_grass_r, "grass_birth_r", "grass_idle_r", m_grassBirthTime_r));
+}
+
+Routine UIShopView_new::GrowGrass(Ptr<SpineUIController> grass, std::string birth, std::string idle, float birthTime) {
+  grass->SetAnimation(birth, false);
+  grass->Display();
+  co_await Seconds(birthTime);
+  grass->SetAnimation(idle, true);
 }
 
 void UIShopView_new::RefreshLocalization() { SetLocalized("btn_Pass", "主界面激活按钮文字1"); }
@@ -296,7 +341,14 @@ void UIShopView_new::OnOpen(const Ptr<IUIModel>& args) {
   presenter->SwitchPanelOnOpen();
 }
 
-void UIShopView_new::OnHide() { presenter->OnHideView(); }
+void UIShopView_new::OnHide() {
+  presenter->OnHideView();
+  StopRoutines(this);
+  m_grass_l->Hide();
+  m_grass_r->Hide();
+  m_grass_l->SetAnimation("grass_birth_l", false);
+  m_grass_r->SetAnimation("grass_birth_r", false);
+}
 
 void UIShopView_new::RefreshToggles(const std::vector<int>& tabs) {
   const Ref<Node> pattern = Child("TabItem");
@@ -306,6 +358,10 @@ void UIShopView_new::RefreshToggles(const std::vector<int>& tabs) {
     items[i]->Refresh(tabs[i]);
   }
   for (size_t i = tabs.size(); i < items.size(); ++i) items[i]->HideItem();
+  if (const Ref<PlayAnimationByOrder> bar = Child("TabBar")->GetComponent<PlayAnimationByOrder>()) {
+    bar->Stop();
+    bar->Play(-1);
+  }
 }
 
 void UIShopView_new::SetTimerPart(int tabID) {
@@ -359,6 +415,7 @@ Ptr<UIShopTabScrollPanelView> UIShopView_new::MakePage(int tabID) {
 Ptr<UIShopGoodsCardBaseView> UIShopView_new::GetGoodsCardView(UIShopGoodsCardType type) {
   switch (type) {
     case UIShopGoodsCardType::GroupIconCard: return Make<UIShopGroupIconCardView>();
+    case UIShopGoodsCardType::KaraGiftCard: return Make<UIShopKaraGiftCardView>();
     case UIShopGoodsCardType::CommonGoodsCard: return Make<UIShopCommonGoodsCardView>();
     case UIShopGoodsCardType::MultiGoodsCard: return Make<UIShopMultiGoodsCardView>();
     default: return nullptr;
@@ -390,6 +447,8 @@ UIShopTabScrollPanelView::UIShopTabScrollPanelView(const Ref<Node>& page, UIShop
                                                    UIShopPresenter_new& presenter, int tabID)
     : UIElement(page), m_shopView(view), m_shopPresenter(presenter), m_shopTableID(tabID) {
   m_transContent = Child("Content");
+  m_playAniByOrder = m_transContent->GetOrAddComponent<PlayAnimationByOrder>();
+  m_playAniByOrder->OnAllElementDoneCallback = {this, &UIShopTabScrollPanelView::OnOpenAnimationDone_card};
   const ShopTabTableData* tab = Tables().ShopTabTableDataDic.Find(tabID);
   m_showTableGroupID = tab ? tab->refreshGroup : -1;
   m_willRefreshTab = m_showTableGroupID != -1;
@@ -405,6 +464,7 @@ UIShopTabScrollPanelView::~UIShopTabScrollPanelView() = default;
 void UIShopTabScrollPanelView::SetActive(bool active) { root->SetActive(active); }
 
 void UIShopTabScrollPanelView::RefreshGoodsItems() {
+  if (m_playAniByOrder->Playing()) m_playAniByOrder->Stop();
   m_hasGroupIconCard = false;
   m_hasDayLimitCard = false;
   for (auto& [type, cards] : m_goodsCardViewsDic) {
@@ -458,12 +518,29 @@ void UIShopTabScrollPanelView::RefreshGoodsItems() {
       }
     }
   }
-  // The cards stand at once; the tabs take taps again as the cards' entrance ends.
+  // The first seven cards fly in one after another, the rest at once; the tabs take taps again at the end.
+  constexpr int kAnimatedCards = 7;
+  m_playAniByOrder->Play(kAnimatedCards);
+  for (auto& [type, cards] : m_goodsCardViewsDic) {
+    for (const Ptr<UIShopGoodsCardBaseView>& card : cards) card->OnOpenAnimationStart();
+  }
+}
+
+void UIShopTabScrollPanelView::OnOpenAnimationDone_card() {
   m_shopPresenter.SetTabTogglesInteractable(true);
-  if (m_shopPresenter.m_model && static_cast<int>(m_shopPresenter.m_model->ShopTab_FirstShow) == m_shopTableID) {
-    slideToGoods = m_shopPresenter.m_model->GoodsID_FirstShow;
-    m_shopPresenter.m_model->ShopTab_FirstShow = ShopTabType::None;
-    m_shopPresenter.m_model->GoodsID_FirstShow = 0;
+  for (auto& [type, cards] : m_goodsCardViewsDic) {
+    for (const Ptr<UIShopGoodsCardBaseView>& card : cards) card->OnOpenAnimationDone();
+  }
+  const Ptr<UIShopModel_new>& model = m_shopPresenter.m_model;
+  if (!model || static_cast<int>(model->ShopTab_FirstShow) != m_shopTableID) return;
+  for (auto& [type, cards] : m_goodsCardViewsDic) {
+    for (const Ptr<UIShopGoodsCardBaseView>& card : cards) {
+      if (!card->GoodsTableData || card->GoodsTableData->goodsID != model->GoodsID_FirstShow) continue;
+      SlideTo(model->GoodsID_FirstShow);
+      model->ShopTab_FirstShow = ShopTabType::None;
+      model->GoodsID_FirstShow = 0;
+      return;
+    }
   }
 }
 
@@ -502,7 +579,9 @@ void UIShopTabScrollPanelView::PlaceCard(const ShopGoodsTableData& goods, Ordere
 
 void UIShopTabScrollPanelView::PanelAppear() {
   if (const Ref<Node> content = m_transContent) content->SetLocalPosition(Vec3(0, content->LocalPosition().y, 0));
-  SlideTo(std::exchange(slideToGoods, 0));
+  for (auto& [type, cards] : m_goodsCardViewsDic) {
+    for (const Ptr<UIShopGoodsCardBaseView>& card : cards) card->OnCardAppear();
+  }
 }
 
 void UIShopTabScrollPanelView::ShopPageRefreshScheduleFunc(int group, int seconds) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "base/routine.h"
 
 #include "base/ordered_map.h"
 #include "core/bus/subscriptions.h"
@@ -10,6 +13,8 @@
 
 namespace fern {
 
+class PlayAnimationByOrder;
+class SpineUIController;
 class UIShopGoodsCardBaseView;
 class UIShopPresenter_new;
 class UIShopView_new;
@@ -38,6 +43,7 @@ class UIShopTabScrollPanelView : public UIElement {
   void RefreshGoodsItems();
   void PanelAppear();
   void SetActive(bool active);
+  void OnOpenAnimationDone_card();
 
   bool Showing = false;
   const OrderedMap<UIShopGoodsCardType, std::vector<Ptr<UIShopGoodsCardBaseView>>>& Cards() const {
@@ -47,7 +53,6 @@ class UIShopTabScrollPanelView : public UIElement {
  private:
   void SlideTo(int goodsID);
 
-  int slideToGoods = 0;  // the goods to bring into view as the page appears
   void PlaceCard(const ShopGoodsTableData& goods, OrderedMap<UIShopGoodsCardType, int>& used);
   void ShopPageRefreshScheduleFunc(int group, int seconds);
   void ShopPageRefreshFunc(int tabID);
@@ -57,6 +62,7 @@ class UIShopTabScrollPanelView : public UIElement {
   UIShopView_new& m_shopView;
   UIShopPresenter_new& m_shopPresenter;
   Ref<Node> m_transContent;
+  Ref<PlayAnimationByOrder> m_playAniByOrder;
   int m_shopTableID = -1;
   int m_showTableGroupID = -1;
   bool m_hasDayLimitCard = false;
@@ -87,6 +93,7 @@ class UIShopView_new : public UIBaseView {
   void OnCtor() override;
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnOpenAnimationDone() override;
   void OnHide() override;
   void RefreshLocalization() override;
 
@@ -95,8 +102,14 @@ class UIShopView_new : public UIBaseView {
   // Offers the season pass's better track; the pass closes the shop once it opens its purchase screen.
   void OnClickGetPassVipBtn();
   void SetRefreshButton(int price);
+  // The grass at the window's corners springs up, then sways.
+  Routine GrowGrass(Ptr<SpineUIController> grass, std::string birth, std::string idle, float birthTime);
 
   Ptr<UIShopPresenter_new> presenter;
+  Ptr<SpineUIController> m_grass_l;
+  Ptr<SpineUIController> m_grass_r;
+  float m_grassBirthTime_l = 0;
+  float m_grassBirthTime_r = 0;
 };
 
 }  // namespace fern

@@ -36,10 +36,26 @@ Vec3 OnScreen(float x, float y) {
 }  // namespace
 
 void AddShopSamples(Gallery& gallery) {
-  gallery.Add(UIDefine::UIShopView_new, [] { return OnPage(ShopTabType::DiamondTab); });
-  gallery.Add("UIShopView_new.goods", [] { return OnPage(ShopTabType::HeroicIngredientsTab); });
-  gallery.Add("UIShopView_new.gold", [] { return OnPage(ShopTabType::HeroicGold); });
-  gallery.Add("UIShopView_new.offers", [] { return OnPage(ShopTabType::HeroicSpecialGoodsTab); });
+  // The cards fly in one after another, and the grass grows, before the picture is taken.
+  constexpr float kShopSettles = 2.5f;
+  gallery.Add(UIDefine::UIShopView_new, [] { return OnPage(ShopTabType::DiamondTab); }).seconds = kShopSettles;
+  gallery.Add("UIShopView_new.goods", [] { return OnPage(ShopTabType::HeroicIngredientsTab); }).seconds = kShopSettles;
+  gallery.Add("UIShopView_new.gold", [] { return OnPage(ShopTabType::HeroicGold); }).seconds = kShopSettles;
+  gallery.Add("UIShopView_new.offers", [] { return OnPage(ShopTabType::HeroicSpecialGoodsTab); }).seconds =
+      kShopSettles;
+  gallery.Add("UIShopView_new.kara", [] { return OnPage(ShopTabType::KaraTab); }).seconds = kShopSettles;
+  // The day's trio bought: the gift shows, free to take.
+  gallery
+      .Add("UIShopView_new.kara_complete",
+           [] {
+             ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+             StorageList<int> trio;
+             StorageList<int> gifts;
+             shop.KaraFunction->GetKaraData(trio, gifts);
+             for (const int goods : trio) shop.ReduceGoodsRemainingCount(goods, 1);
+             return OnPage(ShopTabType::KaraTab);
+           })
+      .seconds = kShopSettles;
   gallery.Add(UIDefine::UIPretendStoreView, [] {
     auto model = Make<UIPretendStoreModel>();
     model->sheet = {.productId = "fern.diamonds.500",
