@@ -1,5 +1,7 @@
 #include "shop/pay_proxy.h"
 
+#include <utility>
+
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/enums.h"
@@ -13,6 +15,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/storage_manager.h"
+#include "platform/plugins/store_plugin.h"
 #include "shop/messages.h"
 #include "shop/pay_cache_proxy.h"
 #include "shop/pay_manager.h"
@@ -67,6 +70,12 @@ PayProxy::~PayProxy() = default;
 void PayProxy::Init() {
   subscriptions.Add(MSG_PAY_RECEIVE_EVENT, {this, &PayProxy::ReceivePayResult});
   subscriptions.Add(MSG_PAY_CHECK_RECEIVE_EVENT_NEW, {this, &PayProxy::OnReceiveNeedCheckEvent});
+  subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &PayProxy::OnLevelLoaded});
+}
+
+void PayProxy::OnLevelLoaded(int) {
+  if (!std::exchange(purchaseKept, false)) return;
+  platform::IStorePlugin::Current().RestorePurchases();
 }
 
 void PayProxy::Release() { subscriptions.Clear(); }
@@ -134,6 +143,7 @@ void PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, b
       if (!isSuccess) return;
       if (!granted) {
         Logger::LogWarning("PayProxy: ", productId, " was paid and could not be granted now; the store keeps it");
+        purchaseKept = true;
         return;
       }
       if (cache && !order.empty()) cache->MarkGranted(order);

@@ -39,7 +39,12 @@ class PayProxy : public Object {
 
  private:
   void OnReceiveNeedCheckEvent();
+  // A purchase that could not be granted where it was paid waits with the store, and is asked for again as each map
+  // opens, where its grant may be possible: a plot's on its map, an activity's stamina on the activity's.
+  void OnLevelLoaded(int levelId);
   static void ShowPayResultView(int code);
+
+  bool purchaseKept = false;
 
   Ref<CoinProxy> coin;
   Ptr<PayResultHandler> payResultHandler;

@@ -11,10 +11,13 @@
 #include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
 #include "activitylevel/new_activity_task_control.h"
+#include "ads_analytics/bi_parameters.h"
+#include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -27,6 +30,7 @@
 #include "persistence/player/player_data_helper.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
+#include "platform/app/settings.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "playtest/playtest.h"
@@ -469,6 +473,75 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
   game.WaitUntil("the turntable again", [] { return IsOpen(UIDefine::UIActivityDialView); });
   game.Wait(2);
   EXPECT_EQ(prizes.count, 1) << "given once";
+}
+
+// The casual activity's grove, whose currency bar has the activity's stamina.
+void EnterGrove(Playtest& game) {
+  game.Start();
+  game.Wait(2);
+  DismissTaskPopups(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  CloseGifts(game);
+}
+
+constexpr char kStaminaButton[] = "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy/Button";
+constexpr char kStaminaForMoney[] = "UIWorkerPhysicalShopView/Panel/img_Bg/Cards/PayCard/btn_Buy";
+constexpr int kGroveStaminaPack = 60;  // the grove's stamina for money
+
+void OpenActivityStaminaShop(Playtest& game) {
+  game.Tap(kStaminaButton);
+  game.WaitUntil("the stamina shop", [] { return IsOpen(UIDefine::UIWorkerPhysicalShopView); });
+  game.Wait(1);
+}
+
+// Inside the activity, the currency bar's stamina opens the stamina shop, whose pack for money is paid for in the
+// pretend sheet and gives the activity's stamina of that pack, once.
+TEST(ActivityLevel, StaminaBoughtForMoneyInTheActivityIsGrantedOnce) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
+  EnterGrove(game);
+  OpenActivityStaminaShop(game);
+  const int stamina = Stamina().WorkerPhysical();
+  game.Tap(kStaminaForMoney);
+  game.WaitUntil("the store's sheet", [] { return IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.WaitUntil("the sheet closes", [] { return !IsOpen(UIDefine::UIPretendStoreView); });
+  game.Wait(3);
+  EXPECT_EQ(Stamina().WorkerPhysical(), stamina + kGroveStaminaPack);
+  game.Wait(5);
+  EXPECT_EQ(Stamina().WorkerPhysical(), stamina + kGroveStaminaPack) << "once";
+}
+
+// Killed as the store's answer reached the game: the next start begins at home, where the activity's stamina cannot
+// be given, so the store keeps the purchase; on the activity's map it is given, once, and no later start gives it
+// again.
+TEST(ActivityLevel, StaminaPaidForWhenTheGameWasKilledIsGrantedOnceOnTheActivitysMap) {
+  const std::filesystem::path folder = Scheduled(7 * 24 * kHour, kFair, 4, 9102);
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    EnterGrove(game);
+    OpenActivityStaminaShop(game);
+    Files::Write(folder / "stamina", ToText(Stamina().WorkerPhysical()));
+    platform::Settings::Set("store.pretend_answer", "pay");
+    AddEventListener(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([](std::string key, BIParameters) {
+                       if (key == "payment_verification") raise(SIGKILL);
+                     }));
+    game.Tap(kStaminaForMoney);
+    game.Frames(30);
+  });
+  const int stamina = TryParseInt(Files::Read(folder / "stamina").value_or("")).value_or(-1);
+  ASSERT_GT(stamina, 0);
+  for (int start = 0; start < 2; ++start) {
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      EnterGrove(game);
+      game.Wait(3);
+      EXPECT_EQ(Stamina().WorkerPhysical(), stamina + kGroveStaminaPack) << "start " << start;
+      game.Wait(130);  // saved again
+    });
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/toggle.h"
@@ -210,6 +211,35 @@ TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {
   game.Tap(card + "BuyButton");
   game.Wait(0.5f);
   EXPECT_EQ(completed, std::vector<int>{1001});
+}
+
+// A goods that leaves the shelf while its card shows turns away, and its card is then put out of use, ready for
+// another goods at its full size; a card that was not showing does not turn.
+TEST(ShopCards, AGoodsLeavingTheShelfWhileShownTurnsAwayAndIsPutOutOfUse) {
+  MapGame game(
+      {.rows = {{"table_shop_new",
+                 "id,GoodsType,IDOrNumber_GoodsType,GoodsImageID,CurrencyType,InitialPrice,LimitedType,"
+                 "LimitQuantity,OffShelf_Soldout,GoodsNameKey,CardStyle\n"
+                 "13301,1002,10,1002,8,5,2,1,1,商店商品钻石80,2"},
+                {"table_shop_group_new", "id,LevelID,ShopTab,ShopGroupNameKey,ShopID1\n12,-2,1,商店分组钻石,13301"}}});
+  ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+  ASSERT_EQ(shop.GetGoodsRemainingCount(13301), 1);  // its record, as the shop's first load makes for every goods
+  OpenShop(game);
+  ChoosePage(game, 1);
+  const Ref<platform::Node> card = game.Find(kPages + "TabScrollPanel_1/Content/13301");
+  ASSERT_TRUE(card->ActiveInHierarchy());
+  shop.ReduceGoodsRemainingCount(13301, 1);
+  Notify(MSG_UI_SHOP_CARD_REFRESH, 13301, 12);
+  game.Wait(0.2f);
+  EXPECT_TRUE(card->ActiveSelf()) << "still turning";
+  EXPECT_EQ(card->Name(), "UselessCard");
+  EXPECT_TRUE(card->GetComponent<platform::ClipPlayer>()->IsPlaying("UIShopCardFlip"));
+  game.Wait(1);
+  EXPECT_FALSE(card->ActiveSelf());
+  EXPECT_EQ(card->Find("Content")->LocalScale().x, 1.0f);
+  Notify(MSG_UI_SHOP_CARD_REFRESH, 13301, 12);
+  game.Frames(2);
+  EXPECT_FALSE(card->ActiveSelf()) << "a card out of use stays so";
 }
 
 const std::string kKara = "UIShopView_new/Panel/Bg/Pages/KaraPanel/";
