@@ -220,16 +220,16 @@ TEST(ShopCards, AGoodsLeavingTheShelfWhileShownTurnsAwayAndIsPutOutOfUse) {
       {.rows = {{"table_shop_new",
                  "id,GoodsType,IDOrNumber_GoodsType,GoodsImageID,CurrencyType,InitialPrice,LimitedType,"
                  "LimitQuantity,OffShelf_Soldout,GoodsNameKey,CardStyle\n"
-                 "13301,1002,10,1002,8,5,2,1,1,商店商品钻石80,2"},
-                {"table_shop_group_new", "id,LevelID,ShopTab,ShopGroupNameKey,ShopID1\n12,-2,1,商店分组钻石,13301"}}});
+                 "13401,1002,10,1002,8,5,2,1,1,商店商品钻石80,2"},
+                {"table_shop_group_new", "id,LevelID,ShopTab,ShopGroupNameKey,ShopID1\n12,-2,1,商店分组钻石,13401"}}});
   ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
-  ASSERT_EQ(shop.GetGoodsRemainingCount(13301), 1);  // its record, as the shop's first load makes for every goods
+  ASSERT_EQ(shop.GetGoodsRemainingCount(13401), 1);  // its record, as the shop's first load makes for every goods
   OpenShop(game);
   ChoosePage(game, 1);
-  const Ref<platform::Node> card = game.Find(kPages + "TabScrollPanel_1/Content/13301");
+  const Ref<platform::Node> card = game.Find(kPages + "TabScrollPanel_1/Content/13401");
   ASSERT_TRUE(card->ActiveInHierarchy());
-  shop.ReduceGoodsRemainingCount(13301, 1);
-  Notify(MSG_UI_SHOP_CARD_REFRESH, 13301, 12);
+  shop.ReduceGoodsRemainingCount(13401, 1);
+  Notify(MSG_UI_SHOP_CARD_REFRESH, 13401, 12);
   game.Wait(0.2f);
   EXPECT_TRUE(card->ActiveSelf()) << "still turning";
   EXPECT_EQ(card->Name(), "UselessCard");
@@ -237,7 +237,7 @@ TEST(ShopCards, AGoodsLeavingTheShelfWhileShownTurnsAwayAndIsPutOutOfUse) {
   game.Wait(1);
   EXPECT_FALSE(card->ActiveSelf());
   EXPECT_EQ(card->Find("Content")->LocalScale().x, 1.0f);
-  Notify(MSG_UI_SHOP_CARD_REFRESH, 13301, 12);
+  Notify(MSG_UI_SHOP_CARD_REFRESH, 13401, 12);
   game.Frames(2);
   EXPECT_FALSE(card->ActiveSelf()) << "a card out of use stays so";
 }
