@@ -8,6 +8,7 @@
 #include "core/states/game_initialize.h"
 #include "core/states/game_logout.h"
 #include "core/states/game_preparatory.h"
+#include "debug/game_debug.h"
 #include "heroes/pets/game_pets_eden.h"
 #include "homeland/game_homeland.h"
 #include "homeland/renovation/game_renovation.h"
@@ -41,6 +42,8 @@ void RegisterGameStates(GameControl& control) {
   control.AddState<GameRenovation>(GAME_STATE_RENOVATION);
   control.AddState<GameActivityLevel>(GAME_STATE_ACTIVITYLEVEL);
   control.AddState<GamePetsEden>(GAME_STATE_PETS_EDEN);
+  // Developers' builds have the state that starts the game again on a long press; nothing leads into it yet.
+  if (DEBUG_MODEL_GM) control.AddState<GameDebug>(GAME_STATE_DEBUG);
 }
 
 }  // namespace fern

@@ -1,41 +1,82 @@
 #include "debug/console_command_dispatcher.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
+#include "account/ui_replace_head_icon_control.h"
+#include "activities/activity_config.h"
+#include "activities/operational_activities.h"
+#include "ads_analytics/ad_system.h"
+#include "ads_analytics/app_tracking_transparency.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
+#include "ai/energy/physical_proxy.h"
+#include "assets/asset_settings.h"
 #include "assets/version/game_version.h"
+#include "assets/version/upgrade.h"
 #include "base/format.h"
+#include "checkin_mail/check_in_control.h"
+#include "checkin_mail/check_in_reply.h"
 #include "config/caches/table_cache_proxy.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/logger.h"
 #include "core/messages.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/game_control.h"
 #include "core/time/realtime.h"
 #include "core/time/scheduler.h"
+#include "debug/export_tools.h"
 #include "debug/messages.h"
+#include "heroes/messages.h"
+#include "homeland/messages.h"
+#include "homeland/renovation/renovation_task_control.h"
+#include "homeland/views/ui_homeland_task_views.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "level/level_persistent_controller.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/search/roll_search.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
+#include "merge/normal_article_table_data.h"
 #include "merge/relations/chain_relation.h"
 #include "merge/relations/group_relation.h"
+#include "net/net_work_helper.h"
 #include "newhome/tasks/new_homeland_task_control.h"
+#include "outpost/outpost_data.h"
+#include "outpost/outpost_proxy.h"
+#include "packs/ui_system_shop_control.h"
+#include "pass/pass_task_control.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/star_proxy.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/clock.h"
 #include "platform/app/log.h"
 #include "platform/app/preferences.h"
+#include "progression/level_control.h"
+#include "ranking/level_activity_control.h"
+#include "ranking/messages.h"
+#include "shop/purchase_forward_sdk_proxy.h"
+#include "shop/shop_control_new.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tasks/messages.h"
+#include "tasks/task_control.h"
+#include "tasks/task_model.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -104,6 +145,47 @@ Player& SignedIn() {
   Player* player = GameServer::GetInstance().player.Get();
   if (!player) throw CommandFailed("no player is signed in");
   return *player;
+}
+
+OutpostProxy& Outposts() {
+  OutpostProxy* outposts = SignedIn().outpost.Get();
+  if (!outposts) throw CommandFailed("the outposts are not loaded");
+  return *outposts;
+}
+
+LevelControl& Levels() {
+  LevelControl* levels = SignedIn().levelControl.Get();
+  if (!levels) throw CommandFailed("the levels are not loaded");
+  return *levels;
+}
+
+ShopControl_new& Shop() {
+  ShopControl_new* shop = SignedIn().shopControl_new.Get();
+  if (!shop) throw CommandFailed("the shop is not loaded");
+  return *shop;
+}
+
+LevelActivityControl& Race() {
+  LevelActivityControl* race = SignedIn().levelActivityControl.Get();
+  if (!race) throw CommandFailed("the level race is not loaded");
+  return *race;
+}
+
+// The slot of a task command, 1 to 3; none for anything else.
+std::optional<int> TaskSlot(const std::string& text) {
+  const int slot = ConsoleCommandDispatcher::TryNumber(text).value_or(0);
+  if (slot < 1 || slot > 3) return std::nullopt;
+  return slot;
+}
+
+// The task in the slot of a level's saved tasks; a slot beyond them fails the command.
+std::string TaskInSlot(int levelId, int slot) {
+  TaskControl* tasks = SignedIn().taskControl.Get();
+  if (!tasks) throw CommandFailed("the tasks are not loaded");
+  TaskList& list = tasks->GetLevelTaskDatas(levelId);
+  if (slot > static_cast<int>(list.size()) || !list[slot - 1])
+    throw CommandFailed(Format("level {0} has no task in slot {1}", levelId, slot));
+  return list[slot - 1]->taskId;
 }
 
 }  // namespace
@@ -333,7 +415,302 @@ void ConsoleCommandDispatcher::Run(CommandType type, const Arguments& arguments,
       if (kind == 1) throw CommandFailed("Test Exception please ignore.");
       return;
     }
-    default: RunNotYetBuilt(type, arguments, result);
+    case CommandType::T导出表中配置的UI资源: ExportUIAssetsInConfig::StartHandle(); return;
+    case CommandType::获取SCV中配置的所有UI图片名: GetConfiguredPictures().Enter(); return;
+    case CommandType::进入或退出英雄副本: EnterHeroicInstance(); return;
+    case CommandType::激活前哨: {
+      const std::optional<int> from = TryNumber(Argument(arguments, 1));
+      const std::optional<int> to = TryNumber(Argument(arguments, 2));
+      if (!from || !to) return;
+      OutpostProxy& outposts = Outposts();
+      for (int id = *from; id <= *to; ++id) {
+        const Ptr<OutpostChapterData> chapter = outposts.ChapterData(id);
+        if (chapter && chapter->statu == 0) chapter->statu = 1;
+      }
+      return;
+    }
+    case CommandType::前哨进度: {
+      const std::optional<int> outpost = TryNumber(Argument(arguments, 1));
+      const std::optional<int> plan = TryNumber(Argument(arguments, 2));
+      const std::optional<int> skip = TryNumber(Argument(arguments, 3));
+      if (!outpost || !plan || !skip) return;
+      OutpostProxy& outposts = Outposts();
+      SimplexMonitor<int>* planId = outposts.PlanId(*outpost);
+      if (!planId) throw CommandFailed(Format("outpost {0} has no plan", *outpost));
+      planId->SetData(*plan);
+      if (*skip == 1) {
+        const Ptr<OutpostChapterData> chapter = outposts.ChapterData(*outpost);
+        if (!chapter) throw CommandFailed(Format("outpost {0} has no record", *outpost));
+        chapter->step = outposts.GetTargetStepId(*outpost);
+      }
+      return;
+    }
+    case CommandType::激活关卡: {
+      const std::string& from = Argument(arguments, 1);
+      const std::string& to = Argument(arguments, 2);
+      LevelControl& levels = Levels();
+      const std::vector<std::string>& ids = TableDatas::GetIds("table_level");
+      const auto first = std::ranges::find(ids, from);
+      const auto last = std::ranges::find(ids, to);
+      if (first == ids.end() || last == ids.end() || first >= last) return;
+      for (auto id = first; id != last; ++id) {
+        if (const std::optional<int> level = TryNumber(*id)) levels.UnlockFromLevelToLevel(*level);
+      }
+      return;
+    }
+    case CommandType::解锁所有前哨和关卡: {
+      Levels().UnlockLogic().unlockAll = true;
+      OutpostProxy& outposts = Outposts();
+      for (int id = 1; id <= 4; ++id) {
+        if (SimplexMonitor<int>* planId = outposts.PlanId(id)) planId->SetData(outposts.table.GetLast(id));
+        if (const Ptr<OutpostChapterData> chapter = outposts.ChapterData(id)) {
+          chapter->step = outposts.GetTargetStepId(id);
+          chapter->statu = 1;
+        }
+      }
+      return;
+    }
+    case CommandType::刷新星级奖励: {
+      const std::string& id = Argument(arguments, 1);
+      const int outpostId = TryNumber(id).value_or(0);
+      OutpostProxy& outposts = Outposts();
+      const Ptr<OutpostChapterData> chapter = outposts.ChapterData(outpostId);
+      if (!chapter) return Logger::LogError("不存在id为 " + id + " 的哨站");
+      if (chapter->statu == 0) return Logger::LogError("哨站 " + id + " 未解锁");
+      if (auto* rewards = outposts.dic_rewardDatas.Find(outpostId)) {
+        const auto now = static_cast<int32_t>(platform::Clock::UnixMilliseconds() / 1000);
+        for (const Ptr<UIOutpostRewardData>& reward : *rewards) {
+          reward->timeNum = 1;
+          reward->timerStamp = now + 1;
+        }
+      }
+      return;
+    }
+    case CommandType::刷新卡拉商店: Shop().RefreshKaraShop(); return;
+    case CommandType::刷新每日限购: Shop().RefreshDailyLimit(); return;
+    case CommandType::完成家园任务: PassHomelandTask(arguments); return;
+    case CommandType::完成活动任务: PassActivityTask(arguments); return;
+    case CommandType::英雄升级: UpgradeAltar(Parse(arguments, 1)); return;
+    case CommandType::计时器: TestScheduler(arguments); return;
+    case CommandType::删除关卡存档: RemoveLevelCache(Parse(arguments, 1)); return;
+    case CommandType::开启广告测试页: AdSystem::GetInstance().OpenAdTest(); return;
+    case CommandType::增加所有已解锁关卡的星数: {
+      LevelControl& levels = Levels();
+      for (const int level : levels.UnlockLogic().GetUnlockLevels()) levels.LevelStarNum(level, 3);
+      return;
+    }
+    case CommandType::设置广告跟踪状态:
+      AppTrackingTransparency::SetEditorStatus(Argument(arguments, 1), Argument(arguments, 2));
+      return;
+    case CommandType::测试查找位置: TestClusterSearch(Parse(arguments, 1)); return;
+    case CommandType::邮件与联系我们服务器设置: {
+      const std::string& status = Argument(arguments, 1);
+      Parse(arguments, 1);
+      NetWorkHelper::SetServerStatus(status);
+      return;
+    }
+    case CommandType::图鉴全变为已拥有: AddIllustrations(arguments.empty()); return;
+    case CommandType::允许测试环境向Facebook转发支付事件:
+      PurchaseForwardSDKProxy::GetInstance().SetAllowNotifyForwardSDK_GM(Argument(arguments, 1));
+      return;
+    case CommandType::增加火把体力: {
+      const std::string& direction = Argument(arguments, 1);
+      const int amount = TryNumber(Argument(arguments, 2)).value_or(0);
+      if (direction != "1" && direction != "0") return;
+      PhysicalProxy* physical = SignedIn().physical.Get();
+      if (!physical) throw CommandFailed("the torch stamina is not loaded");
+      physical->OperationCoin(amount, direction == "1" ? MonitorOperation::Plus : MonitorOperation::Minus,
+                              BI::ObtainPath::GM);
+      return;
+    }
+    case CommandType::清除签到数据: ClearCheckInData(); return;
+    case CommandType::英雄副本触发礼包的触发: {
+      const std::optional<int> trigger = TryNumber(Argument(arguments, 1));
+      if (trigger) UISystemShopControl::GetInstance().SendTriggerMsg_GM(*trigger);
+      return;
+    }
+    case CommandType::让活动buff生效: {
+      if (arguments.empty()) return EnableAllBuff();
+      EnableBuff(Parse(arguments, 1));
+      return;
+    }
+    case CommandType::使用内置CSV: AssetSettings::Current().ACTIVE_HOTFIX_STREAMING = false; return;
+    case CommandType::更改热更新服务器: {
+      const std::string& environment = Argument(arguments, 1);
+      Parse(arguments, 1);
+      Upgrade::GMSupplEnv = environment;
+      Upgrade::GMEnableUpgrade = Parse(arguments, 2) != 0;
+      Logger::Log("环境ID[" + environment + "] 是否准备与服务器链接[" + (Upgrade::GMEnableUpgrade ? "True" : "False") +
+                  "]");
+      return;
+    }
+    case CommandType::播放家装Timeline: Notify(MSG_RENOVATION_PLAY_STORY, Argument(arguments, 1)); return;
+    case CommandType::解锁家装任务: {
+      const std::string& task = Argument(arguments, 1);
+      RenovationTaskControl* renovation = SignedIn().renovationTaskControl.Get();
+      if (!renovation) throw CommandFailed("the decoration's tasks are not loaded");
+      renovation->AddUnlockTaskId(task);
+      return;
+    }
+    case CommandType::改变段位: Notify(MSG_GM_CHANGE_GRADING, Parse(arguments, 1)); return;
+    case CommandType::解锁活动关卡: {
+      const int from = Parse(arguments, 1);
+      LevelActivityControl& race = Race();
+      for (int level = from; level <= Parse(arguments, 2); ++level) race.GM_UnlockLevelId(level);
+      return;
+    }
+    case CommandType::增加活动关卡的星星数: {
+      const int from = Parse(arguments, 1);
+      const int to = Parse(arguments, 2);
+      const int stars = Parse(arguments, 3);
+      LevelActivityControl& race = Race();
+      for (int level = from; level <= to; ++level) race.GM_AddStarNum(level, stars);
+      return;
+    }
+    case CommandType::解锁所有头像: UIReplaceHeadIconControl::GetInstance().UnlockAllHeadIcon_GM(); return;
+    case CommandType::添加通行证任务进度: {
+      const std::string& task = Argument(arguments, 1);
+      Parse(arguments, 1);
+      const int amount = Parse(arguments, 2);
+      PassTaskControl* pass = SignedIn().passTaskControl.Get();
+      if (!pass) throw CommandFailed("the pass's tasks are not loaded");
+      pass->AddTaskProgressGM(task, amount);
+      return;
+    }
+    default: return;  // a number with no command does nothing
+  }
+}
+
+// Between the homeland and the heroes' island, both ways, while both switches allow it.
+void ConsoleCommandDispatcher::EnterHeroicInstance() {
+  if (!GameConstants::DEBUG_MODEL || !GameConstants::DEBUG_MODEL_HEROIC_INSTANCE) return;
+  if (GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL_HOMELAND)
+    return Notify(MSG_GAME_LEVELTOLEVEL, 9998);
+  if (GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_HEROIC_INSTANCE)
+    Notify(MSG_GAME_LEVELTOLEVEL, 9999);
+}
+
+void ConsoleCommandDispatcher::PassHomelandTask(const Arguments& arguments) {
+  UIManager& views = UIManager::GetInstance();
+  if (views.PanelIsOpen(UIDefine::UITaskPopUpView)) views.Close(UIDefine::UITaskPopUpView);
+  const std::optional<int> slot = TaskSlot(Argument(arguments, 1));
+  if (!slot) return;
+  const std::string task = TaskInSlot(GameConstants::HomeLandLevelID, *slot);
+  Player& player = SignedIn();
+  if (player.star) player.star->OperationCoin(1, MonitorOperation::Plus);
+  Notify(MSG_TASK_NOTIFYTASK_NEXTTASK, task, TaskType::HomelandTask, *slot - 1);
+  if (const Ptr<UIHomelandTaskView> panel = views.GetPanelView<UIHomelandTaskView>(UIDefine::UIHomelandTaskView))
+    panel->OnConsoleGm();
+}
+
+void ConsoleCommandDispatcher::PassActivityTask(const Arguments& arguments) {
+  UIManager& views = UIManager::GetInstance();
+  if (views.PanelIsOpen(UIDefine::UITaskPopUpView)) views.Close(UIDefine::UITaskPopUpView);
+  const int level = TryNumber(Argument(arguments, 1)).value_or(0);
+  const std::optional<int> slot = TaskSlot(Argument(arguments, 2));
+  if (!slot) return;
+  Notify(MSG_ACTIVITY_COMPLETE_TASK);
+  const std::string task = TaskInSlot(level, *slot);
+  Notify(MSG_TASK_NOTIFYTASK_NEXTTASK, task, TaskType::ActivityTask, *slot - 1);
+}
+
+// The first altar of the article on the map that can still grow starts growing to its next row.
+void ConsoleCommandDispatcher::UpgradeAltar(int articleId) {
+  OpenMap();
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) throw CommandFailed("no map is open");
+  for (const Ptr<NormalArticle>& article : sprites->GetAllNormalArticle()) {
+    const NormalArticleTableData& row = article->TableData();
+    if (row.ArticleType != GameConstants::SPRITE_ARTICLE_ALTAR || row.ArticleID != articleId) continue;
+    const TableRow upgrade("table_article", article->TableID());
+    if (upgrade.Int("ExpUpgradeID", -1) < 1) continue;
+    Notify(MSG_HERO_LEVEL_UP, article->ArticleData().altarID, upgrade.Text("ExpUpgradeID"));
+    return;
+  }
+}
+
+void ConsoleCommandDispatcher::TestScheduler(const Arguments& arguments) {
+  const int delay = Parse(arguments, 1);
+  const int period = Parse(arguments, 2);
+  const int count = std::max(0, Parse(arguments, 3));
+  const int kind = Parse(arguments, 4);
+  if (kind < 0 || kind > 2) throw CommandFailed(Format("there is no time kind {0}", kind));
+  const std::string data = arguments[0] + "s";
+  // The timer lives until it has fired its count, or until logout drops every timer.
+  Scheduler& timers = Scheduler::GetInstance();
+  timers.Schedule(
+      delay, period, count,
+      {&timers, [data](int) { platform::Log::Error(Format("{0}: {1}", platform::Clock::FrameCount(), data)); }},
+      static_cast<TimeType>(kind));
+}
+
+void ConsoleCommandDispatcher::RemoveLevelCache(int levelId) {
+  const Ptr<ILevelCacheProxy>& cache = GameServer::GetInstance().levelPersist;
+  const Ptr<Persistence::Level> level = cache ? cache->GetLevel(levelId) : nullptr;
+  if (!level) throw CommandFailed(Format("level {0} is not in the level cache", levelId));
+  if (level->dataController && level->dataController->HasArchive()) level->dataController->Destory();
+  cache->Remove(levelId, true);
+}
+
+// One of the article beside the largest group of its kind on the map.
+void ConsoleCommandDispatcher::TestClusterSearch(int articleId) {
+  if (!TableRow("table_article", articleId)) throw CommandFailed(Format("there is no article {0}", articleId));
+  const NormalArticleTableData& row = NormalArticleTableData::Of(articleId);
+  OpenMap();
+  const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
+  if (!map || !GameConstants::DEBUG_MODEL) throw CommandFailed("no map was built under the debug switch");
+  const std::optional<Cell> place = ClusterSearch::Search(*map, articleId, Cell(row.SizeWidth, row.SizeHeight));
+  if (!place) return platform::Log::Error("Cluster not found");
+  DropOne(articleId, GameConstants::SPRITE_SOURCE_MERGE, *place);
+}
+
+void ConsoleCommandDispatcher::AddIllustrations(bool unlockToo) {
+  IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+  for (const std::string& id : TableDatas::GetIds("table_merge")) {
+    if (const std::optional<int> number = TryNumber(id)) book.TryAddIllustration(*number, Vec3(0));
+  }
+  if (!unlockToo) return;
+  const ChainRelation& chains = Chains();
+  for (const std::string& id : TableDatas::GetIds("table_encyclopaedia")) {
+    const std::optional<int> chain = TryNumber(id);
+    if (!chain) continue;
+    for (int index = 0; index < chains.GetCountInChain(*chain); ++index) book.TryUnlockIllustration(*chain, index);
+  }
+}
+
+// Asks the web service to forget the player's check-in for a test; its yes clears the advert and the notice.
+void ConsoleCommandDispatcher::ClearCheckInData() {
+  CheckInControl* checkIn = SignedIn().checkInControl.Get();
+  if (!checkIn) throw CommandFailed("the check-in is not loaded");
+  NetWorkHelper::UserGetRequest(
+      "checkin/clearForTest", 5000, {},
+      {checkIn, [checkIn](ConnectStage stage, const std::string& text, int64_t) {
+         if (stage != ConnectStage::Success) return;
+         try {
+           if (check_in_reply::CodeOf(check_in_reply::Envelope(text)) != 200) return;
+         } catch (const std::exception& error) {
+           return platform::Log::Warning(std::string("checkin/clearForTest: ") + error.what());
+         }
+         checkIn->ClearForTest();
+       }});
+}
+
+void ConsoleCommandDispatcher::EnableBuff(int buffType) {
+  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+  if (!activities) throw CommandFailed("the activities are not loaded");
+  for (const ActivityBuffScope scope :
+       {ActivityBuffScope::HOMELAND, ActivityBuffScope::HOMELAND_HERO, ActivityBuffScope::LEVEL_ACTIVITY,
+        ActivityBuffScope::LEVEL_NORMAL, ActivityBuffScope::OTHER, ActivityBuffScope::HOMELAND_PETS}) {
+    activities->EnableBuff(buffType, static_cast<int>(scope));
+  }
+}
+
+void ConsoleCommandDispatcher::EnableAllBuff() {
+  for (const ActivityBuffType type :
+       {ActivityBuffType::BUILD_ACC, ActivityBuffType::COIN_CHANGE, ActivityBuffType::FLOAT_PHY,
+        ActivityBuffType::OPEN_ITEM, ActivityBuffType::ACT_ITEM, ActivityBuffType::CLICK_ITEM, ActivityBuffType::MERGE,
+        ActivityBuffType::BUILD, ActivityBuffType::PICK}) {
+    EnableBuff(static_cast<int>(type));
   }
 }
 
@@ -353,15 +730,15 @@ int ConsoleCommandDispatcher::StateOfLevelType(int levelType) {
   }
 }
 
-// The open map leaves for the level's own, chosen by the level's type; a type whose map is still to come goes to the
-// body that will take the player there.
+// The open map leaves for the level's own, chosen by the level's type; a type that no map plays fails the command.
 void ConsoleCommandDispatcher::EnterLevel(int levelId) {
   const TableRow level("table_level", levelId);
   if (!level) throw CommandFailed(Format("there is no level {0}", levelId));
   const int type = level.Int("Type", 0);
   const int state = StateOfLevelType(type);
   const Ref<GameControl> game = GameControl::Self();
-  if (state == -1 || !game || !game->GameStateMachine().GetState(state)) return EnterUnbuiltMap(levelId, type);
+  if (state == -1 || !game || !game->GameStateMachine().GetState(state))
+    throw CommandFailed(Format("no map plays level {0} of type {1}", levelId, type));
   Notify(MSG_GAME_LEVELTOLEVEL, levelId);
 }
 

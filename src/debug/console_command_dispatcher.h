@@ -32,12 +32,22 @@ class ConsoleCommandDispatcher {
 
   // Changes the result line where the command says so.
   void Run(CommandType type, const Arguments& arguments, std::string& result);
-  // The commands whose features are still to come.
-  void RunNotYetBuilt(CommandType type, const Arguments& arguments, std::string& result);
   // Travel to a level, by the map that its type is played on.
   static int StateOfLevelType(int levelType);
   void EnterLevel(int levelId);
-  void EnterUnbuiltMap(int levelId, int levelType);
+
+  // The handlers that do more than one call.
+  static void EnterHeroicInstance();
+  static void PassHomelandTask(const Arguments& arguments);
+  static void PassActivityTask(const Arguments& arguments);
+  static void UpgradeAltar(int articleId);
+  static void TestScheduler(const Arguments& arguments);
+  static void RemoveLevelCache(int levelId);
+  static void TestClusterSearch(int articleId);
+  static void AddIllustrations(bool unlockToo);
+  static void ClearCheckInData();
+  static void EnableBuff(int buffType);
+  static void EnableAllBuff();
 };
 
 }  // namespace fern::console

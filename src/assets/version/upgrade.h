@@ -25,6 +25,10 @@ class Upgrade : public Object {
   // The time, and its signature.
   static RequestFields Header();
 
+  // Test settings of the version check, which the developer console sets; this build's check does not read them.
+  static inline std::string GMSupplEnv;
+  static inline bool GMEnableUpgrade = false;
+
  private:
   Event<void(ConnectStage, Ptr<UpgradeResponse>, UpgradeType)> onResponse;
 };
