@@ -8,6 +8,7 @@
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/user_data_proxy.h"
+#include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
@@ -38,6 +39,9 @@ TEST(PersonalInfoInPlay, TheHeadButtonOpensTheHomeInformationAndItsNameFieldRena
   game.WaitUntil("the home information", [] { return Open(UIDefine::UIPersonalInfoView); });
   game.Wait(1);
   EXPECT_EQ(TextOf(game, "UIPersonalInfoView/text_Plots"), "0/0") << "the homeland map was never saved";
+  const Ref<platform::ParticleSystem> spots =
+      game.Find("UIPersonalInfoView/fx_LightSpot")->GetComponent<platform::ParticleSystem>();
+  EXPECT_TRUE(spots->IsPlaying()) << "the spots of light drift while it is open";
 
   Object listener;
   std::vector<Ptr<UILittleTipsModel>> tips;
@@ -61,6 +65,10 @@ TEST(PersonalInfoInPlay, TheHeadButtonOpensTheHomeInformationAndItsNameFieldRena
   EXPECT_EQ(names, (std::vector<std::string>{"Mossy Hollow"})) << "empty and unchanged names send nothing";
   EXPECT_EQ(GameServer::GetInstance().player->userDataProxy->GetUserHomeName(), "Mossy Hollow");
   EXPECT_EQ(TextOf(game, "UIPlayerLevelView/text_PlayerName"), "Mossy Hollow");
+
+  UIManager::GetInstance().Close(UIDefine::UIPersonalInfoView);
+  game.Wait(1);
+  EXPECT_FALSE(spots->IsPlaying()) << "and stop as it hides";
 }
 
 }  // namespace

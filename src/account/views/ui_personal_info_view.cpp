@@ -20,6 +20,7 @@
 #include "persistence/player/coin_type.h"
 #include "persistence/player/star_proxy.h"
 #include "persistence/player/user_data_proxy.h"
+#include "platform/draw/particle_system.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "ui/core/ui_define.h"
@@ -121,9 +122,10 @@ void UIPersonalInfoView::RefreshLocalization() {
 void UIPersonalInfoView::OnOpen(const Ptr<IUIModel>&) {
   whileOpen.Add(MSG_COIN_MODIFY_VALUE, {m_presenter.Get(), &UIPersonalInfoPresenter::OnCoinChanged});
   m_presenter->Open();
+  Get<platform::ParticleSystem>("fx_LightSpot")->Play();
 }
 
-void UIPersonalInfoView::OnHide() {}
+void UIPersonalInfoView::OnHide() { Get<platform::ParticleSystem>("fx_LightSpot")->Stop(); }
 
 void UIPersonalInfoView::Show(const UIPersonalInfoModel& model) const {
   const auto number = [this](std::string_view path, int value) {
