@@ -40,6 +40,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/views.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -62,6 +63,7 @@ constexpr int kBerryCluster = 50602;
 constexpr int kBee = 50701;
 constexpr int kTideChest = 50301;  // the mystery jar's jar for money
 constexpr int kStarfish = 50202;
+constexpr int kDriftwood = 50401;  // cleared at once, without a worker, for five activity stamina
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
 // An activity running from ten seconds before the game starts for a day, by default the level activity, every week.
@@ -356,6 +358,47 @@ TEST(ActivityLevel, TheFairsTaskChainCompletesAndItsGiftsPayOnce) {
   EXPECT_FALSE(game.Find("UINewActivityTaskGiftView/Panel/RightPanel/btn_Claim")
                    ->GetComponent<platform::Button>()
                    ->Interactable());
+}
+
+// Clears a driftwood heap put at the cell, as a player does: a tap shows its felling panel, whose button clears it.
+void ClearDriftwood(Playtest& game, Cell cell) {
+  game.Put(kDriftwood, cell);
+  game.Wait(1);
+  game.Tap(cell);
+  game.Wait(0.5f);
+  TapWidget(game, cell, HUDType::FellingPanel_Heroic, "btn_Harvest");
+  game.Wait(1);
+  // The chain's first task asks for a clearing.
+  DismissTaskPopups(game);
+}
+
+// On the tide pools, clearing driftwood spends its activity stamina, shown on the currency bar; time away brings a
+// point back each period, and the next clearing spends from what came back.
+TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  const int full = Stamina().WorkerPhysical();
+  ASSERT_GE(full, 10);
+  ClearDriftwood(game, {2, -5});
+  EXPECT_EQ(Stamina().WorkerPhysical(), full - 5);
+  ClearDriftwood(game, {3, -5});
+  EXPECT_EQ(Stamina().WorkerPhysical(), full - 10);
+
+  const int period = Stamina().DefaultreplyWorkerPhysicalTimer();
+  ASSERT_GT(period, 0);
+  game.Away(3 * period + period / 2);
+  game.Wait(2);
+  EXPECT_EQ(Stamina().WorkerPhysical(), full - 7);
+  // The clearings' task is done by now, and the shops that open by themselves after some minutes on the map have
+  // opened: a player puts them away.
+  for (int round = 0; round < 3; ++round) {
+    DismissTaskPopups(game);
+    if (IsOpen(UIDefine::UIMysteryJarView)) game.Tap("UIMysteryJarView/Panel/ItemContent/btn_Close");
+    if (IsOpen(UIDefine::UIDiscountShopView)) game.Tap("UIDiscountShopView/Panel/btn_Close");
+    game.Wait(1);
+  }
+  ClearDriftwood(game, {2, -4});
+  EXPECT_EQ(Stamina().WorkerPhysical(), full - 12) << "spent from what came back";
 }
 
 // The tide pools' mystery jar opens from its button; its jar for money is bought through the pretend store and its
