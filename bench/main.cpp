@@ -19,6 +19,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "bench/bench_map.h"
+#include "bench/bench_travel.h"
 #include "bench/child_process.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
@@ -109,6 +110,24 @@ int MeasureRestart(const std::filesystem::path& overlay, const std::filesystem::
   return EXIT_SUCCESS;
 }
 
+Json LegJson(const fern::bench::Leg& leg) {
+  return Json{{"wait_s", leg.waitS}, {"work_s", leg.workS}, {"frames", leg.frames}};
+}
+
+int MeasureTravel(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder, int trips,
+                  const std::filesystem::path& out) {
+  const fern::bench::TravelFigures figures = fern::bench::MeasureMapChange(overlay, dataFolder, trips);
+  Json there = Json::array(), back = Json::array();
+  for (const fern::bench::Leg& leg : figures.there) there.push_back(LegJson(leg));
+  for (const fern::bench::Leg& leg : figures.back) back.push_back(LegJson(leg));
+  WriteJson(out, Json{{"first_there", LegJson(figures.firstThere)},
+                      {"first_back", LegJson(figures.firstBack)},
+                      {"there", there},
+                      {"back", back},
+                      {"period_s", figures.periodS}});
+  return EXIT_SUCCESS;
+}
+
 // A returning player: the data folder holds an account that has been on the map before.
 int StartUp(const std::filesystem::path& dataFolder) {
   fern::PlaytestOptions options;
@@ -139,6 +158,7 @@ std::vector<std::string> MapArguments(const std::filesystem::path& overlay, cons
 // other work are not counted as the game's; a frame's wall-clock time is kept for comparison. Each pair of turns gives
 // a ratio of the two maps' median frames, and the growth is the median of those ratios.
 constexpr int kTurnPairs = 31;
+constexpr int kTrips = 7;
 constexpr int kTurnFrames = 60;
 
 struct Growth {
@@ -231,6 +251,29 @@ Json MeasureAll(const std::filesystem::path& work) {
   const fern::bench::ChildRun start = fern::bench::RunAgain({"--start", player.string()});
   Must(start, "start-up");
 
+  std::cout << "Measuring the map change to the pets' island and back…" << std::endl;
+  const std::filesystem::path islandOpen = work / "island-open";
+  fern::bench::WriteIslandOpen(islandOpen);
+  const std::filesystem::path traveller = work / "traveller";
+  std::filesystem::remove_all(traveller);
+  std::filesystem::create_directories(traveller);
+  const std::filesystem::path travelFile = work / "travel.json";
+  Must(fern::bench::RunAgain({"--travel", travelFile.string(), "--overlay", islandOpen.string(), "--data",
+                              traveller.string(), "--trips", std::to_string(kTrips)}),
+       "the map change");
+  const Json travel = ReadJson(travelFile);
+  // A round trip is a way there and the way back after it.
+  std::vector<double> tripWaitS, tripWorkS;
+  for (size_t trip = 0; trip < travel.at("there").size(); ++trip) {
+    const Json& there = travel.at("there").at(trip);
+    const Json& back = travel.at("back").at(trip);
+    tripWaitS.push_back(there.at("wait_s").get<double>() + back.at("wait_s").get<double>());
+    tripWorkS.push_back(there.at("work_s").get<double>() + back.at("work_s").get<double>());
+  }
+  const auto firstTrip = [&](const char* key) {
+    return travel.at("first_there").at(key).get<double>() + travel.at("first_back").at(key).get<double>();
+  };
+
   const auto values = [](const Json& json, const char* key) { return json.at(key).get<std::vector<double>>(); };
   const double tick = Median(values(large, "idle_ms"));
   const auto ratio = [](double over, double under) { return under > 0 ? std::optional(over / under) : std::nullopt; };
@@ -249,7 +292,10 @@ Json MeasureAll(const std::filesystem::path& work) {
       {"save_stall_restart_ms", Largest(values(restarted, "saving_ms")), 33,
        "the same, with the first auto-save after a restart"},
       {"start_s", start.secondsToReady, 1.5, "process start to the starter map, returning player"},
-      {"rss_mb", large.at("peak_mb").get<double>(), 200, "peak memory on the large map, no renderer"},
+      {"rss_mb", large.at("peak_mb").get<double>(), 120, "peak memory on the large map, no renderer"},
+      {"map_change_s", Median(tripWaitS), 0.5,
+       "new homeland to the pets' island and back from the chooser, as a player waits"},
+      {"map_change_work_s", Median(tripWorkS), 0.5, "the same, the game's work alone, without the frames' pace"},
   };
 
   Json figures = Json::object();
@@ -280,6 +326,15 @@ Json MeasureAll(const std::filesystem::path& work) {
                          {"quarter_tick_ms", Median(growth.quarterWallMs)}}}};
   figures["draw_ms"] = {{"frame", Median(values(drawing, "frame_ms"))},
                         {"one_call", Median(values(drawing, "one_call_ms"))}};
+  figures["map_change"] = {{"round_trips", tripWaitS.size()},
+                           {"frames_there", travel.at("there").at(0).at("frames")},
+                           {"frames_back", travel.at("back").at(0).at("frames")},
+                           {"frame_period_s", travel.at("period_s")},
+                           {"first_trip", {{"wait_s", firstTrip("wait_s")}, {"work_s", firstTrip("work_s")}}},
+                           {"wait_s_p10", Percentile(tripWaitS, 0.1)},
+                           {"wait_s_p90", Percentile(tripWaitS, 0.9)},
+                           {"work_s_p10", Percentile(tripWorkS, 0.1)},
+                           {"work_s_p90", Percentile(tripWorkS, 0.9)}};
   figures["save_ms"] = {{"full", Median(values(large, "full_save_ms"))},
                         {"plain", Median(values(large, "plain_save_ms"))}};
   std::printf(
@@ -289,6 +344,16 @@ Json MeasureAll(const std::filesystem::path& work) {
       "the growth was %.2f (%.3f ms over %.3f ms).\n",
       kTurnPairs, kTurnFrames, Percentile(growth.ratios, 0.1), Percentile(growth.ratios, 0.9), Median(growth.largeMs),
       Median(growth.quarterMs), Median(growth.wallRatios), Median(growth.largeWallMs), Median(growth.quarterWallMs));
+  std::printf(
+      "map_change: %zu round trips after the island's first visit, each way from the tap on the chooser's go until "
+      "the other map's mode has loaded and its screen is open; %d frames there and %d back, so at one frame each "
+      "period the trip can take no less than %.2f s. The first trip, which makes the island, took %.2f s (%.2f s "
+      "of work).\n",
+      tripWaitS.size(), travel.at("there").at(0).at("frames").get<int>(),
+      travel.at("back").at(0).at("frames").get<int>(),
+      (travel.at("there").at(0).at("frames").get<int>() + travel.at("back").at(0).at("frames").get<int>()) *
+          travel.at("period_s").get<double>(),
+      firstTrip("wait_s"), firstTrip("work_s"));
   std::printf("The large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
               kLarge.side * kLarge.side, large.at("articles").get<int>(), large.at("creatures").get<int>(),
               large.at("merges").get<int>());
@@ -317,9 +382,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
 
   // The roles of the processes that the bench starts.
-  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data;
+  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel;
   MapShape shape;
-  int frames = 0, turnFrames = 0;
+  int frames = 0, turnFrames = 0, trips = 0;
   commandLine.add_option("--survey", survey)->group("");
   commandLine.add_option("--map", map)->group("");
   commandLine.add_option("--draw", draw)->group("");
@@ -333,6 +398,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--start", start)->group("");
   commandLine.add_option("--restarted", restarted)->group("");
   commandLine.add_option("--data", data)->group("");
+  commandLine.add_option("--travel", travel)->group("");
+  commandLine.add_option("--trips", trips)->group("");
   commandLine
       .add_option("--frames", frames,
                   "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
@@ -353,6 +420,7 @@ int main(int argc, char** argv) {
     if (!turns.empty()) return MeasureIdleTurns(overlay, kinds, shape, turnFrames, turns);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
+    if (!travel.empty()) return MeasureTravel(overlay, data, trips, travel);
     if (!profile.empty()) {
       fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), opening, before,
                                 after);
