@@ -270,39 +270,6 @@ void MeasureSaves(MapFigures& figures) {
   std::filesystem::remove_all(folder);
 }
 
-// Merges raise the home level and finish tasks, the first of a kind on the map is a new find for the book, and a new
-// home level may bring a customer's new recipe or an offer pack; a player closes the popups that say so before going
-// on: a finished task's popup pays when tapped, which may raise the level again, and the new task's flies it into the
-// column; an offer is closed, and one offered only once is given up.
-void ClosePopups(Playtest& game) {
-  const UIManager& views = UIManager::GetInstance();
-  const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
-                                                        {UIDefine::UINewHomeCompleteTaskView, "BG"},
-                                                        {UIDefine::UINewHomeCreateTaskView, "BG"},
-                                                        {UIDefine::UISystemOpenIconFlyView, "BG"},
-                                                        {UIDefine::UIIllustrationPopUpNewOneView, "Panel"},
-                                                        {UIDefine::UINewRecipeView, "BG"},
-                                                        {UIDefine::UITriggerPackView, "Panel/btn_Close"},
-                                                        {UIDefine::UITriggerPackRefusePopUpView, "Panel/btn_OK"},
-                                                        {UIDefine::UIPiggyBankPackView, "Panel/btn_Close"},
-                                                        {UIDefine::UIThreeDaysValuePackView, "Panel/btn_Close"},
-                                                        {UIDefine::UIBuyThreeGetOneFreePackView, "Panel/btn_Close"},
-                                                        {UIDefine::UIPermanentThreePacksView, "Panel/btn_Close"},
-                                                        {UIDefine::UISpecialOfferView, "Panel/btn_Close"}};
-  bool closed = false;
-  for (int tries = 0; tries < 20; ++tries) {
-    const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
-    if (open == std::end(popups)) {
-      if (!std::exchange(closed, false)) return;
-      game.Wait(1.5f);  // what a tapped popup pays flies to its bar first, and may bring the next popup
-      continue;
-    }
-    game.Wait(0.5f);
-    if (views.PanelIsOpen(open->first)) game.Tap(Format("{0}/{1}", open->first, open->second));
-    closed = true;
-  }
-}
-
 // Hears from the game's log when the map opens, and then calls `then`, if it is given.
 class MapOpening : public Object {
  public:
@@ -335,6 +302,39 @@ Routine DumpFrames(int count) {
 #endif
 
 }  // namespace
+
+// Merges raise the home level and finish tasks, the first of a kind on the map is a new find for the book, and a new
+// home level may bring a customer's new recipe or an offer pack; a player closes the popups that say so before going
+// on: a finished task's popup pays when tapped, which may raise the level again, and the new task's flies it into the
+// column; an offer is closed, and one offered only once is given up.
+void ClosePopups(Playtest& game) {
+  const UIManager& views = UIManager::GetInstance();
+  const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
+                                                        {UIDefine::UINewHomeCompleteTaskView, "BG"},
+                                                        {UIDefine::UINewHomeCreateTaskView, "BG"},
+                                                        {UIDefine::UISystemOpenIconFlyView, "BG"},
+                                                        {UIDefine::UIIllustrationPopUpNewOneView, "Panel"},
+                                                        {UIDefine::UINewRecipeView, "BG"},
+                                                        {UIDefine::UITriggerPackView, "Panel/btn_Close"},
+                                                        {UIDefine::UITriggerPackRefusePopUpView, "Panel/btn_OK"},
+                                                        {UIDefine::UIPiggyBankPackView, "Panel/btn_Close"},
+                                                        {UIDefine::UIThreeDaysValuePackView, "Panel/btn_Close"},
+                                                        {UIDefine::UIBuyThreeGetOneFreePackView, "Panel/btn_Close"},
+                                                        {UIDefine::UIPermanentThreePacksView, "Panel/btn_Close"},
+                                                        {UIDefine::UISpecialOfferView, "Panel/btn_Close"}};
+  bool closed = false;
+  for (int tries = 0; tries < 20; ++tries) {
+    const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
+    if (open == std::end(popups)) {
+      if (!std::exchange(closed, false)) return;
+      game.Wait(1.5f);  // what a tapped popup pays flies to its bar first, and may bring the next popup
+      continue;
+    }
+    game.Wait(0.5f);
+    if (views.PanelIsOpen(open->first)) game.Tap(Format("{0}/{1}", open->first, open->second));
+    closed = true;
+  }
+}
 
 Kinds SurveyKinds() {
   PlaytestOptions options;

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace fern {
+class Playtest;
+}
+
 namespace fern::bench {
 
 // What the shipped content offers a generated map: articles that merge into a next member, other articles of one
@@ -44,6 +48,9 @@ struct DrawFigures {
   std::vector<double> frameMs;
   std::vector<double> oneCallMs;
 };
+
+// Closes the popups that a merge, a new find or a home level brings, as a player does, until none is left.
+void ClosePopups(Playtest& game);
 
 // Asks the game for the kinds, from the standard content.
 Kinds SurveyKinds();

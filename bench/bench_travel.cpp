@@ -80,6 +80,11 @@ Leg Home(Playtest& game) {
 
 }  // namespace
 
+void VisitIsland(Playtest& game) {
+  ToIsland(game);
+  Home(game);
+}
+
 void WriteIslandOpen(const std::filesystem::path& overlay) {
   // The island's feature and the one before it ask for home level 9; a player who travels has reached it.
   if (!platform::Files::Write(overlay / "tables/table_system_open/pets_island_open.csv",

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <vector>
 
+namespace fern {
+class Playtest;
+}
+
 namespace fern::bench {
 
 // One way of a map change, from the tap on a card's go in the map chooser until the other map's mode has loaded and
@@ -21,6 +25,9 @@ struct TravelFigures {
   std::vector<Leg> back;
   double periodS = 0;  // of a frame
 };
+
+// Travels from the new homeland to the pets' island by the chooser, and back, on content that has the island open.
+void VisitIsland(Playtest& game);
 
 // Writes what opens the pets' island for a player who has not reached its home level, into a folder of content to be
 // laid over the standard set.

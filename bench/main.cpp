@@ -19,6 +19,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "bench/bench_map.h"
+#include "bench/bench_stores.h"
 #include "bench/bench_travel.h"
 #include "bench/child_process.h"
 #include "platform/app/files.h"
@@ -128,6 +129,13 @@ int MeasureTravel(const std::filesystem::path& overlay, const std::filesystem::p
   return EXIT_SUCCESS;
 }
 
+int Fill(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder,
+         const std::filesystem::path& out) {
+  const fern::bench::StoresFilled filled = fern::bench::FillStores(overlay, dataFolder);
+  WriteJson(out, Json{{"done", filled.done}, {"archive_mb", filled.archiveMb}});
+  return EXIT_SUCCESS;
+}
+
 // A returning player: the data folder holds an account that has been on the map before.
 int StartUp(const std::filesystem::path& dataFolder) {
   fern::PlaytestOptions options;
@@ -159,6 +167,7 @@ std::vector<std::string> MapArguments(const std::filesystem::path& overlay, cons
 // a ratio of the two maps' median frames, and the growth is the median of those ratios.
 constexpr int kTurnPairs = 31;
 constexpr int kTrips = 7;
+constexpr int kStarts = 5;
 constexpr int kTurnFrames = 60;
 
 struct Growth {
@@ -245,15 +254,35 @@ Json MeasureAll(const std::filesystem::path& work) {
   const Json drawing = measure("--draw", kLarge, "large");
 
   std::cout << "Measuring start-up…" << std::endl;
-  const std::filesystem::path player = work / "player";
-  std::filesystem::create_directories(player);
-  Must(fern::bench::RunAgain({"--start", player.string()}), "the first start");
-  const fern::bench::ChildRun start = fern::bench::RunAgain({"--start", player.string()});
-  Must(start, "start-up");
-
-  std::cout << "Measuring the map change to the pets' island and back…" << std::endl;
   const std::filesystem::path islandOpen = work / "island-open";
   fern::bench::WriteIslandOpen(islandOpen);
+  const auto starts = [&](const std::filesystem::path& player) {
+    std::vector<double> seconds;
+    for (int run = 0; run < kStarts; ++run) {
+      const fern::bench::ChildRun start = fern::bench::RunAgain({"--start", player.string()});
+      Must(start, "start-up");
+      seconds.push_back(start.secondsToReady);
+    }
+    return seconds;
+  };
+  const std::filesystem::path player = work / "player";
+  std::filesystem::remove_all(player);
+  std::filesystem::create_directories(player);
+  Must(fern::bench::RunAgain({"--start", player.string()}), "the first start");
+  const std::vector<double> lightStartS = starts(player);
+  std::cout << "Measuring start-up with every store full…" << std::endl;
+  const std::filesystem::path seasoned = work / "seasoned";
+  std::filesystem::remove_all(seasoned);
+  std::filesystem::create_directories(seasoned);
+  const std::filesystem::path fillFile = work / "filled.json";
+  Must(fern::bench::RunAgain(
+           {"--fill", fillFile.string(), "--overlay", islandOpen.string(), "--data", seasoned.string()}),
+       "filling the stores");
+  const Json filled = ReadJson(fillFile);
+  // Started on the standard content alone: laying the overlay over it would be timed as the game's.
+  const std::vector<double> fullStartS = starts(seasoned);
+
+  std::cout << "Measuring the map change to the pets' island and back…" << std::endl;
   const std::filesystem::path traveller = work / "traveller";
   std::filesystem::remove_all(traveller);
   std::filesystem::create_directories(traveller);
@@ -278,20 +307,21 @@ Json MeasureAll(const std::filesystem::path& work) {
   const double tick = Median(values(large, "idle_ms"));
   const auto ratio = [](double over, double under) { return under > 0 ? std::optional(over / under) : std::nullopt; };
   const std::vector<Row> rows = {
-      {"tick_ms", tick, 2, "median logic time of a frame on the large map"},
-      {"tick_p99_ms", Percentile(values(large, "busy_ms"), 0.99), 8, "99th percentile while dragging and merging"},
-      {"tick_growth", growth.ratios.empty() ? std::nullopt : std::optional(Median(growth.ratios)), 4.5,
+      {"tick_ms", tick, 1, "median logic time of a frame on the large map"},
+      {"tick_p99_ms", Percentile(values(large, "busy_ms"), 0.99), 4, "99th percentile while dragging and merging"},
+      {"tick_growth", growth.ratios.empty() ? std::nullopt : std::optional(Median(growth.ratios)), 4,
        "over the map a quarter its size, the two timed by turns (see below)"},
-      {"draw_ratio", ratio(Median(values(drawing, "frame_ms")), Median(values(drawing, "one_call_ms"))), 1.5,
+      {"draw_ratio", ratio(Median(values(drawing, "frame_ms")), Median(values(drawing, "one_call_ms"))), 1.2,
        "drawing a frame, over its triangles in one call"},
-      {"save_ratio", ratio(Median(values(large, "full_save_ms")), Median(values(large, "plain_save_ms"))), 3,
+      {"save_ratio", ratio(Median(values(large, "full_save_ms")), Median(values(large, "plain_save_ms"))), 1.2,
        "saving the map whole, over its JSON dumped and written at once"},
-      {"save_stall_ms", Largest(values(large, "saving_ms")), 33,
+      {"save_stall_ms", Largest(values(large, "saving_ms")), 16,
        "longest frame over a stretch with the first auto-save"},
-      {"save_stall_again_ms", Largest(values(large, "saving_again_ms")), 33, "the same, with the next auto-save"},
-      {"save_stall_restart_ms", Largest(values(restarted, "saving_ms")), 33,
+      {"save_stall_again_ms", Largest(values(large, "saving_again_ms")), 16, "the same, with the next auto-save"},
+      {"save_stall_restart_ms", Largest(values(restarted, "saving_ms")), 16,
        "the same, with the first auto-save after a restart"},
-      {"start_s", start.secondsToReady, 1.5, "process start to the starter map, returning player"},
+      {"start_s", Median(fullStartS), 0.5, "process start to the island, returning player with every store full"},
+      {"start_light_s", Median(lightStartS), 0.5, "the same, for a player who has been on the island once"},
       {"rss_mb", large.at("peak_mb").get<double>(), 120, "peak memory on the large map, no renderer"},
       {"map_change_s", Median(tripWaitS), 0.5,
        "new homeland to the pets' island and back from the chooser, as a player waits"},
@@ -335,6 +365,13 @@ Json MeasureAll(const std::filesystem::path& work) {
                            {"wait_s_p90", Percentile(tripWaitS, 0.9)},
                            {"work_s_p10", Percentile(tripWorkS, 0.1)},
                            {"work_s_p90", Percentile(tripWorkS, 0.9)}};
+  figures["start"] = {{"runs", kStarts},
+                      {"full_s_p10", Percentile(fullStartS, 0.1)},
+                      {"full_s_p90", Percentile(fullStartS, 0.9)},
+                      {"light_s_p10", Percentile(lightStartS, 0.1)},
+                      {"light_s_p90", Percentile(lightStartS, 0.9)},
+                      {"archive_mb", filled.at("archive_mb")},
+                      {"stores", filled.at("done")}};
   figures["save_ms"] = {{"full", Median(values(large, "full_save_ms"))},
                         {"plain", Median(values(large, "plain_save_ms"))}};
   std::printf(
@@ -354,6 +391,9 @@ Json MeasureAll(const std::filesystem::path& work) {
       (travel.at("there").at(0).at("frames").get<int>() + travel.at("back").at(0).at("frames").get<int>()) *
           travel.at("period_s").get<double>(),
       firstTrip("wait_s"), firstTrip("work_s"));
+  std::printf("start_s: the median of %d starts of a player who had", kStarts);
+  for (const Json& done : filled.at("done")) std::printf(" %s;", done.get<std::string>().c_str());
+  std::printf(" the data folder holds %.2f MB.\n", filled.at("archive_mb").get<double>());
   std::printf("The large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
               kLarge.side * kLarge.side, large.at("articles").get<int>(), large.at("creatures").get<int>(),
               large.at("merges").get<int>());
@@ -382,7 +422,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
 
   // The roles of the processes that the bench starts.
-  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel;
+  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel, fill;
   MapShape shape;
   int frames = 0, turnFrames = 0, trips = 0;
   commandLine.add_option("--survey", survey)->group("");
@@ -400,6 +440,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--data", data)->group("");
   commandLine.add_option("--travel", travel)->group("");
   commandLine.add_option("--trips", trips)->group("");
+  commandLine.add_option("--fill", fill)->group("");
   commandLine
       .add_option("--frames", frames,
                   "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
@@ -420,6 +461,7 @@ int main(int argc, char** argv) {
     if (!turns.empty()) return MeasureIdleTurns(overlay, kinds, shape, turnFrames, turns);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
     if (!start.empty()) return StartUp(start);
+    if (!fill.empty()) return Fill(overlay, data, fill);
     if (!travel.empty()) return MeasureTravel(overlay, data, trips, travel);
     if (!profile.empty()) {
       fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), opening, before,
