@@ -26,6 +26,7 @@
 #include "config/game_assist.h"
 #include "config/table.h"
 #include "config/table_read.h"
+#include "core/time/realtime.h"
 #include "heroes/collect_tendency_config.h"
 #include "ranking/level_rank_data.h"
 #include "ranking/rank_reply.h"
@@ -219,7 +220,7 @@ void MailReplies(std::string_view bytes) {
 
 void OtherReplies(std::string_view bytes) {
   const auto [kind, reply] = Split(bytes);
-  switch (kind % 5) {
+  switch (kind % 6) {
     case 0:
       // The start-up reads each manifest as the network does its replies.
       AsTheNetworkDoes([reply] {
@@ -242,6 +243,11 @@ void OtherReplies(std::string_view bytes) {
       // The login reports only its own errors as a failed login, and logs the answer with the sessions hidden.
       QXLoginResult::Redacted(reply);
       return AsTheGameDoes([reply] { QXLoginResult::Parse(reply); });
+    case 5: {
+      // The server's clock, read as its reply arrives; one clock for the whole run, as in the game.
+      static const Ptr<Realtime> clock = Make<Realtime>();
+      return clock->OnReqHeadDate(ConnectStage::Success, std::string(reply), 200);
+    }
     default:
       // An advert's report reaches no handler that could catch anything.
       VumAd::FromJson(reply).ToString();

@@ -34,7 +34,8 @@ void CheckInReplies(std::string_view bytes);
 // The mailbox's list, one mail, the goods taken from one or all, and a home map's pull.
 void MailReplies(std::string_view bytes);
 
-// The content server's manifests, and the login and advert plug-ins' reports; the first byte chooses which reader.
+// The content server's manifests, the login and advert plug-ins' reports, and the server's clock; the first byte
+// chooses which reader.
 void OtherReplies(std::string_view bytes);
 
 std::span<const Target> Targets();
