@@ -2,6 +2,8 @@
 #include "debug/views/ui_test_console.h"
 #include "debug/views/ui_test_localization_text_view.h"
 #include "gallery/gallery.h"
+#include "platform/widgets/dropdown.h"
+#include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -21,6 +23,22 @@ void AddDebugSamples(Gallery& gallery) {
              host.OnClickOpen();
              host.Console()->Print("加钻石: 25");
              host.Console()->Print("参数个数错误, 需要至少1个参数");
+           })
+      .showsChinese = true;
+  // The window with its list of harnesses open, and what the tile inspector found under a press on the map.
+  gallery
+      .Add("TestUI.harnesses",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::TestUI);
+             auto& host = dynamic_cast<TestUI&>(*views.GetPanelView(UIDefine::TestUI));
+             if (!host.Console()->Root()->ActiveSelf()) host.OnClickOpen();
+             host.Part("Panel/TileInfo")
+                 .Get<platform::Text>()
+                 ->SetText("(3, -2), Normal, [14 -> 20101], group: 2\n(1.5, -0.9, -10.0)");
+             const Ref<platform::Dropdown> list =
+                 host.Part("Panel/Console/SearchRow/Harness").Get<platform::Dropdown>();
+             if (!list->IsOpen()) list->Show();
            })
       .showsChinese = true;
   // The developer's text window, with a range of texts shown.
