@@ -33,6 +33,19 @@ Vec3 OnScreen(float x, float y) {
   return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
+// The shop on the lucky trio's page, with the day's three goods bought, and its gift also taken when asked.
+Ptr<UIShopModel_new> BuyLuckyTrio(bool takeGift) {
+  ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+  StorageList<int> trio;
+  StorageList<int> gifts;
+  shop.KaraFunction->GetKaraData(trio, gifts);
+  if (takeGift) trio.insert(trio.end(), gifts.begin(), gifts.end());
+  for (const int goods : trio) {
+    if (shop.GetGoodsRemainingCount(goods) > 0) shop.ReduceGoodsRemainingCount(goods, 1);
+  }
+  return OnPage(ShopTabType::KaraTab);
+}
+
 }  // namespace
 
 void AddShopSamples(Gallery& gallery) {
@@ -44,18 +57,9 @@ void AddShopSamples(Gallery& gallery) {
   gallery.Add("UIShopView_new.offers", [] { return OnPage(ShopTabType::HeroicSpecialGoodsTab); }).seconds =
       kShopSettles;
   gallery.Add("UIShopView_new.kara", [] { return OnPage(ShopTabType::KaraTab); }).seconds = kShopSettles;
-  // The day's trio bought: the gift shows, free to take.
-  gallery
-      .Add("UIShopView_new.kara_complete",
-           [] {
-             ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
-             StorageList<int> trio;
-             StorageList<int> gifts;
-             shop.KaraFunction->GetKaraData(trio, gifts);
-             for (const int goods : trio) shop.ReduceGoodsRemainingCount(goods, 1);
-             return OnPage(ShopTabType::KaraTab);
-           })
-      .seconds = kShopSettles;
+  // The day's trio bought: the gift shows, free to take; then taken.
+  gallery.Add("UIShopView_new.kara_complete", [] { return BuyLuckyTrio(false); }).seconds = kShopSettles;
+  gallery.Add("UIShopView_new.kara_taken", [] { return BuyLuckyTrio(true); }).seconds = kShopSettles;
   gallery.Add(UIDefine::UIPretendStoreView, [] {
     auto model = Make<UIPretendStoreModel>();
     model->sheet = {.productId = "fern.diamonds.500",
