@@ -12,6 +12,7 @@
 #include "progression/views/ui_level_up_view.h"
 #include "progression/views/ui_level_view.h"
 #include "progression/views/ui_reward_for_repeated_view.h"
+#include "progression/views/ui_reward_view.h"
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "progression/views/ui_time_level_count_down_view.h"
@@ -43,6 +44,7 @@ void RegisterProgressionViews(UIManager& views) {
   views.Register<UIRewardForRepeatedView>(UIDefine::UIRewardForRepeatedView);
   views.Register<UIEpitaphBarView>(UIDefine::UIEpitaphBarView);
   views.Register<UIEpitaphView>(UIDefine::UIEpitaphView);
+  views.Register<UIRewardView>(UIDefine::UIRewardView);
 }
 
 }  // namespace fern

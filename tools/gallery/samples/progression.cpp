@@ -17,6 +17,7 @@
 #include "progression/views/ui_level_task_view.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_view.h"
+#include "progression/views/ui_reward_view.h"
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "progression/views/ui_time_level_count_down_view.h"
@@ -109,6 +110,17 @@ void AddProgressionSamples(Gallery& gallery) {
   });
   // A new player's: three empty slots.
   gallery.Add("UIEpitaphView.empty", [] { UIManager::GetInstance().Open(UIDefine::UIEpitaphView); });
+  // A meadow level won with two stars: its crate already in a slot, the free goods of two stars, its tulip for
+  // diamonds and what stands on the map.
+  gallery.Add(UIDefine::UIRewardView, [] {
+    Give(GAMEOBJECT_FIGURE_DIAMOND, 120);
+    return Make<UIRewardModel>("201", 2);
+  }).seconds = 1.5f;
+  // With every chest slot full, the crate is offered for diamonds.
+  gallery.Add("UIRewardView.slotsFull", [] {
+    FillChestSlots();
+    return Make<UIRewardModel>("205", 3);
+  }).seconds = 1.5f;
   // As the new homeland shows it, with every widget that a mode may show.
   gallery.Add(UIDefine::UIHeroCoinBarView, [] {
     Give(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 12480);
