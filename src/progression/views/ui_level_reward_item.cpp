@@ -335,8 +335,9 @@ void UILevelRewardViewScrollViewTools::Snap(const Ref<Node>& child, int index) c
 }
 
 platform::Tween UILevelRewardViewScrollViewTools::DoMove(const Ref<Node>& child, int index, float seconds) const {
-  const platform::Tween move = type == ScrollType::Horizontal ? platform::TweenLocalMoveX(*child, SlotOf(index), seconds)
-                                                              : platform::TweenLocalMoveY(*child, -SlotOf(index), seconds);
+  const platform::Tween move = type == ScrollType::Horizontal
+                                   ? platform::TweenLocalMoveX(*child, SlotOf(index), seconds)
+                                   : platform::TweenLocalMoveY(*child, -SlotOf(index), seconds);
   return move.SetEase(platform::Ease::InOutQuad);
 }
 
@@ -365,7 +366,8 @@ void UILevelRewardViewScrollViewTools::Move(int from, int to, bool back, Action<
   TweenIsPlaying();
   ChangeOrder(from, to);
   tween = DoMove(children[to], to, currentMoveTime * static_cast<float>(steps))
-              .OnComplete({content.Get(), [done, to] {
+              .OnComplete({content.Get(),
+                           [done, to] {
                              if (done) done(to);
                            }})
               .Play();

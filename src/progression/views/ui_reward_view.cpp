@@ -117,6 +117,7 @@ void UIRewardPresenter::GetLevelBoxReward() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   EpitaphProxy* chests = player ? player->epitaph.Get() : nullptr;
   if (chests && chests->JudgeEpitaphHaveEmpty(box)) {
+    chests->SyncData();
     StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_EPITAPH});
     UIManager::GetInstance().Open(UIDefine::UIEpitaphBarView);
     playEffect = true;
@@ -152,9 +153,9 @@ void UIRewardPresenter::GetLevelFixedPayReward() {
 void UIRewardPresenter::GetFixedReward(TryDropData answer) {
   for (const DropEntityData& entry : answer.dataList) {
     platform::Log::Info(Format("固定付费奖励 {0}", entry.tableId));
-    const char* table = (entry.dropItemType & GAMEOBJECT_SPRITE_ARTICLE)  ? "table_article"
+    const char* table = (entry.dropItemType & GAMEOBJECT_SPRITE_ARTICLE)   ? "table_article"
                         : (entry.dropItemType & GAMEOBJECT_SPRITE_BIOLOGY) ? "table_creature"
-                                                                            : nullptr;
+                                                                           : nullptr;
     if (!table) continue;
     AddDatas(entry.dropItemType, entry.tableId, PayKind::Pay, Stute::Initial, entry.productCount,
              TableRow(table, entry.tableId).Int("Award", 0));
@@ -305,6 +306,7 @@ void UIRewardView::SetItemData(const std::vector<Ptr<LevelRewardItemData>>& entr
   // The cards are made once and kept, in the order of the last showing.
   while (m_objs.size() < entries.size()) {
     const Ref<Node> card = Child(kTemplate)->Clone(content);
+    card->SetName(Format("RewardItem_{0}", m_objs.size()));
     auto item = std::make_unique<UILevelRewardItem>();
     item->Init(card);
     item->RefershLocalization();
@@ -430,7 +432,8 @@ void UIRewardView::OnBtnDoneClick() {
   const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
   const std::string bundle = MailPostData::GetMailBundleID();
   for (const Ptr<LevelRewardItemData>& entry : selected) {
-    for (int n = 0; n < entry->count && mail; ++n) mail->SendMailByArticle(HomeLandLevelID, entry->articleId, bundle, kWrap);
+    for (int n = 0; n < entry->count && mail; ++n)
+      mail->SendMailByArticle(HomeLandLevelID, entry->articleId, bundle, kWrap);
   }
   Notify(MSG_BI_EVENT_ON_LEVEL_SELECT_REWARD, selected);
   selected.Clear();

@@ -112,15 +112,21 @@ void AddProgressionSamples(Gallery& gallery) {
   gallery.Add("UIEpitaphView.empty", [] { UIManager::GetInstance().Open(UIDefine::UIEpitaphView); });
   // A meadow level won with two stars: its crate already in a slot, the free goods of two stars, its tulip for
   // diamonds and what stands on the map.
-  gallery.Add(UIDefine::UIRewardView, [] {
-    Give(GAMEOBJECT_FIGURE_DIAMOND, 120);
-    return Make<UIRewardModel>("201", 2);
-  }).seconds = 1.5f;
+  gallery
+      .Add(UIDefine::UIRewardView,
+           [] {
+             Give(GAMEOBJECT_FIGURE_DIAMOND, 120);
+             return Make<UIRewardModel>("201", 2);
+           })
+      .seconds = 1.5f;
   // With every chest slot full, the crate is offered for diamonds.
-  gallery.Add("UIRewardView.slotsFull", [] {
-    FillChestSlots();
-    return Make<UIRewardModel>("205", 3);
-  }).seconds = 1.5f;
+  gallery
+      .Add("UIRewardView.slotsFull",
+           [] {
+             FillChestSlots();
+             return Make<UIRewardModel>("205", 3);
+           })
+      .seconds = 1.5f;
   // As the new homeland shows it, with every widget that a mode may show.
   gallery.Add(UIDefine::UIHeroCoinBarView, [] {
     Give(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 12480);
