@@ -25,6 +25,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "core/time/time_helper.h"
 #include "core/time/time_to_price.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
 #include "heroes/views/ui_hero_view.h"
@@ -60,6 +61,7 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/user_data_proxy.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -67,7 +69,9 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/toggle.h"
+#include "progression/epitaph_proxy.h"
 #include "progression/level_control.h"
+#include "progression/views/ui_reward_view.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "ranking/views/level_rank_view.h"
@@ -177,6 +181,18 @@ void TapWithoutWaiting(MapGame& game, Cell cell, HUDType type, std::string_view 
   const std::optional<Vec2> point = WidgetPoint(cell, type, part);
   if (!point) throw Error("the widget is not showing");
   game.TapAt(*point);
+}
+
+constexpr int kChestCrate = 20902;
+constexpr char kChestTake[] = "UIEpitaphView/Panel/Down/EpitaphItem_0/img_Bg/ItemBtns/Two/btn_Receive";
+constexpr char kChestPay[] = "UIEpitaphView/Panel/Down/EpitaphItem_0/img_Bg/ItemBtns/One/btn_Receive";
+constexpr int kPickTulip = 20104;
+constexpr char kPickCards[] = "UIRewardView/Panel/RewardPanel/Scroll View/Viewport/Content/";
+
+void OpenTheChestScreen(MapGame& game) {
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UIEpitaphView)) return;
+  UIManager::GetInstance().Open(UIDefine::UIEpitaphView);
+  game.Wait(0.6f);
 }
 
 // One way the player is paid. Everything is counted that the reward or its price may change.
@@ -1445,6 +1461,96 @@ std::vector<RewardPath> Paths() {
                                     player.levelActivityControl->LevelActivityLevelIsOnGoing(kTulipTerrace) ? 1 : 0};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 2, 1}; },
+  });
+  // A chest that has unlocked, taken from its slot on the chest screen: it waits in the homeland's mailbox and the
+  // slot is empty, saved together.
+  paths.push_back({
+      .name = "AChestTakenFromItsSlot",
+      .prepare =
+          [](MapGame& game) {
+            const auto crate = Make<TreasureBoxData>(kChestCrate, 900, 120, "", "", 600);
+            crate->statu = TreasureBoxStatu::CanReceive;
+            GameServer::GetInstance().player->epitaph->JudgeEpitaphHaveEmpty(crate);
+            GameServer::GetInstance().player->SyncData();
+            StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_EPITAPH});
+            game.Wait(0.5f);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenTheChestScreen(game);
+            game.Tap(kChestTake);
+          },
+      .waiting = [](MapGame&) { return GameServer::GetInstance().player->epitaph->Datas()[0]->BoxId != 0; },
+      .tally =
+          [](MapGame&) {
+            return std::vector<int>{GameServer::GetInstance().player->epitaph->HasEmptyNum(),
+                                    GameServer::GetInstance().mailPost->CountWaiting(HomeLandLevelID, kChestCrate)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      .overAKill = true,
+  });
+  // An unlocking chest bought out for the diamonds of its time left (3540 s at 120 s a diamond: 30), through the
+  // purchase popup: paid once, mailed home once.
+  paths.push_back({
+      .name = "AChestBoughtOutForDiamonds",
+      .prepare =
+          [](MapGame& game) {
+            GameServer::GetInstance().player->coin->OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 60, MonitorOperation::Plus,
+                                                                  BI::ObtainPath::GM);
+            const auto crate = Make<TreasureBoxData>(kChestCrate, 3600, 120, "", "", 600);
+            GameServer::GetInstance().player->epitaph->JudgeEpitaphHaveEmpty(crate);
+            crate->UnLockTime = TimeHelper::GetTimeStamp(false) + 3540;
+            crate->statu = TreasureBoxStatu::Unlocking;
+            GameServer::GetInstance().player->SyncData();
+            StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_EPITAPH, STORAGE_TABLE_COIN});
+            game.Wait(0.5f);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenTheChestScreen(game);
+            game.Tap(kChestPay);
+            game.WaitUntil("the purchase popup", [] { return Open(UIDefine::UICommonPopUpView); });
+            game.Wait(0.5f);
+            game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton");
+          },
+      .waiting = [](MapGame&) { return GameServer::GetInstance().player->epitaph->Datas()[0]->BoxId != 0; },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{GameServer::GetInstance().player->epitaph->HasEmptyNum(),
+                                    GameServer::GetInstance().mailPost->CountWaiting(HomeLandLevelID, kChestCrate),
+                                    game.Coins(GAMEOBJECT_FIGURE_DIAMOND)};
+          },
+      .paid =
+          [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1, before[2] - 30}; },
+      .overAKill = true,
+  });
+  // A won meadow level's reward pick: the tulip chosen for 15 diamonds, and done pays them first and mails the tulip
+  // home, saved together.
+  paths.push_back({
+      .name = "TheRewardPickOfAWonLevel",
+      .prepare =
+          [](MapGame& game) {
+            GameServer::GetInstance().player->coin->OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 40, MonitorOperation::Plus,
+                                                                  BI::ObtainPath::GM);
+            UIManager::GetInstance().Open(UIDefine::UIRewardView, Make<UIRewardModel>("201", 3));
+            game.Wait(1.5f);
+            const auto& view = *UIManager::GetInstance().GetPanelView<UIRewardView>(UIDefine::UIRewardView);
+            for (const UILevelRewardItem* item : view.Items()) {
+              if (item->Data()->articleId != kPickTulip) continue;
+              game.Tap(std::string(kPickCards) + item->Root()->Name() + "/img_Bg/btn_ByDiamon");
+              break;
+            }
+            game.Wait(1.5f);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIRewardView/Panel/btn_Done"); },
+      .waiting = [](MapGame&) { return Open(UIDefine::UIRewardView); },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND),
+                                    GameServer::GetInstance().mailPost->CountWaiting(HomeLandLevelID, kPickTulip)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 15, before[1] + 1}; },
+      .overAKill = true,
   });
   // An outpost's three star prizes, received by a tap on the level selection's treasure: they wait in the
   // homeland's mailbox, and the slots cool down.
