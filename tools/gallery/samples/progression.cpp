@@ -109,7 +109,12 @@ void AddProgressionSamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UIEpitaphView);
   });
   // A new player's: three empty slots.
-  gallery.Add("UIEpitaphView.empty", [] { UIManager::GetInstance().Open(UIDefine::UIEpitaphView); });
+  gallery.Add("UIEpitaphView.empty", [] {
+    EpitaphProxy& chests = *GameServer::GetInstance().player->epitaph;
+    for (int slot = 0; slot < 3; ++slot)
+      chests.SetEpitaphDatas(Make<TreasureBoxData>(), slot, TreasureBoxStatu::Locked);
+    UIManager::GetInstance().Open(UIDefine::UIEpitaphView);
+  });
   // A meadow level won with two stars: its crate already in a slot, the free goods of two stars, its tulip for
   // diamonds and what stands on the map.
   gallery
