@@ -1,21 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "core/game_constants.h"
 #include "core/game_server.h"
+#include "map/map_transfer.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
+#include "newhome/orders/food_oper.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
 #include "newhome/orders/spine_order_data.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -188,6 +199,83 @@ TEST(OrdersPlay, AnOutfitBoughtInTheWardrobeIsWornAndKeptOverARestart) {
   ASSERT_TRUE(bear) << "the bear's outfits are kept";
   EXPECT_TRUE(bear->Owns(skin));
   EXPECT_EQ(bear->Skin(), skin) << "and the one worn";
+}
+
+// An ingredient that a source lets go on the map, which goes into the orders' store.
+void IngredientFound(Cell source, int ingredient) {
+  DropEntityData drop(-1, -1, source, -1, -1);
+  drop.DropItem(GameConstants::GAMEOBJECT_ORDER_MATERIAL, ingredient, 1);
+  drop.DropState(DropPlaceType::ORDER_BACKPACK, 0);
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+}
+
+int Completions(const char* id) { return GameServer::GetInstance().player->tutorialProxy->GetCompletionCount(id); }
+
+// Hazel's order guide comes with the first ingredient found while a customer on the map waits: not for the bouquet
+// that waits before its customer has come, nor while the order screen is open. It turns the camera to the bear,
+// points at the orders' button, shows on the order screen what the dish needs and where it is cooked, and comes once.
+TEST(OrderGuide, ComesWithTheFirstIngredientFoundWhileACustomerWaitsAndLeadsToItsOrder) {
+  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+  game.Start();
+  game.Wait(2);
+  // With FERN_SHOTS set, the guide's pictures go to that folder.
+  const char* folder = std::getenv("FERN_SHOTS");
+  const auto shot = [&](const char* name) {
+    if (folder && *folder) game.Shot(std::filesystem::path(folder) / name);
+  };
+  IslandPlayer player(game);
+  for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  ASSERT_EQ(Completions("101"), 1) << "the first merge guide, played out";
+  game.Wait(31);
+  ASSERT_GT(Orders().GetAllOrder(OrderType::FLOWER).Count(), 0) << "a bouquet waits for a customer to come";
+  IngredientFound(FreeRowStart(2), 117101);
+  game.Wait(1);
+  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "no customer stands on the map yet";
+
+  const Cell bear = BearOrders(game);
+  IngredientFound(FreeRowStart(2), 117001);
+  game.Wait(1);
+  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "not over the open order screen";
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.Wait(1.5f);
+  ASSERT_FALSE(IsOpen(UIDefine::UIOrderSystemView));
+
+  IngredientFound(bear + Cell(0, 2), 117001);
+  game.Wait(1);
+  const Tutorial& guide = Tutorial::GetInstance();
+  ASSERT_TRUE(guide.InTutorial());
+  EXPECT_EQ(guide.CurTriggerId(), "367");
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec3 seen = camera->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(bear));
+  EXPECT_NEAR(seen.x, platform::Screen::Width() / 2.0f, platform::Screen::Width() / 4.0f) << "the camera on the bear";
+  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(1);
+  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "the orders' button, pointed at";
+  shot("order-guide-button.png");
+  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1.5f);
+  EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/Needs")) << "the bear's porridge, opened during the guide";
+  for (int step = 0; step < 2; ++step) {
+    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "step " << step;
+    if (step == 0) shot("order-guide-needs.png");
+    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+    game.Wait(1.5f);
+  }
+  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial());
+  EXPECT_EQ(Completions("367"), 1);
+  EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
+  EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
+
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.Wait(1.5f);
+  IngredientFound(bear + Cell(0, 2), 117003);
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial()) << "once";
 }
 
 }  // namespace

@@ -360,11 +360,14 @@ void OrderSystem::OnOperFood(int foodId, int count, FoodOper operation) {
   for (const auto& [id, order] : orders) {
     if (order->State != OrderState::WAITING) continue;
     if (order->Kind() == OrderType::FOOD) Notify(MSG_ORDER_STATE, order->InstanceId, id, OrderState::WAITING);
-    if (forTutorial) continue;
-    forTutorial = true;
+    // The order guide starts at the customer on the map, so it is sent once, for the first waiting order whose
+    // customer stands on the map, and never over the open order screen (cooking there uses ingredients too). A flower
+    // order that waits before its customer is born sends nothing and leaves the guide for the next order.
+    if (forTutorial || viewOpen) continue;
     if (const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy) {
       for (const Ptr<NormalArticle>& customer : sprites->GetSprites<NormalArticle>(order->ActorId)) {
         if (customer->TableID() != order->ActorId) continue;
+        forTutorial = true;
         Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::SPECIAL_ORDER, 0, customer->SpriteID());
         break;
       }
