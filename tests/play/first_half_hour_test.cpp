@@ -136,14 +136,18 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
   EXPECT_GE(player.guidePagesRead, 3);
   EXPECT_GE(player.findsHailed, 1) << "a tulip, the book's first hailed find";
-  // And her guide to the task column, when the second task comes.
+  // And her guides to the task column, when the second task comes, and to the first customer's order, when the first
+  // ingredient is found while the customer waits.
   const TutorialProxy& guides = *GameServer::GetInstance().player->tutorialProxy;
-  for (const char* guide : {"101", "102", "103", "104"}) {
+  for (const char* guide : {"101", "102", "103", "104", "367"}) {
     EXPECT_EQ(guides.GetCompletionCount(guide), 1) << "guide " << guide << " followed to its end";
   }
   EXPECT_GE(player.checkInsMet, 1) << "the daily check-in, which opens on the island's first load";
   // Felling, building and the well's harvests cost worker energy, which a new player feels without running dry.
   EXPECT_GE(player.energySpent, 25) << "at least a pine's felling";
+  // The island's gold piles up from the levels and the shores, and the shop's logs are bought with it.
+  EXPECT_GE(player.shopPurchases, 1) << "logs bought in the shop";
+  EXPECT_GE(player.coinsSpent, 300) << "for the island's gold";
 
   // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.
   const std::pair<std::string_view, std::string_view> kSounds[] = {

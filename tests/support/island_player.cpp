@@ -192,7 +192,7 @@ void IslandPlayer::Step() {
   fruitlessTap = false;
   if (FollowGuide() || OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
       (doesChores && (TapBubble() || Work() || OpenChest() || Specials())) || UseThunder() || SetStone() ||
-      TapCustomer() || Merge() || TapLoneThing() || TapSource()) {
+      TapCustomer() || Shop() || Merge() || TapLoneThing() || TapSource()) {
     return moved();
   }
   Wait(5);

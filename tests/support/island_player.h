@@ -70,6 +70,9 @@ class IslandPlayer {
   bool ShakeTree();
   // Does what a running guide shows: turns its pages, taps what it highlights, makes the merge its hand shows.
   bool FollowGuide();
+  // Spends the island's gold once it piles up: the shop's sundries page sells logs for it (island_player_shop.cpp).
+  bool Shop();
+  int shopPurchases = 0;
 
   // Where the player leaves a picture of each of the island's specials as they first meet it; none when empty.
   std::optional<std::filesystem::path> shots;
@@ -190,6 +193,7 @@ class IslandPlayer {
   bool servingOrders = false;  // the order screen is being served, and a popup over it put away
   int energyBefore = -1;
   int coinsBefore = -1;
+  float nextShopVisit = 0;
 };
 
 }  // namespace fern
