@@ -4,6 +4,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "cloudstore/legacy/nvs_migrate.h"
 #include "cloudstore/nv_storage.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -14,6 +15,8 @@
 #include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/app/preferences.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "services/stand_in_services.h"
 #include "tests/support/another_run.h"
@@ -71,6 +74,7 @@ TEST(SignIn, AGuestMustAgreeFirstAndFindsTheirDiamondsInTheNextRun) {
   EXPECT_EQ(Diamonds(), kStartDiamonds + 7);
 }
 
+// With no web address for the terms, their link shows the game's own terms, above the sign-in, and opens no address.
 TEST(SignIn, TheLinkInTheTermsOpensThem) {
   Playtest game;
   std::string opened;
@@ -78,7 +82,14 @@ TEST(SignIn, TheLinkInTheTermsOpensThem) {
   platform::Device::OnOpenUrl().Add({&listener, [&](std::string_view url) { opened = url; }});
   WaitForView(game, UIDefine::UILoginView);
   game.Tap("UILoginView/text_Terms");
-  EXPECT_TRUE(opened.ends_with("/terms")) << opened;
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  EXPECT_EQ(opened, "");
+  EXPECT_EQ(game.Find("UIPureTextPopUpView/text_Desc")->GetComponent<platform::Text>()->GetText(),
+            Localize("服务条款正文"));
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UIPureTextPopUpView));
+  EXPECT_TRUE(IsOpen(UIDefine::UILoginView));
 }
 
 TEST(SignIn, OfflineAPlatformFailsButAGuestCanPlay) {

@@ -2,10 +2,13 @@
 
 #include "account/views/ui_login_presenter.h"
 #include "config/base_config.h"
+#include "config/localization.h"
 #include "platform/app/device.h"
 #include "platform/plugins/login_plugin.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/super_link_pointer.h"
 
 namespace fern {
@@ -57,6 +60,14 @@ void UILoginView::SetBtnInteractable(bool interactable) const {
   }
 }
 
-void UILoginView::OnTermsClick() const { platform::Device::OpenUrl(BaseConfig(kAddressesRow).Text("Parameter6")); }
+// The terms open at their web address when the game has one; until then the game shows its own short terms.
+void UILoginView::OnTermsClick() const {
+  const std::string address = BaseConfig(kAddressesRow).Text("Parameter6");
+  if (!address.empty()) return platform::Device::OpenUrl(address);
+  const Ptr<UIPureTextPopUpModel> terms =
+      UIPureTextPopUpModel::Notice(Localize("服务条款标题"), Localize("服务条款正文"));
+  terms->switchToHUDPanelLayer = true;
+  Notify(MSG_UI_OPEN_POPUPPANEL, terms);
+}
 
 }  // namespace fern
