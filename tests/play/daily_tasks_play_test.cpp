@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "shop/messages.h"
@@ -126,6 +128,49 @@ TEST(DailyTasksInPlay, AnAllClearArticleGoesIntoTheShopBubbleThatLandsAsTheWindo
   game.Wait(1);
   EXPECT_EQ(handed.ends, 1);
   EXPECT_EQ(handed.goods.size(), 1u) << "handed once";
+}
+
+// The all-clear panel's go-to slides the list back to the first open task over a quarter of a second, and then points
+// an arrow at that row's buttons.
+TEST(DailyTasksInPlay, TheGoToSlidesTheListToTheFirstOpenTaskAndPointsAtIt) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(folder / "tables/table_system_open/tasks.csv", "id,OpenExpression\n105,0\n");
+  Playtest game({.content = folder});
+  game.Start();
+  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  const std::string list = "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/";
+  const Ref<platform::Node> anchor = game.Find(list + "point");
+  const Ref<platform::Node> first = game.Find(list + "Content/Item0");
+  const Ref<platform::Node> panel = game.Find("UIDailyTaskView/Panel");
+  const auto offset = [&] {
+    return panel->InverseTransformPoint(first->Position()).y - panel->InverseTransformPoint(anchor->Position()).y;
+  };
+  // The list cannot come down past its top, where the first row stands a little below the anchor.
+  const float top = offset();
+  EXPECT_LT(std::abs(top), 20) << "the window opens on its first row";
+
+  // Dragged up, the list shows its last rows.
+  const Vec2 middle(game.Find("UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks")->Position());
+  const Vec2 from(UIManager::GetInstance().UICamera()->WorldToScreenPoint(Vec3(middle, 0)));
+  game.DragAt(from - Vec2(0, 200), from + Vec2(0, 200));
+  game.Wait(1);
+  const float away = offset();
+  ASSERT_GT(std::abs(away), 100) << "the drag scrolled the list";
+
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/AllClearPanel/BtnsPanel/btn_Go");
+  game.Wait(0.1f);
+  EXPECT_GT(std::abs(offset()), 1) << "still sliding";
+  EXPECT_LT(std::abs(offset()), std::abs(away)) << "on its way";
+  EXPECT_FALSE(Open(UIDefine::UILittleTipsView)) << "the arrow waits for the slide";
+  game.Wait(0.3f);
+  EXPECT_NEAR(offset(), top, 1) << "back on the first open row";
+  EXPECT_TRUE(Open(UIDefine::UILittleTipsView)) << "an arrow at its buttons";
 }
 
 }  // namespace

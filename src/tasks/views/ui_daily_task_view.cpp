@@ -27,6 +27,8 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
+#include "platform/motion/tween.h"
+#include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
@@ -42,6 +44,7 @@
 #include "ui/messages.h"
 #include "ui/motion/animation_event_listener.h"
 #include "ui/overlays/ui_animation_input.h"
+#include "ui/overlays/ui_little_tips_model.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -51,6 +54,8 @@ namespace {
 
 constexpr const char* kTable = "table_task_everyday";
 constexpr const char* kContent = "Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content";
+constexpr const char* kAnchor = "Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/point";
+constexpr float kScrollSeconds = 0.25f;
 constexpr const char* kStrip = "Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg";
 constexpr const char* kAllClear = "Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/AllClearPanel";
 constexpr const char* kTabs = "Panel/Img_Bg/ImgTitleBg/BtnsPanel";
@@ -322,7 +327,7 @@ void UIDailyTaskView::OnOpen(const Ptr<IUIModel>&) {
   MakeRows();
   SetTittleShow();
   m_presenter->RequestData();
-  Child(kContent)->SetLocalPosition(Vec3(0));
+  Scroll(0);
   whileShown.Clear();
   whileShown.Add(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKPROGRESS,
                  {this, [this](Ptr<TaskModel> task) { RefreshTaskItem(task); }});
@@ -453,13 +458,34 @@ int UIDailyTaskView::GetFirstUnCompleteIndex() const {
   return 0;
 }
 
+void UIDailyTaskView::Scroll(int index) {
+  if (index < 0 || index >= static_cast<int>(m_tyaskItems.size())) return;
+  const Ref<Node> content = Child(kContent);
+  const Ref<Node> panel = Child("Panel");
+  const Ref<Node> anchor = Child(kAnchor);
+  const float rowY = panel->InverseTransformPoint(m_tyaskItems[index]->Root()->Position()).y;
+  const float anchorY = panel->InverseTransformPoint(anchor->Position()).y;
+  platform::KillTweens(content.Get());
+  platform::TweenLocalMoveY(*content, content->LocalPosition().y - (rowY - anchorY), kScrollSeconds);
+}
+
 void UIDailyTaskView::ScrollOnUp() {
   const int index = GetFirstUnCompleteIndex();
-  const Ref<Node> content = Child(kContent);
-  if (index < static_cast<int>(m_tyaskItems.size())) {
-    const float rowY = m_tyaskItems[index]->Root()->LocalPosition().y;
-    content->SetLocalPosition(Vec3(0, -rowY - 80, 0));
-  }
+  Scroll(index);
+  StartArrows(index);
+}
+
+void UIDailyTaskView::StartArrows(int index) { StartRoutine(this, ShowArrows(index)); }
+
+Routine UIDailyTaskView::ShowArrows(int index) {
+  co_await RealSeconds(kScrollSeconds);
+  if (index < 0 || index >= static_cast<int>(m_tyaskItems.size())) co_return;
+  const Ref<Node> point = m_tyaskItems[index]->Root()->FindDescendant("arrowsPoint");
+  if (!point) co_return;
+  const Ptr<UILittleTipsModel> tips = Make<UILittleTipsModel>(UILittleTipsModel::TipsType::ARROWS);
+  tips->trans = point;
+  tips->arrowsDir = 1;
+  Notify(MSG_UI_TIPSPANEL_OPEN, tips);
 }
 
 void UIDailyTaskView::DailyTaskRewardReceived() {

@@ -74,6 +74,8 @@ class UIDailyTaskView : public UIBaseView {
   void RefreshDailyRewardProgress(int completeDays);
   void RefreshTimeShow(int64_t targetTime);
   void UpdateTimeShow(std::string text);
+  // Brings row index level with the list's anchor, sliding the list there over a quarter of a second.
+  void Scroll(int index);
   void ScrollOnUp();
   int GetFirstUnCompleteIndex() const;
   void DailyTaskRewardReceived();
@@ -95,6 +97,8 @@ class UIDailyTaskView : public UIBaseView {
   void SelectTab(bool daily);
   void MakeRows();
   void ReceivedDailyReward(int step);
+  void StartArrows(int index);
+  Routine ShowArrows(int index);
 
   Ptr<UIDailyTaskPresenter> m_presenter;
   std::vector<std::unique_ptr<UIDailyTaskItem>> m_tyaskItems;
