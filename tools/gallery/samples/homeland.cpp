@@ -1,9 +1,14 @@
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/puddle_logic.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "homeland/renovation/views/ui_renovation_task_msg_view.h"
+#include "homeland/views/homeland_task_item.h"
 #include "outpost/signal_type.h"
 #include "persistence/player.h"
 #include "progression/views/ui_reward_view_model.h"
@@ -25,9 +30,34 @@ class SofaPuddle final : public IPuddleProxy {
   bool CanChangeSkin(int, int) const override { return true; }
 };
 
+// A row of the homeland's task panel, kept while its picture is taken.
+std::unique_ptr<HomelandTaskItem> taskRow;
+
+Ptr<TaskModel> HomelandTask(std::string_view id, TaskStuta state, int owned) {
+  auto task = Make<TaskModel>();
+  task->taskId = std::string(id);
+  task->taskType = TaskType::HomelandTask;
+  task->taskStuta = state;
+  task->taskOwnedNum = owned;
+  return task;
+}
+
+void ShowTaskRow(const UIElement& copy, const Ptr<TaskModel>& task) {
+  taskRow = std::make_unique<HomelandTaskItem>(
+      copy.Root(), 1, HomelandTaskItem::OpenChain::Unowned([](auto, int, int) {}), Action<>::Unowned([] {}),
+      HomelandTaskItem::StarFly::Unowned([](Vec3) {}), Action<>::Unowned([] {}));
+  taskRow->RefreshLocalization();
+  taskRow->Open(task);
+}
+
 }  // namespace
 
 void AddHomelandSamples(Gallery& gallery) {
+  // One row of the homeland's task panel, a task on its way (two of three flowers merged) and one to take.
+  gallery.AddTemplate("HomelandTaskItem",
+                      [](const UIElement& copy) { ShowTaskRow(copy, HomelandTask("11002", TaskStuta::OnGoning, 2)); });
+  gallery.AddTemplate("HomelandTaskItem.done",
+                      [](const UIElement& copy) { ShowTaskRow(copy, HomelandTask("11001", TaskStuta::Completed, 3)); });
   // The decoration mode's main screen with its design-task column, and the avatar chooser of a story.
   gallery.Add(UIDefine::UIRenovationView);
   gallery.Add(UIDefine::UIRenovationTaskGateView, [] {
