@@ -75,6 +75,15 @@ void AddCheckInMailSamples(Gallery& gallery) {
     model->drops = {Article(20704, 1), Article(21204, 1), Currency(1015, 20)};
     return model;
   });
+  // A reward to choose, over the check-in that offers it: the check-in's ribbon stays behind the dialog on top.
+  gallery.Add("UICheckInSelectRewardView.overCheckIn", [] {
+    OpenCheckIn(false);
+    const Ptr<CheckInSelectedModel> model = Make<CheckInSelectedModel>();
+    model->dayNum = model->curDayNum = 5;
+    model->rewardNum = 1;
+    model->drops = {Article(20704, 1), Article(21204, 1), Currency(1015, 20)};
+    UIManager::GetInstance().Open(UIDefine::UICheckInSelectRewardView, model);
+  });
   gallery.Add(UIDefine::UICheckInMissingRewardView, [] {
     CheckInControl& store = *GameServer::GetInstance().player->checkInControl;
     store.TerminateCheckInMissing();
