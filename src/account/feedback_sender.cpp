@@ -1,5 +1,6 @@
 #include "account/feedback_sender.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "config/localization.h"
@@ -12,16 +13,19 @@ namespace {
 
 using Stage = NetworkConnect::ConnectStage;
 
-constexpr int kAccepted = 200;
-
-// The service's envelope says whether it took the words; anything else is a failure.
-bool Accepted(const std::string& reply) {
-  const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
-  return json.is_object() && json.contains("code") && json["code"].is_number_integer() &&
-         json["code"].get<int>() == kAccepted;
-}
+constexpr int64_t kAccepted = 200;
 
 }  // namespace
+
+// Anything but an envelope whose code is 200 is a failure. The code is compared as the whole number it is, so that
+// one beyond an int's range is not cut down to 200.
+bool FeedbackSender::Accepted(const std::string& reply) {
+  const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
+  if (!json.is_object() || !json.contains("code")) return false;
+  const nlohmann::json& code = json["code"];
+  if (code.is_number_unsigned()) return code.get<uint64_t>() == static_cast<uint64_t>(kAccepted);
+  return code.is_number_integer() && code.get<int64_t>() == kAccepted;
+}
 
 void FeedbackSender::Send(const std::string& type, const std::string& content, const Action<bool>& answer) {
   if (content.empty()) {

@@ -14,6 +14,9 @@ class FeedbackSender {
 
   // Nothing is sent while the text is empty: the player is told, and the answer is false at once.
   static void Send(const std::string& type, const std::string& content, const Action<bool>& answer);
+
+  // Whether a reply's envelope says that the service took the words: its "code" is 200, read as the number it is.
+  static bool Accepted(const std::string& reply);
 };
 
 }  // namespace fern
