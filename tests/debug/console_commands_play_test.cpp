@@ -27,6 +27,7 @@
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
+#include "tests/support/map_queries.h"
 
 namespace fern {
 namespace {
@@ -149,6 +150,37 @@ TEST(ConsoleCommandsInPlay, TheSwitchAndStoreCommandsSetWhatTheyNameAndABadArgum
   }
   EXPECT_EQ(GameControl::GetCurrentStateId(), GameConstants::GAME_STATE_HEROIC_INSTANCE)
       << "without the switches the heroes' command travels nowhere";
+}
+
+// The rest that act through a service of their own: each runs on the island, and one that needs a record that is not
+// there fails and says why.
+TEST(ConsoleCommandsInPlay, TheServiceCommandsRunOnTheIsland) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  for (const auto& [label, line, result] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+           {"清除签到数据", "", "清除签到数据: "},
+           {"图鉴全变为已拥有", "1", "图鉴全变为已拥有: 1"},
+           {"图鉴全变为已拥有", "", "图鉴全变为已拥有: "},
+           {"解锁家装任务", "1", "解锁家装任务: 1"},
+           {"解锁活动关卡", "1 2", "解锁活动关卡: 1 2"},
+           {"增加活动关卡的星星数", "1 2 3", "增加活动关卡的星星数: 1 2 3"},
+           {"添加任务进度", "1 5", "添加通行证任务进度: 1 5"},
+           {"开启广告测试页", "", "开启广告测试页: "},
+       }) {
+    EXPECT_EQ(RunLine(label, line), result) << label;
+    game.Wait(0.5f);
+  }
+  game.ExpectError("there is no article 424242");
+  EXPECT_EQ(RunLine("测试查找位置", "424242"), std::nullopt);
+  game.ExpectError("no map was built under the debug switch");
+  EXPECT_EQ(RunLine("测试查找位置", "20101"), std::nullopt);
+  GameConstants::DEBUG_MODEL = true;
+  const int seedlings = CountOf(20101);
+  EXPECT_EQ(RunLine("测试查找位置", "20101"), "测试查找位置: 20101");
+  game.Wait(2);
+  EXPECT_EQ(CountOf(20101), seedlings + 1) << "one more beside the largest group";
+  GameConstants::DEBUG_MODEL = false;
 }
 
 // The picture export lists the interface pictures that the tables name, once each, in the order first named.
