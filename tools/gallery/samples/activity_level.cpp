@@ -5,6 +5,7 @@
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "packs/activity_shop_messages.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "ui/core/ui_define.h"
@@ -85,6 +86,19 @@ void AddActivityLevelSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIMysteryJarView, [] {
     Playing(3101);
     Notify(MSG_ACTIVITY_ENTER, 3101);
+    UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
+  });
+  // The homeland's jar activity running: the jar's button on the homeland's screen, and the homeland's jars.
+  gallery
+      .Add("UIHomelandView.jar",
+           [] {
+             Playing(3701);
+             UIManager::GetInstance().Open(UIDefine::UIHomelandView, Make<UILevelModel>(9999));
+           })
+      .seconds = 1;
+  gallery.Add("UIMysteryJarView.homeland", [] {
+    Playing(3701);
+    Notify(MSG_ACTIVITYSHOP_MYSTERYJAR_STARTTIMER, 3701, true);
     UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
   });
   gallery.Add(UIDefine::UIDiscountShopView, [] {
