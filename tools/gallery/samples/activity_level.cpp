@@ -5,7 +5,6 @@
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
-#include "packs/activity_shop_messages.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "ui/core/ui_define.h"
@@ -98,7 +97,6 @@ void AddActivityLevelSamples(Gallery& gallery) {
       .seconds = 1;
   gallery.Add("UIMysteryJarView.homeland", [] {
     Playing(3701);
-    Notify(MSG_ACTIVITYSHOP_MYSTERYJAR_STARTTIMER, 3701, true);
     UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
   });
   gallery.Add(UIDefine::UIDiscountShopView, [] {

@@ -96,6 +96,8 @@ void AddHUDSamples(Gallery& gallery) {
     model.progressArgs.price = 6;
   });
   gallery.AddHUD(HUDType::Redundancy, [](HUDModel& model) { model.progressArgs.currentNum = 1250; }).seconds = 0.8f;
+  // The pickaxe beside an article that an order asks for.
+  gallery.AddHUD(HUDType::OrderArticle_Tips_Heroic, [](HUDModel&) {});
   // A captive that waits for a tulip; the widget draws the key as it would over a live article.
   gallery.Add("HUD_Rescue_Heroic", [] {
     const UIElement widget(platform::Scene::Instantiate("HUD_Rescue_Heroic", Gallery::Meadow()));
