@@ -242,6 +242,30 @@ TEST(ShopCards, AGoodsLeavingTheShelfWhileShownTurnsAwayAndIsPutOutOfUse) {
   EXPECT_FALSE(card->ActiveSelf()) << "a card out of use stays so";
 }
 
+// The line of purchases left grows and shrinks once when a refresh finds its number changed, and not otherwise.
+TEST(ShopCards, ThePurchasesLeftPulseWhenTheirNumberChanges) {
+  MapGame game(
+      {.rows = {{"table_shop_new",
+                 "id,GoodsType,IDOrNumber_GoodsType,GoodsImageID,CurrencyType,InitialPrice,LimitedType,"
+                 "LimitQuantity,GoodsNameKey,CardStyle\n"
+                 "13402,1002,10,1002,8,5,1,3,商店商品钻石80,2"},
+                {"table_shop_group_new", "id,LevelID,ShopTab,ShopGroupNameKey,ShopID1\n12,-2,1,商店分组钻石,13402"}}});
+  OpenShop(game);
+  ChoosePage(game, 1);
+  const Ref<platform::Node> line = game.Find(kPages + "TabScrollPanel_1/Content/13402/Content/text_Desc_Or_Remain");
+  const auto refresh = [&] {
+    Notify(MSG_UI_SHOP_CARD_REFRESH, 13402, 12);
+    game.Wait(0.15f);
+    return line->LocalScale().x;
+  };
+  EXPECT_EQ(refresh(), 1.0f) << "the same number";
+  GameServer::GetInstance().player->shopControl_new->ReduceGoodsRemainingCount(13402, 1);
+  EXPECT_GT(refresh(), 1.0f) << "3 to 2";
+  game.Wait(1);
+  EXPECT_EQ(line->LocalScale().x, 1.0f);
+  EXPECT_EQ(refresh(), 1.0f) << "2 again";
+}
+
 const std::string kKara = "UIShopView_new/Panel/Bg/Pages/KaraPanel/";
 
 // The lucky trio by taps: its three goods are bought with diamonds, one of each, each ticked off on the gift, which

@@ -33,6 +33,7 @@
 #include "ui/motion/animation_event_listener.h"
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
+#include "ui/motion/zoom_small_and_large.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -96,6 +97,16 @@ void SetTextColor(const UIElement& card, std::string_view path, Color color) {
   const Ref<UIElement::Node> node = card.TryChild(path);
   if (!node) return;
   if (const Ref<platform::Text> text = node->GetComponentInChildren<platform::Text>()) text->SetColor(color);
+}
+
+// The line of purchases left grows and shrinks once as its number changes.
+void Pulse(const UIElement& card, std::string_view path) {
+  const Ref<UIElement::Node> line = card.TryChild(path);
+  if (!line) return;
+  const Ref<ZoomSmallAndLarge> zoom = line->GetOrAddComponent<ZoomSmallAndLarge>();
+  zoom->PlayOnStart = false;
+  zoom->StopZoom();
+  zoom->StartZoom(2);
 }
 
 }  // namespace
@@ -331,6 +342,7 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
     Hide("SoldOut");
     SetLocalized("text_Desc_Or_Remain", "商店其他文字key5", left, goods.RemainingNumber);
     SetPayButtonActive(true);
+    if (m_lastRemainingCount != -1 && m_lastRemainingCount != left) Pulse(*this, "text_Desc_Or_Remain");
     m_lastRemainingCount = left;
   } else if (left == 0) {
     Hide("text_Desc_Or_Remain");
@@ -454,6 +466,7 @@ void UIShopMultiGoodsCardView::SwitchContent() {
     Show("text_Times");
     SetLocalized("text_Times", "商店其他文字key5", left, goods.RemainingNumber);
     SetPayButtonActive(true);
+    if (left != m_lastRemainingCount) Pulse(*this, "text_Times");
     m_lastRemainingCount = left;
   } else if (left == 0) {
     Show("SoldOut");
