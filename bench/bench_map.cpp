@@ -1,5 +1,6 @@
 #include "bench/bench_map.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -185,6 +187,16 @@ double PeakMemoryMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+MemoryMoment Moment(std::string what) {
+  MemoryMoment moment{.what = std::move(what), .peakMb = PeakMemoryMb()};
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (statm >> pages >> resident)
+    moment.residentMb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  moment.heapMb = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+  return moment;
 }
 
 size_t SpriteCount() {
@@ -442,6 +454,32 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
   MeasureSaves(figures);
   game.Quit();
   return figures;
+}
+
+std::vector<MemoryMoment> ProfileMemory(const std::filesystem::path& overlay, const MapShape& shape,
+                                        const Kinds& kinds) {
+  std::vector<MemoryMoment> moments = {Moment("before the game")};
+  PlaytestOptions options;
+  options.content = overlay;
+  options.offline = true;
+  Playtest game(options);
+  moments.push_back(Moment("content laid over, game made"));
+  const MapOpening opening;
+  game.RunToState(GameConstants::GAME_STATE_LOGIN);
+  moments.push_back(Moment("at the sign-in"));
+  Populate(game, shape, kinds);
+  moments.push_back(Moment("map open and creatures born"));
+  game.Wait(kSettleSeconds);
+  ClosePopups(game);
+  game.Wait(kIdleSeconds);
+  moments.push_back(Moment("settled and idle"));
+  if (!opening.at) throw Error("the map never said that it was open");
+  game.Wait(static_cast<float>(*opening.at + kSaveIntervalSeconds - platform::Clock::RealTimeSinceStartup()) + 5);
+  moments.push_back(Moment("after the first auto-save"));
+  game.Wait(kSaveIntervalSeconds);
+  moments.push_back(Moment("after the second auto-save"));
+  game.Quit();
+  return moments;
 }
 
 IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,

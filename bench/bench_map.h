@@ -79,6 +79,21 @@ IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape&
 void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames);
 // Plays it likewise, in a window that nobody sees, and measures its drawing.
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
+// What the process holds at a moment, in megabytes: its resident memory then, the most it has held so far, and the
+// part of the heap that is in use.
+struct MemoryMoment {
+  std::string what;
+  double residentMb = 0;
+  double peakMb = 0;
+  double heapMb = 0;
+};
+
+// Plays a new account on that map as MeasureMap does, up to its second auto-save, and notes what the process holds
+// after each step: once the content is laid over and the game made, once the map is open, filled and settled, and
+// after the saves.
+std::vector<MemoryMoment> ProfileMemory(const std::filesystem::path& overlay, const MapShape& shape,
+                                        const Kinds& kinds);
+
 // Plays a new account on that map through its first two auto-saves, for callgrind started with --instr-atstart=no:
 // only the first `opening` frames from the moment that the map opens, and those from `before` frames ahead of each
 // auto-save's moment to `after` frames past it, are counted, each in a dump of its own that is named after its place

@@ -420,6 +420,12 @@ int main(int argc, char** argv) {
   commandLine.add_option("--before", before, "With --profile, the frames counted ahead of each auto-save's moment")
       ->type_name("N");
   commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
+  std::filesystem::path memory;
+  commandLine
+      .add_option("--memory", memory,
+                  "Play the large map kept in DIR as its memory is measured, and print what the process holds after "
+                  "each step")
+      ->type_name("DIR");
 
   // The roles of the processes that the bench starts.
   std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel, fill;
@@ -463,6 +469,13 @@ int main(int argc, char** argv) {
     if (!start.empty()) return StartUp(start);
     if (!fill.empty()) return Fill(overlay, data, fill);
     if (!travel.empty()) return MeasureTravel(overlay, data, trips, travel);
+    if (!memory.empty()) {
+      std::printf("%-32s %10s %8s %8s\n", "moment", "resident", "peak", "heap");
+      for (const fern::bench::MemoryMoment& moment :
+           fern::bench::ProfileMemory(memory / "large", kLarge, KindsFrom(ReadJson(memory / "kinds.json"))))
+        std::printf("%-32s %10.1f %8.1f %8.1f\n", moment.what.c_str(), moment.residentMb, moment.peakMb, moment.heapMb);
+      return EXIT_SUCCESS;
+    }
     if (!profile.empty()) {
       fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), opening, before,
                                 after);
