@@ -9,6 +9,7 @@
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/epitaph_proxy.h"
@@ -27,6 +28,8 @@ constexpr char kBarRoot[] = "UIEpitaphBarView/Panel/EpitaphView";
 std::string Item(int slot, const std::string& path) {
   return "UIEpitaphView/Panel/Down/EpitaphItem_" + std::to_string(slot) + "/img_Bg/" + path;
 }
+
+Vec2 Placed(const Ref<platform::Node>& node) { return node->GetComponent<platform::RectLayout>()->AnchoredPosition(); }
 
 std::string TextOf(Playtest& game, const std::string& path) {
   return game.Find(path)->GetComponent<platform::Text>()->GetText();
@@ -90,13 +93,13 @@ TEST(ChestScreen, EmptySlotsSayHowChestsAreWonAndTheBarHidesInALevel) {
   const Ref<platform::Node> root = game.Find(kBarRoot);
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_LEVEL, 201);
   EXPECT_FALSE(root->ActiveSelf());
-  EXPECT_EQ(root->LocalPosition(), Vec3(205, -52, 0));
+  EXPECT_EQ(Placed(root), Vec2(205, -52));
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_OUTPOST, -1);
   EXPECT_TRUE(root->ActiveSelf());
-  EXPECT_EQ(root->LocalPosition(), Vec3(460, -63, 0));
-  root->SetLocalPosition({1, 2, 0});
+  EXPECT_EQ(Placed(root), Vec2(460, -63));
+  root->GetComponent<platform::RectLayout>()->SetAnchoredPosition({1, 2});
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_OUTPOST, -1);
-  EXPECT_EQ(root->LocalPosition(), Vec3(1, 2, 0)) << "the same state again is ignored";
+  EXPECT_EQ(Placed(root), Vec2(1, 2)) << "the same state again is ignored";
 }
 
 }  // namespace

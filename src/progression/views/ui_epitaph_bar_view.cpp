@@ -10,6 +10,7 @@
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "progression/epitaph_proxy.h"
 #include "progression/messages.h"
 #include "ui/core/ui_define.h"
@@ -63,8 +64,14 @@ void UIEpitaph::Release() { listening.Clear(); }
 void UIEpitaph::ShowImgAd(int) const {}
 void UIEpitaph::ShowImgAd() const {}
 
+// The bar's place in its strip along the top of the screen, as the template gives it.
 void UIEpitaph::SetPos(float x, float y, float z) const {
-  if (root) root->SetLocalPosition({x, y, z});
+  if (!root) return;
+  if (const auto rect = root->GetComponent<platform::RectLayout>()) {
+    rect->SetAnchoredPosition({x, y});
+    return;
+  }
+  root->SetLocalPosition({x, y, z});
 }
 
 void UIEpitaph::OnTap() {
