@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
@@ -39,6 +42,15 @@ constexpr int64_t kGold = 1013;
 SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
 WorkerPhysicalControl& Workers() { return *GameServer::GetInstance().player->workerPhysicalControl; }
 bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// Where a piece of the interface stands on the screen, as a finger would find it.
+Rect OnScreen(const platform::Node& node) {
+  const Rect bounds = platform::RectLayout::Of(node)->WorldBounds();
+  const platform::Camera& camera = *UIManager::GetInstance().UICamera();
+  const Vec2 low(camera.WorldToScreenPoint(Vec3(bounds.Min(), 0)));
+  const Vec2 high(camera.WorldToScreenPoint(Vec3(bounds.Max(), 0)));
+  return Rect::FromCorners(low, high);
+}
 
 // Spends every point of the workers' stamina, and then tries to spend one more, as a work would.
 void RunOutOfStamina() {
@@ -299,10 +311,44 @@ TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBough
   game.Tap("UIHeroInstanceView/btn_PermanentThreePacks");
   game.WaitUntil("the packs again", [] { return Showing(UIDefine::UIPermanentThreePacksView); }, 5);
   game.Wait(1);
+  // Swiping the cards: a long swipe brings the next card wholly into the frame, and that card glides to the middle;
+  // a short one lets the card spring back.
+  const Rect frame = OnScreen(*game.Find(panel + "ScrollView"));
+  const float cardWidth = OnScreen(*game.Find(panel + "0_104")).width;
+  const auto inTheMiddle = [&](std::string_view card) {
+    return std::abs(OnScreen(*game.Find(panel + std::string(card))).Center().x - frame.Center().x) < 2;
+  };
+  const auto lit = [&](int mark) {
+    return game.Find(panel + "Content/" + std::to_string(mark) + "/onMark")->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(inTheMiddle("0_104"));
+  const Vec2 middle = frame.Center();
+  game.DragAt(middle + Vec2(cardWidth * 0.2f, 0), middle - Vec2(cardWidth * 0.2f, 0));
+  game.Wait(1);
+  EXPECT_TRUE(inTheMiddle("0_104")) << "a short swipe springs back";
+  EXPECT_FALSE(game.Find(panel + "Arrow_l")->ActiveInHierarchy());
+  game.DragAt(middle + Vec2(cardWidth * 0.45f, 0), middle - Vec2(cardWidth * 0.45f, 0));
+  game.Wait(1);
+  EXPECT_TRUE(inTheMiddle("1_105")) << "the next card, swiped into the frame";
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(0));
+  EXPECT_TRUE(game.Find(panel + "Arrow_l")->ActiveInHierarchy());
+  EXPECT_TRUE(game.Find(panel + "Arrow_r")->ActiveInHierarchy());
+  game.DragAt(middle - Vec2(cardWidth * 0.45f, 0), middle + Vec2(cardWidth * 0.45f, 0));
+  game.Wait(1);
+  EXPECT_TRUE(inTheMiddle("0_104")) << "swiped back";
+  EXPECT_TRUE(lit(0));
+  EXPECT_FALSE(game.Find(panel + "Arrow_l")->ActiveInHierarchy());
+  game.DragAt(middle - Vec2(cardWidth * 0.45f, 0), middle + Vec2(cardWidth * 0.45f, 0));
+  game.Wait(1);
+  EXPECT_TRUE(inTheMiddle("0_104")) << "nothing lies before the first card";
   game.Tap(panel + "Arrow_r");
   game.Wait(1);
+  EXPECT_TRUE(inTheMiddle("1_105")) << "the arrows move the row too";
   game.Tap(panel + "Arrow_r");
   game.Wait(1);
+  EXPECT_TRUE(inTheMiddle("2_125"));
+  EXPECT_TRUE(lit(2));
   EXPECT_FALSE(game.Find(panel + "Arrow_r")->ActiveInHierarchy());
   const int diamonds = game.Coins(kDiamonds);
   game.Tap(panel + "2_125/UIBuyButton");

@@ -73,7 +73,7 @@ void UIPermanentThreePacks_PackItemView::GoodsItemView::Hide() {
 
 // A card.
 
-void UIPermanentThreePacks_PackItemView::Init(const Ref<platform::Node>& gameObject, UIPermanentThreePacksView& view,
+void UIPermanentThreePacks_PackItemView::Init(const Ref<platform::Node>& gameObject, UIPermanentThreePacksView&,
                                               UIPermanentThreePacksPresenter&) {
   m_go = gameObject;
   const UIElement card(m_go);
@@ -81,8 +81,17 @@ void UIPermanentThreePacks_PackItemView::Init(const Ref<platform::Node>& gameObj
   subscriptions.Add(MSG_UI_SYSTEMSHOP_PERMANENT3PACKS_TIMER,
                     {this, &UIPermanentThreePacks_PackItemView::OnScheduleCallback});
   card.Show("text_Debug", GameConstants::DEBUG_MODEL);
-  CheckTargetIsInContainer = m_go->GetOrAddComponent<fern::CheckTargetIsInContainer>();
-  CheckTargetIsInContainer->Container = platform::RectLayout::Of(*view.Child("Panel/ScrollView/Viewport"));
+}
+
+// The watch reads the frame's corners once, as it starts. The window is still growing in its opening animation when
+// the cards are built, so the watch starts with the first drag, when the window stands at its full size: a card
+// wholly inside the frame then counts as inside.
+fern::CheckTargetIsInContainer& UIPermanentThreePacks_PackItemView::Watch(UIPermanentThreePacksView& view) {
+  if (!CheckTargetIsInContainer) {
+    CheckTargetIsInContainer = m_go->GetOrAddComponent<fern::CheckTargetIsInContainer>();
+    CheckTargetIsInContainer->Container = platform::RectLayout::Of(*view.Child("Panel/ScrollView/Viewport"));
+  }
+  return *CheckTargetIsInContainer;
 }
 
 void UIPermanentThreePacks_PackItemView::Refresh(int packID, int index) {
@@ -279,8 +288,7 @@ Routine UIPermanentThreePacksView::SlideNextFrame(Ref<platform::Node> target) {
 void UIPermanentThreePacksView::OnEndDragScrollRect() {
   m_InContainerItems.clear();
   for (const Ptr<UIPermanentThreePacks_PackItemView>& card : m_presenter->PackItemViews)
-    if (card->Showing && card->CheckTargetIsInContainer && card->CheckTargetIsInContainer->GetTargetIsInContainer())
-      m_InContainerItems.push_back(card->Index);
+    if (card->Showing && card->Watch(*this).GetTargetIsInContainer()) m_InContainerItems.push_back(card->Index);
   const int current = m_presenter->CurrentIndex();
   const Direction way = m_PackScrollRect ? m_PackScrollRect->LastSliderDirection : Direction::None;
   for (const int index : m_InContainerItems) {

@@ -48,6 +48,8 @@ class UIPermanentThreePacks_PackItemView : public Object {
   void Refresh(int packID, int index);
   void Hide();
   void OnClickBuyButton();
+  // The card's watch on the row's frame, started on first use.
+  fern::CheckTargetIsInContainer& Watch(UIPermanentThreePacksView& view);
 
   int m_packID = -1;
   int Index = -1;
