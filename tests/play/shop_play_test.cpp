@@ -12,9 +12,11 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
 #include "shop/messages.h"
@@ -26,6 +28,7 @@
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/check_target_is_in_container.h"
 
 namespace fern {
 namespace {
@@ -61,6 +64,22 @@ void ChoosePage(Playtest& game, int page) {
   game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page));
   game.Wait(0.1f);
   WaitForTheCards(game, page);
+}
+
+// A point along the page's visible row, from its left end (0) to its right end (1).
+Vec2 AlongThePage(Playtest& game, int page, float share) {
+  const platform::RectLayout& rect =
+      *game.Find(kPages + "TabScrollPanel_" + std::to_string(page))->GetComponent<platform::RectLayout>();
+  const Rect local = rect.LocalRect();
+  return rect.LocalToScreen({local.x + local.width * share, local.y + local.height / 2});
+}
+
+// Drags the page's row along to its last cards, so that each card has come into view once, or back to its first.
+void ScrollToTheEnd(Playtest& game, int page, bool back = false) {
+  for (int drag = 0; drag < 2; ++drag) {
+    game.DragAt(AlongThePage(game, page, back ? 0.1f : 0.9f), AlongThePage(game, page, back ? 0.9f : 0.1f));
+    game.Wait(0.6f);
+  }
 }
 
 bool ShopDot(Playtest& game) { return game.Find("UIHeroInstanceView/btn_Shop/RedPoint")->ActiveSelf(); }
@@ -124,7 +143,16 @@ TEST(ShopInPlay, TheDailyBoxDotComesBackOnTheNextDay) {
   game.Wait(2);
   EXPECT_TRUE(ShopDot(game));
   OpenShop(game);
-  for (const int page : {1, 2, 9, 12, 13, 10}) ChoosePage(game, page);
+  // A goods is seen once its card has been wholly in view: the lucky trio's three at a glance, the other pages' by
+  // dragging their rows along.
+  for (const int page : {1, 2, 9, 12, 13, 10}) {
+    ChoosePage(game, page);
+    if (page == 2)
+      game.Wait(0.5f);
+    else
+      ScrollToTheEnd(game, page);
+  }
+  ScrollToTheEnd(game, 10, true);
   const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
   game.Tap(BuyButton(10, 501));
   game.Wait(1);
@@ -264,6 +292,55 @@ TEST(ShopCards, ThePurchasesLeftPulseWhenTheirNumberChanges) {
   game.Wait(1);
   EXPECT_EQ(line->LocalScale().x, 1.0f);
   EXPECT_EQ(refresh(), 1.0f) << "2 again";
+}
+
+// A new goods is seen when its card has flown in and lies wholly in view, not when the page is drawn: its sparkle
+// plays then and the mark is cleared. A card beyond the row's visible end keeps its mark until the row is dragged to
+// it.
+TEST(ShopCards, ANewGoodsSparklesTheFirstTimeItsCardComesIntoView) {
+  Playtest game;
+  game.Start();
+  ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+  OpenShop(game);
+  WaitForTheCards(game, 1);
+  game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_1");
+  game.Frames(2);
+  const Ref<platform::Node> content = game.Find(kPages + "TabScrollPanel_1/Content");
+  std::vector<Ref<platform::Node>> cards;
+  for (const Ref<platform::Node>& child : content->ChildList()) {
+    if (child->ActiveSelf()) cards.push_back(child);
+  }
+  ASSERT_GE(cards.size(), 6u);
+  const Ref<platform::Node> first = cards.front();
+  const Ref<platform::Node> last = cards.back();
+  const int firstID = std::stoi(first->Name());
+  const int lastID = std::stoi(last->Name());
+  const auto checker = [](const Ref<platform::Node>& card) { return card->GetComponent<CheckTargetIsInContainer>(); };
+  const auto sparkling = [](const Ref<platform::Node>& card) {
+    const Ref<platform::Node> mark = card->Find("Content/GoodsPart/NewMark");
+    return mark->ActiveSelf() && mark->GetComponentInChildren<platform::ParticleSystem>()->IsPlaying();
+  };
+  EXPECT_TRUE(shop.IsShowNewMark(firstID)) << "drawn, but not flown in yet";
+  EXPECT_FALSE(checker(first)->Enabled()) << "the view is watched from the end of the fly-in";
+  EXPECT_FALSE(sparkling(first));
+
+  WaitForTheCards(game, 1);
+  game.Frames(2);
+  EXPECT_FALSE(shop.IsShowNewMark(firstID));
+  EXPECT_TRUE(sparkling(first));
+  EXPECT_TRUE(checker(first)->Enabled());
+  EXPECT_TRUE(shop.IsShowNewMark(lastID)) << "beyond the visible end of the row";
+  EXPECT_FALSE(sparkling(last));
+
+  ScrollToTheEnd(game, 1);
+  EXPECT_FALSE(shop.IsShowNewMark(lastID));
+  EXPECT_TRUE(checker(last)->IsContains());
+  EXPECT_TRUE(last->Find("Content/GoodsPart/NewMark")->ActiveSelf());
+
+  // Seen once: back at the start and on the page's next opening, nothing sparkles again.
+  game.Wait(2);
+  ScrollToTheEnd(game, 1, true);
+  EXPECT_FALSE(sparkling(first));
 }
 
 const std::string kKara = "UIShopView_new/Panel/Bg/Pages/KaraPanel/";

@@ -16,8 +16,10 @@
 #include "merge/drops/drop_logic.h"
 #include "persistence/player.h"
 #include "persistence/player/star_proxy.h"
+#include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "shop/functions/ui_shop_functions.h"
 #include "shop/messages.h"
@@ -34,6 +36,7 @@
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/motion/zoom_small_and_large.h"
+#include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -128,6 +131,14 @@ void UIShopGoodsCardBaseView::Init(const Ref<Node>& card, UIShopPresenter_new* p
   if (CardAnimationEventListener) {
     CardAnimationEventListener->OnCustomAnimationDoneCB = {this, &UIShopGoodsCardBaseView::OnCustomAnimationDone};
   }
+  CheckUIIsInViewport = card->GetComponent<CheckTargetIsInContainer>();
+  if (CheckUIIsInViewport) {
+    // What is visible of the list that holds the card's row.
+    const Ref<Node> row = card->Parent();
+    const Ref<Node> list = row ? row->Parent() : nullptr;
+    if (!CheckUIIsInViewport->Container && list) CheckUIIsInViewport->Container = platform::RectLayout::Of(*list);
+    CheckUIIsInViewport->SetEnabled(false);
+  }
 }
 
 void UIShopGoodsCardBaseView::Refresh(const ShopGoodsTableData& goods) {
@@ -166,6 +177,8 @@ void UIShopGoodsCardBaseView::OnCustomAnimationDone(const std::string& name) {
     // A card taken into use again while it flipped stays.
     if (!m_showing) root->SetActive(false);
     if (CardContentTrans) CardContentTrans->SetLocalScale(Vec3(1));
+  } else if (name == AnimationName_UIShopCardFlyInScreen) {
+    if (CheckUIIsInViewport) CheckUIIsInViewport->SetEnabled(m_showing);
   }
 }
 
@@ -235,6 +248,7 @@ void UIShopCommonGoodsCardView::Init(const Ref<Node>& card, UIShopPresenter_new*
                                      GoodsTableData->idOrNumber_GoodsType, group ? group->levelID : -1, std::string());
                             }});
   ListenForAdverts();
+  if (CheckUIIsInViewport) CheckUIIsInViewport->OnValueChanged = {this, &UIShopCommonGoodsCardView::OnViewportChanged};
   adverts.Add(MSG_UI_SHOP_GET_SPECIAL_GIFT_POS, {this, [this](int goodsID, const Action<Vec3>& answer) {
                                                    if (!GoodsTableData || GoodsTableData->goodsID != goodsID) return;
                                                    if (const Ref<Node> gift = TryChild("img_GiftIcon_1_down"))
@@ -268,7 +282,6 @@ void UIShopCommonGoodsCardView::Refresh(const ShopGoodsTableData& goods) {
   SwitchCardThemeColor();
   SwitchContentByGoodsTypeAndState();
   if (PlayAnimationElement) PlayAnimationElement->IgnorePlayAniByOrder = false;
-  ShowNewMark();
 }
 
 bool UIShopCommonGoodsCardView::ShowExtraGift(const ShopGoodsTableData& goods) {
@@ -361,9 +374,22 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
 
 void UIShopCommonGoodsCardView::ShowNewMark() {
   const Ptr<ShopControl_new> shop = Shop();
-  const bool fresh = shop && GoodsTableData && shop->IsShowNewMark(GoodsTableData->goodsID);
-  Show("NewMark", fresh);
-  if (fresh) shop->ShowNewMark(GoodsTableData->goodsID);
+  if (!shop || !GoodsTableData || !shop->IsShowNewMark(GoodsTableData->goodsID)) return;
+  if (const Ref<Node> sparkle = TryChild("NewMark")) {
+    sparkle->SetActive(true);
+    if (const Ref<platform::ParticleSystem> effect = sparkle->GetComponentInChildren<platform::ParticleSystem>())
+      effect->Play();
+  }
+  shop->ShowNewMark(GoodsTableData->goodsID);
+}
+
+void UIShopCommonGoodsCardView::OnViewportChanged(bool inView) {
+  if (inView && GoodsTableData) ShowNewMark();
+}
+
+// The page's cards have all flown in: those already in view are seen now.
+void UIShopCommonGoodsCardView::OnOpenAnimationDone() {
+  if (m_showing && CheckUIIsInViewport && CheckUIIsInViewport->GetTargetIsInContainer()) ShowNewMark();
 }
 
 // The shop's monthly card is sold in its own window, which says what it gives each day; its card leads there.

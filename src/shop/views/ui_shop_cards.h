@@ -15,6 +15,7 @@ namespace platform {
 class ClipPlayer;
 }
 class AnimationEventListener;
+class CheckTargetIsInContainer;
 class PlayAnimationByOrder;
 class PlayAnimationElement;
 class UIShopPresenter_new;
@@ -64,6 +65,8 @@ class UIShopGoodsCardBaseView : public UIElement {
   Ref<Node> CardContentTrans;
   Ref<platform::ClipPlayer> CardAnimation;
   Ref<AnimationEventListener> CardAnimationEventListener;
+  // Says when the card comes wholly into the visible part of its list, or leaves it; on from the end of its fly-in.
+  Ref<CheckTargetIsInContainer> CheckUIIsInViewport;
   // The card's turn in its page's entrance.
   Ref<fern::PlayAnimationElement> PlayAnimationElement;
   Ptr<UIShop_SendGoodsFunction_new> SendGoodsFunction;
@@ -85,6 +88,7 @@ class UIShopCommonGoodsCardView : public UIShopGoodsCardBaseView {
   // The soft guide's arrow over the card.
   void ShowTutorialArrow(bool show);
   void RefreshLocalization() override;
+  void OnOpenAnimationDone() override;
 
  private:
   void SwitchCardThemeColor();
@@ -94,7 +98,9 @@ class UIShopCommonGoodsCardView : public UIShopGoodsCardBaseView {
   void ShowMonthlyCard(const ShopGoodsTableData& goods);
   void OnBuy();
   void OnBought(bool success);
+  // The first time a new goods is seen, its sparkle plays and the mark is cleared.
   void ShowNewMark();
+  void OnViewportChanged(bool inView);
 
   int m_lastRemainingCount = -1;
   bool m_isShowTutorial = false;
