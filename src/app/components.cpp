@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "account/views/ui_contact_us_control_slider.h"
 #include "ads_analytics/crashlytics_init.h"
 #include "ads_analytics/facebook_init.h"
 #include "app/game_root.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
   platform::ComponentRegistry::Register<GameRoot>();
   platform::ComponentRegistry::Register<CrashlyticsInit>();
   platform::ComponentRegistry::Register<FacebookInit>();
+  platform::ComponentRegistry::Register<UIContactUSControlSlider>();
   RegisterLevelLoaders();
   RegisterCoreComponents();
   RegisterUIComponents();

@@ -16,8 +16,12 @@
 #include "platform/app/clock.h"
 #include "platform/app/device.h"
 #include "platform/app/preferences.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_bar.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "playtest/playtest.h"
@@ -174,6 +178,70 @@ TEST(ContactFormInPlay, TheSettingsContactButtonSendsTheChosenKindAndText) {
   ASSERT_EQ(sent.size(), 1u) << "only an empty text is refused";
   EXPECT_EQ(sent[0].GetOr("type"), "3");
   EXPECT_EQ(sent[0].GetOr("content"), "   ");
+}
+
+// A text longer than the field scrolls: typing keeps its last line in sight, and the slider beside it, which runs the
+// other way from the field's own bar, follows the text and moves it when dragged.
+TEST(ContactFormInPlay, ALongTextScrollsAndTheSliderBesideItMovesIt) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  UIManager::GetInstance().Open(UIDefine::UISettingView);
+  WaitOpen(game, UIDefine::UISettingView);
+  game.Tap("UISettingView/btn_Contact");
+  WaitOpen(game, UIDefine::UIContactUsView);
+  const Ref<platform::TextField> field =
+      game.Find("UIContactUsView/input_Content")->GetComponent<platform::TextField>();
+  const Ref<platform::Slider> slider = game.Find("UIContactUsView/Slider")->GetComponent<platform::Slider>();
+  const Ref<platform::ScrollBar> bar = game.Find("UIContactUsView/Scrollbar")->GetComponent<platform::ScrollBar>();
+  platform::RectLayout& label = field->Label()->GetRect();
+  const float rest = label.AnchoredPosition().y;
+  EXPECT_EQ(bar->Value(), 1);
+  EXPECT_EQ(slider->Value(), 0);
+
+  // Short: nothing to scroll.
+  game.Tap("UIContactUsView/input_Content");
+  platform::Input::Type("One line");
+  game.Frames(2);
+  EXPECT_EQ(label.AnchoredPosition().y, rest);
+  EXPECT_EQ(slider->Value(), 0);
+
+  std::string text = "One line";
+  for (int line = 2; line <= 14; ++line) text += "\nLine " + std::to_string(line);
+  platform::Input::Type(text.substr(std::string("One line").size()));
+  game.Frames(2);
+  ASSERT_EQ(field->GetText(), text);
+  const float overflow = field->Label()->PreferredHeight() - label.LocalRect().height;
+  ASSERT_GT(overflow, 100) << "fourteen lines are taller than the field";
+  EXPECT_NEAR(label.AnchoredPosition().y, rest + overflow, 1) << "the last line, being typed, is in sight";
+  EXPECT_NEAR(bar->Value(), 0, 0.01f);
+  EXPECT_NEAR(slider->Value(), 1, 0.01f);
+  EXPECT_LT(bar->HandleSize(), 1);
+
+  // The slider's top is the text's start.
+  const auto along = [&](float share) {
+    const platform::RectLayout& rect = *game.Find("UIContactUsView/Slider")->GetComponent<platform::RectLayout>();
+    const Rect local = rect.LocalRect();
+    return rect.LocalToScreen({local.x + local.width / 2, local.y + local.height * share});
+  };
+  game.DragAt(along(0.1f), along(1.2f));
+  game.Frames(2);
+  EXPECT_NEAR(slider->Value(), 0, 0.01f);
+  EXPECT_NEAR(bar->Value(), 1, 0.01f);
+  EXPECT_NEAR(label.AnchoredPosition().y, rest, 1) << "back at the first line";
+  game.DragAt(along(0.9f), along(0.5f));
+  game.Frames(2);
+  EXPECT_NEAR(slider->Value(), 0.5f, 0.1f);
+  EXPECT_NEAR(bar->Value(), 1 - slider->Value(), 0.001f);
+  EXPECT_NEAR(label.AnchoredPosition().y, rest + overflow * slider->Value(), 1);
+  EXPECT_EQ(field->GetText(), text) << "scrolling leaves the text alone";
+
+  // Typing again brings the caret, at the end, back into sight.
+  if (!field->IsFocused()) game.Tap("UIContactUsView/input_Content");
+  platform::Input::Type("!");
+  game.Frames(2);
+  EXPECT_NEAR(label.AnchoredPosition().y - rest, field->Label()->PreferredHeight() - label.LocalRect().height, 1);
+  EXPECT_NEAR(slider->Value(), 1, 0.01f);
 }
 
 // A survey that is shipped shows its button on the main screen; answering opens its page, and the diamonds are paid

@@ -20,6 +20,7 @@
 #include "platform/plugins/url_opener_plugin.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "progression/messages.h"
@@ -57,6 +58,7 @@ void UIContactUsView::OnCtor() { m_presenter = MakePresenter<UIContactUsPresente
 void UIContactUsView::OnLoaded() {
   const Ref<platform::TextField> field = Get<platform::TextField>(kField);
   field->multiline = true;
+  field->SetVerticalScrollbar(Get<platform::ScrollBar>("Scrollbar"));
   field->onValueChanged.Add({m_presenter.Get(), &UIContactUsPresenter::OnInputValueChanged});
   OnClick("btn_Send", {m_presenter.Get(), &UIContactUsPresenter::OnSend});
 }

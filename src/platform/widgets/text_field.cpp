@@ -13,6 +13,7 @@
 #include "platform/text/text_layout.h"
 #include "platform/widgets/paint_state.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/text.h"
 
 namespace fern::platform {
@@ -45,6 +46,13 @@ void TextField::SetTextSilently(std::string_view value) {
   text = std::string(value);
   caret = text.size();
   Refresh();
+}
+
+void TextField::SetVerticalScrollbar(const Ref<ScrollBar>& bar) {
+  if (verticalScrollbar) verticalScrollbar->onValueChanged.Remove({this, &TextField::OnScrollbarMoved});
+  verticalScrollbar = bar;
+  if (verticalScrollbar) verticalScrollbar->onValueChanged.Add({this, &TextField::OnScrollbarMoved});
+  if (label) KeepLinesInView();
 }
 
 void TextField::Focus() {
@@ -175,9 +183,16 @@ void TextField::Refresh() {
   TextStyle style = label->Style();
   style.richText = false;
   style.wrap = multiline;
+  if (multiline) {
+    // Lines run down from the top and scroll rather than shrink.
+    style.minSize = 0;
+    style.verticalAlign = TextVerticalAlign::Top;
+    style.overflow = TextOverflow::Overflow;
+  }
   label->SetStyle(style);
   label->SetText(text);
   KeepCaretInView();
+  KeepLinesInView();
 }
 
 // Slides a line that is longer than the label.
@@ -191,6 +206,44 @@ void TextField::KeepCaretInView() {
   if (wanted == scrolled) return;
   label->GetRect().SetAnchoredPosition(label->GetRect().AnchoredPosition() + Vec2(scrolled - wanted, 0));
   scrolled = wanted;
+}
+
+// Moves the lines of a multi-line text up by as much as they are taller than the label, no further, and so that the
+// caret of a field being edited stays in sight.
+void TextField::KeepLinesInView() {
+  if (!multiline) return;
+  const Rect box = label->GetRect().LocalRect();
+  const float overflow = std::max(0.0f, label->PreferredHeight() - box.height);
+  float wanted = Clamp(scrolledDown, 0.0f, overflow);
+  if (focused && overflow > 0) {
+    const float size = label->Layout().FontSize();
+    const float foot = CaretPosition().y;
+    wanted = Clamp(wanted, box.y - (foot - size * Font::kDescent), box.Max().y - (foot + size * Font::kAscent));
+    wanted = Clamp(wanted, 0.0f, overflow);
+  }
+  ScrollLinesTo(wanted);
+}
+
+void TextField::ScrollLinesTo(float down) {
+  if (down != scrolledDown) {
+    label->GetRect().SetAnchoredPosition(label->GetRect().AnchoredPosition() + Vec2(0, down - scrolledDown));
+    scrolledDown = down;
+  }
+  if (!verticalScrollbar) return;
+  const float height = label->GetRect().LocalRect().height;
+  const float overflow = std::max(0.0f, label->PreferredHeight() - height);
+  const float whole = height + overflow;
+  verticalScrollbar->SetHandleSize(whole > 0 ? height / whole : 1);
+  verticalScrollbar->SetValue(overflow > 0 ? 1 - scrolledDown / overflow : 1);
+}
+
+void TextField::OnScrollbarMoved(float value) {
+  if (!label || !multiline) return;
+  const float overflow = std::max(0.0f, label->PreferredHeight() - label->GetRect().LocalRect().height);
+  const float down = Clamp((1 - value) * overflow, 0.0f, overflow);
+  // The bar that this field has just set calls back here.
+  if (std::abs(down - scrolledDown) < 0.5f) return;
+  ScrollLinesTo(down);
 }
 
 Vec2 TextField::CaretPosition() const {

@@ -9,6 +9,7 @@
 
 namespace fern::platform {
 
+class ScrollBar;
 class Text;
 
 enum class TextFilter { Any, Integer, Decimal, Alphanumeric };
@@ -25,6 +26,10 @@ class TextField : public Control, public IClickHandler {
   const Ref<Text>& Label() const { return label; }
   // Shown while the field is empty.
   const Ref<Text>& Placeholder() const { return placeholder; }
+
+  // A multi-line text taller than its label scrolls, by the caret and by this bar, whose value is 1 at the top.
+  void SetVerticalScrollbar(const Ref<ScrollBar>& bar);
+  const Ref<ScrollBar>& VerticalScrollbar() const { return verticalScrollbar; }
 
   void Focus();
   void Unfocus();
@@ -55,6 +60,9 @@ class TextField : public Control, public IClickHandler {
   void Erase(size_t from, size_t to);
   void Refresh();
   void KeepCaretInView();
+  void KeepLinesInView();
+  void ScrollLinesTo(float down);
+  void OnScrollbarMoved(float value);
   Vec2 CaretPosition() const;
 
   std::string text;
@@ -62,6 +70,8 @@ class TextField : public Control, public IClickHandler {
   Ref<Text> placeholder;
   size_t caret = 0;  // a byte offset
   float scrolled = 0;
+  float scrolledDown = 0;  // how far the lines have moved up, for a multi-line text
+  Ref<ScrollBar> verticalScrollbar;
   float editedAt = 0;
   bool focused = false;
 };

@@ -1,8 +1,12 @@
+#include <string>
+
 #include "account/messages.h"
 #include "account/views/ui_appraise_pop_up_model.h"
 #include "account/views/ui_cancle_account_view.h"
 #include "assets/messages.h"
 #include "gallery/gallery.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/text_field.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -37,6 +41,17 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIFiveStarView, [] { return Make<UIAppraisePopUpModel>(); });
   gallery.Add(UIDefine::UIFeedbackView);
   gallery.Add(UIDefine::UIContactUsView);
+  // Scrolled part of the way down a text taller than the field.
+  gallery.Add("UIContactUsView.long", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIContactUsView);
+    UIBaseView& view = *views.GetPanelView(UIDefine::UIContactUsView);
+    std::string text = "My farm keeps its harvest when I come back, but the boat does not.";
+    for (int line = 1; line <= 12; ++line)
+      text += "\n" + std::to_string(line) + ". 第" + std::to_string(line) + "行 and so on";
+    view.Get<platform::TextField>("input_Content")->SetText(text);
+    view.Get<platform::Slider>("Slider")->SetValue(0.6f);
+  });
   gallery.Add(UIDefine::UIQuestionnaireView);
   gallery.Add(UIDefine::UIQuestionnaireBtnView);
 }
