@@ -213,9 +213,12 @@ void NVStorageDB::SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& c
 }
 
 void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json) {
-  sqlite.InsertOrReplaceCol(
-      DB_TABLE_NAME_TABLES,
-      {{"name", std::string(tableName)}, {"data", Stored(json)}, {"timestamp", NVSUtilty::getNowTimeMillis()}});
+  // Set one by one: a braced list would copy the table's text once more.
+  SQLiteHelper::Row row;
+  row.Set("name", std::string(tableName));
+  row.Set("data", Stored(json));
+  row.Set("timestamp", NVSUtilty::getNowTimeMillis());
+  sqlite.InsertOrReplaceCol(DB_TABLE_NAME_TABLES, std::move(row));
 }
 
 bool NVStorageDB::IsPulicTable(std::string_view tableName) const {

@@ -124,16 +124,23 @@ std::vector<SQLiteHelper::Row> SQLiteHelper::ReadTable(std::string_view table, s
   return ExecuteQuery(fmt::format("SELECT * FROM {} WHERE {} = ?", table, column), {equalTo});
 }
 
-void SQLiteHelper::Insert(std::string_view verb, std::string_view table, const Row& row) {
-  const std::vector<std::string> places(row.Count(), "?");
-  ExecuteQuery(fmt::format("{} INTO {}({}) VALUES({})", verb, table, Join(row.Keys(), ", "), Join(places, ", ")),
-               row.Values());
+void SQLiteHelper::Insert(std::string_view verb, std::string_view table, Row row) {
+  const std::vector<std::string> keys = row.Keys();
+  const std::vector<std::string> places(keys.size(), "?");
+  std::vector<Value> values;
+  values.reserve(keys.size());
+  for (const std::string& key : keys) values.push_back(std::move(row.GetOrAdd(key)));
+  ExecuteQuery(fmt::format("{} INTO {}({}) VALUES({})", verb, table, Join(keys, ", "), Join(places, ", ")), values);
 }
 
 void SQLiteHelper::InsertCol(std::string_view table, const Row& row) { Insert("INSERT", table, row); }
 
 void SQLiteHelper::InsertOrReplaceCol(std::string_view table, const Row& row) {
   Insert("INSERT OR REPLACE", table, row);
+}
+
+void SQLiteHelper::InsertOrReplaceCol(std::string_view table, Row&& row) {
+  Insert("INSERT OR REPLACE", table, std::move(row));
 }
 
 void SQLiteHelper::UpdateValues(std::string_view table, const Row& changes, std::string_view column,

@@ -41,6 +41,8 @@ class SQLiteHelper {
   std::vector<Row> ReadTable(std::string_view table, std::string_view column, const Value& equalTo);
   void InsertCol(std::string_view table, const Row& row);
   void InsertOrReplaceCol(std::string_view table, const Row& row);
+  // The same, binding the row's own values: a large text is not copied on the way.
+  void InsertOrReplaceCol(std::string_view table, Row&& row);
   void UpdateValues(std::string_view table, const Row& changes, std::string_view column, const Value& equalTo);
   void ClearTable(std::string_view table);
 
@@ -48,7 +50,7 @@ class SQLiteHelper {
   static OptionalText TextOf(const Row& row, std::string_view column);
 
  private:
-  void Insert(std::string_view verb, std::string_view table, const Row& row);
+  void Insert(std::string_view verb, std::string_view table, Row row);
   void Check(int result) const;
 
   sqlite3* dbConnection = nullptr;
