@@ -552,6 +552,48 @@ void RunOnTheCalendar(MapGame& game, int actId, int type, int levelId) {
   TapAwayTaskPopups(game);
 }
 
+// The activity on the web service's calendar, fetched as the game fetches it, and played to the points given before
+// its running phase ends half a minute later; the windows of its arrival and of its reward phase put away.
+void InTheRewardPhase(MapGame& game, int actId, int type, int levelId, int points) {
+  const int64_t now = platform::Clock::UnixSeconds();
+  const nlohmann::json activity = {{"act_id", actId},     {"type", type},         {"line_id", actId * 100},
+                                   {"level_id", levelId}, {"anchor", now - 3600}, {"period", 7 * 86400},
+                                   {"preview", 0},        {"start", 0},           {"reward", 3630},
+                                   {"close", 90000}};
+  platform::Files::Write(services::StandIns::Current().Folder() / "activities.json",
+                         nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  game.WaitUntil("the activity's list", [&] {
+    activities.RequestActivity();
+    return activities.Bundle(actId) && activities.Bundle(actId)->ActivityState == ActivityState::START;
+  });
+  activities.Bundle(actId)->ActivityData->activityScore = points;
+  game.Wait(2);
+  TapAwayTaskPopups(game);
+  CloseStartWindow(game);
+  TapAwayTaskPopups(game);
+  game.Away(60);
+  game.WaitUntil("the reward phase", [&] {
+    return activities.Bundle(actId) && activities.Bundle(actId)->ActivityState == ActivityState::REWARD;
+  });
+  game.Wait(2);
+  for (int tries = 0; tries < 3 && Open(UIDefine::UIActivityRewardView); ++tries) {
+    UIManager::GetInstance().Close(UIDefine::UIActivityRewardView);
+    game.Wait(1);
+  }
+}
+
+// A level activity's reward window, from its gate, unless it is open.
+void OpenTheRewardWindow(MapGame& game, int actId) {
+  if (Open(UIDefine::UIActivityRewardView)) return;
+  game.WaitUntil("the activity",
+                 [&] { return GameServer::GetInstance().operationalActivities->Bundle(actId) != nullptr; });
+  game.Wait(1);
+  game.Tap("UIActivityGateView/ActivityGate_Tide/Btn");
+  game.WaitUntil("the reward window", [] { return Open(UIDefine::UIActivityRewardView); });
+  game.Wait(1);
+}
+
 // The activity's own map, by its card in the map chooser, unless the player is there; the chain's popups and gifts
 // that greet the player are put away.
 void EnterActivityMap(MapGame& game, int actId) {
@@ -2015,6 +2057,57 @@ std::vector<RewardPath> Paths() {
                 [&](const Ptr<PointItem>& step) { return step->Score <= bundle.ActivityData->activityScore; }));
             return std::vector<int>{1, before[1] + reached};
           },
+      .overAKill = true,
+  });
+  // The level activity's double-or-nothing bet, won and taken in its reward phase: each drawn stage's reward is given
+  // once more, as a shop bubble on the island it goes to.
+  paths.push_back({
+      .name = "TheLevelActivitysBetTakenInItsRewardWindow",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            InTheRewardPhase(game, kTidePools, 1, kTidePoolsMap, 250);
+            const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kTidePools);
+            bundle->ActivityData->repurchase = true;
+            // The bet paid and drawn: the first three stages come out doubled.
+            GameServer::GetInstance().operationalActivities->OnBettingDone(bundle, {0, 1, 2});
+            OpenTheRewardWindow(game, kTidePools);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIActivityRewardView/Panel/BettingPanel/CodeControl/Btns/Receive"); },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kTidePools);
+            return bundle && bundle->ActivityState == ActivityState::REWARD &&
+                   !bundle->ActivityData->doublleList.empty();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 3}; },
+      .overAKill = true,
+  });
+  // The level activity's make-up of the points to the next stage, bought in its reward window for diamonds: the
+  // stage's reward drops as a shop bubble. At 180 of the 240 points the make-up costs a quarter of the stage's 30.
+  paths.push_back({
+      .name = "TheLevelActivitysMakeUpBoughtInItsRewardWindow",
+      .setup = {.offline = false},
+      .prepare = [](MapGame& game) { InTheRewardPhase(game, kTidePools, 1, kTidePoolsMap, 180); },
+      .reward =
+          [](MapGame& game) {
+            if (!Open(UIDefine::UIPureTextPopUpView)) {
+              OpenTheRewardWindow(game, kTidePools);
+              game.Tap("UIActivityRewardView/Panel/BuyPanel/CodeControl/Play");
+              game.WaitUntil("the price", [] { return Open(UIDefine::UIPureTextPopUpView); });
+              game.Wait(1);
+            }
+            game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+          },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kTidePools);
+            return bundle && bundle->ActivityState == ActivityState::REWARD && !bundle->ActivityData->repurchase;
+          },
+      .tally =
+          [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 7, before[1] + 1}; },
       .overAKill = true,
   });
   return paths;
