@@ -122,7 +122,7 @@ void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
   JudgeLevelStarByPassCount(race.GetLevelTotalStarNum(levelId) + 1);
   JudgeLevelStarByTime(static_cast<int64_t>(std::ceil(race.GetLevelCurrUseTime(levelId))));
   ShowComplete();
-  // The homeland's helpers that a horn called here go home.
+  // The homeland's helpers summoned here go home.
   Notify(MSG_SUMMONER_RELEASE);
   Notify(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE);
   const float seconds = race.GetLevelCurrUseTime(levelId);

@@ -13,7 +13,6 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
-#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "sprites/sprite_proxy.h"
@@ -58,19 +57,11 @@ TEST(Summons, AreKnownByEitherIdReleasedByTheirLevelAndKept) {
   EXPECT_EQ(Summons().Data().itemDataList[0]->summonStorageId, 502);
 }
 
-// A record whose person is no longer in the homeland is dropped when the population asks, with an error in the log;
-// until the homeland's save is held nobody can tell, and the records stay.
+// A record whose person is no longer in the homeland is dropped when the population asks, with an error in the log.
 TEST(Summons, ARecordWithoutItsPersonIsDroppedWhenThePopulationAsks) {
   MapGame game;
-  Summons().Summoner(30101, 11, HomeLandLevelID, 501, 101);
-  Summons().Summoner(30102, 12, HomeLandLevelID, 502, 102);
-  ASSERT_FALSE(GameServer::GetInstance().levelPersist->homelandLoaded());
-  EXPECT_THAT(Summons().GetAllTableIdBeSummonerToLevel(), ElementsAre(30102, 30101));
-  EXPECT_THAT(LevelsOfTheRecords(), ElementsAre(101, 102));
-
-  GameServer::GetInstance().levelPersist->LoadLevel(HomeLandLevelID);
-  ASSERT_TRUE(GameServer::GetInstance().levelPersist->homelandLoaded());
   game.ExpectError("家园中已经没有这个人被召唤走的人了");
+  Summons().Summoner(30101, 11, HomeLandLevelID, 501, 101);
   EXPECT_THAT(Summons().GetAllTableIdBeSummonerToLevel(), IsEmpty());
   EXPECT_THAT(LevelsOfTheRecords(), IsEmpty());
 }

@@ -1,183 +1,130 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/format.h"
+#include "core/bus/message.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
-#include "core/states/game_control.h"
+#include "heroes/messages.h"
 #include "heroes/summon/sprite_summoner_function.h"
 #include "heroes/summon/summon_proxy.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
 #include "merge/normal_article.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
-#include "platform/app/files.h"
-#include "platform/input/input.h"
-#include "playtest/playtest.h"
-#include "sprites/base_sprite.h"
-#include "sprites/data/base_sprite_data.h"
+#include "progression/level_conditions_manager.h"
+#include "ranking/level_activity_control.h"
 #include "sprites/data/character_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
 #include "sprites/sprite_proxy.h"
-#include "tests/outpost/outpost_journey.h"
-#include "tests/support/another_run.h"
-#include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
+#include "tasks/messages.h"
+#include "tests/support/map_game.h"
 
 namespace fern {
 namespace {
 
 using namespace GameConstants;
+using testing::ElementsAre;
 
-constexpr int kFirstSprouts = 100;
-constexpr int kHorn = 61402;
-constexpr Cell kHatchling{-3, 1};
-constexpr Cell kFirstPipe{1, 0};  // beside another
-constexpr Cell kSecondPipe{3, 0};
-constexpr int kSprig = 20102;
-constexpr char kLevels[] = "UISelectionLevelView/Panel/BG/Middle/OutPost_View_0/Viewport/Content/Btns/Item_0/LevelBtns";
+constexpr int kSprig = 20101;
+constexpr int kSquirrel = 40101;  // a helper, a person of the homeland
 
-const StorageList<Ptr<SummonItemData>>& Summons() {
-  return GameServer::GetInstance().player->summonProxy->Data().itemDataList;
+SummonProxy& Summons() { return *GameServer::GetInstance().player->summonProxy; }
+
+std::vector<int> LevelsOfTheRecords() {
+  std::vector<int> levels;
+  for (const Ptr<SummonItemData>& item : Summons().Data().itemDataList) levels.push_back(item->summonLevelId);
+  return levels;
 }
 
-// The helpers in the homeland's save, whether or not they stand on its map.
-const std::vector<Ptr<CharacterSpriteData>>& HomelandPeople() {
-  return GameServer::GetInstance().levelPersist->homeland()->data->spriteArchiveData->CharacterDataList;
+size_t PeopleIn(const Ptr<LevelPersistentController>& save) {
+  return save && save->data && save->data->spriteArchiveData ? save->data->spriteArchiveData->CharacterDataList.size()
+                                                             : 0;
 }
 
-Ptr<BaseSprite> OnTheMap(int64_t storageId) {
-  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-    if (sprite->Record() && sprite->Record()->StorageSpriteID == storageId) return sprite;
+// The homeland's own save is in the level cache with a free helper in it, yet the cache never counts the homeland as
+// held: a new summoner uses up its calls and nobody comes, so nothing is recorded.
+TEST(SummonInPlay, ASummonerFindsNoHomelandAndCallsNobody) {
+  MapGame game({.rows = {{"table_article",
+                          Format("id,ArticleFunction,CallDragonCount\n{0},{1},2", kSprig, ARTICLE_FUNCTION_SUMMON)}}});
+  ILevelCacheProxy& levels = *GameServer::GetInstance().levelPersist;
+  levels.LoadLevel(HomeLandLevelID);
+  const Ptr<Persistence::Level> homeland = levels.GetLevel(HomeLandLevelID);
+  ASSERT_TRUE(homeland && homeland->isLoaded);
+  const Ptr<CharacterSpriteData> helper = Make<CharacterSpriteData>();
+  helper->ID = kSquirrel;
+  helper->StorageSpriteID = 77;
+  homeland->dataController->data->spriteArchiveData->AddData(helper);
+  ASSERT_EQ(PeopleIn(homeland->dataController), 1u);
+
+  EXPECT_FALSE(levels.homelandLoaded());
+  EXPECT_NE(levels.homeland(), homeland->dataController) << "the homeland is the blank stand-in";
+  EXPECT_EQ(PeopleIn(levels.homeland()), 0u);
+
+  const Ptr<Object> ear = Make<Object>();
+  Subscriptions heard;
+  int calls = 0;
+  heard.Add(MSG_DROP_ITEM_EVENT, {ear.Get(), [&calls](const DropEntityData& drop) {
+                                    if (drop.sourceType == SPRITE_SOURCE_SUMMONER) ++calls;
+                                  }});
+  game.Put(kSprig, {0, 0});
+  game.Settle();
+  const Ptr<NormalArticle> summoner = game.ArticleAt({0, 0});
+  ASSERT_TRUE(summoner);
+  const auto function = summoner->GetFunction<SpriteSummonerFunction>(ARTICLE_FUNCTION_SUMMON);
+  ASSERT_TRUE(function);
+  EXPECT_EQ(function->CallsLeft(), 0) << "both calls are used up";
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(Summons().Data().itemDataList.empty());
+  EXPECT_FALSE(Summons().IsSummonerByStorage(helper->StorageSpriteID));
+  EXPECT_EQ(game.CountOf(kSquirrel), 0);
+}
+
+// Winning a level announces the release just before the level's task message. The running map releases nobody while
+// the homeland is not held, so every record stays; released by its level, exactly that level's records go.
+TEST(SummonInPlay, ALevelsWinAnnouncesTheReleaseBeforeItsTask) {
+  constexpr int kLevel = 500;
+  MapGame game({.rows = {{"table_article", Format("id,Score\n{0},5", kSprig)},
+                         {"table_level", Format("id,Type,CompletedConditionType,CompletedConditionId,"
+                                                "CompletedConditionNum,StarType,StarParameter1,StarParameter2,"
+                                                "StarParameter3\n{0},2,2,{1},1,-1,0,0,0",
+                                                kLevel, kSprig + 1)}}});
+  Player& player = *GameServer::GetInstance().player;
+  player.levelActivityControl->SetOnGoingLevel(true, kLevel);
+  Summons().Summoner(kSquirrel, 11, HomeLandLevelID, 501, HeroicInstanceLevelID);  // onto the map that runs
+  Summons().Summoner(kSquirrel + 1, 12, HomeLandLevelID, 502, kLevel);
+  Summons().Summoner(kSquirrel + 2, 13, HomeLandLevelID, 503, HeroicInstanceLevelID);
+
+  const Ptr<Object> ear = Make<Object>();
+  Subscriptions heard;
+  std::vector<std::string> told;
+  heard.Add(MSG_SUMMONER_RELEASE, {ear.Get(), [&told] { told.push_back("release"); }});
+  heard.Add(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE, {ear.Get(), [&told] { told.push_back("task"); }});
+  const Ptr<LevelConditionsManager> conditions = Make<LevelConditionsManager>(kLevel);
+  for (int x : {0, 1, 3}) game.Put(kSprig, {x, 0});
+  EXPECT_TRUE(told.empty());
+  game.Drag({3, 0}, {1, 0});
+  game.Settle();
+  ASSERT_TRUE(conditions->IsComplete());
+  EXPECT_THAT(told, ElementsAre("release", "task"));
+  EXPECT_THAT(LevelsOfTheRecords(), ElementsAre(HeroicInstanceLevelID, kLevel, HeroicInstanceLevelID))
+      << "no homeland, nobody goes home";
+
+  Summons().ReleaseLevel(HeroicInstanceLevelID);
+  EXPECT_THAT(LevelsOfTheRecords(), ElementsAre(kLevel));
+  for (const auto& [storageId, away] : std::vector<std::pair<int64_t, bool>>{
+           {11, false}, {501, false}, {13, false}, {503, false}, {12, true}, {502, true}, {14, false}}) {
+    EXPECT_EQ(Summons().IsSummonerByStorage(storageId), away) << storageId;
   }
-  return nullptr;
-}
-
-// The console's map command, its field emptied of what an earlier visit left there.
-// A sprig beside another, and a third away from them: the third dropped on the first makes a daisy, which wins the
-// level. The helper at work may have moved the row apart.
-std::pair<Cell, Cell> ThreeSprigs() {
-  std::vector<Cell> sprigs;
-  for (const Ptr<NormalArticle>& sprig : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kSprig)) {
-    sprigs.push_back(sprig->Coordinate());
-  }
-  const auto beside = [](Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; };
-  for (const Cell first : sprigs) {
-    for (const Cell second : sprigs) {
-      if (!beside(first, second)) continue;
-      for (const Cell third : sprigs) {
-        if (third != first && third != second && !beside(third, first) && !beside(third, second)) {
-          return {first, third};
-        }
-      }
-    }
-  }
-  throw Error("no three sprigs to merge");
-}
-
-void ToTheHomeland(Playtest& game) {
-  game.Tap("TestUI/Panel/TestBtn");
-  game.Tap("TestUI/Panel/Console/ConsoleInput");
-  for (int i = 0; i < 12; ++i) platform::Input::PressKey(platform::Key::Backspace);
-  game.Frames(2);
-  game.Tap("TestUI/Panel/Console/Buttons/Close");
-  EnterByConsole(game, "9999");
-  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
-  game.Wait(1.5f);
-}
-
-// From the homeland by its world-map button into the first outpost, its level selection and its first level.
-void ToFirstSprouts(Playtest& game) {
-  game.Tap("UIHomelandView/Panel/btn_WorldMap");
-  game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
-  game.Wait(1);
-  game.TapAt({800, 450});  // the greeting of the first visit's cutscene
-  game.WaitUntil("the outpost's screen", [] { return IsOpen(UIDefine::UIOutpostView); }, 10);
-  game.Wait(1.5f);
-  // On a later visit there is no greeting, and the tap landed on the outpost's stars.
-  if (IsOpen(UIDefine::UIOutpostStarsProgressView)) {
-    game.Tap("UIOutpostStarsProgressView/Panel/Down/Bg/btn_OK");
-    game.WaitUntil("the stars closed", [] { return !IsOpen(UIDefine::UIOutpostStarsProgressView); });
-  }
-  game.Tap("UIOutpostView/Panel/LeftDown/img_btnLevelSelection/btn_LevelSelectionView/icon");
-  game.WaitUntil("the level selection", [] { return IsOpen(UIDefine::UISelectionLevelView); });
-  game.Wait(1);
-  game.Tap(std::string(kLevels) + "/levelBtn_0/NormalLevelBtn/btn_Level");
-  game.WaitUntil("the level's start screen", [] { return IsOpen(UIDefine::UILevelMsgView); });
-  game.Wait(1);
-  game.Tap("UILevelMsgView/Panel/Down/btn_Begin");
-  game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
-  game.Wait(2);
-}
-
-// The homeland's hatchling brings a helper; on the first level of the first outpost two reed pipes make a herder's
-// horn, which calls that helper onto the level once, from the horn's cell. The call is recorded and kept over a
-// restart, the horn kept in the level's save calls no one again, and the homeland does not show the helper while it
-// is away. Winning the level sends the helper home, where the homeland shows it again.
-TEST(SummonInPlay, AHornCallsTheHomelandsHelperOntoALevelOnceUntilTheLevelIsWon) {
-  PlaytestOptions options{.console = true};
-  options.dataFolder = platform::Files::MakeTemporaryFolder();
-  InAnotherRun([&] {
-    Playtest game(options);
-    game.Start();
-    game.Wait(1);
-    ToTheHomeland(game);
-    ASSERT_TRUE(GameServer::GetInstance().levelPersist->homelandLoaded());
-    ASSERT_TRUE(HomelandPeople().empty());
-    game.Tap(kHatchling);
-    game.WaitUntil("the hatchling's helper", [] { return !HomelandPeople().empty(); }, 10);
-    game.Wait(2);
-    const int64_t helper = HomelandPeople().front()->StorageSpriteID;
-    const int helperKind = HomelandPeople().front()->ID;
-
-    ToFirstSprouts(game);
-    ASSERT_TRUE(Summons().empty());
-    game.Drag(kSecondPipe, kFirstPipe);
-    game.WaitUntil("the helper called", [] { return !Summons().empty(); }, 10);
-    game.Wait(3);
-    ASSERT_EQ(Summons().size(), 1u) << "one horn, one call";
-    const SummonItemData& summon = *Summons().front();
-    EXPECT_EQ(summon.tableId, helperKind);
-    EXPECT_EQ(summon.sourceStorageId, helper);
-    EXPECT_EQ(summon.sourceLevelId, HomeLandLevelID);
-    EXPECT_EQ(summon.summonLevelId, kFirstSprouts);
-    const Ptr<BaseSprite> called = OnTheMap(summon.summonStorageId);
-    ASSERT_TRUE(called) << "the called helper stands on the level";
-    EXPECT_EQ(called->TableID(), helperKind);
-    const auto horns = GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kHorn);
-    ASSERT_EQ(horns.size(), 1u);
-    EXPECT_EQ(horns.front()->GetFunction<SpriteSummonerFunction>(ARTICLE_FUNCTION_SUMMON)->CallsLeft(), 0);
-    game.Quit();
-  });
-
-  Playtest game(options);
-  game.Start();
-  game.Wait(2);
-  ASSERT_EQ(Summons().size(), 1u) << "the call is kept";
-  const int64_t helper = Summons().front()->sourceStorageId;
-  ToTheHomeland(game);
-  ASSERT_EQ(HomelandPeople().size(), 1u) << "the helper still belongs to the homeland";
-  EXPECT_EQ(HomelandPeople().front()->StorageSpriteID, helper);
-  EXPECT_FALSE(OnTheMap(helper)) << "but is away";
-
-  ToFirstSprouts(game);
-  EXPECT_EQ(Summons().size(), 1u) << "the kept horn calls no one again";
-  const auto [sprig, third] = ThreeSprigs();
-  game.Drag(third, sprig);
-  game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
-  EXPECT_TRUE(Summons().empty()) << "winning sends the level's helpers home";
-  game.Wait(3);
-  game.Tap("UILevelCompleteView/Panel");
-  game.WaitUntil("the level left", [] { return GameControl::GetCurrentStateId() != GAME_STATE_LEVEL; });
-  game.Wait(2);
-  ToTheHomeland(game);
-  EXPECT_TRUE(OnTheMap(helper)) << "the helper is home again";
+  conditions->Release();
 }
 
 }  // namespace

@@ -61,14 +61,6 @@ std::vector<int> SummonProxy::GetAllTableIdBeSummonerToLevel() {
   std::unordered_set<int64_t> inTheHomeland;
   const Ptr<ILevelCacheProxy>& levels = GameServer::GetInstance().levelPersist;
   const Ptr<LevelPersistentController> homeland = levels ? levels->homeland() : nullptr;
-  // Until the homeland's own save is held nobody can tell who has gone from it, and its blank stand-in would send
-  // every summoned helper's record away.
-  if (levels && !levels->homelandLoaded()) {
-    std::vector<int> tableIds;
-    const StorageList<Ptr<SummonItemData>>& items = data->itemDataList;
-    for (size_t i = items.size(); i-- > 0;) tableIds.push_back(items[i]->tableId);
-    return tableIds;
-  }
   if (homeland && homeland->data && homeland->data->spriteArchiveData) {
     for (const Ptr<CharacterSpriteData>& person : homeland->data->spriteArchiveData->CharacterDataList) {
       if (person) inTheHomeland.insert(person->StorageSpriteID);

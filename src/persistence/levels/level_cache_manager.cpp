@@ -28,13 +28,8 @@ void LevelCacheManager::LoadCachedLevels() {
 void LevelCacheManager::LoadLevel(int levelId) {
   if (levels.Contains(levelId)) return;
   const Ptr<Level> level = levels.Add(levelId, Make<Level>(levelId));
-  if (levelId == GameConstants::HomeLandLevelID) homelandLevel = level;
   level->LoadResource();
   if (levelId == GameConstants::RenovationLevelID) renovationSave = level->renovationController;
-}
-
-Ptr<LevelPersistentController> LevelCacheManager::homeland() const {
-  return homelandLoaded() ? homelandLevel->dataController : homelandSave;
 }
 
 bool LevelCacheManager::IsLevelLoaded(int levelId) const {
@@ -54,7 +49,6 @@ void LevelCacheManager::ExitArchive() {
   for (const Ptr<Level>& level : levels.Values()) level->Unload();
   levels.Clear();
   homelandSave = nullptr;
-  homelandLevel = nullptr;
   renovationSave = nullptr;
 }
 

@@ -22,13 +22,12 @@ class ILevelCacheProxy : public IServiceHandler {
   virtual void Remove(int levelId, bool removeCache) = 0;
   virtual void ExitArchive() = 0;
 
-  // Saves that are read outside a running map. The homeland's is its own map save once the player has been there
-  // since signing in (it is then held until logout); before that a blank stand-in that no table holds.
+  // Saves that are read outside a running map. The homeland's is a blank stand-in that no table holds, so it never
+  // counts as loaded and has no cells.
   virtual Ptr<LevelPersistentController> heroic() const = 0;
   virtual Ptr<RenovationPersistController> renovation() const = 0;
   virtual Ptr<LevelPersistentController> homeland() const = 0;
-  // Whether the homeland's own map save is held, so that its people can be called away and sent back.
-  virtual bool homelandLoaded() const { return false; }
+  bool homelandLoaded() const { return false; }
   int homelandNormalCellCount() const { return 0; }
 };
 
@@ -49,15 +48,12 @@ class LevelCacheManager : public Object, public ILevelCacheProxy {
 
   Ptr<LevelPersistentController> heroic() const override { return heroicSave; }
   Ptr<RenovationPersistController> renovation() const override { return renovationSave; }
-  Ptr<LevelPersistentController> homeland() const override;
-  bool homelandLoaded() const override { return homelandLevel && homelandLevel->isLoaded; }
+  Ptr<LevelPersistentController> homeland() const override { return homelandSave; }
 
  private:
   OrderedSet<int> cachedLevels;
   OrderedMap<int, Ptr<Level>> levels;
   Ptr<LevelPersistentController> homelandSave;
-  // The homeland's level once it is entered; never removed before logout.
-  Ptr<Level> homelandLevel;
   Ptr<LevelPersistentController> heroicSave;
   Ptr<RenovationPersistController> renovationSave;
 };
