@@ -22,6 +22,9 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "hud/core/hud_base.h"
+#include "hud/hud_manager.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
 #include "packs/activity_shop_proxy.h"
@@ -31,6 +34,8 @@
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "playtest/playtest.h"
@@ -372,6 +377,20 @@ void ClearDriftwood(Playtest& game, Cell cell) {
   DismissTaskPopups(game);
 }
 
+// The name of the picture in the reap mark over a cleared heap, which shows what waits under it; empty when no mark
+// shows or its icon has no picture.
+std::string ReapMarkPicture(Cell cell) {
+  const Ptr<NormalArticle> heap = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
+  if (!heap) return {};
+  const Ptr<HUDBase> mark =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(heap->SpriteID(), HUDType::IconMark_Heroic);
+  if (!mark || !mark->IsShowing()) return {};
+  const Ref<platform::Node> icon = mark->HudObject()->Find("Content/iconParent/sprite_Icon");
+  if (!icon || !icon->ActiveInHierarchy()) return {};
+  const Ref<platform::SpriteRenderer> renderer = icon->GetComponent<platform::SpriteRenderer>();
+  return renderer && renderer->GetPicture() ? renderer->GetPicture()->Name() : std::string();
+}
+
 // On the tide pools, clearing driftwood spends its activity stamina, shown on the currency bar; time away brings a
 // point back each period, and the next clearing spends from what came back.
 TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack) {
@@ -389,6 +408,9 @@ TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack
   game.Away(3 * period + period / 2);
   game.Wait(2);
   EXPECT_EQ(Stamina().WorkerPhysical(), full - 7);
+  // Each cleared heap shows what waits under it: first the tide's activity points, in their shell.
+  EXPECT_EQ(ReapMarkPicture({2, -5}), "icon_point_tide");
+  EXPECT_EQ(ReapMarkPicture({3, -5}), "icon_point_tide");
   // The clearings' task is done by now, and the shops that open by themselves after some minutes on the map have
   // opened: a player puts them away.
   for (int round = 0; round < 3; ++round) {
