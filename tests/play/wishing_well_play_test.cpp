@@ -4,9 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "core/game_server.h"
 #include "hud/core/hud_type.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
@@ -30,6 +33,8 @@ constexpr char kHowToRaise[] = "UIMiracleUpInfoSpecificationView";
 constexpr char kNewStar[] = "UIMiracleUpLevelView";
 
 const Cell kSiteCell{1, 1};
+
+int64_t Gold() { return GameServer::GetInstance().player->coin->CoinValue(1000); }
 const Cell kStoneCells[] = {{-1, 1}, {-1, 2}, {0, 3}, {2, 3}};
 const Cell kCoinCell{-1, 1};
 const Cell kSproutCell{-1, 2};
@@ -91,8 +96,13 @@ TEST(WishingWell, StonesBuildItAndWhatItIsFedRaisesTheStarThatItsHarvestFollows)
     TapWidget(game, kSiteCell, HUDType::CollectPanel_Heroic, "btn_Collect");
     EXPECT_TRUE(ComesWithin(game, 5, [] { return ArticleAt(kSiteCell)->ArticleData().miracleStatus == 2; }))
         << "produced";
+    // The star's harvest draws one of its two stores by their priority: two wish seeds, or 10 to 20 gold.
+    const int64_t goldBefore = Gold();
     TapWidget(game, kSiteCell, HUDType::IconMark_Heroic, "");
-    EXPECT_TRUE(ComesWithin(game, 3, [&] { return LivingCountOf(kSeed) == seeds + 2; }));
+    EXPECT_TRUE(ComesWithin(game, 3, [&] {
+      const int64_t gold = Gold() - goldBefore;
+      return LivingCountOf(kSeed) == seeds + 2 || (gold >= 10 && gold <= 20);
+    })) << "the harvest is given out";
     EXPECT_EQ(ArticleAt(kSiteCell)->ArticleData().miracleStatus, 3) << "it rests";
     game.Wait(5);
   });

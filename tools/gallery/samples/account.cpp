@@ -47,8 +47,7 @@ void AddAccountSamples(Gallery& gallery) {
     views.Open(UIDefine::UIContactUsView);
     UIBaseView& view = *views.GetPanelView(UIDefine::UIContactUsView);
     std::string text = "My farm keeps its harvest when I come back, but the boat does not.";
-    for (int line = 1; line <= 12; ++line)
-      text += "\n" + std::to_string(line) + ". 第" + std::to_string(line) + "行 and so on";
+    for (int line = 1; line <= 12; ++line) text += "\n" + std::to_string(line) + ". The boat came back empty again.";
     view.Get<platform::TextField>("input_Content")->SetText(text);
     view.Get<platform::Slider>("Slider")->SetValue(0.6f);
   });
