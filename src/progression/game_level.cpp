@@ -1,13 +1,9 @@
 #include "progression/game_level.h"
 
-#include <optional>
-
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/messages.h"
 #include "base/errors.h"
 #include "base/format.h"
-#include "base/parse.h"
-#include "config/table_datas.h"
 #include "core/features/system_management.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -35,11 +31,9 @@ using namespace GameConstants;
 
 constexpr float kMapChangeWait = 1.0f;
 
-int LevelType(int levelId) { return TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0); }
-
 }  // namespace
 
-GameLevel::GameLevel(int id, GameControl& owner) : PlayableState(id, owner) {}
+GameLevel::GameLevel(int id, GameControl& owner) : MapMode(id, owner) {}
 
 GameLevel::~GameLevel() = default;
 
@@ -65,6 +59,8 @@ void GameLevel::Entry(GameControl& owner, const GameStateParameter& content) {
 }
 
 Routine GameLevel::Load() { co_await levelEntity->Load(); }
+
+IGameInput* GameLevel::Played() const { return levelEntity.Get(); }
 
 void GameLevel::OnLoaded() {
   GameServer& server = GameServer::GetInstance();
@@ -114,41 +110,7 @@ void GameLevel::OnLevelToLevel(int targetLevelId) {
         Format("GameLevel: level {0} cannot be reached from a level, so the level stays", targetLevelId));
     return;
   }
-  requests.toLevelId = targetLevelId;
-  UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
-                                               kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
-}
-
-void GameLevel::OnGestureBeginPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureBeginPinch(distance);
-}
-void GameLevel::OnGesturePinch(float distance) {
-  if (levelEntity) levelEntity->OnGesturePinch(distance);
-}
-void GameLevel::OnGestureEndPinch(float distance) {
-  if (levelEntity) levelEntity->OnGestureEndPinch(distance);
-}
-void GameLevel::OnGestureClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureClick(touched, position);
-}
-void GameLevel::OnGestureDoubleClick(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDoubleClick(touched, position);
-}
-void GameLevel::OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) {
-  if (levelEntity) levelEntity->OnGestureDrag(touched, position, delta);
-}
-void GameLevel::OnGestureDragEnd(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDragEnd(touched, position);
-}
-void GameLevel::OnGestureDown(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureDown(touched, position);
-}
-void GameLevel::OnGestureUp(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureUp(touched, position);
-}
-void GameLevel::OnGestureLongPress(platform::Node* touched, Vec2 position) {
-  if (levelEntity) levelEntity->OnGestureLongPress(touched, position);
+  LeaveForLevel(targetLevelId, kMapChangeWait);
 }
 
 }  // namespace fern

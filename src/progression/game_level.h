@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/states/playable_state.h"
+#include "core/states/map_mode.h"
 
 namespace fern {
 
@@ -9,7 +9,7 @@ class LevelEntity;
 
 // A level played for its goal and stars, normal or hidden. It runs the level's map, shows the level screen, and leaves
 // for the new homeland, an activity level or logout when asked.
-class GameLevel : public PlayableState {
+class GameLevel : public MapMode {
  public:
   GameLevel(int id, GameControl& owner);
   ~GameLevel() override;
@@ -17,17 +17,6 @@ class GameLevel : public PlayableState {
   void Entry(GameControl& owner, const GameStateParameter& content) override;
   void Exit(GameControl& owner, const GameStateParameter& content) override;
   void Update(GameControl& owner) override;
-
-  void OnGestureBeginPinch(float distance) override;
-  void OnGesturePinch(float distance) override;
-  void OnGestureEndPinch(float distance) override;
-  void OnGestureClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDoubleClick(platform::Node* touched, Vec2 position) override;
-  void OnGestureDrag(platform::Node* touched, Vec2 position, Vec2 delta) override;
-  void OnGestureDragEnd(platform::Node* touched, Vec2 position) override;
-  void OnGestureDown(platform::Node* touched, Vec2 position) override;
-  void OnGestureUp(platform::Node* touched, Vec2 position) override;
-  void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
 
   int LevelId() const { return levelId; }
   // Null while no map is open.
@@ -39,6 +28,7 @@ class GameLevel : public PlayableState {
  protected:
   Routine Load() override;
   void OnLoaded() override;
+  IGameInput* Played() const override;
 
   void OnLevelToLevel(int targetLevelId);
 
