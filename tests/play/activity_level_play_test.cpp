@@ -41,6 +41,7 @@
 #include "playtest/playtest.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
+#include "shop/pay_type.h"
 #include "shop/shop_bubble_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
@@ -459,6 +460,11 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   const int diamonds = coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
   const int bottles = LivingOf(kBottle);
   const int starfish = LivingOf(kStarfish);
+  std::vector<BIParameters> recorded;
+  Subscriptions analytics;
+  analytics.Add(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([&](std::string key, BIParameters parameters) {
+                  if (key == "store") recorded.push_back(std::move(parameters));
+                }));
   game.Tap("UIDiscountShopView/Panel/UIBuyButton");
   game.WaitUntil("the confirmation", [] { return IsOpen(UIDefine::UIPureTextPopUpView); });
   game.Wait(1);
@@ -468,6 +474,13 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
   EXPECT_EQ(LivingOf(kBottle), bottles + 2);
   EXPECT_EQ(LivingOf(kStarfish), starfish + 2);
   EXPECT_EQ(ActivityShopProxy::Current()->GetDiscountBuyTimes(kTide, 3111), 1);
+  // The purchase's record counts the pack bought, after it is counted.
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].At("activityid"), ToText(kTide));
+  EXPECT_EQ(recorded[0].At("itemID"), "3111");
+  EXPECT_EQ(recorded[0].At("amount"), "40");
+  EXPECT_EQ(recorded[0].At("currency_type"), ToText(ToNumber(PayType::DIAMOND)));
+  EXPECT_EQ(recorded[0].At("buytimes"), "1");
 }
 
 // When the activity ends while the player is away, the save of its map is dropped, so that its next run starts

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/operational_activities.h"
 #include "activitylevel/messages.h"
-#include "ads_analytics/bi_event_helper.h"
-#include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -13,7 +10,6 @@
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
 #include "config/table_row.h"
-#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/realtime.h"
@@ -23,12 +19,10 @@
 #include "merge/drops/messages.h"
 #include "packs/activity_shop_messages.h"
 #include "packs/messages.h"
+#include "packs/views/activity_shop_purchase.h"
 #include "platform/scene/node.h"
-#include "shop/pay_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
-#include "ui/messages.h"
-#include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -41,11 +35,6 @@ constexpr int kHomeland = 9999;
 constexpr int kSourceBuy = 1;
 
 ActivityShopProxy* Store() { return ActivityShopProxy::Current(); }
-
-bool ClockTrusted() {
-  const Ptr<Realtime>& clock = GameServer::GetInstance().realtime;
-  return clock && clock->Valid();
-}
 
 }  // namespace
 
@@ -188,42 +177,22 @@ void UIDiscountShopPresenter_1::EndTheTimer() {
 
 void UIDiscountShopPresenter_1::OnClickBuyBtn() {
   if (!m_firstTabledata) return;
-  if (!ClockTrusted()) return UICommonTools::GetInstance().ShowNeedConnectNetTips();
+  if (!ActivityShopPurchase::ClockTrusted()) return UICommonTools::GetInstance().ShowNeedConnectNetTips();
   const UIDiscountShopTableData pack = *m_firstTabledata;
-  switch (pack.payType) {
-    case PayType::FREE:
-      SendArticle();
-      NotifyBI(0);
-      break;
-    case PayType::GOLD:
-    case PayType::ORE:
-      if (PayProxy::PayCoin(ToNumber(pack.payType), pack.price, "", BI::ObtainPath::活动商店1, false)) {
-        SendArticle();
-        NotifyBI(pack.price);
-      }
-      break;
-    case PayType::DIAMOND: {
-      auto confirm = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, std::string(),
-                                                ToNumber(pack.payType), pack.price, -1, Localize(pack.packNameKey));
-      confirm->CoinObtainPath = BI::ObtainPath::活动商店1;
-      confirm->AddButtonCB(PopUpButtonType::BUY,
-                           {this, [this, price = pack.price](bool paid) {
-                              if (!paid) {
-                                UICommonTools::GetInstance().ShowCommonTips(Localize("屏幕文字精灵粉尘不足"));
-                                return;
-                              }
-                              SendArticle();
-                              NotifyBI(price);
-                            }});
-      Notify(MSG_UI_OPEN_POPUPPANEL, confirm);
-      break;
-    }
-    case PayType::USD:
-      BIEventHelper::SendClickBtnEvent(BI::BIButtonType::ActivityShopCash);
-      PayProxy::PayCoin(ToNumber(PayType::USD), pack.price, pack.appleStoreID, BI::ObtainPath{0}, false);
-      break;
-    default: break;
+  if (pack.payType == PayType::FREE) {
+    SendArticle();
+    NotifyBI(0);
+    return;
   }
+  ActivityShopPurchase::Pay({.payType = pack.payType,
+                             .price = pack.price,
+                             .appleStoreID = pack.appleStoreID,
+                             .obtainPath = BI::ObtainPath::活动商店1,
+                             .confirmGoodsName = Localize(pack.packNameKey)},
+                            {this, [this](float price) {
+                               SendArticle();
+                               NotifyBI(price);
+                             }});
 }
 
 // Counted first, then the homeland's goods go to its mailbox and the rest drop on the activity's map.
@@ -249,18 +218,10 @@ void UIDiscountShopPresenter_1::SendArticle() {
 
 void UIDiscountShopPresenter_1::NotifyBI(float amount) {
   if (!m_firstTabledata) return;
-  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
-  const Ptr<ActivityInfo> info = activities ? activities->_CurActivityInfo() : nullptr;
-  BIParameters parameters;
-  parameters.Set("position", info ? ToText(info->LevelId) : std::string("-1"));
-  parameters.Set("activityid", info ? ToText(info->Id) : std::string("-1"));
-  parameters.Set("itemID", ToText(m_firstTabledata->goodsID));
-  parameters.Set("itemname", m_firstTabledata->packNameKey);
-  parameters.Set("amount", ToText(amount));
-  parameters.Set("currency_type", ToText(ToNumber(m_firstTabledata->payType)));
   ActivityShopProxy* store = Store();
-  parameters.Set("buytimes", ToText(store ? store->GetDiscountBuyTimes(ActivityID, m_firstTabledata->goodsID) : 0));
-  Notify(MSG_BI_EVENT, std::string("store"), parameters);
+  ActivityShopPurchase::SendStoreEvent(m_firstTabledata->goodsID, m_firstTabledata->packNameKey, amount,
+                                       m_firstTabledata->payType,
+                                       store ? store->GetDiscountBuyTimes(ActivityID, m_firstTabledata->goodsID) : 0);
 }
 
 // The window.
@@ -279,11 +240,7 @@ void UIDiscountShopView_1::RefreshLocalization() {
 }
 
 void UIDiscountShopView_1::OnOpen(const Ptr<IUIModel>&) {
-  UIManager& views = UIManager::GetInstance();
-  for (const char* other : {"UIMysteryJarView", "UIShopView_new", "UIActivitySummonHeroView", "UISettingView",
-                            "UISuperPointsPackView", "UIPropsView", "UIPropsDataView"}) {
-    if (views.PanelIsOpen(other)) views.Close(other);
-  }
+  ActivityShopPurchase::CloseTheOthers(UIDefine::UIDiscountShopView);
   presenter->RequestData();
 }
 

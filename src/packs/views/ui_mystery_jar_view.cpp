@@ -2,14 +2,11 @@
 
 #include "activities/operational_activities.h"
 #include "activitylevel/messages.h"
-#include "ads_analytics/bi_event_helper.h"
-#include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "config/localization.h"
 #include "config/table_row.h"
-#include "core/bi_parameters.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -20,12 +17,10 @@
 #include "merge/drops/messages.h"
 #include "packs/activity_shop_messages.h"
 #include "packs/messages.h"
+#include "packs/views/activity_shop_purchase.h"
 #include "platform/scene/node.h"
-#include "shop/pay_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
-#include "ui/messages.h"
-#include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/ui_buy_button.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -38,17 +33,10 @@ constexpr int kSourceBuy = 1;  // what the shop hands out
 
 ActivityShopProxy* Store() { return ActivityShopProxy::Current(); }
 
-bool ClockTrusted() {
-  const Ptr<Realtime>& clock = GameServer::GetInstance().realtime;
-  return clock && clock->Valid();
-}
-
 int64_t ServerSeconds() {
   const Ptr<Realtime>& clock = GameServer::GetInstance().realtime;
   return (clock ? clock->GetCurrentTime() : TimeHelper::GetTimeStamp(true)) / 1000;
 }
-
-void Tip(std::string_view key) { UICommonTools::GetInstance().ShowCommonTips(Localize(key)); }
 
 }  // namespace
 
@@ -177,42 +165,26 @@ void UIMysteryJarItemView::RefreshScoreIcon() {
 
 void UIMysteryJarItemView::OnBuyBtnClick() {
   if (!m_data) return;
-  if (!ClockTrusted()) return UICommonTools::GetInstance().ShowNeedConnectNetTips();
+  if (!ActivityShopPurchase::ClockTrusted()) return UICommonTools::GetInstance().ShowNeedConnectNetTips();
   const UIMysteryJarTableData row = *m_data;
-  switch (m_CurrentPayType) {
-    case PayType::FREE:
-      SendArticle();
-      if (ActivityShopProxy* store = Store()) {
-        store->SetLastRefreshFreeTime(UIMysteryJarPresenter::ActivityID_MysteryJar, row.bagID, ServerSeconds());
-      }
-      RequestFreeCDStatus();
-      NotifyBI(0);
-      break;
-    case PayType::GOLD:
-    case PayType::ORE:
-      if (PayProxy::PayCoin(ToNumber(m_CurrentPayType), row.price, "", BI::ObtainPath::活动商店2, false)) {
-        SendArticle();
-        NotifyBI(row.price);
-      }
-      break;
-    case PayType::DIAMOND: {
-      auto confirm = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, std::string(),
-                                                ToNumber(PayType::DIAMOND), row.price, row.articleID);
-      confirm->CoinObtainPath = BI::ObtainPath::活动商店2;
-      confirm->AddButtonCB(PopUpButtonType::BUY, {this, [this, price = row.price](bool paid) {
-                                                    if (!paid) return Tip("屏幕文字精灵粉尘不足");
-                                                    SendArticle();
-                                                    NotifyBI(price);
-                                                  }});
-      Notify(MSG_UI_OPEN_POPUPPANEL, confirm);
-      break;
+  if (m_CurrentPayType == PayType::FREE) {
+    SendArticle();
+    if (ActivityShopProxy* store = Store()) {
+      store->SetLastRefreshFreeTime(UIMysteryJarPresenter::ActivityID_MysteryJar, row.bagID, ServerSeconds());
     }
-    case PayType::USD:
-      BIEventHelper::SendClickBtnEvent(BI::BIButtonType::ActivityShopCash);
-      PayProxy::PayCoin(ToNumber(PayType::USD), row.price, row.appleStoreID, BI::ObtainPath{0}, false);
-      break;
-    default: break;
+    RequestFreeCDStatus();
+    NotifyBI(0);
+    return;
   }
+  ActivityShopPurchase::Pay({.payType = m_CurrentPayType,
+                             .price = row.price,
+                             .appleStoreID = row.appleStoreID,
+                             .obtainPath = BI::ObtainPath::活动商店2,
+                             .confirmArticleID = row.articleID},
+                            {this, [this](float price) {
+                               SendArticle();
+                               NotifyBI(price);
+                             }});
 }
 
 // Counted first, and saved, then dropped on the map.
@@ -226,20 +198,10 @@ void UIMysteryJarItemView::SendArticle() {
 }
 
 void UIMysteryJarItemView::NotifyBI(float amount) {
-  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
-  const Ptr<ActivityInfo> info = activities ? activities->_CurActivityInfo() : nullptr;
-  BIParameters parameters;
-  parameters.Set("position", info ? ToText(info->LevelId) : std::string("-1"));
-  parameters.Set("activityid", info ? ToText(info->Id) : std::string("-1"));
-  parameters.Set("itemID", ToText(m_data->bagID));
-  parameters.Set("itemname", m_data->TipTextKey_1);
-  parameters.Set("amount", ToText(amount));
-  parameters.Set("currency_type", ToText(ToNumber(m_data->payType)));
   ActivityShopProxy* store = Store();
-  parameters.Set(
-      "buytimes",
-      ToText(store ? store->GetJarBuyTimes(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID) : 0));
-  Notify(MSG_BI_EVENT, std::string("store"), parameters);
+  ActivityShopPurchase::SendStoreEvent(
+      m_data->bagID, m_data->TipTextKey_1, amount, m_data->payType,
+      store ? store->GetJarBuyTimes(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID) : 0);
 }
 
 // Turns the card over to read its awards, and back.
@@ -380,11 +342,7 @@ void UIMysteryJarView::RefreshLocalization() {
 }
 
 void UIMysteryJarView::OnOpen(const Ptr<IUIModel>&) {
-  UIManager& views = UIManager::GetInstance();
-  for (const char* other : {"UIDiscountShopView", "UIShopView_new", "UIActivitySummonHeroView", "UISettingView",
-                            "UISuperPointsPackView", "UIPropsView", "UIPropsDataView"}) {
-    if (views.PanelIsOpen(other)) views.Close(other);
-  }
+  ActivityShopPurchase::CloseTheOthers(UIDefine::UIMysteryJarView);
   m_presenter->RequestData();
 }
 
