@@ -208,44 +208,45 @@ void UILevelRewardItem::PlayItemStart(Action<> done) {
   if (!animation || !animation->Play(kStart)) done();
 }
 
-void UILevelRewardItem::OnBtnBuyFreeClick() {
-  if (!isCanClick || !levelRewardItemData || levelRewardItemData->state != Stute::Initial) return;
-  platform::Log::Info(Format("free reward, price {0}", price));
+void UILevelRewardItem::Take(const char* button) {
   levelRewardItemData->state = Stute::IsReceived;
   Pulse();
   PlaySounds();
-  Hide(kFree);
+  Hide(button);
   Show(kCancel);
   if (container) container->Add(levelRewardItemData);
+}
+
+void UILevelRewardItem::Slide(Action<> arrived) {
   m_callBackSelectedNum();
   m_callBackOrder();
   m_callBackRaycaster(false);
-  PlayItemStart({root.Get(), [this] {
+  PlayItemStart({root.Get(), [this, arrived] {
                    SetSortingOrder(orderDown);
-                   Show(kCheck);
-                   m_callBackBuy(currentIndex);
+                   arrived();
                  }});
+}
+
+void UILevelRewardItem::OnBtnBuyFreeClick() {
+  if (!isCanClick || !levelRewardItemData || levelRewardItemData->state != Stute::Initial) return;
+  platform::Log::Info(Format("free reward, price {0}", price));
+  Take(kFree);
+  Slide({root.Get(), [this] {
+           Show(kCheck);
+           m_callBackBuy(currentIndex);
+         }});
 }
 
 void UILevelRewardItem::OnBtnBuyDiamondClick() {
   if (!isCanClick || !levelRewardItemData || levelRewardItemData->state != Stute::Initial) return;
   paySucceed = m_priceCallBack && m_priceCallBack(price);
   if (!paySucceed) return UICommonTools::GetInstance().ShowLackOfDustView(false);
-  levelRewardItemData->state = Stute::IsReceived;
-  Pulse();
-  PlaySounds();
-  Hide(kDiamond);
-  Show(kCancel);
-  if (container) container->Add(levelRewardItemData);
+  Take(kDiamond);
   m_callBackDiamond(MonitorOperation::Minus, price);
-  m_callBackSelectedNum();
-  m_callBackOrder();
-  m_callBackRaycaster(false);
-  PlayItemStart({root.Get(), [this] {
-                   SetSortingOrder(orderDown);
-                   Show(kCheck);
-                   m_callBackBuy(currentIndex);
-                 }});
+  Slide({root.Get(), [this] {
+           Show(kCheck);
+           m_callBackBuy(currentIndex);
+         }});
 }
 
 void UILevelRewardItem::OnBtnCancalBuyClick() {
@@ -255,14 +256,10 @@ void UILevelRewardItem::OnBtnCancalBuyClick() {
   SoundManager::GetInstance().PlayOneshotSound(TableDatas::GetData("table_sound_config", kClickSound, "SoundSource"));
   const auto back = [this] {
     if (container) container->Remove(levelRewardItemData);
-    m_callBackSelectedNum();
-    m_callBackOrder();
-    m_callBackRaycaster(false);
-    PlayItemStart({root.Get(), [this] {
-                     SetSortingOrder(orderDown);
-                     Hide(kCheck);
-                     m_callBackCancle(currentIndex, defaultIndex);
-                   }});
+    Slide({root.Get(), [this] {
+             Hide(kCheck);
+             m_callBackCancle(currentIndex, defaultIndex);
+           }});
   };
   if (price < 1) {
     Show(kFree);

@@ -61,6 +61,10 @@ class UILevelRewardItem : public UIElement {
   void Pulse();
   void PlaySounds() const;
   void PlayItemStart(Action<> done);
+  // The card is chosen: its button gives way to the cancel button, and it joins the chosen goods.
+  void Take(const char* button);
+  // The row learns of the change and the card slides to its place; `arrived` follows once it lies there.
+  void Slide(Action<> arrived);
   void SetSortingOrder(int order);
 
   LevelRewardPayType m_type = LevelRewardPayType::Free;
