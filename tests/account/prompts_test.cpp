@@ -69,6 +69,16 @@ NotificationPushProxy& PushStore() { return *GameServer::GetInstance().player->n
 
 // Spacing 3 and five showings at most: the prompt is due on days 1, 3, 6, 9 and 12 after the milestone, never twice on
 // one day, and never again after the fifth.
+// The contact form, opened from the settings' contact button.
+void OpenTheContactForm(Playtest& game) {
+  game.Start();
+  game.Wait(2);
+  UIManager::GetInstance().Open(UIDefine::UISettingView);
+  WaitOpen(game, UIDefine::UISettingView);
+  game.Tap("UISettingView/btn_Contact");
+  WaitOpen(game, UIDefine::UIContactUsView);
+}
+
 TEST(RatingPromptInPlay, ItIsDueOnTheFirstDayAndEveryThirdDayFiveTimesAtMost) {
   Playtest game;
   game.Start();
@@ -160,12 +170,7 @@ TEST(RatingPromptInPlay, TheMilestoneAsksForARatingAndTheFormNeedsTheServicesYes
 // From the settings: the contact form sends the kind chosen in its list, and closes when the service has the words.
 TEST(ContactFormInPlay, TheSettingsContactButtonSendsTheChosenKindAndText) {
   Playtest game;
-  game.Start();
-  game.Wait(2);
-  UIManager::GetInstance().Open(UIDefine::UISettingView);
-  WaitOpen(game, UIDefine::UISettingView);
-  game.Tap("UISettingView/btn_Contact");
-  WaitOpen(game, UIDefine::UIContactUsView);
+  OpenTheContactForm(game);
   EXPECT_FALSE(Open(UIDefine::UISettingView)) << "the settings close behind it";
   const Ref<platform::Dropdown> kinds = game.Find("UIContactUsView/dd_Kind")->GetComponent<platform::Dropdown>();
   ASSERT_EQ(kinds->Options(),
@@ -184,12 +189,7 @@ TEST(ContactFormInPlay, TheSettingsContactButtonSendsTheChosenKindAndText) {
 // other way from the field's own bar, follows the text and moves it when dragged.
 TEST(ContactFormInPlay, ALongTextScrollsAndTheSliderBesideItMovesIt) {
   Playtest game;
-  game.Start();
-  game.Wait(2);
-  UIManager::GetInstance().Open(UIDefine::UISettingView);
-  WaitOpen(game, UIDefine::UISettingView);
-  game.Tap("UISettingView/btn_Contact");
-  WaitOpen(game, UIDefine::UIContactUsView);
+  OpenTheContactForm(game);
   const Ref<platform::TextField> field =
       game.Find("UIContactUsView/input_Content")->GetComponent<platform::TextField>();
   const Ref<platform::Slider> slider = game.Find("UIContactUsView/Slider")->GetComponent<platform::Slider>();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "checkin_mail/mail_post_controller.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -13,6 +12,7 @@
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
 #include "tests/outpost/outpost_journey.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -52,16 +52,10 @@ TEST(RepeatedClearInPlay, TheThirdWinOfALevelShowsItsRewardOnTheOutpostsScreenAn
   EXPECT_EQ(PlayerHelper::outpost()->ChapterData(1)->FinalCompleteLevelId, kDaisyDell);
   game.Wait(2);
 
-  std::vector<int> mailed;
-  Object owner;
-  const Action<int, int> heard(&owner, [&](int article, int) { mailed.push_back(article); });
   OpenTheFirstOutpost(game);
   game.WaitUntil("the repeated-clear reward", [] { return IsOpen(UIDefine::UIRewardForRepeatedView); });
   EXPECT_FALSE(player.worldMap->IsHaveRewardForRepeated);
-  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
-  mail->onMailArticle.Add(heard);
-  mail->PopMail(HomeLandLevelID);
-  mail->onMailArticle.Remove(heard);
+  const std::vector<int> mailed = TakeTheMail(HomeLandLevelID);
   EXPECT_EQ(std::ranges::count(mailed, kFirstRepeatedReward), 1);
   game.Tap("UIRewardForRepeatedView/Panel/img_Bg/btn_Ok");
   game.WaitUntil("the popup closed", [] { return !IsOpen(UIDefine::UIRewardForRepeatedView); });

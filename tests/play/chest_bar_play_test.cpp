@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
-#include "checkin_mail/mail_post_controller.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -18,6 +17,7 @@
 #include "progression/epitaph_proxy.h"
 #include "tests/outpost/outpost_journey.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -41,18 +41,6 @@ std::string Panel(int slot, const std::string& button) {
 }
 
 bool Shown(Playtest& game, const std::string& path) { return game.Find(path)->ActiveInHierarchy(); }
-
-// The articles waiting in the homeland's mailbox, taken out of it.
-std::vector<int> TakeTheHomelandsMail() {
-  std::vector<int> articles;
-  Object owner;
-  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
-  const Action<int, int> listener(&owner, [&](int article, int) { articles.push_back(article); });
-  mail->onMailArticle.Add(listener);
-  mail->PopMail(HomeLandLevelID);
-  mail->onMailArticle.Remove(listener);
-  return articles;
-}
 
 void OpenTheChestScreen(Playtest& game) {
   game.WaitUntil("the chest bar", [] { return IsOpen(UIDefine::UIEpitaphBarView); });
@@ -104,13 +92,13 @@ TEST(ChestBarInPlay, AChestUnlocksOverTimeOrForDiamondsAndIsHandedOverOnceAcross
     OpenTheFirstOutpost(game);
     EXPECT_EQ(Chests().Datas()[0]->statu, Statu::CanReceive) << "noticed by the bar's first frame";
     EXPECT_EQ(Chests().Datas()[1]->statu, Statu::Locked) << "free to start its own unlock";
-    EXPECT_TRUE(TakeTheHomelandsMail().empty());
+    EXPECT_TRUE(TakeTheMail(HomeLandLevelID).empty());
     OpenTheChestScreen(game);
     game.Tap(Panel(0, "take"));
     game.Frames(2);
     EXPECT_FALSE(Shown(game, Panel(0, "take"))) << "a second tap finds nothing to take";
     EXPECT_EQ(Chests().Datas()[0]->BoxId, 0);
-    const std::vector<int> mailed = TakeTheHomelandsMail();
+    const std::vector<int> mailed = TakeTheMail(HomeLandLevelID);
     EXPECT_EQ(std::ranges::count(mailed, kCrate), 1);
 
     // The gift box: its unlock begun and bought out at once, 3600 s at 120 s a diamond.
@@ -129,7 +117,7 @@ TEST(ChestBarInPlay, AChestUnlocksOverTimeOrForDiamondsAndIsHandedOverOnceAcross
     EXPECT_GE(coins.Diamond(), diamonds - 30);
     EXPECT_EQ(Chests().Datas()[1]->BoxId, 0);
     EXPECT_EQ(Chests().HasEmptyNum(), 3);
-    EXPECT_EQ(std::ranges::count(TakeTheHomelandsMail(), kGiftBox), 1);
+    EXPECT_EQ(std::ranges::count(TakeTheMail(HomeLandLevelID), kGiftBox), 1);
   });
 }
 
@@ -156,7 +144,7 @@ TEST(ChestBarInPlay, AChestTakenJustBeforeAKillIsMailedOnceAndGoneFromItsSlot) {
     game.Start();
     game.Wait(1);
     EXPECT_EQ(Chests().HasEmptyNum(), 3);
-    EXPECT_EQ(std::ranges::count(TakeTheHomelandsMail(), kCrate), 1);
+    EXPECT_EQ(std::ranges::count(TakeTheMail(HomeLandLevelID), kCrate), 1);
   });
 }
 

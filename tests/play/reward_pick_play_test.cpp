@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
-#include "checkin_mail/mail_post_controller.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -22,6 +21,7 @@
 #include "progression/epitaph_proxy.h"
 #include "progression/views/ui_reward_view.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -46,17 +46,6 @@ Vec2 OnScreen(const platform::Node& node) {
   const platform::RectLayout* rect = platform::RectLayout::Of(node);
   const Vec3 middle = rect ? Vec3(rect->WorldBounds().Center(), 0) : node.Position();
   return Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(middle));
-}
-
-std::vector<int> TakeTheHomelandsMail() {
-  std::vector<int> articles;
-  Object owner;
-  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
-  const Action<int, int> listener(&owner, [&](int article, int) { articles.push_back(article); });
-  mail->onMailArticle.Add(listener);
-  mail->PopMail(HomeLandLevelID);
-  mail->onMailArticle.Remove(listener);
-  return articles;
 }
 
 // Daisy Dell won by a drag, and its reward pick opened over the complete screen, by name, as the pick is opened.
@@ -124,7 +113,7 @@ TEST(RewardPickInPlay, AWonLevelsChestGoesToASlotAndDonePaysOnceThenMailsTheChoi
   game.TapAt(done);
   game.WaitUntil("the pick closed", [] { return !IsOpen(UIDefine::UIRewardView); });
   EXPECT_EQ(Coins().Diamond(), diamonds - 15);
-  const std::vector<int> mailed = TakeTheHomelandsMail();
+  const std::vector<int> mailed = TakeTheMail(HomeLandLevelID);
   EXPECT_EQ(std::ranges::count(mailed, kTulip), 1);
   EXPECT_EQ(std::ranges::count(mailed, 20903), 1);
   EXPECT_EQ(mailed.size(), 2u) << "only what was chosen, and not the chest, which waits in its slot";
@@ -202,7 +191,7 @@ TEST(RewardPickInPlay, APickKilledAfterDoneKeepsThePaymentTheParcelAndTheChestOn
     game.Wait(1);
     EXPECT_EQ(Coins().Diamond(), std::stoi(platform::Files::Read(note).value_or("0")) - 15);
     EXPECT_EQ(Chests().HasEmptyNum(), 2);
-    EXPECT_EQ(std::ranges::count(TakeTheHomelandsMail(), kTulip), 1);
+    EXPECT_EQ(std::ranges::count(TakeTheMail(HomeLandLevelID), kTulip), 1);
   });
 }
 

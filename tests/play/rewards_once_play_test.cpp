@@ -531,13 +531,13 @@ constexpr int kWildBerry = 50601;
 constexpr int kBerryCluster = 50602;
 constexpr int kBee = 50701;
 
-// The activity on the web service's calendar, running from an hour ago for a day, and fetched as the game fetches it;
-// the windows of its arrival put away.
-void RunOnTheCalendar(MapGame& game, int actId, int type, int levelId) {
+// The activity on the web service's calendar, running from an hour ago until its reward phase begins `running` seconds
+// after its start, and fetched as the game fetches it.
+OperationalActivities& PutOnTheCalendar(MapGame& game, int actId, int type, int levelId, int running) {
   const int64_t now = platform::Clock::UnixSeconds();
   const nlohmann::json activity = {{"act_id", actId},     {"type", type},         {"line_id", actId * 100},
                                    {"level_id", levelId}, {"anchor", now - 3600}, {"period", 7 * 86400},
-                                   {"preview", 0},        {"start", 0},           {"reward", 86400},
+                                   {"preview", 0},        {"start", 0},           {"reward", running},
                                    {"close", 90000}};
   platform::Files::Write(services::StandIns::Current().Folder() / "activities.json",
                          nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
@@ -546,6 +546,13 @@ void RunOnTheCalendar(MapGame& game, int actId, int type, int levelId) {
     activities.RequestActivity();
     return activities.Bundle(actId) && activities.Bundle(actId)->ActivityState == ActivityState::START;
   });
+  return activities;
+}
+
+// The activity on the web service's calendar, running from an hour ago for a day, and fetched as the game fetches it;
+// the windows of its arrival put away.
+void RunOnTheCalendar(MapGame& game, int actId, int type, int levelId) {
+  PutOnTheCalendar(game, actId, type, levelId, 86400);
   game.Wait(2);
   TapAwayTaskPopups(game);
   CloseStartWindow(game);
@@ -555,18 +562,7 @@ void RunOnTheCalendar(MapGame& game, int actId, int type, int levelId) {
 // The activity on the web service's calendar, fetched as the game fetches it, and played to the points given before
 // its running phase ends half a minute later; the windows of its arrival and of its reward phase put away.
 void InTheRewardPhase(MapGame& game, int actId, int type, int levelId, int points) {
-  const int64_t now = platform::Clock::UnixSeconds();
-  const nlohmann::json activity = {{"act_id", actId},     {"type", type},         {"line_id", actId * 100},
-                                   {"level_id", levelId}, {"anchor", now - 3600}, {"period", 7 * 86400},
-                                   {"preview", 0},        {"start", 0},           {"reward", 3630},
-                                   {"close", 90000}};
-  platform::Files::Write(services::StandIns::Current().Folder() / "activities.json",
-                         nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
-  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
-  game.WaitUntil("the activity's list", [&] {
-    activities.RequestActivity();
-    return activities.Bundle(actId) && activities.Bundle(actId)->ActivityState == ActivityState::START;
-  });
+  OperationalActivities& activities = PutOnTheCalendar(game, actId, type, levelId, 3630);
   activities.Bundle(actId)->ActivityData->activityScore = points;
   game.Wait(2);
   TapAwayTaskPopups(game);

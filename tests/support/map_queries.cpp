@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "core/game_server.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
@@ -60,6 +61,17 @@ int Coins(int64_t figure) {
 int Diamonds() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   return player && player->coin ? player->coin->Diamond() : 0;
+}
+
+std::vector<int> TakeTheMail(int levelId) {
+  std::vector<int> articles;
+  Object owner;
+  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
+  const Action<int, int> listener(&owner, [&](int article, int) { articles.push_back(article); });
+  mail->onMailArticle.Add(listener);
+  mail->PopMail(levelId);
+  mail->onMailArticle.Remove(listener);
+  return articles;
 }
 
 }  // namespace fern

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/object.h"
@@ -26,5 +27,7 @@ Cell FreeRowStart(int length);
 // The amount of a currency, by its figure.
 int Coins(int64_t figure);
 int Diamonds();
+// The articles waiting in a map's mailbox, taken out of it, as the map takes them on arrival.
+std::vector<int> TakeTheMail(int levelId);
 
 }  // namespace fern
