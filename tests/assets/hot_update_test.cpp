@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "assets/asset_settings.h"
 #include "assets/runtime/asset_manager.h"
 #include "assets/startup/bundle_tasks.h"
@@ -191,6 +193,18 @@ TEST_F(HotUpdate, TheHotfixOperationFollowsItsConfiguration) {
   settings.cdn_bundle_url = "file://" + server.string();
   Complete(HotfixOperation::Start());
   EXPECT_EQ(Note(), "new seal");
+}
+
+// An activation time that no 64-bit number holds is refused as a garbled configuration is, not read as some time.
+TEST_F(HotUpdate, TheHotfixOperationRefusesAnActivationTimeBeyondItsNumber) {
+  UseBundles(true);
+  settings.cdn_bundle_url = "file://" + server.string();
+  for (const char* time : {"1e300", "18446744073709551616", "-1e19"}) {
+    Files::Write(
+        server / "v_1_5_0" / "hot_fix_config.json",
+        std::string(R"({"base_version":0,"current_version":"2","last_version":"1","active_timestamp":)") + time + "}");
+    EXPECT_THROW(Complete(HotfixOperation::Start()), nlohmann::json::out_of_range) << time;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "assets/runtime/asset_utils.h"
 #include "assets/startup/bundle_tasks.h"
 #include "base/errors.h"
+#include "core/util/json_member.h"
 #include "platform/app/application.h"
 #include "platform/net/http_request.h"
 
@@ -67,8 +68,8 @@ Routine HotfixOperation::Start() {
   }
 
   AssetLogger::LogFormat("{0}", reply.body);
-  const nlohmann::json config = nlohmann::json::parse(reply.body);
-  const bool active = config.at("active_timestamp").get<int64_t>() < kActiveBefore;
+  const nlohmann::json config = ParseReply(reply.body);
+  const bool active = JsonGet<int64_t>(config.at("active_timestamp")) < kActiveBefore;
   co_await InitFromServer(HotfixFolder(versionFolder, config.at("base_version")),
                           HotfixFolder(versionFolder, config.at(active ? "current_version" : "last_version")));
 }
