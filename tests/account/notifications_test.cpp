@@ -162,11 +162,11 @@ TEST(LocalNotificationsInPlay, GoingAwaySchedulesTheRemindersAndComingBackWithdr
 
   EXPECT_EQ(Count(scheduledWhileAway, "The hollow misses you"), 2) << "two reminders, three and six days ahead";
   EXPECT_EQ(Count(scheduledWhileAway, "Soon"), 1);
-  // The stamina wheel's windows open at 8, 12, 18 and 21; those still to come today are scheduled, daily.
+  // The energy wheel's windows open at 8, 12, 18 and 21; those still to come today are scheduled, daily.
   const int hour = platform::Clock::ToLocal(platform::Clock::UnixSeconds() - 600).hour;
   const int windowsLeft =
       static_cast<int>(std::ranges::count_if(std::vector{8, 12, 18, 21}, [hour](int h) { return h > hour; }));
-  EXPECT_EQ(Count(scheduledWhileAway, "The stamina wheel is open!"), windowsLeft);
+  EXPECT_EQ(Count(scheduledWhileAway, "The energy wheel is open!"), windowsLeft);
   EXPECT_EQ(scheduledOnReturn, 0u);
   EXPECT_EQ(cancelsOnReturn, cancelsBefore + 1);
   game.Wait(0.5f);
