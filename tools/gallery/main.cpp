@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 
 #include "gallery/contact_sheet.h"
@@ -41,10 +42,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> words;
   std::string out = "build/gallery";
   bool quick = false;
+  std::vector<std::string> shapes;
   CLI::App options("Draws the game's screens.");
   options.add_option("names", words, "only the samples whose name contains one of these");
   options.add_option("--out", out, "the folder for the pictures");
   options.add_flag("--quick", quick, "English at 16:9 only");
+  options.add_option("--edition", shapes, "only these editions, such as en-4x3,cn-4x3")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   CLI11_PARSE(options, argc, argv);
 
   try {
@@ -52,6 +57,7 @@ int main(int argc, char** argv) {
     if (samples.empty()) throw std::runtime_error("No sample has such a name.");
     GalleryWalk walk;
     for (const Edition& edition : std::span(kEditions).first(quick ? 1 : std::size(kEditions))) {
+      if (!shapes.empty() && std::ranges::find(shapes, edition.name) == shapes.end()) continue;
       Draw(walk, samples, edition, out);
     }
     for (const std::string& fault : walk.Faults()) fmt::print(stderr, "{}\n", fault);
