@@ -13,14 +13,20 @@ namespace fern {
 void AddDebugSamples(Gallery& gallery) {
   // The developer console: its button alone, and its window open with a line run. Its commands are named in the
   // developer's own language, untranslated.
-  gallery.Add(UIDefine::TestUI);
+  gallery.Add(UIDefine::TestUI, [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::TestUI);
+    // The host keeps its window's state while shut, and an earlier sample may have left it out.
+    auto& host = dynamic_cast<TestUI&>(*views.GetPanelView(UIDefine::TestUI));
+    if (host.Console()->Root()->ActiveSelf()) host.OnClickOpen();
+  });
   gallery
       .Add("TestUI.console",
            [] {
              UIManager& views = UIManager::GetInstance();
              views.Open(UIDefine::TestUI);
              auto& host = dynamic_cast<TestUI&>(*views.GetPanelView(UIDefine::TestUI));
-             host.OnClickOpen();
+             if (!host.Console()->Root()->ActiveSelf()) host.OnClickOpen();
              host.Console()->Print("加钻石: 25");
              host.Console()->Print("参数个数错误, 需要至少1个参数");
            })
