@@ -13,6 +13,7 @@ namespace fern {
 void FitScreenWidth::Describe(platform::Fields& fields) {
   Component::Describe(fields);
   fields("margin", margin);
+  fields("width", width);
 }
 
 float FitScreenWidth::ScaleFor(float halfWidth, float offset, float margin, float screenWidth) {
@@ -21,9 +22,12 @@ float FitScreenWidth::ScaleFor(float halfWidth, float offset, float margin, floa
   return std::clamp(room / halfWidth, kSmallest, 1.f);
 }
 
-void FitScreenWidth::Awake() { authored = GetNode().LocalScale(); }
-
-void FitScreenWidth::OnEnable() { Fit(); }
+void FitScreenWidth::OnEnable() {
+  // A panel that stands on one that fits already is fitted with it.
+  const Ref<platform::Node> parent = GetNode().Parent();
+  nested = parent && parent->GetComponentInParent<FitScreenWidth>();
+  Fit();
+}
 
 void FitScreenWidth::LateUpdate() { Fit(); }
 
@@ -31,16 +35,19 @@ void FitScreenWidth::Fit() {
   platform::Node& node = GetNode();
   const platform::RectLayout* rect = platform::RectLayout::Of(node);
   if (!rect) return;
+  // A scale that someone else has set since is the one to fit from.
+  if (node.LocalScale() != shown) base = node.LocalScale();
   // The middle's distance from the parent's middle, which for a window is the screen's.
   float offset = node.LocalPosition().x + rect->LocalRect().Center().x * node.LocalScale().x;
   if (const Ref<platform::Node> parent = node.Parent()) {
     if (const platform::RectLayout* around = platform::RectLayout::Of(*parent))
       offset -= around->LocalRect().Center().x;
   }
-  const float fit =
-      ScaleFor(rect->Width() / 2 * authored.x, offset, margin, static_cast<float>(platform::Screen::Width()));
-  const Vec3 scale(authored.x * fit, authored.y * fit, authored.z);
-  if (scale != node.LocalScale()) node.SetLocalScale(scale);
+  const float fit = nested ? 1
+                           : ScaleFor((width > 0 ? width : rect->Width()) / 2 * base.x, offset, margin,
+                                      static_cast<float>(platform::Screen::Width()));
+  shown = Vec3(base.x * fit, base.y * fit, base.z);
+  if (*shown != node.LocalScale()) node.SetLocalScale(*shown);
 }
 
 }  // namespace fern
