@@ -22,6 +22,7 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -374,6 +375,19 @@ TEST(PacksInPlay, ThePermanentThreePacksOpenOnceADayAndTheBargainLeavesOnceBough
   game.Tap("UIPermanentThreePacksView/Panel/btn_Close");
   game.Wait(1.5f);
   EXPECT_EQ(ends, 0);
+
+  // The window has changed shape since the cards were first laid out: the first card still opens in the middle.
+  platform::Screen::SetWindowSize(2400, platform::Screen::kHeight);
+  game.Wait(0.2f);
+  UIManager::GetInstance().Open(UIDefine::UIPermanentThreePacksView, direct);
+  game.WaitUntil("the packs at 20:9", [] { return Showing(UIDefine::UIPermanentThreePacksView); }, 5);
+  game.Wait(1);
+  const float wideMiddle = OnScreen(*game.Find(panel + "ScrollView")).Center().x;
+  EXPECT_NEAR(OnScreen(*game.Find(panel + "0_104")).Center().x, wideMiddle, 2);
+  EXPECT_NEAR(wideMiddle, 1200, 2);
+  game.Tap("UIPermanentThreePacksView/Panel/btn_Close");
+  game.Wait(1.5f);
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
 // The special offer opens its window as it begins: the free step is taken through the reward window; the paid step,

@@ -212,7 +212,9 @@ void UIPermanentThreePacksView::AdjustPlaceHolderWidth() {
     platform::RectLayout::Of(*Child(std::string(kContent) + spacer))->SetSize(Vec2(width, 200));
 }
 
+// Again on every opening: a window resized since the template loaded leaves the first card off the middle.
 void UIPermanentThreePacksView::OnOpen(const Ptr<IUIModel>& args) {
+  AdjustPlaceHolderWidth();
   if (const Ptr<UIpermanentThreePacksModel> model = args.As<UIpermanentThreePacksModel>()) m_presenter->SetModel(model);
 }
 

@@ -1,4 +1,5 @@
 #include "core/game_server.h"
+#include "core/time/time_helper.h"
 #include "gallery/gallery.h"
 #include "packs/messages.h"
 #include "packs/system_shop_proxy.h"
@@ -32,6 +33,15 @@ Ptr<UITriggerPackModel> Pack(int id) {
 
 SystemShopProxy& Store() { return *GameServer::GetInstance().player->systemShopProxy; }
 
+// Opens a pack's window and sends it the countdown's first tick, as the pack's logic or its gate does once a second.
+template <typename Tick>
+void OpenCounting(const char* view, const Ptr<IUIModel>& model, Tick tick) {
+  UIManager::GetInstance().Open(view, model);
+  tick();
+}
+
+constexpr int kOfferLeft = 2 * 3600 + 15 * 60 + 40;  // seconds the pack is still offered
+
 // The bank's feature has opened, and the player's layer is known.
 void OpenTheBank() {
   SystemShop_PiggyBankPack& bank = *Store().systemShop_PiggyBankPack;
@@ -43,8 +53,12 @@ void OpenTheBank() {
 
 void AddPackSamples(Gallery& gallery) {
   // Two goods, and three.
-  gallery.Add(UIDefine::UITriggerPackView, [] { return Pack(141); });
-  gallery.Add("UITriggerPackView.three", [] { return Pack(142); });
+  for (const auto& [name, pack] : {std::pair{UIDefine::UITriggerPackView, 141}, {"UITriggerPackView.three", 142}}) {
+    gallery.Add(name, [pack] {
+      OpenCounting(UIDefine::UITriggerPackView, Pack(pack),
+                   [pack] { Notify(MSG_UI_SYSTEMSHOP_TRIGGERPACK_TIMER, pack, kOfferLeft); });
+    });
+  }
   gallery.Add(UIDefine::UITriggerPackRefusePopUpView, [] { return Make<UITriggerPackRefusePopUpModel>(); });
   // Half full, then bought.
   gallery.Add(UIDefine::UIPiggyBankPackView, [] {
@@ -59,16 +73,22 @@ void AddPackSamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UIPiggyBankPackView);
   });
   // Nothing bought yet; then the three bought and the free pack ready.
-  gallery.Add(UIDefine::UIBuyThreeGetOneFreePackView, [] { return Make<UIBuyThreeGetOneFreePackModel>(); });
-  gallery.Add("UIBuyThreeGetOneFreePackView.ready", [] {
+  const auto threeOneTick = [] {
+    Notify(MSG_UI_SYSTEMSHOP_THREE_ONE_TIMER, TimeHelper::GetHaveDayTimeFormat(kOfferLeft));
+  };
+  gallery.Add(UIDefine::UIBuyThreeGetOneFreePackView, [threeOneTick] {
+    OpenCounting(UIDefine::UIBuyThreeGetOneFreePackView, Make<UIBuyThreeGetOneFreePackModel>(), threeOneTick);
+  });
+  gallery.Add("UIBuyThreeGetOneFreePackView.ready", [threeOneTick] {
     SystemShop_BuyThreeGetOneFreePack& offer = *Store().systemShop_BuyThreeGetOneFreePack;
     for (const int pack : {107, 121, 122}) offer.BuyOnceTime(1, pack);
-    UIManager::GetInstance().Open(UIDefine::UIBuyThreeGetOneFreePackView, Make<UIBuyThreeGetOneFreePackModel>());
+    OpenCounting(UIDefine::UIBuyThreeGetOneFreePackView, Make<UIBuyThreeGetOneFreePackModel>(), threeOneTick);
   });
   gallery.Add(UIDefine::UINewbiePackageView, [] {
     auto model = Make<UINewbiePackageModel>();
     model->SystemID = 101;
-    return model;
+    OpenCounting(UIDefine::UINewbiePackageView, model,
+                 [] { Notify(MSG_UI_NEWBIE_TIMER, 101, TimeHelper::GetHaveDayTimeFormat(kOfferLeft)); });
   });
   gallery.Add(UIDefine::UILuckyRainbowView, [] {
     auto model = Make<UILuckyRainbowModel>();
@@ -76,8 +96,12 @@ void AddPackSamples(Gallery& gallery) {
     return model;
   });
   // The mystery shop's titled window with two goods, and its plain card with six.
-  gallery.Add(UIDefine::UIGiftPackView, [] { return Gift(132); });
-  gallery.Add("UIGiftPackView.custom", [] { return Gift(133); });
+  for (const auto& [name, pack] : {std::pair{UIDefine::UIGiftPackView, 132}, {"UIGiftPackView.custom", 133}}) {
+    gallery.Add(name, [pack] {
+      OpenCounting(UIDefine::UIGiftPackView, Gift(pack),
+                   [pack] { Notify(MSG_UI_SYSTEMSHOP_TIMER_GIFT, pack, kOfferLeft); });
+    });
+  }
   // The homeland's screen with both gift packs open and counting down.
   gallery.Add("UIHomelandView.giftpacks", [] {
     UIManager::GetInstance().Open(UIDefine::UIHomelandView, Make<UILevelModel>(9999));
@@ -100,10 +124,20 @@ void AddPackSamples(Gallery& gallery) {
            })
       .seconds = 1;
   // The special offer with its free step to take and the paid steps locked.
-  gallery.Add(UIDefine::UISpecialOfferView, [] { return Make<UIModel>(); }).seconds = 1;
+  gallery
+      .Add(UIDefine::UISpecialOfferView,
+           [] {
+             OpenCounting(UIDefine::UISpecialOfferView, Make<UIModel>(),
+                          [] { Notify(MSG_UI_SYSTEMSHOP_SPECIALOFFER_TIMER, kOfferLeft); });
+           })
+      .seconds = 1;
   gallery.Add(UIDefine::UIEnergyPackView, [] { return Make<UIModel>(); });
   // On offer, and bought with its first day collected.
-  gallery.Add(UIDefine::UIThreeDaysValuePackView, [] { return Make<UIThreeDaysValuePackModel>(); });
+  gallery.Add(UIDefine::UIThreeDaysValuePackView, [] {
+    OpenCounting(UIDefine::UIThreeDaysValuePackView, Make<UIThreeDaysValuePackModel>(), [] {
+      Notify(MSG_UI_SYSTEMSHOP_THREEDAYSVALUEPACK_TIMER, SystemShop_ThreeDaysValuePack::PackID_1, kOfferLeft);
+    });
+  });
   gallery.Add("UIThreeDaysValuePackView.bought", [] {
     SystemShop_ThreeDaysValuePack& pack = *Store().systemShop_ThreeDaysValuePack;
     pack.BuyValuePack3Days();
