@@ -82,7 +82,8 @@ void AddHeroSamples(Gallery& gallery) {
     if (const Ref<UIHeroView> view = OpenHeroPanel()) view->OnShowUpgrade();
   });
   // The popups. No outpost has a plan yet, so the hero behind the fog names none.
-  gallery.Add(UIDefine::UIHeroPopUpView, [] { return Ptr<IUIModel>(Make<UIHeroPopUpModel>(1, "")); });
+  // The hero behind the fog of a plot that the first outpost plan frees.
+  gallery.Add(UIDefine::UIHeroPopUpView, [] { return Ptr<IUIModel>(Make<UIHeroPopUpModel>(101, "")); });
   gallery.Add(UIDefine::UIHeroSkillView, [] {
     const auto model = Make<UIHeroSkillModel>();
     model->TipsIndex = 1;
