@@ -15,25 +15,33 @@ namespace fern {
 
 namespace {
 
-// The names of each class's fields, once they have been found to be different from one another. A save lists the
-// fields of thousands of records, and most are of a few classes.
-std::unordered_map<std::type_index, std::vector<std::string>>& CheckedNames() {
-  static std::unordered_map<std::type_index, std::vector<std::string>> names;
+// The names of each class's fields, once they have been found to be different from one another, and where the last
+// listing that matched them had its names. Names are written in the code, so a listing whose names stand where those
+// stood is the same listing, and a save lists the fields of thousands of records, most of a few classes.
+struct CheckedNames {
+  std::vector<std::string> names;
+  std::vector<std::string_view> seen;
+};
+
+std::unordered_map<std::type_index, CheckedNames>& AllCheckedNames() {
+  static std::unordered_map<std::type_index, CheckedNames> names;
   return names;
 }
 
 // A save goes through a few classes, over and over: a list's records and the records below them.
-std::vector<std::string>& CheckedNamesOf(const std::type_info& type) {
-  static std::array<std::pair<const std::type_info*, std::vector<std::string>*>, 8> recent{};
+CheckedNames& CheckedNamesOf(const std::type_info& type) {
+  static std::array<std::pair<const std::type_info*, CheckedNames*>, 8> recent{};
   static size_t next = 0;
   for (const auto& [known, names] : recent) {
     if (known == &type) return *names;
   }
-  std::vector<std::string>& names = CheckedNames()[type];
+  CheckedNames& names = AllCheckedNames()[type];
   recent[next] = {&type, &names};
   next = (next + 1) % recent.size();
   return names;
 }
+
+bool SamePlaces(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
 
 // A save lists the fields of every record that it passes, and those of the records below while the list above is in
 // use, so the lists' storage is used again rather than allocated for each.
@@ -51,10 +59,15 @@ FieldList::FieldList(BaseData& record) : owner(record) {
     fields = std::move(spare.back());
     spare.pop_back();
   }
-  std::vector<std::string>& checked = CheckedNamesOf(typeid(record));
-  fields.reserve(checked.size());
+  CheckedNames& checked = CheckedNamesOf(typeid(record));
+  fields.reserve(checked.names.size());
   record.ListFields(*this);
-  if (std::ranges::equal(fields, checked, {}, &Field::name)) return;
+  if (std::ranges::equal(fields, checked.seen, SamePlaces, &Field::name)) return;
+  if (std::ranges::equal(fields, checked.names, {}, &Field::name)) {
+    checked.seen.clear();
+    for (const Field& field : fields) checked.seen.push_back(field.name);
+    return;
+  }
 
   // Checks the names one by one, as a list that came out otherwise may hold a name twice.
   std::vector<Field> listed = std::exchange(fields, {});
@@ -66,8 +79,12 @@ FieldList::FieldList(BaseData& record) : owner(record) {
     fields.push_back(field);
   }
   if (fields.size() < listed.size()) return;
-  checked.clear();
-  for (const Field& field : fields) checked.emplace_back(field.name);
+  checked.names.clear();
+  checked.seen.clear();
+  for (const Field& field : fields) {
+    checked.names.emplace_back(field.name);
+    checked.seen.push_back(field.name);
+  }
 }
 
 FieldList::~FieldList() {
@@ -216,8 +233,12 @@ void BaseData::Write() {
   const FieldList list(*this);
   if (firstNode) LoadFieldsAsNew(list);
   const bool asNew = !isNew && itemsWrittenOver > 0;
-  if (!isNew && written.node == node.Get() && written.changes == node->Changes() && (written.asItem || !asNew) &&
-      placement.boundFields.size() == list.fields.size() && ValuesAsWritten(list)) {
+  const bool unchanged = !isNew && written.node == node.Get() && written.changes == node->Changes() &&
+                         (written.asItem || !asNew) && placement.boundFields.size() == list.fields.size() &&
+                         ValuesAsWritten(list);
+  // A node that held only the fields with values, and has not changed since, still does.
+  const bool keptAsItem = unchanged && written.asItem;
+  if (unchanged) {
     // The values are those kept already.
     WriteBelow(list, *node);
   } else {
@@ -231,7 +252,7 @@ void BaseData::Write() {
   written.node = node.Get();
   written.changes = node->Changes();
   // A new node, too, holds only the fields that have values.
-  written.asItem = isNew || asNew;
+  written.asItem = isNew || asNew || keptAsItem;
 }
 
 // A collection gets no node while one is made for a load: the next save writes it, as it would a collection that had

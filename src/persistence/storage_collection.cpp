@@ -47,6 +47,12 @@ void StorageCollection::CheckLoadedItem(std::string_view name, const SavedValue&
 void StorageCollection::SyncData() {
   size_t plainValues = 0;
   if (NodeAsWritten() && ItemsAre(written, plainValues)) {
+    // An empty collection, as it was written, below a collection that is written over or outside a table: writing it
+    // again would leave the node and what was kept of it as they are, and the table would hear of nothing.
+    if (written.values.empty() && rootNode->parent() && (BaseData::itemsWrittenOver > 0 || !Node()->table())) {
+      if (BaseData::makingForLoad == 0) onSaveArchive();
+      return;
+    }
     Written before = std::exchange(written, {});  // until the whole collection has been written
     WriteBelow();
     KeepWritten(std::move(before));
@@ -297,8 +303,9 @@ void StorageCollection::RenameItems() {
   const std::vector<Ptr<NVSNode>>& children = static_cast<NVSArrayNode*>(Node())->InternalItems();
   if (children.empty()) return;
   bool records = false;
+  NVSArrayNode::ItemNameBuffer name;
   for (const Ptr<NVSNode>& child : children) {
-    child->SetName(NVSArrayNode::ItemName());
+    child->SetName(NVSArrayNode::ItemName(name));
     records = records || !child.As<NVSBasicNode>();
   }
   if (records) RunPass(Pass::Renaming);

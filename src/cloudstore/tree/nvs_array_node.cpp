@@ -1,6 +1,7 @@
 #include "cloudstore/tree/nvs_array_node.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <tuple>
 
@@ -25,8 +26,17 @@ auto OrderOf(std::string_view itemName) {
 Ptr<NVSArrayNode> NVSArrayNode::Create(std::string_view name) { return Make<NVSArrayNode>(name); }
 
 std::string NVSArrayNode::ItemName() {
+  ItemNameBuffer buffer;
+  return std::string(ItemName(buffer));
+}
+
+// The time in milliseconds and then a count of the names given: each save names every item of every list.
+std::string_view NVSArrayNode::ItemName(ItemNameBuffer& buffer) {
   static int64_t times = 0;
-  return std::to_string(platform::Clock::UnixMilliseconds()) + std::to_string(++times);
+  char* const end = buffer.data() + buffer.size();
+  char* next = std::to_chars(buffer.data(), end, platform::Clock::UnixMilliseconds()).ptr;
+  next = std::to_chars(next, end, ++times).ptr;
+  return {buffer.data(), static_cast<size_t>(next - buffer.data())};
 }
 
 bool NVSArrayNode::IsItemNameBefore(std::string_view a, std::string_view b) { return OrderOf(a) < OrderOf(b); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ class NVSArrayNode final : public NVSCollectionNode {
 
   // A fresh item name: the time in milliseconds, then a counter shared by all arrays.
   static std::string ItemName();
+  // The same, written into the buffer, which is large enough for any: a view of it.
+  using ItemNameBuffer = std::array<char, 48>;
+  static std::string_view ItemName(ItemNameBuffer& buffer);
   // Orders item names by their time, then by their counter as a number.
   static bool IsItemNameBefore(std::string_view a, std::string_view b);
   // Whether every item name made from now on comes after this one.
