@@ -84,6 +84,41 @@ std::string Base64Decode(std::string_view text) {
 
 std::string AesEncrypt(std::string_view plain, std::string_view key) { return Aes(plain, key, true); }
 
+std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
+  // A part is a whole number of cipher blocks and of Base64's three-byte groups, so that the parts' texts, one after
+  // another, are the text of the whole.
+  constexpr size_t kPart = 16 * 3 * 1024;
+  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, Bytes(key), nullptr, 1)) {
+    throw ParseError("The bytes do not fit the AES key");
+  }
+  // PKCS #7 always pads, with a whole block when the text fills its last one.
+  const size_t cipherSize = (plain.size() / 16 + 1) * 16;
+  std::string text((cipherSize + 2) / 3 * 4 + 1, '\0');
+  std::string part(kPart + EVP_MAX_BLOCK_LENGTH, '\0');
+  size_t written = 0;
+  const auto encode = [&](int bytes) { written += EVP_EncodeBlock(Buffer(text) + written, Buffer(part), bytes); };
+  size_t offset = 0;
+  for (; plain.size() - offset > kPart; offset += kPart) {
+    int body = 0;
+    if (!EVP_CipherUpdate(context.get(), Buffer(part), &body, Bytes(plain.substr(offset)), static_cast<int>(kPart)) ||
+        static_cast<size_t>(body) != kPart) {
+      throw ParseError("The bytes do not fit the AES key");
+    }
+    encode(body);
+  }
+  const std::string_view rest = plain.substr(offset);
+  int body = 0;
+  int tail = 0;
+  if (!EVP_CipherUpdate(context.get(), Buffer(part), &body, Bytes(rest), static_cast<int>(rest.size())) ||
+      !EVP_CipherFinal_ex(context.get(), Buffer(part) + body, &tail)) {
+    throw ParseError("The bytes do not fit the AES key");
+  }
+  encode(body + tail);
+  text.resize(written);
+  return text;
+}
+
 std::string AesDecrypt(std::string_view cipher, std::string_view key) { return Aes(cipher, key, false); }
 
 std::string NewGuid() {

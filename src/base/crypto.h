@@ -22,6 +22,8 @@ std::string Base64Decode(std::string_view text);
 // throws ParseError when the bytes were not made with that key.
 std::string AesEncrypt(std::string_view plain, std::string_view key);
 std::string AesDecrypt(std::string_view cipher, std::string_view key);
+// Base64Encode (AesEncrypt (plain, key)), made a part at a time, without the whole ciphertext in between.
+std::string AesEncryptToBase64(std::string_view plain, std::string_view key);
 
 // A random identifier of the form 8-4-4-4-12 in lower case.
 std::string NewGuid();

@@ -91,5 +91,21 @@ TEST(Crypto, MatchesPublishedVectorsAndRefusesGarbage) {
   EXPECT_THROW(AesDecrypt(cipher.substr(1), key), ParseError);
 }
 
+// The archive's large texts are ciphered a part at a time; what comes out must be what the whole gives, on either side
+// of a part's end, and must read back.
+TEST(Crypto, CipheringToBase64ByPartsGivesWhatTheWholeGives) {
+  std::string key(32, '\0');
+  for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<char>(i * 7 + 1);
+  constexpr size_t kPart = 16 * 3 * 1024;
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{47}, kPart - 1, kPart,
+                            kPart + 1, kPart + 16, 2 * kPart, 3 * kPart + 5}) {
+    std::string plain(size, '\0');
+    for (size_t i = 0; i < size; ++i) plain[i] = static_cast<char>((i * 131 + i / 977) % 251);
+    const std::string text = AesEncryptToBase64(plain, key);
+    EXPECT_EQ(text, Base64Encode(AesEncrypt(plain, key))) << size;
+    EXPECT_EQ(AesDecrypt(Base64Decode(text), key), plain) << size;
+  }
+}
+
 }  // namespace
 }  // namespace fern

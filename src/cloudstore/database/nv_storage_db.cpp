@@ -176,12 +176,15 @@ Event<void(const std::vector<std::string>&)>& NVStorageDB::OnSaved() {
   return saved;
 }
 
-bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
+bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) { return Save(batches, nullptr); }
+
+bool NVStorageDB::Save(const std::vector<NVSBatch>& batches, std::vector<NVSBatch>* own) {
   try {
     Transact([&] {
-      for (const NVSBatch& batch : batches) {
+      for (size_t index = 0; index < batches.size(); ++index) {
+        const NVSBatch& batch = batches[index];
         if (batch.tableName.empty()) continue;
-        SaveTable(batch.tableName, batch.tableJson);
+        SaveTable(batch.tableName, batch.tableJson, own ? &(*own)[index].tableJson : nullptr);
         if (!IsPulicTable(batch.tableName)) continue;
         for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
       }
@@ -207,16 +210,18 @@ bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) {
 }
 
 void NVStorageDB::SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) {
-  sqliteTaskQueue.RunAsync([this, batches = std::move(batches), callback] {
-    TaskQueue::RunAsyncOnMainThread([callback, saved = Save(batches)] { callback(saved); });
+  // The texts are this task's own: a large table's is let go before its stored form is written.
+  sqliteTaskQueue.RunAsync([this, batches = std::move(batches), callback]() mutable {
+    TaskQueue::RunAsyncOnMainThread([callback, saved = Save(batches, &batches)] { callback(saved); });
   });
 }
 
-void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json) {
+void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json, std::string* text) {
   // Set one by one: a braced list would copy the table's text once more.
   SQLiteHelper::Row row;
   row.Set("name", std::string(tableName));
   row.Set("data", Stored(json));
+  if (text) std::string().swap(*text);
   row.Set("timestamp", NVSUtilty::getNowTimeMillis());
   sqlite.InsertOrReplaceCol(DB_TABLE_NAME_TABLES, std::move(row));
 }

@@ -70,6 +70,8 @@ class NVStorageDB : public Object {
   // Runs the work as one transaction and waits for it; throws Error when it was rolled back.
   void Transact(const TaskQueue::Work& work);
   bool TryTransact(const TaskQueue::Work& work);
+  // Where `own` is given, it is `batches`, and each table's text is let go as soon as its stored form is made.
+  bool Save(const std::vector<NVSBatch>& batches, std::vector<NVSBatch>* own);
   bool SetCryptographic(bool cryptographic);
 
   // The rest runs inside a transaction.
@@ -81,7 +83,8 @@ class NVStorageDB : public Object {
   std::string ReadField(const SQLiteHelper::Row& row, std::string_view column) const;
 
   OptionalText GetTable(std::string_view tableName);
-  void SaveTable(std::string_view tableName, std::string_view json);
+  // Lets go of `text`, where it is given, once the stored form of the json that it holds is made.
+  void SaveTable(std::string_view tableName, std::string_view json, std::string* text = nullptr);
   void ReplaceTables(const NVSJsonValue& tables);
   bool IsPulicTable(std::string_view tableName) const;
   void SaveModifyPath(std::string_view path);

@@ -28,7 +28,7 @@ std::string GetScode() {
 }  // namespace
 
 std::string NVSEncryptTool::ToCiphertext(std::string_view text) {
-  return text.empty() ? "" : Base64Encode(AesEncrypt(text, GetScode()));
+  return text.empty() ? "" : AesEncryptToBase64(text, GetScode());
 }
 
 std::string NVSEncryptTool::ToPlaintext(std::string_view stored) {

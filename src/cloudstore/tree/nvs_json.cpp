@@ -314,8 +314,11 @@ class Parser {
 
 }  // namespace
 
-std::string NVSJSON::Serialize(const NVSNode& node) {
+std::string NVSJSON::Serialize(const NVSNode& node) { return Serialize(node, 0); }
+
+std::string NVSJSON::Serialize(const NVSNode& node, size_t expectedSize) {
   Serializer serializer;
+  serializer.builder.reserve(expectedSize);
   serializer.WriteNode(node);
   return std::move(serializer.builder);
 }

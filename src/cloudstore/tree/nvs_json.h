@@ -20,6 +20,8 @@ using NVSJsonValue = nlohmann::ordered_json;
 class NVSJSON {
  public:
   static std::string Serialize(const NVSNode& node);
+  // The same, with room made at once for a text of about that size: a table's text is about as long as it was.
+  static std::string Serialize(const NVSNode& node, size_t expectedSize);
   // Lenient: null for an empty text and for what is malformed. Throws ParseError when the text is cut short.
   static NVSJsonValue Deserialize(MaybeText text);
   // Null only for a table without content. A damaged one throws ParseError, lest it be saved or uploaded as empty.

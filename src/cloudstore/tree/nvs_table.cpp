@@ -7,6 +7,7 @@
 #include "cloudstore/nvs_reserved.h"
 #include "cloudstore/tree/nvs_collection_node.h"
 #include "cloudstore/tree/nvs_delay_action.h"
+#include "cloudstore/tree/nvs_json.h"
 
 namespace fern {
 namespace {
@@ -123,7 +124,9 @@ void NVSTable::MergeModifyNodePath(std::string_view path) { modifyPaths.MergePat
 
 std::optional<NVSBatch> NVSTable::CreatBatch() {
   if (modifyPaths.Empty()) return std::nullopt;
-  NVSBatch batch{tableName, tableRoot ? tableRoot->ToString() : "", {}};
+  NVSBatch batch{tableName, tableRoot ? NVSJSON::Serialize(*tableRoot, textSize) : "", {}};
+  // A large table's text is made again at every save: room for it is made at once, and none is left over.
+  textSize = batch.tableJson.size() + batch.tableJson.size() / 32;
   for (std::string& path : modifyPaths.Take()) batch.logs.push_back({std::move(path)});
   return batch;
 }

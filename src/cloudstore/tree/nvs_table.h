@@ -50,6 +50,7 @@ class NVSTable final : public Object, public INVSNodeModify {
   Ptr<NVSNode> tableRoot;  // empty after the root was removed
   ModifyPaths modifyPaths;
   Ptr<NVSDelayAction> delayAction;  // empty for a manual table
+  size_t textSize = 0;              // of the text last made, with a little more
 };
 
 }  // namespace fern
