@@ -36,11 +36,13 @@
 #include "level/level_persistent_controller.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "pack/packer.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/app/log.h"
+#include "platform/assets/asset_store.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/window.h"
 #include "playtest/playtest.h"
@@ -222,6 +224,15 @@ double ThreadCpuMs() {
   return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+// Options that play the game on the content packed beside the overlay, which this process only reads.
+PlaytestOptions OnPacked(const std::filesystem::path& overlay) {
+  const std::filesystem::path packed = PackedFolder(overlay);
+  if (!std::filesystem::is_directory(packed)) throw Error(Format("{0} has not been packed", overlay.string()));
+  platform::Files::SetContentFolder(packed);
+  platform::AssetStore::Reset();
+  return PlaytestOptions{};
+}
+
 // Starts a new account on the generated map, and puts the creatures on its free cells. Gives the sprites that were
 // there before them. The creatures are asked for all at once and come together: one after another, each birth would
 // take its own half second of the map's first two minutes, which the drags and the first auto-save's stretch need.
@@ -393,12 +404,24 @@ void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const
   write("tables/table_task_newhome/chain.csv", "id,TaskSw\n");
 }
 
+std::filesystem::path PackedFolder(const std::filesystem::path& overlay) {
+  std::filesystem::path packed = overlay;
+  packed += "-packed";
+  return packed;
+}
+
+void PackOver(const std::filesystem::path& overlay) {
+  const std::filesystem::path packed = PackedFolder(overlay);
+  std::filesystem::remove_all(packed);
+  const std::vector<std::string> faults = pack::PackOver(platform::Files::ContentFolder(), overlay, packed);
+  if (!faults.empty()) throw Error(Join(faults, "\n"));
+}
+
 // Kept out of line so that a profiler can collect this call alone.
 [[gnu::noinline]] void IdleFrames(Playtest& game, int frames) { game.Frames(frames); }
 
 void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int frames) {
-  PlaytestOptions options;
-  options.content = overlay;
+  PlaytestOptions options = OnPacked(overlay);
   options.offline = true;
   Playtest game(options);
   Populate(game, shape, kinds);
@@ -409,9 +432,8 @@ void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, con
 
 MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
                       const std::filesystem::path& dataFolder) {
-  PlaytestOptions options;
+  PlaytestOptions options = OnPacked(overlay);
   options.dataFolder = dataFolder;
-  options.content = overlay;
   options.offline = true;
   Playtest game(options);
   const MapOpening opening;
@@ -459,8 +481,7 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
 std::vector<MemoryMoment> ProfileMemory(const std::filesystem::path& overlay, const MapShape& shape,
                                         const Kinds& kinds) {
   std::vector<MemoryMoment> moments = {Moment("before the game")};
-  PlaytestOptions options;
-  options.content = overlay;
+  PlaytestOptions options = OnPacked(overlay);
   options.offline = true;
   Playtest game(options);
   moments.push_back(Moment("content laid over, game made"));
@@ -484,8 +505,7 @@ std::vector<MemoryMoment> ProfileMemory(const std::filesystem::path& overlay, co
 
 IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
                            int frames) {
-  PlaytestOptions options;
-  options.content = overlay;
+  PlaytestOptions options = OnPacked(overlay);
   options.offline = true;
   Playtest game(options);
   const MapOpening opening;
@@ -517,9 +537,8 @@ IdleTurns MeasureIdleTurns(const std::filesystem::path& overlay, const MapShape&
 }
 
 std::vector<double> MeasureRestart(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder) {
-  PlaytestOptions options;
+  PlaytestOptions options = OnPacked(overlay);
   options.dataFolder = dataFolder;
-  options.content = overlay;
   options.offline = true;
   Playtest game(options);
   const MapOpening opening;
@@ -534,8 +553,7 @@ std::vector<double> MeasureRestart(const std::filesystem::path& overlay, const s
 }
 
 DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {
-  PlaytestOptions options;
-  options.content = overlay;
+  PlaytestOptions options = OnPacked(overlay);
   options.offline = true;
   Playtest game(options);
   Populate(game, shape, kinds);
@@ -563,8 +581,7 @@ void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, c
   (void)overlay, (void)shape, (void)kinds, (void)opening, (void)before, (void)after;
   throw Error("the bench was built without callgrind's header");
 #else
-  PlaytestOptions options;
-  options.content = overlay;
+  PlaytestOptions options = OnPacked(overlay);
   options.offline = true;
   Playtest game(options);
   Object counting;

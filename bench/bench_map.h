@@ -58,6 +58,12 @@ Kinds SurveyKinds();
 // Writes the map over the new homeland, with its plots, into a folder of content to be laid over the standard set.
 void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);
 
+// A device has its content packed already, so the measured processes do not pack: the standard set with the overlay
+// laid over it is packed once, beside the overlay, by a process of its own, and the measured ones read that.
+std::filesystem::path PackedFolder(const std::filesystem::path& overlay);
+// Packs it there anew, in this process.
+void PackOver(const std::filesystem::path& overlay);
+
 // Plays a new account on that map and measures it. Its archive is kept in the data folder, if one is given.
 MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
                       const std::filesystem::path& dataFolder = {});

@@ -224,6 +224,20 @@ struct Row {
   std::string what;
 };
 
+// Packs the standard content with the overlay laid over it, in a process of its own, where no process of this run has
+// packed it yet: the content may have changed since a kept folder was packed.
+void Pack(const std::filesystem::path& overlay) {
+  static std::vector<std::filesystem::path> packed;
+  if (std::ranges::find(packed, overlay) != packed.end()) return;
+  Must(fern::bench::RunAgain({"--pack", overlay.string()}), "the packing of " + overlay.filename().string());
+  packed.push_back(overlay);
+}
+
+// For a folder kept by an earlier run, where it has not been packed yet.
+void PackIfNeeded(const std::filesystem::path& overlay) {
+  if (!std::filesystem::is_directory(fern::bench::PackedFolder(overlay))) Pack(overlay);
+}
+
 Json MeasureAll(const std::filesystem::path& work) {
   const std::filesystem::path kindsFile = work / "kinds.json";
   Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
@@ -234,6 +248,7 @@ Json MeasureAll(const std::filesystem::path& work) {
     const std::filesystem::path overlay = work / std::string(name);
     const std::filesystem::path out = work / (std::string(name) + std::string(role.substr(1)) + ".json");
     if (!std::filesystem::exists(overlay)) fern::bench::WriteMap(overlay, shape, kinds);
+    Pack(overlay);
     std::vector<std::string> arguments = {std::string(role), out.string()};
     std::ranges::copy(MapArguments(overlay, kindsFile, shape), std::back_inserter(arguments));
     std::ranges::copy(more, std::back_inserter(arguments));
@@ -249,6 +264,8 @@ Json MeasureAll(const std::filesystem::path& work) {
   const Json restarted = measure("--restarted", kLarge, "large", {"--data", archive.string()});
   std::cout << "Measuring the large map and the quarter map by turns…" << std::endl;
   if (!std::filesystem::exists(work / "quarter")) fern::bench::WriteMap(work / "quarter", kQuarter, kinds);
+  Pack(work / "large");
+  Pack(work / "quarter");
   const Growth growth = MeasureGrowth(work, kindsFile);
   std::cout << "Measuring the drawing of the large map…" << std::endl;
   const Json drawing = measure("--draw", kLarge, "large");
@@ -428,7 +445,7 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
 
   // The roles of the processes that the bench starts.
-  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel, fill;
+  std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel, fill, pack;
   MapShape shape;
   int frames = 0, turnFrames = 0, trips = 0;
   commandLine.add_option("--survey", survey)->group("");
@@ -447,6 +464,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--travel", travel)->group("");
   commandLine.add_option("--trips", trips)->group("");
   commandLine.add_option("--fill", fill)->group("");
+  commandLine.add_option("--pack", pack)->group("");
   commandLine
       .add_option("--frames", frames,
                   "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
@@ -458,7 +476,12 @@ int main(int argc, char** argv) {
 
   try {
     if (!survey.empty()) return Survey(survey);
+    if (!pack.empty()) {
+      fern::bench::PackOver(pack);
+      return EXIT_SUCCESS;
+    }
     if (!map.empty() && frames > 0) {
+      PackIfNeeded(overlay);
       fern::bench::ProfileMap(overlay, shape, KindsFrom(ReadJson(kinds)), frames);
       return EXIT_SUCCESS;
     }
@@ -470,6 +493,7 @@ int main(int argc, char** argv) {
     if (!fill.empty()) return Fill(overlay, data, fill);
     if (!travel.empty()) return MeasureTravel(overlay, data, trips, travel);
     if (!memory.empty()) {
+      PackIfNeeded(memory / "large");
       std::printf("%-32s %10s %8s %8s\n", "moment", "resident", "peak", "heap");
       for (const fern::bench::MemoryMoment& moment :
            fern::bench::ProfileMemory(memory / "large", kLarge, KindsFrom(ReadJson(memory / "kinds.json"))))
@@ -477,6 +501,7 @@ int main(int argc, char** argv) {
       return EXIT_SUCCESS;
     }
     if (!profile.empty()) {
+      PackIfNeeded(profile / "large");
       fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), opening, before,
                                 after);
       return EXIT_SUCCESS;
