@@ -1,5 +1,9 @@
 #include "persistence/storage_manager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 #include "account/user.h"
@@ -83,6 +87,17 @@ bool KeepItemTexts(const NVSCollectionNode& node, int& budget) {
   return true;
 }
 
+// A save of a large map makes texts of several megabytes, on the main thread and on the database's. The C library would
+// keep each such block once it was freed, raising the size above which it hands blocks back to the system to the
+// largest that it has seen, so that every save left the process holding more. With that size fixed, a save's texts go
+// back to the system once they are written.
+void HandBackLargeBlocks() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 void SaveNode(NVSObjectNode& root, bool async) {
   if (async) {
     root.ASyncTable2Db(nullptr);
@@ -98,6 +113,7 @@ void ReportArchiveEvent(std::string_view key, std::string_view value) {
 }
 
 void StorageManager::Init() {
+  HandBackLargeBlocks();
   const std::string deviceId = User::DeviceID();
   Logger::Log(Logger::StrConcat("Storage Init device[", deviceId, "]"));
   const bool test = GameConstants::DEBUG_MODEL_NVS;
