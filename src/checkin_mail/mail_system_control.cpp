@@ -23,18 +23,26 @@ using Stage = NetworkConnect::ConnectStage;
 constexpr int kTimeout = 5000;
 constexpr int kAccepted = 200;
 
-// Logs the reply, reads it and hands it on. A reply that cannot be read ends there.
+// Logs the reply, reads it and hands it on. A reply that cannot be read ends there, and so does a request that failed,
+// unless `answerFailures`: then the caller hears of it as a record with no code, so that a button it had disabled
+// while the request was out takes taps again.
 template <class Record>
-NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(const Json&)> read,
-                               Action<Record> then) {
-  return {owner, [tag, read, then](Stage stage, const std::string& text, int64_t) {
-            if (stage != Stage::Success) return;
+NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(const Json&)> read, Action<Record> then,
+                               bool answerFailures = false) {
+  return {owner, [tag, read, then, answerFailures](Stage stage, const std::string& text, int64_t) {
+            if (stage == Stage::Wait) return;
+            if (stage != Stage::Success) {
+              if (answerFailures) then(Record{});
+              return;
+            }
             platform::Log::Info(std::string(tag) + text);
             Record record;
             try {
               record = read(mail_reply::Envelope(text));
             } catch (const std::exception& error) {
-              return Logger::LogError(tag, error.what());
+              Logger::LogError(tag, error.what());
+              if (answerFailures) then(Record{});
+              return;
             }
             then(record);
           }};
@@ -106,10 +114,12 @@ void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItems
       Handle<EmailReceiveItemsData>(
           this, "ReceiveItems::::",
           Delegate<EmailReceiveItemsData(const Json&)>([](const Json& reply) { return mail_reply::Received(reply); }),
-          {this, [callback](EmailReceiveItemsData taken) {
+          {this,
+           [callback](EmailReceiveItemsData taken) {
              if (callback) callback(taken);
              if (taken.code == kAccepted) DropBubble(taken.items);
-           }}));
+           }},
+          /*answerFailures=*/true));
 }
 
 void MailSystemControl::DeleteEmail(int emailId, const Action<EmailCommonData>& callback) {
@@ -145,10 +155,12 @@ void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>&
           this, "ReceiveAllItems::::", Delegate<EmailReceivedAllItemsData(const Json&)>([](const Json& reply) {
             return mail_reply::ReceivedAll(reply);
           }),
-          {this, [callback](EmailReceivedAllItemsData all) {
+          {this,
+           [callback](EmailReceivedAllItemsData all) {
              if (callback) callback(all);
              if (all.code == kAccepted) DropBubble(GetRewardDatas(all));
-           }}));
+           }},
+          /*answerFailures=*/true));
 }
 
 // The cache.

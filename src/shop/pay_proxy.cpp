@@ -8,9 +8,13 @@
 #include "base/numbers.h"
 #include "config/localization.h"
 #include "core/game_constants.h"
+#include "core/game_lookups.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "level/level_persistent_controller.h"
 #include "level/messages.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
@@ -48,15 +52,23 @@ Ptr<PayCacheProxy> PayCache() {
 }
 
 // A grant must be on disk before the store forgets the purchase, or a kill in between loses what was paid for: the
-// player's tables, and the open map's.
-void SaveGrant() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  if (!player) return;
-  player->SyncData();
+// player's tables, and the open map's, in one transaction with the record that the order was granted. Written one by
+// one, a kill after the currencies and before that record had the next start grant the purchase a second time. False
+// when the archive could not be written, as on a full disk; without an archive there is nothing to write.
+bool SaveGrant() {
+  GameServer& server = GameServer::GetInstance();
+  const Ptr<Player>& player = server.player;
   StorageManager& storage = StorageManager::GetInstance();
-  storage.SavePlayerOri(false);
-  if (player->GetCurrentLevelID())
-    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+  if (!player || !storage.IsSetup()) return true;
+  player->SyncData();
+  std::vector<int> tables;
+  for (const auto& [number, name] : GameConstants::StoragePlayerTables) tables.push_back(number);
+  for (const auto& [number, name] : GameConstants::StorageSystemTables) tables.push_back(number);
+  const int levelId = player->GetCurrentLevelID().value_or(0);
+  const Ptr<Persistence::Level> level =
+      levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+  if (level && level->dataController) level->dataController->SyncData();
+  return storage.SaveOriTogether(tables, level ? levelId : 0);
 }
 
 }  // namespace
@@ -139,7 +151,7 @@ void PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, b
     if (isSuccess && !order.empty() && cache && cache->WasGranted(order)) {
       Logger::LogWarning("PayProxy: order ", order, " of ", productId, " was granted before; finishing it");
     } else {
-      const bool granted = payResultHandler->InvokeCallback(productId, isSuccess);
+      const bool granted = payResultHandler->InvokeCallback(productId, isSuccess, /*callerSaves=*/true);
       if (!isSuccess) return;
       if (!granted) {
         Logger::LogWarning("PayProxy: ", productId, " was paid and could not be granted now; the store keeps it");
@@ -147,7 +159,13 @@ void PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, b
         return;
       }
       if (cache && !order.empty()) cache->MarkGranted(order);
-      SaveGrant();
+    }
+    // Until the grant is on disk the store keeps the purchase, and hands it in again at the next map or start, when
+    // the record of the order finishes it without a second grant.
+    if (isSuccess && !SaveGrant()) {
+      Logger::LogWarning("PayProxy: the grant of ", productId, " could not be saved; the store keeps it");
+      purchaseKept = true;
+      return;
     }
   } catch (const std::exception& error) {
     Logger::LogError("PayProxy InvokeResultHandler_SendFinishMsg ", productId, ": ", error.what());

@@ -171,7 +171,7 @@ int PayResultHandler::CurrentLevelID() {
   return player ? player->GetCurrentLevelID().value_or(-1) : -1;
 }
 
-bool PayResultHandler::InvokeCallback(const std::string& appleShopID, bool isSuccess) {
+bool PayResultHandler::InvokeCallback(const std::string& appleShopID, bool isSuccess, bool callerSaves) {
   const PaymentProductInfo* found = PayManager::GetInstance().GetPaymentProductInfo(appleShopID);
   if (!found) return false;
   const PaymentProductInfo info = *found;
@@ -194,6 +194,8 @@ bool PayResultHandler::InvokeCallback(const std::string& appleShopID, bool isSuc
     default: Logger::LogWarning("PayResultHandler: ", appleShopID, " has no shop kind ", info.ShopType); break;
   }
   Notify(MSG_UI_NOTIFY_BUY_BTN, info.ShopID, true);
+  // A write of its own could reach the disk ahead of the caller's record that the order was granted.
+  if (callerSaves && granted) return granted;
   const int player = GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER;
   const int level = GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL;
   if (info.ShopType == 2 || info.ShopType == 9) {

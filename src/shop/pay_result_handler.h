@@ -17,8 +17,9 @@ class PayResultHandler : public Object {
   ~PayResultHandler() override;
 
   // Whether something was granted, so that the purchase may be finished. A failed purchase never grants. A plot whose
-  // map is not loaded waits in the pay cache for it, and counts as handled.
-  bool InvokeCallback(const std::string& appleShopID, bool isSuccess);
+  // map is not loaded waits in the pay cache for it, and counts as handled. What was granted is saved in the
+  // background, unless `callerSaves`: then the caller writes it together with its record of the order.
+  bool InvokeCallback(const std::string& appleShopID, bool isSuccess, bool callerSaves = false);
   // Grants the plots that waited for their map.
   static void GetPayResultCache();
 

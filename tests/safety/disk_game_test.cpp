@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 #include "account/user.h"
 #include "ads_analytics/obtain_path.h"
+#include "base/enums.h"
 #include "base/errors.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "core/game_constants.h"
@@ -20,10 +22,13 @@
 #include "persistence/storage_manager.h"
 #include "platform/app/device.h"
 #include "platform/app/files.h"
+#include "platform/app/settings.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/commands.h"
 #include "playtest/playtest.h"
+#include "shop/pay_proxy.h"
+#include "shop/pay_type.h"
 #include "tests/safety/disk_faults.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
@@ -288,6 +293,52 @@ TEST(DiskGame, AReadOnlyArchiveIsNamedOnceAndKept) {
     game.Quit();
   });
   EXPECT_EQ(BytesOf(ArchiveIn(folder)), good);
+}
+
+// The purchases that the pretend store still holds unfinished.
+size_t UnfinishedPurchases(const fs::path& folder) {
+  const nlohmann::json store = nlohmann::json::parse(BytesOf(folder / "pretend_store.json"), nullptr, false);
+  return store.is_object() ? store.value("orders", nlohmann::json::array()).size() : 0;
+}
+
+// A pack paid for while the archive cannot be written: the store keeps the purchase until its grant is on disk, so a
+// kill before then loses nothing, and from the next start the player holds it once.
+TEST(DiskGame, APurchaseWhoseGrantCannotBeSavedIsKeptByTheStore) {
+  const fs::path folder = Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    Files::Write(folder / "diamonds", std::to_string(Diamonds()));
+  });
+  const int before = std::stoi(BytesOf(folder / "diamonds"));
+  KilledIn([&] {
+    const ReadOnlyFolder readOnly(ArchiveIn(folder));
+    if (!readOnly.made) {
+      Files::Write(folder / "skipped", "");
+      raise(SIGKILL);
+    }
+    Playtest game({.dataFolder = folder});
+    game.ExpectError("cannot save the archive");
+    game.Start();
+    platform::Settings::Set("store.pretend_answer", "pay");
+    PayProxy::PayCoin(ToNumber(PayType::USD), -1, "fern.diamonds.80", BI::ObtainPath::空);
+    game.Wait(3);
+    Files::Write(folder / "held", std::to_string(Diamonds()));
+    raise(SIGKILL);
+  });
+  if (fs::exists(folder / "skipped")) GTEST_SKIP() << "no way to make a file read-only here";
+  EXPECT_EQ(BytesOf(folder / "held"), std::to_string(before + 80)) << "the pack was not granted at all";
+  EXPECT_EQ(UnfinishedPurchases(folder), 1u) << "the store forgot a purchase whose grant was not on disk";
+  for (int start = 0; start < 2; ++start) {
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);
+      EXPECT_EQ(Diamonds(), before + 80) << "start " << start;
+    });
+    EXPECT_EQ(UnfinishedPurchases(folder), 0u) << "start " << start;
+  }
 }
 
 TEST(DiskGame, AReadOnlyDataFolderIsNamedAtStart) {

@@ -1,5 +1,6 @@
 // The game killed without warning at random moments of play, saving and synchronising, as a phone's system or a flat
-// battery does. Every time, the next run opens the archive and finds at least what the last finished save held.
+// battery does. Every time, the next run opens the archive and finds at least what the last finished save held, and
+// whatever was paid for or sent to the player before the kill is theirs exactly once.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +20,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "base/text.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
@@ -26,6 +29,7 @@
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
+#include "tests/safety/kill_scenes.h"
 #include "tests/safety/platform_player.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
@@ -69,16 +73,31 @@ void Tell(int pipe, std::string_view line) {
   [[maybe_unused]] const ssize_t written = write(pipe, text.data(), text.size());
 }
 
-// The run that is killed: it starts on the folder, checks what it finds, and then plays and saves until it dies.
-[[noreturn]] void Play(const fs::path& folder, int atLeast, uint64_t seed, int pipe) {
+// The run that is killed: it starts on the folder, checks what it finds, and then plays and saves until it dies. With
+// a scene, it checks the grants of the run before and then plays in that scene's mode.
+[[noreturn]] void Play(const fs::path& folder, int atLeast, uint64_t seed, int pipe, const KillScene* scene = nullptr) {
   try {
-    Playtest game({.dataFolder = folder, .seed = seed});
+    if (scene && scene->newDay) Playtest::StayClosed(folder, 86400);
+    Playtest game(
+        {.dataFolder = folder, .seed = seed, .checkIn = scene && scene->checkIn, .console = scene && scene->console});
     game.Start();
     const int found = SavesInTheArchive();
     if (found < atLeast) throw Error(Format("the archive holds {0} saves, but {1} had finished", found, atLeast));
     if (!StorageManager::GetInstance().ActiveCloud) throw Error("the archive does not synchronise");
-    Tell(pipe, Format("loaded {0}", found));
     std::mt19937_64 random(seed);
+    if (scene) {
+      // Long enough for the store's purchases that were paid and not granted to be granted again.
+      game.Wait(3);
+      if (const std::string wrong = CheckGrants(); !wrong.empty()) throw Error(wrong);
+      Tell(pipe, Format("saved {0}", Save()));
+      ForgetGrants();
+      Tell(pipe, Format("loaded {0}", found));
+      scene->enter(game);
+      Tell(pipe, "scene");
+      const auto savePoint = [&] { Tell(pipe, Format("saved {0}", Save())); };
+      for (;;) scene->round(game, random, savePoint);
+    }
+    Tell(pipe, Format("loaded {0}", found));
     for (;;) {
       RandomPlay(game, random, 1 + static_cast<int>(random() % 3));
       // Now and then long enough for the auto-save and the uploads every few seconds.
@@ -94,6 +113,7 @@ void Tell(int pipe, std::string_view line) {
 struct Killing {
   int saves = 0;  // the last that the run said it had finished
   bool loaded = false;
+  bool inScene = false;  // killed once the run was in its scene's mode
   std::string fault;
 };
 
@@ -107,13 +127,16 @@ bool Read(int pipe, std::string& pending, Killing& killing) {
     const std::string_view line = std::string_view(pending).substr(0, end);
     if (line.starts_with("saved ")) killing.saves = static_cast<int>(ParseLong(line.substr(6)));
     if (line.starts_with("loaded ")) killing.loaded = true;
+    if (line == "scene") killing.inScene = true;
     if (line.starts_with("fault ")) killing.fault = line.substr(6);
   }
   return true;
 }
 
-// Starts a run and kills it after this long, or when it ends by itself, which it should not.
-Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chrono::milliseconds delay) {
+// Starts a run and kills it after this long, or when it ends by itself, which it should not. With a scene, the time
+// counts from the moment the run is in the scene's mode, unless `fromStart`.
+Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chrono::milliseconds delay,
+                  const KillScene* scene = nullptr, bool fromStart = true) {
   int ends[2];
   if (pipe(ends) != 0) throw Error("cannot make a pipe");
   std::fflush(nullptr);
@@ -121,18 +144,24 @@ Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chron
   if (child < 0) throw Error("cannot fork");
   if (child == 0) {
     close(ends[0]);
-    Play(folder, atLeast, seed, ends[1]);
+    Play(folder, atLeast, seed, ends[1], scene);
   }
   close(ends[1]);
   Killing killing{.saves = atLeast};
   std::string pending;
-  const auto deadline = std::chrono::steady_clock::now() + delay;
-  for (bool open = true; open;) {
+  const auto started = std::chrono::steady_clock::now();
+  // A run that never gets into its mode is killed after two minutes all the same.
+  auto deadline = fromStart ? started + delay : started + 120s;
+  for (bool open = true, timed = fromStart; open;) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left <= 0ms) break;
     pollfd wait{.fd = ends[0], .events = POLLIN};
     if (poll(&wait, 1, static_cast<int>(left.count())) > 0) open = Read(ends[0], pending, killing);
+    if (!timed && killing.inScene) {
+      deadline = std::chrono::steady_clock::now() + delay;
+      timed = true;
+    }
   }
   kill(child, SIGKILL);
   int status = 0;
@@ -172,6 +201,72 @@ TEST(Killed, EveryKillLeavesAnArchiveThatOpensWithTheLastFinishedSave) {
   RecordProperty("saves", saves);
   RecordProperty("runs_that_played", played);
   std::printf("%d kills, %d of them after the game had loaded, %d saves finished\n", kills, played, saves);
+}
+
+// Every mode in turn: play on both home maps, a purchase, the check-in, a mail's goods, and the ways to the pets'
+// island, the decoration mode, an activity's map and a level and back, with the stand-in services on. Most kills fall
+// within the mode, a few in start-up. The suite kills once in each; FERN_KILLS asks for more.
+TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
+  const std::vector<KillScene>& scenes = KillScenes();
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  PrepareForEveryMode(folder);
+  SignUpWithAPlatform(folder);
+  // The check-in opens for this player, as for any whose island has loaded with it; the scenes leave its window closed
+  // but the check-in's own.
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .checkIn = true});
+    game.Start();
+    OpenEveryMode();
+    game.Wait(5);
+    CleanScreen(game);
+    game.Wait(2);
+  });
+  const char* wanted = std::getenv("FERN_KILLS");
+  const int kills = wanted ? static_cast<int>(TryParseLong(wanted).value_or(0)) : static_cast<int>(scenes.size());
+  std::mt19937_64 random(17);
+  std::uniform_int_distribution<int> inStartUp(0, 20000);
+  std::uniform_int_distribution<int> inScene(0, 8000);
+  struct Figures {
+    int kills = 0;
+    int inScene = 0;
+  };
+  std::map<std::string, Figures> figures;
+  int saves = 0;
+  const auto began = std::chrono::steady_clock::now();
+  // FERN_KILL_SCENES=purchase,level keeps to the scenes whose names hold one of those words.
+  std::vector<const KillScene*> chosen;
+  const std::string only = std::getenv("FERN_KILL_SCENES") ? std::getenv("FERN_KILL_SCENES") : "";
+  for (const KillScene& scene : scenes) {
+    bool wanted = only.empty();
+    for (const std::string_view word : Split(only, ','))
+      wanted |= !word.empty() && scene.name.find(word) != std::string::npos;
+    if (wanted) chosen.push_back(&scene);
+  }
+  ASSERT_FALSE(chosen.empty()) << "no scene is called " << only;
+  for (int kill = 0; kill < kills; ++kill) {
+    const KillScene& scene = *chosen[kill % chosen.size()];
+    const bool fromStart = random() % 5 == 0;
+    const auto delay = std::chrono::milliseconds(fromStart ? inStartUp(random) : inScene(random));
+    const Killing killing = KillAfter(folder, saves, random(), delay, &scene, fromStart);
+    ASSERT_EQ(killing.fault, "") << Format("kill {0} in {1}, after {2} ms{3}", kill, scene.name, delay.count(),
+                                           fromStart ? " from the start" : " in the mode");
+    ++figures[scene.name].kills;
+    figures[scene.name].inScene += killing.inScene;
+    saves = killing.saves;
+  }
+  // The last kill is checked by one more run.
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(3);
+    EXPECT_GE(SavesInTheArchive(), saves);
+    EXPECT_EQ(CheckGrants(), "");
+  });
+  const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
+  std::printf("%d kills in %.1f minutes, %d saves finished\n", kills, minutes, saves);
+  for (const auto& [name, figure] : figures) {
+    std::printf("  %-22s %3d kills, %3d of them in the mode\n", name.c_str(), figure.kills, figure.inScene);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -18,8 +19,10 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
 #include "platform/app/clock.h"
+#include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/safety/kill_scenes.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/order_uses.h"
 
@@ -38,9 +41,29 @@ void AwayWithTheClockBack(Playtest& game, double seconds) {
   game.Away(1);
 }
 
-// Gestures, and then now and then a short pause, a long time away, or time away with the clock set back.
-void Burst(Playtest& game, std::mt19937_64& random, int gestures) {
-  game.Monkey(gestures);
+// Gestures, some of them a button's tap as a player finds their way into the windows and the other modes, and then
+// now and then a short pause, a long time away, or time away with the clock set back. Each view that opens is
+// counted.
+void Burst(Playtest& game, std::mt19937_64& random, int gestures, std::map<std::string, int>& opened) {
+  std::set<std::string> open;
+  for (const std::string& view : OpenViews()) open.insert(view);
+  const auto look = [&] {
+    std::set<std::string> now;
+    for (const std::string& view : OpenViews()) {
+      if (!open.contains(view)) ++opened[view];
+      now.insert(view);
+    }
+    open = std::move(now);
+  };
+  // About one gesture in five is a button's tap.
+  for (int gesture = 0; gesture < gestures; ++gesture) {
+    if (random() % 5 == 0 && TapAButton(game, random)) {
+      game.Frames(1 + static_cast<int>(random() % 10));
+    } else {
+      game.Monkey(1);
+    }
+    look();
+  }
   switch (random() % 8) {
     case 0: game.Away(std::uniform_real_distribution<double>(0.1, 30)(random)); break;
     case 1: game.Away(std::uniform_real_distribution<double>(60, 3 * 86400)(random)); break;
@@ -66,29 +89,44 @@ std::vector<std::string> DeadEnds() {
   return found;
 }
 
-// Seeded random gestures over the new homeland with pauses and clock jumps both ways. The driver throws on any error
-// that the game logs; the sanitizers watch for the rest.
+// Seeded random gestures with pauses and clock jumps both ways, by a player who has every mode and feature open and
+// every activity running, so that the gestures also fall in their windows and maps. The driver throws on any error
+// that the game logs; the sanitizers watch for the rest. FERN_MONKEY_SEED plays another seed, for a long run in
+// pieces.
 TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
-  constexpr uint64_t kSeed = 13;
+  const char* seedWanted = std::getenv("FERN_MONKEY_SEED");
+  const uint64_t kSeed = seedWanted ? static_cast<uint64_t>(TryParseLong(seedWanted).value_or(13)) : 13;
   constexpr int kBurst = 50;
-  Playtest game({.seed = kSeed});
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  PrepareForEveryMode(folder);
+  ScheduleEveryActivity(folder);
+  Playtest game({.dataFolder = folder, .seed = kSeed, .checkIn = true});
   game.Start();
   std::mt19937_64 random(kSeed);
   for (const int tableId : {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine}) {
     if (const std::optional<Cell> cell = FreeCell(random)) game.Put(tableId, *cell);
   }
+  OpenEveryMode();
+  game.Wait(3);
   const int gestures = Gestures();
+  std::map<std::string, int> opened;
   int done = 0;
   try {
     for (; done < gestures; done += kBurst) {
       // A long run by hand says how far it has come, so that one cut short still tells something.
-      if (done > 0 && done % 5000 == 0) std::fprintf(stderr, "monkey: %d gestures\n", done);
-      Burst(game, random, std::min(kBurst, gestures - done));
+      if (done > 0 && done % 5000 == 0) {
+        std::fprintf(stderr, "monkey: %d gestures, %zu views opened\n", done, opened.size());
+      }
+      Burst(game, random, std::min(kBurst, gestures - done), opened);
     }
     game.Wait(2);
   } catch (const Error& error) {
     FAIL() << Format("seed {0}, within gestures {1} to {2}: {3}", kSeed, done, done + kBurst, error.what());
   }
+  std::printf("%d gestures, seed %llu; the views that opened, and how often:\n", gestures,
+              static_cast<unsigned long long>(kSeed));
+  for (const auto& [view, times] : opened) std::printf("  %-36s %d\n", view.c_str(), times);
+  RecordProperty("views_opened", static_cast<int>(opened.size()));
   const std::vector<std::string> deadEnds = DeadEnds();
   std::string names;
   for (const std::string& id : deadEnds) names += id + ' ';

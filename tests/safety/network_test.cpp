@@ -1,6 +1,7 @@
 // Services that refuse, hang, drop the line half-way through a reply or answer garbage, from each step of start-up and
 // synchronisation on. The game stays playable, and once the services are well again the next sign-in leaves the cloud
-// holding what the device holds.
+// holding what the device holds. The web service fails in the middle of a grant too: what it hands out is the
+// player's exactly once.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
 #include "services/stand_ins.h"
+#include "tests/safety/kill_scenes.h"
 #include "tests/safety/platform_player.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
@@ -195,6 +197,75 @@ TEST_P(Network, TheGamePlaysThroughAFaultyServiceAndTheNextSignInCatchesTheCloud
 INSTANTIATE_TEST_SUITE_P(Outages, Network, testing::ValuesIn(Outages()), [](const auto& info) {
   return Format("{0}From{1}", NameOf(info.param.service), info.param.fromState);
 });
+
+// The web service goes wrong on the request that hands out the check-in's day or a mail's goods, and is well again
+// once the request has failed. The player then takes what is still offered, with the same button; in the end what
+// the service says it handed out is what the player holds, once. A line dropped half-way through the answer is not
+// among them: the service has handed the goods out by then, and its answer is the only word of them that the game
+// gets.
+struct GrantOutage {
+  Grant grant;
+  Fault fault;
+};
+
+class NetworkGrants : public testing::TestWithParam<GrantOutage> {};
+
+TEST_P(NetworkGrants, AGrantWhoseRequestFailsIsHeldOnceWhenTheServiceIsWellAgain) {
+  const auto [grant, fault] = GetParam();
+  InAnotherRun([&] {
+    Playtest game({.checkIn = grant == Grant::CheckIn});
+    for (const std::string_view unread : kUnreadReplies) game.ExpectError(unread);
+    game.Start();
+    CleanScreen(game);
+    const auto take = [&] {
+      if (grant == Grant::CheckIn) {
+        if (!OpenCheckIn(game)) return false;
+        game.Tap("UICheckInView/btn_Receive");
+      } else {
+        game.Tap("UIMailView/btn_TakeItAll");
+      }
+      return true;
+    };
+    if (grant == Grant::CheckIn) {
+      ASSERT_TRUE(OpenCheckIn(game));
+    } else {
+      PostMailAndOpenTheMailbox(game);
+    }
+    const auto [held, sent] = Tally(grant);
+    StandIns::Current().SetFault(Service::Web, fault);
+    take();
+    game.Wait(8);  // past the request's time limit
+    StandIns::Current().SetFault(Service::Web, Fault::None);
+    CleanScreen(game);
+    game.Wait(2);
+    if (grant == Grant::Mail) {
+      game.Tap("UIPlayerLevelHeroicView/btn_Mail");
+      game.Wait(3);
+    }
+    take();
+    game.Wait(4);
+    CleanScreen(game);
+    game.Wait(2);
+    const auto [heldNow, sentNow] = Tally(grant);
+    for (size_t figure = 0; figure < held.size(); ++figure) {
+      EXPECT_GT(sentNow[figure], sent[figure]) << "figure " << figure << ": nothing was handed out in the end";
+      EXPECT_EQ(heldNow[figure] - held[figure], sentNow[figure] - sent[figure]) << "figure " << figure;
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, NetworkGrants, testing::ValuesIn([] {
+                           std::vector<GrantOutage> outages;
+                           for (const Grant grant : {Grant::CheckIn, Grant::Mail}) {
+                             for (const Fault fault : {Fault::Refuse, Fault::Hang, Fault::Garbage})
+                               outages.push_back({grant, fault});
+                           }
+                           return outages;
+                         }()),
+                         [](const auto& info) {
+                           return Format("{0}{1}", info.param.grant == Grant::CheckIn ? "CheckIn" : "Mail",
+                                         NameOf(info.param.fault));
+                         });
 
 }  // namespace
 }  // namespace fern

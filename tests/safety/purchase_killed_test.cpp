@@ -1,5 +1,5 @@
-// A purchase killed after the store took the money and before the game granted it: the next start grants it once, and
-// no later start grants it again.
+// A purchase killed after the store took the money and before the game granted it, or after the grant was saved and
+// before the store had forgotten the purchase: the next start holds it once, and no later start grants it again.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
@@ -18,6 +21,7 @@
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "playtest/playtest.h"
+#include "shop/messages.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "tests/support/another_run.h"
@@ -29,18 +33,35 @@ namespace {
 namespace fs = std::filesystem;
 using namespace GameConstants;
 
-// The run that is killed: it notes its diamonds, pays for 80 and dies as the store's answer reaches the game.
-[[noreturn]] void PayAndDie(const fs::path& folder, int pipe) {
+// Where the run dies: as the store's answer reaches the game, before anything is granted; or once the grant is on
+// disk, as the game tells the store that it may forget the purchase.
+struct KillMoment {
+  const char* name;
+  bool atTheFinish;
+};
+
+// The run that is killed: it notes its diamonds, pays for 80 and dies at that moment.
+[[noreturn]] void PayAndDie(const fs::path& folder, int pipe, const KillMoment& moment) {
   try {
     Playtest game({.dataFolder = folder});
+    // Heard before the game's own listeners, which tell the store to forget the purchase.
+    static bool armed = false;
+    if (moment.atTheFinish) {
+      AddEventListener(MSG_PAY_FINISH_PRODUCT, Action<std::string>::Unowned([](const std::string&) {
+                         if (armed) raise(SIGKILL);
+                       }));
+    }
     game.Start();
     game.Wait(130);  // past an auto-save, so that the account is on disk
     const std::string diamonds = std::to_string(Coins(GAMEOBJECT_FIGURE_DIAMOND)) + "\n";
     [[maybe_unused]] const ssize_t written = write(pipe, diamonds.data(), diamonds.size());
     platform::Settings::Set("store.pretend_answer", "pay");
-    AddEventListener(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([](std::string key, BIParameters) {
-                       if (key == "payment_verification") raise(SIGKILL);
-                     }));
+    armed = true;
+    if (!moment.atTheFinish) {
+      AddEventListener(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([](std::string key, BIParameters) {
+                         if (key == "payment_verification") raise(SIGKILL);
+                       }));
+    }
     PayProxy::PayCoin(ToNumber(PayType::USD), -1, "fern.diamonds.80", BI::ObtainPath::空);
     game.Frames(10);
   } catch (...) {
@@ -49,7 +70,16 @@ using namespace GameConstants;
   std::_Exit(EXIT_FAILURE);
 }
 
-TEST(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsGrantedOnceAtTheNextStart) {
+// The purchases that the pretend store still holds unfinished.
+size_t Unfinished(const fs::path& folder) {
+  const std::optional<std::string> text = platform::Files::Read(folder / "pretend_store.json");
+  const nlohmann::json store = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+  return store.is_object() ? store.value("orders", nlohmann::json::array()).size() : 0;
+}
+
+class PurchaseKilled : public testing::TestWithParam<KillMoment> {};
+
+TEST_P(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsHeldOnceFromTheNextStartOn) {
   const fs::path folder = platform::Files::MakeTemporaryFolder();
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
@@ -58,7 +88,7 @@ TEST(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsGrantedOnceAtTheNextStart
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(ends[0]);
-    PayAndDie(folder, ends[1]);
+    PayAndDie(folder, ends[1], GetParam());
   }
   close(ends[1]);
   int status = 0;
@@ -69,6 +99,7 @@ TEST(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsGrantedOnceAtTheNextStart
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run was not killed: " << status;
   ASSERT_GT(count, 0);
   const int before = std::atoi(buffer);
+  EXPECT_EQ(Unfinished(folder), 1u) << "the store forgot the purchase before the kill";
 
   for (int start = 0; start < 2; ++start) {
     InAnotherRun([&] {
@@ -78,8 +109,13 @@ TEST(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsGrantedOnceAtTheNextStart
       EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), before + 80) << "start " << start;
       game.Wait(130);  // saved again
     });
+    EXPECT_EQ(Unfinished(folder), 0u) << "start " << start;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKilled,
+                         testing::Values(KillMoment{"BeforeTheGrant", false}, KillMoment{"AfterTheGrant", true}),
+                         [](const testing::TestParamInfo<KillMoment>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fern

@@ -1,18 +1,25 @@
 #include "tests/safety/random_play.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "base/errors.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/virtual_main_view.h"
 
 namespace fern {
 namespace {
@@ -40,7 +47,41 @@ void IfInReach(Gesture&& gesture) {
   }
 }
 
+// With `gates`, only the buttons called btn_, as a main screen's ways in are; else every button.
+void ButtonsBelow(const Ref<platform::Node>& node, bool gates, std::vector<Ref<platform::Node>>& found) {
+  if (!node || !node->ActiveInHierarchy()) return;
+  if ((!gates || node->Name().starts_with("btn_")) && node->GetComponent<platform::Button>() &&
+      platform::RectLayout::Of(*node)) {
+    found.push_back(node);
+  }
+  for (int child = 0; child < node->ChildCount(); ++child) ButtonsBelow(node->Child(child), gates, found);
+}
+
 }  // namespace
+
+bool TapAButton(Playtest& game, std::mt19937_64& random) {
+  const VirtualMainView* main = VirtualMainView::Of(GameControl::GetCurrentStateId(), false);
+  const std::vector<std::string> open = UIManager::GetInstance().OpenViewNames();
+  const auto isMain = [&](const std::string& view) {
+    return main && std::ranges::find(main->viewNames, view) != main->viewNames.end();
+  };
+  std::vector<Ref<platform::Node>> buttons;
+  for (auto view = open.rbegin(); view != open.rend() && buttons.empty(); ++view) {
+    if (!isMain(*view)) ButtonsBelow(game.Find(*view), false, buttons);
+  }
+  if (buttons.empty()) {
+    for (const std::string& view : open) {
+      if (isMain(view)) ButtonsBelow(game.Find(view), true, buttons);
+    }
+  }
+  if (buttons.empty()) return false;
+  const Ref<platform::Node>& button = buttons[Between(random, 0, static_cast<int>(buttons.size()) - 1)];
+  const Vec3 middle(platform::RectLayout::Of(*button)->WorldBounds().Center(), 0);
+  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(middle)));
+  return true;
+}
+
+std::vector<std::string> OpenViews() { return UIManager::GetInstance().OpenViewNames(); }
 
 std::optional<Cell> FreeCell(std::mt19937_64& random) {
   const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/geometry.h"
 
@@ -17,6 +19,14 @@ inline constexpr int kPine = 60106;
 
 // A random free cell of healthy ground, or nothing when the island is full.
 std::optional<Cell> FreeCell(std::mt19937_64& random);
+
+// Taps a button picked at random, as a player finds their way: one of the topmost window's, or, with none open over
+// the mode's main screen, one of the ways in that it shows, into the windows and the other modes. False when there
+// is none to tap.
+bool TapAButton(Playtest& game, std::mt19937_64& random);
+
+// The views that are open, main screens and windows.
+std::vector<std::string> OpenViews();
 
 // Seeded random steps of a player: articles laid down, dragged and tapped, the monkey's gestures on the screen, and
 // time away.
