@@ -21,6 +21,7 @@
 #include "core/time/time_helper.h"
 #include "net/net_work_helper.h"
 #include "persistence/player.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
@@ -214,6 +215,8 @@ void CheckInControl::GetCheckInReward(int dayNum, int dayId, int64_t version, in
                                       data->TodayIsWatchAd = false;
                                       data->AdEndTimpStamp = 0;
                                       Save();
+                                      // The service has handed the day out: it is the player's from now on.
+                                      SaveGrantNow();
                                       return;
                                     }
                                     if (code == kTakenToday) Logger::Log("当天已签到");

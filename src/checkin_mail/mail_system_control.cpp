@@ -13,6 +13,7 @@
 #include "net/net_work_helper.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/app/log.h"
+#include "shop/grant_save.h"
 
 namespace fern {
 namespace {
@@ -117,7 +118,10 @@ void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItems
           {this,
            [callback](EmailReceiveItemsData taken) {
              if (callback) callback(taken);
-             if (taken.code == kAccepted) DropBubble(taken.items);
+             if (taken.code == kAccepted) {
+               DropBubble(taken.items);
+               SaveGrantNow();
+             }
            }},
           /*answerFailures=*/true));
 }
@@ -158,7 +162,10 @@ void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>&
           {this,
            [callback](EmailReceivedAllItemsData all) {
              if (callback) callback(all);
-             if (all.code == kAccepted) DropBubble(GetRewardDatas(all));
+             if (all.code == kAccepted) {
+               DropBubble(GetRewardDatas(all));
+               SaveGrantNow();
+             }
            }},
           /*answerFailures=*/true));
 }

@@ -8,18 +8,15 @@
 #include "base/numbers.h"
 #include "config/localization.h"
 #include "core/game_constants.h"
-#include "core/game_lookups.h"
 #include "core/game_server.h"
 #include "core/logger.h"
-#include "level/level_persistent_controller.h"
 #include "level/messages.h"
-#include "persistence/levels/level.h"
-#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/storage_manager.h"
 #include "platform/plugins/store_plugin.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/pay_cache_proxy.h"
 #include "shop/pay_manager.h"
@@ -49,26 +46,6 @@ std::optional<CoinTypeEnum> CurrencyOf(int64_t payType) {
 Ptr<PayCacheProxy> PayCache() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   return player ? player->payCacheProxy : nullptr;
-}
-
-// A grant must be on disk before the store forgets the purchase, or a kill in between loses what was paid for: the
-// player's tables, and the open map's, in one transaction with the record that the order was granted. Written one by
-// one, a kill after the currencies and before that record had the next start grant the purchase a second time. False
-// when the archive could not be written, as on a full disk; without an archive there is nothing to write.
-bool SaveGrant() {
-  GameServer& server = GameServer::GetInstance();
-  const Ptr<Player>& player = server.player;
-  StorageManager& storage = StorageManager::GetInstance();
-  if (!player || !storage.IsSetup()) return true;
-  player->SyncData();
-  std::vector<int> tables;
-  for (const auto& [number, name] : GameConstants::StoragePlayerTables) tables.push_back(number);
-  for (const auto& [number, name] : GameConstants::StorageSystemTables) tables.push_back(number);
-  const int levelId = player->GetCurrentLevelID().value_or(0);
-  const Ptr<Persistence::Level> level =
-      levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
-  if (level && level->dataController) level->dataController->SyncData();
-  return storage.SaveOriTogether(tables, level ? levelId : 0);
 }
 
 }  // namespace
@@ -160,9 +137,11 @@ void PayProxy::InvokeResultHandler_SendFinishMsg(const std::string& productId, b
       }
       if (cache && !order.empty()) cache->MarkGranted(order);
     }
-    // Until the grant is on disk the store keeps the purchase, and hands it in again at the next map or start, when
-    // the record of the order finishes it without a second grant.
-    if (isSuccess && !SaveGrant()) {
+    // A grant must be on disk, with the record of its order, before the store forgets the purchase. Until it is, the
+    // store keeps the purchase and hands it in again at the next map or start, when the record finishes it without a
+    // second grant. Written table by table, a kill after the currencies and before the record had the next start
+    // grant the purchase a second time.
+    if (isSuccess && !SaveGrantNow()) {
       Logger::LogWarning("PayProxy: the grant of ", productId, " could not be saved; the store keeps it");
       purchaseKept = true;
       return;

@@ -1421,6 +1421,7 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
       .toFlight = [](MapGame& game) { game.Frames(10); },
+      .overAKill = true,
   });
   // A newbie task claimed in its tab; the chain opens at once and one tap does its task.
   paths.push_back({
@@ -1481,6 +1482,7 @@ std::vector<RewardPath> Paths() {
             game.WaitUntil("the gifts",
                            [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailRewardView); });
           },
+      .overAKill = true,
   });
   // The energy that a level's begin button spends, once, with the run that it opens.
   paths.push_back({

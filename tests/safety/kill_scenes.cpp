@@ -98,10 +98,9 @@ void GoByChooser(Playtest& game, std::string_view worldMap, std::string_view car
   TapThrough(game, worldMap);
   WaitForView(game, UIDefine::UIEntranceView);
   game.Wait(1);
-  if (scroll) {
-    game.DragAt({1500, 540}, {300, 540});
-    game.Wait(1);
-  }
+  // The list keeps where it was left: a swipe the other way brings the home maps' cards back.
+  game.DragAt(scroll ? Vec2{1500, 540} : Vec2{300, 540}, scroll ? Vec2{300, 540} : Vec2{1500, 540});
+  game.Wait(1);
   game.Tap(Card(card));
 }
 
@@ -188,6 +187,15 @@ std::pair<std::vector<int>, std::vector<int>> Tally(Grant grant) {
 namespace {
 
 // At a save point, just before the gesture that grants.
+// The web service's answer to the grant has reached the game and been handled.
+void NoteAnswered() {
+  const std::optional<std::string> text = Files::Read(Files::DataFolder() / kLedger);
+  Json ledger = Json::parse(text.value_or("{}"), nullptr, false);
+  if (!ledger.is_object()) return;
+  ledger["answered"] = true;
+  if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
+}
+
 void NoteBeforeGrant(Grant grant, const std::function<void()>& savePoint) {
   savePoint();
   const auto [held, sent] = Tally(grant);
@@ -240,6 +248,7 @@ void CheckInToday(Playtest& game, std::mt19937_64&, const std::function<void()>&
     NoteBeforeGrant(Grant::CheckIn, savePoint);
     game.Tap("UICheckInView/btn_Receive");
     game.Wait(1);
+    NoteAnswered();
     game.Tap("UICheckInView/btn_Close");
     game.Wait(3);
   } else {
@@ -255,6 +264,7 @@ void TakeMailGoods(Playtest& game, std::mt19937_64&, const std::function<void()>
   NoteBeforeGrant(Grant::Mail, savePoint);
   game.Tap("UIMailView/btn_TakeItAll");
   game.WaitUntil("the gifts", [] { return IsOpen(UIDefine::UIMailRewardView); });
+  NoteAnswered();
   game.Wait(2);
   CleanScreen(game);
   savePoint();
@@ -384,7 +394,7 @@ void ScheduleEveryActivity(const std::filesystem::path& folder) {
 
 void OpenEveryMode() { RaiseHomeLevelTo(12); }
 
-std::string CheckGrants() {
+std::string CheckGrants(bool* lostWithTheAnswer) {
   const std::optional<std::string> text = Files::Read(Files::DataFolder() / kLedger);
   if (!text) return {};
   const Json ledger = Json::parse(*text, nullptr, false);
@@ -396,6 +406,13 @@ std::string CheckGrants() {
   if (held.size() != heldNow.size() || sent.size() != sentNow.size()) return "the ledger is of another kind";
   for (size_t figure = 0; figure < held.size(); ++figure) {
     if (heldNow[figure] - held[figure] != sentNow[figure] - sent[figure]) {
+      // Handed out by the web service, whose answer had not reached the game when it died: the answer is the only
+      // word of the goods that the game gets, so they are lost, and the test counts them apart.
+      const bool handedOutOnly = heldNow[figure] == held[figure] && sentNow[figure] > sent[figure];
+      if (lostWithTheAnswer && !ledger.value("answered", false) && grant != Grant::Purchase && handedOutOnly) {
+        *lostWithTheAnswer = true;
+        return {};
+      }
       return Format("after {0}, the player holds {1} more of figure {2}, but {3} more was paid or sent", Name(grant),
                     heldNow[figure] - held[figure], figure, sentNow[figure] - sent[figure]);
     }

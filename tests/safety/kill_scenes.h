@@ -37,8 +37,9 @@ void OpenEveryMode();
 
 // Compares what the player holds with what was paid or sent since the last round that granted something. Empty when
 // all was granted exactly once, else what is wrong. Call once the game has started and has had time to grant again
-// what a killed run had been paid for.
-std::string CheckGrants();
+// what a killed run had been paid for. With `lostWithTheAnswer`, goods that the web service handed out while the run
+// died before its answer arrived are no fault, but set it: only the answer names them to the game.
+std::string CheckGrants(bool* lostWithTheAnswer = nullptr);
 // Once a save point has followed the check: the next run has nothing of that round left to compare.
 void ForgetGrants();
 

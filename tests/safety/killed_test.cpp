@@ -25,6 +25,7 @@
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
@@ -88,14 +89,31 @@ void Tell(int pipe, std::string_view line) {
     if (scene) {
       // Long enough for the store's purchases that were paid and not granted to be granted again.
       game.Wait(3);
-      if (const std::string wrong = CheckGrants(); !wrong.empty()) throw Error(wrong);
+      bool lostWithTheAnswer = false;
+      if (const std::string wrong = CheckGrants(&lostWithTheAnswer); !wrong.empty()) throw Error(wrong);
+      if (lostWithTheAnswer) Tell(pipe, "lost with the answer");
       Tell(pipe, Format("saved {0}", Save()));
       ForgetGrants();
       Tell(pipe, Format("loaded {0}", found));
       scene->enter(game);
       Tell(pipe, "scene");
-      const auto savePoint = [&] { Tell(pipe, Format("saved {0}", Save())); };
-      for (;;) scene->round(game, random, savePoint);
+      // Each save point also says which mode the run is in, so that the test can tell where the kills fell.
+      const auto savePoint = [&] {
+        Tell(pipe, Format("mode {0}", GameControl::GetCurrentStateId()));
+        Tell(pipe, Format("saved {0}", Save()));
+      };
+      try {
+        for (;;) scene->round(game, random, savePoint);
+      } catch (const Error& error) {
+        // A gesture that found the screen otherwise than the scene expects: the run plays on where it is until it
+        // is killed, and the test counts it. An error that the game logged is a fault all the same.
+        if (std::string_view(error.what()).starts_with("the game logged")) throw;
+        Tell(pipe, std::string("stuck ") + error.what());
+        for (;;) {
+          game.Wait(1);
+          savePoint();
+        }
+      }
     }
     Tell(pipe, Format("loaded {0}", found));
     for (;;) {
@@ -113,7 +131,10 @@ void Tell(int pipe, std::string_view line) {
 struct Killing {
   int saves = 0;  // the last that the run said it had finished
   bool loaded = false;
-  bool inScene = false;  // killed once the run was in its scene's mode
+  bool inScene = false;       // killed once the run was in its scene's mode
+  int mode = 0;               // the game state at the run's last save point
+  int lostWithTheAnswer = 0;  // the run before had died with the web service's answer to a grant on its way
+  std::string stuck;          // what a gesture of the scene did not find
   std::string fault;
 };
 
@@ -128,6 +149,9 @@ bool Read(int pipe, std::string& pending, Killing& killing) {
     if (line.starts_with("saved ")) killing.saves = static_cast<int>(ParseLong(line.substr(6)));
     if (line.starts_with("loaded ")) killing.loaded = true;
     if (line == "scene") killing.inScene = true;
+    if (line == "lost with the answer") ++killing.lostWithTheAnswer;
+    if (line.starts_with("stuck ")) killing.stuck = line.substr(6);
+    if (line.starts_with("mode ")) killing.mode = static_cast<int>(ParseLong(line.substr(5)));
     if (line.starts_with("fault ")) killing.fault = line.substr(6);
   }
   return true;
@@ -229,8 +253,11 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   struct Figures {
     int kills = 0;
     int inScene = 0;
+    int stuck = 0;  // runs whose scene did not go as a player's would
   };
   std::map<std::string, Figures> figures;
+  std::map<int, int> byMode;  // kills in a scene, by the game state of the last save point before them
+  int lostWithTheAnswer = 0;
   int saves = 0;
   const auto began = std::chrono::steady_clock::now();
   // FERN_KILL_SCENES=purchase,level keeps to the scenes whose names hold one of those words.
@@ -252,6 +279,12 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
                                            fromStart ? " from the start" : " in the mode");
     ++figures[scene.name].kills;
     figures[scene.name].inScene += killing.inScene;
+    if (killing.inScene) ++byMode[killing.mode];
+    if (!killing.stuck.empty()) {
+      ++figures[scene.name].stuck;
+      std::printf("kill %d in %s: stuck at %s\n", kill, scene.name.c_str(), killing.stuck.c_str());
+    }
+    lostWithTheAnswer += killing.lostWithTheAnswer;
     saves = killing.saves;
   }
   // The last kill is checked by one more run.
@@ -260,13 +293,23 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     game.Start();
     game.Wait(3);
     EXPECT_GE(SavesInTheArchive(), saves);
-    EXPECT_EQ(CheckGrants(), "");
+    bool lostWithTheAnswer = false;
+    EXPECT_EQ(CheckGrants(&lostWithTheAnswer), "");
   });
   const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
   std::printf("%d kills in %.1f minutes, %d saves finished\n", kills, minutes, saves);
+  int totalStuck = 0;
   for (const auto& [name, figure] : figures) {
-    std::printf("  %-22s %3d kills, %3d of them in the mode\n", name.c_str(), figure.kills, figure.inScene);
+    std::printf("  %-22s %3d kills, %3d of them in the mode, %d stuck\n", name.c_str(), figure.kills, figure.inScene,
+                figure.stuck);
+    totalStuck += figure.stuck;
   }
+  std::printf("grants handed out by the web service whose answer a kill cut off: %d\n", lostWithTheAnswer);
+  // The kills must fall in the modes they are meant for: most scenes go as a player's would.
+  EXPECT_LE(totalStuck * 4, kills) << totalStuck << " runs did not get through their scene";
+  std::printf("kills in a mode, by the game state of its last save point (0 before the first):");
+  for (const auto& [mode, count] : byMode) std::printf(" %d: %d,", mode, count);
+  std::printf("\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
 #include "platform/app/clock.h"
@@ -24,6 +25,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/safety/kill_scenes.h"
 #include "tests/safety/random_play.h"
+#include "tests/support/another_run.h"
 #include "tests/support/order_uses.h"
 
 namespace fern {
@@ -75,6 +77,7 @@ void Burst(Playtest& game, std::mt19937_64& random, int gestures, std::map<std::
 // What stands on the map and is of no more use: it merges into nothing, does nothing of its own (every article can be
 // stolen, which is no use to the player), sells for nothing, and is no part of an order.
 std::vector<std::string> DeadEnds() {
+  if (!GameServer::GetInstance().spriteProxy) return {};
   const std::set<int> ordered = ArticlesThatOrdersUse();
   std::vector<std::string> found;
   for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
@@ -100,16 +103,24 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   PrepareForEveryMode(folder);
   ScheduleEveryActivity(folder);
-  Playtest game({.dataFolder = folder, .seed = kSeed, .checkIn = true});
+  // A first session, in which the check-in opens for this player as for any whose island has loaded with it.
+  InAnotherRun([&] {
+    Playtest first({.dataFolder = folder, .seed = kSeed, .checkIn = true});
+    first.Start();
+    OpenEveryMode();
+    first.Wait(5);
+  });
+  Playtest game({.dataFolder = folder, .seed = kSeed});
   game.Start();
   std::mt19937_64 random(kSeed);
   for (const int tableId : {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine}) {
     if (const std::optional<Cell> cell = FreeCell(random)) game.Put(tableId, *cell);
   }
-  OpenEveryMode();
   game.Wait(3);
   const int gestures = Gestures();
   std::map<std::string, int> opened;
+  std::set<std::string> deadEnds;
+  int deadEndChecks = 0;
   int done = 0;
   try {
     for (; done < gestures; done += kBurst) {
@@ -118,6 +129,11 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
         std::fprintf(stderr, "monkey: %d gestures, %zu views opened\n", done, opened.size());
       }
       Burst(game, random, std::min(kBurst, gestures - done), opened);
+      // The monkey wanders into the other modes too; what stands on the new homeland is looked at whenever it is back.
+      if (GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_HEROIC_INSTANCE) {
+        ++deadEndChecks;
+        for (const std::string& id : DeadEnds()) deadEnds.insert(id);
+      }
     }
     game.Wait(2);
   } catch (const Error& error) {
@@ -127,7 +143,10 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
               static_cast<unsigned long long>(kSeed));
   for (const auto& [view, times] : opened) std::printf("  %-36s %d\n", view.c_str(), times);
   RecordProperty("views_opened", static_cast<int>(opened.size()));
-  const std::vector<std::string> deadEnds = DeadEnds();
+  std::printf("the new homeland looked over for dead ends %d times\n", deadEndChecks);
+  if (GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_HEROIC_INSTANCE) {
+    for (const std::string& id : DeadEnds()) deadEnds.insert(id);
+  }
   std::string names;
   for (const std::string& id : deadEnds) names += id + ' ';
   EXPECT_TRUE(deadEnds.empty()) << "articles that can neither merge, nor be used, nor be sold: " << names;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace fern {
+
+// Writes what the player has just been given together with the record that says so, in one transaction: the player's
+// tables, the system's and the open map's, where goods wait in the shop's bubble. A kill after it finds both, a kill
+// before finds neither; a grant left to the next save point is lost to a kill in between. False when the archive could
+// not be written, as on a full disk; true when there is no archive to write.
+bool SaveGrantNow();
+
+}  // namespace fern
