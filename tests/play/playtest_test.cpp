@@ -3,14 +3,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
+#include "base/text.h"
 #include "platform/app/clock.h"
 #include "platform/app/dispatcher.h"
 #include "platform/app/log.h"
 #include "playtest/commands.h"
 #include "sprites/base_sprite.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -61,6 +64,44 @@ TEST(Playtest, ShowsTheSoundsThatBeganSinceTheLastLook) {
   EXPECT_EQ((*music)["loop"], true);
   EXPECT_GT((*music)["volume"], 0);
   EXPECT_EQ(nlohmann::json::parse(RunCommand(game, "show sounds")), nlohmann::json::array());
+}
+
+// A view is closed by a tap on its own close button; one that is not open cannot be.
+TEST(Playtest, ClosesAViewByItsOwnButton) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(1);
+  RunCommand(game, "tap UIPlayerLevelHeroicView/btn_Setting");
+  game.Wait(1);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen("UISettingView"));
+  RunCommand(game, "close UISettingView");
+  game.Wait(1);
+  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen("UISettingView"));
+  EXPECT_THAT([&] { RunCommand(game, "close UISettingView"); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("not open")));
+}
+
+// The script of a new player's first minutes plays to its end by taps alone, each step where it expects to be, and
+// leaves the player on the island with the diamonds of the welcome mail and of the pack bought.
+TEST(Playtest, TheFirstMinutesScriptPlaysToItsEnd) {
+  std::ifstream script("tools/playtest/scripts/first_minutes.play");
+  ASSERT_TRUE(script);
+  Playtest game({.guides = true, .checkIn = true});
+  std::string line;
+  std::string views;
+  for (int number = 1; std::getline(script, line) && !game.HasQuit(); ++number) {
+    if (Trim(line) == "quit") break;
+    std::string shown;
+    ASSERT_NO_THROW(shown = RunCommand(game, line)) << "line " << number << ": " << line;
+    if (Trim(line) == "show views") views = shown;
+  }
+  const nlohmann::json open = nlohmann::json::parse(views);
+  ASSERT_FALSE(open.empty());
+  EXPECT_EQ(open[0], "UIHeroInstanceView");
+  for (const char* view : {"UIShopView_new", "UIMailView", "UINewMonthlyCardView"}) {
+    EXPECT_EQ(std::ranges::find(open, view), open.end()) << view << " was left open";
+  }
+  EXPECT_EQ(nlohmann::json::parse(RunCommand(game, "show coins"))["1002"], 50 + 20 + 80);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "ai/characters/cs_sleep_function.h"
 #include "ai/energy/worker_physical_control.h"
@@ -374,6 +375,18 @@ void IslandPlayer::ClosePopups() {
       Wait(1);
     }
   }
+  // Once the calendar of timed activities opens to the player, the race's window greets them and each activity
+  // shows its start: each is closed by its own button.
+  for (const char* window :
+       {UIDefine::UILevelActivityView, UIDefine::UIActivityStartView, UIDefine::UIActivityCasualStartView,
+        UIDefine::UIActivityOrderStartView, UIDefine::UIActivityBuffStartView, UIDefine::UIActivityPreView,
+        UIDefine::UINewActivityTaskGiftView, UIDefine::UIScoreRankView}) {
+    for (int tries = 0; tries < 3 && IsOpen(window) && !guideOnTop(); ++tries) {
+      Wait(1);
+      if (IsOpen(window)) game.Close(window);
+      Wait(1);
+    }
+  }
   ServeOrders();
   // The book, once looked at, is closed again: what waits in it is the book's own test.
   // A popup that came up over it meanwhile is put away first, on the next round.
@@ -414,15 +427,19 @@ bool IslandPlayer::TapCustomer() {
     if ((article->TableData().ArticleFunction & GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) == 0) continue;
     if (tapped[article->SpriteID()] > now) continue;
     bool ready = false;
+    std::optional<int> cooked;
     for (const auto& [id, order] : orders->Data().orderItemDatas) {
       if (order->ActorId != article->TableID()) continue;
       ready = order->State == OrderState::COOKED || (order->State == OrderState::WAITING && orders->LackOrder(id) <= 0);
+      if (order->State == OrderState::COOKED) cooked = id;
       break;
     }
     if (!ready) continue;
     tapped[article->SpriteID()] = now + 10;
     if (!Try([&] { game.Tap(article->Coordinate()); })) continue;
     Wait(1.5f);
+    // A tap on a customer whose dish is ready serves it there, without the order screen.
+    if (cooked && !orders->Data().ContainsOrder(*cooked)) ++ordersServed;
     ServeOrders();
     return true;
   }

@@ -42,6 +42,10 @@ class IslandPlayer {
   float Now() const { return now; }
   // Before a picture: the level-up popup is closed, as the player would, and the view pinched out over the island.
   void LookAround();
+  // For a play that goes on beyond the island's own moves: the popups that came up are put away as above, and time
+  // passes in play.
+  void PutAwayPopups() { ClosePopups(); }
+  void Pass(float seconds) { Wait(seconds); }
 
   // The moves, each made where there is one to make; true when it was.
   bool OpenShore();

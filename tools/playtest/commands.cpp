@@ -89,7 +89,10 @@ const Command kCommands[] = {
     {"wait SECONDS", [](Playtest& game, Words words) { game.Wait(Duration(words[0])); }},
     {"away SECONDS", [](Playtest& game, Words words) { game.Away(Duration(words[0])); }},
     {"tap VIEW/PATH", [](Playtest& game, Words words) { game.Tap(words[0]); }},
+    {"close VIEW", [](Playtest& game, Words words) { game.Close(words[0]); }},
     {"tap X Y", [](Playtest& game, Words words) { game.Tap(CellAt(words, 0)); }},
+    // A point of the screen, in pixels from its top left: for "tap anywhere to close".
+    {"touch X Y", [](Playtest& game, Words words) { game.TapAt(Vec2(ParseFloat(words[0]), ParseFloat(words[1]))); }},
     {"drag X Y X Y", [](Playtest& game, Words words) { game.Drag(CellAt(words, 0), CellAt(words, 2)); }},
     {"put TABLE_ID X Y", [](Playtest& game, Words words) { game.Put(ParseInt(words[0]), CellAt(words, 1)); }},
     {"monkey N", [](Playtest& game, Words words) { game.Monkey(ParseInt(words[0])); }},

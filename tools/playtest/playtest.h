@@ -67,6 +67,9 @@ class Playtest {
   Ref<platform::Node> Find(std::string_view path) const;
   // Throws when the node is hidden, or a finger would land on something else.
   void Tap(std::string_view path);
+  // Taps the view's own close button: the first shown that a finger reaches of its closes, cancels and "not now"s.
+  // Throws when the view is not open or has none in reach.
+  void Close(std::string_view view);
 
   // The map. The camera first moves to cells that are out of sight or under the interface.
   void Tap(Cell cell);

@@ -72,6 +72,19 @@ Ref<Node> NearestShown(const Node& top, std::string_view name) {
   return nullptr;
 }
 
+// The names that the views give their close buttons, the most usual first.
+constexpr std::string_view kCloseNames[] = {"btn_Close",  "Close",    "CloseBtn", "BtnClose",   "btn_Cancle",
+                                            "btn_Cancel", "btnClose", "close",    "CloseButton"};
+
+// The path of names from the view down to the node, which Find walks back.
+std::string PathBelow(std::string_view view, const Ref<Node>& root, Ref<Node> node) {
+  std::vector<std::string> names;
+  for (; node && node != root; node = node->Parent()) names.push_back(node->Name());
+  std::string path(view);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) path += "/" + *name;
+  return path;
+}
+
 }  // namespace
 
 // Of nodes named alike a shown one wins, since lists keep a hidden row to copy.
@@ -99,6 +112,29 @@ void Playtest::Tap(std::string_view path) {
     throw Error(Format("{0}: a tap would land on {1}", path, hit ? hit->Path() : "nothing"));
   }
   TapAt(point);
+}
+
+void Playtest::Close(std::string_view view) {
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(view)) throw Error(Format("{0}: that view is not open", view));
+  const Ref<Node> root = views.GetPanelView(view)->m_uiPanelObject;
+  for (const std::string_view name : kCloseNames) {
+    std::vector<const Node*> queue = {root.Get()};
+    for (size_t next = 0; next < queue.size(); ++next) {
+      for (const Ptr<Node>& child : queue[next]->Children()) {
+        if (!child->ActiveSelf()) continue;
+        queue.push_back(child.Get());
+        if (child->Name() != name) continue;
+        try {
+          Tap(PathBelow(view, root, child));
+          return;
+        } catch (const Error&) {
+          // Covered or out of reach: the next one.
+        }
+      }
+    }
+  }
+  throw Error(Format("{0}: no close button is in reach", view));
 }
 
 void Playtest::Tap(Cell cell) {
