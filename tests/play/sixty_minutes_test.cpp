@@ -263,12 +263,11 @@ class FirstHour {
     for (int tries = 0; tries < 5 && !Shown(game, "UIMailView/Item"); ++tries) Wait(1);
     TapIfReached(game, "UIMailView/Item");
     Wait(1);
-    Shot("mail");
     const int diamonds = Diamonds();
     TapIfReached(game, "UIMailView/btn_TakeItAll");
     // The gifts received close at a tap anywhere.
     if (WaitFor(UIDefine::UIMailRewardView)) {
-      Shot("mail-gifts");
+      Shot("02-mail-gifts");
       game.TapAt({100, 100});
       Wait(1.5f);
     }
@@ -314,7 +313,7 @@ class FirstHour {
     if (!OpenShopAt(1)) return false;
     const int diamonds = Diamonds();
     if (TapIfReached(game, ShopButton(1, 101, "BuyButton")) && WaitFor(UIDefine::UIPretendStoreView)) {
-      Shot("pretend-store");
+      Shot("03-pretend-store");
       TapIfReached(game, "UIPretendStoreView/Panel/BtnGroup/btn_Pay");
       Wait(1);
       diamondsBought += Diamonds() - diamonds;
@@ -331,7 +330,6 @@ class FirstHour {
     if (!OpenShopAt(10)) return false;
     const std::string button = ShopButton(10, 515, "VideoButton");
     if (TapIfReached(game, button) && WaitFor(UIDefine::UIPretendAdvertView, 10)) {
-      Shot("advert");
       if (TapIfReached(game, "UIPretendAdvertView/Panel/Buttons/btn_Finish")) ++advertsWatched;
       Wait(2);
     }
@@ -351,7 +349,6 @@ class FirstHour {
 
   bool ReadBook() {
     if (!TapIfReached(game, "UIHeroInstanceView/btn_Prop") || !WaitFor(UIDefine::UIIllustrationView)) return false;
-    Shot("book");
     Wait(1);
     CloseByItsButton(game, UIDefine::UIIllustrationView);
     Wait(1);
@@ -364,7 +361,7 @@ class FirstHour {
 
   bool LookAtPass() {
     if (!TapIfReached(game, "UIPassGateView/Icon") || !WaitFor(UIDefine::UIPassStartView)) return false;
-    Shot("pass");
+    Shot("06-pass");
     Wait(1);
     CloseByItsButton(game, UIDefine::UIPassStartView);
     Wait(1.5f);
@@ -377,7 +374,7 @@ class FirstHour {
     Wait(1);
     TapIfReached(game, "UIBlackBarView/Panel/img_up/text_btn_Jump");
     Wait(7);
-    Shot("decoration");
+    Shot("05-decoration");
     const std::optional<std::string> task = ShownNamed(UIDefine::UIRenovationTaskGateView, "TaskItem");
     if (task) LookAt(*task + "/MsgPanel/Bg", UIDefine::UIRenovationTaskMsgView);
     return GoBy("FirstHomeCard", GAME_STATE_HEROIC_INSTANCE);
@@ -389,7 +386,7 @@ class FirstHour {
       player.PutAwayPopups();
       Wait(1);
     }
-    Shot("pets-island");
+    Shot("07-pets-island");
     return IsOpen(UIDefine::UIPetsEdenView) && GoBy("FirstHomeCard", GAME_STATE_HEROIC_INSTANCE);
   }
 
@@ -401,7 +398,7 @@ class FirstHour {
       return false;  // under the interface: another time
     }
     if (!WaitFor(UIDefine::UIHeroView)) return false;
-    Shot("hero");
+    Shot("04-hero");
     CloseByItsButton(game, UIDefine::UIHeroView);
     Wait(1);
     return !IsOpen(UIDefine::UIHeroView);
@@ -417,7 +414,7 @@ class FirstHour {
       }
       Wait(1);
     }
-    Shot("activity-map");
+    Shot("09-fair");
     const bool there = IsOpen(UIDefine::UIActivityMainNewView) || IsOpen(UIDefine::UIActivityMainView);
     return GoBy("FirstHomeCard", GAME_STATE_HEROIC_INSTANCE) && there;
   }
@@ -426,12 +423,11 @@ class FirstHour {
   bool RaceLevel() {
     if (!TapIfReached(game, "UIActivityGateView/ActivityGate_Race/Btn") || !WaitFor(UIDefine::UILevelActivityView))
       return false;
-    Shot("race");
     const std::string first = Format("{0}/btn_0/LevelBtn/btn_Level", kRaceMap);
     if (!TapIfReached(game, first) || !WaitFor(UIDefine::UILevelMsgView)) return false;
     if (!TapIfReached(game, "UILevelMsgView/btn_Begin")) return false;
     if (!WaitForState(GAME_STATE_LEVEL) || !WaitFor(UIDefine::UILevelView)) return false;
-    Shot("race-level");
+    Shot("10-race-level");
     // The first level: six sprigs in a row, two daisies from three each.
     game.Drag({3, 2}, {0, 2});
     if (!WaitFor(UIDefine::UILevelCompleteView, 3)) game.Drag({-2, 2}, {-1, 2});
@@ -472,15 +468,19 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
     hour.Shot("01-first-screen");
     // The first hour, and then, for what opens only later, more play.
     bool all = false;
+    int lookedAround = 0;
     while (hour.Minutes() < 60 || (!all && hour.Minutes() < 60 + kLongestSecondPhase / 60)) {
       player.Play(30, 99);
       all = hour.Visit();
-      if (HomeLevel() >= 10) hour.Shot("level10");
+      // The island as the first half hour leaves it, pinched out.
+      if (HomeLevel() >= 10 && hour.shots && !lookedAround++) {
+        player.LookAround();
+        hour.Shot("08-home-level-10");
+      }
     }
     std::cerr << Format("{0} min: home level {1}, {2} merges, {3} shores, {4} orders cooked, {5} served, {6} tasks\n",
                         hour.Minutes(), HomeLevel(), player.merges, player.shoresOpened, player.ordersCooked,
                         player.ordersServed, player.tasksDone);
-    hour.Shot("end");
     for (const std::string& left : hour.NotTaken()) ADD_FAILURE() << "the play never reached " << left;
 
     // Every screen with a way in was opened.
