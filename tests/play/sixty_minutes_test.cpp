@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,14 +80,17 @@ constexpr Opener kOpeners[] = {
     {UIDefine::UIDailyTaskView, "the daily tasks' button"},
     {UIDefine::UINewMonthlyCardView, "the cards' button"},
     {UIDefine::UIPassStartView, "the pass's button"},
+    {UIDefine::UIPiggyBankPackView, "the piggy bank's button"},
     {UIDefine::UIHeroView, "the owl's perch"},
     {UIDefine::UIPetsEdenView, "the pets' island's card in the chooser"},
+    {UIDefine::UIPetsBackPackView, "the backpack's button on the pets' island"},
     {UIDefine::UIRenovationView, "the decoration's card in the chooser"},
     {UIDefine::UIRenovationTaskMsgView, "a task in the decoration's column"},
     {UIDefine::UIActivityMainNewView, "a running activity's card in the chooser"},
     {UIDefine::UILevelActivityView, "the race's button"},
     {UIDefine::UILevelMsgView, "a level on the race's map"},
     {UIDefine::UILevelView, "the level's begin"},
+    {UIDefine::UIScoreRankView, "the score ranking's button"},
 };
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
@@ -123,54 +126,27 @@ class FirstHour {
 
   // Each way in, taken once when it is open; true once all are taken.
   bool Visit() {
-    struct Way {
-      const char* name;
-      std::function<bool()> open;
-      bool (FirstHour::*take)();
-    };
-    const Way ways[] = {
-        {"the mail", [] { return true; }, &FirstHour::ReadMail},
-        {"the check-in", [] { return true; }, &FirstHour::CheckIn},
-        {"the settings", [] { return true; }, &FirstHour::LookAtSettings},
-        {"the currency bar", [] { return true; }, &FirstHour::LookAtCurrencyBar},
-        {"a pretend purchase", [] { return true; }, &FirstHour::BuyDiamonds},
-        {"an advert", [] { return true; }, &FirstHour::WatchAdvert},
-        {"the task column", [] { return true; }, &FirstHour::LookAtTasks},
-        {"the orders", [] { return true; }, &FirstHour::LookAtOrders},
-        {"the cards", [] { return true; }, &FirstHour::LookAtCards},
-        {"the book", [this] { return Shown(game, "UIHeroInstanceView/btn_Prop"); }, &FirstHour::ReadBook},
-        {"the daily tasks", [] { return HomeLevel() >= kDailyTasksLevel; }, &FirstHour::LookAtDailyTasks},
-        {"the decoration", [] { return HomeLevel() >= kDecorationLevel; }, &FirstHour::Decorate},
-        {"the pass", [] { return HomeLevel() >= kPassLevel; }, &FirstHour::LookAtPass},
-        {"the pets' island", [] { return HomeLevel() >= kPetsIslandLevel; }, &FirstHour::VisitPetsIsland},
-        {"a hero", [] { return Perch() != nullptr; }, &FirstHour::MeetHero},
-        {"a running activity", [] { return HomeLevel() >= kCalendarLevel; }, &FirstHour::PlayActivity},
-        {"a race level", [] { return HomeLevel() >= kCalendarLevel; }, &FirstHour::RaceLevel},
-    };
-    bool all = true;
-    for (const Way& way : ways) {
-      if (taken.contains(way.name)) continue;
-      all = false;
-      if (!OnTheIsland() || !way.open()) continue;
+    for (const Way& way : Ways()) {
+      if (takenAt.contains(way.name) || !OnTheIsland() || !way.open(game)) continue;
       player.PutAwayPopups();
       if (!OnTheIsland()) continue;
       const float at = Minutes();
       if ((this->*way.take)()) {
-        taken.insert(way.name);
+        takenAt[way.name] = at;
         std::cerr << Format("{0} min, home level {1}: {2}\n", at, HomeLevel(), way.name);
       }
       BackToTheIsland();
     }
-    return all;
+    return takenAt.size() == Ways().size();
   }
+
+  // The minute of play at which each way in was taken.
+  std::map<std::string, float, std::less<>> takenAt;
 
   std::vector<std::string> NotTaken() const {
     std::vector<std::string> left;
-    for (const char* name :
-         {"the mail", "the check-in", "the settings", "the currency bar", "a pretend purchase", "an advert",
-          "the task column", "the orders", "the cards", "the book", "the daily tasks", "the decoration", "the pass",
-          "the pets' island", "a hero", "a running activity", "a race level"}) {
-      if (!taken.contains(name)) left.push_back(name);
+    for (const Way& way : Ways()) {
+      if (!takenAt.contains(way.name)) left.push_back(way.name);
     }
     return left;
   }
@@ -189,6 +165,43 @@ class FirstHour {
   int raceLevelsWon = 0;
 
  private:
+  struct Way {
+    const char* name;
+    bool (*open)(Playtest& game);
+    bool (FirstHour::*take)();
+  };
+  static bool Always(Playtest&) { return true; }
+  template <int level>
+  static bool AtLevel(Playtest&) {
+    return HomeLevel() >= level;
+  }
+  // In the order in which a player meets them.
+  static const std::vector<Way>& Ways() {
+    static const std::vector<Way> ways = {
+        {"the mail", &Always, &FirstHour::ReadMail},
+        {"the check-in", &Always, &FirstHour::CheckIn},
+        {"the settings", &Always, &FirstHour::LookAtSettings},
+        {"the currency bar", &Always, &FirstHour::LookAtCurrencyBar},
+        {"a pretend purchase", &Always, &FirstHour::BuyDiamonds},
+        {"an advert", &Always, &FirstHour::WatchAdvert},
+        {"the task column", &Always, &FirstHour::LookAtTasks},
+        {"the orders", &Always, &FirstHour::LookAtOrders},
+        {"the cards", &Always, &FirstHour::LookAtCards},
+        {"the book", [](Playtest& game) { return Shown(game, "UIHeroInstanceView/btn_Prop"); }, &FirstHour::ReadBook},
+        {"the daily tasks", &AtLevel<kDailyTasksLevel>, &FirstHour::LookAtDailyTasks},
+        {"the decoration", &AtLevel<kDecorationLevel>, &FirstHour::Decorate},
+        {"the pass", &AtLevel<kPassLevel>, &FirstHour::LookAtPass},
+        {"the pets' island", &AtLevel<kPetsIslandLevel>, &FirstHour::VisitPetsIsland},
+        {"the piggy bank", [](Playtest& game) { return Shown(game, "UIHeroInstanceView/btn_PiggyBankPack"); },
+         &FirstHour::LookAtPiggyBank},
+        {"a hero", [](Playtest&) { return Perch() != nullptr; }, &FirstHour::MeetHero},
+        {"a running activity", &AtLevel<kCalendarLevel>, &FirstHour::PlayActivity},
+        {"a race level", &AtLevel<kCalendarLevel>, &FirstHour::RaceLevel},
+        {"the score ranking", &AtLevel<kCalendarLevel>, &FirstHour::LookAtScoreRanking},
+    };
+    return ways;
+  }
+
   void Wait(float seconds) { player.Pass(seconds); }
 
   bool WaitFor(std::string_view view, float seconds = 5) {
@@ -345,6 +358,10 @@ class FirstHour {
 
   bool LookAtOrders() { return LookAt("UIHeroInstanceView/btn_Order", UIDefine::UIOrderSystemView); }
 
+  bool LookAtPiggyBank() { return LookAt("UIHeroInstanceView/btn_PiggyBankPack", UIDefine::UIPiggyBankPackView); }
+
+  bool LookAtScoreRanking() { return LookAt("UIActivityGateView/ActivityGate_Rank/Btn", UIDefine::UIScoreRankView); }
+
   bool LookAtCards() { return LookAt("UIHeroInstanceView/btn_NewMonthCard", UIDefine::UINewMonthlyCardView); }
 
   bool ReadBook() {
@@ -387,7 +404,9 @@ class FirstHour {
       Wait(1);
     }
     Shot("07-pets-island");
-    return IsOpen(UIDefine::UIPetsEdenView) && GoBy("FirstHomeCard", GAME_STATE_HEROIC_INSTANCE);
+    const bool backpack = LookAt("UIPetsBackPackEntryView/Panel/Anchor/BackpackBtn", UIDefine::UIPetsBackPackView);
+    Wait(1);
+    return IsOpen(UIDefine::UIPetsEdenView) && GoBy("FirstHomeCard", GAME_STATE_HEROIC_INSTANCE) && backpack;
   }
 
   bool MeetHero() {
@@ -444,7 +463,6 @@ class FirstHour {
   Playtest& game;
   IslandPlayer& player;
   const int64_t began = platform::Clock::UnixSeconds();
-  std::set<std::string> taken;
   std::set<std::string> pictured;
   Object listener;
   Subscriptions subscriptions;
@@ -482,9 +500,19 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
                         hour.Minutes(), HomeLevel(), player.merges, player.shoresOpened, player.ordersCooked,
                         player.ordersServed, player.tasksDone);
     for (const std::string& left : hour.NotTaken()) ADD_FAILURE() << "the play never reached " << left;
+    // All but the timed activities are met within the hour. Their calendar opens at home level 12, which the first
+    // ten levels' half hour and the 2350 points after them bring only after some 75 minutes: the race, the fair and
+    // the score ranking are played in the second phase.
+    for (const auto& [way, at] : hour.takenAt) {
+      if (way != "a running activity" && way != "a race level" && way != "the score ranking")
+        EXPECT_LE(at, 60) << way << " came only after the hour";
+    }
 
     // Every screen with a way in was opened.
     const std::vector<std::string> registered = UIManager::GetInstance().RegisteredViewNames();
+    std::cerr << Format("{0} of the {1} registered views were opened:", hour.opened.size(), registered.size());
+    for (const std::string& view : hour.opened) std::cerr << " " << view;
+    std::cerr << "\n";
     for (const Opener& opener : kOpeners) {
       EXPECT_TRUE(std::ranges::find(registered, opener.view) != registered.end()) << opener.view;
       EXPECT_TRUE(hour.opened.contains(std::string(opener.view)))

@@ -376,11 +376,12 @@ void IslandPlayer::ClosePopups() {
     }
   }
   // Once the calendar of timed activities opens to the player, the race's window greets them and each activity
-  // shows its start: each is closed by its own button.
+  // shows its start; and a tap on a thing that can be upgraded offers the upgrade for a price, which this player
+  // passes by. Each is closed by its own button.
   for (const char* window :
-       {UIDefine::UILevelActivityView, UIDefine::UIActivityStartView, UIDefine::UIActivityCasualStartView,
-        UIDefine::UIActivityOrderStartView, UIDefine::UIActivityBuffStartView, UIDefine::UIActivityPreView,
-        UIDefine::UINewActivityTaskGiftView, UIDefine::UIScoreRankView}) {
+       {UIDefine::UIUpGradePopUpView, UIDefine::UILevelActivityView, UIDefine::UIActivityStartView,
+        UIDefine::UIActivityCasualStartView, UIDefine::UIActivityOrderStartView, UIDefine::UIActivityBuffStartView,
+        UIDefine::UIActivityPreView, UIDefine::UINewActivityTaskGiftView, UIDefine::UIScoreRankView}) {
     for (int tries = 0; tries < 3 && IsOpen(window) && !guideOnTop(); ++tries) {
       Wait(1);
       if (IsOpen(window)) game.Close(window);
