@@ -686,6 +686,13 @@ void UIDailytaskCompleteTipsView::OnOpen(const Ptr<IUIModel>& args) {
   if (m_model) PlayItemAninmation(m_model->descKey);
 }
 
+// Shut before its ribbons ended, as when the map changes: they end with it, so that the next opening finds every slot
+// free, and none shows a task of before in the language of before.
+void UIDailytaskCompleteTipsView::OnHide() {
+  for (const int slot : playingItemIds) Hide(Format("Panel/Item_Panel/Item_{0}", slot));
+  playingItemIds.clear();
+}
+
 int UIDailytaskCompleteTipsView::GetItemIndex() const {
   for (int slot = 0; slot < 3; ++slot) {
     if (std::ranges::find(playingItemIds, slot) == playingItemIds.end()) return slot;

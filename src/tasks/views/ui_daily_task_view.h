@@ -165,6 +165,7 @@ class UIDailytaskCompleteTipsView : public UIBaseView {
  protected:
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
+  void OnHide() override;
 
  private:
   void OnSlotEvent(int slot, std::string_view eventName);
