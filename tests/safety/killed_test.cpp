@@ -286,6 +286,14 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     }
     lostWithTheAnswer += killing.lostWithTheAnswer;
     saves = killing.saves;
+    // A long run by hand says how far it has come, so that one cut short still tells something.
+    if (kill % 10 == 9) {
+      int inModes = 0;
+      for (const auto& [name, figure] : figures) inModes += figure.inScene;
+      std::fprintf(stderr, "killed: %d kills, %d of them in a mode, %d saves, %d lost with the answer, %.1f min\n",
+                   kill + 1, inModes, saves, lostWithTheAnswer,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60);
+    }
   }
   // The last kill is checked by one more run.
   InAnotherRun([&] {

@@ -19,13 +19,18 @@
 #include "core/states/game_control.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
+#include "pass/warnet_passavant.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/safety/kill_scenes.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
+#include "tests/support/map_game.h"
 #include "tests/support/order_uses.h"
 
 namespace fern {
@@ -159,6 +164,31 @@ TEST(Monkey, AMapOpensAfterASessionOfAMonth) {
   platform::Clock::Advance(30 * 86400.0);
   game.Start();
   game.Monkey(20);
+}
+
+// A player who holds the pass's golden track opens the shop's goods page, whose refresh row shows the buff that the
+// track gives. The long monkey run found the badge's label sought by a path from the window, which failed on every
+// such visit.
+TEST(Monkey, TheShopsGoodsPageShowsTheBuffOfThePasssGoldenTrack) {
+  MapGame game({.files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}},
+                .offline = false});
+  WarnetPassavant& pass = *GameServer::GetInstance().warnetPassavant;
+  game.WaitUntil("the season", [&] { return pass.HasPass(); });
+  pass.CurPassBundle()->PassData->isVip = true;
+  ASSERT_TRUE(pass.IsVip());
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  game.Wait(1);
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  constexpr char kGoodsTab[] = "UIShopView_new/Panel/Bg/TabBar/TabItem_10";
+  const auto cardsIn = [&] { return game.Find(kGoodsTab)->GetComponent<platform::Toggle>()->Interactable(); };
+  game.Wait(0.5f);
+  game.WaitUntil("the first page's cards", cardsIn);
+  game.Tap(kGoodsTab);
+  game.Wait(0.5f);
+  const Ref<platform::Node> badge = game.Find("UIShopView_new/RefreshPart/UIPassVipBuffPart");
+  ASSERT_TRUE(badge && badge->ActiveInHierarchy());
+  EXPECT_EQ(game.Find("UIShopView_new/RefreshPart/UIPassVipBuffPart/text")->GetComponent<platform::Text>()->GetText(),
+            Format("{0}%", static_cast<int>(pass.ShopBuff() * 100)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A purchase killed after the store took the money and before the game granted it, or after the grant was saved and
-// before the store had forgotten the purchase: the next start holds it once, and no later start grants it again.
+// before the store had forgotten the purchase: the next start holds it once, and no later start grants it again. The
+// same for what the web service hands out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +25,11 @@
 #include "shop/messages.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
+#include "tests/safety/kill_scenes.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -116,6 +120,56 @@ TEST_P(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsHeldOnceFromTheNextStar
 INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKilled,
                          testing::Values(KillMoment{"BeforeTheGrant", false}, KillMoment{"AfterTheGrant", true}),
                          [](const testing::TestParamInfo<KillMoment>& info) { return info.param.name; });
+
+// The check-in's day and a mail's goods, killed as soon as the web service's answer has been handled, before any
+// save point: the service has handed them out, and from the next start the player holds them, once.
+class GrantKilled : public testing::TestWithParam<Grant> {};
+
+TEST_P(GrantKilled, WhatTheWebServiceHandedOutBeforeAKillIsHeldOnce) {
+  const Grant grant = GetParam();
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  const fs::path kept = folder / "before.json";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .checkIn = grant == Grant::CheckIn});
+    game.Start();
+    CleanScreen(game);
+    if (grant == Grant::CheckIn) {
+      if (!OpenCheckIn(game)) return;
+    } else {
+      PostMailAndOpenTheMailbox(game);
+    }
+    const auto [held, sent] = Tally(grant);
+    platform::Files::Write(kept, nlohmann::json{{"held", held}, {"sent", sent}}.dump());
+    if (grant == Grant::CheckIn) {
+      game.Tap("UICheckInView/btn_Receive");
+      game.Wait(1);
+    } else {
+      game.Tap("UIMailView/btn_TakeItAll");
+      game.WaitUntil("the gifts", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailRewardView); });
+    }
+    raise(SIGKILL);
+  });
+  const nlohmann::json before = nlohmann::json::parse(platform::Files::Read(kept).value_or("{}"), nullptr, false);
+  ASSERT_TRUE(before.contains("held")) << "the run was killed before the grant";
+  for (int start = 0; start < 2; ++start) {
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);
+      const auto [held, sent] = Tally(grant);
+      for (size_t figure = 0; figure < held.size(); ++figure) {
+        EXPECT_GT(sent[figure], before["sent"][figure].get<int>()) << "nothing was handed out, figure " << figure;
+        EXPECT_EQ(held[figure] - before["held"][figure].get<int>(), sent[figure] - before["sent"][figure].get<int>())
+            << "start " << start << ", figure " << figure;
+      }
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, GrantKilled, testing::Values(Grant::CheckIn, Grant::Mail),
+                         [](const testing::TestParamInfo<Grant>& info) {
+                           return info.param == Grant::CheckIn ? "TheCheckInsDay" : "AMailsGoods";
+                         });
 
 }  // namespace
 }  // namespace fern

@@ -11,6 +11,8 @@
 #include "debug/views/test_ui.h"
 #include "debug/views/ui_test_console.h"
 #include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text_field.h"
 #include "playtest/playtest.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -20,8 +22,12 @@ namespace {
 
 constexpr char kConsole[] = "TestUI/Panel/Console";
 
+// The console fills a command's field with what was last given to it, on this device; the text typed replaces it.
 void TypeInto(Playtest& game, std::string_view field, std::string_view text) {
   game.Tap(std::string(kConsole) + "/" + std::string(field));
+  if (const auto typed =
+          game.Find(std::string(kConsole) + "/" + std::string(field))->GetComponent<platform::TextField>())
+    typed->SetText("");
   platform::Input::Type(text);
   game.Frames(2);
   platform::Input::PressKey(platform::Key::Enter);

@@ -385,7 +385,9 @@ void UIShopView_new::SetShopBuffShow(bool show) {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   if (pass && pass->IsVip()) {
     Show("UIPassVipBuffPart");
-    SetText("UIPassVipBuffPart/text", Format("{0}%", static_cast<int>(pass->ShopBuff() * 100)));
+    // The badge lies deep in the refresh row, so its label is found from the badge: a path from the view would
+    // have to name every node between.
+    Part("UIPassVipBuffPart").SetText("text", Format("{0}%", static_cast<int>(pass->ShopBuff() * 100)));
   } else if (pass && pass->HasPass()) {
     Show("btn_Pass");
   }
