@@ -215,6 +215,9 @@ struct RewardPath {
   float settle = 3;
   // Whether the path is also played with the game killed while the reward flies, for grants that save at once.
   bool overAKill = false;
+  // Whether that kill must find the reward paid once or still there to take. The game is saved just before the tap,
+  // as an auto-save could have done, so that a restart that finds neither has lost what the player was owed.
+  bool strictOverAKill = false;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -587,6 +590,50 @@ void OpenTheRewardWindow(MapGame& game, int actId) {
   game.Wait(1);
   game.Tap("UIActivityGateView/ActivityGate_Tide/Btn");
   game.WaitUntil("the reward window", [] { return Open(UIDefine::UIActivityRewardView); });
+  game.Wait(1);
+}
+
+constexpr char kBetReceive[] = "UIActivityRewardView/Panel/BettingPanel/CodeControl/Btns/Receive";
+
+Ptr<ActivityBundle> TidePools() { return GameServer::GetInstance().operationalActivities->Bundle(kTidePools); }
+// After a restart the activity comes back with the web service's list, unless its reward was taken, running again on a
+// clock that starts anew, so the clock is moved on once more past its running phase.
+void ListedAgain(MapGame& game) {
+  for (int waited = 0; waited < 20 && !TidePools(); ++waited) game.Wait(0.5f);
+  if (!TidePools()) return;
+  if (TidePools()->ActivityState == ActivityState::START) {
+    game.Away(60);
+    game.WaitUntil("the reward phase", [] { return TidePools()->ActivityState != ActivityState::START; });
+  }
+  game.Wait(1);
+}
+// The tide pools' reward phase goes on, and their rewards have not been taken.
+bool BetToTake() {
+  const Ptr<ActivityBundle> bundle = TidePools();
+  return bundle && bundle->ActivityState == ActivityState::REWARD && !bundle->ActivityData->hateReward;
+}
+// And no draw has been paid for.
+bool BetUndrawn() { return BetToTake() && TidePools()->ActivityData->bettingCount == 0; }
+
+// The bet's panel of the tide pools' reward window, from its gate. The make-up is offered first; with five stages
+// reached, turning it down leads to the bet.
+void OpenTheBet(MapGame& game) {
+  OpenTheRewardWindow(game, kTidePools);
+  if (game.Find("UIActivityRewardView/Panel/BettingPanel")->ActiveInHierarchy()) return;
+  game.Tap("UIActivityRewardView/Panel/BuyPanel/CodeControl/Close");
+  game.WaitUntil("the question", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Wait(1);
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/btn_OK");
+  game.WaitUntil("the bet", [&] { return game.Find("UIActivityRewardView/Panel/BettingPanel")->ActiveInHierarchy(); });
+  game.Wait(1);
+}
+
+// The bet's price popup, from the bet's button, unless it is open.
+void AskTheBetsPrice(MapGame& game) {
+  if (Open(UIDefine::UIPureTextPopUpView)) return;
+  OpenTheBet(game);
+  game.Tap("UIActivityRewardView/Panel/BettingPanel/CodeControl/Btns/Betting");
+  game.WaitUntil("the price", [] { return Open(UIDefine::UIPureTextPopUpView); });
   game.Wait(1);
 }
 
@@ -2057,30 +2104,81 @@ std::vector<RewardPath> Paths() {
           },
       .overAKill = true,
   });
-  // The level activity's double-or-nothing bet, won and taken in its reward phase: each drawn stage's reward is given
-  // once more, as a shop bubble on the island it goes to.
+  // The level activity's double-or-nothing bet, paid in its price popup: the stake is taken and a draw is made. At 250
+  // points the player has five stages, so turning the make-up down leads to the bet, whose first draw costs 10.
+  paths.push_back({
+      .name = "TheLevelActivitysBetPaidInItsPricePopup",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            InTheRewardPhase(game, kTidePools, 1, kTidePoolsMap, 250);
+            AskTheBetsPrice(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (BetUndrawn()) AskTheBetsPrice(game);
+            game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+          },
+      .waiting =
+          [](MapGame& game) {
+            ListedAgain(game);
+            return BetUndrawn();
+          },
+      .tally =
+          [](MapGame&) {
+            const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kTidePools);
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), bundle ? bundle->ActivityData->bettingCount : -1};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 1}; },
+      // Another claim saves the wallet with its own record, as the daily tasks' do, before any save point comes.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            GameServer::GetInstance().player->SyncData();
+            StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_COIN});
+          },
+      .settle = 7,
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
+  // The bet played through and taken: its stake paid in the price popup, the draw watched to its end, then Receive.
+  // Each drawn stage's reward is given once more, as a shop bubble on the island it goes to; a kill on the way finds
+  // the stake and the doubled goods both there, or neither, with the bet still to be taken.
   paths.push_back({
       .name = "TheLevelActivitysBetTakenInItsRewardWindow",
       .setup = {.offline = false},
       .prepare =
           [](MapGame& game) {
             InTheRewardPhase(game, kTidePools, 1, kTidePoolsMap, 250);
-            const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kTidePools);
-            bundle->ActivityData->repurchase = true;
-            // The bet paid and drawn: the first three stages come out doubled.
-            GameServer::GetInstance().operationalActivities->OnBettingDone(bundle, {0, 1, 2});
-            OpenTheRewardWindow(game, kTidePools);
+            OpenTheBet(game);
           },
-      .reward = [](MapGame& game) { game.Tap("UIActivityRewardView/Panel/BettingPanel/CodeControl/Btns/Receive"); },
+      .reward =
+          [](MapGame& game) {
+            if (BetUndrawn()) {
+              AskTheBetsPrice(game);
+              game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+              game.Wait(1);
+              game.WaitUntil("the draw", [&] { return game.Find(kBetReceive)->ActiveInHierarchy(); }, 10);
+              game.Wait(0.5f);
+            }
+            if (!Open(UIDefine::UIActivityRewardView) && BetToTake()) OpenTheBet(game);
+            game.Tap(kBetReceive);
+          },
       .waiting =
-          [](MapGame&) {
-            const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kTidePools);
-            return bundle && bundle->ActivityState == ActivityState::REWARD &&
-                   !bundle->ActivityData->doublleList.empty();
+          [](MapGame& game) {
+            ListedAgain(game);
+            return BetToTake();
           },
-      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 3}; },
+      .tally = [](MapGame& game) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 3}; },
+      // On the way out of a quit, the player's tables reach the disk before the map's.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
       .overAKill = true,
+      .strictOverAKill = true,
   });
   // The level activity's make-up of the points to the next stage, bought in its reward window for diamonds: the
   // stage's reward drops as a shop bubble. At 180 of the 240 points the make-up costs a quarter of the stage's 30.
@@ -2161,7 +2259,7 @@ TEST_P(RewardsOnce, AQuitWhileTheRewardFliesPaysItOnce) {
 }
 
 // The same, killed without warning: what the grant saved is all a restart finds. It finds the reward paid once, or
-// waiting, or, where nothing of it had been saved, neither paid nor charged.
+// waiting, or, where nothing of it had been saved, neither paid nor charged (unless the path is strict, see above).
 TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   const RewardPath& path = GetParam();
   if (!path.overAKill) GTEST_SKIP() << "paid at the next save point";
@@ -2171,6 +2269,10 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   KilledIn([&] {
     MapGame game(setup);
     path.prepare(game);
+    if (path.strictOverAKill) {
+      Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+      Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    }
     std::ofstream file(kept);
     for (const int figure : path.tally(game)) file << figure << '\n';
     file.close();
@@ -2190,7 +2292,7 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   std::vector<int> after = path.tally(game);
   if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
   // A purchase whose payment was not yet saved either is undone whole, or is paid once.
-  if (after != before) EXPECT_EQ(after, path.paid(before));
+  if (after != before || path.strictOverAKill) EXPECT_EQ(after, path.paid(before));
   EXPECT_FALSE(path.waiting(game));
 }
 

@@ -10,6 +10,7 @@
 #include "assets/resource_manager.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -17,14 +18,19 @@
 #include "core/logger.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
+#include "level/level_persistent_controller.h"
 #include "level/messages.h"
+#include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/relations/chain_relation.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/random.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
@@ -609,6 +615,22 @@ void ClearChildren(const Ref<Node>& parent, const Ref<Node>& keep) {
   }
 }
 
+// The wallet, the activity's record, the mailbox and the running map in one write: a price paid and what it bought,
+// or a reward closed and the goods it gave out, reach the disk together, so that a kill neither charges a second time
+// nor loses what was given.
+void SaveTogether() {
+  GameServer& server = GameServer::GetInstance();
+  if (server.player) server.player->SyncData();
+  if (server.mailPost) server.mailPost->SyncData();
+  const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
+  const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+  if (level && level->dataController) level->dataController->SyncData();
+  StorageManager::GetInstance().SaveOriTogether(
+      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_OPERATIONALACTIVITIES,
+       GameConstants::STORAGE_TABLE_MAIL},
+      level ? levelId : 0);
+}
+
 // A paid confirmation; the action runs only when the diamonds were paid.
 void AskToPay(const char* title, const std::string& text, int price, BI::ObtainPath path, bool closesOnBackground,
               Action<bool> onPaid) {
@@ -717,6 +739,7 @@ void UIActivityRewardView::OnBuy() {
               if (const Ref<platform::Slider> back = Get<platform::Slider>(BuyPath("PointsBack")))
                 SetProgress(BuyPath("PointsFront"), back->NormalizedValue());
               for (const Ptr<PointItem>& tier : repurchaseList) Grant(*tier);
+              SaveTogether();
               InitBetting();
               Notify(MSG_UI_OPEN_POPUPPANEL,
                      UIPureTextPopUpModel::Notice(Localize("活动提示标题1003"), Localize("活动提示内容1003")));
@@ -814,6 +837,7 @@ void UIActivityRewardView::OnBetting() {
                                                        animationTime = 0;
                                                        if (OperationalActivities* activities = Activities())
                                                          activities->OnBettingDone(activityBundle, RandomSelection());
+                                                       SaveTogether();
                                                      }});
 }
 
@@ -848,6 +872,7 @@ void UIActivityRewardView::OnReceive() {
     activities->OnBettingNoUse(activityBundle);
     activities->OnCloseReward(activityBundle);
   }
+  SaveTogether();
   Hide(BetPath("Btns/Receive"));
 }
 
