@@ -177,17 +177,17 @@ void AbstractRenovationSprite::Destroy(bool isExitLevel) {
 // Furnishings.
 
 void ActEventManager::AddTrigger(ECharacterAnimations animation, const Action<int>& callback) {
-  waiting.push_back({animation, callback});
+  waiting.emplace_back(static_cast<int>(animation), callback);
 }
 
+// The entry leaves the list before it calls back, so that the callback may wait again or clear the list.
 void ActEventManager::TryTrigger(ECharacterAnimations animation) {
-  for (auto entry = waiting.begin(); entry != waiting.end(); ++entry) {
-    if (!entry->callback || entry->animation != animation) continue;
-    const Action<int> callback = std::exchange(entry->callback, {});
-    waiting.erase(entry);
-    callback(spriteId);
-    return;
-  }
+  const int finished = static_cast<int>(animation);
+  const auto entry = std::ranges::find_if(waiting, [&](const WattingActDone& wait) { return wait.Awaits(finished); });
+  if (entry == waiting.end()) return;
+  const WattingActDone done = *entry;
+  waiting.erase(entry);
+  done.TryExecute(finished, spriteId);
 }
 
 RenovationArticleData* RenovationArticleSprite::ArticleData() const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/pause/watting_act_done.h"
 #include "homeland/renovation/sprites/abstract_renovation_sprite.h"
 #include "sprites/data/base_sprite_data.h"
 
@@ -31,10 +32,6 @@ class ActEventManager : public Object {
   void Clear() { waiting.clear(); }
 
  private:
-  struct WattingActDone {
-    ECharacterAnimations animation;
-    Action<int> callback;
-  };
   int spriteId;
   std::vector<WattingActDone> waiting;
 };
