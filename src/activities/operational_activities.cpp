@@ -253,10 +253,6 @@ std::optional<int> OperationalActivities::CurrentActivityId() const {
   return currentBundle->ActivityInfo->Id;
 }
 
-int OperationalActivities::CurrentActivityLevelId() const {
-  return currentBundle ? currentBundle->ActivityInfo->LevelId : -1;
-}
-
 int OperationalActivities::ReachedIndex(const ActivityInfo& info, const fern::ActivityData& record) {
   const PointList* points = info.PointInfo();
   if (!points) return 0;

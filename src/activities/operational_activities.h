@@ -127,9 +127,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   int CurActivityBundleType() const;
   // The activity that runs now on that level, if any.
   std::optional<int> RunningActivityOnLevel(int levelId) const;
-  // The current activity, and its level.
+  // The current activity.
   std::optional<int> CurrentActivityId() const;
-  int CurrentActivityLevelId() const;
   // The highest position of the point list that the score reaches; 0 when none does.
   static int ReachedIndex(const ActivityInfo& info, const fern::ActivityData& data);
 

@@ -41,11 +41,6 @@ std::string_view NVSArrayNode::ItemName(ItemNameBuffer& buffer) {
 
 bool NVSArrayNode::IsItemNameBefore(std::string_view a, std::string_view b) { return OrderOf(a) < OrderOf(b); }
 
-// A new name's counter is unknown here, so only a later millisecond is sure to follow.
-bool NVSArrayNode::NewItemNamesFollow(std::string_view name) {
-  return OrderOf(name) < OrderOf(std::to_string(platform::Clock::UnixMilliseconds()));
-}
-
 Ptr<NVSNode> NVSArrayNode::FirstNode() const {
   if (_nodeList.empty()) throw KeyError("array " + Path() + " is empty");
   return _nodeList.front();

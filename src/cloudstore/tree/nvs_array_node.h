@@ -25,8 +25,6 @@ class NVSArrayNode final : public NVSCollectionNode {
   static std::string_view ItemName(ItemNameBuffer& buffer);
   // Orders item names by their time, then by their counter as a number.
   static bool IsItemNameBefore(std::string_view a, std::string_view b);
-  // Whether every item name made from now on comes after this one.
-  static bool NewItemNamesFollow(std::string_view name);
 
   int Count() const { return static_cast<int>(_nodeList.size()); }
   // The live list; AllNodes and Items are copies.

@@ -59,8 +59,6 @@ class UIHomelandPresenter : public UIPresenter<UIHomelandView> {
   void OnThreeOnePackBtnClick();
   void OnThreeDaysValuePackBtnClick();
   void OnMysteryJarBtnClick();
-  // Whether the offer packs' buttons lead anywhere in this game.
-  static bool PacksAreBuilt();
   // Asks the offer packs for what the screen shows; sent at every opening.
   static void RequestGiftData();
 

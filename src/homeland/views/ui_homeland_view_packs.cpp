@@ -93,8 +93,6 @@ HomelandPackButtons* Buttons(const UIHomelandView& view) {
 
 }  // namespace
 
-bool UIHomelandPresenter::PacksAreBuilt() { return true; }
-
 // At every opening: the buttons are bound for this account, and the gift packs that are open announce themselves.
 void UIHomelandPresenter::RequestGiftData() {
   const Ptr<UIHomelandView> view = UIManager::GetInstance().GetPanelView<UIHomelandView>(UIDefine::UIHomelandView);

@@ -106,11 +106,6 @@ void UIEntranceView::SetItemsBtnInteractable(bool interactable) {
   for (const Ptr<EntranceItem>& item : m_objActivityItems) item->SetBtnInteractable(interactable);
 }
 
-const EntranceItem* UIEntranceView::HomeCard(int index) const {
-  const Ptr<EntranceItem> cards[] = {m_itemFirstHomeCard, m_itemSecondHomeCard, m_itemHomeDecorationCard};
-  return index >= 0 && index < 3 ? cards[index].Get() : nullptr;
-}
-
 void UIEntranceUnlockExplainPresenter::OnCloseBtnClick() const {
   UIManager::GetInstance().Close(UIDefine::UIEntranceUnlockExplainView);
 }

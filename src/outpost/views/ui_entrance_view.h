@@ -36,8 +36,7 @@ class UIEntranceView : public UIBaseView {
   void RefreshActivityItems(const std::vector<Ptr<ActivityBundle>>& activities, int entryLevelId);
   void SetItemsBtnInteractable(bool interactable);
 
-  // For tests: the cards as they stand, home cards first.
-  const EntranceItem* HomeCard(int index) const;
+  // For tests: the activities' cards as they stand.
   const std::vector<Ptr<EntranceItem>>& ActivityCards() const { return m_objActivityItems; }
 
  protected:

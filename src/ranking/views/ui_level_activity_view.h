@@ -32,7 +32,6 @@ class LevelActivitySelectionBtn : public Object {
 
   const Ref<platform::Node>& Go() const { return m_go; }
   int LevelId() const { return m_levelId; }
-  bool ClockShown() const;
 
  private:
   bool IsTimeLevel() const;
