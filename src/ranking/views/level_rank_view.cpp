@@ -62,16 +62,6 @@ void Text(const Ref<Node>& node, const std::string& text) {
   if (node) UIElement(node).SetText({}, text);
 }
 
-Ref<Node> CopyOf(const Ref<Node>& itemTemplate, const Ref<Node>& parent) {
-  const Ref<Node> copy = itemTemplate->Clone(parent);
-  copy->SetLocalPosition(Vec3(0));
-  copy->SetLocalScale(Vec3(1));
-  copy->SetLocalRotation(platform::Quaternion(1, 0, 0, 0));
-  copy->SetAsLastSibling();
-  copy->SetActive(true);
-  return copy;
-}
-
 }  // namespace
 
 // The pages.
@@ -523,44 +513,8 @@ void LevelRankJoinStateView::OnHide() {
 // The page machine.
 
 LevelRankStateMachine::LevelRankStateMachine(LevelRankController& controller, const Ref<Node>& root) {
-  const Ptr<LevelRankStateBase> pages[] = {Make<LevelRankUnJoinView>(controller, root),
-                                           Make<LevelRankWaitServerView>(controller, root),
-                                           Make<LevelRankJoinStateView>(controller, root)};
-  const RankState states[] = {RankState::UnJoin, RankState::WaitServer, RankState::Join};
-  for (int i = 0; i < 3; ++i) {
-    pages[i]->Create();
-    _stateDic.Set(states[i], pages[i]);
-  }
-}
-
-void LevelRankStateMachine::ChangeState(RankState state) {
-  if (_currentState) _currentState->OnExit();
-  const Ptr<LevelRankStateBase>* page = _stateDic.Find(state);
-  _currentState = page ? page->Get() : nullptr;
-  if (!_currentState) return;
-  _currentState->SetData();
-  _currentState->OnEnter();
-}
-
-void LevelRankStateMachine::OnExecute() {
-  if (!_currentState) return;
-  _currentState->OnExecute();
-  if (const RankState next = _currentState->ChangeToState(); next != RankState::None) ChangeState(next);
-}
-
-void LevelRankStateMachine::OnHide() {
-  if (_currentState) _currentState->OnHide();
-}
-
-void LevelRankStateMachine::OnDestory() {
-  for (const auto& [state, page] : _stateDic) page->OnDestroy();
-}
-
-RankState LevelRankStateMachine::CurrentState() const {
-  for (const auto& [state, page] : _stateDic) {
-    if (page.Get() == _currentState) return state;
-  }
-  return RankState::None;
+  SetPages({Make<LevelRankUnJoinView>(controller, root), Make<LevelRankWaitServerView>(controller, root),
+            Make<LevelRankJoinStateView>(controller, root)});
 }
 
 // The ranking half.
@@ -656,7 +610,7 @@ void UILevelRankRewardView::OnOpen(const Ptr<IUIModel>& args) {
 }
 
 void UILevelRankRewardView::CreateItem(const DropEntityData& drop) {
-  const Ptr<LevelRankRewardItem> item = Make<LevelRankRewardItem>(CopyOf(_itemTr, _itemTr->Parent()));
+  const Ptr<LevelRankRewardItem> item = Make<LevelRankRewardItem>(RowCopy(_itemTr, _itemTr->Parent()));
   item->Refresh(drop);
   _itemList.push_back(item);
 }

@@ -287,20 +287,9 @@ class LevelRankJoinStateView : public LevelRankStateBase {
   bool listening = false;
 };
 
-class LevelRankStateMachine : public Object {
+class LevelRankStateMachine : public RankPageMachine<LevelRankStateBase> {
  public:
   LevelRankStateMachine(LevelRankController& controller, const Ref<platform::Node>& root);
-
-  void ChangeState(RankState state);
-  void OnExecute();
-  void OnHide();
-  void OnDestory();
-  LevelRankStateBase* Current() const { return _currentState; }
-  RankState CurrentState() const;
-
- private:
-  OrderedMap<RankState, Ptr<LevelRankStateBase>> _stateDic;
-  LevelRankStateBase* _currentState = nullptr;
 };
 
 class LevelRankView;

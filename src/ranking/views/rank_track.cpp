@@ -12,16 +12,20 @@
 
 namespace fern {
 
-Ref<platform::Node> StageTrackRow(int index, const Ref<platform::Node>& layout,
-                                  const Ref<platform::Node>& itemTemplate) {
-  if (index < layout->ChildCount()) return layout->Child(index);
-  const Ref<platform::Node> copy = itemTemplate->Clone(layout);
+Ref<platform::Node> RowCopy(const Ref<platform::Node>& itemTemplate, const Ref<platform::Node>& parent) {
+  const Ref<platform::Node> copy = itemTemplate->Clone(parent);
   copy->SetLocalPosition(Vec3(0));
   copy->SetLocalScale(Vec3(1));
   copy->SetLocalRotation(platform::Quaternion(1, 0, 0, 0));
   copy->SetAsLastSibling();
   copy->SetActive(true);
   return copy;
+}
+
+Ref<platform::Node> StageTrackRow(int index, const Ref<platform::Node>& layout,
+                                  const Ref<platform::Node>& itemTemplate) {
+  if (index < layout->ChildCount()) return layout->Child(index);
+  return RowCopy(itemTemplate, layout);
 }
 
 void HideStageTrackRows(const Ref<platform::Node>& layout, int from) {

@@ -16,6 +16,9 @@ class Node;
 // What the score ranking's window and the level race's list share: the rows of the stage track above the list, and the
 // count-down to the list's next refresh.
 
+// A copy of a row's template, shown and put last under `parent`, at the parent's own place, scale and turn.
+Ref<platform::Node> RowCopy(const Ref<platform::Node>& itemTemplate, const Ref<platform::Node>& parent);
+
 // The track's row at this place: the layout's own child when it has one, else a copy of the template put last under
 // the layout.
 Ref<platform::Node> StageTrackRow(int index, const Ref<platform::Node>& layout,

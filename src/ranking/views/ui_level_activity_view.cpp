@@ -93,7 +93,6 @@ LevelActivitySelectionBtn::LevelActivitySelectionBtn(const Ref<Node>& node, Leve
 
 bool LevelActivitySelectionBtn::IsTimeLevel() const { return TableRow("table_level", m_levelId).Int("Type", 0) == 3; }
 
-
 void LevelActivitySelectionBtn::SetMsg(int index, int levelId, int newUnlockLevelId, int maxUnlockIndex) {
   m_index = index;
   m_levelId = levelId;

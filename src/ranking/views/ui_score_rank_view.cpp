@@ -764,36 +764,8 @@ void ScoreRankJoinView::OnDestroy() {
 // The page machine.
 
 ScoreRankStateMachine::ScoreRankStateMachine(const Ref<Node>& windowNode) {
-  const Ptr<UIScoreRankStateBase> pages[] = {Make<ScoreRankUnJoinView>(windowNode), Make<ScoreRankWaitView>(windowNode),
-                                             Make<ScoreRankJoinView>(windowNode)};
-  const RankState states[] = {RankState::UnJoin, RankState::WaitServer, RankState::Join};
-  for (int i = 0; i < 3; ++i) {
-    pages[i]->Create();
-    _stateDic.Set(states[i], pages[i]);
-  }
-}
-
-void ScoreRankStateMachine::ChangeState(RankState state) {
-  if (_currentState) _currentState->OnExit();
-  const Ptr<UIScoreRankStateBase>* page = _stateDic.Find(state);
-  _currentState = page ? page->Get() : nullptr;
-  if (!_currentState) return;
-  _currentState->SetData();
-  _currentState->OnEnter();
-}
-
-void ScoreRankStateMachine::OnExecute() {
-  if (!_currentState) return;
-  _currentState->OnExecute();
-  if (const RankState next = _currentState->ChangeToState(); next != RankState::None) ChangeState(next);
-}
-
-void ScoreRankStateMachine::OnHide() {
-  if (_currentState) _currentState->OnHide();
-}
-
-void ScoreRankStateMachine::OnDestory() {
-  for (const auto& [state, page] : _stateDic) page->OnDestroy();
+  SetPages({Make<ScoreRankUnJoinView>(windowNode), Make<ScoreRankWaitView>(windowNode),
+            Make<ScoreRankJoinView>(windowNode)});
 }
 
 // The window.

@@ -372,20 +372,59 @@ class ScoreRankJoinView : public UIScoreRankStateBase {
   bool listening = false;
 };
 
-// Switches the pages of the window.
-class ScoreRankStateMachine : public Object {
+// The three pages of a ranking (not joined, waiting for the list, the list), one shown at a time: each frame the shown
+// page runs, and then the page that it asks for takes its place. The score ranking's window and the race's star
+// ranking each make theirs.
+template <class Page>
+class RankPageMachine : public Object {
  public:
-  explicit ScoreRankStateMachine(const Ref<platform::Node>& windowNode);
+  // The page shown leaves, and the one of this state is given its data and shown.
+  void ChangeState(RankState state) {
+    if (_currentState) _currentState->OnExit();
+    const Ptr<Page>* page = _stateDic.Find(state);
+    _currentState = page ? page->Get() : nullptr;
+    if (!_currentState) return;
+    _currentState->SetData();
+    _currentState->OnEnter();
+  }
+  void OnExecute() {
+    if (!_currentState) return;
+    _currentState->OnExecute();
+    if (const RankState next = _currentState->ChangeToState(); next != RankState::None) ChangeState(next);
+  }
+  void OnHide() {
+    if (_currentState) _currentState->OnHide();
+  }
+  void OnDestory() {
+    for (const auto& [state, page] : _stateDic) page->OnDestroy();
+  }
+  Page* Current() const { return _currentState; }
+  RankState CurrentState() const {
+    for (const auto& [state, page] : _stateDic) {
+      if (page.Get() == _currentState) return state;
+    }
+    return RankState::None;
+  }
 
-  void ChangeState(RankState state);
-  void OnExecute();
-  void OnHide();
-  void OnDestory();
-  UIScoreRankStateBase* Current() const { return _currentState; }
+ protected:
+  // The pages, made and set up in the order of their states.
+  void SetPages(const Ptr<Page> (&pages)[3]) {
+    const RankState states[] = {RankState::UnJoin, RankState::WaitServer, RankState::Join};
+    for (int i = 0; i < 3; ++i) {
+      pages[i]->Create();
+      _stateDic.Set(states[i], pages[i]);
+    }
+  }
 
  private:
-  OrderedMap<RankState, Ptr<UIScoreRankStateBase>> _stateDic;
-  UIScoreRankStateBase* _currentState = nullptr;
+  OrderedMap<RankState, Ptr<Page>> _stateDic;
+  Page* _currentState = nullptr;
+};
+
+// Switches the pages of the window.
+class ScoreRankStateMachine : public RankPageMachine<UIScoreRankStateBase> {
+ public:
+  explicit ScoreRankStateMachine(const Ref<platform::Node>& windowNode);
 };
 
 class UIScoreRankPresenter : public UIPresenter<UIScoreRankView> {

@@ -18,6 +18,7 @@
 #include "ranking/messages.h"
 #include "ranking/rank_reward_tools.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "ranking/views/rank_track.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -36,15 +37,8 @@ ScoreRankStorageProxy* Store() {
   return player ? player->scoreRankStorageProxy.Get() : nullptr;
 }
 
-Ref<Node> CopyOf(const Ref<Node>& itemTemplate) {
-  const Ref<Node> copy = itemTemplate->Clone(itemTemplate->Parent());
-  copy->SetLocalPosition(Vec3(0));
-  copy->SetLocalScale(Vec3(1));
-  copy->SetLocalRotation(platform::Quaternion(1, 0, 0, 0));
-  copy->SetAsLastSibling();
-  copy->SetActive(true);
-  return copy;
-}
+// A copy of the template beside it.
+Ref<Node> CopyOf(const Ref<Node>& itemTemplate) { return RowCopy(itemTemplate, itemTemplate->Parent()); }
 
 }  // namespace
 
