@@ -34,15 +34,7 @@ Ptr<ShopInBubbleData> ShopBubbleController::Record() const {
 
 void ShopBubbleController::BuyLoose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId,
                                     Vec3 bubbleUIPos, Vec3 itemUIPos) {
-  Buy({.uIShopBubbleType = type,
-       .id = id,
-       .itemType = itemType,
-       .count = count,
-       .toLevelId = toLevelId,
-       .bubbleUIPos = bubbleUIPos,
-       .itemUIPos = itemUIPos,
-       .sourceType = 0,
-       .bubbleId = -1});
+  Buy(ShopBubbleData::Loose(type, id, itemType, count, toLevelId, bubbleUIPos, itemUIPos));
 }
 
 void ShopBubbleController::Buy(const ShopBubbleData& record) {

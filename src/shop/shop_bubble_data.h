@@ -20,6 +20,20 @@ struct ShopBubbleData {
   Vec3 itemUIPos{0};    // where the goods set out from
   int64_t sourceType = 0;
   int bubbleId = -1;  // a row of "table_bubble"; below 1 for the usual kind
+
+  // The entry of the loose form of MSG_SHOP_BUBBLE: no source, the usual bubble.
+  static ShopBubbleData Loose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId,
+                              Vec3 bubbleUIPos, Vec3 itemUIPos) {
+    return {.uIShopBubbleType = type,
+            .id = id,
+            .itemType = itemType,
+            .count = count,
+            .toLevelId = toLevelId,
+            .bubbleUIPos = bubbleUIPos,
+            .itemUIPos = itemUIPos,
+            .sourceType = 0,
+            .bubbleId = -1};
+  }
 };
 
 }  // namespace fern

@@ -205,15 +205,7 @@ void UIShopBubbleView::OnOpen(const Ptr<IUIModel>& args) {
 
 void UIShopBubbleView::BuyLoose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId,
                                 Vec3 bubbleUIPos, Vec3 itemUIPos) {
-  Buy({.uIShopBubbleType = type,
-       .id = id,
-       .itemType = itemType,
-       .count = count,
-       .toLevelId = toLevelId,
-       .bubbleUIPos = bubbleUIPos,
-       .itemUIPos = itemUIPos,
-       .sourceType = 0,
-       .bubbleId = -1});
+  Buy(ShopBubbleData::Loose(type, id, itemType, count, toLevelId, bubbleUIPos, itemUIPos));
 }
 
 void UIShopBubbleView::Buy(const ShopBubbleData& record) {
