@@ -1,17 +1,44 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/user.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "services/stand_ins.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
+
+struct Box {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
+};
+
+// What an interface node covers on the screen.
+Box BoxOf(const platform::Node& node) {
+  Box box;
+  const platform::RectLayout* rect = platform::RectLayout::Of(node);
+  if (!rect) return box;
+  for (const Vec3 corner : rect->WorldCorners()) {
+    const Vec3 point = UIManager::GetInstance().UICamera()->WorldToScreenPoint(corner);
+    box = {std::min(box.left, point.x), std::max(box.right, point.x), std::min(box.bottom, point.y),
+           std::max(box.top, point.y)};
+  }
+  return box;
+}
 
 TEST(CloudSaveScreen, BindingNeedsTheWebServiceAndPaysItsAwardOnce) {
   using namespace services;
@@ -39,6 +66,21 @@ TEST(CloudSaveScreen, BindingNeedsTheWebServiceAndPaysItsAwardOnce) {
   EXPECT_EQ(User::GetPlatformType(), User::ePlatformType::FACEBOOK);
   EXPECT_EQ(StandIns::Current().Web().Received("gamer/exchangeUid").size(), 1u);
   EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPureTextPopUpView));
+  // The toast that says so stands clear of the message of the window that tells of the reload, as it rises and fades.
+  const Ref<platform::Node> message = game.Find("UIPureTextPopUpView/text_Desc");
+  ASSERT_TRUE(message);
+  int framesSeen = 0;
+  int framesOverMessage = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (const auto& text : game.Find("UITipsView")->GetComponentsInChildren<platform::Text>()) {
+      if (text->GetText() != Localize("云存储系统飘字103")) continue;
+      ++framesSeen;
+      if (BoxOf(text->GetNode()).Overlaps(BoxOf(*message))) ++framesOverMessage;
+    }
+    game.Wait(1 / 30.0f);
+  }
+  EXPECT_GT(framesSeen, 0) << "the toast of the linked account";
+  EXPECT_EQ(framesOverMessage, 0) << "of " << framesSeen << " frames";
 
   UIManager::GetInstance().CloseAll();
   game.Wait(1);
