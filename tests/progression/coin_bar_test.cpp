@@ -6,6 +6,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
@@ -18,6 +19,7 @@
 #include "progression/views/ui_coin.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -124,6 +126,42 @@ TEST(CoinBar, ItStandsClearOfThePlayersPanelAtEveryShape) {
     EXPECT_GT(barLeft, panelRight) << width;
     EXPECT_LE(barRight, static_cast<float>(width)) << width;
   }
+}
+
+// Merge after merge raises the home score, and the player's panel keeps its size on the narrowest screen, 4:3: its
+// score fits its line and the panel stays left of the currency bar, whose worker counter stands first.
+TEST(CoinBar, MergesRaiseTheScoreWithoutThePlayersPanelGrowingOverIt) {
+  constexpr int kSeedling = 20101;
+  MapGame game;
+  game.WaitUntil("the player's panel",
+                 [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroicPlayerLevelView); });
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Wait(0.2f);
+  const platform::Node& area =
+      *UIManager::GetInstance().GetPanelView(UIDefine::UIHeroicPlayerLevelView)->Root()->Find("Panel/LeftUp/ScoreArea");
+  const platform::Text& score = *area.Find("text_Score")->GetComponent<platform::Text>();
+  const auto barLeft = [&game] {
+    float left = 1e9f;
+    for (const Ptr<platform::Node>& widget : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
+      if (widget->ActiveSelf()) left = std::min(left, Across(*widget).first);
+    }
+    return left;
+  };
+  const float panelRight = Across(area).second;
+  const std::string before = score.GetText();
+  const Cell row = FreeRowStart(3);
+  for (int merge = 0; merge < 6; ++merge) {
+    for (const int x : {0, 1, 2}) game.Put(kSeedling, row + Cell(x, 0));
+    game.Wait(2);
+    game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+    game.Wait(3);
+    EXPECT_EQ(Across(area).second, panelRight) << "after merge " << merge + 1;
+    EXPECT_LE(score.PreferredWidth(), platform::RectLayout::Of(score.GetNode())->Width()) << score.GetText();
+    EXPECT_LT(panelRight, barLeft()) << "after merge " << merge + 1;
+    if (const Ptr<NormalArticle> sprig = game.ArticleAt(row + Cell(1, 0))) sprig->Dying();
+    game.Wait(1);
+  }
+  EXPECT_NE(score.GetText(), before) << "the merges scored";
 }
 
 }  // namespace
