@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads_analytics/obtain_path.h"
+#include "core/game_server.h"
+#include "core/score/score_system.h"
+#include "core/score/score_system_control.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/views/hud_unlock_plot.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tests/support/island_player.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+// The front shore, which opens with a tap at home level 2.
+constexpr int kFrontShore = 1;
+
+// At home level 2 the front shore's sign turns into its unlock button. On the narrowest screen, 4:3, a new player sees
+// it where the island first shows and taps it there, and the tap opens the shore: no button of the heads-up display
+// lies over the sign to take it.
+TEST(FirstShoreInPlay, ItsSignIsTappedWhereItStandsOnANarrowScreen) {
+  Playtest game({.offline = true});
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Start();
+  game.Wait(2);
+  const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
+  CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, home.GetTargetLevelMinScore(2), MonitorOperation::Plus,
+                              BI::ObtainPath::GM);
+  game.Wait(3);
+  // The level's popup, its new recipe and the newbie chain's icon that flies to its button, each put away by a tap.
+  for (const std::string tap : {"UILevelUpView/Panel", "UINewRecipeView/BG", "UISystemOpenIconFlyView/BG",
+                                "UISystemOpenIconFlyView/BG", "UISystemOpenIconFlyView/BG"}) {
+    if (UIManager::GetInstance().PanelIsOpen(tap.substr(0, tap.find('/')))) game.Tap(tap);
+    game.Wait(2);
+  }
+  ASSERT_EQ(HomeLevel(), 2);
+
+  GroupLogic& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic;
+  const Ptr<HUDUnlockPlot> sign = plots.hud->GetHud(kFrontShore);
+  ASSERT_TRUE(sign);
+  ASSERT_EQ(sign->State(), UnlockPlotState::UNLOCK_BUTTON);
+  const Ref<platform::Node> button = sign->HudObject()->Find("UnlockPlot");
+  ASSERT_TRUE(button && button->ActiveInHierarchy());
+  const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(button->Position()));
+  const Vec2 screen = platform::Screen::Size();
+  ASSERT_TRUE(point.x > 0 && point.y > 0 && point.x < screen.x && point.y < screen.y) << "on the first screen";
+
+  game.TapAt(point);
+  game.Wait(3);
+  EXPECT_TRUE(plots.IsUnlocked(kFrontShore)) << "a button over the sign took the tap";
+}
+
+}  // namespace
+}  // namespace fern
