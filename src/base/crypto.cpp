@@ -5,6 +5,8 @@
 
 #include <boost/crc.hpp>
 
+#include <array>
+#include <cstring>
 #include <memory>
 
 #include "base/errors.h"
@@ -63,9 +65,44 @@ uint32_t Crc32(std::string_view bytes) {
   return crc.checksum();
 }
 
+namespace {
+
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two digits of every twelve bits: a save puts megabytes into Base64, and this takes three bytes in two looks.
+const std::array<std::array<char, 2>, 4096>& DigitPairs() {
+  static const auto pairs = [] {
+    std::array<std::array<char, 2>, 4096> made{};
+    for (size_t bits = 0; bits < made.size(); ++bits) made[bits] = {kBase64Digits[bits >> 6], kBase64Digits[bits & 63]};
+    return made;
+  }();
+  return pairs;
+}
+
+// Writes the Base64 of the bytes, with its padding, at `out`; gives the end of what it wrote.
+char* EncodeBase64(const unsigned char* bytes, size_t size, char* out) {
+  const std::array<std::array<char, 2>, 4096>& pairs = DigitPairs();
+  const unsigned char* const whole = bytes + size / 3 * 3;
+  for (; bytes < whole; bytes += 3, out += 4) {
+    const uint32_t group = uint32_t{bytes[0]} << 16 | uint32_t{bytes[1]} << 8 | bytes[2];
+    std::memcpy(out, pairs[group >> 12].data(), 2);
+    std::memcpy(out + 2, pairs[group & 4095].data(), 2);
+  }
+  if (const size_t left = size % 3; left > 0) {
+    const uint32_t group = uint32_t{bytes[0]} << 16 | (left == 2 ? uint32_t{bytes[1]} << 8 : 0);
+    *out++ = kBase64Digits[group >> 18];
+    *out++ = kBase64Digits[(group >> 12) & 63];
+    *out++ = left == 2 ? kBase64Digits[(group >> 6) & 63] : '=';
+    *out++ = '=';
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string Base64Encode(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size())));
+  std::string text((bytes.size() + 2) / 3 * 4, '\0');
+  EncodeBase64(Bytes(bytes), bytes.size(), text.data());
   return text;
 }
 
@@ -94,10 +131,10 @@ std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
   }
   // PKCS #7 always pads, with a whole block when the text fills its last one.
   const size_t cipherSize = (plain.size() / 16 + 1) * 16;
-  std::string text((cipherSize + 2) / 3 * 4 + 1, '\0');
+  std::string text((cipherSize + 2) / 3 * 4, '\0');
   std::string part(kPart + EVP_MAX_BLOCK_LENGTH, '\0');
-  size_t written = 0;
-  const auto encode = [&](int bytes) { written += EVP_EncodeBlock(Buffer(text) + written, Buffer(part), bytes); };
+  char* written = text.data();
+  const auto encode = [&](int bytes) { written = EncodeBase64(Buffer(part), bytes, written); };
   size_t offset = 0;
   for (; plain.size() - offset > kPart; offset += kPart) {
     int body = 0;
@@ -115,7 +152,7 @@ std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
     throw ParseError("The bytes do not fit the AES key");
   }
   encode(body + tail);
-  text.resize(written);
+  text.resize(written - text.data());
   return text;
 }
 

@@ -80,7 +80,17 @@ TEST(OrderedMap, KeepsItsOrderAndNeverInsertsOnReading) {
 TEST(Crypto, MatchesPublishedVectorsAndRefusesGarbage) {
   EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
-  EXPECT_EQ(Base64Encode("foob"), "Zm9vYg==");
+  for (const auto& [bytes, text] : std::vector<std::pair<std::string, std::string>>{{"", ""},
+                                                                                    {"f", "Zg=="},
+                                                                                    {"fo", "Zm8="},
+                                                                                    {"foo", "Zm9v"},
+                                                                                    {"foob", "Zm9vYg=="},
+                                                                                    {"fooba", "Zm9vYmE="},
+                                                                                    {"foobar", "Zm9vYmFy"},
+                                                                                    {"\xff\xfe\xfd", "//79"},
+                                                                                    {std::string(2, '\0'), "AAA="}}) {
+    EXPECT_EQ(Base64Encode(bytes), text) << text;
+  }
   EXPECT_EQ(Base64Decode("Zm9v\nYmE="), "fooba");
   for (const char* bad : {"Zm9", "Z=9v", "Zm9*"}) EXPECT_THROW(Base64Decode(bad), ParseError) << bad;
 
@@ -104,6 +114,7 @@ TEST(Crypto, CipheringToBase64ByPartsGivesWhatTheWholeGives) {
     const std::string text = AesEncryptToBase64(plain, key);
     EXPECT_EQ(text, Base64Encode(AesEncrypt(plain, key))) << size;
     EXPECT_EQ(AesDecrypt(Base64Decode(text), key), plain) << size;
+    EXPECT_EQ(Base64Decode(Base64Encode(plain)), plain) << size;
   }
 }
 
