@@ -32,6 +32,7 @@
 #include "tests/support/views.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_proxy.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -92,6 +93,46 @@ constexpr Opener kOpeners[] = {
     {UIDefine::UILevelView, "the level's begin"},
     {UIDefine::UIScoreRankView, "the score ranking's button"},
 };
+
+// The new homeland's main screen's buttons, each with the screen it opens (the lock opens none, but locks the map),
+// and the trigger packs', whose names end in their index. Every button that shows at the end of the hour is one of
+// these, and the play opened its screen.
+struct MainButton {
+  std::string_view name;
+  std::string_view opens;
+};
+constexpr MainButton kMainButtons[] = {
+    {"btn_Shop", UIDefine::UIShopView_new},
+    {"btn_Order", UIDefine::UIOrderSystemView},
+    {"btn_WorldMap", UIDefine::UIEntranceView},
+    {"btn_Prop", UIDefine::UIIllustrationView},
+    {"btn_NewMonthCard", UIDefine::UINewMonthlyCardView},
+    {"btn_PiggyBankPack", UIDefine::UIPiggyBankPackView},
+    {"btn_ThreeDaysValuePack", UIDefine::UIThreeDaysValuePackView},
+    {"btn_ThreeOnePack", UIDefine::UIBuyThreeGetOneFreePackView},
+    {"btn_SpecialOfferPack", UIDefine::UISpecialOfferView},
+    {"btn_PermanentThreePacks", UIDefine::UIPermanentThreePacksView},
+    {"btn_TriggerPack_", UIDefine::UITriggerPackView},
+    {"btn_Lock", ""},
+};
+
+// The buttons that show on the main screen, by name.
+std::vector<std::string> MainScreenButtons() {
+  std::vector<std::string> names;
+  const Ptr<UIBaseView> view = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroInstanceView);
+  std::vector<const platform::Node*> queue = {view->m_uiPanelObject.Get()};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    for (const Ptr<platform::Node>& child : queue[next]->Children()) {
+      if (!child->ActiveSelf()) continue;
+      if (child->Name().starts_with("btn_")) {
+        names.push_back(child->Name());
+      } else {
+        queue.push_back(child.Get());
+      }
+    }
+  }
+  return names;
+}
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
@@ -522,6 +563,18 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
     const TutorialProxy& guides = *GameServer::GetInstance().player->tutorialProxy;
     for (const char* guide : {"101", "102", "103", "104", "367"}) {
       EXPECT_EQ(guides.GetCompletionCount(guide), 1) << "guide " << guide << " followed to its end";
+    }
+    // And so was each screen that a button of the main screen opens; a button that the play does not know is named.
+    for (const std::string& button : MainScreenButtons()) {
+      const auto known = std::ranges::find_if(kMainButtons, [&](const MainButton& known) {
+        return known.name.back() == '_' ? button.starts_with(known.name) : button == known.name;
+      });
+      if (known == std::end(kMainButtons)) {
+        ADD_FAILURE() << "the main screen's " << button << " is not known to the play";
+      } else if (!known->opens.empty()) {
+        EXPECT_TRUE(hour.opened.contains(std::string(known->opens)))
+            << known->opens << ", by the main screen's " << button;
+      }
     }
     EXPECT_GE(player.tasksDone, 3) << "the new homeland's first tasks, paid";
     EXPECT_GE(player.ordersCooked, 1) << "a customer's order cooked";
