@@ -37,8 +37,9 @@ void FitScreenWidth::Fit() {
   if (!rect) return;
   // A scale that someone else has set since is the one to fit from.
   if (node.LocalScale() != shown) base = node.LocalScale();
-  // The middle's distance from the parent's middle, which for a window is the screen's.
-  float offset = node.LocalPosition().x + rect->LocalRect().Center().x * node.LocalScale().x;
+  // The middle's distance from the parent's middle, which for a window is the screen's. A width that the template
+  // gives is that of a span round the node's own origin.
+  float offset = node.LocalPosition().x + (width > 0 ? 0 : rect->LocalRect().Center().x * node.LocalScale().x);
   if (const Ref<platform::Node> parent = node.Parent()) {
     if (const platform::RectLayout* around = platform::RectLayout::Of(*parent))
       offset -= around->LocalRect().Center().x;

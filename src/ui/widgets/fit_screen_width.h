@@ -16,7 +16,7 @@ class FitScreenWidth : public platform::Component {
   void Describe(platform::Fields& fields) override;
 
   float margin = 40;  // kept free at each side of the screen
-  float width = 0;    // of what is to fit; 0 for the node's own
+  float width = 0;    // of what is to fit, round the node's origin; 0 for the node's own
 
   // The scale that a panel of this half width, whose middle stands this far from the screen's, is drawn at.
   static float ScaleFor(float halfWidth, float offset, float margin, float screenWidth);
