@@ -37,7 +37,7 @@ void AddOutpostSamples(Gallery& gallery) {
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UIEntranceView);
     const Ref<UIEntranceView> view = views.GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
-    view->RefreshActivityItems({Running(501, 9001), Running(502, 9002)}, UIEntranceView::CurrentLevelID());
+    view->RefreshActivityItems({Running(501, 9101), Running(502, 9102)}, UIEntranceView::CurrentLevelID());
     // They lie beyond the home cards: the list is shown scrolled to its end.
     view->Get<platform::ScrollView>("Panel/CardPanel/Scroll View/Viewport")->SetHorizontalPosition(1);
   });
