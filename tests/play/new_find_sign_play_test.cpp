@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "ai/energy/worker_control.h"
+#include "config/localization.h"
+#include "core/game_server.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
+#include "map/global_grid.h"
+#include "merge/normal_article.h"
+#include "persistence/player.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/sortable.h"
+#include "platform/scene/node.h"
+#include "platform/text/world_text.h"
+#include "playtest/playtest.h"
+#include "tests/support/homestead_kinds.h"
+#include "tests/support/map_queries.h"
+#include "tests/support/widgets_on_map.h"
+
+namespace fern {
+namespace {
+
+using namespace homestead;
+
+constexpr int kSeedling = 20102;  // three make a daisy, which the player has not found yet
+constexpr int kDaisy = 20103;
+const Cell kPlotCell{0, 0};
+
+// The world rectangle that a node's drawings cover.
+std::optional<Rect> DrawnArea(const platform::Node& node) {
+  std::optional<Rect> area;
+  for (const auto& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+    const Rect bounds = renderer->Bounds();
+    area =
+        area ? Rect::FromCorners(Vec2(std::min(area->x, bounds.x), std::min(area->y, bounds.y)),
+                                 Vec2(std::max(area->Max().x, bounds.Max().x), std::max(area->Max().y, bounds.Max().y)))
+             : bounds;
+  }
+  return area;
+}
+
+int SortingOrderOf(const platform::Node& hud) {
+  const platform::SortingGroup* group = hud.PeekComponent<platform::SortingGroup>();
+  return group ? group->sortingOrder : 0;
+}
+
+// A first daisy, merged right beside a waiting plot, hails itself with "New find!" over the plot's Build button. The
+// moment the sign shows, the button is drawn over it and a tap on the button still sends a worker.
+TEST(NewFindSign, ItLiesUnderAPlotsBuildButtonWhichStaysTappable) {
+  Playtest game;
+  game.Start();
+  game.Put(kPlot, kPlotCell);
+  game.Wait(1);
+  ASSERT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingPanel_Heroic));
+  const Ptr<HUDBase> panel = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(kPlotCell)->SpriteID(),
+                                                                                    HUDType::BuildingPanel_Heroic);
+  const Ref<platform::Node> button = panel->HudObject()->Find("part_1/btn_Send");
+  ASSERT_TRUE(button && button->ActiveInHierarchy());
+
+  // The sign stands a unit to the left of the find and a little over it: the daisy is merged where its sign
+  // comes down on the button.
+  const Cell target = GlobalGrid::ConvertWorldToCell(button->Position() + Vec3(1, -1.2f, 0));
+  ASSERT_EQ(CountOf(kDaisy), 0) << "the daisy is already found";
+  for (const Cell cell : {target, target + Cell(0, 1), target + Cell(0, 2)}) {
+    ASSERT_EQ(TableIdAt(cell), 0) << cell.x << "," << cell.y;
+    game.Put(kSeedling, cell);
+  }
+  game.Wait(3);  // the seedlings' own signs, if any, have gone
+  game.Drag(target + Cell(0, 2), target);
+  game.Wait(1);
+  ASSERT_EQ(CountOf(kDaisy), 1);
+
+  const std::string newFind = Localization::GetInstance().Format("主界面道具图标飘字1");
+  Ptr<HUDBase> sign;
+  for (const Ptr<HUDBase>& hud : HUDManager::GetInstance().AnchorPointHUDs()) {
+    if (hud->Kind() != HUDType::TextSign || !hud->IsShowing()) continue;
+    const auto* text = hud->HudObject()->Find("Bg/Text")->PeekComponent<platform::WorldText>();
+    if (text && text->GetText() == newFind) sign = hud;
+  }
+  ASSERT_TRUE(sign) << "no \"" << newFind << "\" shows";
+  if (const char* shot = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shot) / "new_find_over_build.png");
+  const std::optional<Rect> signArea = DrawnArea(*sign->HudObject());
+  const std::optional<Rect> buttonArea = DrawnArea(*button);
+  ASSERT_TRUE(signArea && buttonArea);
+  ASSERT_TRUE(signArea->Overlaps(*buttonArea)) << "the sign came down away from the button";
+  EXPECT_LT(SortingOrderOf(*sign->HudObject()), SortingOrderOf(*panel->HudObject())) << "the sign hides the button";
+
+  const int workers = GameServer::GetInstance().player->workerControl->CurWorkerCount();
+  game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position())));
+  game.Wait(0.5f);
+  EXPECT_TRUE(sign->IsShowing()) << "tapped while the sign showed";
+  EXPECT_EQ(GameServer::GetInstance().player->workerControl->CurWorkerCount(), workers - 1) << "no worker was sent";
+}
+
+}  // namespace
+}  // namespace fern
