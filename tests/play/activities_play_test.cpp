@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "activities/messages.h"
@@ -7,13 +10,21 @@
 #include "activities/views/ui_activity_gate_view.h"
 #include "activities/views/ui_activity_windows.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
+#include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
+#include "merge/normal_article.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
 #include "specials/bubbles/messages.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -165,6 +176,134 @@ TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
   game.Wait(2);
   EXPECT_TRUE(WidgetShowing(askedAt, HUDType::OrderArticle_Tips_Heroic));
   EXPECT_FALSE(WidgetShowing(otherAt, HUDType::OrderArticle_Tips_Heroic));
+}
+
+// The mining orders alone, running from the first morning for two hours, on the calendar in this folder.
+std::filesystem::path OrdersRunning(const std::filesystem::path& folder) {
+  const nlohmann::json order = {{"act_id", kOrder},
+                                {"type", 6},
+                                {"line_id", kOrder * 100},
+                                {"level_id", 9998},
+                                {"anchor", kFirstMorning - 10},
+                                {"period", 7 * 24 * kHour},
+                                {"preview", 0},
+                                {"start", 0},
+                                {"reward", 2 * kHour},
+                                {"close", 3 * kHour}};
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json",
+               nlohmann::json{{"activities", nlohmann::json::array({order})}}.dump());
+  return folder;
+}
+
+constexpr int kMoss = 23101;    // the first miner, of order group 361
+constexpr int kGarnet = 23201;  // the second, of group 362
+constexpr int kShopBubble = 10;
+
+Cell CellOf(int tableId) {
+  const std::vector<Ptr<BaseSprite>> sprites = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(tableId);
+  if (sprites.empty()) throw Error(Format("no sprite {0} on the island", tableId));
+  return GlobalGrid::ConvertWorldToCell(sprites.front()->Position());
+}
+
+ActivityData& OrderRecord() { return *GameServer::GetInstance().operationalActivities->Bundle(kOrder)->ActivityData; }
+
+// The stage prizes handed to the map's shop bubbles, by drop id.
+struct StagePrizes : Object {
+  std::vector<int> drops;
+  Subscriptions subscriptions;
+  StagePrizes() {
+    subscriptions.Add(MSG_SHOP_BUBBLE_WITH_DATA, {this, [this](ShopBubbleData data) { drops.push_back(data.id); }});
+  }
+};
+
+void CloseOrders(MapGame& game) {
+  game.Wait(1);
+  game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+  game.WaitUntil("the orders' window closes", [] { return !Open(UIDefine::UIActivityOrderStartView); });
+}
+
+// Brings what the miner's current order asks for onto free cells of the meadow's top row, taps the miner, and hands
+// the order in with the window's exchange button. The miner takes what it asked for and gives its award.
+void HandIn(MapGame& game, int miner, int award, int awarded) {
+  const OrderData* order = nullptr;
+  for (const auto& [group, data] : OrderRecord().orderList) {
+    if (data->orderPeopleId == miner) order = data.Get();
+  }
+  if (!order) throw Error(Format("miner {0} has no order", miner));
+  const std::vector<int> ids(order->needId.begin(), order->needId.end());
+  const std::vector<int> counts(order->needCount.begin(), order->needCount.end());
+  int x = -4;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    for (int n = 0; n < counts[i]; ++n) {
+      while (game.TableIdAt({x, 4}) != 0) ++x;
+      game.Put(ids[i], {x, 4});
+    }
+  }
+  game.Wait(1);
+  std::map<int, int> expected{{award, game.CountOf(award) + awarded}};
+  for (size_t i = 0; i < ids.size(); ++i) expected[ids[i]] = game.CountOf(ids[i]) + (ids[i] == award ? awarded : 0);
+  for (size_t i = 0; i < ids.size(); ++i) expected[ids[i]] -= counts[i];
+  game.Tap(CellOf(miner));
+  game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  game.Wait(0.5f);
+  game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Exchange");
+  game.WaitUntil("the order is handed in", [] { return !Open(UIDefine::UIActivityOrderStartView); });
+  game.Wait(4);
+  for (const auto& [id, count] : expected) EXPECT_EQ(game.CountOf(id), count) << "article " << id;
+}
+
+// A tapped miner shows its order; handing it in takes the articles and pays the order's award and its points, and the
+// points that reach a stage of the track bring that stage's prize once: the bubble lands as the window closes and a
+// tap opens it. After a restart the points are kept, and the next orders pay only the stage they reach.
+TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  constexpr int kFirstStagePrize = 20704;  // of drop 36011
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder, .offline = false});
+    Opened opened;
+    StagePrizes prizes;
+    game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    CloseOrders(game);
+    game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+    ASSERT_EQ(OrderRecord().activityScore, 0);
+    const int windows = opened.Count(UIDefine::UIActivityOrderStartView);
+
+    HandIn(game, kMoss, 20701, 2);
+    EXPECT_EQ(OrderRecord().activityScore, 10) << "the first order pays its ten points";
+    game.WaitUntil("the stage's window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    EXPECT_EQ(opened.Count(UIDefine::UIActivityOrderStartView), windows + 2) << "the tap and the stage reached";
+    EXPECT_EQ(prizes.drops, std::vector<int>{36011});
+    const int bubbles = game.CountOf(kShopBubble);
+    CloseOrders(game);
+    game.Wait(3);
+    ASSERT_EQ(game.CountOf(kShopBubble), bubbles + 1) << "the prize lands as the window closes";
+    game.Tap(CellOf(kShopBubble));
+    game.Wait(3);
+    EXPECT_EQ(game.CountOf(kFirstStagePrize), 1) << "the first stage's prize";
+    EXPECT_EQ(prizes.drops, std::vector<int>{36011}) << "once";
+    game.Wait(130);  // saved
+  });
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder, .offline = false});
+    Opened opened;
+    StagePrizes prizes;
+    game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+    game.Wait(2);
+    if (Open(UIDefine::UIActivityOrderStartView)) CloseOrders(game);
+    EXPECT_EQ(OrderRecord().activityScore, 10) << "the points are kept";
+    EXPECT_EQ(game.CountOf(kFirstStagePrize), 1);
+
+    HandIn(game, kGarnet, 20801, 2);
+    EXPECT_EQ(OrderRecord().activityScore, 20);
+    game.Wait(2);
+    EXPECT_FALSE(Open(UIDefine::UIActivityOrderStartView)) << "no stage reached";
+    HandIn(game, kMoss, 20704, 1);
+    EXPECT_EQ(OrderRecord().activityScore, 35) << "the first miner's second order pays fifteen";
+    game.WaitUntil("the stage's window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    CloseOrders(game);
+    EXPECT_EQ(prizes.drops, std::vector<int>{36012}) << "only the second stage pays";
+  });
 }
 
 }  // namespace
