@@ -3,7 +3,9 @@
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "platform/app/clock.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_model.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -50,6 +52,25 @@ void AddActivitySamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityGateView, [] {
     Running();
     UIManager::GetInstance().Open(UIDefine::UIActivityGateView);
+  });
+  // The new homeland's main screen once the calendar has opened: every gate and every offer pack at once, with their
+  // timers, beside the buttons, the currency bar and the home level panel. None may cover another at any shape.
+  gallery.Add("UIActivityGateView.mainScreen", [] {
+    Running();
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+    for (const char* view : {UIDefine::UIHeroicPlayerLevelView, UIDefine::UIHeroCoinBarView,
+                             UIDefine::UIDailyTaskGateView, UIDefine::UIActivityGateView, UIDefine::UIPassGateView,
+                             UIDefine::UINewHomeTaskItemGateView})
+      views.Open(view);
+    const Ptr<UIBaseView> screen = views.GetPanelView(UIDefine::UIHeroInstanceView);
+    for (const char* button : {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order"}) screen->Show(button);
+    for (const char* pack : {"btn_PermanentThreePacks", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_ThreeDaysValuePack",
+                             "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard", "btn_PiggyBankPack"}) {
+      screen->Show(pack);
+      if (screen->TryChild(std::string(pack) + "/img_TimerBg/text_Timer"))
+        screen->SetText(std::string(pack) + "/img_TimerBg/text_Timer", "2D:23h:19m");
+    }
   });
   gallery.Add(UIDefine::UIActivityBuffStartView, [] { return Of(3301); });
   // The mining orders, with the miners on the island and one miner's order.
