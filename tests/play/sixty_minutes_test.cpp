@@ -23,7 +23,9 @@
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
@@ -132,6 +134,31 @@ std::vector<std::string> MainScreenButtons() {
     }
   }
   return names;
+}
+
+std::string Describe(const Rect& rect) {
+  return Format("{0},{1} to {2},{3}", rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
+}
+
+// Where each shown button of the main screen and each shown activity gate stands, by name.
+std::vector<std::pair<std::string, Rect>> MainScreenPlaces() {
+  UIManager& views = UIManager::GetInstance();
+  std::vector<std::pair<std::string, Rect>> places;
+  const auto place = [&](const std::string& name, const platform::Node& node) {
+    if (const Ref<platform::RectLayout> rect = node.GetComponent<platform::RectLayout>())
+      places.emplace_back(name, rect->WorldBounds());
+  };
+  const Ref<platform::Node> screen = views.GetPanelView(UIDefine::UIHeroInstanceView)->m_uiPanelObject;
+  for (const std::string& button : MainScreenButtons()) place(button, *screen->FindDescendant(button));
+  if (!views.PanelIsOpen(UIDefine::UIActivityGateView)) return places;
+  const Ref<platform::Node> gates = views.GetPanelView(UIDefine::UIActivityGateView)->m_uiPanelObject;
+  for (const Ptr<platform::Node>& slot : gates->FindDescendant("Content")->Children()) {
+    if (!slot->ActiveSelf()) continue;
+    for (const Ptr<platform::Node>& gate : slot->Children()) {
+      if (gate->ActiveSelf()) place(Format("the gate {0} of slot {1}", gate->Name(), slot->Name()), *gate);
+    }
+  }
+  return places;
 }
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
@@ -574,6 +601,21 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
       } else if (!known->opens.empty()) {
         EXPECT_TRUE(hour.opened.contains(std::string(known->opens)))
             << known->opens << ", by the main screen's " << button;
+      }
+    }
+    // Once the calendar has opened, every gate and every button has a place of its own, at every shape of screen.
+    for (const int width : {1440, 2400, 1920}) {
+      platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+      game.Wait(0.2f);
+      const std::vector<std::pair<std::string, Rect>> places = MainScreenPlaces();
+      EXPECT_TRUE(std::ranges::any_of(places, [](const auto& place) { return place.first.starts_with("the gate"); }))
+          << "no activity gate shows at the end of the hour";
+      for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t j = i + 1; j < places.size(); ++j) {
+          EXPECT_FALSE(places[i].second.Overlaps(places[j].second))
+              << places[i].first << " and " << places[j].first << " overlap on the main screen at " << width << ": "
+              << Describe(places[i].second) << " and " << Describe(places[j].second);
+        }
       }
     }
     EXPECT_GE(player.tasksDone, 3) << "the new homeland's first tasks, paid";

@@ -5,8 +5,8 @@
 #include "platform/app/clock.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
-#include "ui/core/ui_model.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -59,14 +59,15 @@ void AddActivitySamples(Gallery& gallery) {
     Running();
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
-    for (const char* view : {UIDefine::UIHeroicPlayerLevelView, UIDefine::UIHeroCoinBarView,
-                             UIDefine::UIDailyTaskGateView, UIDefine::UIActivityGateView, UIDefine::UIPassGateView,
-                             UIDefine::UINewHomeTaskItemGateView})
+    for (const char* view :
+         {UIDefine::UIHeroicPlayerLevelView, UIDefine::UIHeroCoinBarView, UIDefine::UIDailyTaskGateView,
+          UIDefine::UIActivityGateView, UIDefine::UIPassGateView, UIDefine::UINewHomeTaskItemGateView})
       views.Open(view);
     const Ptr<UIBaseView> screen = views.GetPanelView(UIDefine::UIHeroInstanceView);
     for (const char* button : {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order"}) screen->Show(button);
-    for (const char* pack : {"btn_PermanentThreePacks", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_ThreeDaysValuePack",
-                             "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard", "btn_PiggyBankPack"}) {
+    for (const char* pack :
+         {"btn_PermanentThreePacks", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_ThreeDaysValuePack",
+          "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard", "btn_PiggyBankPack"}) {
       screen->Show(pack);
       if (screen->TryChild(std::string(pack) + "/img_TimerBg/text_Timer"))
         screen->SetText(std::string(pack) + "/img_TimerBg/text_Timer", "2D:23h:19m");

@@ -7,6 +7,7 @@
 #include "gallery/gallery.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -49,6 +50,15 @@ void AddActivityLevelSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityMainNewView, [] {
     Playing(3401);
     UIManager::GetInstance().Open(UIDefine::UIActivityMainNewView, Make<UILevelModel>(9998));
+  });
+  // The fair's whole screen as a player sees it: its buttons, the stamina shop, the currency bar and the gates.
+  gallery.Add("UIActivityMainNewView.headsUp", [] {
+    Playing(3401);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIActivityMainNewView, Make<UILevelModel>(9998));
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.Open(UIDefine::UIActivityGateView);
+    views.GetPanelView(UIDefine::UIActivityMainNewView)->Show("btn_ActivityPhysical");
   });
   // The tide pools' two traders, neither of whom stands on this map: the first one's order is shown.
   gallery.Add(UIDefine::UIActivityOrderConversionView, [] {
