@@ -3,13 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "checkin_mail/messages.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
@@ -246,9 +249,25 @@ void BuyDiamonds(Playtest& game, std::mt19937_64&, const std::function<void()>& 
 void CheckInToday(Playtest& game, std::mt19937_64&, const std::function<void()>& savePoint) {
   if (OpenCheckIn(game)) {
     NoteBeforeGrant(Grant::CheckIn, savePoint);
+    // The game says so as it handles the service's word that the day is the player's.
+    static bool accepted = false;
+    static const bool listening = [] {
+      AddEventListener(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT, Action<>::Unowned([] { accepted = true; }));
+      return true;
+    }();
+    (void)listening;
+    accepted = false;
+    const int held = ShopBubbleGoods();
     game.Tap("UICheckInView/btn_Receive");
+    // Answered only once the game has handled the answer: on a busy machine it can take longer than any pause that the
+    // round would make, and a kill before it is the loss that only the answer could have told of.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!accepted && std::chrono::steady_clock::now() < giveUp) game.Frames(1);
+    if (accepted) {
+      if (ShopBubbleGoods() <= held) throw std::runtime_error("the check-in's day was handed out, but no good came");
+      NoteAnswered();
+    }
     game.Wait(1);
-    NoteAnswered();
     game.Tap("UICheckInView/btn_Close");
     game.Wait(3);
   } else {

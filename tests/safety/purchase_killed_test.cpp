@@ -22,9 +22,11 @@
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "playtest/playtest.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
+#include "shop/shop_in_bubble_data.h"
 #include "tests/safety/kill_scenes.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
@@ -169,6 +171,56 @@ TEST_P(GrantKilled, WhatTheWebServiceHandedOutBeforeAKillIsHeldOnce) {
 INSTANTIATE_TEST_SUITE_P(Grants, GrantKilled, testing::Values(Grant::CheckIn, Grant::Mail),
                          [](const testing::TestParamInfo<Grant>& info) {
                            return info.param == Grant::CheckIn ? "TheCheckInsDay" : "AMailsGoods";
+                         });
+
+// The day's good leaves the shop's bubble window for the island as the check-in closes: the window's record gives it
+// up and a bubble with it appears on the map. A save point on that very frame, or a few frames on, and a kill; the
+// next start is on the next day, as a player's would be.
+class BubbleHandOverKilled : public testing::TestWithParam<int> {};
+
+int GoodsInTheBubblesRecord() {
+  int pending = 0;
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (data) pending = static_cast<int>(data->_itemDataList.size());
+         }));
+  return pending;
+}
+
+TEST_P(BubbleHandOverKilled, TheCheckInsGoodIsHeldOnceFromTheNextStart) {
+  const int framesAfter = GetParam();
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  const fs::path kept = folder / "before.json";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .checkIn = true});
+    game.Start();
+    CleanScreen(game);
+    if (!OpenCheckIn(game)) return;
+    const auto [held, sent] = Tally(Grant::CheckIn);
+    game.Tap("UICheckInView/btn_Receive");
+    game.WaitUntil("the day's good", [&] { return GoodsInTheBubblesRecord() > 0; });
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the bubble on the island", [] { return GoodsInTheBubblesRecord() == 0; });
+    game.Frames(framesAfter);
+    SaveGrantNow();  // a save point that falls on that frame
+    platform::Files::Write(kept, nlohmann::json{{"held", held}, {"sent", sent}}.dump());
+    raise(SIGKILL);
+  });
+  const nlohmann::json before = nlohmann::json::parse(platform::Files::Read(kept).value_or("{}"), nullptr, false);
+  ASSERT_TRUE(before.contains("held")) << "the run was killed before the hand-over";
+  Playtest::StayClosed(folder, 86400);
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(3);
+    const auto [held, sent] = Tally(Grant::CheckIn);
+    EXPECT_EQ(sent[0] - before["sent"][0].get<int>(), 1);
+    EXPECT_EQ(held[0] - before["held"][0].get<int>(), 1);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, BubbleHandOverKilled, testing::Values(0, 3, 30),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "FramesOn";
                          });
 
 }  // namespace
