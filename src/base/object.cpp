@@ -87,6 +87,8 @@ void FreeReleasedObjects() {
   released.clear();
 }
 
+size_t ObjectsAwaitingFree() { return ReleasedObjects().size(); }
+
 std::string TypeName(const std::type_info& type) {
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
   std::string name = demangled ? demangled : type.name();

@@ -114,6 +114,9 @@ class Object {
 // Frees the objects whose last Ptr has gone. The frame loop calls it when a frame ends.
 void FreeReleasedObjects();
 
+// How many objects wait for the frame's end to be freed.
+size_t ObjectsAwaitingFree();
+
 // The name of a type without namespaces.
 std::string TypeName(const std::type_info& type);
 

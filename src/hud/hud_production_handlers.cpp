@@ -280,6 +280,10 @@ void HUDHandlers::OnReceiveMultiIconMark(int tableID, MultiIconMark_Type type,
 }
 
 void HUDHandlers::OnReceive_OrderArticle_Tips_Msg(int spriteID, bool show) {
+  // The order activity asks every second that each article not wanted be unmarked, and catches up every second of a
+  // long time away in one frame: a new model for an article that shows no mark would hide nothing, yet each would wait
+  // for the frame's end to be freed.
+  if (!show && !manager.GetHUDBaseBySpriteID_HUDType(spriteID, HUDType::OrderArticle_Tips_Heroic)) return;
   if (const Ptr<HUDModel> model = SpriteModel(spriteID, HUDType::OrderArticle_Tips_Heroic)) {
     manager.DispatchHUDMSG(show, model);
   }

@@ -13,6 +13,7 @@
 #include "base/format.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
+#include "core/time/scheduler.h"
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
@@ -174,6 +175,24 @@ TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
   game.Put(asked, askedAt);
   game.Put(other, otherAt);
   game.Wait(2);
+  EXPECT_TRUE(WidgetShowing(askedAt, HUDType::OrderArticle_Tips_Heroic));
+  EXPECT_FALSE(WidgetShowing(otherAt, HUDType::OrderArticle_Tips_Heroic));
+
+  // Back after ten minutes away, the orders' check catches up every second in one frame. What it makes and lets go of
+  // waits for that frame's end to be freed, so it must not grow with the seconds away: the monkey's days away built
+  // up gigabytes so. A probe on the same beat fires after the check's catch-up, in the same frame.
+  size_t waiting = 0;
+  Opened probeOwner;
+  const int probe = Scheduler::GetInstance().Schedule(
+      1000, 1000, 0, {&probeOwner, [&](int) { waiting = std::max(waiting, ObjectsAwaitingFree()); }},
+      TimeType::LocalTimeIngorePause);
+  game.Wait(1.5f);
+  const size_t aSecond = waiting;
+  waiting = 0;
+  game.Away(600);
+  Scheduler::GetInstance().Unschedule(probe);
+  EXPECT_LT(waiting, aSecond + 200) << "a second's check left " << aSecond;
+  game.Wait(1);
   EXPECT_TRUE(WidgetShowing(askedAt, HUDType::OrderArticle_Tips_Heroic));
   EXPECT_FALSE(WidgetShowing(otherAt, HUDType::OrderArticle_Tips_Heroic));
 }
