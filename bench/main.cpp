@@ -132,15 +132,21 @@ int MeasureTravel(const std::filesystem::path& overlay, const std::filesystem::p
 int Fill(const std::filesystem::path& overlay, const std::filesystem::path& dataFolder,
          const std::filesystem::path& out) {
   const fern::bench::StoresFilled filled = fern::bench::FillStores(overlay, dataFolder);
-  WriteJson(out, Json{{"done", filled.done}, {"archive_mb", filled.archiveMb}});
+  Json stores = Json::object();
+  for (const fern::bench::StoreSize& store : filled.stores) stores[store.name] = store.bytes;
+  WriteJson(
+      out,
+      Json{{"done", filled.done}, {"missed", filled.missed}, {"stores", stores}, {"archive_mb", filled.archiveMb}});
   return EXIT_SUCCESS;
 }
 
-// A returning player: the data folder holds an account that has been on the map before.
-int StartUp(const std::filesystem::path& dataFolder) {
+// A returning player: the data folder holds an account that has been on the map before. Offline, or with the services
+// at that address.
+int StartUp(const std::filesystem::path& dataFolder, const std::string& servicesUrl) {
   fern::PlaytestOptions options;
   options.dataFolder = dataFolder;
-  options.offline = true;
+  options.servicesUrl = servicesUrl;
+  options.offline = servicesUrl.empty();
   fern::Playtest game(options);
   game.Start();
   std::cout << fern::bench::kReadyLine << std::endl;
@@ -273,10 +279,12 @@ Json MeasureAll(const std::filesystem::path& work) {
   std::cout << "Measuring start-up…" << std::endl;
   const std::filesystem::path islandOpen = work / "island-open";
   fern::bench::WriteIslandOpen(islandOpen);
-  const auto starts = [&](const std::filesystem::path& player) {
+  const auto starts = [&](const std::filesystem::path& player, const std::string& servicesUrl = {}) {
     std::vector<double> seconds;
     for (int run = 0; run < kStarts; ++run) {
-      const fern::bench::ChildRun start = fern::bench::RunAgain({"--start", player.string()});
+      std::vector<std::string> arguments = {"--start", player.string()};
+      if (!servicesUrl.empty()) arguments.insert(arguments.end(), {"--services", servicesUrl});
+      const fern::bench::ChildRun start = fern::bench::RunAgain(arguments);
       Must(start, "start-up");
       seconds.push_back(start.secondsToReady);
     }
@@ -296,8 +304,12 @@ Json MeasureAll(const std::filesystem::path& work) {
            {"--fill", fillFile.string(), "--overlay", islandOpen.string(), "--data", seasoned.string()}),
        "filling the stores");
   const Json filled = ReadJson(fillFile);
-  // Started on the standard content alone: laying the overlay over it would be timed as the game's.
-  const std::vector<double> fullStartS = starts(seasoned);
+  // Started on the standard content alone: laying the overlay over it would be timed as the game's. The services that
+  // filled the stores answer as a device's would, from a process of their own: this one.
+  const std::vector<double> fullStartS = [&] {
+    const fern::bench::StandInsFor services(seasoned);
+    return starts(seasoned, services.Url());
+  }();
 
   std::cout << "Measuring the map change to the pets' island and back…" << std::endl;
   const std::filesystem::path traveller = work / "traveller";
@@ -388,7 +400,9 @@ Json MeasureAll(const std::filesystem::path& work) {
                       {"light_s_p10", Percentile(lightStartS, 0.1)},
                       {"light_s_p90", Percentile(lightStartS, 0.9)},
                       {"archive_mb", filled.at("archive_mb")},
-                      {"stores", filled.at("done")}};
+                      {"stores", filled.at("done")},
+                      {"missed", filled.at("missed")},
+                      {"store_bytes", filled.at("stores")}};
   figures["save_ms"] = {{"full", Median(values(large, "full_save_ms"))},
                         {"plain", Median(values(large, "plain_save_ms"))}};
   std::printf(
@@ -408,9 +422,16 @@ Json MeasureAll(const std::filesystem::path& work) {
       (travel.at("there").at(0).at("frames").get<int>() + travel.at("back").at(0).at("frames").get<int>()) *
           travel.at("period_s").get<double>(),
       firstTrip("wait_s"), firstTrip("work_s"));
-  std::printf("start_s: the median of %d starts of a player who had", kStarts);
+  std::printf("start_s: the median of %d starts of a returning player, with the services on, who before them", kStarts);
   for (const Json& done : filled.at("done")) std::printf(" %s;", done.get<std::string>().c_str());
   std::printf(" the data folder holds %.2f MB.\n", filled.at("archive_mb").get<double>());
+  for (const Json& missed : filled.at("missed"))
+    std::printf("start_s: the filling player set out to do this and could not: %s.\n",
+                missed.get<std::string>().c_str());
+  std::printf("start_s: each store's tables in the archive, in bytes:");
+  for (const auto& [store, bytes] : filled.at("stores").items())
+    std::printf(" %s %lld;", store.c_str(), bytes.get<long long>());
+  std::printf(" the services answered from the bench's own process.\n");
   std::printf("The large map: %d cells, %d sprites at the start, %d creatures put, %d merges while dragging.\n",
               kLarge.side * kLarge.side, large.at("articles").get<int>(), large.at("creatures").get<int>(),
               large.at("merges").get<int>());
@@ -446,6 +467,7 @@ int main(int argc, char** argv) {
 
   // The roles of the processes that the bench starts.
   std::filesystem::path survey, map, draw, turns, overlay, kinds, start, restarted, data, travel, fill, pack;
+  std::string services;
   MapShape shape;
   int frames = 0, turnFrames = 0, trips = 0;
   commandLine.add_option("--survey", survey)->group("");
@@ -459,6 +481,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--open", shape.open)->group("");
   commandLine.add_option("--creatures", shape.creatures)->group("");
   commandLine.add_option("--start", start)->group("");
+  commandLine.add_option("--services", services)->group("");
   commandLine.add_option("--restarted", restarted)->group("");
   commandLine.add_option("--data", data)->group("");
   commandLine.add_option("--travel", travel)->group("");
@@ -489,7 +512,7 @@ int main(int argc, char** argv) {
     if (!restarted.empty()) return MeasureRestart(overlay, data, restarted);
     if (!turns.empty()) return MeasureIdleTurns(overlay, kinds, shape, turnFrames, turns);
     if (!draw.empty()) return MeasureDrawing(overlay, kinds, shape, draw);
-    if (!start.empty()) return StartUp(start);
+    if (!start.empty()) return StartUp(start, services);
     if (!fill.empty()) return Fill(overlay, data, fill);
     if (!travel.empty()) return MeasureTravel(overlay, data, trips, travel);
     if (!memory.empty()) {
