@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -323,6 +325,185 @@ TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) 
     CloseOrders(game);
     EXPECT_EQ(prizes.drops, std::vector<int>{36012}) << "only the second stage pays";
   });
+}
+
+constexpr int kTidePools = 3101;
+constexpr int kCasual = 3401;
+
+// The tide pools, the buffs, the fair and the mining orders, announced ten seconds before the game starts, each phase
+// an hour long; the season pass open from the start.
+MapSetup AllFourScheduled(const std::filesystem::path& folder) {
+  nlohmann::json activities = nlohmann::json::array();
+  for (const auto& [id, type, level] : {std::tuple{kTidePools, 1, 9101}, std::tuple{kBuff, 3, 9998},
+                                        std::tuple{kCasual, 4, 9998}, std::tuple{kOrder, 6, 9998}}) {
+    activities.push_back({{"act_id", id},
+                          {"type", type},
+                          {"line_id", id * 100},
+                          {"level_id", level},
+                          {"anchor", kFirstMorning - 10},
+                          {"period", 7 * 24 * kHour},
+                          {"preview", 0},
+                          {"start", kHour},
+                          {"reward", 2 * kHour},
+                          {"close", 3 * kHour}});
+  }
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
+  return {.files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}},
+          .dataFolder = folder,
+          .offline = false};
+}
+
+// The windows that greet an arrival, and the pass's.
+constexpr const char* kArrivalWindows[] = {UIDefine::UIActivityPreView,
+                                           UIDefine::UIActivityStartView,
+                                           UIDefine::UIActivityRewardView,
+                                           UIDefine::UIActivityCasualStartView,
+                                           UIDefine::UIActivityCasualRewardView,
+                                           UIDefine::UIActivityBuffStartView,
+                                           UIDefine::UIActivityOrderStartView,
+                                           UIDefine::UIPassPreView,
+                                           UIDefine::UIPassStartView};
+
+std::map<std::string, int> Counted(const Opened& opened) {
+  std::map<std::string, int> counts;
+  for (const char* view : kArrivalWindows) {
+    if (const int count = opened.Count(view)) counts[view] = count;
+  }
+  return counts;
+}
+
+bool Tappable(MapGame& game, const std::string& path) {
+  try {
+    const Ref<platform::Node> node = game.Find(path);
+    return node && node->ActiveInHierarchy();
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+// Taps the first of these that shows; false when none does.
+bool TapShown(MapGame& game, std::initializer_list<std::string> paths) {
+  for (const std::string& path : paths) {
+    if (!Tappable(game, path)) continue;
+    game.Tap(path);
+    game.Wait(1);
+    return true;
+  }
+  return false;
+}
+
+// Whatever the popup queue shows, put away as a player does, until it has shown nothing for a while. The level
+// activity's reward is turned down: the make-up, then the bet, each with the question's OK.
+void PutAwayPopups(MapGame& game) {
+  for (int quiet = 0, round = 0; quiet < 3 && round < 30; ++round) {
+    game.Wait(1);
+    const bool tapped = TapShown(
+        game, {"UIPureTextPopUpView/Panel/BtnGroup/btn_OK", "UIActivityPreView/CodeControl/Ok",
+               "UIActivityStartView/CodeControl/Close", "UIActivityRewardView/Panel/BuyPanel/CodeControl/Close",
+               "UIActivityRewardView/Panel/BettingPanel/CodeControl/Close",
+               "UIActivityCasualStartView/MainPanel/CodeControl/Close", "UIActivityCasualRewardView/Panel/Offer/Close",
+               "UIActivityBuffStartView/CodeControl/Ok", "UIActivityOrderStartView/MainPanel/CodeControl/Close",
+               "UINewActivityTaskGiftView/Panel/btn_Close", "UINewHomeCompleteTaskView/BG",
+               "UINewHomeCreateTaskView/BG", "UISystemOpenIconFlyView/BG"});
+    quiet = tapped ? 0 : quiet + 1;
+  }
+}
+
+// Points earned while the activities run are kept over a restart, and every window that greets an arrival opens once
+// in each phase: at the game's first word from the web service of a run, for the phase then running, and never again
+// as the phases move on, as the list is fetched again every ten minutes, or as the island is loaded.
+TEST(ActivitiesInPlay, ARestartInTheMiddleOfTheActivitiesKeepsTheirPointsAndGreetsEachPhaseOnce) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const std::filesystem::path counts = folder / "windows.json";
+  const auto keep = [&](const Opened& opened) {
+    nlohmann::json before =
+        Files::Exists(counts) ? nlohmann::json::parse(Files::Read(counts).value_or("{}")) : nlohmann::json::object();
+    for (const auto& [view, count] : Counted(opened)) before[view] = before.value(view, 0) + count;
+    Files::Write(counts, before.dump());
+  };
+  using Windows = std::map<std::string, int>;
+
+  // Announced: the tide pools' announcement greets the player. The buffs' and the fair's windows, queued outside their
+  // running phase, close as they open, and the orders have none yet.
+  InAnotherRun([&] {
+    MapGame game(AllFourScheduled(folder));
+    Opened opened;
+    game.WaitUntil("the gates", [&] { return GateShown(game, "ActivityGate_Order"); });
+    PutAwayPopups(game);
+    EXPECT_EQ(StateOf(kTidePools), ActivityState::PRE);
+    EXPECT_EQ(Counted(opened), (Windows{{UIDefine::UIActivityPreView, 1}})) << testing::PrintToString(opened.views);
+
+    // The start comes while the player is here: it opens nothing by itself.
+    game.Away(kHour);
+    PutAwayPopups(game);
+    ASSERT_EQ(StateOf(kOrder), ActivityState::START);
+    EXPECT_EQ(Counted(opened), (Windows{{UIDefine::UIActivityPreView, 1}})) << "nothing opened at the start";
+
+    // The tide pools' points, as its own map gives them: five stages. They are saved with the orders' below.
+    GameServer::GetInstance().operationalActivities->Bundle(kTidePools)->ActivityData->activityScore = 250;
+    // The orders' gate shows the miners; one order handed in pays its ten points and reaches the first stage.
+    game.Tap("UIActivityGateView/ActivityGate_Order/Btn");
+    game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    CloseOrders(game);
+    game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1; });
+    HandIn(game, kMoss, 20701, 2);
+    game.WaitUntil("the stage's window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    CloseOrders(game);
+    ASSERT_EQ(OrderRecord().activityScore, 10);
+    EXPECT_EQ(opened.Count(UIDefine::UIActivityOrderStartView), 3) << "the gate, the miner and the stage";
+    game.Wait(5);
+    keep(opened);
+  });
+
+  // Back half an hour later, in the middle of the running phase: each running activity greets the player once.
+  Playtest::StayClosed(folder, 1800);
+  InAnotherRun([&] {
+    MapGame game(AllFourScheduled(folder));
+    Opened opened;
+    game.WaitUntil("the gates", [&] { return GateShown(game, "ActivityGate_Order"); });
+    PutAwayPopups(game);
+    ASSERT_EQ(StateOf(kOrder), ActivityState::START);
+    EXPECT_EQ(OrderRecord().activityScore, 10) << "the orders' points are kept";
+    EXPECT_EQ(GameServer::GetInstance().operationalActivities->Bundle(kTidePools)->ActivityData->activityScore, 250);
+    EXPECT_EQ(Counted(opened), (Windows{{UIDefine::UIActivityStartView, 1},
+                                        {UIDefine::UIActivityCasualStartView, 1},
+                                        {UIDefine::UIActivityBuffStartView, 1},
+                                        {UIDefine::UIActivityOrderStartView, 1}}))
+        << testing::PrintToString(opened.views);
+    // The list is fetched again every ten minutes, and the island loaded again after a visit elsewhere: nothing opens.
+    game.Away(1200);
+    PutAwayPopups(game);
+    EXPECT_EQ(Counted(opened).size(), 4u);
+    EXPECT_EQ(OrderRecord().activityScore, 10);
+    keep(opened);
+  });
+
+  // Back in the reward phase: the tide pools' reward greets the player. The buffs' window closes as it opens, the
+  // orders have none, and the fair, whose points reached too few stages, has no reward phase.
+  Playtest::StayClosed(folder, kHour);
+  MapGame game(AllFourScheduled(folder));
+  Opened opened;
+  game.WaitUntil("the tide pools", [] { return StateOf(kTidePools) == ActivityState::REWARD; });
+  PutAwayPopups(game);
+  EXPECT_EQ(Counted(opened), (Windows{{UIDefine::UIActivityRewardView, 1}})) << testing::PrintToString(opened.views);
+  EXPECT_EQ(OrderRecord().activityScore, 10);
+  EXPECT_TRUE(GameServer::GetInstance().operationalActivities->Bundle(kTidePools)->ActivityData->hateReward)
+      << "turned down";
+  game.Away(kHour);
+  PutAwayPopups(game);
+  EXPECT_FALSE(GateShown(game, "ActivityGate_Order"));
+  keep(opened);
+
+  // Over the three runs, every window greeted its phase once, and the pass's open only from its gate.
+  const nlohmann::json total = nlohmann::json::parse(Files::Read(counts).value_or("{}"));
+  EXPECT_EQ(total.value(UIDefine::UIActivityPreView, 0), 1);
+  EXPECT_EQ(total.value(UIDefine::UIActivityStartView, 0), 1);
+  EXPECT_EQ(total.value(UIDefine::UIActivityRewardView, 0), 1);
+  EXPECT_EQ(total.value(UIDefine::UIActivityCasualStartView, 0), 1);
+  EXPECT_EQ(total.value(UIDefine::UIActivityCasualRewardView, 0), 0);
+  EXPECT_EQ(total.value(UIDefine::UIActivityBuffStartView, 0), 1);
+  EXPECT_EQ(total.value(UIDefine::UIPassPreView, 0) + total.value(UIDefine::UIPassStartView, 0), 0);
 }
 
 }  // namespace
