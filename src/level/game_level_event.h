@@ -269,6 +269,11 @@ class GameLevelEvent : public Object, public GameLevelServices {
   LevelPersistentData* SavedMap() const;
   MapLogic& Logic() const;
   void BindPlots();
+  // The plots whose widgets offer to open them now, and the camera brought to those that have just come within reach,
+  // or to a plot that has just opened, clear of the interface.
+  std::vector<int> PlotsInReach() const;
+  void FrameNewlyInReach(const std::vector<int>& before);
+  void FramePlot(int groupId);
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
   void WireGround(const ListenerWiring& wire);

@@ -23,6 +23,7 @@
 #include "map/asset/level_configuration.h"
 #include "map/camera/camera_controller.h"
 #include "map/cell_proxy.h"
+#include "map/global_grid.h"
 #include "map/healing/beleaguer_logic.h"
 #include "map/input/choose_target.h"
 #include "map/map.h"
@@ -33,11 +34,13 @@
 #include "map/plots/group_logic.h"
 #include "map/plots/preview_logic.h"
 #include "map/plots/unlock_helper.h"
+#include "map/plots/views/hud_unlock_plot.h"
 #include "map/scene_manager.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
 #include "sprites/sprite_tag.h"
@@ -52,6 +55,35 @@ namespace fern {
 namespace {
 
 constexpr std::string_view kGroupTable = "table_level_cloudgroup";
+// How far from its middle the view shows a plot that has just opened, in world units.
+constexpr Vec2 kOpenedReach(2, 1.5f);
+
+// What a tap on the widget can do now: open the plot, or offer it for its price.
+bool OffersOpening(UnlockPlotState state) {
+  switch (state) {
+    case UnlockPlotState::UNLOCK_BUTTON:
+    case UnlockPlotState::UNLOCK_WITH_POPUP:
+    case UnlockPlotState::UNLOCK_WITH_OUTPOST:
+    case UnlockPlotState::MAGIC_SATISFIED:
+    case UnlockPlotState::UNLOCK_WITH_MONEY: return true;
+    default: return false;
+  }
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+// Round all that the node and those under it draw, in the world.
+std::optional<Rect> DrawnArea(const platform::Node& node) {
+  std::optional<Rect> area;
+  for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const Rect bounds = renderer->Bounds();
+    area = area ? Union(*area, bounds) : bounds;
+  }
+  return area;
+}
 
 }  // namespace
 
@@ -105,6 +137,61 @@ void GameLevelEvent::OnMapGroupUnlock(int groupId) {
   if (const std::string story = OrEmpty(cell("WindowPlot")); !story.empty()) {
     UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>(story, true));
   }
+  FramePlot(groupId);
+}
+
+std::vector<int> GameLevelEvent::PlotsInReach() const {
+  std::vector<int> plots;
+  if (!sceneMgr || !sceneMgr->map) return plots;
+  const GroupHud& signs = *Logic().groupLogic->hud;
+  for (const int groupId : signs.Plots()) {
+    const Ptr<HUDUnlockPlot> sign = signs.GetHud(groupId);
+    if (sign && OffersOpening(sign->State())) plots.push_back(groupId);
+  }
+  return plots;
+}
+
+// The widgets of the plots that a level, a currency or a preview has just brought within reach, the first in the
+// order of opening and those near enough to it to be seen together.
+void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
+  if (!cameraController) return;
+  std::vector<int> reached;
+  for (const int groupId : PlotsInReach()) {
+    if (std::ranges::find(before, groupId) == before.end()) reached.push_back(groupId);
+  }
+  if (reached.empty()) return;
+  const GroupConfig& groups = Logic().levelConfig->group;
+  std::ranges::sort(reached, {}, [&groups](int groupId) { return std::pair(groups.GetOrder(groupId), groupId); });
+  cameraController->Frame({this, [this, reached]() -> std::optional<Rect> {
+                             if (!sceneMgr || !sceneMgr->map) return std::nullopt;
+                             const Ref<platform::Camera> camera = platform::Camera::Main();
+                             const float reach = camera ? camera->orthographicSize : 0.0f;
+                             const std::vector<int> still = PlotsInReach();
+                             std::optional<Rect> area;
+                             for (const int groupId : reached) {
+                               if (std::ranges::find(still, groupId) == still.end()) continue;
+                               const Ptr<HUDUnlockPlot> sign = Logic().groupLogic->hud->GetHud(groupId);
+                               const std::optional<Rect> drawn = sign ? DrawnArea(*sign->HudObject()) : std::nullopt;
+                               if (!drawn) continue;
+                               if (!area) {
+                                 area = drawn;
+                               } else if (const Rect both = Union(*area, *drawn);
+                                          both.width <= reach && both.height <= reach) {
+                                 area = both;
+                               }
+                             }
+                             return area;
+                           }});
+}
+
+// The middle of a plot that has just opened, where its widget stood and where the camera looks at it.
+void GameLevelEvent::FramePlot(int groupId) {
+  if (!cameraController) return;
+  cameraController->Frame({this, [this, groupId]() -> std::optional<Rect> {
+                             if (!sceneMgr || !sceneMgr->map) return std::nullopt;
+                             const Vec2 centre(Logic().levelConfig->group.GetGroupPosition(groupId));
+                             return Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
+                           }});
 }
 
 // The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged
@@ -147,10 +234,13 @@ void GameLevelEvent::OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutor
 // Ice score opens plots by itself; population and magic bring plots into view.
 void GameLevelEvent::OnCoinModify(int64_t figure, int value) {
   if (!sceneMgr || !sceneMgr->map) return;
+  const UnlockPlotConditionType related = UnlockHelper::GetCoinRelatedCondition(figure);
+  if (related == UnlockPlotConditionType::NO_CONDITION) return;
+  const std::vector<int> before = PlotsInReach();
   if (figure == ToNumber(CoinTypeEnum::IceScore)) Logic().groupLogic->OnIceScoreChange(value);
   if (figure == ToNumber(CoinTypeEnum::DragonPower)) Logic().previewLogic->OnPopulationChange();
-  const UnlockPlotConditionType related = UnlockHelper::GetCoinRelatedCondition(figure);
-  if (related != UnlockPlotConditionType::NO_CONDITION) Logic().groupLogic->hud->RefreshCond(related);
+  Logic().groupLogic->hud->RefreshCond(related);
+  FrameNewlyInReach(before);
 }
 
 void GameLevelEvent::OnIllustractionOwned(int, int illustrationID, int, Vec3) {
@@ -160,15 +250,19 @@ void GameLevelEvent::OnIllustractionOwned(int, int illustrationID, int, Vec3) {
 // On the new homeland, its fifth level shows the plot that it opens.
 void GameLevelEvent::OnHeroInstanceLevelChanged(int preLevel, int currentLevel) {
   if (preLevel == currentLevel || !sceneMgr || !sceneMgr->map) return;
+  const std::vector<int> before = PlotsInReach();
   if (currentLevel == 5 && levelId == GameConstants::HeroicInstanceLevelID) Logic().groupLogic->MoveCameraToGroup(6);
   Logic().previewLogic->CheckPreview();
   Logic().groupLogic->hud->RefreshCond(UnlockPlotConditionType::HERO_GRADE);
+  FrameNewlyInReach(before);
 }
 
 void GameLevelEvent::PetsLevelChanged(int preLevel, int currentLevel) {
   if (preLevel == currentLevel || !sceneMgr || !sceneMgr->map) return;
+  const std::vector<int> before = PlotsInReach();
   Logic().previewLogic->CheckPreview();
   Logic().groupLogic->hud->RefreshCond(UnlockPlotConditionType::PET_LEVEL);
+  FrameNewlyInReach(before);
 }
 
 // Once the last tree of the configured map is felled, the camera shows the plot that is now in view.

@@ -1,6 +1,9 @@
 #include "map/camera/camera_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "config/base_config.h"
 #include "core/game_constants.h"
@@ -13,8 +16,10 @@
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/canvas.h"
 #include "tutorial/tutorial.h"
 
 namespace fern {
@@ -38,6 +43,20 @@ constexpr float kSpringSnapSqr = 0.01f;
 constexpr float kEdgeBand = 0.1f;
 constexpr float kEdgeStep = 20;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// Bringing something clear of the interface: the screen is looked at every kSample pixels, kLooksPerFrame looks a
+// frame, and the area must keep kClearance pixels from any button and kEdge from the screen's edges. A pan takes
+// kFrameTime. While less than a third of the screen is clear, a window lies over the map and the pan waits. A finger
+// that has not moved the map for kPanRest seconds no longer holds it.
+constexpr float kSample = 40;
+constexpr int kLooksPerFrame = 160;
+constexpr float kClearance = 12;
+constexpr float kEdge = 16;
+constexpr float kFrameTime = 0.6f;
+constexpr float kLeastClearShare = 1.0f / 3;
+constexpr float kPanRest = 1;
+// While a window lies over the map, the screen is looked at again so often.
+constexpr float kLookAgain = 0.25f;
 
 float BaseConfigFloat(std::string_view row, std::string_view field, float fallback) {
   return BaseConfig(row).Float(field, fallback);
@@ -91,6 +110,7 @@ void CameraController::SetEnable(bool enable) {
 
 void CameraController::Update() {
   if (!camera) return;
+  if (frameArea && FreeToFrame()) TryFrame();
   if (edgeDrag) {
     ScrollAtEdges();
   } else if (inertiaDarg) {
@@ -100,6 +120,7 @@ void CameraController::Update() {
 }
 
 void CameraController::Release() {
+  StopFraming();
   inTweener = false;
   if (camera) camera->orthographicSize = cameraSize;
   seq.Kill();
@@ -116,8 +137,13 @@ void CameraController::EmptyDrag(Vec2 delta, bool useBounce) {
 
   if (delta == Vec2(0)) {
     inertiaDarg = true;
-  } else if (!inertiaDarg) {
-    inertiaDelta = delta;
+    panning = false;
+  } else {
+    // The player's own pan wins over a frame that waits or runs.
+    StopFraming();
+    panning = true;
+    lastPanStep = platform::Clock::UnscaledTime();
+    if (!inertiaDarg) inertiaDelta = delta;
   }
   // The map follows the finger.
   const Vec2 step = Vec2(camera->ScreenToWorldPoint({0, 0, 0})) - Vec2(camera->ScreenToWorldPoint({delta, 0}));
@@ -131,6 +157,8 @@ void CameraController::OnGestureDragEnd() { edgeDrag.reset(); }
 
 void CameraController::BeginPinch(float distance) {
   if (inTweener || !camera) return;
+  frameTween.Kill();
+  frameTween = nullptr;
   pinchLength = distance;
   isPinching = true;
   curCameraSize = camera->orthographicSize;
@@ -146,6 +174,9 @@ void CameraController::Pinch(float distance) {
 
 void CameraController::FocusOn(Vec3 world, bool changeSize) {
   if (inTweener || !camera) return;
+  // A frame that runs gives way, and one that waits looks again once the focus has ended.
+  frameTween.Kill();
+  frameTween = nullptr;
   inTweener = true;
   const float size = camera->orthographicSize;
   const float closer = std::max(size * kScaleValue, pinchMin);
@@ -224,6 +255,147 @@ void CameraController::SpringBack() {
   if (inside == position) return;
   if (SqrLength(inside - position) < kSpringSnapSqr) return MoveTo(inside);
   MoveTo(glm::mix(position, inside, std::min(platform::Clock::DeltaTime() * kSpringRate, 1.0f)));
+}
+
+void CameraController::Frame(const Area& area) {
+  frameTween.Kill();
+  frameTween = nullptr;
+  frameArea = area;
+  looks.clear();
+  nextFrameLook = 0;
+}
+
+bool CameraController::Framing() const { return frameArea.has_value() || frameTween.IsPlaying(); }
+
+void CameraController::StopFraming() {
+  frameArea.reset();
+  looks.clear();
+  frameTween.Kill();
+  frameTween = nullptr;
+}
+
+// Not while the player's finger is on the map, the camera moves by itself or a guide holds it.
+bool CameraController::FreeToFrame() const {
+  if (inTweener || frameTween.IsPlaying() || edgeDrag || inertiaDarg || isPinching) return false;
+  if (panning && platform::Clock::UnscaledTime() - lastPanStep < kPanRest) return false;
+  if (GameConstants::LockMap()) return false;
+  const Tutorial& guide = Tutorial::GetInstance();
+  return !guide.InTutorial() && !guide.InOperScene();
+}
+
+// Whether a button of the interface lies under a point of the screen.
+bool CameraController::OnButton(Vec2 look) const {
+  const platform::Camera* main = camera.Get();
+  return std::ranges::any_of(platform::Canvas::HitsAt(look),
+                             [main](const platform::Hit& hit) { return hit.camera.Get() != main; });
+}
+
+// The screen is looked over a share at a time, over a few frames, and then the pan starts.
+void CameraController::TryFrame() {
+  const float now = platform::Clock::UnscaledTime();
+  if (now < nextFrameLook) return;
+  const Vec2 screen = platform::Screen::Size();
+  // A window over the map covers its middle.
+  const auto wait = [&] {
+    looks.clear();
+    nextFrameLook = now + kLookAgain;
+  };
+  if (looks.empty() && OnButton(screen / 2.0f)) return wait();
+  const int columns = std::max(1, static_cast<int>(screen.x / kSample));
+  const int rows = std::max(1, static_cast<int>(screen.y / kSample));
+  if (looks.empty()) looksSize = {columns, rows};
+  if (looksSize != Cell(columns, rows)) looks.clear();  // the window changed its shape
+  const Vec2 step = screen / Vec2(columns, rows);
+  for (int look = 0; look < kLooksPerFrame && std::ssize(looks) < columns * rows; ++look) {
+    const int index = static_cast<int>(looks.size());
+    looks.push_back(OnButton((Vec2(index % columns, index / columns) + 0.5f) * step));
+  }
+  if (std::ssize(looks) < columns * rows) return;
+
+  const std::optional<Rect> area = (*frameArea)();
+  if (!area) return StopFraming();
+  const std::optional<Vec2> to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(*area);
+  if (!to) return wait();
+  looks.clear();
+  frameArea.reset();
+  if (glm::distance(*to, Position()) < 1e-3f) return;
+  frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
+                   .SetEase(platform::Ease::InOutSine)
+                   .SetTarget(camera.Get());
+}
+
+// Where the camera's centre may go, within the extents and by the shortest pan, so that the area lies on the screen
+// with no button of the interface over it or beside it, by the looks over the screen. Where nowhere is clear enough
+// for the whole area, its middle comes as close as it may to the middle of the screen. Nothing while a window lies
+// over the map.
+std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
+  const Vec2 screen = platform::Screen::Size();
+  const int columns = looksSize.x;
+  const int rows = looksSize.y;
+  const Vec2 step = screen / Vec2(columns, rows);
+  // How many looks fell on a button, in the block of looks below and left of each one.
+  std::vector<int> covered((columns + 1) * (rows + 1), 0);
+  const auto at = [columns](int column, int row) { return row * (columns + 1) + column; };
+  int hits = 0;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int button = looks[row * columns + column] ? 1 : 0;
+      hits += button;
+      covered[at(column + 1, row + 1)] =
+          button + covered[at(column, row + 1)] + covered[at(column + 1, row)] - covered[at(column, row)];
+    }
+  }
+  if (1.0f - static_cast<float>(hits) / static_cast<float>(columns * rows) < kLeastClearShare) return std::nullopt;
+
+  // The looks that fall inside a part of the screen, and whether one of them is on a button.
+  const auto clear = [&](const Rect& part) {
+    const int left = std::max(0, static_cast<int>(std::ceil(part.x / step.x - 0.5f)));
+    const int right = std::min(columns - 1, static_cast<int>(std::floor(part.Max().x / step.x - 0.5f)));
+    const int bottom = std::max(0, static_cast<int>(std::ceil(part.y / step.y - 0.5f)));
+    const int top = std::min(rows - 1, static_cast<int>(std::floor(part.Max().y / step.y - 0.5f)));
+    if (left > right || bottom > top) return true;
+    return covered[at(right + 1, top + 1)] - covered[at(left, top + 1)] - covered[at(right + 1, bottom)] +
+               covered[at(left, bottom)] ==
+           0;
+  };
+  const Vec2 origin(camera->ScreenToWorldPoint({0, 0, 0}));
+  const Vec2 alongX = Vec2(camera->ScreenToWorldPoint({1, 0, 0})) - origin;
+  const Vec2 alongY = Vec2(camera->ScreenToWorldPoint({0, 1, 0})) - origin;
+  const Vec2 from = Position();
+  // The camera's centre once the area has moved by so many pixels on the screen.
+  const auto centreFor = [&](Vec2 shift) { return from - shift.x * alongX - shift.y * alongY; };
+  const auto inBounds = [&](Vec2 centre) { return glm::distance(bounds.Nearest(centre), centre) < 1e-3f; };
+
+  const Vec2 low(camera->WorldToScreenPoint({world.Min(), 0}));
+  const Vec2 high(camera->WorldToScreenPoint({world.Max(), 0}));
+  const Rect onScreen = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  const Rect inside = Rect::FromCorners(Vec2(kEdge), screen - Vec2(kEdge));
+  const auto fits = [&](const Rect& part, Vec2 shift) {
+    const Rect moved{part.x + shift.x, part.y + shift.y, part.width, part.height};
+    if (moved.x < inside.x || moved.y < inside.y || moved.Max().x > inside.Max().x || moved.Max().y > inside.Max().y)
+      return false;
+    return clear({moved.x - kClearance, moved.y - kClearance, moved.width + 2 * kClearance,
+                  moved.height + 2 * kClearance}) &&
+           inBounds(centreFor(shift));
+  };
+  // Every place on the screen, by half a look at a time, the shortest pan first: the whole area, or else a look's
+  // square round its middle.
+  const Vec2 grain = step / 2.0f;
+  const Rect middle{onScreen.Center().x - step.x, onScreen.Center().y - step.y, 2 * step.x, 2 * step.y};
+  for (const Rect& part : {onScreen, middle}) {
+    std::vector<Vec2> shifts;
+    for (float x = inside.x; x + part.width <= inside.Max().x; x += grain.x) {
+      for (float y = inside.y; y + part.height <= inside.Max().y; y += grain.y)
+        shifts.push_back(Vec2(x, y) - part.Min());
+    }
+    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::tuple(SqrLength(shift), shift.x, shift.y); });
+    // Where it stands already, when that is clear.
+    if (fits(part, Vec2(0))) return from;
+    for (const Vec2 shift : shifts) {
+      if (fits(part, shift)) return centreFor(shift);
+    }
+  }
+  return bounds.Nearest(centreFor(screen / 2.0f - onScreen.Center()));
 }
 
 platform::Tween CameraController::TweenSize(float size, float seconds) {

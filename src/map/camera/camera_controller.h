@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "base/delegate.h"
 #include "base/geometry.h"
 #include "base/object.h"
 #include "platform/motion/tween.h"
@@ -15,7 +17,8 @@ struct LevelConfiguration;
 class SceneManager;
 
 // Moves the main camera over a map or the renovation scene: pans that glide and spring back, scrolling at the screen's
-// edges, pinches, shakes and focus moves. While a focus move runs, all the others are ignored.
+// edges, pinches, shakes and focus moves. While a focus move runs, all the others are ignored. It also brings what has
+// just come within the player's reach to where no button of the interface lies over it.
 class CameraController : public Object {
  public:
   // The renovation scene has no scene manager.
@@ -45,6 +48,15 @@ class CameraController : public Object {
   void FocusOn(Vec2 screen, bool changeSize) { FocusOn(ConvertScreenToWorld(screen), changeSize); }
   void Shake(float duration, float strength);
 
+  // Brings a part of the world (the area's answer, asked for when the pan starts) to where no button of the interface
+  // lies over it, by a short pan within the extents. The pan waits while a finger pans the map or drags a sprite, while
+  // a focus move runs or a guide holds the camera, and while a window lies over the map; a pan of the player's own
+  // drops it, and a newer request replaces it. Nothing moves when the area is clear already.
+  using Area = Delegate<std::optional<Rect>()>;
+  void Frame(const Area& area);
+  // A request waits, or its pan runs.
+  bool Framing() const;
+
   Vec3 GetScreenPosition(Cell cell) const;
   Vec3 ConvertScreenToWorld(Vec2 screen) const;
 
@@ -67,6 +79,11 @@ class CameraController : public Object {
   void Glide();
   void SpringBack();
   platform::Tween TweenSize(float size, float seconds);
+  bool FreeToFrame() const;
+  bool OnButton(Vec2 screen) const;
+  void TryFrame();
+  std::optional<Vec2> ClearPlace(const Rect& world) const;
+  void StopFraming();
 
   Ref<platform::Camera> camera;
   Ref<SceneManager> sceneMgr;
@@ -89,6 +106,15 @@ class CameraController : public Object {
   std::optional<EdgeDrag> edgeDrag;
   bool inertiaDarg = false;
   Vec2 inertiaDelta{0};
+
+  // A finger pans the map: from its first step to the step of zero that ends the drag.
+  bool panning = false;
+  float lastPanStep = 0;
+  std::optional<Area> frameArea;
+  float nextFrameLook = 0;
+  std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom
+  Cell looksSize{0};        // columns and rows
+  platform::Tween frameTween;
 };
 
 }  // namespace fern

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads_analytics/obtain_path.h"
+#include "config/levels/level_config.h"
+#include "core/game_server.h"
+#include "core/score/score_system.h"
+#include "core/score/score_system_control.h"
+#include "map/cell_proxy.h"
+#include "map/global_grid.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/views/hud_unlock_plot.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+// The front shore opens with a tap at home level 2; the piggy bank's corner, far to the east, at home level 3 for 30
+// water drops.
+constexpr int kFrontShore = 1;
+constexpr int kPiggyCorner = 2;
+
+GroupLogic& Plots() { return *GameServer::GetInstance().mapProxy->Logic().groupLogic; }
+
+Vec2 OnScreen(Vec3 world) { return Vec2(platform::Camera::Main()->WorldToScreenPoint(world)); }
+
+// Round what a node draws, on the screen.
+std::optional<Rect> ScreenArea(const platform::Node& node) {
+  std::optional<Rect> area;
+  for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const Rect world = renderer->Bounds();
+    const Vec2 low = OnScreen({world.Min(), 0});
+    const Vec2 high = OnScreen({world.Max(), 0});
+    const Rect part = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    area = area ? Rect::FromCorners(glm::min(area->Min(), part.Min()), glm::max(area->Max(), part.Max())) : part;
+  }
+  return area;
+}
+
+// Whether the whole of the node lies on the screen and a finger anywhere on it (its middle and near its corners)
+// reaches it, not a button of the interface.
+std::string Unreachable(const platform::Node& node) {
+  const std::optional<Rect> area = ScreenArea(node);
+  if (!area) return "nothing drawn";
+  const Vec2 screen = platform::Screen::Size();
+  if (area->x < 0 || area->y < 0 || area->Max().x > screen.x || area->Max().y > screen.y) {
+    return "off the screen at " + std::to_string(area->x) + "," + std::to_string(area->y) + " .. " +
+           std::to_string(area->Max().x) + "," + std::to_string(area->Max().y);
+  }
+  for (const Vec2 share : {Vec2(0.5f), Vec2(0.1f, 0.1f), Vec2(0.9f, 0.1f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.9f)}) {
+    const Vec2 point = area->Min() + area->Size() * share;
+    for (const platform::Hit& hit : platform::HitTestAll(point)) {
+      if (hit.isWidget && hit.camera != platform::Camera::Main()) return "under " + hit.node->Path();
+    }
+  }
+  return {};
+}
+
+// The part of a shore's sign that a tap on it opens the shore or pays for it.
+Ref<platform::Node> SignButton(int shore) {
+  const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(shore);
+  if (!sign || !sign->HudObject()) return nullptr;
+  for (const Ref<platform::Node>& button : {Plots().hud->magic_btn_unlock(shore), sign->HudObject()->Find("UnlockPlot"),
+                                            sign->HudObject()->Find("Money")}) {
+    if (button && button->ActiveInHierarchy()) return button;
+  }
+  return nullptr;
+}
+
+// A point of open ground near the middle of the screen, where a drag pans the map.
+std::optional<Vec2> EmptyGround() {
+  MapTransfer& map = *GameServer::GetInstance().mapProxy;
+  const Vec2 middle = platform::Screen::Size() / 2.0f;
+  for (int ring = 0; ring < 8; ++ring) {
+    for (const Vec2 step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, -1)}) {
+      const Vec2 point = middle + step * (50.0f * static_cast<float>(ring));
+      const Cell cell = MapTransfer::ConvertScreenToCell(point);
+      if (!map.IsState(cell, CellState::Normal) ||
+          GameServer::GetInstance().treasureProxy->CanPlaceArticle(RectInt::At(cell, {1, 1})))
+        return point;
+    }
+  }
+  return std::nullopt;
+}
+
+// The player drags the view this way, a few times, and lets it settle.
+void LookAway(Playtest& game, Vec2 direction) {
+  for (int drag = 0; drag < 4; ++drag) {
+    const std::optional<Vec2> from = EmptyGround();
+    if (!from) break;
+    game.DragAt(*from, *from + direction * 250.0f);
+    game.Wait(0.2f);
+  }
+  game.Wait(2);
+}
+
+// The level's popup, its new recipe, the icons that fly to the buttons it opens, the tasks it ends and begins, and the
+// offer packs are put away by taps, as a player does.
+void PutAway(Playtest& game, IslandPlayer& player) {
+  const std::vector<std::pair<std::string, std::string>> taps = {
+      {UIDefine::UILevelUpView, "Panel"},        {UIDefine::UINewRecipeView, "BG"},
+      {UIDefine::UISystemOpenIconFlyView, "BG"}, {UIDefine::UINewHomeCompleteTaskView, "BG"},
+      {UIDefine::UINewHomeCreateTaskView, "BG"},
+  };
+  for (int round = 0; round < 12; ++round) {
+    player.PutAwayPopups();
+    bool any = false;
+    for (const auto& [view, part] : taps) {
+      if (!UIManager::GetInstance().PanelIsOpen(view)) continue;
+      any = true;
+      game.Wait(1.5f);
+      if (UIManager::GetInstance().PanelIsOpen(view)) game.Tap(view + "/" + part);
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
+
+void RaiseHomeLevelTo(int level) {
+  const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
+  const int now = GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Score_Heroic);
+  CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, home.GetTargetLevelMinScore(level) - now,
+                              MonitorOperation::Plus, BI::ObtainPath::GM);
+}
+
+// A level-up that brings a shore within reach while the player looks elsewhere: once its popups are put away, the
+// view pans by itself until the shore's sign stands on the screen clear of every button, and a tap on it there opens
+// the shore. The front shore at level 2, then the far piggy bank's corner at level 3 with its water drops, at 4:3 and
+// 16:9.
+TEST(ShoreInReachInPlay, ALevelUpBringsTheSignOfTheShoreItOpensClearOfTheInterfaceWhereATapOpensIt) {
+  for (const int width : {1440, 1920})
+    InAnotherRun([width] {
+      SCOPED_TRACE(width);
+      Playtest game({.offline = true});
+      platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+
+      // The player has dragged the island away to the north-west, so that the front shore's sign is out of reach.
+      LookAway(game, Vec2(-1, 1));
+      ASSERT_EQ(Plots().hud->GetHud(kFrontShore)->State(), UnlockPlotState::HERO_GRADE);
+      const Ptr<HUDUnlockPlot> front = Plots().hud->GetHud(kFrontShore);
+      ASSERT_NE(Unreachable(*front->HudObject()), "") << "the drags left the front shore in sight";
+
+      RaiseHomeLevelTo(2);
+      game.Wait(1);
+      PutAway(game, player);
+      game.Wait(2);
+      ASSERT_EQ(HomeLevel(), 2);
+      Ref<platform::Node> button = SignButton(kFrontShore);
+      ASSERT_TRUE(button);
+      EXPECT_EQ(Unreachable(*button), "") << "the front shore's sign after the level-up";
+      if (const std::optional<Rect> area = ScreenArea(*button)) game.TapAt(area->Center());
+      game.Wait(3);
+      EXPECT_TRUE(Plots().IsUnlocked(kFrontShore)) << "a tap on the sign where it was brought";
+
+      // The water drops are there before the level: the level-up to 3 brings the shore that they pay for.
+      CoinHelper::OperationNumber(CoinTypeEnum::Magic_Heroic, 40, MonitorOperation::Plus, BI::ObtainPath::GM);
+      PutAway(game, player);
+      LookAway(game, Vec2(1, -1));
+      ASSERT_NE(Unreachable(*Plots().hud->GetHud(kPiggyCorner)->HudObject()), "") << "the piggy bank's corner in sight";
+      RaiseHomeLevelTo(3);
+      game.Wait(1);
+      PutAway(game, player);
+      game.Wait(2);
+      ASSERT_EQ(HomeLevel(), 3);
+      ASSERT_EQ(Plots().hud->GetHud(kPiggyCorner)->State(), UnlockPlotState::MAGIC_SATISFIED);
+      button = SignButton(kPiggyCorner);
+      ASSERT_TRUE(button);
+      EXPECT_EQ(Unreachable(*button), "") << "the piggy bank's corner's sign after the level-up";
+      if (const std::optional<Rect> area = ScreenArea(*button)) game.TapAt(area->Center());
+      game.Wait(3);
+      EXPECT_TRUE(Plots().IsUnlocked(kPiggyCorner)) << "a tap on the sign where it was brought";
+      game.Quit();
+    });
+}
+
+// A shore opened by its sign at the foot of the view, the piggy bank's corner for its water drops: the view pans until
+// the middle of the shore that has opened stands on the screen clear of the interface.
+TEST(ShoreInReachInPlay, AShoreOpenedByItsSignAtTheFootOfTheViewComesIntoTheClearView) {
+  for (const int width : {1440, 1920})
+    InAnotherRun([width] {
+      SCOPED_TRACE(width);
+      Playtest game({.offline = true});
+      platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+      CoinHelper::OperationNumber(CoinTypeEnum::Magic_Heroic, 40, MonitorOperation::Plus, BI::ObtainPath::GM);
+      RaiseHomeLevelTo(3);
+      game.Wait(1);
+      PutAway(game, player);
+      game.Wait(2);
+
+      // The player pans until the sign's button stands near the foot of the view, still in reach, and taps it there.
+      const Ref<platform::Camera> camera = platform::Camera::Main();
+      const Vec2 centre(Plots().Config().group.GetGroupPosition(kPiggyCorner));
+      const auto middle = [&] {
+        const Vec2 low = OnScreen({centre - Vec2(1, 0.75f), 0});
+        const Vec2 high = OnScreen({centre + Vec2(1, 0.75f), 0});
+        return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+      };
+      const auto wholly = [](const Rect& part) {
+        return part.x >= 0 && part.y >= 0 && part.Max().x <= platform::Screen::Size().x &&
+               part.Max().y <= platform::Screen::Size().y;
+      };
+      const Ref<platform::Node> button = SignButton(kPiggyCorner);
+      ASSERT_TRUE(button);
+      const Vec2 foot(platform::Screen::Size().x / 2, platform::Screen::Size().y * 0.2f);
+      for (int drag = 0; drag < 12 && glm::distance(OnScreen(button->Position()), foot) > 40; ++drag) {
+        const std::optional<Vec2> from = EmptyGround();
+        if (!from) break;
+        const Vec2 offset = foot - OnScreen(button->Position());
+        game.DragAt(*from, *from + offset * std::min(1.0f, 250.0f / glm::length(offset)));
+        game.Wait(2);
+      }
+      ASSERT_EQ(Unreachable(*button), "") << "the sign near the foot of the view";
+      ASSERT_FALSE(wholly(middle())) << "the shore's middle already in sight";
+      game.TapAt(ScreenArea(*button)->Center());
+      game.Wait(0.2f);
+      ASSERT_TRUE(Plots().IsUnlocked(kPiggyCorner));
+      game.Wait(2);
+      const Rect after = middle();
+      EXPECT_TRUE(wholly(after)) << "the shore's middle at " << after.x << "," << after.y << " .. " << after.Max().x
+                                 << "," << after.Max().y;
+      for (const Vec2 share : {Vec2(0.5f), Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        for (const platform::Hit& hit : platform::HitTestAll(after.Min() + after.Size() * share)) {
+          EXPECT_FALSE(hit.isWidget && hit.camera != camera) << "the shore's middle is under " << hit.node->Path();
+        }
+      }
+      game.Quit();
+    });
+}
+
+}  // namespace
+}  // namespace fern
