@@ -20,6 +20,10 @@
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -33,6 +37,8 @@
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/data/sprite_archive_data.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/console.h"
 #include "tests/support/map_queries.h"
@@ -126,12 +132,27 @@ std::unique_ptr<SQLiteHelper> WebDatabase() {
   return std::make_unique<SQLiteHelper>(services::StandIns::Current().Folder() / "web.sqlite");
 }
 
+// The shop's bubbles that wait in the open map's save because the map holds as many bubbles as it may: each comes out
+// as one goes.
+int WaitingShopBubbles() {
+  GameServer& server = GameServer::GetInstance();
+  const int levelId = server.player ? server.player->GetCurrentLevelID().value_or(0) : 0;
+  const Ptr<Persistence::Level> level =
+      levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+  if (!level || !level->dataController || !level->dataController->data) return 0;
+  const SpriteArchiveData& sprites = *level->dataController->data->spriteArchiveData;
+  return static_cast<int>(std::ranges::count_if(sprites.BubbleDataList, [](const Ptr<BubbleSpriteData>& bubble) {
+    return bubble->ID == kShopBubble && !bubble->IsCreate;
+  }));
+}
+
+// The goods still in the bubble's window, the bubbles on the map and those waiting for room.
 int ShopBubbleGoods() {
   int pending = 0;
   Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
            if (data) pending = static_cast<int>(data->_itemDataList.size());
          }));
-  return pending + CountOf(kShopBubble);
+  return pending + CountOf(kShopBubble) + WaitingShopBubbles();
 }
 
 // The pretend store's orders: every one that the scenes make is paid at once.

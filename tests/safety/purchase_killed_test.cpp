@@ -26,6 +26,7 @@
 #include "shop/messages.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
+#include "shop/shop_bubble_controller.h"
 #include "shop/shop_in_bubble_data.h"
 #include "tests/safety/kill_scenes.h"
 #include "tests/support/another_run.h"
@@ -222,6 +223,42 @@ INSTANTIATE_TEST_SUITE_P(Grants, BubbleHandOverKilled, testing::Values(0, 3, 30)
                          [](const testing::TestParamInfo<int>& info) {
                            return std::to_string(info.param) + "FramesOn";
                          });
+
+// A map that holds as many bubbles as it may, as a new player's does with the limit at one: the day's good leaves the
+// window for the map's save, to wait there for room, and the run dies before the next save point. From the next start,
+// a day later, it is the player's once, waiting still or on the map.
+TEST(Grants, ACheckInsGoodThatWaitsForRoomOnTheMapOutlivesAKill) {
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  const fs::path content = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(content / "tables/table_baseconfig/bubble_limit.csv", "id,Parameter1\n515,1\n");
+  const fs::path kept = folder / "before.json";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .content = content, .checkIn = true});
+    game.Start();
+    CleanScreen(game);
+    if (!OpenCheckIn(game)) return;
+    const auto [held, sent] = Tally(Grant::CheckIn);
+    game.Tap("UICheckInView/btn_Receive");
+    game.WaitUntil("the day's good", [&] { return GoodsInTheBubblesRecord() > 0; });
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the good off to the map", [] { return GoodsInTheBubblesRecord() == 0; });
+    game.Frames(3);
+    if (CountOf(ShopBubbleController::kDefaultBubble) != 0) return;  // the map had room after all
+    platform::Files::Write(kept, nlohmann::json{{"held", held}, {"sent", sent}}.dump());
+    raise(SIGKILL);
+  });
+  const nlohmann::json before = nlohmann::json::parse(platform::Files::Read(kept).value_or("{}"), nullptr, false);
+  ASSERT_TRUE(before.contains("held")) << "the good did not wait for room on the map";
+  Playtest::StayClosed(folder, 86400);
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = content});
+    game.Start();
+    game.Wait(3);
+    const auto [held, sent] = Tally(Grant::CheckIn);
+    EXPECT_EQ(sent[0] - before["sent"][0].get<int>(), 1);
+    EXPECT_EQ(held[0] - before["held"][0].get<int>(), 1);
+  });
+}
 
 }  // namespace
 }  // namespace fern
