@@ -146,14 +146,16 @@ int WaitingShopBubbles() {
   }));
 }
 
-// The goods still in the bubble's window, the bubbles on the map and those waiting for room.
-int ShopBubbleGoods() {
+// The goods still in the window of the shop's bubble, which gives them to the map as it closes.
+int GoodsInTheWindow() {
   int pending = 0;
   Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
            if (data) pending = static_cast<int>(data->_itemDataList.size());
          }));
-  return pending + CountOf(kShopBubble) + WaitingShopBubbles();
+  return pending;
 }
+
+int ShopBubbleGoods() { return GoodsInTheWindow() + CountOf(kShopBubble) + WaitingShopBubbles(); }
 
 // The pretend store's orders: every one that the scenes make is paid at once.
 int PaidOrders() {
@@ -453,8 +455,13 @@ std::string CheckGrants(bool* lostWithTheAnswer) {
         *lostWithTheAnswer = true;
         return {};
       }
-      return Format("after {0}, the player holds {1} more of figure {2}, but {3} more was paid or sent", Name(grant),
-                    heldNow[figure] - held[figure], figure, sentNow[figure] - sent[figure]);
+      const std::string where =
+          grant == Grant::CheckIn
+              ? Format(" (the shop's bubbles: {0} on the map, {1} waiting for room, {2} in its window)",
+                       CountOf(kShopBubble), WaitingShopBubbles(), GoodsInTheWindow())
+              : "";
+      return Format("after {0}, the player holds {1} more of figure {2}, but {3} more was paid or sent{4}", Name(grant),
+                    heldNow[figure] - held[figure], figure, sentNow[figure] - sent[figure], where);
     }
   }
   return {};
