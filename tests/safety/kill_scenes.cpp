@@ -53,11 +53,14 @@ namespace {
 
 using Json = nlohmann::json;
 using platform::Files;
+namespace fs = std::filesystem;
 using namespace GameConstants;
 
 constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
 constexpr int kDay = 86400;
 constexpr int kTide = 3101;  // the level activity on its own map
+constexpr int kFair = 3402;  // an activity on a map of its own, with the other activities' main screen
+constexpr int kRace = 3501;  // the level race, on the new homeland
 constexpr int kTulipTerrace = 202;
 constexpr int kDiamondPack = 101;  // 80 diamonds, on the shop's first page
 constexpr int kPackDiamonds = 80;
@@ -166,14 +169,23 @@ int PaidOrders() {
   return store.value("next", 1) - 1;
 }
 
-// The days of the free track that the web service has handed out.
-int DaysCheckedIn() {
-  const auto rows = WebDatabase()->ExecuteQuery("SELECT received FROM checkin_players");
-  if (rows.empty()) return 0;
+// The web service's check-in cycle for the player, and the days of its free track that it has handed out. A new cycle
+// begins with none: the service forgets the days of the one before.
+struct Cycle {
+  int64_t version = 0;
+  int days = 0;
+};
+
+Cycle CheckInCycle(SQLiteHelper& database) {
+  const auto rows = database.ExecuteQuery("SELECT version, received FROM checkin_players");
+  if (rows.empty()) return {};
   const Json received = Json::parse(SQLiteHelper::TextOf(rows.front(), "received").value_or("[[],[]]"), nullptr, false);
   if (!received.is_array() || received.empty()) throw Error("the check-in's days cannot be read");
-  return static_cast<int>(received[0].size());
+  const int64_t version = TryParseLong(SQLiteHelper::TextOf(rows.front(), "version").value_or("0")).value_or(0);
+  return {version, static_cast<int>(received[0].size())};
 }
+
+int DaysCheckedIn() { return CheckInCycle(*WebDatabase()).days; }
 
 // The currencies of the mails whose goods the web service has handed out: diamonds, then the island's gold.
 std::vector<int> MailGoodsSent() {
@@ -225,7 +237,8 @@ void NoteAnswered() {
 void NoteBeforeGrant(Grant grant, const std::function<void()>& savePoint) {
   savePoint();
   const auto [held, sent] = Tally(grant);
-  const Json ledger{{"grant", static_cast<int>(grant)}, {"held", held}, {"sent", sent}};
+  Json ledger{{"grant", static_cast<int>(grant)}, {"held", held}, {"sent", sent}};
+  if (grant == Grant::CheckIn) ledger["cycle"] = CheckInCycle(*WebDatabase()).version;
   if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
 }
 
@@ -340,15 +353,24 @@ void ToTheActivitysMapAndBack(Playtest& game, std::mt19937_64& random, const std
   savePoint();
 }
 
-// A level from its popup, a few gestures in it, and the way out that gives it up.
-void ALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+void ToTheFairsMapAndBack(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  GoByChooser(game, kHomeWorldMap, Format("Activity{0}", kFair), true);
+  WaitForState(game, GAME_STATE_ACTIVITYLEVEL);
+  CleanScreen(game);
+  game.Monkey(static_cast<int>(random() % 10));
+  savePoint();
+  BackHome(game, "UIActivityMainNewView/Content_RB/btn_WorldMap");
+  savePoint();
+}
+
+void EnoughStamina() {
   if (GameServer::GetInstance().player->physical->Physical() < 10) {
     CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_PHYSICAL_VALUE, 10, MonitorOperation::Plus, BI::ObtainPath{0});
   }
-  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
-  game.Wait(1);
-  game.Tap("UILevelMsgView/btn_Begin");
-  game.WaitUntil("the level", [] { return State() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); }, 60);
+}
+
+// In a level: a few gestures, and the way out that gives it up.
+void PlayALevelAndGiveUp(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   game.Wait(1);
   game.Monkey(static_cast<int>(random() % 10));
   savePoint();
@@ -363,6 +385,36 @@ void ALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>
   savePoint();
 }
 
+void WaitForTheLevel(Playtest& game) {
+  game.WaitUntil("the level", [] { return State() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); }, 60);
+}
+
+// A level from its popup.
+void ALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  EnoughStamina();
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  WaitForTheLevel(game);
+  PlayALevelAndGiveUp(game, random, savePoint);
+}
+
+// The race's first level, from the race's button on the new homeland and its path of levels.
+void ARaceLevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  EnoughStamina();
+  TapThrough(game, "UIActivityGateView/ActivityGate_Race/Btn");
+  WaitForView(game, UIDefine::UILevelActivityView);
+  game.Wait(1);
+  game.Tap(
+      "UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/Viewport/Content/BtnsPanel/btn_0/LevelBtn/"
+      "btn_Level");
+  WaitForView(game, UIDefine::UILevelMsgView);
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  WaitForTheLevel(game);
+  PlayALevelAndGiveUp(game, random, savePoint);
+}
+
 }  // namespace
 
 const std::vector<KillScene>& KillScenes() {
@@ -375,24 +427,36 @@ const std::vector<KillScene>& KillScenes() {
       {.name = "the pets' island", .enter = CleanScreen, .round = ToThePetsIslandAndBack},
       {.name = "the decoration mode", .enter = CleanScreen, .round = ToTheDecorationAndBack},
       {.name = "an activity's map", .enter = CleanScreen, .round = ToTheActivitysMapAndBack},
+      {.name = "the fair's map", .enter = CleanScreen, .round = ToTheFairsMapAndBack},
       {.name = "a level", .enter = CleanScreen, .round = ALevel},
+      {.name = "the race", .enter = CleanScreen, .round = ARaceLevel},
   };
   return scenes;
 }
 
+namespace {
+
+// An activity that runs for as long as any run of the test lasts.
+Json LongActivity(int actId, int type, int map) {
+  return {{"act_id", actId},
+          {"type", type},
+          {"line_id", actId * 100},
+          {"level_id", map},
+          {"anchor", kFirstMorning - 10},
+          {"period", 400 * kDay},
+          {"preview", 0},
+          {"start", 0},
+          {"reward", 399 * kDay},
+          {"close", 400 * kDay}};
+}
+
+}  // namespace
+
 void PrepareForEveryMode(const std::filesystem::path& folder) {
-  // The level activity, running for as long as any run of the test lasts.
-  const Json activity{{"act_id", kTide},
-                      {"type", 1},
-                      {"line_id", kTide * 100},
-                      {"level_id", 9101},
-                      {"anchor", kFirstMorning - 10},
-                      {"period", 400 * kDay},
-                      {"preview", 0},
-                      {"start", 0},
-                      {"reward", 399 * kDay},
-                      {"close", 400 * kDay}};
-  Files::Write(folder / "services" / "activities.json", Json{{"activities", Json::array({activity})}}.dump());
+  // The level activity and the fair, each on a map of its own, and the race.
+  const Json activities =
+      Json::array({LongActivity(kTide, 1, 9101), LongActivity(kFair, 4, 9102), LongActivity(kRace, 5, 9998)});
+  Files::Write(folder / "services" / "activities.json", Json{{"activities", activities}}.dump());
   // Every day of the check-in gives one thing, so that each is one more good in the shop's bubble.
   Json days = Json::array();
   for (int day = 0; day < 28; ++day) {
@@ -414,22 +478,12 @@ void PrepareForEveryMode(const std::filesystem::path& folder) {
 }
 
 void ScheduleEveryActivity(const std::filesystem::path& folder) {
-  constexpr std::pair<int, int> kActivities[] = {{3301, 3}, {3401, 4}, {3101, 1}, {3601, 6},
-                                                 {3201, 2}, {3501, 5}, {3402, 4}, {3701, 3}};
+  constexpr std::pair<int, int> kActivities[] = {{3301, 3}, {3401, 4},  {kTide, 1}, {3601, 6},
+                                                 {3201, 2}, {kRace, 5}, {kFair, 4}, {3701, 3}};
   constexpr int kMaps[] = {9998, 9998, 9101, 9998, 9998, 9998, 9102, 9999};
   Json activities = Json::array();
   for (size_t at = 0; at < std::size(kActivities); ++at) {
-    const auto [actId, type] = kActivities[at];
-    activities.push_back({{"act_id", actId},
-                          {"type", type},
-                          {"line_id", actId * 100},
-                          {"level_id", kMaps[at]},
-                          {"anchor", kFirstMorning - 10},
-                          {"period", 400 * kDay},
-                          {"preview", 0},
-                          {"start", 0},
-                          {"reward", 399 * kDay},
-                          {"close", 400 * kDay}});
+    activities.push_back(LongActivity(kActivities[at].first, kActivities[at].second, kMaps[at]));
   }
   Files::Write(folder / "services" / "activities.json", Json{{"activities", activities}}.dump());
 }
@@ -444,8 +498,14 @@ std::string CheckGrants(bool* lostWithTheAnswer) {
   const auto grant = static_cast<Grant>(ledger.value("grant", 0));
   const std::vector<int> held = ledger.value("held", std::vector<int>{});
   const std::vector<int> sent = ledger.value("sent", std::vector<int>{});
-  const auto [heldNow, sentNow] = Tally(grant);
+  auto [heldNow, sentNow] = Tally(grant);
   if (held.size() != heldNow.size() || sent.size() != sentNow.size()) return "the ledger is of another kind";
+  if (grant == Grant::CheckIn && ledger.contains("cycle") && CheckInCycle(*WebDatabase()).version != ledger["cycle"]) {
+    // The start began a new cycle: what the old one had handed out was noted before.
+    const Json before = ledger.value("beforeTheStart", Json::object());
+    if (before.value("cycle", int64_t{-1}) != ledger["cycle"]) return "the check-in's cycle changed unnoted";
+    sentNow[0] = before.value("days", 0);
+  }
   for (size_t figure = 0; figure < held.size(); ++figure) {
     if (heldNow[figure] - held[figure] != sentNow[figure] - sent[figure]) {
       // Handed out by the web service, whose answer had not reached the game when it died: the answer is the only
@@ -465,6 +525,17 @@ std::string CheckGrants(bool* lostWithTheAnswer) {
     }
   }
   return {};
+}
+
+void NoteBeforeStart(const std::filesystem::path& folder) {
+  const std::optional<std::string> text = Files::Read(folder / kLedger);
+  Json ledger = Json::parse(text.value_or("{}"), nullptr, false);
+  const fs::path web = folder / "services" / "web.sqlite";
+  if (!ledger.is_object() || !ledger.contains("cycle") || !fs::exists(web)) return;
+  SQLiteHelper database(web);
+  const Cycle cycle = CheckInCycle(database);
+  ledger["beforeTheStart"] = {{"cycle", cycle.version}, {"days", cycle.days}};
+  if (!Files::Write(folder / kLedger, ledger.dump())) throw Error("cannot write the ledger");
 }
 
 void ForgetGrants() { Files::Delete(Files::DataFolder() / kLedger); }

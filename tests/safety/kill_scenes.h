@@ -27,8 +27,8 @@ struct KillScene {
 
 const std::vector<KillScene>& KillScenes();
 
-// Readies a new data folder for every mode, before its first run: an activity that runs for as long as the test, and
-// a check-in whose days each give one thing.
+// Readies a new data folder for every mode, before its first run: the level activity and the fair on maps of their own
+// and the race, running for as long as the test, and a check-in whose days each give one thing.
 void PrepareForEveryMode(const std::filesystem::path& folder);
 // Every activity of the standard calendar running at once, for as long as any run lasts.
 void ScheduleEveryActivity(const std::filesystem::path& folder);
@@ -40,6 +40,9 @@ void OpenEveryMode();
 // what a killed run had been paid for. With `lostWithTheAnswer`, goods that the web service handed out while the run
 // died before its answer arrived are no fault, but set it: only the answer names them to the game.
 std::string CheckGrants(bool* lostWithTheAnswer = nullptr);
+// Before a run on the folder starts: the check-in's days that the web service has handed out in its cycle so far, since
+// the start may begin a new cycle, which forgets them.
+void NoteBeforeStart(const std::filesystem::path& folder);
 // Once a save point has followed the check: the next run has nothing of that round left to compare.
 void ForgetGrants();
 

@@ -78,6 +78,7 @@ void Tell(int pipe, std::string_view line) {
 // a scene, it checks the grants of the run before and then plays in that scene's mode.
 [[noreturn]] void Play(const fs::path& folder, int atLeast, uint64_t seed, int pipe, const KillScene* scene = nullptr) {
   try {
+    if (scene) NoteBeforeStart(folder);
     if (scene && scene->newDay) Playtest::StayClosed(folder, 86400);
     Playtest game(
         {.dataFolder = folder, .seed = seed, .checkIn = scene && scene->checkIn, .console = scene && scene->console});
@@ -228,7 +229,8 @@ TEST(Killed, EveryKillLeavesAnArchiveThatOpensWithTheLastFinishedSave) {
 }
 
 // Every mode in turn: play on both home maps, a purchase, the check-in, a mail's goods, and the ways to the pets'
-// island, the decoration mode, an activity's map and a level and back, with the stand-in services on. Most kills fall
+// island, the decoration mode, the level activity's and the fair's maps, a level and a race level and back, with the
+// stand-in services on. Most kills fall
 // within the mode, a few in start-up. The suite kills once in each; FERN_KILLS asks for more.
 TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   const std::vector<KillScene>& scenes = KillScenes();
@@ -296,6 +298,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     }
   }
   // The last kill is checked by one more run.
+  NoteBeforeStart(folder);
   InAnotherRun([&] {
     Playtest game({.dataFolder = folder});
     game.Start();
