@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -127,11 +128,16 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   std::set<std::string> deadEnds;
   int deadEndChecks = 0;
   int done = 0;
+  const auto began = std::chrono::steady_clock::now();
   try {
     for (; done < gestures; done += kBurst) {
       // A long run by hand says how far it has come, so that one cut short still tells something.
-      if (done > 0 && done % 5000 == 0) {
-        std::fprintf(stderr, "monkey: %d gestures, %zu views opened\n", done, opened.size());
+      if (done > 0 && done % 1000 == 0) {
+        std::string views;
+        for (const auto& [view, times] : opened) views += Format(" {0}:{1}", view, times);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+        std::fprintf(stderr, "monkey: %d gestures in %llds, %zu views opened:%s\n", done,
+                     static_cast<long long>(seconds.count()), opened.size(), views.c_str());
       }
       Burst(game, random, std::min(kBurst, gestures - done), opened);
       // The monkey wanders into the other modes too; what stands on the new homeland is looked at whenever it is back.
