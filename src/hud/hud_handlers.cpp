@@ -108,6 +108,10 @@ Ptr<HUDModel> HUDHandlers::SpriteModel(int spriteID, HUDType type) {
   return model;
 }
 
+bool HUDHandlers::NothingToHide(bool show, int spriteID, HUDType type) const {
+  return !show && !manager.GetHUDBaseBySpriteID_HUDType(spriteID, type);
+}
+
 // Sprite life.
 
 void HUDHandlers::SpriteDeadFunc(int spriteID) { manager.DestroyHUDsOfDeadSprite(spriteID); }
@@ -253,6 +257,7 @@ void HUDHandlers::EnableUpGradeFunc(int spriteID, ArticleCostType costType, int 
 
 void HUDHandlers::EnableClickFunc(int spriteID, bool show, float hideCountdown, float hoverTime, float loopTimeSpace,
                                   std::string) {
+  if (NothingToHide(show, spriteID, HUDType::GuidanceArrow)) return;
   const Ptr<HUDModel> model = SpriteModel(spriteID, HUDType::GuidanceArrow);
   if (!model) return;
   model->bool_1 = show;
@@ -289,6 +294,7 @@ void HUDHandlers::PureTextFunc(int spriteID, bool show, std::string tipKey, floa
     return;
   }
   if (manager.CurrentScene() != HUDManager::SceneType::LevelScene) return;
+  if (NothingToHide(show, spriteID, HUDType::PureText)) return;
   const Ptr<HUDModel> model = SpriteModel(spriteID, HUDType::PureText);
   if (!model) return;
   if (!tipKey.empty()) {
@@ -365,6 +371,7 @@ void HUDHandlers::ClickDropPupopConfirm(int spriteID, int64_t itemType, int coun
 }
 
 void HUDHandlers::HintArrowFunc(int spriteID, bool show, std::string iconName) {
+  if (NothingToHide(show, spriteID, HUDType::HintArrow)) return;
   if (const Ptr<HUDModel> model = SpriteModel(spriteID, HUDType::HintArrow)) {
     model->bool_1 = show;
     model->iconName = iconName;
@@ -373,6 +380,7 @@ void HUDHandlers::HintArrowFunc(int spriteID, bool show, std::string iconName) {
 }
 
 void HUDHandlers::SpineActFunc(int spriteID, bool isShow, std::string image, std::string actName) {
+  if (NothingToHide(isShow, spriteID, HUDType::SpineAct)) return;
   if (const Ptr<HUDModel> model = SpriteModel(spriteID, HUDType::SpineAct)) {
     model->string_1 = image;
     model->string_2 = actName;
@@ -381,6 +389,7 @@ void HUDHandlers::SpineActFunc(int spriteID, bool isShow, std::string image, std
 }
 
 void HUDHandlers::HudWithSpriteId(HUDType hudType, int spriteId, bool isShow, Action<> callBack) {
+  if (NothingToHide(isShow, spriteId, hudType)) return;
   const Ptr<HUDModel> model = manager.GetHUDModel(spriteId, hudType);
   model->sprite = FindSprite(spriteId);
   model->spriteID = spriteId;

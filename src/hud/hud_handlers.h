@@ -133,6 +133,9 @@ class HUDHandlers : public Object {
 
   // A gauge's model for a live sprite, or empty when the sprite is gone.
   Ptr<HUDModel> SpriteModel(int spriteID, HUDType type);
+  // True for a hide of a widget that the sprite does not have. Such a hide has nothing to do, and a model made for it
+  // would only wait for the frame's end to be freed: a long time away, caught up in one frame, sends many.
+  bool NothingToHide(bool show, int spriteID, HUDType type) const;
   // The sprite on the open map, or none.
   static Ptr<BaseSprite> FindSprite(int spriteID);
 

@@ -66,6 +66,7 @@ void HUDHandlers::ShowCommonMark(int spriteId, int iconArticleId, const Action<>
 }
 
 void HUDHandlers::HideIconMark(int spriteId) {
+  if (NothingToHide(false, spriteId, HUDType::IconMark_Heroic)) return;
   manager.DispatchHUDMSG(false, AnyModel(spriteId, HUDType::IconMark_Heroic));
 }
 
@@ -81,6 +82,7 @@ Action<> HUDHandlers::ClickAndClose(int spriteId, HUDType type, const Action<>& 
 void HUDHandlers::BuildingPanel_Heroic(int spriteId, bool isShow, float buildingTime, float origionLeftTime,
                                        int64_t costType, int costValue, Action<> StartBuildFunc,
                                        Action<> StartBuildWithRedWorkerFunc) {
+  if (NothingToHide(isShow, spriteId, HUDType::BuildingPanel_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::BuildingPanel_Heroic);
   model->spriteID = spriteId;
   model->float_1 = buildingTime;
@@ -93,6 +95,7 @@ void HUDHandlers::BuildingPanel_Heroic(int spriteId, bool isShow, float building
 }
 
 void HUDHandlers::BuildingMark_Heroic(int spriteId, bool isShow) {
+  if (NothingToHide(isShow, spriteId, HUDType::BuildingMark_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::BuildingMark_Heroic);
   model->spriteID = spriteId;
   manager.DispatchHUDMSG(isShow, model);
@@ -100,6 +103,7 @@ void HUDHandlers::BuildingMark_Heroic(int spriteId, bool isShow) {
 
 void HUDHandlers::BuildingCD_Heroic(int spriteId, bool isShow, bool isFast, float buildingLeftTime, float freeTime,
                                     Action<> compelteRightNow) {
+  if (NothingToHide(isShow, spriteId, HUDType::BuildingCD_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::BuildingCD_Heroic);
   model->spriteID = spriteId;
   model->float_1 = buildingLeftTime;
@@ -110,6 +114,7 @@ void HUDHandlers::BuildingCD_Heroic(int spriteId, bool isShow, bool isFast, floa
 }
 
 void HUDHandlers::BuildingTipsMark_Heroic(int spriteId, bool isShow, Action<> openTipsPanel) {
+  if (NothingToHide(isShow, spriteId, HUDType::BuildingTipsMark_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::BuildingTipsMark_Heroic);
   model->spriteID = spriteId;
   model->callback_1 = openTipsPanel;
@@ -135,6 +140,7 @@ void HUDHandlers::ShowRedWorker(int spriteId, float totleTime, float workTime, b
 // Felling.
 
 void HUDHandlers::FellPreview_Heroic(bool show, int spriteId, int leftFellTimes, int totleFellTimes) {
+  if (NothingToHide(show, spriteId, HUDType::FellingPreview_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::FellingPreview_Heroic);
   model->progressArgs.currentNum = leftFellTimes;
   model->progressArgs.totalNum = totleFellTimes;
@@ -144,6 +150,7 @@ void HUDHandlers::FellPreview_Heroic(bool show, int spriteId, int leftFellTimes,
 void HUDHandlers::FellPanel_Heroic(bool show, int spriteId, int leftFellTimes, int totleFellTimes,
                                    std::pair<int64_t, int> physicalTypeValue, int articleId, bool showLeftTime,
                                    float leftTimeOfFell, Action<> startFellCB) {
+  if (NothingToHide(show, spriteId, HUDType::FellingPanel_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::FellingPanel_Heroic);
   model->progressArgs.currentNum = leftFellTimes;
   model->progressArgs.totalNum = totleFellTimes;
@@ -158,6 +165,7 @@ void HUDHandlers::FellPanel_Heroic(bool show, int spriteId, int leftFellTimes, i
 
 void HUDHandlers::FellCD_Heroic(bool show, int spriteId, bool showLeftTime, float freeTime, float leftTimeOfFell,
                                 Action<> completeRightNowCB) {
+  if (NothingToHide(show, spriteId, HUDType::FellingCD_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::FellingCD_Heroic);
   model->bool_1 = showLeftTime;
   model->float_1 = leftTimeOfFell;
@@ -235,6 +243,7 @@ void HUDHandlers::ClickMiracleArticle_Heroic(int spriteId, float physicalValue, 
 // Marks to tap.
 
 void HUDHandlers::OrderForm_Heroic(bool show, int spriteId, int formState, int icon_ArticleID, Action<> clickCB) {
+  if (NothingToHide(show, spriteId, HUDType::IconMark_Heroic)) return;
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::IconMark_Heroic);
   model->int_1 = formState;
   model->int_2 = icon_ArticleID;
@@ -281,9 +290,8 @@ void HUDHandlers::OnReceiveMultiIconMark(int tableID, MultiIconMark_Type type,
 
 void HUDHandlers::OnReceive_OrderArticle_Tips_Msg(int spriteID, bool show) {
   // The order activity asks every second that each article not wanted be unmarked, and catches up every second of a
-  // long time away in one frame: a new model for an article that shows no mark would hide nothing, yet each would wait
-  // for the frame's end to be freed.
-  if (!show && !manager.GetHUDBaseBySpriteID_HUDType(spriteID, HUDType::OrderArticle_Tips_Heroic)) return;
+  // long time away in one frame.
+  if (NothingToHide(show, spriteID, HUDType::OrderArticle_Tips_Heroic)) return;
   if (const Ptr<HUDModel> model = SpriteModel(spriteID, HUDType::OrderArticle_Tips_Heroic)) {
     manager.DispatchHUDMSG(show, model);
   }

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "articles/work/messages.h"
+#include "base/object.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -160,6 +167,53 @@ TEST_F(HUDManagerTest, LabelsStillWaitingWhenTheMapIsLeftNeverShowOnTheNext) {
   hud.EnterLevelScene(scene);
   game.Wait(2);
   EXPECT_TRUE(hud.AnchorPointHUDs().empty());
+}
+
+// A hide of a widget that an article does not show has nothing to do. A long time away is caught up in one frame, and
+// what is made and let go of in a frame waits for its end to be freed: a hide that made a model each time piled up
+// gigabytes in the monkey's days away. Each kind of hide is sent a thousand times to an article that shows nothing,
+// and must leave nothing waiting; a shown widget of each kind still hides.
+TEST_F(HUDManagerTest, AHideOfAWidgetThatIsNotShownMakesNothingAndAShownOneStillHides) {
+  const int id = Put({1, 1});
+  game.Wait(0.1f);
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> requests = {
+      {"guidance arrow",
+       [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, id, show, -1.f, -1.f, -1.f, std::string()); }},
+      {"speech", [&](bool show) { Notify(MSG_TIPS, id, show, std::string(), -1.f); }},
+      {"hint arrow", [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_HINT_ARROW, id, show, std::string()); }},
+      {"animation",
+       [&](bool show) {
+         Notify(MSG_HUD_NOTIFYHUD_SPINE_ACT, id, show, std::string("ch_worker3"), std::string("gather"));
+       }},
+      {"rescue", [&](bool show) { Notify(MSG_HUD_WITH_SPRITEID, HUDType::ArticleRescue, id, show, Action<>()); }},
+      {"building mark", [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_BUILDING_MARK_HEROIC, id, show); }},
+      {"building timer",
+       [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_BUILDING_CD_HEROIC, id, show, false, 5.f, 0.f, Action<>()); }},
+      {"building tips", [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_BUILDING_TIPS_MARK_HEROIC, id, show, Action<>()); }},
+      {"felling preview", [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_FELL_PREVIEW_HEROIC, show, id, 1, 3); }},
+      {"felling timer",
+       [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_FELL_CD_HEROIC, show, id, false, 0.f, 5.f, Action<>()); }},
+      {"order form", [&](bool show) { Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, show, id, 1, kSeedling, Action<>()); }},
+      {"order mark", [&](bool show) { Notify(MSG_HUD_SHOW_ORDER_PROMPT, id, show); }},
+  };
+  for (const auto& [kind, request] : requests) {
+    const size_t before = ObjectsAwaitingFree();
+    for (int hide = 0; hide < 1000; ++hide) request(false);
+    EXPECT_LT(ObjectsAwaitingFree(), before + 10) << kind;
+    EXPECT_TRUE(hud.GetHUDBaseBySpriteID(id).empty()) << kind;
+    game.Wait(0.1f);
+  }
+  for (const auto& [kind, request] : requests) {
+    request(true);
+    game.Wait(0.1f);
+    const std::vector<Ptr<HUDBase>> shown = hud.GetHUDBaseBySpriteID(id);
+    ASSERT_EQ(shown.size(), 1u) << kind;
+    request(false);
+    game.Wait(0.1f);
+    EXPECT_FALSE(shown.front()->IsShowing()) << kind;
+    Notify(MSG_HUD_NOTIFYHUD_SPRITE_DEAD, id);
+    game.Wait(0.1f);
+  }
 }
 
 }  // namespace
