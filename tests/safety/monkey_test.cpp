@@ -136,8 +136,11 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
         std::string views;
         for (const auto& [view, times] : opened) views += Format(" {0}:{1}", view, times);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
-        std::fprintf(stderr, "monkey: %d gestures in %llds, %zu views opened:%s\n", done,
-                     static_cast<long long>(seconds.count()), opened.size(), views.c_str());
+        std::string now;
+        for (const std::string& view : OpenViews()) now += ' ' + view;
+        std::fprintf(stderr, "monkey: %d gestures in %llds, in state %d with%s open; %zu views opened:%s\n", done,
+                     static_cast<long long>(seconds.count()), GameControl::GetCurrentStateId(), now.c_str(),
+                     opened.size(), views.c_str());
       }
       Burst(game, random, std::min(kBurst, gestures - done), opened);
       // The monkey wanders into the other modes too; what stands on the new homeland is looked at whenever it is back.
