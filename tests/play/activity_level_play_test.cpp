@@ -38,6 +38,7 @@
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
@@ -364,6 +365,42 @@ TEST(ActivityLevel, TheFairsTaskChainCompletesAndItsGiftsPayOnce) {
   EXPECT_FALSE(game.Find("UINewActivityTaskGiftView/Panel/RightPanel/btn_Claim")
                    ->GetComponent<platform::Button>()
                    ->Interactable());
+}
+
+// The gifts' window may stay open while the player's stores are made anew, as the archive's loading makes them (the
+// monkey met it after binding an account, which signs in again): the purchase window opened from it then read the
+// gift's row from the chain that had gone. It shows the row of the player's chain as it now is.
+TEST(ActivityLevel, TheGiftsWindowOpenedBeforeThePlayersStoresWereMadeAnewShowsTheNewOnes) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
+  game.Start();
+  game.Wait(2);
+  DismissTaskPopups(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.WaitUntil("the gifts, on entry", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  game.Wait(1);
+
+  GameServer& server = GameServer::GetInstance();
+  const Ref<NewActivityTaskControl> before = server.player->newActivityTaskControl;
+  server.SetPlayer(Make<Player>());
+  server.player->Init();
+  server.player->InitArchive();
+  server.player->LoadArchive();
+  server.player->LoadArchived();
+  game.Wait(0.5f);
+  ASSERT_FALSE(before) << "the old chain has gone";
+  ASSERT_TRUE(server.player->newActivityTaskControl->Chain(kFair));
+
+  game.Tap("UINewActivityTaskGiftView/Panel/RightPanel/btn_Claim");
+  game.WaitUntil("the purchase", [] { return IsOpen(UIDefine::UINewActivityTaskGiftMsgView); });
+  game.Wait(1);
+  const NewActivityTaskShopItemData* row = server.player->newActivityTaskControl->GetRightShopItemData();
+  ASSERT_TRUE(row);
+  const int first = row->rewardDatas[0].Quantity;
+  EXPECT_EQ(game.Find("UINewActivityTaskGiftMsgView/Panel/RewardPanel/RewardItem_0/text_Num")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            Format("x{0}", first));
 }
 
 // Clears a driftwood heap put at the cell, as a player does: a tap shows its felling panel, whose button clears it.

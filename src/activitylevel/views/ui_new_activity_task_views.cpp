@@ -33,6 +33,14 @@ NewActivityTaskControl* Chain() {
   return player ? player->newActivityTaskControl.Get() : nullptr;
 }
 
+// A gift's row in the current player's chain, or none.
+const NewActivityTaskShopItemData* GiftRow(int giftId) {
+  const NewActivityTaskControl* chain = Chain();
+  return chain && giftId >= 0 ? chain->ShopTable().GeteShopItemData(giftId) : nullptr;
+}
+
+int GiftId(const NewActivityTaskShopItemData* row) { return row ? row->id : -1; }
+
 std::string RewardPath(std::string_view panel, int slot) { return Format("{0}/RewardItem_{1}", panel, slot); }
 
 // A price as a plain number: 4.99 stays 4.99, 5 is 5.
@@ -131,9 +139,9 @@ void UINewActivityTaskGateView::SetShow(bool shown) { Show(kLeftUp, shown); }
 void UINewActivityTaskGiftPresenter::RequestData() {
   subscriptions.Add(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, {this, [this](int) { SetBtnShow(); }});
   NewActivityTaskControl* chain = Chain();
-  m_leftShopData = chain ? chain->GetLeftShopItemData() : nullptr;
-  m_rightShopData = chain ? chain->GetRightShopItemData() : nullptr;
-  View().SetItemShow(m_leftShopData, m_rightShopData);
+  m_leftGiftId = GiftId(chain ? chain->GetLeftShopItemData() : nullptr);
+  m_rightGiftId = GiftId(chain ? chain->GetRightShopItemData() : nullptr);
+  View().SetItemShow(GiftRow(m_leftGiftId), GiftRow(m_rightGiftId));
   SetBtnShow();
 }
 
@@ -141,15 +149,15 @@ void UINewActivityTaskGiftPresenter::SetBtnShow() {
   NewActivityTaskControl* chain = Chain();
   if (!chain) return;
   View().SetBtnShow(chain->GetLeftGiftIsReceived(), chain->GetRightGiftIsReceived(), chain->GetCompleteTaskCount(),
-                    chain->GetAllTaskCount(), m_leftShopData != nullptr, m_rightShopData != nullptr);
+                    chain->GetAllTaskCount(), GiftRow(m_leftGiftId) != nullptr, GiftRow(m_rightGiftId) != nullptr);
 }
 
 void UINewActivityTaskGiftPresenter::OnLeftClaimBtnClick() { Notify(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, 1); }
 
 void UINewActivityTaskGiftPresenter::OnRightClaimBtnClick() {
-  if (!m_rightShopData) return;
+  if (!GiftRow(m_rightGiftId)) return;
   auto model = Make<UINewActivityTaskGiftMsgModel>();
-  model->itemData = m_rightShopData;
+  model->giftId = m_rightGiftId;
   UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftMsgView, model);
 }
 
@@ -219,7 +227,7 @@ Vec3 UINewActivityTaskGiftView::GetPosition(int position, int slot) const {
 // The purchase window.
 
 void UINewActivityTaskGiftMsgPresenter::RequestData() {
-  if (m_model && m_model->itemData) View().ShowRow(*m_model->itemData);
+  if (const NewActivityTaskShopItemData* row = m_model ? GiftRow(m_model->giftId) : nullptr) View().ShowRow(*row);
 }
 
 // The window stays open until the purchase is granted, which closes it.
@@ -237,7 +245,9 @@ void UINewActivityTaskGiftMsgView::OnLoaded() {
 void UINewActivityTaskGiftMsgView::RefreshLocalization() {
   SetLocalized("Panel/text_Tittle", "活动任务礼包标题");
   SetLocalized("Panel/text_Desc", "活动任务礼包描述");
-  if (presenter->m_model && presenter->m_model->itemData) ShowRow(*presenter->m_model->itemData);
+  if (const NewActivityTaskShopItemData* row = presenter->m_model ? GiftRow(presenter->m_model->giftId) : nullptr) {
+    ShowRow(*row);
+  }
 }
 
 void UINewActivityTaskGiftMsgView::OnOpen(const Ptr<IUIModel>& model) {

@@ -47,8 +47,10 @@ class UINewActivityTaskGiftPresenter : public UIPresenter<UINewActivityTaskGiftV
   void OnRightClaimBtnClick();
   void Release() { subscriptions.Clear(); }
 
-  const NewActivityTaskShopItemData* m_leftShopData = nullptr;
-  const NewActivityTaskShopItemData* m_rightShopData = nullptr;
+  // The gifts' rows are held by id and looked up when used: the chain's store is made anew with the player, for
+  // instance when the archive is loaded again, while the window may stay open.
+  int m_leftGiftId = -1;
+  int m_rightGiftId = -1;
 };
 
 class UINewActivityTaskGiftView : public UIBaseView {
@@ -75,7 +77,7 @@ class UINewActivityTaskGiftView : public UIBaseView {
 // The purchase of the right gift.
 class UINewActivityTaskGiftMsgModel : public UIModel {
  public:
-  const NewActivityTaskShopItemData* itemData = nullptr;
+  int giftId = -1;
 };
 
 class UINewActivityTaskGiftMsgPresenter : public UIPresenter<UINewActivityTaskGiftMsgView> {

@@ -87,8 +87,9 @@ void AddActivityLevelSamples(Gallery& gallery) {
     Playing(3402);
     const Ptr<UINewActivityTaskGiftMsgModel> model = Make<UINewActivityTaskGiftMsgModel>();
     const Ptr<Player>& player = GameServer::GetInstance().player;
-    if (player && player->newActivityTaskControl)
-      model->itemData = player->newActivityTaskControl->GetRightShopItemData();
+    const NewActivityTaskShopItemData* row =
+        player && player->newActivityTaskControl ? player->newActivityTaskControl->GetRightShopItemData() : nullptr;
+    if (row) model->giftId = row->id;
     UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftMsgView, model);
   });
   // The tide pools' four jars, their discount shop and their super points packs, as on entering their map.
