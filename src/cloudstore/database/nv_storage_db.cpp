@@ -89,6 +89,10 @@ const std::filesystem::path& Prepared(const std::filesystem::path& file, bool in
 }  // namespace
 
 NVStorageDB::NVStorageDB(const std::filesystem::path& file, bool initDB) : sqlite(Prepared(file, initDB)) {
+  // A large map's row is larger than the page cache. Spilt to the file halfway, it would flush the journal once
+  // more for each spill and read back the pages that a spill pushed out; held until the commit, the row is written in
+  // one go. The file is the same either way.
+  sqlite.ExecuteQuery("PRAGMA cache_spill = OFF");
   if (!initDB) return;
   Transact([this, &file] {
     if (!sqlite.HasTable(DB_TABLE_NAME_TABLES) || !sqlite.HasTable(DB_TABLE_NAME_MAP)) {
