@@ -220,6 +220,25 @@ TEST_F(CloudArchive, AFailedSaveIsReportedAndWrittenByTheNext) {
   EXPECT_EQ(LocalGold(), 6);
 }
 
+// A large map's table is several times the database's page cache: written over twice, it comes back whole each time,
+// and the file stays sound.
+TEST_F(CloudArchive, ATableLargerThanThePageCacheIsWrittenOverWhole) {
+  OpenWithGold(5);
+  for (const char last : {'a', 'b'}) {
+    const std::string text = std::string(6 << 20, 'x') + last;
+    coins->AddBasicNode("notes", text);
+    ASSERT_TRUE(coins->SyncTable2DB());
+    coins = NVStorage::GetData<NVSObjectNode>("Coins");  // read back from the file, and the table's tree from now on
+    ASSERT_TRUE(coins);
+    EXPECT_TRUE(coins->GetBasicByName<std::string>("notes") == text) << "the text ending in " << last;
+    EXPECT_EQ(coins->GetBasicByName<int>("gold"), 5);
+  }
+  const std::vector<SQLiteHelper::Row> check =
+      SQLiteHelper(ArchiveFiles::PathOf(kPlayer)).ExecuteQuery("PRAGMA integrity_check");
+  ASSERT_EQ(check.size(), 1u);
+  EXPECT_EQ(SQLiteHelper::TextOf(check.front(), "integrity_check"), "ok");
+}
+
 TEST_F(CloudArchive, NothingOfOneAccountReachesTheNext) {
   OpenWithGold(5);
   ASSERT_TRUE(Connect());
