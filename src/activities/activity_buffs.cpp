@@ -146,6 +146,12 @@ void OperationalActivities::OnCompleteOrder(const Ptr<ActivityBundle>& bundle, i
   if (order && orders) RefreshOrder(**order, *orders);
 }
 
+void OperationalActivities::OnTiersSent(const Ptr<ActivityBundle>& bundle) {
+  if (!bundle || !bundle->ActivityData) return;
+  bundle->ActivityData->tiersOwed.clear();
+  Save();
+}
+
 void OperationalActivities::OnActivityOrderUnlock(ActivityOrder::eUnlockType type, int param) {
   for (const auto& [id, bundle] : activityBundles) {
     if (!bundle->ActivityData || bundle->ActivityInfo->ActivityType != ActivityType::ORDER) continue;

@@ -178,6 +178,7 @@ void OperationalActivities::OnGetOrderScore(int activityId, int score, Cell, Vec
       if (NewlyReached(item->Score, record.activityScore, score)) reached.push_back(item);
     }
   }
+  for (const Ptr<PointItem2>& item : reached) record.tiersOwed.push_back(item->DropId);
   record.activityScore += score;
   Save();
   Notify(MSG_ACTIVITY_REACH_POINT_NEW, activityId, score, screen, true);

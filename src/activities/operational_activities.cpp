@@ -135,6 +135,7 @@ void ActivityData::ListFields(FieldList& fields) {
   fields.Add("firstPlay", firstPlay);
   fields.Add("isInit", isInit);
   fields.Add("orderList", orderList);
+  fields.Add("tiersOwed", tiersOwed);
 }
 
 void OperationalActivitieData::ListFields(FieldList& fields) {
@@ -177,6 +178,7 @@ OperationalActivities::~OperationalActivities() = default;
 
 void OperationalActivities::ChangeUser() {
   currentBundle = nullptr;
+  listHeard = false;
   activityBundles.Clear();
   activityBuff.Clear();
   consoleBuff.Clear();
@@ -421,6 +423,7 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
 
   OpenArrivalWindows();
   autoPopup = true;
+  listHeard = true;
   Save();
   return true;
 }

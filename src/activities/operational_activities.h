@@ -49,6 +49,9 @@ class ActivityData : public BaseData {
   bool firstPlay = true;
   bool isInit = false;                               // the mining orders have been made
   StorageDictionary<int, Ptr<OrderData>> orderList;  // by order group
+  // The drops of the mining orders' stages that the points have reached and whose bubbles are still to be sent: the
+  // orders' window sends them, and a quit or a kill before it opens leaves them here for its next opening.
+  StorageList<int> tiersOwed;
 };
 
 class OperationalActivitieData : public BaseData {
@@ -129,6 +132,9 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   std::optional<int> RunningActivityOnLevel(int levelId) const;
   // The current activity.
   std::optional<int> CurrentActivityId() const;
+  // Whether the web service's list of activities has been heard since start-up: until then no activity is open here,
+  // and points for one would be lost.
+  bool ListHeard() const { return listHeard; }
   // The highest position of the point list that the score reaches; 0 when none does.
   static int ReachedIndex(const ActivityInfo& info, const fern::ActivityData& data);
 
@@ -162,6 +168,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void HandleOrderActivity(const Ptr<ActivityInfo>& info, const Ptr<fern::ActivityData>& data, int64_t leftTime);
   void RefreshOrder(OrderData& data, const std::vector<Ptr<ActivityOrder>>& orders);
   void OnCompleteOrder(const Ptr<ActivityBundle>& bundle, int groupId, int id);
+  // The orders' window has sent the bubbles of the stages that the record owed.
+  void OnTiersSent(const Ptr<ActivityBundle>& bundle);
   const std::set<int>& OrderArticleIds() const { return orderArticleIds; }
 
  protected:
@@ -198,6 +206,7 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void ActivityUpdate();
 
   bool autoPopup = false;
+  bool listHeard = false;
   Ptr<ActivityBundle> currentBundle;
   OrderedMap<int, Ptr<ActivityBundle>> activityBundles;
   int requestSchedulerId = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "activities/operational_activities.h"
 #include "activitylevel/activity_order_conversion_data.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -12,6 +13,7 @@
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "shop/grant_save.h"
 #include "sprites/animation/sprite_tween.h"
 #include "sprites/graphics/sprite_free.h"
 #include "sprites/sprite_proxy.h"
@@ -23,6 +25,19 @@ using namespace GameConstants;
 using OutputType = SpineConversionOutput::OutputType;
 
 SpriteProxy* Sprites() { return GameServer::GetInstance().spriteProxy.Get(); }
+
+// A mining order's award drop carries the order's points, which count only for an activity that is open here.
+bool PaysActivityPoints(const ActivityOrderConversionItemData& record) {
+  return record.SourceType == SPRITE_SOURCE_ACTIVITY_ORDER_CONVERSION &&
+         record.OutputType == static_cast<int>(OutputType::Drop);
+}
+
+// Until the web service's list has been heard after a start, no activity is open, and an award paid then would lose
+// its points.
+bool ActivitiesUnheard() {
+  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+  return activities && !activities->ListHeard();
+}
 
 }  // namespace
 
@@ -160,7 +175,8 @@ void SpineConversionArticleController::Update() {
   Check();
 }
 
-// Pays a conversion at its receiving article; with that article gone it stays owed.
+// Pays a conversion at its receiving article; with that article gone it stays owed. An award of points is saved at
+// once with the record's end, as the exchange saved the record with the order handed in, so that a kill pays it once.
 void SpineConversionArticleController::Generate(int instanceId) {
   const Ptr<ActivityOrderConversionItemData> record = GetData(instanceId);
   if (!record) return;
@@ -178,9 +194,11 @@ void SpineConversionArticleController::Generate(int instanceId) {
     }
   }
   RemoveData(instanceId);
+  if (PaysActivityPoints(*record)) SaveGrantNow();
 }
 
-// Once a second, while nothing flies: what the last visit left owed is paid at its article, or given up.
+// Once a second, while nothing flies: what the last visit left owed is paid at its article, or given up. An award
+// with points waits for the activities to be known.
 void SpineConversionArticleController::Check() {
   const float now = GameUtils::GetTimer(true);
   if (now - _lastTime <= _intervalTime) return;
@@ -190,6 +208,7 @@ void SpineConversionArticleController::Check() {
   for (int i = static_cast<int>(data->DataList.size()) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(data->DataList.size())) continue;
     const Ptr<ActivityOrderConversionItemData> record = data->DataList[i];
+    if (PaysActivityPoints(*record) && ActivitiesUnheard()) continue;
     if (GetSpineSprite(record->SpineTableId)) Generate(record->InstanceId);
     RemoveData(record->InstanceId);
   }

@@ -712,6 +712,102 @@ std::vector<int> FreeGiftSlots(MapGame&) {
   return figures;
 }
 
+constexpr int kMiningOrders = 3601;
+constexpr int kMoss = 23101;  // the first miner, whose first order pays 20701 twice and ten points
+constexpr char kOrders[] = "UIActivityOrderStartView";
+
+ActivityData& MiningRecord() {
+  return *GameServer::GetInstance().operationalActivities->Bundle(kMiningOrders)->ActivityData;
+}
+
+Cell SpriteCell(int tableId) {
+  const Ptr<BaseSprite> sprite = FirstOf(tableId);
+  if (!sprite) throw Error(Format("no sprite {0} on the island", tableId));
+  return GlobalGrid::ConvertWorldToCell(sprite->Position());
+}
+
+// Whether the first miner still asks for his first order, once the orders are known after a start.
+bool TheFirstMinersFirstOrderOpen(MapGame& game) {
+  game.WaitUntil("the orders",
+                 [] { return GameServer::GetInstance().operationalActivities->Bundle(kMiningOrders) != nullptr; });
+  for (const auto& [group, order] : MiningRecord().orderList) {
+    if (order->orderPeopleId == kMoss) return order->orderIndex == 0;
+  }
+  return false;
+}
+
+// The first miner's order window, opened by a tap on the miner, with what the order asks for put on the top row.
+void OpenTheFirstMinersOrder(MapGame& game) {
+  if (Open(kOrders)) return;
+  for (const auto& [group, order] : MiningRecord().orderList) {
+    if (order->orderPeopleId != kMoss) continue;
+    for (size_t i = 0; i < order->needId.size(); ++i) {
+      const int lacking = order->needCount[i] - game.CountOf(order->needId[i]);
+      for (int n = 0, x = -4; n < lacking; ++n) {
+        while (game.TableIdAt({x, 4}) != 0) ++x;
+        game.Put(order->needId[i], {x, 4});
+      }
+    }
+  }
+  game.Wait(1);
+  game.Tap(SpriteCell(kMoss));
+  game.WaitUntil("the miner's order", [] { return Open(kOrders); });
+  game.Wait(1);
+}
+
+// A miner's order handed in with the order window's button: the articles it asks for are taken, and the order's
+// award and its points are given, with the first stage of the miners' track that the points reach, whose prize goes
+// to the shop bubble. A kill finds the order handed in and paid, or still to hand in. With ten points already, the
+// order reaches no stage.
+RewardPath MiningOrderHandedIn(std::string name, int pointsBefore, std::function<void(MapGame&)> toFlight) {
+  return {
+      .name = name,
+      .setup = {.offline = false},
+      .prepare =
+          [pointsBefore](MapGame& game) {
+            PutOnTheCalendar(game, kMiningOrders, 6, 9998, 86400);
+            MiningRecord().activityScore = pointsBefore;
+            game.WaitUntil("the orders' window", [] { return Open(kOrders); });
+            game.Wait(1);
+            game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+            game.WaitUntil("the miner", [&] { return game.CountOf(kMoss) == 1; });
+            OpenTheFirstMinersOrder(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!TheFirstMinersFirstOrderOpen(game)) return;
+            OpenTheFirstMinersOrder(game);
+            game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Exchange");
+          },
+      // After a restart the orders' window greets the player, and the island stands still until it is closed.
+      .waiting =
+          [](MapGame& game) {
+            const bool open = TheFirstMinersFirstOrderOpen(game);
+            game.Wait(1);
+            if (Open(kOrders)) game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+            return open;
+          },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the orders", [] {
+              return GameServer::GetInstance().operationalActivities->Bundle(kMiningOrders) != nullptr;
+            });
+            return std::vector<int>{MiningRecord().activityScore, game.CountOf(20701), ShopBubbleGoods(game),
+                                    game.CountOf(20401) + game.CountOf(20402)};
+          },
+      // The first order asks for three of its two articles.
+      .paid =
+          [pointsBefore](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 10, before[1] + 2, before[2] + (pointsBefore < 10 ? 1 : 0),
+                                    before[3] - 3};
+          },
+      .toFlight = std::move(toFlight),
+      .settle = 8,
+      .overAKill = true,
+      .strictOverAKill = true,
+  };
+}
+
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
   // Diamonds for money, paid in the pretend store's sheet.
@@ -2206,6 +2302,20 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 7, before[1] + 1}; },
       .overAKill = true,
   });
+  // A miner's order handed in, killed as the player's tables reach the disk before the map's, while the articles fly
+  // to the miner; as the points come, before the stage's window has sent its prize; and, with no stage reached, once
+  // the award and its points have come.
+  paths.push_back(MiningOrderHandedIn("TheMiningOrdersFirstStageReachedByAnOrderHandedIn", 0, [](MapGame& game) {
+    game.Frames(2);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+  }));
+  paths.push_back(MiningOrderHandedIn("TheMiningOrdersStagePrizeOwedWhenThePointsCome", 0, [](MapGame& game) {
+    game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 10; }, 10);
+  }));
+  paths.push_back(MiningOrderHandedIn("TheMiningOrdersAwardPaidByTheMiner", 10, [](MapGame& game) {
+    game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 20; }, 10);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+  }));
   return paths;
 }
 

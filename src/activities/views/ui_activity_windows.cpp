@@ -37,6 +37,7 @@
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/pay_manager.h"
 #include "shop/pay_proxy.h"
@@ -137,6 +138,10 @@ void UIActivityOrderStartView::OnOpen(const Ptr<IUIModel>& args) {
   if (uiModel) {
     for (const Ptr<PointItem2>& tier : uiModel->rewards2) tierDrops.push_back(tier->DropId);
   }
+  // With the record, what it still owes is sent, once: the stages that brought this opening, and those whose window a
+  // quit or a kill came before.
+  if (activityBundle && activityBundle->ActivityData)
+    tierDrops.assign(activityBundle->ActivityData->tiersOwed.begin(), activityBundle->ActivityData->tiersOwed.end());
   hasRewards = !tierDrops.empty();
   canExchange = false;
   if (!Fill(activityBundle ? activityBundle->ActivityInfo->StartUIRes : std::string())) return;
@@ -293,6 +298,11 @@ void UIActivityOrderStartView::SendTierBubbles() {
     bubble.itemUIPos = start;
     Notify(MSG_SHOP_BUBBLE_WITH_DATA, bubble);
   }
+  // The bubbles wait in the map's save; they and the record that no longer owes them reach the disk together.
+  if (activityBundle && activityBundle->ActivityData) {
+    if (OperationalActivities* activities = Activities()) activities->OnTiersSent(activityBundle);
+    SaveGrantNow();
+  }
 }
 
 void UIActivityOrderStartView::Update(float) {
@@ -335,6 +345,8 @@ void UIActivityOrderStartView::OnExchange() {
       Notify(MSG_SPINE_CONVERSION_ARTICLE, order.orderPeopleId,
              static_cast<int>(GameConstants::SPRITE_SOURCE_ACTIVITY_ORDER_CONVERSION), input, output);
       if (OperationalActivities* activities = Activities()) activities->OnCompleteOrder(bundle, orderGroupId, row.Id);
+      // The articles taken, the award owed to the miner and the next order reach the disk together.
+      SaveGrantNow();
     }
   }
   OnMainClose();
