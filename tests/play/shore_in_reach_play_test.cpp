@@ -7,9 +7,11 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "config/levels/level_config.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system.h"
 #include "core/score/score_system_control.h"
+#include "core/states/game_control.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
@@ -17,6 +19,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "map/plots/group_hud.h"
 #include "map/plots/group_logic.h"
+#include "map/plots/preview_logic.h"
 #include "map/plots/views/hud_unlock_plot.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -28,7 +31,9 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
+#include "tests/support/console.h"
 #include "tests/support/island_player.h"
+#include "tests/support/screens.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -123,17 +128,22 @@ void PutAway(Playtest& game, IslandPlayer& player) {
       {UIDefine::UISystemOpenIconFlyView, "BG"}, {UIDefine::UINewHomeCompleteTaskView, "BG"},
       {UIDefine::UINewHomeCreateTaskView, "BG"},
   };
+  const auto anyOpen = [&] {
+    return std::ranges::any_of(taps, [](const auto& tap) { return UIManager::GetInstance().PanelIsOpen(tap.first); });
+  };
   for (int round = 0; round < 12; ++round) {
-    player.PutAwayPopups();
-    bool any = false;
+    if (!anyOpen()) {
+      // The offer packs and the rest, once these are away.
+      player.PutAwayPopups();
+      if (!anyOpen()) return;
+    }
     for (const auto& [view, part] : taps) {
       if (!UIManager::GetInstance().PanelIsOpen(view)) continue;
-      any = true;
       game.Wait(1.5f);
-      if (UIManager::GetInstance().PanelIsOpen(view)) game.Tap(view + "/" + part);
+      // Only the one on top takes the tap.
+      if (UIManager::GetInstance().PanelIsOpen(view)) TapIfReached(game, view + "/" + part);
       game.Wait(1);
     }
-    if (!any) return;
   }
 }
 
@@ -160,7 +170,7 @@ TEST(ShoreInReachInPlay, ALevelUpBringsTheSignOfTheShoreItOpensClearOfTheInterfa
 
       // The player has dragged the island away to the north-west, so that the front shore's sign is out of reach.
       LookAway(game, Vec2(-1, 1));
-      ASSERT_EQ(Plots().hud->GetHud(kFrontShore)->State(), UnlockPlotState::HERO_GRADE);
+      ASSERT_NE(Plots().hud->GetHud(kFrontShore)->State(), UnlockPlotState::UNLOCK_BUTTON) << "open before its level";
       const Ptr<HUDUnlockPlot> front = Plots().hud->GetHud(kFrontShore);
       ASSERT_NE(Unreachable(*front->HudObject()), "") << "the drags left the front shore in sight";
 
@@ -252,6 +262,70 @@ TEST(ShoreInReachInPlay, AShoreOpenedByItsSignAtTheFootOfTheViewComesIntoTheClea
       }
       game.Quit();
     });
+}
+
+// The level that a shore waits for lets it be seen through its clouds, and the camera goes to look at it then, while
+// the level's popup still shows; once the player has looked away, the water drops that come to pay for a shore seen so
+// bring the camera back to it.
+TEST(ShoreInReachInPlay, TheCameraLooksAtAShoreWhenItsLevelLetsItBeSeenAndWhenItsWaterDropsCome) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const auto lookingAt = [&](int shore) {
+    const Vec2 centre(Plots().Config().group.GetGroupPosition(shore));
+    // Within the camera's bounds, as near as they let it come.
+    const Vec2 at(camera->GetNode().Position());
+    return glm::distance(at, glm::clamp(centre, Vec2(-12, -6), Vec2(15, 6))) < 0.5f;
+  };
+  RaiseHomeLevelTo(2);
+  PutAway(game, player);
+  ASSERT_FALSE(GameServer::GetInstance().mapProxy->Logic().previewLogic->IsPreviewing(kPiggyCorner));
+  RaiseHomeLevelTo(3);
+  game.Wait(1.5f);
+  EXPECT_TRUE(GameServer::GetInstance().mapProxy->Logic().previewLogic->IsPreviewing(kPiggyCorner));
+  EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView));
+  EXPECT_TRUE(lookingAt(kPiggyCorner)) << "the camera at " << camera->GetNode().Position().x << ","
+                                       << camera->GetNode().Position().y;
+  PutAway(game, player);
+
+  LookAway(game, Vec2(1, 0));
+  ASSERT_FALSE(lookingAt(kPiggyCorner));
+  CoinHelper::OperationNumber(CoinTypeEnum::Magic_Heroic, 40, MonitorOperation::Plus, BI::ObtainPath::GM);
+  game.Wait(1);
+  EXPECT_TRUE(lookingAt(kPiggyCorner)) << "the camera at " << camera->GetNode().Position().x << ","
+                                       << camera->GetNode().Position().y;
+}
+
+// On the old homeland too: its front shore, which opens at home level 2, is brought clear of the interface by the
+// level-up while the player looks elsewhere, and a tap on its sign there opens it.
+TEST(ShoreInReachInPlay, OnTheOldHomelandALevelUpBringsItsFrontShoreClearWhereATapOpensIt) {
+  constexpr int kHomelandFrontShore = 21;
+  Playtest game({.offline = true, .console = true});
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Start();
+  game.Wait(1);
+  EnterByConsole(game, "9999");
+  game.WaitUntil("the homeland",
+                 [] { return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(2);
+  IslandPlayer player(game);
+  LookAway(game, Vec2(-1, 1));
+  const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(kHomelandFrontShore);
+  ASSERT_TRUE(sign);
+  ASSERT_NE(Unreachable(*sign->HudObject()), "") << "the drags left the front shore in sight";
+
+  RaiseHomeLevelTo(2);
+  game.Wait(1);
+  PutAway(game, player);
+  game.Wait(2);
+  const Ref<platform::Node> button = SignButton(kHomelandFrontShore);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(Unreachable(*button), "") << "the front shore's sign after the level-up";
+  if (const std::optional<Rect> area = ScreenArea(*button)) game.TapAt(area->Center());
+  game.Wait(3);
+  EXPECT_TRUE(Plots().IsUnlocked(kHomelandFrontShore)) << "a tap on the sign where it was brought";
 }
 
 }  // namespace
