@@ -63,9 +63,11 @@ void Burst(Playtest& game, std::mt19937_64& random, int gestures, std::map<std::
     }
     open = std::move(now);
   };
-  // About one gesture in five is a button's tap.
+  // About one gesture in five is a button's tap, and now and then a chest on the map is opened.
   for (int gesture = 0; gesture < gestures; ++gesture) {
     if (random() % 5 == 0 && TapAButton(game, random)) {
+      game.Frames(1 + static_cast<int>(random() % 10));
+    } else if (random() % 200 == 0 && TapAChest(game, random)) {
       game.Frames(1 + static_cast<int>(random() % 10));
     } else {
       game.Monkey(1);
@@ -119,7 +121,8 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   Playtest game({.dataFolder = folder, .seed = kSeed});
   game.Start();
   std::mt19937_64 random(kSeed);
-  for (const int tableId : {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine}) {
+  for (const int tableId :
+       {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine, kLockedChest, kWoodenChest, kChoiceEgg, kTreasureBox}) {
     if (const std::optional<Cell> cell = FreeCell(random)) game.Put(tableId, *cell);
   }
   game.Wait(3);

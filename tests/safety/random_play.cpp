@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -13,6 +14,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "platform/draw/camera.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
@@ -57,6 +59,26 @@ void ButtonsBelow(const Ref<platform::Node>& node, bool gates, std::vector<Ref<p
   for (int child = 0; child < node->ChildCount(); ++child) ButtonsBelow(node->Child(child), gates, found);
 }
 
+// Where a tap on the button lands, if it reaches the button: one scrolled out of its list, off the screen or under
+// another window is out of a finger's reach.
+std::optional<Vec2> ReachablePoint(const Ref<platform::Node>& button) {
+  const Vec3 middle(platform::RectLayout::Of(*button)->WorldBounds().Center(), 0);
+  const Vec2 point(UIManager::GetInstance().UICamera()->WorldToScreenPoint(middle));
+  const Ref<platform::Node> hit = platform::HitTest(point).node;
+  if (!hit || !(hit->IsChildOf(*button) || button->IsChildOf(*hit))) return std::nullopt;
+  return point;
+}
+
+// Where to tap one of the buttons picked at random among those that a tap reaches, or nothing when none does.
+std::optional<Vec2> PickReachable(std::vector<Ref<platform::Node>> buttons, std::mt19937_64& random) {
+  while (!buttons.empty()) {
+    const int picked = Between(random, 0, static_cast<int>(buttons.size()) - 1);
+    if (const std::optional<Vec2> point = ReachablePoint(buttons[picked])) return point;
+    buttons.erase(buttons.begin() + picked);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool TapAButton(Playtest& game, std::mt19937_64& random) {
@@ -65,20 +87,42 @@ bool TapAButton(Playtest& game, std::mt19937_64& random) {
   const auto isMain = [&](const std::string& view) {
     return main && std::ranges::find(main->viewNames, view) != main->viewNames.end();
   };
-  std::vector<Ref<platform::Node>> buttons;
-  for (auto view = open.rbegin(); view != open.rend() && buttons.empty(); ++view) {
-    if (!isMain(*view)) ButtonsBelow(game.Find(*view), false, buttons);
+  std::optional<Vec2> point;
+  for (auto view = open.rbegin(); view != open.rend() && !point; ++view) {
+    if (isMain(*view)) continue;
+    std::vector<Ref<platform::Node>> found;
+    ButtonsBelow(game.Find(*view), false, found);
+    point = PickReachable(std::move(found), random);
   }
-  if (buttons.empty()) {
+  if (!point) {
+    std::vector<Ref<platform::Node>> found;
     for (const std::string& view : open) {
-      if (isMain(view)) ButtonsBelow(game.Find(view), true, buttons);
+      if (isMain(view)) ButtonsBelow(game.Find(view), true, found);
+    }
+    point = PickReachable(std::move(found), random);
+  }
+  if (!point) return false;
+  game.TapAt(*point);
+  return true;
+}
+
+bool TapAChest(Playtest& game, std::mt19937_64& random) {
+  if (!GameServer::GetInstance().spriteProxy) return false;
+  std::vector<Cell> chests;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    const int id = article->TableID();
+    if (article->MonitorDead()) continue;
+    if (id == kLockedChest || id == kWoodenChest || id == kChoiceEgg || id == kTreasureBox) {
+      chests.push_back(article->Coordinate());
     }
   }
-  if (buttons.empty()) return false;
-  const Ref<platform::Node>& button = buttons[Between(random, 0, static_cast<int>(buttons.size()) - 1)];
-  const Vec3 middle(platform::RectLayout::Of(*button)->WorldBounds().Center(), 0);
-  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(middle)));
-  return true;
+  if (chests.empty()) return false;
+  bool tapped = false;
+  IfInReach([&] {
+    game.Tap(chests[Between(random, 0, static_cast<int>(chests.size()) - 1)]);
+    tapped = true;
+  });
+  return tapped;
 }
 
 std::vector<std::string> OpenViews() { return UIManager::GetInstance().OpenViewNames(); }
