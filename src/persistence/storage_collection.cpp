@@ -11,6 +11,23 @@
 
 namespace fern {
 
+namespace {
+
+// Points the collection at a pass's state for as long as this lives.
+template <class State>
+class During {
+ public:
+  During(State*& slot, State& state) : slot(slot) { slot = &state; }
+  During(const During&) = delete;
+  During& operator=(const During&) = delete;
+  ~During() { slot = nullptr; }
+
+ private:
+  State*& slot;
+};
+
+}  // namespace
+
 void StorageCollection::LoadArchive() {
   written = {};
   if (Done()) {
@@ -24,24 +41,27 @@ void StorageCollection::LoadArchive() {
 // Where each child holds its item as writing it would leave it, one for each in their order, the next save passes
 // over the collection as if it had written it; otherwise that save writes it over, as it would have.
 void StorageCollection::RememberLoaded() {
-  checking = {.children = Node()->Items()};
-  RunPass(Pass::CheckingLoaded);
-  const bool asWritten = checking.fits && checking.next == checking.children.size();
-  checking = {};
+  bool asWritten = false;
+  {
+    Checking state{.children = Node()->Items()};
+    const During during(checking, state);
+    RunPass(Pass::CheckingLoaded);
+    asWritten = state.fits && state.next == state.children.size();
+  }
   if (!asWritten) return;
   Noted items = NoteItems();
   KeepWritten({.values = std::move(items.values), .nodes = std::move(items.nodes)});
 }
 
 void StorageCollection::CheckLoadedItem(std::string_view name, const SavedValue& item) {
-  if (!checking.fits) return;
-  if (checking.next == checking.children.size()) {
-    checking.fits = false;
+  if (!checking->fits) return;
+  if (checking->next == checking->children.size()) {
+    checking->fits = false;
     return;
   }
-  NVSNode& child = *checking.children[checking.next++];
+  NVSNode& child = *checking->children[checking->next++];
   // A dictionary's item is written under its key, which must give the name that it was read from.
-  checking.fits = (StoredAsArray() || child.Name() == name) && item.AdoptedBy(child);
+  checking->fits = (StoredAsArray() || child.Name() == name) && item.AdoptedBy(child);
 }
 
 void StorageCollection::SyncData() {
@@ -59,9 +79,11 @@ void StorageCollection::SyncData() {
   } else {
     Noted before = NoteItems();
     written = {};
-    if (MatchItems()) {
-      WriteOver();
+    Matching matched;
+    if (MatchItems(matched)) {
+      WriteOver(matched);
     } else {
+      matched = {};  // the old children go with the old node
       Rebuild();
     }
     KeepWritten({.values = std::move(before.values), .nodes = std::move(before.nodes)});
@@ -132,29 +154,30 @@ bool StorageCollection::NodeAsWritten() const {
 }
 
 bool StorageCollection::ItemsAre(const Written& items, size_t& plainValues) {
-  comparing = {.rest = items.values, .nodes = &items.nodes};
+  Comparing state{.rest = items.values, .nodes = &items.nodes};
+  const During during(comparing, state);
   RunPass(Pass::Comparing);
-  plainValues = comparing.plainValues;
-  return comparing.same && comparing.rest.empty() && comparing.next == items.nodes.size();
+  plainValues = state.plainValues;
+  return state.same && state.rest.empty() && state.next == items.nodes.size();
 }
 
 void StorageCollection::CompareItem(std::string_view name, const SavedValue& item) {
-  if (!comparing.same) return;
-  std::string_view& rest = comparing.rest;
+  if (!comparing->same) return;
+  std::string_view& rest = comparing->rest;
   const size_t size = name.size();
   if (rest.size() < sizeof size + size || std::memcmp(rest.data(), &size, sizeof size) != 0 ||
       rest.substr(sizeof size, size) != name) {
-    comparing.same = false;
+    comparing->same = false;
     return;
   }
   rest.remove_prefix(sizeof size + size);
   if (!item.TakeState(rest)) {
-    comparing.same = false;
+    comparing->same = false;
   } else if (item.IsBasic()) {
-    ++comparing.plainValues;
+    ++comparing->plainValues;
   } else if (const BoundStorage* storage = item.Storage(false)) {
-    const std::vector<const NVSNode*>& nodes = *comparing.nodes;
-    comparing.same = comparing.next < nodes.size() && nodes[comparing.next++] == storage->rootNode.Get();
+    const std::vector<const NVSNode*>& nodes = *comparing->nodes;
+    comparing->same = comparing->next < nodes.size() && nodes[comparing->next++] == storage->rootNode.Get();
   }
 }
 
@@ -201,30 +224,30 @@ void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
     case Pass::Writing:
       // An absent record was given no node.
       if (!item.IsBasic() && !item.Storage(false)) return;
-      item.Write(rootNode, name, matching.nodes[matching.next++]);
+      item.Write(rootNode, name, matching->nodes[matching->next++]);
   }
 }
 
-bool StorageCollection::MatchItems() {
+bool StorageCollection::MatchItems(Matching& state) {
   if (!rootNode) return false;
-  matching = {};
-  matching.children = rootNode.Cast<NVSCollectionNode>()->Items();
+  state = {.children = rootNode.Cast<NVSCollectionNode>()->Items()};
+  const During during(matching, state);
   RunPass(Pass::Matching);
   // A list's items are named anew after they are written, in their order, so the names that they had do not matter.
-  return matching.fits;
+  return state.fits;
 }
 
 // An item keeps the node that holds it now if that stands after the node of the item before it, and every new item
 // comes after all of those that are kept: the nodes then stand in the order of the items, as they would if made anew.
 void StorageCollection::MatchItem(std::string_view name, const SavedValue& item) {
-  if (!matching.fits) return;
+  if (!matching->fits) return;
   const auto object = rootNode.As<NVSObjectNode>();
   Ptr<NVSNode> node;
   if (item.IsBasic()) {
     if (object) {
       node = object->GetNodeByName<NVSBasicNode>(name);
-    } else if (matching.position < matching.children.size()) {
-      node = matching.children[matching.position].As<NVSBasicNode>();
+    } else if (matching->position < matching->children.size()) {
+      node = matching->children[matching->position].As<NVSBasicNode>();
     }
   } else if (const BoundStorage* storage = item.Storage(false)) {
     const Ptr<NVSNode>& bound = storage->rootNode;
@@ -235,19 +258,19 @@ void StorageCollection::MatchItem(std::string_view name, const SavedValue& item)
 
   if (!node) {
     // A new item of a dictionary whose name a child has already would take that child's place, not come last.
-    if (object && object->ContainsKey(name)) matching.fits = false;
-    matching.anyNew = true;
-    matching.nodes.push_back(nullptr);
+    if (object && object->ContainsKey(name)) matching->fits = false;
+    matching->anyNew = true;
+    matching->nodes.push_back(nullptr);
     return;
   }
-  size_t position = matching.position;
-  while (position < matching.children.size() && matching.children[position] != node) ++position;
-  if (matching.anyNew || position == matching.children.size()) {
-    matching.fits = false;
+  size_t position = matching->position;
+  while (position < matching->children.size() && matching->children[position] != node) ++position;
+  if (matching->anyNew || position == matching->children.size()) {
+    matching->fits = false;
     return;
   }
-  matching.position = position + 1;
-  matching.nodes.push_back(node);
+  matching->position = position + 1;
+  matching->nodes.push_back(node);
 }
 
 // The old node stays in the tree until the new one is whole, so a failure on the way loses nothing.
@@ -261,24 +284,27 @@ void StorageCollection::Rebuild() {
 
 // The node is taken out of its table while it is written, so that the table hears of the collection once, as it
 // would of a new node in its place, and not of each value.
-void StorageCollection::WriteOver() {
+void StorageCollection::WriteOver(Matching& state) {
   const Ptr<NVSCollectionNode> node = rootNode.Cast<NVSCollectionNode>();
   const bool inTable = static_cast<bool>(node->table());
   if (inTable) node->RemoveSelf();
 
   size_t kept = 0;
-  for (const Ptr<NVSNode>& child : matching.children) {
-    while (kept < matching.nodes.size() && !matching.nodes[kept]) ++kept;
-    if (kept < matching.nodes.size() && matching.nodes[kept] == child) {
+  for (const Ptr<NVSNode>& child : state.children) {
+    while (kept < state.nodes.size() && !state.nodes[kept]) ++kept;
+    if (kept < state.nodes.size() && state.nodes[kept] == child) {
       ++kept;
     } else {
       node->InternalRemoveNode(*child);
     }
   }
 
-  pass = Pass::Writing;
-  WriteItemsOver(inTable);
-  matching = {};
+  {
+    const During during(matching, state);
+    pass = Pass::Writing;
+    WriteItemsOver(inTable);
+  }
+  state = {};
 }
 
 void StorageCollection::WriteItemsOver(bool inTable) {
@@ -316,33 +342,36 @@ void StorageCollection::RenameItems() {
 // the collection anew, as it would have without this.
 bool StorageCollection::BuildAhead(int& budget) {
   if (ahead == Ahead::Built) return true;
-  building = {.budget = &budget};
-  RunPass(Pass::BuildingAhead);
-  if (building.left && !building.disordered) return false;
+  Building state{.budget = &budget};
+  {
+    const During during(building, state);
+    RunPass(Pass::BuildingAhead);
+  }
+  if (state.left && !state.disordered) return false;
   ahead = Ahead::Built;
   return true;
 }
 
 // Plain values are left to the save, which writes them as fast as it would compare them.
 void StorageCollection::BuildItemAhead(std::string_view name, const SavedValue& item) {
-  if (building.disordered || item.IsBasic()) return;
+  if (building->disordered || item.IsBasic()) return;
   const BoundStorage* storage = item.Storage(false);
   if (!storage) return;
   if (storage->rootNode && storage->rootNode->parent().Get() == rootNode.Get()) {
-    if (building.passedUnbuilt) building.disordered = true;
+    if (building->passedUnbuilt) building->disordered = true;
     return;
   }
-  building.passedUnbuilt = true;
+  building->passedUnbuilt = true;
   // A dictionary's item would take the place of the node that its name has already.
   if (const auto object = rootNode.As<NVSObjectNode>(); object && object->ContainsKey(name)) {
-    building.disordered = true;
+    building->disordered = true;
     return;
   }
-  if (*building.budget <= 0) {
-    building.left = true;
+  if (*building->budget <= 0) {
+    building->left = true;
     return;
   }
-  --*building.budget;
+  --*building->budget;
   item.Write(rootNode, name, nullptr);
   // The table's text is made from the text that each item of a list keeps.
   if (StoredAsArray()) {

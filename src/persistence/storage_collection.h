@@ -74,30 +74,27 @@ class StorageCollection : public BoundStorage {
   void WriteItemsOver(bool inTable);
   void RenameItems();
 
-  // Whether the items can be written over the nodes that they have, in the order that those stand in.
-  bool MatchItems();
   void MatchItem(std::string_view name, const SavedValue& item);
   void Rebuild();
-  void WriteOver();
 
   // Writes the records among the items that have no node in this one yet, in their order, as far as the budget goes.
   bool BuildAhead(int& budget) final;
   void BuildItemAhead(std::string_view name, const SavedValue& item);
 
-  Pass pass = Pass::Rebuilding;
-  Noted* noted = nullptr;
+  // What each pass works with lives on the stack of the call that runs it, and the collection points to it only while
+  // that runs: a map holds thousands of collections, and none needs it between saves.
   struct Checking {
     std::vector<Ptr<NVSNode>> children;
     size_t next = 0;
     bool fits = true;
-  } checking;
+  };
   struct Comparing {
     std::string_view rest;  // of the values noted
     const std::vector<const NVSNode*>* nodes = nullptr;
     size_t next = 0;  // the next record's place among the nodes
     size_t plainValues = 0;
     bool same = true;
-  } comparing;
+  };
   struct Matching {
     std::vector<Ptr<NVSNode>> children;  // as they stand
     std::vector<Ptr<NVSNode>> nodes;     // for each written item, its node, or none for a new one
@@ -105,13 +102,23 @@ class StorageCollection : public BoundStorage {
     size_t position = 0;                 // of the last node matched, plus one
     bool fits = true;
     bool anyNew = false;
-  } matching;
+  };
   struct Building {
     int* budget = nullptr;
     bool passedUnbuilt = false;  // an item that had no node here, or has only just got one
     bool disordered = false;     // and a built one came after it
     bool left = false;           // items that the budget did not reach
-  } building;
+  };
+  // Whether the items can be written over the nodes that they have, in the order that those stand in.
+  bool MatchItems(Matching& state);
+  void WriteOver(Matching& state);
+
+  Pass pass = Pass::Rebuilding;
+  Noted* noted = nullptr;
+  Checking* checking = nullptr;
+  Comparing* comparing = nullptr;
+  Matching* matching = nullptr;
+  Building* building = nullptr;
 };
 
 }  // namespace fern
