@@ -49,7 +49,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // kFrameTime. While less than a third of the screen is clear, a window lies over the map and the pan waits. A finger
 // that has not moved the map for kPanRest seconds no longer holds it.
 constexpr float kSample = 40;
-constexpr int kLooksPerFrame = 160;
+constexpr int kLooksPerFrame = 48;
 constexpr float kClearance = 12;
 constexpr float kEdge = 16;
 constexpr float kFrameTime = 0.6f;
