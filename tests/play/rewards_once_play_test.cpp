@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,9 +20,11 @@
 #include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/parse.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "config/table_datas.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -46,6 +49,7 @@
 #include "newhome/orders/messages.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
+#include "newhome/orders/spine_order_data.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
 #include "outpost/outpost_proxy.h"
 #include "outpost/views/ui_selection_level_model.h"
@@ -55,6 +59,8 @@
 #include "packs/views/ui_gift_pack_view.h"
 #include "packs/views/ui_permanent_three_packs_view.h"
 #include "packs/views/ui_three_days_value_pack_view.h"
+#include "pass/pass_config.h"
+#include "pass/pass_task_control.h"
 #include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
@@ -520,6 +526,63 @@ void OpenPassWindow(MapGame& game, int score, bool golden) {
   game.Tap("UIPassGateView/Icon");
   game.WaitUntil("the pass window", [] { return Open(UIDefine::UIPassStartView); });
   game.Wait(1);
+}
+
+// The points of a step of the pass's track, from 0, or of its top for -1, once the season is taken up.
+int PassPoints(MapGame& game, int step) {
+  game.WaitUntil("the season", [] { return Pass().HasPass(); });
+  const PassInfo& info = *Pass().CurPassBundle()->PassInfo;
+  return step < 0 ? info.MaxScore : info.PointInfo()[step]->Score;
+}
+
+PassData& PassRecordOnceTaken(MapGame& game) {
+  game.WaitUntil("the season", [] { return Pass().HasPass(); });
+  return PassRecord();
+}
+
+// Swipes the pass window's track along until the cell stands wholly in its view, and taps it once the track has
+// come to rest.
+void TapOnTheTrack(MapGame& game, const std::string& cell) {
+  const std::string path = "UIPassStartView/" + cell;
+  const auto bounds = [&game](const std::string& node) {
+    return platform::RectLayout::Of(*game.Find(node))->WorldBounds();
+  };
+  const std::string viewport = "UIPassStartView/RewardPanel/Scroll View/Viewport";
+  for (int swipes = 0; swipes < 12; ++swipes) {
+    if (!game.Find(path)->ActiveInHierarchy()) throw Error(path + ": it is hidden");
+    const Rect view = bounds(viewport);
+    const Rect shown = bounds(path);
+    if (shown.Min().x >= view.Min().x && shown.Max().x <= view.Max().x) return game.Tap(path);
+    const float towards = shown.Center().x > view.Center().x ? 1.0f : -1.0f;
+    const Vec2 middle(UIManager::GetInstance().UICamera()->WorldToScreenPoint(Vec3(view.Center(), 0)));
+    game.DragAt(middle + Vec2{towards * 400, 0}, middle - Vec2{towards * 400, 0});
+    game.Wait(1);
+  }
+  throw Error(path + ": the track does not bring it into view");
+}
+
+// The pass task of this day or week that counts merges of any article.
+std::string PassMergeTask(PassTaskType kind) {
+  const PassBundle& bundle = *Pass().CurPassBundle();
+  for (const Ptr<PassTaskInfo>& task : bundle.PassInfo->GetTasks(bundle.TimeStamp, kind)) {
+    const TableRow row("table_pass_task", ToText(task->TaskId));
+    if (row.Int("TaskAim") == 9 && row.Int("TaskAimPara3") == -1) return ToText(task->TaskId);
+  }
+  throw Error("no pass task counts merges");
+}
+const TaskModel& PassTask(const std::string& id) {
+  const Ptr<TaskModel> task =
+      GameServer::GetInstance().player->passTaskControl->GetPassTaskRunTimeModel(TryParseInt(id).value_or(0));
+  if (!task) throw Error("the pass task " + id + " is not on offer");
+  return *task;
+}
+// The merge that brings a pass task to its target: three seedlings, the third dragged onto the second.
+void TheLastMerge(MapGame& game) {
+  for (const int x : {-2, -1, 1}) {
+    if (game.TableIdAt({x, -3}) == 0) game.Put(kSeedling, {x, -3});
+  }
+  game.Wait(0.5f);
+  game.Drag({1, -3}, {-1, -3});
 }
 
 constexpr int kTidePools = 3101;
@@ -2043,6 +2106,91 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 20, before[1] + 100}; },
   });
+  // The pass's final prize, the fox's scarf, for a holder of the golden track at the top of the track.
+  paths.push_back({
+      .name = "ThePassFinalPrize",
+      .setup = kPassOpen,
+      .prepare = [](MapGame& game) { OpenPassWindow(game, PassPoints(game, -1), true); },
+      .reward =
+          [](MapGame& game) {
+            OpenPassWindow(game, PassPoints(game, -1), true);
+            TapOnTheTrack(game, "Final");
+          },
+      .waiting = [](MapGame& game) { return !PassRecordOnceTaken(game).finalGet; },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the season", [] { return Pass().HasPass(); });
+            const PassInfo& info = *Pass().CurPassBundle()->PassInfo;
+            const Ptr<SpineOrderEntityData> fox = PlayerSpineOrders()->GetData(info.UltimatePrizeSkinId, false);
+            return std::vector<int>{PassRecord().finalGet ? 1 : 0, fox && fox->Owns(info.Parameter1) ? 1 : 0};
+          },
+      .paid = [](const std::vector<int>&) { return std::vector<int>{1, 1}; },
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
+  // The buff steps of the pass: the tenth's shorter stamina wait on the free track, the twentieth's shorter orders on
+  // the golden one.
+  for (const auto& [name, level, row] :
+       {std::tuple{"APassStepsStaminaBuff", 10, "Free"}, std::tuple{"APassStepsOrderBuff", 20, "Vip"}}) {
+    const int index = level - 1;
+    const bool golden = std::string_view(row) == "Vip";
+    const std::string cell = Format("PassReward{0}/{1}", level, row);
+    const auto buff = [level](const PassData& record) { return level == 10 ? record.phyBuff : record.orderBuff; };
+    paths.push_back({
+        .name = name,
+        .setup = kPassOpen,
+        .prepare = [index, golden](MapGame& game) { OpenPassWindow(game, PassPoints(game, index), golden); },
+        .reward =
+            [index, golden, cell](MapGame& game) {
+              OpenPassWindow(game, PassPoints(game, index), golden);
+              TapOnTheTrack(game, cell);
+            },
+        .waiting =
+            [index, golden](MapGame& game) {
+              const RewardRecord& taken = *PassRecordOnceTaken(game).rewardRecords[index];
+              return !(golden ? taken.vipGet : taken.freeGet);
+            },
+        .tally =
+            [buff](MapGame& game) {
+              game.WaitUntil("the season", [] { return Pass().HasPass(); });
+              return std::vector<int>{buff(PassRecord())};
+            },
+        .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 5}; },
+        .overAKill = true,
+        .strictOverAKill = true,
+    });
+  }
+  // The points of the pass's daily and weekly merge tasks, paid by the merge that reaches the target.
+  for (const auto& [name, kind, points] : {std::tuple{"ThePassDailyMergeTasksPoints", PassTaskType::DAY, 30},
+                                           std::tuple{"ThePassWeeklyMergeTasksPoints", PassTaskType::WEEK, 250}}) {
+    paths.push_back({
+        .name = name,
+        .setup = kPassOpen,
+        .prepare =
+            [kind](MapGame& game) {
+              game.WaitUntil("the season", [] { return Pass().HasPass(); });
+              const std::string task = PassMergeTask(kind);
+              const int target = TableRow("table_pass_task", task).Int("TaskAimPara4");
+              GameServer::GetInstance().player->passTaskControl->AddTaskProgressGM(task, target - 1);
+              game.Wait(1);
+            },
+        .reward = [](MapGame& game) { TheLastMerge(game); },
+        .waiting =
+            [kind](MapGame& game) {
+              PassRecordOnceTaken(game);
+              return PassTask(PassMergeTask(kind)).taskStuta != TaskStuta::Completed;
+            },
+        .tally =
+            [](MapGame& game) {
+              game.WaitUntil("the season", [] { return Pass().HasPass(); });
+              return std::vector<int>{PassRecord().passScore};
+            },
+        .paid = [points](const std::vector<int>& before) { return std::vector<int>{before[0] + points}; },
+        .toFlight = [](MapGame& game) { game.Wait(1.5f); },
+        .overAKill = true,
+        .strictOverAKill = true,
+    });
+  }
   // A jar of the tide pools' mystery jar for diamonds, confirmed in the shared popup: its message bottle drops on the
   // map.
   paths.push_back({
