@@ -21,6 +21,7 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/user_data_proxy.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tasks/views/ui_daily_task_view.h"
@@ -430,6 +431,8 @@ void WarnetPassavant::OnGetReward(int index, bool isVip, Vec3 screenPos, Vec3 st
     }
   }
   Save();
+  // What the step gave, in the wallet or the map's shop bubble, reaches the disk with the record that it was taken.
+  SaveGrantNow();
   Notify(MSG_BI_EVENT, std::string("battlepass_rewards"),
          BIParameters{{"bp_current_progress", ToText(bundle.PassInfo->GetPointLevel(record.passScore))},
                       {"bp_progress", ToText(index + 1)},
@@ -441,6 +444,8 @@ void WarnetPassavant::OnBuyScore(int score) {
   if (!bundle.PassInfo || !bundle.PassData) return;
   bundle.PassData->passScore += score;
   Save();
+  // The diamonds were just paid: the points they bought are written with them.
+  SaveGrantNow();
 }
 
 void WarnetPassavant::OnGetPower(Vec3 screenPos) {

@@ -13,6 +13,7 @@
 #include "platform/scene/node.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "tests/support/pass_track.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -53,10 +54,9 @@ void ClosePassWindow(MapGame& game) {
   game.Wait(1.5f);
 }
 
-// A level's free or golden cell.
-std::string RewardCell(int level, const char* row) {
-  return "UIPassStartView/PassReward" + std::to_string(level) + "/" + row;
-}
+// A level's free or golden cell, below the window.
+std::string RewardCell(int level, const char* row) { return "PassReward" + std::to_string(level) + "/" + row; }
+std::string InWindow(const std::string& cell) { return "UIPassStartView/" + cell; }
 
 // One level for diamonds, through the purchase page and the confirmation.
 void BuyOneLevel(MapGame& game) {
@@ -90,7 +90,7 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
   InAnotherRun([&] {
     MapGame game(PassOpen(folder));
     OpenPassWindow(game);
-    EXPECT_FALSE(game.Find(RewardCell(1, "Free/Receive"))->ActiveInHierarchy()) << "nothing reached";
+    EXPECT_FALSE(game.Find(InWindow(RewardCell(1, "Free/Receive")))->ActiveInHierarchy()) << "nothing reached";
     ClosePassWindow(game);
 
     MergeTenTimes(game);
@@ -107,12 +107,12 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
     EXPECT_EQ(game.Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - 20);
 
     const int gold = game.Coins(1013);
-    game.Tap(RewardCell(1, "Free"));
+    TapOnThePassTrack(game, RewardCell(1, "Free"));
     game.Wait(1);
     EXPECT_EQ(game.Coins(1013), gold + 50);
-    EXPECT_TRUE(game.Find(RewardCell(1, "Free/Complete"))->ActiveInHierarchy());
-    EXPECT_TRUE(game.Find(RewardCell(1, "Vip/Locker"))->ActiveInHierarchy()) << "the golden cell is locked";
-    EXPECT_FALSE(game.Find(RewardCell(1, "Vip/Receive"))->ActiveInHierarchy());
+    EXPECT_TRUE(game.Find(InWindow(RewardCell(1, "Free/Complete")))->ActiveInHierarchy());
+    EXPECT_TRUE(game.Find(InWindow(RewardCell(1, "Vip/Locker")))->ActiveInHierarchy()) << "the golden cell is locked";
+    EXPECT_FALSE(game.Find(InWindow(RewardCell(1, "Vip/Receive")))->ActiveInHierarchy());
 
     // The golden track, in the pretend store.
     game.Tap("UIPassStartView/GetVip/Get");
@@ -134,16 +134,16 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
     game.Wait(1);
 
     OpenPassWindow(game);
-    EXPECT_TRUE(game.Find(RewardCell(1, "Vip/Receive"))->ActiveInHierarchy());
-    game.Tap(RewardCell(1, "Vip"));
+    EXPECT_TRUE(game.Find(InWindow(RewardCell(1, "Vip/Receive")))->ActiveInHierarchy());
+    TapOnThePassTrack(game, RewardCell(1, "Vip"));
     game.Wait(1);
     EXPECT_TRUE(Record().rewardRecords[0]->vipGet);
 
     // The second level's rewards are articles: they fly to the map as a bubble when the window closes.
     BuyOneLevel(game);
     const int bubbles = game.CountOf(kShopBubble);
-    game.Tap(RewardCell(2, "Free"));
-    game.Tap(RewardCell(2, "Vip"));
+    TapOnThePassTrack(game, RewardCell(2, "Free"));
+    TapOnThePassTrack(game, RewardCell(2, "Vip"));
     game.Wait(1);
     ClosePassWindow(game);
     game.Wait(3);
@@ -161,7 +161,7 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
   ASSERT_TRUE(task);
   EXPECT_EQ(task->taskStuta, TaskStuta::Completed) << "the task's progress is kept";
   OpenPassWindow(game);
-  EXPECT_TRUE(game.Find(RewardCell(2, "Vip/Complete"))->ActiveInHierarchy());
+  EXPECT_TRUE(game.Find(InWindow(RewardCell(2, "Vip/Complete")))->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -103,6 +103,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
+#include "tests/support/pass_track.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -538,27 +539,6 @@ int PassPoints(MapGame& game, int step) {
 PassData& PassRecordOnceTaken(MapGame& game) {
   game.WaitUntil("the season", [] { return Pass().HasPass(); });
   return PassRecord();
-}
-
-// Swipes the pass window's track along until the cell stands wholly in its view, and taps it once the track has
-// come to rest.
-void TapOnTheTrack(MapGame& game, const std::string& cell) {
-  const std::string path = "UIPassStartView/" + cell;
-  const auto bounds = [&game](const std::string& node) {
-    return platform::RectLayout::Of(*game.Find(node))->WorldBounds();
-  };
-  const std::string viewport = "UIPassStartView/RewardPanel/Scroll View/Viewport";
-  for (int swipes = 0; swipes < 12; ++swipes) {
-    if (!game.Find(path)->ActiveInHierarchy()) throw Error(path + ": it is hidden");
-    const Rect view = bounds(viewport);
-    const Rect shown = bounds(path);
-    if (shown.Min().x >= view.Min().x && shown.Max().x <= view.Max().x) return game.Tap(path);
-    const float towards = shown.Center().x > view.Center().x ? 1.0f : -1.0f;
-    const Vec2 middle(UIManager::GetInstance().UICamera()->WorldToScreenPoint(Vec3(view.Center(), 0)));
-    game.DragAt(middle + Vec2{towards * 400, 0}, middle - Vec2{towards * 400, 0});
-    game.Wait(1);
-  }
-  throw Error(path + ": the track does not bring it into view");
 }
 
 // The pass task of this day or week that counts merges of any article.
@@ -2043,11 +2023,20 @@ std::vector<RewardPath> Paths() {
       .reward =
           [](MapGame& game) {
             OpenPassWindow(game, 100, false);
-            game.Tap("UIPassStartView/PassReward1/Free");
+            TapOnThePassTrack(game, "PassReward1/Free");
           },
-      .waiting = [](MapGame&) { return !PassRecord().rewardRecords[0]->freeGet; },
+      .waiting = [](MapGame& game) { return !PassRecordOnceTaken(game).rewardRecords[0]->freeGet; },
       .tally = [](MapGame&) { return std::vector<int>{Coins(1013)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50}; },
+      // Another claim saves the wallet with its own record, as the daily tasks' do, before any save point comes.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            GameServer::GetInstance().player->SyncData();
+            StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_COIN});
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // Steps of the pass's free and golden tracks that give articles, as a shop bubble that lands as the window closes.
   paths.push_back({
@@ -2057,12 +2046,20 @@ std::vector<RewardPath> Paths() {
       .reward =
           [](MapGame& game) {
             OpenPassWindow(game, 200, true);
-            game.Tap("UIPassStartView/PassReward2/Vip");
+            TapOnThePassTrack(game, "PassReward2/Vip");
             game.Tap("UIPassStartView/CommonPanel/CodeControl/Close");
           },
-      .waiting = [](MapGame&) { return !PassRecord().rewardRecords[1]->vipGet; },
+      .waiting = [](MapGame& game) { return !PassRecordOnceTaken(game).rewardRecords[1]->vipGet; },
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      // On the way out of a quit, the player's tables reach the disk before the map's.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // The golden track's stamina of the day.
   paths.push_back({
@@ -2080,9 +2077,19 @@ std::vector<RewardPath> Paths() {
             OpenPassWindow(game, 0, true);
             game.Tap("UIPassStartView/Power/Receive");
           },
-      .waiting = [](MapGame&) { return Pass().CurPassBundle()->TimeStamp >= PassRecord().powerTimeStamp; },
+      .waiting =
+          [](MapGame& game) { return Pass().CurPassBundle()->TimeStamp >= PassRecordOnceTaken(game).powerTimeStamp; },
       .tally = [](MapGame&) { return std::vector<int>{WorkerStamina()}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+      // Another claim saves the wallet with its own record, as the daily tasks' do, before any save point comes.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            GameServer::GetInstance().player->SyncData();
+            StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_COIN});
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // A level of the pass for diamonds, confirmed in the shared popup.
   paths.push_back({
@@ -2105,6 +2112,15 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), PassRecord().passScore};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 20, before[1] + 100}; },
+      // Another claim saves the wallet with its own record, as the daily tasks' do, before any save point comes.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            GameServer::GetInstance().player->SyncData();
+            StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_COIN});
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // The pass's final prize, the fox's scarf, for a holder of the golden track at the top of the track.
   paths.push_back({
@@ -2114,7 +2130,7 @@ std::vector<RewardPath> Paths() {
       .reward =
           [](MapGame& game) {
             OpenPassWindow(game, PassPoints(game, -1), true);
-            TapOnTheTrack(game, "Final");
+            TapOnThePassTrack(game, "Final");
           },
       .waiting = [](MapGame& game) { return !PassRecordOnceTaken(game).finalGet; },
       .tally =
@@ -2143,7 +2159,7 @@ std::vector<RewardPath> Paths() {
         .reward =
             [index, golden, cell](MapGame& game) {
               OpenPassWindow(game, PassPoints(game, index), golden);
-              TapOnTheTrack(game, cell);
+              TapOnThePassTrack(game, cell);
             },
         .waiting =
             [index, golden](MapGame& game) {
