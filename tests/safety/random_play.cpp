@@ -18,6 +18,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_manager.h"
@@ -49,13 +50,13 @@ void IfInReach(Gesture&& gesture) {
   }
 }
 
-// With `gates`, only the buttons called btn_, as a main screen's ways in are; else every button.
+// Buttons and toggles, such as the sign-in screen's box that agrees to the terms. With `gates`, only those called
+// btn_ or toggle_, as a main screen's ways in are; else every one.
 void ButtonsBelow(const Ref<platform::Node>& node, bool gates, std::vector<Ref<platform::Node>>& found) {
   if (!node || !node->ActiveInHierarchy()) return;
-  if ((!gates || node->Name().starts_with("btn_")) && node->GetComponent<platform::Button>() &&
-      platform::RectLayout::Of(*node)) {
-    found.push_back(node);
-  }
+  const bool named = node->Name().starts_with("btn_") || node->Name().starts_with("toggle_");
+  const bool tappable = node->GetComponent<platform::Button>() || node->GetComponent<platform::Toggle>();
+  if ((!gates || named) && tappable && platform::RectLayout::Of(*node)) found.push_back(node);
   for (int child = 0; child < node->ChildCount(); ++child) ButtonsBelow(node->Child(child), gates, found);
 }
 

@@ -20,10 +20,10 @@ inline constexpr int kPine = 60106;
 // A random free cell of healthy ground, or nothing when the island is full.
 std::optional<Cell> FreeCell(std::mt19937_64& random);
 
-// Taps a button picked at random, as a player finds their way: one of the topmost window's, or, with none open over
-// the mode's main screen, one of the ways in that it shows, into the windows and the other modes. Only a button that
-// a tap reaches is picked, not one scrolled out of its list or covered by another window. False when there is none
-// to tap.
+// Taps a button or a toggle picked at random, as a player finds their way: one of the topmost window's, or, with none
+// open over the mode's main screen, one of the ways in that it shows, into the windows and the other modes. Only a
+// button that a tap reaches is picked, not one scrolled out of its list or covered by another window. False when there
+// is none to tap.
 bool TapAButton(Playtest& game, std::mt19937_64& random);
 
 // The chests: one paid for first, a free one, one that offers three articles, and a box that gives out what it holds.
