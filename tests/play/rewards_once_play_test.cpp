@@ -2014,6 +2014,8 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{Pass().IsVip() ? 1 : 0};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // A step of the pass's free track that pays gold, claimed in the pass window.
   paths.push_back({
