@@ -111,5 +111,20 @@ TEST(PackTables, RefusesCashRowsThatCannotBeGranted) {
       testing::HasSubstr("goods 104 is sold for money and names no product"));
 }
 
+// The point-reward popup credits only currencies, so a hidden list of anything else would show rewards never given.
+TEST(PackTables, RefusesHiddenPointRewardsThatThePopupCannotPay) {
+  auto pack = [](const std::string& points) {
+    return PackLayers({{
+        {"tables/table_activity.csv", "id,HidePointId\n@kind,int\n3401,421\n3101,0\n"},
+        {"tables/table_activity_points.csv", "id,ActivityPointId,Type\n@kind,int,int\n" + points},
+    }});
+  };
+  // Articles in the lists that are not hidden are for the map to drop.
+  EXPECT_EQ(pack("1,101,1\n57,421,1013\n58,421,1015\n59,421,1002\n"), "");
+  EXPECT_THAT(pack("57,421,1013\n58,421,1\n"),
+              testing::HasSubstr("activity 3401: its hidden reward 58 (list 421) is of type 1"));
+  EXPECT_THAT(pack("57,421,524288\n"), testing::HasSubstr("is of type 524288"));
+}
+
 }  // namespace
 }  // namespace fern::pack

@@ -5,6 +5,7 @@
 #include "base/ordered_set.h"
 #include "base/parse.h"
 #include "config/config_files.h"
+#include "pack/activity_rows.h"
 #include "pack/cash_rows.h"
 #include "pack/steps.h"
 #include "pack/table_source.h"
@@ -102,6 +103,7 @@ void PackTables(PackContext& context) {
   const Tables tables = ReadTables(context, files);
   CellChecker checker(context, tables);
   CheckCashRows(context, tables);
+  CheckActivityRows(context, tables);
   for (const auto& [name, table] : tables) {
     checker.Check(table);
     context.Write(PackedTablePath(name), table.Pack());
