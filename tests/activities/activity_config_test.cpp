@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "merge/drops/drop_input_drop_data.h"
+#include "merge/drops/drop_logic.h"
 #include "platform/app/random.h"
 #include "tests/support/tables.h"
 
@@ -125,6 +129,22 @@ TEST_F(ActivityTables, AnOrderUnlocksByItsOwnKindAndParameterOnly) {
   EXPECT_TRUE(article.IsUnlock(Unlock::UNLOCK_ARTICLE, 501));
   EXPECT_FALSE(article.IsUnlock(Unlock::UNLOCK_ARTICLE, 502));
   EXPECT_FALSE(article.IsUnlock(Unlock::COMPLETE_ORDER, 501));
+}
+
+// The level activity's task award and the miners' last stage each give both of their rows, never one twice.
+TEST_F(ActivityTables, TheTwoRowDropsOfTheActivitiesGiveEachRowOnce) {
+  const std::pair<int, std::vector<int>> drops[] = {{3111, {20802, 20904}}, {36016, {20802, 20805}}};
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    platform::Random::Seed(seed);
+    for (const auto& [drop, rows] : drops) {
+      DropLogic logic;
+      std::vector<int> given;
+      for (const DropEntityData& data : logic.TryDrop(9998, DropInputDropData::Of(drop)).dataList)
+        given.push_back(data.tableId);
+      std::ranges::sort(given);
+      EXPECT_EQ(given, rows) << "drop " << drop << ", seed " << seed;
+    }
+  }
 }
 
 }  // namespace
