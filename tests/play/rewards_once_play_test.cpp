@@ -43,6 +43,7 @@
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/orders/food_oper.h"
@@ -796,6 +797,62 @@ void OpenTheFirstMinersOrder(MapGame& game) {
   game.Tap(SpriteCell(kMoss));
   game.WaitUntil("the miner's order", [] { return Open(kOrders); });
   game.Wait(1);
+}
+
+constexpr char kCasualStart[] = "UIActivityCasualStartView";
+// At 100 points the next stage is 110, whose make-up costs a tenth of its 30 diamonds.
+constexpr int kCasualMakeUpPrice = 2;
+constexpr char kCasualReward[] = "UIActivityCasualRewardView";
+constexpr char kHiddenRewards[] = "UIActivityCasualPointRewardView";
+
+Ptr<ActivityBundle> Casual() { return GameServer::GetInstance().operationalActivities->Bundle(kCasual); }
+
+// A point item of the casual activity collected on the island, as the map drops it for the activity's buff.
+void CollectCasualPoints(int points) {
+  DropEntityData drop(-1, SPRITE_SOURCE_CLICK_DROP, kAt, -1, -1);
+  drop.DropItem(GAMEOBJECT_FIGURE_ACTIVITY_SCORE_CLICK, 0, points);
+  drop.DropState(DropPlaceType::STANDARD, ARTICLE_STATE_STANDARD);
+  drop.activityBuffId = Casual()->ActivityInfo->ActivityBuffType;
+  drop.activityId = kCasual;
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+}
+
+// The casual activity's start window, opened with the stages that the points just reached, put away with its Close.
+void CloseCasualStart(MapGame& game) {
+  game.WaitUntil("the casual window", [] { return Open(kCasualStart); });
+  game.Wait(1);
+  game.Tap("UIActivityCasualStartView/MainPanel/CodeControl/Close");
+  game.WaitUntil("the casual window closes", [] { return !Open(kCasualStart); });
+}
+
+// The casual activity in its reward phase with the points given, its windows put away. After a restart it comes back
+// running on a clock that starts anew, so the clock is moved on past its running phase again.
+void CasualInItsRewardPhase(MapGame& game) {
+  for (int waited = 0; waited < 20 && !Casual(); ++waited) game.Wait(0.5f);
+  if (!Casual()) return;
+  if (Casual()->ActivityState == ActivityState::START) {
+    game.Away(60);
+    game.WaitUntil("the reward phase", [] { return Casual()->ActivityState != ActivityState::START; });
+  }
+  game.Wait(2);
+}
+
+// The casual make-up's price popup, from the reward window (which greets the reward phase, or its gate opens it).
+void AskTheCasualMakeUpsPrice(MapGame& game) {
+  if (Open(UIDefine::UIPureTextPopUpView)) return;
+  if (!Open(kCasualReward)) {
+    game.Tap("UIActivityGateView/ActivityGate_Casual/Btn");
+    game.WaitUntil("the reward window", [] { return Open(kCasualReward); });
+  }
+  game.Wait(1);
+  game.Tap("UIActivityCasualRewardView/Panel/BuyPanel/Root/Buy");
+  game.WaitUntil("the price", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Wait(1);
+}
+
+bool CasualMakeUpToBuy() {
+  const Ptr<ActivityBundle> bundle = Casual();
+  return bundle && bundle->ActivityState == ActivityState::REWARD && !bundle->ActivityData->hateReward;
 }
 
 // A miner's order handed in with the order window's button: the articles it asks for are taken, and the order's
@@ -2467,6 +2524,74 @@ std::vector<RewardPath> Paths() {
           [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 7, before[1] + 1}; },
       .overAKill = true,
+  });
+  // The casual activity's hidden reward of the stage that its points reach, credited as its popup closes: the first
+  // stage's is a hundred gold. The game is quit or killed just after.
+  paths.push_back({
+      .name = "TheCasualActivitysHiddenRewardPaidAsItsPopupCloses",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID);
+            // Its window greets its start.
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            CollectCasualPoints(10);
+            CloseCasualStart(game);
+            game.WaitUntil("the hidden rewards", [] { return Open(kHiddenRewards); });
+            game.Wait(1.5f);
+          },
+      // A tap beside the popup, on its background.
+      .reward = [](MapGame& game) { game.TapAt(platform::Screen::Size() * Vec2(0.05f, 0.5f)); },
+      .waiting = [](MapGame&) { return Open(kHiddenRewards); },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 100}; },
+      // The popup credits as it hides, once its closing has played.
+      .toFlight =
+          [](MapGame& game) {
+            game.WaitUntil("the popup closes", [] { return !Open(kHiddenRewards); });
+            game.Wait(1);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
+  // The casual activity's make-up of the points to the next stage, bought in its reward window for diamonds: the
+  // stage's reward is given as a shop bubble, and the activity's reward closes.
+  paths.push_back({
+      .name = "TheCasualActivitysMakeUpBoughtInItsRewardWindow",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            PutOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID, 3630);
+            Casual()->ActivityData->activityScore = 100;
+            game.Wait(2);
+            TapAwayTaskPopups(game);
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            CasualInItsRewardPhase(game);
+            AskTheCasualMakeUpsPrice(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!CasualMakeUpToBuy()) return;
+            AskTheCasualMakeUpsPrice(game);
+            game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+          },
+      .waiting =
+          [](MapGame& game) {
+            CasualInItsRewardPhase(game);
+            return CasualMakeUpToBuy();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] - kCasualMakeUpPrice, before[1] + 1};
+          },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // A miner's order handed in, killed as the player's tables reach the disk before the map's, while the articles fly
   // to the miner; as the points come, before the stage's window has sent its prize; and, with no stage reached, once

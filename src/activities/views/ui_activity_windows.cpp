@@ -418,12 +418,16 @@ void UIActivityCasualPointRewardView::OnHide() {
   const Ptr<UIPointRewardModel> model = std::exchange(args, nullptr);
   if (!model) return;
   const Vec3 from = UIManager::GetInstance().UICamera()->WorldToScreenPoint(Child("Panel/Content/Pos")->Position());
+  bool credited = false;
   for (const Ptr<PointItem>& reward : model->rewards) {
     if (std::ranges::find(kCurrencies, static_cast<int64_t>(reward->Type)) == std::end(kCurrencies)) continue;
     Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, static_cast<int64_t>(reward->Type), reward->TypeNum, from, nullptr);
     CoinHelper::OperationNumber(static_cast<int64_t>(reward->Type), reward->TypeNum, MonitorOperation::Plus,
                                 BI::ObtainPath::活动奖励);
+    credited = true;
   }
+  // The wallet reaches the disk with the credit, not at the next save point.
+  if (credited) SaveGrantNow();
   Notify(MSG_ACTIVITY_POINT_REWARD_CLOSE, model->activityId);
 }
 
@@ -1212,6 +1216,8 @@ void UIActivityCasualRewardView::OnBuy() {
                 const Vec3 start = Child(Offer("Start"))->Position();
                 for (const Ptr<PointItem>& reward : repurchaseList) Bubble(*reward, end, start);
               }
+              // The diamonds paid, the closed record and the goods waiting for their bubbles, in one write.
+              SaveTogether();
               UIManager::GetInstance().Close(UIDefine::UIActivityCasualRewardView);
             }});
 }
