@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "gallery/gallery_walk.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 
 namespace fern {
 namespace {
@@ -19,14 +22,24 @@ TEST(Gallery, EveryViewHasASampleThatOpensCleanlyInBothLanguages) {
   EXPECT_THAT(walk.Faults(), IsEmpty());
 }
 
-TEST(Gallery, NoticesAMissingPartAMissingTextAndAShutView) {
+TEST(Gallery, NoticesAMissingPartAMissingTextAShutViewAndAButtonThatDoesNothing) {
   GalleryWalk walk;
   Gallery gallery;
   gallery.AddTemplate("KitSheet.part", [](const UIElement& sheet) { sheet.Show("NoSuchPart"); });
   gallery.AddTemplate("KitSheet.text", [](const UIElement& sheet) { sheet.SetLocalized("text_Title", "没有这个"); });
   gallery.Add(UIDefine::UIHintView, [] {});
+  gallery.Add("Stage.buttons", [] {
+    const Ref<platform::Node> dead = platform::Node::Create("Dead", Gallery::Stage());
+    dead->AddComponent<platform::Image>();
+    dead->AddComponent<platform::Button>();
+    // One that takes no taps is no fault.
+    const Ref<platform::Node> untouchable = platform::Node::Create("Untouchable", Gallery::Stage());
+    untouchable->AddComponent<platform::Image>()->SetHitTestable(false);
+    untouchable->AddComponent<platform::Button>();
+  });
   walk.Visit(gallery.Matching({}), LanguageType::EN);
-  EXPECT_THAT(walk.Faults(), ElementsAre(HasSubstr("NoSuchPart"), HasSubstr("没有这个"), HasSubstr("not open")));
+  EXPECT_THAT(walk.Faults(), ElementsAre(HasSubstr("NoSuchPart"), HasSubstr("没有这个"), HasSubstr("not open"),
+                                         HasSubstr("GalleryStage/Dead is a button that does nothing")));
 }
 
 }  // namespace

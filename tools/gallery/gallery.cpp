@@ -40,6 +40,7 @@ Gallery::Sample& Gallery::AddView(std::string_view name, std::function<Ptr<IUIMo
 
 Gallery::Sample& Gallery::AddTemplate(std::string_view name, std::function<void(const UIElement&)> fill) {
   Sample& sample = samples.emplace_back(std::string(name));
+  sample.codeless = true;
   sample.open = [templateName = sample.ViewName(), fill] {
     const UIElement copy(platform::Scene::Instantiate(templateName, Stage()));
     if (fill) fill(copy);

@@ -26,6 +26,7 @@ class Gallery {
     float seconds = 0.6f;       // from opening it to taking its picture
     bool showsChinese = false;  // on purpose, in English too
     bool closesAtOnce = false;  // a view that does its work as it opens, and is to be shut by the picture
+    bool codeless = false;      // a template shown without the code that binds its buttons
   };
 
   // With the samples of every folder.

@@ -1,5 +1,6 @@
 #include "gallery/gallery_walk.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/parse.h"
@@ -15,11 +16,17 @@
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
+#include "platform/input/pointer_event.h"
+#include "platform/scene/authored_actions.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/text.h"
 #include "ui/core/ui_manager.h"
 #include "ui/popups/ui_pop_up_manager.h"
+#include "ui/widgets/click_sound.h"
 
 namespace fern {
 namespace {
@@ -65,6 +72,40 @@ std::vector<Ref<platform::Node>> HideWidgetsCutByTheEdges() {
     }
   }
   return hidden;
+}
+
+// Buttons that take a tap and do nothing, as their screens have them: the greyed look of a button that can't be used
+// yet, and the seaside fair's prize cells.
+constexpr std::string_view kQuietButtons[] = {"/Order/DisableBtn",
+                                              "/VideoGroup/VideoDisabled",
+                                              "/RightSelected/DisableExchangeBtn",
+                                              "/Open/InvalidButton",
+                                              "/Reward/Free",
+                                              "/Reward/Vip"};
+
+// A button that a finger can reach, and that does nothing: no action of its template, no listener of its code, and no
+// other handler of the pointer beside it (the click's sound is no handler).
+bool IsDeadButton(platform::Button& button) {
+  const platform::Node& node = button.GetNode();
+  if (!button.IsActiveAndEnabled() || !button.IsUsable() || button.onClick) return false;
+  const std::string path = node.Path();
+  if (std::ranges::any_of(kQuietButtons, [&](std::string_view quiet) { return path.ends_with(quiet); })) return false;
+  platform::Fields fields;
+  button.Describe(fields);
+  const platform::Fields::Field* actions = fields.Find("onClick");
+  if (actions && !static_cast<const platform::AuthoredActions*>(actions->value)->Empty()) return false;
+  for (const Ptr<platform::Component>& component : node.Components()) {
+    if (component.Get() == &button || dynamic_cast<ClickSound*>(component.Get())) continue;
+    if (dynamic_cast<platform::IClickHandler*>(component.Get()) ||
+        dynamic_cast<platform::IPressHandler*>(component.Get()) ||
+        dynamic_cast<platform::IDragHandler*>(component.Get())) {
+      return false;
+    }
+  }
+  const auto graphics = node.GetComponentsInChildren<platform::Graphic>();
+  return std::ranges::any_of(graphics, [](const Ref<platform::Graphic>& graphic) {
+    return graphic->IsActiveAndEnabled() && graphic->HitTestable();
+  });
 }
 
 }  // namespace
@@ -133,7 +174,15 @@ void GalleryWalk::Inspect(const Gallery::Sample& sample, LanguageType language) 
   if (views.IsRegistered(sample.ViewName()) && views.PanelIsOpen(sample.ViewName()) == sample.closesAtOnce) {
     faults.push_back(sample.name + (sample.closesAtOnce ? ": the view stays open" : ": the view is not open"));
   }
-  if (language != LanguageType::EN || sample.showsChinese) return;
+  if (language != LanguageType::EN) return;
+  for (const Ptr<platform::Node>& root : platform::Scene::Roots()) {
+    if (sample.codeless) break;
+    for (const Ref<platform::Button>& button : root->GetComponentsInChildren<platform::Button>()) {
+      if (IsDeadButton(*button))
+        faults.push_back(Format("{0}: {1} is a button that does nothing", sample.name, button->GetNode().Path()));
+    }
+  }
+  if (sample.showsChinese) return;
   const auto inspect = [&](const auto& text) {
     if (!HasChinese(text->GetText())) return;
     faults.push_back(Format("{0}: {1} shows the key \"{2}\"", sample.name, text->GetNode().Path(), text->GetText()));

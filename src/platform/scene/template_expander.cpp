@@ -137,8 +137,10 @@ TemplateElement TemplateExpander::Expand(const TemplateElement& definition) cons
   return root;
 }
 
-std::string TemplateExpander::Substitute(const TemplateElement& source, std::string_view text, const Scope& scope) {
+std::string TemplateExpander::Substitute(const TemplateElement& source, std::string_view text, const Scope& scope,
+                                         bool* onlyGivenEmpty) {
   std::string result;
+  if (onlyGivenEmpty) *onlyGivenEmpty = true;
   for (size_t dollar = text.find('$'); dollar != text.npos; dollar = text.find('$')) {
     result += text.substr(0, dollar);
     text.remove_prefix(dollar + 1);
@@ -153,22 +155,33 @@ std::string TemplateExpander::Substitute(const TemplateElement& source, std::str
     const std::string_view name = braced ? text.substr(1, end - 1) : text.substr(0, end);
     const std::string* value = scope.parameters.Find(name);
     if (!value) source.Fail(Format("there is no parameter ${0}", name));
+    if (onlyGivenEmpty && !scope.givenEmpty.Contains(name)) *onlyGivenEmpty = false;
     result += *value;
     text.remove_prefix(braced ? end + 1 : end);
   }
   return result.append(text);
 }
 
-// The element with its parameters filled in, without its conditions and children.
-TemplateElement TemplateExpander::Resolve(const TemplateElement& source, const Scope& scope) {
+// The element with its parameters filled in, without its conditions and children. An attribute whose value is just
+// an empty parameter is left out, so that the next piece's default holds, unless the use wrote that parameter empty on
+// purpose and `passedOn` asks for it: then a piece's parameter is given empty too, so that closeAction="" reaches the
+// window's close button as no action rather than as its default "close".
+TemplateElement TemplateExpander::Resolve(const TemplateElement& source, const Scope& scope,
+                                          std::vector<std::string>* passedOn) {
   TemplateElement element;
   element.tag = source.tag;
   element.text = Substitute(source, source.text, scope);
   element.origin = scope.usedAt.empty() ? source.origin : scope.usedAt + ": " + source.origin;
   for (const auto& [name, written] : source.attributes) {
     if (name == "if" || name == "unless") continue;
-    std::string value = Substitute(source, written, scope);
-    if (!value.empty() || written.empty()) element.attributes.emplace_back(name, std::move(value));
+    bool givenEmpty = false;
+    std::string value = Substitute(source, written, scope, &givenEmpty);
+    if (!value.empty() || written.empty()) {
+      element.attributes.emplace_back(name, std::move(value));
+    } else if (passedOn && givenEmpty && name != "name") {
+      element.attributes.emplace_back(name, std::move(value));
+      passedOn->push_back(name);
+    }
   }
   return element;
 }
@@ -207,10 +220,13 @@ void TemplateExpander::Repeat(const TemplateElement& source, const Scope& scope,
 }
 
 TemplateElement TemplateExpander::ExpandNode(const TemplateElement& source, const Scope& scope, bool isRoot) const {
-  TemplateElement use = Resolve(source, scope);
+  std::vector<std::string> passedOn;
+  TemplateElement use = Resolve(source, scope, &passedOn);
   if (!use.text.empty()) use.Fail(Format("stray text \"{0}\"", use.text));
   const OptionalText base = use.tag == "node" || use.tag == "template" ? use.Take("base") : use.tag;
   TemplateElement node = base ? ExpandBase(*base, use, scope) : TemplateElement();
+  // Only a piece's parameters are given empty: the node itself is left without what its piece did not take.
+  for (const std::string& name : passedOn) use.Take(name);
   node.tag = "node";
   ExpandChildren(source, scope, false, use.children);
   Merge(node, use, isRoot);
@@ -230,6 +246,7 @@ TemplateElement TemplateExpander::ExpandBase(const std::string& name, TemplateEl
   for (const auto& [parameter, fallback] : definition->attributes) {
     const OptionalText given = parameter == "name" ? OptionalText(use.Find("name")) : use.Take(parameter);
     inner.parameters.Set(parameter, given ? *given : Substitute(*definition, fallback, inner));
+    if (given && given->empty()) inner.givenEmpty.Add(parameter);
   }
   const TemplateElement& body = definition->children.front();
   TemplateElement node = ExpandNode(body, inner, true);

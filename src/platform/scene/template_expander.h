@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/ordered_set.h"
 #include "platform/scene/template_element.h"
 
 namespace fern::platform {
@@ -23,12 +24,18 @@ class TemplateExpander {
 
   struct Scope {
     OrderedMap<std::string, std::string> parameters;
+    // The parameters that the use wrote empty on purpose, as closeAction="".
+    OrderedSet<std::string> givenEmpty;
     std::string usedAt;  // where the template uses the piece that is being written out
     int depth = 0;
   };
 
-  static std::string Substitute(const TemplateElement& source, std::string_view text, const Scope& scope);
-  static TemplateElement Resolve(const TemplateElement& source, const Scope& scope);
+  // `onlyGivenEmpty`, when asked for, tells whether every parameter in the text was one that the use wrote empty.
+  static std::string Substitute(const TemplateElement& source, std::string_view text, const Scope& scope,
+                                bool* onlyGivenEmpty = nullptr);
+  // `passedOn`, when given, keeps the attributes that are empty only because the use wrote them so, and lists them.
+  static TemplateElement Resolve(const TemplateElement& source, const Scope& scope,
+                                 std::vector<std::string>* passedOn = nullptr);
   void ExpandChildren(const TemplateElement& source, const Scope& scope, bool inComponent, Elements& out) const;
   void Repeat(const TemplateElement& source, const Scope& scope, bool inComponent, Elements& out) const;
   TemplateElement ExpandNode(const TemplateElement& source, const Scope& scope, bool isRoot) const;

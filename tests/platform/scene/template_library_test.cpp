@@ -109,6 +109,37 @@ TEST(TemplateLibrary, WiresReferencesAndActionsToTheCopy) {
   EXPECT_EQ(root->Find<Casket>("other")->count, 2);
 }
 
+// A window's close button: the window passes its closeAction on to the button's own action.
+TEST(TemplateLibrary, AnActionWrittenEmptyIsNoActionWhileOneLeftOutKeepsItsDefault) {
+  constexpr std::string_view kFrames = R"(<templates>
+    <piece name="lid" action="call .Add"><node name="lid"><Casket onOpen="$action"/></node></piece>
+    <piece name="chest" lidAction="call .Add"><node><lid action="$lidAction"/></node></piece>
+    <piece name="crate" lidAction=""><node><lid action="$lidAction"/></node></piece>
+    <piece name="hamper" lidAction="call .Add"><node><chest lidAction="$lidAction"/></node></piece>
+  </templates>)";
+  const std::pair<std::string, bool> cases[] = {
+      {"<chest/>", true},
+      {"<chest lidAction='hide lid'/>", true},
+      {"<chest lidAction=''/>", false},
+      // Passed on empty through a piece that passes it on.
+      {"<hamper lidAction=''/>", false},
+      {"<hamper/>", true},
+      // A piece whose own default is empty gives nothing, and the button's default holds.
+      {"<crate/>", true},
+  };
+  ComponentRegistry::Register<Casket>();
+  for (const auto& [use, acts] : cases) {
+    TemplateLibrary library;
+    library.AddFile("kit.xml", kFrames);
+    library.AddFile("view.xml", "<template name='T'>" + use + "</template>");
+    const Ref<Node> root = BuildTemplate("T.template", library.Expand("T"))->Clone();
+    const Ref<Node> node = root->FindDescendant("lid");
+    ASSERT_TRUE(node) << use;
+    const Ref<Casket> lid = node->GetComponent<Casket>();
+    EXPECT_EQ(!lid->onOpen.Empty(), acts) << use;
+  }
+}
+
 TEST(TemplateLibrary, NamesTheFileAndLineOfEveryFault) {
   const std::pair<std::string, std::string> cases[] = {
       {"<Coffer/>", "no component Coffer"},
