@@ -25,6 +25,7 @@
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "progression/epitaph_proxy.h"
 #include "progression/messages.h"
@@ -48,6 +49,9 @@ using PayKind = LevelRewardPayType;
 
 constexpr char kContent[] = "Panel/RewardPanel/Scroll View/Viewport/Content";
 constexpr char kTemplate[] = "Panel/RewardPanel/RewardItem";
+constexpr char kPanel[] = "Panel/RewardPanel";
+constexpr char kWell[] = "Panel/RewardPanel/Scroll View";
+constexpr float kWellMargin = 10;  // between the well's edge and its viewport
 constexpr char kCount[] = "Panel/text_Num";
 constexpr char kCongratulations[] = "Panel/StarsPanel/img_bg/img_Congratulations";
 constexpr int kWrap = 3;
@@ -331,6 +335,13 @@ void UIRewardView::SetItemData(const std::vector<Ptr<LevelRewardItemData>>& entr
   m_defaultItems.assign(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(entries.size()));
   lastIndex = static_cast<int>(entries.size()) - 1;
   tools.SetData(static_cast<int>(entries.size()));
+  // A few cards stand in the middle: the well narrows round them, and is never wider than its panel.
+  const Ref<platform::RectLayout> panel = Get<platform::RectLayout>(kPanel);
+  const Ref<platform::RectLayout> well = Get<platform::RectLayout>(kWell);
+  const Ref<platform::RectLayout> cards = Get<platform::RectLayout>(kContent);
+  if (panel && well && cards) {
+    well->SetSize(platform::Axis::X, std::min(panel->Width(), cards->Width() + 2 * kWellMargin));
+  }
 }
 
 void UIRewardView::SetNumShow() const { SetText(kCount, Format("{0}/{1}", selected.Count(), m_rewardSumNum)); }

@@ -89,7 +89,7 @@ void UIShopButtonControl::RefreshPassBuff() {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   const bool shown = pass && pass->HasPass();
   badge->SetActive(shown);
-  if (shown) UIElement(badge).SetText("text", Format("{0}%", static_cast<int>(pass->ShopBuff() * 100)));
+  if (shown) UIElement(badge).SetText("text", Format("{0}%", pass->_ShopBuff()));
 }
 
 void UIShopButtonControl::RefreshShopButtonRedPoints() {

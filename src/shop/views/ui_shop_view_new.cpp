@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "tutorial/messages.h"
 
@@ -44,6 +45,9 @@ namespace {
 constexpr int kShopSystem = 204;
 constexpr int kPetsShopSystem = 210;
 constexpr int kSpriteSourceShopBubble = 35;
+// The refresh row's line of text: the page's words across the row, or the countdown beside the refresh price.
+constexpr float kWideRefreshLine = 1300;
+constexpr float kNarrowRefreshLine = 920;
 
 Ptr<ShopControl_new> Shop() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -367,11 +371,15 @@ void UIShopView_new::RefreshToggles(const std::vector<int>& tabs) {
 void UIShopView_new::SetTimerPart(int tabID) {
   const ShopTabTableData* tab = Tables().ShopTabTableDataDic.Find(tabID);
   if (!tab) return;
+  const Ref<platform::RectLayout> line = Get<platform::RectLayout>("text_Refresh");
   if (tab->refreshGroup == -1) {
     SetText("text_Refresh", Localize(tab->tabDescKey));
+    if (line) line->SetSize(platform::Axis::X, kWideRefreshLine);
     SetShopBuffShow(false);
   } else {
     SetText("text_Refresh", "");
+    // Narrower, to leave room for the pass's badge or button beside the refresh price.
+    if (line) line->SetSize(platform::Axis::X, kNarrowRefreshLine);
     SetShopBuffShow(true);
   }
   SetRefreshButton(tab->manualRefreshPrice);
@@ -387,7 +395,7 @@ void UIShopView_new::SetShopBuffShow(bool show) {
     Show("UIPassVipBuffPart");
     // The badge lies deep in the refresh row, so its label is found from the badge: a path from the view would
     // have to name every node between.
-    Part("UIPassVipBuffPart").SetText("text", Format("{0}%", static_cast<int>(pass->ShopBuff() * 100)));
+    Part("UIPassVipBuffPart").SetText("text", Format("{0}%", pass->_ShopBuff()));
   } else if (pass && pass->HasPass()) {
     Show("btn_Pass");
   }

@@ -12,6 +12,7 @@
 #include "outpost/signal_type.h"
 #include "persistence/player.h"
 #include "progression/views/ui_reward_view_model.h"
+#include "tasks/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -74,7 +75,19 @@ void AddHomelandSamples(Gallery& gallery) {
   // The homeland's main screen, its task button and its task panel with the three slots.
   gallery.Add(UIDefine::UIHomelandView, [] { return Make<UILevelModel>(9999); });
   gallery.Add(UIDefine::UIHomelandTaskGateView);
-  gallery.Add(UIDefine::UIHomelandTaskView, [] { return Make<UILevelModel>(9999); }).seconds = 1;
+  // The panel asks the map it stands on for its tasks, and the gallery stands on the new homeland: its rows are given
+  // the homeland's own, as the task keeper sends them when a task moves on (one under way, one new, one to take).
+  gallery
+      .Add(UIDefine::UIHomelandTaskView,
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UIHomelandTaskView, Make<UILevelModel>(9999));
+             const Ptr<TaskModel> tasks[] = {HomelandTask("11002", TaskStuta::OnGoning, 2),
+                                             HomelandTask("12001", TaskStuta::Initiated, 0),
+                                             HomelandTask("13001", TaskStuta::Completed, 1)};
+             for (int slot = 0; slot < 3; ++slot)
+               Notify(MSG_TASK_NOTIFYTASK_REFERSHHOMELANDTASKVIEW, tasks[slot], slot);
+           })
+      .seconds = 1;
 
   // The decoration mode's popups: a task's reward, a spending stage's gift, and a task that a story announces.
   gallery

@@ -5,6 +5,8 @@
 #include "pass/views/ui_pass_start_view.h"
 #include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
+#include "shop/shop_tab_type.h"
+#include "shop/views/ui_shop_model_new.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -79,6 +81,19 @@ void AddPassSamples(Gallery& gallery) {
     Running(1180, true);
     UIManager::GetInstance().Open(UIDefine::UIPassPaySuccessView);
   });
+  // The shop's goods page while the season runs: the button that offers the golden track, or once it is bought the
+  // pass's cut of the refresh price, both beside that price.
+  for (const bool vip : {false, true}) {
+    gallery
+        .Add(vip ? "UIShopView_new.goodsPassBought" : "UIShopView_new.goodsPass",
+             [vip] {
+               Running(1180, vip);
+               auto model = Make<UIShopModel_new>();
+               model->ShopTab_FirstShow = ShopTabType::HeroicIngredientsTab;
+               return model;
+             })
+        .seconds = 2.5f;
+  }
   gallery.Add(UIDefine::UIPassGiftView, [] {
     const Ptr<UIPassGiftModel> model = Make<UIPassGiftModel>();
     model->passId = Running(0, false).PassId();
