@@ -39,6 +39,7 @@
 #include "ui/widgets/click_sound.h"
 #include "ui/widgets/custom_text_colors.h"
 #include "ui/widgets/extended_toggle_on_value_changed.h"
+#include "ui/widgets/fit_screen_height.h"
 #include "ui/widgets/fit_screen_width.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/item_icon.h"
@@ -81,7 +82,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, MaskImage, ObjectRadio, SuperLinkPointer,
                               UnMask>();
-  ComponentRegistry::Register<AutoLayoutInScreen, CustomTextColors, FitScreenWidth, UIClock>();
+  ComponentRegistry::Register<AutoLayoutInScreen, CustomTextColors, FitScreenHeight, FitScreenWidth, UIClock>();
   ComponentRegistry::Register<ButtonScroll, CheckTargetIsInContainer, MergeDragSlider, MergeScrollRect,
                               ScrollRectSlideToTarget, SliderEx, TweenOnHorizontal, UIBtnGrag, UIEventTrigger>();
   ComponentRegistry::Register<RecycleScrollView, RecycleScrollViewItemAnimation, RecycleScrollViewTfAnimation>();

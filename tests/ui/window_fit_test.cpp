@@ -78,5 +78,37 @@ TEST(WindowFit, AWindowWiderThanTheScreenShrinksToShowItsEdgesAndItsCloseButton)
   platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
+// Every offer pack and the monthly card at once make the new homeland's packs column taller than the screen leaves
+// room for: it shrinks from its top until its last button ends above the bottom; with two packs it keeps its size.
+TEST(WindowFit, ThePacksColumnShrinksToEndAboveTheScreensBottom) {
+  MapGame game;
+  UIManager& manager = UIManager::GetInstance();
+  const Ptr<UIBaseView> screen = manager.GetPanelView(UIDefine::UIHeroInstanceView);
+  ASSERT_TRUE(screen && manager.PanelIsOpen(UIDefine::UIHeroInstanceView));
+  const Ref<platform::Camera> camera = manager.UICamera();
+  const auto bottomOf = [&](std::string_view button) {
+    float bottom = 1e9f;
+    for (const Vec3 corner : platform::RectLayout::Of(*screen->Child(button))->WorldCorners())
+      bottom = std::min(bottom, camera->WorldToScreenPoint(corner).y);
+    return bottom;
+  };
+  const char* packs[] = {"btn_PermanentThreePacks", "btn_TriggerPack_0", "btn_TriggerPack_1",    "btn_TriggerPack_2",
+                         "btn_ThreeDaysValuePack",  "btn_ThreeOnePack",  "btn_SpecialOfferPack", "btn_NewMonthCard"};
+  const Ref<platform::Node> column = screen->Child("Panel/Content_RM");
+  for (const char* pack : packs) screen->Show(pack, false);
+  screen->Show(packs[0]);
+  screen->Show(packs[1]);
+  game.Wait(0.2f);
+  EXPECT_EQ(column->LocalScale().y, 1) << "two packs fit";
+  for (const char* pack : packs) screen->Show(pack);
+  game.Wait(0.2f);
+  EXPECT_LT(column->LocalScale().y, 1);
+  EXPECT_GT(column->LocalScale().y, 0.6f) << "still a finger's size";
+  EXPECT_GE(bottomOf("btn_NewMonthCard"), 0) << "the last button is on the screen";
+  for (const char* pack : packs) screen->Show(pack, false);
+  game.Wait(0.2f);
+  EXPECT_EQ(column->LocalScale().y, 1) << "and it grows back";
+}
+
 }  // namespace
 }  // namespace fern
