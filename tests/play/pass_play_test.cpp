@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "pass/pass_task_control.h"
@@ -12,7 +11,6 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
-#include "platform/widgets/text.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/pass_track.h"
@@ -87,29 +85,6 @@ void MergeTenTimes(MapGame& game) {
 // Pass tasks count merges; points and levels bought fill the track; a step claimed by a tap pays once, an article in a
 // bubble that lands when the window closes; the golden track bought in the pretend store unlocks its cells; and a
 // restart keeps all of it.
-// With the golden track, the shop's refresh row shows the pass's cut of the refresh time in whole
-// percent, as the pass counts it, and not a fraction turned back into a percent, which lost one on the way (-19% for
-// -20%).
-TEST(PassInPlay, TheShopShowsThePassCutInWholePercent) {
-  MapGame game(PassOpen(platform::Files::MakeTemporaryFolder()));
-  game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
-  Record().isVip = true;
-  ASSERT_NE(Pass()._ShopBuff(), 0);
-  const std::string cut = Format("{0}%", Pass()._ShopBuff());
-  const auto textOf = [](const Ref<platform::Node>& badge) {
-    return badge->FindDescendant("text")->GetComponent<platform::Text>()->GetText();
-  };
-  game.Wait(1);
-  game.Tap("UIHeroInstanceView/btn_Shop");
-  game.WaitUntil("the shop", [] { return Open(UIDefine::UIShopView_new); }, 5);
-  game.Wait(1);
-  game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_10");  // the goods
-  game.Wait(2);
-  const Ref<platform::Node> badge = game.Find("UIShopView_new")->FindDescendant("UIPassVipBuffPart");
-  ASSERT_TRUE(badge && badge->ActiveInHierarchy());
-  EXPECT_EQ(textOf(badge), cut);
-}
-
 TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeepsIt) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {

@@ -199,8 +199,9 @@ TEST(Monkey, TheShopsGoodsPageShowsTheBuffOfThePasssGoldenTrack) {
   game.Wait(0.5f);
   const Ref<platform::Node> badge = game.Find("UIShopView_new/RefreshPart/UIPassVipBuffPart");
   ASSERT_TRUE(badge && badge->ActiveInHierarchy());
+  // In whole percent, as the pass counts it: the fraction turned back into a percent lost one (-19% for -20%).
   EXPECT_EQ(game.Find("UIShopView_new/RefreshPart/UIPassVipBuffPart/text")->GetComponent<platform::Text>()->GetText(),
-            Format("{0}%", static_cast<int>(pass.ShopBuff() * 100)));
+            Format("{0}%", pass._ShopBuff()));
 }
 
 }  // namespace

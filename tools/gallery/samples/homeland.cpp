@@ -80,6 +80,9 @@ void AddHomelandSamples(Gallery& gallery) {
   gallery
       .Add(UIDefine::UIHomelandTaskView,
            [] {
+             // The row of the samples above would hear the rows' message too, though its copy has gone.
+             if (taskRow) taskRow->Release();
+             taskRow.reset();
              UIManager::GetInstance().Open(UIDefine::UIHomelandTaskView, Make<UILevelModel>(9999));
              const Ptr<TaskModel> tasks[] = {HomelandTask("11002", TaskStuta::OnGoning, 2),
                                              HomelandTask("12001", TaskStuta::Initiated, 0),
