@@ -1,5 +1,6 @@
 #include "shop/shop_control_new.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/messages.h"
@@ -123,7 +124,11 @@ bool ShopControl_new::ReduceGoodsRemainingCount(int goodsID, int changeCount) {
   const Ptr<ShopModel> model = GetShopModelData_ByID(goodsID);
   if (!model) return false;
   if (changeCount != 0) {
+    // A count below 0 means "no limit", so a limited goods that is sold out stays at 0: a purchase granted after the
+    // last one was counted (a cash purchase that arrives late) must not turn it into goods without a limit.
+    const bool limited = model->remainingCount >= 0;
     model->remainingCount -= changeCount;
+    if (limited) model->remainingCount = std::max(0, model->remainingCount);
     model->buyTimes += 1;
     Notify(MSG_UI_SHOP_REMAININGCOUNT_CHANGED, goodsID);
   }
