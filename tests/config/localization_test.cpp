@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "config/localization/localization_helper.h"
 #include "config/localization/tmp_font_asset_config.h"
 #include "config/messages.h"
+#include "config/table_row.h"
 #include "tests/support/tables.h"
 
 namespace fern {
@@ -39,6 +43,23 @@ TEST(Localization, NamesLanguagesAndFonts) {
   EXPECT_EQ(fonts.GetTMPFontAsset(TMPFontAssetDefine::CN_Outline_Brown), "ui_font_cn_SDF_Outline_brown");
   EXPECT_EQ(fonts.GetTMPFontAsset(TMPFontAssetDefine::JA_DropShadow), "ui_font_ja_SDF_DropShadow");
   EXPECT_EQ(fonts.GetTMPFontAsset(TMPFontAssetDefine::None), "");
+}
+
+// The player tells the currencies apart by their names: no two currencies are called the same in either language.
+TEST(Localization, EveryCurrencyHasANameOfItsOwn) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    std::map<std::string, int> named;  // name, currency
+    const auto currencies = TableRow::All("table_token");
+    ASSERT_GT(currencies.size(), 1u);
+    for (const TableRow& row : currencies) {
+      const std::string name = Localize(row.Text("NameKey"));
+      const auto [seen, fresh] = named.emplace(name, row.Id());
+      EXPECT_TRUE(fresh) << language << ": " << row.Id() << " and " << seen->second << " are both \"" << name << "\"";
+    }
+  }
 }
 
 }  // namespace

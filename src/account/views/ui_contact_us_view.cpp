@@ -7,6 +7,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "config/base_config.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
@@ -35,14 +36,12 @@ constexpr int kRewardRow = 213;
 constexpr int kSurveyRow = 214;
 constexpr char kField[] = "input_Content";
 
-std::optional<int> Setting(int row) { return TryParseInt(TableRow("table_baseconfig", row).Get("Parameter1")); }
-
 Vec3 ScreenOf(const Ref<platform::Node>& node) {
   const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
   return node && camera ? camera->WorldToScreenPoint(node->Position()) : Vec3(0);
 }
 
-std::string SurveyAddress() { return TableRow("table_baseconfig", kSurveyRow).Text("Parameter6"); }
+std::string SurveyAddress() { return BaseConfig(kSurveyRow).Text("Parameter6"); }
 
 UserDataProxy* Profile() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -91,7 +90,7 @@ void UIContactUsPresenter::Open() {
   feedbacks.clear();
   maxCount = 0;
   UIContactUsView& view = View();
-  const std::optional<int> limit = Setting(kMaxCountRow);
+  const std::optional<int> limit = TryParseInt(BaseConfig(kMaxCountRow).Get("Parameter1"));
   std::vector<std::pair<int, int>> kinds;  // sort, id
   bool readable = limit.has_value();
   for (const TableRow& row : TableRow::All("table_contactus")) {
@@ -160,7 +159,7 @@ void UIQuestionnaireView::RefreshLocalization() {
   SetLocalized("btn_Answer", "问卷调查按钮文字101");
   SetLocalized("btn_Collect", "按钮领取");
   SetLocalized("text_Title", "问卷调查标题");
-  SetLocalized("text_Desc", "问卷调查描述", Setting(kRewardRow).value_or(0));
+  SetLocalized("text_Desc", "问卷调查描述", TryParseInt(BaseConfig(kRewardRow).Get("Parameter1")).value_or(0));
 }
 
 void UIQuestionnaireView::OnAnswer() {
@@ -174,7 +173,7 @@ void UIQuestionnaireView::OnCollect() {
   UserDataProxy* profile = Profile();
   if (!profile || profile->HasAnsweredQuestionnaire())
     return UIManager::GetInstance().Close(UIDefine::UIQuestionnaireView);
-  const std::optional<int> diamonds = Setting(kRewardRow);
+  const std::optional<int> diamonds = TryParseInt(BaseConfig(kRewardRow).Get("Parameter1"));
   if (!diamonds) return;
   CoinHelper::OperationNumber(CoinTypeEnum::Diamond, *diamonds, MonitorOperation::Plus, BI::ObtainPath::调查问卷);
   profile->SetHasAnsweredQuestionnaire(true);
