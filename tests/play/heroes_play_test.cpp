@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/states/game_control.h"
 
@@ -21,6 +22,7 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
@@ -239,6 +241,61 @@ TEST(HeroesInPlay, TheOwlIsInvitedIntoTheTidePoolsForItsPriceOnce) {
   WaitForView(game, kInvitation);
   EXPECT_FALSE(Shows(game, owlRow + "InviteButton"));
   EXPECT_TRUE(Shows(game, owlRow + "InvalidButton")) << "it is invited already";
+}
+
+// The invite button's hints on the tide pools' main screen: its red point at once, and until the first press a tip
+// that shows for six seconds in every 187; the press takes both away, and while no hero has come the tips icon shows.
+TEST(HeroesInPlay, TheInviteButtonHintsUntilItIsPressed) {
+  Playtest game({.dataFolder = TidePoolsRunning()});
+  game.Start();
+  PutAwayGreetings(game);
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  WaitForView(game, UIDefine::UIEntranceView);
+  game.Wait(1);
+  game.DragAt({1500, 540}, {300, 540});
+  game.Wait(1);
+  game.Tap(Format("UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/Activity{0}/Bg/ButtonPanel/btn_Go",
+                  kTidePools));
+  game.WaitUntil("the tide pools", [] { return GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  game.WaitUntil("the activity's gifts", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  PutAwayGreetings(game);
+
+  const std::string invite = "UIActivityMainView/Panel/RightDown/Invite/btn_Invite/";
+  EXPECT_TRUE(Shows(game, invite + "red"));
+  EXPECT_FALSE(Shows(game, invite + "Tips"));
+  EXPECT_FALSE(Shows(game, invite + "TipsIcon"));
+
+  // Half-second steps until the tip changes; the count of steps says when.
+  const auto stepsUntil = [&](bool shown, int most) {
+    int steps = 0;
+    while (Shows(game, invite + "Tips") != shown && steps < most) {
+      game.Wait(0.5f);
+      ++steps;
+    }
+    return steps;
+  };
+  EXPECT_LE(stepsUntil(true, 2 * 190), 2 * 180) << "the first tip comes within the first 180 seconds on the map";
+  EXPECT_TRUE(Shows(game, invite + "Tips"));
+  EXPECT_EQ(game.Find(invite + "Tips/tipsText")->GetComponent<platform::Text>()->GetText(),
+            Localize("活动关卡英雄图标气泡101"));
+  EXPECT_NEAR(stepsUntil(false, 2 * 10), 2 * 6, 1) << "shown for six seconds";
+  EXPECT_NEAR(stepsUntil(true, 2 * 190), 2 * 181, 1) << "and again 187 seconds after it came";
+
+  // The shops that open by themselves after some minutes on the map have opened: a player puts them away.
+  for (int round = 0; round < 3; ++round) {
+    if (IsOpen(UIDefine::UIMysteryJarView)) game.Tap("UIMysteryJarView/Panel/ItemContent/btn_Close");
+    if (IsOpen(UIDefine::UIDiscountShopView)) game.Tap("UIDiscountShopView/Panel/btn_Close");
+    game.Wait(1);
+  }
+  game.Tap(invite.substr(0, invite.size() - 1));
+  WaitForView(game, kInvitation);
+  game.Wait(1.5f);
+  EXPECT_FALSE(Shows(game, invite + "red"));
+  EXPECT_FALSE(Shows(game, invite + "Tips"));
+  EXPECT_TRUE(Shows(game, invite + "TipsIcon")) << "invited, and no hero has come yet";
+  game.Wait(190);
+  EXPECT_FALSE(Shows(game, invite + "Tips")) << "no more tips once pressed";
 }
 
 }  // namespace

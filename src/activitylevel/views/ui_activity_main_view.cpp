@@ -24,6 +24,8 @@
 #include "core/messages.h"
 #include "core/sound/sound_manager.h"
 #include "heroes/buffs/buff_manager.h"
+#include "heroes/hero_info_data.h"
+#include "heroes/messages.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "illustration/messages.h"
 #include "illustration/ui_illustration_view_helper.h"
@@ -67,6 +69,10 @@ constexpr int kUnlockedSound = 8;
 constexpr int64_t kClover = 1031;
 constexpr float kShakeSeconds = 1;
 constexpr int kTaskTarget = OperationalActivities::LEVEL_TASK_COUNT;
+constexpr int kInviteCycle = 187;  // seconds
+constexpr int kInviteTipShown = 180;
+constexpr int kInviteTipHidden = 186;
+constexpr char kInvite[] = "Panel/RightDown/Invite/btn_Invite";
 
 OperationalActivities* Activities() { return GameServer::GetInstance().operationalActivities.Get(); }
 
@@ -161,6 +167,9 @@ void UIActivityMainPresenter::AttachView(UIBaseView& uiPanelView) {
 
 void UIActivityMainPresenter::RequestData() {
   View().ShowData(nullptr);
+  if (View().Paths().level) {
+    Notify(MSG_HERO_INFO_DATA, Action<Ptr<HeroInfoData>>(this, &UIActivityMainPresenter::GetHeroInfoData));
+  }
   if (!View().Paths().level) OnBindAccount();
   RefreshShopRedpoints();
 }
@@ -258,6 +267,35 @@ void UIActivityMainPresenter::OnPropBtnClick() {
 void UIActivityMainPresenter::OnWorldMapClick() {
   if (Tutorial::GetInstance().InTutorial()) return;
   Views().Open(UIDefine::UIEntranceView);
+}
+
+void UIActivityMainPresenter::OnInviteClick() {
+  Views().Open("UIActivitySummonHeroView");
+  View().ShowInviteRedPoint(false);
+  View().ShowInviteTips(false);
+  if (_heroInfoData && _heroInfoData->inviteData) _heroInfoData->inviteData->isAlreadyClickInvite = true;
+}
+
+void UIActivityMainPresenter::GetHeroInfoData(const Ptr<HeroInfoData>& data) { _heroInfoData = data; }
+
+void UIActivityMainPresenter::InviteHeroUpdate(float deltaTime) {
+  interval -= deltaTime;
+  if (interval > 0) return;
+  interval = 1;
+  if (!_heroInfoData || !_heroInfoData->inviteData) return;
+  InviteData& invite = *_heroInfoData->inviteData;
+  if (invite.isFirstEnter) {
+    View().ShowInviteRedPoint(true);
+    invite.isFirstEnter = false;
+  }
+  View().ShowInviteTipsIcon(invite.isAlreadyClickInvite && !invite.isFirstEnter && _heroInfoData->heroDataList.empty());
+  if (invite.isAlreadyClickInvite) return;
+  inviteTime = std::fmod(inviteTime + 1, static_cast<float>(kInviteCycle));
+  if (inviteTime == kInviteTipShown) {
+    View().ShowInviteTips(true);
+  } else if (inviteTime == kInviteTipHidden) {
+    View().ShowInviteTips(false);
+  }
 }
 
 void UIActivityMainPresenter::OnOpenIfClosed(const std::string& viewName) {
@@ -364,7 +402,8 @@ void UIActivityMainBaseView::OnOpenAnimationDone() {
   if (first) player->levelControl->SetIsFirstEnterLevel(levelId, false);
 }
 
-void UIActivityMainBaseView::Update(float) {
+void UIActivityMainBaseView::Update(float deltaTime) {
+  if (layout.level) presenter->InviteHeroUpdate(deltaTime);
   if (activityMain && layout.level) activityMain->Update();
   activityOrderMainViewBtnController->Update();
 }
@@ -404,6 +443,15 @@ void UIActivityMainBaseView::SetMapRedPointActive(bool shown) const {
 
 void UIActivityMainBaseView::ShowShopBtnRedPoint(bool shown) const { Part(layout.shop).Show("RedPoint", shown); }
 
+void UIActivityMainBaseView::ShowInviteRedPoint(bool shown) const { Part(kInvite).Show("red", shown); }
+
+void UIActivityMainBaseView::ShowInviteTips(bool shown) const {
+  if (shown) Part(kInvite).SetLocalized("Tips/tipsText", "活动关卡英雄图标气泡101");
+  Part(kInvite).Show("Tips", shown);
+}
+
+void UIActivityMainBaseView::ShowInviteTipsIcon(bool shown) const { Part(kInvite).Show("TipsIcon", shown); }
+
 void UIActivityMainBaseView::LockCameraTips() {
   if (lockShake.IsPlaying()) return;
   lockShake = platform::TweenShakePosition(*Child(layout.lock), kShakeSeconds, {.strength = {20, 20, 0}});
@@ -439,7 +487,7 @@ void UIActivityMainView::BindOwnButtons() {
   OnClick("Panel/RightDown/btn_DiscountShop", {p.Get(), [p] { p->OnOpenIfClosed("UIDiscountShopView"); }});
   OnClick("Panel/RightDown/btn_SuperPointsPack", {p.Get(), [p] { p->OnOpenIfClosed("UISuperPointsPackView"); }});
   OnClick("Panel/RightDown/btn_Dial", {p.Get(), [] { Views().Open("UIActivityDialView"); }});
-  OnClick("Panel/RightDown/Invite/btn_Invite", {p.Get(), [] { Views().Open("UIActivitySummonHeroView"); }});
+  OnClick(kInvite, {p.Get(), &UIActivityMainPresenter::OnInviteClick});
 }
 
 void UIActivityMainView::ShowOwnButtons() {

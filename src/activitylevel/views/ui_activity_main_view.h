@@ -15,6 +15,7 @@ class ParticleSystem;
 }
 
 class ActivityData;
+class HeroInfoData;
 class ActivityInfo;
 class ActivityOrderMainViewBtnController;
 class UIActivityMainBaseView;
@@ -61,7 +62,13 @@ class UIActivityMainPresenter : public UIPresenter<UIActivityMainBaseView> {
   void OnClickHeadIcon();
   void OnClickPoint();
   void OnClickReward();
+  void OnInviteClick();
   void OnOpenIfClosed(const std::string& viewName);
+
+  // The invite button's hints, looked at once a second: its red point the first time, the tips icon once the player
+  // has invited and no hero came yet, and until the first press a tip for six seconds in every 187.
+  void InviteHeroUpdate(float deltaTime);
+  void GetHeroInfoData(const Ptr<HeroInfoData>& data);
 
   void RefreshShopRedpoints();
   void MapRedPointActive();
@@ -75,6 +82,9 @@ class UIActivityMainPresenter : public UIPresenter<UIActivityMainBaseView> {
   Ptr<UIMainRightBtnMsgControl> m_propMsgControl;
   Ptr<UIMainRightBtnMsgControl> m_mailMsgControl;
   Ptr<UIMainRightBtnMsgControl> m_settingMsgControl;
+  float interval = 0;
+  Ptr<HeroInfoData> _heroInfoData;
+  float inviteTime = 0;
 
  private:
   void OnViewHide(const std::string& viewName);
@@ -111,6 +121,9 @@ class UIActivityMainBaseView : public UIBaseView {
   void SetLockFlag(bool locked) const;
   void SetMapRedPointActive(bool shown) const;
   void ShowShopBtnRedPoint(bool shown) const;
+  void ShowInviteRedPoint(bool shown) const;
+  void ShowInviteTips(bool shown) const;
+  void ShowInviteTipsIcon(bool shown) const;
   void LockCameraTips();
   void RefreshPoint(int activityId, int added, Vec3 screen);
   void RefreshReward(int completed);
