@@ -202,13 +202,9 @@ void PutAwayGreetings(Playtest& game) {
   }
 }
 
-// On the tide pools' own map the main screen's invite button lists the owl for its price; inviting it takes exactly
-// that many diamonds once, however often the button is tapped, and the owl comes onto the activity's map, after which
-// the list shows it as invited.
-TEST(HeroesInPlay, TheOwlIsInvitedIntoTheTidePoolsForItsPriceOnce) {
-  Playtest game({.dataFolder = TidePoolsRunning()});
-  game.Start();
-  PutAwayGreetings(game);
+// From the new homeland to the tide pools through the world map's card, as a player goes, with the greetings of the
+// way put away.
+void GoToTheTidePools(Playtest& game) {
   game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
   WaitForView(game, UIDefine::UIEntranceView);
   game.Wait(1);
@@ -220,6 +216,16 @@ TEST(HeroesInPlay, TheOwlIsInvitedIntoTheTidePoolsForItsPriceOnce) {
   game.Wait(2);
   game.WaitUntil("the activity's gifts", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
   PutAwayGreetings(game);
+}
+
+// On the tide pools' own map the main screen's invite button lists the owl for its price; inviting it takes exactly
+// that many diamonds once, however often the button is tapped, and the owl comes onto the activity's map, after which
+// the list shows it as invited.
+TEST(HeroesInPlay, TheOwlIsInvitedIntoTheTidePoolsForItsPriceOnce) {
+  Playtest game({.dataFolder = TidePoolsRunning()});
+  game.Start();
+  PutAwayGreetings(game);
+  GoToTheTidePools(game);
   ASSERT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 9101);
   ASSERT_EQ(CountOf(kOwl), 0);
 
@@ -249,17 +255,7 @@ TEST(HeroesInPlay, TheInviteButtonHintsUntilItIsPressed) {
   Playtest game({.dataFolder = TidePoolsRunning()});
   game.Start();
   PutAwayGreetings(game);
-  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
-  WaitForView(game, UIDefine::UIEntranceView);
-  game.Wait(1);
-  game.DragAt({1500, 540}, {300, 540});
-  game.Wait(1);
-  game.Tap(Format("UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/Activity{0}/Bg/ButtonPanel/btn_Go",
-                  kTidePools));
-  game.WaitUntil("the tide pools", [] { return GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL; });
-  game.Wait(2);
-  game.WaitUntil("the activity's gifts", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
-  PutAwayGreetings(game);
+  GoToTheTidePools(game);
 
   const std::string invite = "UIActivityMainView/Panel/RightDown/Invite/btn_Invite/";
   EXPECT_TRUE(Shows(game, invite + "red"));

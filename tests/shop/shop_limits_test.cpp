@@ -8,7 +8,7 @@
 namespace fern {
 namespace {
 
-constexpr int kCrate = 511;  // three a day, on the goods page that is drawn anew each day
+constexpr int kCrate = 511;      // three a day, on the goods page that is drawn anew each day
 constexpr int kUnlimited = 513;  // no limit: its count is below 0
 
 // The day's limits come back once a period: a red-dot scan that asks again and again while the period is due restores

@@ -231,6 +231,7 @@ void UIRewardPresenter::GetRandomPayReward(const std::vector<Ptr<BaseSprite>>& r
 void UIRewardPresenter::OnBtnDoneClick() const {
   UIManager::GetInstance().Close(UIDefine::UIRewardView);
   Notify(MSG_BI_EVENT_OPERATION, TryParseInt(CurrentLevelId).value_or(0));
+  // Heard by no mode: the player stays where the pick was shown.
   Notify(MSG_GAME_LEVELTOOUTPOST);
 }
 

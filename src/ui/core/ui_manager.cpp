@@ -203,7 +203,9 @@ void UIManager::VirtualMainViewEnter(std::string_view id) {
   curMainView->Enter(id);
 }
 
-void UIManager::VirtualMainViewExit(const Action<>& action, float) {
+// The set is handed no wait, whatever the mode passes: its views close now and the transition runs on the next frame,
+// under the cut scene that the mode opens with it.
+void UIManager::VirtualMainViewExit(const Action<>& action, float /*waitTime*/) {
   if (HasMainView("Exit: curMainView is null")) curMainView->Exit(action, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "activities/operational_activities.h"
 #include "activitylevel/messages.h"
 #include "activitylevel/new_activity_task_control.h"
+#include "activitylevel/views/ui_activity_main_view.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "core/game_server.h"
@@ -46,6 +47,15 @@ void AddActivityLevelSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityMainView, [] {
     Playing(3101);
     UIManager::GetInstance().Open(UIDefine::UIActivityMainView, Make<UILevelModel>(9101));
+  });
+  // Its invite button's hints: the red point of the first visit and the tip that comes every few minutes.
+  gallery.Add("UIActivityMainView.inviteTip", [] {
+    Playing(3101);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIActivityMainView, Make<UILevelModel>(9101));
+    const auto view = views.GetPanelView<UIActivityMainBaseView>(UIDefine::UIActivityMainView);
+    view->ShowInviteRedPoint(true);
+    view->ShowInviteTips(true);
   });
   gallery.Add(UIDefine::UIActivityMainNewView, [] {
     Playing(3401);
