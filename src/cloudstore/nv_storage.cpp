@@ -85,7 +85,7 @@ bool NVStorage::ForceSaveTables(const std::vector<std::string>& tableNames) {
 
 bool NVStorage::ForceSaveAllTables() { return NVSTable::ForceSaveAllTables(); }
 
-bool NVStorage::SaveBatchs(const std::vector<NVSBatch>& batches) { return Storage()->SaveBatchs(batches); }
+bool NVStorage::SaveBatchs(std::vector<NVSBatch>& batches) { return Storage()->SaveBatchs(batches); }
 
 void NVStorage::SaveBatchsAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) {
   Storage()->SaveBatchsAsync(std::move(batches), callback);

@@ -71,7 +71,8 @@ class NVStorage {
   static bool SaveTables(const std::vector<std::string>& tableNames);
   static bool ForceSaveTables(const std::vector<std::string>& tableNames);
   static bool ForceSaveAllTables();
-  static bool SaveBatchs(const std::vector<NVSBatch>& batches);
+  // Each batch's text is let go as soon as its stored form is made; the names and logs stay.
+  static bool SaveBatchs(std::vector<NVSBatch>& batches);
   static void SaveBatchsAsync(std::vector<NVSBatch> batches, const Action<bool>& callback);
 
   // Trees from the stored form of JSON, and to and from the plain form. Empty when the root is no Node.

@@ -99,8 +99,8 @@ void NVSClientStorage::GetTableDataAsync(std::string_view tableName,
   });
 }
 
-bool NVSClientStorage::SaveBatchs(const std::vector<NVSBatch>& batches) const {
-  return m_Isinit && (!storageDb || storageDb->Save(batches));
+bool NVSClientStorage::SaveBatchs(std::vector<NVSBatch>& batches) const {
+  return m_Isinit && (!storageDb || storageDb->SaveLettingGo(batches));
 }
 
 void NVSClientStorage::SaveBatchsAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) const {

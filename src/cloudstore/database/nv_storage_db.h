@@ -35,6 +35,8 @@ class NVStorageDB : public Object {
 
   // Tables. The asynchronous forms answer on the main thread.
   bool Save(const std::vector<NVSBatch>& batches);
+  // The same, letting go of each table's text as soon as its stored form is made, before SQLite copies it.
+  bool SaveLettingGo(std::vector<NVSBatch>& batches) { return Save(batches, &batches); }
   // The tables of each waited-for write, once it is on disk: one call a transaction.
   static Event<void(const std::vector<std::string>&)>& OnSaved();
   void SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& callback);
