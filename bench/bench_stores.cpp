@@ -265,7 +265,8 @@ bool WatchAdvert(Playtest& game) {
 // the features that it opens and the packs that it offers are met as a player meets them.
 void ReachHomeLevel(Playtest& game, int level) {
   const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
-  while (HomeLevel() < level) {
+  for (int tries = 0; HomeLevel() < level; ++tries) {
+    if (tries > 3 * level) throw Error(Format("the player stays at home level {0}", HomeLevel()));
     const int needed = home.GetTargetLevelMinScore(HomeLevel() + 1) -
                        GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Score_Heroic);
     if (needed > 0)
