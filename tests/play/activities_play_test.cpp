@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,8 @@
 #include "merge/normal_article.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
+#include "platform/app/random.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
@@ -29,6 +33,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -504,6 +509,160 @@ TEST(ActivitiesInPlay, ARestartInTheMiddleOfTheActivitiesKeepsTheirPointsAndGree
   EXPECT_EQ(total.value(UIDefine::UIActivityCasualRewardView, 0), 0);
   EXPECT_EQ(total.value(UIDefine::UIActivityBuffStartView, 0), 1);
   EXPECT_EQ(total.value(UIDefine::UIPassPreView, 0) + total.value(UIDefine::UIPassStartView, 0), 0);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// The fair alone, running from the first morning for a day.
+std::filesystem::path FairRunning(const std::filesystem::path& folder) {
+  const nlohmann::json fair = {{"act_id", kCasual},
+                               {"type", 4},
+                               {"line_id", kCasual * 100},
+                               {"level_id", 9998},
+                               {"anchor", kFirstMorning - 10},
+                               {"period", 7 * 24 * kHour},
+                               {"preview", 0},
+                               {"start", 0},
+                               {"reward", 24 * kHour},
+                               {"close", 25 * kHour}};
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json",
+               nlohmann::json{{"activities", nlohmann::json::array({fair})}}.dump());
+  return folder;
+}
+
+constexpr int kRose = 20105;  // the fifth of its chain: a merge of it now and then gives the fair three points
+
+Ptr<ActivityBundle> Fair() { return GameServer::GetInstance().operationalActivities->Bundle(kCasual); }
+
+// Where the shop bubbles stand.
+std::vector<Cell> BubbleCells() {
+  std::vector<Cell> cells;
+  for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble)) {
+    cells.push_back(GlobalGrid::ConvertWorldToCell(bubble->Position()));
+  }
+  return cells;
+}
+
+// The stage rewards that the fair's window hands to the shop bubbles, as (article, count).
+struct FairPrizes : Object {
+  std::vector<std::pair<int, int>> given;
+  Subscriptions subscriptions;
+  FairPrizes() {
+    subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int id, int64_t, int count, int, Vec3, Vec3) {
+                                          given.emplace_back(id, count);
+                                        }});
+  }
+};
+
+// What a merge may bring up, put away as a player does: the level-up and what comes with it, offer packs, and the
+// fair's windows (its stage window with its Close, its hidden prizes with a tap beside them).
+void PutAwayAfterMerging(MapGame& game, bool keepTheFairsWindow = false) {
+  const std::pair<const char*, const char*> popups[] = {
+      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
+      {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
+      {UIDefine::UINewHomeCompleteTaskView, "UINewHomeCompleteTaskView/BG"},
+      {UIDefine::UINewHomeCreateTaskView, "UINewHomeCreateTaskView/BG"},
+      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
+      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
+      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
+      {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
+      {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
+      {UIDefine::UIPermanentThreePacksView, "UIPermanentThreePacksView/Panel/btn_Close"},
+      {UIDefine::UISpecialOfferView, "UISpecialOfferView/Panel/btn_Close"},
+      {UIDefine::UIPiggyBankPackView, "UIPiggyBankPackView/Panel/btn_Close"},
+      {UIDefine::UIActivityCasualStartView, "UIActivityCasualStartView/MainPanel/CodeControl/Close"}};
+  for (int quiet = 0, round = 0; quiet < 2 && round < 20; ++round) {
+    game.Wait(1);
+    bool tapped = false;
+    for (const auto& [view, close] : popups) {
+      if (!Open(view)) continue;
+      if (keepTheFairsWindow && view == std::string_view(UIDefine::UIActivityCasualStartView)) return;
+      game.Wait(1.5f);
+      if (Open(view)) game.Tap(close);
+      game.Wait(1);
+      tapped = true;
+    }
+    if (Open(UIDefine::UIActivityCasualPointRewardView)) {
+      game.Wait(1.5f);
+      game.TapAt(platform::Screen::Size() * Vec2(0.05f, 0.5f));
+      game.Wait(1);
+      tapped = true;
+    }
+    quiet = tapped ? 0 : quiet + 1;
+  }
+}
+
+// Five roses in a free row, the last dragged onto the fourth: two merges at once.
+void MergeFiveRoses(MapGame& game) {
+  const Cell row = FreeRowStart(6);
+  for (const int x : {0, 1, 2, 3, 5}) game.Put(kRose, row + Cell(x, 0));
+  game.Wait(0.5f);
+  while (Open(UIDefine::UILevelUpView)) PutAwayAfterMerging(game);
+  game.Drag(row + Cell(5, 0), row + Cell(3, 0));
+  game.Settle();
+}
+
+// While the fair runs, merging on the island now and then gives its points, three at a time for a rose. The points
+// that reach its first stage open its window with that stage's reward, which lands as a shop bubble when the window
+// closes and gives the stage's articles when tapped: once, however the merging goes on.
+TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePaysOnce) {
+  const std::filesystem::path folder = FairRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  platform::Random::Seed(11);  // which merges score
+  FairPrizes prizes;
+  game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
+  game.WaitUntil("the fair's window greets its start", [] { return Open(UIDefine::UIActivityCasualStartView); });
+  PutAwayAfterMerging(game);
+  ASSERT_EQ(Fair()->ActivityData->activityScore, 0);
+  const PointList* stages = Fair()->ActivityInfo->PointInfo();
+  ASSERT_TRUE(stages && stages->items.size() >= 2);
+  const PointItem& first = *stages->items[0];
+  const int before = game.CountOf(first.TypeId);
+
+  int merges = 0;
+  while (Fair()->ActivityData->activityScore < first.Score && merges < 20) {
+    const int points = Fair()->ActivityData->activityScore;
+    MergeFiveRoses(game);
+    merges += 2;
+    const int gained = Fair()->ActivityData->activityScore - points;
+    EXPECT_TRUE(gained == 0 || gained == 3 || gained == 6) << "three for each rose merge that scores, not " << gained;
+    if (Fair()->ActivityData->activityScore < first.Score) PutAwayAfterMerging(game);
+  }
+  ASSERT_GE(Fair()->ActivityData->activityScore, first.Score) << "after " << merges << " merges";
+  // The stage's window waits in the popup queue behind what the merges brought up.
+  PutAwayAfterMerging(game, true);
+  game.WaitUntil("the stage's window", [] { return Open(UIDefine::UIActivityCasualStartView); });
+  EXPECT_EQ(prizes.given, (std::vector<std::pair<int, int>>{{first.TypeId, first.TypeNum}}));
+  const std::vector<Cell> bubbles = BubbleCells();  // the level-ups' too
+  PutAwayAfterMerging(game);
+  game.Wait(3);
+  std::vector<Cell> landed = BubbleCells();
+  std::erase_if(landed, [&](Cell cell) { return std::ranges::find(bubbles, cell) != bubbles.end(); });
+  ASSERT_EQ(landed.size(), 1u) << "the prize lands as the window closes";
+  EXPECT_EQ(game.CountOf(first.TypeId), before) << "still in its bubble";
+  PutAwayAfterMerging(game);
+  game.Tap(landed.front());
+  game.Wait(3);
+  PutAwayAfterMerging(game);
+  EXPECT_EQ(game.CountOf(first.TypeId), before + first.TypeNum) << "the first stage's articles";
+
+  // Merging on: the first stage does not pay again (the second may come, with its own reward).
+  const int points = Fair()->ActivityData->activityScore;
+  MergeFiveRoses(game);
+  MergeFiveRoses(game);
+  PutAwayAfterMerging(game);
+  EXPECT_EQ(std::ranges::count(prizes.given, std::pair(first.TypeId, first.TypeNum)), 1);
+  if (Fair()->ActivityData->activityScore < stages->items[1]->Score) {
+    EXPECT_EQ(prizes.given.size(), 1u) << "from " << points << " points";
+    EXPECT_EQ(BubbleCells().size(), bubbles.size()) << "no other bubble of the fair";
+  }
 }
 
 }  // namespace
