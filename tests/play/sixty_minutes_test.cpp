@@ -272,6 +272,12 @@ class FirstHour {
 
   void Wait(float seconds) { player.Pass(seconds); }
 
+  // A tap where a finger reaches the node, once a popup or a flying icon that came up over it has gone.
+  bool Reach(std::string_view path) {
+    player.WaitOutCover(path);
+    return TapIfReached(game, path);
+  }
+
   bool WaitFor(std::string_view view, float seconds = 5) {
     for (float waited = 0; waited < seconds && !IsOpen(view); waited += 0.5f) Wait(0.5f);
     if (!IsOpen(view)) return false;
@@ -297,7 +303,7 @@ class FirstHour {
 
   // A view opened by a tap, looked at, and closed by its own button.
   bool LookAt(std::string_view button, std::string_view view) {
-    if (!TapIfReached(game, button) || !WaitFor(view)) return false;
+    if (!Reach(button) || !WaitFor(view)) return false;
     Wait(1);
     for (int tries = 0; tries < 3 && IsOpen(view); ++tries) {
       CloseByItsButton(game, view);
@@ -325,11 +331,11 @@ class FirstHour {
     bool tapped = false;
     for (const char* main : {UIDefine::UIHeroInstanceView, UIDefine::UIPetsEdenView, UIDefine::UIRenovationView,
                              UIDefine::UIActivityMainView, UIDefine::UIActivityMainNewView}) {
-      if (!tapped && IsOpen(main)) tapped = TapIfReached(game, std::string(main) + "/btn_WorldMap");
+      if (!tapped && IsOpen(main)) tapped = Reach(std::string(main) + "/btn_WorldMap");
     }
     if (!tapped || !WaitFor(UIDefine::UIEntranceView)) return false;
     const std::string go = Card(card, "ButtonPanel/btn_Go");
-    for (int swipe = 0; swipe < 3 && !TapIfReached(game, go); ++swipe) {
+    for (int swipe = 0; swipe < 3 && !Reach(go); ++swipe) {
       const bool forth = card.starts_with("Activity");
       game.DragAt(forth ? Vec2{1500, 540} : Vec2{300, 540}, forth ? Vec2{300, 540} : Vec2{1500, 540});
       Wait(1);
@@ -340,12 +346,12 @@ class FirstHour {
 
   bool ReadMail() {
     if (!Shown(game, "UIPlayerLevelHeroicView/btn_Mail/RedPoint")) return false;
-    if (!TapIfReached(game, "UIPlayerLevelHeroicView/btn_Mail") || !WaitFor(UIDefine::UIMailView)) return false;
+    if (!Reach("UIPlayerLevelHeroicView/btn_Mail") || !WaitFor(UIDefine::UIMailView)) return false;
     for (int tries = 0; tries < 5 && !Shown(game, "UIMailView/Item"); ++tries) Wait(1);
-    TapIfReached(game, "UIMailView/Item");
+    Reach("UIMailView/Item");
     Wait(1);
     const int diamonds = Diamonds();
-    TapIfReached(game, "UIMailView/btn_TakeItAll");
+    Reach("UIMailView/btn_TakeItAll");
     // The gifts received close at a tap anywhere.
     if (WaitFor(UIDefine::UIMailRewardView)) {
       Shot("02-mail-gifts");
@@ -359,10 +365,9 @@ class FirstHour {
   }
 
   bool CheckIn() {
-    if (!TapIfReached(game, "UIPlayerLevelHeroicView/btn_CheckInGate") || !WaitFor(UIDefine::UICheckInView))
-      return false;
+    if (!Reach("UIPlayerLevelHeroicView/btn_CheckInGate") || !WaitFor(UIDefine::UICheckInView)) return false;
     for (int tries = 0; tries < 5 && !Shown(game, "UICheckInView/btn_Receive"); ++tries) Wait(1);
-    if (TapIfReached(game, "UICheckInView/btn_Receive")) ++checkInsTaken;
+    if (Reach("UICheckInView/btn_Receive")) ++checkInsTaken;
     Wait(2);
     CloseByItsButton(game, UIDefine::UICheckInView);
     Wait(2);
@@ -378,9 +383,9 @@ class FirstHour {
   }
 
   bool OpenShopAt(int page) {
-    if (!TapIfReached(game, "UIHeroInstanceView/btn_Shop") || !WaitFor(UIDefine::UIShopView_new)) return false;
+    if (!Reach("UIHeroInstanceView/btn_Shop") || !WaitFor(UIDefine::UIShopView_new)) return false;
     Wait(1);
-    TapIfReached(game, "UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page));
+    Reach("UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(page));
     Wait(2);
     return true;
   }
@@ -393,12 +398,12 @@ class FirstHour {
   bool BuyDiamonds() {
     if (!OpenShopAt(1)) return false;
     const int diamonds = Diamonds();
-    if (TapIfReached(game, ShopButton(1, 101, "BuyButton")) && WaitFor(UIDefine::UIPretendStoreView)) {
+    if (Reach(ShopButton(1, 101, "BuyButton")) && WaitFor(UIDefine::UIPretendStoreView)) {
       Shot("03-pretend-store");
-      TapIfReached(game, "UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+      Reach("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
       Wait(1);
       diamondsBought += Diamonds() - diamonds;
-      TapIfReached(game, "UIPureTextPopUpView/btn_OK");
+      Reach("UIPureTextPopUpView/btn_OK");
       Wait(2);
     }
     CloseByItsButton(game, UIDefine::UIShopView_new);
@@ -410,8 +415,8 @@ class FirstHour {
   bool WatchAdvert() {
     if (!OpenShopAt(10)) return false;
     const std::string button = ShopButton(10, 515, "VideoButton");
-    if (TapIfReached(game, button) && WaitFor(UIDefine::UIPretendAdvertView, 10)) {
-      if (TapIfReached(game, "UIPretendAdvertView/Panel/Buttons/btn_Finish")) ++advertsWatched;
+    if (Reach(button) && WaitFor(UIDefine::UIPretendAdvertView, 10)) {
+      if (Reach("UIPretendAdvertView/Panel/Buttons/btn_Finish")) ++advertsWatched;
       Wait(2);
     }
     CloseByItsButton(game, UIDefine::UIShopView_new);
@@ -433,7 +438,7 @@ class FirstHour {
   bool LookAtCards() { return LookAt("UIHeroInstanceView/btn_NewMonthCard", UIDefine::UINewMonthlyCardView); }
 
   bool ReadBook() {
-    if (!TapIfReached(game, "UIHeroInstanceView/btn_Prop") || !WaitFor(UIDefine::UIIllustrationView)) return false;
+    if (!Reach("UIHeroInstanceView/btn_Prop") || !WaitFor(UIDefine::UIIllustrationView)) return false;
     Wait(1);
     CloseByItsButton(game, UIDefine::UIIllustrationView);
     Wait(1);
@@ -445,7 +450,7 @@ class FirstHour {
   }
 
   bool LookAtPass() {
-    if (!TapIfReached(game, "UIPassGateView/Icon") || !WaitFor(UIDefine::UIPassStartView)) return false;
+    if (!Reach("UIPassGateView/Icon") || !WaitFor(UIDefine::UIPassStartView)) return false;
     Shot("06-pass");
     Wait(1);
     CloseByItsButton(game, UIDefine::UIPassStartView);
@@ -457,7 +462,7 @@ class FirstHour {
   bool Decorate() {
     if (!GoBy("HomeDecorationCard", GAME_STATE_RENOVATION)) return false;
     Wait(1);
-    TapIfReached(game, "UIBlackBarView/Panel/img_up/text_btn_Jump");
+    Reach("UIBlackBarView/Panel/img_up/text_btn_Jump");
     Wait(7);
     Shot("05-decoration");
     const std::optional<std::string> task = ShownNamed(UIDefine::UIRenovationTaskGateView, "TaskItem");
@@ -508,11 +513,10 @@ class FirstHour {
 
   // The race's button, its map's first level, won by the merge it asks for, and its stars taken home.
   bool RaceLevel() {
-    if (!TapIfReached(game, "UIActivityGateView/ActivityGate_Race/Btn") || !WaitFor(UIDefine::UILevelActivityView))
-      return false;
+    if (!Reach("UIActivityGateView/ActivityGate_Race/Btn") || !WaitFor(UIDefine::UILevelActivityView)) return false;
     const std::string first = Format("{0}/btn_0/LevelBtn/btn_Level", kRaceMap);
-    if (!TapIfReached(game, first) || !WaitFor(UIDefine::UILevelMsgView)) return false;
-    if (!TapIfReached(game, "UILevelMsgView/btn_Begin")) return false;
+    if (!Reach(first) || !WaitFor(UIDefine::UILevelMsgView)) return false;
+    if (!Reach("UILevelMsgView/btn_Begin")) return false;
     if (!WaitForState(GAME_STATE_LEVEL) || !WaitFor(UIDefine::UILevelView)) return false;
     Shot("10-race-level");
     // The first level: six sprigs in a row, two daisies from three each.
@@ -521,7 +525,7 @@ class FirstHour {
     if (WaitFor(UIDefine::UILevelCompleteView, 10)) {
       ++raceLevelsWon;
       Wait(2);
-      TapIfReached(game, "UILevelCompleteView/Panel");
+      Reach("UILevelCompleteView/Panel");
     }
     WaitForState(GAME_STATE_HEROIC_INSTANCE);
     Wait(2);

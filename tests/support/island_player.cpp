@@ -45,6 +45,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/screens.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "tutorial/tutorial.h"
@@ -410,6 +411,23 @@ void IslandPlayer::ClosePopups() {
     }
     Wait(1);
   }
+}
+
+bool IslandPlayer::WaitOutCover(std::string_view path) {
+  // Long enough for a popup to finish opening and be put away, and for an icon to fly to its button.
+  constexpr float kLongestCover = 12;
+  constexpr float kLook = 0.5f;
+  for (float waited = 0; waited < kLongestCover; waited += kLook) {
+    if (!CoveredBy(game, path)) return true;
+    Wait(kLook);
+    ClosePopups();
+  }
+  return !CoveredBy(game, path);
+}
+
+void IslandPlayer::TapButton(std::string_view path) {
+  WaitOutCover(path);
+  game.Tap(path);
 }
 
 bool IslandPlayer::BehindACustomer(Vec2 point) const {

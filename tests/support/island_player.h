@@ -46,6 +46,10 @@ class IslandPlayer {
   // passes in play.
   void PutAwayPopups() { ClosePopups(); }
   void Pass(float seconds) { Wait(seconds); }
+  // A player who finds a popup over the button they mean to tap, or a new feature's icon about to fly to its place,
+  // waits until it has gone, putting the popups away as ever, for some seconds at the most; false when it stays.
+  // The tap itself is the caller's, and fails as any tap where something still lies over the button.
+  bool WaitOutCover(std::string_view path);
 
   // The moves, each made where there is one to make; true when it was.
   bool OpenShore();
@@ -159,6 +163,8 @@ class IslandPlayer {
   bool TapSeen(Vec2 point);
   void Picture(const std::string& name, std::optional<Vec3> world = std::nullopt);
   void ClosePopups();
+  // A tap on a part of the interface once whatever came up over it has gone.
+  void TapButton(std::string_view path);
   // The order screen, opened by a tap on a customer: what can be cooked or served is, and then it is closed.
   void ServeOrders();
   // Taps a customer whose mark says that its order can be cooked or is ready to serve.

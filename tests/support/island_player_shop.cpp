@@ -15,6 +15,7 @@
 #include "playtest/playtest.h"
 #include "tests/support/island_player.h"
 #include "tests/support/views.h"
+#include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -36,6 +37,8 @@ bool Shows(Playtest& game, std::string_view path) {
   const Ref<platform::Node> node = game.Find(path);
   return node && node->ActiveInHierarchy();
 }
+
+bool GuideShows() { return Tutorial::GetInstance().InTutorial() && IsOpen(UIDefine::UITutorialView); }
 
 // A tap where a finger reaches the node; false when the node is scrolled away or something else lies over it.
 bool TapIfInReach(Playtest& game, const std::string& path) {
@@ -62,13 +65,16 @@ bool IslandPlayer::Shop() {
   const int price = TableRow("table_shop_new", std::to_string(kLogs)).Int("InitialPrice", 0);
   if (price <= 0 || IslandGold() < price + kKeptInHand) return false;
   nextShopVisit = now + 60;
+  // A popup or a flying icon that came up over the button is waited out; a guide that it set going is followed first,
+  // and the shop waits for the next visit.
+  if (!WaitOutCover("UIHeroInstanceView/btn_Shop") || GuideShows()) return true;
   const int gold = IslandGold();
   game.Tap("UIHeroInstanceView/btn_Shop");
   Wait(1.5f);
   if (!IsOpen(UIDefine::UIShopView_new)) return true;
   const std::string page = std::string(kPages) + "TabScrollPanel_" + std::to_string(kSundries);
   const std::string card = page + "/Content/" + std::to_string(kLogs);
-  game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(kSundries));
+  TapButton("UIShopView_new/Panel/Bg/TabBar/TabItem_" + std::to_string(kSundries));
   Wait(1);
   // The logs' card lies further down the page: the player drags the page until a finger reaches its price.
   bool tapped = false;
@@ -91,10 +97,10 @@ bool IslandPlayer::Shop() {
     if (IslandGold() <= gold - price) ++shopPurchases;
   }
   for (int tries = 0; tries < 3 && IsOpen(UIDefine::UIPureTextPopUpView); ++tries) {
-    game.Tap("UIPureTextPopUpView/btn_Cancle");
+    TapButton("UIPureTextPopUpView/btn_Cancle");
     Wait(1);
   }
-  game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+  TapButton("UIShopView_new/Panel/Bg/btn_Close");
   Wait(3);
   nextShopVisit = now + kBetweenVisits;
   return true;

@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "platform/draw/camera.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "ui/core/ui_base_view.h"
+#include "ui/core/ui_config.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -34,6 +38,32 @@ bool CloseByItsButton(Playtest& game, std::string_view view) {
     if (std::string_view(error.what()).find("no close button is in reach") == std::string_view::npos) throw;
     return false;
   }
+}
+
+std::optional<std::string> CoveredBy(Playtest& game, std::string_view path) {
+  Ref<platform::Node> node;
+  try {
+    node = game.Find(path);
+  } catch (const Error&) {
+    return std::nullopt;  // the view is not open, or its part not made yet: the tap says so
+  }
+  if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+  UIManager& views = UIManager::GetInstance();
+  // Where Playtest::Tap puts the finger.
+  const Ref<platform::RectLayout> rect = node->GetComponent<platform::RectLayout>();
+  const Vec3 middle = rect ? Vec3(rect->WorldBounds().Center(), 0) : node->Position();
+  const Ref<platform::Node> hit = platform::HitTest(Vec2(views.UICamera()->WorldToScreenPoint(middle))).node;
+  if (!hit || hit->IsChildOf(*node) || node->IsChildOf(*hit)) return std::nullopt;
+  const std::string_view own = path.substr(0, path.find('/'));
+  for (const std::string& name : views.OpenViewNames()) {
+    if (name == own) continue;
+    const Ptr<UIBaseView> view = views.GetPanelView(name);
+    if (!view || !view->m_uiPanelObject || !hit->IsChildOf(*view->m_uiPanelObject)) continue;
+    const bool comesAndGoes =
+        view->m_uiPanelLayer == UIPanelLayer::PopUp || view->m_uiPanelLayer == UIPanelLayer::TopTip;
+    return comesAndGoes ? std::optional<std::string>(name) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> ShownNamed(std::string_view view, std::string_view beginning) {

@@ -12,6 +12,11 @@ class Playtest;
 bool CloseByItsButton(Playtest& game, std::string_view view);
 // A tap on the node at that path where a finger reaches it; false when it is missing, hidden or covered.
 bool TapIfReached(Playtest& game, std::string_view path);
+// The open view that lies where a finger would tap the node at that path and comes and goes over other screens, as a
+// popup that came up or a new feature's icon about to fly to its button: one in the popup layer or above, other than
+// the node's own. None when the node is missing or hidden, when the tap would reach it, or when what lies over it is
+// of the screens below.
+std::optional<std::string> CoveredBy(Playtest& game, std::string_view path);
 // The path, for Playtest::Tap, of the first node shown in the open view whose name begins so, nearest the view first:
 // a list's rows are named after what they hold ("TaskItem340101").
 std::optional<std::string> ShownNamed(std::string_view view, std::string_view beginning);
