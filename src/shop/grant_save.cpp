@@ -1,10 +1,14 @@
 #include "shop/grant_save.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "checkin_mail/mail_post_controller.h"
+#include "core/game_constants.h"
 #include "core/game_lookups.h"
 #include "core/game_server.h"
 #include "level/level_persistent_controller.h"
+#include "map/map_transfer.h"
 #include "persistence/levels/level.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
@@ -26,6 +30,18 @@ bool SaveGrantNow() {
       levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
   if (level && level->dataController) level->dataController->SyncData();
   return storage.SaveOriTogether(tables, level ? levelId : 0);
+}
+
+bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap) {
+  GameServer& server = GameServer::GetInstance();
+  if (server.player) server.player->SyncData();
+  const bool mail = std::ranges::find(tables, GameConstants::STORAGE_TABLE_MAIL) != tables.end();
+  if (mail && server.mailPost) server.mailPost->SyncData();
+  if (!withTheOpenMap) return StorageManager::GetInstance().SaveOriTogether(tables);
+  const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
+  const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+  if (level && level->dataController) level->dataController->SyncData();
+  return StorageManager::GetInstance().SaveOriTogether(tables, level ? levelId : 0);
 }
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace fern {
 
 // Writes what the player has just been given together with the record that says so, in one transaction: the player's
@@ -7,5 +9,10 @@ namespace fern {
 // before finds neither; a grant left to the next save point is lost to a kill in between. False when the archive could
 // not be written, as on a full disk; true when there is no archive to write.
 bool SaveGrantNow();
+
+// The same for a grant that touches only these tables (numbers of GameConstants' STORAGE_TABLE_…), and the open map's
+// where asked: the player's stores, the mailbox where its table is among them, and that map write their records into
+// their tables first. False when the archive could not be written or is not set up.
+bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap = false);
 
 }  // namespace fern

@@ -22,11 +22,10 @@
 #include "newhome/tasks/task_icon.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
-#include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
-#include "persistence/storage_manager.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -346,9 +345,7 @@ void NewHomelandTaskControl::OnQuit() { PayOwedRewards(); }
 
 // The currencies and the chain in one write: a reward that has been paid is no longer owed, even after a kill.
 void NewHomelandTaskControl::SaveNow() {
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWHOMETASK});
+  SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWHOMETASK});
 }
 
 }  // namespace fern

@@ -13,13 +13,13 @@
 #include "core/util/shapes.h"
 #include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
-#include "persistence/storage_manager.h"
 #include "platform/app/random.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "progression/level_control.h"
 #include "progression/ui_levelfromdata.h"
+#include "shop/grant_save.h"
 
 namespace fern {
 namespace {
@@ -157,12 +157,7 @@ int ClaimOutpostPrizeSlot(int outpostId, int index, int64_t now, bool grant) {
   return slot.rewarsID;
 }
 
-void SaveOutpostClaim() {
-  if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->SyncData();
-  if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) mail->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_OUTPOST, GameConstants::STORAGE_TABLE_MAIL});
-}
+void SaveOutpostClaim() { SaveTablesNow({GameConstants::STORAGE_TABLE_OUTPOST, GameConstants::STORAGE_TABLE_MAIL}); }
 
 int OutpostLevelStars(int outpostId) {
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();

@@ -6,7 +6,6 @@
 #include "ads_analytics/ui_authorization_tips_button.h"
 #include "ads_analytics/ui_video_button.h"
 #include "base/format.h"
-#include "checkin_mail/mail_post_controller.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/bi_parameters.h"
@@ -15,10 +14,10 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
-#include "persistence/storage_manager.h"
 #include "platform/draw/particle_system.h"
 #include "progression/epitaph_proxy.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/pay_type.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
@@ -59,9 +58,7 @@ int64_t Now() { return TimeHelper::GetTimeStamp(false); }
 // A chest handed over and its emptied slot, with the parcel and the diamonds paid, reach the disk together: a chest is
 // never lost, nor opened twice.
 void SaveChests() {
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) mail->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
+  SaveTablesNow(
       {GameConstants::STORAGE_TABLE_EPITAPH, GameConstants::STORAGE_TABLE_MAIL, GameConstants::STORAGE_TABLE_COIN});
 }
 

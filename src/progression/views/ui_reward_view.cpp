@@ -20,7 +20,6 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
-#include "persistence/storage_manager.h"
 #include "platform/app/log.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
@@ -29,6 +28,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "progression/epitaph_proxy.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "sprites/base_sprite.h"
@@ -121,8 +121,7 @@ void UIRewardPresenter::GetLevelBoxReward() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   EpitaphProxy* chests = player ? player->epitaph.Get() : nullptr;
   if (chests && chests->JudgeEpitaphHaveEmpty(box)) {
-    chests->SyncData();
-    StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_EPITAPH});
+    SaveTablesNow({STORAGE_TABLE_EPITAPH});
     UIManager::GetInstance().Open(UIDefine::UIEpitaphBarView);
     playEffect = true;
     AddDatas(GAMEOBJECT_SPRITE_ARTICLE, box->BoxId, PayKind::Pay, Stute::IsCollected, 1, 0);
@@ -450,9 +449,7 @@ void UIRewardView::OnBtnDoneClick() {
   Notify(MSG_BI_EVENT_ON_LEVEL_SELECT_REWARD, selected);
   selected.Clear();
   m_SumPrice = 0;
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  if (mail) mail->SyncData();
-  StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_COIN, STORAGE_TABLE_MAIL, STORAGE_TABLE_OUTPOST});
+  SaveTablesNow({STORAGE_TABLE_COIN, STORAGE_TABLE_MAIL, STORAGE_TABLE_OUTPOST});
   m_presenter->OnBtnDoneClick();
 }
 

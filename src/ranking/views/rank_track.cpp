@@ -3,12 +3,9 @@
 #include "config/localization.h"
 #include "core/game_server.h"
 #include "core/time/time_helper.h"
-#include "level/level_persistent_controller.h"
 #include "map/map_transfer.h"
-#include "persistence/levels/level.h"
-#include "persistence/levels/level_cache_manager.h"
-#include "persistence/storage_manager.h"
 #include "platform/scene/node.h"
+#include "shop/grant_save.h"
 
 namespace fern {
 
@@ -32,13 +29,7 @@ void HideStageTrackRows(const Ref<platform::Node>& layout, int from) {
   for (int i = from; i < layout->ChildCount(); ++i) layout->Child(i)->SetActive(false);
 }
 
-void SaveStageClaim(int table) {
-  GameServer& server = GameServer::GetInstance();
-  const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
-  const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
-  if (level && level->dataController) level->dataController->SyncData();
-  StorageManager::GetInstance().SaveOriTogether({table}, level ? levelId : 0);
-}
+void SaveStageClaim(int table) { SaveTablesNow({table}, true); }
 
 std::string ListedName(bool isSelf, const std::string& nickName) {
   return isSelf && nickName.empty() ? Localize("段位文字key03") : nickName;

@@ -48,7 +48,7 @@ void RefreshStageTrack(const std::vector<Stage>& stages, const std::vector<Ptr<I
 }
 
 // After stages are taken: their goods, which the shop bubble has put into the map's record, and the store that marks
-// them taken (its archive table, synced already) reach the disk in one write. After a kill, both are there or neither.
+// them taken (its archive table) reach the disk in one write. After a kill, both are there or neither.
 void SaveStageClaim(int table);
 
 // The name that a row of the list shows: the player's own says "You" until they have chosen a nickname.

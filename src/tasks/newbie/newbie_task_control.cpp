@@ -13,9 +13,9 @@
 #include "core/messages.h"
 #include "core/score/score_system_control.h"
 #include "persistence/player.h"
-#include "persistence/storage_manager.h"
 #include "progression/messages.h"
 #include "progression/views/ui_reward_view_model.h"
+#include "shop/grant_save.h"
 #include "sprites/sprite_statistics_proxy.h"
 #include "tasks/messages.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
@@ -107,9 +107,7 @@ void NewbieTaskControl::SendFinalGift() {
   }
   model->onRewardSent = {this, [this] {
                            data->finalGiftOwed = false;
-                           if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-                           StorageManager::GetInstance().SaveOriTogether(
-                               {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWBIETASK});
+                           SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWBIETASK});
                          }};
   Notify(MSG_NOTIFY_UIREWARDVIEW_SHOW_REWARD, model);
 }

@@ -23,7 +23,6 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
-#include "persistence/storage_manager.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
@@ -32,6 +31,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tasks/daily/daily_task_control.h"
@@ -87,11 +87,7 @@ void Analytics(std::string_view taskId) {
 }
 
 // The player's gains are on disk before the window moves on: a claim is never lost, nor made twice.
-void SaveClaim() {
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_DAILY_TASK});
-}
+void SaveClaim() { SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_DAILY_TASK}); }
 
 void HideArrows() {
   Notify(MSG_ARROWS_HIDE_MAP);

@@ -14,10 +14,10 @@
 #include "map/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
-#include "persistence/storage_manager.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/views/ui_daily_task_view.h"
@@ -51,11 +51,7 @@ Vec3 ToScreen(Vec3 world) {
 }
 
 // The currencies and the chain's table reach the disk together, so that a claim is neither lost nor made twice.
-void SaveClaim() {
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWBIETASK});
-}
+void SaveClaim() { SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_NEWBIETASK}); }
 
 }  // namespace
 
