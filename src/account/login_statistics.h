@@ -72,8 +72,6 @@ class LoginStatistics : public Object, public IServiceHandler {
   int64_t FirstLoginGameTimeStamp() const { return _loginStatitics->FirstLoginGameTimeStamp(); }
   // The number of days on which the player came back.
   int LoginDays() const { return static_cast<int>(_loginStatitics->LoginCalendarList.size()); }
-  // The same: a number that changes on each new local day on which the player plays.
-  int LoginDayCount() const { return LoginDays(); }
 
  private:
   Ptr<LoginStatisticsData> _loginStatitics;

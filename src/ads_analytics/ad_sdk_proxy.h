@@ -35,7 +35,6 @@ class AdSDKProxy : public Object {
   // Replaces a request that has been completed; the manager refuses a play while one is still open.
   void DisplayAd(std::string_view adSpaceId, int adID, const Callback& callback);
 
-  int CurrentDisplayAdID() const { return m_currentDisplayAdID; }
   // Shown, or asked to be shown, and not yet closed or failed.
   bool HasOpenRequest() const { return m_requestOpen; }
 

@@ -280,7 +280,6 @@ class ActivityShopProxy : public StorageOf<ActivityShopData> {
   void PhysicalBuyOnceTime(int activityID);
   const UIActivityPhysicalShopTableData* GetCurrentActivityPhysicalShopTableData() const;
   void SetUserRank(int userRankID);
-  int CurrentPhysicalActivityID() const { return CurrentActivityID; }
 
  protected:
   void FirstCreateData() override;

@@ -61,7 +61,6 @@ class SystemShop_PiggyBankPack : public Object {
   const UISystemShopTableData* TableData();
 
   int PiggyBankPackSystemShopId() const { return _PiggyBankPackSystemShopId; }
-  int PhysicalConversionValue() const { return _PhysicalConversionValue; }
   int PhysicalCanBuyNeedValue() const { return _PhysicalCanBuyNeedValue; }
   int PhysicalMaxStorageValue() const { return _PhysicalMaxStorageValue; }
   PiggyBankPackData& Data() const;

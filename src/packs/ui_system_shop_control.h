@@ -50,7 +50,6 @@ class UISystemShopControl : public SingletonObject<UISystemShopControl> {
   UISystemShopData& SystemShopData() { return systemShopData; }
   UISystemShopTriggerData& SystemShopTriggerData() { return systemShopTriggerData; }
   UISystemShop_TriggerPackControl& TriggerPackControl() { return *triggerPackControl; }
-  UISystemShop_RelatedPyhsicalPackControl& RelatedPyhsicalPackControl() { return *relatedPyhsicalPackControl; }
   fern::UIPermanentThreePacksData& UIPermanentThreePacksData() { return permanentThreePacksData; }
   fern::UISpecialOfferData& UISpecialOfferData() { return specialOfferData; }
   fern::UISystemShopUserLayerData& UISystemShopUserLayerData() { return userLayerData; }

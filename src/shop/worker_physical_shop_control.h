@@ -120,7 +120,6 @@ class WorkerPhysicalShopControl : public StorageOf<WorkerPhysicalShopData> {
   int64_t CoolingStamp() const { return data->coolingTimeCompleteStamp; }
   int64_t DayStamp() const { return data->todayFinishTime; }
   int BuyTimes() const { return data->todayBuyTimes; }
-  int PayTimes() const { return data->todayPayTimes; }
   const StorageDictionary<int, int>& DialOpeningTime() const { return data->dic_IsPlayed_Dial; }
   bool IsOpenDial() const { return isOpenDial; }
   bool IsTutorialArrow() const { return isTutorialArrow; }
@@ -137,8 +136,6 @@ class WorkerPhysicalShopControl : public StorageOf<WorkerPhysicalShopData> {
   bool IsPlayed() const;
   bool IsAllPlayed() const;
   int CurrentIndex() const { return currentIndex; }
-  int NextTime() const { return nextTime; }
-  const WorkerPhysicalDialTimeOpenData& TimeOpenData() const { return timeOpenData; }
 
   // The reminders of the turntable's windows, added when the game goes to the background.
   void WorkerDialPush(NotificationBody& body) const;

@@ -32,17 +32,13 @@ class TaskSystem : public Object, public IServiceHandler {
   void SetTaskData(int levelId);
   void StartTaskLogic() { isPause = false; }
   void PauseTask() { isPause = true; }
-  bool IsPaused() const { return isPause; }
 
   void RefreshTaskProgrress(const TaskProgress& event);
 
   void ChangeUser() override;
   void Release();
 
-  const Ptr<LevelTaskStatistical>& LevelKeeper() const { return levelTaskStatistical; }
   const Ptr<DailyTaskStatistical>& DailyKeeper() const { return dailyTaskStatistical; }
-  const Ptr<NewbieTaskStatistical>& NewbieKeeper() const { return newbieTaskStatistical; }
-  const Ptr<NewHomelandTaskStatistical>& NewHomeKeeper() const { return newHomeTaskStatistical; }
 
  private:
   void Init();

@@ -52,7 +52,6 @@ class Tutorial : public SingletonObject<Tutorial> {
   Trigger CurTrigger() const;
   // The id of the running tutorial; empty when none runs.
   std::string CurTriggerId() const;
-  const Ptr<TutorialStep>& CurStep() const { return curStep; }
   int LastItemSpriteId() const { return lastItemSpriteId; }
 
   // Writes its progress and failures to the log.

@@ -19,10 +19,6 @@ struct NotificationMessage {
   NotificationDateMode DateMode = NotificationDateMode::DateTime;
   double timeSpanSeconds = 0;  // from the moment it is sent
 
-  void SetDateTime(DateTime at) {
-    dateTime = at;
-    DateMode = NotificationDateMode::DateTime;
-  }
   void SetTimeSpan(double seconds) {
     timeSpanSeconds = seconds;
     DateMode = NotificationDateMode::TimeSpan;

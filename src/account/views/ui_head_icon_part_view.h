@@ -35,7 +35,6 @@ class UIHeadIconPartView : public UIElement {
   void Hide();
   void OnClick();
 
-  const UIReplaceHeadIconTableData* IconShown() const { return m_headIconTD ? &*m_headIconTD : nullptr; }
   bool IsUnlocked() const { return m_isUnlocked; }
 
   // When set, a tap only runs it.

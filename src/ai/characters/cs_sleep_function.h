@@ -43,8 +43,6 @@ class CSStayHomeFunction : public IAIFunction, public IAIFunctionCSStayHome, pub
   void UnBindCA(int id) override;
   bool MoveTarget(MoveTargetData& data) override;
 
-  bool IsAtHouse() const { return isAtHouse; }
-
  private:
   bool isAtHouse = false;
   bool shouldOut = false;

@@ -47,7 +47,6 @@ class WorkerControl : public StorageOf<WorkerData> {
   // The extra worker. It cannot be bought twice, nor leave while everyone is busy.
   bool HasExtra() const { return data->HasExtra; }
   int LeftTime() const { return data->LeftTime; }
-  int ExtraWorkerTime() const { return extraWorkerTime; }
   bool AddExtraWorker();
   bool RemoveExtraWorker();
 

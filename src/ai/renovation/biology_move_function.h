@@ -25,8 +25,6 @@ class BiologyMoveFunction : public IAIFunction {
   void ResetBiologyPathPoint(int point);
 
   int OneHand() const { return _oneHand; }
-  int TheOtherHand() const { return _theOtherHand; }
-  const std::vector<int>& PathList() const { return _pathList; }
 
  private:
   void OnPathFound(std::vector<int> path);

@@ -89,7 +89,6 @@ class UIPopulationPresenter : public UIPresenter<UIPopulationView> {
   void SetPersonCount();
 
   const UIPopulationModel& Model() const { return *m_model; }
-  int CurrentToggleIndex() const { return m_currentToggleIndex; }
 
   int LastRefreshGroupID = -1;
 

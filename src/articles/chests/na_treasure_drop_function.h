@@ -36,8 +36,6 @@ class TreasureFunction : public Object, public ITreasureFunction {
   void UnLockCallBack(bool unlocked);
   void Open();
 
-  const std::vector<NormalArticleTableData::Treasure>& TreasureList() const { return _treasureDataList; }
-
  private:
   void Init();
   const NormalArticleTableData::Treasure* Chosen() const;
@@ -54,7 +52,6 @@ class NATreasureDropFunction : public IAIFunction, public IAIFunctionUpdate {
  public:
   void Init(ISprite& sprite) override;
   void CreateFunction();
-  const Ptr<Object>& TreasureObject() const { return treasure; }
   ITreasureFunction* GetTreasureFunction() const { return iTreasureFunction; }
   void OnUpdate(float dt) override;
 

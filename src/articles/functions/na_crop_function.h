@@ -28,7 +28,6 @@ class NACropFunction : public IAIFunction, public IAIFunctionNACrop {
   void CompleteRightNow();
 
   CropStatus Status() const { return status; }
-  int ReapID() const { return reapID; }
 
  private:
   void ChangeState(CropStatus next);

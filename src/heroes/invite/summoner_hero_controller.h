@@ -58,7 +58,6 @@ class SummonerHeroController : public Object {
   void GetHeroInfoData(Ptr<HeroInfoData> data) { _heroInfoData = std::move(data); }
   static Ptr<CharacterSprite> GetHero(int heroType);
   void SyncHomelandHeroInfo();
-  bool Synchronised() const { return _isSync; }
 
  private:
   void FetchHeroInfoData();

@@ -15,7 +15,6 @@ class HUDHero : public HUDViewBase {
   void OnClick(const Ref<Node>& go) override;
 
   bool IsRise() const { return m_isRise; }
-  bool AdReady() const { return m_adReady; }
 
  protected:
   void OnFirstRefresh(const Ptr<HUDModelBase>& newModel) override;

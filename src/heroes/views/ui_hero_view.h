@@ -47,7 +47,6 @@ class UIHeroView : public UIBaseView {
 
   // For tests.
   const UIHeroParam& HeroParam() const { return heroParam; }
-  const Ptr<HeroItemData>& HeroData() const { return heroData; }
   const Ptr<ReceiptItemData>& Receipts() const { return receiptItemData; }
   // Diamonds to finish the altar's upgrade under way at once.
   int UpgradePrice() const { return upgradePA.price; }

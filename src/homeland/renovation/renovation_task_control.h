@@ -57,7 +57,6 @@ class RenovationTaskControl : public BaseStorage {
   bool JudgeCanCompleteTask() const { return false; }
   // The clover that a completion waiting for its story or its furnishing will still take; 0 when none waits.
   int PendingCloverCost() const { return needNum > 0 ? needNum : 0; }
-  int WaitingTask() const { return currentWaitCompleteTaskId; }
 
   // Shows or hides a task's mark in the scene.
   void SendHudNotify(bool isShow, int taskID);

@@ -12,8 +12,6 @@ class HUDComponent : public platform::Component {
  public:
   void BindHUDView(const Ref<HUDBase>& hud);
   const Ref<HUDBase>& HudView() const { return hudView; }
-  // The nodes of the buttons that were active when the view was bound.
-  const std::vector<Ref<platform::Node>>& HudButtons() const { return hudButtons; }
 
   void OnButtonClick(const Ref<platform::Node>& go);
   void OnDrag();

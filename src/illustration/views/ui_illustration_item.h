@@ -20,7 +20,6 @@ class UIIllustrationItem : public UIElement {
   void SetStatus(Status value, bool isLastOne);
   void SetHabitat(bool isLastOne, int total);
   void Destroy();
-  Status CurrentStatus() const { return status; }
 
  private:
   void OnClick();

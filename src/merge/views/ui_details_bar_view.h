@@ -145,7 +145,6 @@ class UIDetailsBarView : public UIBaseView {
   void SetShowContent(bool isSelected, bool isClose) const;
   bool IsInChain(int tableId) const;
   void ExchangeDoublelineSizeDelta() const;
-  bool IsBarOpen() const { return m_isOpen; }
 
  protected:
   void OnCtor() override;

@@ -78,13 +78,6 @@ class OrderSystem : public Object, public IServiceHandler {
   static int64_t TonightTimeStamp(int64_t time);
 
   int64_t TimeStamp() const { return timeStamp; }
-  void SetTimeStamp(int64_t value) { timeStamp = value; }
-  bool ViewOpen() const { return viewOpen; }
-  bool SeasonChanged() const { return seasonChanged; }
-  OrderSeason LastSeason() const { return lastSeason; }
-  // The countdown of each food customer's slot, in seconds.
-  const std::vector<int>& CustomerSlots() const { return paraCustomer; }
-  int FlowerCountdown() const { return singleCustomer; }
 
   // Analytics: the wardrobe's progress, a bought skin, a skin put on.
   void SendToBI() const;

@@ -38,7 +38,6 @@ class WorldMapStarManager : public Object {
 
   int Flying() const { return static_cast<int>(entities.size()); }
   bool Launching() const { return static_cast<bool>(m_co); }
-  float FlightTime(int index) const { return durations.at(index); }
 
  private:
   Routine Create(int count, Ref<platform::Node> start);

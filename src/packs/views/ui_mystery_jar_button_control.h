@@ -20,8 +20,6 @@ class UIMysteryJarButtonControl : public UISystemShopButtonBaseControl {
   void OnUpdate(float deltaTime) override;
 
   void OnClick();
-  // The activity whose jar the button shows; -1 for none.
-  int ShowingActivityID() const { return m_showingActivityID; }
 
  protected:
   void RegisterListener() override;

@@ -15,9 +15,6 @@ class UIPiggyBankPackButtonControl : public UISystemShopButtonBaseControl {
   void OnPanelHide() override;
   void OnUpdate(float deltaTime) override;
 
-  // The number that the button shows now.
-  float ShownNumber() const { return lastNum; }
-
  private:
   void OnClickButton();
   void SetDataMsg();

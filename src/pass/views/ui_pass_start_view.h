@@ -116,7 +116,6 @@ class UIPassStartView : public UIBaseView {
     void OnClosePanel();
     void OnShowFinal();
 
-    const std::vector<Ptr<UIRewardItem>>& RewardItems() const { return rewardItems; }
     const Ptr<PassBundle>& Bundle() const { return passBundle; }
 
    private:

@@ -118,8 +118,6 @@ class UIPassPayPresenter : public UIPresenter<UIPassPayView> {
 
 class UIPassPayView : public UIBaseView {
  public:
-  const std::string& LastAssetName() const { return m_lastAssetName; }
-
  protected:
   void OnCtor() override;
   void OnLoaded() override;

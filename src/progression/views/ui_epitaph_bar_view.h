@@ -32,9 +32,6 @@ class UIEpitaph : public UIElement {
   void ShowImgAd(int adId) const;
   void ShowImgAd() const;
 
-  bool IsCountDown() const { return m_isCountDown; }
-  int UnLockingIndex() const { return unLockingIndex; }
-
  private:
   void OnTap();
 

@@ -31,7 +31,6 @@ class UILevelCompleteView : public UIBaseView {
   void UpdateScore(float elapsed);
 
   const Ptr<UILevelCompletePresenter>& Presenter() const { return m_presenter; }
-  bool IsCounting() const { return isScroll; }
 
  protected:
   void OnCtor() override;

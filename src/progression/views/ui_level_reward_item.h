@@ -40,7 +40,6 @@ class UILevelRewardItem : public UIElement {
   void OnBgBuyClick();
 
   int CurrentIndex() const { return currentIndex; }
-  int DefaultIndex() const { return defaultIndex; }
   int SortingOrder() const { return sortingOrder; }
   bool IsCanClick() const { return isCanClick; }
   const Ptr<LevelRewardItemData>& Data() const { return levelRewardItemData; }

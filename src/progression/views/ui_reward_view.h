@@ -46,7 +46,6 @@ class UIRewardPresenter : public UIPresenter<UIRewardView> {
 
   const UIRewardDataModel& Model() const { return model; }
   bool PlayEffect() const { return playEffect; }
-  int RandomAwardNum() const { return randomAwardNum; }
 
   std::string CurrentLevelId;
   int CurrentLevelStar = 0;
@@ -94,7 +93,6 @@ class UIRewardView : public UIBaseView {
   int SelectedCount() const { return selected.Count(); }
   int SumPrice() const { return m_SumPrice; }
   int SumDiamond() const { return m_SumDiamond; }
-  int RewardSumNum() const { return m_rewardSumNum; }
   // The cards in their order on screen.
   const std::vector<UILevelRewardItem*>& Items() const { return m_items; }
   const UILevelRewardViewScrollViewTools& Tools() const { return tools; }

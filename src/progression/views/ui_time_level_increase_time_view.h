@@ -17,7 +17,6 @@ class UITimeLevelIncreaseTimeMsgPresenter : public UIPresenter<UITimeLevelIncrea
 
   int LevelId = 0;
   int Price() const { return _price; }
-  int BuyTime() const { return _buyTime; }
 
  private:
   int _price = 0;

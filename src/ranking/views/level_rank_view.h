@@ -265,7 +265,6 @@ class LevelRankJoinStateView : public LevelRankStateBase {
   void RefreshRank();
   void RefreshTime(const std::string& text);
   LevelRankJoinStatePresenter& Presenter() { return _presenter; }
-  StarRewardView& StarTrack() { return *_starRewardView; }
 
  private:
   void RefreshItem(Ref<platform::Node> item, int index);

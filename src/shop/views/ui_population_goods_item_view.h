@@ -19,7 +19,6 @@ class UIPopulationGoodsItemView : public Object {
   void Refresh(int mergeGroupId);
   // Whether an article of the goods finds room on the open map now; creatures always do.
   static bool CheckEnablePutGoodsOnPlot(const ShopGoodsTableData& goods);
-  int GoodsId() const { return m_goodsID; }
 
  private:
   void RefreshStatus();

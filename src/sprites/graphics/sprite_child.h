@@ -19,7 +19,6 @@ class SpriteChild : public LooseGraphic {
   void Display();
   void Hide();
   Ptr<EffectEntity> AddEffect(std::string_view name, Vec3 localPosition);
-  Effector& GetEffector() { return effector; }
 
  private:
   Effector effector;

@@ -52,7 +52,6 @@ class UIDailyTaskPresenter : public UIPresenter<UIDailyTaskView> {
   void RequestData() override;
   void SetNewbieTaskControl(const Ref<platform::Node>& panel, const Action<>& action);
   void RefreshLocalization();
-  UINewbieTaskControl* NewbieTab() const { return newbieTaskControl.get(); }
   void OnBtnCloseClick();
   static std::vector<Ptr<TaskModel>> GetNotAllCearDailyTaskData(const TaskList& tasks);
   static Ptr<TaskModel> GetAllClearTaskData(const TaskList& tasks);

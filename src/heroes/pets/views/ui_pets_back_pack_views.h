@@ -189,8 +189,6 @@ class UIPetsBackPackPresenter : public UIPresenter<UIPetsBackPackView> {
   void Update(float deltaTime);
   void ChangeType(PetBackPackType type);
   void CompleteDone(int tableId);
-  PetBackPackType PackType() const { return _packType; }
-  int CurrentSelectChain() const { return _currentSelectChain; }
 
  private:
   void OnClickToAdd(int spriteId, int tableId);

@@ -56,7 +56,6 @@ class RenovationArticleSprite : public AbRenovationArticleSprite {
   // Plays one of its skeletal animations; the callback hears its finish, or at once when it has no skeleton.
   void DoAnimation(ECharacterAnimations animation, const Action<int>& callback = {});
   void DoAnimation(std::string_view aniName, const Action<int>& callback = {});
-  bool HasSkeleton() const { return skeletal != nullptr; }
   // The skeleton's animation, or none without one.
   std::optional<ECharacterAnimations> CurrentAnimation() const;
 

@@ -100,7 +100,6 @@ class UIRenovationTaskGateView : public UIBaseView {
   Ref<Node> GetTemplate(int taskId);
   Vec3 GetStartPosition(int index) const;
   Vec3 GetEndPosition(int index) const;
-  const std::vector<Ref<Node>>& Objs() const { return objs; }
 
   static constexpr float weight = 114;
   static constexpr float height = 114;

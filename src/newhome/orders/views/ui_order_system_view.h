@@ -35,13 +35,6 @@ class UIOrderSystemView : public UIBaseView {
   void RefreshRecipeTip(int id, const Ref<platform::Node>& target);
   void RefreshFoodTip(int id, const Ref<platform::Node>& target);
 
-  // The screen's state, for tests and the gallery.
-  int CurOrderId() const { return curOrderId; }
-  OrderType CurOrderType() const { return curOrderType; }
-  int BuyTimeCost() const { return buyTimeCost; }
-  int BuyFoodCost() const { return buyFoodCost; }
-  int CurActorId() const { return curActorId; }
-
  protected:
   void OnCtor() override { presenter = MakePresenter<UIOrderSystemPresenter>(); }
   void OnLoaded() override;

@@ -38,7 +38,6 @@ class UINewHomeTaskItemGateView : public UIBaseView {
   void OnDailyTaskIconRefresh(bool open);
   Vec3 GetPosition(int index) const;
   void SetShow(bool shown);
-  int ItemCount() const { return static_cast<int>(items.size()); }
 
   static constexpr float weight = 364;
   static constexpr float height = 114;
