@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
@@ -20,7 +21,10 @@
 #include "core/states/game_control.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
+#include "outpost/outpost_proxy.h"
+#include "pass/pass_config.h"
 #include "pass/warnet_passavant.h"
+#include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
@@ -100,6 +104,38 @@ std::vector<std::string> DeadEnds() {
   return found;
 }
 
+constexpr int kDay = 86400;
+constexpr int kScoreRanking = 3201;
+constexpr int kLevelRace = 3501;
+
+// The monkey's player comes to the game two days before the pass's first season, while it is announced; the activities
+// run from then on. The score ranking and the level race run a day at a time, the second half of each for their
+// rewards, so that the monkey's times away pass their ends and a visit can find their reward windows.
+void ScheduleForTheMonkey(const std::filesystem::path& folder) {
+  Playtest::StayClosed(folder, -2.0 * kDay);
+  const std::filesystem::path file = folder / "services" / "activities.json";
+  nlohmann::json schedule = nlohmann::json::parse(platform::Files::Read(file).value_or(""));
+  for (nlohmann::json& activity : schedule["activities"]) {
+    activity["anchor"] = activity["anchor"].get<int64_t>() - 2 * kDay;
+    const int id = activity["act_id"].get<int>();
+    if (id != kScoreRanking && id != kLevelRace) continue;
+    activity["period"] = kDay;
+    activity["preview"] = 0;
+    activity["start"] = 0;
+    activity["reward"] = kDay / 2;
+    activity["close"] = kDay;
+  }
+  platform::Files::Write(file, schedule.dump());
+}
+
+// Past the first outpost, so that the world map is open too: its last plan passed and the second outpost opened, as
+// the pass of that plan leaves them.
+void PassTheFirstOutpost() {
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  outposts->PlanId(1)->SetData(108);
+  outposts->ChapterData(2)->statu = 1;
+}
+
 // Seeded random gestures with pauses and clock jumps both ways, by a player who has every mode and feature open and
 // every activity running, so that the gestures also fall in their windows and maps. The driver throws on any error
 // that the game logs; the sanitizers watch for the rest. FERN_MONKEY_SEED plays another seed, for a long run in
@@ -111,15 +147,21 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   PrepareForEveryMode(folder);
   ScheduleEveryActivity(folder);
+  ScheduleForTheMonkey(folder);
   // A first session, in which the check-in opens for this player as for any whose island has loaded with it.
   InAnotherRun([&] {
     Playtest first({.dataFolder = folder, .seed = kSeed, .checkIn = true});
     first.Start();
     OpenEveryMode();
+    PassTheFirstOutpost();
     first.Wait(5);
   });
   Playtest game({.dataFolder = folder, .seed = kSeed});
   game.Start();
+  ASSERT_TRUE(PlayerHelper::outpost()->IsFirstOutpostIsComplete());
+  const WarnetPassavant& pass = *GameServer::GetInstance().warnetPassavant;
+  game.WaitUntil("the pass's season", [&] { return pass.HasPass(); });
+  ASSERT_EQ(pass.CurPassBundle()->PassState, PassState::PRE);
   std::mt19937_64 random(kSeed);
   for (const int tableId :
        {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine, kLockedChest, kWoodenChest, kChoiceEgg, kTreasureBox}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,15 +51,23 @@ void IfInReach(Gesture&& gesture) {
   }
 }
 
+bool GateName(const std::string& name) { return name.starts_with("btn_") || name.starts_with("toggle_"); }
+
 // Buttons and toggles, such as the sign-in screen's box that agrees to the terms. With `gates`, only those called
-// btn_ or toggle_, as a main screen's ways in are; else every one.
-void ButtonsBelow(const Ref<platform::Node>& node, bool gates, std::vector<Ref<platform::Node>>& found) {
+// btn_ or toggle_, as a main screen's ways in are, or the tappable face of a btn_ (as the outpost's level-selection
+// button has); else every one.
+void ButtonsBelow(const Ref<platform::Node>& node, bool gates, std::vector<Ref<platform::Node>>& found,
+                  bool inGate = false) {
   if (!node || !node->ActiveInHierarchy()) return;
-  const bool named = node->Name().starts_with("btn_") || node->Name().starts_with("toggle_");
+  const bool named = GateName(node->Name());
   const bool tappable = node->GetComponent<platform::Button>() || node->GetComponent<platform::Toggle>();
-  if ((!gates || named) && tappable && platform::RectLayout::Of(*node)) found.push_back(node);
-  for (int child = 0; child < node->ChildCount(); ++child) ButtonsBelow(node->Child(child), gates, found);
+  if ((!gates || named || inGate) && tappable && platform::RectLayout::Of(*node)) found.push_back(node);
+  for (int child = 0; child < node->ChildCount(); ++child) ButtonsBelow(node->Child(child), gates, found, named);
 }
+
+// A gate of its own among a main screen's views, such as the pass's, whose season template names its button as it
+// likes: every button in it is a way in.
+bool GateView(const std::string& view) { return view.ends_with("GateView"); }
 
 // Where a tap on the button lands, if it reaches the button: one scrolled out of its list, off the screen or under
 // another window is out of a finger's reach.
@@ -98,7 +107,7 @@ bool TapAButton(Playtest& game, std::mt19937_64& random) {
   if (!point) {
     std::vector<Ref<platform::Node>> found;
     for (const std::string& view : open) {
-      if (isMain(view)) ButtonsBelow(game.Find(view), true, found);
+      if (isMain(view)) ButtonsBelow(game.Find(view), !GateView(view), found);
     }
     point = PickReachable(std::move(found), random);
   }
