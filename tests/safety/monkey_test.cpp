@@ -12,13 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "activities/operational_activities.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "config/table_datas.h"
+#include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/messages.h"
+#include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_table_data.h"
 #include "outpost/outpost_proxy.h"
@@ -31,6 +35,8 @@
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
+#include "ranking/level_activity_control.h"
+#include "ranking/score_rank_storage_proxy.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/safety/kill_scenes.h"
 #include "tests/safety/random_play.h"
@@ -107,6 +113,9 @@ std::vector<std::string> DeadEnds() {
 constexpr int kDay = 86400;
 constexpr int kScoreRanking = 3201;
 constexpr int kLevelRace = 3501;
+constexpr int kRankingPoints = 1034;    // the drop of the ranking's points that a merge gives
+constexpr int kRankingPointsBuff = 64;  // and the buff that it comes with
+constexpr int kRaceFirstLevel = 301;
 
 // The monkey's player comes to the game two days before the pass's first season, while it is announced; the activities
 // run from then on. The score ranking and the level race run a day at a time, the second half of each for their
@@ -136,6 +145,24 @@ void PassTheFirstOutpost() {
   outposts->ChapterData(2)->statu = 1;
 }
 
+// What the player did in the first session of the ranking and the race, so that their ends have something to pay:
+// merges' points enough to join the ranking, as the map counts a drop of them, and the race's first level won, as
+// the level records it.
+void JoinTheRankingAndTheRace(Playtest& first) {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  LevelActivityControl& race = *GameServer::GetInstance().player->levelActivityControl;
+  first.WaitUntil("the ranking and the race",
+                  [&] { return activities.Bundle(kScoreRanking) && race.ActivityIsStart(); });
+  DropEntityData points;
+  points.DropItem(kRankingPoints, 0, ScoreRankStorageProxy::JoinScore());
+  points.activityBuffId = kRankingPointsBuff;
+  points.activityId = kScoreRanking;
+  Notify(MSG_DROP_ILLUSORY, points, Cell(0), Vec3(0));
+  race.SetOnGoingLevel(true, kRaceFirstLevel);
+  race.SetLevelCurrUseTime(kRaceFirstLevel, 100);
+  race.OnLevelComplete(kRaceFirstLevel, 3);
+}
+
 // Seeded random gestures with pauses and clock jumps both ways, by a player who has every mode and feature open and
 // every activity running, so that the gestures also fall in their windows and maps. The driver throws on any error
 // that the game logs; the sanitizers watch for the rest. FERN_MONKEY_SEED plays another seed, for a long run in
@@ -154,6 +181,7 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
     first.Start();
     OpenEveryMode();
     PassTheFirstOutpost();
+    JoinTheRankingAndTheRace(first);
     first.Wait(5);
   });
   Playtest game({.dataFolder = folder, .seed = kSeed});
