@@ -220,29 +220,58 @@ TEST(PacksInPlay, TheThreeDaysPackPaysADayADay) {
 
 // The offer opens its window as it begins; each paid card is bought in the store, and then the free card is taken:
 // it pays its goods once and ends the offer.
-TEST(PacksInPlay, BuyingTheThreePacksGivesTheFreeOne) {
-  MapGame game({.offline = false});
+constexpr char kThreeOneCards[] = "UIBuyThreeGetOneFreePackView/Panel/Content/img_Rope_";
+constexpr int kFreePack = 124;
+
+std::string ThreeOneBuyButton(int card) {
+  return kThreeOneCards + std::to_string(card) + "/img_CardBg/Content/btn_Buy";
+}
+
+SystemShop_BuyThreeGetOneFreePack& ThreeOneOffer() { return *Store().systemShop_BuyThreeGetOneFreePack; }
+
+// The offer opens on the new homeland, and the player buys its three packs in the pretend store: the fourth is free.
+void BuyTheThreePacks(MapGame& game) {
   WaitForThePacksLayer(game);
   Notify(MSG_SYSTEM_OPEN, 107, TimeHelper::GetTimeStamp(false));
   game.WaitUntil("the offer's window", [] { return Showing(UIDefine::UIBuyThreeGetOneFreePackView); }, 5);
   EXPECT_TRUE(game.Find("UIHeroInstanceView/btn_ThreeOnePack")->ActiveInHierarchy());
   game.Wait(1);
-  const std::string cards = "UIBuyThreeGetOneFreePackView/Panel/Content/img_Rope_";
-  const auto button = [&](int card) { return cards + std::to_string(card) + "/img_CardBg/Content/btn_Buy"; };
-  SystemShop_BuyThreeGetOneFreePack& offer = *Store().systemShop_BuyThreeGetOneFreePack;
   using State = SystemShop_BuyThreeGetOneFreePack::eBuyButtonState;
   for (int card = 0; card < 3; ++card) {
-    EXPECT_EQ(offer.GetBuyButtonState(124), State::Lock) << card;
-    game.Tap(button(card));
+    EXPECT_EQ(ThreeOneOffer().GetBuyButtonState(kFreePack), State::Lock) << card;
+    game.Tap(ThreeOneBuyButton(card));
     PayInTheSheet(game);
   }
-  ASSERT_EQ(offer.GetBuyButtonState(124), State::Collect);
+  ASSERT_EQ(ThreeOneOffer().GetBuyButtonState(kFreePack), State::Collect);
+}
+
+TEST(PacksInPlay, BuyingTheThreePacksGivesTheFreeOne) {
+  MapGame game({.offline = false});
+  BuyTheThreePacks(game);
   const int diamonds = game.Coins(kDiamonds);
-  game.Tap(button(3));
+  game.Tap(ThreeOneBuyButton(3));
   game.Wait(1.5f);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 500);
-  EXPECT_EQ(offer.GetBuyButtonState(124), State::AlreadyCollect);
+  EXPECT_EQ(ThreeOneOffer().GetBuyButtonState(kFreePack),
+            SystemShop_BuyThreeGetOneFreePack::eBuyButtonState::AlreadyCollect);
   EXPECT_FALSE(Showing(UIDefine::UIBuyThreeGetOneFreePackView)) << "taking the free pack ends the offer";
+  EXPECT_FALSE(game.Find("UIHeroInstanceView/btn_ThreeOnePack")->ActiveInHierarchy());
+  Notify(MSG_SYSTEM_CLOSE, 107);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 500) << "and once";
+}
+
+// A free pack that the player has not taken when the offer ends is given all the same, by the main screen's button,
+// once: its window closes and its button goes.
+TEST(PacksInPlay, TheOffersEndGivesTheFreePackNotYetTaken) {
+  MapGame game({.offline = false});
+  BuyTheThreePacks(game);
+  const int diamonds = game.Coins(kDiamonds);
+  Notify(MSG_SYSTEM_CLOSE, 107);
+  game.Wait(1.5f);
+  EXPECT_EQ(game.Coins(kDiamonds), diamonds + 500);
+  EXPECT_EQ(ThreeOneOffer().GetBuyButtonState(kFreePack),
+            SystemShop_BuyThreeGetOneFreePack::eBuyButtonState::AlreadyCollect);
+  EXPECT_FALSE(Showing(UIDefine::UIBuyThreeGetOneFreePackView));
   EXPECT_FALSE(game.Find("UIHeroInstanceView/btn_ThreeOnePack")->ActiveInHierarchy());
   Notify(MSG_SYSTEM_CLOSE, 107);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 500) << "and once";

@@ -113,33 +113,7 @@ void UIBuyThreeGetOneFreePackButtonControl::SystemCloseFunc(int systemId) {
 }
 
 void UIBuyThreeGetOneFreePackButtonControl::Send(const UISystemShopTableData& row) const {
-  for (const UISystemShopGoodsTableData& goods : row.goodsList) {
-    switch (goods.goodsType) {
-      case 1002:
-      case 1000:
-      case 1001:
-      case 1009:
-      case 1015:
-        Logger::Log("UIBuyThreeGetOneFreePackButtonControl.Send()", goods.goodsType, goods.quantity);
-        CoinHelper::OperationNumber(goods.goodsType, goods.quantity, MonitorOperation::Plus, BI::ObtainPath::普通商店);
-        break;
-      case 1:
-      case 524288:
-        if (CurrentLevelID() == m_levelID_Init) {
-          DropEntityData drop(-1, 1, Cell{0}, -1, -1);
-          drop.DropItem(goods.goodsType, goods.idOrNumber, goods.quantity);
-          Notify(MSG_DROP_ITEM_EVENT, drop);
-        } else if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-          if (goods.goodsType == 524288)
-            mail->SendMailBySprite(kHomeland, goods.idOrNumber, goods.goodsType, goods.quantity,
-                                   MailPostData::GetMailBundleID(), 1);
-          else
-            mail->SendMailByArticle(kHomeland, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(), 1);
-        }
-        break;
-      default: break;
-    }
-  }
+  GiveBuyThreeGetOneFreeGoods(row, CurrentLevelID() == m_levelID_Init, kHomeland, BI::ObtainPath::普通商店);
 }
 
 void UIBuyThreeGetOneFreePackButtonControl::OnClickBtn() {

@@ -120,7 +120,8 @@ void UIBuyThreeGetOneFreePackItemView::OnClickBuyButton() {
   }
 }
 
-void UIBuyThreeGetOneFreePackItemView::Send(const UISystemShopTableData& row) const {
+void GiveBuyThreeGetOneFreeGoods(const UISystemShopTableData& row, bool onThePacksLevel, int mailLevel,
+                                 BI::ObtainPath path) {
   for (const UISystemShopGoodsTableData& goods : row.goodsList) {
     switch (goods.goodsType) {
       case 1002:
@@ -128,28 +129,31 @@ void UIBuyThreeGetOneFreePackItemView::Send(const UISystemShopTableData& row) co
       case 1001:
       case 1009:
       case 1015:
-        Logger::Log("UIBuyThreeGetOneFreePackItemView.Send()", goods.goodsType, goods.quantity);
-        CoinHelper::OperationNumber(goods.goodsType, goods.quantity, MonitorOperation::Plus,
-                                    BI::ObtainPath::分段礼包全部购买后的部分);
+        Logger::Log("GiveBuyThreeGetOneFreeGoods", goods.goodsType, goods.quantity);
+        CoinHelper::OperationNumber(goods.goodsType, goods.quantity, MonitorOperation::Plus, path);
         break;
       case 1:
       case 524288:
-        if (UISystemShopControl::GetInstance().CurrentLevelID() == m_targetLevelID) {
+        if (onThePacksLevel) {
           DropEntityData drop(-1, 1, Cell{0}, -1, -1);
           drop.DropItem(goods.goodsType, goods.idOrNumber, goods.quantity);
           Notify(MSG_DROP_ITEM_EVENT, drop);
         } else if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
           if (goods.goodsType == 524288)
-            mail->SendMailBySprite(m_targetLevelID, goods.idOrNumber, goods.goodsType, goods.quantity,
+            mail->SendMailBySprite(mailLevel, goods.idOrNumber, goods.goodsType, goods.quantity,
                                    MailPostData::GetMailBundleID(), 1);
           else
-            mail->SendMailByArticle(m_targetLevelID, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(),
-                                    1);
+            mail->SendMailByArticle(mailLevel, goods.idOrNumber, goods.quantity, MailPostData::GetMailBundleID(), 1);
         }
         break;
       default: break;
     }
   }
+}
+
+void UIBuyThreeGetOneFreePackItemView::Send(const UISystemShopTableData& row) const {
+  GiveBuyThreeGetOneFreeGoods(row, UISystemShopControl::GetInstance().CurrentLevelID() == m_targetLevelID,
+                              m_targetLevelID, BI::ObtainPath::分段礼包全部购买后的部分);
   BIEventHelper::SendContinuePackCollectAction(row.appleShopID);
 }
 

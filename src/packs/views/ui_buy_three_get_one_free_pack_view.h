@@ -11,6 +11,16 @@
 
 namespace fern {
 
+namespace BI {
+enum class ObtainPath;
+}
+
+// A pack's goods given, in their order: the five currencies at once by this path; an article or a creature dropped on
+// the map while the player is on the pack's level, and otherwise sent to the mailbox of `mailLevel`. Other goods are
+// not given. The window's cards and the button that collects a pack at the offer's end each give them so.
+void GiveBuyThreeGetOneFreeGoods(const UISystemShopTableData& row, bool onThePacksLevel, int mailLevel,
+                                 BI::ObtainPath path);
+
 // Opens buy-three-get-one-free from a map, on which its goods drop.
 class UIBuyThreeGetOneFreePackModel : public UIModel {
  public:
