@@ -124,7 +124,7 @@ std::vector<DropEntityData> AdAwardLogic::GetData(int groupId) {
   std::vector<DropEntityData> list;
   const AdWardDataGroup* group = AdWardData::GetInstance().GetGroup(groupId);
   if (!group) return list;
-  for (const AdWardItemData* item : group->GetItem(CellCount(), HomeLevel())) {
+  for (const AdWardItemData* item : group->GetItem(CellCount(), HeroicInstanceLevelOr(0))) {
     list.push_back(RanGroup(item->IDdList(), item->TotalWeight()));
   }
   return list;
@@ -171,11 +171,6 @@ void AdAwardLogic::ResetRandom(int seed) {
 int AdAwardLogic::CellCount() {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   return map ? static_cast<int>(map->GetCellsInStates(kOpenCells).size()) : 0;
-}
-
-int AdAwardLogic::HomeLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
 }
 
 // The list is drawn again from the seed, so that the index picks what was shown.

@@ -90,7 +90,6 @@ class AdAwardLogic : public Object {
   DropEntityData CheckData(int rowId);
   void ResetRandom(int seed);
   static int CellCount();
-  static int HomeLevel();
 
   Event<void(DropEntityData)> DropBubbleEvent;
   std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;

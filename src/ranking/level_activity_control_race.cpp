@@ -136,8 +136,7 @@ int LevelActivityControl::GetLevelActivityShopBuyTimes(int positionID) const {
 void LevelActivityControl::SendStarAndTimeNum() {
   const Ptr<ActivityBundle> bundle = BundleOf(data->activityId);
   if (!bundle || bundle->ActivityState != ActivityState::START || !bundle->ActivityInfo) return;
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  const int home = player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
+  const int home = HeroicInstanceLevelOr(0);
   NetWorkHelper::UserPostRequest("activityRankingStarNew/setStar", kTimeout,
                                  {{"pool_id", std::to_string(bundle->ActivityInfo->LineId)},
                                   {"act_id", std::to_string(data->activityId)},

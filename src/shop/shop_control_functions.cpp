@@ -32,11 +32,6 @@ namespace {
 
 UIShopTableDataCenter& Tables() { return UIShopTableDataCenter::GetInstance(); }
 
-int HomeLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
-}
-
 // The trusted time in milliseconds; nothing while the clock is not trusted.
 std::optional<int64_t> TrustedNow() {
   const Ptr<Realtime>& realtime = GameServer::GetInstance().realtime;
@@ -91,7 +86,7 @@ bool ShopControl_OnOrOffShelfFunction::CheckOffShelfCondition(const ShopGoodsTab
         break;
       }
       case OffShelfConditionType::HeroicInstanceLevel:
-        if (HomeLevel() >= value.Int_1) return true;
+        if (HeroicInstanceLevelOr(0) >= value.Int_1) return true;
         break;
       case OffShelfConditionType::ChainUnlock:
         if (ChainReached(value.Int_1, value.Int_2).value_or(false)) return true;
@@ -147,14 +142,15 @@ bool ShopControl_OnOrOffShelfFunction::CheckGoodsGroupOnShelf(int goodsGroupID) 
 }
 
 bool ShopControl_OnOrOffShelfFunction::CheckGoodsGroupOnShelf(const ShopGroupTableData& group) const {
-  if (group.onShelfCondition_HeroicInstancelevel != -1 && HomeLevel() < group.onShelfCondition_HeroicInstancelevel)
+  if (group.onShelfCondition_HeroicInstancelevel != -1 &&
+      HeroicInstanceLevelOr(0) < group.onShelfCondition_HeroicInstancelevel)
     return false;
   return group.onShelfCondition_Season == -1 || group.onShelfCondition_Season == CurrentSeason();
 }
 
 int ShopControl_OnOrOffShelfFunction::CurrentSeason() {
   const TableRow row = BaseConfig(2001);
-  return HomeLevel() <= row.Int("Parameter2", 0) ? 1 : row.Int("Parameter1", 1);
+  return HeroicInstanceLevelOr(0) <= row.Int("Parameter2", 0) ? 1 : row.Int("Parameter1", 1);
 }
 
 // Showing what is on the shelf.
@@ -180,7 +176,7 @@ bool ShopControl_UnlockFunction::GetGoodsUnlockState(int goodsID) const {
 }
 
 bool ShopControl_UnlockFunction::CheckUnlockCondition_HeroicInstanceLevel(int heroicInstanceLevel) {
-  return HomeLevel() >= heroicInstanceLevel;
+  return HeroicInstanceLevelOr(0) >= heroicInstanceLevel;
 }
 
 bool ShopControl_UnlockFunction::CheckUnlockCondition_StarsCount(int starCount) {

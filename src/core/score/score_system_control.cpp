@@ -1,5 +1,8 @@
 #include "core/score/score_system_control.h"
 
+#include "core/game_server.h"
+#include "persistence/player.h"
+
 namespace fern {
 
 ScoreSystemControl::ScoreSystemControl()
@@ -10,6 +13,11 @@ ScoreSystemControl::ScoreSystemControl()
 void ScoreSystemControl::Release() {
   scoreSystem_HeroicInstance->Release();
   scoreSystem_PetsEden->Release();
+}
+
+int HeroicInstanceLevelOr(int withoutPlayer) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : withoutPlayer;
 }
 
 }  // namespace fern

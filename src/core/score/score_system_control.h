@@ -22,4 +22,7 @@ class ScoreSystemControl : public Object {
   const Ptr<ScoreSystem_PetsEden> scoreSystem_PetsEden;
 };
 
+// The player's new-homeland level, or `withoutPlayer` while no player is loaded.
+int HeroicInstanceLevelOr(int withoutPlayer);
+
 }  // namespace fern

@@ -22,8 +22,7 @@ bool SubstituteByChainGroup::ShouldSubstitute() const {
 
 bool SubstituteByHomeLevel::ShouldSubstitute() const {
   if (!HasTableData() || GetTargetID() < 0) return false;
-  const auto& player = GameServer::GetInstance().player;
-  const int level = player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
+  const int level = HeroicInstanceLevelOr(0);
   return level >= GetTableData().Int("LvMin", 0);
 }
 

@@ -50,11 +50,6 @@ constexpr int kSeasonRow = 2001;
 constexpr int kClothSystem = 219;
 constexpr const char* kOrderGuideTrigger = "367";
 
-int ScoreLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
-}
-
 // Where a served dish lands: beside its customer, or in the middle of the view when the customer is gone.
 Cell DropCell(int instanceId) {
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
@@ -112,7 +107,7 @@ void OrderSystem::ChangeUser() {
   }
 }
 
-int OrderSystem::HomeLevel() const { return ScoreLevel(); }
+int OrderSystem::HomeLevel() const { return HeroicInstanceLevelOr(0); }
 
 int OrderSystem::Progress() const {
   const Ptr<Player>& player = GameServer::GetInstance().player;

@@ -36,11 +36,6 @@ bool TrustedTime() {
   return realtime && realtime->Valid();
 }
 
-int HomeLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 1;
-}
-
 bool Done(const TaskModel& task) {
   return task.taskStuta == TaskStuta::Completed || task.taskStuta == TaskStuta::Received;
 }
@@ -68,7 +63,7 @@ void TaskEveryDayTable::Init() {
 
 // Never more than the day holds, however many fixed rows the table has.
 std::vector<std::string> TaskEveryDayTable::GetDailyTaskID(int count) const {
-  const int level = HomeLevel();
+  const int level = HeroicInstanceLevelOr(1);
   std::vector<std::string> ids;
   std::vector<const TaskEveryDayTableData*> candidates;
   for (const TaskEveryDayTableData& row : taskEveryDayTableDatas) {

@@ -30,11 +30,6 @@ constexpr int kNewbieSystem = 218;
 constexpr const char* kTable = "table_task_newbietask";
 constexpr const char* kGiftTable = "table_task_newbiereward";
 
-int HomeLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 1;
-}
-
 bool Done(const TaskModel& task) {
   return task.taskStuta == TaskStuta::Completed || task.taskStuta == TaskStuta::Received;
 }
@@ -118,7 +113,7 @@ void NewbieTaskControl::LevelChanged(int, int) {
 
 // An id whose row has left the table stays in the list of ids met, but unlocks nothing.
 void NewbieTaskControl::UnlockTasks() {
-  const int level = HomeLevel();
+  const int level = HeroicInstanceLevelOr(1);
   for (const int id : std::vector<int>(data->AllTaskIds)) {
     const TableRow row(kTable, id);
     if (!row) continue;

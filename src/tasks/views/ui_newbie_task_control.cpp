@@ -38,11 +38,6 @@ NewbieTaskControl* Newbie() {
   return player ? player->newbieTaskControl.Get() : nullptr;
 }
 
-int HomeLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
-}
-
 std::string Stage(int index) { return Format("BtnsPanel/Btn_{0}", index); }
 
 Vec3 ToScreen(Vec3 world) {
@@ -191,7 +186,7 @@ void UINewbieTaskControl::RefreshLocalization() {
 }
 
 void UINewbieTaskControl::SetBtnsShow() {
-  const int level = HomeLevel();
+  const int level = HeroicInstanceLevelOr(0);
   for (int i = 0; i < kStages; ++i) {
     Show(Stage(i) + "/img_Shadow", i >= level);
     SetRedpoint(i);
