@@ -21,7 +21,9 @@
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
@@ -96,6 +98,11 @@ TEST(HeroesInPlay, ThePerchsPanelTakesTheReceiptsAndTheUpgradeCostsItsPrice) {
   game.Tap(perch);
   WaitForView(game, UIDefine::UIHeroView);
   EXPECT_EQ(UIManager::GetInstance().GetPanelView<UIHeroView>(UIDefine::UIHeroView)->HeroParam().tableId, "61101");
+  // The owl's skill card shows the rain's picture beside its words, where it had shown an empty slot.
+  const std::string skillIcon = std::string(kPanel) + "Frame/Hero/Panels/DetailsPanel/Content/Part3/Icon/img_Icon";
+  ASSERT_TRUE(Shows(game, skillIcon));
+  const Ptr<platform::Picture>& skill = game.Find(skillIcon)->GetComponent<platform::Image>()->Sprite();
+  EXPECT_EQ(skill ? skill->Name() : std::string(), "buff_rain");
   game.Tap(std::string(kPanel) + "Frame/Hero/Panels/DetailsPanel/Content/Part2/ShowUpgrade");
   game.Wait(1);
   ASSERT_TRUE(Shows(game, std::string(kPanel) + "Upgrade"));
