@@ -7,6 +7,7 @@
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
@@ -17,8 +18,10 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
@@ -152,6 +155,31 @@ TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
     EXPECT_EQ(Porridge()->State, OrderState::COOKED);
     EXPECT_EQ(Orders().CookedCount(), 1) << "cooked once";
   });
+}
+
+// A miner of the mining orders who lands on the island is a customer as any other and may wait for a dish: the order
+// screen, opened from the main screen, shows the miner's own picture, where it had shown an empty box.
+TEST(OrdersPlay, AMinerWaitingForADishShowsItsOwnPicture) {
+  constexpr int kMiner = 23201;
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Notify(MSG_HEROIC_INSTANCE_ORDERFORM_CD, 2);  // the next customer's first order comes two seconds after it
+  game.Put(kMiner, FreeRowStart(1));
+  ASSERT_TRUE(Orders().ContainsActor(kMiner));
+  const auto minersOrder = [] {
+    for (const auto& [id, order] : Orders().GetAllOrder(OrderType::FOOD)) {
+      if (order->ActorId == kMiner) return true;
+    }
+    return false;
+  };
+  game.WaitUntil("the miner's order", minersOrder, 120);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1);
+  const Ptr<platform::Picture>& picture =
+      game.Find("UIOrderSystemView/Panel/Content/ActorBg/Mask/ActorImage")->GetComponent<platform::Image>()->Sprite();
+  EXPECT_EQ(picture ? picture->Name() : std::string(), "customer_miner_garnet");
 }
 
 // In the wardrobe the player picks the bear's first outfit that is for sale, buys it for its diamonds and the bear

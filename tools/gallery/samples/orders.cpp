@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBear = 116002;
 constexpr int kFox = 116001;
+constexpr int kMiner = 23201;  // Miner Garnet
 
 OrderSystem& Orders() { return *GameServer::GetInstance().orderSystem; }
 
@@ -76,6 +77,20 @@ void AddOrderSamples(Gallery& gallery) {
              Screen().OnChangeSheet(OrderType::CLOTH, true);
            })
       .seconds = 1.5f;
+  // A miner of the mining orders waits for a dish too while he is on the island, as any customer who has come does.
+  gallery
+      .Add("UIOrderSystemView.miner",
+           [] {
+             Customers();
+             OrderSystemData& data = Orders().Data();
+             if (!data.ContainsActor(kMiner)) data.AddCustomer(kMiner, -1);
+             const Ptr<OrderItemData> order = data.ContainsOrder(118002)
+                                                  ? data.GetOrder(118002)
+                                                  : data.CreateOrder(118002, kMiner, -1, 0, OrderType::FOOD);
+             order->ActorId = kMiner;
+             Notify(MSG_ORDER_OPEN_VIEW, 118002);
+           })
+      .seconds = 1.2f;
   gallery
       .Add(UIDefine::UINewRecipeView,
            [] {

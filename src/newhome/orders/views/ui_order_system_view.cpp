@@ -318,8 +318,10 @@ void UIOrderSystemView::RefreshOrder() {
   const Ptr<OrderItemData> order = Orders().GetOrder(curOrderId);
   const OrderInfo* info = OrderConfig::GetOrderInfo(curOrderId);
   if (!order || !info) return;
+  // A customer without outfits, as a miner of the mining orders is, shows its own picture.
+  const int outfitPicture = TryParseInt(SkinConfig::GetSkinCSV(order->ActorId, "UIShowID")).value_or(0);
   SetUIShowPicture(*this, "Panel/Content/ActorBg/Mask/ActorImage",
-                   TryParseInt(SkinConfig::GetSkinCSV(order->ActorId, "UIShowID")).value_or(0));
+                   outfitPicture ? outfitPicture : TableRow("table_article", order->ActorId).Int("UIShow", 0));
   SetText(Format("{0}/Text", kSay), Localize("英雄订单气泡文字", NameOf(curOrderId)));
   SetText("Panel/Content/SeasonInfo/SeasonText", order->ActorId > 0 ? NameOf(order->ActorId) : std::string());
   ShowRewards(curOrderId, rewardIcons, false);
