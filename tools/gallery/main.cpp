@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "gallery/contact_sheet.h"
+#include "gallery/fresh_run.h"
 #include "gallery/gallery_walk.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/window.h"
@@ -55,13 +56,22 @@ int main(int argc, char** argv) {
   try {
     const auto samples = Gallery::OfGame().Matching(words);
     if (samples.empty()) throw std::runtime_error("No sample has such a name.");
-    GalleryWalk walk;
+    // Each edition starts the game afresh, so that all draw the same island: a sample that buys a pack or opens a
+    // card would otherwise show in the editions after it.
+    std::vector<std::string> faults;
     for (const Edition& edition : std::span(kEditions).first(quick ? 1 : std::size(kEditions))) {
       if (!shapes.empty() && std::ranges::find(shapes, edition.name) == shapes.end()) continue;
-      Draw(walk, samples, edition, out);
+      const std::vector<std::string> found = InFreshRun([&] {
+        GalleryWalk walk;
+        Draw(walk, samples, edition, out);
+        return walk.Faults();
+      });
+      for (const std::string& fault : found) {
+        if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
+      }
     }
-    for (const std::string& fault : walk.Faults()) fmt::print(stderr, "{}\n", fault);
-    return walk.Faults().empty() ? 0 : 1;
+    for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+    return faults.empty() ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

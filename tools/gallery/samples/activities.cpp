@@ -1,7 +1,14 @@
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
+#include "core/features/system_management.h"
+#include "core/features/system_management_data.h"
 #include "core/game_server.h"
+#include "core/time/time_helper.h"
 #include "gallery/gallery.h"
+#include "packs/messages.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/system_shop_trigger_pack.h"
+#include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
@@ -13,6 +20,9 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kActivities[] = {3101, 3201, 3301, 3401, 3501, 3601};
+// The features of the piggy bank, the three-days pack, buy three get one, the permanent packs, the special offer and
+// the monthly cards.
+constexpr int kPackFeatures[] = {221, 111, 107, 217, 114, 222};
 
 // Every shipped activity, running for another day and a half, with some points gathered.
 OperationalActivities& Running() {
@@ -37,6 +47,25 @@ OperationalActivities& Running() {
     bundle->ActivityData->activityScore = 35;
   }
   return activities;
+}
+
+// Every offer pack of the new homeland on offer, as the main screen shows them when their features have opened and
+// two packs have been triggered: their buttons come and count down as the packs' own logic has them. The features
+// opened ten minutes ago, so that none of their windows opens by itself as on the moment of opening.
+void RunThePacks() {
+  SystemShop_TriggerPack& triggered = *GameServer::GetInstance().player->systemShopProxy->systemShop_TriggerPack;
+  for (const int pack : {141, 142}) triggered.ShowPackOnceTime_Common(pack);
+  Notify(MSG_UI_SYSTEMSHOP_TRIGGERPACK_REFRESH, 142);
+  SystemManagement& features = *GameServer::GetInstance().systemManagement;
+  const int64_t opened = TimeHelper::GetTimeStamp(false) - 600;
+  for (const int feature : kPackFeatures) {
+    SystemData& system = *features.Data().Get(feature);
+    if (system.state == SystemData::State::NotOpen) {
+      system.state = SystemData::State::Open;
+      system.openTimeStamp = opened;
+    }
+  }
+  features.Check();
 }
 
 Ptr<UIActivityModel> Of(int id) {
@@ -65,13 +94,7 @@ void AddActivitySamples(Gallery& gallery) {
       views.Open(view);
     const Ptr<UIBaseView> screen = views.GetPanelView(UIDefine::UIHeroInstanceView);
     for (const char* button : {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order"}) screen->Show(button);
-    for (const char* pack :
-         {"btn_PermanentThreePacks", "btn_TriggerPack_0", "btn_TriggerPack_1", "btn_ThreeDaysValuePack",
-          "btn_ThreeOnePack", "btn_SpecialOfferPack", "btn_NewMonthCard", "btn_PiggyBankPack"}) {
-      screen->Show(pack);
-      if (screen->TryChild(std::string(pack) + "/img_TimerBg/text_Timer"))
-        screen->SetText(std::string(pack) + "/img_TimerBg/text_Timer", "2D:23h:19m");
-    }
+    RunThePacks();
   });
   gallery.Add(UIDefine::UIActivityBuffStartView, [] { return Of(3301); });
   // The mining orders, with the miners on the island and one miner's order.
