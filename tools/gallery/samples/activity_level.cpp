@@ -6,6 +6,7 @@
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "packs/ui_system_shop_control.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "ui/core/ui_base_view.h"
@@ -61,14 +62,16 @@ void AddActivityLevelSamples(Gallery& gallery) {
     Playing(3401);
     UIManager::GetInstance().Open(UIDefine::UIActivityMainNewView, Make<UILevelModel>(9998));
   });
-  // The fair's whole screen as a player sees it: its buttons, the stamina shop, the currency bar and the gates.
+  // The berry fair's whole screen as a player sees it: its buttons, its stamina shop, the currency bar and the gates.
+  // The fair has been entered, as its map does when it loads, so that the stamina shop counts down to the day's end.
   gallery.Add("UIActivityMainNewView.headsUp", [] {
-    Playing(3401);
+    Playing(3402);
+    UISystemShopControl::GetInstance().SetUserRank_logic(0);  // the player's layer is known
+    Notify(MSG_ACTIVITY_ENTER, 3402);
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UIActivityMainNewView, Make<UILevelModel>(9998));
     views.Open(UIDefine::UIHeroCoinBarView);
     views.Open(UIDefine::UIActivityGateView);
-    views.GetPanelView(UIDefine::UIActivityMainNewView)->Show("btn_ActivityPhysical");
   });
   // The tide pools' two traders, neither of whom stands on this map: the first one's order is shown.
   gallery.Add(UIDefine::UIActivityOrderConversionView, [] {

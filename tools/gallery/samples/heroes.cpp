@@ -1,3 +1,5 @@
+#include "core/game_constants.h"
+#include "core/game_server.h"
 #include "core/messages.h"
 #include "gallery/gallery.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
@@ -6,6 +8,9 @@
 #include "heroes/views/ui_hero_popups.h"
 #include "heroes/views/ui_hero_view.h"
 #include "hud/core/hud_model.h"
+#include "packs/system_shop_proxy.h"
+#include "packs/system_shop_trigger_pack.h"
+#include "persistence/player.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -20,13 +25,26 @@ Ref<UIHeroView> OpenHeroPanel() {
   return views.GetPanelView<UIHeroView>(UIDefine::UIHeroView);
 }
 
+// The walk stands on the new homeland, whose buttons show the packs offered there; on the pets' island the new
+// homeland's trigger packs do not show, so those that the main screen's sample set going are put away first.
+void LeaveTheHomelandsTriggerPacks() {
+  SystemShop_TriggerPack& triggered = *GameServer::GetInstance().player->systemShopProxy->systemShop_TriggerPack;
+  for (const int pack : triggered.GetShowingPackIds(GameConstants::HeroicInstanceLevelID)) {
+    triggered.BuyTriggerPackOnceTime(pack);
+  }
+}
+
 }  // namespace
 
 void AddHeroSamples(Gallery& gallery) {
   // The pets' island's main screen, as it opens over the island.
-  gallery.Add(UIDefine::UIPetsEdenView);
+  gallery.Add(UIDefine::UIPetsEdenView, [] {
+    LeaveTheHomelandsTriggerPacks();
+    UIManager::GetInstance().Open(UIDefine::UIPetsEdenView);
+  });
   // Its heads-up together: the corner buttons, the backpack's, the food's and the gift's, which must not overlap.
   gallery.Add("UIPetsEdenView.headsUp", [] {
+    LeaveTheHomelandsTriggerPacks();
     PetBackPackController::_backpackOpen = true;
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UIPetsEdenView);
