@@ -231,6 +231,10 @@ void BaseData::Write() {
   // A record's node is always an object: one that is not does not fit, and is not bound.
   const Ptr<NVSObjectNode> node(static_cast<NVSObjectNode*>(rootNode.Get()));
   const FieldList list(*this);
+  // A new node holds the fields that have values: room for them at once, as a map holds thousands of such nodes.
+  if (isNew)
+    node->Reserve(
+        static_cast<int>(std::ranges::count_if(list.fields, &SavedValue::HasValue, &FieldList::Field::value)));
   if (firstNode) LoadFieldsAsNew(list);
   const bool asNew = !isNew && itemsWrittenOver > 0;
   const bool unchanged = !isNew && written.node == node.Get() && written.changes == node->Changes() &&

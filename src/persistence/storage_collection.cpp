@@ -117,12 +117,9 @@ bool StorageCollection::HeldByChildren(const std::vector<const NVSNode*>& nodes,
     return true;
   };
   if (!rootNode) return false;
-  if (StoredAsArray()) {
-    return matches(static_cast<const NVSArrayNode*>(Node())->InternalItems(),
-                   [](const Ptr<NVSNode>& child) { return child.Get(); });
-  }
-  return matches(static_cast<const NVSObjectNode*>(Node())->InternalItems(),
-                 [](const auto& entry) { return entry.second.Get(); });
+  const auto nodeOf = [](const Ptr<NVSNode>& child) { return child.Get(); };
+  if (StoredAsArray()) return matches(static_cast<const NVSArrayNode*>(Node())->InternalItems(), nodeOf);
+  return matches(static_cast<const NVSObjectNode*>(Node())->InternalItems(), nodeOf);
 }
 
 // Whatever happens, a WriteItems that a subclass calls itself rebuilds afterwards.

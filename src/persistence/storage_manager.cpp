@@ -80,7 +80,7 @@ bool KeepItemTexts(const NVSCollectionNode& node, int& budget) {
     }
     return true;
   }
-  for (const auto& [name, child] : static_cast<const NVSObjectNode&>(node).InternalItems()) {
+  for (const Ptr<NVSNode>& child : static_cast<const NVSObjectNode&>(node).InternalItems()) {
     const auto* below = dynamic_cast<const NVSCollectionNode*>(child.Get());
     if (below && !KeepItemTexts(*below, budget)) return false;
   }

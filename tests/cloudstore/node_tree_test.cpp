@@ -99,5 +99,76 @@ TEST(NodeTree, ChangedPathsMergeIntoTheirTopmostNode) {
   EXPECT_EQ(paths.Take(), (std::vector<std::string>{"t.xy", "u.y", "t.x"}));
 }
 
+// Small objects are searched through and large ones looked up by hash; either way a child keeps its place in the
+// stored text, one of the same name takes the place of the old, and the rest are still found after a removal.
+TEST(NodeTree, AnObjectFindsItsChildrenByNameAndWritesThemInTheirOrderAtAnySize) {
+  for (const int count : {4, 17, 40}) {
+    const auto object = NVSObjectNode::Create("o");
+    for (int i = 0; i < count; ++i) object->AddBasicNode(fmt::format("k{}", i), i);
+    object->AppendNode(NVSBasicNode::Create("k1", -1));
+    const auto first = object->GetNodeByName<NVSNode>("k0");
+    object->InternalRemoveNode(*first);
+    EXPECT_FALSE(first->parent());
+
+    std::string text = R"({"k1":-1)";
+    for (int i = 2; i < count; ++i) text += fmt::format(R"(,"k{0}":{0})", i);
+    text += '}';
+    EXPECT_EQ(object->ToString(), text) << count;
+    EXPECT_EQ(object->Count(), count - 1);
+    EXPECT_FALSE(object->ContainsKey("k0"));
+    for (int i = 2; i < count; ++i) EXPECT_EQ(object->GetBasicByName<int>(fmt::format("k{}", i)), i) << count;
+    EXPECT_EQ(object->Keys().front(), "k1");
+    EXPECT_EQ(NVStorage::NVSJson2Archive<NVSObjectNode>("o", text)->ToString(), text);
+
+    // A child renamed where it stands is written under its new name, and still found under the one it came with.
+    const auto renamed = object->GetNodeByName<NVSBasicNode>("k2");
+    renamed->SetName("two");
+    EXPECT_EQ(object->GetNodeByName<NVSBasicNode>("k2"), renamed);
+    EXPECT_FALSE(object->ContainsKey("two"));
+    EXPECT_EQ(renamed->Path(), "o.two");
+    EXPECT_TRUE(object->ToString().starts_with(R"({"k1":-1,"two":2,")")) << count;
+  }
+}
+
+// Nodes may share what holds their names: renaming one, however it is named, leaves every other as it was.
+TEST(NodeTree, EachNodeIsRenamedOnItsOwn) {
+  for (const std::string name : {"level", "17672481230001", "17672481230001x"}) {
+    const auto list = NVSArrayNode::Create("list");
+    std::vector<Ptr<NVSBasicNode>> nodes;
+    for (int i = 0; i < 3; ++i) nodes.push_back(NVSBasicNode::Create(name, i));
+    nodes[0]->SetName("17672481230002");
+    nodes[1]->SetName("other");
+    EXPECT_EQ(nodes[0]->Name(), "17672481230002");
+    EXPECT_EQ(nodes[1]->Name(), "other");
+    EXPECT_EQ(nodes[2]->Name(), name);
+    const auto object = NVSObjectNode::Create("o");
+    for (const auto& node : nodes) object->AppendNode(node);
+    EXPECT_EQ(object->ToString(), fmt::format(R"({{"17672481230002":0,"other":1,"{}":2}})", name));
+    for (const auto& node : nodes) object->InternalRemoveNode(*node);
+    EXPECT_EQ(nodes[2]->Name(), name);
+    list->AppendNode(nodes[2]);
+    EXPECT_NE(nodes[2]->Name(), name);
+    EXPECT_EQ(NVSBasicNode::Create(name, 3)->Name(), name);
+  }
+}
+
+// A node held on its own once its parent has gone is a root, from the moment that the parent's last holder lets go;
+// its reports go nowhere.
+TEST(NodeTree, AChildOutlivingItsParentStandsAlone) {
+  Ptr<NVSBasicNode> child;
+  {
+    const auto parent = NVSObjectNode::Create("p");
+    child = parent->AddObjectNode("q")->AddBasicNode("c", 1);
+    EXPECT_EQ(child->Path(), "p.q.c");
+  }
+  EXPECT_EQ(child->Path(), "q.c");
+  FreeReleasedObjects();
+  EXPECT_FALSE(child->parent());
+  EXPECT_EQ(child->Path(), "c");
+  EXPECT_EQ(child->Root(), child);
+  child->SetValue(2);
+  EXPECT_EQ(child->IntValue(), 2);
+}
+
 }  // namespace
 }  // namespace fern

@@ -16,6 +16,9 @@ namespace {
 
 using enum NVS_BASIC_VALUE_TYPE;
 
+// A large map's tree holds over a hundred thousand of these.
+static_assert(sizeof(NVSBasicNode) <= 64);
+
 // The floating masks spare the exponent, so that no masked value is a NaN that the processor might alter.
 constexpr int BasicIntValue = 0x5A3C'96E1;
 constexpr int64_t BasicLongValue = 0x000B'7E15'1628'AED2;
@@ -84,8 +87,61 @@ std::string GeneralText(double value, int digits) {
 
 }  // namespace
 
-NVSBasicNode::NVSBasicNode(std::string_view name, NVSValue initial)
-    : NVSNode(name), masked(doSecurite(std::move(initial))) {}
+NVSBasicNode::NVSBasicNode(std::string_view name, NVSValue initial) : NVSNode(name) {
+  Hold(doSecurite(std::move(initial)));
+}
+
+NVSBasicNode::~NVSBasicNode() {
+  if (HeldText()) delete text;
+}
+
+const std::string* NVSBasicNode::HeldText() const { return getBasicType() == NVS_BASIC_VALUE_STRING ? text : nullptr; }
+
+bool NVSBasicNode::HoldsInteger() const {
+  return getBasicType() == NVS_BASIC_VALUE_INT || getBasicType() == NVS_BASIC_VALUE_LONG;
+}
+
+bool NVSBasicNode::HoldsFloating() const {
+  return getBasicType() == NVS_BASIC_VALUE_DOUBLE || getBasicType() == NVS_BASIC_VALUE_FLOAT;
+}
+
+NVSValue NVSBasicNode::Masked() const {
+  switch (getBasicType()) {
+    case NVS_BASIC_VALUE_INT: return static_cast<int>(static_cast<uint32_t>(bits));
+    case NVS_BASIC_VALUE_LONG: return static_cast<int64_t>(bits);
+    case NVS_BASIC_VALUE_DOUBLE: return std::bit_cast<double>(bits);
+    case NVS_BASIC_VALUE_FLOAT: return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    case NVS_BASIC_VALUE_STRING: return *text;
+    case NVS_BASIC_VALUE_BOOL: return bits != 0;
+    default: return {};
+  }
+}
+
+void NVSBasicNode::Hold(NVSValue masked) {
+  if (std::string* held = std::get_if<std::string>(&masked); held && HeldText()) {
+    *text = std::move(*held);
+    return;
+  }
+  if (HeldText()) {
+    delete text;
+    heldKind = static_cast<uint8_t>(NVS_BASIC_VALUE_NULL);
+  }
+  bits = 0;
+  if (const int* number = std::get_if<int>(&masked)) {
+    bits = static_cast<uint32_t>(*number);
+  } else if (const int64_t* wide = std::get_if<int64_t>(&masked)) {
+    bits = static_cast<uint64_t>(*wide);
+  } else if (const double* real = std::get_if<double>(&masked)) {
+    bits = std::bit_cast<uint64_t>(*real);
+  } else if (const float* single = std::get_if<float>(&masked)) {
+    bits = std::bit_cast<uint32_t>(*single);
+  } else if (const bool* flag = std::get_if<bool>(&masked)) {
+    bits = *flag ? 1 : 0;
+  }
+  // A text's block is made last, so that nothing can throw once the node holds it.
+  if (std::string* held = std::get_if<std::string>(&masked)) text = new std::string(std::move(*held));
+  heldKind = static_cast<uint8_t>(masked.index());
+}
 
 Ptr<NVSBasicNode> NVSBasicNode::Create(std::string_view name, NVSValue value) {
   return Make<NVSBasicNode>(name, std::move(value));
@@ -95,19 +151,22 @@ NVS_BASIC_VALUE_TYPE NVSBasicNode::BasicValueType(const NVSValue& value) {
   return static_cast<NVS_BASIC_VALUE_TYPE>(value.index());
 }
 
-NVSValue NVSBasicNode::objectValue() const { return doSecurite(masked); }
+NVSValue NVSBasicNode::objectValue() const { return doSecurite(Masked()); }
 
 bool NVSBasicNode::BasicValueEquals(const NVSValue& input) const {
-  if (IsInteger(input)) return IsInteger(masked) && LongValue() == Convert<int64_t>(input);
-  if (!IsFloating(input)) return masked == input;
-  if (!IsFloating(masked)) return false;
+  if (IsInteger(input)) return HoldsInteger() && LongValue() == Convert<int64_t>(input);
+  if (const std::string* inputText = std::get_if<std::string>(&input)) {
+    return HeldText() && *HeldText() == *inputText;
+  }
+  if (!IsFloating(input)) return Masked() == input;
+  if (!HoldsFloating()) return false;
   if (const float* single = std::get_if<float>(&input)) return std::abs(FloatValue() - *single) < kTolerance;
   return std::abs(DoubleValue() - std::get<double>(input)) < kTolerance;
 }
 
 void NVSBasicNode::SetValue(NVSValue value) {
   if (BasicValueEquals(value)) return;
-  masked = doSecurite(std::move(value));
+  Hold(doSecurite(std::move(value)));
   ForgetKeptTextAbove();
   OnNodeUpdate();
 }
@@ -115,16 +174,16 @@ void NVSBasicNode::SetValue(NVSValue value) {
 void NVSBasicNode::Store(NVSValue value) {
   const bool changed = !BasicValueEquals(value);
   if (!changed && Identical(objectValue(), value)) return;
-  masked = doSecurite(std::move(value));
+  Hold(doSecurite(std::move(value)));
   ForgetKeptTextAbove();
   if (changed) OnNodeUpdate();
 }
 
 bool NVSBasicNode::WritesAs(const NVSValue& value) const {
-  if (IsInteger(value)) return IsInteger(masked) && LongValue() == Convert<int64_t>(value);
+  if (IsInteger(value)) return HoldsInteger() && LongValue() == Convert<int64_t>(value);
   // The archive reads a floating value back as a double, or as an integer where it has no fraction, which a float
   // written again may or may not match.
-  if (IsFloating(value) && value.index() != masked.index() && (IsInteger(masked) || IsFloating(masked))) {
+  if (IsFloating(value) && value.index() != heldKind && (HoldsInteger() || HoldsFloating())) {
     return NVSJSON::Serialize(*this) == NVSJSON::Serialize(NVSBasicNode(Name(), value));
   }
   return Identical(objectValue(), value);
@@ -132,7 +191,7 @@ bool NVSBasicNode::WritesAs(const NVSValue& value) const {
 
 bool NVSBasicNode::Adopt(NVSValue value) {
   if (!WritesAs(value)) return false;
-  masked = doSecurite(std::move(value));
+  Hold(doSecurite(std::move(value)));
   return true;
 }
 
@@ -143,21 +202,21 @@ int NVSBasicNode::IntValue() const {
 }
 
 int64_t NVSBasicNode::LongValue() const {
-  if (const auto* text = std::get_if<std::string>(&masked)) return ParseLong(*text);
-  if (!IsFloating(masked)) return Convert<int64_t>(objectValue());
+  if (const std::string* held = HeldText()) return ParseLong(*held);
+  if (!HoldsFloating()) return Convert<int64_t>(objectValue());
   const double rounded = std::nearbyint(DoubleValue());
   if (!(rounded >= -0x1p63 && rounded < 0x1p63)) throw CastError(Path() + " is too large for a 64-bit integer");
   return static_cast<int64_t>(rounded);
 }
 
 double NVSBasicNode::DoubleValue() const {
-  const auto* text = std::get_if<std::string>(&masked);
-  return text ? ParseNumber(*text) : Convert<double>(objectValue());
+  const std::string* held = HeldText();
+  return held ? ParseNumber(*held) : Convert<double>(objectValue());
 }
 
 float NVSBasicNode::FloatValue() const {
-  const auto* text = std::get_if<std::string>(&masked);
-  return text ? static_cast<float>(ParseNumber(*text)) : Convert<float>(objectValue());
+  const std::string* held = HeldText();
+  return held ? static_cast<float>(ParseNumber(*held)) : Convert<float>(objectValue());
 }
 
 std::string NVSBasicNode::StringValue() const {
@@ -165,15 +224,15 @@ std::string NVSBasicNode::StringValue() const {
     case NVS_BASIC_VALUE_NULL: return "";
     case NVS_BASIC_VALUE_DOUBLE: return GeneralText(DoubleValue(), 15);
     case NVS_BASIC_VALUE_FLOAT: return GeneralText(DoubleValue(), 7);
-    case NVS_BASIC_VALUE_STRING: return std::get<std::string>(masked);
+    case NVS_BASIC_VALUE_STRING: return *text;
     case NVS_BASIC_VALUE_BOOL: return BoolValue() ? "True" : "False";
     default: return std::to_string(LongValue());
   }
 }
 
 bool NVSBasicNode::BoolValue() const {
-  const auto* text = std::get_if<std::string>(&masked);
-  return text ? ParseBool(*text) : DoubleValue() != 0;
+  const std::string* held = HeldText();
+  return held ? ParseBool(*held) : DoubleValue() != 0;
 }
 
 }  // namespace fern

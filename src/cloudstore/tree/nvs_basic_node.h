@@ -28,10 +28,13 @@ using NVSValue = std::variant<std::monostate, int, int64_t, double, float, std::
 class NVSBasicNode final : public NVSNode {
  public:
   NVSBasicNode(std::string_view name, NVSValue initial);
+  ~NVSBasicNode() override;
+  NVSBasicNode(const NVSBasicNode&) = delete;
+  NVSBasicNode& operator=(const NVSBasicNode&) = delete;
   static Ptr<NVSBasicNode> Create(std::string_view name, NVSValue value);
 
   static NVS_BASIC_VALUE_TYPE BasicValueType(const NVSValue& value);
-  NVS_BASIC_VALUE_TYPE getBasicType() const { return BasicValueType(masked); }
+  NVS_BASIC_VALUE_TYPE getBasicType() const { return static_cast<NVS_BASIC_VALUE_TYPE>(heldKind); }
 
   // Integers equal integers and, within a millionth, floating values equal floating values.
   bool BasicValueEquals(const NVSValue& input) const;
@@ -82,8 +85,20 @@ class NVSBasicNode final : public NVSNode {
 
  private:
   bool WritesAs(const NVSValue& value) const;
+  bool HoldsInteger() const;
+  bool HoldsFloating() const;
+  // The text held, or null for any other kind.
+  const std::string* HeldText() const;
+  // The value as it is held, masked.
+  NVSValue Masked() const;
+  void Hold(NVSValue masked);
 
-  NVSValue masked;
+  // A large map's tree holds over a hundred thousand basic nodes, nearly all of numbers and flags: the masked value's
+  // bits are held in place, a text in a block of its own, and the kind in the node's spare byte.
+  union {
+    uint64_t bits = 0;
+    std::string* text;
+  };
 };
 
 }  // namespace fern

@@ -26,13 +26,15 @@ void NVSCollectionNode::SaveTableAsync(const Action<bool>& callback) { ASyncTabl
 bool NVSCollectionNode::SaveTable() { return SyncTable2DB(); }
 
 void NVSCollectionNode::Link(NVSNode& child) {
-  child._parent = this;
-  child.modifyDelegate = child._parent;
+  child.TakeNameGivenInPlace();
+  child.modifyDelegate = Ref<NVSCollectionNode>(this);
+  child.hasParent = true;
 }
 
 void NVSCollectionNode::Unlink(NVSNode& child) {
-  child._parent = nullptr;
   child.modifyDelegate = nullptr;
+  child.hasParent = false;
+  child.TakeNameGivenInPlace();
 }
 
 }  // namespace fern

@@ -48,7 +48,7 @@ class Serializer {
     } else {
       bool first = true;
       builder += '{';
-      for (const auto& [name, child] : static_cast<const NVSObjectNode&>(node).InternalItems()) {
+      for (const Ptr<NVSNode>& child : static_cast<const NVSObjectNode&>(node).InternalItems()) {
         if (!std::exchange(first, false)) builder += ',';
         WriteText(child->Name());
         builder += ':';

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "base/errors.h"
 #include "cloudstore/tree/nvs_collection_node.h"
@@ -14,6 +17,13 @@ NVSNode::NVSNode(std::string_view name) { SetName(name); }
 
 namespace {
 
+// The names given to object nodes' children in place, by node. Renaming a child in place is rare: only array items are
+// named anew as they stand, and an array finds its items by their names.
+std::unordered_map<const NVSNode*, std::string>& NamesGivenInPlace() {
+  static std::unordered_map<const NVSNode*, std::string> names;
+  return names;
+}
+
 // The characters that no name may hold: control characters and . $ # [ ] /
 constexpr std::array<bool, 256> kIllegalInNames = [] {
   std::array<bool, 256> illegal{};
@@ -22,7 +32,69 @@ constexpr std::array<bool, 256> kIllegalInNames = [] {
   return illegal;
 }();
 
+// A list names its items by the time and a count, anew at every save: such names are not shared.
+bool IsItemName(std::string_view name) {
+  return name.size() >= 14 && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  size_t operator()(const detail::SharedNodeName* name) const { return operator()(std::string_view(name->text)); }
+};
+
+struct NameEqual {
+  using is_transparent = void;
+  static std::string_view TextOf(std::string_view name) { return name; }
+  static std::string_view TextOf(const detail::SharedNodeName* name) { return name->text; }
+  bool operator()(const auto& a, const auto& b) const { return TextOf(a) == TextOf(b); }
+};
+
+std::unordered_set<detail::SharedNodeName*, NameHash, NameEqual>& SharedNames() {
+  static std::unordered_set<detail::SharedNodeName*, NameHash, NameEqual> names;
+  return names;
+}
+
 }  // namespace
+
+detail::SharedNodeName* NVSNode::TakeName(std::string_view name) {
+  if (IsItemName(name)) {
+    // With room for the longer names that later saves give as the count grows.
+    auto* own = new detail::SharedNodeName{.holders = 1};
+    own->text.reserve(std::max<size_t>(name.size(), 24));
+    own->text.assign(name);
+    return own;
+  }
+  auto& names = SharedNames();
+  if (const auto found = names.find(name); found != names.end()) {
+    ++(*found)->holders;
+    return *found;
+  }
+  auto* made = new detail::SharedNodeName{.text = std::string(name), .holders = 1, .shared = true};
+  try {
+    names.insert(made);
+  } catch (...) {
+    delete made;
+    throw;
+  }
+  return made;
+}
+
+void NVSNode::LetGo(SharedName* name) {
+  if (!name || --name->holders > 0) return;
+  if (name->shared) SharedNames().erase(name);
+  delete name;
+}
+
+// A node's own name is written over where it stands: a list's items are named anew at every save.
+void NVSNode::Rename(std::string_view name) {
+  if (_name && !_name->shared) {
+    _name->text.assign(name);
+    return;
+  }
+  SharedName* const taken = TakeName(name);
+  LetGo(std::exchange(_name, taken));
+}
 
 bool NVSNode::isNameIllegal(std::string_view name) {
   return std::ranges::any_of(name, [](unsigned char c) { return kIllegalInNames[c]; });
@@ -35,25 +107,57 @@ void NVSNode::SetName(std::string_view name) {
         "0-31 或 "
         "127。值本身也不能使用 ASCII 控制字符");
   }
-  _name = name;
+  if (inObject) {
+    // The object node keeps it under the name that it came in with.
+    NamesGivenInPlace()[this] = name;
+    renamedInPlace = true;
+  } else {
+    Rename(name);
+  }
   // A parent writes the names of its children.
   ForgetKeptTextAbove();
 }
 
-Ptr<NVSCollectionNode> NVSNode::parent() const { return _parent.Lock(); }
+NVSNode::~NVSNode() {
+  if (renamedInPlace) NamesGivenInPlace().erase(this);
+  LetGo(_name);
+}
+
+const std::string& NVSNode::NameGivenInPlace() const { return NamesGivenInPlace().at(this); }
+
+void NVSNode::TakeNameGivenInPlace() {
+  inObject = false;
+  if (!renamedInPlace) return;
+  const auto given = NamesGivenInPlace().find(this);
+  Rename(given->second);
+  NamesGivenInPlace().erase(given);
+  renamedInPlace = false;
+}
+
+NVSCollectionNode* NVSNode::ParentNode() const {
+  return hasParent ? static_cast<NVSCollectionNode*>(modifyDelegate.Get()) : nullptr;
+}
+
+Ptr<NVSCollectionNode> NVSNode::parent() const { return ParentNode(); }
 
 Ptr<NVSTable> NVSNode::table() { return Root()->modifyDelegate.As<NVSTable>().Lock(); }
 
-Ptr<NVSNode> NVSNode::Root() { return _parent ? _parent->Root() : this; }
+Ptr<NVSNode> NVSNode::Root() {
+  NVSCollectionNode* const above = ParentNode();
+  return above ? above->Root() : this;
+}
 
 void NVSNode::ForgetKeptTextAbove() {
-  for (NVSCollectionNode* above = _parent.Get(); above; above = above->_parent.Get()) {
+  for (NVSCollectionNode* above = ParentNode(); above; above = above->ParentNode()) {
     above->textKept = false;
     ++above->changes;
   }
 }
 
-std::string NVSNode::Path() const { return _parent ? _parent->Path() + "." + _name : _name; }
+std::string NVSNode::Path() const {
+  const NVSCollectionNode* const above = ParentNode();
+  return above ? above->Path() + "." + Name() : Name();
+}
 
 void NVSNode::OnNodeUpdate() {
   if (modifyDelegate) modifyDelegate->OnUpdateNode(*this);

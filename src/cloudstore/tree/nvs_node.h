@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,16 +24,30 @@ class INVSNodeModify {
   virtual bool SaveTable() = 0;
 };
 
+namespace detail {
+
+// A node's name, shared by the nodes that bear it: the thousands of records of a map bear the same few field names and
+// keys. The names that lists give their items, all different, are each a node's own.
+struct SharedNodeName {
+  std::string text;
+  int holders = 0;
+  bool shared = false;
+};
+
+}  // namespace detail
+
 // One named node of an archive table's tree. Trees belong to the main thread; only their text reaches the workers.
 class NVSNode : public Object {
  public:
   // A name holds none of . $ # [ ] / and no control character; any other throws ArgumentError.
   static bool isNameIllegal(std::string_view name);
-  const std::string& Name() const { return _name; }
+  const std::string& Name() const { return renamedInPlace ? NameGivenInPlace() : _name->text; }
   void SetName(std::string_view name);
 
   // The node's place. Parent and table are empty where there is none.
   Ptr<NVSCollectionNode> parent() const;
+  // The same without a hold on it: null where there is none, and once the parent has gone.
+  NVSCollectionNode* ParentNode() const;
   Ptr<NVSTable> table();
   Ptr<NVSNode> Root();
   // The names from the root down to here, joined by dots.
@@ -49,6 +64,22 @@ class NVSNode : public Object {
 
  protected:
   explicit NVSNode(std::string_view name);
+  NVSNode(const NVSNode&) = delete;
+  NVSNode& operator=(const NVSNode&) = delete;
+  ~NVSNode() override;
+
+ private:
+  // A tree holds many thousands of nodes, so a node is kept small: its parent is the collection that modifyDelegate
+  // points at, when it has one, and the flags lie in the base's spare byte.
+  bool hasParent : 1 = false;
+  // In an object node, whose key for it is the name that it had when it came in.
+  bool inObject : 1 = false;
+  // Given another name while in an object node: the new name is kept aside until the node leaves.
+  bool renamedInPlace : 1 = false;
+
+ protected:
+  // A basic node's kind of value, in the same byte.
+  uint8_t heldKind : 3 = 0;
 
   // The stored form of every collection above this node has changed.
   void ForgetKeptTextAbove();
@@ -57,10 +88,21 @@ class NVSNode : public Object {
 
  private:
   friend class NVSCollectionNode;
+  friend class NVSObjectNode;
   friend class NVSTable;
 
-  std::string _name;
-  Ref<NVSCollectionNode> _parent;
+  using SharedName = detail::SharedNodeName;
+  static SharedName* TakeName(std::string_view name);
+  static void LetGo(SharedName* name);
+  void Rename(std::string_view name);
+
+  // The name under which an object node holds this child: renaming a node in place does not move it there.
+  const std::string& Key() const { return _name->text; }
+  const std::string& NameGivenInPlace() const;
+  // Ends a rename in place: the name given becomes the node's own.
+  void TakeNameGivenInPlace();
+
+  SharedName* _name = nullptr;
 };
 
 }  // namespace fern
