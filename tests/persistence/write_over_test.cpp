@@ -4,6 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -413,6 +414,35 @@ TEST_P(BuildAhead, AChangeMadeWhileTheSaveIsBuiltIsInThatSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesOfBuilding, BuildAhead, testing::Values(0, 1, 2, 3, 5, 8));
+
+// What a save stores, byte for byte, for records of every kind of field: the form that stored archives and other
+// devices read. Only the names that the list gives its items, made from the clock, are left out.
+TEST_F(WriteOver, TheStoredTextOfTheRecordsStaysAsItWas) {
+  apiary->day = 3;
+  const auto first = Make<HiveData>();
+  first->bees = 5;
+  first->honey = 2.5f;
+  first->queen = "q\"1";
+  first->combs = {1, 2};
+  const auto second = Make<HiveData>();
+  second->honey = 0.1f;
+  apiary->hives = {first, second};
+  for (int i = 0; i < 20; ++i) apiary->named.Set(Format("h{0}", i), i % 7 ? Copy(first) : nullptr);
+  apiary->counts.Set(2, 1.5f);
+  apiary->counts.Set(1, 3.0f);
+  store->SyncData();
+  store->SyncData();
+  const std::string text = std::regex_replace(NVSJSON::Serialize(*Table()), std::regex(R"("[0-9]{14,}")"), R"("#")");
+  const std::string hive = R"({"bees":5,"honey":2.5,"queen":"q\"1","combs":{"[]":[],"#":1,"#":2}})";
+  std::string expected =
+      R"({"day":3,"hives":{"[]":[],"#":)" + hive + R"(,"#":{"bees":0,"honey":0.1,"combs":{"[]":[]}}},)";
+  expected += R"("named":{)";
+  for (int i = 1; i < 20; ++i) {
+    if (i % 7) expected += Format(R"({0}"h{1}":{2})", i > 1 ? "," : "", i, hive);
+  }
+  expected += R"(},"counts":{"2":1.5,"1":3}})";
+  EXPECT_EQ(text, expected);
+}
 
 // Queued, a save of a table whose list items have changed waits until their text is made, a part in each frame after
 // the one that asked, and then writes the table as it stands: what was synced meanwhile is in that save.

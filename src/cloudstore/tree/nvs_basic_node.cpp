@@ -17,7 +17,7 @@ namespace {
 using enum NVS_BASIC_VALUE_TYPE;
 
 // A large map's tree holds over a hundred thousand of these.
-static_assert(sizeof(NVSBasicNode) <= 64);
+static_assert(sizeof(NVSBasicNode) <= 56);
 
 // The floating masks spare the exponent, so that no masked value is a NaN that the processor might alter.
 constexpr int BasicIntValue = 0x5A3C'96E1;

@@ -3,7 +3,11 @@
 namespace fern {
 
 void NVSCollectionNode::KeepText(std::string_view text) const {
-  keptText.assign(text);
+  if (keptText) {
+    keptText->assign(text);
+  } else {
+    keptText = std::make_unique<std::string>(text);
+  }
   textKept = true;
 }
 
@@ -14,11 +18,11 @@ void NVSCollectionNode::ForgetKeptText() {
 }
 
 void NVSCollectionNode::OnUpdateNode(NVSNode& node) {
-  if (modifyDelegate) modifyDelegate->OnUpdateNode(node);
+  if (INVSNodeModify* const delegate = Delegate()) delegate->OnUpdateNode(node);
 }
 
 void NVSCollectionNode::OnRemoveNode(NVSNode& node) {
-  if (modifyDelegate) modifyDelegate->OnRemoveNode(node);
+  if (INVSNodeModify* const delegate = Delegate()) delegate->OnRemoveNode(node);
 }
 
 void NVSCollectionNode::SaveTableAsync(const Action<bool>& callback) { ASyncTable2Db(callback); }
@@ -27,12 +31,12 @@ bool NVSCollectionNode::SaveTable() { return SyncTable2DB(); }
 
 void NVSCollectionNode::Link(NVSNode& child) {
   child.TakeNameGivenInPlace();
-  child.modifyDelegate = Ref<NVSCollectionNode>(this);
+  child.reportsTo = detail::Watch(this);
   child.hasParent = true;
 }
 
 void NVSCollectionNode::Unlink(NVSNode& child) {
-  child.modifyDelegate = nullptr;
+  child.reportsTo = detail::Watch();
   child.hasParent = false;
   child.TakeNameGivenInPlace();
 }

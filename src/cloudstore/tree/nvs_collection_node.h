@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +24,7 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
 
   // The stored form of this node, kept from the last time that it was written while nothing below it has changed since.
   // The serializer keeps it for the items of arrays, so that a save writes again only the records that changed.
-  const std::string* KeptText() const { return textKept ? &keptText : nullptr; }
+  const std::string* KeptText() const { return textKept ? keptText.get() : nullptr; }
   void KeepText(std::string_view text) const;
   // Grows with every change below this node: of a value, a name or a child.
   uint64_t Changes() const { return changes; }
@@ -51,7 +53,8 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
  private:
   friend class NVSNode;
 
-  mutable std::string keptText;
+  // Only the items of lists keep their text, so most collections hold no room for one.
+  mutable std::unique_ptr<std::string> keptText;
   mutable bool textKept = false;
   uint64_t changes = 0;
 };

@@ -135,12 +135,22 @@ void NVSNode::TakeNameGivenInPlace() {
 }
 
 NVSCollectionNode* NVSNode::ParentNode() const {
-  return hasParent ? static_cast<NVSCollectionNode*>(modifyDelegate.Get()) : nullptr;
+  return hasParent ? static_cast<NVSCollectionNode*>(const_cast<Object*>(reportsTo.Alive())) : nullptr;
+}
+
+INVSNodeModify* NVSNode::Delegate() const {
+  auto* const watched = const_cast<Object*>(reportsTo.Alive());
+  if (!watched) return nullptr;
+  if (hasParent) return static_cast<NVSCollectionNode*>(watched);
+  return static_cast<NVSTable*>(watched);
 }
 
 Ptr<NVSCollectionNode> NVSNode::parent() const { return ParentNode(); }
 
-Ptr<NVSTable> NVSNode::table() { return Root()->modifyDelegate.As<NVSTable>().Lock(); }
+Ptr<NVSTable> NVSNode::table() {
+  const Ptr<NVSNode> root = Root();
+  return root->hasParent ? nullptr : Ptr<NVSTable>(static_cast<NVSTable*>(root->Delegate()));
+}
 
 Ptr<NVSNode> NVSNode::Root() {
   NVSCollectionNode* const above = ParentNode();
@@ -160,17 +170,20 @@ std::string NVSNode::Path() const {
 }
 
 void NVSNode::OnNodeUpdate() {
-  if (modifyDelegate) modifyDelegate->OnUpdateNode(*this);
+  if (INVSNodeModify* const delegate = Delegate()) delegate->OnUpdateNode(*this);
 }
 
 void NVSNode::RemoveSelf() {
-  if (modifyDelegate) modifyDelegate->OnRemoveNode(*this);
+  if (INVSNodeModify* const delegate = Delegate()) delegate->OnRemoveNode(*this);
 }
 
-bool NVSNode::SyncTable2DB() { return modifyDelegate && modifyDelegate->SaveTable(); }
+bool NVSNode::SyncTable2DB() {
+  INVSNodeModify* const delegate = Delegate();
+  return delegate && delegate->SaveTable();
+}
 
 void NVSNode::ASyncTable2Db(const Action<bool>& callback) {
-  if (modifyDelegate) modifyDelegate->SaveTableAsync(callback);
+  if (INVSNodeModify* const delegate = Delegate()) delegate->SaveTableAsync(callback);
 }
 
 std::string NVSNode::ToString() const { return NVSJSON::Serialize(*this); }

@@ -69,8 +69,8 @@ class NVSNode : public Object {
   ~NVSNode() override;
 
  private:
-  // A tree holds many thousands of nodes, so a node is kept small: its parent is the collection that modifyDelegate
-  // points at, when it has one, and the flags lie in the base's spare byte.
+  // A tree holds many thousands of nodes, so a node is kept small: its parent is the collection that its reports go
+  // to, when it has one, and the flags lie in the base's spare byte.
   bool hasParent : 1 = false;
   // In an object node, whose key for it is the name that it had when it came in.
   bool inObject : 1 = false;
@@ -84,7 +84,8 @@ class NVSNode : public Object {
   // The stored form of every collection above this node has changed.
   void ForgetKeptTextAbove();
 
-  Ref<INVSNodeModify> modifyDelegate;
+  // Where this node's reports go: its parent, or the table whose root it is. Null once that has gone.
+  INVSNodeModify* Delegate() const;
 
  private:
   friend class NVSCollectionNode;
@@ -102,6 +103,8 @@ class NVSNode : public Object {
   // Ends a rename in place: the name given becomes the node's own.
   void TakeNameGivenInPlace();
 
+  // A watch on the parent or the table that reports go to; hasParent tells which of the two it is.
+  detail::Watch reportsTo;
   SharedName* _name = nullptr;
 };
 

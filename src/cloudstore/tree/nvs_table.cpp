@@ -52,7 +52,10 @@ void NVSTable::SetTableRootNode(const Ptr<NVSNode>& node) {
 
 void NVSTable::SetRoot(const Ptr<NVSNode>& root) {
   tableRoot = root;
-  root->modifyDelegate = Ref<NVSTable>(this);
+  // A node whose parent has gone may become a root: its reports go to the table now.
+  root->hasParent = false;
+  root->TakeNameGivenInPlace();
+  root->reportsTo = detail::Watch(this);
 }
 
 void NVSTable::ConfigManualTables(const std::vector<std::string>& tableNames) {
