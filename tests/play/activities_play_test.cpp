@@ -561,7 +561,7 @@ struct FairPrizes : Object {
 
 // What a merge may bring up, put away as a player does: the level-up and what comes with it, offer packs, and the
 // fair's windows (its stage window with its Close, its hidden prizes with a tap beside them).
-void PutAwayAfterMerging(MapGame& game, bool keepTheFairsWindow = false) {
+void PutAwayAfterMerging(Playtest& game, bool keepTheFairsWindow = false) {
   const std::pair<const char*, const char*> popups[] = {
       {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
       {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
@@ -663,6 +663,42 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
     EXPECT_EQ(prizes.given.size(), 1u) << "from " << points << " points";
     EXPECT_EQ(BubbleCells().size(), bubbles.size()) << "no other bubble of the fair";
   }
+}
+
+// The fair lends its buff on the pets' island as well, whose own chains are its pets: merging them there now and then
+// gives its points, two at a time for a hen.
+TEST(ActivitiesInPlay, MergingPetsOnThePetsIslandEarnsTheFairsPointsToo) {
+  constexpr int kHen = 47103;  // the third of its chain
+  const std::filesystem::path folder = FairRunning(Files::MakeTemporaryFolder());
+  const std::filesystem::path content = Files::MakeTemporaryFolder();
+  Files::Write(content / "tables/table_system_open/pets_island_open.csv", "id,ConditionOpen0\n214,0\n213,0\n");
+  Playtest game({.dataFolder = folder, .content = content, .offline = false});
+  game.Start();
+  platform::Random::Seed(11);
+  game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
+  PutAwayAfterMerging(game);
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  game.WaitUntil("the chooser", [] { return Open(UIDefine::UIEntranceView); });
+  game.Wait(1);
+  game.Tap("UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/SecondHomeCard/Bg/ButtonPanel/btn_Go");
+  game.WaitUntil("the pets' island", [] { return Open(UIDefine::UIPetsEdenView); }, 60);
+  PutAwayAfterMerging(game);
+  ASSERT_EQ(Fair()->ActivityData->activityScore, 0);
+
+  int merges = 0;
+  while (Fair()->ActivityData->activityScore == 0 && merges < 20) {
+    const Cell row = FreeRowStart(6);
+    for (const int x : {0, 1, 2, 3, 5}) game.Put(kHen, row + Cell(x, 0));
+    game.Wait(0.5f);
+    PutAwayAfterMerging(game);
+    game.Drag(row + Cell(5, 0), row + Cell(3, 0));
+    game.Wait(3);
+    merges += 2;
+    const int gained = Fair()->ActivityData->activityScore;
+    EXPECT_TRUE(gained == 0 || gained == 2 || gained == 4) << "two for each hen merge that scores, not " << gained;
+    PutAwayAfterMerging(game);
+  }
+  EXPECT_GT(Fair()->ActivityData->activityScore, 0) << "after " << merges << " merges on the pets' island";
 }
 
 }  // namespace
