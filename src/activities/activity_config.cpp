@@ -56,6 +56,7 @@ std::optional<std::string> CellText(std::string_view table, std::string_view id,
 // Rows.
 
 void PointItem::LoadCsv(const TableRow& row) {
+  Id = row.Id();
   ActivityPointId = row.Int("ActivityPointId");
   Score = row.Int("Score");
   Type = row.Int("Type");

@@ -76,6 +76,7 @@ class PointItem : public Object {
  public:
   void LoadCsv(const TableRow& row);
 
+  int Id = 0;  // its row
   int ActivityPointId = 0;
   int Score = 0;
   int Type = 0;  // the reward's item kind: 1 an article, 524288 a creature

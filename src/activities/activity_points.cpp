@@ -87,12 +87,18 @@ void OperationalActivities::AddCasualScore(const Ptr<ActivityBundle>& bundle, in
   const ActivityInfo& info = *bundle->ActivityInfo;
   ActivityData& record = *bundle->ActivityData;
   const Collected collected = CollectCasual(info, record, score);
+  const bool shown = !collected.rewards.empty() && bundle->ActivityState == ActivityState::START &&
+                     info.ActivityType == ActivityType::CASUAL;
+  // The start window may wait in the queue behind other popups: what it is to land is owed in the record, saved with
+  // the points, until it has sent the bubbles.
+  if (shown) {
+    for (const Ptr<PointItem>& reward : collected.rewards) record.stagesOwed.push_back(reward->Id);
+  }
   record.activityScore += score;
   Save();
   if (bothMessages) Notify(MSG_ACTIVITY_REACH_POINT, info.Id, score, screen);
   Notify(MSG_ACTIVITY_REACH_POINT_NEW, info.Id, score, screen, true);
-  if (!collected.rewards.empty() && bundle->ActivityState == ActivityState::START &&
-      info.ActivityType == ActivityType::CASUAL) {
+  if (shown) {
     const Ptr<UIActivityModel> model = Make<UIActivityModel>();
     model->activityBundle = bundle;
     model->rewards = collected.rewards;
@@ -108,6 +114,12 @@ void OperationalActivities::AddCasualScore(const Ptr<ActivityBundle>& bundle, in
     }
   }
   SendScoreBI(record, score);
+}
+
+void OperationalActivities::OnStagesSent(const Ptr<ActivityBundle>& bundle) {
+  if (!bundle || !bundle->ActivityData) return;
+  bundle->ActivityData->stagesOwed.clear();
+  Save();
 }
 
 void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinate, Vec3 screen) {

@@ -136,6 +136,7 @@ void ActivityData::ListFields(FieldList& fields) {
   fields.Add("isInit", isInit);
   fields.Add("orderList", orderList);
   fields.Add("tiersOwed", tiersOwed);
+  fields.Add("stagesOwed", stagesOwed);
 }
 
 void OperationalActivitieData::ListFields(FieldList& fields) {

@@ -52,6 +52,10 @@ class ActivityData : public BaseData {
   // The drops of the mining orders' stages that the points have reached and whose bubbles are still to be sent: the
   // orders' window sends them, and a quit or a kill before it opens leaves them here for its next opening.
   StorageList<int> tiersOwed;
+  // The casual activity's stage rewards (their rows of the points table) that the points have reached and whose
+  // bubbles are still to be sent: the start window sends them, and a quit or a kill before the queued window opens
+  // leaves them here for its next opening.
+  StorageList<int> stagesOwed;
 };
 
 class OperationalActivitieData : public BaseData {
@@ -170,6 +174,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void OnCompleteOrder(const Ptr<ActivityBundle>& bundle, int groupId, int id);
   // The orders' window has sent the bubbles of the stages that the record owed.
   void OnTiersSent(const Ptr<ActivityBundle>& bundle);
+  // The casual start window has sent the bubbles of the stage rewards that the record owed.
+  void OnStagesSent(const Ptr<ActivityBundle>& bundle);
   const std::set<int>& OrderArticleIds() const { return orderArticleIds; }
 
  protected:

@@ -27,6 +27,8 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/score/rewarded_score_system.h"
+#include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
 #include "core/time/time_to_price.h"
@@ -388,6 +390,27 @@ int ShopBubbleGoods(MapGame& game) {
            if (data) pending = static_cast<int>(data->_itemDataList.size());
          }));
   return pending + game.CountOf(kShopBubble);
+}
+
+// The same, of one article only: a level-up's article, mailed when the game closes before it dropped, comes back in a
+// bubble of the same kind.
+int ShopBubbleGoodsOf(int articleId) {
+  int goods = 0;
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (!data) return;
+           for (const Ptr<ShopBubbleItemData>& bubble : data->_itemDataList) {
+             goods += static_cast<int>(std::ranges::count(bubble->_idList, articleId));
+             goods += static_cast<int>(std::ranges::count_if(
+                 bubble->_itemList, [&](const Ptr<BubbleItemStorageData>& item) { return item->ID == articleId; }));
+           }
+         }));
+  for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble)) {
+    const Ptr<BubbleSpriteData> held = bubble->Record().Cast<BubbleSpriteData>();
+    if (!held) continue;
+    goods += static_cast<int>(std::ranges::count_if(
+        held->ItemDataList, [&](const Ptr<BubbleItemData>& item) { return item->ArticleId == articleId; }));
+  }
+  return goods;
 }
 
 // The mailbox, opened from the player's card once the check-in that opens by itself has been closed.
@@ -853,6 +876,53 @@ void AskTheCasualMakeUpsPrice(MapGame& game) {
 bool CasualMakeUpToBuy() {
   const Ptr<ActivityBundle> bundle = Casual();
   return bundle && bundle->ActivityState == ActivityState::REWARD && !bundle->ActivityData->hateReward;
+}
+
+// The first stage of the casual activity's track, as the lists in force give it.
+const PointItem& FirstCasualStage() { return *Require(Casual()->ActivityInfo->PointInfo()).items.front(); }
+
+// The home level one up, as a merge's score raises it: its popup opens and holds the queue of popups.
+void RaiseTheHomeLevel() {
+  const ScoreSystemControl& levels = *GameServer::GetInstance().player->scoreSystem;
+  const ScoreSystem& home = *levels.scoreSystem_HeroicInstance;
+  const int needed =
+      home.GetTargetLevelMinScore(levels.HeroicInstanceLevel() + 1) - Coins(ToNumber(CoinTypeEnum::Score_Heroic));
+  if (needed > 0)
+    CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, needed, MonitorOperation::Plus, BI::ObtainPath{0});
+}
+
+// The popups that hold or greet the player, put away as a player does, one at a time: the level-up with a tap, and
+// what comes with it, the casual activity's window with its Close (its stages' rewards land then as shop bubbles),
+// its hidden rewards by a tap beside them, and the new-homeland tasks' popups.
+void PutAwayTheQueue(MapGame& game) {
+  const std::pair<const char*, const char*> popups[] = {
+      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
+      {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
+      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
+      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
+      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
+      {kCasualStart, "UIActivityCasualStartView/MainPanel/CodeControl/Close"}};
+  game.WaitUntil("the activity", [] { return Casual() != nullptr; });
+  for (int round = 0, quiet = 0; round < 16 && quiet < 2; ++round) {
+    game.Wait(1.5f);
+    TapAwayTaskPopups(game);
+    ++quiet;
+    // The goods fly to their bubble meanwhile.
+    if (Open(UIDefine::UIShopBubbleView)) quiet = 0;
+    for (const auto& [view, away] : popups) {
+      if (!Open(view)) continue;
+      game.Tap(away);
+      quiet = 0;
+      break;
+    }
+    if (Open(kHiddenRewards)) {
+      game.Wait(1.5f);
+      game.TapAt(platform::Screen::Size() * Vec2(0.05f, 0.5f));
+      quiet = 0;
+    }
+  }
 }
 
 // A miner's order handed in with the order window's button: the articles it asks for are taken, and the order's
@@ -2588,6 +2658,41 @@ std::vector<RewardPath> Paths() {
       .toFlight =
           [](MapGame& game) {
             game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
+  // A merge that raises the home level and gives the casual activity the points of its first stage: the stage's
+  // window waits behind the level-up's popup to land the stage's reward as a shop bubble. The game is quit while it
+  // waits, or killed once the player's tables have reached the disk and the map's not yet.
+  paths.push_back({
+      .name = "TheCasualActivitysStageRewardWaitingBehindAnotherPopup",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID);
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            PutAwayTheQueue(game);
+          },
+      .reward =
+          [](MapGame&) {
+            if (Casual()->ActivityData->activityScore >= FirstCasualStage().Score) return;
+            RaiseTheHomeLevel();
+            CollectCasualPoints(FirstCasualStage().Score);
+          },
+      .waiting = [](MapGame&) { return Casual() && Casual()->ActivityData->activityScore < FirstCasualStage().Score; },
+      .tally =
+          [](MapGame& game) {
+            PutAwayTheQueue(game);
+            return std::vector<int>{Casual()->ActivityData->activityScore >= FirstCasualStage().Score ? 1 : 0,
+                                    ShopBubbleGoodsOf(FirstCasualStage().TypeId)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            if (!Open(UIDefine::UILevelUpView) || Open(kCasualStart)) throw Error("the stage's window did not wait");
             Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
           },
       .overAKill = true,

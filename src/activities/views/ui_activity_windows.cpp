@@ -970,7 +970,7 @@ void UIActivityCasualStartView::OnCtor() { presenter = MakePresenter<UIActivityC
 
 void UIActivityCasualStartView::OnOpen(const Ptr<IUIModel>& args) {
   UIActivityContentView::OnOpen(args);
-  hasRewards = uiModel && !uiModel->rewards.empty();
+  hasRewards = false;
   if (!Fill(activityBundle ? activityBundle->ActivityInfo->StartUIRes : std::string())) return;
   shown.OnClick(Main("Bar/Buy"), {this, [this] { SwitchTo("BuyPanel"); }});
   shown.OnClick(Main("Close"), {this, &UIActivityCasualStartView::OnMainClose});
@@ -1069,13 +1069,35 @@ void UIActivityCasualStartView::Init() {
     shown.SetSprite(Main("Desc1/Image"), info.PointIcon);
     shown.SetSprite(Stages("Jifen"), info.PointIcon);
   }
-  if (uiModel) {
-    const Vec3 end = shown.Child(Main("EndPos"))->Position();
-    const Vec3 start = shown.Child(Main("StartPos"))->Position();
-    for (const Ptr<PointItem>& reward : uiModel->rewards) Bubble(*reward, end, start);
-  }
+  LandReachedStages();
   SwitchTo("MainPanel");
   Update(0);
+}
+
+// With the record, what it owes is sent, once: the stages that brought this opening, and those whose window a quit or a
+// kill came before, while it waited in the queue.
+void UIActivityCasualStartView::LandReachedStages() {
+  const Ptr<ActivityData>& record = activityBundle->ActivityData;
+  std::vector<Ptr<PointItem>> landing;
+  if (record) {
+    for (const int id : record->stagesOwed) {
+      const TableRow row("table_activity_points", id);
+      if (!row) continue;
+      landing.push_back(Make<PointItem>());
+      landing.back()->LoadCsv(row);
+    }
+  } else if (uiModel) {
+    landing = uiModel->rewards;
+  }
+  if (landing.empty()) return;
+  hasRewards = true;
+  const Vec3 end = shown.Child(Main("EndPos"))->Position();
+  const Vec3 start = shown.Child(Main("StartPos"))->Position();
+  for (const Ptr<PointItem>& reward : landing) Bubble(*reward, end, start);
+  // The bubbles wait in the map's save; they and the record that no longer owes them reach the disk together.
+  if (!record) return;
+  if (OperationalActivities* activities = Activities()) activities->OnStagesSent(activityBundle);
+  SaveGrantNow();
 }
 
 void UIActivityCasualStartView::Update(float) {

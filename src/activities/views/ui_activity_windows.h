@@ -206,6 +206,8 @@ class UIActivityCasualStartView : public UIActivityContentView {
   void Init();
   void ShowStage(const UIElement& row, const PointItem* free, const PointItem* vip, const PointItem* hidden, bool isVip,
                  bool done) const;
+  // Sends the reached stages' rewards as shop bubbles.
+  void LandReachedStages();
   void OnMainClose();
   void OnBuyBuy();
   void OnGoTo();
