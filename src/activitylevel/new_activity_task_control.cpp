@@ -30,9 +30,9 @@
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
-#include "persistence/storage_manager.h"
 #include "platform/draw/camera.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/pay_proxy.h"
 #include "sprites/sprite_statistics_proxy.h"
 #include "tasks/messages.h"
@@ -118,7 +118,7 @@ NewActivityTaskShopTableData::NewActivityTaskShopTableData()
 int NewActivityTaskShopTableData::Choose(const std::vector<int>* ids) const {
   if (!ids) return -1;
   const GameServer& server = GameServer::GetInstance();
-  const int level = server.player && server.player->scoreSystem ? server.player->scoreSystem->HeroicInstanceLevel() : 0;
+  const int level = HeroicInstanceLevelOr(0);
   const Ptr<LevelPersistentController> home = server.levelPersist ? server.levelPersist->heroic() : nullptr;
   const bool unlocked = home && home->IsUnlocked(conditionParam2);
   std::vector<int> byCondition(ids->size(), -1);
@@ -512,13 +512,9 @@ void NewActivityTaskControl::SendGift(int position, const NewActivityTaskShopIte
 // The chain, the wallet, the stamina pools and the mailbox in one write: what was paid is no longer owed, even after a
 // kill.
 void NewActivityTaskControl::SaveNow() {
-  const GameServer& server = GameServer::GetInstance();
-  if (server.player) server.player->SyncData();
-  if (server.mailPost) server.mailPost->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PHYSICAL,
-       GameConstants::STORAGE_TABLE_WORKERPHYSICAL, GameConstants::STORAGE_TABLE_ACTIVITYWORKERPHYSICAL,
-       GameConstants::STORAGE_TABLE_NEWACTIVITYTASK, GameConstants::STORAGE_TABLE_MAIL});
+  SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PHYSICAL,
+                 GameConstants::STORAGE_TABLE_WORKERPHYSICAL, GameConstants::STORAGE_TABLE_ACTIVITYWORKERPHYSICAL,
+                 GameConstants::STORAGE_TABLE_NEWACTIVITYTASK, GameConstants::STORAGE_TABLE_MAIL});
 }
 
 }  // namespace fern

@@ -20,13 +20,13 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
-#include "persistence/storage_manager.h"
 #include "platform/app/random.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
@@ -40,11 +40,7 @@ namespace {
 
 // The wallet and the turntable in one write: a spin paid for keeps its prize owed, and a prize given is no longer
 // owed, even after a kill.
-void SaveNow() {
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PLAYER_ACTIVITYDIAL});
-}
+void SaveNow() { SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_PLAYER_ACTIVITYDIAL}); }
 
 using platform::Node;
 
