@@ -13,6 +13,7 @@
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
@@ -152,6 +153,10 @@ void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinat
         for (const Ptr<PointItem>& item : reached) DropReward(*item, coordinate);
         ShowTip("活动提示标题1003", "活动提示内容1003");
       }
+      // The points, the stages' prizes in their mailbox and the map that gave the points (a heap reaped) reach the
+      // disk together: written apart, a kill between could give the heap's points again, or keep them without the
+      // prize.
+      SaveGrantNow();
       break;
     }
     default: break;

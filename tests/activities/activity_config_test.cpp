@@ -131,9 +131,11 @@ TEST_F(ActivityTables, AnOrderUnlocksByItsOwnKindAndParameterOnly) {
   EXPECT_FALSE(article.IsUnlock(Unlock::COMPLETE_ORDER, 501));
 }
 
-// The level activity's task award and the miners' last stage each give both of their rows, never one twice.
+// The level activity's task award, the miners' last stage and a cleared driftwood heap (its points and a starfish)
+// each give both of their rows, never one twice.
 TEST_F(ActivityTables, TheTwoRowDropsOfTheActivitiesGiveEachRowOnce) {
-  const std::pair<int, std::vector<int>> drops[] = {{3111, {20802, 20904}}, {36016, {20802, 20805}}};
+  const std::pair<int, std::vector<int>> drops[] = {
+      {3111, {20802, 20904}}, {36016, {20802, 20805}}, {5002, {0, 50202}}};
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     platform::Random::Seed(seed);
     for (const auto& [drop, rows] : drops) {

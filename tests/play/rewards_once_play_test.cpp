@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
 #include "activitylevel/messages.h"
@@ -41,6 +43,8 @@
 #include "hud/hud_manager.h"
 #include "illustration/illustration_runtime_controller.h"
 #include "illustration/views/ui_illustration_model.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
@@ -66,6 +70,8 @@
 #include "pass/pass_task_control.h"
 #include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -94,12 +100,14 @@
 #include "shop/shop_control_new.h"
 #include "shop/shop_in_bubble_data.h"
 #include "shop/worker_physical_shop_control.h"
+#include "specials/bubbles/bubble_item_data.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/air_balloon_sprite_data.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/data/purple_ball_sprite_data.h"
+#include "sprites/data/sprite_archive_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
@@ -973,6 +981,86 @@ RewardPath MiningOrderHandedIn(std::string name, int pointsBefore, std::function
           },
       .toFlight = std::move(toFlight),
       .settle = 8,
+      .overAKill = true,
+      .strictOverAKill = true,
+  };
+}
+
+constexpr int kDriftwood = 50401;  // cleared without a worker; the cleared heap gives ten of the tide's points
+const Cell kHeap{2, -5};
+constexpr int kFirstTidePrize = 20401;  // two of them, at twenty points, sent to the new homeland's mailbox
+
+// The first stage's prize where it goes: in the new homeland's mailbox, or, once the mailbox has been emptied there,
+// on that map in its bubble, as the map's save holds it.
+int TidePrizesAtHome() {
+  int count = MailWaiting(HeroicInstanceLevelID, kFirstTidePrize);
+  ILevelCacheProxy& levels = *GameServer::GetInstance().levelPersist;
+  if (!levels.GetLevel(HeroicInstanceLevelID)) levels.LoadLevel(HeroicInstanceLevelID);
+  const Ptr<Persistence::Level> home = levels.GetLevel(HeroicInstanceLevelID);
+  if (!home || !home->isLoaded || !home->dataController) return count;
+  const SpriteArchiveData& sprites = *home->dataController->data->spriteArchiveData;
+  for (const Ptr<NormalArticleData>& article : sprites.NormalDataList) count += article->ID == kFirstTidePrize ? 1 : 0;
+  for (const Ptr<BubbleSpriteData>& bubble : sprites.BubbleDataList) {
+    for (const Ptr<BubbleItemData>& item : bubble->ItemDataList)
+      count += item->ArticleId == kFirstTidePrize ? std::max(item->ProductCount, 1) : 0;
+  }
+  return count;
+}
+
+// Whether the heap's reap mark shows well inside the screen, clear of the main screen's side buttons.
+bool HeapInSight() {
+  const std::optional<Vec2> point = WidgetPoint(kHeap, HUDType::IconMark_Heroic, "");
+  const Vec2 screen = platform::Screen::Size();
+  return point && std::abs(point->x - screen.x / 2) < screen.x / 4 && std::abs(point->y - screen.y / 2) < screen.y / 4;
+}
+
+int TidePoolsPoints(MapGame& game) {
+  game.WaitUntil("the tide pools", [] { return TidePools() != nullptr; });
+  return TidePools()->ActivityData->activityScore;
+}
+
+// Whether the cleared heap on the tide pools' map still has its points to reap, on the map again after a restart.
+bool HeapToReap(MapGame& game) {
+  EnterActivityMap(game, kTidePools);
+  return WidgetPoint(kHeap, HUDType::IconMark_Heroic, "").has_value();
+}
+
+// The tide pools' points reaped from a cleared driftwood heap on their own map, five short of the first stage: the
+// points reach it while the tide pools run, and its prize goes to the new homeland's mailbox in a bubble.
+RewardPath TheTidePoolsFirstStageReachedOnTheirMap(std::string name, std::function<void(MapGame&)> toFlight) {
+  return {
+      .name = std::move(name),
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            EnterActivityMap(game, kTidePools);
+            Notify(MSG_ACTIVITY_GET_SCORE, kTidePools, 15, kHeap, Vec3(0));
+            game.Put(kDriftwood, kHeap);
+            game.Wait(1);
+            game.Tap(kHeap);
+            game.Wait(0.5f);
+            TapWithoutWaiting(game, kHeap, HUDType::FellingPanel_Heroic, "btn_Harvest");
+            game.WaitUntil(
+                "the reap mark", [] { return WidgetPoint(kHeap, HUDType::IconMark_Heroic, "").has_value(); }, 10);
+            game.Wait(1);
+            TapAwayTaskPopups(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            // A restart shows another part of the map: the heap is brought into the middle, as a player pans to it.
+            if (!HeapInSight()) {
+              Notify(MSG_CAMERA_FOCUS_POSITION, GlobalGrid::ConvertCellToWorld(kHeap), false, false);
+              game.Wait(1);
+            }
+            TapWithoutWaiting(game, kHeap, HUDType::IconMark_Heroic, "");
+          },
+      .waiting = [](MapGame& game) { return HeapToReap(game); },
+      .tally = [](MapGame& game) { return std::vector<int>{TidePoolsPoints(game), TidePrizesAtHome()}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 10, before[1] + 2}; },
+      .toFlight = std::move(toFlight),
+      .settle = 5,
       .overAKill = true,
       .strictOverAKill = true,
   };
@@ -2712,6 +2800,16 @@ std::vector<RewardPath> Paths() {
     game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 20; }, 10);
     Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
   }));
+  // The level activity's points reaped on its map, killed as they come, before any save point, and once the player's
+  // tables have reached the disk before the map's, as on the way out of a quit.
+  paths.push_back(TheTidePoolsFirstStageReachedOnTheirMap(
+      "TheLevelActivitysStagePrizeWhenThePointsCome",
+      [](MapGame& game) { game.WaitUntil("the points", [&] { return TidePoolsPoints(game) >= 25; }, 10); }));
+  paths.push_back(TheTidePoolsFirstStageReachedOnTheirMap(
+      "TheLevelActivitysStagePrizeSavedWithThePlayersTables", [](MapGame& game) {
+        game.WaitUntil("the points", [&] { return TidePoolsPoints(game) >= 25; }, 10);
+        Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+      }));
   return paths;
 }
 
