@@ -1,8 +1,11 @@
 // The activity manager's points, point rewards, task award and what the reward phase records.
+#include <algorithm>
+
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
 #include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
@@ -11,6 +14,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "platform/app/clock.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "shop/grant_save.h"
@@ -91,9 +95,11 @@ void OperationalActivities::AddCasualScore(const Ptr<ActivityBundle>& bundle, in
   const bool shown = !collected.rewards.empty() && bundle->ActivityState == ActivityState::START &&
                      info.ActivityType == ActivityType::CASUAL;
   // The start window may wait in the queue behind other popups: what it is to land is owed in the record, saved with
-  // the points, until it has sent the bubbles.
+  // the points, until it has sent the bubbles. So are the hidden rewards, until their popup credits them.
   if (shown) {
     for (const Ptr<PointItem>& reward : collected.rewards) record.stagesOwed.push_back(reward->Id);
+    for (size_t k = 0; k < collected.hidden.size(); ++k)
+      record.hiddenOwed.push_back(collected.startIndex - 1 + static_cast<int>(k));
   }
   record.activityScore += score;
   Save();
@@ -121,6 +127,63 @@ void OperationalActivities::OnStagesSent(const Ptr<ActivityBundle>& bundle) {
   if (!bundle || !bundle->ActivityData) return;
   bundle->ActivityData->stagesOwed.clear();
   Save();
+}
+
+bool OperationalActivities::IsPopupCurrency(int64_t type) {
+  constexpr int64_t kCurrencies[] = {1002, 1012, 1013, 1014, 1015, 1024};
+  return std::ranges::find(kCurrencies, type) != std::end(kCurrencies);
+}
+
+void OperationalActivities::OnHiddenRewardsCredited(int activityId, int first, int count) {
+  const Ptr<ActivityData> record = data->activityDatas.GetOr(activityId);
+  if (!record) return;
+  std::erase_if(record->hiddenOwed, [&](int position) { return position >= first && position < first + count; });
+  Save();
+}
+
+// The popup lists consecutive tiers from its start index, so it is opened for the first run of consecutive positions
+// owed; any others wait for the next start.
+void OperationalActivities::OfferHiddenRewardsOwed() {
+  for (const auto& [id, bundle] : activityBundles) {
+    if (!bundle->ActivityData || !bundle->ActivityInfo || !hiddenOwedAtLoad.contains(id)) continue;
+    hiddenOwedAtLoad.erase(id);
+    ActivityData& record = *bundle->ActivityData;
+    if (record.hiddenOwed.empty()) continue;
+    const PointList* hidden = bundle->ActivityInfo->HidePointInfo.Get();
+    std::vector<int> owed(record.hiddenOwed.begin(), record.hiddenOwed.end());
+    std::ranges::sort(owed);
+    const auto gone = std::ranges::unique(owed);
+    owed.erase(gone.begin(), gone.end());
+    // Positions that the list no longer has cannot be shown or paid.
+    std::erase_if(owed, [&](int position) {
+      return !hidden || position < 0 || position >= static_cast<int>(hidden->items.size());
+    });
+    record.hiddenOwed = StorageList<int>(owed);
+    Save();
+    if (owed.empty()) continue;
+    const Ptr<UIPointRewardModel> model = Make<UIPointRewardModel>();
+    model->activityId = id;
+    model->startIndex = owed.front() + 1;
+    for (size_t k = 0; k < owed.size() && owed[k] == owed.front() + static_cast<int>(k); ++k)
+      model->rewards.push_back(hidden->items[owed[k]]);
+    model->toCache = true;
+    UIManager::GetInstance().Open(UIDefine::UIActivityCasualPointRewardView, model);
+  }
+}
+
+void OperationalActivities::CreditHiddenRewardsOwed(const ActivityInfo& info, ActivityData& record) {
+  const PointList* hidden = info.HidePointInfo.Get();
+  for (const int position : record.hiddenOwed) {
+    if (!hidden || position < 0 || position >= static_cast<int>(hidden->items.size())) continue;
+    const PointItem& reward = *hidden->items[position];
+    if (!IsPopupCurrency(static_cast<int64_t>(reward.Type))) continue;
+    CoinHelper::OperationNumber(static_cast<int64_t>(reward.Type), reward.TypeNum, MonitorOperation::Plus,
+                                BI::ObtainPath::活动奖励);
+  }
+  record.hiddenOwed.clear();
+  // The wallet and the record that no longer owes, together.
+  Save();
+  SaveGrantNow();
 }
 
 void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinate, Vec3 screen) {

@@ -137,6 +137,7 @@ void ActivityData::ListFields(FieldList& fields) {
   fields.Add("orderList", orderList);
   fields.Add("tiersOwed", tiersOwed);
   fields.Add("stagesOwed", stagesOwed);
+  fields.Add("hiddenOwed", hiddenOwed);
 }
 
 void OperationalActivitieData::ListFields(FieldList& fields) {
@@ -180,6 +181,7 @@ OperationalActivities::~OperationalActivities() = default;
 void OperationalActivities::ChangeUser() {
   currentBundle = nullptr;
   listHeard = false;
+  hiddenOwedAtLoad.clear();
   activityBundles.Clear();
   activityBuff.Clear();
   consoleBuff.Clear();
@@ -190,6 +192,10 @@ void OperationalActivities::ChangeUser() {
 void OperationalActivities::ParseData() {
   // A bundle that a purchase reached before the list did.
   for (int id : data->vipToPay) data->GetPtr(id);
+  hiddenOwedAtLoad.clear();
+  for (const auto& [id, record] : data->activityDatas) {
+    if (!record->hiddenOwed.empty()) hiddenOwedAtLoad.insert(id);
+  }
 }
 
 void OperationalActivities::Save() { SyncAndMark(STORAGE_TABLE_OPERATIONALACTIVITIES); }
@@ -223,6 +229,8 @@ std::vector<int> OperationalActivities::GetPreLoadActivityLevel(int64_t millisec
 // A level or casual activity that is played on a map of its own leaves that map to be made afresh; the home maps are
 // never reset.
 void OperationalActivities::DeleteClosed(const ActivityInfo& info) {
+  if (const Ptr<ActivityData> record = data->activityDatas.GetOr(info.Id); record && !record->hiddenOwed.empty())
+    CreditHiddenRewardsOwed(info, *record);
   data->Remove(info.Id);
   const bool level = info.ActivityType == ActivityType::LEVEL;
   Notify(MSG_ACTIVITY_DELETE_DATA, info.Id, level ? info.LevelId : -1);
@@ -423,6 +431,7 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
   }
 
   OpenArrivalWindows();
+  OfferHiddenRewardsOwed();
   autoPopup = true;
   listHeard = true;
   Save();

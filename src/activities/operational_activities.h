@@ -56,6 +56,10 @@ class ActivityData : public BaseData {
   // bubbles are still to be sent: the start window sends them, and a quit or a kill before the queued window opens
   // leaves them here for its next opening.
   StorageList<int> stagesOwed;
+  // The positions in the casual activity's hidden list whose rewards the point-reward popup has been opened for and
+  // has not credited yet: a quit or a kill while it is open or closing leaves them here, and the next start opens the
+  // popup again for them.
+  StorageList<int> hiddenOwed;
 };
 
 class OperationalActivitieData : public BaseData {
@@ -176,6 +180,11 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void OnTiersSent(const Ptr<ActivityBundle>& bundle);
   // The casual start window has sent the bubbles of the stage rewards that the record owed.
   void OnStagesSent(const Ptr<ActivityBundle>& bundle);
+
+  // Whether a point reward of that type is one of the currencies that the point-reward popup credits.
+  static bool IsPopupCurrency(int64_t type);
+  // The point-reward popup has credited the hidden rewards of `count` positions from `first`.
+  void OnHiddenRewardsCredited(int activityId, int first, int count);
   const std::set<int>& OrderArticleIds() const { return orderArticleIds; }
 
  protected:
@@ -194,6 +203,10 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   // The buffs are those of the activities that run now, and of the console.
   void RecomputeBuffs();
   void DeleteClosed(const ActivityInfo& info);
+  // Opens the point-reward popup, once, for the hidden rewards that a popup of an earlier run did not credit.
+  void OfferHiddenRewardsOwed();
+  // Credits what the record still owes of the hidden rewards, as the popup would have, when the record goes.
+  void CreditHiddenRewardsOwed(const ActivityInfo& info, ActivityData& record);
   void LevelChanged(int before, int now);
 
   void OnGetScore(int activityId, int score, Cell coordinate, Vec3 screen);
@@ -230,6 +243,9 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
     int frame = 0;
   };
   std::optional<CasualItem> lastCasualItem;
+  // Activities whose records owed hidden rewards when they were loaded: a popup of an earlier run did not credit them.
+  // Those owed in this run have their popup on the way already.
+  std::set<int> hiddenOwedAtLoad;
   Subscriptions subscriptions;
 };
 

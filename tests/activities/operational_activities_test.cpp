@@ -12,6 +12,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/clock.h"
 #include "platform/app/log.h"
@@ -279,6 +280,34 @@ TEST_F(ActivityManager, ALevelActivityCountsOnlyAsTheCurrentOneAndDropsEachRewar
   EXPECT_EQ(heard.drops[1].bubbleId, 10);
   Notify(MSG_ACTIVITY_GET_SCORE, kLevel, 1, Cell(1, 1), Vec3(0));
   EXPECT_EQ(heard.drops.size(), 2u) << "a reward already reached is not collected again";
+}
+
+// The hidden rewards of the stages just reached are owed until their popup credits them, and the record keeps them
+// over a restart; once credited nothing is owed. An activity that closes while they are still owed credits them as
+// it goes, once.
+TEST_F(ActivityManager, HiddenRewardsAreOwedUntilTheirPopupCreditsThem) {
+  Reply({InPhase(kCasual, ActivityState::START)});
+  const ActivityInfo& info = *Bundle(kCasual)->ActivityInfo;
+  Notify(MSG_ACTIVITY_ADD_NEW_SCORE, 16, kCasual, Score(info, 1), Cell(0), Vec3(0));
+  EXPECT_EQ(std::vector<int>(Bundle(kCasual)->ActivityData->hiddenOwed), (std::vector<int>{0, 1}));
+  Start();  // a restart before the popup closed
+  Reply({InPhase(kCasual, ActivityState::START)});
+  EXPECT_EQ(std::vector<int>(Bundle(kCasual)->ActivityData->hiddenOwed), (std::vector<int>{0, 1}));
+  manager->OnHiddenRewardsCredited(kCasual, 0, 2);
+  Start();
+  Reply({InPhase(kCasual, ActivityState::START)});
+  EXPECT_TRUE(Bundle(kCasual)->ActivityData->hiddenOwed.empty());
+
+  // The third stage's reward is owed when the activity closes.
+  Notify(MSG_ACTIVITY_ADD_NEW_SCORE, 16, kCasual, Score(info, 2) - Score(info, 1), Cell(0), Vec3(0));
+  const PointItem& third = *info.HidePointInfo->items.at(2);
+  ASSERT_TRUE(OperationalActivities::IsPopupCurrency(static_cast<int64_t>(third.Type)));
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  const int before = coins.CoinValue(static_cast<int64_t>(third.Type));
+  Reply({}, {kCasual});
+  EXPECT_EQ(coins.CoinValue(static_cast<int64_t>(third.Type)), before + third.TypeNum);
+  Reply({}, {kCasual});
+  EXPECT_EQ(coins.CoinValue(static_cast<int64_t>(third.Type)), before + third.TypeNum);
 }
 
 // The better track bought before its activity is open here, as a purchase finished at start-up: it is kept, and what

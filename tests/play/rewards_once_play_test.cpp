@@ -986,6 +986,73 @@ RewardPath MiningOrderHandedIn(std::string name, int pointsBefore, std::function
   };
 }
 
+// The casual activity's first stage reached by ten points collected on the island: its hidden reward, a hundred gold,
+// is credited as its popup closes, which comes after the stage's window. The reward is the collection; the popup is
+// then waited for and, by a second call or after a restart, closed by a tap beside it. The game is quit or killed
+// while the popup is open or, with `inTheClose`, while it plays its closing; the kill comes once the player's tables
+// have reached the disk, as on the way out of a quit, so that the points are kept.
+int CasualPoints() { return Casual() ? Casual()->ActivityData->activityScore : -1; }
+
+void WaitForTheHiddenRewards(MapGame& game) {
+  if (Open(kHiddenRewards)) return;
+  game.Wait(1);
+  if (Open(kCasualStart)) CloseCasualStart(game);
+  game.WaitUntil("the hidden rewards", [] { return Open(kHiddenRewards); });
+  game.Wait(1.5f);
+}
+
+void TapBesideTheHiddenRewards(MapGame& game) { game.TapAt(platform::Screen::Size() * Vec2(0.05f, 0.5f)); }
+
+RewardPath TheCasualActivitysHiddenRewardOverAQuit(std::string name, bool inTheClose) {
+  return {
+      .name = std::move(name),
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID);
+            // Its window greets its start.
+            if (Open(kCasualStart)) CloseCasualStart(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (CasualPoints() < 10) return CollectCasualPoints(10);
+            WaitForTheHiddenRewards(game);
+            TapBesideTheHiddenRewards(game);
+          },
+      // After a restart the activity comes back with the web service's list; the windows that greet it are put away,
+      // and the popup that its record still owes opens after them.
+      .waiting =
+          [](MapGame& game) {
+            game.WaitUntil("the casual activity", [] { return Casual() != nullptr; });
+            game.Wait(2);
+            TapAwayTaskPopups(game);
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            game.Wait(1);
+            return Open(kHiddenRewards) || CasualPoints() < 10;
+          },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the casual activity", [] { return Casual() != nullptr; });
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), CasualPoints()};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 100, before[1] + 10}; },
+      .toFlight =
+          [inTheClose](MapGame& game) {
+            WaitForTheHiddenRewards(game);
+            if (inTheClose) {
+              TapBesideTheHiddenRewards(game);
+              game.Frames(1);
+              const Ptr<UIBaseView> popup = UIManager::GetInstance().GetPanelView(kHiddenRewards);
+              if (!popup || popup->animationState != UIBaseView::AnimationState::Close)
+                throw Error("the hidden rewards' popup is not playing its closing");
+            }
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+  };
+}
+
 constexpr int kDriftwood = 50401;  // cleared without a worker; the cleared heap gives ten of the tide's points
 const Cell kHeap{2, -5};
 constexpr int kFirstTidePrize = 20401;  // two of them, at twenty points, sent to the new homeland's mailbox
@@ -2800,6 +2867,10 @@ std::vector<RewardPath> Paths() {
     game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 20; }, 10);
     Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
   }));
+  // The casual activity's hidden reward, whose popup is open, or closing, when the game stops.
+  paths.push_back(TheCasualActivitysHiddenRewardOverAQuit("TheCasualActivitysHiddenRewardWhileItsPopupIsOpen", false));
+  paths.push_back(
+      TheCasualActivitysHiddenRewardOverAQuit("TheCasualActivitysHiddenRewardWhileItsPopupPlaysItsClose", true));
   // The level activity's points reaped on its map, killed as they come, before any save point, and once the player's
   // tables have reached the disk before the map's, as on the way out of a quit.
   paths.push_back(TheTidePoolsFirstStageReachedOnTheirMap(

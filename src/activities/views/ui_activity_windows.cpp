@@ -57,7 +57,6 @@ namespace {
 using platform::Node;
 
 constexpr char kCode[] = "MainPanel/CodeControl/";
-constexpr int64_t kCurrencies[] = {1002, 1012, 1013, 1014, 1015, 1024};
 
 std::string Code(std::string_view path) { return kCode + std::string(path); }
 
@@ -418,16 +417,18 @@ void UIActivityCasualPointRewardView::OnHide() {
   const Ptr<UIPointRewardModel> model = std::exchange(args, nullptr);
   if (!model) return;
   const Vec3 from = UIManager::GetInstance().UICamera()->WorldToScreenPoint(Child("Panel/Content/Pos")->Position());
-  bool credited = false;
   for (const Ptr<PointItem>& reward : model->rewards) {
-    if (std::ranges::find(kCurrencies, static_cast<int64_t>(reward->Type)) == std::end(kCurrencies)) continue;
+    if (!OperationalActivities::IsPopupCurrency(static_cast<int64_t>(reward->Type))) continue;
     Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, static_cast<int64_t>(reward->Type), reward->TypeNum, from, nullptr);
     CoinHelper::OperationNumber(static_cast<int64_t>(reward->Type), reward->TypeNum, MonitorOperation::Plus,
                                 BI::ObtainPath::活动奖励);
-    credited = true;
   }
-  // The wallet reaches the disk with the credit, not at the next save point.
-  if (credited) SaveGrantNow();
+  // The record owed these until now: the wallet and the record that no longer owes them reach the disk together, so
+  // that a restart pays them once, whether the game stopped before this or after.
+  if (OperationalActivities* activities = Activities())
+    activities->OnHiddenRewardsCredited(model->activityId, model->startIndex - 1,
+                                        static_cast<int>(model->rewards.size()));
+  SaveGrantNow();
   Notify(MSG_ACTIVITY_POINT_REWARD_CLOSE, model->activityId);
 }
 
