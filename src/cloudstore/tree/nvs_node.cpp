@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -55,6 +56,13 @@ std::unordered_set<detail::SharedNodeName*, NameHash, NameEqual>& SharedNames() 
   return names;
 }
 
+// Trees are made and changed on the main thread, but a node's last holder may let go of it on another, which then
+// frees it at once.
+std::mutex& SharedNamesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
 
 detail::SharedNodeName* NVSNode::TakeName(std::string_view name) {
@@ -65,6 +73,7 @@ detail::SharedNodeName* NVSNode::TakeName(std::string_view name) {
     own->text.assign(name);
     return own;
   }
+  const std::scoped_lock locked(SharedNamesLock());
   auto& names = SharedNames();
   if (const auto found = names.find(name); found != names.end()) {
     ++(*found)->holders;
@@ -81,8 +90,14 @@ detail::SharedNodeName* NVSNode::TakeName(std::string_view name) {
 }
 
 void NVSNode::LetGo(SharedName* name) {
-  if (!name || --name->holders > 0) return;
-  if (name->shared) SharedNames().erase(name);
+  if (!name) return;
+  if (!name->shared) {
+    delete name;  // a node's own
+    return;
+  }
+  const std::scoped_lock locked(SharedNamesLock());
+  if (--name->holders > 0) return;
+  SharedNames().erase(name);
   delete name;
 }
 
