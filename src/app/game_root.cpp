@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/states/game_control.h"
 #include "core/time/scheduler.h"
+#include "map/search/views/screen_sight.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/application.h"
 #include "platform/app/log.h"
@@ -28,6 +29,8 @@ void GameRoot::Awake() {
   Application::SetKeepScreenAwake(true);
   platform::Log::OnEntry().Add({this, &GameRoot::LogCallBack});
   UIManager::GetInstance().Init();
+  // Drops come down where the player sees the map, clear of the main screen's buttons.
+  PlaceSight::SetLook(&ScreenSight::Look);
   QXDSdk::init(Settings::Get("data.app_id"), Settings::Get("data.secret"), Settings::Get("data.sign_method"));
   BIEventListeners::BindListener();
   BIUserRank::GetInstance().RequestRank();

@@ -11,6 +11,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "map/scene_manager.h"
 #include "map/search/place_search.h"
+#include "map/search/place_sight.h"
 #include "map/search/roll_search.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -116,11 +117,14 @@ bool GameLevelEvent::OnDropCellCheck(int dropId, Cell coordinate, int sourceSpri
 
 // A carried article goes beside others of its kind where it can, and else to the nearest free place.
 void GameLevelEvent::OnTransportPosition(int tableId, Cell size, Vec3 worldPos, const Action<bool, Cell>& callBack) {
-  std::optional<Cell> found = ClusterSearch::Search(*treasureMediator, tableId, size);
+  // What is carried to its kind comes down where the player sees it, where the search allows.
+  const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+  std::optional<Cell> found = ClusterSearch::SearchInSight(*treasureMediator, tableId, size, sight.get());
   if (found) {
     Logger::LogWarning(Logger::StrConcat("1111:", *found));
   } else {
-    found = PlaceSearch::SearchEmpty(*treasureMediator, MapTransfer::ConvertWorldToCell(worldPos), size);
+    found = PlaceSearch::SearchEmptyInSight(*treasureMediator, MapTransfer::ConvertWorldToCell(worldPos), size,
+                                            sight.get());
   }
   if (callBack) callBack(found.has_value(), found.value_or(Cell(0)));
 }

@@ -5,6 +5,8 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "map/search/a_star.h"
 #include "map/search/place_search.h"
+#include "map/search/place_sight.h"
+#include "map/search/roll_search.h"
 #include "map/search/route_search.h"
 #include "tests/map/cell_map.h"
 
@@ -90,6 +92,71 @@ TEST_F(Places, ASmallMapHasNoOuterRings) {
         "iii",  //
         "iii"});
   EXPECT_EQ(PlaceSearch::SearchEmpty(*treasure, {0, 0}, {1, 1}), std::nullopt);
+}
+
+// A player who sees only some cells of the map, and all of a footprint only when each of its cells is one of them.
+class Seen : public PlaceSight {
+ public:
+  Seen(std::vector<Cell> cells, RectInt reach) : cells(std::move(cells)), reach(reach) {}
+  bool Sees(RectInt footprint) const override {
+    ++looks;
+    for (const Cell cell : footprint) {
+      if (std::ranges::find(cells, cell) == cells.end()) return false;
+    }
+    return true;
+  }
+  RectInt Reach() const override { return reach; }
+  mutable int looks = 0;
+
+ private:
+  std::vector<Cell> cells;
+  RectInt reach;
+};
+
+// Something the player is to find goes to the first free place of the walk that the player sees; a free place out of
+// sight is taken only when the walk holds no seen one, and without a sight the walk answers as it always has.
+TEST_F(Places, WhatThePlayerIsToFindGoesToTheFirstFreePlaceInSight) {
+  std::vector<std::string> meadow = Meadow(9, 9);
+  meadow[4][4] = 'i';
+  Draw(meadow);
+  const RectInt all = RectInt::At({-4, -4}, {9, 9});
+  struct Case {
+    std::vector<Cell> seen;
+    std::optional<Cell> answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{{0, 1}, {3, 3}}, Cell(0, 1), "the nearest is seen"},
+      {{{3, 3}, {-1, -1}}, Cell(-1, -1), "the inner block before the rings"},
+      {{{3, 3}, {-3, 3}}, Cell(-3, 3), "ring three from its top row, left to right"},
+      {{{0, 0}}, Cell(0, 1), "seen, but not free: the first free one"},
+      {{}, Cell(0, 1), "nothing seen"},
+  };
+  for (const Case& test : cases) {
+    const Seen sight(test.seen, all);
+    EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &sight), test.answer) << test.why;
+  }
+  for (const Cell origin : {Cell(0, 0), Cell(-4, -4), Cell(2, -3)}) {
+    EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, origin, {2, 2}, nullptr),
+              PlaceSearch::SearchEmpty(*treasure, origin, {2, 2}));
+  }
+
+  // Round a footprint the walk stays in the rings that it has.
+  const RectInt block = RectInt::At({0, 0}, {1, 1});
+  const Seen far({{3, 0}}, all);
+  EXPECT_EQ(MapRollSearch::SearchEmptyInSight(*treasure, 1, block, {1, 1}, &far), Cell(1, 0)) << "not beyond ring 1";
+  const Seen below({{0, -1}}, all);
+  EXPECT_EQ(MapRollSearch::SearchEmptyInSight(*treasure, 1, block, {1, 1}, &below), Cell(0, -1));
+}
+
+// Once a ring lies wholly outside what the player sees, the walk ends with the first free place.
+TEST_F(Places, TheWalkEndsBeyondWhatThePlayerSees) {
+  std::vector<std::string> meadow = Meadow(21, 21);
+  meadow[10][10] = 'i';
+  Draw(meadow);
+  const Seen corner({}, RectInt::At({-2, -2}, {3, 3}));
+  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &corner), Cell(0, 1));
+  EXPECT_LE(corner.looks, 25) << "rings 0 to 2 at most";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "map/search/place_search.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/lists.h"
@@ -7,6 +8,7 @@
 #include "core/logger.h"
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "map/search/place_sight.h"
 #include "map/search/rings.h"
 #include "platform/app/random.h"
 
@@ -21,6 +23,15 @@ std::optional<Cell> PlaceSearch::SearchEmpty(const TreasureProxy& map, Cell orig
   return std::nullopt;
 }
 
+std::optional<Cell> PlaceSearch::SearchEmptyInSight(const TreasureProxy& map, Cell origin, Cell size,
+                                                    const PlaceSight* sight) {
+  SightedPick pick(sight, size, origin);
+  for (const Cell anchor : SquareRings(origin, map.GetMaxRingCount(origin))) {
+    if (pick.Take(anchor, map.IsInsideMapBound(anchor) && map.IsEmpty(RectInt::At(anchor, size)))) break;
+  }
+  return pick.Answer();
+}
+
 std::optional<Cell> CellSearch::SearchEmpty(const TreasureProxy& map, Cell origin, Cell size, CellState wanted) {
   for (const Cell anchor : SquareRings(origin, map.GetMaxRingCount(origin))) {
     if (map.GetCellBoundState(RectInt::At(anchor, size)) == wanted) return anchor;
@@ -29,11 +40,20 @@ std::optional<Cell> CellSearch::SearchEmpty(const TreasureProxy& map, Cell origi
 }
 
 std::optional<Cell> PlaceRandomSearch::Search(const TreasureProxy& map, Cell origin, Cell size) {
+  return SearchInSight(map, origin, size, nullptr);
+}
+
+std::optional<Cell> PlaceRandomSearch::SearchInSight(const TreasureProxy& map, Cell origin, Cell size,
+                                                     const PlaceSight* sight) {
   constexpr int kFarthestRing = 30;
   std::vector<Cell> candidates;
+  std::vector<Cell> seen;
   for (const Cell anchor : SudokuScrewCross::Search(origin, size, 0, kFarthestRing)) {
-    if (map.IsEmpty(RectInt::At(anchor, size))) candidates.push_back(anchor);
+    if (!map.IsEmpty(RectInt::At(anchor, size))) continue;
+    candidates.push_back(anchor);
+    if (sight && sight->Sees(RectInt::At(anchor, size))) seen.push_back(anchor);
   }
+  if (!seen.empty()) candidates = std::move(seen);
   if (candidates.empty()) return std::nullopt;
   const int pick = Random::Range(0, Count(candidates));
   Logger::LogError(Count(candidates), "   ", pick);

@@ -8,11 +8,16 @@
 // Searches round a cell for a place to put something. An answer is the lowest cell of the footprint.
 namespace fern {
 
+class PlaceSight;
 class TreasureProxy;
 
 struct PlaceSearch {
   // The nearest free, healthy footprint.
   static std::optional<Cell> SearchEmpty(const TreasureProxy& map, Cell origin, Cell size);
+  // The same walk, for something the player is to find: a footprint out of sight is taken only when no free one
+  // that the player sees lies within the walk. Without a sight, the same answer as SearchEmpty.
+  static std::optional<Cell> SearchEmptyInSight(const TreasureProxy& map, Cell origin, Cell size,
+                                                const PlaceSight* sight);
 };
 
 struct CellSearch {
@@ -23,6 +28,8 @@ struct CellSearch {
 struct PlaceRandomSearch {
   // Any free, healthy footprint within thirty rings; the origin is four times as likely as another.
   static std::optional<Cell> Search(const TreasureProxy& map, Cell origin, Cell size);
+  // The same draw among the free footprints that the player sees, when there are any.
+  static std::optional<Cell> SearchInSight(const TreasureProxy& map, Cell origin, Cell size, const PlaceSight* sight);
 };
 
 struct StrollCellSearch {

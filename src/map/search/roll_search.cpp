@@ -7,6 +7,7 @@
 #include "base/ordered_set.h"
 #include "core/game_server.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "map/search/place_sight.h"
 #include "map/search/rings.h"
 #include "merge/normal_article.h"
 #include "sprites/sprite_proxy.h"
@@ -75,6 +76,14 @@ std::optional<Cell> MapRollSearch::SearchEmpty(const TreasureProxy& map, int rin
   return FirstPassing(map, ringCount, block, size, [&](Cell anchor) { return map.IsEmpty(RectInt::At(anchor, size)); });
 }
 
+std::optional<Cell> MapRollSearch::SearchEmptyInSight(const TreasureProxy& map, int ringCount, RectInt block, Cell size,
+                                                      const PlaceSight* sight) {
+  SightedPick pick(sight, size);
+  const auto passes = [&](Cell anchor) { return pick.Take(anchor, map.IsEmpty(RectInt::At(anchor, size))); };
+  FirstPassing(map, ringCount, block, size, passes);
+  return pick.Answer();
+}
+
 std::optional<Cell> MapRollSearch::SearchArticle(const TreasureProxy& map, int ringCount, Cell origin, int tableId) {
   return FirstPassing(map, ringCount, RectInt::At(origin, kOneCell), kOneCell, [&](Cell cell) {
     const Ptr<NormalArticle> article = map.GetNormalArticle(cell);
@@ -115,14 +124,23 @@ bool MapRollSearchEmptyCell::SearchEmptyCheck(const TreasureProxy& map, int drag
 }
 
 std::optional<Cell> ClusterSearch::Search(const TreasureProxy& map, int tableId, Cell size) {
+  return SearchInSight(map, tableId, size, nullptr);
+}
+
+std::optional<Cell> ClusterSearch::SearchInSight(const TreasureProxy& map, int tableId, Cell size,
+                                                 const PlaceSight* sight) {
   std::vector<RectInt> articles;
   for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(tableId)) {
     articles.push_back(article->Bound());
   }
+  std::optional<Cell> first;
   for (const RectInt member : GetLargestConnectedComponent(articles)) {
-    if (const std::optional<Cell> place = MapRollSearch::SearchEmpty(map, 1, member, size)) return place;
+    const std::optional<Cell> place = MapRollSearch::SearchEmptyInSight(map, 1, member, size, sight);
+    if (!place) continue;
+    if (!sight || sight->Sees(RectInt::At(*place, size))) return place;
+    if (!first) first = place;
   }
-  return std::nullopt;
+  return first;
 }
 
 }  // namespace fern

@@ -7,11 +7,15 @@
 // Searches that roll round a footprint, for at most `ringCount` rings.
 namespace fern {
 
+class PlaceSight;
 class TreasureProxy;
 
 struct MapRollSearch {
   // The first free, healthy footprint inside the block, or else round it.
   static std::optional<Cell> SearchEmpty(const TreasureProxy& map, int ringCount, RectInt block, Cell size);
+  // The same walk, preferring a footprint that the player sees (see PlaceSearch::SearchEmptyInSight).
+  static std::optional<Cell> SearchEmptyInSight(const TreasureProxy& map, int ringCount, RectInt block, Cell size,
+                                                const PlaceSight* sight);
   // The first cell that an article of the kind covers.
   static std::optional<Cell> SearchArticle(const TreasureProxy& map, int ringCount, Cell origin, int tableId);
 };
@@ -29,6 +33,8 @@ struct MapRollSearchEmptyCell {
 struct ClusterSearch {
   // A free footprint that touches the largest group of articles of a kind.
   static std::optional<Cell> Search(const TreasureProxy& map, int tableId, Cell size);
+  // The same, preferring of the group's free neighbours the first that the player sees.
+  static std::optional<Cell> SearchInSight(const TreasureProxy& map, int tableId, Cell size, const PlaceSight* sight);
 };
 
 }  // namespace fern

@@ -10,6 +10,7 @@
 #include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "map/search/place_search.h"
+#include "map/search/place_sight.h"
 #include "map/search/roll_search.h"
 #include "merge/drops/drop_entity_data.h"
 #include "platform/app/random.h"
@@ -31,13 +32,18 @@ Cell MailSpot() {
   return MapTransfer::ConvertWorldToCell(spot);
 }
 
+// Each way of searching puts a drop where the player will find it: of the free places that it walks, the first that
+// the player sees whole, clear of the clouds and the buttons; only when it walks none, the first of all.
+
 // The nearest free footprint.
 class DropPlaceStandand : public DropPlaceBase {
  public:
   explicit DropPlaceStandand(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
   DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
     if (!treasureMediator) return {false, data.sourcePosition};
-    return Found(PlaceSearch::SearchEmpty(*treasureMediator, data.sourcePosition, size), data.sourcePosition);
+    const auto sight = PlaceSight::Current();
+    return Found(PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get()),
+                 data.sourcePosition);
   }
 
  private:
@@ -75,7 +81,9 @@ class DropPlaceRing : public DropPlaceBase {
       if (const auto cloud = source.As<CloudArticle>()) footprint = cloud->Size();
     }
     const RectInt origin = RectInt::At(data.sourcePosition, footprint);
-    return Found(MapRollSearch::SearchEmpty(*treasureMediator, kRingCount, origin, size), data.sourcePosition);
+    const auto sight = PlaceSight::Current();
+    return Found(MapRollSearch::SearchEmptyInSight(*treasureMediator, kRingCount, origin, size, sight.get()),
+                 data.sourcePosition);
   }
 
  private:
@@ -90,7 +98,8 @@ class DropPlaceLevel : public DropPlaceBase {
   explicit DropPlaceLevel(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
   DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
     if (!treasureMediator) return {false, data.sourcePosition};
-    return Found(LevelPlaceSearch::SearchLevel(*treasureMediator, size), data.sourcePosition);
+    const auto sight = PlaceSight::Current();
+    return Found(LevelPlaceSearch::SearchLevelInSight(*treasureMediator, size, sight.get()), data.sourcePosition);
   }
 
  private:
@@ -102,7 +111,9 @@ class DropPlaceStandRandom : public DropPlaceBase {
   explicit DropPlaceStandRandom(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
   DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
     if (!treasureMediator) return {false, data.sourcePosition};
-    return Found(PlaceRandomSearch::Search(*treasureMediator, data.sourcePosition, size), data.sourcePosition);
+    const auto sight = PlaceSight::Current();
+    return Found(PlaceRandomSearch::SearchInSight(*treasureMediator, data.sourcePosition, size, sight.get()),
+                 data.sourcePosition);
   }
 
  private:

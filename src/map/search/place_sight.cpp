@@ -1,0 +1,44 @@
+#include "map/search/place_sight.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace fern {
+namespace {
+
+std::function<std::shared_ptr<const PlaceSight>()>& Look() {
+  static std::function<std::shared_ptr<const PlaceSight>()> look;
+  return look;
+}
+
+int RingOf(Cell anchor, Cell origin) { return std::max(std::abs(anchor.x - origin.x), std::abs(anchor.y - origin.y)); }
+
+}  // namespace
+
+std::shared_ptr<const PlaceSight> PlaceSight::Current() { return Look() ? Look()() : nullptr; }
+
+void PlaceSight::SetLook(std::function<std::shared_ptr<const PlaceSight>()> look) { Look() = std::move(look); }
+
+SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin) : sight(sight), size(size), origin(origin) {
+  if (!sight) return;
+  // An anchor whose footprint reaches a seen cell lies no further out than the seen corners, less the footprint.
+  const RectInt reach = sight->Reach();
+  const Cell low = reach.Min() - size + 1;
+  const Cell high = reach.Max() - 1;
+  for (const Cell corner : {low, high, Cell(low.x, high.y), Cell(high.x, low.y)}) {
+    farthestSeenRing = std::max(farthestSeenRing, RingOf(corner, origin));
+  }
+}
+
+bool SightedPick::Take(Cell anchor, bool passes) {
+  if (passes && !first) first = anchor;
+  if (!sight || (origin && RingOf(anchor, *origin) > farthestSeenRing)) return first.has_value();
+  if (passes && sight->Sees(RectInt::At(anchor, size))) {
+    seen = anchor;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace fern

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/geometry.h"
+
+namespace fern {
+
+// What the player sees of the open map, for the searches that put things down where the player is to find them: a
+// footprint is seen when what stands on it would show whole on the screen, clear of the clouds over the locked cells
+// and of the buttons over the map, so that a tap where it shows reaches it. The screen that shows the map looks
+// through one; a map that no one looks at (a test of the map alone, a simulation) has none, and its searches take
+// the first free place, as they always have.
+class PlaceSight {
+ public:
+  virtual ~PlaceSight() = default;
+
+  virtual bool Sees(RectInt footprint) const = 0;
+  // The cells that anything seen stands on; no footprint outside them is seen.
+  virtual RectInt Reach() const = 0;
+
+  // How the open map is looked at now; null while no one looks at it.
+  static std::shared_ptr<const PlaceSight> Current();
+  // What Current asks; the game sets it once, at start-up.
+  static void SetLook(std::function<std::shared_ptr<const PlaceSight>()> look);
+};
+
+// Walks a search's anchors in its own order and keeps the first that passes; with a sight, it goes on to the first
+// that passes and is seen, and falls back on that first one when none is. A walk that runs in rings round an origin
+// gives it, so that the walk ends once a ring lies wholly beyond what is seen.
+class SightedPick {
+ public:
+  SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}
+  SightedPick(const PlaceSight* sight, Cell size, Cell origin);
+
+  // Whether the walk is over: the anchor passed and is seen, or nothing at or beyond its ring can be.
+  bool Take(Cell anchor, bool passes);
+  std::optional<Cell> Answer() const { return seen ? seen : first; }
+
+ private:
+  const PlaceSight* sight;
+  Cell size;
+  std::optional<Cell> origin;
+  int farthestSeenRing = 0;
+  std::optional<Cell> first;
+  std::optional<Cell> seen;
+};
+
+}  // namespace fern

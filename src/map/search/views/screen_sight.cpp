@@ -1,0 +1,134 @@
+#include "map/search/views/screen_sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_server.h"
+#include "map/global_grid.h"
+#include "map/map_transfer.h"
+#include "platform/app/clock.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/rect_layout.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+// An article's picture stands on its footprint and rises over it by about this much of the footprint's width.
+constexpr float kRise = 0.45f;
+// The layers of the clouds over locked cells, thick and thin.
+constexpr std::string_view kCloudLayers[] = {"LockCloudLayer", "PreviewCloudLayer"};
+// A widget wider and taller than this share of the screen is a backdrop that the map shows through, not a button.
+constexpr float kBackdrop = 0.5f;
+
+Rect Bounding(std::initializer_list<Vec2> points) {
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec2 point : points) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::FromCorners(low, high);
+}
+
+// The main screen's widgets in the world that the main camera shows: all that is drawn or takes a tap in the views of
+// the main layer.
+std::vector<Rect> Buttons(const platform::Camera& world, const Rect& view) {
+  std::vector<Rect> buttons;
+  UIManager& views = UIManager::GetInstance();
+  const Ref<platform::Camera>& ui = views.UICamera();
+  if (!ui) return buttons;
+  for (const std::string& name : views.OpenViewNames()) {
+    const Ptr<UIBaseView> panel = views.GetPanelView(name);
+    if (!panel || panel->m_uiPanelLayer != UIPanelLayer::Main || !panel->m_uiPanelObject ||
+        !panel->m_uiPanelObject->ActiveInHierarchy())
+      continue;
+    for (const Ref<platform::Graphic>& graphic : panel->m_uiPanelObject->GetComponentsInChildren<platform::Graphic>()) {
+      const platform::Node& node = graphic->GetNode();
+      if (!node.ActiveInHierarchy() || (!graphic->HitTestable() && graphic->GetColor().a < 0.05f)) continue;
+      const platform::RectLayout* layout = platform::RectLayout::Of(node);
+      if (!layout) continue;
+      const std::array<Vec3, 4> corners = layout->WorldCorners();
+      const auto inWorld = [&](Vec3 corner) { return Vec2(world.ScreenToWorldPoint(ui->WorldToScreenPoint(corner))); };
+      const Rect area = Bounding({inWorld(corners[0]), inWorld(corners[1]), inWorld(corners[2]), inWorld(corners[3])});
+      if (area.width > view.width * kBackdrop && area.height > view.height * kBackdrop) continue;
+      if (area.width > 0 && area.height > 0 && area.Overlaps(view)) buttons.push_back(area);
+    }
+  }
+  return buttons;
+}
+
+// Whether the rectangle reaches into the ellipse that fills the other.
+bool ReachesInto(const Rect& rect, const Rect& oval) {
+  const Vec2 radius = Vec2(oval.width, oval.height) / 2.0f;
+  if (radius.x <= 0 || radius.y <= 0) return false;
+  const Vec2 centre = oval.Min() + radius;
+  const Vec2 nearest = glm::clamp(centre, rect.Min(), rect.Max());
+  const Vec2 off = (nearest - centre) / radius;
+  return off.x * off.x + off.y * off.y < 1;
+}
+
+}  // namespace
+
+std::shared_ptr<const PlaceSight> ScreenSight::Look() {
+  static std::shared_ptr<const PlaceSight> last;
+  static int lastFrame = -1;
+  const int frame = platform::Clock::FrameCount();
+  if (frame == lastFrame) return last;
+  lastFrame = frame;
+  last = nullptr;
+
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!map || !camera) return nullptr;
+  auto sight = std::make_shared<ScreenSight>();
+  sight->view = camera->View();
+  bool mainScreen = false;
+  for (const std::string& name : UIManager::GetInstance().OpenViewNames()) {
+    const Ptr<UIBaseView> panel = UIManager::GetInstance().GetPanelView(name);
+    mainScreen = mainScreen || (panel && panel->m_uiPanelLayer == UIPanelLayer::Main);
+  }
+  if (!mainScreen) return nullptr;
+  sight->buttons = Buttons(*camera, sight->view);
+  // The clouds' pictures reach well past the cells that they lie over.
+  for (const platform::Renderer* renderer : platform::Renderer::Within(sight->view)) {
+    if (std::ranges::find(kCloudLayers, renderer->SortingLayerName()) != std::end(kCloudLayers)) {
+      sight->clouds.push_back(renderer->Bounds());
+    }
+  }
+
+  const Rect view = sight->view;
+  Cell low(1 << 20), high(-(1 << 20));
+  for (const Vec2 corner : {view.Min(), view.Max(), Vec2(view.x, view.Max().y), Vec2(view.Max().x, view.y)}) {
+    const Cell cell = GlobalGrid::ConvertWorldToCell(Vec3(corner, 0));
+    low = glm::min(low, cell);
+    high = glm::max(high, cell);
+  }
+  sight->reach = RectInt::At(low, high - low + 1);
+  last = sight;
+  return last;
+}
+
+Rect ScreenSight::DrawnArea(RectInt footprint) {
+  const Vec2 low(footprint.Min()), high(footprint.Max());
+  const Vec2 bottom(GlobalGrid::ConvertCellInterpolatedToWorld(low));
+  const Vec2 left(GlobalGrid::ConvertCellInterpolatedToWorld({low.x, high.y}));
+  const Vec2 right(GlobalGrid::ConvertCellInterpolatedToWorld({high.x, low.y}));
+  const Vec2 top(GlobalGrid::ConvertCellInterpolatedToWorld(high));
+  const float width = right.x - left.x;
+  return Rect::FromCorners(Vec2(left.x, bottom.y), Vec2(right.x, top.y + width * kRise));
+}
+
+bool ScreenSight::Sees(RectInt footprint) const {
+  if (!footprint.Overlaps(reach)) return false;
+  const Rect drawn = DrawnArea(footprint);
+  if (drawn.x < view.x || drawn.y < view.y || drawn.Max().x > view.Max().x || drawn.Max().y > view.Max().y)
+    return false;
+  if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(drawn); })) return false;
+  return std::ranges::none_of(clouds, [&](const Rect& cloud) { return ReachesInto(drawn, cloud); });
+}
+
+}  // namespace fern

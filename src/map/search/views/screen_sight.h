@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/geometry.h"
+#include "map/search/place_sight.h"
+
+namespace fern {
+
+// The open map as the main camera shows it under the main screen's buttons, as one frame sees it. All of it is in
+// the world's units.
+class ScreenSight : public PlaceSight {
+ public:
+  // The sight of this frame; none without a map, a main camera or a main screen over it.
+  static std::shared_ptr<const PlaceSight> Look();
+
+  bool Sees(RectInt footprint) const override;
+  RectInt Reach() const override { return reach; }
+
+  // Where an article on the footprint is drawn: the footprint's diamond, and its picture rising over it.
+  static Rect DrawnArea(RectInt footprint);
+
+ private:
+  Rect view;
+  RectInt reach;
+  std::vector<Rect> buttons;
+  std::vector<Rect> clouds;  // round each cloud's picture, which is about as round as the box allows
+};
+
+}  // namespace fern

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "base/format.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_server.h"
+#include "hud/core/hud_type.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/homestead_kinds.h"
+#include "tests/support/map_queries.h"
+#include "tests/support/widgets_on_map.h"
+
+namespace fern {
+namespace {
+
+using namespace homestead;
+
+// The order in which the nearest free place is looked for round a cell, before the rings further out.
+constexpr Cell kInner[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+// What a node's pictures cover on the screen, in pixels from the bottom left.
+std::optional<Rect> OnScreen(const platform::Node& node) {
+  std::optional<Rect> area;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  for (const auto& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+    const Rect world = renderer->Bounds();
+    const Rect screen = Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                          Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
+    area = area ? Union(*area, screen) : screen;
+  }
+  return area;
+}
+
+// The clouds over the locked cells as they are drawn: each picture is about as round as its box.
+std::vector<Rect> CloudsOnScreen() {
+  std::vector<Rect> clouds;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  for (const platform::Renderer* renderer : platform::Renderer::Within(camera->View())) {
+    const std::string& layer = renderer->SortingLayerName();
+    if (layer != "LockCloudLayer" && layer != "PreviewCloudLayer") continue;
+    const Rect world = renderer->Bounds();
+    clouds.push_back(Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                       Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0)))));
+  }
+  return clouds;
+}
+
+bool InOval(Vec2 point, const Rect& box) {
+  const Vec2 radius = Vec2(box.width, box.height) / 2.0f;
+  const Vec2 off = (point - box.Min() - radius) / radius;
+  return off.x * off.x + off.y * off.y < 1;
+}
+
+bool UnderAWidget(Vec2 point) {
+  return std::ranges::any_of(platform::HitTestAll(point), [](const platform::Hit& hit) { return hit.isWidget; });
+}
+
+// What keeps the player from seeing all of an article, or from tapping it: nothing when it shows whole.
+std::optional<std::string> Hidden(const Rect& area) {
+  const Vec2 screen = platform::Screen::Size();
+  if (area.x < 0 || area.y < 0 || area.Max().x > screen.x || area.Max().y > screen.y) {
+    return Format("off the screen, at {0},{1} to {2},{3}", area.x, area.y, area.Max().x, area.Max().y);
+  }
+  // The pictures leave a little room round what they show.
+  const std::vector<Rect> clouds = CloudsOnScreen();
+  for (int i = 1; i <= 5; ++i) {
+    for (int j = 1; j <= 5; ++j) {
+      const Vec2 point =
+          area.Min() + Vec2(area.width, area.height) * Vec2(0.1f + 0.8f * (i - 1) / 4, 0.1f + 0.8f * (j - 1) / 4);
+      if (UnderAWidget(point)) return Format("under a button at {0},{1}", point.x, point.y);
+      for (const Rect& cloud : clouds) {
+        if (InOval(point, cloud)) return Format("under a cloud at {0},{1}", point.x, point.y);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Vec2 ScreenPointOf(Cell cell) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
+}
+
+bool FreeGround(Cell cell) {
+  return GameServer::GetInstance().mapProxy->IsState(cell, CellState::Normal) && TableIdAt(cell) == 0;
+}
+
+bool BesideTheClouds(Cell cell) {
+  for (const Cell step : kInner) {
+    if (GameServer::GetInstance().mapProxy->IsState(cell + step, CellState::Locked)) return true;
+  }
+  return false;
+}
+
+// Free ground well in the player's sight, where wheat can grow and its mark be tapped, whose nearest free neighbour
+// is a place where a sheaf would be hard to see: beside the clouds, or under the buttons.
+std::optional<Cell> HardPlace(bool byTheClouds, const std::unordered_set<Cell>& taken) {
+  const Vec2 screen = platform::Screen::Size();
+  for (int y = 12; y >= -12; --y) {
+    for (int x = -12; x <= 12; ++x) {
+      const Cell cell(x, y);
+      const Vec2 point = ScreenPointOf(cell);
+      const bool nearOneTaken = std::ranges::any_of(
+          taken, [&](Cell other) { return std::max(std::abs(other.x - cell.x), std::abs(other.y - cell.y)) < 3; });
+      if (nearOneTaken || !FreeGround(cell) || point.x < 80 || point.y < 80 || point.x > screen.x - 80 ||
+          point.y > screen.y - 80 || UnderAWidget(point))
+        continue;
+      const Cell* next = std::ranges::find_if(kInner, [&](Cell step) { return FreeGround(cell + step); });
+      if (next == std::end(kInner)) continue;
+      const Cell landing = cell + *next;
+      if (byTheClouds ? BesideTheClouds(landing) : UnderAWidget(ScreenPointOf(landing))) return cell;
+    }
+  }
+  return std::nullopt;
+}
+
+struct Chosen : Object {
+  std::vector<int> sprites;
+  Subscriptions subscriptions;
+  Chosen() {
+    subscriptions.Add(MSG_GAME_CHOOSESPRITE_POSSESS,
+                      {this, [this](Ptr<BaseSprite> sprite) { sprites.push_back(sprite->SpriteID()); }});
+  }
+};
+
+std::vector<Ptr<NormalArticle>> Sheaves() {
+  return GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kSheaf);
+}
+
+// On a narrow and on a wide screen, wheat is reaped by a tap on its mark where its nearest free ground lies beside
+// the clouds, whose pictures reach well over the island's edge, and where it lies under the buttons at the top
+// left. Each sheaf comes down where the player sees all of it, under no cloud and no button, and a tap where it
+// shows picks it up.
+void ReapWhereSheavesAreHardToSee(int width) {
+  Playtest game({.offline = true});
+  platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+  game.Start();
+  game.Wait(3);
+  Chosen chosen;
+  std::unordered_set<Cell> used;
+  int reaped = 0;
+  int underTheButtons = 0;
+  for (int tries = 0; tries < 12 && reaped < 4; ++tries) {
+    const bool byTheClouds = tries % 2 == 0;
+    const std::optional<Cell> wheat = HardPlace(byTheClouds, used);
+    if (!wheat) continue;
+    used.insert(*wheat);
+    const std::string where =
+        Format("wheat at {0} {1}, {2} wide", *wheat, byTheClouds ? "by the clouds" : "under the buttons", width);
+    std::set<int> before;
+    for (const Ptr<NormalArticle>& sheaf : Sheaves()) before.insert(sheaf->SpriteID());
+    game.Put(kWheat, *wheat);
+    game.Wait(1);
+    ASSERT_TRUE(WidgetShowing(*wheat, HUDType::IconMark_Heroic)) << where;
+    // A player reaps only wheat whose mark they can tap.
+    if (UnderAWidget(*WidgetPoint(*wheat, HUDType::IconMark_Heroic))) continue;
+    TapWidget(game, *wheat, HUDType::IconMark_Heroic, "");
+    game.Wait(2);
+    Ptr<NormalArticle> sheaf;
+    for (const Ptr<NormalArticle>& article : Sheaves()) {
+      if (!before.contains(article->SpriteID())) sheaf = article;
+    }
+    ASSERT_TRUE(sheaf) << where << ": no sheaf";
+    ++reaped;
+    underTheButtons += byTheClouds ? 0 : 1;
+    const std::optional<Rect> area = OnScreen(*sheaf->SpriteSceneObject());
+    ASSERT_TRUE(area) << where;
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("drop_in_sight_{0}_{1}.png", width, reaped));
+    }
+    const std::optional<std::string> hidden = Hidden(*area);
+    EXPECT_FALSE(hidden) << where << ": the sheaf at " << Format("{0}", sheaf->Coordinate()) << " is "
+                         << hidden.value_or("");
+    if (hidden) continue;
+    game.TapAt(area->Min() + Vec2(area->width, area->height) / 2.0f);
+    game.Wait(0.5f);
+    ASSERT_FALSE(chosen.sprites.empty()) << where << ": the tap picked nothing";
+    EXPECT_EQ(chosen.sprites.back(), sheaf->SpriteID()) << where << ": the tap picked something else";
+  }
+  EXPECT_GE(reaped, 3) << "too few hard places were found";
+  // On a wide screen the island's first view keeps clear of the buttons at the top left.
+  if (width * 3 <= platform::Screen::kHeight * 4) {
+    EXPECT_GE(underTheButtons, 1) << "no place was found where the buttons lie over the nearest free ground";
+  }
+}
+
+TEST(DropsInSight, SheavesLandWhereThePlayerSeesAndTapsThemOnANarrowScreen) { ReapWhereSheavesAreHardToSee(1440); }
+TEST(DropsInSight, SheavesLandWhereThePlayerSeesAndTapsThemOnAWideScreen) { ReapWhereSheavesAreHardToSee(1920); }
+
+}  // namespace
+}  // namespace fern
