@@ -113,8 +113,9 @@ class Seen : public PlaceSight {
   RectInt reach;
 };
 
-// Something the player is to find goes to the first free place of the walk that the player sees; a free place out of
-// sight is taken only when the walk holds no seen one, and without a sight the walk answers as it always has.
+// Something the player is to find goes to the first free place of the walk that the player sees, or to the origin
+// itself; a free place out of sight is taken only when the walk holds no seen one, and without a sight the walk
+// answers as it always has.
 TEST_F(Places, WhatThePlayerIsToFindGoesToTheFirstFreePlaceInSight) {
   std::vector<std::string> meadow = Meadow(9, 9);
   meadow[4][4] = 'i';
@@ -136,6 +137,9 @@ TEST_F(Places, WhatThePlayerIsToFindGoesToTheFirstFreePlaceInSight) {
     const Seen sight(test.seen, all);
     EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &sight), test.answer) << test.why;
   }
+  const Seen none({}, all);
+  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {2, 2}, {1, 1}, &none), Cell(2, 2))
+      << "a free origin is where the player has just acted";
   for (const Cell origin : {Cell(0, 0), Cell(-4, -4), Cell(2, -3)}) {
     EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, origin, {2, 2}, nullptr),
               PlaceSearch::SearchEmpty(*treasure, origin, {2, 2}));

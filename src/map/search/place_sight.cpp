@@ -20,7 +20,8 @@ std::shared_ptr<const PlaceSight> PlaceSight::Current() { return Look() ? Look()
 
 void PlaceSight::SetLook(std::function<std::shared_ptr<const PlaceSight>()> look) { Look() = std::move(look); }
 
-SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin) : sight(sight), size(size), origin(origin) {
+SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin)
+    : sight(sight), size(size), origin(origin), start(RectInt::At(origin, {1, 1})) {
   if (!sight) return;
   // An anchor whose footprint reaches a seen cell lies no further out than the seen corners, less the footprint.
   const RectInt reach = sight->Reach();
@@ -34,7 +35,7 @@ SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin) : sigh
 bool SightedPick::Take(Cell anchor, bool passes) {
   if (passes && !first) first = anchor;
   if (!sight || (origin && RingOf(anchor, *origin) > farthestSeenRing)) return first.has_value();
-  if (passes && sight->Sees(RectInt::At(anchor, size))) {
+  if (passes && (start.Contains(anchor) || sight->Sees(RectInt::At(anchor, size)))) {
     seen = anchor;
     return true;
   }

@@ -27,12 +27,15 @@ class PlaceSight {
 };
 
 // Walks a search's anchors in its own order and keeps the first that passes; with a sight, it goes on to the first
-// that passes and is seen, and falls back on that first one when none is. A walk that runs in rings round an origin
-// gives it, so that the walk ends once a ring lies wholly beyond what is seen.
+// that passes and is seen, and falls back on that first one when none is. The place that the search starts from, such
+// as the cell of a merge, is where the player has just acted: a free anchor there is taken as it comes. A walk that
+// runs in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond what is seen.
 class SightedPick {
  public:
   SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}
   SightedPick(const PlaceSight* sight, Cell size, Cell origin);
+  // A walk that starts from a block: its own cells first.
+  SightedPick(const PlaceSight* sight, Cell size, RectInt start) : sight(sight), size(size), start(start) {}
 
   // Whether the walk is over: the anchor passed and is seen, or nothing at or beyond its ring can be.
   bool Take(Cell anchor, bool passes);
@@ -42,6 +45,7 @@ class SightedPick {
   const PlaceSight* sight;
   Cell size;
   std::optional<Cell> origin;
+  RectInt start;
   int farthestSeenRing = 0;
   std::optional<Cell> first;
   std::optional<Cell> seen;

@@ -78,7 +78,7 @@ std::optional<Cell> MapRollSearch::SearchEmpty(const TreasureProxy& map, int rin
 
 std::optional<Cell> MapRollSearch::SearchEmptyInSight(const TreasureProxy& map, int ringCount, RectInt block, Cell size,
                                                       const PlaceSight* sight) {
-  SightedPick pick(sight, size);
+  SightedPick pick(sight, size, block);
   const auto passes = [&](Cell anchor) { return pick.Take(anchor, map.IsEmpty(RectInt::At(anchor, size))); };
   FirstPassing(map, ringCount, block, size, passes);
   return pick.Answer();
