@@ -1,5 +1,9 @@
 #include "tests/support/map_queries.h"
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "base/errors.h"
 #include "base/format.h"
 #include "checkin_mail/mail_post_controller.h"
@@ -42,15 +46,40 @@ Cell FreeRowStart(int length) {
   const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   if (!occupancy || !map) throw Error("no map is open");
+  const auto isFree = [&](Cell cell) { return occupancy->CanPlaceArticle(RectInt::At(cell, {1, 1})); };
+  const auto runsFree = [&](Cell start) {
+    const RectInt around = RectInt::At(start - Cell(1, 1), {length + 2, 3});
+    return map->IsState(around, CellState::Normal) && occupancy->CanPlaceArticle(around);
+  };
+  // At the island's edge the ground beside the row may lie under the clouds or in the sea, where nothing joins a
+  // merge: only healthy ground beside it must be free.
+  const auto runsFreeAtTheEdge = [&](Cell start) {
+    const RectInt row = RectInt::At(start, {length, 1});
+    if (!map->IsState(row, CellState::Normal) || !occupancy->CanPlaceArticle(row)) return false;
+    for (const Cell cell : RectInt::At(start - Cell(1, 1), {length + 2, 3})) {
+      if (map->IsState(cell, CellState::Normal) && !isFree(cell)) return false;
+    }
+    return true;
+  };
   for (int y = 0; y < 12; ++y) {
     for (int x = -10; x <= 10; ++x) {
       for (const Cell start : {Cell(x, y), Cell(x, -y)}) {
-        const RectInt around = RectInt::At(start - Cell(1, 1), {length + 2, 3});
-        if (map->IsState(around, CellState::Normal) && occupancy->CanPlaceArticle(around)) return start;
+        if (runsFree(start)) return start;
       }
     }
   }
-  throw Error(Format("the map has no free row of {0}", length));
+  // Drops come down where the player sees them, away from the clouds' edges, so after a while of play the ground in
+  // the middle may be taken: the player looks over the rest of the open island, nearest the middle first, and then
+  // along its edges.
+  std::vector<Cell> ground = map->GetCellsInState(CellState::Normal);
+  std::ranges::sort(ground, {},
+                    [](Cell cell) { return std::tuple(cell.x * cell.x + cell.y * cell.y, cell.y, cell.x); });
+  for (const auto& fits : {std::function<bool(Cell)>(runsFree), std::function<bool(Cell)>(runsFreeAtTheEdge)}) {
+    const auto found = std::ranges::find_if(ground, fits);
+    if (found != ground.end()) return *found;
+  }
+  throw Error(Format("the map has no free row of {0}: {1} of its {2} cells of healthy ground are free", length,
+                     std::ranges::count_if(ground, isFree), ground.size()));
 }
 
 int Coins(int64_t figure) {

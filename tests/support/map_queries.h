@@ -22,7 +22,8 @@ int CountOf(int tableId);
 // Those of them that are not on their way out.
 int LivingCountOf(int tableId);
 // The first cell near the middle of the map from which a row of this many cells runs free, on healthy ground, with a
-// free healthy cell all round it. Throws when there is none.
+// free healthy cell all round it; failing that, the nearest such row on the island's edge, where what lies beside it
+// and is not healthy ground holds nothing that joins a merge. Throws when there is none.
 Cell FreeRowStart(int length);
 // The amount of a currency, by its figure.
 int Coins(int64_t figure);
