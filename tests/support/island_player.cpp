@@ -192,7 +192,8 @@ void IslandPlayer::Step() {
     if (!fruitlessTap) idleFrom = -1;
   };
   fruitlessTap = false;
-  if (FollowGuide() || OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
+  // A story covers the island and takes every tap and drag: it is read to its end before anything else is done.
+  if (FollowGuide() || ReadStory() || OpenShore() || TapBalloon() || TapDrifter() || WatchSuperBubbles() ||
       (doesChores && (TapBubble() || Work() || OpenChest() || Specials())) || UseThunder() || SetStone() ||
       TapCustomer() || Shop() || Merge() || TapLoneThing() || TapSource()) {
     return moved();

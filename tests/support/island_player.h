@@ -68,10 +68,11 @@ class IslandPlayer {
   // are watched as they find room and pop by themselves, and one that found none is tapped after a while.
   bool TapBalloon();
   bool WatchSuperBubbles();
-  // The island's own specials: a story to read, a change offered over a tree, a net to cut open and what it held, a
-  // big bubble, apples to shake down.
-  bool Specials();
+  // A story that has come up, read line by line, whatever else the player was about to do.
   bool ReadStory();
+  // The island's own specials: a change offered over a tree, a net to cut open and what it held, a big bubble, apples
+  // to shake down.
+  bool Specials();
   bool AcceptChange();
   bool FreeCaptive();
   bool OpenBigBubble();

@@ -190,8 +190,6 @@ bool IslandPlayer::OpenBigBubble() {
   return false;
 }
 
-bool IslandPlayer::Specials() {
-  return ReadStory() || AcceptChange() || FreeCaptive() || OpenBigBubble() || ShakeTree();
-}
+bool IslandPlayer::Specials() { return AcceptChange() || FreeCaptive() || OpenBigBubble() || ShakeTree(); }
 
 }  // namespace fern
