@@ -32,12 +32,7 @@ std::string Column(std::string_view name, int index) { return std::string(name) 
 
 Ptr<PointList> ListOf(const OrderedMap<int, Ptr<PointList>>& lists, int id) { return lists.GetOr(id); }
 
-// The player's new-homeland level, and whether the cloud group that chooses a casual activity's lists is open there.
-int HeroicLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
-}
-
+// Whether the cloud group that chooses a casual activity's lists is open on the new homeland.
 bool HeroicGroupUnlocked(int group) {
   const Ptr<ILevelCacheProxy>& cache = GameServer::GetInstance().levelPersist;
   if (!cache) return false;
@@ -247,7 +242,7 @@ bool ActivityInfo::IsInState(ActivityState state, int64_t time) const {
 
 const PointList* ActivityInfo::Choose(const Ptr<PointList>& high, const Ptr<PointList>& highLocked,
                                       const Ptr<PointList>& low, const Ptr<PointList>& lowLocked) const {
-  const bool grown = HeroicLevel() >= ActivityConfig::conditionParam1;
+  const bool grown = HeroicInstanceLevelOr(0) >= ActivityConfig::conditionParam1;
   const bool unlocked = HeroicGroupUnlocked(ActivityConfig::conditionParam2);
   if (grown) return (unlocked ? high : highLocked).Get();
   return (unlocked ? low : lowLocked).Get();

@@ -44,11 +44,6 @@ bool IsHomeMap(int levelId) {
   return levelId == PetsEdenLevelID || levelId == HeroicInstanceLevelID || levelId == HomeLandLevelID;
 }
 
-int HeroicLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
-}
-
 ScoreRankStorageProxy* Rankings() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   return player ? player->scoreRankStorageProxy.Get() : nullptr;
@@ -280,7 +275,7 @@ void OperationalActivities::RequestActivity() {
   if (!requestActivityDone) return;
   requestActivityDone = false;
   NetWorkHelper::UserGetRequest(
-      "activityRankingStarNew/getActivityList", kTimeout, {{"level", std::to_string(HeroicLevel())}},
+      "activityRankingStarNew/getActivityList", kTimeout, {{"level", std::to_string(HeroicInstanceLevelOr(0))}},
       {this, [this](ConnectStage stage, const std::string& text, int64_t) {
          if (stage == ConnectStage::Wait) return;
          requestActivityDone = true;
@@ -332,7 +327,7 @@ void OperationalActivities::RequestRankScore(int activityId, const Action<>& onS
                                   {"act_id", std::to_string(activityId)},
                                   {"score", std::to_string(bundle->ActivityData->activityScore)},
                                   {"rank", std::to_string(grading)},
-                                  {"level", std::to_string(HeroicLevel())}},
+                                  {"level", std::to_string(HeroicInstanceLevelOr(0))}},
                                  Report(this, "RequestRankScore", onSuccess));
 }
 

@@ -636,16 +636,9 @@ void ClearChildren(const Ref<Node>& parent, const Ref<Node>& keep) {
 // or a reward closed and the goods it gave out, reach the disk together, so that a kill neither charges a second time
 // nor loses what was given.
 void SaveTogether() {
-  GameServer& server = GameServer::GetInstance();
-  if (server.player) server.player->SyncData();
-  if (server.mailPost) server.mailPost->SyncData();
-  const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
-  const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
-  if (level && level->dataController) level->dataController->SyncData();
-  StorageManager::GetInstance().SaveOriTogether(
-      {GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_OPERATIONALACTIVITIES,
-       GameConstants::STORAGE_TABLE_MAIL},
-      level ? levelId : 0);
+  SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_OPERATIONALACTIVITIES,
+                 GameConstants::STORAGE_TABLE_MAIL},
+                true);
 }
 
 // A paid confirmation; the action runs only when the diamonds were paid.
