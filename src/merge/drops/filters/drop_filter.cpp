@@ -32,12 +32,6 @@ OrderedMap<int, std::vector<std::string>>& Groups() {
 
 TableRow Row(const std::string& key) { return TableRow(DropFilter::tableName, key); }
 
-// The new homeland's level, which decides crops and orders.
-int HomeLevel() {
-  const Ptr<Player>& player = GameServer::GetInstance().player;
-  return player && player->scoreSystem ? player->scoreSystem->HeroicInstanceLevel() : 0;
-}
-
 bool ActivityStarted(int activityId) {
   const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
   return activities && activities->IsActivityState(activityId, ActivityState::START);
@@ -156,7 +150,7 @@ bool DropFilter::SuperOreSpine(const std::string& key) const { return ActivitySt
 
 bool DropFilter::LevelValid(const std::string& key) const {
   const TableRow row = Row(key);
-  const int level = HomeLevel();
+  const int level = HeroicInstanceLevelOr(0);
   return row.Int("HomeLevelMin") <= level && level <= row.Int("HomeLevelMax");
 }
 
@@ -166,7 +160,7 @@ bool DropFilter::SeasonValid(const std::string& key) const {
   const int season = BaseConfig(2001).Int("Parameter1");
   if ((mask & season) != 0) return true;
   const int defaultUpTo = BaseConfig(2001).Int("Parameter2");
-  return HomeLevel() <= defaultUpTo && (mask & static_cast<int>(OrderSeason::DEFAULT)) != 0;
+  return HeroicInstanceLevelOr(0) <= defaultUpTo && (mask & static_cast<int>(OrderSeason::DEFAULT)) != 0;
 }
 
 bool DropFilter::TaskDesignMark(const std::string&, int mark, const std::vector<int>& tasks) const {
