@@ -132,10 +132,10 @@ TEST_F(ActivityTables, AnOrderUnlocksByItsOwnKindAndParameterOnly) {
 }
 
 // The level activity's task award, the miners' last stage and a cleared driftwood heap (its points and a starfish)
-// each give both of their rows, never one twice.
+// each give all of their rows, never one twice.
 TEST_F(ActivityTables, TheTwoRowDropsOfTheActivitiesGiveEachRowOnce) {
   const std::pair<int, std::vector<int>> drops[] = {
-      {3111, {20802, 20904}}, {36016, {20802, 20805}}, {5002, {0, 50202}}};
+      {3111, {20802, 20903, 20904}}, {36016, {20802, 20805}}, {5002, {0, 50202}}};
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     platform::Random::Seed(seed);
     for (const auto& [drop, rows] : drops) {

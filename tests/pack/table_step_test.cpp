@@ -126,5 +126,30 @@ TEST(PackTables, RefusesHiddenPointRewardsThatThePopupCannotPay) {
   EXPECT_THAT(pack("57,421,524288\n"), testing::HasSubstr("is of type 524288"));
 }
 
+// An activity task that could never be completed would hold its slot for good and keep the activity's task award,
+// which counts ten of them, out of reach.
+TEST(PackTables, RefusesActivityTasksThatCouldNeverBeCompleted) {
+  auto pack = [](const std::string& tasks) {
+    return PackLayers({{
+        {"tables/table_article.csv", "id,ArticleLevel\n50101,1\n50201,1\n"},
+        {"tables/table_task/defaults.csv",
+         "TaskType,2\nTaskAim,0\nTaskAimPara2,-1\nTaskAimPara3,-1,text\n"
+         "CountingRange,3\nTaskFollow,-1,text\n"},
+        {"tables/table_task/tasks.csv",
+         "id,TaskType,TaskAim,TaskAimPara2,TaskAimPara3,CountingRange,TaskFollow\n" + tasks},
+    }});
+  };
+  // Merges of either article on an activity's map, anywhere, or tasks of other kinds that count elsewhere.
+  EXPECT_EQ(pack("1,3,9,1,50101&50201,5,2\n2,3,34,-1,-1,-1,-1\n3,2,9,1,99,3,-1\n4,1,7,1,50101,2,-1\n"), "");
+  const std::pair<std::string, std::string> refused[] = {
+      {"1,3,0,-1,-1,5,-1\n", "activity task 1 could never be completed: it has no aim"},
+      {"1,3,9,1,50101,3,-1\n", "it counts only off the activities' maps (CountingRange 3)"},
+      {"1,3,9,1,50101,,-1\n", "(CountingRange 3)"},  // the table's default
+      {"1,3,9,1,50101&50199,5,-1\n", "it asks for article 50199, which is no article"},
+      {"1,3,9,1,50101,5,7\n", "its follow-up 7 is not in the table"},
+  };
+  for (const auto& [row, fault] : refused) EXPECT_THAT(pack(row), testing::HasSubstr(fault)) << row;
+}
+
 }  // namespace
 }  // namespace fern::pack

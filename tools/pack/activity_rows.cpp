@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/parse.h"
+#include "base/text.h"
 #include "pack/pack_context.h"
 
 namespace fern::pack {
@@ -14,6 +15,12 @@ using Tables = std::map<std::string, TableSource, std::less<>>;
 
 // The figures that the point-reward popup credits as it closes.
 constexpr std::array<int, 6> kPaidByThePopup = {1002, 1012, 1013, 1014, 1015, 1024};
+
+constexpr int kActivityTask = 3;
+// The places where a task's events count (CountingRange) that take in an activity's map: anywhere (-1 and 1) and
+// an activity's map (5).
+constexpr std::array<int, 3> kCountsOnAnActivitysMap = {-1, 1, 5};
+constexpr int kTargetsAnArticle = 1;  // TaskAimPara2: the ids of TaskAimPara3 are articles
 
 // A cell as the game reads it: the row's own text, or the column's default; empty when the column is not declared.
 std::string Text(const TableSource& table, const TableSource::Row& row, std::string_view column) {
@@ -35,6 +42,18 @@ const TableSource::Value* Place(const TableSource::Row& row) {
   return nullptr;
 }
 
+void Refuse(PackContext& context, const TableSource::Row& row, const std::string& message) {
+  if (const TableSource::Value* place = Place(row))
+    context.Error(*place->file, place->line, message);
+  else
+    context.Error(message);
+}
+
+bool HasRow(const Tables& tables, std::string_view table, std::string_view id) {
+  const auto found = tables.find(table);
+  return found != tables.end() && found->second.rows.Contains(std::string(id));
+}
+
 }  // namespace
 
 void CheckActivityRows(PackContext& context, const Tables& tables) {
@@ -52,11 +71,35 @@ void CheckActivityRows(PackContext& context, const Tables& tables) {
           "activity {0}: its hidden reward {1} (list {2}) is of type {3}, which its popup never pays; a hidden "
           "reward must be a currency",
           id, pointId, hidden, type);
-      if (const TableSource::Value* place = Place(point))
-        context.Error(*place->file, place->line, message);
-      else
-        context.Error(message);
+      Refuse(context, point, message);
     }
+  }
+}
+
+void CheckActivityTaskRows(PackContext& context, const Tables& tables) {
+  const auto found = tables.find("table_task");
+  if (found == tables.end()) return;
+  const TableSource& tasks = found->second;
+  for (const auto& [id, task] : tasks.rows) {
+    if (TryParseInt(Text(tasks, task, "TaskType")) != kActivityTask) continue;
+    const auto refuse = [&](std::string_view why) {
+      Refuse(context, task, Format("activity task {0} could never be completed: {1}", id, why));
+    };
+    if (TryParseInt(Text(tasks, task, "TaskAim")).value_or(0) <= 0) refuse("it has no aim (TaskAim)");
+    const std::string range = Text(tasks, task, "CountingRange");
+    const std::optional<int> where = TryParseInt(range);
+    if (!where || std::ranges::find(kCountsOnAnActivitysMap, *where) == kCountsOnAnActivitysMap.end())
+      refuse(Format("it counts only off the activities' maps (CountingRange {0})", range));
+    if (TryParseInt(Text(tasks, task, "TaskAimPara2")) == kTargetsAnArticle) {
+      const std::string articles = Text(tasks, task, "TaskAimPara3");
+      for (const std::string_view article : Split(articles, '&')) {
+        if (!HasRow(tables, "table_article", article))
+          refuse(Format("it asks for article {0}, which is no article", article));
+      }
+    }
+    const std::string follow = Text(tasks, task, "TaskFollow");
+    if (!follow.empty() && follow != "-1" && !HasRow(tables, "table_task", follow))
+      refuse(Format("its follow-up {0} is not in the table", follow));
   }
 }
 

@@ -15,4 +15,10 @@ class PackContext;
 // player and never given.
 void CheckActivityRows(PackContext& context, const std::map<std::string, TableSource, std::less<>>& tables);
 
+// Refuses an activity task (a level task of TaskType 3) that could never be completed on an activity's map: one
+// without an aim, one counted only in places that are no activity's map (CountingRange), one that asks for an
+// article by an id that no article has, or one followed by a task that is not in the table. Such a task would stand
+// in its slot for good, and the activity's task award, which counts them, could never be reached.
+void CheckActivityTaskRows(PackContext& context, const std::map<std::string, TableSource, std::less<>>& tables);
+
 }  // namespace fern::pack

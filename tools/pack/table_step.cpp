@@ -104,6 +104,7 @@ void PackTables(PackContext& context) {
   CellChecker checker(context, tables);
   CheckCashRows(context, tables);
   CheckActivityRows(context, tables);
+  CheckActivityTaskRows(context, tables);
   for (const auto& [name, table] : tables) {
     checker.Check(table);
     context.Write(PackedTablePath(name), table.Pack());

@@ -4,11 +4,17 @@
 #include "activitylevel/views/ui_activity_main_view.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "activitylevel/views/ui_new_activity_task_views.h"
+#include "base/format.h"
+#include "config/table_row.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "packs/ui_system_shop_control.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "progression/views/ui_task_pop_up_view.h"
+#include "progression/views/ui_task_view.h"
+#include "tasks/task_control.h"
+#include "tasks/task_model.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -48,6 +54,40 @@ void AddActivityLevelSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIActivityMainView, [] {
     Playing(3101);
     UIManager::GetInstance().Open(UIDefine::UIActivityMainView, Make<UILevelModel>(9101));
+  });
+  // The tide pools' whole screen as a player sees it on arrival: the currency bar, the points and the task reward
+  // bar, the three task slots down the left (a new one, one under way and one done) and the activity's gate.
+  gallery.Add("UIActivityMainView.tasks", [] {
+    Playing(3101);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.Open(UIDefine::UIActivityMainView, Make<UILevelModel>(9101));
+    views.Open(UIDefine::UITaskView, Make<UILevelModel>(9101));
+    views.Open(UIDefine::UIActivityGateView);
+    TaskControl& store = *GameServer::GetInstance().player->taskControl;
+    const TableRow level("table_level", 9101);
+    UITaskView& slots = *views.GetPanelView<UITaskView>(UIDefine::UITaskView);
+    for (int n = 1; n <= 3; ++n) {
+      const Ptr<TaskModel> task = store.GetLevelTaskModel(9101, level.Text(Format("Task{0}Id", n)));
+      if (n == 2) {
+        task->taskOwnedNum = 0;
+        task->taskStuta = TaskStuta::OnGoning;
+      } else if (n == 3) {
+        task->taskOwnedNum = 1;
+        task->taskStuta = TaskStuta::Completed;
+      }
+      slots.Slot(n - 1).SetData(task);
+    }
+  });
+  // A tide pools' task done, in its popup with its claim button and what claiming it gives.
+  gallery.Add("UITaskPopUpView.activity", [] {
+    Playing(3101);
+    const Ptr<TaskModel> task = GameServer::GetInstance().player->taskControl->GetLevelTaskModel(9101, "91012");
+    task->taskOwnedNum = 2;
+    task->taskStuta = TaskStuta::Completed;
+    const auto model = Make<UITaskPopUpModel>();
+    model->task = task;
+    return model;
   });
   // Its invite button's hints: the red point of the first visit and the tip that comes every few minutes.
   gallery.Add("UIActivityMainView.inviteTip", [] {
