@@ -32,6 +32,7 @@ class MailPostController : public StorageOf<MailPostData>, public IServiceHandle
 
   bool IsMailThere(int levelId) const { return data->IsBundleThere(levelId); }
   int CountWaiting(int levelId, int tableId) const { return data->CountWaiting(levelId, tableId); }
+  int CountDropsWaiting(int levelId, int dropId) const { return data->CountDropsWaiting(levelId, dropId); }
   // Takes the level's parcels out and tells the listeners: of each content, the last first, then of the parcel's lists.
   void PopMail(int levelId);
 

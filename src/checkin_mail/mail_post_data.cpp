@@ -113,4 +113,16 @@ int MailPostData::CountWaiting(int levelId, int tableId) const {
   return count;
 }
 
+int MailPostData::CountDropsWaiting(int levelId, int dropId) const {
+  const auto* bundles = dicMailPost.Find(levelId);
+  if (!bundles) return 0;
+  int count = 0;
+  for (const auto& [bundleId, parcel] : *bundles) {
+    for (const Ptr<MailContent>& content : parcel->Contents) {
+      if (const Ptr<MailDropContent> drop = content.As<MailDropContent>()) count += drop->DropID == dropId ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 }  // namespace fern

@@ -79,6 +79,8 @@ class MailPostData : public BaseData {
   void TryWipeOffRepeatMails(int levelId);
   // How many of this table id wait in the level's parcels, as articles or sprites.
   int CountWaiting(int levelId, int tableId) const;
+  // How many times this drop id waits in the level's parcels, to be rolled when the map receives it.
+  int CountDropsWaiting(int levelId, int dropId) const;
 
  private:
   StorageDictionary<int, StorageDictionary<std::string, Ptr<MailData>>> dicMailPost;

@@ -48,11 +48,16 @@ TEST(MailPost, AParcelIsDeliveredOnceLastContentFirstAndWithTheLastWrap) {
   MailPostController& mail = *GameServer::GetInstance().mailPost;
   SendParcel(mail);
   EXPECT_TRUE(mail.IsMailThere(kFarMap));
+  // Drops wait unrolled: they are counted by their drop id, and only as drops.
+  EXPECT_EQ(mail.CountDropsWaiting(kFarMap, 77), 1);
+  EXPECT_EQ(mail.CountDropsWaiting(kFarMap, 501), 0);
+  EXPECT_EQ(mail.CountWaiting(kFarMap, 77), 0);
   const Delivery delivery(mail);
   mail.PopMail(kFarMap);
   const std::vector<std::string> expected = {"a502/3", "d77/3", "s40101x2/3", "a501/3", "articles 502 501"};
   EXPECT_EQ(delivery.heard, expected);
   EXPECT_FALSE(mail.IsMailThere(kFarMap));
+  EXPECT_EQ(mail.CountDropsWaiting(kFarMap, 77), 0);
   mail.PopMail(kFarMap);
   EXPECT_EQ(delivery.heard.size(), expected.size());
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,9 @@
 #include "base/errors.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "config/localization.h"
+#include "config/table_row.h"
 #include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -24,6 +28,8 @@
 #include "core/states/game_control.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
+#include "map/cell_state.h"
+#include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
@@ -44,7 +50,11 @@
 #include "shop/messages.h"
 #include "shop/pay_type.h"
 #include "shop/shop_bubble_data.h"
+#include "specials/bubbles/bubble_article.h"
+#include "sprites/data/bubble_sprite_data.h"
 #include "sprites/sprite_proxy.h"
+#include "tasks/task_control.h"
+#include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
@@ -57,6 +67,8 @@ namespace {
 using platform::Files;
 
 constexpr int kTide = 3101;
+constexpr int kNewHomeland = GameConstants::HeroicInstanceLevelID;
+constexpr int kMailBubble = 3;
 constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
 constexpr int kHour = 3600;
 constexpr int kFair = 3402;
@@ -459,6 +471,244 @@ TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack
   }
   ClearDriftwood(game, {2, -4});
   EXPECT_EQ(Stamina().WorkerPhysical(), full - 12) << "spent from what came back";
+}
+
+// The tide pools' activity tasks, as their slots on its map show them: the task of each of the three slots.
+std::string SlotTask(int slot) {
+  const TaskList& slots = GameServer::GetInstance().player->taskControl->GetLevelTaskDatas(9101);
+  return slot < Count(slots) && slots[slot] ? slots[slot]->taskId : "-1";
+}
+
+int TasksDone() {
+  const Ptr<ActivityBundle> tide = GameServer::GetInstance().operationalActivities->Bundle(kTide);
+  return tide && tide->ActivityData ? tide->ActivityData->completeTaskCount : -1;
+}
+
+// What a player puts away between moves on the tide pools: the task chain's popups, a trader's window that opened by
+// itself as the things he asks for came (the player trades when a task asks for it), the task chain's gifts that greet
+// an arrival, and the shops that open by themselves after some minutes on the map.
+void PutAway(Playtest& game) {
+  for (int round = 0; round < 4; ++round) {
+    DismissTaskPopups(game);
+    bool any = false;
+    for (const char* view : {UIDefine::UIActivityOrderConversionView, UIDefine::UIMysteryJarView,
+                             UIDefine::UIDiscountShopView, UIDefine::UINewActivityTaskGiftView}) {
+      if (!IsOpen(view)) continue;
+      any = true;
+      game.Close(view);
+      game.Wait(1);
+    }
+    if (!any) return;
+  }
+}
+
+// Puts an article on the tide pools; the map holds still while a trader's window that it opens is up, which the
+// player closes.
+void PutThere(Playtest& game, int tableId, Cell cell) {
+  try {
+    game.Put(tableId, cell);
+  } catch (const Error&) {
+    if (!IsOpen(UIDefine::UIActivityOrderConversionView)) throw;
+  }
+  PutAway(game);
+}
+
+// The first of three free cells in a row near the middle of the tide pools, where the player has room to merge: the
+// camera keeps to the middle of the bay, and a drag at its edge would move it.
+Cell FreeRow() {
+  const TreasureProxy& cells = *GameServer::GetInstance().treasureProxy;
+  const auto free = [&](Cell cell) {
+    return std::abs(cell.x - cell.y) <= 5 && std::abs(cell.x + cell.y) <= 5 && !cells.GetNormalArticle(cell) &&
+           cells.IsCellState(cell, CellState::Normal);
+  };
+  for (const int y : {-2, -1, 1, 0, 2, -3, 3, -4, 4}) {
+    for (const int x : {-1, 0, -2, 1, -3, -4, 2}) {
+      if (free({x, y}) && free({x + 1, y}) && free({x + 2, y})) return {x, y};
+    }
+  }
+  throw Error("no room for three in a row");
+}
+
+// Three of a kind in a row on the tide pools, the third dragged onto the second.
+void MergeOnTheTidePools(Playtest& game, int tableId) {
+  PutAway(game);
+  const Cell row = FreeRow();
+  for (int i = 0; i < 3; ++i) PutThere(game, tableId, row + Cell(i, 0));
+  game.Wait(1);
+  game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+  game.Wait(1.5f);
+  PutAway(game);
+}
+
+void TapTheTideChest(Playtest& game, int times) {
+  const std::vector<Ptr<NormalArticle>> chests =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kTideChest);
+  ASSERT_FALSE(chests.empty());
+  PutAway(game);
+  for (int tap = 0; tap < times; ++tap) {
+    game.Tap(chests.front()->Coordinate());
+    game.Wait(0.6f);
+    PutAway(game);
+  }
+}
+
+// A done task is claimed as a player claims it: a tap on its slot opens its popup, whose claim button gives what it
+// gives and brings the slot's next task.
+void ClaimTask(Playtest& game, int slot) {
+  PutAway(game);
+  const std::string task = SlotTask(slot);
+  const int given = TableRow("table_drop", TableRow("table_task", task).Int("TaskAward")).Int("ArticleId");
+  const int before = LivingOf(given);
+  game.Tap(Format("UITaskView/Task_{0}", slot));
+  game.WaitUntil("the task's popup", [] { return IsOpen(UIDefine::UITaskPopUpView); });
+  game.Wait(1);
+  game.Tap("UITaskPopUpView/btn_Receive");
+  game.WaitUntil("the popup closes", [] { return !IsOpen(UIDefine::UITaskPopUpView); });
+  game.Wait(1.5f);
+  EXPECT_EQ(LivingOf(given), before + 1) << "what task " << task << " gives, once";
+  PutAway(game);
+}
+
+int ArticlesOf(int tableId) { return LivingOf(tableId); }
+
+void TapTheTipsOk(Playtest& game) {
+  game.Wait(1);
+  game.Tap("UIPureTextPopUpView/BtnGroup/btn_OK");
+  game.WaitUntil("the tip closes", [] { return !IsOpen(UIDefine::UIPureTextPopUpView); });
+  game.Wait(1);
+}
+
+std::string TextOf(Playtest& game, std::string_view path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// On the tide pools a player does the ten activity tasks of its three slots by taps, merges, a trade and a clearing,
+// each counted once as it is done and claimed in its popup. The tenth sends the activity's task award to the new
+// homeland's mailbox once: the reward bar stands full, a tip says where the award went, and its goods come in a
+// mail bubble when the new homeland is next entered, which the player taps to set them on the map. A second visit
+// home brings nothing more.
+TEST(ActivityLevel, TheTenActivityTasksOfTheTidePoolsSendTheirAwardHomeOnce) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  ASSERT_EQ(TasksDone(), 0);
+  EXPECT_EQ((std::vector<std::string>{SlotTask(0), SlotTask(1), SlotTask(2)}),
+            (std::vector<std::string>{"91011", "91021", "91031"}));
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(Shows(game, Format("UITaskView/Task_{0}", slot)));
+  MailPostController& mail = *GameServer::GetInstance().mailPost;
+  ASSERT_EQ(mail.CountDropsWaiting(kNewHomeland, 3111), 0);
+
+  // The first slot: five taps on the tide chest.
+  TapTheTideChest(game, 5);
+  EXPECT_EQ(TasksDone(), 1);
+  ClaimTask(game, 0);
+  ASSERT_EQ(SlotTask(0), "91012");
+  // Sea glass merged twice: the third slot's first task takes one, the first slot's second both.
+  MergeOnTheTidePools(game, 50101);
+  EXPECT_EQ(TasksDone(), 2);
+  MergeOnTheTidePools(game, 50101);
+  EXPECT_EQ(TasksDone(), 3);
+  ClaimTask(game, 2);
+  ClaimTask(game, 0);
+  ASSERT_EQ((std::vector<std::string>{SlotTask(0), SlotTask(2)}), (std::vector<std::string>{"91013", "91032"}));
+  MergeOnTheTidePools(game, kFloat);
+  EXPECT_EQ(TasksDone(), 4);
+  ClaimTask(game, 0);
+  ASSERT_EQ(SlotTask(0), "91014");
+  // A trade with the old sailor, whose window opens from his button: two glass floats for a message bottle.
+  const Cell floats = FreeRow();
+  PutThere(game, kFloat, floats);
+  PutThere(game, kFloat, floats + Cell(2, 0));
+  game.Tap(Format("{0}/Panel/RightDown/ActivityOrder/Item", UIDefine::UIActivityMainView));
+  game.WaitUntil("the sailor's window", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); });
+  game.Wait(1);
+  game.Tap("UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn");
+  game.Wait(2);
+  PutAway(game);
+  EXPECT_EQ(TasksDone(), 5);
+  ClaimTask(game, 0);
+  EXPECT_EQ(SlotTask(0), "-1") << "the first slot's tasks are all done";
+  EXPECT_FALSE(Shows(game, "UITaskView/Task_0"));
+
+  // The second slot: hermit crabs merged, a driftwood heap cleared and starfish merged.
+  MergeOnTheTidePools(game, 50201);
+  EXPECT_EQ(TasksDone(), 6);
+  ClaimTask(game, 1);
+  ClearDriftwood(game, FreeRow());
+  // The worker takes a moment over the heap.
+  game.WaitUntil("the heap cleared", [] { return TasksDone() == 7; });
+  PutAway(game);
+  ClaimTask(game, 1);
+  MergeOnTheTidePools(game, kStarfish);
+  EXPECT_EQ(TasksDone(), 8);
+  ClaimTask(game, 1);
+  EXPECT_EQ(SlotTask(1), "-1");
+
+  // The third slot: ten more taps on the chest, and hermit crabs merged twice.
+  TapTheTideChest(game, 10);
+  EXPECT_EQ(TasksDone(), 9);
+  ClaimTask(game, 2);
+  ASSERT_EQ(SlotTask(2), "91033");
+  EXPECT_EQ(mail.CountDropsWaiting(kNewHomeland, 3111), 0) << "nine tasks earn nothing yet";
+  MergeOnTheTidePools(game, 50201);
+  MergeOnTheTidePools(game, 50201);
+  EXPECT_EQ(TasksDone(), 10);
+  EXPECT_EQ(mail.CountDropsWaiting(kNewHomeland, 3111), 1);
+  // A tip says where the award went.
+  ASSERT_TRUE(IsOpen(UIDefine::UIPureTextPopUpView));
+  EXPECT_EQ(TextOf(game, "UIPureTextPopUpView/text_Desc"), Localize("活动提示内容1004"));
+  TapTheTipsOk(game);
+  ClaimTask(game, 2);
+  EXPECT_EQ(SlotTask(2), "-1");
+  EXPECT_EQ(TextOf(game, "UIActivityMainView/Reward/Text"), "10 / 10");
+  EXPECT_EQ(mail.CountDropsWaiting(kNewHomeland, 3111), 1) << "the tenth pays once";
+  // With ten done, the reward bar says so again instead of showing the award.
+  game.Tap("UIActivityMainView/Reward");
+  game.WaitUntil("the tip", [] { return IsOpen(UIDefine::UIPureTextPopUpView); });
+  EXPECT_FALSE(IsOpen(UIDefine::UIActivityTaskRewardView));
+  TapTheTipsOk(game);
+
+  // Home, where the mail bubble comes; tapped, it sets the trunk, two gems and a gift box on the map.
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(3);
+  EXPECT_EQ(mail.CountDropsWaiting(kNewHomeland, 3111), 0) << "taken out on arrival";
+  const int trunks = ArticlesOf(20904);
+  const int gems = ArticlesOf(20802);
+  const int boxes = ArticlesOf(20903);
+  std::vector<Cell> bubbles;
+  std::multiset<int> held;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    const Ptr<BubbleSpriteData> bubble = sprite->Record() ? sprite->Record().As<BubbleSpriteData>() : nullptr;
+    if (!bubble || sprite->TableID() != kMailBubble) continue;
+    // A bubble floats where it is drawn, which is not a cell of its own.
+    bubbles.push_back(GlobalGrid::ConvertWorldToCell(sprite->Position()));
+    for (const Ptr<BubbleItemData>& item : bubble->ItemDataList) {
+      for (int n = 0; n < item->ProductCount; ++n) held.insert(item->ArticleId);
+    }
+  }
+  ASSERT_EQ(bubbles.size(), 1u) << "the award's parcel, in one mail bubble";
+  EXPECT_EQ(held, (std::multiset<int>{20802, 20802, 20903, 20904}));
+  game.Tap(bubbles.front());
+  game.Wait(3);
+  EXPECT_EQ(ArticlesOf(20904), trunks + 1);
+  EXPECT_EQ(ArticlesOf(20802), gems + 2);
+  EXPECT_EQ(ArticlesOf(20903), boxes + 1);
+
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(3);
+  for (int round = 0; round < 3; ++round) {
+    game.Wait(1);
+    PutAway(game);
+  }
+  EXPECT_EQ(TextOf(game, "UIActivityMainView/Reward/Text"), "10 / 10");
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland again", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(3);
+  EXPECT_EQ(TasksDone(), 10);
+  EXPECT_EQ(ArticlesOf(20904), trunks + 1) << "the award stands, and came once";
+  EXPECT_EQ(ArticlesOf(20802), gems + 2);
+  EXPECT_EQ(ArticlesOf(20903), boxes + 1);
 }
 
 // The tide pools' mystery jar opens from its button; its jar for money is bought through the pretend store and its

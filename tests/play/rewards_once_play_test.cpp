@@ -111,6 +111,8 @@
 #include "sprites/sprite_proxy.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
+#include "tasks/task_control.h"
+#include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
@@ -753,6 +755,49 @@ void MergeRow(MapGame& game, int tableId, Cell row) {
 int JarsBought(int bag) { return ActivityShopProxy::Current()->GetJarBuyTimes(kTidePools, bag); }
 int DiscountsBought(int goods) { return ActivityShopProxy::Current()->GetDiscountBuyTimes(kTidePools, goods); }
 int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mailPost->CountWaiting(levelId, tableId); }
+
+constexpr int kHermitCrab = 50201;
+constexpr int kTaskAward = 3111;  // the tide pools' task award, a drop
+constexpr Cell kLastCrabs{4, -2};
+
+// Nine of the tide pools' ten activity tasks done: the first two slots have no task left, and the third holds its
+// last, a second merge of hermit crabs, with one done. Three hermit crabs stand in a row for that merge.
+void NineActivityTasksDone(MapGame& game) {
+  TidePools()->ActivityData->completeTaskCount = 9;
+  TaskList& slots = GameServer::GetInstance().player->taskControl->GetLevelTaskDatas(kTidePoolsMap);
+  for (const int slot : {0, 1}) slots[slot]->taskId = "-1";
+  TaskModel& last = *slots[2];
+  last.taskId = "91033";
+  last.taskAimType = TaskAimType::Merged;
+  last.taskOwnedNum = 1;
+  last.taskStuta = TaskStuta::OnGoning;
+  for (int x = 0; x < 3; ++x) game.Put(kHermitCrab, kLastCrabs + Cell(x, 0));
+  game.Wait(1);
+}
+
+// The merge that does the tenth task: the third hermit crab dragged onto the second, on the tide pools, where the
+// crabs are put again if a restart finds them gone.
+void TheTenthTasksMerge(MapGame& game) {
+  EnterActivityMap(game, kTidePools);
+  for (int x = 0; x < 3; ++x) {
+    if (game.TableIdAt(kLastCrabs + Cell(x, 0)) == 0) game.Put(kHermitCrab, kLastCrabs + Cell(x, 0));
+  }
+  game.Wait(0.5f);
+  game.Drag(kLastCrabs + Cell(2, 0), kLastCrabs + Cell(1, 0));
+}
+
+// The tide pools' tasks done, and their award where it waits: unrolled in the new homeland's mailbox, or, on the new
+// homeland, in the mail bubble that it came in.
+std::vector<int> TheTaskAward(MapGame&) {
+  int award = GameServer::GetInstance().mailPost->CountDropsWaiting(HeroicInstanceLevelID, kTaskAward);
+  if (GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE) {
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      const Ptr<BubbleSpriteData> bubble = sprite->Record() ? sprite->Record().As<BubbleSpriteData>() : nullptr;
+      if (bubble && bubble->DropId == kTaskAward) ++award;
+    }
+  }
+  return {TidePools() ? TidePools()->ActivityData->completeTaskCount : -1, award};
+}
 
 // The activity's shop, from its button on the activity's main screen.
 void OpenActivityShop(MapGame& game, int actId, const char* shop, const char* button) {
@@ -2572,6 +2617,34 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{before[0] - 40, before[1] + 2, before[2] + 2, before[3] + 1};
           },
       .overAKill = true,
+  });
+  // The tide pools' tenth activity task, done by the merge that it asks for: the activity's task award waits once in
+  // the new homeland's mailbox, to come in a mail bubble when the new homeland is next entered. Killed as the
+  // player's tables reach the disk before the map's, as on the way out of a quit.
+  paths.push_back({
+      .name = "TheTenthActivityTasksAwardMail",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            EnterActivityMap(game, kTidePools);
+            NineActivityTasksDone(game);
+          },
+      .reward = TheTenthTasksMerge,
+      .waiting =
+          [](MapGame& game) {
+            for (int waited = 0; waited < 20 && !TidePools(); ++waited) game.Wait(0.5f);
+            return TidePools() && TidePools()->ActivityData->completeTaskCount < 10;
+          },
+      .tally = TheTaskAward,
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // The free gift at the end of the berry fair's task chain, claimed in the gift window.
   paths.push_back({
