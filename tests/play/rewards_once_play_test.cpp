@@ -758,7 +758,9 @@ int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mai
 
 constexpr int kHermitCrab = 50201;
 constexpr int kTaskAward = 3111;  // the tide pools' task award, a drop
-constexpr Cell kLastCrabs{4, -2};
+constexpr int kTaskAwardsTrunk = 20904;
+constexpr int kMailBubble = 3;
+constexpr Cell kLastCrabs{-1, -2};
 
 // Nine of the tide pools' ten activity tasks done: the first two slots have no task left, and the third holds its
 // last, a second merge of hermit crabs, with one done. Three hermit crabs stand in a row for that merge.
@@ -771,6 +773,10 @@ void NineActivityTasksDone(MapGame& game) {
   last.taskAimType = TaskAimType::Merged;
   last.taskOwnedNum = 1;
   last.taskStuta = TaskStuta::OnGoning;
+  // Saved, as each of the nine was as it was done.
+  GameServer::GetInstance().operationalActivities->SyncData();
+  GameServer::GetInstance().player->taskControl->SyncData();
+  StorageManager::GetInstance().SaveOriTogether({STORAGE_TABLE_TASK_CONTROL, STORAGE_TABLE_OPERATIONALACTIVITIES});
   for (int x = 0; x < 3; ++x) game.Put(kHermitCrab, kLastCrabs + Cell(x, 0));
   game.Wait(1);
 }
@@ -787,13 +793,15 @@ void TheTenthTasksMerge(MapGame& game) {
 }
 
 // The tide pools' tasks done, and their award where it waits: unrolled in the new homeland's mailbox, or, on the new
-// homeland, in the mail bubble that it came in.
+// homeland, in the mail bubble that it came in, which holds the award's trunk.
 std::vector<int> TheTaskAward(MapGame&) {
   int award = GameServer::GetInstance().mailPost->CountDropsWaiting(HeroicInstanceLevelID, kTaskAward);
   if (GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE) {
     for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
       const Ptr<BubbleSpriteData> bubble = sprite->Record() ? sprite->Record().As<BubbleSpriteData>() : nullptr;
-      if (bubble && bubble->DropId == kTaskAward) ++award;
+      if (!bubble || sprite->TableID() != kMailBubble) continue;
+      award += std::ranges::any_of(bubble->ItemDataList,
+                                   [](const Ptr<BubbleItemData>& item) { return item->ArticleId == kTaskAwardsTrunk; });
     }
   }
   return {TidePools() ? TidePools()->ActivityData->completeTaskCount : -1, award};
@@ -2619,8 +2627,8 @@ std::vector<RewardPath> Paths() {
       .overAKill = true,
   });
   // The tide pools' tenth activity task, done by the merge that it asks for: the activity's task award waits once in
-  // the new homeland's mailbox, to come in a mail bubble when the new homeland is next entered. Killed as the
-  // player's tables reach the disk before the map's, as on the way out of a quit.
+  // the new homeland's mailbox, to come in a mail bubble when the new homeland is next entered. Killed once the task
+  // is done, as the player's tables reach the disk before the map's, as on the way out of a quit.
   paths.push_back({
       .name = "TheTenthActivityTasksAwardMail",
       .setup = {.offline = false},
@@ -2638,9 +2646,10 @@ std::vector<RewardPath> Paths() {
           },
       .tally = TheTaskAward,
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      // Once the merge has done the task.
       .toFlight =
           [](MapGame& game) {
-            game.Frames(2);
+            game.WaitUntil("the tenth task", [] { return TidePools()->ActivityData->completeTaskCount == 10; }, 5);
             Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
           },
       .overAKill = true,
