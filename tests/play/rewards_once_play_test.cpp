@@ -757,6 +757,7 @@ int DiscountsBought(int goods) { return ActivityShopProxy::Current()->GetDiscoun
 int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mailPost->CountWaiting(levelId, tableId); }
 
 constexpr int kHermitCrab = 50201;
+constexpr int kGlassFloat = 50102;
 constexpr int kTaskAward = 3111;  // the tide pools' task award, a drop
 constexpr int kTaskAwardsTrunk = 20904;
 constexpr int kMailBubble = 3;
@@ -790,6 +791,30 @@ void TheTenthTasksMerge(MapGame& game) {
   }
   game.Wait(0.5f);
   game.Drag(kLastCrabs + Cell(2, 0), kLastCrabs + Cell(1, 0));
+}
+
+constexpr int kFirstTideTask = 91011;  // five taps on the tide chest
+
+TaskModel& FirstTideSlot() {
+  return *GameServer::GetInstance().player->taskControl->GetLevelTaskDatas(kTidePoolsMap)[0];
+}
+bool FirstTideTaskToClaim() {
+  return FirstTideSlot().taskId == std::to_string(kFirstTideTask) && FirstTideSlot().taskStuta == TaskStuta::Completed;
+}
+// A trader's window, opened by itself as glass floats came from the chest, is put away.
+void PutAwayTheTrade(MapGame& game) {
+  if (!Open(UIDefine::UIActivityOrderConversionView)) return;
+  game.Close(UIDefine::UIActivityOrderConversionView);
+  game.Wait(1);
+}
+// The first task's popup, from its slot on the tide pools, unless it is open.
+void OpenTheFirstTideTask(MapGame& game) {
+  EnterActivityMap(game, kTidePools);
+  if (Open(UIDefine::UITaskPopUpView)) return;
+  PutAwayTheTrade(game);
+  game.Tap("UITaskView/Task_0");
+  game.WaitUntil("the task's popup", [] { return Open(UIDefine::UITaskPopUpView); });
+  game.Wait(1);
 }
 
 // The tide pools' tasks done, and their award where it waits: unrolled in the new homeland's mailbox, or, on the new
@@ -2625,6 +2650,46 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{before[0] - 40, before[1] + 2, before[2] + 2, before[3] + 1};
           },
       .overAKill = true,
+  });
+  // The tide pools' first activity task, claimed in its popup: its glass float drops on the map and the slot moves on
+  // to its next task, saved together.
+  paths.push_back({
+      .name = "AnActivityTaskClaimedOnTheTidePools",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            EnterActivityMap(game, kTidePools);
+            const Cell chest = SpriteCell(kTideChest);
+            for (int tap = 0; tap < 5; ++tap) {
+              PutAwayTheTrade(game);
+              game.Tap(chest);
+              game.Wait(0.6f);
+            }
+            game.Wait(1);
+            TapAwayTaskPopups(game);
+            OpenTheFirstTideTask(game);
+          },
+      .reward = [](MapGame& game) { game.Tap("UITaskPopUpView/btn_Receive"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            if (!FirstTideTaskToClaim()) return false;
+            OpenTheFirstTideTask(game);
+            return true;
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.CountOf(kGlassFloat), FirstTideSlot().taskId == "91012" ? 1 : 0};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // The tide pools' tenth activity task, done by the merge that it asks for: the activity's task award waits once in
   // the new homeland's mailbox, to come in a mail bubble when the new homeland is next entered. Killed once the task

@@ -19,6 +19,7 @@
 #include "persistence/player.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "tasks/messages.h"
@@ -126,6 +127,9 @@ void UITaskPopUpPresenter::OnBtnReceivedClick() {
   Notify(MSG_DROP, DropInputDropData(-1, SPRITE_SOURCE_TASK_RECEIVE_DROP, fern::Cell(0, 0), -1, -1,
                                      TaskCell(*task, "TaskAward")));
   SendNextTask();
+  // The reward on the map and the slot that has moved on are written together, so that a kill cannot keep the one
+  // without the other.
+  SaveTablesNow({STORAGE_TABLE_TASK_CONTROL}, true);
 }
 
 void UITaskPopUpView::OnCtor() {
