@@ -151,5 +151,21 @@ TEST(PackTables, RefusesActivityTasksThatCouldNeverBeCompleted) {
   for (const auto& [row, fault] : refused) EXPECT_THAT(pack(row), testing::HasSubstr(fault)) << row;
 }
 
+// A chain task's card pictures the article it aims at, or the one it names; one with neither shows an empty box.
+TEST(PackTables, RefusesActivityChainTasksWhoseCardHasNoPicture) {
+  auto pack = [](const std::string& tasks) {
+    return PackLayers({{
+        {"tables/table_sprite/sprites.csv", "id,Name\n50101,a\n50401,b\n"},
+        {"tables/table_activity_task/defaults.csv", "TaskAim,0\nTaskAimPara3,-1,text\nTaskIcon,-1,text\n"},
+        {"tables/table_activity_task/tasks.csv", "id,TaskAim,TaskAimPara3,TaskIcon\n" + tasks},
+    }});
+  };
+  EXPECT_EQ(pack("1,16,50101,-1\n2,22,-1,50401\n3,22,,50401\n"), "");
+  EXPECT_THAT(pack("1,22,-1,-1\n"), testing::HasSubstr("activity task 1 aims at no article"));
+  EXPECT_THAT(pack("1,22,,\n"), testing::HasSubstr("activity task 1 aims at no article"));  // the defaults
+  EXPECT_THAT(pack("1,16,50199,-1\n"), testing::HasSubstr("activity task 1 aims at no article"));
+  EXPECT_THAT(pack("1,22,-1,50199\n"), testing::HasSubstr("its card's picture 50199 (TaskIcon) is no article"));
+}
+
 }  // namespace
 }  // namespace fern::pack

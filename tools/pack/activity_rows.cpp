@@ -103,4 +103,24 @@ void CheckActivityTaskRows(PackContext& context, const Tables& tables) {
   }
 }
 
+void CheckActivityChainTaskPictures(PackContext& context, const Tables& tables) {
+  const auto found = tables.find("table_activity_task");
+  if (found == tables.end()) return;
+  const TableSource& tasks = found->second;
+  for (const auto& [id, task] : tasks.rows) {
+    const std::string icon = Text(tasks, task, "TaskIcon");
+    if (!icon.empty() && icon != "-1") {
+      if (!HasRow(tables, "table_sprite", icon))
+        Refuse(context, task, Format("activity task {0}: its card's picture {1} (TaskIcon) is no article", id, icon));
+      continue;
+    }
+    const std::string target = Text(tasks, task, "TaskAimPara3");
+    if (!target.empty() && target != "-1" && HasRow(tables, "table_sprite", target)) continue;
+    Refuse(context, task,
+           Format("activity task {0} aims at no article, so its card would show an empty box: name the article "
+                  "that pictures it (TaskIcon)",
+                  id));
+  }
+}
+
 }  // namespace fern::pack

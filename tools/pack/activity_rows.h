@@ -21,4 +21,9 @@ void CheckActivityRows(PackContext& context, const std::map<std::string, TableSo
 // in its slot for good, and the activity's task award, which counts them, could never be reached.
 void CheckActivityTaskRows(PackContext& context, const std::map<std::string, TableSource, std::less<>>& tables);
 
+// Refuses a task of an activity's chain whose card would show an empty box: its picture is the article it names
+// (TaskIcon), or else the article it aims at (TaskAimPara3).
+void CheckActivityChainTaskPictures(PackContext& context,
+                                    const std::map<std::string, TableSource, std::less<>>& tables);
+
 }  // namespace fern::pack

@@ -105,6 +105,7 @@ void PackTables(PackContext& context) {
   CheckCashRows(context, tables);
   CheckActivityRows(context, tables);
   CheckActivityTaskRows(context, tables);
+  CheckActivityChainTaskPictures(context, tables);
   for (const auto& [name, table] : tables) {
     checker.Check(table);
     context.Write(PackedTablePath(name), table.Pack());
