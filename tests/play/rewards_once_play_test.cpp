@@ -2691,6 +2691,39 @@ std::vector<RewardPath> Paths() {
       .overAKill = true,
       .strictOverAKill = true,
   });
+  // The tide pools' first activity task skipped in its popup for its ten diamonds, before it is done: the diamonds go
+  // once, its reward comes once and its slot moves on once. Killed as the player's tables reach the disk before the
+  // map's, as on the way out of a quit.
+  paths.push_back({
+      .name = "AnActivityTaskSkippedForDiamondsOnTheTidePools",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            OpenTheFirstTideTask(game);
+          },
+      .reward = [](MapGame& game) { game.Tap("UITaskPopUpView/btn_Buy"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            if (FirstTideSlot().taskId != std::to_string(kFirstTideTask)) return false;
+            OpenTheFirstTideTask(game);
+            return true;
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kGlassFloat),
+                                    FirstTideSlot().taskId == "91012" ? 1 : 0};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 1, 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
   // The tide pools' tenth activity task, done by the merge that it asks for: the activity's task award waits once in
   // the new homeland's mailbox, to come in a mail bubble when the new homeland is next entered. Killed once the task
   // is done, as the player's tables reach the disk before the map's, as on the way out of a quit.

@@ -111,6 +111,9 @@ void UITaskPopUpPresenter::OnBtnBuyClick() {
   Notify(MSG_DROP,
          DropInputDropData(-1, SPRITE_SOURCE_BUY_TASK_RECEIVE, fern::Cell(0, 0), -1, -1, TaskCell(*task, "TaskAward")));
   SendNextTask();
+  // The diamonds paid, the reward on the map and the slot that has moved on are written together, so that a kill
+  // cannot keep the price without the reward.
+  SaveGrantNow();
 }
 
 void UITaskPopUpPresenter::OnBtnVideoClick() {
