@@ -1909,6 +1909,7 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return UIManager::GetInstance().PanelIsOpen(kTaskPopup); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+      .overAKill = true,
   });
   // A daily task claimed in its window; the day holds one task and the all-clear, whose award follows the claim.
   paths.push_back({
@@ -1927,6 +1928,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
+      .overAKill = true,
   });
   // A running monthly card's reward of the day.
   paths.push_back({
@@ -1985,6 +1987,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 30}; },
+      .overAKill = true,
   });
   // A design task paid in clover: its reward popup credits the gold as its opening ends, and a reward still owed is
   // handed out again as the decoration mode opens.
@@ -2166,6 +2169,7 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{claimed, GameServer::GetInstance().mailPost->IsMailThere(9999) ? 1 : 0};
           },
       .paid = [](const std::vector<int>&) { return std::vector<int>{3, 1}; },
+      .overAKill = true,
   });
   // The stage rewards of a ranking activity, received by a tap on the bar of its list page: both reached stages at
   // once.
