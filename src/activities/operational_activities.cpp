@@ -167,8 +167,15 @@ OperationalActivities::OperationalActivities() {
   Scheduler& scheduler = Scheduler::GetInstance();
   requestSchedulerId = scheduler.Schedule(kRequestEvery, kRequestEvery, 0, {this, [this](int) { RequestActivity(); }},
                                           TimeType::LocalTimeIngorePause);
-  updateSchedulerId =
-      scheduler.Schedule(1000, 1000, 0, {this, [this](int) { ActivityUpdate(); }}, TimeType::LocalTimeIngorePause);
+  // The check marks what the orders ask for from what they ask now, so of the seconds caught up in one pass after a
+  // time away only the last needs to mark: the others' marks would be drawn over before any frame showed them.
+  updateSchedulerId = scheduler.Schedule(1000, 1000, 0,
+                                         {this,
+                                          [this](int) {
+                                            if (!Scheduler::GetInstance().FiresAgainInThisPass(updateSchedulerId))
+                                              ActivityUpdate();
+                                          }},
+                                         TimeType::LocalTimeIngorePause);
 }
 
 OperationalActivities::~OperationalActivities() = default;

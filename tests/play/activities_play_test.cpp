@@ -196,9 +196,15 @@ TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
   game.Wait(1.5f);
   const size_t aSecond = waiting;
   waiting = 0;
+  // Nor must the work: after days away a check for every second made the first frame back take minutes.
+  int checks = 0;
+  Subscriptions counted;
+  counted.Add(MSG_ACTIVITY_ORDER_ARTICLE_FLAG, {&probeOwner, [&](std::set<int>) { ++checks; }});
   game.Away(600);
+  counted.Clear();
   Scheduler::GetInstance().Unschedule(probe);
   EXPECT_LT(waiting, aSecond + 200) << "a second's check left " << aSecond;
+  EXPECT_LT(checks, 60) << "the orders were checked for every second away";
   game.Wait(1);
   EXPECT_TRUE(WidgetShowing(askedAt, HUDType::OrderArticle_Tips_Heroic));
   EXPECT_FALSE(WidgetShowing(otherAt, HUDType::OrderArticle_Tips_Heroic));
