@@ -34,6 +34,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/screens.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -152,21 +153,28 @@ TEST(ActivitiesInPlay, TheBuffAndTheMiningOrdersWalkThroughTheirPhasesOnTheirGat
 
 // While the mining orders run, the articles on the island that an order asks for carry the order's prompt, and the
 // others none.
-TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
-  const std::filesystem::path folder = Files::MakeTemporaryFolder();
-  const nlohmann::json order = {{"act_id", kOrder},
-                                {"type", 6},
-                                {"line_id", kOrder * 100},
-                                {"level_id", 9998},
-                                {"anchor", kFirstMorning - 10},
-                                {"period", 7 * 24 * kHour},
-                                {"preview", 0},
-                                {"start", 0},
-                                {"reward", kHour},
-                                {"close", 2 * kHour}};
+
+// One activity alone on the calendar in this folder: on the new homeland, announced with its start on the first
+// morning, its reward phase and its close the seconds after that are given, once a week.
+void WriteOneActivity(const std::filesystem::path& folder, int id, int type, int64_t reward, int64_t close) {
+  const nlohmann::json activity = {{"act_id", id},
+                                   {"type", type},
+                                   {"line_id", id * 100},
+                                   {"level_id", 9998},
+                                   {"anchor", kFirstMorning - 10},
+                                   {"period", 7 * 24 * kHour},
+                                   {"preview", 0},
+                                   {"start", 0},
+                                   {"reward", reward},
+                                   {"close", close}};
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json",
-               nlohmann::json{{"activities", nlohmann::json::array({order})}}.dump());
+               nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+}
+
+TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  WriteOneActivity(folder, kOrder, 6, kHour, 2 * kHour);
   MapGame game({.dataFolder = folder, .offline = false});
   game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
   game.Wait(1);
@@ -212,19 +220,7 @@ TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
 
 // The mining orders alone, running from the first morning for two hours, on the calendar in this folder.
 std::filesystem::path OrdersRunning(const std::filesystem::path& folder) {
-  const nlohmann::json order = {{"act_id", kOrder},
-                                {"type", 6},
-                                {"line_id", kOrder * 100},
-                                {"level_id", 9998},
-                                {"anchor", kFirstMorning - 10},
-                                {"period", 7 * 24 * kHour},
-                                {"preview", 0},
-                                {"start", 0},
-                                {"reward", 2 * kHour},
-                                {"close", 3 * kHour}};
-  Files::MakeFolder(folder / "services");
-  Files::Write(folder / "services" / "activities.json",
-               nlohmann::json{{"activities", nlohmann::json::array({order})}}.dump());
+  WriteOneActivity(folder, kOrder, 6, 2 * kHour, 3 * kHour);
   return folder;
 }
 
@@ -525,19 +521,7 @@ namespace {
 
 // The fair alone, running from the first morning for a day.
 std::filesystem::path FairRunning(const std::filesystem::path& folder) {
-  const nlohmann::json fair = {{"act_id", kCasual},
-                               {"type", 4},
-                               {"line_id", kCasual * 100},
-                               {"level_id", 9998},
-                               {"anchor", kFirstMorning - 10},
-                               {"period", 7 * 24 * kHour},
-                               {"preview", 0},
-                               {"start", 0},
-                               {"reward", 24 * kHour},
-                               {"close", 25 * kHour}};
-  Files::MakeFolder(folder / "services");
-  Files::Write(folder / "services" / "activities.json",
-               nlohmann::json{{"activities", nlohmann::json::array({fair})}}.dump());
+  WriteOneActivity(folder, kCasual, 4, 24 * kHour, 25 * kHour);
   return folder;
 }
 
@@ -568,22 +552,8 @@ struct FairPrizes : Object {
 // What a merge may bring up, put away as a player does: the level-up and what comes with it, offer packs, and the
 // fair's windows (its stage window with its Close, its hidden prizes with a tap beside them).
 void PutAwayAfterMerging(Playtest& game, bool keepTheFairsWindow = false) {
-  const std::pair<const char*, const char*> popups[] = {
-      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
-      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
-      {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
-      {UIDefine::UINewHomeCompleteTaskView, "UINewHomeCompleteTaskView/BG"},
-      {UIDefine::UINewHomeCreateTaskView, "UINewHomeCreateTaskView/BG"},
-      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
-      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
-      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
-      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
-      {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
-      {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
-      {UIDefine::UIPermanentThreePacksView, "UIPermanentThreePacksView/Panel/btn_Close"},
-      {UIDefine::UISpecialOfferView, "UISpecialOfferView/Panel/btn_Close"},
-      {UIDefine::UIPiggyBankPackView, "UIPiggyBankPackView/Panel/btn_Close"},
-      {UIDefine::UIActivityCasualStartView, "UIActivityCasualStartView/MainPanel/CodeControl/Close"}};
+  std::vector<std::pair<const char*, const char*>> popups(PopupsAfterAMerge().begin(), PopupsAfterAMerge().end());
+  popups.emplace_back(UIDefine::UIActivityCasualStartView, "UIActivityCasualStartView/MainPanel/CodeControl/Close");
   for (int quiet = 0, round = 0; quiet < 2 && round < 20; ++round) {
     game.Wait(1);
     bool tapped = false;

@@ -793,6 +793,13 @@ void TheTenthTasksMerge(MapGame& game) {
   game.Drag(kLastCrabs + Cell(2, 0), kLastCrabs + Cell(1, 0));
 }
 
+// On the way out of a quit, the player's tables reach the disk before the map's: two frames on, they are written
+// alone.
+void PlayersTablesFirst(MapGame& game) {
+  game.Frames(2);
+  Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+}
+
 constexpr int kFirstTideTask = 91011;  // five taps on the tide chest
 
 TaskModel& FirstTideSlot() {
@@ -815,6 +822,13 @@ void OpenTheFirstTideTask(MapGame& game) {
   game.Tap("UITaskView/Task_0");
   game.WaitUntil("the task's popup", [] { return Open(UIDefine::UITaskPopUpView); });
   game.Wait(1);
+}
+// Back on the tide pools, the first task's popup opened again while the task still waits there as asked.
+bool ReopenTheFirstTideTaskIf(MapGame& game, bool (*waits)()) {
+  EnterActivityMap(game, kTidePools);
+  if (!waits()) return false;
+  OpenTheFirstTideTask(game);
+  return true;
 }
 
 // The tide pools' tasks done, and their award where it waits: unrolled in the new homeland's mailbox, or, on the new
@@ -2419,11 +2433,7 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
       // On the way out of a quit, the player's tables reach the disk before the map's.
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
+      .toFlight = PlayersTablesFirst,
       .overAKill = true,
       .strictOverAKill = true,
   });
@@ -2675,23 +2685,13 @@ std::vector<RewardPath> Paths() {
             OpenTheFirstTideTask(game);
           },
       .reward = [](MapGame& game) { game.Tap("UITaskPopUpView/btn_Receive"); },
-      .waiting =
-          [](MapGame& game) {
-            EnterActivityMap(game, kTidePools);
-            if (!FirstTideTaskToClaim()) return false;
-            OpenTheFirstTideTask(game);
-            return true;
-          },
+      .waiting = [](MapGame& game) { return ReopenTheFirstTideTaskIf(game, FirstTideTaskToClaim); },
       .tally =
           [](MapGame& game) {
             return std::vector<int>{game.CountOf(kGlassFloat), FirstTideSlot().taskId == "91012" ? 1 : 0};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, 1}; },
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
+      .toFlight = PlayersTablesFirst,
       .overAKill = true,
       .strictOverAKill = true,
   });
@@ -2709,10 +2709,8 @@ std::vector<RewardPath> Paths() {
       .reward = [](MapGame& game) { game.Tap("UITaskPopUpView/btn_Buy"); },
       .waiting =
           [](MapGame& game) {
-            EnterActivityMap(game, kTidePools);
-            if (FirstTideSlot().taskId != std::to_string(kFirstTideTask)) return false;
-            OpenTheFirstTideTask(game);
-            return true;
+            return ReopenTheFirstTideTaskIf(game,
+                                            [] { return FirstTideSlot().taskId == std::to_string(kFirstTideTask); });
           },
       .tally =
           [](MapGame& game) {
@@ -2720,11 +2718,7 @@ std::vector<RewardPath> Paths() {
                                     FirstTideSlot().taskId == "91012" ? 1 : 0};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 1, 1}; },
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
+      .toFlight = PlayersTablesFirst,
       .overAKill = true,
       .strictOverAKill = true,
   });
@@ -2900,11 +2894,7 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 10, before[1] + 3}; },
       // On the way out of a quit, the player's tables reach the disk before the map's.
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
+      .toFlight = PlayersTablesFirst,
       .overAKill = true,
       .strictOverAKill = true,
   });
@@ -2994,11 +2984,7 @@ std::vector<RewardPath> Paths() {
           [](const std::vector<int>& before) {
             return std::vector<int>{before[0] - kCasualMakeUpPrice, before[1] + 1};
           },
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
+      .toFlight = PlayersTablesFirst,
       .overAKill = true,
       .strictOverAKill = true,
   });

@@ -21,6 +21,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/screens.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -82,23 +83,8 @@ std::string WideMeadow() {
 // The level-up popup and what comes with it (new recipes, tasks, a feature that opens, a find for the book) are tapped
 // away, and an offer pack is closed, or given up when it is offered only once.
 void PutAwayPopups(MapGame& game) {
-  const std::pair<const char*, const char*> popups[] = {
-      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
-      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
-      {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
-      {UIDefine::UINewHomeCompleteTaskView, "UINewHomeCompleteTaskView/BG"},
-      {UIDefine::UINewHomeCreateTaskView, "UINewHomeCreateTaskView/BG"},
-      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
-      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
-      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
-      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
-      {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
-      {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
-      {UIDefine::UIPermanentThreePacksView, "UIPermanentThreePacksView/Panel/btn_Close"},
-      {UIDefine::UISpecialOfferView, "UISpecialOfferView/Panel/btn_Close"},
-      {UIDefine::UIPiggyBankPackView, "UIPiggyBankPackView/Panel/btn_Close"}};
   for (int round = 0; round < 4; ++round) {
-    for (const auto& [view, close] : popups) {
+    for (const auto& [view, close] : PopupsAfterAMerge()) {
       if (!Open(view)) continue;
       game.Wait(1.5f);
       if (Open(view)) game.Tap(close);

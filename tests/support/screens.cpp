@@ -10,6 +10,7 @@
 #include "playtest/playtest.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_config.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -86,6 +87,25 @@ std::optional<std::string> ShownNamed(std::string_view view, std::string_view be
     }
   }
   return std::nullopt;
+}
+
+std::span<const std::pair<const char*, const char*>> PopupsAfterAMerge() {
+  static constexpr std::pair<const char*, const char*> popups[] = {
+      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
+      {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
+      {UIDefine::UINewHomeCompleteTaskView, "UINewHomeCompleteTaskView/BG"},
+      {UIDefine::UINewHomeCreateTaskView, "UINewHomeCreateTaskView/BG"},
+      {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
+      {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
+      {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
+      {UIDefine::UIThreeDaysValuePackView, "UIThreeDaysValuePackView/Panel/btn_Close"},
+      {UIDefine::UIBuyThreeGetOneFreePackView, "UIBuyThreeGetOneFreePackView/Panel/btn_Close"},
+      {UIDefine::UIPermanentThreePacksView, "UIPermanentThreePacksView/Panel/btn_Close"},
+      {UIDefine::UISpecialOfferView, "UISpecialOfferView/Panel/btn_Close"},
+      {UIDefine::UIPiggyBankPackView, "UIPiggyBankPackView/Panel/btn_Close"}};
+  return popups;
 }
 
 }  // namespace fern

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace fern {
 
@@ -20,5 +22,10 @@ std::optional<std::string> CoveredBy(Playtest& game, std::string_view path);
 // The path, for Playtest::Tap, of the first node shown in the open view whose name begins so, nearest the view first:
 // a list's rows are named after what they hold ("TaskItem340101").
 std::optional<std::string> ShownNamed(std::string_view view, std::string_view beginning);
+
+// The popups that a merge on the island may bring up, each with what a player taps to put it away: the level-up and
+// what comes with it (a new recipe or outfit, the tasks done and new, a feature that opens, a new find for the book),
+// and the offer packs that a level opens, closed, or given up when offered only once.
+std::span<const std::pair<const char*, const char*>> PopupsAfterAMerge();
 
 }  // namespace fern
