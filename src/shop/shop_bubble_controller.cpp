@@ -3,6 +3,7 @@
 #include "base/parse.h"
 #include "config/data_center.h"
 #include "config/table_datas.h"
+#include "core/game_constants.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "platform/draw/camera.h"
@@ -15,6 +16,18 @@
 #include "ui/core/ui_manager.h"
 
 namespace fern {
+namespace {
+
+// A currency handed out as goods names itself by its figure number, which is no sprite. The map's bubble holds a
+// figure by its kind alone, and would drop one that names a sprite it cannot find: so it goes in without an id.
+int MapTableId(const BubbleItemStorageData& goods) {
+  const bool figure = goods.ItemType >= GameConstants::GAMEOBJECT_FIGURE_GOLD &&
+                      goods.ItemType <= GameConstants::GAMEOBJECT_FIGURE_LIMIT;
+  if (figure && !TableDatas::GetDataSprite(goods.ID, "Type")) return 0;
+  return goods.ID;
+}
+
+}  // namespace
 
 ShopBubbleController::ShopBubbleController() {
   subscriptions.Add(MSG_SHOP_BUBBLE, {this, &ShopBubbleController::BuyLoose});
@@ -73,7 +86,7 @@ void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) {
                      .sourceType = pending->_sourceType});
   }
   for (const Ptr<BubbleItemStorageData>& goods : pending->_itemList) {
-    items.push_back({.tableId = goods->ID,
+    items.push_back({.tableId = MapTableId(*goods),
                      .count = goods->Count,
                      .itemType = goods->ItemType,
                      .articleState = 1,

@@ -9,6 +9,7 @@
 #include "checkin_mail/check_in_control.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
+#include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
@@ -18,6 +19,8 @@
 #include "playtest/playtest.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
@@ -29,6 +32,16 @@ namespace fern {
 namespace {
 
 constexpr int64_t kDiamond = 1002;
+constexpr int64_t kGold = 1013;
+constexpr int kShopBubble = 10;  // the item bubble that the check-in's goods land in
+
+// Where the shop's bubble stands on the map.
+Cell BubbleCell() {
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  if (bubbles.empty()) throw Error("no shop bubble on the map");
+  return GlobalGrid::ConvertWorldToCell(bubbles.front()->Position());
+}
 
 // The goods that the check-in hands to the map's shop bubble: kind, id, count.
 struct Handed : Object {
@@ -143,9 +156,17 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
   EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, 1013, 100}));
   EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive"));
   EXPECT_TRUE(Shown(game, "UICheckInView/img_CannotReceive"));
+  const int gold = game.Coins(kGold);
   Close(game);
   EXPECT_EQ(handed.ends, 1) << "the bubble is finished when the window closes";
   EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate"));
+  // The bubble lands on the map, and a tap on it gives the day's gold.
+  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; });
+  game.Wait(1);
+  game.Tap(BubbleCell());
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kGold), gold + 100) << "day 1 pays its 100 gold";
 
   // A second look the same day offers nothing more.
   game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");

@@ -423,6 +423,28 @@ int ShopBubbleGoodsOf(int articleId) {
   return goods;
 }
 
+// A currency held in the wallet and in the shop's bubbles, pending in the map's save or landed on the map: what the
+// bubbles give when the player taps them, besides what the player has.
+int FigureHeld(MapGame& game, int64_t figure) {
+  int held = game.Coins(figure);
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (!data) return;
+           for (const Ptr<ShopBubbleItemData>& bubble : data->_itemDataList) {
+             for (const Ptr<BubbleItemStorageData>& item : bubble->_itemList) {
+               if (item->ItemType == figure) held += item->Count;
+             }
+           }
+         }));
+  for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble)) {
+    const Ptr<BubbleSpriteData> record = bubble->Record().Cast<BubbleSpriteData>();
+    if (!record || record->IsDroped) continue;
+    for (const Ptr<BubbleItemData>& item : record->ItemDataList) {
+      if (item->ItemType == figure) held += item->ProductCount;
+    }
+  }
+  return held;
+}
+
 // The mailbox, opened from the player's card once the check-in that opens by itself has been closed.
 void OpenMailbox(MapGame& game) {
   UIManager& views = UIManager::GetInstance();
@@ -1980,8 +2002,12 @@ std::vector<RewardPath> Paths() {
             game.Tap("UICheckInView/btn_Close");
           },
       .waiting = [](MapGame&) { return FirstCheckInDayWaiting(); },
-      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      // Day 1 is 100 gold, in a bubble on the map: what the bubble holds is counted, not only that it is there.
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{ShopBubbleGoods(game), FigureHeld(game, GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 100}; },
       .toFlight = [](MapGame& game) { game.Frames(10); },
       .overAKill = true,
   });
