@@ -306,7 +306,8 @@ Json CheckInStandIn::DoCheckin(const RequestFields& fields) {
   if (multiple != "1" && multiple != "2") throw Refusal(400, "multiple is 1 or 2");
   player.received[type].insert(dayNum);
   Store(player);
-  return Json::object();
+  // What was handed out, so that a repeat of the claim names it.
+  return {{"drops", drops}, {"multiple", multiple == "2" ? 2 : 1}};
 }
 
 Json CheckInStandIn::ShowMissing(const RequestFields& fields) {
@@ -365,7 +366,7 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
   }
   for (const int dayNum : asked) player.received[type].insert(dayNum);
   Store(player);
-  return Json::object();
+  return {{"drops", days}};
 }
 
 // The console's reset: the player starts again as before check-in opened for them.

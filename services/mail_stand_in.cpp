@@ -22,6 +22,7 @@ constexpr char kMails[] = "mails";
 constexpr char kPlayers[] = "mail_players";
 constexpr char kBroadcasts[] = "mail_broadcasts";
 constexpr char kGiven[] = "mail_broadcasts_given";
+constexpr char kTaken[] = "mail_outbox_taken";
 constexpr int64_t kDay = 86400;
 constexpr int kChinese = 3;
 constexpr int kStandardDays = 30;
@@ -121,6 +122,7 @@ MailStandIn::MailStandIn(SQLiteHelper& database, const std::filesystem::path& fo
   database.CreateTableIfNotExist(kPlayers, "user_id TEXT PRIMARY KEY, welcomed INTEGER");
   database.CreateTableIfNotExist(kBroadcasts, "id INTEGER PRIMARY KEY AUTOINCREMENT, mail TEXT");
   database.CreateTableIfNotExist(kGiven, "user_id TEXT, broadcast_id INTEGER, PRIMARY KEY (user_id, broadcast_id)");
+  database.CreateTableIfNotExist(kTaken, "file TEXT PRIMARY KEY");
   Files::MakeFolder(folder / "outbox");
 }
 
@@ -152,10 +154,27 @@ std::filesystem::path MailStandIn::Post(const std::filesystem::path& standInsFol
   return file;
 }
 
-// Files are taken in name order; each becomes a mail once, whoever asks first.
+// Files are taken in name order; each becomes a mail once, whoever asks first. The mail and the note that its file was
+// taken are written together, and the note goes once the file has left the outbox, so that a service stopped between
+// the two moves the file on at its next start and sends nothing twice.
 void MailStandIn::TakeOutbox() {
-  for (const std::filesystem::path& file : Files::List(folder / "outbox")) {
+  const std::vector<std::filesystem::path> files = Files::List(folder / "outbox");
+  const auto forget = [&](const std::string& name) {
+    database.ExecuteQuery("DELETE FROM mail_outbox_taken WHERE file = ?", {name});
+  };
+  const auto waiting = [&](const std::string& name) {
+    return std::ranges::any_of(files, [&](const std::filesystem::path& file) { return file.filename() == name; });
+  };
+  for (const Row& taken : database.ReadFullTable(kTaken)) {
+    if (!waiting(Text(taken, "file"))) forget(Text(taken, "file"));
+  }
+  for (const std::filesystem::path& file : files) {
     if (file.extension() != ".json") continue;
+    const std::string name = file.filename().string();
+    if (!database.ReadTable(kTaken, "file", name).empty()) {
+      if (Files::Move(file, folder / "sent" / file.filename())) forget(name);
+      continue;
+    }
     const std::optional<std::string> text = Files::Read(file);
     if (!text) continue;
     try {
@@ -168,10 +187,11 @@ void MailStandIn::TakeOutbox() {
         } else {
           Insert(to, mail);
         }
+        database.InsertCol(kTaken, {{"file", name}});
       });
-      Files::Move(file, folder / "sent" / file.filename());
+      if (Files::Move(file, folder / "sent" / file.filename())) forget(name);
     } catch (const std::exception& error) {
-      platform::Log::Warning("The mail " + file.filename().string() + " is refused: " + error.what());
+      platform::Log::Warning("The mail " + name + " is refused: " + error.what());
       Files::Move(file, folder / "refused" / file.filename());
     }
   }

@@ -58,6 +58,7 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
       mail(webDatabase, home / "mail"),
       activities(webDatabase, home / "activities.json"),
       rankings(webDatabase, activities),
+      claims(webDatabase),
       server(port,
              {.answer = [this](const Request& request) { return Answer(request); },
               .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
@@ -66,6 +67,7 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
   mail.AddRoutes(web);
   activities.AddRoutes(web);
   rankings.AddRoutes(web);
+  web.KeepClaims(claims);
   current = this;
 }
 

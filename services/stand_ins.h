@@ -10,6 +10,7 @@
 #include "services/activity_stand_in.h"
 #include "services/check_in_stand_in.h"
 #include "services/cloud_service.h"
+#include "services/grant_claims.h"
 #include "services/loopback_server.h"
 #include "services/mail_stand_in.h"
 #include "services/ranking_stand_in.h"
@@ -59,6 +60,7 @@ class StandIns {
   MailStandIn mail;
   ActivityStandIn activities;
   RankingStandIn rankings;
+  GrantClaims claims;
   LoopbackServer server;  // last, so that it stops before what it calls has gone
 };
 

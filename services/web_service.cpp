@@ -4,6 +4,7 @@
 
 #include "net/signatures.h"
 #include "platform/app/clock.h"
+#include "services/grant_claims.h"
 
 namespace fern::services {
 namespace {
@@ -125,7 +126,7 @@ std::string WebService::Answer(const Request& request, const std::string& path, 
   if (history.size() == kRememberedRequests) history.erase(history.begin());
   history.push_back(fields);
   try {
-    return Envelope(kAccepted, "", route->second(fields));
+    return Envelope(kAccepted, "", claims ? claims->Answer(path, fields, route->second) : route->second(fields));
   } catch (const Refusal& refusal) {
     return Envelope(refusal.status, refusal.what(), nullptr);
   }

@@ -11,6 +11,10 @@
 #include "services/service.h"
 
 namespace fern::services {
+class GrantClaims;
+}
+
+namespace fern::services {
 
 // Stands in for the game's web service: checks a request's sign and wraps its route's result in the envelope.
 class WebService {
@@ -28,11 +32,14 @@ class WebService {
   std::string Answer(const Request& request, const std::string& path, std::string_view salt);
   // Replaces the route of a path. Call it before the first request.
   void SetRoute(const std::string& path, Route route);
+  // From then on a grant's repeat is answered as the grant was. Call it before the first request.
+  void KeepClaims(GrantClaims& book) { claims = &book; }
 
  private:
   std::mutex lock;
   std::map<std::string, Route> routes;
   std::map<std::string, std::vector<RequestFields>> received;
+  GrantClaims* claims = nullptr;
 };
 
 }  // namespace fern::services

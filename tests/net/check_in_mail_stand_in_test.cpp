@@ -180,3 +180,84 @@ TEST_F(CheckInMailStandIn, TheOperatorsMailArrivesAtTheNextRequestOnce) {
 
 }  // namespace
 }  // namespace fern
+
+namespace fern {
+namespace {
+
+// A grant asked for again under the claim that it was given to is answered as it was, marked as a repeat, even after a
+// restart and a day later; without the claim, or under another, it is refused as taken, as it always was.
+TEST_F(CheckInMailStandIn, AGrantAskedAgainUnderItsClaimIsAnsweredAsBeforeAndMarkedAsARepeat) {
+  Code(true, "checkinNew/open");
+  RequestFields day = TakeToday(List(0), 0, "2");
+  day.Set("claim_id", "day-1");
+  const Json taken = Ask(true, "checkinNew/doCheckinAndGetItem", day);
+  ASSERT_EQ(taken.at("code"), 200);
+  EXPECT_EQ(taken.at("result").at("drops"), Json::parse(day.GetOr("drops")));
+  EXPECT_EQ(taken.at("result").at("multiple"), 2);
+  EXPECT_FALSE(taken.at("result").contains("repeat"));
+
+  const std::string mail = std::to_string(
+      Ask(false, "email/getList", {{"language", "1"}}).at("result").at("data").at(0).at("email_id").get<int>());
+  const Json goods = Ask(true, "email/receiveItem", {{"email_id", mail}, {"claim_id", "mail-1"}});
+  ASSERT_EQ(goods.at("code"), 200);
+  MailStandIn::Post(standIns.Folder(),
+                    {{"to", "player-1"}, {"title", "More"}, {"items", {{{"type", 1002}, {"num", 5}}}}});
+  const Json all = Ask(true, "email/receiveAllItems", {{"claim_id", "all-1"}});
+  ASSERT_EQ(all.at("code"), 200);
+  ASSERT_EQ(all.at("result").at("items").size(), 1u);
+
+  services::StandIns restarted(standIns.Folder(), 0);
+  platform::Settings::Set("web.url", restarted.Url() + "/web");
+  platform::Clock::Advance(86400);
+  const Json again = Ask(true, "checkinNew/doCheckinAndGetItem", day);
+  EXPECT_EQ(again.at("code"), 200) << again.dump();
+  EXPECT_EQ(again.at("result").at("drops"), taken.at("result").at("drops"));
+  EXPECT_EQ(again.at("result").at("repeat"), 1);
+  const Json goodsAgain = Ask(true, "email/receiveItem", {{"email_id", mail}, {"claim_id", "mail-1"}});
+  EXPECT_EQ(goodsAgain.at("result").at("items"), goods.at("result").at("items"));
+  EXPECT_EQ(goodsAgain.at("result").at("repeat"), 1);
+  const Json allAgain = Ask(true, "email/receiveAllItems", {{"claim_id", "all-1"}});
+  EXPECT_EQ(allAgain.at("result").at("items"), all.at("result").at("items"));
+  EXPECT_EQ(allAgain.at("result").at("repeat"), 1);
+
+  EXPECT_EQ(Code(true, "email/receiveItem", {{"email_id", mail}}), MailStandIn::kNothingToTake);
+  EXPECT_EQ(Code(true, "email/receiveItem", {{"email_id", mail}, {"claim_id", "mail-2"}}), MailStandIn::kNothingToTake);
+  EXPECT_EQ(Code(true, "email/receiveAllItems", {{"claim_id", "all-2"}}), MailStandIn::kNothingToTake);
+  EXPECT_EQ(Code(true, "email/receiveAllItems", {{"claim_id", "mail-1"}}), 400) << "another path's claim";
+  User::SetUserID("player-2");
+  EXPECT_EQ(Code(true, "email/receiveAllItems", {{"claim_id", "all-1"}}), 200) << "another player's claim id is theirs";
+}
+
+// A refused claim was handed nothing: asked again once it can be granted, it is.
+TEST_F(CheckInMailStandIn, ARefusedClaimIsAnsweredAfreshWhenAskedAgain) {
+  Code(true, "checkinNew/open");
+  RequestFields paidDay = TakeToday(List(1), 1);
+  paidDay.Set("claim_id", "paid-day");
+  EXPECT_EQ(Code(true, "checkinNew/doCheckinAndGetItem", paidDay), CheckInStandIn::kNotPaid);
+  EXPECT_EQ(Code(true, "checkinNew/paid", {{"claim_id", "buy"}}), 200);
+  EXPECT_EQ(Ask(true, "checkinNew/paid", {{"claim_id", "buy"}}).at("result").at("repeat"), 1);
+  EXPECT_EQ(Code(true, "checkinNew/doCheckinAndGetItem", paidDay), 200);
+}
+
+// The services stopped after a mail from the outbox was written and before its file left: the mail is sent once, and
+// the file moves on.
+TEST_F(CheckInMailStandIn, AMailWhoseFileDidNotLeaveTheOutboxIsSentOnce) {
+  Ask(false, "email/pullEmail");
+  // Where the file would go is taken, as by a service stopped before it could move the file.
+  const std::filesystem::path sent = standIns.Folder() / "mail/sent";
+  platform::Files::Delete(sent);
+  platform::Files::Write(sent, "in the way");
+  MailStandIn::Post(standIns.Folder(),
+                    {{"to", "player-1"}, {"title", "Once"}, {"items", {{{"type", 1002}, {"num", 5}}}}});
+  Ask(false, "email/pullEmail");
+  Ask(false, "email/pullEmail");
+  platform::Files::Delete(sent);
+  Ask(false, "email/pullEmail");
+  const Json list = Ask(false, "email/getList", {{"language", "1"}}).at("result").at("data");
+  EXPECT_EQ(list.size(), 2u) << "the welcome and the operator's, once: " << list.dump();
+  EXPECT_TRUE(platform::Files::List(standIns.Folder() / "mail/outbox").empty());
+  EXPECT_EQ(platform::Files::List(sent).size(), 1u);
+}
+
+}  // namespace
+}  // namespace fern

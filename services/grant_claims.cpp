@@ -1,0 +1,78 @@
+#include "services/grant_claims.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/app/clock.h"
+#include "services/service.h"
+
+namespace fern::services {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kClaims[] = "grant_claims";
+constexpr size_t kLongestClaimId = 64;
+
+constexpr std::string_view kGrantingPaths[] = {
+    "activityRankingStarNew/acceptReward",
+    "checkinNew/checkinMissing",
+    "checkinNew/doCheckinAndGetItem",
+    "checkinNew/paid",
+    "email/receiveAllItems",
+    "email/receiveItem",
+};
+
+}  // namespace
+
+GrantClaims::GrantClaims(SQLiteHelper& database) : database(database) {
+  database.CreateTableIfNotExist(kClaims,
+                                 "user_id TEXT, claim_id TEXT, path TEXT, result TEXT, answered_at INTEGER, "
+                                 "PRIMARY KEY (user_id, claim_id)");
+}
+
+bool GrantClaims::Grants(std::string_view path) {
+  for (const std::string_view granting : kGrantingPaths) {
+    if (granting == path) return true;
+  }
+  return false;
+}
+
+// The grant and the record of its answer are one transaction, so that a service stopped between the two cannot have
+// handed out what it will not know again.
+Json GrantClaims::Answer(std::string_view path, const RequestFields& fields, const Route& route) {
+  const std::string claimId = fields.GetOr("claim_id");
+  if (!Grants(path) || claimId.empty()) return route(fields);
+  if (claimId.size() > kLongestClaimId) throw Refusal(kBadRequest, "claim_id is too long");
+  const std::string userId = fields.GetOr("user_id");
+  Json answer;
+  std::optional<Refusal> refused;
+  database.ExecuteInTransaction([&] {
+    const std::vector<SQLiteHelper::Row> before = database.ExecuteQuery(
+        "SELECT path, result FROM grant_claims WHERE user_id = ? AND claim_id = ?", {userId, claimId});
+    if (!before.empty()) {
+      if (SQLiteHelper::TextOf(before.front(), "path").value_or("") != path) {
+        throw Refusal(kBadRequest, "the claim_id is another path's");
+      }
+      answer = Json::parse(SQLiteHelper::TextOf(before.front(), "result").value_or("null"), nullptr, false);
+      if (answer.is_object()) answer["repeat"] = 1;
+      return;
+    }
+    // What the route did before it refused stays, as it would without a claim.
+    try {
+      answer = route(fields);
+    } catch (const Refusal& refusal) {
+      refused = refusal;
+      return;
+    }
+    database.InsertCol(kClaims, {{"user_id", userId},
+                                 {"claim_id", claimId},
+                                 {"path", std::string(path)},
+                                 {"result", answer.dump()},
+                                 {"answered_at", platform::Clock::UnixSeconds()}});
+  });
+  if (refused) throw *refused;
+  return answer;
+}
+
+}  // namespace fern::services
