@@ -1,5 +1,7 @@
 #include "services/stand_ins.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/enums.h"
 #include "base/errors.h"
 #include "base/object.h"
@@ -68,6 +70,7 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
   activities.AddRoutes(web);
   rankings.AddRoutes(web);
   web.KeepClaims(claims);
+  web.SetRoute("gamer/exchangeUid", [this](const RequestFields& fields) { return ExchangeUid(fields); });
   current = this;
 }
 
@@ -93,6 +96,39 @@ Answer StandIns::Answer(const Request& request) {
     case Service::Cloud: break;
   }
   return cloud.Answer(request);
+}
+
+// A guest who signs in with a platform takes the account's id, and the archive goes with them: so does what the web
+// service keeps for the guest (the check-in's days, the mails and the welcome, the activities and boards), unless the
+// account has a past of its own here, which it then keeps.
+nlohmann::json StandIns::ExchangeUid(const RequestFields& fields) {
+  const std::string guest = fields.GetOr("user_id_local");
+  const std::string account = fields.GetOr("user_id_remote");
+  if (guest.empty() || account.empty() || guest == "null" || account == "null") {
+    throw Refusal(kBadRequest, "both ids are needed");
+  }
+  if (guest == account) return nlohmann::json::object();
+  // Every table of a player names them in one of these columns.
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (const SQLiteHelper::Row& table :
+       webDatabase.ExecuteQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+    const std::string name = SQLiteHelper::TextOf(table, "name").value_or("");
+    for (const SQLiteHelper::Row& column : webDatabase.ExecuteQuery("PRAGMA table_info(\"" + name + "\")")) {
+      const std::string field = SQLiteHelper::TextOf(column, "name").value_or("");
+      if (field == "user_id" || field == "receiver_id") columns.emplace_back(name, field);
+    }
+  }
+  webDatabase.ExecuteInTransaction([&] {
+    for (const auto& [table, column] : columns) {
+      const std::string from = "\"" + table + "\" WHERE \"" + column + "\" = ?";
+      if (!webDatabase.ExecuteQuery("SELECT 1 FROM " + from + " LIMIT 1", {account}).empty()) return;
+    }
+    for (const auto& [table, column] : columns) {
+      webDatabase.ExecuteQuery("UPDATE \"" + table + "\" SET \"" + column + "\" = ? WHERE \"" + column + "\" = ?",
+                               {account, guest});
+    }
+  });
+  return nlohmann::json::object();
 }
 
 std::string StandIns::AnswerVersion(const Request& request) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,7 @@ class StandIns {
   services::Answer Answer(const Request& request);
   std::string AnswerVersion(const Request& request) const;
   services::Answer AnswerContent(std::string_view name) const;
+  nlohmann::json ExchangeUid(const RequestFields& fields);
 
   std::filesystem::path home;
   std::array<std::atomic<Fault>, static_cast<size_t>(Service::Cloud) + 1> faults{};

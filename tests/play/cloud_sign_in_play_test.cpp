@@ -1,0 +1,99 @@
+// A guest who signs in to the cloud save from the main screen: the game reloads as that account, and goes on as the
+// same player.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "account/user.h"
+#include "base/errors.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
+#include "platform/scene/node.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+constexpr int64_t kDiamond = 1002;
+constexpr int64_t kGold = 1013;
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+bool Shown(MapGame& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
+
+int Coins(int64_t kind) { return GameServer::GetInstance().player->coin->CoinValue(kind); }
+
+// Until the part shows, and the window that holds it has finished opening.
+void WaitFor(MapGame& game, std::string_view what, const std::function<bool()>& reached, float seconds = 30) {
+  game.WaitUntil(what, reached, seconds);
+  game.Wait(0.5f);
+}
+
+// Opens the mailbox from the player's card and takes all that its mails hold.
+void TakeAllTheMail(MapGame& game) {
+  game.Tap("UIPlayerLevelHeroicView/btn_Mail");
+  WaitFor(game, "the mail list", [] { return Open(UIDefine::UIMailView); });
+  game.Wait(1);
+  game.Tap("UIMailView/btn_TakeItAll");
+  for (int tries = 0; tries < 8 && !Open(UIDefine::UIMailRewardView); ++tries) game.Wait(0.5f);
+  // The gifts close at a tap beside them.
+  for (int tries = 0; tries < 5 && Open(UIDefine::UIMailRewardView); ++tries) {
+    game.Wait(2);
+    game.TapAt({100, 100});
+    game.Wait(1);
+  }
+  game.Tap("UIMailView/btn_Close");
+  game.WaitUntil("the mail closes", [] { return !Open(UIDefine::UIMailView); });
+  game.Wait(1);
+}
+
+// The welcome mail is taken as a guest; signed in to the cloud save, the game reloads as the account and the mailbox
+// offers it no second time. The piggy bank's button stands on the main screen before and after.
+TEST(CloudSignIn, TheReloadedGameIsTheSamePlayersWithNothingPaidAgain) {
+  MapGame game({.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n221,0,0"}}, .offline = false});
+  WaitFor(game, "the red dot of the mail", [&] { return Shown(game, "UIPlayerLevelHeroicView/btn_Mail/RedPoint"); });
+  const int diamonds = Coins(kDiamond);
+  const int gold = Coins(kGold);
+  TakeAllTheMail(game);
+  ASSERT_EQ(Coins(kDiamond), diamonds + 20) << "the welcome mail";
+  ASSERT_EQ(Coins(kGold), gold + 200);
+  EXPECT_TRUE(Shown(game, "UIHeroInstanceView/btn_PiggyBankPack")) << "the piggy bank";
+
+  game.Tap("UIPlayerLevelHeroicView/btn_CloudSave");
+  WaitFor(game, "the cloud save", [] { return Open(UIDefine::UICloudSaveView); });
+  const std::string guest = User::GetUID();
+  game.Tap("UICloudSaveView/btn_Facebook_0");
+  WaitFor(game, "the notice of the reload", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.WaitUntil(
+      "the island again",
+      [] {
+        return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE &&
+               UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView);
+      },
+      60);
+  game.Wait(3);
+  ASSERT_NE(User::GetUID(), guest) << "signed in as the account";
+  // As on the first load, the offers start with the island, not from the timer that stands in for a rank never heard.
+  EXPECT_TRUE(Shown(game, "UIHeroInstanceView/btn_PiggyBankPack")) << "the piggy bank after the reload";
+  EXPECT_EQ(Coins(kDiamond), diamonds + 20) << "the same player's wallet";
+
+  EXPECT_FALSE(Shown(game, "UIPlayerLevelHeroicView/btn_Mail/RedPoint")) << "nothing new in the mailbox";
+  TakeAllTheMail(game);
+  EXPECT_EQ(Coins(kDiamond), diamonds + 20) << "the welcome mail pays once";
+  EXPECT_EQ(Coins(kGold), gold + 200);
+}
+
+}  // namespace
+}  // namespace fern
