@@ -1,6 +1,7 @@
 #include "activitylevel/activity_worker_physical_control.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "activities/activity_config.h"
 #include "activities/messages.h"
@@ -37,6 +38,11 @@ constexpr int kAdvertRow = 423;
 constexpr int kAdAwardWithoutRow = 30;
 
 int64_t Now() { return TimeHelper::GetTimeStamp(false); }
+
+// The firings of a countdown of so many seconds: at least one, since a count of 0 would never end.
+int CountOf(int64_t seconds) {
+  return static_cast<int>(std::clamp<int64_t>(seconds, 1, std::numeric_limits<int>::max()));
+}
 
 // The stamina that a new record starts with, and its limit: the current new-homeland level's.
 int StartingStamina() {
@@ -131,13 +137,15 @@ void ActivityWorkerPhysicalControl::OnActivityWorkerPhysicalValueChanged(int val
   onNotify(kFigure, value);
 }
 
+// A count of n fires at once and then once a second, so the point comes back on the last of them, n - 1 seconds on.
 void ActivityWorkerPhysicalControl::StartFixedTimeCountDown() {
   const int64_t left = _defaultreplyWorkerPhysicalTimer + currentActivityData->lastTimekeepingStamp - Now();
-  fixedTime.Start(std::max<int64_t>(left, 1) * 1000, {this, &ActivityWorkerPhysicalControl::UpdateFixedTime});
+  fixedTime.Start(0, 1000, CountOf(left), {this, &ActivityWorkerPhysicalControl::UpdateFixedTime});
   isFixesCountDowning = true;
 }
 
-void ActivityWorkerPhysicalControl::UpdateFixedTime() {
+void ActivityWorkerPhysicalControl::UpdateFixedTime(int left) {
+  if (left != 0) return;
   isFixesCountDowning = false;
   if (!currentActivityData) return;
   currentActivityData->activityWorkerPhysical += 1;
@@ -285,11 +293,11 @@ void ActivityWorkerPhysicalControl::RefreshDayTime() {
 }
 
 void ActivityWorkerPhysicalControl::StartDayTimeCountDown() {
-  dayTime.Start(std::max<int64_t>(data->todayFinishTime - Now(), 1) * 1000,
-                {this, &ActivityWorkerPhysicalControl::UpdateDayTime});
+  dayTime.Start(0, 1000, CountOf(data->todayFinishTime - Now()), {this, &ActivityWorkerPhysicalControl::UpdateDayTime});
 }
 
-void ActivityWorkerPhysicalControl::UpdateDayTime() {
+void ActivityWorkerPhysicalControl::UpdateDayTime(int left) {
+  if (left != 0) return;
   ResetDailyCounts();
   data->todayFinishTime = 0;
   RefreshDayTime();

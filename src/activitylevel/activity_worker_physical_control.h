@@ -103,13 +103,13 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   void SetMonitor(int value);
   void OnActivityWorkerPhysicalValueChanged(int value);
   void StartFixedTimeCountDown();
-  void UpdateFixedTime();
+  void UpdateFixedTime(int left);
   void OnActivityOpen(int activityId, ActivityState state);
   void OnActivityClose(int activityId, int levelId);
   void PhysicalUpLimit(int physicalUpLimit, int activityPhysicalLimit);
   void PhysicalNotEnough();
   void StartDayTimeCountDown();
-  void UpdateDayTime();
+  void UpdateDayTime(int left);
   void RefreshDayTime();
   void ResetDailyCounts();
   void PlayAdCallBack(int adId, bool success);

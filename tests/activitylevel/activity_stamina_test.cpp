@@ -108,19 +108,23 @@ TEST_F(ActivityStamina, RefusalsChangeNothingAndReportNothing) {
   EXPECT_EQ(shortages, 2);
 }
 
-// A spend starts a period from that moment, and each one that runs out adds a point and starts the next, up to the
-// limit.
-TEST_F(ActivityStamina, APointComesBackEachPeriodUpToTheLimit) {
+// A spend starts a period from that moment. Its countdown fires at once and then each second, and the point comes back
+// on its last firing, a second before the period's length; that moment starts the next period, up to the limit.
+TEST_F(ActivityStamina, APointComesBackOnTheCountdownsLastFiringUpToTheLimit) {
   Enter();
   ASSERT_TRUE(Spend(3));
   EXPECT_TRUE(Stamina().IsFixesCountDowning());
   EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning);
-  Play(299);
+  Play(298);
   EXPECT_EQ(Stamina().WorkerPhysical(), 7);
   Play(1);
+  EXPECT_EQ(Stamina().WorkerPhysical(), 8) << "back 299 seconds after the spend";
+  EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning + 299);
+  Play(298);
   EXPECT_EQ(Stamina().WorkerPhysical(), 8);
-  EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning + 300);
-  Play(600);
+  Play(1);
+  EXPECT_EQ(Stamina().WorkerPhysical(), 9);
+  Play(299);
   EXPECT_EQ(Stamina().WorkerPhysical(), 10);
   EXPECT_FALSE(Stamina().IsFixesCountDowning());
   EXPECT_EQ(Stamina().LastTimerKeepingStamp(), 0);
@@ -137,10 +141,10 @@ TEST_F(ActivityStamina, TheCatchUpOnReturnIsNeverOverwrittenByTheNextSpend) {
   EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning + 900);
   ASSERT_TRUE(Spend(1));
   EXPECT_EQ(Stamina().WorkerPhysical(), 5);
-  Play(199);
+  Play(198);
   EXPECT_EQ(Stamina().WorkerPhysical(), 5);
   Play(1);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 6) << "the period begun before the time away ends on time";
+  EXPECT_EQ(Stamina().WorkerPhysical(), 6) << "the 200 seconds left of the period make a countdown of 200 firings";
   Clock::Advance(86400);
   Stamina().CalculateWorkerPhysical();
   EXPECT_EQ(Stamina().WorkerPhysical(), 10);
