@@ -26,6 +26,7 @@
 #include "platform/app/random.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "specials/bubbles/messages.h"
@@ -332,6 +333,35 @@ TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) 
     CloseOrders(game);
     EXPECT_EQ(prizes.drops, std::vector<int>{36012}) << "only the second stage pays";
   });
+}
+
+// The window shows and tests two needed articles: an order that asks for a third one, not on the island, can still be
+// handed in once the first two are there.
+TEST(ActivitiesInPlay, AnOrdersExchangeWaitsOnlyForItsFirstTwoArticles) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  CloseOrders(game);
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1; });
+  for (const auto& [group, data] : OrderRecord().orderList) {
+    if (data->orderPeopleId != kMoss) continue;
+    data->needId = StorageList<int>(std::vector<int>{20101, 20201, 20301});
+    data->needCount = StorageList<int>(std::vector<int>{1, 1, 1});
+  }
+  const auto exchange = [&] {
+    game.Tap(CellOf(kMoss));
+    game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    game.Wait(0.5f);
+    const bool usable = game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Exchange")
+                            ->GetComponent<platform::Button>()
+                            ->Interactable();
+    CloseOrders(game);
+    return usable;
+  };
+  game.Put(20101, {-4, 4});
+  EXPECT_FALSE(exchange()) << "the second is missing";
+  game.Put(20201, {-3, 4});
+  EXPECT_TRUE(exchange()) << "the third is not tested";
 }
 
 constexpr int kTidePools = 3101;

@@ -226,7 +226,7 @@ void UIActivityOrderStartView::ShowProgress() {
   }
 }
 
-// Every needed article counts, however many the order asks for; the slots show the first two.
+// The two slots show and test the first two needed articles; the exchange hands over every one.
 void UIActivityOrderStartView::ShowOrder() {
   const ActivityInfo& info = *activityBundle->ActivityInfo;
   OrderedMap<int, Ptr<OrderData>>& orders = activityBundle->ActivityData->orderList;
@@ -235,11 +235,10 @@ void UIActivityOrderStartView::ShowOrder() {
   if (!found) return;
   const OrderData& order = **found;
   canExchange = true;
-  for (size_t i = 0; i < order.needId.size(); ++i) {
+  for (size_t i = 0; i < order.needId.size() && static_cast<int>(i) < kNeedSlots; ++i) {
     const int need = i < order.needCount.size() ? order.needCount[i] : 0;
     const int have = OnMap(order.needId[i]);
     canExchange &= have >= need;
-    if (static_cast<int>(i) >= kNeedSlots) continue;
     ShowArticle(Code(Format("Need/Reward{0}", i)), 1, order.needId[i], Format("{0}/{1}", have, need));
   }
   for (size_t i = order.needId.size(); i < kNeedSlots; ++i) shown.Hide(Code(Format("Need/Reward{0}", i)));
