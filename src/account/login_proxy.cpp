@@ -112,7 +112,10 @@ void LoginProxy::Login(QXLoginPlatform platform, const Action<bool>& callback) {
   });
   Notify(MSG_UI_OPEN_WAITING_VIEW, true, Make<UIWaitingModel>(UIWaitingModel::WaitingType::LOGIN, "", -1, onTimeout));
   loginCallback = callback;
-  if (!Refuses("Login", platform)) QXLoginManager::GetInstance().Login(platform, DeviceId());
+  if (!Refuses("Login", platform)) return QXLoginManager::GetInstance().Login(platform, DeviceId());
+  // A platform that cannot sign in is answered at once rather than when the waiting mask gives up.
+  Notify(MSG_UI_OPEN_WAITING_VIEW, false, nullptr);
+  callback(false);
 }
 
 void LoginProxy::OnLoginResult(const std::optional<QXLoginUserBean>& user, const MaybeError& error) {
