@@ -24,16 +24,15 @@ using Stage = NetworkConnect::ConnectStage;
 constexpr int kTimeout = 5000;
 constexpr int kAccepted = 200;
 
-// Logs the reply, reads it and hands it on. A reply that cannot be read ends there, and so does a request that failed,
-// unless `answerFailures`: then the caller hears of it as a record with no code, so that a button it had disabled
-// while the request was out takes taps again.
+// Logs the reply, reads it and hands it on. A reply that cannot be read ends there, and so does a request that failed:
+// only `unanswered` hears of it.
 template <class Record>
 NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(const Json&)> read, Action<Record> then,
-                               bool answerFailures = false) {
-  return {owner, [tag, read, then, answerFailures](Stage stage, const std::string& text, int64_t) {
+                               const Action<>& unanswered = {}) {
+  return {owner, [tag, read, then, unanswered](Stage stage, const std::string& text, int64_t) {
             if (stage == Stage::Wait) return;
             if (stage != Stage::Success) {
-              if (answerFailures) then(Record{});
+              if (unanswered) unanswered();
               return;
             }
             platform::Log::Info(std::string(tag) + text);
@@ -42,7 +41,7 @@ NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(c
               record = read(mail_reply::Envelope(text));
             } catch (const std::exception& error) {
               Logger::LogError(tag, error.what());
-              if (answerFailures) then(Record{});
+              if (unanswered) unanswered();
               return;
             }
             then(record);
@@ -109,7 +108,8 @@ void MailSystemControl::ReadMail(int emailId, const Action<ReadEmailData>& callb
                              }}));
 }
 
-void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback) {
+void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback,
+                                     const Action<>& unanswered) {
   NetWorkHelper::UserPostRequest(
       "email/receiveItem", kTimeout, {{"email_id", std::to_string(emailId)}},
       Handle<EmailReceiveItemsData>(
@@ -123,7 +123,7 @@ void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItems
                SaveGrantNow();
              }
            }},
-          /*answerFailures=*/true));
+          unanswered));
 }
 
 void MailSystemControl::DeleteEmail(int emailId, const Action<EmailCommonData>& callback) {
@@ -152,7 +152,7 @@ void MailSystemControl::DeleteReadEmail(const Action<EmailCommonData>& callback)
                                                           }}));
 }
 
-void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>& callback) {
+void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>& callback, const Action<>& unanswered) {
   NetWorkHelper::UserPostRequest(
       "email/receiveAllItems", kTimeout, {},
       Handle<EmailReceivedAllItemsData>(
@@ -167,7 +167,7 @@ void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>&
                SaveGrantNow();
              }
            }},
-          /*answerFailures=*/true));
+          unanswered));
 }
 
 // The cache.

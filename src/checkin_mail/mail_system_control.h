@@ -87,12 +87,14 @@ class MailSystemControl : public Object, public IServiceHandler {
   MailSystemControl();
 
   // Each calls back on an answer of the web service, whatever its code, and only then changes the cache or credits.
+  // A request that fails or whose answer cannot be read calls nothing back; the receives tell `unanswered` instead, so
+  // that a button held while the request was out takes taps again.
   void GetEmailList(const Action<GetEmailListData>& callback);
   void ReadMail(int emailId, const Action<ReadEmailData>& callback);
-  void ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback);
+  void ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback, const Action<>& unanswered = {});
   void DeleteEmail(int emailId, const Action<EmailCommonData>& callback);
   void DeleteReadEmail(const Action<EmailCommonData>& callback);
-  void ReceiveAllItems(const Action<EmailReceivedAllItemsData>& callback);
+  void ReceiveAllItems(const Action<EmailReceivedAllItemsData>& callback, const Action<>& unanswered = {});
 
   // The cache, after a reply that the window accepted.
   void DeleteOneItemAndRefreshAllMailItem(int emailId);

@@ -8,8 +8,10 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -81,6 +83,42 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   game.Tap("UIMailView/btn_Close");
   game.WaitUntil("the mail closes", [] { return !Open(UIDefine::UIMailView); });
   EXPECT_FALSE(GameServer::GetInstance().mailSystemControl->IsShowMailPoint());
+}
+
+// While the web service fails, or answers what cannot be read, a receive calls nothing back: the window's buttons
+// take taps again, no gifts show and nothing is credited; once the service is well, the same button takes the goods.
+TEST(MailInPlay, AReceiveThatGetsNoAnswerCallsNothingBackAndFreesTheButtons) {
+  for (const services::Fault fault : {services::Fault::Refuse, services::Fault::Garbage})
+    InAnotherRun([fault] {
+      MapGame game({.offline = false});
+      game.ExpectError("has error[");
+      game.ExpectError("Receive");
+      OpenMail(game);
+      game.Tap("UIMailView/Item");
+      WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+      const int diamonds = Coins(kDiamond);
+      services::StandIns::Current().SetFault(services::Service::Web, fault);
+      MailSystemControl& mail = *GameServer::GetInstance().mailSystemControl;
+      Object owner;
+      int answers = 0;
+      int unanswered = 0;
+      mail.ReceiveItems(1, {&owner, [&](EmailReceiveItemsData) { ++answers; }}, {&owner, [&] { ++unanswered; }});
+      mail.ReceiveAllItems({&owner, [&](EmailReceivedAllItemsData) { ++answers; }});
+      game.Tap("UIMailView/btn_Receive");
+      game.Tap("UIMailView/btn_TakeItAll");
+      game.Wait(8);  // past the requests' time limit
+      EXPECT_EQ(answers, 0);
+      EXPECT_EQ(unanswered, 1);
+      EXPECT_FALSE(Open(UIDefine::UIMailRewardView));
+      EXPECT_EQ(Coins(kDiamond), diamonds);
+      for (const char* button : {"UIMailView/btn_Receive", "UIMailView/btn_TakeItAll"})
+        EXPECT_TRUE(game.Find(button)->GetComponent<platform::Button>()->Interactable()) << button;
+      services::StandIns::Current().SetFault(services::Service::Web, services::Fault::None);
+      game.Tap("UIMailView/btn_Receive");
+      WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+      game.Wait(2);
+      EXPECT_EQ(Coins(kDiamond), diamonds + 20);
+    });
 }
 
 // Mail that the operator sends while the game runs arrives at the next pull, two minutes on.

@@ -313,7 +313,8 @@ void UIMailPresenter::OnBtnReceiveClick() {
   View().SetInteractable(R("ButtonPanel/btn_Receive"), false);
   if (MailSystemControl* mail = Mail()) {
     mail->ReceiveItems(emailId,
-                       {this, [this, emailId](EmailReceiveItemsData reply) { ReceiveItemCallBack(emailId, reply); }});
+                       {this, [this, emailId](EmailReceiveItemsData reply) { ReceiveItemCallBack(emailId, reply); }},
+                       {this, [this] { View().SetInteractable(R("ButtonPanel/btn_Receive"), true); }});
   }
 }
 
@@ -355,7 +356,10 @@ void UIMailPresenter::DeleteAllReadCallBack(EmailCommonData reply) {
 
 void UIMailPresenter::TaskItAll() {
   View().SetInteractable("Panel/BG/ButtonPanel/btn_TakeItAll", false);
-  if (MailSystemControl* mail = Mail()) mail->ReceiveAllItems({this, &UIMailPresenter::ReceiveAllReadCallBack});
+  if (MailSystemControl* mail = Mail()) {
+    mail->ReceiveAllItems({this, &UIMailPresenter::ReceiveAllReadCallBack},
+                          {this, [this] { View().SetInteractable("Panel/BG/ButtonPanel/btn_TakeItAll", true); }});
+  }
 }
 
 void UIMailPresenter::ReceiveAllReadCallBack(EmailReceivedAllItemsData reply) {
