@@ -33,6 +33,7 @@ namespace fern {
 namespace {
 
 using Json = nlohmann::json;
+using Written = nlohmann::ordered_json;  // what the service is sent keeps its keys in the order written
 using check_in_reply::CodeOf;
 using check_in_reply::Envelope;
 using Stage = NetworkConnect::ConnectStage;
@@ -44,7 +45,7 @@ constexpr char kDayChangedTip[] = "跨天奖励刷新飘字101";
 
 bool leftClosed = false;  // the test driver's switch
 
-Json ToJson(const CheckInItemMsgData& item) {
+Written ToJson(const CheckInItemMsgData& item) {
   return {{"id_type", item.id_type},
           {"type", item.type},
           {"drop_id", item.drop_id},
@@ -52,14 +53,14 @@ Json ToJson(const CheckInItemMsgData& item) {
           {"send_location", item.send_location}};
 }
 
-Json ToJson(const std::vector<CheckInItemMsgData>& items) {
-  Json list = Json::array();
+Written ToJson(const std::vector<CheckInItemMsgData>& items) {
+  Written list = Written::array();
   for (const CheckInItemMsgData& item : items) list.push_back(ToJson(item));
   return list;
 }
 
-Json ToJson(const std::vector<CheckInRewardItemData>& days) {
-  Json list = Json::array();
+Written ToJson(const std::vector<CheckInRewardItemData>& days) {
+  Written list = Written::array();
   for (const CheckInRewardItemData& day : days) {
     list.push_back({{"day_num", day.day_num},
                     {"day_id", day.day_id},

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "checkin_mail/check_in_control.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
@@ -17,6 +21,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "services/service.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "sprites/base_sprite.h"
@@ -203,6 +208,27 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
   EXPECT_EQ(handed.goods[2], (Handed::Goods{UIShopBubbleType::SPRITE, 20903, 1}));
   EXPECT_FALSE(Shown(game, "UICheckInView/btn_Repair"));
   EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/checkinMissing").size(), 1u);
+
+  // The goods go out with their keys in the order the service reads them, in a day's take and in the make-up.
+  const auto sent = [](const std::string& path) {
+    const std::vector<RequestFields> requests = services::StandIns::Current().Web().Received(path);
+    if (requests.empty()) throw Error(Format("nothing was sent to {0}", path));
+    return nlohmann::ordered_json::parse(services::UrlDecode(requests.back().GetOr("drops")));
+  };
+  const auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : object.items()) names.push_back(name);
+    return names;
+  };
+  const std::vector<std::string> good = {"id_type", "type", "drop_id", "num", "send_location"};
+  const nlohmann::ordered_json taken = sent("checkinNew/doCheckinAndGetItem");
+  ASSERT_FALSE(taken.empty());
+  EXPECT_EQ(keys(taken[0]), good);
+  const nlohmann::ordered_json madeUp = sent("checkinNew/checkinMissing");
+  ASSERT_FALSE(madeUp.empty());
+  EXPECT_EQ(keys(madeUp[0]), (std::vector<std::string>{"day_num", "day_id", "items", "can_pick_drop_num"}));
+  ASSERT_FALSE(madeUp[0]["items"].empty());
+  EXPECT_EQ(keys(madeUp[0]["items"][0]), good);
 }
 
 // Watched to the end, the pretend advert doubles the day; skipped, it gives nothing, and the day pays once.
