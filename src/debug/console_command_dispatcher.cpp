@@ -538,8 +538,9 @@ void ConsoleCommandDispatcher::Run(CommandType type, const Arguments& arguments,
     case CommandType::更改热更新服务器: {
       const std::string& environment = Argument(arguments, 1);
       Parse(arguments, 1);
+      const bool enabled = Parse(arguments, 2) != 0;
       Upgrade::GMSupplEnv = environment;
-      Upgrade::GMEnableUpgrade = Parse(arguments, 2) != 0;
+      Upgrade::GMEnableUpgrade = enabled;
       Logger::Log("环境ID[" + environment + "] 是否准备与服务器链接[" + (Upgrade::GMEnableUpgrade ? "True" : "False") +
                   "]");
       return;

@@ -93,7 +93,9 @@ TEST(ConsoleCommandsInPlay, TheSwitchAndStoreCommandsSetWhatTheyNameAndABadArgum
   EXPECT_FALSE(AssetSettings::Current().ACTIVE_HOTFIX_STREAMING);
 
   game.ExpectError("argument 2");
+  const std::string environment = Upgrade::GMSupplEnv;
   EXPECT_EQ(RunLine("更改热更新服务器", "7"), std::nullopt) << "the flag is missing";
+  EXPECT_EQ(Upgrade::GMSupplEnv, environment) << "nothing is set before every argument is read";
   EXPECT_EQ(RunLine("更改热更新服务器", "7 1"), "更改热更新服务器: 7 1");
   EXPECT_EQ(Upgrade::GMSupplEnv, "7");
   EXPECT_TRUE(Upgrade::GMEnableUpgrade);
