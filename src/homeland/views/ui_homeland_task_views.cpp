@@ -17,6 +17,7 @@
 #include "persistence/player/star_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "progression/level_control.h"
 #include "tasks/messages.h"
 #include "tasks/task_control.h"
@@ -169,7 +170,11 @@ void UIHomelandTaskGateView::SetTipsShow(int taskId, int addNum) const {
   }
   const std::string panel = Format("{0}/Mask/NumAnimationPanel", kButton);
   Show(panel + "/img_Icon", icon != -1);
-  if (icon != -1) SetItem(panel + "/img_Icon", icon);
+  if (icon == -1) return SetText(panel + "/text_Num", Format("+{0}", addNum));
+  const Ref<platform::Node> holder = Child(panel + "/img_Icon");
+  holder->SetLocalPosition({-50, 0, 0});
+  if (platform::RectLayout* rect = platform::RectLayout::Of(*holder)) rect->SetSize({100, 100});
+  SetItem(panel + "/img_Icon", icon);
   SetText(panel + "/text_Num", Format("+{0}", addNum));
 }
 
