@@ -46,6 +46,7 @@
 #include "ui/overlays/ui_animation_input.h"
 #include "ui/overlays/ui_little_tips_model.h"
 #include "ui/widgets/flex_bar.h"
+#include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -538,7 +539,8 @@ void UIDailyTaskGatePresenter::AttachView(UIBaseView& view) {
                     {this, [this](bool show) { View().OnDailyTaskIconRefresh(show); }});
   subscriptions.Add(MSG_TUTORIAL_EVENT, {this, [this](int id, bool show) {
                                            if (id != 701) return;
-                                           View().Show("Panel/LeftUp/btn_DailyTask/Arrows", show);
+                                           if (show) return View().Arrow().StartTween();
+                                           View().Arrow().HideArrow();
                                          }});
 }
 
@@ -546,7 +548,7 @@ void UIDailyTaskGatePresenter::DetachView(UIBaseView& view) { UIBasePresenter::D
 
 void UIDailyTaskGatePresenter::OnBtnDailyTaskClick() {
   if (std::exchange(isInit, false)) View().RefreshRedPopintShow();
-  View().Hide("Panel/LeftUp/btn_DailyTask/Arrows");
+  View().Arrow().HideArrow();
   BIEventHelper::SendInterfaceClickEvent(BI::Interface_Click::点击主界面每日任务按钮);
   UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
 }
@@ -591,7 +593,7 @@ void UIDailyTaskGateView::OnCtor() { presenter = MakePresenter<UIDailyTaskGatePr
 
 void UIDailyTaskGateView::OnLoaded() {
   OnClick("Panel/LeftUp/btn_DailyTask", {presenter.Get(), &UIDailyTaskGatePresenter::OnBtnDailyTaskClick});
-  Hide("Panel/LeftUp/btn_DailyTask/Arrows");
+  Arrow().HideArrow();
 }
 
 void UIDailyTaskGateView::OnOpen(const Ptr<IUIModel>&) {
@@ -612,6 +614,8 @@ void UIDailyTaskGateView::OnHide() {
 }
 
 Ref<FlexBar> UIDailyTaskGateView::Bar() const { return Get<FlexBar>("Panel/LeftUp/btn_DailyTask/Mask"); }
+
+UIArrowControl& UIDailyTaskGateView::Arrow() const { return *Get<UIArrowControl>("Panel/LeftUp/btn_DailyTask/Arrows"); }
 
 Vec3 UIDailyTaskGateView::GetPosition() const {
   const Ref<Node> button = Root() ? TryChild("Panel/LeftUp/btn_DailyTask") : nullptr;

@@ -15,6 +15,7 @@ namespace fern {
 class FlexBar;
 class Routine;
 class RunningRoutine;
+class UIArrowControl;
 class UIDailyTaskGateView;
 class UIDailyTaskView;
 class UIDailytaskCompleteTipsView;
@@ -130,6 +131,8 @@ class UIDailyTaskGatePresenter : public UIPresenter<UIDailyTaskGateView> {
 class UIDailyTaskGateView : public UIBaseView {
  public:
   Vec3 GetPosition() const;
+  // The arrow that guide 701 moves to and fro over the button.
+  UIArrowControl& Arrow() const;
   void RefreshRedPopintShow();
   void OnDailyTaskIconRefresh(bool IsShow);
   void RefreshViewInfo(const TaskModel& task);

@@ -103,10 +103,10 @@ Vec3 UISystemOpenIconFlyView::GetPosition(Enum_UISystemOpenFlyIcon_Type type) co
 Vec3 UISystemOpenIconFlyView::GetEndPos(Enum_UISystemOpenFlyIcon_Type type) const {
   switch (type) {
     case DailyTask:
-    case NewBie: return ButtonOf(UIDefine::UIDailyTaskGateView, "Panel/btn_DailyTask");
+    case NewBie: return ButtonOf(UIDefine::UIDailyTaskGateView, "Panel/LeftUp/btn_DailyTask");
     case CheckIn:
       if (GameControl::GetCurrentStateId() != 13) return Vec3(0);
-      return ButtonOf(UIDefine::UIHeroicPlayerLevelView, "Panel/btn_CheckIn");
+      return ButtonOf(UIDefine::UIHeroicPlayerLevelView, "Panel/LeftUp/FunctionArea/btn_CheckInGate");
   }
   return Vec3(0);
 }

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/bus/subscriptions.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "tasks/views/ui_daily_task_view.h"
+#include "tests/support/map_game.h"
+#include "tutorial/messages.h"
+#include "tutorial/views/ui_system_open_icon_fly_model.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_animation_input.h"
+#include "ui/widgets/ui_arrow_control.h"
+
+namespace fern {
+namespace {
+
+// Guide 701 moves the daily button's arrow to and fro until it ends; a feature's icon that the guide opens flies to
+// that button.
+TEST(DailyTaskGate, ItsGuideLoopsTheArrowAndAnOpenedFeaturesIconFliesToTheButton) {
+  MapGame game;
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIDailyTaskGateView)) views.Open(UIDefine::UIDailyTaskGateView);
+  game.Wait(0.5f);
+  const auto gate = views.GetPanelView<UIDailyTaskGateView>(UIDefine::UIDailyTaskGateView);
+  const Ref<platform::Node> arrow = gate->Child("Panel/LeftUp/btn_DailyTask/Arrows/img_Arrow");
+  ASSERT_FALSE(arrow->ActiveSelf());
+
+  Notify(MSG_TUTORIAL_EVENT, 701, true);
+  game.Wait(0.1f);
+  std::vector<float> heights;
+  for (int i = 0; i < 24; ++i) {
+    heights.push_back(arrow->LocalPosition().y);
+    game.Wait(0.1f);
+  }
+  EXPECT_TRUE(arrow->ActiveSelf());
+  EXPECT_LT(heights[3], heights[0] - 1) << "it moves";
+  EXPECT_GT(heights[12], heights[6] + 1) << "and back";
+  EXPECT_LT(heights[20], heights[14] - 1) << "and again";
+  Notify(MSG_TUTORIAL_EVENT, 702, false);
+  EXPECT_TRUE(gate->Arrow().IsTweening()) << "another guide's end is not its own";
+  Notify(MSG_TUTORIAL_EVENT, 701, false);
+  EXPECT_FALSE(arrow->ActiveSelf());
+  EXPECT_FALSE(gate->Arrow().IsTweening());
+
+  Object owner;
+  std::vector<Vec3> ends;
+  Subscriptions heard;
+  heard.Add(MSG_COMMON_FLY_ANIMATION,
+            {&owner, [&](UIAnimationInput input, Action<UIAnimationOutput>) { ends.push_back(input.ToScreenPos); }});
+  views.Open(UIDefine::UISystemOpenIconFlyView, Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::NewBie));
+  game.WaitUntil("the feature's popup", [&] { return views.PanelIsOpen(UIDefine::UISystemOpenIconFlyView); });
+  game.Wait(1.5f);
+  game.Tap(std::string(UIDefine::UISystemOpenIconFlyView) + "/BG");
+  game.Wait(0.5f);
+  ASSERT_EQ(ends.size(), 1u);
+  const Vec3 button = views.UICamera()->WorldToScreenPoint(gate->GetPosition());
+  EXPECT_NE(gate->GetPosition(), Vec3(0));
+  EXPECT_NEAR(ends[0].x, button.x, 0.5f);
+  EXPECT_NEAR(ends[0].y, button.y, 0.5f);
+}
+
+}  // namespace
+}  // namespace fern
