@@ -17,11 +17,14 @@
 #include "pass/messages.h"
 #include "pass/warnet_passavant.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "sprites/graphics/skeletal/spine_ui_controller.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/motion/animation_event_listener.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_buy_button.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -168,6 +171,13 @@ void UIPassGateView::OnHide() {
 UIPassPreView::PassPre::PassPre(const Ref<Node>& node, const Ptr<PassBundle>& bundle)
     : UIElement(node), passBundle(bundle) {
   codeControl = Child("CodeControl");
+  // The buttons and texts come in at the end of the template's opening clip.
+  if (const Ref<AnimationEventListener> listener = node->GetComponent<AnimationEventListener>()) {
+    codeControl->SetActive(false);
+    listener->OnAnimationDoneCB = Action<>::Unowned([control = codeControl] {
+      if (control) control->SetActive(true);
+    });
+  }
   const auto close = [] { UIManager::GetInstance().Close(UIDefine::UIPassPreView); };
   OnClick("CodeControl/Ok", Action<>::Unowned(close));
   OnClick("CodeControl/Close", Action<>::Unowned(close));
@@ -263,12 +273,16 @@ void UIPassPayPresenter::RequestData() {
   view.Show(Format("{0}/text_AlreadyBuy", kPayContent), vip);
   BIEventHelper::SendPassPayBIEvent(m_PassID, vip, Step::打开购买界面);
 
+  // A character picture that does not load leaves the one shown before.
   const std::string picture = PassConfig::GetPass(id, "CreatureBuy");
   if (picture.empty() || picture == view.m_lastAssetName) return;
-  const Ref<Node> role = view.Child(Format("{0}/Center/mask/img_Role", kPayContent));
-  view.SetSprite(Format("{0}/Center/mask/img_Role", kPayContent), picture);
-  role->SetLocalPosition(ThreeFloats(PassConfig::GetPass(id, "CreaturePositon")));
-  role->SetLocalScale(ThreeFloats(PassConfig::GetPass(id, "CreatureZoom")));
+  const Ptr<platform::Picture> sprite = ResourceManager::GetInstance().LoadSpriteImage("Npc_new", picture);
+  if (!sprite) return;
+  const Ref<platform::Image> role = view.Get<platform::Image>(Format("{0}/Center/mask/img_Role", kPayContent));
+  role->SetSprite(sprite);
+  role->SetNativeSize();
+  role->GetNode().SetLocalPosition(ThreeFloats(PassConfig::GetPass(id, "CreaturePositon")));
+  role->GetNode().SetLocalScale(ThreeFloats(PassConfig::GetPass(id, "CreatureZoom")));
   view.m_lastAssetName = picture;
 }
 
@@ -332,6 +346,8 @@ void UIPassPaySuccessView::OnOpen(const Ptr<IUIModel>&) {
   const std::string animation = PassConfig::GetPass(id, "AnimationName");
   spine = Make<SpineUIController>();
   spine->LoadResources(skeleton + "_SkeletonData", spineRoot);
+  spine->SetDir(true);
+  spine->SetSize(Vec3(1));
   spine->SetAnimation(animation.empty() ? "idle" : animation, true);
 }
 
@@ -369,6 +385,8 @@ void UIPassGiftView::OnOpen(const Ptr<IUIModel>& args) {
     ClearChildren(spineRoot);
     spine = Make<SpineUIController>();
     spine->LoadResources(skeleton + "_SkeletonData", spineRoot);
+    spine->SetDir(false);
+    spine->SetSize(Vec3(1));
     spine->SetAnimation(PassConfig::GetPass(id, "AnimationName"), true);
   }
 
@@ -382,6 +400,8 @@ void UIPassGiftView::OnOpen(const Ptr<IUIModel>& args) {
     if (i >= filled) continue;
     const UISystemShopGoodsTableData& item = pack->goodsList[i];
     UIElement slot(slots[i]);
+    slots[i]->SetLocalPosition(Vec3(0));
+    if (platform::RectLayout* rect = platform::RectLayout::Of(*slots[i])) rect->SetSize({120, 120});
     slot.SetItem({}, item.idOrNumber, item.goodsType);
     if (slot.TryChild("text_Count")) slot.SetText("text_Count", Format("x{0}", item.quantity));
   }
