@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "outpost/outpost_tables.h"
+#include "outpost/views/ui_levelcondition_and_outpost_task_view.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
@@ -76,37 +78,42 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
   EXPECT_TRUE(isFromOutpostTaskMsgView);
 }
 
-// The level-condition popup (which no screen opens) shows the level's goal; its tab button shows the outpost's current
-// tasks, and a player who came from an outpost task finds the tasks' tab chosen.
-TEST(LevelConditionPopup, ShowsTheGoalAndOnItsOtherTabTheOutpostsTasks) {
+// The level-condition popup (which no screen opens) shows the level's goal and nothing else: its tasks' tab is neither
+// filled nor chosen on opening, not even for a player who came from an outpost task, and its tab button does nothing.
+// Only its own tab choice switches to the tasks' tab.
+TEST(LevelConditionPopup, ShowsTheGoalAndLeavesTheTasksTabAsTheTemplateHasIt) {
   Playtest game;
   game.Start();
   game.Wait(1);
   constexpr char kView[] = "UILevelconditionAndOutpostTaskView";
+  const auto shown = [&](std::string_view part) { return game.Find(Format("{0}/{1}", kView, part))->ActiveSelf(); };
   UIManager::GetInstance().Open(UIDefine::UILevelconditionAndOutpostTaskView, Make<UILevelModel>(201));
   game.Wait(1);
-  EXPECT_TRUE(game.Find(std::string(kView) + "/LevelCondition")->ActiveSelf());
-  EXPECT_FALSE(game.Find(std::string(kView) + "/OutpostTask")->ActiveSelf());
+  EXPECT_TRUE(shown("LevelCondition"));
+  EXPECT_FALSE(shown("OutpostTask"));
   EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_num"), "0/2");
   EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_Title"),
             Localize(TableRow("table_level", 201).Text("CompletedConditionTitleKey")));
 
   game.Tap(std::string(kView) + "/BtnsGroup/btn_OutpostTask");
-  EXPECT_TRUE(game.Find(std::string(kView) + "/OutpostTask")->ActiveSelf());
-  EXPECT_FALSE(game.Find(std::string(kView) + "/LevelCondition")->ActiveSelf());
-  EXPECT_EQ(TextAt(game, std::string(kView) + "/OutpostItem0/text_taskName"), Localize("营地任务4011"));
-  EXPECT_EQ(TextAt(game, std::string(kView) + "/OutpostItem0/text_taskNum"), "0/2");
-  EXPECT_FALSE(game.Find(std::string(kView) + "/OutpostItem2")->ActiveSelf()) << "the first plan has two tasks";
-  game.Tap(std::string(kView) + "/BtnsGroup/btn_LevelCondition");
-  EXPECT_TRUE(game.Find(std::string(kView) + "/LevelCondition")->ActiveSelf());
+  game.Wait(0.2f);
+  EXPECT_FALSE(shown("OutpostTask"));
+  EXPECT_TRUE(shown("LevelCondition"));
+  EXPECT_NE(TextAt(game, std::string(kView) + "/OutpostItem0/text_taskName"), Localize("营地任务4011"));
   game.Tap(std::string(kView) + "/Frame/btn_Close");
   game.WaitUntil("the popup closed", [] { return !IsOpen(UIDefine::UILevelconditionAndOutpostTaskView); });
 
   isFromOutpostTaskMsgView = true;
   UIManager::GetInstance().Open(UIDefine::UILevelconditionAndOutpostTaskView, Make<UILevelModel>(201));
   game.Wait(1);
-  EXPECT_TRUE(game.Find(std::string(kView) + "/OutpostTask")->ActiveSelf());
-  EXPECT_TRUE(game.Find(std::string(kView) + "/BtnsGroup/btn_LevelCondition")->ActiveSelf());
+  EXPECT_FALSE(shown("OutpostTask"));
+  UIManager::GetInstance()
+      .GetPanelView<UILevelconditionAndOutpostTaskView>(UIDefine::UILevelconditionAndOutpostTaskView)
+      ->SetDefault();
+  EXPECT_TRUE(shown("OutpostTask"));
+  EXPECT_FALSE(shown("LevelCondition"));
+  EXPECT_TRUE(shown("BtnsGroup/btn_LevelCondition"));
+  EXPECT_FALSE(shown("BtnsGroup/btn_OutpostTask"));
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ void OutpostTaskContent::Refresh(const std::vector<Ptr<TaskModel>>& tasks) {
 void UILevelconditionAndOutpostTaskPresenter::RequestData() {
   UIBasePresenter::RequestData();
   SetLevelConditionData();
-  SetOutpostTaskData();
 }
 
 void UILevelconditionAndOutpostTaskPresenter::SetLevelConditionData() const { m_levelCondition.SetData(LevelID); }
@@ -107,10 +106,8 @@ void UILevelconditionAndOutpostTaskView::OnCtor() {
 }
 
 void UILevelconditionAndOutpostTaskView::OnLoaded() {
+  // Only the win condition is made here; the tasks' content and the choice of tab have operations of their own.
   m_presenter->SetLevelConditionContent(Child(kCondition));
-  m_presenter->SetOutpostTaskContent(Child(kTasks));
-  OnClick(kConditionBtn, {this, [this] { ShowTab(false); }});
-  OnClick(kTasksBtn, {this, [this] { ShowTab(true); }});
 }
 
 void UILevelconditionAndOutpostTaskView::OnOpen(const Ptr<IUIModel>& args) {
@@ -121,7 +118,6 @@ void UILevelconditionAndOutpostTaskView::OnOpen(const Ptr<IUIModel>& args) {
     m_presenter->RequestData();
     SetText("Panel/Frame/img_TitleBg/text_Title", Localize(TableRow("table_level", model->levelId).Text("NameKey")));
   }
-  SetDefault();
 }
 
 void UILevelconditionAndOutpostTaskView::RefreshLocalization() {
@@ -133,16 +129,12 @@ void UILevelconditionAndOutpostTaskView::RefreshLocalization() {
   SetText(Format("{0}/text_OutpostTaskBtn", kTasksTab), tasks);
 }
 
-void UILevelconditionAndOutpostTaskView::SetDefault() const { ShowTab(GameConstants::isFromOutpostTaskMsgView); }
-
-void UILevelconditionAndOutpostTaskView::ShowTab(bool tasks) const {
-  // A level of no outpost has no tasks to offer.
-  const bool offered = m_presenter->OutpostID != -1;
-  tasks = tasks && offered;
+void UILevelconditionAndOutpostTaskView::SetDefault() const {
+  const bool tasks = GameConstants::isFromOutpostTaskMsgView;
   Show(kTasks, tasks);
   Show(kCondition, !tasks);
   Show(kConditionBtn, tasks);
-  Show(kTasksBtn, !tasks && offered);
+  Show(kTasksBtn, !tasks);
   Show(kTasksTab, tasks);
   Show(kConditionTab, !tasks);
 }

@@ -53,14 +53,13 @@ class UILevelconditionAndOutpostTaskPresenter : public UIPresenter<UILevelcondit
   std::unique_ptr<OutpostTaskContent> m_outpostTask;
 };
 
-// A level's win condition and the outpost tasks of its outpost, on two tabs; the tasks' tab comes first when the
-// player came to the level from an outpost task.
+// A level's win condition, and room for the outpost tasks of its outpost on a second tab, which the popup neither fills
+// nor switches to by itself.
 class UILevelconditionAndOutpostTaskView : public UIBaseView {
  public:
   void RefreshLocalization() override;
+  // Shows the tasks' tab when the player came to the level from an outpost task, else the condition's.
   void SetDefault() const;
-  // Shows one tab and offers the other.
-  void ShowTab(bool tasks) const;
 
  protected:
   void OnCtor() override;
