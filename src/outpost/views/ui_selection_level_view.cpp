@@ -16,9 +16,12 @@
 #include "outpost/views/outpost_prize_panel.h"
 #include "outpost/views/ui_selection_level_model.h"
 #include "persistence/player.h"
+#include "platform/draw/camera.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_view.h"
 #include "progression/level_control.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
@@ -31,7 +34,8 @@ namespace fern {
 namespace {
 
 constexpr float kPulseSeconds = 0.75f;
-constexpr float kBalloonSeconds = 0.3f;
+constexpr float kScrollSeconds = 0.15f;
+constexpr float kFollowWait = 0.2f;
 constexpr int kPages = 4;
 
 Ptr<LevelControl> Levels() {
@@ -176,9 +180,11 @@ void UISelectionLevelBtn::Hide() {
 UISelectionLevelOutpostItem::UISelectionLevelOutpostItem(const Ref<platform::Node>& page, int outpostId,
                                                          const Ref<platform::Node>& normalPrefab,
                                                          const Ref<platform::Node>& branchPrefab,
-                                                         const Ref<platform::Node>& hiddedPrefab)
-    : UIElement(page), m_outpostID(outpostId) {
-  Hide("Viewport/Content/Img_HotAirBalloon");
+                                                         const Ref<platform::Node>& hiddedPrefab,
+                                                         const Ref<platform::Node>& panel, Vec3 middlePoint)
+    : UIElement(page), m_outpostID(outpostId), m_panel(panel), m_middlePoint(middlePoint) {
+  m_hotAirBalloon = Child("Viewport/Content/Img_HotAirBalloon");
+  m_hotAirBalloon->SetActive(false);
   const Ref<platform::Node> groups = Child("Viewport/Content/Btns");
   const UISelectionLevelBtn::Continue onLevel{page.Get(),
                                               [this](int level, Action<> next) { OnLevelBtnClick(level, next); }};
@@ -270,47 +276,99 @@ Ref<platform::Node> UISelectionLevelOutpostItem::GetLevelTranform(int levelId) c
   return nullptr;
 }
 
-// Scrolls the page so that the furthest open level of the main line stands in view.
+bool UISelectionLevelOutpostItem::OnPage(int levelId) const {
+  for (const std::vector<int>* line : {&m_mainLineLevelIds, &m_branchLineLevelIds, &m_hiddedLineLevelIds}) {
+    if (std::ranges::find(*line, levelId) != line->end()) return true;
+  }
+  return false;
+}
+
+// Scrolls the page, held to its ends meanwhile, so that the furthest open level of the main line comes level with the
+// middle point.
 void UISelectionLevelOutpostItem::UpLevelPos(bool up) {
   if (!up) return;
+  platform::ScrollView* scroll = Root()->PeekComponent<platform::ScrollView>();
+  if (scroll) scroll->elastic = false;
   const Ref<platform::Node> target = GetLevelTranform(FurthestMainLevel());
   const Ref<platform::Node> content = Child("Viewport/Content");
-  const Ref<platform::Node> viewport = Child("Viewport");
-  if (!target || !content || !viewport) return;
-  // The distance on the screen, in the content's own units.
-  const float scale = content->LossyScale().y;
-  const float offset = (target->Position().y - viewport->Position().y) / (scale != 0 ? scale : 1);
-  platform::TweenLocalMoveY(*content, content->LocalPosition().y - offset, 0.15f);
+  platform::RectLayout* panel = m_panel ? platform::RectLayout::Of(*m_panel) : nullptr;
+  if (target && panel) {
+    const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
+    const auto local = [&](Vec3 world) {
+      const Vec3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+      return panel->ScreenToLocal(Vec2(screen), camera.Get());
+    };
+    const float offset = local(target->Position()).y - local(m_middlePoint).y;
+    if (contentMove) contentMove.Kill();
+    contentMove = platform::TweenLocalMoveY(*content, content->LocalPosition().y - offset, kScrollSeconds);
+  }
+  StartRoutine(this, ElasticAgain());
 }
 
-// The balloon goes to the level last gone to, or with `move` to the furthest open one.
+Routine UISelectionLevelOutpostItem::ElasticAgain() {
+  co_await Seconds(kFollowWait);
+  if (platform::ScrollView* scroll = Root()->PeekComponent<platform::ScrollView>()) scroll->elastic = true;
+}
+
+// Without `move` the balloon keeps to what it followed last. With it, the balloon stands on the level last gone to and
+// then goes to the furthest open one, which becomes the level last gone to.
 void UISelectionLevelOutpostItem::Follow(bool move) {
+  IsFollow = true;
+  if (!move) return;
+  IsMove = true;
+  IsFollowCurrent = true;
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
-  int level = move ? FurthestMainLevel() : (outposts ? outposts->FinallyCompleteLevelId : -1);
-  if (!GetLevelTranform(level)) level = FurthestMainLevel();
-  const Ref<platform::Node> button = GetLevelTranform(level);
-  const Ref<platform::Node> balloon = Child("Viewport/Content/Img_HotAirBalloon");
-  if (!button || !balloon) return;
-  balloon->SetActive(true);
-  balloon->SetPosition(button->Position());
+  if (outposts && !OnPage(outposts->FinallyCompleteLevelId)) {
+    outposts->FinallyCompleteLevelId = m_mainLineLevelIds.empty() ? -1 : m_mainLineLevelIds.front();
+  }
+  CurrentFollowObj = outposts ? GetLevelTranform(outposts->FinallyCompleteLevelId) : nullptr;
+  if (CurrentFollowObj) m_hotAirBalloon->SetPosition(CurrentFollowObj->Position());
+  m_hotAirBalloon->SetActive(true);
+  StartRoutine(this, MoveToFurthest());
 }
 
+Routine UISelectionLevelOutpostItem::MoveToFurthest() {
+  co_await Seconds(kFollowWait);
+  IsFollowCurrent = false;
+  const int furthest = FurthestMainLevel();
+  if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->FinallyCompleteLevelId = furthest;
+  TargetFollowObj = GetLevelTranform(furthest);
+  IsMove = TargetFollowObj != CurrentFollowObj;
+  if (!IsMove || !TargetFollowObj) co_return;
+  if (balloonMove) balloonMove.Kill();
+  balloonMove = platform::TweenMove(*m_hotAirBalloon, TargetFollowObj->Position(), 0).OnComplete({this, [this] {
+                                                                                                    IsMove = false;
+                                                                                                  }});
+}
+
+// A tap on another level than the balloon's sends the balloon there first; on its own level the level opens at once.
 void UISelectionLevelOutpostItem::OnLevelBtnClick(int levelId, Action<> next) {
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  CurrentFollowObj = outposts ? GetLevelTranform(outposts->FinallyCompleteLevelId) : nullptr;
   if (outposts) outposts->FinallyCompleteLevelId = levelId;
-  const Ref<platform::Node> button = GetLevelTranform(levelId);
-  const Ref<platform::Node> balloon = Child("Viewport/Content/Img_HotAirBalloon");
-  if (!button || !balloon) {
+  TargetFollowObj = GetLevelTranform(levelId);
+  IsMove = TargetFollowObj != CurrentFollowObj;
+  if (!IsMove || !TargetFollowObj) {
     next();
     return;
   }
-  balloon->SetActive(true);
   if (balloonMove) balloonMove.Kill();
-  balloonMove = platform::TweenMove(*balloon, button->Position(), kBalloonSeconds).OnComplete(next);
+  balloonMove = platform::TweenMove(*m_hotAirBalloon, TargetFollowObj->Position(), 0).OnComplete({this, [this, next] {
+                                                                                                    IsMove = false;
+                                                                                                    next();
+                                                                                                  }});
+}
+
+void UISelectionLevelOutpostItem::Update(float) {
+  if (!IsFollow) return;
+  if (IsFollowCurrent && CurrentFollowObj) m_hotAirBalloon->SetPosition(CurrentFollowObj->Position());
+  if (!IsMove && TargetFollowObj) m_hotAirBalloon->SetPosition(TargetFollowObj->Position());
 }
 
 void UISelectionLevelOutpostItem::Replease() {
-  if (balloonMove) balloonMove.Kill();
+  IsFollowCurrent = false;
+  IsFollow = false;
+  IsMove = false;
   for (auto* line : {&m_mainLineBtn, &m_branchLineBtn, &m_hiddedLineBtn}) {
     for (const std::unique_ptr<UISelectionLevelBtn>& button : *line) button->Hide();
   }
@@ -346,9 +404,10 @@ void UISelectionLevelView::OnLoaded() {
   const Ref<platform::Node> normal = Child("Panel/BG/NormalLevelBtn");
   const Ref<platform::Node> branch = Child("Panel/BG/BranchLevelBtn");
   const Ref<platform::Node> hidden = Child("Panel/BG/HiddedLevelBtn");
+  const Vec3 middle = Child("Panel/BG/MiddlePoint")->Position();
   for (int a = 0; a < kPages; ++a) {
     pages[a] = std::make_unique<UISelectionLevelOutpostItem>(Child(Format("Panel/BG/Middle/OutPost_View_{0}", a)),
-                                                             a + 1, normal, branch, hidden);
+                                                             a + 1, normal, branch, hidden, Child("Panel"), middle);
   }
   OnClick("Panel/BG/Middle/btn_Up", {this, &UISelectionLevelView::OnBtnUpCLick});
 }
@@ -399,6 +458,9 @@ Routine UISelectionLevelView::SetRewardShow() {
 
 void UISelectionLevelView::Update(float deltaTime) {
   if (rewardContent) rewardContent->Update(deltaTime);
+  for (const std::unique_ptr<UISelectionLevelOutpostItem>& page : pages) {
+    if (page) page->Update(deltaTime);
+  }
 }
 
 void UISelectionLevelView::OnBtnUpCLick() {

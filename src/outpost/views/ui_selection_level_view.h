@@ -56,8 +56,11 @@ class UISelectionLevelBtn : public UIElement {
 // line, and the balloon that marks the level last gone to.
 class UISelectionLevelOutpostItem : public UIElement {
  public:
+  // `panel` is the space in which the page compares positions, and `middlePoint` the world point that the up request
+  // brings the furthest open level to.
   UISelectionLevelOutpostItem(const Ref<Node>& page, int outpostId, const Ref<Node>& normalPrefab,
-                              const Ref<Node>& branchPrefab, const Ref<Node>& hiddedPrefab);
+                              const Ref<Node>& branchPrefab, const Ref<Node>& hiddedPrefab, const Ref<Node>& panel,
+                              Vec3 middlePoint);
 
   void Refresh(const std::vector<int>& levelIds);
   void RefreshCurrentLevel();
@@ -67,11 +70,22 @@ class UISelectionLevelOutpostItem : public UIElement {
   void RefreshLocalization() const;
   Ref<platform::Node> GetLevelTranform(int levelId) const;
   UISelectionLevelBtn* ButtonOf(int levelId);
+  // Every frame: the balloon stays on the button it follows.
+  void Update(float deltaTime);
+
+  bool IsFollow = false;         // the balloon follows a button each frame
+  bool IsMove = false;           // the balloon is on its way to `TargetFollowObj`
+  bool IsFollowCurrent = false;  // the balloon stays on `CurrentFollowObj`
+  Ref<Node> TargetFollowObj;
+  Ref<Node> CurrentFollowObj;
 
  private:
   void OnLevelBtnClick(int levelId, Action<> next);
   void ShowAllClear(int levelId) const;
   int FurthestMainLevel() const;
+  bool OnPage(int levelId) const;
+  Routine ElasticAgain();
+  Routine MoveToFurthest();
 
   int m_outpostID;
   std::vector<std::unique_ptr<UISelectionLevelBtn>> m_mainLineBtn;
@@ -80,7 +94,11 @@ class UISelectionLevelOutpostItem : public UIElement {
   std::vector<int> m_mainLineLevelIds;
   std::vector<int> m_branchLineLevelIds;
   std::vector<int> m_hiddedLineLevelIds;
+  Ref<Node> m_panel;
+  Vec3 m_middlePoint{0};
+  Ref<Node> m_hotAirBalloon;
   platform::Tween balloonMove;
+  platform::Tween contentMove;
 };
 
 class UISelectionLevelPresenter : public UIPresenter<UISelectionLevelView> {
