@@ -13,6 +13,8 @@ class UIAuthorizationTipsButton : public platform::Component {
   // Shows the hint only where the player still has to be asked. Its button closes the named view.
   void ShowOrNot(std::string_view owningViewName = {});
   void Hide();
+  // The view that its button closes; empty for none.
+  const std::string& OwningViewName() const { return m_owningViewName; }
 
  protected:
   void Start() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads_analytics/ui_authorization_tips_button.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -130,6 +131,11 @@ TEST(WorldMapInPlay, AfterTheFirstOutpostTheWorldMapLeadsToTheOtherOutpostsAndHo
   game.Tap("UIHomelandView/Panel/btn_WorldMap");
   game.WaitUntil("the world map", [&] { return views.PanelIsOpen(UIDefine::UIWorldMapView); });
   game.Wait(1);
+  // It carries the hint that leads to the tracking setting, hidden where the player need not be asked.
+  const Ref<platform::Node> hint = game.Find("UIWorldMapView/UIAuthorizationTipsButton");
+  ASSERT_TRUE(hint);
+  EXPECT_FALSE(hint->ActiveSelf());
+  EXPECT_TRUE(hint->GetComponent<UIAuthorizationTipsButton>()->OwningViewName().empty());
   EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL_HOMELAND) << "it opens over the homeland";
   const std::string second = "UIWorldMapView/Panel/Scroll View/Viewport/Content/Button_1";
   EXPECT_FALSE(outposts->ChapterData(2)->IsEnteredOutpost);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads_analytics/ui_authorization_tips_button.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "config/localization.h"
@@ -98,6 +99,11 @@ TEST(HeroesInPlay, ThePerchsPanelTakesTheReceiptsAndTheUpgradeCostsItsPrice) {
   game.Tap(perch);
   WaitForView(game, UIDefine::UIHeroView);
   EXPECT_EQ(UIManager::GetInstance().GetPanelView<UIHeroView>(UIDefine::UIHeroView)->HeroParam().tableId, "61101");
+  // The hint that leads to the tracking setting, hidden where the player need not be asked, closes this window.
+  const Ref<platform::Node> hint = game.Find(std::string(kPanel) + "Frame/Hero/UIAuthorizationTipsButton");
+  ASSERT_TRUE(hint);
+  EXPECT_FALSE(hint->ActiveSelf());
+  EXPECT_EQ(hint->GetComponent<UIAuthorizationTipsButton>()->OwningViewName(), UIDefine::UIHeroView);
   // The owl's skill card shows the rain's picture beside its words, where it had shown an empty slot.
   const std::string skillIcon = std::string(kPanel) + "Frame/Hero/Panels/DetailsPanel/Content/Part3/Icon/img_Icon";
   ASSERT_TRUE(Shows(game, skillIcon));

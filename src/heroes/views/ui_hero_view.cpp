@@ -7,6 +7,7 @@
 #include "ads_analytics/bi_types.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
+#include "ads_analytics/ui_authorization_tips_button.h"
 #include "ads_analytics/ui_video_button.h"
 #include "articles/altar/altar_proxy.h"
 #include "articles/messages.h"
@@ -226,6 +227,7 @@ void UIHeroView::OnOpen(const Ptr<IUIModel>& args) {
   RefreshData();
   RefreshUI();
   OnChangePanel(PanelType::DETAILS);
+  Get<UIAuthorizationTipsButton>("Panel/Frame/Hero/UIAuthorizationTipsButton")->ShowOrNot(UIDefine::UIHeroView);
 }
 
 bool UIHeroView::HandleModel(const Ptr<IUIModel>& args) {

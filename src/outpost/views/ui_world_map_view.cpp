@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
 #include "ads_analytics/messages.h"
+#include "ads_analytics/ui_authorization_tips_button.h"
 
 #include "ads_analytics/ad_system.h"
 #include "base/format.h"
@@ -434,6 +436,7 @@ void UIWorldMapView::OnOpen(const Ptr<IUIModel>& args) {
     m_presenter->GameState = model->stateType;
     m_presenter->RequestData();
   }
+  Get<UIAuthorizationTipsButton>("Panel/UIAuthorizationTipsButton")->ShowOrNot();
 }
 
 void UIWorldMapView::OnOpenAnimationDone() { m_presenter->OnAnimationDone(); }
