@@ -12,6 +12,7 @@
 #include "outpost/views/ui_levelcondition_and_outpost_task_view.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
 #include "tests/outpost/outpost_journey.h"
@@ -79,7 +80,7 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
 }
 
 // The level-condition popup (which no screen opens) shows the level's goal and nothing else: its tasks' tab is neither
-// filled nor chosen on opening, not even for a player who came from an outpost task, and its tab button does nothing.
+// filled nor chosen on opening, not even for a player who came from an outpost task, and its tab takes no taps.
 // Only its own tab choice switches to the tasks' tab.
 TEST(LevelConditionPopup, ShowsTheGoalAndLeavesTheTasksTabAsTheTemplateHasIt) {
   Playtest game;
@@ -95,10 +96,8 @@ TEST(LevelConditionPopup, ShowsTheGoalAndLeavesTheTasksTabAsTheTemplateHasIt) {
   EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_Title"),
             Localize(TableRow("table_level", 201).Text("CompletedConditionTitleKey")));
 
-  game.Tap(std::string(kView) + "/BtnsGroup/btn_OutpostTask");
-  game.Wait(0.2f);
-  EXPECT_FALSE(shown("OutpostTask"));
-  EXPECT_TRUE(shown("LevelCondition"));
+  EXPECT_FALSE(game.Find(std::string(kView) + "/BtnsGroup/btn_OutpostTask")->GetComponent<platform::Button>())
+      << "the tab takes no taps";
   EXPECT_NE(TextAt(game, std::string(kView) + "/OutpostItem0/text_taskName"), Localize("营地任务4011"));
   game.Tap(std::string(kView) + "/Frame/btn_Close");
   game.WaitUntil("the popup closed", [] { return !IsOpen(UIDefine::UILevelconditionAndOutpostTaskView); });

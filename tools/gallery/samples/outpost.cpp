@@ -54,13 +54,9 @@ void AddOutpostSamples(Gallery& gallery) {
     if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->ChapterData(1)->step = 1;
     return Make<UILevelModel>(1);
   });
-  // A level's goal, and its outpost's tasks as they look when the player came from one of them.
+  // A level's goal.
   gallery.Add(UIDefine::UILevelconditionAndOutpostTaskView, [] {
     GameConstants::isFromOutpostTaskMsgView = false;
-    return Make<UILevelModel>(201);
-  });
-  gallery.Add(Format("{0}.tasks", UIDefine::UILevelconditionAndOutpostTaskView), [] {
-    GameConstants::isFromOutpostTaskMsgView = true;
     return Make<UILevelModel>(201);
   });
   // Stars won in the first level; the prizes are ready to be taken.
