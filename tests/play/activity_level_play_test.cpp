@@ -179,6 +179,14 @@ TEST(ActivityLevel, TheChoosersActivityCardOpensTheActivitysMapWithItsStamina) {
   CloseGifts(game);
   EXPECT_TRUE(IsOpen(UIDefine::UIActivityMainView));
   EXPECT_FALSE(IsOpen(UIDefine::UIActivityMainNewView));
+  // The lock's shown icon takes the button's press.
+  constexpr char kLock[] = "UIActivityMainView/Panel/RightDown/LockCamera/btn_Lock";
+  for (int tap = 0; tap < 2; ++tap) {
+    game.Tap(kLock);
+    const bool locked = GameConstants::LockMap();
+    EXPECT_EQ(game.Find(kLock)->GetComponent<platform::Button>()->TargetGraphic(),
+              game.Find(Format("{0}/{1}", kLock, locked ? "img_icon_lock" : "img_icon")));
+  }
   EXPECT_GT(Stamina().WorkerPhysical(), 0);
   EXPECT_EQ(Stamina().WorkerPhysical(), Stamina().WorkerPhysicalUpperLimit());
 

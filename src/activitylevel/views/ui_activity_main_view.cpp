@@ -43,6 +43,7 @@
 #include "platform/draw/particle_system.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "progression/level_control.h"
 #include "shop/messages.h"
 #include "shop/shop_tab_type.h"
@@ -255,6 +256,7 @@ void UIActivityMainPresenter::OnMailBtnClick() { Views().Open(UIDefine::UIMailVi
 void UIActivityMainPresenter::OnLockClick() {
   GameConstants::SetLockMap(!GameConstants::LockMap());
   View().SetLockFlag(GameConstants::LockMap());
+  View().SetLockTarget(GameConstants::LockMap());
   SoundManager::GetInstance().PlayTableSound(GameConstants::LockMap() ? kLockedSound : kUnlockedSound);
   BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
 }
@@ -435,6 +437,11 @@ void UIActivityMainBaseView::RefreshReward(int completed) {
 void UIActivityMainBaseView::SetLockFlag(bool locked) const {
   Part(layout.lock).Show("img_icon_lock", locked);
   Part(layout.lock).Show("img_icon", !locked);
+}
+
+// The shown icon takes the lock button's press.
+void UIActivityMainBaseView::SetLockTarget(bool locked) const {
+  Get<platform::Button>(layout.lock)->SetTargetGraphic(Part(layout.lock).Child(locked ? "img_icon_lock" : "img_icon"));
 }
 
 void UIActivityMainBaseView::SetMapRedPointActive(bool shown) const {

@@ -119,6 +119,7 @@ class UIActivityMainBaseView : public UIBaseView {
   ActivityMain* Progress() const { return activityMain.Get(); }
 
   void SetLockFlag(bool locked) const;
+  void SetLockTarget(bool locked) const;
   void SetMapRedPointActive(bool shown) const;
   void ShowShopBtnRedPoint(bool shown) const;
   void ShowInviteRedPoint(bool shown) const;

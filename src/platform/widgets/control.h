@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/color.h"
 #include "platform/input/pointer_event.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/widget.h"
@@ -15,6 +16,11 @@ class Control : public Widget, public IPressHandler {
   // Enabled, interactable and in no locked canvas group.
   bool IsUsable() const;
   bool IsPressed() const { return pressed; }
+  // The picture that takes the press's shading, the control still sinking whole; none for the whole control.
+  void SetTargetGraphic(const Ref<Node>& graphic);
+  const Ref<Node>& TargetGraphic() const { return targetGraphic; }
+  // The shading of the press as it stands: white when not pressed.
+  Color PressShade() const;
 
   void OnPointerDown(PointerEvent& pointer) override;
   void OnPointerUp(PointerEvent& pointer) override;
@@ -31,6 +37,7 @@ class Control : public Widget, public IPressHandler {
  private:
   void SetPressed(bool value);
 
+  Ref<Node> targetGraphic;
   bool interactable = true;
   bool pressed = false;
   float pressDepth = 0;  // follows `pressed`, from 0 to 1

@@ -13,6 +13,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/paint_state.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_bar.h"
 #include "platform/widgets/scroll_view.h"
@@ -58,6 +59,34 @@ TEST_F(Controls, AButtonFiresOnlyWhenReleasedOverItselfAndUsable) {
   Tap("PlayText");
   EXPECT_THAT(heard, ElementsAre("play"));
   EXPECT_TRUE(Named("Badge").ActiveSelf());
+}
+
+// Held down, a button sinks whole; with a target graphic only that picture darkens, the rest keeps its colour.
+TEST_F(Controls, APressShadesOnlyTheTargetGraphic) {
+  Button& play = Get<Button>("Play");
+  play.pressScale = 0.9f;
+  const auto held = [&](Node* target) {
+    play.SetTargetGraphic(target);
+    Input::Press(OnScreen("Play").Center());
+    Frames(20);
+    PaintState button;
+    play.Affect(button);
+    PaintState badge;
+    for (const Ptr<Component>& component : Named("PlayText").Components()) {
+      if (const auto* widget = dynamic_cast<const Widget*>(component.Get())) widget->Affect(badge);
+    }
+    Input::Release();
+    Frames(20);
+    return std::make_pair(button, badge);
+  };
+  const auto [whole, untouched] = held(nullptr);
+  EXPECT_LT(whole.tint.r, 1) << "the whole button darkens";
+  EXPECT_EQ(untouched.tint.r, 1);
+  const auto [sunk, shaded] = held(&Named("PlayText"));
+  EXPECT_EQ(sunk.tint.r, 1) << "the button keeps its colour";
+  EXPECT_NE(sunk.distortion.Apply(Vec2(0)), Vec2(0)) << "and still sinks";
+  EXPECT_LT(shaded.tint.r, 1) << "its target darkens";
+  EXPECT_EQ(play.PressShade().r, 1) << "let go";
 }
 
 TEST_F(Controls, AGroupKeepsOneTabOn) {
