@@ -292,16 +292,20 @@ void ActivityWorkerPhysicalControl::RefreshDayTime() {
       TimeHelper::ConvertDateTime2TimeStamp(DateTime::Now().Date().AddDays(1).ToUniversalTime(), false);
 }
 
-void ActivityWorkerPhysicalControl::StartDayTimeCountDown() {
-  dayTime.Start(0, 1000, CountOf(data->todayFinishTime - Now()), {this, &ActivityWorkerPhysicalControl::UpdateDayTime});
+void ActivityWorkerPhysicalControl::StartDayTimeCountDown(int64_t delayMilliseconds) {
+  dayTime.Start(delayMilliseconds, 1000, CountOf(data->todayFinishTime - Now()),
+                {this, &ActivityWorkerPhysicalControl::UpdateDayTime});
 }
 
+// The countdown's last firing comes a second before midnight, when the next midnight is still the same one: a
+// countdown started then would fire at once in the same pass, and again for ever. So the next one starts a second on,
+// and its one firing, at midnight, clears the counters once more and looks to the midnight after.
 void ActivityWorkerPhysicalControl::UpdateDayTime(int left) {
   if (left != 0) return;
   ResetDailyCounts();
   data->todayFinishTime = 0;
   RefreshDayTime();
-  StartDayTimeCountDown();
+  StartDayTimeCountDown(data->todayFinishTime - Now() <= 1 ? 1000 : 0);
 }
 
 }  // namespace fern

@@ -108,7 +108,7 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   void OnActivityClose(int activityId, int levelId);
   void PhysicalUpLimit(int physicalUpLimit, int activityPhysicalLimit);
   void PhysicalNotEnough();
-  void StartDayTimeCountDown();
+  void StartDayTimeCountDown(int64_t delayMilliseconds = 0);
   void UpdateDayTime(int left);
   void RefreshDayTime();
   void ResetDailyCounts();

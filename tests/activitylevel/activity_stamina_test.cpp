@@ -156,8 +156,13 @@ TEST_F(ActivityStamina, TheDailyPurchasesStartAgainAtMidnight) {
   EXPECT_EQ(Stamina().GetTableData()->minNum, 0);
   for (int i = 0; i < 2; ++i) Stamina().OnBuyTimesAdd();
   EXPECT_EQ(Stamina().GetTableData()->minNum, 2);
-  Play(static_cast<int>(Stamina().DayStamp() - kMorning));
+  const int64_t midnight = Stamina().DayStamp();
+  Play(static_cast<int>(midnight - kMorning));
   EXPECT_EQ(Stamina().GetTableData()->minNum, 0);
+  EXPECT_EQ(Stamina().DayStamp(), midnight + 86400) << "the next countdown looks to the midnight after";
+  for (int i = 0; i < 2; ++i) Stamina().OnBuyTimesAdd();
+  Play(60);
+  EXPECT_EQ(Stamina().GetTableData()->minNum, 2) << "purchases just after midnight count for the new day";
 }
 
 }  // namespace
