@@ -151,20 +151,24 @@ void CheckInControl::GetIsCanCheckIn(const Action<std::optional<IsCanCheckInResu
 }
 
 void CheckInControl::GetCheckInList(int type, const Action<GetCheckInListResultData>& callback) {
-  NetWorkHelper::UserGetRequest("checkinNew/getList", kTimeout, {{"type", std::to_string(type)}},
-                                {this, [callback](Stage stage, const std::string& text, int64_t) {
-                                   if (stage == Stage::Wait) return;
-                                   Logger::LogWarning("GetCheckInListInStatus:    ", static_cast<int>(stage));
-                                   if (stage != Stage::Success) return Logger::Log("请求失败或超时");
-                                   try {
-                                     const Json reply = Envelope(text);
-                                     if (CodeOf(reply) != kAccepted) return;
-                                     const GetCheckInListResultData list = check_in_reply::List(reply.at("result"));
-                                     callback(list);
-                                   } catch (const std::exception& error) {
-                                     Logger::LogError("CheckinControl -- GetCheckInList:::::", error.what());
-                                   }
-                                 }});
+  NetWorkHelper::UserGetRequest(
+      "checkinNew/getList", kTimeout, {{"type", std::to_string(type)}},
+      {this, [this, type, callback](Stage stage, const std::string& text, int64_t) {
+         if (stage == Stage::Wait) return;
+         Logger::LogWarning("GetCheckInListInStatus:    ", static_cast<int>(stage));
+         if (stage != Stage::Success) return Logger::Log("请求失败或超时");
+         try {
+           const Json reply = Envelope(text);
+           if (CodeOf(reply) == kDayChanged) {
+             return TellOpenedAgain({this, [this, type, callback] { GetCheckInList(type, callback); }});
+           }
+           if (CodeOf(reply) != kAccepted) return;
+           const GetCheckInListResultData list = check_in_reply::List(reply.at("result"));
+           callback(list);
+         } catch (const std::exception& error) {
+           Logger::LogError("CheckinControl -- GetCheckInList:::::", error.what());
+         }
+       }});
 }
 
 // A reply that cannot be read answers false, so that the screens waiting on it free their buttons.
@@ -287,6 +291,26 @@ void CheckInControl::CheckinMissing(int64_t version, int type, const Action<bool
                                   }});
 }
 
+// The service answers a list with "the day has changed" also when it has no record that check-in opened for this
+// player, though the store heard it had (its records were lost, or it knows the player by another id): told again, it
+// lists the days, and the lists that waited are asked again. Without this the window stayed empty for good.
+void CheckInControl::TellOpenedAgain(const Action<>& askAgain) {
+  // Once a load: a service that keeps refusing is not asked round and round.
+  if (!data->IsOpen || toldOpenedAgain) return;
+  waitingForOpen.push_back(askAgain);
+  if (!data->IsOpenNotifySuccess) return;
+  data->IsOpenNotifySuccess = false;
+  Save();
+  CheckInSystemOpen({this,
+                     [this] {
+                       toldOpenedAgain = true;
+                       for (const Action<>& ask : std::exchange(waitingForOpen, {})) {
+                         if (ask) ask();
+                       }
+                     }},
+                    false);
+}
+
 void CheckInControl::CheckInSystemOpen(const Action<>& action, bool notify) {
   if (!data->IsOpen || data->IsOpenNotifySuccess) return;
   NetWorkHelper::UserPostRequest("checkinNew/open", kTimeout, {},
@@ -329,7 +353,7 @@ void CheckInControl::CheckInSystemOpenFunc(int systemId, int64_t) {
 
 void CheckInControl::OpenCheckInView() const {
   UIManager& views = UIManager::GetInstance();
-  if (!views.IsRegistered(UIDefine::UICheckInView)) return;
+  if (!views.IsRegistered(UIDefine::UICheckInView) || views.PanelIsOpen(UIDefine::UICheckInView)) return;
   const Ptr<UICheckInModel> model = Make<UICheckInModel>();
   model->toCache = true;
   model->IsAutomatic = true;

@@ -153,10 +153,13 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   void StartTimeCountDown();
   void UpdateDayTime(int left);
   void OpenCheckInView() const;
+  void TellOpenedAgain(const Action<>& askAgain);
 
   std::vector<CheckInRewardItemData> MissingRewardDatas;
   int schedulerId = -1;
   Action<> adCallBack;
+  std::vector<Action<>> waitingForOpen;  // lists to ask again once the service has heard that check-in opened
+  bool toldOpenedAgain = false;
   Subscriptions subscriptions;
 };
 

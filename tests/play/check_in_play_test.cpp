@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "checkin_mail/check_in_control.h"
+#include "cloudstore/database/sqlite_helper.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
@@ -20,6 +21,7 @@
 #include "platform/app/settings.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "services/service.h"
 #include "services/stand_ins.h"
@@ -229,6 +231,51 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
   EXPECT_EQ(keys(madeUp[0]), (std::vector<std::string>{"day_num", "day_id", "items", "can_pick_drop_num"}));
   ASSERT_FALSE(madeUp[0]["items"].empty());
   EXPECT_EQ(keys(madeUp[0]["items"][0]), good);
+}
+
+// The window's parts as a list of days fills them: the grid, the cycle's countdown and today's words.
+void ExpectTheDaysShown(MapGame& game) {
+  EXPECT_TRUE(Shown(game, "UICheckInView/FreeCheckInPanel/Item")) << "the day grid";
+  EXPECT_NE(game.Find("UICheckInView/text_TimeTitle")->GetComponent<platform::Text>()->GetText(), "00")
+      << "the cycle's countdown";
+  EXPECT_TRUE(Shown(game, "UICheckInView/img_Cloud")) << "today's words";
+  // The golden track's grid, filled behind its tab.
+  const Ref<platform::Node> golden = game.Find("UICheckInView/PayCheckInPanel/Item");
+  EXPECT_TRUE(golden && golden->ActiveSelf()) << "the golden track's grid";
+}
+
+// After a restart the window lists the days again, also when the web service has lost what it knew of the player's
+// check-in (its records gone, or the player new to it): told again that check-in opened, it lists them.
+TEST(CheckInAfterARestart, TheWindowListsTheDaysEvenWhenTheServiceForgotThePlayer) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const MapSetup setup{.dataFolder = folder, .offline = false, .checkIn = true};
+  InAnotherRun([&] {
+    MapGame game(setup);
+    LetTheIconFly(game);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    game.Tap("UICheckInView/btn_Receive");
+    game.Wait(1);
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+    game.Wait(1);
+  });
+  for (const bool forgotten : {false, true}) {
+    SCOPED_TRACE(forgotten ? "the service forgot the player" : "a plain restart");
+    if (forgotten) SQLiteHelper(folder / "services" / "web.sqlite").ExecuteQuery("DELETE FROM checkin_players");
+    InAnotherRun([&] {
+      MapGame game(setup);
+      game.Wait(2);
+      game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+      WaitFor(game, "today's words", [&] {
+        return Shown(game, "UICheckInView/img_CannotReceive") || Shown(game, "UICheckInView/btn_Receive");
+      });
+      ExpectTheDaysShown(game);
+      game.Tap("UICheckInView/btn_Close");
+      game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+      game.Wait(1);
+    });
+  }
 }
 
 // Watched to the end, the pretend advert doubles the day; skipped, it gives nothing, and the day pays once.

@@ -224,6 +224,8 @@ void UICheckInView::OnOpen(const Ptr<IUIModel>& model) {
     Hide(P(part));
   }
   Show(P("Bg_1/text_LeftUpDesc"));
+  // The speech cloud speaks of today's entry, and shows once a list has brought it.
+  Hide(P("BoyPanel/img_Cloud"));
   SetText(P("Bg_1/text_TimeTitle"), "00");
   m_presenter->RequestData();
 }
