@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/launch.h"
 #include "platform/app/application.h"
 #include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/app/log.h"
+#include "platform/app/preferences.h"
 #include "platform/audio/mixer.h"
 #include "platform/draw/window.h"
 
@@ -17,8 +19,18 @@ namespace {
 using namespace fern;
 using namespace fern::platform;
 
+// Where the player last left the window, as a setting of this device.
+constexpr std::string_view kWindowPlacement = "window_placement";
+
+// Keeps the size and place that the player gives the window for the next start.
+void RememberPlacement(const Window& window) {
+  const std::string placement = window.GetPlacement().ToText();
+  if (Preferences::GetString(kWindowPlacement) != placement) Preferences::SetString(kWindowPlacement, placement);
+}
+
 void Play(const LaunchOptions& options) {
-  Window window({.title = "Fernhollow"});
+  // Shown once the settings say where the player had it.
+  Window window({.title = "Fernhollow", .hidden = true});
   window.SyncSize();
   std::optional<Launch> launch;
   try {
@@ -28,8 +40,15 @@ void Play(const LaunchOptions& options) {
     Device::Alert(std::string("Fernhollow cannot start: ") + error.what() + ".");
     throw;
   }
+  if (const auto placement = Window::Placement::FromText(Preferences::GetString(kWindowPlacement))) {
+    window.Place(*placement);
+  }
+  window.Show();
   Mixer::Open();
-  Application::AddStep(FramePhase::Services, Action<>::Unowned([&window] { window.SyncSize(); }));
+  Application::AddStep(FramePhase::Services, Action<>::Unowned([&window] {
+                         window.SyncSize();
+                         RememberPlacement(window);
+                       }));
   Application::AddStep(FramePhase::Draw, Action<>::Unowned([&window] { window.Present(); }));
   Application::Run();
   Mixer::Close();

@@ -114,5 +114,16 @@ TEST(DrawingTest, DrawsAnIslandWithFiguresAndTextWithoutADisplay) {
   EXPECT_GT(grass[1], grass[2] + 60);
 }
 
+// The window's size and place are kept as a setting from one start to the next; a damaged setting is not one.
+TEST(WindowPlacementTest, ReadsBackWhatItWroteAndRefusesDamagedSettings) {
+  const Window::Placement placement{-40, 24, 1024, 640, true};
+  EXPECT_EQ(Window::Placement::FromText(placement.ToText()), placement);
+  EXPECT_EQ(Window::Placement::FromText("10,20,1280,720,0"), (Window::Placement{10, 20, 1280, 720, false}));
+  for (const char* damaged : {"", "10,20,1280,720", "10,20,1280,720,0,3", "10,20,0,720,0", "10,20,1280,-1,0",
+                              "10,20,1280,720,2", "a,20,1280,720,0", "10,,1280,720,0"}) {
+    EXPECT_FALSE(Window::Placement::FromText(damaged)) << damaged;
+  }
+}
+
 }  // namespace
 }  // namespace fern::platform

@@ -15,23 +15,37 @@ namespace {
 using namespace fern;
 namespace fs = std::filesystem;
 
+// A shape of the screen, and the window of that shape, in pixels: the editions named after a window draw at its own
+// size, as a small laptop shows the game.
 struct Edition {
   std::string_view name;
   LanguageType language;
   int width;
+  int height = platform::Screen::kHeight;
+  bool ownSize = false;
 };
 
-constexpr Edition kEditions[] = {{"en-16x9", LanguageType::EN, 1920}, {"cn-16x9", LanguageType::CN, 1920},
-                                 {"en-20x9", LanguageType::EN, 2400}, {"cn-20x9", LanguageType::CN, 2400},
-                                 {"en-4x3", LanguageType::EN, 1440},  {"cn-4x3", LanguageType::CN, 1440}};
+constexpr Edition kEditions[] = {{"en-16x9", LanguageType::EN, 1920},
+                                 {"cn-16x9", LanguageType::CN, 1920},
+                                 {"en-20x9", LanguageType::EN, 2400},
+                                 {"cn-20x9", LanguageType::CN, 2400},
+                                 {"en-4x3", LanguageType::EN, 1440},
+                                 {"cn-4x3", LanguageType::CN, 1440},
+                                 {"en-1024x640", LanguageType::EN, 1024, 640, true},
+                                 {"cn-1024x768", LanguageType::CN, 1024, 768, true}};
 
 void Draw(GalleryWalk& walk, const std::vector<Gallery::Sample>& samples, const Edition& edition, const fs::path& out) {
   const fs::path folder = out / edition.name;
   fs::create_directories(folder);
-  platform::Screen::SetWindowSize(edition.width, platform::Screen::kHeight);
+  platform::Screen::SetWindowSize(edition.width, edition.height);
   std::vector<fs::path> pictures;
   walk.Visit(samples, edition.language, [&](const Gallery::Sample& sample) {
-    platform::Window::SaveScreenshot(pictures.emplace_back(folder / (sample.name + ".png")));
+    const fs::path& picture = pictures.emplace_back(folder / (sample.name + ".png"));
+    if (edition.ownSize) {
+      platform::Window::SaveScreenshot(picture, edition.height);
+    } else {
+      platform::Window::SaveScreenshot(picture);
+    }
   });
   WriteContactSheets(pictures, folder);
   fmt::print("{} pictures in {}/, and their sheets beside it\n", pictures.size(), folder.string());

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "base/parse.h"
+#include "base/text.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/texture_cache.h"
@@ -23,8 +26,6 @@
 namespace fern::platform {
 
 namespace {
-
-constexpr int kScreenshotHeight = 900;
 
 Window* openWindow = nullptr;
 
@@ -117,6 +118,35 @@ Cell OutputSize(SDL_Renderer* device) {
   return size;
 }
 
+// The smallest window that the game's screens are laid out for, and the largest that it opens at by itself.
+constexpr int kSmallestWidth = 1024;
+constexpr int kSmallestHeight = 576;
+constexpr int kFirstWidth = 1280;
+constexpr int kFirstHeight = 720;
+
+SDL_Rect UsableBounds(int display) {
+  SDL_Rect bounds{0, 0, kFirstWidth, kFirstHeight};
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) SDL_GetDisplayBounds(display, &bounds);
+  return bounds;
+}
+
+// The first size: the game's shape, as large as fits nine tenths of the display, and never larger than 1280 x 720.
+Cell FirstSize() {
+  const SDL_Rect bounds = UsableBounds(0);
+  const float scale = std::min({1.0f, bounds.w * 0.9f / kFirstWidth, bounds.h * 0.9f / kFirstHeight});
+  return {std::max(1, RoundToInt(kFirstWidth * scale)), std::max(1, RoundToInt(kFirstHeight * scale))};
+}
+
+// The display that holds the middle of the rectangle, or -1.
+int DisplayHolding(const SDL_Rect& rect) {
+  const SDL_Point middle{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return display;
+  }
+  return -1;
+}
+
 bool IsOffscreenDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver == "offscreen" || driver == "dummy";
@@ -135,9 +165,14 @@ Window::Window(const Options& options) {
     throw Error("no display: neither X11 nor Wayland is running");
   }
 
-  const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, flags);
+  Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  const Cell size = options.width > 0 && options.height > 0 ? Cell(options.width, options.height) : FirstSize();
+  window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (window && !options.offscreen) {
+    SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestWidth), std::min(size.y, kSmallestHeight));
+  }
   if (window) device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!device) {
     const std::string reason = SDL_GetError();
@@ -147,6 +182,60 @@ Window::Window(const Options& options) {
   textures = std::make_unique<TextureCache>(device);
   openWindow = this;
   if (!options.offscreen) SyncSize();
+  restored = GetPlacement();
+}
+
+std::string Window::Placement::ToText() const {
+  return Format("{0},{1},{2},{3},{4}", x, y, width, height, maximized ? 1 : 0);
+}
+
+std::optional<Window::Placement> Window::Placement::FromText(std::string_view text) {
+  const std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() != 5) return std::nullopt;
+  std::optional<int> numbers[5];
+  for (size_t i = 0; i < parts.size(); ++i) numbers[i] = TryParseInt(parts[i]);
+  if (!std::ranges::all_of(numbers, [](const std::optional<int>& number) { return number.has_value(); })) {
+    return std::nullopt;
+  }
+  if (*numbers[2] <= 0 || *numbers[3] <= 0 || (*numbers[4] != 0 && *numbers[4] != 1)) return std::nullopt;
+  return Placement{*numbers[0], *numbers[1], *numbers[2], *numbers[3], *numbers[4] == 1};
+}
+
+Window::Placement Window::GetPlacement() const {
+  const bool maximized = SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED;
+  if (maximized) return {restored.x, restored.y, restored.width, restored.height, true};
+  Placement placement;
+  SDL_GetWindowPosition(window, &placement.x, &placement.y);
+  SDL_GetWindowSize(window, &placement.width, &placement.height);
+  return placement;
+}
+
+void Window::Place(const Placement& placement) {
+  [[maybe_unused]] DriverCall call;
+  SDL_Rect rect{placement.x, placement.y, placement.width, placement.height};
+  const int display = DisplayHolding(rect);
+  const SDL_Rect bounds = UsableBounds(std::max(display, 0));
+  rect.w = std::clamp(rect.w, std::min(kSmallestWidth, bounds.w), bounds.w);
+  rect.h = std::clamp(rect.h, std::min(kSmallestHeight, bounds.h), bounds.h);
+  if (display < 0) {
+    rect.x = bounds.x + (bounds.w - rect.w) / 2;
+    rect.y = bounds.y + (bounds.h - rect.h) / 2;
+  } else {
+    rect.x = std::clamp(rect.x, bounds.x, bounds.x + bounds.w - rect.w);
+    rect.y = std::clamp(rect.y, bounds.y, bounds.y + bounds.h - rect.h);
+  }
+  SDL_RestoreWindow(window);
+  SDL_SetWindowSize(window, rect.w, rect.h);
+  SDL_SetWindowPosition(window, rect.x, rect.y);
+  restored = {rect.x, rect.y, rect.w, rect.h, false};
+  if (placement.maximized) SDL_MaximizeWindow(window);
+  SyncSize();
+}
+
+void Window::Show() {
+  [[maybe_unused]] DriverCall call;
+  SDL_ShowWindow(window);
+  SyncSize();
 }
 
 Window::~Window() {
@@ -155,6 +244,10 @@ Window::~Window() {
 }
 
 void Window::SyncSize() {
+  if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
+    SDL_GetWindowPosition(window, &restored.x, &restored.y);
+    SDL_GetWindowSize(window, &restored.width, &restored.height);
+  }
   Cell size(0, 0);
   SDL_GetWindowSize(window, &size.x, &size.y);
   Screen::SetWindowSize(size.x, size.y);
@@ -205,9 +298,9 @@ void Window::Finish() {
   SDL_RenderReadPixels(device, &pixel, SDL_PIXELFORMAT_RGBA32, &colour, 4);
 }
 
-void Window::SaveScreenshot(const std::string& path) {
+void Window::SaveScreenshot(const std::string& path, int height) {
   if (openWindow) return openWindow->Capture().SavePng(path);
-  Window({"", RoundToInt(kScreenshotHeight * Screen::Aspect()), kScreenshotHeight, true}).Capture().SavePng(path);
+  Window({"", RoundToInt(height * Screen::Aspect()), height, true}).Capture().SavePng(path);
 }
 
 void Window::Draw() {

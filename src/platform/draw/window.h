@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/draw/bitmap.h"
 #include "platform/draw/draw_list.h"
@@ -18,14 +20,37 @@ class Window {
  public:
   struct Options {
     std::string title;
-    int width = 1280;
-    int height = 720;
+    // 0 for the largest of the game's shape, up to 1280 x 720, that leaves room round it on the display.
+    int width = 0;
+    int height = 0;
     bool offscreen = false;  // needs no display, and serves for screenshots
+    bool hidden = false;     // until Show
+  };
+
+  // Where the window stands on the desktop and how big it is, counted from the desktop's top left.
+  struct Placement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+
+    // As "x,y,width,height,maximized"; FromText gives nothing for a text that is not one.
+    std::string ToText() const;
+    static std::optional<Placement> FromText(std::string_view text);
+    bool operator==(const Placement&) const = default;
   };
 
   // Throws Error, with one clear line, when there is no display or no way to draw on it.
   explicit Window(const Options& options);
   ~Window();
+
+  // The size and place that the player last gave the window; while it is maximized, those it comes back to.
+  Placement GetPlacement() const;
+  // Puts the window there, as far as a display shows it: too big, it shrinks to fit; off every display, it comes back
+  // to the middle of the first.
+  void Place(const Placement& placement);
+  void Show();
 
   // Tells Screen of the window's size; call it before a frame's input is read.
   void SyncSize();
@@ -42,8 +67,9 @@ class Window {
   };
   DrawTimes MeasureDraw();
 
-  // The scene as a PNG file of the logical screen's shape. Uses the open window, or else an offscreen one of its own.
-  static void SaveScreenshot(const std::string& path);
+  // The scene as a PNG file of the logical screen's shape. Uses the open window, or else an offscreen one of its own,
+  // that many pixels high.
+  static void SaveScreenshot(const std::string& path, int height = 900);
 
  private:
   void Draw();
@@ -53,6 +79,7 @@ class Window {
   void Close();
 
   SDL_Window* window = nullptr;
+  Placement restored;  // the last placement while it was not maximized
   SDL_Renderer* device = nullptr;
   std::unique_ptr<TextureCache> textures;
   DrawList list;
