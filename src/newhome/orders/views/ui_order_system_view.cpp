@@ -338,15 +338,21 @@ void UIOrderSystemView::RefreshOrder() {
 
 void UIOrderSystemView::GetDropInfo(const DropProbability& drops) {
   dropArticleIds.clear();
+  dropCounts.clear();
   for (const DropEntityData& drop : drops.dataList) {
     if (drop.probaility <= kShownProbability) continue;
     // A figure has no article: its icon stands for it.
     dropArticleIds.push_back(drop.tableId > 0 ? drop.tableId : static_cast<int>(drop.dropItemType));
+    const TableRow row("table_drop", drop.drop_tableId);
+    const int least = row.Int("ProductMin", drop.productCount);
+    const int most = row.Int("ProductMax", least);
+    dropCounts.push_back(most > least ? Format("{0}-{1}", least, most) : Format("{0}", least));
   }
 }
 
 void UIOrderSystemView::ShowRewards(int orderId, std::vector<Ptr<UIItemIcon>>& icons, bool hideSpare) {
   dropArticleIds.clear();
+  dropCounts.clear();
   const int dropId = TableRow("table_article", orderId).Int("TreasureDropId1", -1);
   Notify(MSG_DROP_PROBABILITY, dropId, Action<DropProbability>(this, &UIOrderSystemView::GetDropInfo));
   for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
@@ -356,6 +362,7 @@ void UIOrderSystemView::ShowRewards(int orderId, std::vector<Ptr<UIItemIcon>>& i
                              ? id
                              : GameConstants::GAMEOBJECT_SPRITE_ARTICLE;
     icons[i]->RefreshId(id);
+    icons[i]->RefreshCount(shown && i < static_cast<int>(dropCounts.size()) ? dropCounts[i] : std::string());
     if (hideSpare) icons[i]->SetActive(shown);
   }
 }

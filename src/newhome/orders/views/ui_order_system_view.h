@@ -79,6 +79,7 @@ class UIOrderSystemView : public UIBaseView {
   int leftTime = 0;
   int buyTimeCost = 0;
   std::vector<int> dropArticleIds;
+  std::vector<std::string> dropCounts;  // what each of them pays, as its rows say: "15", or "1-2"
   int buyFoodCost = 0;
   std::vector<Goods> buyGoods;
   bool recipeLoeaded = false;
