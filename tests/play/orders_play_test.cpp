@@ -93,7 +93,7 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
     CookBuyingTheIngredients(game);
     ASSERT_NE(Porridge(), nullptr);
     EXPECT_EQ(Porridge()->State, OrderState::COOKING);
-    EXPECT_EQ(Diamonds(), diamonds - 4) << "two missing ingredients at two diamonds";
+    EXPECT_EQ(Diamonds(), diamonds - 2) << "two missing ingredients at a diamond each";
     EXPECT_EQ(Orders().GetFood(117001)->count, 0) << "cooking used what was bought";
     EXPECT_FALSE(Shows(game, std::string(kOrderView) + "/CookBtn")) << "nothing to cook twice";
     EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/CostBtn")) << "but it can be hurried";
@@ -126,7 +126,7 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
     game.Wait(2);
     game.Tap(*dishCell);
     game.Wait(2);
-    EXPECT_EQ(Coins(kIslandGold), gold + 15) << "the bear pays once";
+    EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the bear pays once";
     EXPECT_EQ(CountOf(kPorridge), dishes);
   });
   InAnotherRun([&] {

@@ -20,8 +20,8 @@ void UIPretendAdvertView::OnLoaded() {
 }
 
 void UIPretendAdvertView::OnOpen(const Ptr<IUIModel>& args) {
+  // The advert's place is the advertising service's own id, which means nothing to the player.
   model = args.As<UIPretendAdvertModel>();
-  SetText("Panel/text_Space", model ? model->adSpace : "");
 }
 
 // Answers once, however often it is tapped.

@@ -3,6 +3,8 @@
 #include "account/settings/views/ui_setting_presenter.h"
 #include "account/user.h"
 #include "account/views/ui_head_icon_part_view.h"
+#include "base/text.h"
+#include "config/localization.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_field.h"
@@ -10,6 +12,7 @@
 #include "tutorial/trigger.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/merge_drag_slider.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -28,8 +31,16 @@ void UISettingView::OnLoaded() {
   }
   Get<platform::Dropdown>("dd_Language")->onValueChanged.Add({presenter, &UISettingPresenter::OnLanguageChanged});
   const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
-  name->acceptsCharacter = {this,
-                            [](char32_t character) { return UISettingPresenter::AcceptsNameCharacter(character); }};
+  // A character that the name cannot take says why, so that a space or the seventeenth letter is not lost unseen.
+  name->acceptsCharacter = {this, [field = Ref<platform::TextField>(name)](char32_t character) {
+                              const bool full = field && field->characterLimit > 0 &&
+                                                Utf16Length(field->GetText()) >= field->characterLimit;
+                              if (full || !UISettingPresenter::AcceptsNameCharacter(character)) {
+                                UICommonTools::GetInstance().ShowCommonTips(Localize("家园名称规则"));
+                                return false;
+                              }
+                              return true;
+                            }};
   name->onSubmit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
   name->onEndEdit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
   OnClick("btn_Copy", {presenter, &UISettingPresenter::OnCopyClick});
