@@ -35,7 +35,7 @@ using namespace homestead;
 const Cell kBubbleCell{1, -2};
 const Cell kChestCell{-2, -4};
 const Cell kWheatCell{3, -2};
-const Cell kPineCell{-4, 3};
+const Cell kPineCell{-3, 0};
 const Cell kPlotCell{0, -8};
 constexpr int kFrontShore = 1;
 // The cure arrow, and bad ground in its reach and beyond it.

@@ -5,6 +5,7 @@
 #include "newhome/views/ui_new_home_create_task_model.h"
 #include "persistence/player.h"
 #include "tasks/daily/daily_task_control.h"
+#include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/views/ui_daily_task_view.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
@@ -95,6 +96,20 @@ void AddTaskSamples(Gallery& gallery) {
     views.Open(UIDefine::UIDailyTaskGateView);
     views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
   });
+  // A starter task moves on: its toast slides out beside the button, whole.
+  gallery
+      .Add("UIDailyTaskGateView.toast",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIDailyTaskGateView);
+             views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+             auto task = Make<TaskModel>();
+             task->taskId = "30004";
+             task->taskOwnedNum = 4;
+             task->taskStuta = TaskStuta::OnGoning;
+             Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+           })
+      .seconds = 1.2f;
   gallery
       .Add(UIDefine::UIDailytaskCompleteTipsView,
            [] {
