@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -303,6 +304,32 @@ TEST(NewbieTasksInPlay, ALoginDaysTaskAddedLaterCountsTheDaysAlreadyPlayed) {
   EXPECT_EQ(StateOf(1, "30006"), TaskStuta::Completed);
   EXPECT_EQ(owned("30007"), days);
   EXPECT_EQ(StateOf(1, "30007"), TaskStuta::Initiated);
+}
+
+// The chain's merge task counts every merge of three or more, whatever merges: three merges of seedlings end it.
+TEST(NewbieTasksInPlay, TheMergeTaskCountsEachMerge) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(2);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  const auto merge = [] {
+    for (const Ptr<TaskModel>& task : *Newbie().GetTaskModels(1)) {
+      if (task->taskId == "30002") return task;
+    }
+    return Ptr<TaskModel>();
+  };
+  ASSERT_TRUE(merge()) << "the first stage has the merge task";
+  for (int round = 1; round <= 3; ++round) {
+    const Cell row = FreeRowStart(3);
+    for (int x = 0; x < 3; ++x) game.Put(20101, row + Cell(x, 0));
+    game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+    game.Wait(1.5f);
+    TapAwayPopups(game);
+    EXPECT_EQ(std::min(merge()->taskOwnedNum, 3), round) << "after merge " << round;
+  }
+  EXPECT_EQ(merge()->taskStuta, TaskStuta::Completed);
 }
 
 }  // namespace
