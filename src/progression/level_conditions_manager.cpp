@@ -13,6 +13,7 @@
 #include "outpost/views/ui_outpost_view.h"
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
+#include "persistence/player/star_proxy.h"
 #include "progression/level_control.h"
 #include "progression/messages.h"
 #include "progression/views/ui_level_complete_model.h"
@@ -127,8 +128,10 @@ void LevelConditionsManager::JudgeLevelComplete(int tableId, int count) {
   Notify(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE);
   const float seconds = race.GetLevelCurrUseTime(levelId);
   race.OnLevelComplete(levelId, starNum);
-  // The progress store keeps the pass as well: its stars, and the levels that it reaches.
-  ThePlayer().levelControl->RecordPass(levelId, starNum, currentScore, seconds);
+  // The progress store keeps the pass as well: its stars, and the levels that it reaches. The stars newly won count in
+  // the player's stars, beside those of the homeland's tasks.
+  const int gained = ThePlayer().levelControl->RecordPass(levelId, starNum, currentScore, seconds);
+  if (gained > 0 && ThePlayer().star) ThePlayer().star->OperationCoin(gained, MonitorOperation::Plus);
   LevelRepeatedPassReward(levelId);
   ThePlayer().taskControl->ResetLevelTask(levelId);
   // The run is over: the next one starts from nothing.

@@ -218,16 +218,17 @@ void LevelControl::LevelReset(int levelId) {
   level->TimeLevelBuyTimes = 1;
 }
 
-void LevelControl::RecordPass(int levelId, int stars, int score, float seconds) {
+int LevelControl::RecordPass(int levelId, int stars, int score, float seconds) {
   LevelDataInfo* level = Find(levelId);
-  if (!level) return;
+  if (!level) return 0;
   ++level->PassLevelCount;
   level->LevelMaxScore = std::max(level->LevelMaxScore, score);
   if (seconds > 0 && (level->PassCountMinTime == 0 || seconds < level->PassCountMinTime)) {
     level->PassCountMinTime = seconds;
   }
-  LevelStarNum(levelId, stars);
+  const int gained = LevelStarNum(levelId, stars);
   LevelUnlock(levelId);
+  return gained;
 }
 
 int LevelControl::LevelStarNum(int levelId, int stars) {

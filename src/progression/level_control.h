@@ -111,8 +111,9 @@ class LevelControl : public StorageOf<LevelControlData> {
   void LevelStatu(int levelId, int statu);
   // Forgets the run in progress; what was earned stays.
   void LevelReset(int levelId);
-  // A won level: one more pass, its best stars, score and time, and the levels of its group reached.
-  void RecordPass(int levelId, int stars, int score, float seconds);
+  // A won level: one more pass, its best stars, score and time, and the levels of its group reached. Answers the stars
+  // gained over its best.
+  int RecordPass(int levelId, int stars, int score, float seconds);
   // Raises the best stars; answers how many were gained.
   int LevelStarNum(int levelId, int stars);
 

@@ -8,6 +8,7 @@
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "persistence/player.h"
+#include "persistence/player/star_proxy.h"
 #include "progression/level_conditions_manager.h"
 #include "progression/level_control.h"
 #include "progression/messages.h"
@@ -66,6 +67,24 @@ TEST_F(LevelConditions, AScoreWinsOnceInTheDeliveryThatReachesIt) {
   Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, 100);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(shown, 510);
+}
+
+// The player's stars are those of the homeland's tasks and those won in levels, so a better win adds only what it
+// betters, and the homeland's panel never shows the tasks' share below nothing.
+TEST_F(LevelConditions, AWinAddsTheStarsItBettersToThePlayersStars) {
+  Level(1, 100, 200, 300);
+  const int before = player->star->Star();
+  const int tasks = before - player->levelControl->GetAllLevelStar();
+  for (const auto& [score, total] : {std::pair{600, 3}, std::pair{250, 3}}) {
+    Begin();
+    Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, score);
+    if (!manager->IsComplete()) Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, 500 - score);
+    ASSERT_TRUE(manager->IsComplete());
+    EXPECT_EQ(player->star->Star(), before + total) << score;
+    EXPECT_EQ(player->star->Star() - player->levelControl->GetAllLevelStar(), tasks) << score;
+    manager->Release();
+    player->levelActivityControl->SetOnGoingLevel(true, kLevel);
+  }
 }
 
 TEST_F(LevelConditions, AResumedVisitGoesOnFromTheSavedScoreAndStars) {
