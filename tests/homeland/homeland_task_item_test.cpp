@@ -137,5 +137,29 @@ TEST(HomelandTaskItem, ASkipSpendsItsPriceOnceAndPaysTheStarAndTheDropAndTheSlot
   row.item->Release();
 }
 
+// The next task slides into the row under the finger that claimed the last one: a second tap where Claim stood must
+// not pay for the new task's skip, which only takes taps once it has come to rest.
+TEST(HomelandTaskItem, ATapOnTheNextTaskWhileItSlidesInSpendsNothing) {
+  Playtest game({.content = Tasks()});
+  game.Start();
+  game.Wait(1);
+  Row row(game);
+  row.item->Open(Task("5001", TaskStuta::Completed, 0, 3));
+  game.Frames(1);
+  game.Tap(std::string(kRow) + "/MsgPanel/BtnPanel/btn_Receive");
+  Notify(MSG_TASK_NOTIFYTASK_REFERSHHOMELANDTASKVIEW, Task("5002", TaskStuta::OnGoning), 1);
+  game.Frames(1);
+  const int diamonds = Coins(kDiamonds);
+  const int stars = GameServer::GetInstance().player->star->Star();
+  row.item->OnBtnBuyClick();
+  EXPECT_EQ(Coins(kDiamonds), diamonds);
+  EXPECT_EQ(GameServer::GetInstance().player->star->Star(), stars);
+  game.Wait(1.5f);
+  game.Tap(std::string(kRow) + "/MsgPanel/BtnPanel/btn_Buy");
+  EXPECT_EQ(Coins(kDiamonds), diamonds - 10) << "at rest, the skip is paid as before";
+  EXPECT_EQ(GameServer::GetInstance().player->star->Star(), stars + 1);
+  row.item->Release();
+}
+
 }  // namespace
 }  // namespace fern

@@ -150,6 +150,7 @@ void HomelandTaskItem::SetRewardsInfo(std::string_view panel) {
 }
 
 void HomelandTaskItem::SetTemporaryInfo() {
+  m_sliding = false;
   Child("MsgPanel")->SetLocalPosition(Vec3(0));
   const Ref<Node> temporary = Child("TemporaryPanel");
   temporary->SetActive(false);
@@ -242,6 +243,7 @@ void HomelandTaskItem::OnBtnReceivedClick() {
 void HomelandTaskItem::PlayAnimation() {
   const Ref<Node> message = Child("MsgPanel");
   const Ref<Node> temporary = Child("TemporaryPanel");
+  m_sliding = true;
   message->SetLocalPosition(Vec3(kSlide, 0, 0));
   temporary->SetActive(true);
   platform::TweenLocalMoveX(*message, 0, 1).SetEase(platform::Ease::InQuint);
@@ -251,7 +253,7 @@ void HomelandTaskItem::PlayAnimation() {
 }
 
 void HomelandTaskItem::OnBtnBuyClick() {
-  if (!m_model || !m_model->IsJudged()) return;
+  if (m_sliding || !m_model || !m_model->IsJudged()) return;
   m_actionClosewChainView();
   const int price = SkipPrice();
   if (price <= 0) return;
@@ -261,6 +263,7 @@ void HomelandTaskItem::OnBtnBuyClick() {
 }
 
 void HomelandTaskItem::OnBtnVideoClick() {
+  if (m_sliding) return;
   m_actionClosewChainView();
   CloseThePanel();
   TaskControl* tasks = Tasks();

@@ -55,6 +55,9 @@ class HomelandTaskItem : public UIElement {
   StarFly m_actionPlayAddStarAnimation;
   Action<> m_showHint;
   Subscriptions listening;
+  // The next task slides in under the finger that claimed the last one: its buttons wait until it has come to rest,
+  // so that a second tap on the claim does not pay for the new task's skip.
+  bool m_sliding = false;
 };
 
 }  // namespace fern
