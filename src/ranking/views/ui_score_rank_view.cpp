@@ -807,8 +807,10 @@ void UIScoreRankView::GradingOnClick() {
   UIManager::GetInstance().Open(UIDefine::UIScoreRankGradingView, model);
 }
 
+// Once the ranking has ended, the count-down is to the close of its rewards, not to its end.
 void UIScoreRankView::RefreshLocalization() {
-  SetText("Panel/BG/CountDown/CountDownTitle", Localize("排行榜界面文字key03"));
+  SetText("Panel/BG/CountDown/CountDownTitle",
+          Localize(InRewardPhase() ? "排行榜界面文字key03结算" : "排行榜界面文字key03"));
 }
 
 void UIScoreRankView::OnOpen(const Ptr<IUIModel>& args) {
@@ -821,6 +823,7 @@ void UIScoreRankView::OnOpen(const Ptr<IUIModel>& args) {
   }
   const Ptr<ActivityBundle>& bundle = _uIActivityModel->activityBundle;
   store->ActivityId = bundle->ActivityData->activityId;
+  RefreshLocalization();
   presenter->RequestData();
   SetText("Panel/BG/Title", Localize(TableRow("table_activity", store->ActivityId).Text("NameKey")));
   Get<UIClock>("Panel/BG/CountDown/UIClock")->StartTurn();
