@@ -6,6 +6,7 @@
 #include "base/parse.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
+#include "services/ranking_stand_in.h"
 #include "services/service.h"
 #include "services/web_service.h"
 
@@ -259,18 +260,22 @@ Json ActivityStandIn::RecordDeleted(const RequestFields& fields) {
   return Json::object();
 }
 
+// A score counts from the run's start until its reward phase, when the board is settled. It comes with the player's
+// grading, which chooses the board, and their level, which marks the record as one with a score.
 Json ActivityStandIn::SetScore(const RequestFields& fields) {
-  const std::string& userId = UserOf(fields);
+  const std::string& userId = RankingStandIn::PosterOf(fields);
   const int64_t now = Clock::UnixSeconds();
   const std::optional<Run> run = OpenRun(Number(fields, "act_id"), now);
   if (!run || Deleted(userId, *run)) throw Refusal(kNotRunning, "the activity is not open");
   if (run->lineId != Number(fields, "pool_id")) throw Refusal(kOtherRun, "that run is over");
+  if (now < run->start || now >= run->reward) throw Refusal(kNotRunning, "the activity is not running");
   const int score = Number(fields, "score");
   if (score < 0) throw Refusal(kBadRequest, "a score is not negative");
-  Record(userId, *run,
-         {{"score", int64_t{score}},
-          {"rank", int64_t{Number(fields, "rank")}},
-          {"level", int64_t{Number(fields, "level")}}});
+  const int grading = Number(fields, "rank");
+  if (grading < 0 || grading > RankingStandIn::kHighestGrading) throw Refusal(kBadRequest, "no such grading");
+  const int level = Number(fields, "level");
+  if (level < 1) throw Refusal(kBadRequest, "a level is from 1");
+  Record(userId, *run, {{"score", int64_t{score}}, {"rank", int64_t{grading}}, {"level", int64_t{level}}});
   return Json::object();
 }
 

@@ -17,6 +17,9 @@ using Json = nlohmann::json;
 using platform::Clock;
 using platform::Files;
 
+// What the plain answers hold in "result": a text, and nothing to say in it.
+const Json kDone = "";
+
 constexpr char kPlayers[] = "checkin_players";
 constexpr int64_t kDay = 86400;
 constexpr int kFree = 0;
@@ -109,7 +112,10 @@ void CheckInStandIn::AddRoutes(WebService& web) {
   web.SetRoute("checkinNew/doCheckinAndGetItem", bind(&CheckInStandIn::DoCheckin));
   web.SetRoute("checkinNew/showCheckinMissingItem", bind(&CheckInStandIn::ShowMissing));
   web.SetRoute("checkinNew/checkinMissing", bind(&CheckInStandIn::CheckinMissing));
-  web.SetRoute("checkin/clearForTest", bind(&CheckInStandIn::ClearForTest));
+}
+
+void CheckInStandIn::AddTestRoutes(WebService& web) {
+  web.SetRoute("checkin/clearForTest", [this](const RequestFields& fields) { return ClearForTest(fields); });
 }
 
 // The cycle that suits the island: gold and worker energy on ordinary days, diamonds and articles on the seventh; the
@@ -261,11 +267,11 @@ Json CheckInStandIn::GetList(const RequestFields& fields) {
 
 Json CheckInStandIn::Open(const RequestFields& fields) {
   Player player = Load(fields.GetOr("user_id"));
-  if (player.opened) return Json::object();
+  if (player.opened) return kDone;
   player.opened = true;
   Roll(player);
   Store(player);
-  return Json::object();
+  return kDone;
 }
 
 // Bought once a cycle. The game spends the price once the stand-in has said yes.
@@ -276,7 +282,7 @@ Json CheckInStandIn::Paid(const RequestFields& fields) {
   if (player.paid) throw Refusal(kTaken, "the paid track is bought already");
   player.paid = true;
   Store(player);
-  return Json::object();
+  return kDone;
 }
 
 // Today's day of a track, once. The items must be the day's, as many as it lets the player pick.
@@ -372,14 +378,14 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
 // The console's reset: the player starts again as before check-in opened for them.
 Json CheckInStandIn::ClearForTest(const RequestFields& fields) {
   Player player = Load(fields.GetOr("user_id"));
-  if (!player.opened) return Json::object();
+  if (!player.opened) return kDone;
   ++player.version;
   player.start = Today();
   player.paid = false;
   player.received[kFree].clear();
   player.received[kPaidTrack].clear();
   Store(player);
-  return Json::object();
+  return kDone;
 }
 
 }  // namespace fern::services

@@ -27,6 +27,8 @@ class CheckInStandIn {
 
   CheckInStandIn(SQLiteHelper& database, const std::filesystem::path& cycleFile);
   void AddRoutes(WebService& web);
+  // The console's reset, which only the test server has.
+  void AddTestRoutes(WebService& web);
 
   // The standard cycle of 28 days, as the file holds it.
   static nlohmann::json StandardCycle();

@@ -23,6 +23,8 @@ constexpr char kArchives[] = "archives";
 constexpr char kSystem[] = "@sys";
 constexpr std::string_view kInfoPath = "/document/info/";
 constexpr std::string_view kCheckoutPath = "/info/";
+// As deep as the archive's reader goes, counting the archive itself: what would be deeper could never be read back.
+constexpr size_t kReadableDepth = 200;
 
 // The production and the test service share this stand-in, so either key will do.
 void Authenticate(const Request& request) {
@@ -42,6 +44,20 @@ std::string Required(const Request& request, std::string_view header) {
 
 Json Schema() { return {{"public", Json::array({"*"})}, {"private", Json::array()}, {"protected", Json::array()}}; }
 
+// How many objects deep a value goes, without going down its nesting on the stack.
+size_t DepthOf(const Json& value) {
+  size_t deepest = 0;
+  std::vector<std::pair<const Json*, size_t>> waiting = {{&value, 0}};
+  while (!waiting.empty()) {
+    const auto [next, above] = waiting.back();
+    waiting.pop_back();
+    if (!next->is_structured()) continue;
+    deepest = std::max(deepest, above + 1);
+    for (const Json& child : *next) waiting.emplace_back(&child, above + 1);
+  }
+  return deepest;
+}
+
 // The game keeps a list as an object whose member "[]" is an empty array that marks it as one, and never names a node
 // "" or "..", so nothing that it sends holds any other array or such a name.
 void RequirePlainNodes(const Json& value) {
@@ -57,6 +73,8 @@ void RequirePlainNodes(const Json& value) {
 Json TablesIn(const Request& request) {
   Json tables = NVSJSON::ParseStrict(request.body);
   if (!tables.is_object()) throw ParseError("the body is no JSON object");
+  // With "@sys" beside them, two deep.
+  if (DepthOf(tables) > kReadableDepth) throw Refusal(kBadRequest, "the tables are nested too deeply");
   for (const char* reserved : {kSystem, "archive_id", "_id"}) tables.erase(reserved);
   RequirePlainNodes(tables);
   return tables;
@@ -79,19 +97,29 @@ void Erase(Json& root, std::string_view path) {
   parent.erase(std::string(path.substr(dot + 1)));
 }
 
+// A row of a save, read and checked before it comes near the archive.
+struct Change {
+  std::string key;
+  Json value;
+};
+
 const std::string& KeyOf(const wire::Row& row) {
   const std::vector<std::string_view> names = Split(row.key(), '.');
   if (names.front() == kSystem) throw Refusal(kForbidden, "reserved key");
   if (std::ranges::any_of(names, [](std::string_view name) { return name.empty(); })) {
     throw Refusal(kBadRequest, "no node may be called that");
   }
+  // The archive, then one object for each name but the last, which holds the value.
+  if (names.size() > kReadableDepth) throw Refusal(kBadRequest, "the key is nested too deeply");
   return row.key();
 }
 
-Json ValueOf(const wire::Row& row) {
-  Json value = NVSJSON::ParseStrict(row.json());
-  RequirePlainNodes(value);
-  return value;
+Change UpdateOf(const wire::Row& row) {
+  Change change{KeyOf(row), NVSJSON::ParseStrict(row.json())};
+  RequirePlainNodes(change.value);
+  const size_t names = static_cast<size_t>(std::ranges::count(change.key, '.')) + 1;
+  if (names + DepthOf(change.value) > kReadableDepth) throw Refusal(kBadRequest, "the value is nested too deeply");
+  return change;
 }
 
 }  // namespace
@@ -122,16 +150,17 @@ Json CloudService::TablesOf(const std::string& archiveId) {
   return archive;
 }
 
+// What comes with a request is read before the archives are locked, so that a large or broken body holds nobody else.
 std::string CloudService::Answer(const Request& request) {
   Authenticate(request);
-  const std::lock_guard guard(lock);
   const std::string& path = request.path;
   if (request.method == "POST") {
-    if (path == "/document/sync") return Push(request).dump();
-    if (path == "/document/sync/init") return Create(request).dump();
-    if (path == "/document/sync/info") return Query(request).dump();
+    if (path == "/document/sync") return Push(request, TablesIn(request)).dump();
+    if (path == "/document/sync/init") return Create(request, TablesIn(request)).dump();
+    if (path == "/document/sync/info") return Query(request, NVSJSON::ParseStrict(request.body)).dump();
   } else if (request.method == "GET") {
     if (path == "/schema") return Schema().dump();
+    const std::lock_guard guard(lock);
     if (path == "/document/sync") return Pull(request).dump();
     if (path.starts_with(kInfoPath)) return Info(UrlDecode(path.substr(kInfoPath.size()))).dump();
     if (path.starts_with(kCheckoutPath)) {
@@ -150,9 +179,9 @@ Json CloudService::Info(const std::string& archiveId) {
   return info;
 }
 
-Json CloudService::Create(const Request& request) {
+Json CloudService::Create(const Request& request, Json archive) {
+  const std::lock_guard guard(lock);
   if (Exists(Required(request, "archive_id"))) throw Refusal(kConflict, "the archive exists");
-  Json archive = TablesIn(request);
   archive[kSystem] = {{"create_time", Clock::UnixSeconds()}, {"last_time", Clock::UnixSeconds()}};
   HandOver(archive, request);
   return archive[kSystem];
@@ -167,17 +196,17 @@ Json CloudService::Pull(const Request& request) {
   return archive;
 }
 
-Json CloudService::Push(const Request& request) {
-  Json archive = TablesIn(request);
+Json CloudService::Push(const Request& request, Json archive) {
+  const std::lock_guard guard(lock);
   archive[kSystem] = Load(Required(request, "archive_id")).at(kSystem);
   archive[kSystem]["last_time"] = Clock::UnixSeconds();
   HandOver(archive, request);
   return {{"last_time", archive[kSystem]["last_time"]}};
 }
 
-Json CloudService::Query(const Request& request) {
+Json CloudService::Query(const Request& request, const Json& question) {
+  const std::lock_guard guard(lock);
   const Json archive = Load(Required(request, "archive_id"));
-  const Json question = NVSJSON::ParseStrict(request.body);
   Json found = Json::object();
   for (const std::string& path : question.at("fields").get<std::vector<std::string>>()) {
     if (const Json& value = NVSJSON::At(archive, path); !value.is_null()) Reach(found, path) = value;
@@ -212,22 +241,28 @@ LoopbackServer::MessageHandler CloudService::Accept(const Request& handshake, st
   return [this, connection](const std::string& message) { connection.peer.lock()->Send(Save(connection, message)); };
 }
 
+// Each row is read and checked before the archives are locked, and the archive is written only when all of them hold.
 std::string CloudService::Save(const Connection& from, const std::string& message) {
-  const std::lock_guard guard(lock);
   wire::Response response;
   response.set_type(wire::SAVE);
   try {
     wire::Request request;
     if (!request.ParseFromString(message) || request.type() != wire::SAVE) throw ParseError("no save request");
     response.set_rid(request.rid());
+    std::vector<Change> updates;
+    updates.reserve(static_cast<size_t>(request.update_size()));
+    for (const wire::Row& row : request.update()) updates.push_back(UpdateOf(row));
+    for (const wire::Row& row : request.delete_()) KeyOf(row);
+
+    const std::lock_guard guard(lock);
     Json archive = Load(from.archiveId);
     if (request.appid() != Settings::Get("cloud.app_id")) throw Refusal(kUnauthorized, "unknown application");
     if (request.id() != from.archiveId || NVSJSON::TextAt(archive, "@sys.owner_id") != from.ownerId) {
       throw Refusal(kForbidden, "not the owner");
     }
 
-    for (const wire::Row& row : request.update()) Reach(archive, KeyOf(row)) = ValueOf(row);
-    for (const wire::Row& row : request.delete_()) Erase(archive, KeyOf(row));
+    for (Change& update : updates) Reach(archive, update.key) = std::move(update.value);
+    for (const wire::Row& row : request.delete_()) Erase(archive, row.key());
     response.set_timestamp(Clock::UnixSeconds());
     archive[kSystem]["last_time"] = response.timestamp();
     Store(from.archiveId, archive);

@@ -37,10 +37,11 @@ class CloudService {
   void Store(const std::string& archiveId, const NVSJsonValue& archive);
 
   NVSJsonValue Info(const std::string& archiveId);
-  NVSJsonValue Create(const Request& request);
+  // Each given what its body holds, read already.
+  NVSJsonValue Create(const Request& request, NVSJsonValue tables);
   NVSJsonValue Pull(const Request& request);
-  NVSJsonValue Push(const Request& request);
-  NVSJsonValue Query(const Request& request);
+  NVSJsonValue Push(const Request& request, NVSJsonValue tables);
+  NVSJsonValue Query(const Request& request, const NVSJsonValue& question);
   void HandOver(NVSJsonValue& archive, const Request& request);
   std::string Save(const Connection& from, const std::string& message);
 

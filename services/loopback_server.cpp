@@ -1,13 +1,18 @@
 #include "services/loopback_server.h"
 
 #include <fmt/format.h>
+#include <array>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "base/text.h"
 
@@ -28,6 +33,13 @@ constexpr std::string_view kPlainText = "text/plain; charset=utf-8";
 // What a client is told of a request that broke: the parser's own words stay here.
 constexpr std::string_view kBadRequestReason = "bad request";
 
+// What a client may still send after its reply before the line is closed on it: a well-behaved one sends nothing.
+constexpr size_t kLeftoverBytes = 1 << 20;
+// How long the accepting waits when the process has no file left to open, before it tries again.
+constexpr std::chrono::milliseconds kAcceptPause(100);
+// Enough threads that one costly request leaves the others answered.
+constexpr unsigned kWorkers = 4;
+
 std::chrono::steady_clock::duration Duration(double seconds) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
@@ -45,9 +57,12 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     http::async_read_header(stream.next_layer(), buffer, parser, Reading(&Session::ReadBody));
   }
 
+  // Any thread may call: the message is queued on the connection's own strand.
   void Send(std::string bytes) override {
-    outbox.push_back(std::move(bytes));
-    if (outbox.size() == 1) WriteMessage();
+    asio::post(stream.get_executor(), [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
+      self->outbox.push_back(std::move(bytes));
+      if (self->outbox.size() == 1) self->WriteMessage();
+    });
   }
 
  private:
@@ -101,7 +116,7 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     switch (handlers.fault(request)) {
       case Fault::None: return Serve();
       case Fault::Refuse: return;
-      case Fault::Hang: stream.next_layer().expires_never(); return WaitForHangUp();
+      case Fault::Hang: stream.next_layer().expires_never(); return Hang();
       case Fault::Garbage: return Reply(kOk, kGarbage, "application/json");
       case Fault::Drop: return DropMidReply();
     }
@@ -164,10 +179,36 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     response.prepare_payload();
     // The client closes once it has the reply; one that keeps the line does not keep it for ever.
     stream.next_layer().expires_after(Duration(limits.requestSeconds));
-    http::async_write(stream.next_layer(), response, Then(&Session::WaitForHangUp));
+    http::async_write(stream.next_layer(), response, Then(&Session::AfterReply));
   }
 
-  void WaitForHangUp() { stream.next_layer().async_read_some(buffer.prepare(1), Then(&Session::WaitForHangUp)); }
+  void AfterReply() {
+    hangUpBy = std::chrono::steady_clock::now() + Duration(limits.requestSeconds);
+    buffer.clear();
+    WaitForHangUp();
+  }
+
+  // Whatever the client still sends is read and thrown away, up to a point: one that keeps sending, however fast, is
+  // closed on once it has sent too much or taken too long. The line's own time-out alone cannot be trusted to that,
+  // since a read that always finds bytes waiting ends before the timer has its turn.
+  void WaitForHangUp() {
+    if (leftover > kLeftoverBytes || std::chrono::steady_clock::now() > hangUpBy) return Close();
+    stream.next_layer().async_read_some(asio::buffer(drain),
+                                        [self = shared_from_this()](beast::error_code error, size_t size) {
+                                          if (error) return;
+                                          self->leftover += size;
+                                          self->WaitForHangUp();
+                                        });
+  }
+
+  void Close() {
+    beast::error_code ignored;
+    stream.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream.next_layer().close();
+  }
+
+  // Says nothing, and reads nothing either, until the client goes.
+  void Hang() { stream.next_layer().async_read_some(asio::buffer(drain), Then(&Session::Hang)); }
 
   void ReadMessage() {
     buffer.clear();
@@ -200,6 +241,9 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
   Request request;
   LoopbackServer::MessageHandler onMessage;
   std::deque<std::string> outbox;
+  std::array<char, 1 << 16> drain;
+  size_t leftover = 0;
+  std::chrono::steady_clock::time_point hangUpBy;
 };
 
 }  // namespace
@@ -210,23 +254,33 @@ class LoopbackServer::Listener {
       : handlers(std::move(serverHandlers)),
         limits(clientLimits),
         acceptor(context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(wantedPort)}),
-        port(acceptor.local_endpoint().port()) {
+        port(acceptor.local_endpoint().port()),
+        pause(context) {
     Accept();
-    thread = std::thread([this] { context.run(); });
+    for (unsigned i = 0; i < kWorkers; ++i) threads.emplace_back([this] { context.run(); });
   }
 
   ~Listener() {
     context.stop();
-    thread.join();
+    for (std::thread& thread : threads) thread.join();
   }
 
   int Port() const { return port; }
 
  private:
+  // Each connection's steps run on a strand of its own, so that they keep their order on any of the threads. When no
+  // connection can be taken (the process has no file left to open), the next try waits a little rather than spin.
   void Accept() {
-    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-      if (!error) std::make_shared<Session>(std::move(socket), handlers, limits)->Start();
-      Accept();
+    acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
+      if (!error) {
+        std::make_shared<Session>(std::move(socket), handlers, limits)->Start();
+        return Accept();
+      }
+      if (error == asio::error::operation_aborted) return;
+      pause.expires_after(kAcceptPause);
+      pause.async_wait([this](beast::error_code waited) {
+        if (!waited) Accept();
+      });
     });
   }
 
@@ -235,7 +289,8 @@ class LoopbackServer::Listener {
   asio::io_context context;
   tcp::acceptor acceptor;
   int port;
-  std::thread thread;
+  asio::steady_timer pause;
+  std::vector<std::thread> threads;
 };
 
 LoopbackServer::LoopbackServer(int port, Handlers handlers, Limits limits)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/parse.h"
+#include "base/text.h"
 #include "platform/app/clock.h"
 #include "services/service.h"
 #include "services/web_service.h"
@@ -54,7 +55,27 @@ double Progress(const ActivityStandIn::Run& run, int64_t now) {
 
 std::string GroupText(int type, int lineId) { return std::to_string(type) + ":" + std::to_string(lineId); }
 
+// A text that other players are shown, or that is kept: of a bounded length, well-formed, and without control
+// characters.
+std::string Bounded(const RequestFields& fields, std::string_view name, size_t longest) {
+  const std::string text = fields.GetOr(name);
+  if (text.size() > longest) throw Refusal(kBadRequest, std::string(name) + " is too long");
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t at = offset;
+    const char32_t c = NextCodePoint(text, offset);
+    const bool replaced = c == 0xFFFD && text.compare(at, offset - at, "\xEF\xBF\xBD") != 0;
+    if (replaced || c < 0x20 || c == 0x7F) throw Refusal(kBadRequest, std::string(name) + " is not plain text");
+  }
+  return text;
+}
+
 }  // namespace
+
+const std::string& RankingStandIn::PosterOf(const RequestFields& fields) {
+  const std::string& user = UserOf(fields);
+  if (IsRival(user)) throw Refusal(kForbidden, "that is a rival's id");
+  return user;
+}
 
 RankingStandIn::RankingStandIn(SQLiteHelper& database, ActivityStandIn& activities)
     : database(database), activities(activities) {
@@ -119,6 +140,7 @@ std::vector<RankingStandIn::Entry> RankingStandIn::Board(const ActivityStandIn::
              std::string("SELECT user_id, star, play_time FROM ") + kStars + " WHERE act_id = ? AND line_id = ?",
              {int64_t{run.actId}, int64_t{run.lineId}})) {
       const std::string user = SQLiteHelper::TextOf(row, "user_id").value_or("");
+      if (IsRival(user)) continue;
       board.push_back({.userId = user,
                        .nickName = NickName(user),
                        .score = static_cast<int>(std::get<int64_t>(row.At("star"))),
@@ -126,12 +148,12 @@ std::vector<RankingStandIn::Entry> RankingStandIn::Board(const ActivityStandIn::
     }
   } else {
     for (const auto& [user, posted] : activities.PostedScores(run)) {
-      if (kScoreType + std::max(1, posted.grading) != type) continue;
+      if (IsRival(user) || kScoreType + std::max(1, posted.grading) != type) continue;
       board.push_back({.userId = user, .nickName = NickName(user), .grading = posted.grading, .score = posted.score});
     }
   }
-  // The player who asks is on the board even before their first score.
-  if (std::ranges::none_of(board, [&](const Entry& entry) { return entry.userId == caller; }))
+  // The player who asks is on the board even before their first score; one who names a rival sees the rival only.
+  if (!IsRival(caller) && std::ranges::none_of(board, [&](const Entry& entry) { return entry.userId == caller; }))
     board.push_back({.userId = caller, .nickName = NickName(caller), .grading = stars ? 0 : type - kScoreType});
   for (int seat = 1; seat <= kRivals; ++seat) {
     Entry rival{.userId = "rival-" + std::to_string(seat),
@@ -185,10 +207,14 @@ Json RankingStandIn::GetRankList(const RequestFields& fields) {
   return {{"info", Info(run, now, board.size())}, {"rankingList", list}};
 }
 
+// Stars count from the race's start until its reward phase, when the board is settled.
 Json RankingStandIn::SetStar(const RequestFields& fields) {
-  const std::string& userId = UserOf(fields);
+  const std::string& userId = PosterOf(fields);
   const ActivityStandIn::Run run = RunOf(fields);
-  if (activities.Deleted(userId, run)) throw Refusal(ActivityStandIn::kNotRunning, "the activity is not open");
+  const int64_t now = Clock::UnixSeconds();
+  if (activities.Deleted(userId, run) || now < run.start || now >= run.reward) {
+    throw Refusal(ActivityStandIn::kNotRunning, "the activity is not running");
+  }
   const int star = Number(fields, "star");
   const int playTime = Number(fields, "play_time_long");
   Number(fields, "level");
@@ -223,7 +249,7 @@ Json RankingStandIn::GetStarRankingList(const RequestFields& fields) {
 Json RankingStandIn::AcceptReward(const RequestFields& fields) {
   const std::string& userId = UserOf(fields);
   const int actId = Number(fields, "act_id");
-  const std::string group = fields.GetOr("group_id");
+  const std::string group = Bounded(fields, "group_id", kLongestGroup);
   const std::vector<SQLiteHelper::Row> before = database.ExecuteQuery(
       std::string("SELECT accepted_at FROM ") + kAccepted + " WHERE user_id = ? AND act_id = ? AND group_id = ?",
       {userId, int64_t{actId}, group});
@@ -237,7 +263,7 @@ Json RankingStandIn::AcceptReward(const RequestFields& fields) {
 
 Json RankingStandIn::SetName(const RequestFields& fields) {
   database.ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kNames + " (user_id, nick_name) VALUES (?, ?)",
-                        {UserOf(fields), fields.GetOr("nickname")});
+                        {PosterOf(fields), Bounded(fields, "nickname", kLongestNickName)});
   return Json::object();
 }
 

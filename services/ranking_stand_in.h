@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cloudstore/database/sqlite_helper.h"
@@ -31,6 +32,15 @@ class RankingStandIn {
   static constexpr int kStarType = 71010;
   // How often, in seconds, the lists say that they are refreshed.
   static constexpr int64_t kRefresh = 600;
+  // A grading the game posts is from 1 to the few that its table holds, or 0 before it has one.
+  static constexpr int kHighestGrading = 99;
+  static constexpr size_t kLongestNickName = 64;
+  static constexpr size_t kLongestGroup = 64;
+
+  // The rivals' ids, which no player may post as: each is on a board once, as the stand-in's own.
+  static bool IsRival(std::string_view userId) { return userId.starts_with("rival-"); }
+  // Throws a refusal for a player who would post as a rival.
+  static const std::string& PosterOf(const RequestFields& fields);
 
   RankingStandIn(SQLiteHelper& database, ActivityStandIn& activities);
   void AddRoutes(WebService& web);

@@ -52,25 +52,32 @@ std::string AnswerUserRank(const Request& request, std::string_view name) {
 
 }  // namespace
 
-StandIns::StandIns(const std::filesystem::path& folder, int port)
-    : home(Made(folder)),
-      cloud(home / "cloud.sqlite"),
-      webDatabase(home / "web.sqlite"),
-      checkIn(webDatabase, home / "checkin.json"),
-      mail(webDatabase, home / "mail"),
-      activities(webDatabase, home / "activities.json"),
-      rankings(webDatabase, activities),
-      claims(webDatabase),
-      server(port,
-             {.answer = [this](const Request& request) { return Answer(request); },
-              .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
-              .fault = [this](const Request& request) { return faults[ToNumber(MountOf(request).service)].load(); }}) {
+// The check-in's days and the calendar are the operator's, and the same for both servers.
+WebStandIns::WebStandIns(const std::filesystem::path& home, const std::filesystem::path& data, bool forTests)
+    : database(Made(data) / "web.sqlite"),
+      checkIn(database, home / "checkin.json"),
+      mail(database, data / "mail"),
+      activities(database, home / "activities.json"),
+      rankings(database, activities),
+      claims(database) {
   checkIn.AddRoutes(web);
   mail.AddRoutes(web);
   activities.AddRoutes(web);
   rankings.AddRoutes(web);
   web.KeepClaims(claims);
   web.SetRoute("gamer/exchangeUid", [this](const RequestFields& fields) { return ExchangeUid(fields); });
+  if (forTests) checkIn.AddTestRoutes(web);
+}
+
+StandIns::StandIns(const std::filesystem::path& folder, int port)
+    : home(Made(folder)),
+      production(home, home, false),
+      test(home, home / "test", true),
+      cloud(home / "cloud.sqlite"),
+      server(port,
+             {.answer = [this](const Request& request) { return Answer(request); },
+              .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
+              .fault = [this](const Request& request) { return faults[ToNumber(MountOf(request).service)].load(); }}) {
   current = this;
 }
 
@@ -89,7 +96,8 @@ Answer StandIns::Answer(const Request& request) {
   const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
   switch (mount.service) {
     case Service::Web:
-      return web.Answer(request, name, Settings::Get(mount.root == kTestWeb.root ? "web.test_salt" : "web.salt"));
+      if (mount.root == kTestWeb.root) return test.web.Answer(request, name, Settings::Get("web.test_salt"));
+      return production.web.Answer(request, name, Settings::Get("web.salt"));
     case Service::Version: return AnswerVersion(request);
     case Service::Content: return AnswerContent(name);
     case Service::Data: return AnswerUserRank(request, name);
@@ -101,7 +109,7 @@ Answer StandIns::Answer(const Request& request) {
 // A guest who signs in with a platform takes the account's id, and the archive goes with them: so does what the web
 // service keeps for the guest (the check-in's days, the mails and the welcome, the activities and boards), unless the
 // account has a past of its own here, which it then keeps.
-nlohmann::json StandIns::ExchangeUid(const RequestFields& fields) {
+nlohmann::json WebStandIns::ExchangeUid(const RequestFields& fields) {
   const std::string guest = fields.GetOr("user_id_local");
   const std::string account = fields.GetOr("user_id_remote");
   if (guest.empty() || account.empty() || guest == "null" || account == "null") {
@@ -111,21 +119,21 @@ nlohmann::json StandIns::ExchangeUid(const RequestFields& fields) {
   // Every table of a player names them in one of these columns.
   std::vector<std::pair<std::string, std::string>> columns;
   for (const SQLiteHelper::Row& table :
-       webDatabase.ExecuteQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+       database.ExecuteQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
     const std::string name = SQLiteHelper::TextOf(table, "name").value_or("");
-    for (const SQLiteHelper::Row& column : webDatabase.ExecuteQuery("PRAGMA table_info(\"" + name + "\")")) {
+    for (const SQLiteHelper::Row& column : database.ExecuteQuery("PRAGMA table_info(\"" + name + "\")")) {
       const std::string field = SQLiteHelper::TextOf(column, "name").value_or("");
       if (field == "user_id" || field == "receiver_id") columns.emplace_back(name, field);
     }
   }
-  webDatabase.ExecuteInTransaction([&] {
+  database.ExecuteInTransaction([&] {
     for (const auto& [table, column] : columns) {
       const std::string from = "\"" + table + "\" WHERE \"" + column + "\" = ?";
-      if (!webDatabase.ExecuteQuery("SELECT 1 FROM " + from + " LIMIT 1", {account}).empty()) return;
+      if (!database.ExecuteQuery("SELECT 1 FROM " + from + " LIMIT 1", {account}).empty()) return;
     }
     for (const auto& [table, column] : columns) {
-      webDatabase.ExecuteQuery("UPDATE \"" + table + "\" SET \"" + column + "\" = ? WHERE \"" + column + "\" = ?",
-                               {account, guest});
+      database.ExecuteQuery("UPDATE \"" + table + "\" SET \"" + column + "\" = ? WHERE \"" + column + "\" = ?",
+                            {account, guest});
     }
   });
   return nlohmann::json::object();

@@ -21,10 +21,30 @@ namespace fern::services {
 
 enum class Service { Web, Version, Content, Data, Cloud };
 
+// A web service with the stand-ins behind it and the database that they keep. The test server's has one of its own,
+// and the routes that only a test may use.
+class WebStandIns {
+ public:
+  WebStandIns(const std::filesystem::path& home, const std::filesystem::path& data, bool forTests);
+
+  WebService web;
+
+ private:
+  nlohmann::json ExchangeUid(const RequestFields& fields);
+
+  SQLiteHelper database;
+  CheckInStandIn checkIn;
+  MailStandIn mail;
+  ActivityStandIn activities;
+  RankingStandIn rankings;
+  GrantClaims claims;
+};
+
 // Every outside service, pretended on one loopback port for as long as this exists. They read the same settings and
 // the same clock as the game. What they keep lies in one folder:
 //   cloud.sqlite   the cloud's archives
 //   web.sqlite     each player's check-in, mail, activities and ranking boards
+//   test/          the test server's own web.sqlite and mail/
 //   checkin.json   what the check-in's days give and cost
 //   activities.json  the calendar of the timed activities
 //   mail/          the operator's outbox, and the mail sent from it
@@ -44,25 +64,19 @@ class StandIns {
   void SetFault(Service service, Fault fault);
 
   const std::filesystem::path& Folder() const { return home; }
-  WebService& Web() { return web; }
+  WebService& Web() { return production.web; }
+  WebService& TestWeb() { return test.web; }
   CloudService& Cloud() { return cloud; }
 
  private:
   services::Answer Answer(const Request& request);
   std::string AnswerVersion(const Request& request) const;
   services::Answer AnswerContent(std::string_view name) const;
-  nlohmann::json ExchangeUid(const RequestFields& fields);
-
   std::filesystem::path home;
   std::array<std::atomic<Fault>, static_cast<size_t>(Service::Cloud) + 1> faults{};
-  WebService web;
+  WebStandIns production;
+  WebStandIns test;
   CloudService cloud;
-  SQLiteHelper webDatabase;
-  CheckInStandIn checkIn;
-  MailStandIn mail;
-  ActivityStandIn activities;
-  RankingStandIn rankings;
-  GrantClaims claims;
   LoopbackServer server;  // last, so that it stops before what it calls has gone
 };
 

@@ -1,5 +1,6 @@
 #include "services/web_service.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "net/signatures.h"
@@ -13,7 +14,9 @@ using Json = nlohmann::json;
 using platform::Clock;
 
 constexpr int kAccepted = 200;
+constexpr int kPayloadTooLarge = 413;
 constexpr size_t kRememberedRequests = 100;
+constexpr size_t kRememberedBytes = 256 << 10;
 
 // Every path that the game sends, with its method, and whether the game adds the player's "user_id" to it.
 struct Path {
@@ -68,13 +71,27 @@ const Path& PathOf(std::string_view name) {
 // A GET carries its values as the game wrote them into the address; a form is encoded by the game's HTTP client.
 RequestFields FieldsOf(const Request& request, const Path& path) {
   if (request.method != path.method) throw Refusal(kMethodNotAllowed, "not with this method");
-  return request.method == "GET" ? RawQuery(request.query) : DecodeForm(request.body);
+  if (request.query.size() + request.body.size() > WebService::kLargestRequest) {
+    throw Refusal(kPayloadTooLarge, "the request is too large");
+  }
+  const std::string_view text = request.method == "GET" ? request.query : request.body;
+  if (static_cast<size_t>(std::ranges::count(text, '&')) >= WebService::kMostFields) {
+    throw Refusal(kBadRequest, "too many fields");
+  }
+  return request.method == "GET" ? RawQuery(text) : DecodeForm(text);
 }
 
 // The paths that the game sends without it carry their ids in fields of their own, one of them also named "user_id".
 void RequireUserId(const RequestFields& fields, const Path& path) {
   const std::string* userId = fields.Find("user_id");
   if (path.userId && (!userId || userId->empty())) throw Refusal(kBadRequest, "user_id is missing");
+  if (userId && userId->size() > WebService::kLongestUserId) throw Refusal(kBadRequest, "user_id is too long");
+}
+
+size_t BytesOf(const RequestFields& fields) {
+  size_t bytes = 0;
+  for (const auto& [name, value] : fields) bytes += name.size() + value.size();
+  return bytes;
 }
 
 WebService::Route Always(Json result) {
@@ -96,9 +113,10 @@ WebService::WebService() {
   routes["checkinNew/isCanCheckin"] = Always({{"normal", false}, {"paid", false}});
   for (const char* notice :
        {"gamer/add", "gamer/setGrayscale", "gamer/setName", "Gamer/setHeadIcon", "gamer/exchangeUid",
-        "gamer/exchangeAgree", "gamer/choseUseUidFromStorage", "feedback/send", "checkinNew/open"}) {
+        "gamer/exchangeAgree", "gamer/choseUseUidFromStorage", "feedback/send"}) {
     routes[notice] = Always(Json::object());
   }
+  routes["checkinNew/open"] = Always("");
 }
 
 void WebService::SetRoute(const std::string& path, Route route) {
@@ -108,7 +126,19 @@ void WebService::SetRoute(const std::string& path, Route route) {
 
 std::vector<RequestFields> WebService::Received(const std::string& path) {
   const std::lock_guard guard(lock);
-  return received[path];
+  const auto history = received.find(path);
+  if (history == received.end()) return {};
+  return {history->second.requests.begin(), history->second.requests.end()};
+}
+
+void WebService::Remember(const std::string& path, const RequestFields& fields) {
+  History& history = received[path];
+  history.requests.push_back(fields);
+  history.bytes += BytesOf(fields);
+  while (history.requests.size() > kRememberedRequests || history.bytes > kRememberedBytes) {
+    history.bytes -= BytesOf(history.requests.front());
+    history.requests.pop_front();
+  }
 }
 
 std::string WebService::Answer(const Request& request, const std::string& path, std::string_view salt) {
@@ -122,9 +152,7 @@ std::string WebService::Answer(const Request& request, const std::string& path, 
   const std::lock_guard guard(lock);
   const auto route = routes.find(path);
   if (route == routes.end()) throw Refusal(kNotFound, "no such path");
-  std::vector<RequestFields>& history = received[path];
-  if (history.size() == kRememberedRequests) history.erase(history.begin());
-  history.push_back(fields);
+  Remember(path, fields);
   try {
     return Envelope(kAccepted, "", claims ? claims->Answer(path, fields, route->second) : route->second(fields));
   } catch (const Refusal& refusal) {

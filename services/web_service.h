@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -20,13 +21,20 @@ namespace fern::services {
 class WebService {
  public:
   // From a request's parameters, without the sign, to the envelope's "result". Throwing Refusal puts its status and
-  // reason into the envelope. Routes run one at a time, on the server's thread.
+  // reason into the envelope. Routes run one at a time, on any of the server's threads; a request is read and its sign
+  // checked before that, beside the others.
   using Route = std::function<nlohmann::json(const RequestFields&)>;
+
+  // What the game's requests never exceed: a request beyond them is refused before it is read.
+  static constexpr size_t kLargestRequest = 256 << 10;  // the query and the form together, in bytes
+  static constexpr size_t kMostFields = 64;
+  static constexpr size_t kLongestUserId = 128;
 
   // With the routes that every session needs: a quiet day with no activities, mail or check-in.
   WebService();
 
-  // The parameters of the well-signed requests that a path has had lately, oldest first. Any thread may call it.
+  // The parameters of the well-signed requests that a path has had lately, oldest first: the last hundred, or fewer
+  // when together they would hold more than a quarter of a megabyte. Any thread may call it.
   std::vector<RequestFields> Received(const std::string& path);
 
   std::string Answer(const Request& request, const std::string& path, std::string_view salt);
@@ -36,9 +44,16 @@ class WebService {
   void KeepClaims(GrantClaims& book) { claims = &book; }
 
  private:
+  struct History {
+    std::deque<RequestFields> requests;
+    size_t bytes = 0;
+  };
+
+  void Remember(const std::string& path, const RequestFields& fields);
+
   std::mutex lock;
   std::map<std::string, Route> routes;
-  std::map<std::string, std::vector<RequestFields>> received;
+  std::map<std::string, History> received;
   GrantClaims* claims = nullptr;
 };
 

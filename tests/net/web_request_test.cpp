@@ -42,12 +42,13 @@ TEST_F(WebRequest, AwkwardValuesArriveUnchangedOnBothServers) {
   NetWorkHelper::SetServerStatus("0");
   NetWorkHelper::PostRequest("feedback/send", 5000, form, Listen());
   EXPECT_EQ(Outcome(), ConnectStage::Success);
-  EXPECT_EQ(standIns.Web().Received("feedback/send"), std::vector<RequestFields>(2, form));
+  EXPECT_EQ(standIns.Web().Received("feedback/send"), std::vector<RequestFields>(1, form));
+  EXPECT_EQ(standIns.TestWeb().Received("feedback/send"), std::vector<RequestFields>(1, form));
 
   const RequestFields query = {{"level", "12"}, {"user_id", "Guest-7_x.y"}};
   NetWorkHelper::GetRequest("email/pullEmail", 5000, query, Listen());
   EXPECT_EQ(Outcome(), ConnectStage::Success);
-  EXPECT_EQ(standIns.Web().Received("email/pullEmail"), std::vector<RequestFields>(1, query));
+  EXPECT_EQ(standIns.TestWeb().Received("email/pullEmail"), std::vector<RequestFields>(1, query));
 }
 
 TEST_F(WebRequest, ServicesRefuseABadSignAndAPathOutsideTheirContent) {

@@ -1,0 +1,306 @@
+#include <sys/resource.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/clock.h"
+#include "platform/app/files.h"
+#include "tests/services/raw_client.h"
+#include "tests/support/services_fixture.h"
+
+// What a client that means harm may send the stand-ins: each of them must leave the services up, their records
+// readable, and everyone else answered.
+namespace fern {
+namespace {
+
+using Json = nlohmann::json;
+using platform::Clock;
+using platform::Settings;
+using std::chrono::steady_clock;
+
+class HostileClient : public ServicesFixture {
+ protected:
+  HostileClient() {
+    // A ranking and a race, their runs beginning now and running 1000 seconds before 200 of rewards.
+    Json activities = Json::array();
+    for (const auto& [actId, type, lineId] : {std::tuple{3201, 2, 70}, std::tuple{3501, 5, 80}}) {
+      activities.push_back({{"act_id", actId},
+                            {"type", type},
+                            {"line_id", lineId},
+                            {"level_id", 9998},
+                            {"anchor", Clock::UnixSeconds()},
+                            {"period", 2000},
+                            {"start", 0},
+                            {"reward", 1000},
+                            {"close", 1200}});
+    }
+    platform::Files::Write(standIns.Folder() / "activities.json", Json{{"activities", activities}}.dump());
+  }
+
+  int Port() const { return std::stoi(standIns.Url().substr(standIns.Url().rfind(':') + 1)); }
+  RawReply Send(std::string_view bytes) { return Exchange(Port(), bytes); }
+  RawReply Cloud(std::string_view method, std::string_view path, std::string_view body = {}) {
+    return Send(Http(method, path, CloudHeaders(), body));
+  }
+  // The envelope of a web reply; null when the reply was no 200.
+  Json Web(std::string_view method, std::string_view path, const RequestFields& fields, bool testServer = false) {
+    const RawReply reply =
+        Send(testServer ? WebCall(method, path, fields, "/web-test", "web.test_salt") : WebCall(method, path, fields));
+    return reply.status == 200 ? Json::parse(reply.body) : Json();
+  }
+  int Code(std::string_view method, std::string_view path, const RequestFields& fields, bool testServer = false) {
+    return Web(method, path, fields, testServer).value("code", 0);
+  }
+  std::string LiveUrl() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/document"; }
+};
+
+std::string Dotted(std::string_view first, int names) {
+  std::string key(first);
+  for (int i = 1; i < names; ++i) key += ".a";
+  return key;
+}
+
+TEST_F(HostileClient, ASaveIsKeptOnlyWhenItCanBeReadBack) {
+  ASSERT_EQ(Cloud("POST", "/document/sync/init", R"({"Coins":{"gold":5}})").status, 200);
+  LiveLine line;
+  ASSERT_TRUE(line.Open(LiveUrl(), CloudHeaders()));
+  const std::string app = Settings::Get("cloud.app_id");
+
+  // A key of 150,000 names is turned away, and every service is still there to say so.
+  EXPECT_EQ(line.Save(app, Dotted("Coins", 150'000), "1").code(), "400");
+  // The deepest that the archive's reader takes: the archive, and one object for each name but the last.
+  EXPECT_EQ(line.Save(app, Dotted("Deep", 200), "1").result(), "0");
+  EXPECT_EQ(line.Save(app, Dotted("Deeper", 201), "1").code(), "400");
+  EXPECT_EQ(line.Save(app, Dotted("Deeper", 300), "1").code(), "400");
+  std::string nested = "1";
+  for (int i = 0; i < 200; ++i) nested = R"({"a":)" + nested + "}";
+  EXPECT_EQ(line.Save(app, "Nested", nested).code(), "400");
+
+  EXPECT_EQ(Cloud("GET", "/document/sync").status, 200);
+  EXPECT_EQ(Cloud("GET", "/document/info/" + kArchive).status, 200);
+  EXPECT_EQ(line.Save(app, "Coins.gold", "6").result(), "0");
+  EXPECT_EQ(standIns.Cloud().TablesOf(kArchive).at("Coins").dump(), R"({"gold":6})");
+  EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
+}
+
+// The console's reset is the test server's alone, and that server keeps its own players.
+TEST_F(HostileClient, TheTestResetIsOnlyOnTheTestServerWithItsOwnData) {
+  const RequestFields player = {{"user_id", "p1"}};
+  for (const bool testServer : {false, true}) {
+    ASSERT_EQ(Code("POST", "checkinNew/open", player, testServer), 200);
+    const Json list = Web("GET", "checkinNew/getList", {{"user_id", "p1"}, {"type", "0"}}, testServer).at("result");
+    const Json& today = list.at("list").at(0);
+    ASSERT_EQ(Code("POST", "checkinNew/doCheckinAndGetItem",
+                   {{"user_id", "p1"},
+                    {"day_num", "1"},
+                    {"day_id", std::to_string(today.at("day_id").get<int>())},
+                    {"version", std::to_string(list.at("version").get<int64_t>())},
+                    {"type", "0"},
+                    {"multiple", "1"},
+                    {"multiple_desc", ""},
+                    {"drops", today.at("items").dump()}},
+                   testServer),
+              200);
+  }
+  EXPECT_EQ(Send(WebCall("GET", "checkin/clearForTest", player)).status, 404);
+  EXPECT_EQ(Code("GET", "checkin/clearForTest", player, true), 200);
+  EXPECT_EQ(Web("GET", "checkinNew/isCanCheckin", player, true).at("result").at("normal"), true);
+  EXPECT_EQ(Web("GET", "checkinNew/isCanCheckin", player).at("result").at("normal"), false);
+}
+
+TEST_F(HostileClient, RankingsTakeOnlyWhatTheGameCouldPostWhileTheyRun) {
+  const auto score = [](std::string user, std::string score, std::string grading, std::string level) {
+    return RequestFields{{"user_id", std::move(user)}, {"pool_id", "70"},
+                         {"act_id", "3201"},           {"score", std::move(score)},
+                         {"rank", std::move(grading)}, {"level", std::move(level)}};
+  };
+  const auto star = [](std::string user) {
+    return RequestFields{{"user_id", std::move(user)}, {"pool_id", "80"}, {"act_id", "3501"}, {"star", "30"},
+                         {"play_time_long", "100"},    {"level", "12"}};
+  };
+  Pass(100);
+  ASSERT_EQ(Code("POST", "activityRankingStarNew/setScore", score("p1", "300", "1", "12")), 200);
+  const struct {
+    std::string path;
+    RequestFields fields;
+    int code;
+  } refused[] = {
+      {"setScore", score("p2", "300", "2147483647", "12"), 400},
+      {"setScore", score("p2", "300", "-2147411649", "12"), 400},
+      {"setScore", score("p2", "300", "100", "12"), 400},
+      {"setScore", score("p2", "300", "1", "0"), 400},
+      {"setScore", score("rival-3", "2000", "1", "12"), 403},
+      {"setStar", star("rival-3"), 403},
+  };
+  for (const auto& [path, fields, code] : refused) {
+    EXPECT_EQ(Code("POST", "activityRankingStarNew/" + path, fields), code) << path << " " << fields.GetOr("rank");
+  }
+  EXPECT_EQ(Code("POST", "gamer/setName", {{"user_id", "rival-3"}, {"nickname", "Me"}}), 403);
+
+  const auto board = [this](const std::string& path, const std::string& pool, const std::string& act) {
+    return Web("GET", "activityRankingStarNew/" + path, {{"user_id", "p1"}, {"pool_id", pool}, {"act_id", act}})
+        .at("result")
+        .at("rankingList");
+  };
+  for (const Json& list : {board("getRankList", "70", "3201"), board("getStarRankingList", "80", "3501")}) {
+    std::set<std::string> ids;
+    for (const Json& row : list) EXPECT_TRUE(ids.insert(row.at("user_id")).second) << row.dump();
+    EXPECT_EQ(ids.size(), 50u);
+  }
+  // Once the rewards are being handed out, the boards stand.
+  Pass(1000);
+  EXPECT_EQ(Code("POST", "activityRankingStarNew/setScore", score("p1", "2147483647", "1", "12")), 200501);
+  EXPECT_EQ(Code("POST", "activityRankingStarNew/setStar", star("p1")), 200501);
+  for (const Json& row : board("getRankList", "70", "3201")) {
+    if (row.at("user_id") == "p1") EXPECT_EQ(row.at("score"), 300);
+  }
+}
+
+TEST_F(HostileClient, WhatIsRememberedOfRequestsIsBoundedInBytes) {
+  for (int i = 0; i < 12; ++i) {
+    const RequestFields feedback = {{"user_id", "p1"}, {"content", std::string(200'000, 'a' + i)}};
+    ASSERT_EQ(Code("POST", "feedback/send", feedback), 200);
+  }
+  const std::vector<RequestFields> kept = standIns.Web().Received("feedback/send");
+  size_t bytes = 0;
+  for (const RequestFields& fields : kept) bytes += fields.GetOr("content").size();
+  EXPECT_LE(bytes, 256u << 10);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back().GetOr("content").front(), 'a' + 11);
+}
+
+TEST_F(HostileClient, TextsThatOthersSeeOrThatAreKeptAreBounded) {
+  const std::string huge(1 << 20, 'n');
+  EXPECT_EQ(Send(WebCall("POST", "gamer/setName", {{"user_id", "p1"}, {"nickname", huge}})).status, 413);
+  EXPECT_EQ(Send(WebCall("POST", "activityRankingStarNew/acceptReward",
+                         {{"user_id", "p1"}, {"act_id", "3201"}, {"group_id", huge}}))
+                .status,
+            413);
+  EXPECT_EQ(Send(WebCall("GET", "email/pullEmail", {{"user_id", std::string(200, 'u')}})).status, 400);
+  const struct {
+    std::string path;
+    RequestFields fields;
+    int code;
+  } cases[] = {
+      {"gamer/setName", {{"user_id", "p1"}, {"nickname", std::string(65, 'n')}}, 400},
+      {"gamer/setName", {{"user_id", "p1"}, {"nickname", "Moss\x01"}}, 400},
+      {"gamer/setName", {{"user_id", "p1"}, {"nickname", "Moss\xff"}}, 400},
+      {"gamer/setName", {{"user_id", "p1"}, {"nickname", "Mossbrook"}}, 200},
+      {"gamer/setName", {{"user_id", "p2"}, {"nickname", "Zoë"}}, 200},
+      {"activityRankingStarNew/acceptReward",
+       {{"user_id", "p1"}, {"act_id", "3201"}, {"group_id", std::string(100, '7')}},
+       400},
+      {"activityRankingStarNew/acceptReward", {{"user_id", "p1"}, {"act_id", "3201"}, {"group_id", "72001:70"}}, 200},
+  };
+  for (const auto& [path, fields, code] : cases) {
+    EXPECT_EQ(Code(path.starts_with("email") ? "GET" : "POST", path, fields), code) << path << fields.GetOr("nickname");
+  }
+  const RawReply list = Send(
+      WebCall("GET", "activityRankingStarNew/getRankList", {{"user_id", "p1"}, {"pool_id", "70"}, {"act_id", "3201"}}));
+  EXPECT_LT(list.body.size(), 16u << 10);
+  EXPECT_THAT(list.body, testing::HasSubstr("Mossbrook"));
+}
+
+// Writes as fast as the line takes it; gives how long the server kept taking the bytes.
+double SecondsUntilShut(int port, std::string_view head, double atMost) {
+  const int line = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  timeval wait{0, 200'000};
+  setsockopt(line, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  send(line, head.data(), head.size(), MSG_NOSIGNAL);
+  const std::string chunk(1 << 16, 'x');
+  const auto began = steady_clock::now();
+  double seconds = 0;
+  while ((seconds = std::chrono::duration<double>(steady_clock::now() - began).count()) < atMost) {
+    if (send(line, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+  }
+  close(line);
+  return seconds;
+}
+
+TEST_F(HostileClient, AClientThatKeepsSendingAfterItsRefusalIsClosedOn) {
+  const std::string head =
+      fmt::format("POST /document/sync HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", size_t{1} << 40);
+  EXPECT_LT(SecondsUntilShut(Port(), head, 8), 4);
+  EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
+}
+
+size_t OpenFiles() {
+  size_t count = 0;
+  DIR* folder = opendir("/proc/self/fd");
+  while (readdir(folder)) ++count;
+  closedir(folder);
+  return count;
+}
+
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// With no file left to open, the waiting connections wait, and nothing spins meanwhile.
+TEST_F(HostileClient, TheAcceptingRestsWhileNoFileIsLeft) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const rlimit lowered = {OpenFiles() + 8, limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> lines;
+  for (int line; lines.size() < 64 && (line = socket(AF_INET, SOCK_STREAM, 0)) >= 0;) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    lines.push_back(line);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const double before = ProcessSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const double busy = ProcessSeconds() - before;
+  for (const int line : lines) close(line);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_LT(busy, 0.3);
+  EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
+}
+
+// A large archive is read and written while an ordinary request is answered beside it.
+TEST_F(HostileClient, OneCostlyRequestHoldsNobodyElse) {
+  ASSERT_EQ(Cloud("POST", "/document/sync/init", R"({"Coins":{"gold":5}})").status, 200);
+  std::string tables = R"({"Big":{)";
+  for (int i = 0; tables.size() < (3 << 20); ++i) tables += fmt::format(R"("k{}":{},)", i, i);
+  tables.back() = '}';
+  tables += '}';
+  std::future<steady_clock::time_point> pushed = std::async(std::launch::async, [&] {
+    EXPECT_EQ(Cloud("POST", "/document/sync", tables).status, 200);
+    return steady_clock::now();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto asked = steady_clock::now();
+  EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
+  const auto answered = steady_clock::now();
+  EXPECT_LT(answered, pushed.get()) << "the ordinary request waited for the large one";
+  EXPECT_LT(answered - asked, std::chrono::milliseconds(500));
+}
+
+// The plain answers of the check-in carry a text, as the game reads them.
+TEST_F(HostileClient, TheCheckInsPlainAnswersCarryAText) {
+  const RequestFields player = {{"user_id", "p1"}};
+  for (const char* path : {"checkinNew/open", "checkinNew/open", "checkinNew/paid"}) {
+    const Json reply = Web("POST", path, player);
+    EXPECT_EQ(reply.value("code", 0), 200) << path;
+    EXPECT_TRUE(reply.value("result", Json()).is_string()) << path << reply.dump();
+  }
+}
+
+}  // namespace
+}  // namespace fern
