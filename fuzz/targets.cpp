@@ -1,5 +1,7 @@
 #include "fuzz/targets.h"
 
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -28,9 +30,14 @@
 #include "config/table_read.h"
 #include "core/time/realtime.h"
 #include "heroes/collect_tendency_config.h"
+#include "net/signatures.h"
+#include "platform/app/files.h"
+#include "platform/app/settings.h"
+#include "platform/net/http_request.h"
 #include "ranking/level_rank_data.h"
 #include "ranking/rank_reply.h"
 #include "ranking/score_rank_server_data.h"
+#include "services/stand_ins.h"
 #include "specials/rain/output_rain_config.h"
 #include "sprites/graphics/sprite_mount_config.h"
 
@@ -255,13 +262,182 @@ void OtherReplies(std::string_view bytes) {
   }
 }
 
+namespace {
+
+using platform::Settings;
+
+struct Route {
+  std::string_view name;
+  std::string_view method;  // of a web path
+};
+
+constexpr Route kRoutes[] = {
+    {"web/activityRankingStarNew/getActivityList", "GET"},
+    {"web/activityRankingStarNew/getRankList", "GET"},
+    {"web/activityRankingStarNew/getStarRankingList", "GET"},
+    {"web/checkinNew/getList", "GET"},
+    {"web/checkinNew/isCanCheckin", "GET"},
+    {"web/checkinNew/showCheckinMissingItem", "GET"},
+    {"web/email/getList", "GET"},
+    {"web/email/pullEmail", "GET"},
+    {"web/email/readEmail", "GET"},
+    {"web/Time/getServerTimestamp", "GET"},
+    {"web/activity/recordGamerCurrentActivity", "POST"},
+    {"web/activity/recordUserDeletedAct", "POST"},
+    {"web/ActivityNew/alreadyShowReward", "POST"},
+    {"web/activityRankingStarNew/acceptReward", "POST"},
+    {"web/activityRankingStarNew/setScore", "POST"},
+    {"web/activityRankingStarNew/setStar", "POST"},
+    {"web/checkinNew/checkinMissing", "POST"},
+    {"web/checkinNew/doCheckinAndGetItem", "POST"},
+    {"web/checkinNew/open", "POST"},
+    {"web/checkinNew/paid", "POST"},
+    {"web/email/delete", "POST"},
+    {"web/email/deleteRead", "POST"},
+    {"web/email/receiveAllItems", "POST"},
+    {"web/email/receiveItem", "POST"},
+    {"web/feedback/send", "POST"},
+    {"web/gamer/add", "POST"},
+    {"web/gamer/setGrayscale", "POST"},
+    {"web/Gamer/setHeadIcon", "POST"},
+    {"web/gamer/setName", "POST"},
+    {"web/gamer/choseUseUidFromStorage", "POST"},
+    {"web/gamer/exchangeAgree", "POST"},
+    {"web/gamer/exchangeUid", "POST"},
+    {"web-test/checkin/clearForTest", "GET"},
+    {"cloud/document/sync", "POST"},
+    {"cloud/document/sync/init", "POST"},
+    {"cloud/document/sync/info", "POST"},
+    {"live/save", ""},
+};
+
+constexpr std::string_view kArchive = "archive-1";
+// How many requests the stand-ins answer before they are made anew, so that what they keep on disk stays small.
+constexpr int kRequestsPerStandIns = 20000;
+
+RequestFields CloudHeaders(std::string_view archiveId) {
+  RequestFields headers;
+  for (const auto& [name, value] : NVSNetWorkHeader::Header(
+           {Settings::Get("cloud.app_id"), Settings::Get("cloud.key"), "phone"}, archiveId, "phone-db")) {
+    headers.Add(ToLower(name), value);
+  }
+  return headers;
+}
+
+// Discards what the live line would send back.
+class Sink : public services::Peer {
+ public:
+  void Send(std::string) override {}
+};
+
+class FuzzedStandIns {
+ public:
+  FuzzedStandIns() { MakeAnew(); }
+  ~FuzzedStandIns() { Drop(); }
+
+  void Answer(const Route& route, std::string_view body) {
+    if (++answered % kRequestsPerStandIns == 0) MakeAnew();
+    const std::string_view name = route.name;
+    if (name == "live/save") return live(std::string(body));
+    if (name.starts_with("cloud/")) {
+      services::Request request{"POST", std::string(name.substr(5)), "", CloudHeaders(kArchive), std::string(body)};
+      // A new archive each time, or there would be only the one.
+      if (name == "cloud/document/sync/init") request.headers.Set("archive_id", "new-" + std::to_string(answered));
+      standIns->Cloud().Answer(request);
+      return;
+    }
+    const bool test = name.starts_with("web-test/");
+    const std::string path(name.substr(name.find('/') + 1));
+    services::Request request{std::string(route.method), "/" + std::string(name), "", {}, Signed(route, body, test)};
+    if (route.method == "GET") std::swap(request.query, request.body);
+    services::WebService& web = test ? standIns->TestWeb() : standIns->Web();
+    const nlohmann::json reply = nlohmann::json::parse(web.Answer(request, path, Salt(test)));
+    if (!reply.contains("code")) throw Fault("a web reply without its code");
+  }
+
+ private:
+  static std::string Salt(bool test) { return Settings::Get(test ? "web.test_salt" : "web.salt"); }
+
+  // The body as a client that knows the salt would send it: signed, when it can be read as fields at all.
+  static std::string Signed(const Route& route, std::string_view body, bool test) {
+    RequestFields fields;
+    try {
+      fields = route.method == "GET" ? services::RawQuery(body) : services::DecodeForm(body);
+    } catch (const std::exception&) {
+      return std::string(body);
+    }
+    fields.Remove("sign");
+    fields.Add("sign", SignFields(fields, Salt(test)));
+    if (route.method != "GET") return platform::EncodeForm(platform::HttpFields(fields.begin(), fields.end()));
+    std::string query;
+    for (const auto& [name, value] : fields) query += (query.empty() ? "" : "&") + name + "=" + value;
+    return query;
+  }
+
+  void MakeAnew() {
+    Drop();
+    folder = platform::Files::MakeTemporaryFolder();
+    standIns = std::make_unique<services::StandIns>(folder);
+    standIns->Cloud().Answer(
+        {"POST", "/document/sync/init", "", CloudHeaders(kArchive), R"({"Coins":{"gold":5},"Bag":{"[]":[]}})"});
+    for (services::WebService* web : {&standIns->Web(), &standIns->TestWeb()}) {
+      RequestFields open = {{"user_id", "p1"}};
+      open.Add("sign", SignFields(open, Salt(web == &standIns->TestWeb())));
+      web->Answer({"POST", "", "", {}, platform::EncodeForm(platform::HttpFields(open.begin(), open.end()))},
+                  "checkinNew/open", Salt(web == &standIns->TestWeb()));
+    }
+    services::Request handshake{"GET", "/document", "", CloudHeaders(kArchive), ""};
+    live = standIns->Cloud().Accept(handshake, sink);
+  }
+
+  void Drop() {
+    live = nullptr;
+    standIns.reset();
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<services::StandIns> standIns;
+  std::shared_ptr<Sink> sink = std::make_shared<Sink>();
+  services::LoopbackServer::MessageHandler live;
+  int answered = 0;
+};
+
+}  // namespace
+
+std::span<const std::string_view> StandInRouteNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const Route& route : kRoutes) all.push_back(route.name);
+    return all;
+  }();
+  return names;
+}
+
+void StandInRoute(std::string_view route, std::string_view body) {
+  // Kept for the whole run, as a server is.
+  static FuzzedStandIns& standIns = *new FuzzedStandIns;
+  for (const Route& known : kRoutes) {
+    if (known.name != route) continue;
+    // A refusal is how the services answer what they cannot take.
+    AsTheNetworkDoes([&] { standIns.Answer(known, body); });
+    return;
+  }
+}
+
+void StandInRoutes(std::string_view bytes) {
+  const size_t end = bytes.find('\n');
+  if (end == bytes.npos) return;
+  StandInRoute(bytes.substr(0, end), bytes.substr(end + 1));
+}
+
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
       {"archive_json", &ArchiveJson},       {"csv", &Csv},
       {"packed_files", &PackedFiles},       {"sync_frames", &SyncFrames},
       {"service_replies", &ServiceReplies}, {"activity_replies", &ActivityReplies},
       {"rank_replies", &RankReplies},       {"check_in_replies", &CheckInReplies},
-      {"mail_replies", &MailReplies},
+      {"mail_replies", &MailReplies},       {"stand_in_routes", &StandInRoutes},
   };
   return kTargets;
 }

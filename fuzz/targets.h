@@ -38,6 +38,15 @@ void MailReplies(std::string_view bytes);
 // chooses which reader.
 void OtherReplies(std::string_view bytes);
 
+// What a client may send the stand-in services: the body of one of their routes, or a message on the live-sync socket.
+// They answer it in this process, as their server's threads do, with a reply or a refusal; nothing else escapes, and
+// what they keep stays bounded. The stand-ins are made anew now and then, in a folder of their own.
+void StandInRoute(std::string_view route, std::string_view body);
+// The route named on the first line, and its body after it.
+void StandInRoutes(std::string_view bytes);
+// The routes that StandInRoute knows: "web/" and a web path, "cloud" and a cloud path, or "live/save".
+std::span<const std::string_view> StandInRouteNames();
+
 std::span<const Target> Targets();
 
 }  // namespace fern::fuzz

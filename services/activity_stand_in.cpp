@@ -260,7 +260,8 @@ Json ActivityStandIn::RecordDeleted(const RequestFields& fields) {
   return Json::object();
 }
 
-// A score counts from the run's start until its reward phase, when the board is settled. It comes with the player's
+// A score counts from the run's start until its reward phase, when the board is settled and a score is answered but
+// not taken. It comes with the player's
 // grading, which chooses the board, and their level, which marks the record as one with a score.
 Json ActivityStandIn::SetScore(const RequestFields& fields) {
   const std::string& userId = RankingStandIn::PosterOf(fields);
@@ -268,13 +269,15 @@ Json ActivityStandIn::SetScore(const RequestFields& fields) {
   const std::optional<Run> run = OpenRun(Number(fields, "act_id"), now);
   if (!run || Deleted(userId, *run)) throw Refusal(kNotRunning, "the activity is not open");
   if (run->lineId != Number(fields, "pool_id")) throw Refusal(kOtherRun, "that run is over");
-  if (now < run->start || now >= run->reward) throw Refusal(kNotRunning, "the activity is not running");
+  if (now < run->start) throw Refusal(kNotRunning, "the activity is not running");
   const int score = Number(fields, "score");
   if (score < 0) throw Refusal(kBadRequest, "a score is not negative");
   const int grading = Number(fields, "rank");
   if (grading < 0 || grading > RankingStandIn::kHighestGrading) throw Refusal(kBadRequest, "no such grading");
   const int level = Number(fields, "level");
   if (level < 1) throw Refusal(kBadRequest, "a level is from 1");
+  // The game posts its score once more as the rewards are handed out, and waits for the answer; the board stands.
+  if (now >= run->reward) return Json::object();
   Record(userId, *run, {{"score", int64_t{score}}, {"rank", int64_t{grading}}, {"level", int64_t{level}}});
   return Json::object();
 }

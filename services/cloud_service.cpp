@@ -124,26 +124,42 @@ Change UpdateOf(const wire::Row& row) {
 
 }  // namespace
 
+// A write is kept once it is in the log, which outlives the process however it ends.
 CloudService::CloudService(const std::filesystem::path& file) : database(file) {
+  database.ExecuteQuery("PRAGMA journal_mode = WAL");
+  database.ExecuteQuery("PRAGMA synchronous = NORMAL");
   database.CreateTableIfNotExist(kArchives, "id TEXT PRIMARY KEY, archive TEXT");
 }
 
+std::mutex& CloudService::LockOf(const std::string& archiveId) {
+  return archiveLocks[std::hash<std::string>()(archiveId) % archiveLocks.size()];
+}
+
 bool CloudService::Exists(const std::string& archiveId) {
+  const std::lock_guard guard(databaseLock);
   return !database.ReadTable(kArchives, "id", archiveId).empty();
 }
 
+// The text is read under the database's lock, and parsed after it.
 Json CloudService::Load(const std::string& archiveId) {
-  const std::vector<SQLiteHelper::Row> rows = database.ReadTable(kArchives, "id", archiveId);
-  if (rows.empty()) throw Refusal(kNotFound, "no such archive");
-  return NVSJSON::Deserialize(SQLiteHelper::TextOf(rows.front(), "archive"));
+  std::optional<std::string> text;
+  {
+    const std::lock_guard guard(databaseLock);
+    const std::vector<SQLiteHelper::Row> rows = database.ReadTable(kArchives, "id", archiveId);
+    if (rows.empty()) throw Refusal(kNotFound, "no such archive");
+    text = SQLiteHelper::TextOf(rows.front(), "archive");
+  }
+  return NVSJSON::Deserialize(text);
 }
 
 void CloudService::Store(const std::string& archiveId, const Json& archive) {
-  database.InsertOrReplaceCol(kArchives, {{"id", archiveId}, {"archive", archive.dump()}});
+  std::string text = archive.dump();
+  const std::lock_guard guard(databaseLock);
+  database.InsertOrReplaceCol(kArchives, {{"id", archiveId}, {"archive", std::move(text)}});
 }
 
 Json CloudService::TablesOf(const std::string& archiveId) {
-  const std::lock_guard guard(lock);
+  const std::lock_guard guard(LockOf(archiveId));
   if (!Exists(archiveId)) return nullptr;
   Json archive = Load(archiveId);
   archive.erase(kSystem);
@@ -160,11 +176,12 @@ std::string CloudService::Answer(const Request& request) {
     if (path == "/document/sync/info") return Query(request, NVSJSON::ParseStrict(request.body)).dump();
   } else if (request.method == "GET") {
     if (path == "/schema") return Schema().dump();
-    const std::lock_guard guard(lock);
     if (path == "/document/sync") return Pull(request).dump();
     if (path.starts_with(kInfoPath)) return Info(UrlDecode(path.substr(kInfoPath.size()))).dump();
     if (path.starts_with(kCheckoutPath)) {
-      return Json{{"data", Load(UrlDecode(path.substr(kCheckoutPath.size()))).dump()}}.dump();
+      const std::string archiveId = UrlDecode(path.substr(kCheckoutPath.size()));
+      const std::lock_guard guard(LockOf(archiveId));
+      return Json{{"data", Load(archiveId).dump()}}.dump();
     }
   }
   const bool known = path == "/schema" || path.starts_with("/document/sync") || path.starts_with(kInfoPath) ||
@@ -174,13 +191,14 @@ std::string CloudService::Answer(const Request& request) {
 }
 
 Json CloudService::Info(const std::string& archiveId) {
+  const std::lock_guard guard(LockOf(archiveId));
   Json info = Load(archiveId).at(kSystem);
   info.update(Schema());
   return info;
 }
 
 Json CloudService::Create(const Request& request, Json archive) {
-  const std::lock_guard guard(lock);
+  const std::lock_guard guard(LockOf(Required(request, "archive_id")));
   if (Exists(Required(request, "archive_id"))) throw Refusal(kConflict, "the archive exists");
   archive[kSystem] = {{"create_time", Clock::UnixSeconds()}, {"last_time", Clock::UnixSeconds()}};
   HandOver(archive, request);
@@ -189,6 +207,7 @@ Json CloudService::Create(const Request& request, Json archive) {
 
 Json CloudService::Pull(const Request& request) {
   const std::string archiveId = Required(request, "archive_id");
+  const std::lock_guard guard(LockOf(archiveId));
   Json archive = Load(archiveId);
   HandOver(archive, request);
   archive["_id"] = archiveId;
@@ -197,7 +216,7 @@ Json CloudService::Pull(const Request& request) {
 }
 
 Json CloudService::Push(const Request& request, Json archive) {
-  const std::lock_guard guard(lock);
+  const std::lock_guard guard(LockOf(Required(request, "archive_id")));
   archive[kSystem] = Load(Required(request, "archive_id")).at(kSystem);
   archive[kSystem]["last_time"] = Clock::UnixSeconds();
   HandOver(archive, request);
@@ -205,7 +224,7 @@ Json CloudService::Push(const Request& request, Json archive) {
 }
 
 Json CloudService::Query(const Request& request, const Json& question) {
-  const std::lock_guard guard(lock);
+  const std::lock_guard guard(LockOf(Required(request, "archive_id")));
   const Json archive = Load(Required(request, "archive_id"));
   Json found = Json::object();
   for (const std::string& path : question.at("fields").get<std::vector<std::string>>()) {
@@ -224,6 +243,7 @@ void CloudService::HandOver(Json& archive, const Request& request) {
   wire::Response notice;
   notice.set_type(wire::OUT);
   notice.set_result("another device has taken the archive");
+  const std::lock_guard guard(connectionsLock);
   for (const Connection& connection : connections) {
     if (connection.archiveId != archiveId || connection.ownerId == ownerId) continue;
     if (const std::shared_ptr<Peer> peer = connection.peer.lock()) peer->Send(notice.SerializeAsString());
@@ -234,8 +254,8 @@ LoopbackServer::MessageHandler CloudService::Accept(const Request& handshake, st
   if (handshake.path != "/document") throw Refusal(kNotFound, "no such path");
   Authenticate(handshake);
   const Connection connection = {Required(handshake, "archive_id"), Required(handshake, "owner_id"), std::move(peer)};
-  const std::lock_guard guard(lock);
   if (!Exists(connection.archiveId)) throw Refusal(kNotFound, "no such archive");
+  const std::lock_guard guard(connectionsLock);
   std::erase_if(connections, [](const Connection& old) { return old.peer.expired(); });
   connections.push_back(connection);
   return [this, connection](const std::string& message) { connection.peer.lock()->Send(Save(connection, message)); };
@@ -254,7 +274,7 @@ std::string CloudService::Save(const Connection& from, const std::string& messag
     for (const wire::Row& row : request.update()) updates.push_back(UpdateOf(row));
     for (const wire::Row& row : request.delete_()) KeyOf(row);
 
-    const std::lock_guard guard(lock);
+    const std::lock_guard guard(LockOf(from.archiveId));
     Json archive = Load(from.archiveId);
     if (request.appid() != Settings::Get("cloud.app_id")) throw Refusal(kUnauthorized, "unknown application");
     if (request.id() != from.archiveId || NVSJSON::TextAt(archive, "@sys.owner_id") != from.ownerId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,7 @@ class CloudService {
   std::string Answer(const Request& request);
   LoopbackServer::MessageHandler Accept(const Request& handshake, std::weak_ptr<Peer> peer);
 
-  // An archive's tables by name; null when there is no such archive. Any thread may call.
+  // An archive's tables by name; null when there is no such archive. Any thread may call, as the server's do.
   NVSJsonValue TablesOf(const std::string& archiveId);
 
  private:
@@ -45,8 +46,14 @@ class CloudService {
   void HandOver(NVSJsonValue& archive, const Request& request);
   std::string Save(const Connection& from, const std::string& message);
 
-  std::mutex lock;
+  // Each archive is changed by one request at a time, under the lock of its stripe, while the others go on; the
+  // database and the list of connections have locks of their own, held only while they are used.
+  std::mutex& LockOf(const std::string& archiveId);
+
+  std::array<std::mutex, 64> archiveLocks;
+  std::mutex databaseLock;
   SQLiteHelper database;
+  std::mutex connectionsLock;
   std::vector<Connection> connections;
 };
 

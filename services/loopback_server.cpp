@@ -38,7 +38,7 @@ constexpr size_t kLeftoverBytes = 1 << 20;
 // How long the accepting waits when the process has no file left to open, before it tries again.
 constexpr std::chrono::milliseconds kAcceptPause(100);
 // Enough threads that one costly request leaves the others answered.
-constexpr unsigned kWorkers = 4;
+constexpr unsigned kWorkers = 8;
 
 std::chrono::steady_clock::duration Duration(double seconds) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));

@@ -207,18 +207,20 @@ Json RankingStandIn::GetRankList(const RequestFields& fields) {
   return {{"info", Info(run, now, board.size())}, {"rankingList", list}};
 }
 
-// Stars count from the race's start until its reward phase, when the board is settled.
+// Stars count from the race's start until its reward phase, when the board is settled: they are answered then, as the
+// game expects, but not taken.
 Json RankingStandIn::SetStar(const RequestFields& fields) {
   const std::string& userId = PosterOf(fields);
   const ActivityStandIn::Run run = RunOf(fields);
   const int64_t now = Clock::UnixSeconds();
-  if (activities.Deleted(userId, run) || now < run.start || now >= run.reward) {
+  if (activities.Deleted(userId, run) || now < run.start) {
     throw Refusal(ActivityStandIn::kNotRunning, "the activity is not running");
   }
   const int star = Number(fields, "star");
   const int playTime = Number(fields, "play_time_long");
   Number(fields, "level");
   if (star < 0 || playTime < 0) throw Refusal(kBadRequest, "stars and times are not negative");
+  if (now >= run.reward) return Json::object();
   database.ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kStars +
                             " (user_id, act_id, line_id, star, play_time) VALUES (?, ?, ?, ?, ?)",
                         {userId, int64_t{run.actId}, int64_t{run.lineId}, int64_t{star}, int64_t{playTime}});

@@ -60,6 +60,9 @@ WebStandIns::WebStandIns(const std::filesystem::path& home, const std::filesyste
       activities(database, home / "activities.json"),
       rankings(database, activities),
       claims(database) {
+  // A write is kept once it is in the log, which outlives the process however it ends.
+  database.ExecuteQuery("PRAGMA journal_mode = WAL");
+  database.ExecuteQuery("PRAGMA synchronous = NORMAL");
   checkIn.AddRoutes(web);
   mail.AddRoutes(web);
   activities.AddRoutes(web);

@@ -141,7 +141,32 @@ void WebService::Remember(const std::string& path, const RequestFields& fields) 
   }
 }
 
+uint64_t WebService::TakeTurn() {
+  const std::lock_guard guard(lock);
+  return nextTurn++;
+}
+
+void WebService::EndTurn(uint64_t turn) {
+  {
+    const std::lock_guard guard(lock);
+    endedEarly.insert(turn);
+    while (!endedEarly.empty() && *endedEarly.begin() == firstUnended) {
+      endedEarly.erase(endedEarly.begin());
+      ++firstUnended;
+    }
+  }
+  turnEnded.notify_all();
+}
+
+// The game sends some requests without waiting for the answer of the one before, a score after each merge, so the
+// routes keep the order in which the requests came. Nothing between taking a turn and its end waits on a client.
 std::string WebService::Answer(const Request& request, const std::string& path, std::string_view salt) {
+  // Ends however the answer ends.
+  struct Turn {
+    WebService& web;
+    uint64_t number;
+    ~Turn() { web.EndTurn(number); }
+  } const turn{*this, TakeTurn()};
   const Path& protocol = PathOf(path);
   RequestFields fields = FieldsOf(request, protocol);
   const std::string sign = fields.GetOr("sign");
@@ -149,7 +174,8 @@ std::string WebService::Answer(const Request& request, const std::string& path, 
   RequireSign(sign, SignFields(fields, salt));
   RequireUserId(fields, protocol);
 
-  const std::lock_guard guard(lock);
+  std::unique_lock guard(lock);
+  turnEnded.wait(guard, [this, &turn] { return firstUnended == turn.number; });
   const auto route = routes.find(path);
   if (route == routes.end()) throw Refusal(kNotFound, "no such path");
   Remember(path, fields);

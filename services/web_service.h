@@ -1,10 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +24,8 @@ namespace fern::services {
 class WebService {
  public:
   // From a request's parameters, without the sign, to the envelope's "result". Throwing Refusal puts its status and
-  // reason into the envelope. Routes run one at a time, on any of the server's threads; a request is read and its sign
-  // checked before that, beside the others.
+  // reason into the envelope. Routes run one at a time, on any of the server's threads, in the order in which their
+  // requests arrived whole; a request's fields are read and its sign checked before its turn, beside the others.
   using Route = std::function<nlohmann::json(const RequestFields&)>;
 
   // What the game's requests never exceed: a request beyond them is refused before it is read.
@@ -50,8 +53,15 @@ class WebService {
   };
 
   void Remember(const std::string& path, const RequestFields& fields);
+  // A request's place in the order of arrival, and its end, whether its route ran or it was refused before.
+  uint64_t TakeTurn();
+  void EndTurn(uint64_t turn);
 
   std::mutex lock;
+  std::condition_variable turnEnded;
+  uint64_t nextTurn = 0;
+  uint64_t firstUnended = 0;
+  std::set<uint64_t> endedEarly;
   std::map<std::string, Route> routes;
   std::map<std::string, History> received;
   GrantClaims* claims = nullptr;

@@ -151,12 +151,15 @@ TEST_F(HostileClient, RankingsTakeOnlyWhatTheGameCouldPostWhileTheyRun) {
     for (const Json& row : list) EXPECT_TRUE(ids.insert(row.at("user_id")).second) << row.dump();
     EXPECT_EQ(ids.size(), 50u);
   }
-  // Once the rewards are being handed out, the boards stand.
+  // Once the rewards are being handed out, the boards stand: the game still posts, and is answered, but nothing moves.
   Pass(1000);
-  EXPECT_EQ(Code("POST", "activityRankingStarNew/setScore", score("p1", "2147483647", "1", "12")), 200501);
-  EXPECT_EQ(Code("POST", "activityRankingStarNew/setStar", star("p1")), 200501);
+  EXPECT_EQ(Code("POST", "activityRankingStarNew/setScore", score("p1", "2147483647", "1", "12")), 200);
+  EXPECT_EQ(Code("POST", "activityRankingStarNew/setStar", star("p1")), 200);
   for (const Json& row : board("getRankList", "70", "3201")) {
     if (row.at("user_id") == "p1") EXPECT_EQ(row.at("score"), 300);
+  }
+  for (const Json& row : board("getStarRankingList", "80", "3501")) {
+    if (row.at("user_id") == "p1") EXPECT_EQ(row.at("star_num"), 0);
   }
 }
 
@@ -250,6 +253,9 @@ double ProcessSeconds() {
 
 // With no file left to open, the waiting connections wait, and nothing spins meanwhile.
 TEST_F(HostileClient, TheAcceptingRestsWhileNoFileIsLeft) {
+  // Every thread of the server is under way before the files run out.
+  EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
   const rlimit lowered = {OpenFiles() + 8, limit.rlim_max};
@@ -273,18 +279,60 @@ TEST_F(HostileClient, TheAcceptingRestsWhileNoFileIsLeft) {
   EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
 }
 
+// What the server's end of a loopback connection has received and not yet read, from the kernel's table.
+size_t UnreadByServer(int serverPort, int clientPort) {
+  const std::string table = platform::Files::Read("/proc/net/tcp").value_or("");
+  for (const std::string_view line : Split(table, '\n')) {
+    const std::vector<std::string_view> columns = SplitNonEmpty(line, ' ');
+    if (columns.size() < 5) continue;
+    const auto port = [](std::string_view address) {
+      return std::stoi(std::string(address.substr(address.find(':') + 1)), nullptr, 16);
+    };
+    if (columns[1].find(':') == columns[1].npos || port(columns[1]) != serverPort || port(columns[2]) != clientPort) {
+      continue;
+    }
+    return std::stoul(std::string(columns[4].substr(columns[4].find(':') + 1)), nullptr, 16);
+  }
+  return 0;
+}
+
 // A large archive is read and written while an ordinary request is answered beside it.
 TEST_F(HostileClient, OneCostlyRequestHoldsNobodyElse) {
   ASSERT_EQ(Cloud("POST", "/document/sync/init", R"({"Coins":{"gold":5}})").status, 200);
   std::string tables = R"({"Big":{)";
-  for (int i = 0; tables.size() < (3 << 20); ++i) tables += fmt::format(R"("k{}":{},)", i, i);
+  for (int i = 0; tables.size() < (8 << 20); ++i) tables += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
   tables.back() = '}';
   tables += '}';
+  const std::string push = Http("POST", "/document/sync", CloudHeaders(), tables);
+
+  const int line = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(Port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::promise<void> sent;
   std::future<steady_clock::time_point> pushed = std::async(std::launch::async, [&] {
-    EXPECT_EQ(Cloud("POST", "/document/sync", tables).status, 200);
+    for (size_t offset = 0; offset < push.size();) {
+      const ssize_t part = send(line, push.data() + offset, push.size() - offset, MSG_NOSIGNAL);
+      if (part <= 0) break;
+      offset += static_cast<size_t>(part);
+    }
+    sent.set_value();
+    char reply[256];
+    EXPECT_GT(recv(line, reply, sizeof reply, 0), 0);
+    close(line);
     return steady_clock::now();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Once the server has read the whole body, it is at work on it.
+  sent.get_future().wait();
+  sockaddr_in own{};
+  socklen_t size = sizeof own;
+  getsockname(line, reinterpret_cast<sockaddr*>(&own), &size);
+  const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+  while (UnreadByServer(Port(), ntohs(own.sin_port)) > 0 && steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   const auto asked = steady_clock::now();
   EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p1"}}), 200);
   const auto answered = steady_clock::now();

@@ -132,7 +132,7 @@ TEST_F(RankingStandInTest, RivalsMoveOnlyWithTheClock) {
 
 // The race's board ranks by stars, then by the shorter time; a reward is accepted once.
 TEST_F(RankingStandInTest, TheStarBoardRanksByStarsThenTimeAndARewardIsAcceptedOnce) {
-  Pass(1000);
+  Pass(999);  // the last second before the reward phase, in which stars are no longer taken
   const auto starBoard = [&] {
     return Ask(false, "activityRankingStarNew/getStarRankingList", {{"pool_id", "80"}, {"act_id", "3501"}})
         .at("result")
