@@ -278,6 +278,10 @@ Json ActivityStandIn::SetScore(const RequestFields& fields) {
   if (level < 1) throw Refusal(kBadRequest, "a level is from 1");
   // The game posts its score once more as the rewards are handed out, and waits for the answer; the board stands.
   if (now >= run->reward) return Json::object();
+  // A run's score only grows, and the game posts it after every merge without waiting for the answer, so one that
+  // arrives after a later one is passed over.
+  const std::optional<Posted> before = PostedScore(userId, *run);
+  if (before && before->grading == grading && before->score > score) return Json::object();
   Record(userId, *run, {{"score", int64_t{score}}, {"rank", int64_t{grading}}, {"level", int64_t{level}}});
   return Json::object();
 }

@@ -282,7 +282,8 @@ Json CheckInStandIn::Paid(const RequestFields& fields) {
   if (player.paid) throw Refusal(kTaken, "the paid track is bought already");
   player.paid = true;
   Store(player);
-  return kDone;
+  // An object, so that a repeat of its claim can be marked as one.
+  return Json::object();
 }
 
 // Today's day of a track, once. The items must be the day's, as many as it lets the player pick.

@@ -221,6 +221,12 @@ Json RankingStandIn::SetStar(const RequestFields& fields) {
   Number(fields, "level");
   if (star < 0 || playTime < 0) throw Refusal(kBadRequest, "stars and times are not negative");
   if (now >= run.reward) return Json::object();
+  // The stars of a race only grow, and the game posts them after every level without waiting for the answer, so a
+  // post that arrives after a later one is passed over.
+  const std::vector<SQLiteHelper::Row> before = database.ExecuteQuery(
+      std::string("SELECT star FROM ") + kStars + " WHERE user_id = ? AND act_id = ? AND line_id = ?",
+      {userId, int64_t{run.actId}, int64_t{run.lineId}});
+  if (!before.empty() && std::get<int64_t>(before.front().At("star")) > star) return Json::object();
   database.ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kStars +
                             " (user_id, act_id, line_id, star, play_time) VALUES (?, ?, ?, ?, ?)",
                         {userId, int64_t{run.actId}, int64_t{run.lineId}, int64_t{star}, int64_t{playTime}});

@@ -343,8 +343,10 @@ TEST_F(HostileClient, OneCostlyRequestHoldsNobodyElse) {
 // The plain answers of the check-in carry a text, as the game reads them.
 TEST_F(HostileClient, TheCheckInsPlainAnswersCarryAText) {
   const RequestFields player = {{"user_id", "p1"}};
-  for (const char* path : {"checkinNew/open", "checkinNew/open", "checkinNew/paid"}) {
-    const Json reply = Web("POST", path, player);
+  for (const auto& [method, path, testServer] :
+       {std::tuple{"POST", "checkinNew/open", false}, std::tuple{"POST", "checkinNew/open", false},
+        std::tuple{"POST", "checkinNew/open", true}, std::tuple{"GET", "checkin/clearForTest", true}}) {
+    const Json reply = Web(method, path, player, testServer);
     EXPECT_EQ(reply.value("code", 0), 200) << path;
     EXPECT_TRUE(reply.value("result", Json()).is_string()) << path << reply.dump();
   }
