@@ -66,8 +66,11 @@ void GameRoot::OnApplicationPause(bool pause) {
   Logger::Log("OnApplicationPause");
 }
 
+// Each store writes its records into its table as it hears of the quit; then every table goes to the disk in one
+// write, so that a kill during the quit keeps all of what was given and what says so, or none of it.
 void GameRoot::OnApplicationQuit() {
   Notify(MSG_SYSTEM_QUIT);
+  StorageManager::GetInstance().SaveAllTogether();
   if (gameControl) gameControl->Release();
   SingletonManager::OnApplicationQuit();
 }

@@ -295,7 +295,9 @@ void GameLevelEvent::OnLevelRewardArticleCell(int articleTableId, const Action<b
   if (callBack) callBack(cell.has_value(), GlobalGrid::ConvertCellToWorld(cell.value_or(Cell(0))));
 }
 
-// Winning, losing and resetting throw the map's save away; leaving keeps it. Each saves the map and the player.
+// Winning, losing and resetting throw the map's save away; leaving keeps it. Each saves the map and the player. The
+// merge that wins pays its score, and the home level-up that the score may bring, after the win: the win is written
+// with them, in the next frame.
 void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
   LevelPersistentController* save = DataController();
   switch (levelCompleteStuta) {
@@ -319,10 +321,21 @@ void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
       if (save) save->Destory();
       break;
   }
-  StorageManager& storage = StorageManager::GetInstance();
-  storage.SaveLevelOri(levelId, true);
+  if (levelCompleteStuta == LevelCompleteStuta::Succeed) {
+    savingTheWin = StartRoutine(this, SaveTheWin());
+    return;
+  }
+  SaveTheMapAndThePlayer();
+}
+
+Routine GameLevelEvent::SaveTheWin() {
+  co_await NextFrame();
+  SaveTheMapAndThePlayer();
+}
+
+void GameLevelEvent::SaveTheMapAndThePlayer() {
   if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  storage.SavePlayerOri(true);
+  StorageManager::GetInstance().SaveMapAndPlayerOri(levelId, true);
 }
 
 // Going to the background writes the map into the archive, which is then saved whole; coming back catches up.
@@ -334,9 +347,9 @@ void GameLevelEvent::OnSystemPause(bool pause, int64_t intervalTime) {
   }
 }
 
+// The quit writes every table at once, the map's with the player's.
 void GameLevelEvent::OnSystemQuit() {
   if (LevelPersistentController* save = DataController()) save->SyncData();
-  StorageManager::GetInstance().SaveLevelOri(levelId, false);
 }
 
 void GameLevelEvent::OnSystemLeave(bool) {}

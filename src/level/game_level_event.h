@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "base/ordered_map.h"
 #include "base/ordered_set.h"
+#include "base/routine.h"
 #include "core/bus/subscriptions.h"
 
 namespace fern {
@@ -292,7 +293,10 @@ class GameLevelEvent : public Object, public GameLevelServices {
   ConsumedGroup ConsumeGroup(Cell cell, const std::vector<int>& articles, int triggerArticleID);
   void PlayMergeSounds(int articleID, int combo);
   void CountMerge(int count, int combo);
+  Routine SaveTheWin();
+  void SaveTheMapAndThePlayer();
 
+  Ref<RunningRoutine> savingTheWin;
   Ptr<DragBehindController> dragBehindController;
   Ptr<AdAwardLogic> adAwardLogic;
   std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;

@@ -567,10 +567,8 @@ int LevelEntity::magic_amount() const {
 // Saves the map and the player's tables every two minutes, also while the game is paused.
 void LevelEntity::OnIntervalTimer() {
   if (level && level->levelSystem && level->levelSystem->DataController) level->levelSystem->DataController->SyncData();
-  StorageManager& storage = StorageManager::GetInstance();
-  storage.SaveLevelOri(levelId, true);
   if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  storage.SavePlayerOri(true);
+  StorageManager::GetInstance().SaveMapAndPlayerOri(levelId, true);
   BIEventHelper::SendEvent("storage_archive", {{"archive_auto", "auto archive"}});
 }
 

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "account/user.h"
@@ -324,8 +326,10 @@ void StorageManager::SaveOri(std::string_view name, bool async) {
   if (!handingOver) handingOver = StartRoutine(this, HandOverSaves());
 }
 
-// The frame that asked has done enough already.
+// The frame that asked has done enough already. What has waited goes in one write once the last of it is ready, so
+// that tables asked for together stay together.
 Routine StorageManager::HandOverSaves() {
+  std::vector<std::string> ready;
   while (!savesWaiting.Empty()) {
     co_await NextFrame();
     int budget = kItemTextsPerFrame;
@@ -334,9 +338,27 @@ Routine StorageManager::HandOverSaves() {
       const Ptr<NVSObjectNode> root = isSetup && !storageDisable ? tableNodes.GetOr(name) : nullptr;
       if (root && !KeepItemTexts(*root, budget)) break;
       savesWaiting.Remove(name);
-      if (root) SaveNode(*root, true);
+      if (root) ready.push_back(name);
     }
   }
+  if (isSetup && !storageDisable) NVSTable::SaveTablesAsync(ready);
+}
+
+void StorageManager::SaveTogether(std::vector<std::string> names, bool async) {
+  if (storageDisable || !isSetup) return;
+  std::erase_if(names, [&](const std::string& name) { return !tableNodes.GetOr(name); });
+  if (!async) {
+    for (const std::string& name : names) savesWaiting.Remove(name);
+    NVSTable::SaveTables(names);
+    return;
+  }
+  int none = 0;
+  const bool ready = savesWaiting.Empty() && std::ranges::all_of(names, [&](const std::string& name) {
+                       return KeepItemTexts(*tableNodes.GetOr(name), none);
+                     });
+  if (ready) return NVSTable::SaveTablesAsync(names);
+  for (const std::string& name : names) savesWaiting.Add(name);
+  if (!handingOver) handingOver = StartRoutine(this, HandOverSaves());
 }
 
 void StorageManager::SaveOri(int table, bool async) { SaveOri(GetTable(table), async); }
@@ -359,9 +381,30 @@ void StorageManager::SaveAll(bool async) {
   for (const std::string& name : tableNodes.Keys()) SaveOri(name, async);
 }
 
-void StorageManager::SavePlayerOri(bool async) {
-  for (const auto& [number, name] : GameConstants::StoragePlayerTables) SaveOri(name, async);
-  SaveSystemOri(async);
+namespace {
+
+std::vector<std::string> PlayerAndSystemTables() {
+  std::vector<std::string> names;
+  for (const auto& [number, name] : GameConstants::StoragePlayerTables) names.push_back(name);
+  for (const auto& [number, name] : GameConstants::StorageSystemTables) names.push_back(name);
+  return names;
+}
+
+}  // namespace
+
+void StorageManager::SavePlayerOri(bool async) { SaveTogether(PlayerAndSystemTables(), async); }
+
+void StorageManager::SaveMapAndPlayerOri(int levelId, bool async) {
+  std::vector<std::string> names = PlayerAndSystemTables();
+  if (levelId > 0) names.insert(names.begin(), GetLevelTable(levelId));
+  SaveTogether(std::move(names), async);
+}
+
+bool StorageManager::SaveAllTogether() {
+  if (storageDisable || !isSetup) return false;
+  const std::vector<std::string> names = tableNodes.Keys();
+  savesWaiting.Clear();
+  return NVSTable::SaveTables(names);
 }
 
 void StorageManager::SaveSystemOri(bool async) {

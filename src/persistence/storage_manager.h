@@ -74,8 +74,13 @@ class StorageManager : public SingletonObject<StorageManager> {
   // The same, with a map's own table in the transaction: goods handed to the map and the record that they were given.
   bool SaveOriTogether(const std::vector<int>& tables, int levelId);
   void SaveAll(bool async);
-  // The player's tables and then the system's.
+  // The player's tables and the system's, in one write.
   void SavePlayerOri(bool async);
+  // The same with a map's table, as the auto-save and leaving a map write them: what a map was given and what the
+  // player's tables say of it reach the disk together.
+  void SaveMapAndPlayerOri(int levelId, bool async);
+  // Every table that changed, in one write that the caller waits for, as the game quits.
+  bool SaveAllTogether();
   void SaveSystemOri(bool async);
   // Every table whole, changed or not.
   void ForceSaveArchive();
@@ -120,6 +125,8 @@ class StorageManager : public SingletonObject<StorageManager> {
   void OnServerSyncErrorOccur(const NVSError& error);
   void OnKickOut(const std::string& reason);
   Routine HandOverSaves();
+  // The tables in one transaction; one that waits for its texts holds the others back with it.
+  void SaveTogether(std::vector<std::string> names, bool async);
 
   bool isSetup = false;
   bool storageDisable = false;

@@ -24,6 +24,7 @@
 #include "base/format.h"
 #include "base/parse.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "cloudstore/database/nv_storage_db.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
@@ -238,6 +239,9 @@ struct RewardPath {
   // Whether that kill must find the reward paid once or still there to take. The game is saved just before the tap,
   // as an auto-save could have done, so that a restart that finds neither has lost what the player was owed.
   bool strictOverAKill = false;
+  // Whether the path is also played with the game killed as the quit's write of the wallet reaches the disk, for
+  // grants paid at the next save point: the quit writes the reward with the mark that it was taken.
+  bool killedInTheQuit = false;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -775,6 +779,9 @@ void MergeRow(MapGame& game, int tableId, Cell row) {
 }
 
 int JarsBought(int bag) { return ActivityShopProxy::Current()->GetJarBuyTimes(kTidePools, bag); }
+constexpr int kFirstDiscountPack = 3111;  // two a day, for 40 diamonds
+constexpr int kNextDiscountPack = 3112;   // one a day, paid in the sheet; a float of its goods drops on the map
+constexpr int kNextPacksFloat = 50104;
 int DiscountsBought(int goods) { return ActivityShopProxy::Current()->GetDiscountBuyTimes(kTidePools, goods); }
 int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mailPost->CountWaiting(levelId, tableId); }
 
@@ -1002,6 +1009,22 @@ bool CasualMakeUpToBuy() {
 
 // The first stage of the casual activity's track, as the lists in force give it.
 const PointItem& FirstCasualStage() { return *Require(Casual()->ActivityInfo->PointInfo()).items.front(); }
+
+constexpr Cell kTerracesLastDaisy{2, 2};  // of the five in a row that the tulip terrace begins with
+constexpr int kLevelUpsDiamonds = 5;      // the awards of the second home level
+constexpr int kLevelUpsGold = 80;
+
+int TulipTerracePasses() { return GameServer::GetInstance().player->levelControl->GetLevelPassCount(kTulipTerrace); }
+
+// From the level's popup; a run already begun goes on where it was.
+void EnterTheTulipTerrace(MapGame& game) {
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && Open(UIDefine::UILevelView); });
+  game.Wait(1);
+}
 
 // The home level one up, as a merge's score raises it: its popup opens and holds the queue of popups.
 void RaiseTheHomeLevel() {
@@ -1988,6 +2011,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+      .killedInTheQuit = true,
   });
   // The check-in's day hands its good to the map's shop bubble, which lands as the window closes.
   paths.push_back({
@@ -2090,6 +2114,50 @@ std::vector<RewardPath> Paths() {
                                     player.levelActivityControl->LevelActivityLevelIsOnGoing(kTulipTerrace) ? 1 : 0};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 2, 1}; },
+  });
+  // The merge that wins the tulip terrace: five daisies make two tulips, whose home-level score, paid after the win,
+  // raises the home level, whose popup grants its awards a second later. The game is quit or killed once the level is
+  // won, before the awards come.
+  paths.push_back({
+      .name = "ALevelsWinningMergeWithItsScoreAndTheHomeLevelUp",
+      .prepare =
+          [](MapGame& game) {
+            EnterTheTulipTerrace(game);
+            const ScoreSystemControl& levels = *GameServer::GetInstance().player->scoreSystem;
+            const int short10 =
+                levels.scoreSystem_HeroicInstance->GetTargetLevelMinScore(levels.HeroicInstanceLevel() + 1) -
+                Coins(ToNumber(CoinTypeEnum::Score_Heroic)) - 10;
+            if (short10 > 0)
+              CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, short10, MonitorOperation::Plus,
+                                          BI::ObtainPath{0});
+            game.Wait(1);
+          },
+      .reward =
+          [](MapGame& game) {
+            if (GameControl::GetCurrentStateId() != GAME_STATE_LEVEL) EnterTheTulipTerrace(game);
+            game.Drag(kTerracesLastDaisy, kTerracesLastDaisy - Cell(2, 0));
+          },
+      .waiting = [](MapGame&) { return TulipTerracePasses() == 0; },
+      .tally =
+          [](MapGame&) {
+            return std::vector<int>{Coins(ToNumber(CoinTypeEnum::Score_Heroic)),
+                                    GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(),
+                                    Coins(GAMEOBJECT_FIGURE_DIAMOND), Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT),
+                                    TulipTerracePasses()};
+          },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 40, before[1] + 1, before[2] + kLevelUpsDiamonds,
+                                    before[3] + kLevelUpsGold, before[4] + 1};
+          },
+      .toFlight =
+          [](MapGame& game) {
+            game.WaitUntil("the win", [] { return Open(UIDefine::UILevelCompleteView); });
+            game.Frames(3);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .killedInTheQuit = true,
   });
   // A chest that has unlocked, taken from its slot on the chest screen: it waits in the homeland's mailbox and the
   // slot is empty, saved together.
@@ -2691,6 +2759,48 @@ std::vector<RewardPath> Paths() {
           },
       .overAKill = true,
   });
+  // The tide pools' second discount pack, shown once the first has been bought as often as it may be a day, bought in
+  // the pretend sheet: the pack shown is the one sold, not the first again for its diamonds.
+  paths.push_back({
+      .name = "TheDiscountShopsNextPackOnceTheFirstIsSoldOut",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            GameServer::GetInstance().player->coin->OperationCoin(GAMEOBJECT_FIGURE_DIAMOND, 100,
+                                                                  MonitorOperation::Plus, BI::ObtainPath::GM, false);
+            OpenActivityShop(game, kTidePools, UIDefine::UIDiscountShopView, "btn_DiscountShop");
+            // The window stays open behind the trade that the goods bring up, and shows the pack to buy next.
+            for (int bought = 0; bought < 2; ++bought) {
+              // Each good that lands may bring the trade up again.
+              for (int good = 0; good < 4; ++good) PutAwayTheTrade(game);
+              if (!Open(UIDefine::UIDiscountShopView)) throw Error("the window closed behind the purchase");
+              game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+              game.WaitUntil("the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
+              game.Wait(0.5f);
+              game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+              game.Wait(1.5f);
+            }
+            if (DiscountsBought(kFirstDiscountPack) != 2) throw Error("the first pack was not bought twice");
+            for (int good = 0; good < 4; ++good) PutAwayTheTrade(game);
+            game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); });
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            return Open(UIDefine::UIPretendStoreView);
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{DiscountsBought(kFirstDiscountPack), DiscountsBought(kNextDiscountPack),
+                                    game.CountOf(kNextPacksFloat)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0], before[1] + 1, before[2] + 1}; },
+      .overAKill = true,
+  });
   // The tide pools' first activity task, claimed in its popup: its glass float drops on the map and the slot moves on
   // to its next task, saved together.
   paths.push_back({
@@ -3164,6 +3274,44 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
   // A purchase whose payment was not yet saved either is undone whole, or is paid once.
   if (after != before || path.strictOverAKill) EXPECT_EQ(after, path.paid(before));
+  EXPECT_FALSE(path.waiting(game));
+}
+
+// Killed as the quit's write of the wallet reaches the disk, after a save just before the tap: a restart finds the
+// reward paid once, with the mark that it was taken, or still there to take and then paid once.
+TEST_P(RewardsOnce, AKillAsTheQuitWritesTheWalletPaysItOnce) {
+  const RewardPath& path = GetParam();
+  if (!path.killedInTheQuit) GTEST_SKIP() << "written at once, or not played so";
+  MapSetup setup = path.setup;
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  KilledIn([&] {
+    MapGame game(setup);
+    path.prepare(game);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    std::ofstream file(kept);
+    for (const int figure : path.tally(game)) file << figure << '\n';
+    file.close();
+    path.reward(game);
+    path.toFlight(game);
+    const std::string wallet = StorageManager::GetInstance().GetTable(STORAGE_TABLE_COIN);
+    const Object owner;
+    NVStorageDB::OnSaved().Add({&owner, [wallet](const std::vector<std::string>& tables) {
+                                  if (std::ranges::find(tables, wallet) != tables.end()) kill(getpid(), SIGKILL);
+                                }});
+    game.Quit();
+    kill(getpid(), SIGKILL);
+  });
+  std::vector<int> before;
+  std::ifstream file(kept);
+  for (int figure = 0; file >> figure;) before.push_back(figure);
+  ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
+  MapGame game(setup);
+  game.Wait(1);
+  if (path.waiting(game)) path.reward(game);
+  game.Wait(path.settle);
+  EXPECT_EQ(path.tally(game), path.paid(before));
   EXPECT_FALSE(path.waiting(game));
 }
 

@@ -105,6 +105,25 @@ void NVSTable::SaveTableAsync(const Action<bool>& callback) {
   NVStorage::SaveBatchsAsync(std::move(batches), Action<bool>::Unowned(finish));
 }
 
+void NVSTable::SaveTablesAsync(const std::vector<std::string>& tableNames) {
+  std::vector<NVSBatch> batches;
+  std::vector<std::pair<Ref<NVSTable>, std::vector<NVSLog>>> logs;
+  for (const Ptr<NVSTable>& table : TablesNamed(tableNames)) {
+    std::optional<NVSBatch> batch = table->CreatBatch();
+    if (!batch) continue;
+    logs.emplace_back(Ref<NVSTable>(table.Get()), batch->logs);
+    batches.push_back(std::move(*batch));
+  }
+  if (batches.empty()) return;
+  const auto finish = [logs = std::move(logs)](bool saved) {
+    if (saved) return;
+    for (const auto& [table, paths] : logs) {
+      if (table) table->Requeue(paths);
+    }
+  };
+  NVStorage::SaveBatchsAsync(std::move(batches), Action<bool>::Unowned(finish));
+}
+
 void NVSTable::Requeue(const std::vector<NVSLog>& logs) {
   for (const NVSLog& log : logs) MergeModifyNodePath(log.path);
 }

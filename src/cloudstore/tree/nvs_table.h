@@ -30,6 +30,8 @@ class NVSTable final : public Object, public INVSNodeModify {
   static bool SaveTables(const std::vector<std::string>& tableNames);
   static bool ForceSaveTables(const std::vector<std::string>& tableNames);
   static bool ForceSaveAllTables();
+  // Queues the tables' changes for the database's thread as one write: all of them reach the disk, or none.
+  static void SaveTablesAsync(const std::vector<std::string>& tableNames);
 
   void OnUpdateNode(NVSNode& node) override;
   void OnRemoveNode(NVSNode& node) override;

@@ -10,6 +10,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_score_proxy.h"
 #include "progression/views/ui_level_up_model.h"
+#include "progression/views/ui_level_up_presenter.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -45,8 +46,10 @@ void RewardedScoreSystem::LevelChanged(int beforeLevel, int currentLevel) {
 
 void RewardedScoreSystem::Release() { subscriptions.Clear(); }
 
+// A level whose awards the popup is about to grant counts as rewarded, though it is recorded so only with them.
 bool RewardedScoreSystem::IsRewarded(int level) const {
-  return CurrentPlayer().playerScoreProxy->QuerySendRewardOrNot(levelID, level);
+  return CurrentPlayer().playerScoreProxy->QuerySendRewardOrNot(levelID, level) ||
+         UILevelUpPresenter::IsOwed(levelID, level);
 }
 
 // The view grants the awards and records the level as rewarded.

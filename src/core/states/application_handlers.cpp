@@ -123,7 +123,6 @@ void ApplicationHandlers::OnSystemQuit() {
   if (!player) return;
   UILevelUpPresenter::SendPendingAwards();
   player->SyncData();
-  StorageManager::GetInstance().SavePlayerOri(false);
 }
 
 void ApplicationHandlers::OnNotificationREG() { notificationCtl->Register(); }

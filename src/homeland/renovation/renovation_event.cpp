@@ -227,10 +227,9 @@ void RenovationEvent::SaveNow() const {
   StorageManager::GetInstance().SaveLevelOri(levelId, false);
 }
 
+// The quit writes every table at once, the scene's with the player's.
 void RenovationEvent::OnSystemQuit() {
-  if (!DataController) return;
-  DataController->SyncData();
-  StorageManager::GetInstance().SaveLevelOri(levelId, false);
+  if (DataController) DataController->SyncData();
 }
 
 void RenovationEvent::OnSystemPause(bool pause, int64_t) {

@@ -178,10 +178,11 @@ void UIDiscountShopPresenter_1::EndTheTimer() {
 void UIDiscountShopPresenter_1::OnClickBuyBtn() {
   if (!m_firstTabledata) return;
   if (!ActivityShopPurchase::ClockTrusted()) return UICommonTools::GetInstance().ShowNeedConnectNetTips();
+  // The pack shown at the tap is the one paid for and counted: buying it refreshes the window to the next.
   const UIDiscountShopTableData pack = *m_firstTabledata;
   if (pack.payType == PayType::FREE) {
-    SendArticle();
-    NotifyBI(0);
+    SendArticle(pack);
+    NotifyBI(pack, 0);
     return;
   }
   ActivityShopPurchase::Pay({.payType = pack.payType,
@@ -189,16 +190,14 @@ void UIDiscountShopPresenter_1::OnClickBuyBtn() {
                              .appleStoreID = pack.appleStoreID,
                              .obtainPath = BI::ObtainPath::活动商店1,
                              .confirmGoodsName = Localize(pack.packNameKey)},
-                            {this, [this](float price) {
-                               SendArticle();
-                               NotifyBI(price);
+                            {this, [this, pack](float price) {
+                               SendArticle(pack);
+                               NotifyBI(pack, price);
                              }});
 }
 
 // Counted first, then the homeland's goods go to its mailbox and the rest drop on the activity's map.
-void UIDiscountShopPresenter_1::SendArticle() {
-  if (!m_firstTabledata) return;
-  const UIDiscountShopTableData pack = *m_firstTabledata;
+void UIDiscountShopPresenter_1::SendArticle(const UIDiscountShopTableData& pack) {
   if (ActivityShopProxy* store = Store()) store->DiscountBuyOnceTime(ActivityID, pack.goodsID);
   const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
   for (const UIDiscountShopItemTableData& slot : pack.discountShopItemTableDatas) {
@@ -213,15 +212,12 @@ void UIDiscountShopPresenter_1::SendArticle() {
                   slot.spriteID, slot.quantity);
     Notify(MSG_DROP_ITEM_EVENT, drop);
   }
-  m_firstTabledata = pack;
 }
 
-void UIDiscountShopPresenter_1::NotifyBI(float amount) {
-  if (!m_firstTabledata) return;
+void UIDiscountShopPresenter_1::NotifyBI(const UIDiscountShopTableData& pack, float amount) {
   ActivityShopProxy* store = Store();
-  ActivityShopPurchase::SendStoreEvent(m_firstTabledata->goodsID, m_firstTabledata->packNameKey, amount,
-                                       m_firstTabledata->payType,
-                                       store ? store->GetDiscountBuyTimes(ActivityID, m_firstTabledata->goodsID) : 0);
+  ActivityShopPurchase::SendStoreEvent(pack.goodsID, pack.packNameKey, amount, pack.payType,
+                                       store ? store->GetDiscountBuyTimes(ActivityID, pack.goodsID) : 0);
 }
 
 // The window.

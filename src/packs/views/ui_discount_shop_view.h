@@ -47,8 +47,8 @@ class UIDiscountShopPresenter_1 : public UIPresenter<UIDiscountShopView_1> {
   void EndTheTimer();
   void ScheduleCallback(int count);
   void HandDiscountShopGoodsCB(int goodsID, int activityID, const Action<const ActivityDiscountShopGoodsData*>& cb);
-  void SendArticle();
-  void NotifyBI(float amount);
+  void SendArticle(const UIDiscountShopTableData& pack);
+  void NotifyBI(const UIDiscountShopTableData& pack, float amount);
 
   UIDiscountShopData table;
   std::optional<UIDiscountShopTableData> m_firstTabledata;

@@ -1,5 +1,6 @@
 #include "progression/views/ui_level_up_presenter.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "progression/messages.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_up_view.h"
+#include "shop/grant_save.h"
 
 namespace fern {
 namespace {
@@ -42,6 +44,7 @@ bool IsGranted(int type) {
 // Awards that wait for their second; each is granted once, by its routine or by SendPendingAwards.
 struct PendingAward {
   int levelId = 0;  // the home map that they are for
+  int level = 0;    // the highest level announced, recorded as rewarded once they are granted
   UILevelUpPresenter::Awards awards;
   bool sent = false;
 };
@@ -91,6 +94,13 @@ void Grant(PendingAward& pending, bool leaving) {
       CoinHelper::OperationNumber(award.type, award.count, MonitorOperation::Plus, BI::ObtainPath::副本升级);
     }
   }
+  PlayerScoreProxy& scores = *GameServer::GetInstance().player->playerScoreProxy;
+  if (!scores.QuerySendRewardOrNot(pending.levelId, pending.level)) {
+    scores.SendLevelUpReward(pending.levelId, pending.level);
+  }
+  // The awards, their bubble on the map and the level recorded as rewarded reach the disk together; on the way out the
+  // quit or the logout writes them.
+  if (!leaving) SaveGrantNow();
 }
 
 Routine SendAward(std::shared_ptr<PendingAward> pending) {
@@ -106,9 +116,8 @@ void UILevelUpPresenter::SetModel(const Ptr<UILevelUpModel>& model) {
   const ScoreSystem_TableData& last = *model->tableDatas.back();
   View().RefreshRewards(last.awardList);
   View().SetLevel(last.level);
-  const auto pending =
-      std::make_shared<PendingAward>(PendingAward{.levelId = last.levelID, .awards = SummaryData(*model)});
-  GameServer::GetInstance().player->playerScoreProxy->SendLevelUpReward(last.levelID, last.level);
+  const auto pending = std::make_shared<PendingAward>(
+      PendingAward{.levelId = last.levelID, .level = last.level, .awards = SummaryData(*model)});
   Pending().push_back(pending);
   if (const auto host = GameCoroutineUtil::Instance()) host->StartCoroutine(SendAward(pending));
 }
@@ -137,6 +146,12 @@ UILevelUpPresenter::Awards UILevelUpPresenter::SummaryData(const UILevelUpModel&
 void UILevelUpPresenter::SendPendingAwards() {
   const auto pending = Pending();
   for (const auto& entry : pending) Grant(*entry, true);
+}
+
+bool UILevelUpPresenter::IsOwed(int homeLevelId, int level) {
+  return std::ranges::any_of(Pending(), [&](const auto& entry) {
+    return !entry->sent && entry->levelId == homeLevelId && entry->level >= level;
+  });
 }
 
 }  // namespace fern

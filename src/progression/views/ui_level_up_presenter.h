@@ -19,9 +19,11 @@ class UILevelUpPresenter : public UIPresenter<UILevelUpView> {
   void SetModel(const Ptr<UILevelUpModel>& model);
   // The articles and creatures of all rows one by one, then each other type summed once, in order of appearance.
   static Awards SummaryData(const UILevelUpModel& model);
-  // Grants at once whatever is still waiting for its second. The levels are recorded as rewarded already, so a save
-  // must not come between: quitting and logging out call this first.
+  // Grants at once whatever is still waiting for its second: quitting and logging out call this first.
   static void SendPendingAwards();
+  // Whether the popup has announced this level of the home map and its awards still wait for their second. The level
+  // is recorded as rewarded with its awards, so that a save in between keeps neither.
+  static bool IsOwed(int homeLevelId, int level);
 
  private:
   Ptr<UILevelUpModel> m_model;
