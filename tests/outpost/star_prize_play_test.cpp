@@ -16,6 +16,7 @@
 #include "level/messages.h"
 #include "outpost/game_outpost.h"
 #include "outpost/outpost_proxy.h"
+#include "outpost/world_map_control.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/input/input.h"
@@ -23,8 +24,11 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/outpost/outpost_journey.h"
 #include "tests/support/another_run.h"
+#include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -127,6 +131,59 @@ TEST(StarPrizesInPlay, AClaimKilledWhileItsEffectFliesIsKeptWholeAndNotPaidAgain
   game.Frames(2);
   EXPECT_EQ(Slots(1)[0]->timerStamp, until) << "not claimed again";
   EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "not paid again";
+}
+
+constexpr int kPrizeBubble = 3;  // the bubble that holds a prize dropped on the homeland
+constexpr char kWorldMapTreasure[] =
+    "UIWorldMapView/Panel/Scroll View/Viewport/Content/OutPostReward_0/BG/ProgressBar/CountDownPanel/IconObj/img_Icon";
+
+int PrizeBubbles() {
+  return static_cast<int>(GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kPrizeBubble).size());
+}
+
+// In the homeland the world map's treasure drops the outpost's prizes on the map in bubbles. Killed just after the
+// tap, the next run finds the slots claimed and the three bubbles on the homeland, and the treasure refuses a second
+// claim.
+TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandKeepsItsBubblesOverAKill) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .console = true});
+    game.Start();
+    game.Wait(1);
+    GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+    // The stars have flown into the outpost's treasure, whose prizes are ready.
+    const Ptr<OutpostChapterData> chapter = PlayerHelper::outpost()->ChapterData(1);
+    chapter->IsEnteredOutpost = true;
+    chapter->starNum = 3;
+    for (const Ptr<UIOutpostRewardData>& slot : Slots(1)) {
+      slot->stuta = 0;
+      slot->timerStamp = 0;
+    }
+    EnterTheHomelandByConsole(game);
+    // The homeland and the player as an auto-save would have left them.
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    platform::Files::Write(folder / "bubbles", std::to_string(PrizeBubbles()));
+    // As the homeland's world-map button opens it once the first outpost is complete.
+    UIManager::GetInstance().Open(UIDefine::UIWorldMapView,
+                                  Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
+    game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+    game.Wait(1.5f);
+    game.Tap(kWorldMapTreasure);
+    game.Frames(2);
+    if (!std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }))
+      return;  // not claimed: the run ends by itself, and the test fails
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  const int bubbles = std::stoi(*platform::Files::Read(folder / "bubbles"));
+  Playtest game({.dataFolder = folder, .console = true});
+  game.Start();
+  game.Wait(1);
+  if (GameControl::GetCurrentStateId() != GAME_STATE_LEVEL_HOMELAND) EnterTheHomelandByConsole(game);
+  EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
+  EXPECT_EQ(PrizeBubbles(), bubbles + 3) << "each prize in its bubble, once";
+  EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "and none in the mailbox";
 }
 
 }  // namespace

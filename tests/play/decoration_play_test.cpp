@@ -28,6 +28,7 @@
 #include "homeland/renovation/sprites/renovation_article_sprite.h"
 #include "homeland/renovation/sprites/renovation_biology_sprite.h"
 #include "homeland/renovation/sprites/renovation_sprite_states.h"
+#include "outpost/signal_type.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -229,6 +230,55 @@ TEST(Decoration, AFurnishingPaidForAndItsStageOutliveAKillDuringItsRewardAndThat
   game.Wait(3);
   EXPECT_FALSE(IsOpen(UIDefine::UIRenovationTaskRewardView));
   EXPECT_EQ(Gold(), gold + 70) << "credited once";
+  EXPECT_EQ(Sprites().GetSpritesWithTableId(3511).size(), 1u);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// A design task whose story stops for the furnishing to be chosen: the clover that the task takes once the choice is
+// made is held back from the chooser, so a furnishing is never paid for and placed for a task that then cannot be.
+// The standard schedule has no such story yet: the first task plays the mode's first story, the story offers the
+// third design for five clover, and the test casts the story's signal for the chooser itself.
+TEST(Decoration, TheChooserInATasksStoryLeavesTheCloverThatTheTaskWillTake) {
+  const std::filesystem::path content = platform::Files::MakeTemporaryFolder();
+  platform::Files::Write(content / "tables/table_design_task/story.csv", "id,Timeline\n340101,fr_st_tl_room01_00\n");
+  platform::Files::Write(content / "tables/table_design_article/story.csv", "id,Type,Price\n3513,256,5\n");
+  Playtest game({.content = content});
+  game.Start();
+  game.Wait(2);
+  EnterDecoration(game);
+  game.Tap(kSkip);
+  game.Wait(7);
+  // The task's ten clover and four more: one short of the task with the third design's five.
+  CoinHelper::OperationNumber(CoinTypeEnum::Clover, 14 - Clover(), MonitorOperation::Plus, BI::ObtainPath{0});
+  game.Tap(Format("{0}TaskItem340101/MsgPanel/Bg", kColumn));
+  WaitForView(game, UIDefine::UIRenovationTaskMsgView);
+  game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
+  game.Wait(1);
+  ASSERT_EQ(DesignTasks().PendingCloverCost(), 10) << "the task waits for its story";
+  Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_00"), SignalType::ReplaceAvatar, std::string("1"),
+         std::string("340101"), std::string());
+  WaitForView(game, UIDefine::UIReplaceAvatarView);
+  game.Wait(1.5f);
+  const std::string entries = "UIReplaceAvatarView/Panel/Content/Scroll View/Viewport/Content/";
+  game.Tap(entries + "Item2");
+  game.Tap("UIReplaceAvatarView/Panel/Content/btn_Confirm");
+  game.Wait(2);
+  EXPECT_EQ(Clover(), 14) << "the task's clover does not pay for the furnishing";
+  EXPECT_TRUE(Sprites().GetSpritesWithTableId(3513).empty()) << "nor is it placed";
+  EXPECT_TRUE(IsOpen(UIDefine::UIReplaceAvatarView)) << "the choice is still to be made";
+  EXPECT_FALSE(DesignTasks().RenovationTaskIsComplete(340101));
+
+  // The design that the task comes with costs nothing: it is placed, and the task is paid and done.
+  game.Tap(entries + "Item0");
+  game.Tap("UIReplaceAvatarView/Panel/Content/btn_Confirm");
+  game.Wait(2);
+  EXPECT_EQ(Clover(), 4);
+  EXPECT_TRUE(DesignTasks().RenovationTaskIsComplete(340101));
   EXPECT_EQ(Sprites().GetSpritesWithTableId(3511).size(), 1u);
 }
 

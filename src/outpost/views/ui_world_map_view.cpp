@@ -300,7 +300,8 @@ void OutPostBtnItem::OnBtnClickOpenPragressPanelOrReceivedReward() {
   for (int i = 0; slots && i < std::min<int>(3, static_cast<int>(slots->size())); ++i) {
     OnRewardReceived(i, (*slots)[i]->rewarsID, true);
   }
-  SaveOutpostClaim();
+  // In the homeland the bubbles that hold the prizes are saved with the claim.
+  SaveOutpostClaim(m_gameState == GAME_STATE_LEVEL_HOMELAND);
   panel.effectFly.SetEffect();
   panel.SetCountDown();
 }

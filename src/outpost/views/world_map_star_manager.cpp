@@ -157,7 +157,9 @@ int ClaimOutpostPrizeSlot(int outpostId, int index, int64_t now, bool grant) {
   return slot.rewarsID;
 }
 
-void SaveOutpostClaim() { SaveTablesNow({GameConstants::STORAGE_TABLE_OUTPOST, GameConstants::STORAGE_TABLE_MAIL}); }
+void SaveOutpostClaim(bool onTheMap) {
+  SaveTablesNow({GameConstants::STORAGE_TABLE_OUTPOST, GameConstants::STORAGE_TABLE_MAIL}, onTheMap);
+}
 
 int OutpostLevelStars(int outpostId) {
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();

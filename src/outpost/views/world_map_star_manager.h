@@ -102,8 +102,9 @@ class UIWorldMapRewardItem : public Object {
 // Claims one prize slot of an outpost at `now`: the slot cools down for its tier's reset time plus one second, and,
 // when `grant` is set, its drop goes to the homeland's mailbox. Answers the drop id; 0 when there is nothing to claim.
 int ClaimOutpostPrizeSlot(int outpostId, int index, int64_t now, bool grant);
-// The claimed slots and the mailbox reach the disk together: a prize is never lost, nor paid twice.
-void SaveOutpostClaim();
+// The claimed slots and the mailbox reach the disk together: a prize is never lost, nor paid twice. With `onTheMap`,
+// the open map's table goes with them, for prizes dropped there in bubbles.
+void SaveOutpostClaim(bool onTheMap = false);
 
 // The stars that the outpost's levels hold together, counted from its plans' level groups.
 int OutpostLevelStars(int outpostId);

@@ -13,10 +13,12 @@
 #include "core/sound/sound_manager.h"
 #include "homeland/messages.h"
 #include "homeland/renovation/puddle_logic.h"
+#include "homeland/renovation/renovation_task_control.h"
 #include "homeland/renovation/schedule_data_controller.h"
 #include "level/messages.h"
 #include "outpost/signal_type.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
@@ -135,10 +137,16 @@ void UIReplaceAvatarPresenter::CameraFocus() const {
   if (puddles) Notify(MSG_CAMERA_FOCUS_POSITION, puddles->GetPuddlePosition(PuddleID), false, false);
 }
 
-// A confirm with nothing chosen does nothing: there is no furnishing to pay for or to place.
+// A confirm with nothing chosen does nothing: there is no furnishing to pay for or to place. The clover that the task
+// waiting for this choice will take is not the player's to spend on the furnishing.
 void UIReplaceAvatarPresenter::OnClickConfirmBtn() {
   if (m_currentSelectIndex < 0 || m_currentSelectIndex >= std::ssize(m_articleAvatarIDs)) return;
-  if (!PayProxy::PayCoin(ToNumber(CurrentPayType), static_cast<float>(CurrentPrice), "", BI::ObtainPath::空)) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  const bool cloverHeldBack =
+      CurrentPayType == PayType::CLOVER_RENOVATION && player && player->coin && player->renovationTaskControl &&
+      player->coin->Clover() - player->renovationTaskControl->PendingCloverCost() < CurrentPrice;
+  if (cloverHeldBack ||
+      !PayProxy::PayCoin(ToNumber(CurrentPayType), static_cast<float>(CurrentPrice), "", BI::ObtainPath::空)) {
     const std::string_view tip = TipOf(CurrentPayType);
     if (!tip.empty()) UICommonTools::GetInstance().ShowCommonTips(Localization::GetInstance().Format(tip));
     return;
