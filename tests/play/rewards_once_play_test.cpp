@@ -239,9 +239,9 @@ struct RewardPath {
   // Whether that kill must find the reward paid once or still there to take. The game is saved just before the tap,
   // as an auto-save could have done, so that a restart that finds neither has lost what the player was owed.
   bool strictOverAKill = false;
-  // Whether the path is also played with the game killed as the quit's write of the wallet reaches the disk, for
-  // grants paid at the next save point: the quit writes the reward with the mark that it was taken.
-  bool killedInTheQuit = false;
+  // Whether the path is also played with the game killed as the first write of the wallet after the tap reaches the
+  // disk, the quit's where nothing writes it before: the reward goes with the mark that it was taken.
+  bool killedAsTheWalletIsWritten = false;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -2011,7 +2011,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
-      .killedInTheQuit = true,
+      .killedAsTheWalletIsWritten = true,
   });
   // The check-in's day hands its good to the map's shop bubble, which lands as the window closes.
   paths.push_back({
@@ -2076,6 +2076,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_GOLD), Coins(1031)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 70, before[1] - 10}; },
+      .killedAsTheWalletIsWritten = true,
   });
   paths.push_back({
       .name = "TheWelcomeMailsGoods",
@@ -2157,7 +2158,7 @@ std::vector<RewardPath> Paths() {
           },
       .overAKill = true,
       .strictOverAKill = true,
-      .killedInTheQuit = true,
+      .killedAsTheWalletIsWritten = true,
   });
   // A chest that has unlocked, taken from its slot on the chest screen: it waits in the homeland's mailbox and the
   // slot is empty, saved together.
@@ -3277,11 +3278,12 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   EXPECT_FALSE(path.waiting(game));
 }
 
-// Killed as the quit's write of the wallet reaches the disk, after a save just before the tap: a restart finds the
-// reward paid once, with the mark that it was taken, or still there to take and then paid once.
-TEST_P(RewardsOnce, AKillAsTheQuitWritesTheWalletPaysItOnce) {
+// Killed as the first write of the wallet after the tap reaches the disk (the quit's, where nothing writes it sooner),
+// after a save just before the tap: a restart finds the reward paid once, with the mark that it was taken, or still
+// there to take and then paid once.
+TEST_P(RewardsOnce, AKillAsTheWalletIsWrittenPaysItOnce) {
   const RewardPath& path = GetParam();
-  if (!path.killedInTheQuit) GTEST_SKIP() << "written at once, or not played so";
+  if (!path.killedAsTheWalletIsWritten) GTEST_SKIP() << "written at once, or not played so";
   MapSetup setup = path.setup;
   setup.dataFolder = platform::Files::MakeTemporaryFolder();
   const std::filesystem::path kept = setup.dataFolder / "before.txt";
@@ -3293,13 +3295,13 @@ TEST_P(RewardsOnce, AKillAsTheQuitWritesTheWalletPaysItOnce) {
     std::ofstream file(kept);
     for (const int figure : path.tally(game)) file << figure << '\n';
     file.close();
-    path.reward(game);
-    path.toFlight(game);
     const std::string wallet = StorageManager::GetInstance().GetTable(STORAGE_TABLE_COIN);
     const Object owner;
     NVStorageDB::OnSaved().Add({&owner, [wallet](const std::vector<std::string>& tables) {
                                   if (std::ranges::find(tables, wallet) != tables.end()) kill(getpid(), SIGKILL);
                                 }});
+    path.reward(game);
+    path.toFlight(game);
     game.Quit();
     kill(getpid(), SIGKILL);
   });

@@ -20,8 +20,8 @@
 #include "outpost/signal_type.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
-#include "persistence/storage_manager.h"
 #include "progression/views/ui_reward_view_model.h"
+#include "shop/grant_save.h"
 #include "sprites/renovation/sprite_helper_proxy.h"
 #include "tutorial/messages.h"
 #include "tutorial/trigger.h"
@@ -341,12 +341,10 @@ std::vector<int> RenovationTaskControl::CurrentOnGoingTasks() const {
   return std::vector<int>(m_data->UnLockedTaskIds.begin(), m_data->UnLockedTaskIds.end());
 }
 
-// The currencies first: a reward that has been credited is no longer owed.
+// The currencies and the tasks in one write: the clover paid goes with the task it completed, and a reward credited
+// with the record that it is no longer owed.
 void RenovationTaskControl::SaveNow() {
-  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-  StorageManager& storage = StorageManager::GetInstance();
-  storage.SaveOri(GameConstants::STORAGE_TABLE_COIN, false);
-  storage.SaveOri(GameConstants::STORAGE_TABLE_RENOVATIONTASK, false);
+  SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_RENOVATIONTASK});
 }
 
 }  // namespace fern

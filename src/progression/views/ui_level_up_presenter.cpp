@@ -17,7 +17,6 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
 #include "persistence/player/player_score_proxy.h"
-#include "persistence/storage_manager.h"
 #include "platform/app/random.h"
 #include "platform/draw/camera.h"
 #include "progression/messages.h"
@@ -67,12 +66,12 @@ void DropArticle(const ScoreSystem_TableData::Award& award) {
          MapTransfer::ConvertCellInterpolatedToWorld({x, y}));
 }
 
-// Without a map or its camera, as when the game is leaving, the article waits in the mailbox for its home map.
+// Without a map or its camera, as when the game is leaving, the article waits in the mailbox for its home map. The
+// mailbox is written with the rest of the grant.
 void MailArticle(const ScoreSystem_TableData::Award& award, int levelId) {
   const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
   if (!mail) return;
   mail->SendMailByArticle(levelId, award.articleID, award.count, MailPostData::GetMailBundleID(), kLevelUpBubble);
-  StorageManager::GetInstance().SaveOri(STORAGE_TABLE_MAIL, false);
 }
 
 void Grant(PendingAward& pending, bool leaving) {
