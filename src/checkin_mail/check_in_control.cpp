@@ -6,7 +6,9 @@
 #include "account/notifications/notification_body.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
 #include "checkin_mail/check_in_reply.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/messages.h"
 #include "checkin_mail/views/ui_check_in_view.h"
 #include "config/base_config.h"
@@ -19,8 +21,10 @@
 #include "core/time/date_time.h"
 #include "core/time/scheduler.h"
 #include "core/time/time_helper.h"
+#include "core/util/json_member.h"
 #include "net/net_work_helper.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
@@ -44,6 +48,14 @@ constexpr int kAdvertRow = 224;
 constexpr char kDayChangedTip[] = "跨天奖励刷新飘字101";
 
 bool leftClosed = false;  // the test driver's switch
+int rewardsSent = 0;      // by SendReward: what a screen handed to the open map's shop bubble
+
+bool CheckInWindowOpen() {
+  UIManager& views = UIManager::GetInstance();
+  return views.PanelIsOpen(UIDefine::UICheckInView) || views.PanelIsOpen(UIDefine::UICheckInSelectRewardView) ||
+         views.PanelIsOpen(UIDefine::UICheckInMissingRewardView);
+}
+constexpr int kShopBubble = 10;
 
 Written ToJson(const CheckInItemMsgData& item) {
   return {{"id_type", item.id_type},
@@ -112,6 +124,11 @@ void CheckInControl::Save() { SyncAndMark(static_cast<int>(PlayerProxyType::Chec
 
 void CheckInControl::RegisterEvent() {
   subscriptions.Clear();
+  // The claims that a restart left open are settled with no window to show them.
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    mailbox->Claims().SettleWith("checkinNew/doCheckinAndGetItem", SettleDay(nullptr));
+    mailbox->Claims().SettleWith("checkinNew/checkinMissing", SettleMakeUp(nullptr));
+  }
   subscriptions.Add(MSG_CHECKIN_TERMINATERMISSING, {this, &CheckInControl::TerminateCheckInMissing});
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &CheckInControl::CheckInSystemOpenFunc});
   if (const Ptr<EventHub>& hub = GameServer::GetInstance().eventHub; hub && hub->notificationHandler) {
@@ -199,35 +216,78 @@ void CheckInControl::GetCheckInReward(int dayNum, int dayId, int64_t version, in
                                 {"multiple", data->TodayIsWatchAd ? "2" : "1"},
                                 {"multiple_desc", multipleDesc},
                                 {"drops", ToJson(items).dump()}};
-  NetWorkHelper::UserPostRequest("checkinNew/doCheckinAndGetItem", kTimeout, fields,
-                                 {this, [this, callback](Stage stage, const std::string& text, int64_t) {
-                                    if (stage == Stage::Wait) return;
-                                    if (stage != Stage::Success) {
-                                      Logger::Log("请求失败或超时");
-                                      return callback(false);
-                                    }
-                                    Logger::LogWarning("GetCheckInReward:    ", text);
-                                    int code = 0;
-                                    try {
-                                      code = CodeOf(Envelope(text));
-                                    } catch (const std::exception& error) {
-                                      Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
-                                      return callback(false);
-                                    }
-                                    if (code == kAccepted) {
-                                      Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
-                                      callback(true);
-                                      data->TodayIsWatchAd = false;
-                                      data->AdEndTimpStamp = 0;
-                                      Save();
-                                      // The service has handed the day out: it is the player's from now on.
-                                      SaveGrantNow();
-                                      return;
-                                    }
-                                    if (code == kTakenToday) Logger::Log("当天已签到");
-                                    callback(false);
-                                    if (code == kDayChanged) RefuseDayChanged();
-                                  }});
+  Claim("checkinNew/doCheckinAndGetItem", fields, SettleDay(callback));
+}
+
+void CheckInControl::Claim(std::string_view path, const RequestFields& fields, const NetWorkHelper::Callback& settle,
+                           std::string keep) {
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    return mailbox->Claims().Claim(path, fields, settle, std::move(keep));
+  }
+  NetWorkHelper::UserPostRequest(path, kTimeout, fields, settle);
+}
+
+namespace {
+
+// Goods of an answer that no screen handed over: to their map's mailbox, for the map's shop-bubble kind.
+void ParcelItems(const std::vector<CheckInItemMsgData>& items, int times) {
+  const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost;
+  if (!mailbox) return;
+  for (const CheckInItemMsgData& item : items) {
+    if (item.id_type == 2) {
+      mailbox->Claims().Parcel(item.send_location, item.drop_id, item.type, item.num * times, kShopBubble);
+    } else if (item.id_type == 1) {
+      for (int i = 0; i < times; ++i) mailbox->Claims().ParcelDrop(-1, item.drop_id, kShopBubble);
+    }
+  }
+}
+
+}  // namespace
+
+NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) {
+  return {this, [this, callback](Stage stage, const std::string& text, int64_t) {
+            if (stage == Stage::Wait) return;
+            const auto answer = [&](bool success) {
+              if (callback) callback(success);
+            };
+            if (stage != Stage::Success) {
+              Logger::Log("请求失败或超时");
+              return answer(false);
+            }
+            Logger::LogWarning("GetCheckInReward:    ", text);
+            Json reply;
+            int code = 0;
+            try {
+              reply = Envelope(text);
+              code = CodeOf(reply);
+            } catch (const std::exception& error) {
+              Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
+              return answer(false);
+            }
+            if (code == kAccepted) {
+              Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
+              const int sent = rewardsSent;
+              // A window that has closed since the tap shows nothing: the day goes to the mailbox.
+              answer(CheckInWindowOpen());
+              if (rewardsSent == sent) {
+                try {
+                  const Json& result = reply.at("result");
+                  ParcelItems(check_in_reply::Items(result.at("drops")), JsonMember(result, "multiple", 1));
+                } catch (const std::exception& error) {
+                  Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
+                }
+              }
+              data->TodayIsWatchAd = false;
+              data->AdEndTimpStamp = 0;
+              Save();
+              // The service has handed the day out: it is the player's from now on.
+              SaveGrantNow();
+              return;
+            }
+            if (code == kTakenToday) Logger::Log("当天已签到");
+            answer(false);
+            if (code == kDayChanged) RefuseDayChanged();
+          }};
 }
 
 void CheckInControl::ShowCheckInMissing(int64_t version, int type,
@@ -262,33 +322,63 @@ void CheckInControl::ShowCheckInMissing(int64_t version, int type,
 }
 
 void CheckInControl::CheckinMissing(int64_t version, int type, const Action<bool>& callback,
-                                    const std::optional<std::vector<CheckInRewardItemData>>& days) {
+                                    const std::optional<std::vector<CheckInRewardItemData>>& days,
+                                    std::pair<int, int> price) {
   const RequestFields fields = {{"version", std::to_string(version)},
                                 {"type", std::to_string(type)},
                                 {"drops", ToJson(days.value_or(MissingRewardDatas)).dump()}};
-  NetWorkHelper::UserPostRequest("checkinNew/checkinMissing", kTimeout, fields,
-                                 {this, [callback](Stage stage, const std::string& text, int64_t) {
-                                    if (stage == Stage::Wait) return;
-                                    if (stage != Stage::Success) {
-                                      Logger::Log("请求失败或超时");
-                                      return callback(false);
-                                    }
-                                    Logger::LogWarning("CheckInMissingJson:    ", text);
-                                    int code = 0;
-                                    try {
-                                      code = CodeOf(Envelope(text));
-                                    } catch (const std::exception& error) {
-                                      Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
-                                      return callback(false);
-                                    }
-                                    if (code == kAccepted) {
-                                      Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
-                                      return callback(true);
-                                    }
-                                    if (code == kMadeUpAlready) Logger::Log("玩家已补签过");
-                                    if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
-                                    callback(false);
-                                  }});
+  Claim("checkinNew/checkinMissing", fields, SettleMakeUp(callback),
+        Json{{"price_type", price.first}, {"price", price.second}}.dump());
+}
+
+NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callback) {
+  return {this, [callback](Stage stage, const std::string& text, int64_t) {
+            if (stage == Stage::Wait) return;
+            const auto answer = [&](bool success) {
+              if (callback) callback(success);
+            };
+            if (stage != Stage::Success) {
+              Logger::Log("请求失败或超时");
+              return answer(false);
+            }
+            Logger::LogWarning("CheckInMissingJson:    ", text);
+            Json reply;
+            int code = 0;
+            try {
+              reply = Envelope(text);
+              code = CodeOf(reply);
+            } catch (const std::exception& error) {
+              Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
+              return answer(false);
+            }
+            if (code == kAccepted) {
+              Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
+              const int sent = rewardsSent;
+              answer(CheckInWindowOpen());
+              // The popup that pays the price and hands the days over has gone: this store does both.
+              if (rewardsSent == sent) {
+                try {
+                  for (const CheckInRewardItemData& day : check_in_reply::Days(reply.at("result").at("drops"))) {
+                    ParcelItems(day.items, 1);
+                  }
+                } catch (const std::exception& error) {
+                  Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
+                }
+                const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost;
+                const GrantClaimData* claim = mailbox ? mailbox->Claims().Settling() : nullptr;
+                const Json kept = claim ? Json::parse(claim->Keep, nullptr, false) : Json();
+                if (kept.is_object() && kept.value("price", 0) > 0) {
+                  CoinHelper::OperationNumber(kept.value("price_type", 0), kept.value("price", 0),
+                                              MonitorOperation::Minus, BI::ObtainPath::签到补签);
+                }
+              }
+              SaveGrantNow();
+              return;
+            }
+            if (code == kMadeUpAlready) Logger::Log("玩家已补签过");
+            if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
+            answer(false);
+          }};
 }
 
 // The service answers a list with "the day has changed" also when it has no record that check-in opened for this
@@ -409,6 +499,7 @@ void CheckInControl::UpdateDayTime(int left) {
 // Rewards.
 
 void CheckInControl::SendReward(const CheckInItemMsgData& item, Vec3 endPos, Vec3 startPos, bool doubled) {
+  ++rewardsSent;
   if (item.id_type == 2) {
     Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item.drop_id, static_cast<int64_t>(item.type),
            doubled ? item.num * 2 : item.num, item.send_location, endPos, startPos);

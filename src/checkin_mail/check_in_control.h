@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/delegate.h"
 #include "base/geometry.h"
 #include "base/ordered_map.h"
 #include "core/bus/subscriptions.h"
+#include "net/net_work_helper.h"
 #include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 
@@ -117,8 +120,11 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   void ShowCheckInMissing(int64_t version, int type,
                           const Action<std::optional<ShowCheckInMissingItemResultData>>& callback);
   // Without a list, the days gathered in MissingRewardDatas.
+  // The price is what the make-up costs: the caller pays it on success, or this store, when the answer comes after the
+  // caller has gone.
   void CheckinMissing(int64_t version, int type, const Action<bool>& callback,
-                      const std::optional<std::vector<CheckInRewardItemData>>& days = std::nullopt);
+                      const std::optional<std::vector<CheckInRewardItemData>>& days = std::nullopt,
+                      std::pair<int, int> price = {});
   void CheckInSystemOpen(const Action<>& action, bool notify);
 
   // Opens the window by itself on a home map when there is something to take.
@@ -154,6 +160,12 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   void UpdateDayTime(int left);
   void OpenCheckInView() const;
   void TellOpenedAgain(const Action<>& askAgain);
+  // The answers to a day and to a make-up, which are claims that are safe to repeat; with no callback, as after a
+  // restart, the goods go to their map's mailbox.
+  NetWorkHelper::Callback SettleDay(const Action<bool>& callback);
+  NetWorkHelper::Callback SettleMakeUp(const Action<bool>& callback);
+  void Claim(std::string_view path, const RequestFields& fields, const NetWorkHelper::Callback& settle,
+             std::string keep = {});
 
   std::vector<CheckInRewardItemData> MissingRewardDatas;
   int schedulerId = -1;

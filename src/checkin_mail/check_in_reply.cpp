@@ -32,6 +32,9 @@ std::vector<CheckInRewardItemData> DaysOf(const Json& json) {
 
 }  // namespace
 
+std::vector<CheckInItemMsgData> Items(const Json& list) { return ItemsOf(list); }
+std::vector<CheckInRewardItemData> Days(const Json& list) { return DaysOf(list); }
+
 Json Envelope(const std::string& text) {
   Json reply = ParseReply(text);
   if (!reply.is_object()) throw std::runtime_error("the reply is no object");

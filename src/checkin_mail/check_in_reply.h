@@ -19,5 +19,8 @@ int CodeOf(const Json& reply);
 IsCanCheckInResultData CanCheckIn(const Json& result);
 GetCheckInListResultData List(const Json& result);
 ShowCheckInMissingItemResultData Missing(const Json& result);
+// What a day's or a make-up's answer says was handed out: its "drops".
+std::vector<CheckInItemMsgData> Items(const Json& list);
+std::vector<CheckInRewardItemData> Days(const Json& list);
 
 }  // namespace fern::check_in_reply

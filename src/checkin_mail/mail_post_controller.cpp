@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/lists.h"
+#include "core/time/scheduler.h"
 #include "platform/app/log.h"
 
 namespace fern {
@@ -19,6 +20,12 @@ void Tell(std::string_view name, const Listeners& listeners, const Args&... args
 }
 
 }  // namespace
+
+// Once the player's other stores, which settle the claims, have loaded and the web service knows who asks.
+void MailPostController::ParseData() {
+  if (data->Claims.empty()) return;
+  Scheduler::GetInstance().Schedule(1000, {this, [this] { claims->SendOpenClaims(); }}, TimeType::LocalTimeIngorePause);
+}
 
 void MailPostController::SendMailBySprite(int levelId, int spriteId, int64_t spriteType, int count,
                                           std::string_view bundleId, int wrapId) {

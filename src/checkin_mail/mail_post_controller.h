@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "checkin_mail/grant_claims.h"
 #include "checkin_mail/mail_post_data.h"
 #include "core/change_user.h"
 #include "persistence/base_storage.h"
@@ -41,6 +42,10 @@ class MailPostController : public StorageOf<MailPostData>, public IServiceHandle
 
   void ChangeUser() override {}
 
+  MailPostData& Data() const { return *data; }
+  // The web service's grants that the player is owed, kept in this record.
+  GrantClaims& Claims() { return *claims; }
+
   // The last argument of each is the wrap id.
   Event<void(int, int)> onMailArticle;
   Event<void(std::vector<int>, int)> onMailArticles;
@@ -48,9 +53,15 @@ class MailPostController : public StorageOf<MailPostData>, public IServiceHandle
   Event<void(int, int64_t, int, int)> onMailSprite;  // table id, kind, count
   Event<void(std::vector<SpriteMailData>, int)> onMailSpriteDatas;
 
+ protected:
+  // Sends again, a moment after loading, the claims that the last run left without an answer.
+  void ParseData() override;
+
  private:
   void Send(int levelId, std::string_view bundleId, const Ptr<MailContent>& content, int wrapId);
   void Deliver(const MailData& parcel) const;
+
+  Ptr<GrantClaims> claims = Make<GrantClaims>(*this);
 };
 
 }  // namespace fern

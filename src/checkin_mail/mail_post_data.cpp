@@ -75,7 +75,18 @@ std::string MailPostData::GetMailBundleID() {
                 IdentityBuilder::GetInstance().DistributionRuntimeID(GameConstants::GAME_ID_TYPE_MAILPOST));
 }
 
-void MailPostData::ListFields(FieldList& fields) { fields.Add("_dicMailPost", dicMailPost); }
+void GrantClaimData::ListFields(FieldList& fields) {
+  fields.Add("_id", Id);
+  fields.Add("_path", Path);
+  fields.Add("_fields", Fields);
+  fields.Add("_keep", Keep);
+}
+
+void MailPostData::ListFields(FieldList& fields) {
+  fields.Add("_dicMailPost", dicMailPost);
+  fields.Add("_grantClaims", Claims);
+  fields.Add("_claimsMade", ClaimsMade);
+}
 
 Ptr<MailData> MailPostData::AcquiredMailData(int levelId, std::string_view bundleId) {
   Ptr<MailData>& parcel = dicMailPost.GetOrAdd(levelId).GetOrAdd(std::string(bundleId));

@@ -61,7 +61,19 @@ class MailData : public BaseData {
   StorageList<Ptr<MailSpriteContent>> storageSpriteContents;
 };
 
-// The saved mailbox: parcels by level and bundle id.
+// A grant asked of the web service and not yet settled: kept from before it is sent until the save that writes what it
+// paid (checkin_mail/grant_claims.h).
+class GrantClaimData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override;
+
+  std::string Id;      // the request's "claim_id"
+  std::string Path;    // such as "email/receiveItem"
+  std::string Fields;  // the request's other fields, a JSON object of texts
+  std::string Keep;    // what the game keeps of the claim for itself, such as a price to pay once it is granted
+};
+
+// The saved mailbox: parcels by level and bundle id, and the grants owed by the web service that it waits to hear of.
 class MailPostData : public BaseData {
  public:
   // Gathers everything for a map in one parcel.
@@ -81,6 +93,9 @@ class MailPostData : public BaseData {
   int CountWaiting(int levelId, int tableId) const;
   // How many times this drop id waits in the level's parcels, to be rolled when the map receives it.
   int CountDropsWaiting(int levelId, int dropId) const;
+
+  StorageList<Ptr<GrantClaimData>> Claims;
+  int64_t ClaimsMade = 0;  // so that no two claims of the player share an id
 
  private:
   StorageDictionary<int, StorageDictionary<std::string, Ptr<MailData>>> dicMailPost;

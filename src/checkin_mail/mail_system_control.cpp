@@ -3,17 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_analytics/obtain_path.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_reply.h"
 #include "checkin_mail/messages.h"
 #include "config/localization.h"
 #include "config/localization/language_type.h"
 #include "config/table_datas.h"
 #include "core/bus/game_notifycation.h"
+#include "core/game_server.h"
 #include "core/logger.h"
 #include "net/net_work_helper.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/app/log.h"
 #include "shop/grant_save.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -23,6 +27,9 @@ using Stage = NetworkConnect::ConnectStage;
 
 constexpr int kTimeout = 5000;
 constexpr int kAccepted = 200;
+constexpr int kRewardBubble = 3;
+
+bool MailWindowOpen() { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailView); }
 
 // Logs the reply, reads it and hands it on. A reply that cannot be read ends there, and so does a request that failed:
 // only `unanswered` hears of it.
@@ -50,7 +57,14 @@ NetWorkHelper::Callback Handle(Object* owner, const char* tag, Delegate<Record(c
 
 }  // namespace
 
-MailSystemControl::MailSystemControl() { subscriptions.Add(MSG_MAIL_RECEIVE, {this, &MailSystemControl::MailNotify}); }
+MailSystemControl::MailSystemControl() {
+  subscriptions.Add(MSG_MAIL_RECEIVE, {this, &MailSystemControl::MailNotify});
+  // The claims that a restart left open are settled with no window to show them.
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    mailbox->Claims().SettleWith("email/receiveItem", SettleOne(nullptr, nullptr));
+    mailbox->Claims().SettleWith("email/receiveAllItems", SettleAll(nullptr, nullptr));
+  }
+}
 
 void MailSystemControl::ChangeUser() {
   redPointData.reset();
@@ -110,20 +124,76 @@ void MailSystemControl::ReadMail(int emailId, const Action<ReadEmailData>& callb
 
 void MailSystemControl::ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback,
                                      const Action<>& unanswered) {
-  NetWorkHelper::UserPostRequest(
-      "email/receiveItem", kTimeout, {{"email_id", std::to_string(emailId)}},
-      Handle<EmailReceiveItemsData>(
-          this, "ReceiveItems::::",
-          Delegate<EmailReceiveItemsData(const Json&)>([](const Json& reply) { return mail_reply::Received(reply); }),
-          {this,
-           [callback](EmailReceiveItemsData taken) {
-             if (callback) callback(taken);
-             if (taken.code == kAccepted) {
-               DropBubble(taken.items);
-               SaveGrantNow();
-             }
-           }},
-          unanswered));
+  Claim("email/receiveItem", {{"email_id", std::to_string(emailId)}}, SettleOne(callback, unanswered));
+}
+
+void MailSystemControl::Claim(std::string_view path, const RequestFields& fields,
+                              const NetWorkHelper::Callback& settle) {
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    return mailbox->Claims().Claim(path, fields, settle);
+  }
+  NetWorkHelper::UserPostRequest(path, kTimeout, fields, settle);
+}
+
+NetWorkHelper::Callback MailSystemControl::SettleOne(const Action<EmailReceiveItemsData>& callback,
+                                                     const Action<>& unanswered) {
+  return Handle<EmailReceiveItemsData>(
+      this, "ReceiveItems::::",
+      Delegate<EmailReceiveItemsData(const Json&)>([](const Json& reply) { return mail_reply::Received(reply); }),
+      {this,
+       [this, callback, unanswered](EmailReceiveItemsData taken) {
+         const auto show = [&] {
+           if (callback) callback(taken);
+         };
+         if (taken.code != kAccepted) return show();
+         // A window that has closed since the tap shows nothing: the goods go their own way.
+         if (!MailWindowOpen()) {
+           if (unanswered) unanswered();
+           return Credit(taken.items, [] {});
+         }
+         Credit(taken.items, show);
+       }},
+      unanswered);
+}
+
+NetWorkHelper::Callback MailSystemControl::SettleAll(const Action<EmailReceivedAllItemsData>& callback,
+                                                     const Action<>& unanswered) {
+  return Handle<EmailReceivedAllItemsData>(
+      this, "ReceiveAllItems::::", Delegate<EmailReceivedAllItemsData(const Json&)>([](const Json& reply) {
+        return mail_reply::ReceivedAll(reply);
+      }),
+      {this,
+       [this, callback, unanswered](EmailReceivedAllItemsData all) {
+         const auto show = [&] {
+           if (callback) callback(all);
+         };
+         if (all.code != kAccepted) return show();
+         if (!MailWindowOpen()) {
+           if (unanswered) unanswered();
+           return Credit(GetRewardDatas(all), [] {});
+         }
+         Credit(GetRewardDatas(all), show);
+       }},
+      unanswered);
+}
+
+// The window's reward popup takes the articles as it opens; those that no popup took wait in the mailbox for their
+// map. The currencies, the parcels and the settled claim are written in one save.
+void MailSystemControl::Credit(const std::vector<ReadAndReceiveEmailResultItemData>& goods,
+                               const std::function<void()>& show) {
+  owedArticles.clear();
+  for (const ReadAndReceiveEmailResultItemData& good : goods) {
+    if (!TableDatas::HasId("table_token", good.type)) owedArticles.push_back(good);
+  }
+  show();
+  DropBubble(goods);
+  const std::vector<ReadAndReceiveEmailResultItemData> unshown = std::exchange(owedArticles, {});
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    for (const ReadAndReceiveEmailResultItemData& article : unshown) {
+      mailbox->Claims().Parcel(article.item_send_location, article.id, 0, article.num, kRewardBubble);
+    }
+  }
+  SaveGrantNow();
 }
 
 void MailSystemControl::DeleteEmail(int emailId, const Action<EmailCommonData>& callback) {
@@ -153,21 +223,7 @@ void MailSystemControl::DeleteReadEmail(const Action<EmailCommonData>& callback)
 }
 
 void MailSystemControl::ReceiveAllItems(const Action<EmailReceivedAllItemsData>& callback, const Action<>& unanswered) {
-  NetWorkHelper::UserPostRequest(
-      "email/receiveAllItems", kTimeout, {},
-      Handle<EmailReceivedAllItemsData>(
-          this, "ReceiveAllItems::::", Delegate<EmailReceivedAllItemsData(const Json&)>([](const Json& reply) {
-            return mail_reply::ReceivedAll(reply);
-          }),
-          {this,
-           [callback](EmailReceivedAllItemsData all) {
-             if (callback) callback(all);
-             if (all.code == kAccepted) {
-               DropBubble(GetRewardDatas(all));
-               SaveGrantNow();
-             }
-           }},
-          unanswered));
+  Claim("email/receiveAllItems", {}, SettleAll(callback, unanswered));
 }
 
 // The cache.

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/delegate.h"
 #include "base/ordered_map.h"
 #include "core/bus/subscriptions.h"
 #include "core/change_user.h"
+#include "net/net_work_helper.h"
 
 namespace fern {
 
@@ -104,6 +108,9 @@ class MailSystemControl : public Object, public IServiceHandler {
   void ReceiveAllItemsAndRefreshCurrentMailItem();
 
   static std::vector<ReadAndReceiveEmailResultItemData> GetRewardDatas(const EmailReceivedAllItemsData& reply);
+  // Whether articles of the goods just received wait for the reward popup, which hands them to the open map's shop
+  // bubble as it opens. True once: those that no popup took go to the mailbox, in the save that credits the rest.
+  bool TakeOwedArticles() { return !std::exchange(owedArticles, {}).empty(); }
   // Credits the currencies among the goods.
   static void DropBubble(const std::vector<ReadAndReceiveEmailResultItemData>& goods);
   void MailNotify(std::string text);
@@ -119,9 +126,16 @@ class MailSystemControl : public Object, public IServiceHandler {
 
  private:
   void AddDatas(const std::vector<GetEmailListResultItemData>& list);
+  // The goods of a mail or of all, asked for under a claim that is safe to repeat.
+  void Claim(std::string_view path, const RequestFields& fields, const NetWorkHelper::Callback& settle);
+  NetWorkHelper::Callback SettleOne(const Action<EmailReceiveItemsData>& callback, const Action<>& unanswered);
+  NetWorkHelper::Callback SettleAll(const Action<EmailReceivedAllItemsData>& callback, const Action<>& unanswered);
+  // Credits the goods of an accepted answer once `show` has let the window show them.
+  void Credit(const std::vector<ReadAndReceiveEmailResultItemData>& goods, const std::function<void()>& show);
 
   Items itemDatas;
   std::optional<ReceiveMailData> redPointData;
+  std::vector<ReadAndReceiveEmailResultItemData> owedArticles;
   Subscriptions subscriptions;
 };
 

@@ -242,6 +242,9 @@ struct RewardPath {
   // Whether the path is also played with the game killed as the first write of the wallet after the tap reaches the
   // disk, the quit's where nothing writes it before: the reward goes with the mark that it was taken.
   bool killedAsTheWalletIsWritten = false;
+  // For a grant that the web service answers for: whether it has handed the grant out. Once it has, the player must
+  // hold it after any kill, whether or not its answer reached the game.
+  std::function<bool()> handedOut;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -506,6 +509,31 @@ void OpenCheckIn(MapGame& game) {
     const Ref<platform::Node> button = game.Find("UICheckInView/btn_Receive");
     return button && button->ActiveInHierarchy();
   });
+  game.Wait(0.5f);
+}
+
+// The web service hands the grant out and its answer is cut off half-way, as a kill or a lost line would; the game
+// hears of no goods. The line is well again for the requests after it.
+void WithTheAnswerLost(MapGame& game, const std::string& path, const std::function<void()>& tap) {
+  services::StandIns& standIns = services::StandIns::Current();
+  const size_t asked = standIns.Web().Received(path).size();
+  standIns.SetFault(services::Service::Web, services::Fault::Drop);
+  tap();
+  game.WaitUntil("the grant handed out", [&] { return standIns.Web().Received(path).size() > asked; }, 10);
+  game.Frames(5);
+  standIns.SetFault(services::Service::Web, services::Fault::None);
+}
+
+// The welcome mail opened in the mailbox, with its receive button.
+void OpenTheWelcomeMail(MapGame& game) {
+  OpenMailbox(game);
+  const auto receive = [&] {
+    const Ref<platform::Node> button = game.Find("UIMailView/btn_Receive");
+    return button && button->ActiveInHierarchy();
+  };
+  if (receive()) return;
+  game.Tap("UIMailView/Item");
+  game.WaitUntil("the mail opens", receive);
   game.Wait(0.5f);
 }
 
@@ -2034,6 +2062,26 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 100}; },
       .toFlight = [](MapGame& game) { game.Frames(10); },
       .overAKill = true,
+      .handedOut = [] { return !FirstCheckInDayWaiting(); },
+  });
+  // The same day, its answer cut off after the web service handed it out: asked again under its claim, it comes once,
+  // in the same run or after a restart.
+  paths.push_back({
+      .name = "TheCheckInsFirstDayWhoseAnswerIsLost",
+      .setup = {.offline = false, .checkIn = true},
+      .prepare = [](MapGame& game) { OpenCheckIn(game); },
+      .reward =
+          [](MapGame& game) {
+            OpenCheckIn(game);
+            WithTheAnswerLost(game, "checkinNew/doCheckinAndGetItem", [&] { game.Tap("UICheckInView/btn_Receive"); });
+            game.Tap("UICheckInView/btn_Close");
+          },
+      .waiting = [](MapGame&) { return FirstCheckInDayWaiting(); },
+      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      .settle = 9,
+      .overAKill = true,
+      .handedOut = [] { return !FirstCheckInDayWaiting(); },
   });
   // A newbie task claimed in its tab; the chain opens at once and one tap does its task.
   paths.push_back({
@@ -2097,7 +2145,33 @@ std::vector<RewardPath> Paths() {
                            [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailRewardView); });
           },
       .overAKill = true,
+      .handedOut = [] { return !MailGoodsWaiting(); },
   });
+  // "Take it all" and the mail's own button, each with its answer cut off after the web service handed the goods out:
+  // nothing is marked taken without its goods, which come once, in the same run or after a restart.
+  for (const bool all : {true, false}) {
+    paths.push_back({
+        .name = all ? "TheWelcomeMailsGoodsWhoseAnswerIsLost" : "TheWelcomeMailsGoodsByItsButtonWhoseAnswerIsLost",
+        .setup = {.offline = false},
+        .prepare = [all](MapGame& game) { all ? OpenMailbox(game) : OpenTheWelcomeMail(game); },
+        .reward =
+            [all](MapGame& game) {
+              if (all) {
+                OpenMailbox(game);
+                WithTheAnswerLost(game, "email/receiveAllItems", [&] { game.Tap("UIMailView/btn_TakeItAll"); });
+              } else {
+                OpenTheWelcomeMail(game);
+                WithTheAnswerLost(game, "email/receiveItem", [&] { game.Tap("UIMailView/btn_Receive"); });
+              }
+            },
+        .waiting = [](MapGame&) { return MailGoodsWaiting(); },
+        .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), Coins(1013)}; },
+        .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20, before[1] + 200}; },
+        .settle = 9,
+        .overAKill = true,
+        .handedOut = [] { return !MailGoodsWaiting(); },
+    });
+  }
   // The energy that a level's begin button spends, once, with the run that it opens.
   paths.push_back({
       .name = "TheEnergyThatBeginsALevel",
@@ -3273,8 +3347,10 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   game.Wait(path.settle);
   std::vector<int> after = path.tally(game);
   if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
-  // A purchase whose payment was not yet saved either is undone whole, or is paid once.
-  if (after != before || path.strictOverAKill) EXPECT_EQ(after, path.paid(before));
+  // A purchase whose payment was not yet saved either is undone whole, or is paid once. A grant that the web service
+  // handed out is the player's, even when its answer died with the game.
+  const bool handedOut = path.handedOut && path.handedOut();
+  if (after != before || path.strictOverAKill || handedOut) EXPECT_EQ(after, path.paid(before));
   EXPECT_FALSE(path.waiting(game));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
@@ -244,6 +245,16 @@ void NoteBeforeGrant(Grant grant, const std::function<void()>& savePoint) {
 
 // Rounds.
 
+// Now and then the player closes the game a moment after a claim, while its answer is on its way; the run waits, quit,
+// for its kill.
+void QuitNowAndThen(Playtest& game, std::mt19937_64& random) {
+  if (random() % 4 != 0) return;
+  game.Frames(static_cast<int>(random() % 6));
+  MarkAClaimOrAQuit();
+  game.Quit();
+  for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 void PlayTheNewHomeland(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   RandomPlay(game, random, 1 + static_cast<int>(random() % 3));
   if (random() % 3 == 0) game.Wait(static_cast<float>(random() % 12));
@@ -274,6 +285,7 @@ void BuyDiamonds(Playtest& game, std::mt19937_64&, const std::function<void()>& 
   game.Tap(Format("UIShopView_new/Panel/Bg/Pages/TabScrollPanel_1/Content/{0}/Content/BuyButton", kDiamondPack));
   WaitForView(game, UIDefine::UIPretendStoreView);
   NoteBeforeGrant(Grant::Purchase, savePoint);
+  MarkAClaimOrAQuit();
   game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
   game.WaitUntil("the sheet closes", [] { return !IsOpen(UIDefine::UIPretendStoreView); });
   game.Wait(3);
@@ -282,7 +294,7 @@ void BuyDiamonds(Playtest& game, std::mt19937_64&, const std::function<void()>& 
 }
 
 // Today's day of the check-in, once a run; later rounds wait and save.
-void CheckInToday(Playtest& game, std::mt19937_64&, const std::function<void()>& savePoint) {
+void CheckInToday(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   if (OpenCheckIn(game)) {
     NoteBeforeGrant(Grant::CheckIn, savePoint);
     // The game says so as it handles the service's word that the day is the player's.
@@ -294,7 +306,9 @@ void CheckInToday(Playtest& game, std::mt19937_64&, const std::function<void()>&
     (void)listening;
     accepted = false;
     const int held = ShopBubbleGoods();
+    MarkAClaimOrAQuit();
     game.Tap("UICheckInView/btn_Receive");
+    QuitNowAndThen(game, random);
     // Answered only once the game has handled the answer: on a busy machine it can take longer than any pause that the
     // round would make, and a kill before it is the loss that only the answer could have told of.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -314,10 +328,12 @@ void CheckInToday(Playtest& game, std::mt19937_64&, const std::function<void()>&
 }
 
 // Mail from the operator, with goods, taken from the mailbox.
-void TakeMailGoods(Playtest& game, std::mt19937_64&, const std::function<void()>& savePoint) {
+void TakeMailGoods(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   PostMailAndOpenTheMailbox(game);
   NoteBeforeGrant(Grant::Mail, savePoint);
+  MarkAClaimOrAQuit();
   game.Tap("UIMailView/btn_TakeItAll");
+  QuitNowAndThen(game, random);
   game.WaitUntil("the gifts", [] { return IsOpen(UIDefine::UIMailRewardView); });
   NoteAnswered();
   game.Wait(2);
@@ -421,9 +437,14 @@ const std::vector<KillScene>& KillScenes() {
   static const std::vector<KillScene> scenes{
       {.name = "the new homeland", .enter = CleanScreen, .round = PlayTheNewHomeland},
       {.name = "the homeland", .console = true, .enter = EnterTheHomelandByConsole, .round = PlayTheHomeland},
-      {.name = "a purchase", .enter = CleanScreen, .round = BuyDiamonds},
-      {.name = "the check-in", .checkIn = true, .newDay = true, .enter = [](Playtest&) {}, .round = CheckInToday},
-      {.name = "a mail's goods", .enter = CleanScreen, .round = TakeMailGoods},
+      {.name = "a purchase", .claims = true, .enter = CleanScreen, .round = BuyDiamonds},
+      {.name = "the check-in",
+       .checkIn = true,
+       .newDay = true,
+       .claims = true,
+       .enter = [](Playtest&) {},
+       .round = CheckInToday},
+      {.name = "a mail's goods", .claims = true, .enter = CleanScreen, .round = TakeMailGoods},
       {.name = "the pets' island", .enter = CleanScreen, .round = ToThePetsIslandAndBack},
       {.name = "the decoration mode", .enter = CleanScreen, .round = ToTheDecorationAndBack},
       {.name = "an activity's map", .enter = CleanScreen, .round = ToTheActivitysMapAndBack},
@@ -490,7 +511,16 @@ void ScheduleEveryActivity(const std::filesystem::path& folder) {
 
 void OpenEveryMode() { RaiseHomeLevelTo(12); }
 
-std::string CheckGrants(bool* lostWithTheAnswer) {
+namespace {
+std::function<void()> marked;
+}  // namespace
+
+void WhenMarked(std::function<void()> tell) { marked = std::move(tell); }
+void MarkAClaimOrAQuit() {
+  if (marked) marked();
+}
+
+std::string CheckGrants() {
   const std::optional<std::string> text = Files::Read(Files::DataFolder() / kLedger);
   if (!text) return {};
   const Json ledger = Json::parse(*text, nullptr, false);
@@ -508,13 +538,6 @@ std::string CheckGrants(bool* lostWithTheAnswer) {
   }
   for (size_t figure = 0; figure < held.size(); ++figure) {
     if (heldNow[figure] - held[figure] != sentNow[figure] - sent[figure]) {
-      // Handed out by the web service, whose answer had not reached the game when it died: the answer is the only
-      // word of the goods that the game gets, so they are lost, and the test counts them apart.
-      const bool handedOutOnly = heldNow[figure] == held[figure] && sentNow[figure] > sent[figure];
-      if (lostWithTheAnswer && !ledger.value("answered", false) && grant != Grant::Purchase && handedOutOnly) {
-        *lostWithTheAnswer = true;
-        return {};
-      }
       const std::string where =
           grant == Grant::CheckIn
               ? Format(" (the shop's bubbles: {0} on the map, {1} waiting for room, {2} in its window)",

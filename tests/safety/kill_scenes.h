@@ -19,6 +19,7 @@ struct KillScene {
   bool console = false;  // whether the run needs the developer console, which the homeland's way in uses
   bool checkIn = false;  // whether the day's check-in opens, as it does for a player; the other scenes leave it closed
   bool newDay = false;   // whether the run starts on the next day, so that there is a day to check in
+  bool claims = false;   // whether its rounds claim grants, around which the test kills
   // Gets there from the new homeland as the game starts.
   std::function<void(Playtest&)> enter;
   // One round; `savePoint` saves every table and says so to the test.
@@ -36,10 +37,13 @@ void ScheduleEveryActivity(const std::filesystem::path& folder);
 void OpenEveryMode();
 
 // Compares what the player holds with what was paid or sent since the last round that granted something. Empty when
-// all was granted exactly once, else what is wrong. Call once the game has started and has had time to grant again
-// what a killed run had been paid for. With `lostWithTheAnswer`, goods that the web service handed out while the run
-// died before its answer arrived are no fault, but set it: only the answer names them to the game.
-std::string CheckGrants(bool* lostWithTheAnswer = nullptr);
+// all was granted exactly once, else what is wrong: goods that the web service handed out while the run died before
+// its answer arrived are a loss like any other. Call once the game has started and has had time to grant again what a
+// killed run had been paid for or had asked for.
+std::string CheckGrants();
+// What a scene calls right before each tap that claims a grant and each quit, so that the test can kill around it.
+void MarkAClaimOrAQuit();
+void WhenMarked(std::function<void()> tell);
 // Before a run on the folder starts: the check-in's days that the web service has handed out in its cycle so far, since
 // the start may begin a new cycle, which forgets them.
 void NoteBeforeStart(const std::filesystem::path& folder);

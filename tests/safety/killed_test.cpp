@@ -78,7 +78,10 @@ void Tell(int pipe, std::string_view line) {
 // a scene, it checks the grants of the run before and then plays in that scene's mode.
 [[noreturn]] void Play(const fs::path& folder, int atLeast, uint64_t seed, int pipe, const KillScene* scene = nullptr) {
   try {
-    if (scene) NoteBeforeStart(folder);
+    if (scene) {
+      NoteBeforeStart(folder);
+      WhenMarked([pipe] { Tell(pipe, "mark"); });
+    }
     if (scene && scene->newDay) Playtest::StayClosed(folder, 86400);
     Playtest game(
         {.dataFolder = folder, .seed = seed, .checkIn = scene && scene->checkIn, .console = scene && scene->console});
@@ -88,11 +91,10 @@ void Tell(int pipe, std::string_view line) {
     if (!StorageManager::GetInstance().ActiveCloud) throw Error("the archive does not synchronise");
     std::mt19937_64 random(seed);
     if (scene) {
-      // Long enough for the store's purchases that were paid and not granted to be granted again.
+      // Long enough for the store's purchases that were paid and not granted to be granted again, and for the claims
+      // whose answers were lost to be asked again.
       game.Wait(3);
-      bool lostWithTheAnswer = false;
-      if (const std::string wrong = CheckGrants(&lostWithTheAnswer); !wrong.empty()) throw Error(wrong);
-      if (lostWithTheAnswer) Tell(pipe, "lost with the answer");
+      if (const std::string wrong = CheckGrants(); !wrong.empty()) throw Error(wrong);
       Tell(pipe, Format("saved {0}", Save()));
       ForgetGrants();
       Tell(pipe, Format("loaded {0}", found));
@@ -132,10 +134,11 @@ void Tell(int pipe, std::string_view line) {
 struct Killing {
   int saves = 0;  // the last that the run said it had finished
   bool loaded = false;
-  bool inScene = false;       // killed once the run was in its scene's mode
-  int mode = 0;               // the game state at the run's last save point
-  int lostWithTheAnswer = 0;  // the run before had died with the web service's answer to a grant on its way
-  std::string stuck;          // what a gesture of the scene did not find
+  bool inScene = false;  // killed once the run was in its scene's mode
+  int mode = 0;          // the game state at the run's last save point
+  int marks = 0;         // claims and quits that the run was about to make
+  bool killedAtAMark = false;
+  std::string stuck;  // what a gesture of the scene did not find
   std::string fault;
 };
 
@@ -150,7 +153,7 @@ bool Read(int pipe, std::string& pending, Killing& killing) {
     if (line.starts_with("saved ")) killing.saves = static_cast<int>(ParseLong(line.substr(6)));
     if (line.starts_with("loaded ")) killing.loaded = true;
     if (line == "scene") killing.inScene = true;
-    if (line == "lost with the answer") ++killing.lostWithTheAnswer;
+    if (line == "mark") ++killing.marks;
     if (line.starts_with("stuck ")) killing.stuck = line.substr(6);
     if (line.starts_with("mode ")) killing.mode = static_cast<int>(ParseLong(line.substr(5)));
     if (line.starts_with("fault ")) killing.fault = line.substr(6);
@@ -158,10 +161,17 @@ bool Read(int pipe, std::string& pending, Killing& killing) {
   return true;
 }
 
+// Where a kill around a claim or a quit falls: this long after the scene's mark of that number, counted from 1.
+struct AtAMark {
+  int mark = 0;  // none
+  std::chrono::milliseconds after{0};
+};
+
 // Starts a run and kills it after this long, or when it ends by itself, which it should not. With a scene, the time
-// counts from the moment the run is in the scene's mode, unless `fromStart`.
+// counts from the moment the run is in the scene's mode, unless `fromStart`; with a mark, from that mark, if it comes
+// before the time is up.
 Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chrono::milliseconds delay,
-                  const KillScene* scene = nullptr, bool fromStart = true) {
+                  const KillScene* scene = nullptr, bool fromStart = true, AtAMark atAMark = {}) {
   int ends[2];
   if (pipe(ends) != 0) throw Error("cannot make a pipe");
   std::fflush(nullptr);
@@ -182,7 +192,15 @@ Killing KillAfter(const fs::path& folder, int atLeast, uint64_t seed, std::chron
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left <= 0ms) break;
     pollfd wait{.fd = ends[0], .events = POLLIN};
-    if (poll(&wait, 1, static_cast<int>(left.count())) > 0) open = Read(ends[0], pending, killing);
+    if (poll(&wait, 1, static_cast<int>(left.count())) > 0) {
+      const int marks = killing.marks;
+      open = Read(ends[0], pending, killing);
+      if (atAMark.mark > 0 && marks < atAMark.mark && killing.marks >= atAMark.mark) {
+        deadline = std::chrono::steady_clock::now() + atAMark.after;
+        timed = true;
+        killing.killedAtAMark = true;
+      }
+    }
     if (!timed && killing.inScene) {
       deadline = std::chrono::steady_clock::now() + delay;
       timed = true;
@@ -249,17 +267,20 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   });
   const char* wanted = std::getenv("FERN_KILLS");
   const int kills = wanted ? static_cast<int>(TryParseLong(wanted).value_or(0)) : static_cast<int>(scenes.size());
-  std::mt19937_64 random(17);
+  // FERN_KILL_SEED=N draws other moments, so that long runs side by side kill differently.
+  const char* seed = std::getenv("FERN_KILL_SEED");
+  std::mt19937_64 random(seed ? TryParseLong(seed).value_or(17) : 17);
   std::uniform_int_distribution<int> inStartUp(0, 20000);
   std::uniform_int_distribution<int> inScene(0, 8000);
+  std::uniform_int_distribution<int> afterAMark(0, 400);
   struct Figures {
     int kills = 0;
     int inScene = 0;
-    int stuck = 0;  // runs whose scene did not go as a player's would
+    int atAMark = 0;  // around a claim or a quit
+    int stuck = 0;    // runs whose scene did not go as a player's would
   };
   std::map<std::string, Figures> figures;
   std::map<int, int> byMode;  // kills in a scene, by the game state of the last save point before them
-  int lostWithTheAnswer = 0;
   int saves = 0;
   const auto began = std::chrono::steady_clock::now();
   // FERN_KILL_SCENES=purchase,level keeps to the scenes whose names hold one of those words.
@@ -275,25 +296,38 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   for (int kill = 0; kill < kills; ++kill) {
     const KillScene& scene = *chosen[kill % chosen.size()];
     const bool fromStart = random() % 5 == 0;
-    const auto delay = std::chrono::milliseconds(fromStart ? inStartUp(random) : inScene(random));
-    const Killing killing = KillAfter(folder, saves, random(), delay, &scene, fromStart);
-    ASSERT_EQ(killing.fault, "") << Format("kill {0} in {1}, after {2} ms{3}", kill, scene.name, delay.count(),
-                                           fromStart ? " from the start" : " in the mode");
+    auto delay = std::chrono::milliseconds(fromStart ? inStartUp(random) : inScene(random));
+    // Most kills in a scene that claims fall a few milliseconds after one of its first claims or quits.
+    AtAMark mark;
+    if (!fromStart && scene.claims && random() % 3 != 0) {
+      mark = {.mark = 1 + static_cast<int>(random() % 2), .after = std::chrono::milliseconds(afterAMark(random))};
+      delay = std::chrono::milliseconds(20000);
+    }
+    const Killing killing = KillAfter(folder, saves, random(), delay, &scene, fromStart, mark);
+    ASSERT_EQ(killing.fault, "") << Format("kill {0} in {1}, after {2} ms{3}", kill, scene.name,
+                                           killing.killedAtAMark ? mark.after.count() : delay.count(),
+                                           fromStart               ? " from the start"
+                                           : killing.killedAtAMark ? Format(" from mark {0}", mark.mark)
+                                                                   : std::string(" in the mode"));
     ++figures[scene.name].kills;
     figures[scene.name].inScene += killing.inScene;
+    figures[scene.name].atAMark += killing.killedAtAMark;
     if (killing.inScene) ++byMode[killing.mode];
     if (!killing.stuck.empty()) {
       ++figures[scene.name].stuck;
       std::printf("kill %d in %s: stuck at %s\n", kill, scene.name.c_str(), killing.stuck.c_str());
     }
-    lostWithTheAnswer += killing.lostWithTheAnswer;
     saves = killing.saves;
     // A long run by hand says how far it has come, so that one cut short still tells something.
     if (kill % 10 == 9) {
       int inModes = 0;
-      for (const auto& [name, figure] : figures) inModes += figure.inScene;
-      std::fprintf(stderr, "killed: %d kills, %d of them in a mode, %d saves, %d lost with the answer, %.1f min\n",
-                   kill + 1, inModes, saves, lostWithTheAnswer,
+      int atMarks = 0;
+      for (const auto& [name, figure] : figures) {
+        inModes += figure.inScene;
+        atMarks += figure.atAMark;
+      }
+      std::fprintf(stderr, "killed: %d kills, %d of them in a mode, %d around a claim or a quit, %d saves, %.1f min\n",
+                   kill + 1, inModes, atMarks, saves,
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60);
     }
   }
@@ -304,18 +338,16 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     game.Start();
     game.Wait(3);
     EXPECT_GE(SavesInTheArchive(), saves);
-    bool lostWithTheAnswer = false;
-    EXPECT_EQ(CheckGrants(&lostWithTheAnswer), "");
+    EXPECT_EQ(CheckGrants(), "");
   });
   const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
   std::printf("%d kills in %.1f minutes, %d saves finished\n", kills, minutes, saves);
   int totalStuck = 0;
   for (const auto& [name, figure] : figures) {
-    std::printf("  %-22s %3d kills, %3d of them in the mode, %d stuck\n", name.c_str(), figure.kills, figure.inScene,
-                figure.stuck);
+    std::printf("  %-22s %3d kills, %3d of them in the mode, %3d around a claim or a quit, %d stuck\n", name.c_str(),
+                figure.kills, figure.inScene, figure.atAMark, figure.stuck);
     totalStuck += figure.stuck;
   }
-  std::printf("grants handed out by the web service whose answer a kill cut off: %d\n", lostWithTheAnswer);
   // The kills must fall in the modes they are meant for: most scenes go as a player's would.
   EXPECT_LE(totalStuck * 4, kills) << totalStuck << " runs did not get through their scene";
   std::printf("kills in a mode, by the game state of its last save point (0 before the first):");

@@ -305,10 +305,11 @@ void UICheckInMissingRewardPresenter::OnBtnBuyClick() {
   }
   View().SetBtnInter(false);
   const CheckInMissingRewardModel model = *m_model;
-  Store().CheckinMissing(model.curVersion, model.type, {this, [this, rewards = m_dropIds, model](bool success) {
-                                                          CheckInMissingSuccess(success, rewards, model.priceType,
-                                                                                model.price, model.type);
-                                                        }});
+  Store().CheckinMissing(
+      model.curVersion, model.type,
+      {this, [this, rewards = m_dropIds, model](
+                 bool success) { CheckInMissingSuccess(success, rewards, model.priceType, model.price, model.type); }},
+      std::nullopt, {model.priceType, model.price});
 }
 
 void UICheckInMissingRewardPresenter::CheckInMissingSuccess(bool success, std::vector<CheckInItemMsgData> rewards,

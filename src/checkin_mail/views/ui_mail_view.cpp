@@ -402,13 +402,17 @@ void UIMailRewardView::OnOpen(const Ptr<IUIModel>& args) {
           Child("Panel/RewardPanel/Scroll View")->GetComponent<platform::ScrollView>()) {
     scroll->vertical = goods.size() > kScrollingGoods;
   }
+  FlyAndReceiveReward();
 }
 
 void UIMailRewardView::OnOpenAnimationDone() { FlyAndReceiveReward(); }
 
-// Once for each opening: the articles go to the open map's shop bubble.
+// Once for each opening, as it opens, so that they are the player's in the save of the goods that brought them: the
+// articles go to the open map's shop bubble. A popup that opens late finds them in the mailbox already.
 void UIMailRewardView::FlyAndReceiveReward() {
   if (!m_datas || std::exchange(flown, true)) return;
+  MailSystemControl* mail = GameServer::GetInstance().mailSystemControl.Get();
+  if (!mail || !mail->TakeOwedArticles()) return;
   const Vec3 end = Child("Panel/endPos")->Position();
   for (int i = 0; i < static_cast<int>(m_datas->size()) && i < items.Count(); ++i) {
     const ReadAndReceiveEmailResultItemData& good = (*m_datas)[i];
