@@ -144,6 +144,34 @@ TEST(DiskArchive, AnEmptiedOrGuttedArchiveIsDamagedNotNew) {
   }
 }
 
+// A row that a save wrote is never taken for a table that was never saved: emptied, NULL or gone, it is refused as a
+// garbled one is, and the file kept. A table that no save has written yet is new, as before.
+TEST(DiskArchive, ASavedRowThatIsEmptiedOrGoneIsDamagedNotNew) {
+  const int saved = SavedDiamonds();
+  StorageManager::GetInstance().ExitArchive();
+  const std::string whole = BytesOf(ArchiveFile());
+  const struct {
+    const char* name;
+    const char* damage;
+  } cases[] = {
+      {"the wallet emptied", "UPDATE NVS_TABLE_TABLES SET data = '' WHERE name = 'STORAGE_TABLE_COIN'"},
+      {"the wallet NULL", "UPDATE NVS_TABLE_TABLES SET data = NULL WHERE name = 'STORAGE_TABLE_COIN'"},
+      {"the wallet gone", "DELETE FROM NVS_TABLE_TABLES WHERE name = 'STORAGE_TABLE_COIN'"},
+      {"every row emptied", "UPDATE NVS_TABLE_TABLES SET data = ''"},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
+    SQLiteHelper(ArchiveFile()).ExecuteQuery(damage);
+    const std::string damaged = BytesOf(ArchiveFile());
+    EXPECT_THROW(LoadPlayer(), Error);
+    StorageManager::GetInstance().ExitArchive();
+    EXPECT_EQ(BytesOf(ArchiveFile()), damaged) << "kept as it was";
+  }
+  ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
+  EXPECT_EQ(LoadPlayer().coin->Diamond(), saved) << "the whole file loads as before";
+}
+
 // A new archive comes into its place whole, so that an empty file is never one that the game was making.
 TEST(DiskArchive, ANewArchiveIsMadeWholeBesideItsPlace) {
   Files::Delete(ArchiveFile());

@@ -37,6 +37,7 @@ constexpr std::string_view CREATE_REMOTE_ARCHIVE_TIME_KEY = "createRemoteArchive
 constexpr std::string_view TABLES_PUBLIC = "tables_public";
 constexpr std::string_view TABLES_PRIVATE = "tables_private";
 constexpr std::string_view TABLES_PROTECTED = "tables_protected";
+constexpr std::string_view TABLES_WRITTEN = "tables_written";
 
 constexpr char TABLE_NAME_WILDCARD = '*';
 
@@ -149,6 +150,39 @@ void NVStorageDB::InitSqliteTables() {
   m_DBID = OrEmpty(GetValueForKey(DBID_KEY));
   m_IsCryptographic = ParseBool(GetValueForKey(CRYPTOGRAPHIC_KEY));
   m_publicTables = TableNames(NVSJSON::Deserialize(GetValueForKey(TABLES_PUBLIC)));
+  // An archive from before the list was kept: each row that holds something was written by a save.
+  std::set<std::string, std::less<>> written;
+  if (const OptionalText kept = GetValueForKey(TABLES_WRITTEN)) {
+    for (std::string& name : TableNames(NVSJSON::Deserialize(kept))) written.insert(std::move(name));
+  } else {
+    for (const Row& row : sqlite.ExecuteQuery(
+             fmt::format("SELECT name FROM {} WHERE data IS NOT NULL AND length(data) > 0", DB_TABLE_NAME_TABLES))) {
+      written.insert(OrEmpty(SQLiteHelper::TextOf(row, "name")));
+    }
+    KeepWritten(written, true);
+  }
+  const std::lock_guard guard(writtenLock);
+  m_written = std::move(written);
+}
+
+bool NVStorageDB::Written(std::string_view tableName) {
+  const std::lock_guard guard(writtenLock);
+  return m_written.contains(tableName);
+}
+
+// Inside a transaction: the list in the map, with these tables added (or made of them alone) and the emptied ones
+// taken out.
+void NVStorageDB::KeepWritten(const std::set<std::string, std::less<>>& tables, bool replace,
+                              const std::set<std::string, std::less<>>& emptied) {
+  NVSJsonValue list = NVSJsonValue::array();
+  std::set<std::string, std::less<>> all = tables;
+  if (!replace) {
+    const std::lock_guard guard(writtenLock);
+    all.insert(m_written.begin(), m_written.end());
+  }
+  for (const std::string& name : emptied) all.erase(name);
+  for (const std::string& name : all) list.push_back(name);
+  SetValueForKey(TABLES_WRITTEN, NVSJsonSerializer::ToJsonText(list));
 }
 
 OptionalText NVStorageDB::GetValueForKey(std::string_view key) {
@@ -184,15 +218,27 @@ bool NVStorageDB::Save(const std::vector<NVSBatch>& batches) { return Save(batch
 
 bool NVStorageDB::Save(const std::vector<NVSBatch>& batches, std::vector<NVSBatch>* own) {
   try {
+    // A table that a save empties, as a map reset does, is empty by intent.
+    std::set<std::string, std::less<>> added;
+    std::set<std::string, std::less<>> emptied;
     Transact([&] {
       for (size_t index = 0; index < batches.size(); ++index) {
         const NVSBatch& batch = batches[index];
         if (batch.tableName.empty()) continue;
+        const bool written = Written(batch.tableName);
+        if (!batch.tableJson.empty() && !written) added.insert(batch.tableName);
+        if (batch.tableJson.empty() && written) emptied.insert(batch.tableName);
         SaveTable(batch.tableName, batch.tableJson, own ? &(*own)[index].tableJson : nullptr);
         if (!IsPulicTable(batch.tableName)) continue;
         for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
       }
+      if (!added.empty() || !emptied.empty()) KeepWritten(added, false, emptied);
     });
+    if (!added.empty() || !emptied.empty()) {
+      const std::lock_guard guard(writtenLock);
+      m_written.insert(added.begin(), added.end());
+      for (const std::string& name : emptied) m_written.erase(name);
+    }
     if (!batches.empty()) {
       ArchiveWrites::Worked();
       std::vector<std::string> tables;
@@ -244,7 +290,18 @@ void NVStorageDB::SaveModifyPath(std::string_view path) {
 OptionalText NVStorageDB::GetTable(std::string_view tableName) {
   const std::vector<Row> rows = sqlite.ReadTable(DB_TABLE_NAME_TABLES, "name", std::string(tableName));
   if (rows.size() > 1) throw Error("根据tableName 查到 超过1条记录,一个tableName 理应唯有一条记录");
-  return rows.empty() ? OptionalText() : ReadField(rows.front(), "data");
+  // A row that a save wrote and that is now gone, NULL or empty has been damaged since, as a garbled one has: it is
+  // refused, so that nobody takes it for a table never saved and saves a new one over it.
+  if (rows.empty()) {
+    if (Written(tableName))
+      throw ArchiveError(ArchiveFault::Damaged, fmt::format("the saved table {} is gone", tableName));
+    return std::nullopt;
+  }
+  std::string data = ReadField(rows.front(), "data");
+  if (data.empty() && Written(tableName)) {
+    throw ArchiveError(ArchiveFault::Damaged, fmt::format("the saved table {} is empty", tableName));
+  }
+  return data;
 }
 
 OptionalText NVStorageDB::GetTableByName(std::string_view tableName) {
@@ -353,14 +410,29 @@ bool NVStorageDB::PushSuccess(int64_t timestamp) {
 void NVStorageDB::ReplaceTables(const NVSJsonValue& tables) {
   sqlite.ClearTable(DB_TABLE_NAME_MODIFYPATHES);
   sqlite.ClearTable(DB_TABLE_NAME_TABLES);
-  for (const auto& [name, content] : tables.items()) SaveTable(name, NVSJsonSerializer::ToJsonText(content));
+  std::set<std::string, std::less<>> written;
+  for (const auto& [name, content] : tables.items()) {
+    const std::string text = NVSJsonSerializer::ToJsonText(content);
+    if (!text.empty()) written.insert(name);
+    SaveTable(name, text);
+  }
+  KeepWritten(written, true);
+  replacedWritten = std::move(written);
+}
+
+// Once a transaction that replaced the tables has been committed.
+void NVStorageDB::TakeReplacedWritten() {
+  const std::lock_guard guard(writtenLock);
+  m_written = std::move(replacedWritten);
 }
 
 bool NVStorageDB::PullSuccess(const NVSJsonValue& tables, int64_t createTime, int64_t lastTime) {
-  return TryTransact([&] {
+  const bool pulled = TryTransact([&] {
     ReplaceTables(tables);
     SetRemoteTimes(createTime, lastTime);
   });
+  if (pulled) TakeReplacedWritten();
+  return pulled;
 }
 
 bool NVStorageDB::InsertArchive2DBFromArchiveJson(NVSJsonValue archive) {
@@ -374,19 +446,32 @@ bool NVStorageDB::InsertArchive2DBFromArchiveJson(NVSJsonValue archive) {
                    NVSJSON::IntegerAt(system, "last_time").value_or(0));
     SetValueForKey(DBID_KEY, ownerId);
   });
-  if (inserted) m_DBID = ownerId;
+  if (inserted) {
+    m_DBID = ownerId;
+    TakeReplacedWritten();
+  }
   return inserted;
 }
 
 bool NVStorageDB::MigrateInto(const LegacyArchive& archive) {
-  return TryTransact([&] {
+  std::set<std::string, std::less<>> written;
+  const bool migrated = TryTransact([&] {
     for (const auto& [key, value] : archive.map) {
       // How this file is encrypted is not for the old one to say.
       if (key != CRYPTOGRAPHIC_KEY) SetValueForKey(key, value);
     }
-    for (const auto& [name, json] : archive.tables) SaveTable(name, json);
+    for (const auto& [name, json] : archive.tables) {
+      if (!json.empty()) written.insert(name);
+      SaveTable(name, json);
+    }
     for (const std::string& path : archive.paths) SaveModifyPath(path);
+    KeepWritten(written, false);
   });
+  if (migrated) {
+    const std::lock_guard guard(writtenLock);
+    m_written.insert(written.begin(), written.end());
+  }
+  return migrated;
 }
 
 bool NVStorageDB::Compress() {

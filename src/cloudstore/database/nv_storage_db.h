@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +87,11 @@ class NVStorageDB : public Object {
   std::string ReadField(const SQLiteHelper::Row& row, std::string_view column) const;
 
   OptionalText GetTable(std::string_view tableName);
+  // Whether a save wrote the table: its row is then never taken for one that was never saved.
+  bool Written(std::string_view tableName);
+  void KeepWritten(const std::set<std::string, std::less<>>& tables, bool replace,
+                   const std::set<std::string, std::less<>>& emptied = {});
+  void TakeReplacedWritten();
   // Lets go of `text`, where it is given, once the stored form of the json that it holds is made.
   void SaveTable(std::string_view tableName, std::string_view json, std::string* text = nullptr);
   void ReplaceTables(const NVSJsonValue& tables);
@@ -98,6 +105,11 @@ class NVStorageDB : public Object {
   bool m_IsCryptographic = false;
   std::string m_DBID;
   std::vector<std::string> m_publicTables;
+  // The tables that saves have written with content, kept in the map beside them. Read on the database's queue, grown
+  // once a save's transaction has been committed.
+  std::mutex writtenLock;
+  std::set<std::string, std::less<>> m_written;
+  std::set<std::string, std::less<>> replacedWritten;  // made by a transaction, taken once it is committed
 };
 
 }  // namespace fern
