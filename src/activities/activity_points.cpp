@@ -9,6 +9,7 @@
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/drops/drop_entity_data.h"
@@ -127,6 +128,35 @@ void OperationalActivities::OnStagesSent(const Ptr<ActivityBundle>& bundle) {
   if (!bundle || !bundle->ActivityData) return;
   bundle->ActivityData->stagesOwed.clear();
   Save();
+}
+
+// A quit before the start window had opened leaves its stages owed; once the activity has left its running phase that
+// window opens no more, so they drop, each in its bubble, as the better track bought before its activity was open
+// does. Drops land only on a map: without one they wait for the next list.
+bool OperationalActivities::LandStagesOwed(fern::ActivityData& record) {
+  if (record.stagesOwed.empty()) return true;
+  if (!GameServer::GetInstance().mapProxy) return false;
+  for (const int id : record.stagesOwed) {
+    const TableRow row("table_activity_points", id);
+    if (!row) continue;
+    const Ptr<PointItem> reward = Make<PointItem>();
+    reward->LoadCsv(row);
+    DropReward(*reward, Cell(0));
+  }
+  record.stagesOwed.clear();
+  Save();
+  // The goods wait in the map's save or the mailbox, and the record no longer owes them: both reach the disk at once.
+  SaveTablesNow({STORAGE_TABLE_OPERATIONALACTIVITIES, STORAGE_TABLE_MAIL}, true);
+  return true;
+}
+
+void OperationalActivities::LandStagesOwedPastTheirPhase() {
+  for (const Ptr<fern::ActivityData>& record : data->activityDatas.Values()) {
+    if (record->stagesOwed.empty()) continue;
+    const Ptr<ActivityBundle> bundle = Bundle(record->activityId);
+    if (bundle && bundle->ActivityState == ActivityState::START) continue;  // its start window sends them
+    LandStagesOwed(*record);
+  }
 }
 
 bool OperationalActivities::IsPopupCurrency(int64_t type) {

@@ -15,9 +15,11 @@
 #include "core/states/game_control.h"
 #include "core/time/scheduler.h"
 #include "level/messages.h"
+#include "map/map_transfer.h"
 #include "net/net_work_helper.h"
 #include "persistence/levels/game_storage_helper.h"
 #include "persistence/player.h"
+#include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
@@ -164,6 +166,7 @@ OperationalActivities::OperationalActivities() {
   subscriptions.Add(MSG_ACTIVITY_ORDER_UNLOCK, {this, &OperationalActivities::OnActivityOrderUnlock});
   subscriptions.Add(MSG_ACTIVITY_ORDER_VIEW, {this, &OperationalActivities::OnActivityOrderView});
   subscriptions.Add(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, {this, &OperationalActivities::LevelChanged});
+  subscriptions.Add(MSG_GAME_NOTIFY_CURRENTSTATE, {this, &OperationalActivities::OnModeEntered});
   Scheduler& scheduler = Scheduler::GetInstance();
   requestSchedulerId = scheduler.Schedule(kRequestEvery, kRequestEvery, 0, {this, [this](int) { RequestActivity(); }},
                                           TimeType::LocalTimeIngorePause);
@@ -184,6 +187,7 @@ void OperationalActivities::ChangeUser() {
   currentBundle = nullptr;
   listHeard = false;
   hiddenOwedAtLoad.clear();
+  closedOnTheOpenMap.Clear();
   activityBundles.Clear();
   activityBuff.Clear();
   consoleBuff.Clear();
@@ -230,21 +234,64 @@ std::vector<int> OperationalActivities::GetPreLoadActivityLevel(int64_t millisec
 
 // A level or casual activity that is played on a map of its own leaves that map to be made afresh; the home maps are
 // never reset.
-void OperationalActivities::DeleteClosed(const ActivityInfo& info) {
-  if (const Ptr<ActivityData> record = data->activityDatas.GetOr(info.Id); record && !record->hiddenOwed.empty())
-    CreditHiddenRewardsOwed(info, *record);
-  data->Remove(info.Id);
-  const bool level = info.ActivityType == ActivityType::LEVEL;
-  Notify(MSG_ACTIVITY_DELETE_DATA, info.Id, level ? info.LevelId : -1);
-  if ((level || info.ActivityType == ActivityType::CASUAL) && !IsHomeMap(info.LevelId))
-    GameStorageHelper::LevelReset(info.LevelId);
+bool OperationalActivities::ResetsOnClose(const ActivityInfo& info, int levelId) {
+  if (info.ActivityType == ActivityType::RACE) {
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    return player && player->levelActivityControl && player->levelActivityControl->ResetsOnClose(info.Id, levelId);
+  }
+  const bool ownMap = info.ActivityType == ActivityType::LEVEL || info.ActivityType == ActivityType::CASUAL;
+  return ownMap && !IsHomeMap(info.LevelId) && info.LevelId == levelId;
+}
+
+// Reset under the player's feet, the open map would play on unsaved and lose what is done there without a word: the
+// player is sent home first, and the close waits until the map has been left and saved.
+void OperationalActivities::DeleteClosed(const Ptr<ActivityInfo>& info) {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (map && ResetsOnClose(*info, map->LevelId())) return SendHomeBeforeTheReset(info);
+  if (const Ptr<ActivityData> record = data->activityDatas.GetOr(info->Id)) {
+    // What the record still owes goes out first; stages that cannot land yet keep it until the next list.
+    if (!record->hiddenOwed.empty()) CreditHiddenRewardsOwed(*info, *record);
+    if (!LandStagesOwed(*record)) return;
+  }
+  data->Remove(info->Id);
+  const bool level = info->ActivityType == ActivityType::LEVEL;
+  Notify(MSG_ACTIVITY_DELETE_DATA, info->Id, level ? info->LevelId : -1);
+  if ((level || info->ActivityType == ActivityType::CASUAL) && !IsHomeMap(info->LevelId))
+    GameStorageHelper::LevelReset(info->LevelId);
+}
+
+void OperationalActivities::SendHomeBeforeTheReset(const Ptr<ActivityInfo>& info) {
+  if (closedOnTheOpenMap.Contains(info->Id)) return;
+  closedOnTheOpenMap.Set(info->Id, info);
+  Logger::Log(Logger::StrConcat("Activity ", info->Id, " closed on its open map: home first"));
+  SendHomeFromTheActivity();
+}
+
+// The windows close and a notice says that the activity is over; either of its buttons leads home.
+void OperationalActivities::SendHomeFromTheActivity() {
+  UIManager::GetInstance().CloseAll();
+  const Action<bool> home = {this, [](bool) { Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID); }};
+  const Ptr<UIPureTextPopUpModel> notice =
+      UIPureTextPopUpModel::Notice(Localize("活动提示标题1005"), Localize("活动提示内容1005"), home);
+  notice->AddButtonCB(PopUpButtonType::CLOSE, home);
+  Notify(MSG_UI_OPEN_POPUPPANEL, notice);
+}
+
+void OperationalActivities::OnModeEntered(int, int levelId) {
+  if (closedOnTheOpenMap.Empty()) return;
+  for (const Ptr<ActivityInfo>& info : closedOnTheOpenMap.Values()) {
+    if (ResetsOnClose(*info, levelId)) continue;
+    closedOnTheOpenMap.Remove(info->Id);
+    DeleteClosed(info);
+  }
+  Save();
 }
 
 void OperationalActivities::DeleteOutDateActivity(int64_t seconds) {
   for (const Ptr<ActivityInfo>& info : ActivityConfig::GetActivitys(ActivityState::CLOSE, seconds)) {
     // Only what the player kept: a closed activity that left nothing behind has nothing to reset.
     if (!data->Contains(info->Id)) continue;
-    DeleteClosed(*info);
+    DeleteClosed(info);
   }
   Save();
 }
@@ -373,7 +420,7 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
   const int64_t now = datas.server_timestamp;
   ActivityConfig::InitConfig(datas);
 
-  for (const Ptr<ActivityInfo>& info : ActivityConfig::GetActivitys(ActivityState::CLOSE, now)) DeleteClosed(*info);
+  for (const Ptr<ActivityInfo>& info : ActivityConfig::GetActivitys(ActivityState::CLOSE, now)) DeleteClosed(info);
 
   for (const Ptr<ActivityInfo>& info : ActivityConfig::GetActivitys(ActivityState::START, now)) {
     if (activityBundles.Contains(info->Id)) continue;
@@ -423,6 +470,8 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
     StartPhaseTimers(*bundle, &OperationalActivities::PreToStart);
     SendToBI(*bundle, BIPROGRESS::BI_PROGRESS_PRE);
   }
+
+  LandStagesOwedPastTheirPhase();
 
   // A better track bought before its activity was open here.
   for (int id : std::vector<int>(data->vipToPay)) {
@@ -517,14 +566,8 @@ void OperationalActivities::StartToReward(int activityId) {
     model->toCache = true;
     UIManager::GetInstance().Open(UIDefine::UIScoreRankView, model);
   }
-  if (bundle == currentBundle && GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL) {
-    UIManager::GetInstance().CloseAll();
-    const Action<bool> home = {this, [](bool) { Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID); }};
-    const Ptr<UIPureTextPopUpModel> notice =
-        UIPureTextPopUpModel::Notice(Localize("活动提示标题1005"), Localize("活动提示内容1005"), home);
-    notice->AddButtonCB(PopUpButtonType::CLOSE, home);
-    Notify(MSG_UI_OPEN_POPUPPANEL, notice);
-  }
+  if (bundle == currentBundle && GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL)
+    SendHomeFromTheActivity();
   Notify(MSG_ACTIVITY_CHANGE_STATE, activityId, ActivityState::REWARD);
 }
 

@@ -180,6 +180,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void OnTiersSent(const Ptr<ActivityBundle>& bundle);
   // The casual start window has sent the bubbles of the stage rewards that the record owed.
   void OnStagesSent(const Ptr<ActivityBundle>& bundle);
+  // What the player has done in that activity, as it is kept; none when nothing is.
+  Ptr<fern::ActivityData> SavedRecord(int activityId) const { return data->activityDatas.GetOr(activityId); }
 
   // Whether a point reward of that type is one of the currencies that the point-reward popup credits.
   static bool IsPopupCurrency(int64_t type);
@@ -202,7 +204,15 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void OpenArrivalWindows();
   // The buffs are those of the activities that run now, and of the console.
   void RecomputeBuffs();
-  void DeleteClosed(const ActivityInfo& info);
+  void DeleteClosed(const Ptr<ActivityInfo>& info);
+  // Whether closing the activity drops the saved map of that level, or its run.
+  static bool ResetsOnClose(const ActivityInfo& info, int levelId);
+  // Tells the player that the activity of the open map has ended and sends them home, once; the close is made when
+  // they have left.
+  void SendHomeBeforeTheReset(const Ptr<ActivityInfo>& info);
+  void SendHomeFromTheActivity();
+  // A new mode has begun: the closes that waited for the player to leave their map are made.
+  void OnModeEntered(int state, int levelId);
   // Opens the point-reward popup, once, for the hidden rewards that a popup of an earlier run did not credit.
   void OfferHiddenRewardsOwed();
   // Credits what the record still owes of the hidden rewards, as the popup would have, when the record goes.
@@ -219,6 +229,11 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void AddCasualScore(const Ptr<ActivityBundle>& bundle, int score, bool bothMessages, Vec3 screen);
   void SendScoreBI(const fern::ActivityData& data, int added);
   void DropReward(const PointItem& reward, Cell from);
+  // Sends the stages that the record owes without the start window, which opens only while the activity runs. False
+  // when no map is open for them to land on.
+  bool LandStagesOwed(fern::ActivityData& record);
+  // The same for every record that owes stages of an activity no longer running.
+  void LandStagesOwedPastTheirPhase();
 
   void OnActivityOrderUnlock(ActivityOrder::eUnlockType type, int param);
   void OnActivityOrderView(int tableId);
@@ -246,6 +261,9 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   // Activities whose records owed hidden rewards when they were loaded: a popup of an earlier run did not credit them.
   // Those owed in this run have their popup on the way already.
   std::set<int> hiddenOwedAtLoad;
+  // Activities that closed while the player was on a map that their close resets: the map plays on, saved as it is,
+  // until the player has left it, and only then is it reset.
+  OrderedMap<int, Ptr<ActivityInfo>> closedOnTheOpenMap;
   Subscriptions subscriptions;
 };
 

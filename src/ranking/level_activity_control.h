@@ -90,6 +90,8 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
   int GetLevelActivityShopBuyTimes(int positionID) const;
 
   bool ActivityIsStart() const;
+  // Whether the end of that race drops the saved map of that level: a level of the race under way.
+  bool ResetsOnClose(int activityId, int levelId) const;
   // Queues the race's popup for a player who has just left one of its levels.
   void SetActivityViewOpen();
 
@@ -103,6 +105,9 @@ class LevelActivityControl : public StorageOf<LevelActivityControlData> {
   void GM_AddStarNum(int levelId, int star_Num);
   // Saves after a change made from outside.
   void SyncAndMarkRace();
+  // Writes a settled reward with what it gave, at once: the race's record with the mailbox and the open map, where its
+  // goods wait, so that a kill finds both or neither.
+  void SaveSettled();
 
   // Run-time notices for the race window, each read once.
   int GetLastExitrLevelId();

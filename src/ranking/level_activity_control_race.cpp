@@ -6,12 +6,14 @@
 #include "ads_analytics/messages.h"
 #include "base/format.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_control.h"
 #include "net/net_work_helper.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
 #include "ranking/level_activity_control.h"
+#include "shop/grant_save.h"
 #include "tasks/task_control.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -33,6 +35,11 @@ bool IsRace(int activityId) { return TableRow("table_activity", activityId).Int(
 }  // namespace
 
 void LevelActivityControl::SyncAndMarkRace() { SyncAndMark(static_cast<int>(PlayerProxyType::LevelActivityControl)); }
+
+void LevelActivityControl::SaveSettled() {
+  SyncAndMarkRace();
+  SaveTablesNow({GameConstants::STORAGE_TABLE_LEVELACTIVITY, GameConstants::STORAGE_TABLE_MAIL}, true);
+}
 
 void LevelActivityControl::RegisterEvent() {
   subscriptions.Clear();
@@ -96,7 +103,13 @@ void LevelActivityControl::OnActivityClose(int activityId, int) {
   data->unlockedLevelIds.clear();
   data->LevelActivityShopData.Clear();
   data->levelRankData->Clear();
-  SyncAndMark(static_cast<int>(PlayerProxyType::LevelActivityControl));
+  // Clearing the ranking settles what it still owed.
+  SaveSettled();
+}
+
+bool LevelActivityControl::ResetsOnClose(int activityId, int levelId) const {
+  return IsRace(activityId) && activityId == data->activityId && data->ongoingLevelIds.Contains(levelId) &&
+         IsRaceLevel(levelId);
 }
 
 // Back from a level: the race window waits in the popup queue of the map that has just loaded.

@@ -166,6 +166,8 @@ void LevelRankController::ReceiveRewardPostServer(int, const std::optional<std::
   if (!entry || entry->RewardReceive) return;
   entry->RewardReceive = true;
   Make<ActivityRankRewardTool>()->ReceiveReward(ActivityId, entry->GroupIds, dataList);
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (player && player->levelActivityControl) player->levelActivityControl->SaveSettled();
   BI(ActivityId);
 }
 

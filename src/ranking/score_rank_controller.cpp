@@ -35,7 +35,7 @@ void ScoreRankController::Update() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (player && player->levelActivityControl && !player->levelActivityControl->RunTimeData().levelRankData->Empty()) {
     LevelActivityControl& race = *player->levelActivityControl;
-    if (race.RunTimeData().levelRankData->SettleEnded(race.RunTimeData().activityId)) race.SyncAndMarkRace();
+    if (race.RunTimeData().levelRankData->SettleEnded(race.RunTimeData().activityId)) race.SaveSettled();
   }
   ScoreRankStorageProxy* store = Store();
   if (!store || store->Data().settleLater.empty() || !GameServer::GetInstance().mapProxy) return;

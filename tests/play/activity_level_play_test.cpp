@@ -28,6 +28,7 @@
 #include "core/states/game_control.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
+#include "level/messages.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
@@ -56,6 +57,7 @@
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
+#include "tests/support/console.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -798,6 +800,48 @@ TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
   game.WaitUntil("the tide pools' map reset", [&] { return !storage.Enquire(table); }, 60);
   EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket), homeSources) << "the home island untouched";
   EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->Chain(kTide)) << "the chain went with it";
+}
+
+// A player below the tide pools' level goes to their map by the console. The web service lists the activity as closed
+// for them, and when the game next asks, the map is open: the player is told that the activity is over and sent home,
+// and the map, played on and saved meanwhile, is reset only once they have left it.
+TEST(ActivityLevel, AnActivityThatClosesWhileItsMapIsOpenSendsThePlayerHomeBeforeTheMapIsReset) {
+  const std::filesystem::path folder = Scheduled();
+  nlohmann::json calendar = nlohmann::json::parse(*Files::Read(folder / "services" / "activities.json"));
+  calendar["activities"][0]["min_level"] = 99;
+  Files::Write(folder / "services" / "activities.json", calendar.dump());
+  Playtest game({.dataFolder = folder, .console = true});
+  game.Start();
+  game.Wait(2);
+  ASSERT_FALSE(GameServer::GetInstance().operationalActivities->Bundle(kTide)) << "closed for this player";
+  EnterByConsole(game, "9101");
+  game.WaitUntil("the tide pools' map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  DismissTaskPopups(game);
+  game.Put(kTurtle, {2, -5});
+  game.Wait(1);
+  // As the map's auto-save writes it.
+  Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+  StorageManager& storage = StorageManager::GetInstance();
+  const std::string table = storage.GetLevelTable(9101);
+  ASSERT_TRUE(storage.Enquire(table));
+
+  game.Away(601);  // the list is asked for again
+  game.WaitUntil("the notice", [] { return IsOpen(UIDefine::UIPureTextPopUpView); }, 10);
+  game.Wait(1);
+  EXPECT_EQ(game.Find("UIPureTextPopUpView/Panel/img_TitleBg/text_Title")->GetComponent<platform::Text>()->GetText(),
+            Localize("活动提示标题1005"));
+  EXPECT_EQ(State(), GameConstants::GAME_STATE_ACTIVITYLEVEL);
+  EXPECT_TRUE(storage.Enquire(table)) << "not reset under the player's feet";
+  EXPECT_EQ(LivingOf(kTurtle), 1);
+
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/btn_OK");
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(2);
+  EXPECT_FALSE(storage.Enquire(table)) << "reset once left";
+  game.Away(601);
+  game.Wait(2);
+  EXPECT_FALSE(IsOpen(UIDefine::UIPureTextPopUpView)) << "told once";
 }
 
 // Killed while the wheel turns: the spin was paid for once, and its prize is owed in the save and given once when the

@@ -21,6 +21,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -423,6 +424,42 @@ TEST(LevelRaceInPlay, TheFinalRewardPopupAtPlaceZeroGivesNothingAndSettlesOnce) 
   game.Wait(1);
   EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView));
   EXPECT_EQ(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").size(), 1u);
+}
+
+// The race ends while the player is in one of its levels: the player is told that it is over and sent home, and the
+// level's save, which the race's end drops, is dropped only once the level has been left.
+TEST(LevelRaceInPlay, ARaceThatEndsWhileOneOfItsLevelsIsOpenSendsThePlayerHomeBeforeTheLevelIsReset) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kBlossomLane));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open",
+                 [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
+  game.Wait(1);
+  // As the map's auto-save writes it.
+  Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+  StorageManager& storage = StorageManager::GetInstance();
+  const std::string table = storage.GetLevelTable(kBlossomLane);
+  ASSERT_TRUE(storage.Enquire(table));
+  ASSERT_TRUE(Race().LevelActivityLevelIsOnGoing(kBlossomLane));
+
+  game.Away(3 * kHour + 60);  // past the race's close, and the list is asked for again
+  game.WaitUntil("the notice", [] { return IsOpen(UIDefine::UIPureTextPopUpView); }, 10);
+  game.Wait(1);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL);
+  EXPECT_TRUE(storage.Enquire(table)) << "not dropped under the player's feet";
+  EXPECT_EQ(Race().RunTimeData().activityId, kRace) << "the race's end waits";
+
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/btn_OK");
+  WaitForHome(game);
+  game.Wait(2);
+  EXPECT_FALSE(storage.Enquire(table)) << "dropped once left";
+  EXPECT_EQ(Race().RunTimeData().activityId, -1);
+  EXPECT_FALSE(Race().LevelActivityLevelIsOnGoing(kBlossomLane));
 }
 
 // Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once

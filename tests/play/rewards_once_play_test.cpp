@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/activity_config.h"
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
@@ -245,6 +246,8 @@ struct RewardPath {
   // For a grant that the web service answers for: whether it has handed the grant out. Once it has, the player must
   // hold it after any kill, whether or not its answer reached the game.
   std::function<bool()> handedOut;
+  // How long the game stays closed before the restart, in seconds.
+  double closedFor = 0;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -2446,7 +2449,8 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>&) { return std::vector<int>{1}; },
       .overAKill = true,
   });
-  // The level race's prize for the final place, handed over as its popup opens in the reward phase: one bubble.
+  // The level race's prize for the final place, handed over as its popup opens in the reward phase: one bubble, saved
+  // with the mark that it was taken.
   paths.push_back({
       .name = "TheFinalPrizeOfTheLevelRace",
       .prepare =
@@ -2489,6 +2493,15 @@ std::vector<RewardPath> Paths() {
                                     game.CountOf(kShopBubble)};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; },
+      // The map's auto-save writes the map's table before the player's: killed between the two, the bubble must not
+      // come back beside a reward still to take.
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // The stamina shop's free first gift pack. Without gold, the second tap finds the pack's buy button, which refuses.
   paths.push_back({
@@ -3234,6 +3247,50 @@ std::vector<RewardPath> Paths() {
       .overAKill = true,
       .strictOverAKill = true,
   });
+  // The same stage owed when the game stops, but the game comes back only an hour later, past the fair's running phase:
+  // no start window opens then, and the stage's reward lands by itself as a shop bubble, once.
+  paths.push_back({
+      .name = "TheCasualActivitysStageOwedWhenTheGameComesBackPastItsRunningPhase",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            PutOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID, 3630);
+            game.Wait(2);
+            TapAwayTaskPopups(game);
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            PutAwayTheQueue(game);
+          },
+      .reward =
+          [](MapGame&) {
+            if (!Casual() || Casual()->ActivityData->activityScore >= FirstCasualStage().Score) return;
+            RaiseTheHomeLevel();
+            CollectCasualPoints(FirstCasualStage().Score);
+          },
+      .waiting = [](MapGame&) { return Casual() && Casual()->ActivityData->activityScore < FirstCasualStage().Score; },
+      .tally =
+          [](MapGame& game) {
+            // The fair's row comes with the web service's list.
+            game.WaitUntil("the fair's row", [] { return ActivityConfig::activityInfos.Contains(kCasual); });
+            const ActivityInfo& fair = *ActivityConfig::activityInfos.At(kCasual);
+            const PointItem& first = *Require(fair.PointInfo()).items.front();
+            // Past its running phase the fair has no bundle here, and nothing waits in the queue for it.
+            if (Casual()) PutAwayTheQueue(game);
+            game.Wait(2);
+            const Ptr<ActivityData> record = GameServer::GetInstance().operationalActivities->SavedRecord(kCasual);
+            return std::vector<int>{record && record->activityScore >= first.Score ? 1 : 0,
+                                    ShopBubbleGoodsOf(first.TypeId)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            if (!Open(UIDefine::UILevelUpView) || Open(kCasualStart)) throw Error("the stage's window did not wait");
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .closedFor = 3600,
+  });
   // A miner's order handed in, killed as the player's tables reach the disk before the map's, while the articles fly
   // to the miner; as the points come, before the stage's window has sent its prize; and, with no stage reached, once
   // the award and its points have come.
@@ -3300,6 +3357,7 @@ TEST_P(RewardsOnce, AQuitWhileTheRewardFliesPaysItOnce) {
     path.toFlight(game);
     game.Quit();
   });
+  if (path.closedFor > 0) Playtest::StayClosed(setup.dataFolder, path.closedFor);
   std::vector<int> before;
   std::ifstream file(kept);
   for (int figure = 0; file >> figure;) before.push_back(figure);
@@ -3336,6 +3394,7 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
     path.toFlight(game);
     kill(getpid(), SIGKILL);
   });
+  if (path.closedFor > 0) Playtest::StayClosed(setup.dataFolder, path.closedFor);
   std::vector<int> before;
   std::ifstream file(kept);
   for (int figure = 0; file >> figure;) before.push_back(figure);
