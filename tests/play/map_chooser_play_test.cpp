@@ -38,7 +38,7 @@ void OpenChooser(Playtest& game) {
 
 // On the new homeland the chooser shows its three home maps, with "here" on the new homeland's. The pets' island is
 // not open yet: its card is grey, has neither go nor here, and its enable button explains at which home level it
-// opens. The home decoration opens later too, and its card says so the same way.
+// opens. The home decoration opens later too, and its card and its explanation say so the same way.
 TEST(MapChooser, OnTheNewHomelandItShowsHereAndExplainsTheClosedIsland) {
   Playtest game;
   game.Start();
@@ -64,10 +64,30 @@ TEST(MapChooser, OnTheNewHomelandItShowsHereAndExplainsTheClosedIsland) {
                 ->GetText(),
             "9")
       << "the home level of the island's feature row";
+  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/text_Hint")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            "Grow your home to open the pets' island");
   game.Tap("UIEntranceUnlockExplainView/Panel/btn_Close");
   game.Wait(1.5f);
   EXPECT_FALSE(IsOpen(UIDefine::UIEntranceUnlockExplainView));
   EXPECT_TRUE(IsOpen(UIDefine::UIEntranceView));
+
+  // The decoration's explains the decoration, not the island it was opened after.
+  game.Tap(Card("HomeDecorationCard", "ButtonPanel/btn_Enable"));
+  WaitForView(game, UIDefine::UIEntranceUnlockExplainView);
+  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/img_level/text_Level")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            "6")
+      << "the home level of the decoration's feature row";
+  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/text_Hint")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            "Grow your home to open the home decoration");
+  game.Tap("UIEntranceUnlockExplainView/Panel/btn_Close");
+  game.Wait(1.5f);
+  EXPECT_FALSE(IsOpen(UIDefine::UIEntranceUnlockExplainView));
 }
 
 Ptr<ActivityBundle> Running(int id, int levelId) {

@@ -5,6 +5,7 @@
 #include "platform/app/random.h"
 #include "platform/motion/clip.h"
 #include "platform/motion/clip_player.h"
+#include "platform/widgets/canvas_group.h"
 #include "tests/support/interface.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_effect_fly.h"
@@ -138,6 +139,27 @@ TEST_F(Flights, ACelebrationClosesFiveSecondsAfterTheLastOne) {
   Wait(4.5f);
   EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIPlayEffectView));
   Wait(1);
+  EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIPlayEffectView));
+}
+
+// Bought in a shop, which pauses the game: the view waits out the pause before it closes, but its big diamond fades
+// with the sprays rather than stand over the shop and then the island.
+TEST_F(Flights, ACelebrationBehindAPauseFadesItsShineWhileItStaysOpen) {
+  Scheduler::GetInstance().OnGamePause(true);
+  Notify(MSG_UI_OPEN_PLAYEFFECT_VIEW, UIPlayEffectModel::EffectType::BUY_DIAMOND);
+  const Ref<Node> shine = View(UIDefine::UIPlayEffectView).Child("Panel/Shine");
+  const auto alpha = [&] {
+    const auto group = shine->GetComponent<platform::CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  Wait(1);
+  EXPECT_TRUE(shine->ActiveInHierarchy());
+  EXPECT_GT(alpha(), 0.9f) << "still shown a second after the purchase";
+  Wait(6);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIPlayEffectView)) << "its close waits for the game to go on";
+  EXPECT_EQ(alpha(), 0.0f);
+  Scheduler::GetInstance().OnGamePause(false);
+  Wait(5.5f);
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIPlayEffectView));
 }
 

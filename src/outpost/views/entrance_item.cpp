@@ -18,6 +18,7 @@
 #include "platform/motion/tweens.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 #include "ui/widgets/redpoint_helper.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -202,7 +203,9 @@ void EntranceItem::OnBtnGoClick() {
   }
 }
 
-void EntranceItem::OnBtnEnableClick() { UIManager::GetInstance().Open(UIDefine::UIEntranceUnlockExplainView); }
+void EntranceItem::OnBtnEnableClick() {
+  UIManager::GetInstance().Open(UIDefine::UIEntranceUnlockExplainView, Make<UILevelModel>(m_curLevelId));
+}
 
 void EntranceItem::PlayBubbleAnimation(Action<> then) {
   if (!IsShowBubble) {

@@ -11,12 +11,14 @@
 #include "outpost/views/entrance_item.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 
 namespace {
 constexpr int kPetsEdenSystemId = 214;
-}
+constexpr int kRenovationSystemId = 216;
+}  // namespace
 
 UIEntranceView::~UIEntranceView() = default;
 
@@ -116,13 +118,17 @@ void UIEntranceUnlockExplainView::OnLoaded() {
   OnClick("Panel/btn_Close", {m_presenter.Get(), &UIEntranceUnlockExplainPresenter::OnCloseBtnClick});
 }
 
-void UIEntranceUnlockExplainView::OnOpen(const Ptr<IUIModel>&) {
+// Opened from a locked card with that card's map; without one it explains the pets' island.
+void UIEntranceUnlockExplainView::OnOpen(const Ptr<IUIModel>& args) {
+  const auto* card = dynamic_cast<const UILevelModel*>(args.Get());
+  m_decoration = card && card->levelId == GameConstants::RenovationLevelID;
   SetText("Panel/PetsEdenMsgPanel/img_level/text_Level",
-          TableRow("table_system_open", kPetsEdenSystemId).Text("OpenPara0"));
+          TableRow("table_system_open", m_decoration ? kRenovationSystemId : kPetsEdenSystemId).Text("OpenPara0"));
+  RefreshLocalization();
 }
 
 void UIEntranceUnlockExplainView::RefreshLocalization() {
-  SetLocalized("Panel/PetsEdenMsgPanel/text_Hint", "地图卡片文字key07");
+  SetLocalized("Panel/PetsEdenMsgPanel/text_Hint", m_decoration ? "地图卡片文字key08" : "地图卡片文字key07");
   SetLocalized("Panel/TittlePanel/text_tittle", "地图卡片文字key05");
 }
 

@@ -68,7 +68,7 @@ class UIEntranceUnlockExplainPresenter : public UIPresenter<UIEntranceUnlockExpl
   void OnCloseBtnClick() const;
 };
 
-// Tells at which home level the pets' island opens; the enable button of its card opens it.
+// Tells at which home level the pets' island or the home decoration opens; the enable button of its card opens it.
 class UIEntranceUnlockExplainView : public UIBaseView {
  protected:
   void OnCtor() override;
@@ -78,6 +78,7 @@ class UIEntranceUnlockExplainView : public UIBaseView {
 
  private:
   Ptr<UIEntranceUnlockExplainPresenter> m_presenter;
+  bool m_decoration = false;  // the card that opened it is the home decoration's
 };
 
 }  // namespace fern

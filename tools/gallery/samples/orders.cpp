@@ -53,6 +53,15 @@ void OpenOn(int orderId) {
 void AddOrderSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIOrderSystemView, [] { OpenOn(118001); }).seconds = 1.2f;
   gallery.Add("UIOrderSystemView.cooking", [] { OpenOn(118003); }).seconds = 1.2f;
+  // Near its end the pie can be finished for nothing.
+  gallery
+      .Add("UIOrderSystemView.cookingFree",
+           [] {
+             Customers();
+             Orders().GetOrder(118003)->LeftTime = 20;
+             Notify(MSG_ORDER_OPEN_VIEW, 118003);
+           })
+      .seconds = 1.2f;
   gallery
       .Add("UIOrderSystemView.recipes",
            [] {

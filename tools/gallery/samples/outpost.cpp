@@ -42,6 +42,9 @@ void AddOutpostSamples(Gallery& gallery) {
     view->Get<platform::ScrollView>("Panel/CardPanel/Scroll View/Viewport")->SetHorizontalPosition(1);
   });
   gallery.Add(UIDefine::UIEntranceUnlockExplainView);
+  // Opened from the home decoration's locked card.
+  gallery.Add("UIEntranceUnlockExplainView.decoration",
+              [] { return Make<UILevelModel>(GameConstants::RenovationLevelID); });
 
   // The first outpost's screen, its popups and its level selection, and the world map from the homeland.
   gallery.Add(UIDefine::UIOutpostView, [] {

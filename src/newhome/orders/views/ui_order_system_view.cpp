@@ -388,6 +388,8 @@ void UIOrderSystemView::UpdateCooking(const OrderItemData& order) {
   leftTime = order.LeftTime;
   SetText(Format("{0}/CostBtn/Time/text_Time", kValid),
           TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::HAVE_HOUR, leftTime));
+  // A free finish asks no diamonds, so its button shows none.
+  Show(Format("{0}/CostBtn/Icon", kValid), leftTime > kFreeSeconds);
   if (leftTime > kFreeSeconds) {
     buyTimeCost = TimeToPrice::PriceDiamond(leftTime);
     SetText(Format("{0}/CostBtn/Text", kValid), buyTimeCost);
