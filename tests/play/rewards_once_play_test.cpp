@@ -813,6 +813,10 @@ int JarsBought(int bag) { return ActivityShopProxy::Current()->GetJarBuyTimes(kT
 constexpr int kFirstDiscountPack = 3111;  // two a day, for 40 diamonds
 constexpr int kNextDiscountPack = 3112;   // one a day, paid in the sheet; a float of its goods drops on the map
 constexpr int kNextPacksFloat = 50104;
+// Made on the map, that float completes this task of the tide pools at once; its award waits in the task's popup, is
+// paid by a tap there or by a quit, and the popup comes back after a restart.
+constexpr int kTheFloatsTask = 310104;
+constexpr int kTheFloatsTaskAward = 10;  // diamonds
 int DiscountsBought(int goods) { return ActivityShopProxy::Current()->GetDiscountBuyTimes(kTidePools, goods); }
 int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mailPost->CountWaiting(levelId, tableId); }
 
@@ -2848,7 +2852,8 @@ std::vector<RewardPath> Paths() {
       .overAKill = true,
   });
   // The tide pools' second discount pack, shown once the first has been bought as often as it may be a day, bought in
-  // the pretend sheet: the pack shown is the one sold, not the first again for its diamonds.
+  // the pretend sheet: the pack shown is the one sold, not the first again for its diamonds. Paid in cash, it
+  // charges no diamonds, but its float completes a task whose diamonds are counted while they wait in its popup.
   paths.push_back({
       .name = "TheDiscountShopsNextPackOnceTheFirstIsSoldOut",
       .setup = {.offline = false},
@@ -2883,10 +2888,16 @@ std::vector<RewardPath> Paths() {
           },
       .tally =
           [](MapGame& game) {
+            const int owed = GameServer::GetInstance().player->newActivityTaskControl->RewardOwed(kTheFloatsTask)
+                                 ? kTheFloatsTaskAward
+                                 : 0;
             return std::vector<int>{DiscountsBought(kFirstDiscountPack), DiscountsBought(kNextDiscountPack),
-                                    game.CountOf(kNextPacksFloat)};
+                                    game.CountOf(kNextPacksFloat), Coins(GAMEOBJECT_FIGURE_DIAMOND) + owed};
           },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0], before[1] + 1, before[2] + 1}; },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0], before[1] + 1, before[2] + 1, before[3] + kTheFloatsTaskAward};
+          },
       .overAKill = true,
   });
   // The tide pools' first activity task, claimed in its popup: its glass float drops on the map and the slot moves on
