@@ -22,6 +22,7 @@ namespace {
 constexpr int kBook = 9998;
 constexpr int kDaisy = 20103;
 constexpr int64_t kIslandGold = 1013;
+constexpr int64_t kDiamonds = 1002;
 constexpr char kBookButton[] = "UIHeroInstanceView/Panel/Content_RB/btn_Prop";
 
 bool Shows(Playtest& game, std::string_view path) {
@@ -30,17 +31,20 @@ bool Shows(Playtest& game, std::string_view path) {
 }
 
 // What opening every page that waits would pay, by the book's own tables.
-int WaitingRewards() {
+// What the pages that wait would pay in one currency: a page pays the island's gold or, for the rarer members,
+// diamonds.
+int WaitingRewards(int64_t currency) {
   IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
-  int gold = 0;
+  int owed = 0;
   for (const int tab : SubtabRelation::Get().GetTabsInLevel(kBook)) {
     for (const int chain : SubtabRelation::Get().GetChainsInTab(kBook, tab)) {
       for (const IllustrationDetail& entry : book.GetIllustractionsInChain(chain)) {
-        if (entry.CanUnlock()) gold += TableRow("table_merge", entry.TableID).Int("RewardCoinNumber", 0);
+        const TableRow row("table_merge", entry.TableID);
+        if (entry.CanUnlock() && row.Int("RewardCoinType", 0) == currency) owed += row.Int("RewardCoinNumber", 0);
       }
     }
   }
-  return gold;
+  return owed;
 }
 
 // The middle of a part of the interface, on the screen.
@@ -109,7 +113,9 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
     EXPECT_TRUE(Shows(game, std::string(kBookButton) + "/RedPoint"));
 
     const int gold = Coins(kIslandGold);
-    const int owed = WaitingRewards();
+    const int diamonds = Coins(kDiamonds);
+    const int owed = WaitingRewards(kIslandGold);
+    const int owedDiamonds = WaitingRewards(kDiamonds);
     ASSERT_GT(owed, 0);
     game.Tap(kBookButton);
     WaitForView(game, UIDefine::UIIllustrationView);
@@ -132,6 +138,7 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
     }
     EXPECT_EQ(UIIllustrationViewHelper::GetCanUnlockCount(kBook), 0);
     EXPECT_EQ(Coins(kIslandGold), gold + owed) << "each page paid once";
+    EXPECT_EQ(Coins(kDiamonds), diamonds + owedDiamonds) << "each page paid once";
     game.Tap("UIIllustrationView/Panel/Frame/btn_Close");
     game.Wait(1.5f);
     EXPECT_FALSE(Shows(game, std::string(kBookButton) + "/RedPoint"));
