@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kGold = 1013;
 constexpr int kExperience = 1014;
+// What the first task, tapping the basket thrice, pays in the island's gold.
+constexpr int kFirstTasksGold = 50;
 // The garden basket that a new island starts with.
 constexpr Cell kBasket{-4, 2};
 constexpr char kDone[] = "UINewHomeCompleteTaskView";
@@ -70,7 +72,7 @@ TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextF
   } catch (const Error&) {
   }
   game.Wait(2);
-  EXPECT_EQ(Coins(kGold), gold + 20);
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
   EXPECT_EQ(Coins(kExperience), experience + 5);
   game.WaitUntil("the new task", [] { return Open(kNew); }, 5);
   game.Wait(1.5f);
@@ -78,7 +80,7 @@ TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextF
   game.Wait(3);
   EXPECT_TRUE(InColumn(game, "1002"));
   EXPECT_FALSE(InColumn(game, "1001"));
-  EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
 }
 
 TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidOnceAfterARestart) {
@@ -103,14 +105,14 @@ TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidO
     EXPECT_TRUE(InColumn(game, "1002")) << "the follow-up is current";
     game.Tap(std::string(kDone) + "/BG");
     game.Wait(2);
-    EXPECT_EQ(Coins(kGold), gold + 20);
+    EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
     game.Quit();
   });
   Playtest game({.dataFolder = folder});
   game.Start();
   game.Wait(3);
   EXPECT_FALSE(Open(kDone));
-  EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
 }
 
 // The reward and the mark that it was paid reach the disk in one write: a kill as soon as the currencies are written
@@ -138,7 +140,7 @@ TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLong
   game.Start();
   game.Wait(3);
   EXPECT_FALSE(Open(kDone)) << "nothing is owed any more";
-  EXPECT_EQ(Coins(kGold), gold + 20) << "paid once";
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
 }
 
 // Six tasks at once, more than the column has room for.
