@@ -1949,7 +1949,7 @@ std::vector<RewardPath> Paths() {
       .reward = [](MapGame& game) { TapWaitingCard(game); },
       .waiting = [](MapGame&) { return IllustrationRuntimeController::Get().GetIllustraction(201, 0).CanUnlock(); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 2}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 10}; },
   });
   // A cooked order, served by a tap on its customer, who drops the dish beside it.
   paths.push_back({
@@ -1983,7 +1983,7 @@ std::vector<RewardPath> Paths() {
       .reward = [](MapGame& game) { game.Tap(kAt); },
       .waiting = [](MapGame& game) { return game.CountOf(kPorridge) > 0; },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 15}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 60}; },
   });
   // The new homeland's first task: three taps on a garden basket, and its popup pays when dismissed.
   paths.push_back({
@@ -2002,7 +2002,7 @@ std::vector<RewardPath> Paths() {
       .reward = [](MapGame& game) { game.Tap(std::string(kTaskPopup) + "/BG"); },
       .waiting = [](MapGame&) { return UIManager::GetInstance().PanelIsOpen(kTaskPopup); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50}; },
       .overAKill = true,
   });
   // A daily task claimed in its window; the day holds one task and the all-clear, whose award follows the claim.
