@@ -1,12 +1,16 @@
 #include "checkin_mail/check_in_control.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "account/notifications/native_notification_handler.h"
 #include "account/notifications/notification_body.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
+#include "base/format.h"
 #include "checkin_mail/check_in_reply.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/messages.h"
@@ -242,28 +246,40 @@ void ParcelItems(const std::vector<CheckInItemMsgData>& items, int times) {
   }
 }
 
+// The envelope and code of a settled claim's answer. Nothing while it waits, nor when it failed or could not be read;
+// then the caller has been told no already. `what` names the request in the log.
+std::optional<std::pair<Json, int>> SettledReply(Stage stage, const std::string& text, std::string_view what,
+                                                 const Action<bool>& callback) {
+  if (stage == Stage::Wait) return std::nullopt;
+  const auto no = [&] {
+    if (callback) callback(false);
+    return std::nullopt;
+  };
+  if (stage != Stage::Success) {
+    Logger::Log("请求失败或超时");
+    return no();
+  }
+  Logger::LogWarning(Format("{0}Json:    ", what), text);
+  try {
+    Json reply = Envelope(text);
+    const int code = CodeOf(reply);
+    return std::pair{std::move(reply), code};
+  } catch (const std::exception& error) {
+    Logger::LogError(Format("CheckinControl -- {0}:::::", what), error.what());
+    return no();
+  }
+}
+
 }  // namespace
 
 NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) {
   return {this, [this, callback](Stage stage, const std::string& text, int64_t) {
-            if (stage == Stage::Wait) return;
+            auto settled = SettledReply(stage, text, "GetCheckInReward", callback);
+            if (!settled) return;
+            const auto& [reply, code] = *settled;
             const auto answer = [&](bool success) {
               if (callback) callback(success);
             };
-            if (stage != Stage::Success) {
-              Logger::Log("请求失败或超时");
-              return answer(false);
-            }
-            Logger::LogWarning("GetCheckInReward:    ", text);
-            Json reply;
-            int code = 0;
-            try {
-              reply = Envelope(text);
-              code = CodeOf(reply);
-            } catch (const std::exception& error) {
-              Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
-              return answer(false);
-            }
             if (code == kAccepted) {
               Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
               const int sent = rewardsSent;
@@ -333,24 +349,12 @@ void CheckInControl::CheckinMissing(int64_t version, int type, const Action<bool
 
 NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callback) {
   return {this, [callback](Stage stage, const std::string& text, int64_t) {
-            if (stage == Stage::Wait) return;
+            auto settled = SettledReply(stage, text, "CheckinMissing", callback);
+            if (!settled) return;
+            const auto& [reply, code] = *settled;
             const auto answer = [&](bool success) {
               if (callback) callback(success);
             };
-            if (stage != Stage::Success) {
-              Logger::Log("请求失败或超时");
-              return answer(false);
-            }
-            Logger::LogWarning("CheckInMissingJson:    ", text);
-            Json reply;
-            int code = 0;
-            try {
-              reply = Envelope(text);
-              code = CodeOf(reply);
-            } catch (const std::exception& error) {
-              Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
-              return answer(false);
-            }
             if (code == kAccepted) {
               Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
               const int sent = rewardsSent;
