@@ -66,22 +66,25 @@ void ActivityStandIn::AddRoutes(WebService& web) {
 }
 
 // A day announced, four running, one for the rewards and a day closed, every week; each type starts on its own day.
+// The homeland's mystery jar runs the whole week, one run after another: its card in the map chooser is the way to the
+// homeland, and from there to the world map and the outposts, so it is never missing.
 Json ActivityStandIn::StandardSchedule() {
   struct Entry {
     int actId;
     int type;
     int levelId;
     int day;  // of the week, from Monday
+    bool always = false;
   };
   constexpr Entry kEntries[] = {
-      {3301, 3, 9998, 0},  // buffs
-      {3401, 4, 9998, 1},  // casual
-      {3101, 1, 9101, 2},  // level
-      {3601, 6, 9998, 3},  // mining orders
-      {3201, 2, 9998, 4},  // score ranking
-      {3501, 5, 9998, 5},  // level race
-      {3402, 4, 9102, 6},  // casual, on its own map
-      {3701, 3, 9999, 3},  // the homeland's mystery jar
+      {3301, 3, 9998, 0},        // buffs
+      {3401, 4, 9998, 1},        // casual
+      {3101, 1, 9101, 2},        // level
+      {3601, 6, 9998, 3},        // mining orders
+      {3201, 2, 9998, 4},        // score ranking
+      {3501, 5, 9998, 5},        // level race
+      {3402, 4, 9102, 6},        // casual, on its own map
+      {3701, 3, 9999, 3, true},  // the homeland's mystery jar
   };
   Json activities = Json::array();
   for (const Entry& entry : kEntries) {
@@ -93,9 +96,9 @@ Json ActivityStandIn::StandardSchedule() {
                           {"min_level", kStandardLevel},
                           {"period", kWeek},
                           {"preview", 0},
-                          {"start", kDay},
-                          {"reward", 5 * kDay},
-                          {"close", 6 * kDay}});
+                          {"start", entry.always ? 0 : kDay},
+                          {"reward", entry.always ? kWeek : 5 * kDay},
+                          {"close", entry.always ? kWeek : 6 * kDay}});
   }
   // The season pass, which the game reads from its own tables: consecutive seasons of four weeks from the same Monday,
   // each announced three days before it starts and with its last day for the rewards. Listed so that the operator

@@ -40,6 +40,7 @@
 #include "persistence/player/player_data_helper.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
+#include "platform/app/random.h"
 #include "platform/app/settings.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/sprite_renderer.h"
@@ -58,6 +59,7 @@
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/console.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -901,6 +903,28 @@ void EnterGrove(Playtest& game) {
   game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
   CloseGifts(game);
+}
+
+// The berry fair's tokens come from the merges in its grove, one for a berry, and its first row of prizes is its own,
+// not the seaside fair's.
+TEST(ActivityLevel, TheBerryFairsTokensComeFromTheGrovesMerges) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
+  EnterGrove(game);
+  platform::Random::Seed(5);
+  const Ptr<ActivityBundle> fair = GameServer::GetInstance().operationalActivities->Bundle(kFair);
+  ASSERT_TRUE(fair && fair->ActivityData && fair->ActivityInfo);
+  EXPECT_NE(fair->ActivityInfo->ActivityPointId, 401) << "the seaside fair's prizes";
+  ASSERT_EQ(fair->ActivityData->activityScore, 0);
+  int merges = 0;
+  while (fair->ActivityData->activityScore == 0 && merges < 12) {
+    const int before = fair->ActivityData->activityScore;
+    Merge(game, kWildBerry, FreeRowStart(3));
+    DismissTaskPopups(game);
+    ++merges;
+    const int gained = fair->ActivityData->activityScore - before;
+    EXPECT_TRUE(gained == 0 || gained == 1) << "a berry's merge gives one token or none, not " << gained;
+  }
+  EXPECT_GT(fair->ActivityData->activityScore, 0) << "after " << merges << " merges in the grove";
 }
 
 constexpr char kStaminaButton[] = "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy/Button";
