@@ -3,11 +3,14 @@
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "outpost/views/entrance_item.h"
 #include "outpost/views/ui_entrance_view.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tests/support/views.h"
@@ -129,6 +132,25 @@ TEST(MapChooser, AFailedActivityEntryLeavesTheGoButtonsWorking) {
   EXPECT_TRUE(IsOpen(UIDefine::UITipsView));
   EXPECT_TRUE(GoTakesTaps(game, "SecondHomeCard"));
   EXPECT_TRUE(GoTakesTaps(game, "Activity501"));
+}
+
+// The homeland's mystery jar is the way to the old homeland: its card is named after the homeland and shows it, and
+// its go takes the player there.
+TEST(MapChooser, TheHomelandJarsCardLeadsToTheOldHomeland) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  OpenChooser(game);
+  UIManager& views = UIManager::GetInstance();
+  const Ref<UIEntranceView> chooser = views.GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
+  const Ptr<ActivityBundle> jar = Running(3701, GameConstants::HomeLandLevelID);
+  chooser->RefreshActivityItems({jar}, UIEntranceView::CurrentLevelID());
+  ASSERT_EQ(chooser->ActivityCards().size(), 1u);
+  EXPECT_EQ(game.Find(Card("Activity3701", "text_Name"))->GetComponent<platform::Text>()->GetText(), "Old Homeland");
+  const Ptr<platform::Picture>& picture =
+      game.Find(Card("Activity3701", "bg"))->GetComponent<platform::Image>()->Sprite();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Name(), "travel_9999");
 }
 
 }  // namespace
