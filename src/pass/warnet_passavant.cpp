@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/ui_replace_head_icon_control.h"
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
@@ -408,8 +409,7 @@ void WarnetPassavant::OnGetReward(int index, bool isVip, Vec3 screenPos, Vec3 st
         Tip("订单倒计时");
         break;
       case PassRewardType::HEAD_ICON:
-        if (const Ptr<Player>& player = GameServer::GetInstance().player; player && player->userDataProxy)
-          player->userDataProxy->AddNewUnlockHeadIconID(count);
+        UIReplaceHeadIconControl::GetInstance().UnlockHeadIcon_ByPassAward(count);
         Tip("头像领取文本");
         break;
       case PassRewardType::ARTICLE:

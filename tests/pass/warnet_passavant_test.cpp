@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "account/messages.h"
+#include "account/ui_replace_head_icon_control.h"
+#include "base/lists.h"
 #include "core/bus/subscriptions.h"
 #include "core/features/system_event.h"
 #include "core/game_server.h"
@@ -11,6 +14,7 @@
 #include "pass/messages.h"
 #include "pass/pass_task_control.h"
 #include "persistence/player.h"
+#include "persistence/player/user_data_proxy.h"
 #include "platform/app/clock.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
@@ -138,6 +142,32 @@ TEST_F(PassManager, EachStepPaysOnceAndTheBetterTrackOnlyOnceBought) {
   Pass().OnGetReward(1, true, Vec3(0), Vec3(0), Vec3(0));
   Pass().OnGetReward(1, true, Vec3(0), Vec3(0), Vec3(0));
   EXPECT_EQ(heard.bubbles.size(), 2u) << "the better article, once";
+}
+
+// A portrait step unlocks its portrait through the portraits' own unlock: announced as new once, and a second claim or
+// a portrait already owned adds nothing.
+TEST_F(PassManager, APortraitStepUnlocksItsPortraitAsNew) {
+  const PassInfo& info = *Pass().CurPassBundle()->PassInfo;
+  int portrait = -1;
+  int index = -1;
+  for (int i = 0; i < static_cast<int>(info.PointInfo().size()) && index < 0; ++i) {
+    if (info.PointInfo()[i]->FreeRewardType != PassRewardType::HEAD_ICON) continue;
+    index = i;
+    portrait = info.PointInfo()[i]->FreeRewardNum;
+  }
+  ASSERT_GE(index, 0) << "the free track gives a portrait";
+  std::vector<int> announced;
+  Subscriptions listen;
+  listen.Add(MSG_HEADICON_NEW_UNLOCK, {&heard, [&announced](int id) { announced.push_back(id); }});
+  UserDataProxy& profile = *GameServer::GetInstance().player->userDataProxy;
+  ASSERT_FALSE(Contains(profile.GetUnlockedHeadIconIDs(), portrait));
+
+  Record().passScore = info.PointInfo()[index]->Score;
+  Pass().OnGetReward(index, false, Vec3(0), Vec3(0), Vec3(0));
+  Pass().OnGetReward(index, false, Vec3(0), Vec3(0), Vec3(0));
+  EXPECT_TRUE(Contains(profile.GetUnlockedHeadIconIDs(), portrait));
+  EXPECT_EQ(announced, std::vector<int>{portrait});
+  EXPECT_TRUE(Contains(UIReplaceHeadIconControl::GetInstance().NewUnlockHeadIcon_IDs, portrait)) << "marked new";
 }
 
 // The daily stamina is taken once a local day; the final prize once, only with the top of the track reached.
