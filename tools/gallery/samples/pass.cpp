@@ -70,6 +70,16 @@ void AddPassSamples(Gallery& gallery) {
   // The track of a player at level 11 without the golden track, who has taken the first three free steps.
   gallery.Add(UIDefine::UIPassStartView, [] { OpenWindow(1180, false); });
   gallery.Add("UIPassStartView.golden", [] { OpenWindow(1180, true); });
+  // Further along, where the free track gives a portrait.
+  gallery.Add("UIPassStartView.portrait", [] {
+    PassBundle& bundle = *Running(1750, true).CurPassBundle();
+    if (!bundle.PassData) return;
+    for (int i = 0; i < 12 && i < static_cast<int>(bundle.PassData->rewardRecords.size()); ++i) {
+      bundle.PassData->rewardRecords[i]->freeGet = bundle.PassData->rewardRecords[i]->vipGet = true;
+    }
+    bundle.RewardPosition = 0.5f;
+    UIManager::GetInstance().Open(UIDefine::UIPassStartView);
+  });
   gallery.Add("UIPassStartView.tasks", [] { OpenWindow(1180, false, &UIPassStartView::PassStart::OnTaskBtnClick); });
   gallery.Add("UIPassStartView.benefits", [] { OpenWindow(1180, true, &UIPassStartView::PassStart::OnFareBtnClick); });
   gallery.Add("UIPassStartView.levels", [] { OpenWindow(1180, false, &UIPassStartView::PassStart::SwitchToBuyLevel); });
