@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_child.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
@@ -137,10 +139,26 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGui
     game.Wait(1);
     ASSERT_EQ(handed.goods.size(), 1u);
     EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, 1013, 100}));
+    CoinProxy& coins = *GameServer::GetInstance().player->coin;
+    const int gold = coins.CoinValue(kGold);
     game.Tap("UICheckInView/btn_Close");
     game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
     game.Wait(1);
     EXPECT_EQ(handed.ends, 1);
+    // On the map the bubble shows the coin it holds, and a tap on it pays the day.
+    const auto bubbles = [] {
+      return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble).size();
+    };
+    game.WaitUntil("the day's bubble on the map", [&] { return bubbles() == 1; });
+    game.Wait(1);
+    const Ptr<BaseSprite> bubble = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble).front();
+    EXPECT_TRUE(std::ranges::any_of(bubble->ChildList(), [](const Ptr<SpriteChild>& child) {
+      return child->Name() == "ui_icon_gold_heroic";
+    })) << "the bubble pictures the day's gold";
+    game.Tap(BubbleCell());
+    game.WaitUntil("the bubble pops", [&] { return bubbles() == 0; });
+    game.Wait(3);
+    EXPECT_EQ(coins.CoinValue(kGold), gold + 100) << "day 1 pays its 100 gold";
   });
   Playtest::StayClosed(options.dataFolder, 86400);
   Playtest game(options);
@@ -316,6 +334,26 @@ TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) 
   game.Wait(2);
   EXPECT_EQ(handed.goods.size(), 2u) << "paid once";
   EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().TodayIsWatchAd) << "the flag is spent";
+}
+
+// The two tabs switch the tracks, as the button under the portrait does: the golden tab shows the golden track and
+// the free tab the free one again.
+TEST_F(CheckInInPlay, TheTabsSwitchBetweenTheTracks) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown(game, "UICheckInView/PayCheckInPanel")) << "the golden track";
+  EXPECT_FALSE(Shown(game, "UICheckInView/FreeCheckInPanel"));
+  EXPECT_TRUE(Shown(game, "UICheckInView/btn_Pay/img_IsChoose")) << "the golden tab is the chosen one";
+  EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive")) << "the golden track is not bought";
+  game.Tap("UICheckInView/btn_Free/img_IsNotChoose");
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shown(game, "UICheckInView/FreeCheckInPanel")) << "the free track again";
+  EXPECT_FALSE(Shown(game, "UICheckInView/PayCheckInPanel"));
+  EXPECT_TRUE(Shown(game, "UICheckInView/btn_Receive"));
 }
 
 }  // namespace
