@@ -11,6 +11,7 @@
 #include "newhome/tasks/views/ui_new_home_task_item_msg_model.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "ranking/level_activity_control.h"
 #include "tasks/messages.h"
 #include "tasks/task_control.h"
@@ -54,10 +55,21 @@ void LevelTaskItem::SetIcon() {
   Show("Mask/NumAnimationPanel/img_Icon", icon.has_value());
   if (icon) {
     SetItem("MsgPanel/Bg/Icon", *icon);
+    // The "+n" beside the task shows its article left of the number.
+    PlaceItem("Mask/NumAnimationPanel/img_Icon", Vec3(-50, 0, 0));
     SetItem("Mask/NumAnimationPanel/img_Icon", *icon);
   }
   const int reward = TableRow(kTable, m_model->taskId).Int("TaskAwardImage", -1);
-  if (reward != -1) SetItem("MsgPanel/btn_Receive", reward);
+  if (reward == -1) return;
+  PlaceItem("MsgPanel/btn_Receive/Reward", std::nullopt);
+  SetItem("MsgPanel/btn_Receive/Reward", reward);
+}
+
+// A picture of the row in a box of 100 x 100, moved where asked or left in the middle of its button.
+void LevelTaskItem::PlaceItem(std::string_view path, std::optional<Vec3> position) const {
+  const Ref<Node> holder = Child(path);
+  if (position) holder->SetLocalPosition(*position);
+  if (platform::RectLayout* rect = platform::RectLayout::Of(*holder)) rect->SetSize({100, 100});
 }
 
 void LevelTaskItem::SetNumProgress() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "tasks/task_model.h"
@@ -24,6 +26,7 @@ class LevelTaskItem : public UIElement {
  private:
   void SetMsg();
   void SetIcon();
+  void PlaceItem(std::string_view path, std::optional<Vec3> position) const;
   void SetNumProgress();
   void SetPanelShow();
   void OnOpenClick();

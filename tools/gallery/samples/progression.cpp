@@ -187,6 +187,18 @@ void AddProgressionSamples(Gallery& gallery) {
     tasks[2]->taskStuta = TaskStuta::Received;
     views.GetPanelView<UILevelTaskView>(UIDefine::UILevelTaskView)->SetData(tasks, false);
   });
+  // The first task has just counted two: its "+2" slides out beside it.
+  gallery.Add("UILevelTaskView.counting", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UILevelView, Make<UILevelModel>(202));
+    views.Open(UIDefine::UILevelTaskView);
+    TaskList tasks = SampleTasks(202);
+    tasks[0]->taskOwnedNum = 2;
+    tasks[0]->taskStuta = TaskStuta::OnGoning;
+    UILevelTaskView& panel = *views.GetPanelView<UILevelTaskView>(UIDefine::UILevelTaskView);
+    panel.SetData(tasks, false);
+    panel.Item(0).OnRefresh(tasks[0]->TaskIdNumber(), 2);
+  });
   // An activity level's slots: a new task, one under way and one done.
   gallery.Add(UIDefine::UITaskView, [] {
     UIManager& views = UIManager::GetInstance();
