@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "checkin_mail/mail_system_control.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/quality_system.h"
 
 namespace fern {
 namespace {
@@ -145,6 +150,34 @@ TEST(MailInPlay, TheOperatorsMailArrivesAtTheNextPull) {
   WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
   game.Wait(1);
   EXPECT_EQ(Coins(kDiamond), diamonds + 5);
+}
+
+// The gifts show each article in the frame of its quality; the mail's own slots keep the frame they have.
+TEST(MailInPlay, TheGiftsFrameEachArticleByItsQuality) {
+  constexpr int kArticle = 20903;
+  MapGame game({.offline = false});
+  const int quality = QualitySystem::GetInstance().GetQualityLevelByTableID(kArticle);
+  ASSERT_GE(quality, 1);
+  const std::string frame = Format("ui_slot_{0}", std::min(quality, 5));
+  services::MailStandIn::Post(services::StandIns::Current().Folder(),
+                              {{"to", "*"},
+                               {"title", "A gift from the harbour"},
+                               {"items", {{{"type", 1}, {"id", kArticle}, {"num", 1}, {"item_send_location", 9998}}}}});
+  OpenMail(game);
+  const auto frameOf = [](const platform::Node& slot) {
+    const Ptr<platform::Picture>& picture = slot.GetComponent<platform::Image>()->Sprite();
+    return picture ? picture->Name() : std::string();
+  };
+  const std::string plain = frameOf(*game.Find("UIMailView/RewardItem"));
+  ASSERT_NE(plain, frame);
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  std::vector<std::string> frames;
+  for (const Ptr<platform::Node>& slot : game.Find("UIMailRewardView/Content")->Children()) {
+    if (slot->ActiveSelf() && slot->GetComponent<platform::Image>()) frames.push_back(frameOf(*slot));
+  }
+  EXPECT_NE(std::ranges::find(frames, frame), frames.end()) << "the article's gift is framed by its quality";
+  EXPECT_EQ(frameOf(*game.Find("UIMailView/RewardItem")), plain) << "the mail's own slot keeps its frame";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "checkin_mail/views/ui_mail_view.h"
 
+#include <algorithm>
+
+#include "base/parse.h"
 #include "checkin_mail/messages.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
@@ -15,6 +18,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -27,6 +31,7 @@ constexpr int kHoldsGoods = 200007;
 constexpr int kExpired = 200008;
 constexpr int kSlots = 5;
 constexpr int kScrollingGoods = 20;
+constexpr int kTopFrame = 5;  // the slot frames run from ui_slot_0 to ui_slot_5
 constexpr char kRight[] = "Panel/BG/ShowMsgPanel/Right/Bg/";
 const Color kTitleChecked{173 / 255.f, 89 / 255.f, 57 / 255.f, 1};
 const Color kNameChecked{143 / 255.f, 104 / 255.f, 90 / 255.f, 1};
@@ -62,11 +67,20 @@ std::string StringTransition(std::string text) {
 
 // A good.
 
-void UIMailRewardItem::SetData(const ReadAndReceiveEmailResultItemData& good, bool received) {
+// Where asked, the slot takes the frame of the good's quality; elsewhere it keeps the frame it has. A currency has
+// a quality only through its picture's row.
+void UIMailRewardItem::SetData(const ReadAndReceiveEmailResultItemData& good, bool received, bool quality) {
   Show("img_Receive", received);
   SetText("text_Count", Format("x{0}", good.num));
   const bool currency = TableDatas::HasId("table_token", good.type);
   SetItem("", currency ? good.type : good.id, currency ? int64_t{good.type} : int64_t{1});
+  if (!quality) return;
+  QualitySystem& qualities = QualitySystem::GetInstance();
+  const int level =
+      currency ? qualities.GetUIShowQualityLevel(
+                     TryParseInt(TableDatas::GetData("table_token", good.type, "TokenIcon").value_or("")).value_or(0))
+               : qualities.GetQualityLevelByTableID(good.id);
+  if (level >= 1) SetSprite("", Format("ui_slot_{0}", std::min(level, kTopFrame)));
 }
 
 // A letter of the list.
@@ -271,7 +285,7 @@ void UIMailPresenter::RefreshCurrentItemReceived() {
     UIMailRewardItem& slot = *View().rewardItems[i];
     const bool shown = i < static_cast<int>(m_data->items.size());
     slot.Root()->SetActive(shown);
-    if (shown) slot.SetData(m_data->items[i], m_data->is_receive_items == 1);
+    if (shown) slot.SetData(m_data->items[i], m_data->is_receive_items == 1, false);
   }
 }
 
@@ -396,8 +410,9 @@ void UIMailRewardView::OnOpen(const Ptr<IUIModel>& args) {
   flown = false;
   const std::vector<ReadAndReceiveEmailResultItemData> goods =
       m_datas.value_or(std::vector<ReadAndReceiveEmailResultItemData>{});
-  items.Fill(goods,
-             [](UIMailRewardItem& item, const ReadAndReceiveEmailResultItemData& good) { item.SetData(good, false); });
+  items.Fill(goods, [](UIMailRewardItem& item, const ReadAndReceiveEmailResultItemData& good) {
+    item.SetData(good, false, true);
+  });
   if (const Ref<platform::ScrollView> scroll =
           Child("Panel/RewardPanel/Scroll View")->GetComponent<platform::ScrollView>()) {
     scroll->vertical = goods.size() > kScrollingGoods;

@@ -19,7 +19,7 @@ class UIMailPresenter;
 class UIMailRewardItem : public UIElement {
  public:
   using UIElement::UIElement;
-  void SetData(const ReadAndReceiveEmailResultItemData& good, bool received);
+  void SetData(const ReadAndReceiveEmailResultItemData& good, bool received, bool quality);
 };
 
 // One letter of the list.
