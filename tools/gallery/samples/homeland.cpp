@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "homeland/messages.h"
@@ -16,6 +17,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/core/virtual_main_view.h"
 
 namespace fern {
 namespace {
@@ -74,6 +76,9 @@ void AddHomelandSamples(Gallery& gallery) {
   });
   // The homeland's main screen, its task button and its task panel with the three slots.
   gallery.Add(UIDefine::UIHomelandView, [] { return Make<UILevelModel>(9999); });
+  // The homeland's whole heads-up as a player sees it, every view of its main screen together, which must not overlap.
+  gallery.Add("UIHomelandView.headsUp",
+              [] { VirtualMainView::Of(GameConstants::GAME_STATE_LEVEL_HOMELAND, false)->Enter("9999"); });
   gallery.Add(UIDefine::UIHomelandTaskGateView);
   // The panel asks the map it stands on for its tasks, and the gallery stands on the new homeland: its rows are given
   // the homeland's own, as the task keeper sends them when a task moves on (one under way, one new, one to take).

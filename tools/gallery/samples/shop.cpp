@@ -57,7 +57,6 @@ void AddShopSamples(Gallery& gallery) {
   gallery.Add("UIShopView_new.offers", [] { return OnPage(ShopTabType::HeroicSpecialGoodsTab); }).seconds =
       kShopSettles;
   gallery.Add("UIShopView_new.kara", [] { return OnPage(ShopTabType::KaraTab); }).seconds = kShopSettles;
-  gallery.Add("UIShopView_new.energy", [] { return OnPage(ShopTabType::HeroicPhysicalTab); }).seconds = kShopSettles;
   // The day's trio bought: the gift shows, free to take; then taken.
   gallery.Add("UIShopView_new.kara_complete", [] { return BuyLuckyTrio(false); }).seconds = kShopSettles;
   gallery.Add("UIShopView_new.kara_taken", [] { return BuyLuckyTrio(true); }).seconds = kShopSettles;
