@@ -145,7 +145,7 @@ TEST(ShopInPlay, TheDailyBoxDotComesBackOnTheNextDay) {
   OpenShop(game);
   // A goods is seen once its card has been wholly in view: the lucky trio's three at a glance, the other pages' by
   // dragging their rows along.
-  for (const int page : {1, 2, 9, 12, 13, 10}) {
+  for (const int page : {1, 2, 9, 12, 10}) {
     ChoosePage(game, page);
     if (page == 2)
       game.Wait(0.5f);

@@ -18,6 +18,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 #include "ui/core/virtual_main_view.h"
+#include "ui/popups/ui_dialog_box_model.h"
 
 namespace fern {
 namespace {
@@ -137,6 +138,12 @@ void AddHomelandSamples(Gallery& gallery) {
            std::string("1"), std::string(), std::string());
     Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_00"), SignalType::MarkOfClick, std::string(),
            std::string(), std::string());
+  });
+  // A story's line of dialogue inside its letterbox: the box and the speakers stand clear of the bottom bar.
+  gallery.Add("UIBlackBarView.dialogue", [] {
+    Notify(MSG_RENOVATION_CAST_SIGNAL, std::string("fr_st_tl_room01_00"), SignalType::OpenBalckBarView,
+           std::string("1"), std::string(), std::string());
+    UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>("990001"));
   });
 }
 
