@@ -20,6 +20,9 @@ using platform::Clock;
 using platform::Settings;
 
 constexpr char kArchives[] = "archives";
+// Each archive's "@sys" is kept beside it too, so that a push or an info need not read a large archive whole. An
+// archive stored before that column was there has it empty.
+constexpr char kSystemColumn[] = "system";
 constexpr char kSystem[] = "@sys";
 constexpr std::string_view kInfoPath = "/document/info/";
 constexpr std::string_view kCheckoutPath = "/info/";
@@ -124,11 +127,14 @@ Change UpdateOf(const wire::Row& row) {
 
 }  // namespace
 
-// A write is kept once it is in the log, which outlives the process however it ends.
-CloudService::CloudService(const std::filesystem::path& file) : database(file) {
-  database.ExecuteQuery("PRAGMA journal_mode = WAL");
-  database.ExecuteQuery("PRAGMA synchronous = NORMAL");
-  database.CreateTableIfNotExist(kArchives, "id TEXT PRIMARY KEY, archive TEXT");
+CloudService::CloudService(const std::filesystem::path& file) : database(file), checkpoints(database, file) {
+  database.CreateTableIfNotExist(kArchives, "id TEXT PRIMARY KEY, archive TEXT, system TEXT");
+  const std::vector<SQLiteHelper::Row> columns = database.ExecuteQuery("PRAGMA table_info(archives)");
+  if (std::ranges::none_of(columns, [](const SQLiteHelper::Row& column) {
+        return SQLiteHelper::TextOf(column, "name") == kSystemColumn;
+      })) {
+    database.ExecuteQuery("ALTER TABLE archives ADD COLUMN system TEXT");
+  }
 }
 
 std::mutex& CloudService::LockOf(const std::string& archiveId) {
@@ -149,13 +155,29 @@ Json CloudService::Load(const std::string& archiveId) {
     if (rows.empty()) throw Refusal(kNotFound, "no such archive");
     text = SQLiteHelper::TextOf(rows.front(), "archive");
   }
+  NoteLargeWork(text ? text->size() : 0);
   return NVSJSON::Deserialize(text);
+}
+
+Json CloudService::SystemOf(const std::string& archiveId) {
+  std::optional<std::string> text;
+  {
+    const std::lock_guard guard(databaseLock);
+    const std::vector<SQLiteHelper::Row> rows =
+        database.ExecuteQuery("SELECT system FROM archives WHERE id = ?", {archiveId});
+    if (rows.empty()) throw Refusal(kNotFound, "no such archive");
+    text = SQLiteHelper::TextOf(rows.front(), kSystemColumn);
+  }
+  if (!text) return Load(archiveId).at(kSystem);
+  return NVSJSON::ParseStrict(*text);
 }
 
 void CloudService::Store(const std::string& archiveId, const Json& archive) {
   std::string text = archive.dump();
+  std::string system = archive.at(kSystem).dump();
   const std::lock_guard guard(databaseLock);
-  database.InsertOrReplaceCol(kArchives, {{"id", archiveId}, {"archive", std::move(text)}});
+  database.InsertOrReplaceCol(kArchives,
+                              {{"id", archiveId}, {"archive", std::move(text)}, {kSystemColumn, std::move(system)}});
 }
 
 Json CloudService::TablesOf(const std::string& archiveId) {
@@ -192,7 +214,7 @@ std::string CloudService::Answer(const Request& request) {
 
 Json CloudService::Info(const std::string& archiveId) {
   const std::lock_guard guard(LockOf(archiveId));
-  Json info = Load(archiveId).at(kSystem);
+  Json info = SystemOf(archiveId);
   info.update(Schema());
   return info;
 }
@@ -217,7 +239,7 @@ Json CloudService::Pull(const Request& request) {
 
 Json CloudService::Push(const Request& request, Json archive) {
   const std::lock_guard guard(LockOf(Required(request, "archive_id")));
-  archive[kSystem] = Load(Required(request, "archive_id")).at(kSystem);
+  archive[kSystem] = SystemOf(Required(request, "archive_id"));
   archive[kSystem]["last_time"] = Clock::UnixSeconds();
   HandOver(archive, request);
   return {{"last_time", archive[kSystem]["last_time"]}};

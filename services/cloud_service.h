@@ -9,6 +9,7 @@
 
 #include "cloudstore/database/sqlite_helper.h"
 #include "cloudstore/tree/nvs_json.h"
+#include "services/checkpoints.h"
 #include "services/loopback_server.h"
 
 namespace fern::services {
@@ -35,6 +36,8 @@ class CloudService {
   // An archive is one object: its tables, and under "@sys" its owner and times. Load throws Refusal when there is none.
   bool Exists(const std::string& archiveId);
   NVSJsonValue Load(const std::string& archiveId);
+  // Its "@sys" alone. Throws Refusal when there is no such archive.
+  NVSJsonValue SystemOf(const std::string& archiveId);
   void Store(const std::string& archiveId, const NVSJsonValue& archive);
 
   NVSJsonValue Info(const std::string& archiveId);
@@ -53,6 +56,7 @@ class CloudService {
   std::array<std::mutex, 64> archiveLocks;
   std::mutex databaseLock;
   SQLiteHelper database;
+  Checkpoints checkpoints;
   std::mutex connectionsLock;
   std::vector<Connection> connections;
 };

@@ -50,6 +50,11 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
   Session(tcp::socket socket, const LoopbackServer::Handlers& serverHandlers, const LoopbackServer::Limits& limits)
       : stream(std::move(socket)), handlers(serverHandlers), limits(limits) {}
 
+  // By now the request, its answer and whatever was read for it are gone.
+  ~Session() override {
+    if (large) ReturnFreedMemory();
+  }
+
   void Start() {
     parser.body_limit(limits.largestBody);
     // The whole request must arrive in time, however slowly its bytes trickle in.
@@ -108,7 +113,7 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
                target.substr(0, mark),
                mark == target.npos ? "" : target.substr(mark + 1),
                {},
-               message.body()};
+               std::move(parser.get().body())};
     for (const auto& field : message) {
       request.headers.Set(ToLower(std::string(field.name_string())), std::string(field.value()));
     }
@@ -149,6 +154,8 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     try {
       if (!beast::websocket::is_upgrade(parser.get())) {
         Answer answer = handlers.answer(request);
+        large = TakeLargeWork() || request.body.size() >= kLargeWork || answer.body.size() >= kLargeWork;
+        std::string().swap(request.body);
         return Reply(kOk, std::move(answer.body), answer.contentType);
       }
       onMessage = handlers.accept(request, weak_from_this());
@@ -167,6 +174,8 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     } catch (const std::exception&) {
       Refuse(kBadRequest, kBadRequestReason);
     }
+    large = TakeLargeWork() || large || request.body.size() >= kLargeWork;
+    std::string().swap(request.body);
   }
 
   void Refuse(int status, std::string_view reason) { Reply(status, std::string(reason), kPlainText); }
@@ -222,6 +231,12 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     // A binary frame that says it holds 256 bytes, and holds 8.
     if (fault == Fault::Drop) return HangUpAfter(std::string("\x82\x7e\x01\x00", 4) + "\x08\x01\x12\x04half");
     if (fault == Fault::None) onMessage(beast::buffers_to_string(buffer.data()));
+    // A line stays open for long, so a large message's room goes at once.
+    if (TakeLargeWork() || buffer.size() >= kLargeWork) {
+      buffer.clear();
+      buffer.shrink_to_fit();
+      ReturnFreedMemory();
+    }
     ReadMessage();
   }
 
@@ -243,6 +258,7 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
   std::deque<std::string> outbox;
   std::array<char, 1 << 16> drain;
   size_t leftover = 0;
+  bool large = false;
   std::chrono::steady_clock::time_point hangUpBy;
 };
 

@@ -1,11 +1,32 @@
 #include "services/service.h"
 
 #include <charconv>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/errors.h"
 #include "base/text.h"
 
 namespace fern::services {
+
+namespace {
+
+thread_local bool largeWork = false;
+
+}  // namespace
+
+void NoteLargeWork(size_t bytes) { largeWork = largeWork || bytes >= kLargeWork; }
+
+bool TakeLargeWork() { return std::exchange(largeWork, false); }
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 void RequireSign(std::string_view given, std::string_view expected) {
   if (given != expected) throw Refusal(kUnauthorized, "bad sign");

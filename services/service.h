@@ -53,6 +53,15 @@ class Peer {
   virtual void Send(std::string bytes) = 0;
 };
 
+// A request that came with, answered with or read this much leaves megabytes free in the allocator's pools, spread over
+// the server's threads, which would stay with the process; once it is done, they are handed back to the system.
+inline constexpr size_t kLargeWork = 1 << 20;
+// Called by a service on the thread that answers, for what it read besides the request.
+void NoteLargeWork(size_t bytes);
+// Whether the request answered on this thread was noted since it was last asked.
+bool TakeLargeWork();
+void ReturnFreedMemory();
+
 // Throws Refusal unless the two are equal.
 void RequireSign(std::string_view given, std::string_view expected);
 

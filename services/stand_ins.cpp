@@ -55,14 +55,12 @@ std::string AnswerUserRank(const Request& request, std::string_view name) {
 // The check-in's days and the calendar are the operator's, and the same for both servers.
 WebStandIns::WebStandIns(const std::filesystem::path& home, const std::filesystem::path& data, bool forTests)
     : database(Made(data) / "web.sqlite"),
+      checkpoints(database, data / "web.sqlite"),
       checkIn(database, home / "checkin.json"),
       mail(database, data / "mail"),
       activities(database, home / "activities.json"),
       rankings(database, activities),
       claims(database) {
-  // A write is kept once it is in the log, which outlives the process however it ends.
-  database.ExecuteQuery("PRAGMA journal_mode = WAL");
-  database.ExecuteQuery("PRAGMA synchronous = NORMAL");
   checkIn.AddRoutes(web);
   mail.AddRoutes(web);
   activities.AddRoutes(web);

@@ -10,6 +10,7 @@
 #include "cloudstore/database/sqlite_helper.h"
 #include "services/activity_stand_in.h"
 #include "services/check_in_stand_in.h"
+#include "services/checkpoints.h"
 #include "services/cloud_service.h"
 #include "services/grant_claims.h"
 #include "services/loopback_server.h"
@@ -33,6 +34,7 @@ class WebStandIns {
   nlohmann::json ExchangeUid(const RequestFields& fields);
 
   SQLiteHelper database;
+  Checkpoints checkpoints;
   CheckInStandIn checkIn;
   MailStandIn mail;
   ActivityStandIn activities;
