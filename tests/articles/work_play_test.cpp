@@ -267,6 +267,14 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachCostEnergyAndPayOnce) {
   EXPECT_EQ(LivingCountOf(kTimber), 3);
   EXPECT_EQ(coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + 13);
   EXPECT_EQ(TableIdAt(cell), kStump);
+
+  // The island has one pine, and tasks that ask for a felling come after it has fallen: its stump grows a new one in
+  // ten minutes, where it stood.
+  game.Wait(590);
+  EXPECT_EQ(TableIdAt(cell), kStump);
+  game.Wait(15);
+  EXPECT_EQ(TableIdAt(cell), kPine);
+  EXPECT_EQ(LivingCountOf(kStump), 0);
 }
 
 // A plot with two minutes left is tapped: the speed-up popup prices the time in diamonds, and paying finishes the

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/errors.h"
 #include "cloudstore/database/nv_storage_db.h"
+#include "config/table_datas.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
+#include "map/messages.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -55,6 +59,41 @@ void TapTheBasketThrice(Playtest& game) {
   }
   game.WaitUntil("the task's popup", [] { return Open(kDone); }, 10);
   game.Wait(1.5f);  // its opening
+}
+
+// Whether a find button of the chain finds what it points at on the open map.
+bool Finds(const TableRow& row) {
+  std::optional<bool> found;
+  Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1), row.Text("TaskAimPara6"),
+         Action<bool>::Unowned([&found](bool answer) { found = answer; }));
+  return found == true;
+}
+
+// A task's Go leads the player to what it points at, never to nothing. A merge task points at the source that drops
+// what it asks for, which stays on the island, rather than at things that may not have dropped yet; a shore task at the
+// next locked shore. On a new player's island the tasks before the first shore find theirs; once every shore is open,
+// every task of the chain does.
+TEST(NewHomelandTasksInPlay, EveryFindButtonOfTheChainFindsItsTarget) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    const TableRow row("table_task_newhome", id);
+    if (row.Int("Focus", -1) != -1) EXPECT_TRUE(Finds(row)) << "on a new island, task " << id << "'s Go finds nothing";
+    game.Wait(0.5f);
+    if (row.Int("TaskAim", 0) == 24) break;
+  }
+  for (int shore = 1; shore <= 10; ++shore) {
+    Notify(MSG_MAP_GROUP_UNLOCK, shore);
+    game.Wait(1);
+  }
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    const TableRow row("table_task_newhome", id);
+    if (row.Int("Focus", -1) != -1 && row.Int("Focus", -1) != 4) {
+      EXPECT_TRUE(Finds(row)) << "on an open island, task " << id << "'s Go finds nothing";
+    }
+    game.Wait(0.5f);
+  }
 }
 
 TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextFliesIn) {
