@@ -20,6 +20,7 @@
 #include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/toggle.h"
 #include "tutorial/messages.h"
@@ -184,6 +185,9 @@ void ClickAreaPanel::Refresh(const Ptr<ClickArea>& step) {
     default: break;
   }
   const Ref<Node> control = step->ControlPath.empty() ? nullptr : platform::Scene::Find(step->ControlPath);
+  // A button that has just been shown, as a feature's button is when the feature opens, takes its place in its row
+  // only at the frame's layout: the spotlight goes where it will stand.
+  if (control) platform::FlushLayout();
   const Vec2 screen = control ? InterfaceToScreen(control->Position()) : Vec2(-1);
   if (!control || screen.x < 0 || screen.x >= platform::Screen::Width() || screen.y < 0 ||
       screen.y >= platform::Screen::Height()) {

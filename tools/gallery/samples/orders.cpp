@@ -8,6 +8,10 @@
 #include "newhome/orders/spine_order_data.h"
 #include "newhome/orders/views/order_models.h"
 #include "newhome/orders/views/ui_order_system_view.h"
+#include "platform/motion/tween.h"
+#include "tutorial/tutorial_help.h"
+#include "tutorial/tutorial_step.h"
+#include "tutorial/views/ui_tutorial_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -48,11 +52,25 @@ void OpenOn(int orderId) {
   Notify(MSG_ORDER_OPEN_VIEW, orderId);
 }
 
+// A step of the first order's guide over the bear's porridge, once the screen has sprung open.
+void Guided(int stepId) {
+  OpenOn(118001);
+  platform::DelayedCall(0.6f, {&UIManager::GetInstance(), [stepId] {
+                                 const auto model = Make<UITutorialModel>();
+                                 model->contentType = ContentType::CLICK_AREA;
+                                 model->tutorialStep = TutorialHelp::GetTutorialData(stepId);
+                                 UIManager::GetInstance().Open(UIDefine::UITutorialView, model);
+                               }});
+}
+
 }  // namespace
 
 void AddOrderSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIOrderSystemView, [] { OpenOn(118001); }).seconds = 1.2f;
   gallery.Add("UIOrderSystemView.cooking", [] { OpenOn(118003); }).seconds = 1.2f;
+  // The first order's guide: what the dish needs, and where it is cooked.
+  gallery.Add("UIOrderSystemView.guideNeeds", [] { Guided(36704); }).seconds = 1.6f;
+  gallery.Add("UIOrderSystemView.guideCook", [] { Guided(36705); }).seconds = 1.6f;
   // Near its end the pie can be finished for nothing.
   gallery
       .Add("UIOrderSystemView.cookingFree",

@@ -33,28 +33,19 @@ void AddTutorialSamples(Gallery& gallery) {
     merge.ScreneEndPos = {900, 380, 0};
     return model;
   });
-  // A highlighted button of the main screen, with its hint above it.
+  // The book's guide as the book opens: its button is shown in the frame in which the guide points at it, and the
+  // spotlight and the hint beside it must find where the button will stand.
   gallery
       .Add("UITutorialView.button",
            [] {
              UIManager& views = UIManager::GetInstance();
              views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
-             views.GetPanelView(UIDefine::UIHeroInstanceView)->Show("btn_Prop");
-             const auto step = Make<ClickArea>();
-             step->Id = 1;
-             step->NextId = -1;
-             step->ControlPath = "UIHeroInstanceView/Panel/Content_RB/btn_Prop";
-             step->clickType = ClickType::BUTTON;
-             step->Focus = true;
-             step->uiLocation = UILocation::LEFT;
-             step->OffsetX = -120;
-             step->UITextKey = "引导初次合成3";
-             const auto model = Make<UITutorialModel>();
-             model->contentType = ContentType::CLICK_AREA;
-             model->tutorialStep = step;
              // Once the main screen has slid into place.
-             platform::DelayedCall(
-                 0.4f, {&views, [model] { UIManager::GetInstance().Open(UIDefine::UITutorialView, model); }});
+             platform::DelayedCall(0.4f, {&views, [] {
+                                            UIManager& later = UIManager::GetInstance();
+                                            later.GetPanelView(UIDefine::UIHeroInstanceView)->Show("btn_Prop");
+                                            later.Open(UIDefine::UITutorialView, Shown(10301, ContentType::CLICK_AREA));
+                                          }});
            })
       .seconds = 1.2f;
   gallery
