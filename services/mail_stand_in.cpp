@@ -93,9 +93,9 @@ Json Welcome() {
                   {"title", {{"en", "Welcome to Fernhollow!"}, {"cn", "欢迎来到蕨谷！"}}},
                   {"content",
                    {{"en",
-                     "<p>Welcome, islander!</p><p>Here is a little something to start your island with. Take it "
+                     "<p>Welcome, islander!</p>\n<p>Here is a little something to start your island with. Take it "
                      "before&nbsp;it expires.</p>"},
-                    {"cn", "<p>欢迎你，岛民！</p><p>这是给你的小岛的一点见面礼，记得在过期前领取。</p>"}}},
+                    {"cn", "<p>欢迎你，岛民！</p>\n<p>这是给你的小岛的一点见面礼，记得在过期前领取。</p>"}}},
                   {"items",
                    {{{"type", 1002}, {"id", 1002}, {"num", 20}},
                     {{"type", 1013}, {"id", 1013}, {"num", 200}},

@@ -1,6 +1,5 @@
 #include "illustration/views/ui_illustration_chain_items.h"
 
-#include "base/format.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "illustration/illustration_runtime_controller.h"
@@ -66,8 +65,8 @@ void UIIllustrationChainNormalItem::Refresh(const Ref<platform::Node>& go) {
     SetCover(row, "Unlock/Title/Icon", Book(ChainID, "ChainCoverImage"));
     row.SetText("Unlock/Title/Title", Text(ChainID, "ChainGroupNameKey"));
     row.SetText("Unlock/Title/Title/Count",
-                Format("(process {0}/{1})", IllustrationRuntimeController::Get().GetHasTouchedCountInChain(ChainID),
-                       ChainRelation::Get().GetCountInChain(ChainID)));
+                Localize("图鉴链进度", IllustrationRuntimeController::Get().GetHasTouchedCountInChain(ChainID),
+                         ChainRelation::Get().GetCountInChain(ChainID)));
     row.SetText("Unlock/Title/Introduce", Text(ChainID, "ChainGroupDescribeKey"));
   }
   list->ShowList(row.Child(hasUnlock ? "Unlock/List" : "Lock/List"), ChainID, clickItemCB);

@@ -49,7 +49,7 @@ void OpenCheckIn(bool paidTab) {
 ReadEmailResultData Welcome() {
   return {.title = "Welcome to Fernhollow!",
           .sender_name = "The Fernhollow team",
-          .content = "<p>Welcome, islander!</p><p>Here is a little something to start your island with.</p>",
+          .content = "<p>Welcome, islander!</p>\n<p>Here is a little something to start your island with.</p>",
           .is_have_items = 1,
           .items = {{1002, 1002, 20, 9998}, {1013, 1013, 200, 9998}, {20903, 1, 1, 9998}},
           .term_of_validity = 30,

@@ -143,6 +143,8 @@ void AddProgressionSamples(Gallery& gallery) {
         ->SetComponentsVisible({true, true, false, true, true, false, true, true});
   });
   gallery.Add(UIDefine::UILevelUpView, &LevelsReached);
+  // A second after it opens, its coins fly from a third of the way up the screen to their counters.
+  gallery.Add("UILevelUpView.flying", &LevelsReached).seconds = 1.3f;
   gallery.Add(UIDefine::UIInsufficientCoinsView, [] {
     const auto model = Make<UIInsufficientCoinsModel>();
     model->coinQuantityOfRequired = GameServer::GetInstance().player->coin->Gold_Heroic() + 180;
