@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ai/energy/worker_control.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
+#include "hud/messages.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
@@ -229,6 +231,47 @@ TEST(IslandByTaps, TheCureArrowHealsTheBadGroundBesideIt) {
   EXPECT_TRUE(map.IsState(kBadGroundBesideTheArrow, CellState::Normal));
   EXPECT_TRUE(map.IsState(kBadGroundFarther, CellState::Infected)) << "out of the arrow's reach";
   EXPECT_EQ(LivingCountOf(kArrow), 0);
+}
+
+// The garden basket holds fourteen taps, which fill up again after a while. A tap after the last one drops nothing, and
+// says so over the basket, once for each such tap; the taps before it say nothing.
+TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysItFillsUpAgain) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const Cell basket{-4, 2};
+  const Ptr<Object> listener = Make<Object>();
+  std::vector<std::string> tips;
+  AddEventListener(MSG_TIPS, {listener.Get(), [&tips](int, bool, std::string key, float) { tips.push_back(key); }});
+  // What the basket drops: seedlings, acorns and the next of each.
+  const auto drops = [] {
+    return LivingCountOf(20101) + LivingCountOf(20201) + LivingCountOf(20102) + LivingCountOf(20202);
+  };
+  const int before = drops();
+  // The first task, three taps of the basket, is done on the way, and its popups are put away.
+  const auto putAway = [&game] {
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      for (int tries = 0; tries < 4 && IsOpen(popup); ++tries) {
+        game.Wait(1);
+        if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
+        game.Wait(1);
+      }
+    }
+  };
+  for (int tap = 0; tap < 14; ++tap) {
+    putAway();
+    game.Tap(basket);
+    game.Wait(0.7f);
+  }
+  game.Wait(1);
+  putAway();
+  EXPECT_THAT(tips, testing::Not(testing::Contains("点击掉落补充中")));
+  const int dropped = drops();
+  EXPECT_GT(dropped, before);
+  game.Tap(basket);
+  game.Wait(1);
+  EXPECT_EQ(drops(), dropped) << "the spent basket drops nothing";
+  EXPECT_THAT(tips, testing::Contains("点击掉落补充中")) << "and says it fills up again";
 }
 
 }  // namespace
