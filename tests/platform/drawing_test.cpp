@@ -125,5 +125,14 @@ TEST(WindowPlacementTest, ReadsBackWhatItWroteAndRefusesDamagedSettings) {
   }
 }
 
+// On a small display the window first opens below the smallest size that the screens are laid out for; left at that
+// size, it comes back at it and where it was, not grown and pushed off the middle.
+TEST(WindowPlacementTest, AWindowLeftAtItsFirstSizeOnASmallDisplayComesBackAsItWas) {
+  Window window({"", 922, 519, true});
+  const Window::Placement left{51, 61, 922, 519, false};
+  window.Place(left);
+  EXPECT_EQ(window.GetPlacement(), left);
+}
+
 }  // namespace
 }  // namespace fern::platform

@@ -156,7 +156,7 @@ constexpr char kBoxPopup[] = "UIPopUpNewTreasureOpenView";
 constexpr int kBear = 116002;      // a customer, who orders porridge at once
 constexpr int kPorridge = 118001;  // which pays the bear's coins when tapped
 constexpr int kShopBubble = 10;    // the item bubble that the shop's goods land in
-constexpr int kCoinStacks = 514;   // two coin stacks for 15 diamonds, on the shop's goods page
+constexpr int kCoinStacks = 514;   // two coin stacks for diamonds, on the shop's goods page
 constexpr int kGoodsPage = 10;
 constexpr int kLuckyTrioPage = 2;
 constexpr int kLuckyGift = 601;  // the lucky trio's gift, a golden trunk
@@ -1474,7 +1474,11 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return Open(UIDefine::UIPureTextPopUpView); },
       .tally =
           [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND), ShopBubbleGoods(game)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 15, before[1] + 1}; },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] - TableRow("table_shop_new", kCoinStacks).Int("InitialPrice"),
+                                    before[1] + 1};
+          },
   });
   // The lucky trio's gift, once its three goods are bought, flies into a shop bubble as it is taken.
   paths.push_back({
@@ -2328,7 +2332,11 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND),
                                     GameServer::GetInstance().mailPost->CountWaiting(HomeLandLevelID, kPickTulip)};
           },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 15, before[1] + 1}; },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] - TableRow("table_shop_new", kCoinStacks).Int("InitialPrice"),
+                                    before[1] + 1};
+          },
       .overAKill = true,
   });
   // An outpost's three star prizes, received by a tap on the level selection's treasure: they wait in the

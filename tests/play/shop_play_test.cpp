@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -119,7 +120,7 @@ TEST(ShopInPlay, GoldBoughtWithDiamondsLandsAsOneBubbleThatOutlivesARestart) {
     ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
     game.Tap("UIPureTextPopUpView/UIBuyButton");
     game.Wait(1);
-    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - 15);
+    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - TableRow("table_shop_new", 514).Int("InitialPrice"));
     EXPECT_TRUE(Showing(UIDefine::UIShopBubbleView));
     game.Tap("UIShopView_new/Panel/Bg/btn_Close");
     game.Wait(4);

@@ -215,8 +215,13 @@ void Window::Place(const Placement& placement) {
   SDL_Rect rect{placement.x, placement.y, placement.width, placement.height};
   const int display = DisplayHolding(rect);
   const SDL_Rect bounds = UsableBounds(std::max(display, 0));
-  rect.w = std::clamp(rect.w, std::min(kSmallestWidth, bounds.w), bounds.w);
-  rect.h = std::clamp(rect.h, std::min(kSmallestHeight, bounds.h), bounds.h);
+  // No smaller than the window may be made: on a small display that is the first size, below the smallest that the
+  // screens are laid out for, and a window left at that size comes back at it, where it was.
+  int smallestWidth = 0;
+  int smallestHeight = 0;
+  SDL_GetWindowMinimumSize(window, &smallestWidth, &smallestHeight);
+  rect.w = std::clamp(rect.w, std::min(std::max(smallestWidth, 1), bounds.w), bounds.w);
+  rect.h = std::clamp(rect.h, std::min(std::max(smallestHeight, 1), bounds.h), bounds.h);
   if (display < 0) {
     rect.x = bounds.x + (bounds.w - rect.w) / 2;
     rect.y = bounds.y + (bounds.h - rect.h) / 2;
