@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "cloudstore/database/archive_fault.h"
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_object_node.h"
+#include "persistence/archive_release.h"
 #include "persistence/base_data.h"
 #include "persistence/storage_collection.h"
 
@@ -23,6 +25,15 @@ int ReadInt32(const void* address) {
 }
 
 void WriteInt32(void* address, int value) { std::memcpy(address, &value, sizeof value); }
+
+bool anotherRelease = false;
+
+}  // namespace
+
+void ReadingAnotherReleasesArchive(bool another) { anotherRelease = another; }
+bool IsReadingAnotherReleasesArchive() { return anotherRelease; }
+
+namespace {
 
 void PutBasic(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node, NVSValue value) {
   if (const auto existing = node.As<NVSBasicNode>()) {
@@ -50,7 +61,13 @@ void SavedValue::Load(const Ptr<NVSNode>& parent, const Ptr<NVSNode>& node) cons
   if (IsBasic()) return LoadBasic(node);
 
   BoundStorage& storage = *Storage(true);
-  storage.BindTo(parent, node->Name(), storage.Fits(node) ? node : nullptr);
+  const bool fits = storage.Fits(node);
+  // This release saves a record or a collection as nothing else: another kind of value there is damage, as a garbled
+  // row is. Read as an empty one, it would be saved over what was there.
+  if (!fits && !anotherRelease) {
+    throw ArchiveError(ArchiveFault::Damaged, node->Path() + " holds another kind of value than this release saves");
+  }
+  storage.BindTo(parent, node->Name(), fits ? node : nullptr);
   storage.LoadArchive();
 }
 

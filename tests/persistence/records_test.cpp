@@ -5,6 +5,7 @@
 #include "cloudstore/tree/nvs_basic_node.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
+#include "persistence/archive_release.h"
 #include "persistence/base_data.h"
 #include "persistence/base_storage.h"
 #include "persistence/identity_builder.h"
@@ -165,7 +166,10 @@ TEST_F(Records, AnotherReleasesArchiveKeepsItsUnknownFieldsAndGainsTheNewOnes) {
   Table()->AddBasicNode("future", 3);
   Table()->AddBasicNode("garden", 3);
   storage.SaveAll(false);
+  // As the version check finds it at the load: that release kept a number where this one keeps a record.
+  ReadingAnotherReleasesArchive(true);
   Reopen();
+  ReadingAnotherReleasesArchive(false);
   EXPECT_EQ(store->calls, "load parse");
   EXPECT_EQ(farm->name, "unnamed");
   EXPECT_EQ(farm->garden->size, 0);
@@ -178,6 +182,11 @@ TEST_F(Records, AnotherReleasesArchiveKeepsItsUnknownFieldsAndGainsTheNewOnes) {
 TEST_F(Records, ADamagedNodeFailsTheLoad) {
   Table()->AddObjectNode("size");
   EXPECT_THROW(store->LoadArchive(), CastError);
+  Table()->AddBasicNode("size", 1);
+  // A number where this release keeps a record.
+  Table()->AddBasicNode("garden", 3);
+  EXPECT_THROW(store->LoadArchive(), Error);
+  Table()->AddObjectNode("garden");
   Table()->AddBasicNode("size", 1);
   Table()->AddObjectNode("yields")->AddBasicNode("word", 1);
   EXPECT_THROW(store->LoadArchive(), ParseError);

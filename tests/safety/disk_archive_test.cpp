@@ -9,6 +9,8 @@
 #include "cloudstore/database/archive_fault.h"
 #include "cloudstore/database/archive_files.h"
 #include "cloudstore/database/sqlite_helper.h"
+#include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -170,6 +172,45 @@ TEST(DiskArchive, ASavedRowThatIsEmptiedOrGoneIsDamagedNotNew) {
   }
   ASSERT_TRUE(Files::Write(ArchiveFile(), whole));
   EXPECT_EQ(LoadPlayer().coin->Diamond(), saved) << "the whole file loads as before";
+}
+
+// A saved value of another kind than its field's, such as a wallet that holds a number where its currencies were, is
+// refused as a garbled row is, and the file kept: it is never read as an empty wallet and saved over.
+TEST(DiskArchive, AFieldOfTheWrongKindIsDamagedNotEmpty) {
+  const struct {
+    const char* name;
+    std::function<void(NVSObjectNode& wallet)> damage;
+  } cases[] = {
+      {"the currencies a number", [](NVSObjectNode& wallet) { wallet.AddBasicNode("dataDictInt", 5); }},
+      {"the currencies a text", [](NVSObjectNode& wallet) { wallet.AddBasicNode("dataDictInt", "lots"); }},
+      {"the currencies a list", [](NVSObjectNode& wallet) { wallet.AddArrayNode("dataDictInt")->AddBasicNode(1); }},
+      {"the diamonds an object",
+       [](NVSObjectNode& wallet) {
+         const auto currencies = wallet.GetNodeByName<NVSObjectNode>("dataDictInt");
+         currencies->GetNodeByName<NVSNode>("1002")->RemoveSelf();
+         currencies->AddObjectNode("1002")->AddBasicNode("count", 1);
+       }},
+      {"the diamonds a text", [](NVSObjectNode& wallet) {
+         wallet.GetNodeByName<NVSObjectNode>("dataDictInt")->AddBasicNode("1002", "lots");
+       }}};
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    Files::Delete(ArchiveFile());
+    const int saved = SavedDiamonds();
+    ASSERT_GT(saved, 0);
+    StorageManager& storage = StorageManager::GetInstance();
+    const Ptr<NVSObjectNode> wallet = storage.GetNode("STORAGE_TABLE_COIN");
+    if (std::string_view(name).starts_with("the currencies")) {
+      wallet->GetNodeByName<NVSNode>("dataDictInt")->RemoveSelf();
+    }
+    damage(*wallet);
+    storage.SaveOri(GameConstants::STORAGE_TABLE_COIN, false);
+    storage.ExitArchive();
+    const std::string damaged = BytesOf(ArchiveFile());
+    EXPECT_THROW(LoadPlayer(), Error);
+    storage.ExitArchive();
+    EXPECT_EQ(BytesOf(ArchiveFile()), damaged) << "kept as it was";
+  }
 }
 
 // A new archive comes into its place whole, so that an empty file is never one that the game was making.

@@ -5,6 +5,7 @@
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
 #include "core/logger.h"
+#include "persistence/archive_release.h"
 #include "persistence/archive_version_data.h"
 #include "persistence/storage_manager.h"
 
@@ -85,6 +86,7 @@ void GameVersion::MigrateData() {
 void GameVersion::CheckArchiveVersion() {
   const std::string archive = LocalArchiveVersion();
   const BaseCompareType result = ArchiveVersion().Compare(kClientVersion);
+  ReadingAnotherReleasesArchive(result != BaseCompareType::Equal);
   Log("当前存档版本号为[{0}]目标版本号为[{1}]本次包体版本号为[{2}]", archive, TargetVersion(), ClientVersion());
   Log("[{0}]比较[{1}]结果为[{2}]", archive, TargetVersion(), result);
   switch (result) {
