@@ -43,6 +43,8 @@ void NVStorage::ExitCurrentArchive() {
 
 OptionalText NVStorage::LocalDBId() { return Storage()->LocalDBId(); }
 
+bool NVStorage::IsTableSaved(std::string_view tableName) { return Storage()->IsTableSaved(tableName); }
+
 int64_t NVStorage::LatestUploadTime() { return Storage()->LatestUploadTime(); }
 
 void NVStorage::ConnectArchive(const NVSConnectCallback& callback) { Storage()->ConnectArchive(callback); }

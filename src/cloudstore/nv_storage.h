@@ -29,6 +29,8 @@ class NVStorage {
   static bool SetupArchive(std::string_view archiveId);
   static void ExitCurrentArchive();
   static OptionalText LocalDBId();
+  // Whether a save has written the table of the open archive with content.
+  static bool IsTableSaved(std::string_view tableName);
   static int64_t LatestUploadTime();
 
   // The cloud copy. Each calls back once, with a failure when the service refuses, hangs or answers nonsense.

@@ -86,6 +86,10 @@ OptionalText NVSClientStorage::LocalDBId() const { return storageDb ? storageDb-
 
 int64_t NVSClientStorage::LatestUploadTime() const { return storageDb ? storageDb->GetUpdateRemoteArchiveTime() : 0; }
 
+bool NVSClientStorage::IsTableSaved(std::string_view tableName) const {
+  return storageDb && storageDb->IsSaved(tableName);
+}
+
 OptionalText NVSClientStorage::GetTableData(std::string_view tableName) const {
   return storageDb ? storageDb->GetTableByName(tableName) : std::nullopt;
 }

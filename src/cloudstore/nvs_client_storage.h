@@ -32,6 +32,7 @@ class NVSClientStorage : public Object {
   OptionalText LocalDBId() const;
   int64_t LatestUploadTime() const;
   OptionalText GetTableData(std::string_view tableName) const;
+  bool IsTableSaved(std::string_view tableName) const;
   void GetTableDataAsync(std::string_view tableName, std::function<void(const OptionalText&)> callback) const;
   bool SaveBatchs(std::vector<NVSBatch>& batches) const;
   void SaveBatchsAsync(std::vector<NVSBatch> batches, const Action<bool>& callback) const;

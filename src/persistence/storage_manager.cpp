@@ -12,9 +12,11 @@
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/crashlytics_init.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "base/parse.h"
 #include "base/routine.h"
 #include "cloudstore/database/archive_fault.h"
+#include "cloudstore/database/archive_files.h"
 #include "cloudstore/legacy/nvs_migrate.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/tree/nvs_array_node.h"
@@ -38,6 +40,9 @@ using platform::Preferences;
 using platform::Settings;
 
 constexpr char kClearAtNextStart[] = "activityclear";
+
+// The preference that says the archive of that id has held the player on this device.
+std::string KeptKey(std::string_view archiveId) { return Format("archive_kept_{0}", archiveId); }
 
 // What the conflict check asks the cloud's copy for.
 constexpr std::pair<const char*, int ConflictData::*> kConflictPaths[] = {
@@ -185,12 +190,26 @@ bool StorageManager::OnMigrated(bool migrated, const std::string& archiveId) {
   return true;
 }
 
-bool StorageManager::OpenArchive(const std::string& archiveId) {
+bool StorageManager::OpenArchive(const std::string& id) {
   setupFault = ArchiveFault::Other;
+  archiveId = id;
+  replacesMissing = false;
   try {
     // A guest's progress goes to the first account that signs in on this device.
     Logger::Log("Storage RenameArchive");
-    NVStorage::RenameArchive(GameConstants::ARCHIVE_VERSION, archiveId);
+    const std::string_view guest = GameConstants::ARCHIVE_VERSION;
+    if (archiveId != guest && ArchiveFiles::isDBExist(guest) && !ArchiveFiles::isDBExist(archiveId)) {
+      NVStorage::RenameArchive(guest, archiveId);
+      Preferences::DeleteKey(KeptKey(guest));
+      Preferences::Save();
+    }
+    replacesMissing = Preferences::GetInt(KeptKey(archiveId)) == 1 && !ArchiveFiles::isDBExist(archiveId) &&
+                      !ArchiveFiles::isDBExist(ArchiveFiles::TMP_ARCHIVE);
+    // Nothing else holds a guest's archive, so nothing is made in its place. A signed-in player's is in the cloud as
+    // well: a new database is made to take that copy in, which the choice between the two copies offers.
+    if (replacesMissing && archiveId == guest) {
+      throw ArchiveError(ArchiveFault::Missing, Format("the archive {0} that held the player is missing", archiveId));
+    }
     Logger::Log(Logger::StrConcat("Storage Setup archive [", archiveId, "]"));
     return NVStorage::SetupArchive(archiveId);
   } catch (const Error& error) {
@@ -226,6 +245,12 @@ void StorageManager::QueryConflict(int64_t remoteUpdateTime) {
 void StorageManager::OnConnectFailed(const std::optional<NVSError>& error) {
   Logger::LogError(Logger::StrConcat("Storage ConnectArchive something wrong[", ErrorText(error), "]"));
   ReportArchiveEvent("archive_connect", "Error[" + ErrorText(error) + "]");
+  // Without the cloud's copy the new database would only make a new player under the missing archive's name.
+  if (replacesMissing) {
+    ExitArchive();
+    ArchiveFiles::ClearLoaclArchive(archiveId);
+    setupFault = ArchiveFault::Missing;
+  }
   SyncConnectStatus(ConnectStatus::Fail);
 }
 
@@ -268,6 +293,17 @@ void StorageManager::ExitArchive() {
 }
 
 void StorageManager::ChangeUser() { Logger::Log("StorageManager ChangeUser"); }
+
+bool StorageManager::HoldsThePlayer() const {
+  return isSetup && std::ranges::any_of(GameConstants::StoragePlayerTables,
+                                        [](const auto& table) { return NVStorage::IsTableSaved(table.second); });
+}
+
+void StorageManager::RememberTheArchive() {
+  if (!HoldsThePlayer() || Preferences::GetInt(KeptKey(archiveId)) == 1) return;
+  Preferences::SetInt(KeptKey(archiveId), 1);
+  Preferences::Save();
+}
 
 void StorageManager::SetIsSetup(bool value) {
   isSetup = value;

@@ -98,6 +98,12 @@ class StorageManager : public SingletonObject<StorageManager> {
   void Clear();
   void Recoard();
 
+  // Whether the open archive holds the player's tables: false for a new account until they are first written.
+  bool HoldsThePlayer() const;
+  // Notes in the device's preferences that the open archive holds the player, so that a later start that no longer
+  // finds it says so, and makes no new player in its place.
+  void RememberTheArchive();
+
   // Why the archive last failed to open: damaged, a full disk, a folder that may not be written, or Other.
   ArchiveFault SetupFault() const { return setupFault; }
 
@@ -129,6 +135,8 @@ class StorageManager : public SingletonObject<StorageManager> {
   void SaveTogether(std::vector<std::string> names, bool async);
 
   bool isSetup = false;
+  std::string archiveId;         // the one set up last
+  bool replacesMissing = false;  // a new database stands where a remembered archive went missing
   bool storageDisable = false;
   ArchiveFault setupFault{};
   OrderedMap<int, std::string> allTables;

@@ -191,6 +191,23 @@ TEST(DiskGame, ADamagedArchiveIsNamedToThePlayerAndKeptAsItIs) {
   }
 }
 
+// An archive that held the player and has gone, beside settings that name them: the player is told, and no new player
+// is made under its name.
+TEST(DiskGame, AMissingArchiveIsNamedAndNothingIsMadeInItsPlace) {
+  const fs::path folder = PlayedFolder();
+  ASSERT_TRUE(Files::Delete(ArchiveIn(folder)));
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.ExpectError("Storage Setup");
+    game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
+    EXPECT_THAT(NoticeText(game), HasSubstr("Your save is no longer on this device"));
+    game.Wait(5);
+    EXPECT_FALSE(fs::exists(ArchiveIn(folder)));
+    game.Quit();
+  });
+  EXPECT_FALSE(fs::exists(ArchiveIn(folder)));
+}
+
 // Settings that cannot be read, nor their copy, are named to the player, who plays on with the usual ones, and the
 // file keeps them.
 TEST(DiskGame, UnreadablePreferencesAreNamedAndKept) {

@@ -14,6 +14,7 @@ enum class ArchiveFault {
   Damaged,     // the file is no archive any more: cut short, emptied, garbled, or a folder in its place
   DiskFull,    // there is no room to write
   Unwritable,  // the file or its folder may not be written
+  Missing,     // an archive that this device has saved the player in is no longer there
 };
 
 // A failure of the archive's database, with what it means for the player.

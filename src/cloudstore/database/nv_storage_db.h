@@ -48,6 +48,8 @@ class NVStorageDB : public Object {
   // An object from each table's name to its content.
   NVSJsonValue GetAllTables();
   bool IsTableEmpty();
+  // Whether a save has written the table with content.
+  bool IsSaved(std::string_view tableName) { return Written(tableName); }
 
   // Live sync. The batch is absent when it could not be read.
   void ReadBatchAsync(const Action<const std::optional<UploadBatch>&>& callback);

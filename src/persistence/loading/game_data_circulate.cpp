@@ -26,6 +26,7 @@
 #include "persistence/messages.h"
 #include "persistence/patch/command_manager.h"
 #include "persistence/player.h"
+#include "persistence/player/user_data_proxy.h"
 #include "persistence/views/ui_select_archive_model.h"
 #include "platform/app/application.h"
 #include "platform/app/preferences.h"
@@ -164,6 +165,8 @@ void GameDataCirculate::OnSetupOver(bool success) {
     case ArchiveFault::DiskFull: return ShowArchiveError(Localize("存档空间不足内容"), tryAgain);
     case ArchiveFault::Unwritable: return ShowArchiveError(Localize("存档无法写入内容"), tryAgain);
     case ArchiveFault::Other: return ShowArchiveError(Localize("存档打开失败内容"), tryAgain);
+    case ArchiveFault::Missing:
+      return ShowArchiveError(Localize("存档丢失内容"), [](bool) { platform::Application::Quit(); });
   }
 }
 
@@ -172,6 +175,10 @@ void GameDataCirculate::OnConnectStatus(ConnectStatus status, const std::optiona
   switch (status) {
     case ConnectStatus::Wating: break;
     case ConnectStatus::Fail:
+      // A missing archive whose cloud copy could not be reached either: nothing is loaded in its place.
+      if (StorageManager::GetInstance().SetupFault() == ArchiveFault::Missing) return OnSetupOver(false);
+      StartLoading(false);
+      break;
     case ConnectStatus::Native: StartLoading(false); break;
     case ConnectStatus::Success:
       AccountDataController::OperateAgree();
@@ -246,6 +253,15 @@ void GameDataCirculate::PersistentLoaded(bool withCloud) {
   ReportArchiveEvent("archive_loaded", withCloud ? "normal" : "onlyclient");
   if (withCloud) storage.StartSync();
   Notify(MSG_BI_EVENT_LOAD, BI::LoadEventType::存档加载完成);
+  // A new account is on disk whole, its name too, from the moment it is made. Until the first save point a kill would
+  // otherwise leave only the few tables written while it loaded, and the next start would make another new player.
+  if (!storage.HoldsThePlayer()) {
+    Player& player = *GameServer::GetInstance().player;
+    player.userDataProxy->GetUserHomeName();
+    player.SyncData();
+    storage.SavePlayerOri(false);
+  }
+  storage.RememberTheArchive();
   storageLoaded.SetValue(true);
   storage.ArchiveLoaded = true;
 }

@@ -1,0 +1,117 @@
+// A new player killed in the first minutes, before any auto-save: the next start finds the same player, not another
+// new one. The account is on disk from its first save, whatever that save was for.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "persistence/player/general_game_proxy.h"
+#include "persistence/player/user_data_proxy.h"
+#include "platform/app/files.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "tests/support/another_run.h"
+#include "tests/support/map_queries.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GameConstants;
+
+// Who the player is, as a restart should find them again.
+struct Account {
+  bool operator==(const Account&) const = default;
+
+  std::string name;
+  int64_t firstStart = 0;  // when the account was made
+  int score = 0;
+
+  static Account Now() {
+    const Player& player = *GameServer::GetInstance().player;
+    return {player.userDataProxy->GetUserHomeName(), player.generalGameProxy->GetFirstEnterGameTimeStamp(),
+            Coins(GAMEOBJECT_FIGURE_HEROIC_SCORE)};
+  }
+  std::string ToText() const { return name + " " + std::to_string(firstStart) + " " + std::to_string(score); }
+  static Account FromText(const std::string& text) {
+    Account account;
+    std::istringstream(text) >> account.name >> account.firstStart >> account.score;
+    return account;
+  }
+};
+
+void OpenTheCheckIn(Playtest& game) {
+  UIManager& views = UIManager::GetInstance();
+  for (int tries = 0; tries < 5 && !views.PanelIsOpen(UIDefine::UICheckInView); ++tries) {
+    game.Wait(1.5f);
+    if (views.PanelIsOpen(UIDefine::UISystemOpenIconFlyView)) {
+      game.TapAt(platform::Screen::Size() / 2.0f);
+    } else if (!views.PanelIsOpen(UIDefine::UICheckInView)) {
+      game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+    }
+  }
+  game.WaitUntil("today's button", [&] {
+    const Ref<platform::Node> button = game.Find("UICheckInView/btn_Receive");
+    return button && button->ActiveInHierarchy();
+  });
+}
+
+struct Moment {
+  const char* name;
+  bool offline;       // the player is made with no services, and the next start has them
+  bool claimCheckIn;  // the first check-in day is taken, and the kill falls 0.03 s after the tap
+};
+
+class NewAccountKilled : public testing::TestWithParam<Moment> {};
+
+TEST_P(NewAccountKilled, TheNextStartFindsTheSamePlayer) {
+  const Moment& moment = GetParam();
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  const fs::path seen = folder / "account_before";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .offline = moment.offline, .checkIn = !moment.offline});
+    game.Start();
+    game.Wait(85);  // well before the first auto-save
+    if (moment.claimCheckIn) {
+      OpenTheCheckIn(game);
+      platform::Files::Write(seen, Account::Now().ToText());
+      game.Tap("UICheckInView/btn_Receive");
+      game.Wait(0.03f);
+    } else {
+      platform::Files::Write(seen, Account::Now().ToText());
+    }
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  const Account before = Account::FromText(platform::Files::Read(seen).value_or(""));
+  ASSERT_FALSE(before.name.empty());
+  InAnotherRun([&] {
+    // Another seed, so that a name made afresh would not come out the same.
+    Playtest game({.dataFolder = folder, .seed = 7});
+    game.Start();
+    const Account after = Account::Now();
+    EXPECT_EQ(after.name, before.name) << "another player came back";
+    EXPECT_EQ(after.firstStart, before.firstStart);
+    EXPECT_GE(after.score, before.score);
+    game.Quit();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheFirstMinutes, NewAccountKilled,
+                         testing::Values(Moment{"WithoutAClaim", false, false},
+                                         Moment{"JustAfterTheFirstCheckIn", false, true},
+                                         Moment{"MadeOfflineAndRestartedOnline", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fern
