@@ -29,6 +29,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -194,6 +195,25 @@ TEST(DesignTasksInPlay, TheDetailPopupPaysWhenTheCloverIsThereAndElseSaysWhatIsM
   EXPECT_FALSE(Open(UIDefine::UIRenovationTaskMsgView));
   EXPECT_TRUE(Tasks().RenovationTaskIsComplete(kRug));
   EXPECT_EQ(Coins(kClover), 0);
+}
+
+// The task's gifts are counted in the game's picture numerals, in its detail as in its reward popup.
+TEST(DesignTasksInPlay, TheDetailAndTheRewardPopupCountTheGiftsInPictureNumerals) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  GiveClover(10);
+  Notify(MSG_TASK_NOTIFY_PROGRESSTOOPENTASKGROUP, kTaskStage);
+  const std::string seventy = PhotoTextHelper::ConvertString2RichText_NumAndLevel("x70");
+  const auto text = [&game](const std::string& path) {
+    return game.Find(path)->GetComponent<platform::Text>()->GetText();
+  };
+  UIManager::GetInstance().Open(UIDefine::UIRenovationTaskMsgView, Make<UILevelModel>(kSofa));
+  game.Wait(1);
+  EXPECT_EQ(text("UIRenovationTaskMsgView/Panel/Bg/TaskMsgPanel/RewardPanel/RewardItem_0/text_Num"), seventy);
+  game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
+  game.WaitUntil("the reward popup", [] { return Open(kReward); }, 5);
+  EXPECT_EQ(text(std::string(kReward) + "/Panel/RewardPanel/item/text_Num"), seventy);
 }
 
 TEST(DesignTasksInPlay, AKillWhileTheRewardOpensLeavesItOwedAndItIsCreditedOnceAfterARestart) {

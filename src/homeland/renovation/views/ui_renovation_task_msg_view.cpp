@@ -13,8 +13,10 @@
 #include "map/plots/black_board.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/widgets/text.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -105,7 +107,7 @@ void UIRenovationTaskMsgView::SetRewardsInfo() {
     const bool shown = id != -1 && amount != -1;
     Show(item, shown);
     if (!shown) continue;
-    SetText(item + "/text_Num", Format("x{0}", amount));
+    PhotoTextHelper::SetNumAndLevelText(Get<platform::Text>(item + "/text_Num"), Format("x{0}", amount));
     SetItem(item + "/img_RewardIcon", id, id);
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "progression/messages.h"
 #include "progression/views/ui_reward_view_model.h"
 #include "shop/messages.h"
@@ -16,6 +17,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/motion/animation_event_listener.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -109,7 +111,7 @@ void UIRenovationTaskRewardView::SetItemInfo(int index, int rewardId, int reward
   item.Root()->SetActive(shown);
   if (!shown) return;
   item.SetItem("icon", rewardId, rewardId);
-  item.SetText("text_Num", Format("x{0}", rewardNum));
+  PhotoTextHelper::SetNumAndLevelText(item.Get<platform::Text>("text_Num"), Format("x{0}", rewardNum));
 }
 
 // The background waits for the end of the animation, so that no tap closes the popup before its rewards are in.
