@@ -223,11 +223,14 @@ void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinat
   ActivityData& record = *bundle->ActivityData;
   switch (info.ActivityType) {
     case ActivityType::CASUAL: {
-      // The map has just counted this item for the casual activity.
+      // The map has just counted this item for the casual activity: it is not added twice, but the points bar of the
+      // activity's main screen, which hears only this message, is still told.
       const std::optional<CasualItem> counted = std::exchange(lastCasualItem, std::nullopt);
       if (counted && counted->frame == platform::Clock::FrameCount() && counted->activityId == activityId &&
-          counted->score == score && counted->cell == coordinate)
+          counted->score == score && counted->cell == coordinate) {
+        Notify(MSG_ACTIVITY_REACH_POINT, activityId, score, screen);
         return;
+      }
       AddCasualScore(bundle, score, true, screen);
       return;
     }

@@ -905,8 +905,8 @@ void EnterGrove(Playtest& game) {
   CloseGifts(game);
 }
 
-// The berry fair's tokens come from the merges in its grove, one for a berry, and its first row of prizes is its own,
-// not the seaside fair's.
+// The berry fair's tokens come from the merges in its grove, one for a berry, and the grove's points bar counts them;
+// its first row of prizes is its own, not the seaside fair's.
 TEST(ActivityLevel, TheBerryFairsTokensComeFromTheGrovesMerges) {
   Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
   EnterGrove(game);
@@ -925,6 +925,14 @@ TEST(ActivityLevel, TheBerryFairsTokensComeFromTheGrovesMerges) {
     EXPECT_TRUE(gained == 0 || gained == 1) << "a berry's merge gives one token or none, not " << gained;
   }
   EXPECT_GT(fair->ActivityData->activityScore, 0) << "after " << merges << " merges in the grove";
+  // The main screen's points bar shows them.
+  const Ref<platform::Node> parent = game.Find("UIActivityMainNewView/Panel/ActivityMainParent");
+  ASSERT_TRUE(parent && !parent->Children().empty());
+  const Ref<platform::Node> text = parent->Children().front()->Find("Points/Text");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(
+      text->GetComponent<platform::Text>()->GetText().starts_with(Format("{0} / ", fair->ActivityData->activityScore)))
+      << text->GetComponent<platform::Text>()->GetText();
 }
 
 constexpr char kStaminaButton[] = "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy/Button";
