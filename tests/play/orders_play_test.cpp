@@ -182,6 +182,25 @@ TEST(OrdersPlay, AMinerWaitingForADishShowsItsOwnPicture) {
   EXPECT_EQ(picture ? picture->Name() : std::string(), "customer_miner_garnet");
 }
 
+// A new player opens the orders before any customer has come: the screen says that nobody waits, and the customer's
+// card shows nobody, neither a blank picture nor an empty name.
+TEST(OrdersPlay, WithNoCustomerTheCardShowsNobody) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  ASSERT_TRUE(Orders().GetAllOrder(OrderType::FOOD).Empty());
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1);
+  const auto shown = [&game](std::string_view path) {
+    const Ref<platform::Node> node = game.Find(std::string("UIOrderSystemView/Panel/Content/") + std::string(path));
+    return node && node->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown("OrderPanel/Invalid"));
+  EXPECT_FALSE(shown("ActorBg/Mask/ActorImage")) << "no blank picture";
+  EXPECT_FALSE(shown("SeasonInfo")) << "no empty name";
+}
+
 // In the wardrobe the player picks the bear's first outfit that is for sale, buys it for its diamonds and the bear
 // wears it; after a restart the outfit is still the bear's and still worn.
 TEST(OrdersPlay, AnOutfitBoughtInTheWardrobeIsWornAndKeptOverARestart) {

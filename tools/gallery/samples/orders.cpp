@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "newhome/messages.h"
@@ -66,6 +68,17 @@ void Guided(int stepId) {
 }  // namespace
 
 void AddOrderSamples(Gallery& gallery) {
+  // Before any customer has come: the screen says so, and shows nobody.
+  gallery
+      .Add("UIOrderSystemView.nobody",
+           [] {
+             OrderSystemData& data = Orders().Data();
+             std::vector<int> open;
+             for (const auto& [id, order] : data.orderItemDatas) open.push_back(id);
+             for (const int id : open) data.RemoveOrder(id);
+             Notify(MSG_ORDER_OPEN_VIEW, OrderSystem::__INVALID_ID__);
+           })
+      .seconds = 1.2f;
   gallery.Add(UIDefine::UIOrderSystemView, [] { OpenOn(118001); }).seconds = 1.2f;
   gallery.Add("UIOrderSystemView.cooking", [] { OpenOn(118003); }).seconds = 1.2f;
   // The first order's guide: what the dish needs, and where it is cooked.
