@@ -108,10 +108,11 @@ void CheckInStandIn::AddRoutes(WebService& web) {
   web.SetRoute("checkinNew/isCanCheckin", bind(&CheckInStandIn::IsCanCheckin));
   web.SetRoute("checkinNew/getList", bind(&CheckInStandIn::GetList));
   web.SetRoute("checkinNew/open", bind(&CheckInStandIn::Open));
-  web.SetRoute("checkinNew/paid", bind(&CheckInStandIn::Paid));
-  web.SetRoute("checkinNew/doCheckinAndGetItem", bind(&CheckInStandIn::DoCheckin));
+  // The grants answer their result as text, and what they handed out beside it.
+  web.SetEnvelopeRoute("checkinNew/paid", bind(&CheckInStandIn::Paid));
+  web.SetEnvelopeRoute("checkinNew/doCheckinAndGetItem", bind(&CheckInStandIn::DoCheckin));
   web.SetRoute("checkinNew/showCheckinMissingItem", bind(&CheckInStandIn::ShowMissing));
-  web.SetRoute("checkinNew/checkinMissing", bind(&CheckInStandIn::CheckinMissing));
+  web.SetEnvelopeRoute("checkinNew/checkinMissing", bind(&CheckInStandIn::CheckinMissing));
 }
 
 void CheckInStandIn::AddTestRoutes(WebService& web) {
@@ -282,8 +283,7 @@ Json CheckInStandIn::Paid(const RequestFields& fields) {
   if (player.paid) throw Refusal(kTaken, "the paid track is bought already");
   player.paid = true;
   Store(player);
-  // An object, so that a repeat of its claim can be marked as one.
-  return Json::object();
+  return {{"result", kDone}};
 }
 
 // Today's day of a track, once. The items must be the day's, as many as it lets the player pick.
@@ -314,7 +314,7 @@ Json CheckInStandIn::DoCheckin(const RequestFields& fields) {
   player.received[type].insert(dayNum);
   Store(player);
   // What was handed out, so that a repeat of the claim names it.
-  return {{"drops", drops}, {"multiple", multiple == "2" ? 2 : 1}};
+  return {{"result", kDone}, {"drops", drops}, {"multiple", multiple == "2" ? 2 : 1}};
 }
 
 Json CheckInStandIn::ShowMissing(const RequestFields& fields) {
@@ -373,7 +373,7 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
   }
   for (const int dayNum : asked) player.received[type].insert(dayNum);
   Store(player);
-  return {{"drops", days}};
+  return {{"result", kDone}, {"drops", days}};
 }
 
 // The console's reset: the player starts again as before check-in opened for them.

@@ -16,6 +16,9 @@ class WebService;
 // date on the game's clock. What the days give and cost is the operator's, in "checkin.json" of the stand-ins'
 // folder, written with the standard cycle when it is missing.
 //
+// The day, the make-up and the paid track answer an empty text as their "result", as the game reads it; beside it the
+// envelope holds what the grant handed out: a day's "drops" and "multiple", a make-up's "drops" (its days).
+//
 // Replies other than success: 200405 the day was taken, 200406 the day or the cycle is not the one the game asks
 // about, 200407 the paid track was not bought, 200408 a day asked for is not one to make up.
 class CheckInStandIn {

@@ -25,6 +25,7 @@ constexpr std::string_view kGrantingPaths[] = {
 
 }  // namespace
 
+// A claim's "result" keeps the whole envelope that its route answered, but the code and message.
 GrantClaims::GrantClaims(SQLiteHelper& database) : database(database) {
   database.CreateTableIfNotExist(kClaims,
                                  "user_id TEXT, claim_id TEXT, path TEXT, result TEXT, answered_at INTEGER, "
@@ -55,7 +56,9 @@ Json GrantClaims::Answer(std::string_view path, const RequestFields& fields, con
         throw Refusal(kBadRequest, "the claim_id is another path's");
       }
       answer = Json::parse(SQLiteHelper::TextOf(before.front(), "result").value_or("null"), nullptr, false);
-      if (answer.is_object()) answer["repeat"] = 1;
+      // Claims answered before the envelope was kept whole kept their result alone.
+      if (!answer.is_object() || !answer.contains("result")) answer = Json{{"result", answer}};
+      answer["repeat"] = 1;
       return;
     }
     // What the route did before it refused stays, as it would without a claim.

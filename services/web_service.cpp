@@ -98,28 +98,41 @@ WebService::Route Always(Json result) {
   return [result = std::move(result)](const RequestFields&) { return result; };
 }
 
-std::string Envelope(int code, std::string_view message, const Json& result) {
-  return Json{{"code", code}, {"msg", message}, {"result", result}}.dump();
+// The route's part of the envelope, and its code and message.
+std::string Envelope(int code, std::string_view message, Json envelope) {
+  if (!envelope.is_object()) envelope = Json::object();
+  if (!envelope.contains("result")) envelope["result"] = nullptr;
+  envelope["code"] = code;
+  envelope["msg"] = message;
+  return envelope.dump();
 }
 
 }  // namespace
 
 WebService::WebService() {
-  routes["Time/getServerTimestamp"] = [](const RequestFields&) { return Json(Clock::UnixMilliseconds()); };
-  routes["activityRankingStarNew/getActivityList"] = [](const RequestFields&) {
+  SetRoute("Time/getServerTimestamp", [](const RequestFields&) { return Json(Clock::UnixMilliseconds()); });
+  SetRoute("activityRankingStarNew/getActivityList", [](const RequestFields&) {
     return Json{{"open", Json::array()}, {"close", Json::array()}, {"server_timestamp", Clock::UnixSeconds()}};
-  };
-  routes["email/pullEmail"] = Always({{"have_redpoint", 0}});
-  routes["checkinNew/isCanCheckin"] = Always({{"normal", false}, {"paid", false}});
+  });
+  SetRoute("email/pullEmail", Always({{"have_redpoint", 0}}));
+  SetRoute("checkinNew/isCanCheckin", Always({{"normal", false}, {"paid", false}}));
   for (const char* notice :
        {"gamer/add", "gamer/setGrayscale", "gamer/setName", "Gamer/setHeadIcon", "gamer/exchangeUid",
         "gamer/exchangeAgree", "gamer/choseUseUidFromStorage", "feedback/send"}) {
-    routes[notice] = Always(Json::object());
+    SetRoute(notice, Always(Json::object()));
   }
-  routes["checkinNew/open"] = Always("");
+  SetRoute("checkinNew/open", Always(""));
 }
 
 void WebService::SetRoute(const std::string& path, Route route) {
+  SetEnvelopeRoute(path, [route = std::move(route)](const RequestFields& fields) {
+    Json envelope = Json::object();
+    envelope["result"] = route(fields);
+    return envelope;
+  });
+}
+
+void WebService::SetEnvelopeRoute(const std::string& path, EnvelopeRoute route) {
   const std::lock_guard guard(lock);
   routes[path] = std::move(route);
 }
@@ -182,7 +195,7 @@ std::string WebService::Answer(const Request& request, const std::string& path, 
   try {
     return Envelope(kAccepted, "", claims ? claims->Answer(path, fields, route->second) : route->second(fields));
   } catch (const Refusal& refusal) {
-    return Envelope(refusal.status, refusal.what(), nullptr);
+    return Envelope(refusal.status, refusal.what(), Json::object());
   }
 }
 

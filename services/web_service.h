@@ -27,6 +27,9 @@ class WebService {
   // reason into the envelope. Routes run one at a time, on any of the server's threads, in the order in which their
   // requests arrived whole; a request's fields are read and its sign checked before its turn, beside the others.
   using Route = std::function<nlohmann::json(const RequestFields&)>;
+  // The same, to everything that the envelope holds but its "code" and "msg": its "result", and what a grant says
+  // beside it of what it handed out.
+  using EnvelopeRoute = std::function<nlohmann::json(const RequestFields&)>;
 
   // What the game's requests never exceed: a request beyond them is refused before it is read.
   static constexpr size_t kLargestRequest = 256 << 10;  // the query and the form together, in bytes
@@ -43,6 +46,7 @@ class WebService {
   std::string Answer(const Request& request, const std::string& path, std::string_view salt);
   // Replaces the route of a path. Call it before the first request.
   void SetRoute(const std::string& path, Route route);
+  void SetEnvelopeRoute(const std::string& path, EnvelopeRoute route);
   // From then on a grant's repeat is answered as the grant was. Call it before the first request.
   void KeepClaims(GrantClaims& book) { claims = &book; }
 
@@ -62,7 +66,7 @@ class WebService {
   uint64_t nextTurn = 0;
   uint64_t firstUnended = 0;
   std::set<uint64_t> endedEarly;
-  std::map<std::string, Route> routes;
+  std::map<std::string, EnvelopeRoute> routes;
   std::map<std::string, History> received;
   GrantClaims* claims = nullptr;
 };

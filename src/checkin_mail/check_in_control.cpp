@@ -287,8 +287,8 @@ NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) 
               answer(CheckInWindowOpen());
               if (rewardsSent == sent) {
                 try {
-                  const Json& result = reply.at("result");
-                  ParcelItems(check_in_reply::Items(result.at("drops")), JsonMember(result, "multiple", 1));
+                  const Json& handed = check_in_reply::Handed(reply);
+                  ParcelItems(check_in_reply::Items(handed.at("drops")), JsonMember(handed, "multiple", 1));
                 } catch (const std::exception& error) {
                   Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
                 }
@@ -362,7 +362,8 @@ NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callbac
               // The popup that pays the price and hands the days over has gone: this store does both.
               if (rewardsSent == sent) {
                 try {
-                  for (const CheckInRewardItemData& day : check_in_reply::Days(reply.at("result").at("drops"))) {
+                  const Json& handed = check_in_reply::Handed(reply);
+                  for (const CheckInRewardItemData& day : check_in_reply::Days(handed.at("drops"))) {
                     ParcelItems(day.items, 1);
                   }
                 } catch (const std::exception& error) {

@@ -32,6 +32,14 @@ std::vector<CheckInRewardItemData> DaysOf(const Json& json) {
 
 }  // namespace
 
+const Json& Handed(const Json& reply) {
+  static const Json kNothing = Json::object();
+  if (reply.contains("drops")) return reply;
+  const auto result = reply.find("result");
+  if (result != reply.end() && result->is_object() && result->contains("drops")) return *result;
+  return kNothing;
+}
+
 std::vector<CheckInItemMsgData> Items(const Json& list) { return ItemsOf(list); }
 std::vector<CheckInRewardItemData> Days(const Json& list) { return DaysOf(list); }
 

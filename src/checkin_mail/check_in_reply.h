@@ -19,7 +19,10 @@ int CodeOf(const Json& reply);
 IsCanCheckInResultData CanCheckIn(const Json& result);
 GetCheckInListResultData List(const Json& result);
 ShowCheckInMissingItemResultData Missing(const Json& result);
-// What a day's or a make-up's answer says was handed out: its "drops".
+// Where a day's or a make-up's answer says what was handed out ("drops", and a day's "multiple"): beside the
+// envelope's "result", or in it where an older service put it there; an empty object when neither holds it.
+const Json& Handed(const Json& reply);
+// The "drops" of either.
 std::vector<CheckInItemMsgData> Items(const Json& list);
 std::vector<CheckInRewardItemData> Days(const Json& list);
 

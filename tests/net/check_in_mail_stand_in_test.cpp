@@ -184,17 +184,19 @@ TEST_F(CheckInMailStandIn, TheOperatorsMailArrivesAtTheNextRequestOnce) {
 namespace fern {
 namespace {
 
-// A grant asked for again under the claim that it was given to is answered as it was, marked as a repeat, even after a
-// restart and a day later; without the claim, or under another, it is refused as taken, as it always was.
+// A grant asked for again under the claim that it was given to is answered as it was, marked as a repeat beside its
+// result, even after a restart and a day later; without the claim, or under another, it is refused as taken, as it
+// always was. A day's result is text, as the game reads it, with what it handed out beside it.
 TEST_F(CheckInMailStandIn, AGrantAskedAgainUnderItsClaimIsAnsweredAsBeforeAndMarkedAsARepeat) {
   Code(true, "checkinNew/open");
   RequestFields day = TakeToday(List(0), 0, "2");
   day.Set("claim_id", "day-1");
   const Json taken = Ask(true, "checkinNew/doCheckinAndGetItem", day);
   ASSERT_EQ(taken.at("code"), 200);
-  EXPECT_EQ(taken.at("result").at("drops"), Json::parse(day.GetOr("drops")));
-  EXPECT_EQ(taken.at("result").at("multiple"), 2);
-  EXPECT_FALSE(taken.at("result").contains("repeat"));
+  EXPECT_EQ(taken.at("result"), "");
+  EXPECT_EQ(taken.at("drops"), Json::parse(day.GetOr("drops")));
+  EXPECT_EQ(taken.at("multiple"), 2);
+  EXPECT_FALSE(taken.contains("repeat"));
 
   const std::string mail = std::to_string(
       Ask(false, "email/getList", {{"language", "1"}}).at("result").at("data").at(0).at("email_id").get<int>());
@@ -211,14 +213,16 @@ TEST_F(CheckInMailStandIn, AGrantAskedAgainUnderItsClaimIsAnsweredAsBeforeAndMar
   platform::Clock::Advance(86400);
   const Json again = Ask(true, "checkinNew/doCheckinAndGetItem", day);
   EXPECT_EQ(again.at("code"), 200) << again.dump();
-  EXPECT_EQ(again.at("result").at("drops"), taken.at("result").at("drops"));
-  EXPECT_EQ(again.at("result").at("repeat"), 1);
+  EXPECT_EQ(again.at("result"), "");
+  EXPECT_EQ(again.at("drops"), taken.at("drops"));
+  EXPECT_EQ(again.at("multiple"), 2);
+  EXPECT_EQ(again.at("repeat"), 1);
   const Json goodsAgain = Ask(true, "email/receiveItem", {{"email_id", mail}, {"claim_id", "mail-1"}});
   EXPECT_EQ(goodsAgain.at("result").at("items"), goods.at("result").at("items"));
-  EXPECT_EQ(goodsAgain.at("result").at("repeat"), 1);
+  EXPECT_EQ(goodsAgain.at("repeat"), 1);
   const Json allAgain = Ask(true, "email/receiveAllItems", {{"claim_id", "all-1"}});
   EXPECT_EQ(allAgain.at("result").at("items"), all.at("result").at("items"));
-  EXPECT_EQ(allAgain.at("result").at("repeat"), 1);
+  EXPECT_EQ(allAgain.at("repeat"), 1);
 
   EXPECT_EQ(Code(true, "email/receiveItem", {{"email_id", mail}}), MailStandIn::kNothingToTake);
   EXPECT_EQ(Code(true, "email/receiveItem", {{"email_id", mail}, {"claim_id", "mail-2"}}), MailStandIn::kNothingToTake);
@@ -235,7 +239,9 @@ TEST_F(CheckInMailStandIn, ARefusedClaimIsAnsweredAfreshWhenAskedAgain) {
   paidDay.Set("claim_id", "paid-day");
   EXPECT_EQ(Code(true, "checkinNew/doCheckinAndGetItem", paidDay), CheckInStandIn::kNotPaid);
   EXPECT_EQ(Code(true, "checkinNew/paid", {{"claim_id", "buy"}}), 200);
-  EXPECT_EQ(Ask(true, "checkinNew/paid", {{"claim_id", "buy"}}).at("result").at("repeat"), 1);
+  const Json bought = Ask(true, "checkinNew/paid", {{"claim_id", "buy"}});
+  EXPECT_EQ(bought.at("result"), "");
+  EXPECT_EQ(bought.at("repeat"), 1);
   EXPECT_EQ(Code(true, "checkinNew/doCheckinAndGetItem", paidDay), 200);
 }
 

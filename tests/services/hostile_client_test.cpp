@@ -340,8 +340,9 @@ TEST_F(HostileClient, OneCostlyRequestHoldsNobodyElse) {
   EXPECT_LT(answered - asked, std::chrono::milliseconds(500));
 }
 
-// The plain answers of the check-in carry a text, as the game reads them.
-TEST_F(HostileClient, TheCheckInsPlainAnswersCarryAText) {
+// The answers of the check-in carry a text as their result, as the game reads them: the plain ones, and the grants,
+// which carry what they handed out beside it, and on a repeat of their claim the mark of one.
+TEST_F(HostileClient, TheCheckInsAnswersCarryAText) {
   const RequestFields player = {{"user_id", "p1"}};
   for (const auto& [method, path, testServer] :
        {std::tuple{"POST", "checkinNew/open", false}, std::tuple{"POST", "checkinNew/open", false},
@@ -349,6 +350,36 @@ TEST_F(HostileClient, TheCheckInsPlainAnswersCarryAText) {
     const Json reply = Web(method, path, player, testServer);
     EXPECT_EQ(reply.value("code", 0), 200) << path;
     EXPECT_TRUE(reply.value("result", Json()).is_string()) << path << reply.dump();
+  }
+  const Json list = Web("GET", "checkinNew/getList", {{"user_id", "p1"}, {"type", "0"}}).at("result");
+  const Json& today = list.at("list").at(0);
+  const std::string version = std::to_string(list.at("version").get<int64_t>());
+  const RequestFields day = {{"user_id", "p1"},
+                             {"day_num", "1"},
+                             {"day_id", std::to_string(today.at("day_id").get<int>())},
+                             {"version", version},
+                             {"type", "0"},
+                             {"multiple", "2"},
+                             {"drops", today.at("items").dump()},
+                             {"claim_id", "day-1"}};
+  const RequestFields makeUp = {
+      {"user_id", "p1"}, {"version", version}, {"type", "0"}, {"drops", "[]"}, {"claim_id", "make-up"}};
+  const RequestFields buy = {{"user_id", "p1"}, {"claim_id", "buy"}};
+  for (const bool repeat : {false, true}) {
+    SCOPED_TRACE(repeat ? "asked again" : "asked first");
+    const Json taken = Web("POST", "checkinNew/doCheckinAndGetItem", day);
+    EXPECT_EQ(taken.value("code", 0), 200) << taken.dump();
+    EXPECT_EQ(taken.value("result", Json()), "") << taken.dump();
+    EXPECT_EQ(taken.value("drops", Json()), today.at("items"));
+    EXPECT_EQ(taken.value("multiple", 0), 2);
+    const Json madeUp = Web("POST", "checkinNew/checkinMissing", makeUp);
+    EXPECT_EQ(madeUp.value("result", Json()), "") << madeUp.dump();
+    EXPECT_EQ(madeUp.value("drops", Json()), Json::array());
+    const Json bought = Web("POST", "checkinNew/paid", buy);
+    EXPECT_EQ(bought.value("result", Json()), "") << bought.dump();
+    for (const Json& reply : {taken, madeUp, bought}) {
+      EXPECT_EQ(reply.value("repeat", 0), repeat ? 1 : 0) << reply.dump();
+    }
   }
 }
 
