@@ -171,23 +171,31 @@ void CheckInControl::GetIsCanCheckIn(const Action<std::optional<IsCanCheckInResu
                                  }});
 }
 
-void CheckInControl::GetCheckInList(int type, const Action<GetCheckInListResultData>& callback) {
+void CheckInControl::GetCheckInList(int type, const Action<GetCheckInListResultData>& callback,
+                                    const Action<>& unreachable) {
   NetWorkHelper::UserGetRequest(
       "checkinNew/getList", kTimeout, {{"type", std::to_string(type)}},
-      {this, [this, type, callback](Stage stage, const std::string& text, int64_t) {
+      {this, [this, type, callback, unreachable](Stage stage, const std::string& text, int64_t) {
          if (stage == Stage::Wait) return;
          Logger::LogWarning("GetCheckInListInStatus:    ", static_cast<int>(stage));
-         if (stage != Stage::Success) return Logger::Log("请求失败或超时");
+         const auto away = [&] {
+           if (unreachable) unreachable();
+         };
+         if (stage != Stage::Success) {
+           Logger::Log("请求失败或超时");
+           return away();
+         }
          try {
            const Json reply = Envelope(text);
-           if (CodeOf(reply) == kDayChanged) {
-             return TellOpenedAgain({this, [this, type, callback] { GetCheckInList(type, callback); }});
-           }
-           if (CodeOf(reply) != kAccepted) return;
+           const Action<> askAgain{
+               this, [this, type, callback, unreachable] { GetCheckInList(type, callback, unreachable); }};
+           if (CodeOf(reply) == kDayChanged && TellOpenedAgain(askAgain)) return;
+           if (CodeOf(reply) != kAccepted) return away();
            const GetCheckInListResultData list = check_in_reply::List(reply.at("result"));
            callback(list);
          } catch (const std::exception& error) {
            Logger::LogError("CheckinControl -- GetCheckInList:::::", error.what());
+           away();
          }
        }});
 }
@@ -389,11 +397,11 @@ NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callbac
 // The service answers a list with "the day has changed" also when it has no record that check-in opened for this
 // player, though the store heard it had (its records were lost, or it knows the player by another id): told again, it
 // lists the days, and the lists that waited are asked again. Without this the window stayed empty for good.
-void CheckInControl::TellOpenedAgain(const Action<>& askAgain) {
+bool CheckInControl::TellOpenedAgain(const Action<>& askAgain) {
   // Once a load: a service that keeps refusing is not asked round and round.
-  if (!data->IsOpen || toldOpenedAgain) return;
+  if (!data->IsOpen || toldOpenedAgain) return false;
   waitingForOpen.push_back(askAgain);
-  if (!data->IsOpenNotifySuccess) return;
+  if (!data->IsOpenNotifySuccess) return true;
   data->IsOpenNotifySuccess = false;
   Save();
   CheckInSystemOpen({this,
@@ -404,6 +412,7 @@ void CheckInControl::TellOpenedAgain(const Action<>& askAgain) {
                        }
                      }},
                     false);
+  return true;
 }
 
 void CheckInControl::CheckInSystemOpen(const Action<>& action, bool notify) {

@@ -112,7 +112,8 @@ class CheckInControl : public StorageOf<CheckInControlData> {
 
   // The web service. A callback that the table says is not called on a failure is not.
   void GetIsCanCheckIn(const Action<std::optional<IsCanCheckInResultData>>& callback);
-  void GetCheckInList(int type, const Action<GetCheckInListResultData>& callback);
+  // `unreachable` hears of a list that will not come: the service out of reach, a reply it cannot read or a refusal.
+  void GetCheckInList(int type, const Action<GetCheckInListResultData>& callback, const Action<>& unreachable = {});
   void Paid(const Action<bool>& callback);
   // Clears the advert flag only after the callback has run, so that it still sees the flag.
   void GetCheckInReward(int dayNum, int dayId, int64_t version, int type, const std::vector<CheckInItemMsgData>& items,
@@ -159,7 +160,8 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   void StartTimeCountDown();
   void UpdateDayTime(int left);
   void OpenCheckInView() const;
-  void TellOpenedAgain(const Action<>& askAgain);
+  // False when it will not ask again: the service keeps refusing, or check-in has not opened.
+  bool TellOpenedAgain(const Action<>& askAgain);
   // The answers to a day and to a make-up, which are claims that are safe to repeat; with no callback, as after a
   // restart, the goods go to their map's mailbox.
   NetWorkHelper::Callback SettleDay(const Action<bool>& callback);

@@ -96,18 +96,23 @@ int MailSystemControl::GetLanguageType() {
 
 // Requests.
 
-void MailSystemControl::GetEmailList(const Action<GetEmailListData>& callback) {
+void MailSystemControl::GetEmailList(const Action<GetEmailListData>& callback, const Action<>& unanswered) {
   NetWorkHelper::UserGetRequest(
       "email/getList", kTimeout, {{"language", std::to_string(GetLanguageType())}},
       Handle<GetEmailListData>(this, "GetEmailList::::", Delegate<GetEmailListData(const Json&)>([](const Json& reply) {
                                  return mail_reply::List(reply);
                                }),
-                               {this, [this, callback](GetEmailListData list) {
-                                  if (list.code != kAccepted) return;
+                               {this,
+                                [this, callback, unanswered](GetEmailListData list) {
+                                  if (list.code != kAccepted) {
+                                    if (unanswered) unanswered();
+                                    return;
+                                  }
                                   AddDatas(list.data);
                                   if (callback) callback(list);
                                   NotifyMailPointChanged();
-                                }}));
+                                }},
+                               unanswered));
 }
 
 void MailSystemControl::ReadMail(int emailId, const Action<ReadEmailData>& callback) {

@@ -93,7 +93,8 @@ class MailSystemControl : public Object, public IServiceHandler {
   // Each calls back on an answer of the web service, whatever its code, and only then changes the cache or credits.
   // A request that fails or whose answer cannot be read calls nothing back; the receives tell `unanswered` instead, so
   // that a button held while the request was out takes taps again.
-  void GetEmailList(const Action<GetEmailListData>& callback);
+  // The list alone tells `unanswered` also of a refusal, after which no list comes.
+  void GetEmailList(const Action<GetEmailListData>& callback, const Action<>& unanswered = {});
   void ReadMail(int emailId, const Action<ReadEmailData>& callback);
   void ReceiveItems(int emailId, const Action<EmailReceiveItemsData>& callback, const Action<>& unanswered = {});
   void DeleteEmail(int emailId, const Action<EmailCommonData>& callback);

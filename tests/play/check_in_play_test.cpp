@@ -13,6 +13,7 @@
 #include "base/format.h"
 #include "checkin_mail/check_in_control.h"
 #include "cloudstore/database/sqlite_helper.h"
+#include "config/localization.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
@@ -354,6 +355,21 @@ TEST_F(CheckInInPlay, TheTabsSwitchBetweenTheTracks) {
   EXPECT_TRUE(Shown(game, "UICheckInView/FreeCheckInPanel")) << "the free track again";
   EXPECT_FALSE(Shown(game, "UICheckInView/PayCheckInPanel"));
   EXPECT_TRUE(Shown(game, "UICheckInView/btn_Receive"));
+}
+
+// With the service out of reach the window says so where the days would be, and shows no countdown.
+TEST_F(CheckInInPlay, OfflineTheWindowSaysTheCheckInCannotBeReached) {
+  MapGame game({.offline = true, .checkIn = true});
+  LetTheIconFly(game);
+  game.Wait(2);
+  if (!Open(UIDefine::UICheckInView)) game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+  WaitFor(game, "the check-in says it cannot be reached",
+          [&] { return Shown(game, "UICheckInView/text_Unreachable"); });
+  EXPECT_EQ(game.Find("UICheckInView/text_Unreachable")->GetComponent<platform::Text>()->GetText(),
+            Localize("签到服务无法连接"));
+  EXPECT_FALSE(Shown(game, "UICheckInView/text_TimeTitle")) << "no countdown of a cycle it does not know";
+  EXPECT_FALSE(Shown(game, "UICheckInView/img_Cloud"));
+  Close(game);
 }
 
 }  // namespace

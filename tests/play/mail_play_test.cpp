@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "checkin_mail/mail_system_control.h"
+#include "config/localization.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
 #include "tests/support/another_run.h"
@@ -124,6 +126,40 @@ TEST(MailInPlay, AReceiveThatGetsNoAnswerCallsNothingBackAndFreesTheButtons) {
       game.Wait(2);
       EXPECT_EQ(Coins(kDiamond), diamonds + 20);
     });
+}
+
+std::string Hint(MapGame& game) {
+  return game.Find("UIMailView/NonePanel/text_Hint")->GetComponent<platform::Text>()->GetText();
+}
+
+// With nothing chosen the right half says what is the matter: a letter to pick, no mail at all once the last letter is
+// gone, or, with the service out of reach, that the mail cannot be fetched.
+TEST(MailInPlay, TheEmptyMailboxSaysWhetherItHoldsNoMailOrCannotBeReached) {
+  InAnotherRun([] {
+    MapGame game({.offline = true});
+    game.Wait(2);
+    game.Tap("UIPlayerLevelHeroicView/btn_Mail");
+    WaitFor(game, "the mail window", [] { return Open(UIDefine::UIMailView); });
+    game.Wait(8);  // past the request's time limit
+    EXPECT_TRUE(Shown(game, "UIMailView/NonePanel"));
+    EXPECT_EQ(Hint(game), Localize("邮件服务无法连接"));
+    EXPECT_FALSE(Shown(game, "UIMailView/btn_TakeItAll"));
+  });
+  MapGame game({.offline = false});
+  OpenMail(game);
+  EXPECT_EQ(Hint(game), Localize("邮件信息文字103")) << "a letter waits to be picked";
+  game.Tap("UIMailView/Item");
+  WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  CloseGifts(game);
+  game.Tap("UIMailView/btn_DeleteRead");
+  WaitFor(game, "the confirmation", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.WaitUntil("the read mail goes", [&] { return !Shown(game, "UIMailView/Item"); });
+  game.Wait(1);
+  EXPECT_TRUE(Shown(game, "UIMailView/NonePanel"));
+  EXPECT_EQ(Hint(game), Localize("邮件列表为空"));
 }
 
 // Mail that the operator sends while the game runs arrives at the next pull, two minutes on.

@@ -188,6 +188,7 @@ void UICheckInView::RefreshLocalization() {
   SetLocalized(P("TitlePanel/text_Title"), "签到主界面标题文字101");
   SetLocalized(P("Bg_1/text_LeftUpDesc"), "签到主界面奖励道具左上角文字101");
   SetLocalized(P("Bg_1/text_DownDesc"), "签到主界面奖励道具下方文字101");
+  SetLocalized(P("Bg_1/text_Unreachable"), "签到服务无法连接");
   for (const char* look : {"img_IsNotChoose", "img_IsChoose"}) {
     SetLocalized(P("btn_Free/") + look + "/text_Title", "签到主界面页签文字101");
     SetLocalized(P("btn_Pay/") + look + "/text_Title", "签到主界面页签文字102");
@@ -227,6 +228,8 @@ void UICheckInView::OnOpen(const Ptr<IUIModel>& model) {
   // The speech cloud speaks of today's entry, and shows once a list has brought it.
   Hide(P("BoyPanel/img_Cloud"));
   SetText(P("Bg_1/text_TimeTitle"), "00");
+  Show(P("Bg_1/text_TimeTitle"));
+  Hide(P("Bg_1/text_Unreachable"));
   m_presenter->RequestData();
 }
 
@@ -271,8 +274,15 @@ void UICheckInPresenter::RequestData() {
   subscriptions.Add(MSG_CHECKIN_SELECTEMISSINHREWARDCOMPLETE,
                     {this, &UICheckInPresenter::OnSelecteMissingRewardComplete});
   subscriptions.Add(MSG_AD_READY, {this, &UICheckInPresenter::IsShowBtnVideo});
-  store.GetCheckInList(kFree, {this, &UICheckInPresenter::OnFreeList});
-  store.GetCheckInList(kPaid, {this, &UICheckInPresenter::OnPayList});
+  store.GetCheckInList(kFree, {this, &UICheckInPresenter::OnFreeList}, {this, &UICheckInPresenter::OnListUnreachable});
+  store.GetCheckInList(kPaid, {this, &UICheckInPresenter::OnPayList}, {this, &UICheckInPresenter::OnListUnreachable});
+}
+
+void UICheckInPresenter::OnListUnreachable() {
+  if (!View().IsOpen()) return;
+  View().Show(P("Bg_1/text_Unreachable"));
+  // No cycle to count down.
+  View().Hide(P("Bg_1/text_TimeTitle"));
 }
 
 void UICheckInPresenter::Release() {

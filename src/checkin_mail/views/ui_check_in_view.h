@@ -123,6 +123,8 @@ class UICheckInPresenter : public UIPresenter<UICheckInView> {
   // The replies of the two lists.
   void OnFreeList(GetCheckInListResultData list);
   void OnPayList(GetCheckInListResultData list);
+  // A list that will not come this opening: the player is told so where the days would be.
+  void OnListUnreachable();
   bool IsAutomatic = false;
   int todayDayNum = 0;
   int checkIntype = 0;

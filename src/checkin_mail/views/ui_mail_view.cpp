@@ -31,7 +31,8 @@ constexpr int kHoldsGoods = 200007;
 constexpr int kExpired = 200008;
 constexpr int kSlots = 5;
 constexpr int kScrollingGoods = 20;
-constexpr int kTopFrame = 5;  // the slot frames run from ui_slot_0 to ui_slot_5
+constexpr int kTopFrame = 5;                    // the slot frames run from ui_slot_0 to ui_slot_5
+constexpr char kPickOne[] = "邮件信息文字103";  // the hint while mail waits to be picked
 constexpr char kRight[] = "Panel/BG/ShowMsgPanel/Right/Bg/";
 const Color kTitleChecked{173 / 255.f, 89 / 255.f, 57 / 255.f, 1};
 const Color kNameChecked{143 / 255.f, 104 / 255.f, 90 / 255.f, 1};
@@ -147,11 +148,17 @@ void UIMailView::RefreshLocalization() {
   SetLocalized(R("MailAddresserNamePanel/Text"), "邮件信息文字101");
   SetLocalized(R("ButtonPanel/btn_Delete/Text"), "邮件按钮文字102");
   SetLocalized(R("ButtonPanel/btn_Receive/Text"), "邮件按钮文字103");
-  SetLocalized(R("MailDescPanel/NonePanel/text_Hint"), "邮件信息文字103");
+  SetHint(hintKey);
+}
+
+void UIMailView::SetHint(std::string_view key) {
+  hintKey = key;
+  SetLocalized(R("MailDescPanel/NonePanel/text_Hint"), hintKey);
 }
 
 void UIMailView::OnOpen(const Ptr<IUIModel>&) {
   SetbtnShow(false);
+  SetHint(kPickOne);
   m_presenter->RequestData();
 }
 
@@ -173,7 +180,13 @@ void UIMailPresenter::RequestData() {
   for (const Ptr<UIMailItem>& entry : View().Entries()) entry->Release();
   View().Entries().Resize(0);
   SetRightDefault();
-  if (MailSystemControl* mail = Mail()) mail->GetEmailList({this, &UIMailPresenter::SetLeftData});
+  if (MailSystemControl* mail = Mail()) {
+    mail->GetEmailList({this, &UIMailPresenter::SetLeftData}, {this, &UIMailPresenter::ListUnreachable});
+  }
+}
+
+void UIMailPresenter::ListUnreachable() {
+  if (View().IsOpen()) View().SetHint("邮件服务无法连接");
 }
 
 void UIMailPresenter::Release() {
@@ -210,6 +223,7 @@ void UIMailPresenter::RefreshItemData(const std::vector<GetEmailListResultItemDa
   });
   SetListDefault();
   View().SetbtnShow(!mails.empty());
+  View().SetHint(mails.empty() ? "邮件列表为空" : kPickOne);
 }
 
 void UIMailPresenter::RefreshItems(MailSystemControl::Items mails) { RefreshItemData(mails.Values()); }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checkin_mail/mail_system_control.h"
@@ -47,6 +48,8 @@ class UIMailView : public UIBaseView {
  public:
   void RefreshLocalization() override;
   void SetbtnShow(bool shown);
+  // What the right half says while no mail is shown: to pick one, that there is none, or that none can be fetched.
+  void SetHint(std::string_view key);
   UIItemList<UIMailItem>& Entries() { return entries; }
   UIMailPresenter& Presenter() const { return *m_presenter; }
 
@@ -62,6 +65,7 @@ class UIMailView : public UIBaseView {
   UIItemList<UIMailItem> entries;
   std::vector<Ptr<UIMailRewardItem>> rewardItems;
   Ptr<UIMailPresenter> m_presenter;
+  std::string hintKey = "邮件信息文字103";
 };
 
 class UIMailPresenter : public UIPresenter<UIMailView> {
@@ -71,6 +75,7 @@ class UIMailPresenter : public UIPresenter<UIMailView> {
 
   // The left half.
   void SetLeftData(GetEmailListData list);
+  void ListUnreachable();
   void RefreshItemData(const std::vector<GetEmailListResultItemData>& mails);
   void RefreshItems(MailSystemControl::Items mails);
   void SetListDefault();
