@@ -87,7 +87,11 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
   }
 
   void OnBrokenRequest(beast::error_code error) {
-    if (error == http::error::body_limit) return Refuse(kPayloadTooLarge, "the body is too large");
+    if (error == http::error::body_limit) {
+      // A body without a length may have come close to the cap before it was refused.
+      large = true;
+      return Refuse(kPayloadTooLarge, "the body is too large");
+    }
     if (error == http::error::header_limit) return Refuse(kHeadersTooLarge, "the header is too large");
     // A time-out has closed the socket already, and a client that went away hears nothing.
     const bool unreadable = error.category() == http::make_error_code(http::error::bad_target).category();
