@@ -10,8 +10,10 @@
 #include "packs/system_shop_trigger_pack.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "platform/scene/node.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_element.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
@@ -124,6 +126,15 @@ void AddActivitySamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UIActivityRewardView, model);
   });
   gallery.Add(UIDefine::UIActivityCasualStartView, [] { return Of(3401); });
+  // The gold ticket's explanation, opened from the fair's window: its title above its text.
+  gallery.Add("UIActivityCasualStartView.goldTicket", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIActivityCasualStartView, Of(3401));
+    const Ptr<UIBaseView> view = views.GetPanelView(UIDefine::UIActivityCasualStartView);
+    const UIElement content(view->Child("Panel/Content")->Children().front());
+    content.Hide("MainPanel");
+    content.Show("DetailPanel");
+  });
   gallery.Add(UIDefine::UIActivityCasualRewardView, [] {
     const Ptr<UIActivityModel> model = Of(3401);
     model->activityBundle->ActivityState = ActivityState::REWARD;
