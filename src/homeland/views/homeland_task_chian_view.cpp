@@ -37,7 +37,10 @@ void HomelandTaskChianItem::Open(int curArticleId, int targetArticleId, int chai
   SetItem("IconQualityBg/Icon",
           show.empty() || show == "0" || show == "-1" ? curArticleId : TryParseInt(show).value_or(curArticleId));
   const bool owned = IllustrationRuntimeController::Get().IsOwnedIllustration(chainId, curArticleId);
+  // What the player has not found yet is grey, with the arrow that leads on from it; the highlight keeps its colour.
   SetGrey("IconQualityBg", !owned);
+  SetGrey("IconQualityBg/img_qualitityBgHeightLight", false);
+  SetGrey("img_Arrow", !owned);
   const int targetNumber = TableRow("table_merge", targetArticleId).Int("ChainNumber", 0);
   const int memberNumber = TableRow("table_merge", curArticleId).Int("ChainNumber", 0);
   Show("IconQualityBg/img_questionMark", !owned && targetNumber < memberNumber);
