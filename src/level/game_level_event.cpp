@@ -357,15 +357,15 @@ void GameLevelEvent::OnSystemLeave(bool) {}
 void GameLevelEvent::OnGameLogout(bool) { Logger::Log("GameLevelEvent OnGameLogout"); }
 
 // A request that is not `async` is on disk when it returns, as a grant must be before the store forgets its purchase.
+// Either kind writes the map with the player's tables: what the map paid out sits in the wallet while the map's own
+// change waits, and what the wallet paid for sits on the map.
 void GameLevelEvent::OnStorageWriteInLevel(int type, bool, bool async) {
-  StorageManager& storage = StorageManager::GetInstance();
-  if (type == GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER) {
-    if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
-    storage.SavePlayerOri(async);
-  } else if (type == GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL) {
-    if (LevelPersistentController* save = DataController()) save->SyncData();
-    storage.SaveLevelOri(levelId, async);
-  }
+  if (type != GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER &&
+      type != GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL)
+    return;
+  if (LevelPersistentController* save = DataController()) save->SyncData();
+  if (const Ptr<Player>& player = GameServer::GetInstance().player) player->SyncData();
+  StorageManager::GetInstance().SaveMapAndPlayerOri(levelId, async);
 }
 
 void GameLevelEvent::DoAddScore(int score) {

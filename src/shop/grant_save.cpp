@@ -37,7 +37,11 @@ bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap) {
   if (server.player) server.player->SyncData();
   const bool mail = std::ranges::find(tables, GameConstants::STORAGE_TABLE_MAIL) != tables.end();
   if (mail && server.mailPost) server.mailPost->SyncData();
-  if (!withTheOpenMap) return StorageManager::GetInstance().SaveOriTogether(tables);
+  // What the open map has paid out (a cashed dish's coins, a popped bubble's goods) sits in the player's tables while
+  // the map's own change waits for its next save: a player's table goes nowhere without the map beside it.
+  const bool playersTable =
+      std::ranges::any_of(tables, [](int table) { return GameConstants::StoragePlayerTables.Contains(table); });
+  if (!withTheOpenMap && !playersTable) return StorageManager::GetInstance().SaveOriTogether(tables);
   const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
   const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
   if (level && level->dataController) level->dataController->SyncData();

@@ -171,6 +171,7 @@ constexpr char kNewbieClaim[] =
     "View/Viewport/Content/TaskItem39001/BtnsPanel/btn_Received";
 
 const Cell kAt{0, 1};
+const Cell kDishAt{1, 1};
 
 // The daily window's features open with their popup; one tap on the basket does the day's task, and the gate opens
 // the window.
@@ -2008,6 +2009,39 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50}; },
       .overAKill = true,
+  });
+  // A dish cashed, then a task claimed, whose claim writes the wallet at once: the dish's coins go with it, and so must
+  // the dish's leaving the map, or a kill brings the dish back beside its coins.
+  paths.push_back({
+      .name = "ADishCashedThenATaskClaimed",
+      .prepare =
+          [](MapGame& game) {
+            game.Put(kPorridge, kDishAt);
+            game.Put(kBasket, kAt);
+            game.Wait(1);
+            for (int tap = 0; tap < 2; ++tap) {
+              game.Tap(kAt);
+              game.Wait(1);
+            }
+          },
+      // The dish, then the basket's third tap, which completes the task, and its popup.
+      .reward =
+          [](MapGame& game) {
+            const auto popup = [] { return UIManager::GetInstance().PanelIsOpen(kTaskPopup); };
+            if (game.TableIdAt(kDishAt) == kPorridge) game.Tap(kDishAt);
+            game.Wait(1);
+            if (!popup() && game.TableIdAt(kAt) == kBasket) game.Tap(kAt);
+            for (int i = 0; i < 10 && !popup(); ++i) game.Wait(0.5f);
+            game.Wait(1.5f);
+            if (popup()) game.Tap(std::string(kTaskPopup) + "/BG");
+          },
+      .waiting =
+          [](MapGame& game) { return game.CountOf(kPorridge) > 0 || UIManager::GetInstance().PanelIsOpen(kTaskPopup); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 60 + 50}; },
+      .toFlight = [](MapGame& game) { game.Frames(10); },
+      .overAKill = true,
+      .strictOverAKill = true,
   });
   // A daily task claimed in its window; the day holds one task and the all-clear, whose award follows the claim.
   paths.push_back({
