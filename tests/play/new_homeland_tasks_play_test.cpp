@@ -6,15 +6,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "cloudstore/database/nv_storage_db.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "map/messages.h"
+#include "merge/normal_article.h"
+#include "newhome/tasks/new_homeland_task_control.h"
+#include "persistence/player.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -22,6 +29,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/scroll_view.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
@@ -180,6 +188,51 @@ TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLong
   game.Wait(3);
   EXPECT_FALSE(Open(kDone)) << "nothing is owed any more";
   EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+}
+
+// The articles on the island, by table id: what the basket has dropped among them.
+std::map<int, int> ArticlesOnTheIsland() {
+  std::map<int, int> counts;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    ++counts[article->TableID()];
+  }
+  return counts;
+}
+
+// The third tap completes the task, which is written at once: what the three taps dropped goes to the disk with it,
+// and a kill a moment later, while the last drop is still on its way, finds the task done beside all of them.
+TEST(NewHomelandTasksInPlay, AKillJustAfterTheTaskIsDoneKeepsWhatTheTapsThatDidItDropped) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path dropped = folder / "dropped";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    game.Tap(kBasket);
+    game.Wait(1);
+    game.Tap(kBasket);
+    game.Wait(1);
+    game.Tap(kBasket);
+    game.WaitUntil("the task done", [] {
+      const auto* record = GameServer::GetInstance().player->newHomeTaskControl->Record();
+      return std::ranges::find(record->CompleteTaskIds, 1001) != record->CompleteTaskIds.end();
+    });
+    game.Wait(1.5f);  // the last drop has landed
+    std::string counts;
+    for (const auto& [id, count] : ArticlesOnTheIsland()) counts += Format("{0} {1}\n", id, count);
+    platform::Files::Write(dropped, counts);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  std::map<int, int> before;
+  std::istringstream text(*platform::Files::Read(dropped));
+  for (int id = 0, count = 0; text >> id >> count;) before[id] = count;
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  game.Wait(3);
+  const auto* record = GameServer::GetInstance().player->newHomeTaskControl->Record();
+  EXPECT_NE(std::ranges::find(record->CompleteTaskIds, 1001), record->CompleteTaskIds.end()) << "the task was on disk";
+  EXPECT_EQ(ArticlesOnTheIsland(), before) << "and so is what its taps dropped";
 }
 
 // Six tasks at once, more than the column has room for.
