@@ -280,16 +280,23 @@ void GameLevelEvent::OnDropBubbleEvent(int bubbleId, std::vector<BubbleItem> ite
   std::vector<Ptr<BubbleItemData>> kept;
   for (const BubbleItem& item : itemList) {
     int64_t kind = item.itemType;
-    if (item.tableId >= 1) {
-      const std::optional<int64_t> type = TryParseLong(TableDatas::GetDataSprite(item.tableId, "Type").value_or(""));
-      if (!type) {
-        Logger::LogError(Logger::StrConcat("sprite id:", item.tableId, " is null"));
+    int tableId = item.tableId;
+    if (tableId >= 1) {
+      const std::optional<int64_t> type = TryParseLong(TableDatas::GetDataSprite(tableId, "Type").value_or(""));
+      // A currency named by its figure number, as a mail or a check-in day names it, is held by its kind alone.
+      const bool figure = kind >= GAMEOBJECT_FIGURE_GOLD && kind <= GAMEOBJECT_FIGURE_LIMIT;
+      if (!type && !figure) {
+        Logger::LogError(Logger::StrConcat("sprite id:", tableId, " is null"));
         continue;
       }
-      kind = *type;
+      if (type) {
+        kind = *type;
+      } else {
+        tableId = 0;
+      }
     }
     const Ptr<BubbleItemData> data = Make<BubbleItemData>();
-    data->SetData(kind, item.tableId, item.count, item.articleState, item.bubbleBigId, -1);
+    data->SetData(kind, tableId, item.count, item.articleState, item.bubbleBigId, -1);
     data->ToLevelId = item.toLevelId;
     source = item.sourceType;
     kept.push_back(data);
