@@ -132,6 +132,7 @@ void CheckInControl::RegisterEvent() {
   if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
     mailbox->Claims().SettleWith("checkinNew/doCheckinAndGetItem", SettleDay(nullptr));
     mailbox->Claims().SettleWith("checkinNew/checkinMissing", SettleMakeUp(nullptr));
+    mailbox->Claims().SettleWith("checkinNew/paid", SettlePaid(nullptr));
   }
   subscriptions.Add(MSG_CHECKIN_TERMINATERMISSING, {this, &CheckInControl::TerminateCheckInMissing});
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &CheckInControl::CheckInSystemOpenFunc});
@@ -200,22 +201,17 @@ void CheckInControl::GetCheckInList(int type, const Action<GetCheckInListResultD
        }});
 }
 
-// A reply that cannot be read answers false, so that the screens waiting on it free their buttons.
-void CheckInControl::Paid(const Action<bool>& callback) {
-  NetWorkHelper::UserPostRequest("checkinNew/paid", kTimeout, {},
-                                 {this, [callback](Stage stage, const std::string& text, int64_t) {
-                                    if (stage == Stage::Wait) return;
-                                    if (stage != Stage::Success) {
-                                      Logger::Log("请求失败或超时");
-                                      return callback(false);
-                                    }
-                                    try {
-                                      callback(CodeOf(Envelope(text)) == kAccepted);
-                                    } catch (const std::exception& error) {
-                                      Logger::LogError("CheckinControl -- Paid:::::", error.what());
-                                      callback(false);
-                                    }
-                                  }});
+void CheckInControl::Paid(const PaidTrackPurchase& purchase, const Action<bool>& callback) {
+  std::vector<CheckInRewardItemData> days;
+  for (const CheckInItemData& day : purchase.days) {
+    days.emplace_back(day.day_num, day.day_id, day.items, day.can_pick_drop_num);
+  }
+  const Written kept = {{"price", purchase.price},
+                        {"price_type", purchase.priceType},
+                        {"version", purchase.cycle},
+                        {"today", purchase.today},
+                        {"days", ToJson(days)}};
+  Claim("checkinNew/paid", {}, SettlePaid(callback), kept.dump());
 }
 
 void CheckInControl::GetCheckInReward(int dayNum, int dayId, int64_t version, int type,
@@ -392,6 +388,45 @@ NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callbac
             if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
             answer(false);
           }};
+}
+
+// A reply that cannot be read answers false, so that the screens waiting on it free their buttons.
+NetWorkHelper::Callback CheckInControl::SettlePaid(const Action<bool>& callback) {
+  return {this, [this, callback](Stage stage, const std::string& text, int64_t) {
+            auto settled = SettledReply(stage, text, "Paid", callback);
+            if (!settled) return;
+            if (settled->second != kAccepted) {
+              if (callback) callback(false);
+              return;
+            }
+            Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
+            // The window that bought it charges and takes the days; once it has gone, this store does.
+            if (callback) return callback(true);
+            const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost;
+            if (const GrantClaimData* claim = mailbox ? mailbox->Claims().Settling() : nullptr) {
+              TakeBoughtTrack(claim->Keep);
+            }
+          }};
+}
+
+// The price, then today's day of the paid track and the earlier ones, each a claim of its own, whose goods go to their
+// map's mailbox.
+void CheckInControl::TakeBoughtTrack(const std::string& kept) {
+  const Json purchase = Json::parse(kept, nullptr, false);
+  if (!purchase.is_object()) return Logger::LogError("CheckinControl -- Paid: the purchase kept cannot be read");
+  const int price = JsonMember(purchase, "price", 0);
+  if (price > 0) {
+    CoinHelper::OperationNumber(JsonMember(purchase, "price_type", 0), price, MonitorOperation::Minus,
+                                BI::ObtainPath::空);
+  }
+  const int64_t cycle = JsonMember(purchase, "version", int64_t{0});
+  const int today = JsonMember(purchase, "today", 0);
+  std::vector<CheckInRewardItemData> earlier;
+  for (const CheckInRewardItemData& day : check_in_reply::Days(JsonMember(purchase, "days", Json::array()))) {
+    if (day.day_num == today) GetCheckInReward(day.day_num, day.day_id, cycle, kTrackPaid, day.items, nullptr);
+    if (day.day_num < today) earlier.push_back(day);
+  }
+  CheckinMissing(cycle, kTrackPaid, nullptr, earlier);
 }
 
 // The service answers a list with "the day has changed" also when it has no record that check-in opened for this

@@ -78,6 +78,15 @@ struct ShowCheckInMissingItemResultData {
   int price = 0;
 };
 
+// Buying the paid track: what it costs, and the days it pays at once, today's and the cycle's earlier ones.
+struct PaidTrackPurchase {
+  int price = 0;
+  int priceType = 0;
+  int64_t cycle = 0;
+  int today = 0;
+  std::vector<CheckInItemData> days;  // the paid track's, as listed
+};
+
 class CheckInControlData : public BaseData {
  public:
   void ListFields(FieldList& fields) override;
@@ -114,7 +123,9 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   void GetIsCanCheckIn(const Action<std::optional<IsCanCheckInResultData>>& callback);
   // `unreachable` hears of a list that will not come: the service out of reach, a reply it cannot read or a refusal.
   void GetCheckInList(int type, const Action<GetCheckInListResultData>& callback, const Action<>& unreachable = {});
-  void Paid(const Action<bool>& callback);
+  // A claim that is safe to repeat: the purchase is kept with it, so that an answer that comes after the window has
+  // gone, or after a restart, still charges the price and takes the days it pays.
+  void Paid(const PaidTrackPurchase& purchase, const Action<bool>& callback);
   // Clears the advert flag only after the callback has run, so that it still sees the flag.
   void GetCheckInReward(int dayNum, int dayId, int64_t version, int type, const std::vector<CheckInItemMsgData>& items,
                         const Action<bool>& callback, const std::string& multipleDesc = {});
@@ -166,6 +177,9 @@ class CheckInControl : public StorageOf<CheckInControlData> {
   // restart, the goods go to their map's mailbox.
   NetWorkHelper::Callback SettleDay(const Action<bool>& callback);
   NetWorkHelper::Callback SettleMakeUp(const Action<bool>& callback);
+  // With no callback, this store charges what the claim kept and takes the days the purchase pays.
+  NetWorkHelper::Callback SettlePaid(const Action<bool>& callback);
+  void TakeBoughtTrack(const std::string& kept);
   void Claim(std::string_view path, const RequestFields& fields, const NetWorkHelper::Callback& settle,
              std::string keep = {});
 

@@ -486,6 +486,13 @@ bool FirstCheckInDayWaiting() {
   return received.rfind("[[]", 0) == 0;
 }
 
+// Whether the web service has not sold the player the check-in's golden track.
+bool GoldenTrackUnbought() {
+  SQLiteHelper database(services::StandIns::Current().Folder() / "web.sqlite");
+  const auto rows = database.ExecuteQuery("SELECT CAST(paid AS TEXT) AS paid FROM checkin_players");
+  return rows.empty() || SQLiteHelper::TextOf(rows.front(), "paid").value_or("0") == "0";
+}
+
 MonthCardControl& MonthCards() { return *GameServer::GetInstance().player->monthCardControl; }
 
 // The new monthly cards' window, once the clock is trusted.
@@ -513,6 +520,19 @@ void OpenCheckIn(MapGame& game) {
     const Ref<platform::Node> button = game.Find("UICheckInView/btn_Receive");
     return button && button->ActiveInHierarchy();
   });
+  game.Wait(0.5f);
+}
+
+// The check-in's golden track, by the button under the picture, with its buy button.
+void OpenGoldenTrack(MapGame& game) {
+  if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UICheckInView)) OpenCheckIn(game);
+  const auto buy = [&] {
+    const Ref<platform::Node> button = game.Find("UICheckInView/BoyPanel/UIBuyButton");
+    return button && button->ActiveInHierarchy();
+  };
+  if (buy()) return;
+  game.Tap("UICheckInView/BoyPanel/btn_FreePanel");
+  game.WaitUntil("the golden track's buy button", buy, 5);
   game.Wait(0.5f);
 }
 
@@ -2122,11 +2142,42 @@ std::vector<RewardPath> Paths() {
             game.Tap("UICheckInView/btn_Close");
           },
       .waiting = [](MapGame&) { return FirstCheckInDayWaiting(); },
-      .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      // Settled after a restart, the day comes by the map's mailbox: its 100 gold are counted in the bubble too.
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{ShopBubbleGoods(game), FigureHeld(game, GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 100}; },
       .settle = 9,
       .overAKill = true,
       .handedOut = [] { return !FirstCheckInDayWaiting(); },
+  });
+  // The golden track bought for 60 diamonds, its answer cut off after the web service sold it: asked again under its
+  // claim, the price is charged once and today's golden day (200 gold) comes once, in the same run or after a restart.
+  paths.push_back({
+      .name = "TheGoldenTrackBoughtWhoseAnswerIsLost",
+      .setup = {.offline = false, .checkIn = true},
+      .prepare =
+          [](MapGame& game) {
+            CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath{0});
+            OpenGoldenTrack(game);
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenGoldenTrack(game);
+            WithTheAnswerLost(game, "checkinNew/paid", [&] { game.Tap("UICheckInView/BoyPanel/UIBuyButton"); });
+            game.Tap("UICheckInView/btn_Close");
+          },
+      .waiting = [](MapGame&) { return GoldenTrackUnbought(); },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND),
+                                    FigureHeld(game, GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 60, before[1] + 200}; },
+      .settle = 12,
+      .overAKill = true,
+      .handedOut = [] { return !GoldenTrackUnbought(); },
   });
   // A newbie task claimed in its tab; the chain opens at once and one tap does its task.
   paths.push_back({

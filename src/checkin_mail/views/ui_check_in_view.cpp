@@ -519,6 +519,7 @@ void UICheckInPresenter::OnBtnBuyClick() {
   if (!IsCanClick) return;
   IsCanClick = false;
   Store().Paid(
+      {.price = buyPrice, .priceType = buyType, .cycle = version, .today = todayDayNum, .days = list_payData},
       {this, [this, price = buyPrice, priceType = buyType, paidList = list_payData, cycle = version,
               today = todayDayNum](bool success) { OnPaid(success, price, priceType, paidList, cycle, today); }});
 }
