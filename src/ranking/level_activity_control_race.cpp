@@ -5,6 +5,8 @@
 #include "activities/views/ui_activity_model.h"
 #include "ads_analytics/messages.h"
 #include "base/format.h"
+#include "checkin_mail/grant_claims.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -13,6 +15,7 @@
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
 #include "ranking/level_activity_control.h"
+#include "ranking/rank_reward_acceptance.h"
 #include "shop/grant_save.h"
 #include "tasks/task_control.h"
 #include "ui/core/ui_define.h"
@@ -43,6 +46,10 @@ void LevelActivityControl::SaveSettled() {
 
 void LevelActivityControl::RegisterEvent() {
   subscriptions.Clear();
+  // The acceptances of the rankings' rewards that a restart left open.
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    mailbox->Claims().SettleWith(ActivityRankRewardTool::kAcceptPath, ActivityRankRewardTool::Settled());
+  }
   subscriptions.Add(MSG_ACTIVITY_CHANGE_STATE, {this, &LevelActivityControl::OnActivityOpen});
   subscriptions.Add(MSG_ACTIVITY_DELETE_DATA, {this, &LevelActivityControl::OnActivityClose});
 }

@@ -1,5 +1,6 @@
 #include "ranking/rank_reward_acceptance.h"
 
+#include "checkin_mail/grant_claims.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "core/game_server.h"
@@ -30,17 +31,21 @@ int LoadedLevel() {
 
 void ActivityRankRewardTool::ReceiveReward(int activityId, const std::string& groupIds,
                                            const std::optional<std::vector<DropEntityData>>& dataList) {
-  NetWorkHelper::UserPostRequest("activityRankingStarNew/acceptReward", kTimeout,
-                                 {{"act_id", std::to_string(activityId)}, {"group_id", groupIds}},
-                                 {this, &ActivityRankRewardTool::ReceiveServer});
-  if (!dataList || dataList->empty()) return;
-  std::vector<DropEntityData> toBubble;
-  CheckDrop(*dataList, toBubble);
-  DropToBubble(toBubble);
+  if (dataList && !dataList->empty()) {
+    std::vector<DropEntityData> toBubble;
+    CheckDrop(*dataList, toBubble);
+    DropToBubble(toBubble);
+  }
+  const RequestFields fields = {{"act_id", std::to_string(activityId)}, {"group_id", groupIds}};
+  if (const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost) {
+    return mailbox->Claims().Claim(kAcceptPath, fields, Settled());
+  }
+  NetWorkHelper::UserPostRequest(kAcceptPath, kTimeout, fields, Settled());
 }
 
-// The acceptance is told once; the goods are delivered whatever the answer.
-void ActivityRankRewardTool::ReceiveServer(ConnectStage, const std::string&, int64_t) {}
+NetWorkHelper::Callback ActivityRankRewardTool::Settled() {
+  return NetWorkHelper::Callback::Unowned([](ConnectStage, const std::string&, int64_t) {});
+}
 
 bool ActivityRankRewardTool::SendMail(const DropEntityData& entry) {
   return entry.toLevelId >= 1 && entry.toLevelId != LoadedLevel();

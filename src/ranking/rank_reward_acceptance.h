@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "net/net_work_helper.h"
 #include "net/network_connect.h"
 
 namespace fern {
@@ -18,9 +19,15 @@ class ActivityRankRewardTool : public Object {
  public:
   static constexpr int _bubbleId = 10;
 
+  static constexpr char kAcceptPath[] = "activityRankingStarNew/acceptReward";
+
+  // The goods first, then the acceptance, a claim that is safe to repeat: it reaches the disk with the goods and the
+  // mark that they were taken, and goes again until the service has answered it, after a restart too.
   void ReceiveReward(int activityId, const std::string& groupIds,
                      const std::optional<std::vector<DropEntityData>>& dataList);
-  void ReceiveServer(ConnectStage stage, const std::string& response, int64_t code);
+  // How an acceptance is settled: its answer changes nothing here, the goods went out with it. The ranking's store
+  // registers it for the claims that a restart left open.
+  static NetWorkHelper::Callback Settled();
   static bool SendMail(const DropEntityData& entry);
   static void CheckDrop(const std::vector<DropEntityData>& dataList, std::vector<DropEntityData>& toBubbleList);
   static void DropToBubble(const std::vector<DropEntityData>& toBubbleList);

@@ -18,6 +18,7 @@
 #include "core/states/game_control.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "merge/drops/drop_entity_data.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -27,6 +28,7 @@
 #include "playtest/playtest.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/level_rank_data.h"
+#include "ranking/messages.h"
 #include "ranking/views/level_rank_view.h"
 #include "ranking/views/ui_level_activity_view.h"
 #include "services/stand_ins.h"
@@ -373,6 +375,57 @@ TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
   EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView)) << "the reward phase is over for this player";
   EXPECT_TRUE(goods->bubbles.empty());
   EXPECT_TRUE(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").empty());
+}
+
+// The acceptance of the final reward is a claim: its answer lost, and the game killed before it asks again, the next
+// start asks again under the same claim, once, and the goods stay paid once.
+TEST(LevelRaceInPlay, AnAcceptanceWhoseAnswerIsLostIsAskedAgainAfterARestart) {
+  const std::filesystem::path folder = Scheduled();
+  const std::filesystem::path sent = folder / "claim_sent";
+  static constexpr char kAccept[] = "activityRankingStarNew/acceptReward";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    Win(301, 3, 100);
+    Win(302, 3, 140);
+    Win(303, 2, 200);
+    game.Away(2 * kHour);
+    game.WaitUntil("the reward phase", [] {
+      const Ptr<ActivityBundle> bundle = LevelRankController::GetActivityBundle(kRace);
+      return bundle && bundle->ActivityState == ActivityState::REWARD;
+    });
+    services::StandIns& standIns = services::StandIns::Current();
+    // The list comes; the acceptance that the final-reward popup sends is handed in and its answer cut off.
+    const Object owner;
+    Subscriptions cut;
+    cut.Add(MSG_LEVEL_RANK_RECEIVE_REWARD_POST_SERVER, {&owner, [&](int, std::optional<std::vector<DropEntityData>>) {
+                                                          standIns.SetFault(services::Service::Web,
+                                                                            services::Fault::Drop);
+                                                        }});
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the acceptance handed in", [&] { return !standIns.Web().Received(kAccept).empty(); }, 60);
+    game.Frames(5);
+    if (!Entry().RewardReceive) std::abort();
+    Files::Write(sent, standIns.Web().Received(kAccept).front().GetOr("claim_id"));
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  const std::string claim = Files::Read(sent).value_or("");
+  EXPECT_FALSE(claim.empty()) << "sent under a claim";
+
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  WaitForHome(game);
+  game.WaitUntil("asked again", [] { return !services::StandIns::Current().Web().Received(kAccept).empty(); }, 20);
+  game.Wait(7);
+  const std::vector<RequestFields> again = services::StandIns::Current().Web().Received(kAccept);
+  ASSERT_EQ(again.size(), 1u) << "once, and settled by its answer";
+  EXPECT_EQ(again.front().GetOr("claim_id"), claim);
+  EXPECT_TRUE(Entry().RewardReceive);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView)) << "paid once";
 }
 
 // A player whom the final list never showed (place 0) earns nothing: the final-reward popup shows no goods and drops
