@@ -413,9 +413,8 @@ bool StorageManager::SaveOriTogether(const std::vector<int>& tables, int levelId
 
 void StorageManager::SaveLevelOri(int levelId, bool async) { SaveOri(GetLevelTable(levelId), async); }
 
-void StorageManager::SaveAll(bool async) {
-  for (const std::string& name : tableNodes.Keys()) SaveOri(name, async);
-}
+// In one transaction, so that a kill half-way cannot leave a reward written without the table that marks it taken.
+void StorageManager::SaveAll(bool async) { SaveTogether(tableNodes.Keys(), async); }
 
 namespace {
 

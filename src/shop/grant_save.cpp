@@ -37,15 +37,24 @@ bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap) {
   if (server.player) server.player->SyncData();
   const bool mail = std::ranges::find(tables, GameConstants::STORAGE_TABLE_MAIL) != tables.end();
   if (mail && server.mailPost) server.mailPost->SyncData();
-  // What the open map has paid out (a cashed dish's coins, a popped bubble's goods) sits in the player's tables while
-  // the map's own change waits for its next save: a player's table goes nowhere without the map beside it.
+  // What the wallet holds may have been paid by the open map (a cashed dish's coins, a popped bubble's goods), whose
+  // own change waits for its next save, or by a feature whose mark lies in another of the player's tables (the monthly
+  // card's day, a task's count): a player's table goes nowhere without the rest of them and the map beside it.
   const bool playersTable =
       std::ranges::any_of(tables, [](int table) { return GameConstants::StoragePlayerTables.Contains(table); });
   if (!withTheOpenMap && !playersTable) return StorageManager::GetInstance().SaveOriTogether(tables);
+  std::vector<int> written = tables;
+  if (playersTable) {
+    for (const auto& [number, name] : GameConstants::StoragePlayerTables) written.push_back(number);
+    for (const auto& [number, name] : GameConstants::StorageSystemTables) written.push_back(number);
+    if (!mail && server.mailPost) server.mailPost->SyncData();
+  }
+  std::ranges::sort(written);
+  written.erase(std::ranges::unique(written).begin(), written.end());
   const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
   const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
   if (level && level->dataController) level->dataController->SyncData();
-  return StorageManager::GetInstance().SaveOriTogether(tables, level ? levelId : 0);
+  return StorageManager::GetInstance().SaveOriTogether(written, level ? levelId : 0);
 }
 
 }  // namespace fern

@@ -11,9 +11,9 @@ namespace fern {
 bool SaveGrantNow();
 
 // The same for a grant that touches only these tables (numbers of GameConstants' STORAGE_TABLE_…), and the open map's
-// where asked or where one of them is a player's table, which may carry what the map has paid out: the player's
-// stores, the mailbox where its table is among them, and that map write their records into their tables first. False
-// when the archive could not be written or is not set up.
+// where asked. Where one of them is a player's table, every player's and system table and the open map go with it:
+// the wallet may hold what the map paid out or what another table marks as taken. The player's stores, the mailbox and
+// that map write their records into their tables first. False when the archive could not be written or is not set up.
 bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap = false);
 
 }  // namespace fern

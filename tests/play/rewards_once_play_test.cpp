@@ -2106,6 +2106,51 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
       .killedAsTheWalletIsWritten = true,
   });
+  // The monthly card's day taken, then a task claimed, whose claim writes the wallet at once: the day's diamonds go
+  // with it, and so must the card's mark that the day was taken, or a kill gives the day again.
+  paths.push_back({
+      .name = "TheMonthlyCardsDayThenATaskClaimed",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
+            MonthCards().BuyMonthlyCardSuccess(1);
+            game.Put(kBasket, kAt);
+            game.Wait(1);
+            for (int tap = 0; tap < 2; ++tap) {
+              game.Tap(kAt);
+              game.Wait(1);
+            }
+          },
+      .reward =
+          [](MapGame& game) {
+            const auto popup = [] { return UIManager::GetInstance().PanelIsOpen(kTaskPopup); };
+            if (MonthCards().MonthIsHasCanReceive()) {
+              OpenMonthCards(game);
+              game.Tap("UINewMonthlyCardView/Panel/img_Bg/Cards/Left/btn_Receive");
+              game.Wait(1);
+            }
+            UIManager::GetInstance().CloseAll();
+            game.Wait(1);
+            if (!popup() && game.TableIdAt(kAt) == kBasket) game.Tap(kAt);
+            for (int i = 0; i < 10 && !popup(); ++i) game.Wait(0.5f);
+            game.Wait(1.5f);
+            if (popup()) game.Tap(std::string(kTaskPopup) + "/BG");
+          },
+      .waiting =
+          [](MapGame& game) {
+            game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
+            return MonthCards().MonthIsHasCanReceive() || UIManager::GetInstance().PanelIsOpen(kTaskPopup);
+          },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20, before[1] + 50}; },
+      .toFlight = [](MapGame& game) { game.Frames(10); },
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
   // The check-in's day hands its good to the map's shop bubble, which lands as the window closes.
   paths.push_back({
       .name = "TheCheckInsFirstDay",

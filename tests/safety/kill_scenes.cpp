@@ -354,8 +354,10 @@ void TakeTheMonthlyCardsDay(Playtest& game, std::mt19937_64& random, const std::
   MonthCardControl& cards = *GameServer::GetInstance().player->monthCardControl;
   game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
   if (!cards.MonthIsHasCanReceive()) {
+    // The card's first reward is paid with it: the round before has been saved since, and is not compared again.
     cards.BuyMonthlyCardSuccess(1);
     savePoint();
+    ForgetGrants();
   }
   if (!cards.MonthIsHasCanReceive()) {
     game.Wait(2);
