@@ -39,6 +39,7 @@
 #include "shop/messages.h"
 #include "shop/month_card_control.h"
 #include "shop/shop_in_bubble_data.h"
+#include "shop/shop_monthly_card_model.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
 #include "tests/safety/random_play.h"
@@ -223,9 +224,10 @@ std::pair<std::vector<int>, std::vector<int>> Tally(Grant grant) {
     case Grant::Mail:
       return {{Coins(GAMEOBJECT_FIGURE_DIAMOND), Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}, MailGoodsSent()};
     case Grant::MonthlyCard: {
+      // By the days the card records as taken, which a new day does not change, as it does what waits.
       const Ptr<Player>& player = GameServer::GetInstance().player;
-      const bool waiting = player && player->monthCardControl->MonthIsHasCanReceive();
-      return {{Coins(GAMEOBJECT_FIGURE_DIAMOND)}, {waiting ? -kCardsDiamonds : 0}};
+      const ShopMonthlyCardModel* card = player ? player->monthCardControl->GetMonthCardData(1) : nullptr;
+      return {{Coins(GAMEOBJECT_FIGURE_DIAMOND)}, {card ? kCardsDiamonds * card->alreadyCollectionTimes : 0}};
     }
   }
   return {};
