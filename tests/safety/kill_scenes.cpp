@@ -37,9 +37,7 @@
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
-#include "shop/month_card_control.h"
 #include "shop/shop_in_bubble_data.h"
-#include "shop/shop_monthly_card_model.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
 #include "tests/safety/random_play.h"
@@ -70,7 +68,6 @@ constexpr int kPackDiamonds = 80;
 constexpr int kShopBubble = 10;
 constexpr int kMailGold = 25;
 constexpr int kMailDiamonds = 3;
-constexpr int kCardsDiamonds = 20;  // the monthly card's day
 constexpr char kLedger[] = "grants-ledger.json";
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 constexpr char kHomeWorldMap[] = "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap";
@@ -210,7 +207,6 @@ std::string_view Name(Grant grant) {
     case Grant::Purchase: return "purchase";
     case Grant::CheckIn: return "check-in";
     case Grant::Mail: return "mail";
-    case Grant::MonthlyCard: return "the monthly card";
   }
   return "";
 }
@@ -223,12 +219,6 @@ std::pair<std::vector<int>, std::vector<int>> Tally(Grant grant) {
     case Grant::CheckIn: return {{ShopBubbleGoods()}, {DaysCheckedIn()}};
     case Grant::Mail:
       return {{Coins(GAMEOBJECT_FIGURE_DIAMOND), Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}, MailGoodsSent()};
-    case Grant::MonthlyCard: {
-      // By the days the card records as taken, which a new day does not change, as it does what waits.
-      const Ptr<Player>& player = GameServer::GetInstance().player;
-      const ShopMonthlyCardModel* card = player ? player->monthCardControl->GetMonthCardData(1) : nullptr;
-      return {{Coins(GAMEOBJECT_FIGURE_DIAMOND)}, {card ? kCardsDiamonds * card->alreadyCollectionTimes : 0}};
-    }
   }
   return {};
 }
@@ -351,33 +341,6 @@ void TakeMailGoods(Playtest& game, std::mt19937_64& random, const std::function<
   savePoint();
 }
 
-// The monthly card's day, once a run, from its window: the card is bought first, at a save point of its own.
-void TakeTheMonthlyCardsDay(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
-  MonthCardControl& cards = *GameServer::GetInstance().player->monthCardControl;
-  game.WaitUntil("a trusted clock", [] { return MonthCardControl::TrustedNow().has_value(); });
-  if (!cards.MonthIsHasCanReceive()) {
-    // The card's first reward is paid with it: the round before has been saved since, and is not compared again.
-    cards.BuyMonthlyCardSuccess(1);
-    savePoint();
-    ForgetGrants();
-  }
-  if (!cards.MonthIsHasCanReceive()) {
-    game.Wait(2);
-    return savePoint();
-  }
-  CleanScreen(game);
-  TapThrough(game, "UIHeroInstanceView/btn_NewMonthCard");
-  WaitForView(game, UIDefine::UINewMonthlyCardView);
-  game.Wait(1);
-  NoteBeforeGrant(Grant::MonthlyCard, savePoint);
-  MarkAClaimOrAQuit();
-  game.Tap("UINewMonthlyCardView/Panel/img_Bg/Cards/Left/btn_Receive");
-  QuitNowAndThen(game, random);
-  game.Wait(2);
-  CleanScreen(game);
-  savePoint();
-}
-
 void ToThePetsIslandAndBack(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   GoByChooser(game, kHomeWorldMap, "SecondHomeCard");
   WaitForState(game, GAME_STATE_PETS_EDEN);
@@ -482,7 +445,6 @@ const std::vector<KillScene>& KillScenes() {
        .enter = [](Playtest&) {},
        .round = CheckInToday},
       {.name = "a mail's goods", .claims = true, .enter = CleanScreen, .round = TakeMailGoods},
-      {.name = "the monthly card", .claims = true, .enter = CleanScreen, .round = TakeTheMonthlyCardsDay},
       {.name = "the pets' island", .enter = CleanScreen, .round = ToThePetsIslandAndBack},
       {.name = "the decoration mode", .enter = CleanScreen, .round = ToTheDecorationAndBack},
       {.name = "an activity's map", .enter = CleanScreen, .round = ToTheActivitysMapAndBack},

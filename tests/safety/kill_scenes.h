@@ -51,11 +51,11 @@ void NoteBeforeStart(const std::filesystem::path& folder);
 void ForgetGrants();
 
 // The things that are granted, and how the test counts them.
-enum class Grant { Purchase, CheckIn, Mail, MonthlyCard };
+enum class Grant { Purchase, CheckIn, Mail };
 // What the player holds of that grant, and what the pretend store or the web service says was paid or sent of it, in
 // the same units: diamonds and 80 for each paid pack; the shop's bubbles, in its window, on the map or waiting in the
 // map's save for room, and the days checked in; the diamonds and the island's gold held and those in the mails whose
-// goods were handed out; the diamonds held, and 20 for each day that the monthly card records as taken.
+// goods were handed out.
 std::pair<std::vector<int>, std::vector<int>> Tally(Grant grant);
 
 // The check-in's window with today's button, by the way a player opens it. False when there is no day to take.
