@@ -430,23 +430,30 @@ void ProfileMap(const std::filesystem::path& overlay, const MapShape& shape, con
   game.Quit();
 }
 
-MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
-                      const std::filesystem::path& dataFolder) {
-  PlaytestOptions options = OnPacked(overlay);
-  options.dataFolder = dataFolder;
-  options.offline = true;
-  Playtest game(options);
-  const MapOpening opening;
-  MapFigures figures;
-  figures.articles = Populate(game, shape, kinds);
-  figures.creatures = static_cast<int>(SpriteCount()) - figures.articles;
+namespace {
+
+// What MeasureMap plays before its saves: the map filled and settled, its new finds closed, a stretch of idle frames
+// and then the drags, each merging a third article into a pair. The frames' times go to `seconds`, if it is given,
+// from the idle stretch on; the two stretches' are handed back.
+struct PlayedBeforeTheSaves {
+  int articles = 0;
+  int creatures = 0;
+  int merges = 0;
+  std::vector<double> idleSeconds;
+  std::vector<double> busySeconds;
+};
+
+PlayedBeforeTheSaves PlayUpToTheSaves(Playtest& game, const MapShape& shape, const Kinds& kinds,
+                                      std::vector<double>* seconds) {
+  PlayedBeforeTheSaves played;
+  played.articles = Populate(game, shape, kinds);
+  played.creatures = static_cast<int>(SpriteCount()) - played.articles;
   game.Wait(kSettleSeconds);
   ClosePopups(game);  // the articles that were put on the map are new finds
 
-  std::vector<double> seconds;
-  game.frameSeconds = &seconds;
+  game.frameSeconds = seconds;
   game.Wait(kIdleSeconds);
-  figures.idleMs = InMs(std::exchange(seconds, {}));
+  if (seconds) played.idleSeconds = std::exchange(*seconds, {});
 
   // A third article from two rows away is dropped on a pair of its kind.
   const int blocks = shape.open / kSlots;
@@ -459,8 +466,28 @@ MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shap
     }
   }
   game.Wait(1);
-  figures.busyMs = InMs(std::exchange(seconds, {}));
-  figures.merges = static_cast<int>((before - std::min(before, SpriteCount())) / 2);
+  if (seconds) played.busySeconds = std::exchange(*seconds, {});
+  played.merges = static_cast<int>((before - std::min(before, SpriteCount())) / 2);
+  return played;
+}
+
+}  // namespace
+
+MapFigures MeasureMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
+                      const std::filesystem::path& dataFolder) {
+  PlaytestOptions options = OnPacked(overlay);
+  options.dataFolder = dataFolder;
+  options.offline = true;
+  Playtest game(options);
+  const MapOpening opening;
+  MapFigures figures;
+  std::vector<double> seconds;
+  PlayedBeforeTheSaves played = PlayUpToTheSaves(game, shape, kinds, &seconds);
+  figures.articles = played.articles;
+  figures.creatures = played.creatures;
+  figures.merges = played.merges;
+  figures.idleMs = InMs(played.idleSeconds);
+  figures.busyMs = InMs(played.busySeconds);
 
   // Each stretch holds one auto-save, the map's first and then its second.
   if (!opening.at || platform::Clock::RealTimeSinceStartup() >= *opening.at + kSaveIntervalSeconds) {
@@ -575,32 +602,38 @@ DrawFigures MeasureDrawing(const std::filesystem::path& overlay, const MapShape&
   return figures;
 }
 
-void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int opening,
-                  int before, int after) {
+void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
+                  const SavesProfile& profile) {
 #ifndef FERN_BENCH_CALLGRIND
-  (void)overlay, (void)shape, (void)kinds, (void)opening, (void)before, (void)after;
+  (void)overlay, (void)shape, (void)kinds, (void)profile;
   throw Error("the bench was built without callgrind's header");
 #else
   PlaytestOptions options = OnPacked(overlay);
+  options.dataFolder = profile.dataFolder;
   options.offline = true;
   Playtest game(options);
   Object counting;
   const MapOpening opened([&] {
-    if (opening > 0) StartRoutine(&counting, DumpFrames(opening));
+    if (profile.opening > 0) StartRoutine(&counting, DumpFrames(profile.opening));
   });
-  Populate(game, shape, kinds);
+  if (profile.restarted) {
+    game.Start();
+  } else {
+    PlayUpToTheSaves(game, shape, kinds, nullptr);
+  }
   if (!opened.at) throw Error("the map never said that it was open");
 
   const double frame = 1.0 / 30;
-  for (int save = 1; save <= 2; ++save) {
+  for (int save = 1; save <= (profile.restarted ? 1 : 2); ++save) {
     const double moment = *opened.at + save * kSaveIntervalSeconds;
     const auto framesTo = [&] {
       return static_cast<int>(std::lround((moment - platform::Clock::RealTimeSinceStartup()) / frame));
     };
-    if (framesTo() <= before) throw Error("the map took too long to fill for the first auto-save to be profiled");
-    game.Frames(framesTo() - before);
+    if (framesTo() <= profile.before)
+      throw Error("the map took too long to fill for the first auto-save to be profiled");
+    game.Frames(framesTo() - profile.before);
     CALLGRIND_START_INSTRUMENTATION;
-    for (int offset = -before; offset <= after; ++offset) {
+    for (int offset = -profile.before; offset <= profile.after; ++offset) {
       CALLGRIND_ZERO_STATS;
       game.Frames(1);
       const std::string name = Format("save {0} frame {1}", save, offset);

@@ -100,11 +100,22 @@ struct MemoryMoment {
 std::vector<MemoryMoment> ProfileMemory(const std::filesystem::path& overlay, const MapShape& shape,
                                         const Kinds& kinds);
 
-// Plays a new account on that map through its first two auto-saves, for callgrind started with --instr-atstart=no:
-// only the first `opening` frames from the moment that the map opens, and those from `before` frames ahead of each
-// auto-save's moment to `after` frames past it, are counted, each in a dump of its own that is named after its place
-// ("opening frame 3", "save 1 frame -2").
-void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds, int opening,
-                  int before, int after);
+// Which frames ProfileSaves counts: the first `opening` from the moment that the map opens, and those from `before`
+// frames ahead of each auto-save's moment to `after` frames past it.
+struct SavesProfile {
+  int opening = 0;
+  int before = 3;
+  int after = 10;
+  // Where the archive is kept; a temporary folder if none is given.
+  std::filesystem::path dataFolder;
+  // Starts again on the archive that an earlier profile kept in the data folder, and counts its first auto-save.
+  bool restarted = false;
+};
+
+// Plays a new account on that map as MeasureMap does through its first two auto-saves, or starts again on the archive
+// that such a play kept, for callgrind started with --instr-atstart=no: only the frames that the profile names are
+// counted, each in a dump of its own that is named after its place ("opening frame 3", "save 1 frame -2").
+void ProfileSaves(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds,
+                  const SavesProfile& profile);
 
 }  // namespace fern::bench

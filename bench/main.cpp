@@ -452,12 +452,23 @@ int main(int argc, char** argv) {
                   "Play the large map kept in DIR through its first two auto-saves, for valgrind --tool=callgrind "
                   "--instr-atstart=no: each frame near an auto-save is counted in a dump of its own")
       ->type_name("DIR");
-  int opening = 0, before = 3, after = 10;
-  commandLine.add_option("--opening", opening, "With --profile, the frames counted from the moment that the map opens")
+  fern::bench::SavesProfile savesProfile;
+  commandLine
+      .add_option("--opening", savesProfile.opening,
+                  "With --profile, the frames counted from the moment that the map opens")
       ->type_name("N");
-  commandLine.add_option("--before", before, "With --profile, the frames counted ahead of each auto-save's moment")
+  commandLine
+      .add_option("--before", savesProfile.before,
+                  "With --profile, the frames counted ahead of each auto-save's moment")
       ->type_name("N");
-  commandLine.add_option("--after", after, "With --profile, the frames counted from it on")->type_name("N");
+  commandLine.add_option("--after", savesProfile.after, "With --profile, the frames counted from it on")
+      ->type_name("N");
+  commandLine
+      .add_option("--profile-data", savesProfile.dataFolder,
+                  "With --profile, keep the archive in DIR; with --profile-restart, start again on the one kept there")
+      ->type_name("DIR");
+  commandLine.add_flag("--profile-restart", savesProfile.restarted,
+                       "With --profile and --profile-data, count the first auto-save after a restart instead");
   std::filesystem::path memory;
   commandLine
       .add_option("--memory", memory,
@@ -525,8 +536,9 @@ int main(int argc, char** argv) {
     }
     if (!profile.empty()) {
       PackIfNeeded(profile / "large");
-      fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), opening, before,
-                                after);
+      if (savesProfile.restarted && savesProfile.dataFolder.empty())
+        throw fern::Error("--profile-restart starts again on the archive in --profile-data");
+      fern::bench::ProfileSaves(profile / "large", kLarge, KindsFrom(ReadJson(profile / "kinds.json")), savesProfile);
       return EXIT_SUCCESS;
     }
 

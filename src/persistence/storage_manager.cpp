@@ -73,6 +73,9 @@ std::optional<ConflictData> ReadConflictData(const NVSJsonValue& answer, int64_t
 
 // List items whose text is made again in one frame before a save is queued: a few milliseconds on a large map.
 constexpr int kItemTextsPerFrame = 160;
+// And those made in a frame ahead of a save, once a table has been read; a map's first frames are its busiest.
+constexpr int kItemTextsAheadPerFrame = 64;
+constexpr float kTextsAheadDelaySeconds = 1;
 
 // Makes the text of the list items below the node that have none kept, as far as the budget goes. Answers whether
 // every one has its text now, so that the table's text is only put together from them.
@@ -289,6 +292,7 @@ void StorageManager::ExitArchive() {
   SetIsSetup(false);
   tableNodes.Clear();
   savesWaiting.Clear();
+  textsAhead.Clear();
   NVStorage::ExitCurrentArchive();
 }
 
@@ -335,8 +339,27 @@ Ptr<NVSObjectNode> StorageManager::LoadSync(int table) { return LoadSync(GetTabl
 Ptr<NVSObjectNode> StorageManager::LoadSync(std::string_view name) {
   if (name.empty()) throw ArgumentError("An archive table needs a name");
   Ptr<NVSObjectNode> root = Enquire(name);
-  if (!root) root = NVStorage::SetTableTreeRootNode(NVSObjectNode::Create(name));
+  if (!root) {
+    root = NVStorage::SetTableTreeRootNode(NVSObjectNode::Create(name));
+  } else if (root->Count() > 0) {
+    textsAhead.Add(std::string(name));
+    if (!keepingTextsAhead) keepingTextsAhead = StartRoutine(this, KeepTextsAhead());
+  }
   return tableNodes.Set(std::string(name), root);
+}
+
+Routine StorageManager::KeepTextsAhead() {
+  co_await Seconds(kTextsAheadDelaySeconds);
+  while (!textsAhead.Empty()) {
+    int budget = kItemTextsAheadPerFrame;
+    while (!textsAhead.Empty()) {
+      const std::string name = *textsAhead.begin();
+      const Ptr<NVSObjectNode> root = isSetup && !storageDisable ? tableNodes.GetOr(name) : nullptr;
+      if (root && !KeepItemTexts(*root, budget)) break;
+      textsAhead.Remove(name);
+    }
+    co_await NextFrame();
+  }
 }
 
 Ptr<NVSObjectNode> StorageManager::LoadLevelSync(int levelId) { return LoadSync(GetLevelTable(levelId)); }

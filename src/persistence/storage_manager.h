@@ -131,6 +131,9 @@ class StorageManager : public SingletonObject<StorageManager> {
   void OnServerSyncErrorOccur(const NVSError& error);
   void OnKickOut(const std::string& reason);
   Routine HandOverSaves();
+  // A table read from the archive has no text kept for its list items, which its first save would have to make: from
+  // a second after the load, each frame makes a few of them ahead.
+  Routine KeepTextsAhead();
   // The tables in one transaction; one that waits for its texts holds the others back with it.
   void SaveTogether(std::vector<std::string> names, bool async);
 
@@ -144,6 +147,8 @@ class StorageManager : public SingletonObject<StorageManager> {
   OrderedSet<int> depositoryTables;
   OrderedSet<std::string> savesWaiting;  // for their text, in the order of asking
   Ref<RunningRoutine> handingOver;
+  OrderedSet<std::string> textsAhead;  // tables read whose list items' texts are still to be made
+  Ref<RunningRoutine> keepingTextsAhead;
   DelConflict onConflict;
   DelConnectStatus onConnectStatus;
 };

@@ -474,6 +474,30 @@ TEST_F(WriteOver, AQueuedSaveMakesItsTextOverFramesAndWritesTheTableAsItIsThen) 
   EXPECT_EQ(apiary->day, 3);
 }
 
+// A table read from the archive keeps no text for its list items. From a second after the load they are made ahead, a
+// few in each frame, so that the first save after a restart is handed to the database in the frame that asks, as a
+// later one is.
+TEST_F(WriteOver, AfterARestartTheItemsTextsAreMadeAheadOfTheFirstSave) {
+  for (int i = 0; i < 400; ++i) apiary->hives.push_back(Make<HiveData>());
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, false);
+  WaitForTheDatabase();
+  Reopen();
+  EXPECT_FALSE(Kept(0)) << "as read";
+  Frames(20);
+  EXPECT_FALSE(Kept(0)) << "within the first second";
+  Frames(40);
+  for (const int hive : {0, 199, 399}) EXPECT_TRUE(Kept(hive)) << "hive " << hive;
+
+  apiary->day = 3;
+  store->SyncData();
+  storage.SaveLevelOri(kLevel, true);
+  WaitForTheDatabase();
+  Reopen();
+  ASSERT_EQ(apiary->hives.size(), 400u);
+  EXPECT_EQ(apiary->day, 3) << "written without a frame more";
+}
+
 // Once saving is switched off, a save that waits for its text writes nothing.
 TEST_F(WriteOver, AQueuedSaveIsDroppedWhenSavingIsSwitchedOff) {
   for (int i = 0; i < 400; ++i) apiary->hives.push_back(Make<HiveData>());

@@ -5,9 +5,11 @@
 #include "base/ordered_set.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/nvs_reserved.h"
+#include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_collection_node.h"
 #include "cloudstore/tree/nvs_delay_action.h"
 #include "cloudstore/tree/nvs_json.h"
+#include "cloudstore/tree/nvs_object_node.h"
 
 namespace fern {
 namespace {
@@ -31,6 +33,24 @@ std::vector<Ptr<NVSTable>> TablesNamed(const std::vector<std::string>& names) {
     if (const Ptr<NVSTable>* table = Tables()._tables.Find(name)) tables.push_back(*table);
   }
   return tables;
+}
+
+// The size of the texts kept below the node, which a table's text holds: room for it is made at once, where no save
+// has made the table's text yet.
+size_t KeptTextSize(const NVSNode& node) {
+  const auto* collection = dynamic_cast<const NVSCollectionNode*>(&node);
+  if (!collection) return 0;
+  if (const std::string* kept = collection->KeptText()) return kept->size();
+  size_t size = 0;
+  const auto add = [&size](const std::vector<Ptr<NVSNode>>& children) {
+    for (const Ptr<NVSNode>& child : children) size += KeptTextSize(*child);
+  };
+  if (const auto* array = dynamic_cast<const NVSArrayNode*>(collection)) {
+    add(array->InternalItems());
+  } else {
+    add(static_cast<const NVSObjectNode*>(collection)->InternalItems());
+  }
+  return size;
 }
 
 }  // namespace
@@ -146,6 +166,7 @@ void NVSTable::MergeModifyNodePath(std::string_view path) { modifyPaths.MergePat
 
 std::optional<NVSBatch> NVSTable::CreatBatch() {
   if (modifyPaths.Empty()) return std::nullopt;
+  if (textSize == 0 && tableRoot) textSize = KeptTextSize(*tableRoot) * 33 / 32;
   NVSBatch batch{tableName, tableRoot ? NVSJSON::Serialize(*tableRoot, textSize) : "", {}};
   // A large table's text is made again at every save: room for it is made at once, and none is left over.
   textSize = batch.tableJson.size() + batch.tableJson.size() / 32;
