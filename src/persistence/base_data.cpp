@@ -199,9 +199,9 @@ void BaseData::RememberLoaded(const FieldList& list, const NVSObjectNode& node) 
   }
   written = {.node = &node,
              .changes = node.Changes(),
-             .asItem = node.Count() == bound,
              .values = std::move(values),
-             .nodes = std::move(nodes)};
+             .nodes = std::move(nodes),
+             .asItem = node.Count() == bound};
 }
 
 bool BaseData::BuildAhead(int& budget) {

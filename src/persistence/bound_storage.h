@@ -51,7 +51,6 @@ class BoundStorage : public IStorage {
 
   // The node was made by BuildAhead and is not in the tree yet; Built once all that was there has been written.
   enum class Ahead : uint8_t { No, Building, Built };
-  Ahead ahead = Ahead::No;
 
   // What the last save wrote, or what loading read where a save would have written just that, so that the next save can
   // pass over what has not changed since, in memory or in the tree. It holds only while the node has not changed
@@ -59,11 +58,13 @@ class BoundStorage : public IStorage {
   struct Written {
     const NVSNode* node = nullptr;
     uint64_t changes = 0;
-    bool asItem = false;                // holds no child but those of the fields that have values
     std::string values;                 // the fields or items as they were, byte for byte
     std::vector<const NVSNode*> nodes;  // the children that were written
+    bool asItem = false;                // holds no child but those of the fields that have values
   };
-  Written written;
+  // A map holds tens of thousands of records and collections: what follows takes the room left at the end of this.
+  [[no_unique_address]] Written written;
+  Ahead ahead = Ahead::No;
 
  private:
   friend class SavedValue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class StorageCollection : public BoundStorage {
   void SyncData() final;
 
  protected:
+  // Provided, so that a record holding a collection may be a constant.
+  StorageCollection() {}
+
   virtual void ClearItems() = 0;
   // Appends one item, which the implementation fills with SavedValue::Load.
   virtual void LoadItem(std::string_view name, const Ptr<NVSNode>& node) = 0;
@@ -34,7 +38,7 @@ class StorageCollection : public BoundStorage {
  private:
   // A save first compares the items with what it kept, or notes them and looks for each item's node, then writes;
   // WriteItems runs once for each.
-  enum class Pass {
+  enum class Pass : uint8_t {
     Rebuilding,
     CheckingLoaded,
     Comparing,
@@ -114,11 +118,14 @@ class StorageCollection : public BoundStorage {
   void WriteOver(Matching& state);
 
   Pass pass = Pass::Rebuilding;
-  Noted* noted = nullptr;
-  Checking* checking = nullptr;
-  Comparing* comparing = nullptr;
-  Matching* matching = nullptr;
-  Building* building = nullptr;
+  // Only one pass runs at a time, and the collection points only to its state.
+  union {
+    Noted* noted = nullptr;
+    Checking* checking;
+    Comparing* comparing;
+    Matching* matching;
+    Building* building;
+  };
 };
 
 }  // namespace fern
