@@ -172,6 +172,11 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   EXPECT_EQ(first, better + 1) << "behind everyone who has more";
   game.Wait(1);
   EXPECT_THAT(OwnNamesShown(game), testing::Contains("You")) << "a player without a nickname";
+  // The grading's badge opens the gradings' window.
+  game.Tap("UIScoreRankView/Panel/BG/Grading/IconBG/GradingIcon");
+  game.WaitUntil("the gradings' window", [] { return Open(UIDefine::UIScoreRankGradingView); });
+  game.TapAt(Vec2(12, 12));  // on the dim round it, which dismisses it
+  game.WaitUntil("the gradings' window closes", [] { return !Open(UIDefine::UIScoreRankGradingView); });
   std::string rival;
   int rivalScore = 0;
   for (const RankItemData& row : rows()) {

@@ -6,6 +6,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/handlers.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -110,6 +111,13 @@ void Playtest::Tap(std::string_view path) {
   const Ref<Node> hit = HitTest(point).node;
   if (!hit || !(hit->IsChildOf(*node) || node->IsChildOf(*hit))) {
     throw Error(Format("{0}: a tap would land on {1}", path, hit ? hit->Path() : "nothing"));
+  }
+  // A button or a tab must hear the tap itself: a finger that lands on the window behind a picture that catches no
+  // touches clicks the window, not the button.
+  if (FindHandler<IClickHandler>(node) == node && FindHandler<IClickHandler>(hit) != node) {
+    const Ref<Node> heard = FindHandler<IClickHandler>(hit);
+    throw Error(Format("{0}: it would not hear the tap, which lands on {1} and goes to {2}", path, hit->Path(),
+                       heard ? heard->Path() : "nothing"));
   }
   TapAt(point);
 }
