@@ -324,6 +324,14 @@ void IslandPlayer::ClosePopups() {
     game.Tap("UISettingView/Panel/img_Bg/btn_Close");
     Wait(1);
   }
+  // The workers' energy shop opens by itself once the player has run short of energy a few times; this player buys
+  // none, and closes it by its button unless a guide is leading through it.
+  for (int tries = 0; tries < 3 && IsOpen(UIDefine::UIWorkerPhysicalShopView) && !Tutorial::GetInstance().InTutorial();
+       ++tries) {
+    Wait(1);
+    if (IsOpen(UIDefine::UIWorkerPhysicalShopView)) game.Close(UIDefine::UIWorkerPhysicalShopView);
+    Wait(1);
+  }
   for (int tries = 0; tries < 5 && IsOpen(UIDefine::UICommonPopUpView); ++tries) {
     game.Tap(std::string(UIDefine::UICommonPopUpView) + "/Panel/img_Bg_0/btn_Close");
     Wait(1);
