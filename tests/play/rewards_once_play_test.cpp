@@ -2462,11 +2462,7 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND),
                                     GameServer::GetInstance().mailPost->CountWaiting(HomeLandLevelID, kPickTulip)};
           },
-      .paid =
-          [](const std::vector<int>& before) {
-            return std::vector<int>{before[0] - TableRow("table_shop_new", kCoinStacks).Int("InitialPrice"),
-                                    before[1] + 1};
-          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 15, before[1] + 1}; },
       .overAKill = true,
   });
   // An outpost's three star prizes, received by a tap on the level selection's treasure: they wait in the
