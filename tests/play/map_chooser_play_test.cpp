@@ -39,6 +39,26 @@ void OpenChooser(Playtest& game) {
   WaitForView(game, UIDefine::UIEntranceView);
 }
 
+// A closed card's enable button opens the explanation of the home level its feature row opens at, which its close
+// button shuts again.
+void ExpectItsExplanation(Playtest& game, const char* card, std::string_view level, std::string_view hint) {
+  SCOPED_TRACE(card);
+  game.Tap(Card(card, "ButtonPanel/btn_Enable"));
+  WaitForView(game, UIDefine::UIEntranceUnlockExplainView);
+  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/img_level/text_Level")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            level)
+      << "the home level of the card's feature row";
+  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/text_Hint")
+                ->GetComponent<platform::Text>()
+                ->GetText(),
+            hint);
+  game.Tap("UIEntranceUnlockExplainView/Panel/btn_Close");
+  game.Wait(1.5f);
+  EXPECT_FALSE(IsOpen(UIDefine::UIEntranceUnlockExplainView));
+}
+
 // On the new homeland the chooser shows its three home maps, with "here" on the new homeland's. The pets' island is
 // not open yet: its card is grey, has neither go nor here, and its enable button explains at which home level it
 // opens. The home decoration opens later too, and its card and its explanation say so the same way.
@@ -60,37 +80,10 @@ TEST(MapChooser, OnTheNewHomelandItShowsHereAndExplainsTheClosedIsland) {
   EXPECT_TRUE(Shows(game, Card("HomeDecorationCard", "UnlockCondition")));
   EXPECT_FALSE(Shows(game, Format("{0}ActivityCard", kCards))) << "no activity runs";
 
-  game.Tap(Card("SecondHomeCard", "ButtonPanel/btn_Enable"));
-  WaitForView(game, UIDefine::UIEntranceUnlockExplainView);
-  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/img_level/text_Level")
-                ->GetComponent<platform::Text>()
-                ->GetText(),
-            "9")
-      << "the home level of the island's feature row";
-  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/text_Hint")
-                ->GetComponent<platform::Text>()
-                ->GetText(),
-            "Grow your home to open the pets' island");
-  game.Tap("UIEntranceUnlockExplainView/Panel/btn_Close");
-  game.Wait(1.5f);
-  EXPECT_FALSE(IsOpen(UIDefine::UIEntranceUnlockExplainView));
+  ExpectItsExplanation(game, "SecondHomeCard", "9", "Grow your home to open the pets' island");
   EXPECT_TRUE(IsOpen(UIDefine::UIEntranceView));
-
   // The decoration's explains the decoration, not the island it was opened after.
-  game.Tap(Card("HomeDecorationCard", "ButtonPanel/btn_Enable"));
-  WaitForView(game, UIDefine::UIEntranceUnlockExplainView);
-  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/img_level/text_Level")
-                ->GetComponent<platform::Text>()
-                ->GetText(),
-            "6")
-      << "the home level of the decoration's feature row";
-  EXPECT_EQ(game.Find("UIEntranceUnlockExplainView/Panel/PetsEdenMsgPanel/text_Hint")
-                ->GetComponent<platform::Text>()
-                ->GetText(),
-            "Grow your home to open the home decoration");
-  game.Tap("UIEntranceUnlockExplainView/Panel/btn_Close");
-  game.Wait(1.5f);
-  EXPECT_FALSE(IsOpen(UIDefine::UIEntranceUnlockExplainView));
+  ExpectItsExplanation(game, "HomeDecorationCard", "6", "Grow your home to open the home decoration");
 }
 
 Ptr<ActivityBundle> Running(int id, int levelId) {
