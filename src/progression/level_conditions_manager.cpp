@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads_analytics/bi_event_helper.h"
 #include "base/format.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -91,6 +92,7 @@ void LevelConditionsManager::JudgeComplete(int tableId) {
 void LevelConditionsManager::OnScoreAdded(int score) {
   if (isComplete) return;
   currentScore += score;
+  BIEventHelper::level.score += score;
   ThePlayer().levelControl->SetOnGoingScoreNum(levelId, currentScore);
   Notify(MSG_LEVEL_SCOREADDEDSHOW, currentScore);
   JudgeLevelStarAddByScore();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads_analytics/bi_event_helper.h"
 #include "base/format.h"
 #include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
@@ -67,6 +68,19 @@ TEST_F(LevelConditions, AScoreWinsOnceInTheDeliveryThatReachesIt) {
   Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, 100);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(shown, 510);
+}
+
+// The level's analytics report carries the score that the visit gathered, the winning gain included.
+TEST_F(LevelConditions, TheVisitsScoreReachesTheLevelsReport) {
+  Level(1, 100, 200, 300);
+  BIEventHelper::level.OnEnter();
+  Begin();
+  Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, 120);
+  Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, 400);
+  EXPECT_EQ(BIEventHelper::level.score, 520);
+  // Once the level is won nothing more is counted.
+  Notify(MSG_TASK_NOTIFYTASK_SCOREADDED, 30);
+  EXPECT_EQ(BIEventHelper::level.score, 520);
 }
 
 // The player's stars are those of the homeland's tasks and those won in levels, so a better win adds only what it
