@@ -64,6 +64,12 @@ TEST(LevelSelectionInPlay, TheBalloonGoesToTheFurthestOpenLevelAndATapOnItsLevel
   EXPECT_TRUE(SameOnScreen(balloon->Position(), button->Position()));
   EXPECT_NEAR(ScreenY(button->Position()), ScreenY(selection->Child("Panel/BG/MiddlePoint")->Position()), 2);
 
+  // The balloon's marker turns 30 degrees a second while the page is shown.
+  const Ref<platform::Node> marker = balloon->Find("Image");
+  const float before = marker->LocalEulerAngles().z;
+  game.Wait(1);
+  EXPECT_NEAR(std::remainder(marker->LocalEulerAngles().z - before, 360.0f), 30, 1.5f);
+
   platform::ScrollView& scroll = *page.Root()->GetComponent<platform::ScrollView>();
   game.Tap("UISelectionLevelView/Panel/BG/Middle/btn_Up");
   EXPECT_FALSE(scroll.elastic) << "held to its ends while it scrolls";

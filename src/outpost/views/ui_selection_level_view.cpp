@@ -439,6 +439,7 @@ void UISelectionLevelView::OnOpenAnimationDone() {
     page->RefreshCurrentLevel();
     page->UpLevelPos(m_presenter->IsUp);
     page->Follow(m_presenter->IsUp);
+    m_currentArrowsTran = page->Root()->Find("Viewport/Content/Img_HotAirBalloon/Image");
   }
   StartRoutine(this, SetRewardShow());
 }
@@ -457,10 +458,18 @@ Routine UISelectionLevelView::SetRewardShow() {
 }
 
 void UISelectionLevelView::Update(float deltaTime) {
-  if (rewardContent) rewardContent->Update(deltaTime);
   for (const std::unique_ptr<UISelectionLevelOutpostItem>& page : pages) {
     if (page) page->Update(deltaTime);
   }
+  UpdateTranRotate(deltaTime);
+  if (rewardContent) rewardContent->Update(deltaTime);
+}
+
+void UISelectionLevelView::UpdateTranRotate(float deltaTime) const {
+  if (!m_currentArrowsTran) return;
+  Vec3 angles = m_currentArrowsTran->LocalEulerAngles();
+  angles.z += deltaTime * rotateSpeed;
+  m_currentArrowsTran->SetLocalEulerAngles(angles);
 }
 
 void UISelectionLevelView::OnBtnUpCLick() {
@@ -488,6 +497,7 @@ void UISelectionLevelView::OnHide() {
   for (const std::unique_ptr<UISelectionLevelOutpostItem>& page : pages) {
     if (page) page->Replease();
   }
+  m_currentArrowsTran = nullptr;
   if (rewardContent) rewardContent->Release();
 }
 

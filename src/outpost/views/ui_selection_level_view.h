@@ -131,11 +131,15 @@ class UISelectionLevelView : public UIBaseView {
 
  private:
   Routine SetRewardShow();
+  // The shown page's marker turns slowly while the screen is open.
+  void UpdateTranRotate(float deltaTime) const;
 
   Ptr<UISelectionLevelPresenter> m_presenter;
   std::unique_ptr<OutpostRewardContent> rewardContent;
   std::array<std::unique_ptr<UISelectionLevelOutpostItem>, 4> pages;
   int m_outpostId = 0;
+  Ref<platform::Node> m_currentArrowsTran;  // the marker of the shown page, or none
+  static constexpr float rotateSpeed = 30;  // degrees a second
 };
 
 }  // namespace fern
