@@ -1,5 +1,8 @@
+#include "core/bus/message.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "newhome/tasks/messages.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "newhome/tasks/views/ui_new_home_task_item_msg_model.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
@@ -45,6 +48,20 @@ void OpenNewbie() {
 void AddTaskSamples(Gallery& gallery) {
   // The new homeland's chain: the column and its button, the list, one task in full, and the popups around it.
   gallery.Add(UIDefine::UINewHomeTaskItemGateView);
+  // The first task has just counted two: its "+2" slides out beside it.
+  gallery
+      .Add("UINewHomeTaskItemGateView.counting",
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UINewHomeTaskItemGateView);
+             const TaskList& tasks = GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks();
+             if (!tasks.empty()) Notify(MSG_NEWHOME_NOTIFY_REFRESH_TASKPROGRESS, tasks.front()->TaskIdNumber(), 2);
+           })
+      .seconds = 1.0f;
+  // A special task brings a friend: its sparks burst as the popup has come up.
+  gallery
+      .Add("UINewHomeSpecialTaskCompleteView.sparks",
+           [] { UIManager::GetInstance().Open(UIDefine::UINewHomeSpecialTaskCompleteView, Make<UILevelModel>(1006)); })
+      .seconds = 0.9f;
   gallery.Add(UIDefine::UINewHomeTaskGateView);
   gallery.Add(UIDefine::UINewHomeTaskView);
   gallery.Add(UIDefine::UINewHomeTaskItemMsgView, [] {

@@ -10,6 +10,7 @@
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -153,7 +154,10 @@ void UINewHomeSpecialTaskCompletePresenter::SendReward(bool fly) {
 
 void UINewHomeSpecialTaskCompleteView::OnCtor() { presenter = MakePresenter<UINewHomeSpecialTaskCompletePresenter>(); }
 
-void UINewHomeSpecialTaskCompleteView::OnLoaded() { SetInteractable("BG", false); }
+void UINewHomeSpecialTaskCompleteView::OnLoaded() {
+  SetInteractable("BG", false);
+  particleSystem = SetupParticle(TryChild("Panel/vfx_UILevelUpView_sidai"));
+}
 
 void UINewHomeSpecialTaskCompleteView::RefreshLocalization() {
   SetLocalized("Panel/RewardPanel/text_RewardTittle", "任务完成奖励");
@@ -169,7 +173,11 @@ void UINewHomeSpecialTaskCompleteView::OnOpen(const Ptr<IUIModel>& args) {
   presenter->RequestData();
 }
 
-void UINewHomeSpecialTaskCompleteView::OnOpenAnimationDone() { SetInteractable("BG", true); }
+// The ribbon of sparks bursts as the new friend's picture has come up.
+void UINewHomeSpecialTaskCompleteView::OnOpenAnimationDone() {
+  SetInteractable("BG", true);
+  if (particleSystem) particleSystem->Play();
+}
 
 void UINewHomeSpecialTaskCompleteView::Close() {
   UIBaseView::Close();

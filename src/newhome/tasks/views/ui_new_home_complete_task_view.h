@@ -83,6 +83,7 @@ class UINewHomeSpecialTaskCompleteView : public UIBaseView {
  private:
   Ptr<UINewHomeSpecialTaskCompletePresenter> presenter;
   Ptr<UILevelModel> model;
+  Ref<platform::ParticleSystem> particleSystem;
 };
 
 }  // namespace fern

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/bus/message.h"
+#include "newhome/tasks/messages.h"
+#include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
+#include "platform/draw/particle_system.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+#include "tasks/task_model.h"
+#include "tests/support/interface.h"
+#include "tests/support/tables.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_model.h"
+
+namespace fern {
+namespace {
+
+constexpr int kTask = 5001;
+
+class NewHomeTaskPopups : public InterfaceTest {
+ protected:
+  NewHomeTaskPopups() { SetRows("table_task_newhome", "id,TaskIcon,TaskAimPara3,TaskAimPara4\n5001,-1,20101,5"); }
+};
+
+// A task of the column that counts slides out its "+n" with the task's article left of the number, at 100 x 100.
+TEST_F(NewHomeTaskPopups, TheColumnsProgressTipShowsItsArticleBesideTheNumber) {
+  views.Open(UIDefine::UINewHomeTaskItemGateView);
+  Wait();
+  auto& column = static_cast<UINewHomeTaskItemGateView&>(View(UIDefine::UINewHomeTaskItemGateView));
+  const Ptr<TaskModel> task = Make<TaskModel>();
+  task->taskId = "5001";
+  column.RefreshItems({task}, "table_task_newhome");
+  Notify(MSG_NEWHOME_NOTIFY_REFRESH_TASKPROGRESS, kTask, 3);
+  Wait();
+  const std::string tip = "Panel/Left/Scroll View/Viewport/Content/TaskItem5001/Mask/NumAnimationPanel";
+  const Ref<platform::Node> icon = column.Child(tip + "/img_Icon");
+  EXPECT_TRUE(icon->ActiveSelf());
+  EXPECT_EQ(Vec2(icon->LocalPosition()), Vec2(-50, 0));
+  EXPECT_EQ(platform::RectLayout::Of(*icon)->Size(), Vec2(100, 100));
+  EXPECT_EQ(TextOf(UIDefine::UINewHomeTaskItemGateView, tip + "/text_Num"), "+3");
+}
+
+// The special task's popup bursts its ribbon of sparks when it has opened, not while it opens.
+TEST_F(NewHomeTaskPopups, TheSpecialTasksPopupSparklesWhenItHasOpened) {
+  views.Open(UIDefine::UINewHomeSpecialTaskCompleteView, Make<UILevelModel>(kTask));
+  const Ref<platform::ParticleSystem> sparks = View(UIDefine::UINewHomeSpecialTaskCompleteView)
+                                                   .Child("Panel/vfx_UILevelUpView_sidai")
+                                                   ->GetComponent<platform::ParticleSystem>();
+  ASSERT_TRUE(sparks);
+  EXPECT_FALSE(sparks->IsPlaying()) << "while it opens";
+  bool burst = false;
+  for (int frame = 0; frame < 90 && !burst; ++frame) {
+    Wait();
+    burst = sparks->IsPlaying();
+  }
+  EXPECT_TRUE(burst);
+}
+
+}  // namespace
+}  // namespace fern
