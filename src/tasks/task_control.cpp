@@ -1,5 +1,6 @@
 #include "tasks/task_control.h"
 
+#include "activities/operational_activities.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "base/format.h"
@@ -83,7 +84,9 @@ Ptr<TaskModel> TaskControl::GetLevelTaskModel(int, std::string_view taskId) cons
 TaskList& TaskControl::GetLevelTaskDatas(int levelId) {
   m_levelId = levelId;
   const TableRow level("table_level", levelId);
-  if (TaskList* saved = data->taskDatas.Find(levelId)) {
+  TaskList* saved = data->taskDatas.Find(levelId);
+  // A reset level's list is kept empty (see ResetLevelTask): it is built as on a first visit.
+  if (saved && !saved->empty()) {
     const int type = level.Int("Type", 0);
     if (type != 2 && type != 3 && type != 4) return *saved;
     if (saved->size() < 3) {
@@ -104,7 +107,7 @@ TaskList& TaskControl::GetLevelTaskDatas(int levelId) {
     return *saved;
   }
   Logger::Log("Init Task Model");
-  TaskList& tasks = data->taskDatas.Add(levelId, {});
+  TaskList& tasks = saved ? *saved : data->taskDatas.Add(levelId, {});
   const int type = level.Int("Type", -1);
   for (int n = 1; n <= 3; ++n) {
     if (type == 1) {
@@ -230,7 +233,10 @@ void LevelTaskStatistical::RefreshTaskProgrressCallback(TaskModel& task, int add
   Notify(MSG_TASK_NOTIFYTASK_REFRESHTASKITEMCONTROL, index, held, true, addNum);
   if (task.taskType == TaskType::ActivityTask) {
     Notify(MSG_ACTIVITY_COMPLETE_TASK);
-    BIEventHelper::SendEvent("lte_task", {{"lte_taskId", task.taskId}});
+    const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+    const std::optional<int> running = activities ? activities->CurrentActivityId() : std::nullopt;
+    BIEventHelper::SendEvent("lte_task",
+                             {{"lte_taskId", task.taskId}, {"activityid", running ? ToText(*running) : ""}});
   }
   const int award = row.Int("TaskAward", -1);
   const std::string awardPara = row.Text("TaskAwardPara");
