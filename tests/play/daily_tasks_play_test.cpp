@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -14,9 +15,11 @@
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "progression/messages.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tasks/daily/daily_task_control.h"
+#include "tasks/messages.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -171,6 +174,45 @@ TEST(DailyTasksInPlay, TheGoToSlidesTheListToTheFirstOpenTaskAndPointsAtIt) {
   game.Wait(0.3f);
   EXPECT_NEAR(offset(), top, 1) << "back on the first open row";
   EXPECT_TRUE(Open(UIDefine::UILittleTipsView)) << "an arrow at its buttons";
+}
+
+// A go-to that points at the chest bar takes down every arrow that the daily tasks put up, puts up the chest bar's
+// and closes the window.
+TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) {
+  const std::filesystem::path folder = OneTaskADay();
+  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "GuideType,GuideParabeizhu,TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,0,,-1,0\n"
+                         "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,6,AwardBox,1013,50\n");
+  Playtest game({.content = folder});
+  game.Start();
+  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+
+  Object owner;
+  std::vector<std::string> arrows;
+  Subscriptions heard;
+  const auto note = [&](const char* what) { return Action<>{&owner, [&arrows, what] { arrows.push_back(what); }}; };
+  heard.Add(MSG_ARROWS_HIDE_MAP, note("hide map"));
+  heard.Add(MSG_ARROWS_HIDE_SHOP, note("hide shop"));
+  heard.Add(MSG_ARROWS_HIDE_EPITAPH, note("hide chests"));
+  heard.Add(MSG_ARROWS_HIDE_ORDER, note("hide orders"));
+  heard.Add(MSG_ARROWS_SHOW_MAP, note("show map"));
+  heard.Add(MSG_ARROWS_SHOW_SHOP, note("show shop"));
+  heard.Add(MSG_ARROWS_SHOW_EPITAPH, note("show chests"));
+  heard.Add(MSG_ARROWS_SHOW_ORDER, note("show orders"));
+  game.Tap(
+      "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Go");
+  game.Wait(1);
+  std::ranges::sort(arrows.begin(), arrows.end() - (arrows.empty() ? 0 : 1));
+  EXPECT_EQ(arrows, (std::vector<std::string>{"hide chests", "hide map", "hide orders", "hide shop", "show chests"}));
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
 }
 
 }  // namespace

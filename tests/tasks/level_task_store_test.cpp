@@ -94,9 +94,7 @@ TEST(LevelTaskStore, ACompletedActivityTaskIsReportedWithItsActivity) {
     if (call.starts_with("lte_task ")) reported.push_back(call);
   }
   ASSERT_EQ(reported.size(), 1u);
-  EXPECT_THAT(reported[0], HasSubstr("91011"));
-  EXPECT_THAT(reported[0], HasSubstr("activityid"));
-  EXPECT_THAT(reported[0], HasSubstr("3207"));
+  EXPECT_THAT(reported[0], HasSubstr(R"("lte_taskId":"91011","activityid":"3207")"));
   keeper.Release();
   GameServer::GetInstance().SetOperationalActivities(nullptr);
 }

@@ -93,6 +93,7 @@ void SaveClaim() { SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstan
 void HideArrows() {
   Notify(MSG_ARROWS_HIDE_MAP);
   Notify(MSG_ARROWS_HIDE_SHOP);
+  Notify(MSG_ARROWS_HIDE_EPITAPH);
   Notify(MSG_ARROWS_HIDE_ORDER);
 }
 
@@ -193,6 +194,7 @@ void UIDailyTaskItem::OnGoItBtnCLick() {
     const std::string key = row.Text("GuideParabeizhu");
     if (key == "Map") Notify(MSG_ARROWS_SHOW_MAP);
     if (key == "Shop") Notify(MSG_ARROWS_SHOW_SHOP);
+    if (key == "AwardBox") Notify(MSG_ARROWS_SHOW_EPITAPH);
     if (key == "Order") Notify(MSG_ARROWS_SHOW_ORDER);
     UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);
   } else if (guide == 8) {
