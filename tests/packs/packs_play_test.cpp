@@ -23,6 +23,7 @@
 #include "persistence/player/player_data_helper.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -160,8 +161,12 @@ TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
   Workers().WorkerPhysicalOperation(120, MonitorOperation::Plus, BI::ObtainPath::GM);
   Workers().WorkerPhysicalOperation(120, MonitorOperation::Minus, BI::ObtainPath::GM);
   EXPECT_EQ(bank.Data().PhysicalCount, 120);
-  game.Wait(2);
-  EXPECT_TRUE(game.Find("UIHeroInstanceView/btn_PiggyBankPack")->ActiveInHierarchy());
+  game.Wait(2.3f);
+  const Ref<platform::Node> button = game.Find("UIHeroInstanceView/btn_PiggyBankPack");
+  EXPECT_TRUE(button->ActiveInHierarchy());
+  // The spending shook the button once; it stands upright again, its count-down level.
+  EXPECT_FALSE(button->GetComponent<platform::ClipPlayer>()->IsPlaying());
+  EXPECT_NEAR(button->LocalEulerAngles().z, 0, 0.01f);
   ASSERT_TRUE(bank.IsCanBuy());
   ASSERT_FALSE(Showing(UIDefine::UIPiggyBankPackView));
 
