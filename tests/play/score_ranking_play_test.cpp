@@ -1,21 +1,30 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 
 #include "account/user.h"
+#include "activities/activity_config.h"
 #include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
 #include "base/errors.h"
+#include "base/parse.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/player.h"
+#include "platform/app/clock.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
+#include "ranking/score_rank_server_data.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "ranking/views/ui_score_rank_view.h"
 #include "tests/support/another_run.h"
@@ -291,6 +300,105 @@ TEST(ScoreRankingInPlay, TheFinalPlaceMovesTheGradingUpKeepsItOrMovesItDown) {
     game.Tap("UIScoreRankGradingChangeView/Panel/BG/Close");
     game.WaitUntil("it closes", [] { return !Open(UIDefine::UIScoreRankGradingChangeView); });
     EXPECT_EQ(store.Grading(), after) << "moved once";
+  }
+}
+
+// Where a piece of the interface stands on the screen.
+Rect OnScreen(const platform::Node& node) {
+  const Rect bounds = platform::RectLayout::Of(node)->WorldBounds();
+  const platform::Camera& camera = *UIManager::GetInstance().UICamera();
+  return Rect::FromCorners(Vec2(camera.WorldToScreenPoint(Vec3(bounds.Min(), 0))),
+                           Vec2(camera.WorldToScreenPoint(Vec3(bounds.Max(), 0))));
+}
+
+// A group of fifty in which the player stands at this place, sent down as the list's reply.
+void ListedAt(int place) {
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  const int now = static_cast<int>(platform::Clock::UnixSeconds());
+  ServerActivityDatas open{.server_timestamp = now};
+  open.open.push_back({.act_id = kRanking,
+                       .line_id = kRanking * 100,
+                       .play_number = 3,
+                       .preview_time = now - 2 * kHour,
+                       .start_time = now - kHour,
+                       .reward_time = now + 36 * kHour,
+                       .close_time = now + 60 * kHour});
+  activities.CheckActivity(open);
+  activities.Bundle(kRanking)->ActivityData->activityScore = 1600 - place * 30;
+  ScoreRankServerEntityData result{.info = ScoreRankCountInfo{.ttl = 540}, .rankingList = std::vector<ScoreRank>{}};
+  for (int i = 1; i <= 50; ++i) {
+    result.rankingList->push_back({.user_id = i == place ? std::string(User::GetUID()) : Format("r{0}", i),
+                                   .nick_name = Format("Rival {0}", i),
+                                   .head_icon_id = 1,
+                                   .ranking = i,
+                                   .rank = 2,
+                                   .score = 1600 - i * 30,
+                                   .group_id = "72002:320100"});
+  }
+  Store().GetEntity(kRanking).Join = true;
+  Store().AddServerData(kRanking, ScoreRankServerData{.code = 200, .result = result});
+}
+
+// The list shows four rows and the player's own row pinned at its edge while that row is scrolled away: the pinned
+// copy stands outside the list, never over a row of it, and goes once the row itself comes into sight.
+TEST(ScoreRankingInPlay, TheOwnRowIsPinnedBesideTheListAndNeverOverItsRows) {
+  MapGame game;
+  ListedAt(34);
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = GameServer::GetInstance().operationalActivities->Bundle(kRanking);
+  UIManager::GetInstance().Open(UIDefine::UIScoreRankView, model);
+  game.WaitUntil("the ranking", [] { return Open(UIDefine::UIScoreRankView); });
+  const Ptr<UIScoreRankView> view =
+      UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
+  view->StateMachine()->ChangeState(RankState::Join);
+  game.Wait(1);
+  const std::string join = "UIScoreRankView/Panel/BG/Join/";
+  const Ref<platform::Node> list = game.Find(join + "ScrollView");
+  const Rect sight = OnScreen(*list);
+  const Ref<platform::Node> self = game.Find(join + "Self");
+  ASSERT_GT(self->ChildCount(), 0);
+  const Ref<platform::Node> pinned = self->Child(0);
+  // Where each place's row stands, of those wholly or partly in sight.
+  const auto placesInSight = [&] {
+    std::vector<int> places;
+    for (const Ref<platform::Text>& text : list->GetComponentsInChildren<platform::Text>()) {
+      if (text->GetNode().Name() != "NameText" || !text->GetNode().ActiveInHierarchy()) continue;
+      const Rect row = OnScreen(*text->GetNode().Parent());
+      const std::string name = text->GetText();
+      const int place = name.starts_with("Rival ") ? ParseInt(name.substr(6)) : 34;  // the player's own name
+      if (row.Max().y > sight.Min().y + 1 && row.Min().y < sight.Max().y - 1) places.push_back(place);
+    }
+    std::ranges::sort(places);
+    return places;
+  };
+  const auto scrollTo = [&](float position) {
+    list->GetComponent<platform::ScrollView>()->SetNormalizedPosition(Vec2(0, position));
+    game.Wait(0.5f);
+  };
+
+  // Opened, the list stands at the player's own row.
+  EXPECT_THAT(placesInSight(), testing::Contains(34));
+  EXPECT_FALSE(pinned->ActiveInHierarchy()) << "the row itself is in sight";
+  // At the top, places 1 to 4 are in sight, and the player's row is pinned below the list.
+  scrollTo(1);
+  EXPECT_THAT(placesInSight(), testing::ElementsAre(1, 2, 3, 4));
+  ASSERT_TRUE(pinned->ActiveInHierarchy());
+  EXPECT_LT(OnScreen(*pinned).Max().y, sight.Min().y + 1) << "below the list, over none of its rows";
+  // At the bottom, the row is pinned above the list.
+  scrollTo(0);
+  ASSERT_TRUE(pinned->ActiveInHierarchy());
+  EXPECT_GT(OnScreen(*pinned).Min().y, sight.Max().y - 1) << "above the list, over none of its rows";
+  // Scrolled by hand so that its row just comes into sight at the bottom of the list, the pinned copy goes.
+  for (float position = 1; position > 0; position -= 0.005f) {
+    list->GetComponent<platform::ScrollView>()->SetNormalizedPosition(Vec2(0, position));
+    game.Wait(0.1f);
+    const std::vector<int> places = placesInSight();
+    if (std::ranges::find(places, 34) == places.end()) {
+      EXPECT_TRUE(pinned->ActiveInHierarchy()) << "at " << position;
+      continue;
+    }
+    EXPECT_FALSE(pinned->ActiveInHierarchy()) << "with its row in sight at " << position;
+    break;
   }
 }
 

@@ -7,6 +7,8 @@
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/scroll_view.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "ranking/views/level_rank_view.h"
@@ -139,6 +141,18 @@ void AddRankingSamples(Gallery& gallery) {
     const Ptr<UIScoreRankView> view =
         UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
     if (view && view->StateMachine()) view->StateMachine()->ChangeState(RankState::Join);
+  });
+  // Scrolled to the top of the list, the player's row far below: their row pinned under the list.
+  gallery.Add("UIScoreRankView.pinned", [] {
+    const Ptr<UIActivityModel> model = Running(580);
+    Listed(34);
+    UIManager::GetInstance().Open(UIDefine::UIScoreRankView, model);
+    const Ptr<UIScoreRankView> view =
+        UIManager::GetInstance().GetPanelView(UIDefine::UIScoreRankView).As<UIScoreRankView>();
+    if (!view || !view->StateMachine()) return;
+    view->StateMachine()->ChangeState(RankState::Join);
+    if (const Ref<platform::Node> list = view->m_uiPanelObject->Find("Panel/BG/Join/ScrollView"))
+      list->GetComponent<platform::ScrollView>()->SetNormalizedPosition(Vec2(0, 1));
   });
   gallery.Add(UIDefine::UIScoreRankRewardView, [] {
     const Ptr<UIActivityModel> model = Running(1450, ActivityState::REWARD);
