@@ -2,12 +2,27 @@
 
 #include "account/messages.h"
 #include "ads_analytics/messages.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/realtime.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/clock.h"
+#include "shop/grant_save.h"
 #include "tasks/messages.h"
 
 namespace fern {
+namespace {
+
+// The first login's time and a new day of the calendar come only once the trusted clock answers, often after the load
+// has written the player; they reach the disk at once, so that a kill before the next save point does not lose them
+// and the next start record another day in their place.
+void WriteNow(LoginStatisticsData& data) {
+  data.SyncData();
+  StorageManager& storage = StorageManager::GetInstance();
+  if (storage.IsSetup() && storage.ArchiveLoaded) SaveTablesNow({GameConstants::STORAGE_TABLE_LOGINSTATISTICS});
+}
+
+}  // namespace
 
 void LoginStatisticsData::ListFields(FieldList& fields) {
   fields.Add("_loginCount", LoginCount);
@@ -51,7 +66,7 @@ void LoginStatisticsController::StatisticsLogin(int64_t now) {
   if (!_isLogin) return;
   if (data.firstLoginGameTimeStamp <= 0) {
     data.firstLoginGameTimeStamp = now;
-    data.SyncData();
+    WriteNow(data);
   }
   if (_isStatisticsLogin) return;
   _isStatisticsLogin = true;
@@ -65,7 +80,7 @@ void LoginStatisticsController::RefreshLoginCalendar(int64_t now) {
   if (platform::Clock::ToLocal(last / 1000).DateNumber() != platform::Clock::ToLocal(now / 1000).DateNumber()) {
     data.LoginCalendarList.push_back(now);
     _onLineDaysEvent(static_cast<int>(data.LoginCalendarList.size()));
-    data.SyncData();
+    WriteNow(data);
   }
   Notify(MSG_TASK_NOTIFYTASK_LOGINTOTALDAYS, static_cast<int>(data.LoginCalendarList.size()));
 }

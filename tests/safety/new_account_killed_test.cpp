@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "account/login_statistics.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -36,16 +37,25 @@ struct Account {
   std::string name;
   int64_t firstStart = 0;  // when the account was made
   int score = 0;
+  // The first day of the login calendar and the first login's time, which the trusted clock gives once it answers.
+  int64_t firstDay = 0;
+  int64_t firstLogin = 0;
 
   static Account Now() {
     const Player& player = *GameServer::GetInstance().player;
+    const LoginStatistics& logins = *GameServer::GetInstance().loginStatistics;
     return {player.userDataProxy->GetUserHomeName(), player.generalGameProxy->GetFirstEnterGameTimeStamp(),
-            Coins(GAMEOBJECT_FIGURE_HEROIC_SCORE)};
+            Coins(GAMEOBJECT_FIGURE_HEROIC_SCORE), logins.FirstLoginGameTimeStamp(),
+            logins.LoginStatiticsData().firstLoginGameTimeStamp};
   }
-  std::string ToText() const { return name + " " + std::to_string(firstStart) + " " + std::to_string(score); }
+  std::string ToText() const {
+    return name + " " + std::to_string(firstStart) + " " + std::to_string(score) + " " + std::to_string(firstDay) +
+           " " + std::to_string(firstLogin);
+  }
   static Account FromText(const std::string& text) {
     Account account;
-    std::istringstream(text) >> account.name >> account.firstStart >> account.score;
+    std::istringstream(text) >> account.name >> account.firstStart >> account.score >> account.firstDay >>
+        account.firstLogin;
     return account;
   }
 };
@@ -103,6 +113,12 @@ TEST_P(NewAccountKilled, TheNextStartFindsTheSamePlayer) {
     EXPECT_EQ(after.name, before.name) << "another player came back";
     EXPECT_EQ(after.firstStart, before.firstStart);
     EXPECT_GE(after.score, before.score);
+    if (!moment.offline) {
+      // The clock answered in the first run: its first day and time came back, not the second run's.
+      EXPECT_GT(before.firstDay, 0);
+      EXPECT_EQ(after.firstDay, before.firstDay) << "the login calendar's first day was lost";
+      EXPECT_EQ(after.firstLogin, before.firstLogin) << "the first login's time was lost";
+    }
     game.Quit();
   });
 }
