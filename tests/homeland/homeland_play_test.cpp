@@ -16,6 +16,11 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
+#include "shop/messages.h"
+#include "shop/shop_tab_type.h"
+#include "shop/ui_shop_red_points_control.h"
+#include "shop/views/ui_shop_model_new.h"
+#include "tasks/messages.h"
 #include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -151,6 +156,51 @@ TEST(WorldMapInPlay, AfterTheFirstOutpostTheWorldMapLeadsToTheOtherOutpostsAndHo
   game.Wait(1);
   game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
   game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
+}
+
+// The homeland's shop button opens the shop once, on the page that its red dots point at (the lucky draw when none
+// does), and takes down the arrow that a task's go-to put on it.
+TEST(HomelandInPlay, TheShopButtonOpensTheShopOnceOnItsPageAndTakesItsArrowDown) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  EnterTheHomelandByConsole(game);
+  UIManager& views = UIManager::GetInstance();
+  ASSERT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandView));
+
+  Notify(MSG_ARROWS_SHOW_SHOP);
+  game.Wait(0.5f);
+  const Ref<platform::Node> arrow = game.Find("UIHomelandView/Panel/Content_RB/btn_Shop/Arrows/Image");
+  ASSERT_TRUE(arrow->ActiveInHierarchy());
+
+  // What the shop's red dots stand for, and the page that the homeland opens for them.
+  ShopRedPointsResult result = CheckShopRedPoints_Logic::GetInstance().CheckShopRedPoints(HomeLandLevelID, true);
+  std::pair<int, int> page{
+      static_cast<int>(result.Contains(eShopRedPointsType::SPECIAL_TABLE) ? ShopTabType::SpecialPackageTab
+                                                                          : ShopTabType::KaraTab),
+      0};
+  for (const eShopRedPointsType kind :
+       {eShopRedPointsType::KARA_REWARD, eShopRedPointsType::FREE_GOODS_CAN_COLLECT, eShopRedPointsType::DAIYL_BOX,
+        eShopRedPointsType::MONTHLY_CARD, eShopRedPointsType::NEW_MARK}) {
+    const auto* tabs = result.Find(kind);
+    if (!tabs || tabs->Empty()) continue;
+    page = {tabs->begin()->first, tabs->begin()->second.empty() ? 0 : tabs->begin()->second.front()};
+    break;
+  }
+
+  std::vector<std::pair<int, int>> opened;
+  Object owner;
+  Subscriptions bus;
+  bus.Add(MSG_UI_SHOP_OPEN, {&owner, [&](Ptr<UIShopModel_new> model) {
+                               opened.emplace_back(static_cast<int>(model->ShopTab_FirstShow),
+                                                   model->GoodsID_FirstShow);
+                             }});
+  game.Tap("UIHomelandView/Panel/Content_RB/btn_Shop");
+  EXPECT_FALSE(arrow->ActiveInHierarchy()) << "the tap takes the arrow down at once";
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.front(), page);
+  game.Wait(1);
+  EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIShopView_new));
 }
 
 }  // namespace

@@ -38,7 +38,12 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
+#include "shop/messages.h"
+#include "shop/shop_control_new.h"
+#include "shop/shop_tab_type.h"
+#include "shop/ui_shop_red_points_control.h"
 #include "shop/views/ui_shop_button_control.h"
+#include "shop/views/ui_shop_model_new.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
@@ -74,6 +79,7 @@ bool FirstOutpostComplete() {
 UIHomelandPresenter::UIHomelandPresenter()
     : m_uiShopButtonControl(Make<UIShopButtonControl>()),
       m_uiShopButtonControl_1(Make<UIShopButtonControl>()),
+      m_shopRedPointsControl(Make<UIShopRedPointsControl>()),
       m_cloudSaveMarkControl(Make<UICloudSaveMarkControl>()),
       m_illustractionAni(Make<UIIllustrationIcon>()) {}
 
@@ -173,6 +179,34 @@ void UIHomelandPresenter::OnWorldMapBtnClick() {
     views.Open(UIDefine::UIWorldMapView, Make<UIWorldMapModel>(m_currentLevelID, state));
   }
   if (m_tutorialEventID_Map != -1) Notify(MSG_TUTORIAL_EVENT_COMPLETE, m_tutorialEventID_Map);
+}
+
+void UIHomelandPresenter::OnShopBtnClick() {
+  if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIShopView_new)) {
+    const auto [tab, goods] = HandleShopSwitchTab();
+    const Ptr<UIShopModel_new> model = Make<UIShopModel_new>();
+    model->ShopTab_FirstShow = static_cast<ShopTabType>(tab);
+    model->GoodsID_FirstShow = goods;
+    Notify(MSG_UI_SHOP_OPEN, model);
+    if (const Ptr<Player>& player = GameServer::GetInstance().player; player && player->shopControl_new)
+      player->shopControl_new->CommonFunction->OpenShopInHomeland();
+  }
+  HideShopArrows();
+}
+
+// Nothing to point at: the special packages when there are any, else the lucky draw.
+std::pair<int, int> UIHomelandPresenter::HandleShopSwitchTab() {
+  using enum eShopRedPointsType;
+  const ShopRedPointsResult& result = m_shopRedPointsControl->CheckShopRedPoints(HomeLandLevelID, false);
+  m_uiShopButtonControl->RefreshShopButtonRedPoints();
+  for (const eShopRedPointsType kind : {KARA_REWARD, FREE_GOODS_CAN_COLLECT, DAIYL_BOX, MONTHLY_CARD, NEW_MARK}) {
+    const OrderedMap<int, std::vector<int>>* tabs = result.Find(kind);
+    if (!tabs || tabs->Empty()) continue;
+    const auto& [tab, goods] = *tabs->begin();
+    return {tab, goods.empty() ? 0 : goods.front()};
+  }
+  if (result.Contains(SPECIAL_TABLE)) return {static_cast<int>(ShopTabType::SpecialPackageTab), 0};
+  return {static_cast<int>(ShopTabType::KaraTab), 0};
 }
 
 void UIHomelandPresenter::OnLockBtnClick() {
@@ -349,6 +383,8 @@ void UIHomelandView::OnLoaded() {
   OnClick("Panel/Content_RB/btn_Prop", {p, &UIHomelandPresenter::OnPropBtnClick});
   OnClick("Panel/Content_RB/btn_Hero", {p, &UIHomelandPresenter::OnHeroBtnClick});
   OnClick("Panel/Content_RB/btn_Lock", {p, &UIHomelandPresenter::OnLockBtnClick});
+  // Before the shop button's own controls, which then find the shop open.
+  OnClick("Panel/Content_RB/btn_Shop", {p, &UIHomelandPresenter::OnShopBtnClick});
   presenter->BindButtons();
   lockParticle = SetupParticle(Part("Panel/Content_RB/btn_Lock").Child("ui_activtymain_01"));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/geometry.h"
 #include "base/ordered_map.h"
@@ -24,6 +25,7 @@ class UIHomelandView;
 class UIIllustrationIcon;
 class UIMainRightBtnMsgControl;
 class UIShopButtonControl;
+class UIShopRedPointsControl;
 
 // What the homeland's buttons do, and their red dots.
 class UIHomelandPresenter : public UIPresenter<UIHomelandView> {
@@ -44,6 +46,10 @@ class UIHomelandPresenter : public UIPresenter<UIHomelandView> {
   void OnUpdate(float deltaTime);
 
   void OnWorldMapBtnClick();
+  // Opens the shop on the page that wants the player's attention, and takes the shop's arrow down.
+  void OnShopBtnClick();
+  // The homeland shop's first page and goods, by the kinds of its red dots.
+  std::pair<int, int> HandleShopSwitchTab();
   void OnLockBtnClick();
   void OnPropBtnClick();
   void OnPopulationBtnClick();
@@ -95,6 +101,7 @@ class UIHomelandPresenter : public UIPresenter<UIHomelandView> {
   ArrowHint m_arrowControl_Shop;
   Ptr<UIShopButtonControl> m_uiShopButtonControl;
   Ptr<UIShopButtonControl> m_uiShopButtonControl_1;
+  Ptr<UIShopRedPointsControl> m_shopRedPointsControl;
   Ptr<UICheckInGateViewControl> checkInGateViewControl;
   Ptr<UICloudSaveMarkControl> m_cloudSaveMarkControl;
   Ptr<UIIllustrationIcon> m_illustractionAni;
