@@ -5,11 +5,13 @@
 #include "base/errors.h"
 
 #include "config/table_row.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "heroes/buffs/buff_manager.h"
 #include "heroes/pets/feed_system.h"
+#include "heroes/pets/na_feed_function.h"
 #include "heroes/pets/pet_back_pack_proxy.h"
 #include "heroes/pets/views/ui_exchange_views.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
@@ -33,6 +35,8 @@
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_animation_input.h"
 #include "ui/widgets/recycle_scroll_view.h"
 
 namespace fern {
@@ -270,6 +274,46 @@ TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
   EXPECT_EQ(handed.boxes, 1) << "the second tap only closes";
   EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
   EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/CountText")->ActiveInHierarchy());
+}
+
+// A pet fed twice in a row flies its gift score twice: each feeding's score leaves the pet on its own time after its
+// food has come, the second feeding not taking the first one's away.
+TEST(PetsIsland, APetFedTwiceInARowFliesItsGiftScoreTwice) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  const Cell crate = CellOf(kCrate);
+  for (int tap = 0; tap < 2; ++tap) {
+    game.Tap(crate);
+    game.Wait(0.6f);
+  }
+  game.Wait(2);
+  ASSERT_GE(Feeding().FoodCount(), 2);
+  game.WaitUntil("a food mark", [] { return MarkedPet().has_value(); }, 10);
+  const Cell cell = *MarkedPet();
+  Ptr<NormalArticle> pet;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableData().Pet && article->Coordinate() == cell) pet = article;
+  }
+  ASSERT_TRUE(pet);
+  const Ptr<NAFeedFunction> feed = pet->GetFunction<NAFeedFunction>(ARTICLE_FUNCTION_FEED);
+  ASSERT_TRUE(feed);
+  Object listener;
+  Subscriptions heard;
+  int scores = 0;
+  heard.Add(MSG_UI_FLY_ITEM,
+            {&listener, [&scores](int, int64_t kind, int, Action<UIAnimationOutput>, Cell, std::string, float) {
+               if (kind == GAMEOBJECT_FIGURE_FEED_EXP_PETSEDEN) ++scores;
+             }});
+  game.Tap(cell);
+  game.Wait(0.2f);
+  // The same pet is hungry again before the first score has left it.
+  if (!feed->IsShowing()) feed->ShowHud();
+  game.Tap(cell);
+  game.Wait(5);
+  EXPECT_EQ(Feeding().GiftScore(), 2 * Feeding().ScorePerTime);
+  EXPECT_EQ(scores, 2);
 }
 
 // A rooster, the last of the chickens, is traded for a pet of the same quality whose chain is in the book. Being the

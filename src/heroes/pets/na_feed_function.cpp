@@ -74,10 +74,10 @@ void NAFeedFunction::Interrupt() {
   if (status == FeedStatus::ShowingHud) HideHud();
 }
 
-// The score's flight that is still to come goes with the pet.
+// The score's flights that are still to come go with the pet.
 void NAFeedFunction::OnDead() {
   if (status == FeedStatus::ShowingHud) HideHud();
-  if (pendingFlight) pendingFlight->Stop();
+  StopRoutines(this);
   owner = nullptr;
 }
 
@@ -100,9 +100,9 @@ void NAFeedFunction::OnClick() {
 
 void NAFeedFunction::FlyAniData(const UIAnimationOutput& output) {
   if (!owner) return;
+  // Each feeding has its score's flight, even while the one before it is still to come.
   const int delayMs = int(output.LifeTime * 1000 * 1.5f);
-  if (pendingFlight) pendingFlight->Stop();
-  pendingFlight = StartRoutine(this, FlyFeedDoneLater(owner->SpriteID(), delayMs));
+  StartRoutine(this, FlyFeedDoneLater(owner->SpriteID(), delayMs));
 }
 
 Routine NAFeedFunction::FlyFeedDoneLater(int spriteId, int delayMs) {

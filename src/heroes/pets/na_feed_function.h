@@ -46,7 +46,6 @@ class NAFeedFunction : public IAIFunctionNAFeed {
 
   NormalArticle* owner = nullptr;
   FeedStatus status = FeedStatus::Waitting;
-  Ref<RunningRoutine> pendingFlight;
 };
 
 }  // namespace fern
