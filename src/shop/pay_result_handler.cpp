@@ -422,6 +422,7 @@ bool PayResultHandler::BuyShopMonthlyCard(int goodsID, bool isSuccess) {
       CoinHelper::OperationNumber(type, goods.GoodsCount, MonitorOperation::Plus, static_cast<BI::ObtainPath>(4));
     Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(Make<UIMonthlyCardPopUpModel>()));
     Notify(MSG_UI_SHOP_MONTHLYCARD_REFRESH);
+    BIEventHelper::SendContinuePackCollectAction(row->GoodsPayID);
   }
   return true;
 }

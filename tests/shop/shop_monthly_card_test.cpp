@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "ads_analytics/bi_event_helper.h"
+#include "config/localization.h"
 #include "core/game_server.h"
 #include "core/time/realtime.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "platform/plugins/report_plugin.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_monthly_card_model.h"
+#include "shop/views/ui_monthly_card_view.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -87,6 +97,65 @@ TEST_F(ShopMonthlyCard, NothingIsCollectedWithoutTrustedTimeAndTheRefreshComesAf
   ASSERT_EQ(late.minute, 59);
   ASSERT_TRUE(Cards().CheckMonthlyCardRefreshTime(timer));
   EXPECT_EQ(timer, 62 - late.second);
+}
+
+// What the game tells the data service: each event's name and its parameters as sent.
+class SentEvents : public Object, public platform::IReportPlugin {
+ public:
+  std::string Call(platform::ReportService, std::string_view method, Arguments arguments) override {
+    if (method != "logCustomEvent" || arguments.size() < 3) return "";
+    const auto argument = arguments.begin();
+    events.push_back(argument[0].ToText() + " " + argument[2].ToText());
+    return "";
+  }
+  void Request(platform::ReportService, std::string_view, const Answer&) override {}
+  bool Has(std::string_view name, std::string_view part) const {
+    for (const std::string& event : events)
+      if (event.starts_with(std::string(name) + " ") && event.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> events;
+};
+
+std::string TextOf(MapGame& game, std::string_view path) {
+  return game.Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// Before it is bought the window offers the card with its days large and red; buying it is counted as a click on the
+// shop's cash goods, and a day collected in the window as a collected day of a paid pack.
+TEST_F(ShopMonthlyCard, TheWindowsWordsAndWhatTheDataServiceHears) {
+  const Ptr<SentEvents> sent = Make<SentEvents>();
+  platform::IReportPlugin::Install(sent);
+  BIEventHelper::SetGray(true);
+  Cards().ExchangeMonthlyCardStatus(kCard, ShopMonthlyCardModel::NOT_BUY);
+  UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView, Make<UIMonthlyCardModel>(kCard));
+  game.WaitUntil("the card's window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMonthlyCardView); });
+  game.Wait(1);
+  EXPECT_EQ(
+      TextOf(game, "UIMonthlyCardView/Panel/img_Bg/Side/text_Desc_1"),
+      Localize("月卡文字key02") + "<br><size=60><color=#d94423>" + Localize("月卡文字key11", 30) + "</color></size>");
+  game.Tap("UIMonthlyCardView/Panel/img_Bg/btn_Buy");
+  game.Wait(1);
+  EXPECT_TRUE(sent->Has("interface_click_extra", "\"interfaceid\":\"28\""));
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UIPretendStoreView))
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Decline");
+  game.Wait(2);
+
+  Cards().ExchangeMonthlyCardStatus(kCard, ShopMonthlyCardModel::ALREADY_BUY);
+  UIManager::GetInstance().CloseAll();
+  game.Wait(1);
+  UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView, Make<UIMonthlyCardModel>(kCard));
+  game.WaitUntil("the card's window", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMonthlyCardView); });
+  game.Wait(1);
+  game.Tap("UIMonthlyCardView/Panel/img_Bg/btn_Collect");
+  game.WaitUntil("the day's goods",
+                 [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMonthlyCardPopUpView); });
+  game.Wait(1);
+  EXPECT_TRUE(sent->Has("continuous_pack", "\"sourceid\":\"fern.card.shop\""));
+  EXPECT_EQ(TextOf(game, "UIMonthlyCardPopUpView/Panel/img_Bg/text_Desc_Remaind"),
+            Localize("月卡领取弹窗内容102", "<color=#CE5C3B>29/30</color>"));
+  BIEventHelper::SetGray(false);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ void UIMonthlyCardPresenter::SwitchViewShowing() {
   switch (state) {
     case CardState::NotBuy:
       panel.Show("Side/text_Desc_1");
-      panel.SetText("Side/text_Desc_1", Localize("月卡文字key02") + "\n" + Localize("月卡文字key11", row->TotalDays));
+      panel.SetText("Side/text_Desc_1", Format("{0}<br><size=60><color=#d94423>{1}</color></size>",
+                                               Localize("月卡文字key02"), Localize("月卡文字key11", row->TotalDays)));
       panel.SetLocalized("text_Desc_0", "月卡文字key03");
       panel.SetLocalized("Side/text_Desc_3_0", "月卡文字key04");
       counters([&](int64_t, const MonthlyCardGoodsItem& goods) { return row->TotalDays * goods.GoodsCount; });
@@ -168,6 +169,7 @@ void UIMonthlyCardPresenter::OnClickBuyBtn() {
   if (!row) return;
   BIEventHelper::SendSystemPurchaseBIEvent(row->GoodsPayID, BI::StepOfBuySomething::点击购买按钮);
   PayProxy::PayCoin(static_cast<int64_t>(PayType::USD), -1, row->GoodsPayID, BI::ObtainPath::空, false);
+  BIEventHelper::SendClickBtnEvent(BI::BIButtonType::ShopCash);
   CloseView();
 }
 
@@ -182,7 +184,7 @@ void UIMonthlyCardPresenter::OnClickCollectBtn() {
     CoinHelper::OperationNumber(type, goods.GoodsCount, MonitorOperation::Plus, kCollectPath);
   CloseView();
   Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(Make<UIMonthlyCardPopUpModel>()));
-  BIEventHelper::SendSystemPurchaseBIEvent(row->GoodsPayID, BI::StepOfBuySomething::购买成功);
+  BIEventHelper::SendContinuePackCollectAction(row->GoodsPayID);
 }
 
 // The popup.
@@ -205,7 +207,8 @@ void UIMonthlyCardPopUpView::OnOpen(const Ptr<IUIModel>&) {
   if (!row || !cards) return;
   const bool running = cards->GetMonthlyCardStatus(row->GoodsID) == ShopMonthlyCardModel::ALREADY_BUY;
   const int left = running ? std::max(0, cards->GetMonthlyCardRemainingCollectionDays(row->GoodsID)) : 0;
-  SetLocalized("Panel/img_Bg/text_Desc_Remaind", "月卡领取弹窗内容102", Format("{0}/{1}", left, row->TotalDays));
+  SetLocalized("Panel/img_Bg/text_Desc_Remaind", "月卡领取弹窗内容102",
+               Format("<color=#CE5C3B>{0}/{1}</color>", left, row->TotalDays));
   ShowGoods(Part("Panel/img_Bg"), *row, {160, 160});
 }
 
