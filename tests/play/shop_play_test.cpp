@@ -13,9 +13,12 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/toggle.h"
@@ -240,6 +243,25 @@ TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {
   game.Tap(card + "BuyButton");
   game.Wait(0.5f);
   EXPECT_EQ(completed, std::vector<int>{1001});
+}
+
+// Choosing a page by its tab sounds the tab's sound (a channel takes up its clip).
+TEST(ShopInPlay, ChoosingATabSoundsTheTabsSound) {
+  MapGame game;
+  OpenShop(game);
+  WaitForTheCards(game, 1);
+  auto tabSounds = [] {
+    int channels = 0;
+    for (const Ptr<platform::Node>& node : platform::Scene::Roots()) {
+      const Ref<platform::AudioSource> source = node->GetComponent<platform::AudioSource>();
+      if (source && source->Clip() && source->Clip()->name == "sound_tab") ++channels;
+    }
+    return channels;
+  };
+  ASSERT_EQ(tabSounds(), 0);
+  game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_10");
+  game.Wait(0.1f);
+  EXPECT_EQ(tabSounds(), 1);
 }
 
 // A goods that leaves the shelf while its card shows turns away, and its card is then put out of use, ready for

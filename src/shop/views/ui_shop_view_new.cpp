@@ -16,6 +16,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "core/sound/sound_manager.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
 #include "pass/messages.h"
@@ -45,6 +46,7 @@ namespace {
 constexpr int kShopSystem = 204;
 constexpr int kPetsShopSystem = 210;
 constexpr int kSpriteSourceShopBubble = 35;
+constexpr int kTabSoundRow = 3;  // the sound table's row of a tab's sound
 // The refresh row's line of text: the page's words across the row, or the countdown beside the refresh price.
 constexpr float kWideRefreshLine = 1300;
 constexpr float kNarrowRefreshLine = 920;
@@ -271,8 +273,9 @@ UIShopTabItemView::UIShopTabItemView(const Ref<Node>& item, UIShopPresenter_new&
   OnToggle("", {this, [this](bool on) {
                   if (m_shopTabID == -1) return;
                   presenter.OnToggleValueChanged(m_shopTabID, on);
-                  if (on)
-                    BIEventHelper::SendInterfaceClickEvent(BI::Interface_Click::商城充值界面, ToText(m_shopTabID));
+                  if (!on) return;
+                  SoundManager::GetInstance().PlayTableSound(kTabSoundRow);
+                  BIEventHelper::SendInterfaceClickEvent(BI::Interface_Click::商城充值界面, ToText(m_shopTabID));
                 }});
 }
 
