@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ads_analytics/messages.h"
 #include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
 #include "core/bus/subscriptions.h"
@@ -17,6 +19,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/clip_player.h"
+#include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
@@ -32,6 +35,8 @@
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pop_up_base_model.h"
 #include "ui/widgets/check_target_is_in_container.h"
 
 namespace fern {
@@ -229,8 +234,14 @@ TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {
                 {"table_shop_group_new", "id,LevelID,ShopTab,ShopGroupNameKey,ShopID1\n12,-2,1,商店分组钻石,13204"}}});
   Object listener;
   std::vector<int> completed;
+  std::vector<std::string> heard;
   Subscriptions subscriptions;
-  subscriptions.Add(MSG_TUTORIAL_EVENT_COMPLETE, {&listener, [&completed](int guide) { completed.push_back(guide); }});
+  subscriptions.Add(MSG_TUTORIAL_EVENT_COMPLETE, {&listener, [&](int guide) {
+                                                    completed.push_back(guide);
+                                                    heard.push_back("guide done");
+                                                  }});
+  subscriptions.Add(MSG_UI_OPEN_POPUPPANEL,
+                    {&listener, [&](const Ptr<UIPopUpBaseModel>&) { heard.push_back("price asked"); }});
   OpenShop(game);
   ChoosePage(game, 10);
   Notify(MSG_TUTORIAL_EVENT, 1001, true);
@@ -243,6 +254,8 @@ TEST(ShopInPlay, ASoftGuideOpensItsGoodsPageAndPointsAtTheCard) {
   game.Tap(card + "BuyButton");
   game.Wait(0.5f);
   EXPECT_EQ(completed, std::vector<int>{1001});
+  EXPECT_EQ(heard, (std::vector<std::string>{"price asked", "guide done"}))
+      << "the purchase begins, then the guide ends";
 }
 
 // Choosing a page by its tab sounds the tab's sound (a channel takes up its clip).
@@ -262,6 +275,45 @@ TEST(ShopInPlay, ChoosingATabSoundsTheTabsSound) {
   game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_10");
   game.Wait(0.1f);
   EXPECT_EQ(tabSounds(), 1);
+}
+
+// What the game tells the data service, an event with its parameters a line.
+class SentEvents : public Object, public platform::IReportPlugin {
+ public:
+  std::string Call(platform::ReportService, std::string_view method, Arguments arguments) override {
+    if (method == "logCustomEvent" && arguments.size() >= 3)
+      lines.push_back(arguments.begin()[0].ToText() + " " + arguments.begin()[2].ToText());
+    return "";
+  }
+  void Request(platform::ReportService, std::string_view, const Answer&) override {}
+  int Count(std::string_view name, std::initializer_list<std::string_view> parts) const {
+    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) {
+      return line.starts_with(std::string(name) + " ") &&
+             std::ranges::all_of(parts, [&](std::string_view part) { return line.find(part) != std::string::npos; });
+    }));
+  }
+
+  std::vector<std::string> lines;
+};
+
+// The crate's advert button counts its entry as shown when the card is drawn; an advert that loads again while the
+// card stands is not counted as the card shown again.
+TEST(ShopInPlay, AnAdvertLoadingAgainIsNotCountedAsTheCardShownAgain) {
+  Playtest game;
+  game.Start();
+  const Ptr<SentEvents> sent = Make<SentEvents>();
+  platform::IReportPlugin::Install(sent);
+  OpenShop(game);
+  ChoosePage(game, 10);
+  const std::string button = kPages + "TabScrollPanel_10/Content/515/Content/VideoButton";
+  game.WaitUntil("the advert's button", [&] { return game.Find(button)->ActiveInHierarchy(); });
+  const auto shown = [&] { return sent->Count("ad_rewardvideo", {"\"position\":\"7\"", "\"step\":\"1\""}); };
+  const int before = shown();
+  EXPECT_GE(before, 1);
+  Notify(MSG_AD_READY, 7);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Find(button)->ActiveInHierarchy());
+  EXPECT_EQ(shown(), before);
 }
 
 // A goods that leaves the shelf while its card shows turns away, and its card is then put out of use, ready for

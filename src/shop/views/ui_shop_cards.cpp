@@ -217,7 +217,6 @@ void UIShopGoodsCardBaseView::SetVideoButtonActive(bool shown) {
   const bool common = CardType == UIShopGoodsCardType::CommonGoodsCard;
   Get<UIVideoButton>("VideoButton")
       ->SetTips(UIVideoButton::eVideoButtonTipsType::NONE, {}, adId, common ? Localize("按钮领取") : std::string());
-  AdSystem::GetInstance().NotifyBI(adId, eBI_AD_STEP::入口展示);
 }
 
 void UIShopGoodsCardBaseView::ListenForAdverts() {
@@ -282,6 +281,9 @@ void UIShopCommonGoodsCardView::Refresh(const ShopGoodsTableData& goods) {
   SwitchCardThemeColor();
   SwitchContentByGoodsTypeAndState();
   if (PlayAnimationElement) PlayAnimationElement->IgnorePlayAniByOrder = false;
+  // The advert's entry is counted as shown each time the card is drawn with it, not each time an advert loads.
+  if (const Ref<Node> advert = TryChild("VideoButton"); advert && advert->ActiveSelf())
+    AdSystem::GetInstance().NotifyBI(goods.adID_VideoAD_Pay, eBI_AD_STEP::入口展示);
 }
 
 bool UIShopCommonGoodsCardView::ShowExtraGift(const ShopGoodsTableData& goods) {
@@ -427,16 +429,16 @@ void UIShopCommonGoodsCardView::ShowTutorialArrow(bool show) {
 
 void UIShopCommonGoodsCardView::OnBuy() {
   if (!GoodsTableData || !m_showing) return;
-  // The guide that pointed here is done with a tap on the card's button.
+  const int goodsID = GoodsTableData->goodsID;
+  if (GoodsTableData->subFunctionType == SubFunctionType::MONTHLY_CARD)
+    UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView, Make<UIMonthlyCardModel>(goodsID));
+  else
+    BuyGoodsFunction->BuyCommonGoods(*GoodsTableData, {this, &UIShopCommonGoodsCardView::OnBought});
+  // The guide that pointed here is done with the tap on the card's button, once the purchase has begun.
   if (m_isShowTutorial && m_shopPresenter) {
-    const int guide = m_shopPresenter->weakGuideHelper.GetGuideID(GoodsTableData->goodsID);
+    const int guide = m_shopPresenter->weakGuideHelper.GetGuideID(goodsID);
     if (guide != -1) Notify(MSG_TUTORIAL_EVENT_COMPLETE, guide);
   }
-  if (GoodsTableData->subFunctionType == SubFunctionType::MONTHLY_CARD) {
-    return UIManager::GetInstance().Open(UIDefine::UIMonthlyCardView,
-                                         Make<UIMonthlyCardModel>(GoodsTableData->goodsID));
-  }
-  BuyGoodsFunction->BuyCommonGoods(*GoodsTableData, {this, &UIShopCommonGoodsCardView::OnBought});
 }
 
 void UIShopCommonGoodsCardView::OnBought(bool success) {
