@@ -45,6 +45,9 @@ TEST_F(LoginBridge, EveryAnswerReachesAHandler) {
       {"LoginOutResult", "[", "0 2005"},
       {"BindPlatformSuccessResult", R"({"bean":{"userID":"u1"}})", "bound u1"},
       {"BindPlatformSuccessResult", R"({"bean":{"userID":""}})", "unbound 2007"},
+      {"BindPlatformSuccessResult", R"({"error":{"code":1200}})", "unbound 2007"},
+      {"BindPlatformSuccessResult", "", "unbound 2000"},
+      {"BindPlatformSuccessResult", "{", "unbound 2002"},
       {"BindPlatformFailedResult", R"({"bean":{"hasBoundUserId":"u2","openId":"o"}})", "taken by u2"},
       {"BindPlatformFailedResult", R"({"bean":{"hasBoundUserId":"u2"},"error":{"code":1200}})", "unbound 1200"},
   };

@@ -21,10 +21,14 @@ constexpr Faults kUserFaults{QXLoginError::QXLogin_Error_CODE_2000, QXLoginError
 constexpr Faults kOutcomeFaults{QXLoginError::QXLogin_Error_CODE_2003, QXLoginError::QXLogin_Error_CODE_2005};
 
 // A faulty text reads as a failure with its error. `subject` names the operation in the description.
-QXLoginResult Read(std::string_view text, Faults faults, std::string_view subject) {
+QXLoginResult Read(std::string_view text, Faults faults, std::string_view subject, bool* read = nullptr) {
   QXLoginResult failure;
   try {
-    if (!text.empty()) return QXLoginResult::Parse(text);
+    if (!text.empty()) {
+      QXLoginResult answer = QXLoginResult::Parse(text);
+      if (read) *read = true;
+      return answer;
+    }
     failure.error = {faults.empty, Format("发送{0}JSON出现异常", subject)};
   } catch (const ParseError& error) {
     failure.error = {faults.unreadable, error.what()};
@@ -109,10 +113,12 @@ void QXLoginManager::LoginOutResult(std::string_view text) {
 
 void QXLoginManager::BindPlatformSuccessResult(std::string_view text) {
   if (!HasHandler(onBindSuccessAction && onBindFailedAction)) return;
-  const QXLoginResult answer = Read(text, kUserFaults, "绑定");
+  bool read = false;
+  const QXLoginResult answer = Read(text, kUserFaults, "绑定", &read);
   if (answer.boundUser) return onBindSuccessAction(*answer.boundUser);
+  // A text that was read but names no bound user is missing its record, whatever error it carries.
   const QXLoginError noUser{QXLoginError::QXLogin_Error_CODE_2007, "The bind result names no user"};
-  onBindFailedAction(std::nullopt, answer.error.value_or(noUser));
+  onBindFailedAction(std::nullopt, read ? noUser : answer.error.value_or(noUser));
 }
 
 void QXLoginManager::BindPlatformFailedResult(std::string_view text) {
