@@ -8,6 +8,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/pause/ani_timer_controller.h"
+#include "homeland/renovation/sprites/rn_sprite_sequence_ani.h"
 #include "hud/messages.h"
 #include "map/global_grid.h"
 #include "merge/normal_article.h"
@@ -358,6 +359,22 @@ TEST(StandbyTriggers, LoopsStartAtOnceAndOnlyTheInterruptibleComeBack) {
     waits.insert(egg->Data().NextCheckTime);
   }
   EXPECT_EQ(waits, (std::set<float>{3, 4, 5}));
+}
+
+// A decoration's timed idle trigger waits a whole number of seconds between its bounds, both bounds possible.
+TEST(StandbyTriggers, ADecorationsTimedTriggerWaitsBetweenItsBoundsBothIncluded) {
+  std::set<int> waits;
+  for (int i = 0; i < 200; ++i) {
+    const auto trigger = RnSpriteStandbyAniTriggerFactory::Create(RnSpriteStandbyTriggerData::AniTypeEnum::Effect);
+    trigger->Init(RnSpriteStandbyTriggerData(RnSpriteStandbyTriggerData::AniTypeEnum::Effect, 5, 3, "fx", "top"));
+    int seconds = 0;
+    while (!trigger->IsTrigger() && seconds < 20) {
+      trigger->Update(1);
+      ++seconds;
+    }
+    waits.insert(seconds);
+  }
+  EXPECT_EQ(waits, (std::set<int>{3, 4, 5}));
 }
 
 TEST_F(SpriteAnimationTest, EachKindOfSpeechShowsAFewLinesAtATime) {

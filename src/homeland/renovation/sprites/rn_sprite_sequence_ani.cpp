@@ -79,7 +79,7 @@ void RnSpriteSequenceAniController::Start(RnSpriteSequenceAniItem& item) {
 // The idle triggers.
 
 float RnSpriteUninterruptableStandbyTrigger::Draw() {
-  return static_cast<float>(random.Next(data->MinInterval, data->MaxInterval + 1));
+  return static_cast<float>(random.Next(data->MinInterval, data->MaxInterval));
 }
 
 void RnSpriteUninterruptableStandbyTrigger::Init(const RnSpriteStandbyTriggerData& value) {
