@@ -11,6 +11,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tests/support/views.h"
@@ -144,6 +145,26 @@ TEST(MapChooser, TheHomelandJarsCardLeadsToTheOldHomeland) {
       game.Find(Card("Activity3701", "bg"))->GetComponent<platform::Image>()->Sprite();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Name(), "travel_9999");
+}
+
+// Two activities' maps beside the three home maps: every card stands wholly in the chooser's sight, so that no map
+// waits behind a swipe that nothing points to.
+TEST(MapChooser, FiveMapsStandSideBySideWithoutASwipe) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  OpenChooser(game);
+  const Ref<UIEntranceView> chooser = UIManager::GetInstance().GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
+  chooser->RefreshActivityItems({Running(3402, 9102), Running(3701, GameConstants::HomeLandLevelID)},
+                                UIEntranceView::CurrentLevelID());
+  game.Wait(0.5f);
+  const Rect sight =
+      platform::RectLayout::Of(*game.Find("UIEntranceView/Panel/CardPanel/Scroll View/Viewport"))->WorldBounds();
+  for (const char* card : {"FirstHomeCard", "SecondHomeCard", "HomeDecorationCard", "Activity3402", "Activity3701"}) {
+    ASSERT_TRUE(Shows(game, std::string(kCards) + card)) << card;
+    const Rect bounds = platform::RectLayout::Of(*game.Find(std::string(kCards) + card))->WorldBounds();
+    EXPECT_TRUE(sight.Contains(bounds.Min()) && sight.Contains(bounds.Max())) << card << " lies beyond the list's edge";
+  }
 }
 
 }  // namespace
