@@ -93,28 +93,12 @@ void PassiveSignalBehaviour::ProcessFrame(platform::Node* bound, double) {
   if (const Ref<PassiveSignalData> data = bound->GetComponent<PassiveSignalData>()) data->clickSignalId = clickSignalId;
 }
 
-// The tint is the bound node's picture, which covers the screen: shown while the clip lasts, its alpha rising over the
-// fade's seconds (parameter3, a quarter second by default) to the strength in parameter2.
-void PostProcessBehaviour::OnStart(platform::Node* bound) {
-  go = bound;
-  if (go) go->SetActive(true);
-}
+// A post-processing clip carries its settings for the cutscene's authors; playing it changes nothing in the scene.
+void PostProcessBehaviour::OnStart(platform::Node* bound) { go = bound; }
 
-void PostProcessBehaviour::OnStop(platform::Node* bound) {
-  if (bound) bound->SetActive(false);
-}
+void PostProcessBehaviour::OnStop(platform::Node*) {}
 
-void PostProcessBehaviour::ProcessFrame(platform::Node* bound, double localTime) {
-  if (!bound) return;
-  const Ref<platform::SpriteRenderer> sprite = bound->GetComponent<platform::SpriteRenderer>();
-  if (!sprite) return;
-  const float fade = TryParseFloat(parameter3).value_or(0.25f);
-  const float in = fade <= 0 ? 1.0f : std::clamp(static_cast<float>(localTime) / fade, 0.0f, 1.0f);
-  Color color = pptype == 1 ? TryParseColor(parameter1).value_or(Color(0, 0, 0, 1)) : Color(0, 0, 0, 1);
-  const float strength = TryParseFloat(parameter2).value_or(pptype == 2 ? 1.0f : 0.5f);
-  color.a = strength * in;
-  sprite->color = color;
-}
+void PostProcessBehaviour::ProcessFrame(platform::Node*, double) {}
 
 void RegisterCutsceneTracks() {
   platform::TimelineKinds::Register("spine", &MakeSpine);
