@@ -72,6 +72,7 @@ TEST(CloudSignIn, TheReloadedGameIsTheSamePlayersWithNothingPaidAgain) {
 
   game.Tap("UIPlayerLevelHeroicView/btn_CloudSave");
   WaitFor(game, "the cloud save", [] { return Open(UIDefine::UICloudSaveView); });
+  EXPECT_TRUE(Shown(game, "UICloudSaveView/text_Pretend")) << "the desktop's sign-in says that it is pretend";
   const std::string guest = User::GetUID();
   game.Tap("UICloudSaveView/btn_Facebook_0");
   WaitFor(game, "the notice of the reload", [] { return Open(UIDefine::UIPureTextPopUpView); });

@@ -4,6 +4,7 @@
 #include "config/localization.h"
 #include "core/game_constants.h"
 #include "platform/draw/camera.h"
+#include "platform/plugins/login_plugin.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/text.h"
@@ -26,6 +27,8 @@ void UICloudSaveView::OnLoaded() {
   OnClick("btn_CollectFirstBindAward", {m_presenter.Get(), &UICloudSavePresenter::OnCollectFirstBindAwardClick});
   m_presenter->SetAppleButtonView(Child(apple));
   m_presenter->SetFacebookButtonView(Child(facebook));
+  // On the desktop no real account stands behind the sign-in buttons, and the window says so.
+  Show("text_Pretend", platform::ILoginPlugin::Current().IsPretend());
 }
 
 void UICloudSaveView::RefreshLocalization() {
