@@ -216,8 +216,12 @@ TEST(ShopInPlay, ACrateIsPaidForWithAPretendAdvert) {
   game.Tap(button);
   game.Wait(2);
   EXPECT_EQ(shop->GetGoodsRemainingCount(515), 3) << "a skipped advert buys nothing";
+  const std::string waiting = kPages + "TabScrollPanel_10/Content/515/Content/text_AdvertWaiting";
+  ASSERT_FALSE(game.Find(button)->ActiveInHierarchy()) << "the next advert loads";
+  EXPECT_TRUE(game.Find(waiting)->ActiveInHierarchy()) << "the empty place of the button says why";
   platform::Settings::Set("adverts.pretend", "finish");
   game.WaitUntil("the advert's button again", [&] { return game.Find(button)->ActiveInHierarchy(); }, 120);
+  EXPECT_FALSE(game.Find(waiting)->ActiveInHierarchy());
   game.Tap(button);
   game.Wait(2);
   EXPECT_EQ(shop->GetGoodsRemainingCount(515), 2);

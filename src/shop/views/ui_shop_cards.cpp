@@ -213,6 +213,12 @@ void UIShopGoodsCardBaseView::SetVideoButtonActive(bool shown) {
   const int adId = advert ? GoodsTableData->adID_VideoAD_Pay : -1;
   const bool ready = shown && advert && AdSystem::GetInstance().AdIsReady(adId, true);
   button->SetActive(ready);
+  // Without a word the empty place of the button, while the next advert loads, would read as a broken button.
+  if (TryChild("text_AdvertWaiting")) {
+    const Ptr<ShopControl_new> shop = Shop();
+    const bool left = shop && advert && shop->GetGoodsRemainingCount(GoodsTableData->goodsID) != 0;
+    Show("text_AdvertWaiting", Unlocked && left && !AdSystem::GetInstance().AdIsReady(adId, true));
+  }
   if (!ready) return;
   const bool common = CardType == UIShopGoodsCardType::CommonGoodsCard;
   Get<UIVideoButton>("VideoButton")
@@ -312,6 +318,7 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
     Hide("MiddleContent_0");
     Hide("MiddleContent_1");
     Hide("SoldOut");
+    Hide("text_AdvertWaiting");
     SetLocalized("text_UnlockDesc_1", "商店其他文字key9");
     for (const auto& [type, value] : goods.unlockConditionsDic) {
       if (type == UnlockConditionType::HeroicInstanceLevel) {
