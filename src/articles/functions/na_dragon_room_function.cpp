@@ -112,7 +112,11 @@ void NADragonRoomFunction::ReadyCA(int id) {
     Notify(MSG_LEVEL_CUR_LEVEL, Action<int>(this, &NADragonRoomFunction::LevelID));
     links->AddRelation(kSleep, id, owner->SpriteID(), levelID);
     const float rest = static_cast<float>(owner->TableData().DargonResetTime);
-    creature->CharacterData->NeedSleepTime = rest * (1 - PassCreatureBuff(rest));
+    const float full = rest * (1 - PassCreatureBuff(rest));
+    // The links are gone after a restart, but the creature's record keeps the rest it still owes: it sleeps that
+    // out, and does not begin a whole rest again.
+    float& owed = creature->CharacterData->NeedSleepTime;
+    owed = owed > 0 ? std::min(owed, full) : full;
   }
   if (RestingCount() == 1) {
     isForceCompleteAll = false;
