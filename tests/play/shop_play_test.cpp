@@ -24,6 +24,7 @@
 #include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
 #include "shop/messages.h"
@@ -38,6 +39,7 @@
 #include "ui/messages.h"
 #include "ui/popups/ui_pop_up_base_model.h"
 #include "ui/widgets/check_target_is_in_container.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -471,6 +473,11 @@ TEST(ShopInPlay, TheLuckyTriosGiftIsTakenOnceAllThreeAreBought) {
     EXPECT_EQ(shop.GetGoodsRemainingCount(gift), 0);
     EXPECT_EQ(shop.KaraFunction->GetKaraGiftStatus().second, KaraGiftStatus::AlreadyCollect);
     EXPECT_TRUE(game.Find(card + "CollectSign")->ActiveSelf());
+    const auto text = [&](std::string_view name) {
+      return game.Find(card + std::string(name))->GetComponent<platform::Text>()->GetText();
+    };
+    EXPECT_EQ(text("text_Count"), PhotoTextHelper::ConvertString2RichText_NumAndLevel("x0")) << "in picture numerals";
+    EXPECT_EQ(text("text_Lv"), PhotoTextHelper::ConvertString2RichText_NumAndLevel("Lv.5"));
     game.Tap("UIShopView_new/Panel/Bg/btn_Close");
     game.Wait(4);
     game.Wait(130);  // saved

@@ -37,6 +37,7 @@
 #include "ui/motion/play_animation_element.h"
 #include "ui/motion/zoom_small_and_large.h"
 #include "ui/widgets/check_target_is_in_container.h"
+#include "ui/widgets/photo_text_helper.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_buy_button.h"
 
@@ -494,7 +495,9 @@ void UIShopMultiGoodsCardView::SwitchContent() {
     RefreshDailyBox(DailyBoxFunction->GetDailyBoxData());
   }
   Show("DiscountPart", goods.DiscountOfShow != -1);
-  if (goods.DiscountOfShow != -1) SetText("DiscountPart/text_Desc", Format("x{0}", goods.DiscountOfShow));
+  if (goods.DiscountOfShow != -1)
+    PhotoTextHelper::SetNumAndLevelText(Get<platform::Text>("DiscountPart/text_Desc"),
+                                        Format("x{0}", goods.DiscountOfShow));
   const Ptr<ShopControl_new> shop = Shop();
   const int left = shop ? shop->GetGoodsRemainingCount(goods.goodsID) : 0;
   if (left >= 1) {
@@ -549,8 +552,9 @@ void UIShopMultiGoodsCardView::RefreshItems(const std::vector<ShopGoodsItemTable
     ShowGoods(view, "img_Icon", item.goodsType, item.idOrNumber_GoodsType, item.IconID);
     const int amount = IsCurrency(item.goodsType) && item.quantity <= 0 ? item.idOrNumber_GoodsType : item.quantity;
     view.Show("text_Count", amount > 0);
-    view.SetText("text_Count",
-                 Format("x{0}", IsCurrency(item.goodsType) ? std::max(amount, item.idOrNumber_GoodsType) : amount));
+    PhotoTextHelper::SetNumAndLevelText(
+        view.Get<platform::Text>("text_Count"),
+        Format("x{0}", IsCurrency(item.goodsType) ? std::max(amount, item.idOrNumber_GoodsType) : amount));
   }
 }
 
@@ -644,8 +648,10 @@ void UIShopKaraGiftCardView::SwitchView(KaraGiftStatus status) {
   SetItem("img_GoodsIcon", gift.goodsIconID > 0 ? gift.goodsIconID : gift.idOrNumber_GoodsType);
   SetText("text_GoodsName", Localize(QualitySystem::GetInstance().GetSpriteNameKey(gift.idOrNumber_GoodsType)));
   const Ptr<ShopControl_new> shop = Shop();
-  SetText("text_Lv", Format("Lv.{0}", GetGoodsArticleLv(gift)));
-  SetText("text_Count", Format("x{0}", shop ? std::max(0, shop->GetGoodsRemainingCount(gift.goodsID)) : 0));
+  PhotoTextHelper::SetNumAndLevelText(Get<platform::Text>("text_Lv"), Format("Lv.{0}", GetGoodsArticleLv(gift)));
+  PhotoTextHelper::SetNumAndLevelText(
+      Get<platform::Text>("text_Count"),
+      Format("x{0}", shop ? std::max(0, shop->GetGoodsRemainingCount(gift.goodsID)) : 0));
   SetLocalized("btn_Collect", taken ? "按钮已领取" : "按钮领取");
 }
 
