@@ -30,6 +30,7 @@
 #include "shop/messages.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_monthly_card_model.h"
+#include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
@@ -40,6 +41,7 @@
 #include "ui/popups/ui_pop_up_base_model.h"
 #include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/photo_text_helper.h"
+#include "ui/widgets/ui_arrow_control.h"
 
 namespace fern {
 namespace {
@@ -281,6 +283,22 @@ TEST(ShopInPlay, ChoosingATabSoundsTheTabsSound) {
   game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_10");
   game.Wait(0.1f);
   EXPECT_EQ(tabSounds(), 1);
+}
+
+// The arrow that a daily task sets bobbing over the shop's button stops as the button is tapped, before its five
+// seconds are up.
+TEST(ShopInPlay, TheShopButtonsArrowStopsWhenTheButtonIsTapped) {
+  MapGame game;
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  const Ref<UIArrowControl> arrow = game.Find("UIHeroInstanceView/btn_Shop/Arrows")->GetComponent<UIArrowControl>();
+  ASSERT_TRUE(arrow);
+  Notify(MSG_ARROWS_SHOW_SHOP);
+  game.Wait(0.5f);
+  ASSERT_TRUE(arrow->IsTweening());
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  game.Wait(1);
+  ASSERT_TRUE(Showing(UIDefine::UIShopView_new));
+  EXPECT_FALSE(arrow->IsTweening());
 }
 
 // What the game tells the data service, an event with its parameters a line.

@@ -118,14 +118,17 @@ std::pair<int, int> UIShopButtonControl::HandleShopSwitchTab() {
 
 void UIShopButtonControl::OnClickOpen() {
   if (m_isShowTutorial) Notify(MSG_TUTORIAL_EVENT_COMPLETE, m_tutorialID);
-  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UIShopView_new)) return;
-  const auto [tab, goods] = HandleShopSwitchTab();
-  auto model = Make<UIShopModel_new>();
-  model->ShopTab_FirstShow = static_cast<ShopTabType>(tab);
-  model->GoodsID_FirstShow = goods;
-  Notify(MSG_UI_SHOP_OPEN, model);
-  if (const Ptr<Player>& player = GameServer::GetInstance().player; player && player->shopControl_new)
-    player->shopControl_new->CommonFunction->OpenShopInHomeland();
+  if (!UIManager::GetInstance().PanelIsOpen(UIDefine::UIShopView_new)) {
+    const auto [tab, goods] = HandleShopSwitchTab();
+    auto model = Make<UIShopModel_new>();
+    model->ShopTab_FirstShow = static_cast<ShopTabType>(tab);
+    model->GoodsID_FirstShow = goods;
+    Notify(MSG_UI_SHOP_OPEN, model);
+    if (const Ptr<Player>& player = GameServer::GetInstance().player; player && player->shopControl_new)
+      player->shopControl_new->CommonFunction->OpenShopInHomeland();
+  }
+  // The arrow that led here has done its work; the screen that holds the button stops it.
+  Notify(MSG_ARROWS_HIDE_SHOP);
 }
 
 }  // namespace fern
