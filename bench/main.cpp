@@ -15,6 +15,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/format.h"
@@ -244,6 +245,20 @@ void PackIfNeeded(const std::filesystem::path& overlay) {
   if (!std::filesystem::is_directory(fern::bench::PackedFolder(overlay))) Pack(overlay);
 }
 
+// Writes the two maps and what they are made of into a folder, as a run with --keep would leave them, without
+// measuring anything: for the profilers, which play a kept folder.
+void WriteMaps(const std::filesystem::path& work) {
+  std::filesystem::create_directories(work);
+  const std::filesystem::path kindsFile = work / "kinds.json";
+  Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
+  const Kinds kinds = KindsFrom(ReadJson(kindsFile));
+  for (const auto& [name, shape] : {std::pair{"large", kLarge}, std::pair{"quarter", kQuarter}}) {
+    std::filesystem::remove_all(work / name);
+    fern::bench::WriteMap(work / name, shape, kinds);
+    Pack(work / name);
+  }
+}
+
 Json MeasureAll(const std::filesystem::path& work) {
   const std::filesystem::path kindsFile = work / "kinds.json";
   Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
@@ -469,6 +484,11 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   commandLine.add_flag("--profile-restart", savesProfile.restarted,
                        "With --profile and --profile-data, count the first auto-save after a restart instead");
+  std::filesystem::path maps;
+  commandLine
+      .add_option("--maps", maps,
+                  "Only write the two maps into DIR, as --keep leaves them, for --profile, --memory and --frames")
+      ->type_name("DIR");
   std::filesystem::path memory;
   commandLine
       .add_option("--memory", memory,
@@ -526,6 +546,11 @@ int main(int argc, char** argv) {
     if (!start.empty()) return StartUp(start, services);
     if (!fill.empty()) return Fill(overlay, data, fill);
     if (!travel.empty()) return MeasureTravel(overlay, data, trips, travel);
+    if (!maps.empty()) {
+      WriteMaps(maps);
+      std::printf("The maps are in %s\n", maps.string().c_str());
+      return EXIT_SUCCESS;
+    }
     if (!memory.empty()) {
       PackIfNeeded(memory / "large");
       std::printf("%-32s %10s %8s %8s\n", "moment", "resident", "peak", "heap");
