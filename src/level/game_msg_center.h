@@ -21,6 +21,7 @@ class SpriteSequenceAniData;
 class UIRewardViewModel;
 enum class BorderFunctionEnum;
 enum class CellState;
+class IAITaskProgress;
 enum class DecisionReason;
 enum class FunctionResultType;
 enum class LevelCompleteStuta;
@@ -407,9 +408,8 @@ class GameMsgCenter : public Object {
   void OnCharacterSleepReady(int characterId, int houseId);
   void OnChainAchieve(int chainID);
   void OnHeroInstanceLevelChanged(int preLevel, int currentLevel);
-  // The function of that bit of a sprite on the map, when it is a T.
-  template <class T>
-  static Ptr<T> GetFunction(int spriteID, int64_t functionType);
+  // The function of that bit of a sprite on the map, when it keeps progress.
+  static IAITaskProgress* GetTaskProgress(int spriteID, int64_t functionType);
   // The end of a link that is a T, the working end first, with that end's function; none and 0 when neither is.
   template <class T>
   static std::pair<Ptr<T>, int64_t> TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,

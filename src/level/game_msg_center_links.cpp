@@ -56,11 +56,11 @@ void SetSubstituteFlags(std::initializer_list<SubstituteType> types) {
 
 }  // namespace
 
-template <class T>
-Ptr<T> GameMsgCenter::GetFunction(int spriteID, int64_t functionType) {
+// Every working sprite reports each frame, so the registry and the sprite give what they cast when they were made.
+IAITaskProgress* GameMsgCenter::GetTaskProgress(int spriteID, int64_t functionType) {
   if (!Sprites()) return nullptr;
-  const Ptr<IAIInstance> sprite = Sprites()->GetSprite<BaseSprite>(spriteID).As<IAIInstance>();
-  return sprite ? sprite->GetFunction(functionType).As<T>() : nullptr;
+  const IAIInstance* sprite = Sprites()->GetAIInstance(spriteID);
+  return sprite ? sprite->GetTaskProgress(functionType) : nullptr;
 }
 
 template <class T>
@@ -108,10 +108,10 @@ void GameMsgCenter::OnUnBindSprite(int activeSpriteID, int64_t activeFunctionTyp
 void GameMsgCenter::OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                                          int64_t passiveFunctionType, const ProgressArgs& progressArgs,
                                          FunctionResultType result, const Action<std::string>& completeRightNow) {
-  if (const auto active = GetFunction<IAITaskProgress>(activeSpriteID, activeFunctionType)) {
+  if (IAITaskProgress* active = GetTaskProgress(activeSpriteID, activeFunctionType)) {
     active->TaskProgress(passiveSpriteID, activeSpriteID, progressArgs, result);
   }
-  if (const auto passive = GetFunction<IAITaskProgress>(passiveSpriteID, passiveFunctionType)) {
+  if (IAITaskProgress* passive = GetTaskProgress(passiveSpriteID, passiveFunctionType)) {
     passive->TaskProgress(passiveSpriteID, activeSpriteID, progressArgs, result);
   }
   const int waiting = ArticleDoingCount(activeSpriteID, activeFunctionType, passiveSpriteID, passiveFunctionType);

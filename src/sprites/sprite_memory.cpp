@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "ai/functions/ai_instance.h"
 #include "base/lists.h"
 #include "core/logger.h"
+#include "merge/normal_article.h"
 #include "platform/scene/node.h"
+#include "sprites/base_sprite.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/sprite_tag.h"
 
@@ -32,7 +35,13 @@ void RemoveSlot(List* list, const ISprite* sprite) {
 void SpriteMemory::AddSprite(const Ptr<ISprite>& sprite, int64_t baseType) {
   if (!sprite) return;
   const int spriteId = sprite->SpriteID();
-  const Entry entry{sprite, baseType, sprite->TableID(), sprite->Record()->StorageSpriteID};
+  const Entry entry{.sprite = sprite,
+                    .base = dynamic_cast<BaseSprite*>(sprite.Get()),
+                    .article = dynamic_cast<NormalArticle*>(sprite.Get()),
+                    .ai = dynamic_cast<IAIInstance*>(sprite.Get()),
+                    .baseType = baseType,
+                    .tableId = sprite->TableID(),
+                    .storageId = sprite->Record()->StorageSpriteID};
   if (!spriteDic.emplace(spriteId, entry).second) {
     Logger::LogError(Format("Already contains: type:{0}   SpriteID:{1}  tableId:{2}", sprite->SpriteType(), spriteId,
                             entry.tableId));
@@ -56,9 +65,29 @@ void SpriteMemory::RemoveSprite(int spriteId) {
   population = ++lastPopulation;
 }
 
-ISprite* SpriteMemory::GetSprite(int spriteId) const {
+const SpriteMemory::Entry* SpriteMemory::Find(int spriteId) const {
   const auto found = spriteDic.find(spriteId);
-  return found == spriteDic.end() ? nullptr : found->second.sprite.Get();
+  return found == spriteDic.end() ? nullptr : &found->second;
+}
+
+ISprite* SpriteMemory::GetSprite(int spriteId) const {
+  const Entry* entry = Find(spriteId);
+  return entry ? entry->sprite.Get() : nullptr;
+}
+
+BaseSprite* SpriteMemory::GetBaseSprite(int spriteId) const {
+  const Entry* entry = Find(spriteId);
+  return entry ? entry->base : nullptr;
+}
+
+NormalArticle* SpriteMemory::GetNormalArticle(int spriteId) const {
+  const Entry* entry = Find(spriteId);
+  return entry ? entry->article : nullptr;
+}
+
+IAIInstance* SpriteMemory::GetAIInstance(int spriteId) const {
+  const Entry* entry = Find(spriteId);
+  return entry ? entry->ai : nullptr;
 }
 
 ISprite* SpriteMemory::GetSpriteByStorageId(int storageId) const {

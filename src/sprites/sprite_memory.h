@@ -9,6 +9,10 @@
 
 namespace fern {
 
+class BaseSprite;
+class IAIInstance;
+class NormalArticle;
+
 // Owns a scene's sprites, and finds them by id, storage id, table id and base type without a search. Every list that it
 // gives is a copy, newest first, so that its reader may add and remove sprites.
 class SpriteMemory {
@@ -18,6 +22,10 @@ class SpriteMemory {
   void RemoveSprite(int spriteId);
 
   ISprite* GetSprite(int spriteId) const;
+  // The same sprite as what it is, cast once when it was added: null when it is missing or is none.
+  BaseSprite* GetBaseSprite(int spriteId) const;
+  NormalArticle* GetNormalArticle(int spriteId) const;
+  IAIInstance* GetAIInstance(int spriteId) const;
   ISprite* GetSpriteByStorageId(int storageId) const;
   int GetCount(int tableId) const;
 
@@ -61,10 +69,16 @@ class SpriteMemory {
   // The keys are kept, since a record can change under its sprite.
   struct Entry {
     Ptr<ISprite> sprite;
+    // What the lookups of every frame ask for, cast once.
+    BaseSprite* base = nullptr;
+    NormalArticle* article = nullptr;
+    IAIInstance* ai = nullptr;
     int64_t baseType = 0;
     int tableId = 0;
     int storageId = -1;
   };
+
+  const Entry* Find(int spriteId) const;
 
   std::unordered_map<int, Entry> spriteDic;
   std::unordered_map<int, int> spriteStorageDic;

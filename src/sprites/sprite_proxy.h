@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "core/bus/subscriptions.h"
@@ -10,6 +11,7 @@
 namespace fern {
 
 class CharacterSprite;
+class IAIInstance;
 class NormalArticle;
 
 enum class SpriteOperator { Add, Modify, Dying, Destroy };
@@ -30,8 +32,17 @@ class SpriteProxy : public Object, public IServiceHandler {
   bool HasSprite(int spriteId) const { return memory.GetSprite(spriteId) != nullptr; }
   template <class T = BaseSprite>
   Ptr<T> GetSprite(int spriteId) const {
-    return dynamic_cast<T*>(memory.GetSprite(spriteId));
+    // The kinds that every frame asks for were cast when the sprite was added.
+    if constexpr (std::is_same_v<T, BaseSprite>) {
+      return memory.GetBaseSprite(spriteId);
+    } else if constexpr (std::is_same_v<T, NormalArticle>) {
+      return memory.GetNormalArticle(spriteId);
+    } else {
+      return dynamic_cast<T*>(memory.GetSprite(spriteId));
+    }
   }
+  // The sprite's thinking part, or null.
+  IAIInstance* GetAIInstance(int spriteId) const { return memory.GetAIInstance(spriteId); }
   // The sprite that this node is, or is a part of.
   template <class T = BaseSprite>
   Ptr<T> GetSprite(const Ref<platform::Node>& sceneObject) const {

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_control.h"
 #include "ai/energy/worker_physical_control.h"
+#include "ai/messages.h"
+#include "ai/relations/ai_action_relation_proxy.h"
 #include "articles/functions/na_build_no_bind_function.h"
 #include "articles/functions/na_crop_function.h"
 #include "articles/functions/na_lop_function.h"
@@ -12,7 +17,11 @@
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/progress_args.h"
+#include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "hud/parts/hud_slider.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
@@ -314,6 +323,65 @@ TEST_F(WorkOnTheMap, VillagersBuildAFrameAndPickABushBare) {
   game.WaitUntil("the bush picked bare", [&] { return TableIdAt(bush) != kBush; }, 180);
   game.Wait(1);
   EXPECT_EQ(LivingCountOf(kBerries), 2);
+}
+
+// Each step of a build tells every creature bound to the site, and the site, how far it is, in whole seconds of the
+// work, and refreshes the bar over the site while the work goes on.
+TEST_F(WorkOnTheMap, EveryStepOfABuildReachesEachBuilderAndTheSiteAndItsBar) {
+  constexpr int kFrame = 60201;
+  const Cell cell = FreeSpot();
+  const Ptr<NormalArticle> site = game.Put(kFrame, cell).Cast<NormalArticle>();
+  const int siteId = site->SpriteID();
+  const float need = site->TableData().BuildNeedTime;
+  game.Put(40101, cell + Cell(0, 1));
+  int refreshed = 0;
+  std::vector<int> builders;
+  std::vector<std::pair<float, float>> shares;  // told, and as the site stands
+  AddEventListener(MSG_SPRITE_TASK_PROGRESS,
+                   {heard.owner.Get(), [&](int worker, int64_t, int passive, int64_t, ProgressArgs args,
+                                           FunctionResultType result, Action<std::string>) {
+                      if (passive != siteId || result != FunctionResultType::Doing) return;
+                      builders.push_back(worker);
+                      const int done = static_cast<int>(need - site->ArticleData().buildLeftTime);
+                      shares.emplace_back(args.progress,
+                                          static_cast<float>(done) / static_cast<float>(static_cast<int>(need)));
+                    }});
+  AddEventListener(MSG_HUD_NOTIFYHUD_REFRESH,
+                   {heard.owner.Get(), [&](int passive, int64_t, int, int64_t, ProgressArgs, Action<std::string>) {
+                      if (passive == siteId) ++refreshed;
+                    }});
+  game.WaitUntil("the build under way", [&] { return !builders.empty(); }, 60);
+
+  const auto bound = [&] {
+    std::vector<int> ids;
+    for (const RelationItem& item :
+         GameServer::GetInstance().aiRelationProxy->GetMissionRelation(siteId, ARTICLE_FUNCTION_BUILD)) {
+      ids.push_back(item.SpriteId);
+    }
+    std::ranges::sort(ids);
+    return ids;
+  };
+  int steps = 0;
+  for (int frame = 0; frame < 60 && site->ArticleData().buildLeftTime > 0; ++frame) {
+    const std::vector<int> bindings = bound();
+    refreshed = 0;
+    builders.clear();
+    shares.clear();
+    game.Frames(1);
+    if (site->ArticleData().buildLeftTime <= 0 || bound() != bindings) continue;
+    std::ranges::sort(builders);
+    EXPECT_EQ(builders, bindings) << "frame " << frame;
+    EXPECT_EQ(refreshed, static_cast<int>(builders.size())) << "frame " << frame;
+    for (const auto& [told, share] : shares) EXPECT_FLOAT_EQ(told, share) << "frame " << frame;
+    const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(siteId, HUDType::Building);
+    ASSERT_TRUE(widget && widget->IsShowing());
+    const Ref<HUDSlider> bar = widget->TryGet<HUDSlider>("sprite_Slider");
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(shares.empty());
+    EXPECT_FLOAT_EQ(bar->Value, shares.back().first);
+    ++steps;
+  }
+  EXPECT_GT(steps, 10);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <map>
 
 #include "ai/functions/ai_function.h"
+#include "ai/functions/ai_instance.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
+#include "merge/normal_article.h"
 #include "platform/input/collider.h"
 #include "platform/scene/node.h"
 #include "specials/bubbles/bubble_article.h"
@@ -111,6 +113,13 @@ TEST_F(SpriteRegistryTest, FindsSpritesByIdStorageTableAndExactBaseTypeNewestFir
 
   EXPECT_EQ(registry->GetSprite(monster->SpriteID()), monster.Get());
   EXPECT_FALSE(registry->GetSprite<ThunderArticle>(monster->SpriteID()));
+  // The kinds that every frame asks for were cast once, when each sprite came, and answer as a cast would.
+  EXPECT_EQ(registry->GetSprite<BaseSprite>(thunder->SpriteID()), thunder.Get());
+  EXPECT_FALSE(registry->GetSprite<NormalArticle>(worker->SpriteID()));
+  EXPECT_EQ(registry->GetAIInstance(worker->SpriteID()), dynamic_cast<IAIInstance*>(worker.Get()));
+  EXPECT_NE(registry->GetAIInstance(worker->SpriteID()), nullptr);
+  EXPECT_EQ(registry->GetAIInstance(999999), nullptr);
+  EXPECT_FALSE(registry->GetSprite<BaseSprite>(999999));
   EXPECT_EQ(registry->GetSpriteByStorageId(worker->Record()->StorageSpriteID), worker.Get());
   EXPECT_THAT(Ids(registry->GetSprites(kWorker)), ElementsAre(otherWorker->SpriteID(), worker->SpriteID()));
   EXPECT_EQ(registry->GetCount(kWorker), 2);

@@ -12,6 +12,13 @@ Ptr<IAIFunction> IAIInstance::GetFunction(int64_t functionType) const {
   return nullptr;
 }
 
+IAITaskProgress* IAIInstance::GetTaskProgress(int64_t functionType) const {
+  for (size_t i = 0; i < functions.size(); ++i) {
+    if (functions[i].first == functionType) return progressing[i];
+  }
+  return nullptr;
+}
+
 // The ticker passes over a resting tree without looking at the sprite, so it hears when the sprite's tree changes.
 void IAIInstance::MakeTree(ISprite& self, int64_t treeFunctions, std::string_view aiConfig) {
   if (btConcrete) btConcrete->Rouse();
@@ -21,11 +28,13 @@ void IAIInstance::MakeTree(ISprite& self, int64_t treeFunctions, std::string_vie
 void IAIInstance::MakeFunctions(ISprite& self, const ConfigAIFunction& registry, int64_t spriteKind,
                                 int64_t functionType) {
   functions.clear();
+  progressing.clear();
   ticking.clear();
   for (const ConfigAIFunction::Row& row : registry.RowsFor(spriteKind, functionType)) {
     const Ptr<IAIFunction> function = row.create();
     function->Init(self);
     functions.emplace_back(row.bit, function);
+    progressing.push_back(dynamic_cast<IAITaskProgress*>(function.Get()));
     if (auto* updated = dynamic_cast<IAIFunctionUpdate*>(function.Get())) ticking.push_back(updated);
   }
 }
@@ -45,6 +54,7 @@ void IAIInstance::EndAI(bool isExitLevel) {
   }
   ticking.clear();
   functions.clear();
+  progressing.clear();
   if (btConcrete) btConcrete->Rouse();
   btConcrete = nullptr;
 }

@@ -25,6 +25,9 @@ class IAIInstance : public IBTNeedUpdate {
   Ptr<T> GetFunction(int64_t functionType) const {
     return GetFunction(functionType).As<T>();
   }
+  // GetFunction<IAITaskProgress> without the cast, which was made once with the function: every working sprite's
+  // progress asks for it each frame.
+  IAITaskProgress* GetTaskProgress(int64_t functionType) const;
   // By bit, in the registry's order.
   const std::vector<Entry>& Functions() const { return functions; }
   // Every function that is a T.
@@ -49,6 +52,7 @@ class IAIInstance : public IBTNeedUpdate {
  private:
   Ptr<BTConcrete> btConcrete;
   std::vector<Entry> functions;
+  std::vector<IAITaskProgress*> progressing;  // for each function, in its place, or null
   std::vector<IAIFunctionUpdate*> ticking;
 };
 
