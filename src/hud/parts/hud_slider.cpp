@@ -48,7 +48,9 @@ void HUDSlider::SetFillAlpha(float alpha) {
   if (SliderFill) SliderFill->color.a = alpha;
 }
 
+// The label follows the total and the progress, and is written anew only when one of them changes.
 void HUDSlider::SetTotleNum(int value) {
+  if (totleNum == value) return;
   totleNum = value;
   WriteLabel();
 }

@@ -115,9 +115,12 @@ void HUDRedWorker_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
   m_currentShowPartIndex = index;
   SwitchPart(index);
   if (const Ref<Node> part = TryChild("part_1")) {
-    if (const Ref<Node> text = part->FindDescendant("text_Timer")) {
+    const Ref<Node> text = part->FindDescendant("text_Timer");
+    if (text && (text != m_timerText.Get() || m_timerShown != model->progressArgs.currentNum)) {
       UIElement(text).SetText(
           "", TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::HAVE_HOUR, model->progressArgs.currentNum));
+      m_timerText = text;
+      m_timerShown = model->progressArgs.currentNum;
     }
   }
   for (const char* part : {"part_0", "part_1"}) {

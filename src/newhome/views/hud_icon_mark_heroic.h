@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class HUDRedWorker_Heroic : public HUDViewBase {
  public:
   void Init(const Ref<Node>& go) override;
   void Refresh(const Ptr<HUDModelBase>& newModel) override;
+  // Another language writes the time anew.
+  void RefreshLocalization() override { m_timerShown.reset(); }
 
   // 0 the bar, 1 the bar with the time, -1 neither.
   void SwitchPart(int index);
@@ -46,6 +49,9 @@ class HUDRedWorker_Heroic : public HUDViewBase {
   int m_currentShowPartIndex = -1;
   bool m_clickToShow = false;
   int m_index = -2;
+  // The timer's text is written again only when the seconds that it shows change.
+  Ref<Node> m_timerText;
+  std::optional<int> m_timerShown;
 };
 
 // A bar cut into equal cells by lines: a crop's harvests, a tree's fellings. It only redraws when the numbers change.
