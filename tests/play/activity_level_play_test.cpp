@@ -36,6 +36,7 @@
 #include "outpost/views/ui_entrance_view.h"
 #include "packs/activity_shop_proxy.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
 #include "persistence/storage_manager.h"
@@ -64,6 +65,7 @@
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -166,6 +168,29 @@ void GoByChooser(Playtest& game, std::string_view worldMap, std::string_view car
   game.DragAt(scroll ? Vec2{1500, 540} : Vec2{300, 540}, scroll ? Vec2{300, 540} : Vec2{1500, 540});
   game.Wait(1);
   game.Tap(Card(card, "ButtonPanel/btn_Go"));
+}
+
+// Play on the start window that arrived in the popup queue goes to the activity's map; the queue's turn is ended by
+// that change of map, not by the window as it closes, so no other waiting popup opens on the way.
+TEST(ActivityLevel, PlayOnTheQueuedStartWindowLeavesTheQueueToTheChangeOfMap) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.Wait(2);
+  DismissTaskPopups(game);
+  game.WaitUntil("the start window", [] { return IsOpen(UIDefine::UIActivityStartView); }, 20);
+  game.Wait(1);
+  // The activity asks for 30 of the new homeland's prosperity before it can be played.
+  CoinHelper::OperationNumber(GameConstants::GAMEOBJECT_FIGURE_DRAGON_POWER, 30, MonitorOperation::Plus,
+                              BI::ObtainPath::空);
+  Object listener;
+  std::vector<std::string> heard;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_POPUP_PROCESSING_END, {&listener, [&] { heard.push_back("turn ended"); }});
+  subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {&listener, [&](int) { heard.push_back("map changes"); }});
+  game.Tap("UIActivityStartView/CodeControl/Play");
+  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "map changes");
 }
 
 // The level activity's card in the map chooser takes the player to its own map, whose main screen is the level

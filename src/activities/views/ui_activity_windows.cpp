@@ -557,15 +557,17 @@ void UIActivityStartView::OnPlay() {
   OperationalActivities* activities = Activities();
   if (!activities) return;
   activities->RequestPlayActivity(activityBundle,
-                                  {this, [](const Ptr<ActivityBundle>& bundle, ConnectStage stage,
-                                            std::optional<ServerRecordActivityResult> result) {
+                                  {this, [this](const Ptr<ActivityBundle>& bundle, ConnectStage stage,
+                                                std::optional<ServerRecordActivityResult> result) {
                                      if (stage == ConnectStage::Wait) return;
                                      if (stage != ConnectStage::Success || !result) {
                                        UICommonTools::GetInstance().ShowCommonTips(Localize("活动提示内容1001"));
                                        return;
                                      }
                                      if (result->code != 200) return Logger::LogError(result->msg);
-                                     // The map change that follows ends the popup queue's turn.
+                                     // The map change that follows ends the popup queue's turn, not the window
+                                     // as it closes: another waiting popup would open on the way.
+                                     LeaveTheTurnToWhatFollows();
                                      UIManager::GetInstance().Close(UIDefine::UIActivityStartView);
                                      if (OperationalActivities* manager = Activities())
                                        manager->SetCurActivityBundle(bundle);

@@ -33,6 +33,8 @@ class UIActivityContentView : public UIBaseView {
   const UIElement& Shown() const { return shown; }
   // Ends the queue's turn once, however the window goes.
   void EndProcess();
+  // The window will go without ending the queue's turn: what follows it ends the turn.
+  void LeaveTheTurnToWhatFollows() { processEnded = true; }
 
   Ptr<UIActivityModel> uiModel;
   Ptr<ActivityBundle> activityBundle;
