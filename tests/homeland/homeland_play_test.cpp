@@ -14,6 +14,7 @@
 #include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
@@ -67,8 +68,8 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAs
 }
 
 // The homeland's world-map button enters the first outpost, whose cutscene plays to the plan's step (a tap lets it go
-// on past its greeting) and opens the outpost's screen; its level selection leads through the level's popup into the
-// level.
+// on past its greeting, where a hint asks for it) and opens the outpost's screen; its level selection leads through the
+// level's popup into the level.
 TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsStepAndLeadsIntoALevel) {
   Playtest game({.console = true});
   game.Start();
@@ -83,7 +84,11 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   EXPECT_EQ(outposts->currOutpostId, 1);
   game.Wait(1);
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIOutpostView)) << "the cutscene waits for a tap at its greeting";
+  game.Wait(5);
+  EXPECT_TRUE(platform::Scene::Find("TapHint")) << "and says so, however long the player waits";
   game.TapAt({800, 450});
+  game.Wait(0.5f);
+  EXPECT_FALSE(platform::Scene::Find("TapHint")) << "the tap lets the cutscene go on";
   game.WaitUntil("the outpost's screen", [&] { return views.PanelIsOpen(UIDefine::UIOutpostView); }, 10);
   EXPECT_EQ(outposts->ChapterData(1)->step, 1);
   game.Wait(1.5f);
