@@ -15,6 +15,7 @@
 #include "persistence/player.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
@@ -106,6 +107,11 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
       "NormalLevelBtn/btn_Level");
   game.WaitUntil("the level's popup", [&] { return views.PanelIsOpen(UIDefine::UILevelMsgView); });
   game.Wait(1);
+  // The popup's ribbon covers the level selection's, so that no second banner shows behind it.
+  const Rect ribbon = platform::RectLayout::Of(*game.Find("UILevelMsgView/Panel/Up/img_TitleBg"))->WorldBounds();
+  const Rect behind =
+      platform::RectLayout::Of(*game.Find("UISelectionLevelView/Panel/BG/Frame/img_TitleBg"))->WorldBounds();
+  EXPECT_TRUE(ribbon.Contains(behind.Min() + Vec2(0.5f)) && ribbon.Contains(behind.Max() - Vec2(0.5f)));
   game.Tap("UILevelMsgView/Panel/Down/btn_Begin");
   game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
   EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), 100);
