@@ -27,6 +27,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "specials/bubbles/messages.h"
@@ -705,6 +706,38 @@ TEST(ActivitiesInPlay, MergingPetsOnThePetsIslandEarnsTheFairsPointsToo) {
     PutAwayAfterMerging(game);
   }
   EXPECT_GT(Fair()->ActivityData->activityScore, 0) << "after " << merges << " merges on the pets' island";
+}
+
+// The level activity's reward window writes the levels of its stages' rewards, in the list and in the detail of the
+// stage to make up, in the game's picture numerals.
+TEST(ActivitiesInPlay, TheRewardWindowWritesItsLevelsInPictureNumerals) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  WriteOneActivity(folder, kTidePools, 1, 60, kHour);
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the tide pools", [] { return StateOf(kTidePools) == ActivityState::START; });
+  GameServer::GetInstance().operationalActivities->Bundle(kTidePools)->ActivityData->activityScore = 250;
+  PutAwayPopups(game);
+  game.Away(90);
+  game.WaitUntil("the reward phase", [] { return StateOf(kTidePools) == ActivityState::REWARD; });
+  game.Wait(1);
+  game.Tap("UIActivityGateView/ActivityGate_Tide/Btn");
+  game.WaitUntil("the reward window", [] { return Open(UIDefine::UIActivityRewardView); });
+  game.Wait(1);
+  const auto numerals = [](const Ref<platform::Node>& node) {
+    const std::string text = node->GetComponent<platform::Text>()->GetText();
+    return text.find("Lv.") == std::string::npos && text.find("<sprite=") != std::string::npos;
+  };
+  const std::string panel = "UIActivityRewardView/Panel/BuyPanel/CodeControl/";
+  EXPECT_TRUE(numerals(game.Find(panel + "Desc/Details/BG/Level")));
+  int levels = 0;
+  for (const Ref<platform::Node>& item : game.Find(panel + "Rewards")->ChildList()) {
+    if (!item->ActiveSelf()) continue;
+    const Ref<platform::Node> level = item->Find("Level");
+    if (!level || level->GetComponent<platform::Text>()->GetText().empty()) continue;
+    EXPECT_TRUE(numerals(level));
+    ++levels;
+  }
+  EXPECT_GT(levels, 0);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
 #include "progression/messages.h"
 #include "shop/grant_save.h"
 #include "shop/messages.h"
@@ -49,6 +50,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/widgets/photo_text_helper.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -686,7 +688,8 @@ void UIActivityRewardView::OnOpen(const Ptr<IUIModel>& args) {
 }
 
 void UIActivityRewardView::ShowTier(const UIElement& item, const PointItem& tier) const {
-  if (const std::optional<std::string> level = LevelOf(tier.Type, tier.TypeId)) item.SetText("Level", *level);
+  if (const std::optional<std::string> level = LevelOf(tier.Type, tier.TypeId))
+    PhotoTextHelper::SetNumAndLevelText(item.Get<platform::Text>("Level"), *level);
   item.SetItem("", tier.TypeId, tier.Type);
   item.Show("SpecialLogo1", tier.SpecialLogo == 1);
   item.Show("SpecialLogo2", tier.SpecialLogo == 2);
@@ -724,7 +727,8 @@ void UIActivityRewardView::InitRepurchase() {
           TableRow(creature ? "table_creature" : "table_article", shown.TypeId).Text(creature ? "NameKey" : "Namekey"));
       SetText(BuyPath("Desc/Details/Name"), name);
       SetText(BuyPath("Desc/Details/Desc"), Localize("补分目标描述文字100", name));
-      SetText(BuyPath("Desc/Details/BG/Level"), LevelOf(shown.Type, shown.TypeId).value_or(""));
+      PhotoTextHelper::SetNumAndLevelText(Get<platform::Text>(BuyPath("Desc/Details/BG/Level")),
+                                          LevelOf(shown.Type, shown.TypeId).value_or(""));
     }
     SetProgress(BuyPath("PointsBack"), std::clamp(static_cast<float>(d + 1) / static_cast<float>(n), 0.f, 1.f));
     SetProgress(BuyPath("PointsFront"), std::clamp(static_cast<float>(d) / static_cast<float>(n), 0.f, 1.f));
