@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "base/parse.h"
 #include "config/table_row.h"
 #include "illustration/illustration_runtime_controller.h"
 #include "illustration/subtab_relation.h"
@@ -8,6 +11,7 @@
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
@@ -150,6 +154,66 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
   EXPECT_TRUE(Shows(game, kBookButton));
   EXPECT_FALSE(Shows(game, std::string(kBookButton) + "/RedPoint"));
   EXPECT_EQ(UIIllustrationViewHelper::GetCanUnlockCount(kBook), 0);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+constexpr int kTwig = 20301;
+constexpr int kWoodChain = 203;
+constexpr int kStones = 20402;
+constexpr int kStoneChain = 204;
+
+// The cards that wait in sight in the chain list, which is what a player can tap.
+int WaitingInSight(Playtest& game) {
+  const Ref<platform::Node> list = game.Find("UIIllustrationView/Panel/ChainScrollPanel/Scroll View");
+  const Rect sight = platform::RectLayout::Of(*list)->WorldBounds();
+  int count = 0;
+  const std::function<void(const platform::Node&)> walk = [&](const platform::Node& node) {
+    for (const Ref<platform::Node>& child : node.ChildList()) {
+      if (!child->ActiveInHierarchy()) continue;
+      if (child->Name() == "LockProps") {
+        count += sight.Contains(platform::RectLayout::Of(*child->Parent())->WorldBounds().Center());
+      } else {
+        walk(*child);
+      }
+    }
+  };
+  walk(*list);
+  return count;
+}
+
+// Each sub-tab's red dot counts only cards that the sub-tab shows in sight once chosen, so that a player who opens
+// every card in sight clears the dot: none waits below the fold.
+TEST(Book, ASubTabsDotCountsOnlyTheCardsItShowsInSight) {
+  Playtest game;
+  game.Start();
+  // The wood's first card is found and opened, as the stranger's were, and the stones wait.
+  game.Put(kTwig, FreeRowStart(1));
+  game.Wait(1);
+  ASSERT_TRUE(IllustrationRuntimeController::Get().TryUnlockIllustration(kWoodChain, 0));
+  game.Put(kStones, FreeRowStart(1));
+  game.Wait(1);
+  ASSERT_GT(IllustrationRuntimeController::Get().GetCanUnlockCountInChain(kStoneChain), 0);
+  UIManager::GetInstance().Open(UIDefine::UIIllustrationView);
+  WaitForView(game, UIDefine::UIIllustrationView);
+  game.Wait(1.5f);
+  const Ref<platform::Node> tabs = game.Find("UIIllustrationView/Panel/LeftScrollPanel/Scroll View/Content");
+  int dots = 0;
+  for (const Ref<platform::Node>& tab : tabs->ChildList()) {
+    const Ref<platform::Node> dot = tab->FindDescendant("Red");
+    if (!tab->ActiveInHierarchy() || !dot || !dot->ActiveInHierarchy()) continue;
+    ++dots;
+    const int counted =
+        TryParseInt(dot->FindDescendant("Number")->GetComponent<platform::Text>()->GetText()).value_or(0);
+    game.TapAt(OnScreen(*tab));
+    game.Wait(1.5f);
+    EXPECT_EQ(WaitingInSight(game), counted) << tab->Name() << ": its dot counts cards below the fold";
+  }
+  EXPECT_GE(dots, 2) << "the flowers' seedling and the stones each wait";
 }
 
 }  // namespace
