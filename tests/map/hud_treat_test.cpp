@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "hud/core/hud_model.h"
+#include "map/global_grid.h"
 #include "map/healing/views/hud_treat.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "tests/support/interface.h"
 
@@ -59,6 +64,19 @@ TEST_F(HUDTreatTest, AFullBarStartsAgainFromNothing) {
   EXPECT_FLOAT_EQ(bar->Value(), 0);
   Frames(100);
   EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+}
+
+// Cells are healed side by side: the strips over any two neighbouring cells, each at its cell's middle, lie apart.
+TEST_F(HUDTreatTest, TheStripsOverNeighbouringCellsLieApart) {
+  const Ref<platform::Node> strip = platform::Scene::Instantiate("HUD_Treating")->Find("Strip");
+  ASSERT_TRUE(strip);
+  const Vec2 size = strip->GetComponent<platform::SpriteRenderer>()->Size();
+  const Vec3 middle = GlobalGrid::ConvertCellToWorld(Cell(0, 0));
+  for (const Cell neighbour : {Cell(1, -1), Cell(1, 0), Cell(1, 1), Cell(0, 1)}) {
+    const Vec3 apart = GlobalGrid::ConvertCellToWorld(neighbour) - middle;
+    EXPECT_TRUE(std::abs(apart.x) >= size.x || std::abs(apart.y) >= size.y)
+        << "over cell " << neighbour.x << "," << neighbour.y;
+  }
 }
 
 }  // namespace
