@@ -740,5 +740,32 @@ TEST(ActivitiesInPlay, TheRewardWindowWritesItsLevelsInPictureNumerals) {
   EXPECT_GT(levels, 0);
 }
 
+// The task award's popup names each article or creature of the award with its level, in picture numerals.
+TEST(ActivitiesInPlay, TheTaskAwardsPopupWritesItsLevelsInPictureNumerals) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  WriteOneActivity(folder, kTidePools, 1, kHour, 2 * kHour);
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the tide pools", [] { return StateOf(kTidePools) == ActivityState::START; });
+  PutAwayPopups(game);
+  OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
+  activities.SetCurActivityBundle(activities.Bundle(kTidePools));
+  UIManager::GetInstance().Open(UIDefine::UIActivityTaskRewardView);
+  game.WaitUntil("the task award", [] { return Open(UIDefine::UIActivityTaskRewardView); });
+  game.Wait(1);
+  int levels = 0;
+  const std::vector<Ptr<RewardItem>>& award = activities.Bundle(kTidePools)->ActivityInfo->RewardInfo;
+  for (size_t slot = 0; slot < award.size() && slot < 3; ++slot) {
+    if (award[slot]->Type != 1 && award[slot]->Type != 524288) continue;
+    const Ref<platform::Node> count =
+        game.Find("UIActivityTaskRewardView/Panel/Content")->ChildList().front()->Find(Format("Reward{0}/Count", slot));
+    ASSERT_TRUE(count);
+    const std::string text = count->GetComponent<platform::Text>()->GetText();
+    EXPECT_EQ(text.find("Lv."), std::string::npos) << text;
+    EXPECT_NE(text.find("<sprite="), std::string::npos) << text;
+    ++levels;
+  }
+  EXPECT_GT(levels, 0);
+}
+
 }  // namespace
 }  // namespace fern

@@ -601,7 +601,8 @@ void UIActivityTaskRewardView::OnOpen(const Ptr<IUIModel>&) {
       const bool creature = reward.Type == kCreature;
       part.SetText(slot + "Name", Localize(TableRow(creature ? "table_creature" : "table_article", reward.TypeId)
                                                .Text(creature ? "NameKey" : "Namekey")));
-      part.SetText(slot + "Count", LevelOf(reward.Type, reward.TypeId).value_or(""));
+      PhotoTextHelper::SetNumAndLevelText(part.Get<platform::Text>(slot + "Count"),
+                                          LevelOf(reward.Type, reward.TypeId).value_or(""));
     }
   }
   const int done = record->completeTaskCount;
