@@ -244,6 +244,8 @@ struct RewardPath {
   // Whether the path is also played with the game killed as the first write of the wallet after the tap reaches the
   // disk, the quit's where nothing writes it before: the reward goes with the mark that it was taken.
   bool killedAsTheWalletIsWritten = false;
+  // The table whose write that kill waits for, when it is not the wallet: the one that marks the reward taken.
+  int killedAsWritten = STORAGE_TABLE_COIN;
   // For a grant that the web service answers for: whether it has handed the grant out. Once it has, the player must
   // hold it after any kill, whether or not its answer reached the game.
   std::function<bool()> handedOut;
@@ -3454,16 +3456,21 @@ std::vector<RewardPath> Paths() {
   paths.push_back(TheCasualActivitysHiddenRewardOverAQuit("TheCasualActivitysHiddenRewardWhileItsPopupIsOpen", false));
   paths.push_back(
       TheCasualActivitysHiddenRewardOverAQuit("TheCasualActivitysHiddenRewardWhileItsPopupPlaysItsClose", true));
-  // The level activity's points reaped on its map, killed as they come, before any save point, and once the player's
-  // tables have reached the disk before the map's, as on the way out of a quit.
+  // The level activity's points reaped on its map, killed as they come, before any save point, and killed as the
+  // first write of the activity's record after the reap reaches the disk, the quit's where nothing writes it sooner:
+  // the stage's prize must have gone with it.
   paths.push_back(TheTidePoolsFirstStageReachedOnTheirMap(
       "TheLevelActivitysStagePrizeWhenThePointsCome",
       [](MapGame& game) { game.WaitUntil("the points", [&] { return TidePoolsPoints(game) >= 25; }, 10); }));
-  paths.push_back(TheTidePoolsFirstStageReachedOnTheirMap(
-      "TheLevelActivitysStagePrizeSavedWithThePlayersTables", [](MapGame& game) {
-        game.WaitUntil("the points", [&] { return TidePoolsPoints(game) >= 25; }, 10);
-        Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-      }));
+  {
+    RewardPath written = TheTidePoolsFirstStageReachedOnTheirMap(
+        "TheLevelActivitysStagePrizeKilledAsItsRecordIsFirstWritten",
+        [](MapGame& game) { game.WaitUntil("the points", [&] { return TidePoolsPoints(game) >= 25; }, 10); });
+    written.overAKill = false;
+    written.killedAsTheWalletIsWritten = true;
+    written.killedAsWritten = STORAGE_TABLE_OPERATIONALACTIVITIES;
+    paths.push_back(std::move(written));
+  }
   return paths;
 }
 
@@ -3575,7 +3582,7 @@ TEST_P(RewardsOnce, AKillAsTheWalletIsWrittenPaysItOnce) {
     std::ofstream file(kept);
     for (const int figure : path.tally(game)) file << figure << '\n';
     file.close();
-    const std::string wallet = StorageManager::GetInstance().GetTable(STORAGE_TABLE_COIN);
+    const std::string wallet = StorageManager::GetInstance().GetTable(path.killedAsWritten);
     const Object owner;
     NVStorageDB::OnSaved().Add({&owner, [wallet](const std::vector<std::string>& tables) {
                                   if (std::ranges::find(tables, wallet) != tables.end()) kill(getpid(), SIGKILL);

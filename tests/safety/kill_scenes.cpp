@@ -9,20 +9,30 @@
 #include <string_view>
 #include <thread>
 
+#include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
+#include "activitylevel/new_activity_task_control.h"
 #include "ai/energy/physical_proxy.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "checkin_mail/messages.h"
 #include "cloudstore/database/sqlite_helper.h"
+#include "config/table_row.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
+#include "illustration/illustration_runtime_controller.h"
+#include "illustration/views/ui_illustration_model.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
+#include "level/messages.h"
+#include "newhome/tasks/new_homeland_task_control.h"
+#include "newhome/tasks/task_icon.h"
+#include "packs/activity_shop_proxy.h"
 #include "persistence/levels/level.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
@@ -30,16 +40,29 @@
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/coin_type.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
+#include "progression/level_control.h"
+#include "ranking/level_activity_control.h"
+#include "ranking/level_rank_data.h"
+#include "ranking/rank_reward_tools.h"
+#include "ranking/views/level_rank_view.h"
+#include "ranking/views/ui_level_activity_view.h"
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
+#include "sprites/base_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
+#include "sprites/sprite_proxy.h"
+#include "tasks/daily/daily_task_control.h"
+#include "tasks/task_model.h"
+#include "tasks/views/ui_daily_task_view.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/console.h"
 #include "tests/support/map_queries.h"
@@ -60,6 +83,7 @@ using namespace GameConstants;
 constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
 constexpr int kDay = 86400;
 constexpr int kTide = 3101;  // the level activity on its own map
+constexpr int kTidesMap = 9101;
 constexpr int kFair = 3402;  // an activity on a map of its own, with the other activities' main screen
 constexpr int kRace = 3501;  // the level race, on the new homeland
 constexpr int kTulipTerrace = 202;
@@ -68,6 +92,15 @@ constexpr int kPackDiamonds = 80;
 constexpr int kShopBubble = 10;
 constexpr int kMailGold = 25;
 constexpr int kMailDiamonds = 3;
+constexpr int kPorridge = 118001;  // a served dish, which pays its customer's coins when tapped
+constexpr int kDishCoins = 60;
+constexpr int kSprout = 20201;            // merges of it count for no daily task but the one of any ten merges
+constexpr Cell kTerracesLastDaisy{2, 2};  // of the five in a row that the tulip terrace begins with
+constexpr int kTulipsScore = 40;          // the home level's score of the two tulips that win the terrace
+constexpr int kTideBottle = 50103;        // the discount pack of the level activity drops two of each
+constexpr int kStarfish = 50202;
+constexpr int kDiscountPack = 3111;  // two a day, for 40 diamonds
+constexpr int kDiscountPrice = 40;
 constexpr char kLedger[] = "grants-ledger.json";
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 constexpr char kHomeWorldMap[] = "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap";
@@ -161,6 +194,35 @@ int GoodsInTheWindow() {
 
 int ShopBubbleGoods() { return GoodsInTheWindow() + CountOf(kShopBubble) + WaitingShopBubbles(); }
 
+// The goods inside the shop's bubbles, wherever they are, where one bubble may hold several: in the window, in the
+// bubbles on the map, and in those that wait in the map's save.
+int GoodsInsideShopBubbles() {
+  int goods = 0;
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (!data) return;
+           for (const Ptr<ShopBubbleItemData>& bubble : data->_itemDataList) {
+             goods += static_cast<int>(bubble->_itemList.size() + bubble->_idList.size());
+           }
+         }));
+  if (const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy) {
+    for (const Ptr<BaseSprite>& sprite : sprites->GetSprites(kShopBubble)) {
+      if (const Ptr<BubbleSpriteData> bubble = sprite->Record().As<BubbleSpriteData>()) {
+        goods += static_cast<int>(bubble->ItemDataList.size());
+      }
+    }
+  }
+  GameServer& server = GameServer::GetInstance();
+  const int levelId = server.player ? server.player->GetCurrentLevelID().value_or(0) : 0;
+  const Ptr<Persistence::Level> level =
+      levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+  if (level && level->dataController && level->dataController->data) {
+    for (const Ptr<BubbleSpriteData>& bubble : level->dataController->data->spriteArchiveData->BubbleDataList) {
+      if (bubble->ID == kShopBubble && !bubble->IsCreate) goods += static_cast<int>(bubble->ItemDataList.size());
+    }
+  }
+  return goods;
+}
+
 // The pretend store's orders: every one that the scenes make is paid at once.
 int PaidOrders() {
   const std::optional<std::string> text = Files::Read(Files::DataFolder() / "pretend_store.json");
@@ -207,9 +269,74 @@ std::string_view Name(Grant grant) {
     case Grant::Purchase: return "purchase";
     case Grant::CheckIn: return "check-in";
     case Grant::Mail: return "mail";
+    case Grant::Dish: return "a served dish";
+    case Grant::DailyTask: return "a daily task";
+    case Grant::LevelWin: return "a level won";
+    case Grant::BookPage: return "a book page";
+    case Grant::DiscountPack: return "the discount pack";
+    case Grant::RaceStages: return "the race's star prizes";
   }
   return "";
 }
+
+// Where the dish of the round lies: the customers' own orders bring dishes of the same kind onto the map by themselves.
+std::optional<Cell> dishAt;
+
+int HomeLevel() { return GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(); }
+
+int DailyTasksReceived() {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  return static_cast<int>(std::ranges::count_if(player->dailyTaskControl->GetDailyTasks(), [](const auto& task) {
+    return task && task->taskStuta == TaskStuta::Received;
+  }));
+}
+
+LevelActivityControl& Race() { return *GameServer::GetInstance().player->levelActivityControl; }
+LevelRankEntityData& RaceEntry() { return Race().RunTimeData().levelRankData->GetEntity(kRace); }
+
+int DiscountsBought() { return ActivityShopProxy::Current()->GetDiscountBuyTimes(kTide, kDiscountPack); }
+
+// A task that a gesture completes may owe its award until its popup is tapped, or the game quits: what is owed is
+// the player's already.
+int OwedTaskAwards(int64_t figure) {
+  const Player& player = *GameServer::GetInstance().player;
+  int owed = 0;
+  const auto add = [&](std::string_view table, int taskId) {
+    for (int slot = 0; slot < 3; ++slot) {
+      const TaskReward reward = TaskRewardOf(table, taskId, slot);
+      if (reward.Given() && reward.type == figure) owed += reward.amount;
+    }
+  };
+  for (const auto& [activity, chain] : player.newActivityTaskControl->Record().dic_Tasks) {
+    if (chain) {
+      for (const int id : chain->rewardOwedTaskIds) add(NewActivityTaskControl::kTable, id);
+    }
+  }
+  if (const NewHomelandTaskData* home = player.newHomeTaskControl->Record()) {
+    for (const int id : home->RewardOwedTaskIds) add("table_task_newhome", id);
+  }
+  return owed;
+}
+
+// What each of the game's own rewards changes, the mark that it was taken last.
+std::vector<int> Held(Grant grant) {
+  const int gold = Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT) + OwedTaskAwards(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND) + OwedTaskAwards(GAMEOBJECT_FIGURE_DIAMOND);
+  switch (grant) {
+    case Grant::Dish: return {gold, dishAt && TableIdAt(*dishAt) == kPorridge ? 1 : 0};
+    case Grant::DailyTask:
+      return {gold, Coins(1014), Coins(1015), diamonds, Coins(1031), Coins(1002), DailyTasksReceived()};
+    case Grant::LevelWin:
+      return {Coins(ToNumber(CoinTypeEnum::Score_Heroic)), HomeLevel(), diamonds, gold,
+              GameServer::GetInstance().player->levelControl->GetLevelPassCount(kTulipTerrace)};
+    case Grant::BookPage: return {gold, diamonds, IllustrationRuntimeController::Get().GetTouchedCount()};
+    case Grant::DiscountPack: return {diamonds, CountOf(kTideBottle), CountOf(kStarfish), DiscountsBought()};
+    case Grant::RaceStages: return {RaceEntry().StageReceivedMax, GoodsInsideShopBubbles(), gold, diamonds};
+    default: return {};
+  }
+}
+
+bool Local(Grant grant) { return grant >= Grant::Dish; }
 
 }  // namespace
 
@@ -219,8 +346,8 @@ std::pair<std::vector<int>, std::vector<int>> Tally(Grant grant) {
     case Grant::CheckIn: return {{ShopBubbleGoods()}, {DaysCheckedIn()}};
     case Grant::Mail:
       return {{Coins(GAMEOBJECT_FIGURE_DIAMOND), Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}, MailGoodsSent()};
+    default: return {Held(grant), {}};
   }
-  return {};
 }
 
 namespace {
@@ -241,6 +368,44 @@ void NoteBeforeGrant(Grant grant, const std::function<void()>& savePoint) {
   Json ledger{{"grant", static_cast<int>(grant)}, {"held", held}, {"sent", sent}};
   if (grant == Grant::CheckIn) ledger["cycle"] = CheckInCycle(*WebDatabase()).version;
   if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
+}
+
+// At a save point, just before the gesture that takes one of the game's own rewards: what the player holds, and what
+// they must hold once it is taken. A restart must find one or the other. `otherwise` gives other forms of the reward
+// taken whole: a currency that waits in a shop bubble counts as one good there until the bubble gives it out.
+void NoteBeforeReward(Grant grant, const std::vector<int>& change, const std::function<void()>& savePoint,
+                      const std::vector<std::vector<int>>& otherwise = {}) {
+  savePoint();
+  const std::vector<int> held = Held(grant);
+  std::vector<std::vector<int>> forms{change};
+  forms.insert(forms.end(), otherwise.begin(), otherwise.end());
+  Json paid = Json::array();
+  for (const std::vector<int>& form : forms) {
+    std::vector<int> figures = held;
+    for (size_t figure = 0; figure < figures.size() && figure < form.size(); ++figure) figures[figure] += form[figure];
+    paid.push_back(figures);
+  }
+  const Json ledger{{"grant", static_cast<int>(grant)}, {"held", held}, {"paid", paid}};
+  if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
+}
+
+// Whether the figures are those of the reward taken whole, in any of its forms.
+bool TakenWhole(const Json& ledger, const std::vector<int>& figures) {
+  for (const Json& form : ledger.value("paid", Json::array())) {
+    if (form.get<std::vector<int>>() == figures) return true;
+  }
+  return false;
+}
+
+// The reward taken in full, as the ledger says it must be, within a few seconds of the gesture.
+void ExpectPaid(Playtest& game, Grant grant) {
+  const Json ledger = Json::parse(Files::Read(Files::DataFolder() / kLedger).value_or("{}"), nullptr, false);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!TakenWhole(ledger, Held(grant)) && std::chrono::steady_clock::now() < giveUp) game.Frames(1);
+  if (!TakenWhole(ledger, Held(grant))) {
+    throw std::runtime_error(Format("{0} paid {1} where {2} was due", Name(grant), Json(Held(grant)).dump(),
+                                    ledger.value("paid", Json::array()).dump()));
+  }
 }
 
 // Rounds.
@@ -431,6 +596,351 @@ void ARaceLevel(Playtest& game, std::mt19937_64& random, const std::function<voi
   PlayALevelAndGiveUp(game, random, savePoint);
 }
 
+// Takes off the map, as the shovel does, what the rounds of a scene have put there and left.
+void ClearAway(int firstTableId, int lastTableId) {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return;
+  for (int tableId = firstTableId; tableId <= lastTableId; ++tableId) {
+    for (const Ptr<BaseSprite>& sprite : sprites->GetSprites(tableId)) Notify(MSG_SPRITE_DESTROY, sprite->SpriteID());
+  }
+}
+
+// The first free cell of healthy ground near the middle, or none.
+std::optional<Cell> AnyFreeCell() {
+  try {
+    return FreeRowStart(1);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+// A served dish on the new homeland, tapped: it pays its customer's coins and leaves the map.
+void ServeADish(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  CleanScreen(game);
+  const std::optional<Cell> at = AnyFreeCell();
+  try {
+    if (!at) throw Error("no room for the dish");
+    game.Put(kPorridge, *at);
+  } catch (const Error&) {
+    // The island is full, or busy with something else: the next round tries again.
+    game.Wait(2);
+    savePoint();
+    return;
+  }
+  game.Wait(1);
+  dishAt = at;
+  NoteBeforeReward(Grant::Dish, {kDishCoins, -1}, savePoint);
+  {
+    Json ledger = Json::parse(Files::Read(Files::DataFolder() / kLedger).value_or("{}"), nullptr, false);
+    ledger["cell"] = {at->x, at->y};
+    if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
+  }
+  MarkAClaimOrAQuit();
+  game.Tap(*at);
+  QuitNowAndThen(game, random);
+  ExpectPaid(game, Grant::Dish);
+  game.Wait(1);
+  savePoint();
+  // Taken, checked and saved: what the play pays from here on is no part of it.
+  ForgetGrants();
+}
+
+// The daily task of any ten merges, done with sprouts, and claimed in the daily window; each run starts on a new day,
+// whose tasks are new.
+void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  CleanScreen(game);
+  DailyTaskControl& daily = *GameServer::GetInstance().player->dailyTaskControl;
+  // The window's rows in its order, without the all-clear: the first is the one that its first button claims.
+  const auto firstRow = [&]() -> Ptr<TaskModel> {
+    std::vector<Ptr<TaskModel>> rows;
+    for (const Ptr<TaskModel>& task : daily.GetDailyTasks()) {
+      if (task && task->HasTask() && task->taskAimType != TaskAimType::AllClearDailyTask) rows.push_back(task);
+    }
+    std::ranges::sort(rows, [](const auto& a, const auto& b) { return DailyTaskModelComparer::Before(*a, *b); });
+    return rows.empty() ? nullptr : rows.front();
+  };
+  // One sprout grows merge by merge: each time another of its kind is put beside it and dragged onto it.
+  ClearAway(kSprout, kSprout + 12);
+  game.Wait(0.5f);
+  std::optional<Cell> at;
+  int grown = 0;
+  for (int merge = 0; merge < 12 && !(firstRow() && firstRow()->taskStuta == TaskStuta::Completed); ++merge) {
+    if (!at || grown == 0 || TableIdAt(*at) != grown) {
+      at = AnyFreeCell();
+      if (!at) break;
+      game.Put(kSprout, *at);
+      grown = kSprout;
+    }
+    const std::optional<Cell> second = AnyFreeCell();
+    if (!second) break;
+    game.Put(grown, *second);
+    game.Wait(0.3f);
+    game.Drag(*second, *at);
+    game.Wait(1);
+    ClosePopups(game);
+    grown = TableIdAt(*at) > grown ? TableIdAt(*at) : 0;
+  }
+  const Ptr<TaskModel> task = firstRow();
+  if (!task || task->taskStuta != TaskStuta::Completed) {
+    game.Wait(2);
+    savePoint();
+    return;
+  }
+  // Its two awards, by the currency, in the order that Held counts them.
+  std::vector<int> change(7, 0);
+  const TableRow row("table_task_everyday", task->taskId);
+  for (const auto& [type, num] : {std::pair{"TaskAwardType1", "Num1"}, std::pair{"TaskAwardType2", "Num2"}}) {
+    const int figure = row.Int(type, -1);
+    const int amount = row.Int(num, 0);
+    constexpr int kFigures[] = {1013, 1014, 1015, 1002, 1031, 1002};
+    for (int at = 0; at < 5; ++at) {
+      if (kFigures[at] == figure) change[at] += amount;
+    }
+  }
+  change[5] = change[3];
+  change[6] = 1;
+  TapThrough(game, "UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  WaitForView(game, UIDefine::UIDailyTaskView);
+  game.Wait(1);
+  NoteBeforeReward(Grant::DailyTask, change, savePoint);
+  MarkAClaimOrAQuit();
+  game.Tap(
+      "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll "
+      "View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Received");
+  QuitNowAndThen(game, random);
+  ExpectPaid(game, Grant::DailyTask);
+  game.Wait(1);
+  CleanScreen(game);
+  savePoint();
+  // Taken, checked and saved: what the play pays from here on is no part of it.
+  ForgetGrants();
+}
+
+// The tulip terrace won by its merge, with a score that raises the home level, whose awards follow a second after its
+// popup.
+void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  CleanScreen(game);
+  EnoughStamina();
+  const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
+  const Ptr<ScoreSystem_TableData> next = home.GetTableDataByLevel(HomeLevel() + 1);
+  std::vector<int> change{kTulipsScore, 0, 0, 0, 1};
+  if (next) {
+    const int short10 = home.GetTargetLevelMinScore(HomeLevel() + 1) - Coins(ToNumber(CoinTypeEnum::Score_Heroic)) - 10;
+    if (short10 > 0) {
+      CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, short10, MonitorOperation::Plus, BI::ObtainPath{0});
+    }
+    change[1] = 1;
+    for (const ScoreSystem_TableData::Award& award : next->awardList) {
+      if (award.type == GAMEOBJECT_FIGURE_DIAMOND) change[2] += award.count;
+      if (award.type == GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT) change[3] += award.count;
+    }
+  }
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  WaitForTheLevel(game);
+  game.Wait(1);
+  NoteBeforeReward(Grant::LevelWin, change, savePoint);
+  MarkAClaimOrAQuit();
+  game.Drag(kTerracesLastDaisy, kTerracesLastDaisy - Cell(2, 0));
+  QuitNowAndThen(game, random);
+  game.WaitUntil("the win", [] { return IsOpen(UIDefine::UILevelCompleteView); }, 20);
+  game.Wait(2);
+  // The level-up's popup and a new find's come over the win's screen; each is put away with a tap, as a player does,
+  // and the win's screen leads home.
+  const std::pair<const char*, const char*> popups[] = {
+      {UIDefine::UIIllustrationPopUpNewOneView, "UIIllustrationPopUpNewOneView/Panel"},
+      {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+      {UIDefine::UILevelCompleteView, "UILevelCompleteView/Panel"}};
+  for (int tries = 0; tries < 20 && State() != GAME_STATE_HEROIC_INSTANCE; ++tries) {
+    game.Wait(1.5f);
+    for (const auto& [view, away] : popups) {
+      if (!IsOpen(view)) continue;
+      game.Tap(away);
+      break;
+    }
+  }
+  WaitForState(game, GAME_STATE_HEROIC_INSTANCE);
+  for (int tries = 0; tries < 5 && IsOpen(UIDefine::UILevelUpView); ++tries) {
+    game.Tap("UILevelUpView/Panel");
+    game.Wait(1.5f);
+  }
+  ExpectPaid(game, Grant::LevelWin);
+  CleanScreen(game);
+  savePoint();
+  // Taken, checked and saved: what the play pays from here on is no part of it.
+  ForgetGrants();
+}
+
+// A tap on the card of the book's page that waits: the first find of a new-homeland chain's member, put on the map.
+void OpenABookPage(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  CleanScreen(game);
+  IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+  for (int chain = 201; chain < 240 && book.GetAllCanUnlockCount() == 0; ++chain) {
+    try {
+      const auto& entries = book.GetIllustractionsInChain(chain);
+      const auto unowned =
+          std::ranges::find_if(entries, [](const IllustrationDetail& entry) { return !entry.HasOwned; });
+      if (unowned == entries.end() || book.IsChainLocked(chain)) continue;
+      const std::optional<Cell> at = AnyFreeCell();
+      if (!at) break;
+      game.Put(unowned->TableID, *at);
+      game.Wait(1.5f);
+      // Once found, the article may go: the book keeps the find.
+      ClosePopups(game);
+      ClearAway(unowned->TableID, unowned->TableID);
+    } catch (const std::exception&) {
+      continue;
+    }
+  }
+  ClosePopups(game);
+  // One page waits, so that the card tapped is the one counted; the others are opened unpaid.
+  std::optional<int> reward;
+  for (int chain = 201; chain < 240; ++chain) {
+    try {
+      const auto& entries = book.GetIllustractionsInChain(chain);
+      for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+        if (!entries[index].CanUnlock()) continue;
+        if (reward) {
+          book.TryUnlockIllustration(chain, index);
+        } else {
+          reward = entries[index].TableID;
+        }
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  if (!reward) {
+    game.Wait(2);
+    savePoint();
+    return;
+  }
+  const TableRow merge("table_merge", *reward);
+  const int type = merge.Int("RewardCoinType", 0);
+  const int amount = merge.Int("RewardCoinNumber", 0);
+  const std::vector<int> change{type == GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT ? amount : 0,
+                                type == GAMEOBJECT_FIGURE_DIAMOND ? amount : 0, 1};
+  UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>());
+  game.Wait(1.5f);
+  const std::function<const platform::Node*(const platform::Node&)> waiting =
+      [&](const platform::Node& under) -> const platform::Node* {
+    for (const Ref<platform::Node>& child : under.ChildList()) {
+      if (!child->ActiveInHierarchy()) continue;
+      if (child->Name() == "LockProps") return child.Get();
+      if (const platform::Node* found = waiting(*child)) return found;
+    }
+    return nullptr;
+  };
+  const platform::Node* mark = waiting(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"));
+  if (!mark) throw Error("no page waits in sight");
+  const platform::RectLayout* card = platform::RectLayout::Of(*mark->Parent());
+  const Vec2 at(UIManager::GetInstance().UICamera()->WorldToScreenPoint(Vec3(card->WorldBounds().Center(), 0)));
+  NoteBeforeReward(Grant::BookPage, change, savePoint);
+  MarkAClaimOrAQuit();
+  game.TapAt(at);
+  QuitNowAndThen(game, random);
+  ExpectPaid(game, Grant::BookPage);
+  game.Wait(1);
+  CleanScreen(game);
+  savePoint();
+  // Taken, checked and saved: what the play pays from here on is no part of it.
+  ForgetGrants();
+}
+
+// The race's star track, after three of its levels played well: a tap on its first prize takes every stage that the
+// stars reached and no earlier tap took, each good in a bubble to the map. Each round the track begins again, as a new
+// race's does.
+void TakeTheRacesStarPrizes(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  CleanScreen(game);
+  const Ptr<ActivityBundle> race = GameServer::GetInstance().operationalActivities->Bundle(kRace);
+  if (!race) {
+    game.Wait(2);
+    savePoint();
+    return;
+  }
+  if (Race().TotalStar() < 8) {
+    for (const int level : {301, 302, 303}) {
+      Race().SetOnGoingLevel(true, level);
+      Race().SetLevelCurrUseTime(level, 100);
+      Race().OnLevelComplete(level, level == 303 ? 2 : 3);
+    }
+  }
+  LevelRankEntityData& entry = RaceEntry();
+  entry.StageReceivedMax = -1;
+  entry.GroupIds = Format("71010:{0}", kRace * 100);
+  const std::optional<std::string> key = RankRewardTableData::GetKey(LevelRankController::GroupId(kRace));
+  const std::vector<int> stages = key ? ActivityNumberRewardTool::GetStageArr(*key) : std::vector<int>{};
+  const int reached =
+      static_cast<int>(std::ranges::count_if(stages, [](int stars) { return Race().TotalStar() >= stars; }));
+  if (reached == 0) throw Error("the race's stars reach no stage");
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = race;
+  UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+  game.Wait(0.5f);
+  const Ptr<UILevelActivityView> window =
+      UIManager::GetInstance().GetPanelView(UIDefine::UILevelActivityView).Cast<UILevelActivityView>();
+  if (!window) throw Error("the race's window did not open");
+  LevelRankServerData reply{.result = LevelRankServerEntityData{.rankingList = std::vector<LevelRank>{}}};
+  window->RankView().Controller().AddServerData(kRace, reply);
+  window->RankView().StateMachine()->ChangeState(RankState::Join);
+  game.Wait(1);
+  // Each stage's good goes into the shop's bubble, which waits on the map for a tap.
+  NoteBeforeReward(Grant::RaceStages, {reached, reached, 0, 0}, savePoint);
+  MarkAClaimOrAQuit();
+  game.Tap("UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0");
+  QuitNowAndThen(game, random);
+  ExpectPaid(game, Grant::RaceStages);
+  game.Wait(1);
+  CleanScreen(game);
+  game.Wait(2);
+  ExpectPaid(game, Grant::RaceStages);
+  savePoint();
+  // Taken, checked and saved: what the play pays from here on is no part of it.
+  ForgetGrants();
+}
+
+void ToTheTidesMap(Playtest& game) {
+  const int map = GameServer::GetInstance().player->GetCurrentLevelID().value_or(0);
+  if (State() == GAME_STATE_ACTIVITYLEVEL && map == kTidesMap) return;
+  CleanScreen(game);
+  // A run may begin on the fair's map, whose world-map button stands elsewhere.
+  GoByChooser(game,
+              State() == GAME_STATE_ACTIVITYLEVEL ? "UIActivityMainNewView/Content_RB/btn_WorldMap" : kHomeWorldMap,
+              Format("Activity{0}", kTide), true);
+  WaitForState(game, GAME_STATE_ACTIVITYLEVEL);
+  CleanScreen(game);
+}
+
+// The level activity's discount pack of the day, for diamonds, confirmed in its popup: its goods drop on the
+// activity's map. Two a day; each run starts on a new day.
+void BuyTheDiscountPack(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
+  ToTheTidesMap(game);
+  if (DiscountsBought() >= 2) {
+    game.Wait(2);
+    savePoint();
+    return;
+  }
+  if (Coins(GAMEOBJECT_FIGURE_DIAMOND) < kDiscountPrice) {
+    CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath{0});
+  }
+  TapThrough(game, "UIActivityMainView/Panel/RightDown/btn_DiscountShop");
+  WaitForView(game, UIDefine::UIDiscountShopView);
+  game.Wait(1);
+  game.Tap("UIDiscountShopView/Panel/UIBuyButton");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  game.Wait(0.5f);
+  NoteBeforeReward(Grant::DiscountPack, {-kDiscountPrice, 2, 2, 1}, savePoint);
+  MarkAClaimOrAQuit();
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+  QuitNowAndThen(game, random);
+  ExpectPaid(game, Grant::DiscountPack);
+  game.Wait(1);
+  CleanScreen(game);
+  savePoint();
+  // Taken, checked and saved: what the play pays from here on is no part of it.
+  ForgetGrants();
+}
+
 }  // namespace
 
 const std::vector<KillScene>& KillScenes() {
@@ -451,6 +961,16 @@ const std::vector<KillScene>& KillScenes() {
       {.name = "the fair's map", .enter = CleanScreen, .round = ToTheFairsMapAndBack},
       {.name = "a level", .enter = CleanScreen, .round = ALevel},
       {.name = "the race", .enter = CleanScreen, .round = ARaceLevel},
+      {.name = "a served dish", .claims = true, .enter = CleanScreen, .round = ServeADish},
+      {.name = "a daily task", .newDay = true, .claims = true, .enter = CleanScreen, .round = ClaimADailyTask},
+      {.name = "a level won", .claims = true, .enter = CleanScreen, .round = WinALevel},
+      {.name = "a book page", .claims = true, .enter = CleanScreen, .round = OpenABookPage},
+      {.name = "the race's star prizes", .claims = true, .enter = CleanScreen, .round = TakeTheRacesStarPrizes},
+      {.name = "the discount pack",
+       .newDay = true,
+       .claims = true,
+       .enter = ToTheTidesMap,
+       .round = BuyTheDiscountPack},
   };
   return scenes;
 }
@@ -476,7 +996,7 @@ Json LongActivity(int actId, int type, int map) {
 void PrepareForEveryMode(const std::filesystem::path& folder) {
   // The level activity and the fair, each on a map of its own, and the race.
   const Json activities =
-      Json::array({LongActivity(kTide, 1, 9101), LongActivity(kFair, 4, 9102), LongActivity(kRace, 5, 9998)});
+      Json::array({LongActivity(kTide, 1, kTidesMap), LongActivity(kFair, 4, 9102), LongActivity(kRace, 5, 9998)});
   Files::Write(folder / "services" / "activities.json", Json{{"activities", activities}}.dump());
   // Every day of the check-in gives one thing, so that each is one more good in the shop's bubble.
   Json days = Json::array();
@@ -520,12 +1040,34 @@ void MarkAClaimOrAQuit() {
   if (marked) marked();
 }
 
-std::string CheckGrants() {
+std::string CheckGrants(Playtest& game) {
   const std::optional<std::string> text = Files::Read(Files::DataFolder() / kLedger);
   if (!text) return {};
   const Json ledger = Json::parse(*text, nullptr, false);
   if (!ledger.is_object()) return "the ledger cannot be read";
   const auto grant = static_cast<Grant>(ledger.value("grant", 0));
+  if (Local(grant)) {
+    if (ledger.contains("cell")) dishAt = Cell(ledger["cell"][0].get<int>(), ledger["cell"][1].get<int>());
+    // The pack's goods are on the activity's map; a home level-up owed comes back with its popup.
+    if (grant == Grant::DiscountPack) ToTheTidesMap(game);
+    for (int tries = 0; tries < 4 && IsOpen(UIDefine::UILevelUpView); ++tries) {
+      game.Wait(1.5f);
+      if (IsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
+    }
+    game.Wait(1);
+    const std::vector<int> held = ledger.value("held", std::vector<int>{});
+    const std::vector<int> now = Held(grant);
+    if (now == held || TakenWhole(ledger, now)) return {};
+    if (grant == Grant::Dish && dishAt) {
+      return Format(
+          "after {0}, the player holds {1}, where {2} (not taken) or {3} (taken once) was due; {4} dishes on "
+          "the map, {5} at {6}",
+          Name(grant), Json(now).dump(), Json(held).dump(), ledger.value("paid", Json::array()).dump(),
+          CountOf(kPorridge), TableIdAt(*dishAt), *dishAt);
+    }
+    return Format("after {0}, the player holds {1}, where {2} (not taken) or {3} (taken once) was due", Name(grant),
+                  Json(now).dump(), Json(held).dump(), ledger.value("paid", Json::array()).dump());
+  }
   const std::vector<int> held = ledger.value("held", std::vector<int>{});
   const std::vector<int> sent = ledger.value("sent", std::vector<int>{});
   auto [heldNow, sentNow] = Tally(grant);
@@ -562,6 +1104,11 @@ void NoteBeforeStart(const std::filesystem::path& folder) {
 }
 
 void ForgetGrants() { Files::Delete(Files::DataFolder() / kLedger); }
+
+bool IsTheGamesOwnReward() {
+  const Json ledger = Json::parse(Files::Read(Files::DataFolder() / kLedger).value_or("{}"), nullptr, false);
+  return ledger.is_object() && ledger.contains("paid");
+}
 
 bool OpenCheckIn(Playtest& game) {
   const auto receive = [&] {

@@ -39,8 +39,9 @@ void OpenEveryMode();
 // Compares what the player holds with what was paid or sent since the last round that granted something. Empty when
 // all was granted exactly once, else what is wrong: goods that the web service handed out while the run died before
 // its answer arrived are a loss like any other. Call once the game has started and has had time to grant again what a
-// killed run had been paid for or had asked for.
-std::string CheckGrants();
+// killed run had been paid for or had asked for. A reward counted on a map of its own is counted there: the game
+// goes to that map first.
+std::string CheckGrants(Playtest& game);
 // What a scene calls right before each tap that claims a grant and each quit, so that the test can kill around it.
 void MarkAClaimOrAQuit();
 void WhenMarked(std::function<void()> tell);
@@ -49,13 +50,17 @@ void WhenMarked(std::function<void()> tell);
 void NoteBeforeStart(const std::filesystem::path& folder);
 // Once a save point has followed the check: the next run has nothing of that round left to compare.
 void ForgetGrants();
+// Whether the round under way counts one of the game's own rewards.
+bool IsTheGamesOwnReward();
 
-// The things that are granted, and how the test counts them.
-enum class Grant { Purchase, CheckIn, Mail };
+// The things that are granted, and how the test counts them. Those from the dish on are the game's own, with no
+// service to answer for them: each is counted with what marks it taken, and a restart must find all of it or none.
+enum class Grant { Purchase, CheckIn, Mail, Dish, DailyTask, LevelWin, BookPage, DiscountPack, RaceStages };
 // What the player holds of that grant, and what the pretend store or the web service says was paid or sent of it, in
 // the same units: diamonds and 80 for each paid pack; the shop's bubbles, in its window, on the map or waiting in the
 // map's save for room, and the days checked in; the diamonds and the island's gold held and those in the mails whose
 // goods were handed out.
+// For the game's own rewards: the figures that it changes, the reward's and its mark's, and nothing as sent.
 std::pair<std::vector<int>, std::vector<int>> Tally(Grant grant);
 
 // The check-in's window with today's button, by the way a player opens it. False when there is no day to take.

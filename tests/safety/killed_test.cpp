@@ -26,6 +26,9 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/level_persistent_controller.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/files.h"
@@ -56,9 +59,15 @@ int SavesInTheArchive() {
   return marker ? marker->GetBasicByName<int>(kSaves).value_or(0) : 0;
 }
 
-// Saves every table as a save point does, then the marker; it is on disk when this returns.
+// Saves every table as a save point does, the open map's with what was put on it since its last save, then the
+// marker; it is on disk when this returns.
 int Save() {
-  GameServer::GetInstance().player->SyncData();
+  GameServer& server = GameServer::GetInstance();
+  server.player->SyncData();
+  const int levelId = server.player->GetCurrentLevelID().value_or(0);
+  const Ptr<Persistence::Level> level =
+      levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+  if (level && level->dataController) level->dataController->SyncData();
   StorageManager& storage = StorageManager::GetInstance();
   storage.SaveAll(false);
   const Ptr<NVSObjectNode> marker = storage.LoadSync(kMarkerTable);
@@ -94,7 +103,7 @@ void Tell(int pipe, std::string_view line) {
       // Long enough for the store's purchases that were paid and not granted to be granted again, and for the claims
       // whose answers were lost to be asked again.
       game.Wait(3);
-      if (const std::string wrong = CheckGrants(); !wrong.empty()) throw Error(wrong);
+      if (const std::string wrong = CheckGrants(game); !wrong.empty()) throw Error(wrong);
       Tell(pipe, Format("saved {0}", Save()));
       ForgetGrants();
       Tell(pipe, Format("loaded {0}", found));
@@ -112,6 +121,9 @@ void Tell(int pipe, std::string_view line) {
         // is killed, and the test counts it. An error that the game logged is a fault all the same.
         if (std::string_view(error.what()).starts_with("the game logged")) throw;
         Tell(pipe, std::string("stuck ") + error.what());
+        // The game's own rewards are counted in currencies that the play goes on paying as it waits: what the round
+        // took is not known, and nothing of it is compared.
+        if (IsTheGamesOwnReward()) ForgetGrants();
         for (;;) {
           game.Wait(1);
           savePoint();
@@ -246,10 +258,11 @@ TEST(Killed, EveryKillLeavesAnArchiveThatOpensWithTheLastFinishedSave) {
   std::printf("%d kills, %d of them after the game had loaded, %d saves finished\n", kills, played, saves);
 }
 
-// Every mode in turn: play on both home maps, a purchase, the check-in, a mail's goods, and the ways to the pets'
-// island, the decoration mode, the level activity's and the fair's maps, a level and a race level and back, with the
-// stand-in services on. Most kills fall
-// within the mode, a few in start-up. The suite kills once in each; FERN_KILLS asks for more.
+// Every mode in turn: play on both home maps, a purchase, the check-in, a mail's goods, a served dish, a daily task, a
+// level won with its home level-up, a book page, the race's star prizes, the level activity's discount pack, and the
+// ways to the pets' island, the decoration mode, the level activity's and the fair's maps, a level and a race level
+// and back, with the stand-in services on. Most kills fall within the mode, a few in start-up. The suite kills once in
+// each; FERN_KILLS asks for more.
 TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   const std::vector<KillScene>& scenes = KillScenes();
   const fs::path folder = platform::Files::MakeTemporaryFolder();
@@ -293,6 +306,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     if (wanted) chosen.push_back(&scene);
   }
   ASSERT_FALSE(chosen.empty()) << "no scene is called " << only;
+  std::string before = "none";
   for (int kill = 0; kill < kills; ++kill) {
     const KillScene& scene = *chosen[kill % chosen.size()];
     const bool fromStart = random() % 5 == 0;
@@ -304,11 +318,14 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
       delay = std::chrono::milliseconds(20000);
     }
     const Killing killing = KillAfter(folder, saves, random(), delay, &scene, fromStart, mark);
-    ASSERT_EQ(killing.fault, "") << Format("kill {0} in {1}, after {2} ms{3}", kill, scene.name,
-                                           killing.killedAtAMark ? mark.after.count() : delay.count(),
-                                           fromStart               ? " from the start"
-                                           : killing.killedAtAMark ? Format(" from mark {0}", mark.mark)
-                                                                   : std::string(" in the mode"));
+    const std::string where = Format("kill {0} in {1}, after {2} ms{3}", kill, scene.name,
+                                     killing.killedAtAMark ? mark.after.count() : delay.count(),
+                                     fromStart               ? " from the start"
+                                     : killing.killedAtAMark ? Format(" from mark {0}", mark.mark)
+                                                             : std::string(" in the mode"));
+    // A run finds what the kill before it left: that kill is named too.
+    ASSERT_EQ(killing.fault, "") << where << "; the kill before: " << before;
+    before = where + Format(", {0} marks", killing.marks);
     ++figures[scene.name].kills;
     figures[scene.name].inScene += killing.inScene;
     figures[scene.name].atAMark += killing.killedAtAMark;
@@ -338,7 +355,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     game.Start();
     game.Wait(3);
     EXPECT_GE(SavesInTheArchive(), saves);
-    EXPECT_EQ(CheckGrants(), "");
+    EXPECT_EQ(CheckGrants(game), "");
   });
   const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
   std::printf("%d kills in %.1f minutes, %d saves finished\n", kills, minutes, saves);
