@@ -385,7 +385,8 @@ void NoteBeforeReward(Grant grant, const std::vector<int>& change, const std::fu
     for (size_t figure = 0; figure < figures.size() && figure < form.size(); ++figure) figures[figure] += form[figure];
     paid.push_back(figures);
   }
-  const Json ledger{{"grant", static_cast<int>(grant)}, {"held", held}, {"paid", paid}};
+  Json ledger{{"grant", static_cast<int>(grant)}, {"held", held}, {"paid", paid}};
+  if (grant == Grant::Dish && dishAt) ledger["cell"] = {dishAt->x, dishAt->y};
   if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
 }
 
@@ -630,11 +631,6 @@ void ServeADish(Playtest& game, std::mt19937_64& random, const std::function<voi
   game.Wait(1);
   dishAt = at;
   NoteBeforeReward(Grant::Dish, {kDishCoins, -1}, savePoint);
-  {
-    Json ledger = Json::parse(Files::Read(Files::DataFolder() / kLedger).value_or("{}"), nullptr, false);
-    ledger["cell"] = {at->x, at->y};
-    if (!Files::Write(Files::DataFolder() / kLedger, ledger.dump())) throw Error("cannot write the ledger");
-  }
   MarkAClaimOrAQuit();
   game.Tap(*at);
   QuitNowAndThen(game, random);
