@@ -326,8 +326,9 @@ std::vector<int> Held(Grant grant) {
     case Grant::Dish: return {gold, dishAt && TableIdAt(*dishAt) == kPorridge ? 1 : 0};
     case Grant::DailyTask:
       return {gold, Coins(1014), Coins(1015), diamonds, Coins(1031), Coins(1002), DailyTasksReceived()};
+    // Not the gold: a win completes the activities' tasks that count wins, whose awards come with it.
     case Grant::LevelWin:
-      return {Coins(ToNumber(CoinTypeEnum::Score_Heroic)), HomeLevel(), diamonds, gold,
+      return {Coins(ToNumber(CoinTypeEnum::Score_Heroic)), HomeLevel(), diamonds,
               GameServer::GetInstance().player->levelControl->GetLevelPassCount(kTulipTerrace)};
     case Grant::BookPage: return {gold, diamonds, IllustrationRuntimeController::Get().GetTouchedCount()};
     case Grant::DiscountPack: return {diamonds, CountOf(kTideBottle), CountOf(kStarfish), DiscountsBought()};
@@ -719,7 +720,7 @@ void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void
   EnoughStamina();
   const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
   const Ptr<ScoreSystem_TableData> next = home.GetTableDataByLevel(HomeLevel() + 1);
-  std::vector<int> change{kTulipsScore, 0, 0, 0, 1};
+  std::vector<int> change{kTulipsScore, 0, 0, 1};
   if (next) {
     const int short10 = home.GetTargetLevelMinScore(HomeLevel() + 1) - Coins(ToNumber(CoinTypeEnum::Score_Heroic)) - 10;
     if (short10 > 0) {
@@ -728,7 +729,6 @@ void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void
     change[1] = 1;
     for (const ScoreSystem_TableData::Award& award : next->awardList) {
       if (award.type == GAMEOBJECT_FIGURE_DIAMOND) change[2] += award.count;
-      if (award.type == GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT) change[3] += award.count;
     }
   }
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));

@@ -103,7 +103,11 @@ void Tell(int pipe, std::string_view line) {
       // Long enough for the store's purchases that were paid and not granted to be granted again, and for the claims
       // whose answers were lost to be asked again.
       game.Wait(3);
-      if (const std::string wrong = CheckGrants(game); !wrong.empty()) throw Error(wrong);
+      if (const std::string wrong = CheckGrants(game); !wrong.empty()) {
+        // Told once: the next run starts on what this one found.
+        ForgetGrants();
+        throw Error(wrong);
+      }
       Tell(pipe, Format("saved {0}", Save()));
       ForgetGrants();
       Tell(pipe, Format("loaded {0}", found));
@@ -307,6 +311,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   }
   ASSERT_FALSE(chosen.empty()) << "no scene is called " << only;
   std::string before = "none";
+  int faults = 0;
   for (int kill = 0; kill < kills; ++kill) {
     const KillScene& scene = *chosen[kill % chosen.size()];
     const bool fromStart = random() % 5 == 0;
@@ -323,8 +328,11 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
                                      fromStart               ? " from the start"
                                      : killing.killedAtAMark ? Format(" from mark {0}", mark.mark)
                                                              : std::string(" in the mode"));
-    // A run finds what the kill before it left: that kill is named too.
-    ASSERT_EQ(killing.fault, "") << where << "; the kill before: " << before;
+    // A run finds what the kill before it left: that kill is named too. A long run by hand goes on after a fault, so
+    // that it tells how many kills found one.
+    EXPECT_EQ(killing.fault, "") << where << "; the kill before: " << before;
+    faults += !killing.fault.empty();
+    if (!killing.fault.empty() && !std::getenv("FERN_KILLS")) return;
     before = where + Format(", {0} marks", killing.marks);
     ++figures[scene.name].kills;
     figures[scene.name].inScene += killing.inScene;
@@ -358,7 +366,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     EXPECT_EQ(CheckGrants(game), "");
   });
   const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
-  std::printf("%d kills in %.1f minutes, %d saves finished\n", kills, minutes, saves);
+  std::printf("%d kills in %.1f minutes, %d saves finished, %d faults\n", kills, minutes, saves, faults);
   int totalStuck = 0;
   for (const auto& [name, figure] : figures) {
     std::printf("  %-22s %3d kills, %3d of them in the mode, %3d around a claim or a quit, %d stuck\n", name.c_str(),
