@@ -677,8 +677,17 @@ void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::functio
     ClosePopups(game);
     grown = TableIdAt(*at) > grown ? TableIdAt(*at) : 0;
   }
-  const Ptr<TaskModel> task = firstRow();
-  if (!task || task->taskStuta != TaskStuta::Completed) {
+  Ptr<TaskModel> task = firstRow();
+  // The day's tasks all claimed: the player comes back the next day, before the round's save point, so that a restart
+  // finds the claim on the day that it was made.
+  if (!task || task->taskStuta == TaskStuta::Received) {
+    game.Away(kDay);
+    game.Wait(2);
+    CleanScreen(game);
+    savePoint();
+    return;
+  }
+  if (task->taskStuta != TaskStuta::Completed) {
     game.Wait(2);
     savePoint();
     return;
@@ -736,7 +745,10 @@ void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void
   game.Tap("UILevelMsgView/btn_Begin");
   WaitForTheLevel(game);
   game.Wait(1);
-  NoteBeforeReward(Grant::LevelWin, change, savePoint);
+  // A run of the level that a kill cut short goes on where it was, and its merge may make one tulip, not two.
+  std::vector<int> oneTulip = change;
+  oneTulip[0] = kTulipsScore / 2;
+  NoteBeforeReward(Grant::LevelWin, change, savePoint, {oneTulip});
   MarkAClaimOrAQuit();
   game.Drag(kTerracesLastDaisy, kTerracesLastDaisy - Cell(2, 0));
   QuitNowAndThen(game, random);
@@ -911,6 +923,13 @@ void ToTheTidesMap(Playtest& game) {
 // activity's map. Two a day; each run starts on a new day.
 void BuyTheDiscountPack(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   ToTheTidesMap(game);
+  // Two a day: once both are bought, the player comes back the next day. The day turns before the round's save
+  // point, so that a restart finds the day's count beside the pack.
+  if (DiscountsBought() >= 2) {
+    game.Away(kDay);
+    game.Wait(2);
+    CleanScreen(game);
+  }
   if (DiscountsBought() >= 2) {
     game.Wait(2);
     savePoint();
@@ -958,15 +977,11 @@ const std::vector<KillScene>& KillScenes() {
       {.name = "a level", .enter = CleanScreen, .round = ALevel},
       {.name = "the race", .enter = CleanScreen, .round = ARaceLevel},
       {.name = "a served dish", .claims = true, .enter = CleanScreen, .round = ServeADish},
-      {.name = "a daily task", .newDay = true, .claims = true, .enter = CleanScreen, .round = ClaimADailyTask},
+      {.name = "a daily task", .claims = true, .enter = CleanScreen, .round = ClaimADailyTask},
       {.name = "a level won", .claims = true, .enter = CleanScreen, .round = WinALevel},
       {.name = "a book page", .claims = true, .enter = CleanScreen, .round = OpenABookPage},
       {.name = "the race's star prizes", .claims = true, .enter = CleanScreen, .round = TakeTheRacesStarPrizes},
-      {.name = "the discount pack",
-       .newDay = true,
-       .claims = true,
-       .enter = ToTheTidesMap,
-       .round = BuyTheDiscountPack},
+      {.name = "the discount pack", .claims = true, .enter = ToTheTidesMap, .round = BuyTheDiscountPack},
   };
   return scenes;
 }
