@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <tuple>
 
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
@@ -30,6 +31,9 @@
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "newhome/tasks/task_icon.h"
 #include "packs/activity_shop_proxy.h"
@@ -607,24 +611,45 @@ void ClearAway(int firstTableId, int lastTableId) {
   }
 }
 
-// The first free cell of healthy ground near the middle, or none.
+// Cells where nothing put was born, which the rounds leave alone from then on.
+std::vector<Cell> barren;
+
+// A free cell of healthy ground, nearest the middle, where something put has not failed to be born.
 std::optional<Cell> AnyFreeCell() {
-  try {
-    return FreeRowStart(1);
-  } catch (const Error&) {
-    return std::nullopt;
+  const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (!occupancy || !map) return std::nullopt;
+  std::vector<Cell> ground = map->GetCellsInState(CellState::Normal);
+  std::ranges::sort(ground, {},
+                    [](Cell cell) { return std::tuple(cell.x * cell.x + cell.y * cell.y, cell.y, cell.x); });
+  for (const Cell cell : ground) {
+    if (std::ranges::find(barren, cell) != barren.end()) continue;
+    if (occupancy->CanPlaceArticle(RectInt::At(cell, {1, 1}))) return cell;
   }
+  return std::nullopt;
+}
+
+// Puts an article on a free cell, and says where; none when no cell would have it.
+std::optional<Cell> PutSomewhere(Playtest& game, int tableId) {
+  for (int tries = 0; tries < 3; ++tries) {
+    const std::optional<Cell> at = AnyFreeCell();
+    if (!at) return std::nullopt;
+    try {
+      game.Put(tableId, *at);
+      return at;
+    } catch (const Error&) {
+      barren.push_back(*at);
+    }
+  }
+  return std::nullopt;
 }
 
 // A served dish on the new homeland, tapped: it pays its customer's coins and leaves the map.
 void ServeADish(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   CleanScreen(game);
-  const std::optional<Cell> at = AnyFreeCell();
-  try {
-    if (!at) throw Error("no room for the dish");
-    game.Put(kPorridge, *at);
-  } catch (const Error&) {
-    // The island is full, or busy with something else: the next round tries again.
+  const std::optional<Cell> at = PutSomewhere(game, kPorridge);
+  if (!at) {
+    // The island is full: the next round tries again.
     game.Wait(2);
     savePoint();
     return;
@@ -663,14 +688,12 @@ void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::functio
   int grown = 0;
   for (int merge = 0; merge < 12 && !(firstRow() && firstRow()->taskStuta == TaskStuta::Completed); ++merge) {
     if (!at || grown == 0 || TableIdAt(*at) != grown) {
-      at = AnyFreeCell();
+      at = PutSomewhere(game, kSprout);
       if (!at) break;
-      game.Put(kSprout, *at);
       grown = kSprout;
     }
-    const std::optional<Cell> second = AnyFreeCell();
+    const std::optional<Cell> second = PutSomewhere(game, grown);
     if (!second) break;
-    game.Put(grown, *second);
     game.Wait(0.3f);
     game.Drag(*second, *at);
     game.Wait(1);
@@ -790,9 +813,7 @@ void OpenABookPage(Playtest& game, std::mt19937_64& random, const std::function<
       const auto unowned =
           std::ranges::find_if(entries, [](const IllustrationDetail& entry) { return !entry.HasOwned; });
       if (unowned == entries.end() || book.IsChainLocked(chain)) continue;
-      const std::optional<Cell> at = AnyFreeCell();
-      if (!at) break;
-      game.Put(unowned->TableID, *at);
+      if (!PutSomewhere(game, unowned->TableID)) break;
       game.Wait(1.5f);
       // Once found, the article may go: the book keeps the find.
       ClosePopups(game);
