@@ -365,7 +365,7 @@ TEST_F(CheckInInPlay, OfflineTheWindowSaysTheCheckInCannotBeReached) {
   if (!Open(UIDefine::UICheckInView)) game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
   WaitFor(game, "the check-in says it cannot be reached",
           [&] { return Shown(game, "UICheckInView/text_Unreachable"); });
-  EXPECT_EQ(game.Find("UICheckInView/text_Unreachable")->GetComponent<platform::Text>()->GetText(),
+  EXPECT_EQ(game.Find("UICheckInView/text_Unreachable")->GetComponentInChildren<platform::Text>()->GetText(),
             Localize("签到服务无法连接"));
   EXPECT_FALSE(Shown(game, "UICheckInView/text_TimeTitle")) << "no countdown of a cycle it does not know";
   EXPECT_FALSE(Shown(game, "UICheckInView/img_Cloud"));
