@@ -1,5 +1,6 @@
 #include "illustration/views/ui_illustration_item.h"
 
+#include "assets/resource_manager.h"
 #include "base/parse.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
@@ -153,9 +154,13 @@ void UIIllustrationItem::SetType(bool rewardAllowed, int tipType, bool hasTips) 
   const auto tips = [this](std::string_view column) {
     return OrEmpty(TableDatas::GetDataArticleTips(tableID, column));
   };
+  // The currency's picture goes into the icon where the card has it, beside its count.
   const auto icon = [&](const char* path) {
-    UIImageSizeHelper::SetTextureImage(Get<platform::Image>(path), tips("CurrencyIcon"), tips("CurrencyIconAtlas"),
-                                       Vec3(0), Vec2(42, 42));
+    const std::string name = tips("CurrencyIcon");
+    const std::string atlas = tips("CurrencyIconAtlas");
+    const Ptr<platform::Picture> picture =
+        name.empty() ? nullptr : ResourceManager::GetInstance().LoadSpriteImage(atlas, name);
+    Get<platform::Image>(path)->SetSprite(picture);
     Show(path);
   };
   if (hasTips && tipType == static_cast<int>(TipType::Coin)) {
