@@ -12,6 +12,7 @@
 #include "platform/app/settings.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "ui/core/ui_define.h"
@@ -22,12 +23,15 @@ namespace {
 
 constexpr char kView[] = "UITestLocalizationTextView";
 
-// Three texts, two of them still in English where the Chinese should be.
+// Three texts, two of them still in English where the Chinese should be, and a long one.
 std::filesystem::path Fixture() {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   platform::Files::Write(
       folder / "texts/fixture.csv",
-      "key,en,cn,id\n测试键甲,Alpha,Alpha,990001\n测试键乙,Beta,乙,990002\n测试键丙,Gamma,Gamma,990003\n");
+      "key,en,cn,id\n测试键甲,Alpha,Alpha,990001\n测试键乙,Beta,乙,990002\n测试键丙,Gamma,Gamma,990003\n"
+      "测试键丁," +
+          std::string(40, 'x').append(" ").append(std::string(40, 'y')).append(" ").append(std::string(40, 'z')) +
+          ",长,990004\n");
   return folder;
 }
 
@@ -77,6 +81,28 @@ TEST(TextChecker, ListsTheTextsOfARangeAndTheKeysWithoutTheirChineseStandOut) {
   game.Tap(std::string(kView) + "/Panel/FunctionContent/RefreshButton");
   game.Wait(1);
   EXPECT_EQ(Window().RowsShown(), 0);
+}
+
+// A text too long for one line wraps, and its row grows to hold it, so that the next row starts below it.
+TEST(TextChecker, ARowIsAsTallAsItsText) {
+  Playtest game({.content = Fixture(), .console = true});
+  game.Start();
+  game.Wait(1);
+  UIManager::GetInstance().Open(kView);
+  game.Wait(1);
+  ASSERT_EQ(Window().Presenter().CurrentAbbreviation, "EN");
+  TypeInto(game, "InputField_from", "990003");
+  TypeInto(game, "InputField_to", "990004");
+  game.Tap(std::string(kView) + "/Panel/FunctionContent/RefreshButton");
+  game.Wait(1);
+  ASSERT_EQ(Window().RowsShown(), 2);
+  const std::string content = std::string(kView) + "/Panel/Scroll View/Viewport/Content/";
+  const platform::RectLayout* shortRow = platform::RectLayout::Of(*game.Find(content + "990003"));
+  const platform::RectLayout* longRow = platform::RectLayout::Of(*game.Find(content + "990004"));
+  const platform::RectLayout* text = platform::RectLayout::Of(*game.Find(content + "990004/value"));
+  EXPECT_GT(text->Height(), 2 * shortRow->Height()) << "the long text wraps onto lines of its own";
+  EXPECT_FLOAT_EQ(longRow->Height(), text->Height());
+  EXPECT_LE(longRow->WorldBounds().Max().y, shortRow->WorldBounds().Min().y + 0.5f) << "the rows do not overlap";
 }
 
 TEST(TextChecker, TheCharacterFileGrowsByCodePointAndIsLeftAloneWhenNothingIsNew) {

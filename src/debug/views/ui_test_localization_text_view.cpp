@@ -12,6 +12,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 
@@ -192,6 +193,14 @@ void UITestLocalizationTextItemView::Fill(const UITestLocalizationTextTableData&
   Root()->SetActive(true);
 }
 
+void UITestLocalizationTextItemView::FitHeight() const {
+  if (!Root()) return;
+  platform::RectLayout* row = platform::RectLayout::Of(*Root());
+  const platform::RectLayout* key = platform::RectLayout::Of(*Child("key"));
+  const platform::RectLayout* value = platform::RectLayout::Of(*Child("value"));
+  if (row && key && value) row->SetSize({row->Width(), std::max(key->Height(), value->Height())});
+}
+
 // The window.
 
 void UITestLocalizationTextView::OnCtor() { m_presenter = MakePresenter<UITestLocalizationTextPresenter>(); }
@@ -238,11 +247,17 @@ Routine UITestLocalizationTextView::Refresh(std::vector<UITestLocalizationTextTa
       ItemViews.push_back(std::make_unique<UITestLocalizationTextItemView>(made));
     }
     ItemViews[i]->Fill(rows[i]);
+    StartRoutine(this, FitNextFrame(ItemViews[i].get()));
     if ((i + 1) % kRowsAFrame == 0) co_await NextFrame();
   }
   for (size_t i = rows.size(); i < ItemViews.size(); ++i) ItemViews[i]->Root()->SetActive(false);
   m_refreshing = false;
   SetTips("刷新结束！");
+}
+
+Routine UITestLocalizationTextView::FitNextFrame(const UITestLocalizationTextItemView* row) {
+  co_await NextFrame();
+  row->FitHeight();
 }
 
 int UITestLocalizationTextView::RowsShown() const {

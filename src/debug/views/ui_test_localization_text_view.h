@@ -84,6 +84,8 @@ class UITestLocalizationTextItemView : public UIElement {
  public:
   using UIElement::UIElement;
   void Fill(const UITestLocalizationTextTableData& data);
+  // As tall as the taller of its key and its text, once those have been laid out.
+  void FitHeight() const;
 };
 
 // The developer's window on the texts: a range of ids to look at, and the export of the languages' characters.
@@ -103,6 +105,7 @@ class UITestLocalizationTextView : public UIBaseView {
  private:
   Routine Refresh(std::vector<UITestLocalizationTextTableData> rows);
   Routine ShowTips(std::string text);
+  Routine FitNextFrame(const UITestLocalizationTextItemView* row);
 
   Ptr<UITestLocalizationTextPresenter> m_presenter;
   std::vector<std::unique_ptr<UITestLocalizationTextItemView>> ItemViews;
