@@ -12,6 +12,7 @@
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_gate_view.h"
+#include "activities/views/ui_activity_model.h"
 #include "activities/views/ui_activity_windows.h"
 #include "base/errors.h"
 #include "base/format.h"
@@ -27,6 +28,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
@@ -41,6 +43,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -765,6 +768,31 @@ TEST(ActivitiesInPlay, TheTaskAwardsPopupWritesItsLevelsInPictureNumerals) {
     ++levels;
   }
   EXPECT_GT(levels, 0);
+}
+
+// The fair's start window opens on its row of stages scrolled to the first stage still ahead, a tenth of the row for
+// each stage reached, and counts each stage's prizes in picture numerals.
+TEST(ActivitiesInPlay, TheFairsWindowScrollsToTheStageAheadAndCountsInPictureNumerals) {
+  MapGame game({.dataFolder = FairRunning(Files::MakeTemporaryFolder()), .offline = false});
+  game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
+  PutAwayPopups(game);
+  const PointList& stages = *Fair()->ActivityInfo->PointInfo();
+  ASSERT_GE(stages.items.size(), 5u);
+  Fair()->ActivityData->activityScore = stages.items[3]->Score;  // four stages reached
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = Fair();
+  UIManager::GetInstance().Open(UIDefine::UIActivityCasualStartView, model);
+  game.WaitUntil("the fair's window", [] { return Open(UIDefine::UIActivityCasualStartView); });
+  game.Wait(1);
+  const std::string main = "UIActivityCasualStartView/MainPanel/CodeControl/";
+  EXPECT_NEAR(game.Find(main + "Scroll View")->GetComponent<platform::ScrollView>()->HorizontalPosition(), 0.4f, 0.01f);
+  const std::string count = game.Find(main + "Scroll View/Viewport/Content")
+                                ->ChildList()
+                                .back()
+                                ->Find("Free/IconBg/Count")
+                                ->GetComponent<platform::Text>()
+                                ->GetText();
+  EXPECT_EQ(count, PhotoTextHelper::ConvertString2RichText_NumAndLevel(Format("x{0}", stages.items.back()->TypeNum)));
 }
 
 }  // namespace

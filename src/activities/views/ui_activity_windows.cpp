@@ -35,6 +35,7 @@
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "progression/messages.h"
@@ -949,8 +950,8 @@ void ShowCell(const UIElement& row, std::string_view cell, const PointItem* rewa
   const std::string path(cell);
   if (!reward) return row.Hide(path);
   row.Show(path);
-  row.SetText(path + "/IconBg/Count", Format("x{0}", reward->TypeNum));
   row.SetItem(path + "/IconBg", reward->TypeId, reward->Type);
+  PhotoTextHelper::SetNumAndLevelText(row.Get<platform::Text>(path + "/IconBg/Count"), Format("x{0}", reward->TypeNum));
 }
 
 std::string PriceOf(std::string_view product) {
@@ -1071,6 +1072,10 @@ void UIActivityCasualStartView::Init() {
   }
   LandReachedStages();
   SwitchTo("MainPanel");
+  // The stages scroll to the first one still ahead, a tenth of the row for each; the template has no opening
+  // animation to wait for.
+  if (const Ref<platform::ScrollView> list = shown.Get<platform::ScrollView>(Main("Scroll View")))
+    list->SetHorizontalPosition(std::clamp(static_cast<float>(targetIndex) * 0.1f, 0.f, 1.f));
   Update(0);
 }
 
