@@ -34,6 +34,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/widgets/photo_text_helper.h"
 
 namespace fern {
 namespace {
@@ -491,6 +492,18 @@ TEST(PacksInPlay, AFailedPurchaseCollectsNothingAndStartsNoCoolDown) {
   EXPECT_EQ(Store().systemShop_ThreeDaysValuePack->Data().StatusDic.GetOr(0, -1), 0);
   EXPECT_FALSE(Store().systemShop_ThreeDaysValuePack->CheckAlreadyBuyOrNot());
   EXPECT_EQ(Store().Data().LastBuyTime_EnergyPack, 0);
+}
+
+// The energy pack's window counts its energy in the game's picture numerals.
+TEST(PacksInPlay, TheEnergyPacksWindowCountsItsEnergyInPictureNumerals) {
+  MapGame game;
+  UIManager::GetInstance().Open(UIDefine::UIEnergyPackView, Make<UIModel>());
+  game.WaitUntil("the energy pack's window", [] { return Showing(UIDefine::UIEnergyPackView); }, 5);
+  game.Wait(0.5f);
+  const Ref<platform::Node> count = game.Find("UIEnergyPackView/Panel/Content/GoodsCount/text");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->GetComponent<platform::Text>()->GetText(),
+            PhotoTextHelper::ConvertString2RichText_NumAndLevel("x100"));
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "progression/messages.h"
 #include "shop/pay_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/widgets/photo_text_helper.h"
 #include "ui/widgets/ui_buy_button.h"
 
 namespace fern {
@@ -51,7 +53,9 @@ void UIEnergyPackView::OnHide() {
   m_uiModel = nullptr;
 }
 
-void UIEnergyPackView::SetGoodsCount(int count) { SetText("Panel/Content/GoodsCount/text", Format("x{0}", count)); }
+void UIEnergyPackView::SetGoodsCount(int count) {
+  PhotoTextHelper::SetNumAndLevelText(Get<platform::Text>("Panel/Content/GoodsCount/text"), Format("x{0}", count));
+}
 
 void UIEnergyPackView::SetBuyButton(PayType payType, float price, float disusePrice) {
   Get<UIBuyButton>("Panel/Content/UIBuyButton")->SetButton(payType, price, disusePrice);
