@@ -3,6 +3,8 @@
 #include "checkin_mail/grant_claims.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
+#include "config/data_center.h"
+#include "config/table_datas.h"
 #include "core/game_server.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
@@ -12,6 +14,7 @@
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "ranking/rank_reward_tools.h"
+#include "sprites/graphics/sprite_mount_config.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/popups/ui_replacement_reward_model.h"
@@ -79,9 +82,14 @@ void ActivityRankRewardTool::DropToBubble(const std::vector<DropEntityData>& toB
                      .toLevelId = entry.toLevelId,
                      .sourceType = 0});
   }
-  // The middle of the view: where the main camera looks.
+  // The middle of the view, lowered by half the bubble's picture, so that the bubble itself stands in the middle.
   Vec3 position{0};
-  if (const Ref<platform::Camera> camera = platform::Camera::Main()) position = camera->GetNode().Position();
+  if (const Ref<platform::Camera> camera = platform::Camera::Main())
+    position = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  const std::string picture = OrEmpty(TableDatas::GetDataBubble(_bubbleId, "StandbyImage"));
+  if (const SpriteMountData* mount =
+          DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(picture) : nullptr)
+    position.y -= static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
   position.z = 0;
   Notify(MSG_DROP_BUBBLE_ITEM, _bubbleId, items, position);
 }

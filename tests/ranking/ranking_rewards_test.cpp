@@ -2,6 +2,9 @@
 
 #include "activities/messages.h"
 #include "ads_analytics/messages.h"
+#include "base/format.h"
+#include "config/data_center.h"
+#include "config/table_datas.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -16,6 +19,7 @@
 #include "ranking/rank_reward_tools.h"
 #include "ranking/score_rank_controller.h"
 #include "ranking/score_rank_storage_proxy.h"
+#include "sprites/graphics/sprite_mount_config.h"
 #include "tests/support/archive.h"
 #include "tests/support/tables.h"
 #include "ui/core/ui_define.h"
@@ -176,6 +180,28 @@ TEST_F(RankingRewards, ARewardIsHandedOverOnce) {
   EXPECT_EQ(heard.bubbles[0][0].count, 3);
   EXPECT_TRUE(store->GetEntity(3201).RewardReceive);
   controller->Release();
+}
+
+// The goods' bubble comes down in the middle of the view: its picture's middle, half its height below the point.
+TEST_F(RankingRewards, TheGoodsBubbleStandsInTheMiddleOfTheView) {
+  const Ptr<SpriteMountConfig> kept = DataCenter::spriteMountConfig;
+  DataCenter::spriteMountConfig = Make<SpriteMountConfig>();
+  const std::string picture = OrEmpty(TableDatas::GetDataBubble(10, "StandbyImage"));
+  ASSERT_FALSE(picture.empty());
+  DataCenter::spriteMountConfig->Analysis(
+      Format(R"({{"fileName":"{0}","mountList":[],"spriteBoundsItem":{{"width":176,"hight":176}}}})", picture));
+  Object owner;
+  std::vector<Vec3> places;
+  Subscriptions heard;
+  heard.Add(MSG_DROP_BUBBLE_ITEM, {&owner, [&](int, std::vector<BubbleItem>, Vec3 at) { places.push_back(at); }});
+  DropEntityData here;
+  here.DropItem(1002, 1002, 3);
+  here.toLevelId = 0;
+  Make<ActivityRankRewardTool>()->ReceiveReward(3201, "5:70", std::vector<DropEntityData>{here});
+  DataCenter::spriteMountConfig = kept;
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_FLOAT_EQ(places[0].y, -0.88f) << "176 pixels, at a hundred to the unit, halved";
+  EXPECT_EQ(places[0].z, 0);
 }
 
 // Without a map nothing could be rolled or dropped: the settling waits, saved, for the next map, and pays once.
