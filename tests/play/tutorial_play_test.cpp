@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "config/levels/guide_layer_config.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/messages.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
@@ -91,6 +96,42 @@ TEST(FirstMergeGuide, StartsForANewPlayerLimitsTheDragAndEndsWithTheMergeOnce) {
   EXPECT_GT(player.guidePagesRead, pagesBefore);
   EXPECT_EQ(Completions("102"), 1) << "the second level's guide";
   EXPECT_EQ(Completions("101"), 1);
+}
+
+// A player who merges the guided seedlings and leaves before Hazel's last page (the game killed at the next save) does
+// not come back to the guide: its seedlings are gone, so it would keep the map dark round empty cells with no way on.
+TEST(FirstMergeGuide, LeftAfterTheGuidedMergeItDoesNotComeBackOverTheMergedSeedlings) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "101");
+    TurnPage(game);
+    TurnPage(game);
+    game.Drag(kStart, kEnd);
+    game.Wait(1.5f);
+    ASSERT_EQ(TableIdAt(kEnd), kSprig);
+    ASSERT_TRUE(Tutorial::GetInstance().InTutorial()) << "her last page is still up";
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(1);
+    kill(getpid(), SIGKILL);
+  });
+
+  Playtest game(options);
+  game.Start();
+  game.Wait(3);
+  ASSERT_EQ(TableIdAt(kEnd), kSprig) << "the map kept the merge";
+  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << Tutorial::GetInstance().CurTriggerId();
+  EXPECT_FALSE(Tutorial::GetInstance().InOperScene());
+  EXPECT_EQ(Completions("101"), 1);
+  // The map takes the player's drags again.
+  const Cell free = kEnd + Cell(0, 1);
+  ASSERT_EQ(TableIdAt(free), 0);
+  game.Drag(kEnd, free);
+  game.Wait(1);
+  EXPECT_EQ(TableIdAt(free), kSprig);
 }
 
 // What the curtain lifts goes back where it was, even when two groups hold it: the articles of the guide layer's cells,
