@@ -33,6 +33,8 @@
 #include "playtest/playtest.h"
 #include "services/stand_ins.h"
 #include "sprites/sprite_proxy.h"
+#include "tutorial/tutorial_help.h"
+#include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -276,6 +278,24 @@ void ReachHomeLevel(Playtest& game, int level) {
   }
 }
 
+// The guides that a player meets on the way to the home level that the fill reaches, each as done as a player who
+// followed it to its end leaves it: a week of play has met every guide of the table, and one that is passed does not
+// start again. The fill itself plays with the guides off, so without this the account would greet its player as new.
+int PassEveryGuide(Player& player) {
+  if (!player.tutorialProxy) throw Error("the game has no player's guides");
+  TutorialProxy& guides = *player.tutorialProxy;
+  int passed = 0;
+  for (const std::string& id : TableDatas::GetIds(TutorialHelp::kTriggerTable)) {
+    const int allowed = TableRow(TutorialHelp::kTriggerTable, id).Int("TriggerCount");
+    if (allowed <= 0) continue;  // a guide that is never used up leaves no mark
+    if (guides.GetCompletionCount(id) >= allowed) continue;
+    while (guides.GetCompletionCount(id) < allowed) guides.SetCompletionCount(id);
+    ++passed;
+  }
+  guides.Save();
+  return passed;
+}
+
 // The pass's window, and one of its levels bought for diamonds.
 bool PlayPass(Playtest& game) {
   if (!TapIfReached(game, "UIPassGateView/Icon") || !WaitFor(game, UIDefine::UIPassStartView)) return false;
@@ -515,6 +535,7 @@ StoresFilled FillStores(const std::filesystem::path& overlay, const std::filesys
     if (!player || !player->illustration) throw Error("the game has no player's book");
     filled.done.push_back(Format("owned and opened every find of the book: {0} entries", OwnEveryFind(*player)));
     filled.done.push_back(Format("left {0} parcels waiting in the mailbox", SendParcels()));
+    filled.done.push_back(Format("passed {0} guides", PassEveryGuide(*player)));
     game.Wait(2);
     game.Quit();
   }
