@@ -181,6 +181,30 @@ TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
   EXPECT_EQ(Workers().WorkerPhysical(), stamina + 120);
 }
 
+// The button's count rolls up to what was stored, fast at first and slowing as it nears it, and stands there within
+// 1.18 s.
+TEST(PacksInPlay, ThePiggyBanksCountRollsFastAtFirstAndSettlesWithinItsTime) {
+  MapGame game({.offline = false});
+  WaitForThePacksLayer(game);
+  Notify(MSG_SYSTEM_OPEN, SystemShop_PiggyBankPack::PiggyBankPackSystemOpenId, TimeHelper::GetTimeStamp(false));
+  SystemShop_PiggyBankPack& bank = *Store().systemShop_PiggyBankPack;
+  ASSERT_TRUE(bank.IsInShowTime);
+  game.Wait(1);
+  const Ref<platform::Node> count = game.Find("UIHeroInstanceView/btn_PiggyBankPack/text_Num");
+  ASSERT_TRUE(count && count->ActiveInHierarchy());
+  const auto shown = [&] { return std::stoi(std::string(count->GetComponent<platform::Text>()->GetText())); };
+  ASSERT_EQ(shown(), 0);
+  Workers().WorkerPhysicalOperation(90, MonitorOperation::Plus, BI::ObtainPath::GM);
+  Workers().WorkerPhysicalOperation(90, MonitorOperation::Minus, BI::ObtainPath::GM);
+  ASSERT_EQ(bank.Data().PhysicalCount, 90);
+  game.Wait(0.35f);
+  const int early = shown();
+  EXPECT_GE(early, 70) << "a third of the way through its time, the roll is most of the way there";
+  EXPECT_LT(early, 90);
+  game.Wait(0.9f);
+  EXPECT_EQ(shown(), 90);
+}
+
 // Bought, the three-days pack pays day 1 at once; day 2 can be collected the next day, and no day twice.
 TEST(PacksInPlay, TheThreeDaysPackPaysADayADay) {
   MapGame game({.offline = false});

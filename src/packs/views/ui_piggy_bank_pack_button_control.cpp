@@ -93,7 +93,6 @@ void UIPiggyBankPackButtonControl::OnUseCurrency(int, int64_t id) {
   if (const Ref<platform::Node> sparks = m_gameobject->Find("text_Num/ui_db9"))
     if (const Ref<platform::ParticleSystem> particles = sparks->GetComponent<platform::ParticleSystem>())
       particles->Play();
-  if (!scroll) rollFrom = lastNum;
   scroll = true;
   currentNum = bank->Data().PhysicalCount;
 }
@@ -103,7 +102,8 @@ void UIPiggyBankPackButtonControl::OnUpdate(float deltaTime) {
   if (lastNum != static_cast<float>(currentNum)) {
     timer += deltaTime;
     const float share = std::min(1.0f, timer / kRollSeconds);
-    lastNum = std::floor(rollFrom + (static_cast<float>(currentNum) - rollFrom) * share);
+    // Each frame takes a growing share of what is left: quick at first, and there when the time is up.
+    lastNum = std::floor(lastNum + (static_cast<float>(currentNum) - lastNum) * share);
     UIElement(m_gameobject).SetText("text_Num", static_cast<int>(lastNum));
     UpDateFlexDesc(static_cast<int>(lastNum));
   }

@@ -29,7 +29,6 @@ class UIPiggyBankPackButtonControl : public UISystemShopButtonBaseControl {
   bool scroll = false;
   int currentNum = -1;
   float timer = 0;
-  float rollFrom = 0;
   int flexShown = 0;
   Subscriptions whileShown;
 };
