@@ -83,6 +83,14 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   EXPECT_FALSE(Shown(game, "UIMailView/btn_Receive"));
 
   CloseGifts(game);
+  // The letter, read and emptied, lies open: no red seal that reads as a dot still waiting.
+  EXPECT_FALSE(Shown(game, "UIMailView/Item/img_RedPoint"));
+  ASSERT_TRUE(Shown(game, "UIMailView/Item/Icon/img_2"));
+  const auto pictureOf = [&](std::string_view icon) {
+    const Ptr<platform::Picture>& picture = game.Find(icon)->GetComponent<platform::Image>()->Sprite();
+    return picture ? picture->Name() : std::string();
+  };
+  EXPECT_NE(pictureOf("UIMailView/Item/Icon/img_2"), pictureOf("UIMailView/Item/Icon/img_1"));
   game.Tap("UIMailView/btn_TakeItAll");
   game.Wait(2);
   EXPECT_EQ(Coins(kDiamond), diamonds + 20) << "nothing is paid twice";

@@ -229,7 +229,27 @@ TEST(ShopInPlay, ACrateIsPaidForWithAPretendAdvert) {
   game.Tap(button);
   game.Wait(2);
   EXPECT_EQ(shop->GetGoodsRemainingCount(515), 2);
+  // After a watched advert the card waits out the advert's cool-down with its words, then offers the next one: here
+  // the pretend advert's own screen over the shop, as a player sees it, watched to its end.
+  EXPECT_TRUE(game.Find(waiting)->ActiveInHierarchy()) << "the empty place of the button says why";
+  game.WaitUntil(
+      "the advert's button after one was watched", [&] { return game.Find(button)->ActiveInHierarchy(); }, 120);
+  EXPECT_FALSE(game.Find(waiting)->ActiveInHierarchy());
   platform::Settings::Set("adverts.pretend", "screen");
+  game.Tap(button);
+  game.WaitUntil("the advert's screen",
+                 [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIPretendAdvertView); });
+  game.Wait(1);
+  game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+  game.Wait(2);
+  EXPECT_EQ(shop->GetGoodsRemainingCount(515), 1);
+  // Three adverts are the day's share, the skipped one among them: the crate left waits for tomorrow, and the card
+  // says so rather than promise an advert that will not come.
+  const std::string done = kPages + "TabScrollPanel_10/Content/515/Content/text_AdvertsDone";
+  game.Wait(60);
+  EXPECT_FALSE(game.Find(button)->ActiveInHierarchy());
+  EXPECT_FALSE(game.Find(waiting)->ActiveInHierarchy()) << "no advert is on its way today";
+  EXPECT_TRUE(game.Find(done)->ActiveInHierarchy());
 }
 
 // A soft guide that points at a goods opens that goods' page and puts its arrow over the card; the card's button then

@@ -124,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKilled,
                          testing::Values(KillMoment{"BeforeTheGrant", false}, KillMoment{"AfterTheGrant", true}),
                          [](const testing::TestParamInfo<KillMoment>& info) { return info.param.name; });
 
+// Killed while the pretend store wrote its file, just after Pay: the draft that the write left holds the order as
+// paid, but the store's file never took it. As with a phone's store, the order was never charged: the next start
+// grants nothing, reads nothing from the draft, and removes it.
+TEST(PurchaseKilled, AnOrderKilledWhileTheStoreWroteItIsNeverChargedAndItsDraftGoes) {
+  const auto diamondsAtStart = [](const fs::path& folder) {
+    int diamonds = 0;
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);
+      diamonds = static_cast<int>(Coins(GAMEOBJECT_FIGURE_DIAMOND));
+    });
+    return diamonds;
+  };
+  const fs::path plain = platform::Files::MakeTemporaryFolder();
+  const fs::path killed = platform::Files::MakeTemporaryFolder();
+  for (const fs::path& folder : {plain, killed}) {
+    ASSERT_TRUE(platform::Files::Write(folder / "pretend_store.json", R"({"next": 1, "orders": []})"));
+  }
+  const fs::path draft = killed / ".pretend_store.json.Xk3q9Z";
+  ASSERT_TRUE(platform::Files::Write(
+      draft, R"({"next": 2, "orders": [{"orderID": "pretend-1", "productID": "fern.diamonds.80", "paid": true}]})"));
+  const fs::path otherDraft = killed / ".preferences.json.Xk3q9Z";
+  ASSERT_TRUE(platform::Files::Write(otherDraft, "{}"));
+
+  const int expected = diamondsAtStart(plain);
+  EXPECT_EQ(diamondsAtStart(killed), expected) << "the draft's order was granted";
+  EXPECT_FALSE(platform::Files::Exists(draft)) << "the store's draft outlived the start";
+  EXPECT_TRUE(platform::Files::Exists(otherDraft)) << "the store removed a draft of another file";
+  EXPECT_EQ(Unfinished(killed), 0u);
+  EXPECT_EQ(diamondsAtStart(killed), expected) << "a later start";
+}
+
 // The check-in's day and a mail's goods, killed as soon as the web service's answer has been handled, before any
 // save point: the service has handed them out, and from the next start the player holds them, once.
 class GrantKilled : public testing::TestWithParam<Grant> {};

@@ -123,6 +123,20 @@ bool Files::Write(const Path& file, std::string_view bytes) {
   return false;
 }
 
+bool Files::DeleteDrafts(const Path& file) {
+  const std::string prefix = "." + file.filename().string() + ".";
+  constexpr size_t kDraftSuffix = 6;  // the six characters that mkostemp fills in
+  std::error_code error;
+  bool clean = true;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() != prefix.size() + kDraftSuffix || !name.starts_with(prefix)) continue;
+    if (!entry->is_regular_file(error)) continue;
+    clean = Delete(entry->path()) && clean;
+  }
+  return clean;
+}
+
 bool Files::Copy(const Path& from, const Path& to) {
   const std::optional<std::string> bytes = Read(from);
   return bytes && Write(to, *bytes);

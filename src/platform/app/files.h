@@ -32,6 +32,9 @@ class Files {
   static std::optional<std::string> Read(const Path& file);
   // Makes the folders, and replaces the file in one step, so that a crash leaves the old bytes or the new.
   static bool Write(const Path& file, std::string_view bytes);
+  // Deletes the drafts that a `Write` of the file cut short by a crash or a kill left beside it; they never hold the
+  // file's bytes, only what was on its way to it. True when none is left.
+  static bool DeleteDrafts(const Path& file);
   static bool Copy(const Path& from, const Path& to);
   static bool Move(const Path& from, const Path& to);
   // A file, or a folder with everything in it. True when it is gone.

@@ -166,6 +166,11 @@ void PretendStore::Later(int frames, const Action<>& work) {
 void PretendStore::Load() {
   if (loaded) return;
   loaded = true;
+  // A draft of the file left by a kill in the middle of a write was never the store's word: the order that it holds
+  // was not paid for, as the sheet's Pay had not yet been taken.
+  if (!Files::DeleteDrafts(Files::DataFolder() / kFile)) {
+    Log::Warning("PretendStore: a draft of pretend_store.json cannot be removed");
+  }
   const std::optional<std::string> text = Files::Read(Files::DataFolder() / kFile);
   if (!text) return;
   const Json saved = Json::parse(*text, nullptr, false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads_analytics/ad_proxy.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/ui_video_button.h"
@@ -214,11 +215,16 @@ void UIShopGoodsCardBaseView::SetVideoButtonActive(bool shown) {
   const int adId = advert ? GoodsTableData->adID_VideoAD_Pay : -1;
   const bool ready = shown && advert && AdSystem::GetInstance().AdIsReady(adId, true);
   button->SetActive(ready);
-  // Without a word the empty place of the button, while the next advert loads, would read as a broken button.
+  // Without a word the empty place of the button, while the next advert loads, would read as a broken button; once
+  // the day's adverts are all played, skipped ones among them, none is on its way and the card says until when.
   if (TryChild("text_AdvertWaiting")) {
     const Ptr<ShopControl_new> shop = Shop();
     const bool left = shop && advert && shop->GetGoodsRemainingCount(GoodsTableData->goodsID) != 0;
-    Show("text_AdvertWaiting", Unlocked && left && !AdSystem::GetInstance().AdIsReady(adId, true));
+    const bool waiting = Unlocked && left && !AdSystem::GetInstance().AdIsReady(adId, true);
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    const bool played = waiting && player && player->adProxy && !player->adProxy->CheckTodyPlayTimes(adId);
+    Show("text_AdvertWaiting", waiting && !played);
+    if (TryChild("text_AdvertsDone")) Show("text_AdvertsDone", played);
   }
   if (!ready) return;
   const bool common = CardType == UIShopGoodsCardType::CommonGoodsCard;
@@ -320,6 +326,7 @@ void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
     Hide("MiddleContent_1");
     Hide("SoldOut");
     Hide("text_AdvertWaiting");
+    Hide("text_AdvertsDone");
     SetLocalized("text_UnlockDesc_1", "商店其他文字key9");
     for (const auto& [type, value] : goods.unlockConditionsDic) {
       if (type == UnlockConditionType::HeroicInstanceLevel) {
