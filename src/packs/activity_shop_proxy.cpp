@@ -122,6 +122,10 @@ void UIDiscountShopData::Init() {
                                  .showTimes = {},
                                  .boxTipsKey = row.Text("BoxTipsKey")};
     for (int n = 1; n <= 3; ++n) {
+      const int shown = IntOf(row, Format("ShowTime{0}", n));
+      if (shown != -1 && row.Get(Format("ShowTime{0}", n))) pack.showTimes.push_back(shown);
+    }
+    for (int n = 1; n <= 3; ++n) {
       const int sprite = TryParseInt(row.Get(Format("TypeID{0}", n))).value_or(-1);
       if (sprite == -1) continue;
       pack.discountShopItemTableDatas.push_back({.locationID = IntOf(row, Format("LocationID{0}", n)),
@@ -130,8 +134,6 @@ void UIDiscountShopData::Init() {
                                                  .quantity = IntOf(row, Format("Quantity{0}", n)),
                                                  .target = IntOf(row, Format("Target{0}", n)),
                                                  .haveTips = row.Text(Format("Tips{0}", n)) == "1"});
-      const int shown = IntOf(row, Format("ShowTime{0}", n));
-      if (shown != -1 && row.Get(Format("ShowTime{0}", n))) pack.showTimes.push_back(shown);
     }
     // In display order; the slots of one location keep the table's.
     std::vector<UIDiscountShopItemTableData>& items = pack.discountShopItemTableDatas;

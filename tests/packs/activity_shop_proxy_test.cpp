@@ -9,6 +9,7 @@
 #include "platform/app/clock.h"
 #include "tests/support/archive.h"
 #include "tests/support/interface.h"
+#include "tests/support/tables.h"
 
 namespace fern {
 namespace {
@@ -88,6 +89,17 @@ TEST_F(ActivityShops, TheDiscountShopsDayEndsAtLocalMidnight) {
   Play(10);
   EXPECT_EQ(Store().GetDiscountBuyTimes(kTide, 3111), 0);
   EXPECT_EQ(table.GetDiscountShopTableDatasOfCanBuy_By_ActivityID(kTide).size(), 2u);
+}
+
+// The times at which the discount window opens by itself are read whatever goods slots the pack fills: the tide
+// pools' first pack has two goods and may open at a third time.
+TEST_F(ActivityShops, ADiscountPacksShowTimesDoNotDependOnItsGoodsSlots) {
+  SetCell("table_activity_shop1", 1, "ShowTime3", 2400);
+  Notify(MSG_ACTIVITY_ENTER, kTide);
+  const UIDiscountShopTableData* pack = Store().DiscountTable().GetDiscountShopTableData_By_GoodsID(3111, kTide);
+  ASSERT_TRUE(pack);
+  ASSERT_EQ(pack->discountShopItemTableDatas.size(), 2u);
+  EXPECT_THAT(pack->showTimes, testing::ElementsAre(600, 1800, 2400));
 }
 
 }  // namespace
