@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/energy/worker_physical_control.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "pass/pass_task_control.h"
@@ -11,6 +12,8 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/paint_state.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/pass_track.h"
@@ -162,6 +165,38 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
   EXPECT_EQ(task->taskStuta, TaskStuta::Completed) << "the task's progress is kept";
   OpenPassWindow(game);
   EXPECT_TRUE(game.Find(InWindow(RewardCell(2, "Vip/Complete")))->ActiveInHierarchy());
+}
+
+// The golden track's daily energy pays once a day: once taken, its Claim greys out until midnight, and a further tap
+// pays nothing.
+TEST(PassInPlay, TheDailyEnergyPaysOnceAndItsClaimGreysUntilMidnight) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  MapGame game(PassOpen(folder));
+  game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
+  Record().isVip = true;
+  OpenPassWindow(game);
+  const auto stamina = [] { return GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysical(); };
+  const auto claim = [&] { return game.Find(InWindow("Power/Receive"))->GetComponent<platform::Button>(); };
+  const auto greyed = [&] {
+    platform::PaintState state;
+    claim()->Affect(state);
+    return state.grey;
+  };
+  ASSERT_TRUE(claim()->Interactable());
+  EXPECT_FALSE(greyed());
+
+  const int before = stamina();
+  game.Tap(InWindow("Power/Receive"));
+  game.Wait(1);
+  const int energy = Pass().CurPassBundle()->PassInfo->EnergyPoint;
+  EXPECT_EQ(stamina(), before + energy);
+  EXPECT_GT(Record().powerTimeStamp, Pass().CurPassBundle()->TimeStamp) << "not again before midnight";
+  EXPECT_FALSE(claim()->Interactable());
+  EXPECT_TRUE(greyed()) << "the claim shows that it is taken";
+
+  game.Tap(InWindow("Power/Receive"));
+  game.Wait(1);
+  EXPECT_EQ(stamina(), before + energy) << "a second tap pays nothing";
 }
 
 }  // namespace
