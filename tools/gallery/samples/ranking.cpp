@@ -133,6 +133,8 @@ UILevelActivityView* RaceWindow() {
 void AddRankingSamples(Gallery& gallery) {
   // Below the joining score.
   gallery.Add(UIDefine::UIScoreRankView, [] { return Running(12); });
+  // Over, below the joining score: it says why it leaves the island.
+  gallery.Add("UIScoreRankView.ended", [] { return Running(12, ActivityState::REWARD); });
   // Joined, and the group's list shown at the player's own row.
   gallery.Add("UIScoreRankView.list", [] {
     const Ptr<UIActivityModel> model = Running(1450);
