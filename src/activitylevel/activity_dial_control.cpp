@@ -94,7 +94,10 @@ void ActivityDialControl::StartUpdateTimer(int64_t seconds) {
     data->CoolingEndStamp = 0;
     return;
   }
-  cooling.Start(seconds * 1000, {this, &ActivityDialControl::UpdateCollingTime});
+  // A count-down of a tick a second, the first in the next pass: the last one ends the cooling.
+  cooling.Start(0, 1000, static_cast<int>(seconds), {this, [this](int left) {
+                                                       if (left == 0) UpdateCollingTime();
+                                                     }});
 }
 
 void ActivityDialControl::UpdateCollingTime() {
