@@ -308,6 +308,8 @@ TEST(ActivityLevel, TheCasualActivityIsPlayedOnItsOwnMap) {
   EXPECT_TRUE(Shows(game, "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy"));
   EXPECT_EQ(Stamina().WorkerPhysical(), Stamina().WorkerPhysicalUpperLimit());
   EXPECT_GT(Stamina().WorkerPhysical(), 0);
+  // The grove's fair keeps its own tokens and days: its gate is not drawn like the island's fair.
+  EXPECT_TRUE(Shows(game, "UIActivityGateView/ActivityGate_Grove/Btn"));
 }
 
 // The gold turntable takes its price once, turns for five seconds and gives exactly one prize, and its start button
