@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -11,6 +12,7 @@
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
+#include "merge/normal_article.h"
 #include "newhome/orders/food_oper.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
@@ -24,6 +26,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
@@ -323,6 +326,101 @@ TEST(OrderGuide, ComesWithTheFirstIngredientFoundWhileACustomerWaitsAndLeadsToIt
   IngredientFound(bear + Cell(0, 2), 117003);
   game.Wait(1);
   EXPECT_FALSE(guide.InTutorial()) << "once";
+}
+
+// Where the player sees a thing on the map, in screen points, and whether it lies inside the screen at all.
+Vec2 Seen(Cell cell) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(cell)));
+}
+
+bool InSight(Vec2 point) {
+  return point.x > 0 && point.y > 0 && point.x < platform::Screen::Width() && point.y < platform::Screen::Height();
+}
+
+// A new player's first order, as it comes: the bear arrives with home level 2 and orders. The player taps the bear,
+// buys the missing ingredients for diamonds, cooks, waits and taps Claim, and the dish lands beside the bear. Hazel
+// then turns the camera to the dish, says that the customer pays through it and lights it until it is tapped; that
+// tap pays the bear's coins, worth more than the diamonds that bought the ingredients, and she says that customers
+// come back hungry. Every tap lands on what the screen shows.
+TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
+  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+  game.Start();
+  game.Wait(2);
+  const char* folder = std::getenv("FERN_SHOTS");
+  const auto shot = [&](const char* name) {
+    if (folder && *folder) game.Shot(std::filesystem::path(folder) / name);
+  };
+  IslandPlayer player(game);
+  player.Play(20 * 60, 2);
+  ASSERT_EQ(HomeLevel(), 2);
+  const auto bearsOrder = [] {
+    for (const auto& [id, order] : Orders().GetAllOrder(OrderType::FOOD)) {
+      if (order->ActorId == kBear) return order;
+    }
+    return Ptr<OrderItemData>();
+  };
+  // The level's popups and guides are put away as they come, and its bubble tapped open: the bear comes out, and
+  // orders.
+  for (int i = 0; i < 60 && (Tutorial::GetInstance().InTutorial() || !bearsOrder()); ++i) {
+    if (player.FollowGuide()) continue;
+    player.PutAwayPopups();
+    if (!player.TapBubble()) player.Pass(1);
+  }
+  ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+  const Ptr<OrderItemData> order = bearsOrder();
+  ASSERT_TRUE(order) << "the bear has come with the level, and orders";
+  const int dish = order->Id;
+  const std::vector<Ptr<NormalArticle>> bears = GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kBear);
+  ASSERT_EQ(bears.size(), 1u);
+  const Cell bear = bears.front()->Coordinate();
+
+  game.Tap(bear);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  const int diamonds = Diamonds();
+  CookBuyingTheIngredients(game);
+  ASSERT_EQ(order->State, OrderState::COOKING);
+  const int spent = diamonds - Diamonds();
+  EXPECT_GT(spent, 0) << "nothing was in the store";
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.WaitUntil("the dish cooked", [&] { return order->State == OrderState::COOKED; }, 200);
+  game.Wait(1);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1);
+  const int gold = Coins(kIslandGold);
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  game.WaitUntil("the served dish's guide", [] { return Tutorial::GetInstance().InTutorial(); }, 10);
+  EXPECT_EQ(Orders().GetOrder(dish), nullptr) << "served";
+  const Tutorial& guide = Tutorial::GetInstance();
+  EXPECT_EQ(guide.CurTriggerId(), dish == 118001 ? "368" : "369");
+  const Ptr<NormalArticle> served =
+      GameServer::GetInstance().spriteProxy->GetSprite<NormalArticle>(guide.LastItemSpriteId());
+  ASSERT_TRUE(served);
+  EXPECT_EQ(served->TableID(), dish);
+  EXPECT_LE(std::abs(served->Coordinate().x - bear.x) + std::abs(served->Coordinate().y - bear.y), 4)
+      << "beside the bear";
+
+  game.Wait(1.5f);
+  EXPECT_TRUE(guide.InOperScene()) << "the dish lit, waiting for its tap";
+  EXPECT_TRUE(Shows(game, "UITutorialView/MiniPortraitPanel")) << "Hazel says from the corner how the customer pays";
+  const Vec2 dishSeen = Seen(served->Coordinate());
+  EXPECT_TRUE(InSight(dishSeen));
+  EXPECT_NEAR(dishSeen.x, platform::Screen::Width() / 2.0f, platform::Screen::Width() / 4.0f) << "the camera on it";
+  EXPECT_EQ(Coins(kIslandGold), gold) << "nothing paid before the tap";
+  shot("served-guide-tap.png");
+  game.TapAt(Seen(served->Coordinate()));
+  game.Wait(3);
+  const int pay = Coins(kIslandGold) - gold;
+  EXPECT_EQ(pay, dish == 118001 ? 60 : 90) << "the bear's pay";
+  EXPECT_GT(pay, spent * 25) << "more than the ingredients' diamonds buy of gold in the shop";
+  EXPECT_EQ(LivingCountOf(dish), 0) << "the dish used up";
+  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << "Hazel says the order is done";
+  shot("served-guide-done.png");
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial());
+  EXPECT_EQ(Completions("368"), 1);
+  EXPECT_EQ(Completions("369"), 1) << "the other first dish's guide counts as done too";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "config/levels/guide_layer_config.h"
 #include "core/game_server.h"
 #include "map/map_transfer.h"
+#include "merge/normal_article.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/island_player.h"
 #include "tests/support/views.h"
 #include "tutorial/tutorial.h"
@@ -47,6 +49,18 @@ bool IslandPlayer::FollowGuide() {
     ++guidedMerges;
     Wait(1.5f);
     return true;
+  }
+  // A thing lit over the darkened island waits for a tap on it.
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!layer && Tutorial::GetInstance().InOperScene() && sprites) {
+    if (const Ptr<NormalArticle> lit = sprites->GetSprite<NormalArticle>(Tutorial::GetInstance().LastItemSpriteId())) {
+      Wait(1);
+      game.Tap(lit->Coordinate());
+      ++guidedTaps;
+      WatchSpecials();
+      Wait(1.5f);
+      return true;
+    }
   }
   return false;
 }
