@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "config/table_row.h"
 #include "core/game_server.h"
 #include "newhome/orders/messages.h"
 #include "newhome/orders/order_config.h"
@@ -146,6 +148,33 @@ TEST_F(Orders, TheSkinCatalogueAndAnOwnedSkin) {
   EXPECT_EQ(skins.GetData(900602, false)->Skin(), 0) << "owning is not wearing";
   ReloadPlayer();
   EXPECT_TRUE(PlayerSpineOrders()->GetData(900602, false)->Owns(1));
+}
+
+// The beginner's dishes, of the first three home levels, pay back more than their ingredients cost when all of them
+// are bought with diamonds, counting a diamond at what the shop's first gold card sells gold for.
+TEST_F(Orders, TheBeginnersDishesPayMoreThanTheirBoughtIngredients) {
+  const TableRow gold("table_shop_new", 401);
+  ASSERT_EQ(gold.Int("GoodsType"), 1013);
+  const float goldPerDiamond = gold.Float("IDOrNumber_GoodsType") / gold.Float("InitialPrice");
+  int dishes = 0;
+  for (const TableRow& order : TableRow::All("table_order")) {
+    const bool beginners = order.Int("Unlock1") == 1 && order.Int("Parameter1") >= 1 && order.Int("Parameter1") <= 3;
+    if (order.Int("OrderType") != 1 || !beginners) continue;
+    ++dishes;
+    int units = 0;
+    for (int i = 1; i <= 5; ++i) units += order.Int("Num" + std::to_string(i), 0);
+    const float cost = static_cast<float>(units * order.Int("Diamond")) * goldPerDiamond;
+    const int drop = TableRow("table_article", order.Int("Recipe")).Int("TreasureDropId1");
+    float pay = 0;
+    for (const TableRow& row : TableRow::All("table_drop")) {
+      if (row.Int("DropId") != drop) continue;
+      const int figure = row.Int("ItemType", 0);
+      if (figure == 1013) pay += static_cast<float>(row.Int("ProductMin"));
+      if (figure == 1002) pay += static_cast<float>(row.Int("ProductMin")) * goldPerDiamond;
+    }
+    EXPECT_GT(pay, cost) << "dish " << order.IdText();
+  }
+  EXPECT_EQ(dishes, 3);
 }
 
 }  // namespace
