@@ -339,7 +339,7 @@ bool InSight(Vec2 point) {
 
 // A new player's first order, as it comes: the bear arrives with home level 2 and orders. The player taps the bear,
 // buys the missing ingredients for diamonds, cooks, waits and taps Claim, and the dish lands beside the bear. Hazel
-// then turns the camera to the dish, says that the customer pays through it and lights it until it is tapped; that
+// then points at the dish, says that the customer pays through it and lights it until it is tapped; that
 // tap pays the bear's coins, worth more than the diamonds that bought the ingredients, and she says that customers
 // come back hungry. Every tap lands on what the screen shows.
 TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
@@ -404,8 +404,7 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   EXPECT_TRUE(guide.InOperScene()) << "the dish lit, waiting for its tap";
   EXPECT_TRUE(Shows(game, "UITutorialView/MiniPortraitPanel")) << "Hazel says from the corner how the customer pays";
   const Vec2 dishSeen = Seen(served->Coordinate());
-  EXPECT_TRUE(InSight(dishSeen));
-  EXPECT_NEAR(dishSeen.x, platform::Screen::Width() / 2.0f, platform::Screen::Width() / 4.0f) << "the camera on it";
+  EXPECT_TRUE(InSight(dishSeen)) << "beside the bear that the player has just served";
   EXPECT_EQ(Coins(kIslandGold), gold) << "nothing paid before the tap";
   shot("served-guide-tap.png");
   game.TapAt(Seen(served->Coordinate()));
