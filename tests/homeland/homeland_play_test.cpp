@@ -23,6 +23,7 @@
 #include "shop/ui_shop_red_points_control.h"
 #include "shop/views/ui_shop_model_new.h"
 #include "tasks/messages.h"
+#include "tests/outpost/outpost_journey.h"
 #include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -33,8 +34,9 @@ namespace {
 using namespace GameConstants;
 
 // The console's map command takes the player from the new homeland to the homeland, whose main screen opens with its
-// task button and panel; before the first outpost is complete the world-map button takes the player into outpost 1.
-TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAsksForTheFirstOutpost) {
+// task button and panel. Its world-map button opens the world map over it even before the first outpost is complete
+// (the outpost's own map button leads only back here), and the map's home button takes the player to the island.
+TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandWhoseWorldMapLeadsBackToTheIsland) {
   Playtest game({.console = true});
   game.Start();
   game.Wait(1);
@@ -57,18 +59,22 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandAndItsWorldMapButtonAs
   EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL_HOMELAND);
   EXPECT_TRUE(views.PanelIsOpen(UIDefine::UIHomelandView));
 
-  std::vector<std::pair<int, bool>> asked;
-  Object owner;
-  Subscriptions bus;
-  bus.Add(MSG_GAME_HOMELANDTOOUTPOST, {&owner, [&](int outpost, bool open) { asked.emplace_back(outpost, open); }});
+  ASSERT_FALSE(PlayerHelper::outpost()->IsFirstOutpostIsComplete());
   game.Tap("UIHomelandView/Panel/btn_WorldMap");
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked.front(), std::make_pair(1, false));
+  game.WaitUntil("the world map", [&] { return views.PanelIsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL_HOMELAND) << "it opens over the homeland";
+  const Ref<platform::Node> home =
+      game.Find("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
+  ASSERT_TRUE(home);
+  EXPECT_TRUE(home->ActiveInHierarchy()) << "the way home is in sight";
+  game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIWorldMapView));
-  game.WaitUntil("the first outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
+  game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 15);
+  EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), HeroicInstanceLevelID);
 }
 
-// The homeland's world-map button enters the first outpost, whose cutscene plays to the plan's step (a tap lets it go
+// The homeland's world map leads into the first outpost, whose cutscene plays to the plan's step (a tap lets it go
 // on past its greeting, where a hint asks for it) and opens the outpost's screen; its level selection leads through the
 // level's popup into the level.
 TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsStepAndLeadsIntoALevel) {
@@ -78,7 +84,7 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   EnterByConsole(game, "9999");
   game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
   game.Wait(1.5f);
-  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  TravelFromTheHomelandToTheFirstOutpost(game);
   game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
   UIManager& views = UIManager::GetInstance();
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();

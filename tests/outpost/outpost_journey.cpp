@@ -8,6 +8,8 @@
 
 #include "core/game_constants.h"
 #include "core/states/game_control.h"
+#include "outpost/outpost_proxy.h"
+#include "persistence/player.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
@@ -29,6 +31,15 @@ std::string TextAt(Playtest& game, std::string_view path) {
   return game.Find(path)->GetComponent<platform::Text>()->GetText();
 }
 
+void TravelFromTheHomelandToTheFirstOutpost(Playtest& game) {
+  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1);
+  const std::string first = "UIWorldMapView/Panel/Scroll View/Viewport/Content/Button_0";
+  if (!PlayerHelper::outpost()->ChapterData(1)->IsEnteredOutpost) game.Tap(first + "/img_Lock");
+  game.Tap(first + "/btn_OutPost");
+}
+
 // From the new homeland through the homeland into the first outpost, and on into its level selection.
 void OpenTheFirstOutpost(Playtest& game) {
   // What the console's field held in an earlier run goes first.
@@ -40,7 +51,7 @@ void OpenTheFirstOutpost(Playtest& game) {
   EnterByConsole(game, "9999");
   game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
   game.Wait(1.5f);
-  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  TravelFromTheHomelandToTheFirstOutpost(game);
   game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
   game.Wait(1);
   game.TapAt({800, 450});

@@ -11,9 +11,12 @@ namespace fern {
 class Playtest;
 
 // The tester's ways into the outposts, by taps on the shipped content: the console's map command (EnterByConsole),
-// then the homeland's world-map button into the first outpost (with a tap at its cutscene's greeting), then its
+// then the homeland's world map into the first outpost (with a tap at its cutscene's greeting), then its
 // level-selection button.
 void OpenTheFirstOutpost(Playtest& game);
+// On the homeland: its world-map button, then the world map's first outpost (opening its lock first when the player
+// has never been there).
+void TravelFromTheHomelandToTheFirstOutpost(Playtest& game);
 void OpenTheFirstOutpostsLevelSelection(Playtest& game);
 std::string TextAt(Playtest& game, std::string_view path);
 

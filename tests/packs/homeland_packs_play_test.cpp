@@ -16,6 +16,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
+#include "tests/outpost/outpost_journey.h"
 #include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -72,7 +73,7 @@ TEST(HomelandPacksInPlay, TheOutpostOffersTheEnergyPackWhenTheEnergyIsLow) {
   PhysicalProxy& energy = *GameServer::GetInstance().player->physical;
   energy.OperationCoin(energy.Physical() - 10, MonitorOperation::Minus, BI::ObtainPath::GM);
   ASSERT_LE(energy.Physical(), 20);
-  game.Tap("UIHomelandView/Panel/btn_WorldMap");
+  TravelFromTheHomelandToTheFirstOutpost(game);
   game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
   bool duringTheStep = false;
   for (int tries = 0; tries < 30 && !Showing(UIDefine::UIEnergyPackView); ++tries) {

@@ -164,18 +164,14 @@ void UIHomelandPresenter::OnUpdate(float deltaTime) {
   m_uiShopButtonControl_1->OnUpdate(deltaTime);
 }
 
-// Before the first outpost is complete the button leads into it; after, to the world map over the homeland.
+// The button opens the world map over the homeland: its outpost buttons lead to the camps and its home button back
+// to the player's island. Before the first outpost was complete it led straight into that outpost, whose own map
+// button only leads back here, which left the player no way home from either.
 void UIHomelandPresenter::OnWorldMapBtnClick() {
   HideMapArrows();
   UIManager& views = UIManager::GetInstance();
   const int state = GameControl::GetCurrentStateId();
-  if (!FirstOutpostComplete()) {
-    if (state == GAME_STATE_LEVEL_HOMELAND) {
-      Notify(MSG_GAME_HOMELANDTOOUTPOST, 1, false);
-    } else if (state == GAME_STATE_HEROIC_INSTANCE) {
-      views.Open(UIDefine::UIWorldMapView, Make<UIWorldMapModel>(m_currentLevelID, state));
-    }
-  } else if (!views.PanelIsOpen(UIDefine::UIWorldMapView)) {
+  if (!views.PanelIsOpen(UIDefine::UIWorldMapView)) {
     views.Open(UIDefine::UIWorldMapView, Make<UIWorldMapModel>(m_currentLevelID, state));
   }
   if (m_tutorialEventID_Map != -1) Notify(MSG_TUTORIAL_EVENT_COMPLETE, m_tutorialEventID_Map);

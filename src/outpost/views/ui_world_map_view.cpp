@@ -361,6 +361,9 @@ void UIWorldMapPresenter::OnBtnToHomelandClick() {
   Notify(MSG_BI_EVENT_OPERATION, 8);
   if (GameState == GAME_STATE_HEROIC_INSTANCE) {
     Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
+  } else if (GameState == GAME_STATE_LEVEL_HOMELAND) {
+    // Already on the homeland: home is the player's island, the one way back from here to the other maps.
+    Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
   } else if (GameState == GAME_STATE_OUTPOST) {
     Notify(MSG_GAME_OUTPOSTTOLEVEL, HomeLandLevelID);
   } else if (const Ptr<GameWorldMap> worldMap = CurrentWorldMapState()) {
