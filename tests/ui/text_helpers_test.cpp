@@ -158,5 +158,25 @@ TEST_F(TextHelpers, AnItemPictureFitsItsBoxByItsMeasuresAndTheTokenFormShowsTheT
   EXPECT_NEAR(rect->AnchoredPosition().x, 8, 1e-4f);
 }
 
+// Every currency that a pack can hold shows its picture on the pack's tile: one without a row of the interface
+// pictures would leave the tile blank.
+TEST_F(TextHelpers, EveryCurrencyThatAPackHoldsHasAPicture) {
+  LoadTableCaches();
+  const Ref<Node> node = Node::Create("img_Icon");
+  node->AddComponent<platform::RectLayout>();
+  const auto image = node->AddComponent<platform::Image>();
+  const std::pair<int, const char*> currencies[] = {
+      {1000, "ui_icon_gold"},   {1002, "ui_icon_diamond"}, {1013, "ui_icon_gold_heroic"},
+      {1015, "ui_icon_energy"}, {1024, "ui_icon_energy"},  // the stamina of an activity's own map
+  };
+  for (const auto& [id, picture] : currencies) {
+    image->SetSprite(nullptr);
+    node->SetActive(true);
+    UIImageSizeHelper::SetImageSize(id, id, image, Vec3(0), Vec2(80, 80));
+    EXPECT_EQ(image->Sprite(), ResourceManager::GetInstance().LoadSpriteImage("Common", picture)) << id;
+    EXPECT_TRUE(node->ActiveSelf()) << id;
+  }
+}
+
 }  // namespace
 }  // namespace fern
