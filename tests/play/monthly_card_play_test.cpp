@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 
@@ -8,6 +14,7 @@
 #include "core/time/realtime.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "shop/month_card_control.h"
@@ -166,6 +173,49 @@ TEST(NewMonthlyCardInPlay, DaysTurnAtLocalMidnightInEveryTimeZone) {
       EXPECT_EQ(DaysLeft(), 29) << "the day of the purchase counts as used";
     });
   }
+}
+
+// The day's reward reaches the disk with the mark that it was taken: killed a few seconds after Claim, well before the
+// next save point, the next run finds the 20 diamonds and the day taken, and no Claim to tap again.
+TEST(NewMonthlyCardInPlay, ADayTakenJustBeforeAKillIsKeptWithItsDiamonds) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    OpenCards(game);
+    const int before = Diamonds();
+    game.Tap(kLeft + "btn_Buy");
+    game.WaitUntil("the store's sheet", [] { return Showing(UIDefine::UIPretendStoreView); });
+    game.Wait(1);
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+    game.WaitUntil("the first reward", [&] { return Diamonds() != before; });
+    game.Wait(2);
+    if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(1);
+    ASSERT_TRUE(Shown(game, kLeft + "btn_Receive"));
+    const int diamonds = Diamonds();
+    TakeToday(game);
+    ASSERT_EQ(Diamonds(), diamonds + 20);
+    game.Wait(3);
+    // The run dies here, so it leaves what it counted beside the archive.
+    std::ofstream(folder / "diamonds.txt") << Diamonds();
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  InAnotherRun([&] {
+    int taken = -1;
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    WaitForTrustedClock(game);
+    game.Wait(1);
+    std::ifstream(folder / "diamonds.txt") >> taken;
+    EXPECT_EQ(Diamonds(), taken) << "the day's 20 diamonds are kept";
+    EXPECT_TRUE(Cards().TodayIsReceived(1)) << "the day is marked taken";
+    EXPECT_EQ(DaysLeft(), 29);
+    EXPECT_FALSE(Cards().MonthIsHasCanReceive());
+    OpenCards(game);
+    EXPECT_FALSE(Shown(game, kLeft + "btn_Receive")) << "no second Claim";
+  });
 }
 
 }  // namespace

@@ -2106,6 +2106,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 20}; },
+      .overAKill = true,
       .killedAsTheWalletIsWritten = true,
   });
   // The monthly card's day taken, then a task claimed, whose claim writes the wallet at once: the day's diamonds go

@@ -14,6 +14,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/month_card_control.h"
 #include "shop/shop_monthly_card_model.h"
@@ -142,6 +143,9 @@ void NewMonthlyCardItem::OnReceive() {
   UIManager::GetInstance().Open(UIDefine::UINewMonthlyCardReceivedView, Make<UILevelModel>(cardId));
   FlyReward(row->EveryRewardId, row->EveryRewardNum, "Picture");
   CoinHelper::OperationNumber(row->EveryRewardId, row->EveryRewardNum, MonitorOperation::Plus, BI::ObtainPath::空);
+  // The day's reward and the mark that it was taken reach the disk together, at once: left to the next save point, a
+  // kill would undo both. Should the write fail, the next save point still writes them together.
+  SaveGrantNow();
 }
 
 void NewMonthlyCardItem::FlyReward(int currency, int amount, std::string_view from) const {
