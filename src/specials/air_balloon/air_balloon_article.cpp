@@ -9,6 +9,8 @@
 #include "persistence/player/statistic_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/collider.h"
+#include "platform/scene/node.h"
 #include "specials/carried_reward.h"
 #include "sprites/animation/animation_controller.h"
 #include "sprites/data/air_balloon_sprite_data.h"
@@ -22,6 +24,8 @@ namespace {
 using namespace GameConstants;
 
 TableRow BalloonRow(int id) { return TableRow("table_bubbleball", id); }
+
+constexpr float kUnitsPerPixel = 0.01f;
 
 }  // namespace
 
@@ -86,6 +90,16 @@ void AirBalloonArticle::LoadChild(int imageType, int direction, const std::strin
   if (!child) return;
   SetChildBounds(child->Transform(), look.localPos, resName);
   child->Display();
+  if (!sceneObject) return;
+  // Enabled, as the balloon's own box is when its picture loads, and then switched with it.
+  if (!childCollider) childCollider = sceneObject->AddComponent<platform::BoxCollider>();
+  childCollider->SetOffset(Vec2(look.localPos));
+  childCollider->SetSize(childSize * kUnitsPerPixel);
+}
+
+void AirBalloonArticle::SetEnableCollider(bool value) {
+  AirySpriteAbs::SetEnableCollider(value);
+  if (childCollider) childCollider->SetEnabled(value);
 }
 
 void AirBalloonArticle::SetChildBounds(const Ref<platform::Node>& transform, Vec3 localPosition,

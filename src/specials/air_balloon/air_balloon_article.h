@@ -6,6 +6,9 @@ namespace fern {
 
 class AirBalloonSpriteData;
 class AnimationController;
+namespace platform {
+class BoxCollider;
+}
 enum class ECharacterAnimations;
 
 // The "Type" of a balloon's row: one that sells an article, or one that brings an offer pack.
@@ -19,6 +22,7 @@ class AirBalloonArticle : public AirySpriteAbs {
   void OnDropBehind(Cell cellCoordinate, int dropSpriteID) override;
   void Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) override;
   bool CanRunningBT() override;
+  void SetEnableCollider(bool value) override;
 
   Ptr<AirBalloonSpriteData> BalloonData() const;
   AirBalloonType Kind() const;
@@ -42,6 +46,8 @@ class AirBalloonArticle : public AirySpriteAbs {
 
   Ptr<AnimationController> charact;  // for a balloon drawn as a skeleton
   Vec2 childSize{180, 180};
+  // What it carries hangs below its own picture: a finger on it picks the balloon too.
+  Ref<platform::BoxCollider> childCollider;
 };
 
 }  // namespace fern

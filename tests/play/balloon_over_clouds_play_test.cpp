@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_server.h"
+#include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/map_transfer.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/air_balloon_sprite_data.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr int kIslandBalloon = 811;
+constexpr int kGiftBox = 20903;  // what the island's balloon carries
+constexpr const char* kBuyPopup = "UICommonPopUpView";
+
+Vec2 OnScreen(Vec3 world) { return Vec2(platform::Camera::Main()->WorldToScreenPoint(world)); }
+
+Vec3 InWorld(Vec2 screen) {
+  Vec3 world = platform::Camera::Main()->ScreenToWorldPoint(Vec3(screen, 0));
+  world.z = 0;
+  return world;
+}
+
+bool OverClouds(Vec2 screen) {
+  return GameServer::GetInstance().mapProxy->IsState(MapTransfer::ConvertScreenToCell(screen), CellState::Locked);
+}
+
+std::vector<std::string> Toasts() {
+  std::vector<std::string> texts;
+  const Ptr<UIBaseView> tips = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  if (!tips || !UIManager::GetInstance().PanelIsOpen(UIDefine::UITipsView)) return texts;
+  for (const auto& text : tips->Root()->GetComponentsInChildren<platform::Text>()) {
+    if (!text->GetText().empty()) texts.push_back(text->GetText());
+  }
+  return texts;
+}
+
+// A balloon rests wherever it came down, over the clouds' edge as well as over open ground. The gift box that hangs
+// below it is what a player reaches for: a tap on it is a tap on the balloon, which offers the box, and never falls
+// through to the clouds behind it.
+TEST(BalloonOverTheClouds, ATapOnTheGiftItCarriesOffersTheGiftNotTheClouds) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Vec2 screen = platform::Screen::Size();
+  // A resting point whose gift box hangs over locked clouds, low on the screen where the balloons come down.
+  std::optional<Vec2> rest;
+  for (float y = 0.18f; y < 0.5f && !rest; y += 0.02f) {
+    for (float x = 0.3f; x < 0.75f && !rest; x += 0.02f) {
+      const Vec2 point(screen.x * x, screen.y * y);
+      if (OverClouds(point) && OverClouds(point - Vec2(0, 60))) rest = point;
+    }
+  }
+  ASSERT_TRUE(rest) << "no clouds low on the first screen";
+  const Ptr<AirBalloonSpriteData> record = Make<AirBalloonSpriteData>();
+  record->SetDataValue(kIslandBalloon, InWorld(*rest + Vec2(0, screen.y / 2)), true);
+  record->ArticleId = kGiftBox;
+  Notify(MSG_CREATE_SPRITE, record, nullptr);
+  game.WaitUntil("the balloon comes to rest", [&] { return record->MoveState != AirBalloonMoveState::To_Start; }, 10);
+
+  const Ptr<BaseSprite> balloon = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kIslandBalloon).front();
+  const Vec2 gift = OnScreen(balloon->TransformPos() + balloon->GetSpriteMount("low"));
+  ASSERT_TRUE(OverClouds(gift)) << "the gift box hangs over the clouds";
+  game.TapAt(gift);
+  game.Wait(1);
+  EXPECT_TRUE(IsOpen(kBuyPopup)) << "the balloon offers its gift box";
+  EXPECT_EQ(Toasts(), std::vector<std::string>()) << "the clouds behind it say nothing";
+}
+
+}  // namespace
+}  // namespace fern
