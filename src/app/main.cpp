@@ -22,11 +22,25 @@ using namespace fern::platform;
 // Where the player last left the window, as a setting of this device.
 constexpr std::string_view kWindowPlacement = "window_placement";
 
-// Keeps the size and place that the player gives the window for the next start.
-void RememberPlacement(const Window& window) {
-  const std::string placement = window.GetPlacement().ToText();
-  if (Preferences::GetString(kWindowPlacement) != placement) Preferences::SetString(kWindowPlacement, placement);
-}
+// Keeps the size and place that the player gives the window for the next start. Until the player first moves or sizes
+// it, nothing is kept: a window left where the game put it opens next time where it fits that start's display.
+class PlacementKeeper {
+ public:
+  explicit PlacementKeeper(const Window& window) : window(window), opened(window.GetPlacement()) {}
+
+  void Step() {
+    const Window::Placement placement = window.GetPlacement();
+    given = given || placement != opened;
+    if (!given) return;
+    const std::string text = placement.ToText();
+    if (Preferences::GetString(kWindowPlacement) != text) Preferences::SetString(kWindowPlacement, text);
+  }
+
+ private:
+  const Window& window;
+  const Window::Placement opened;
+  bool given = false;
+};
 
 void Play(const LaunchOptions& options) {
   // Shown once the settings say where the player had it.
@@ -45,9 +59,10 @@ void Play(const LaunchOptions& options) {
   }
   window.Show();
   Mixer::Open();
-  Application::AddStep(FramePhase::Services, Action<>::Unowned([&window] {
+  PlacementKeeper keeper(window);
+  Application::AddStep(FramePhase::Services, Action<>::Unowned([&window, &keeper] {
                          window.SyncSize();
-                         RememberPlacement(window);
+                         keeper.Step();
                        }));
   Application::AddStep(FramePhase::Draw, Action<>::Unowned([&window] { window.Present(); }));
   Application::Run();

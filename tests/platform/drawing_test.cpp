@@ -134,5 +134,27 @@ TEST(WindowPlacementTest, AWindowLeftAtItsFirstSizeOnASmallDisplayComesBackAsItW
   EXPECT_EQ(window.GetPlacement(), left);
 }
 
+// Where 1280 x 720 fits with room round it the window opens at that size in the middle of the work area; on a smaller
+// display it takes the whole work area, no wider or narrower than the screens lay out for, so no bare desktop shows.
+TEST(WindowPlacementTest, TheFirstPlacementFitsTheWorkArea) {
+  using P = Window::Placement;
+  const struct {
+    P workArea;
+    P first;
+  } cases[] = {
+      {{0, 0, 1920, 1080, false}, {320, 180, 1280, 720, false}},
+      {{0, 0, 1440, 900, false}, {80, 90, 1280, 720, false}},
+      {{0, 0, 1280, 720, false}, {0, 0, 1280, 720, false}},
+      {{0, 0, 1024, 640, false}, {0, 0, 1024, 640, false}},
+      {{0, 0, 1024, 768, false}, {0, 0, 1024, 768, false}},
+      {{0, 32, 1366, 736, false}, {0, 32, 1366, 736, false}},        // below a panel
+      {{1920, 0, 1280, 1024, false}, {1920, 32, 1280, 960, false}},  // 5:4, on a second display: 4:3
+      {{0, 0, 2560, 600, false}, {580, 0, 1400, 600, false}},        // wider than 21:9
+  };
+  for (const auto& [workArea, first] : cases) {
+    EXPECT_EQ(Window::FirstPlacement(workArea), first) << workArea.ToText();
+  }
+}
+
 }  // namespace
 }  // namespace fern::platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -118,7 +119,8 @@ Cell OutputSize(SDL_Renderer* device) {
   return size;
 }
 
-// The smallest window that the game's screens are laid out for, and the largest that it opens at by itself.
+// The smallest window that the game's screens are laid out for, and the size that it opens at where that fits with room
+// round it.
 constexpr int kSmallestWidth = 1024;
 constexpr int kSmallestHeight = 576;
 constexpr int kFirstWidth = 1280;
@@ -130,12 +132,9 @@ SDL_Rect UsableBounds(int display) {
   return bounds;
 }
 
-// The first size: the game's shape, as large as fits nine tenths of the display, and never larger than 1280 x 720.
-Cell FirstSize() {
-  const SDL_Rect bounds = UsableBounds(0);
-  const float scale = std::min({1.0f, bounds.w * 0.9f / kFirstWidth, bounds.h * 0.9f / kFirstHeight});
-  return {std::max(1, RoundToInt(kFirstWidth * scale)), std::max(1, RoundToInt(kFirstHeight * scale))};
-}
+// The widest and the narrowest shapes that the screens are laid out for.
+constexpr float kWidestShape = 21.0f / 9;
+constexpr float kNarrowestShape = 4.0f / 3;
 
 // The display that holds the middle of the rectangle, or -1.
 int DisplayHolding(const SDL_Rect& rect) {
@@ -167,9 +166,14 @@ Window::Window(const Options& options) {
 
   Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  const Cell size = options.width > 0 && options.height > 0 ? Cell(options.width, options.height) : FirstSize();
-  window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  const bool sized = options.width > 0 && options.height > 0;
+  const SDL_Rect bounds = UsableBounds(0);
+  const Placement first = FirstPlacement({bounds.x, bounds.y, bounds.w, bounds.h, false});
+  const Cell size = sized ? Cell(options.width, options.height) : Cell(first.width, first.height);
+  fillsWorkArea = !sized && !options.offscreen && first.width == bounds.w && first.height == bounds.h;
+  const int x = sized ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : first.x;
+  const int y = sized ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : first.y;
+  window = SDL_CreateWindow(options.title.c_str(), x, y, size.x, size.y, flags);
   if (window && !options.offscreen) {
     SDL_SetWindowMinimumSize(window, std::min(size.x, kSmallestWidth), std::min(size.y, kSmallestHeight));
   }
@@ -183,6 +187,22 @@ Window::Window(const Options& options) {
   openWindow = this;
   if (!options.offscreen) SyncSize();
   restored = GetPlacement();
+}
+
+Window::Placement Window::FirstPlacement(const Placement& workArea) {
+  Placement placement = workArea;
+  placement.maximized = false;
+  if (workArea.width * 0.9f >= kFirstWidth && workArea.height * 0.9f >= kFirstHeight) {
+    placement.width = kFirstWidth;
+    placement.height = kFirstHeight;
+  } else if (workArea.width > workArea.height * kWidestShape) {
+    placement.width = std::max(1, RoundToInt(workArea.height * kWidestShape));
+  } else if (workArea.width < workArea.height * kNarrowestShape) {
+    placement.height = std::max(1, RoundToInt(workArea.width / kNarrowestShape));
+  }
+  placement.x = workArea.x + (workArea.width - placement.width) / 2;
+  placement.y = workArea.y + (workArea.height - placement.height) / 2;
+  return placement;
 }
 
 std::string Window::Placement::ToText() const {
@@ -212,6 +232,7 @@ Window::Placement Window::GetPlacement() const {
 
 void Window::Place(const Placement& placement) {
   [[maybe_unused]] DriverCall call;
+  fillsWorkArea = false;
   SDL_Rect rect{placement.x, placement.y, placement.width, placement.height};
   const int display = DisplayHolding(rect);
   const SDL_Rect bounds = UsableBounds(std::max(display, 0));
@@ -240,6 +261,17 @@ void Window::Place(const Placement& placement) {
 void Window::Show() {
   [[maybe_unused]] DriverCall call;
   SDL_ShowWindow(window);
+  // The desktop's frame is known only once the window shows; where there is none (no window manager), it is nothing.
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (std::exchange(fillsWorkArea, false) && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+      top + left + bottom + right > 0) {
+    const SDL_Rect bounds = UsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0));
+    SDL_SetWindowSize(window, std::max(1, bounds.w - left - right), std::max(1, bounds.h - top - bottom));
+    SDL_SetWindowPosition(window, bounds.x + left, bounds.y + top);
+  }
   SyncSize();
 }
 

@@ -20,7 +20,7 @@ class Window {
  public:
   struct Options {
     std::string title;
-    // 0 for the largest of the game's shape, up to 1280 x 720, that leaves room round it on the display.
+    // 0 for the size of FirstPlacement on the first display.
     int width = 0;
     int height = 0;
     bool offscreen = false;  // needs no display, and serves for screenshots
@@ -41,6 +41,11 @@ class Window {
     bool operator==(const Placement&) const = default;
   };
 
+  // Where the window first opens in a display's work area (the part that no panel or task bar takes). Where 1280 x 720
+  // fits with room round it, it opens at that size in the middle; on a smaller display it takes the whole work area,
+  // as wide as the screens lay out for (4:3 to 21:9), so that no desktop shows round it.
+  static Placement FirstPlacement(const Placement& workArea);
+
   // Throws Error, with one clear line, when there is no display or no way to draw on it.
   explicit Window(const Options& options);
   ~Window();
@@ -50,6 +55,8 @@ class Window {
   // Puts the window there, as far as a display shows it: too big, it shrinks to fit; off every display, it comes back
   // to the middle of the first.
   void Place(const Placement& placement);
+  // Shows the window; one that opened over the whole work area is then fitted into it with the frame that the desktop
+  // puts round it.
   void Show();
 
   // Tells Screen of the window's size; call it before a frame's input is read.
@@ -80,6 +87,8 @@ class Window {
 
   SDL_Window* window = nullptr;
   Placement restored;  // the last placement while it was not maximized
+  // Whether the window opened over the whole work area: once shown, its frame is fitted in too.
+  bool fillsWorkArea = false;
   SDL_Renderer* device = nullptr;
   std::unique_ptr<TextureCache> textures;
   DrawList list;
