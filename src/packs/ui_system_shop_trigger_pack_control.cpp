@@ -31,6 +31,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "shop/messages.h"
+#include "shop/worker_physical_shop_control.h"
 #include "sprites/sprite_statistics_proxy.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
@@ -81,10 +82,15 @@ UISystemShop_TriggerPackControl::UISystemShop_TriggerPackControl(UISystemShopCon
     SystemShop_TriggerPack* packs = TriggerPack();
     return packs && packs->GetPeriodTriggerData(id).FinishdOnePeriod;
   });
-  ActiveQueryFunctionDic.Add(TriggerType::PhysicalTurntableState_CannotEnter,
-                             [this](int, int, int) { return !turntableCanEnter; });
-  ActiveQueryFunctionDic.Add(TriggerType::BuyPhysicalTimesWithHeroicGold_MoreThan_N,
-                             [this](int, int p1, int) { return p1 < heroicGoldBuyTimes; });
+  // The stamina shop's saved day answers, also before it has announced anything since the game started.
+  ActiveQueryFunctionDic.Add(TriggerType::PhysicalTurntableState_CannotEnter, [player](int, int, int) {
+    const Ptr<Player> root = player();
+    return root && root->workerPhysicalShopControl && !root->workerPhysicalShopControl->DialIsOrNotEntry();
+  });
+  ActiveQueryFunctionDic.Add(TriggerType::BuyPhysicalTimesWithHeroicGold_MoreThan_N, [player](int, int p1, int) {
+    const Ptr<Player> root = player();
+    return root && root->workerPhysicalShopControl && p1 < root->workerPhysicalShopControl->BuyTimes();
+  });
   ActiveQueryFunctionDic.Add(TriggerType::CurrentPhysicalValue_LessThan_N, [player](int, int p1, int) {
     const Ptr<Player> root = player();
     return root && root->workerPhysicalControl && root->workerPhysicalControl->WorkerPhysical() <= p1;
@@ -370,13 +376,11 @@ void UISystemShop_TriggerPackControl::OnActivityStart(int activityId, ActivitySt
 }
 
 void UISystemShop_TriggerPackControl::PhysicalTurntableStateChange(bool canEnter) {
-  turntableCanEnter = canEnter;
   if (canEnter) return;
   FireMatching(TriggerType::PhysicalTurntableState_CannotEnter, [](const SubTrigger&) { return true; });
 }
 
 void UISystemShop_TriggerPackControl::BuyPhysicalTimesWithHeroicGold_TimesChanged(int count) {
-  heroicGoldBuyTimes = count;
   FireMatching(TriggerType::BuyPhysicalTimesWithHeroicGold_MoreThan_N,
                [&](const SubTrigger& sub) { return count > sub.triggerParameter1; });
 }

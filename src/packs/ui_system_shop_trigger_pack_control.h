@@ -93,9 +93,6 @@ class UISystemShop_TriggerPackControl : public Object {
   std::deque<TriggerMsg> m_triggerMsgQueue;
   std::vector<int> m_packIDsByTriggerID;
   OrderedMap<int, int> _schedulerIDList;
-  // What the worker-stamina shop last announced, which its own state answers for.
-  bool turntableCanEnter = true;
-  int heroicGoldBuyTimes = 0;
   Subscriptions subscriptions;
 };
 

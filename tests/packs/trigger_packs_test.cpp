@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "ai/energy/messages.h"
@@ -12,6 +13,9 @@
 #include "packs/ui_system_shop_control.h"
 #include "packs/ui_system_shop_trigger_pack_control.h"
 #include "persistence/player.h"
+#include "platform/app/files.h"
+#include "shop/worker_physical_shop_control.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/packs.h"
 
@@ -85,6 +89,36 @@ TEST(TriggerPacks, TriggersWaitForTheLayer) {
   EXPECT_EQ(Packs().GetShowingPackIds(kNewHomeland), Ids{kHelpingHand});
   game.Frames(1);
   EXPECT_EQ(control.TriggerPackControl().QueuedCount(), 0u);
+}
+
+// A pack whose expression asks for more than two gold purchases of stamina today, or for a turntable that can't be
+// entered, sees the shop's own day: also after a restart, before the shop has announced anything.
+TEST(TriggerPacks, TheStaminaShopsConditionsHoldByItsSavedDayAfterARestart) {
+  using Type = UISystemShopTriggerTableData::TriggerType;
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    WorkerPhysicalShopControl& shop = *GameServer::GetInstance().player->workerPhysicalShopControl;
+    for (int bought = 0; bought < 3; ++bought) shop.OnBuyTimesAdd();
+    game.Wait(1);
+  });
+
+  MapGame game({.dataFolder = folder});
+  UISystemShopControl& control = UISystemShopControl::GetInstance();
+  UISystemShopTriggerTableData moreThanTwo{.ID = 9081};
+  moreThanTwo.AddTrigger(Type::BuyPhysicalTimesWithHeroicGold_MoreThan_N, 0, 2, 0);
+  UISystemShopTriggerTableData moreThanThree{.ID = 9082};
+  moreThanThree.AddTrigger(Type::BuyPhysicalTimesWithHeroicGold_MoreThan_N, 0, 3, 0);
+  UISystemShopTriggerTableData closed{.ID = 9083};
+  closed.AddTrigger(Type::PhysicalTurntableState_CannotEnter, 0, 0, 0);
+  for (const UISystemShopTriggerTableData& row : {moreThanTwo, moreThanThree, closed})
+    control.SystemShopTriggerData().Set(row);
+  UISystemShop_TriggerPackControl& triggers = control.TriggerPackControl();
+  const WorkerPhysicalShopControl& shop = *GameServer::GetInstance().player->workerPhysicalShopControl;
+  ASSERT_EQ(shop.BuyTimes(), 3);
+  EXPECT_TRUE(triggers.CheckTriggerCondition(9081, -1));
+  EXPECT_FALSE(triggers.CheckTriggerCondition(9082, -1));
+  EXPECT_EQ(triggers.CheckTriggerCondition(9083, -1), !shop.DialIsOrNotEntry());
 }
 
 // The energy pack cools down for a day after a refusal and three after a purchase, each on its own; away from the
