@@ -71,6 +71,14 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     return model;
   });
+  // The first shore task, which says when its shore opens.
+  gallery.Add("UINewHomeTaskItemMsgView.shore", [] {
+    auto model = Make<UINewHomeTaskItemMsgModel>();
+    model->id = 1005;
+    model->num = 0;
+    model->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeTaskItemMsgView, model);
+  });
   gallery.Add(UIDefine::UINewHomeCompleteTaskView, [] {
     auto model = Make<UINewHomeCompleteTaskModel>();
     model->taskId = 1004;
