@@ -11,6 +11,7 @@
 #include "newhome/orders/views/order_models.h"
 #include "newhome/orders/views/ui_order_system_view.h"
 #include "platform/motion/tween.h"
+#include "platform/widgets/button.h"
 #include "tutorial/tutorial_help.h"
 #include "tutorial/tutorial_step.h"
 #include "tutorial/views/ui_tutorial_model.h"
@@ -93,6 +94,20 @@ void AddOrderSamples(Gallery& gallery) {
              Notify(MSG_ORDER_OPEN_VIEW, 118003);
            })
       .seconds = 1.2f;
+  // Cook with an ingredient missing: the screen says where ingredients come from, and offers to buy it.
+  gallery
+      .Add("UIOrderSystemView.lacking",
+           [] {
+             Customers();
+             for (const int ingredient : {117001, 117003}) Orders().GetFood(ingredient)->count = 0;
+             Notify(MSG_ORDER_OPEN_VIEW, 118001);
+             platform::DelayedCall(0.6f, {&UIManager::GetInstance(), [] {
+                                            const auto cook = Screen().Root()->Find<platform::Button>(
+                                                "Panel/Content/OrderPanel/Valid/CookBtn");
+                                            if (cook) cook->Click();
+                                          }});
+           })
+      .seconds = 1.6f;
   gallery
       .Add("UIOrderSystemView.recipes",
            [] {
