@@ -1020,5 +1020,22 @@ TEST(ActivityLevel, StaminaPaidForWhenTheGameWasKilledIsGrantedOnceOnTheActivity
   }
 }
 
+// Each card of the super points packs shows the points that its pack gives, as the table has them.
+TEST(ActivityLevel, TheSuperPointsCardsShowTheirPacksPoints) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_SuperPointsPack");
+  game.WaitUntil("the super points packs", [] { return IsOpen(UIDefine::UISuperPointsPackView); });
+  game.Wait(1);
+  for (int card = 0; card < 4; ++card) {
+    const int pack = 310301 + card;
+    EXPECT_EQ(TextOf(game, Format("UISuperPointsPackView/Panel/Content/img_Rope_{0}/img_CardBg/Content/trans_ScorePart/"
+                                  "text_Score",
+                                  card)),
+              TableRow("table_activity_shop3", pack).Text("ScoreTips"))
+        << "card " << card;
+  }
+}
+
 }  // namespace
 }  // namespace fern

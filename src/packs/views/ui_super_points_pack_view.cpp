@@ -3,6 +3,7 @@
 #include "activities/operational_activities.h"
 #include "activitylevel/messages.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
@@ -52,7 +53,7 @@ void UISuperPointsPackGoodsCardView::Init(int index, const UIElement& card) {
 void UISuperPointsPackGoodsCardView::Refresh(const UISuperPointsPackTableData* row) {
   if (row) m_tableData = *row;
   if (!m_tableData) return;
-  m_gameObject.SetText("img_CardBg/Content/trans_ScorePart/text_Score", Format("+{0}", m_tableData->ScoreTips));
+  m_gameObject.SetText("img_CardBg/Content/trans_ScorePart/text_Score", ToText(m_tableData->ScoreTips));
   const std::string icon =
       TableRow("table_activity", UISuperPointsPackPresenter::ActivityID_SuperPoints).Text("PointIcon");
   if (!icon.empty()) m_gameObject.SetSprite("img_CardBg/Content/trans_ScorePart/img_Icon", icon);
