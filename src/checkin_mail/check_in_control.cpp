@@ -490,9 +490,14 @@ void CheckInControl::CheckInSystemOpenFunc(int systemId, int64_t) {
   if (!flies) Notify(MSG_CHECKIN_CHECKSYSTEMOPEN);
 }
 
+// Each load of a home map asks for the window; one still waiting in the map's queue from an earlier load (the player
+// left before its turn came) is not asked for again, or the player would meet the window twice.
 void CheckInControl::OpenCheckInView() const {
   UIManager& views = UIManager::GetInstance();
-  if (!views.IsRegistered(UIDefine::UICheckInView) || views.PanelIsOpen(UIDefine::UICheckInView)) return;
+  if (!views.IsRegistered(UIDefine::UICheckInView) || views.PanelIsOpen(UIDefine::UICheckInView) ||
+      views.IsPopupWaiting(UIDefine::UICheckInView)) {
+    return;
+  }
   const Ptr<UICheckInModel> model = Make<UICheckInModel>();
   model->toCache = true;
   model->IsAutomatic = true;

@@ -15,6 +15,7 @@
 #include "cloudstore/database/sqlite_helper.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
 #include "persistence/player.h"
@@ -37,6 +38,7 @@
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -355,6 +357,36 @@ TEST_F(CheckInInPlay, TheTabsSwitchBetweenTheTracks) {
   EXPECT_TRUE(Shown(game, "UICheckInView/FreeCheckInPanel")) << "the free track again";
   EXPECT_FALSE(Shown(game, "UICheckInView/PayCheckInPanel"));
   EXPECT_TRUE(Shown(game, "UICheckInView/btn_Receive"));
+}
+
+// A player who leaves the island before the check-in's turn in its queue has come meets the window once on coming back:
+// the island's next load asks for it again while the first load's request still waits, and only one of them stays.
+TEST_F(CheckInInPlay, AWindowStillWaitingInTheIslandsQueueIsNotQueuedASecondTime) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  Close(game);
+  struct Opened : Object {
+    int checkIns = 0;
+    Subscriptions subscriptions;
+  } opened;
+  opened.subscriptions.Add(MSG_UI_VIEW_OPEN, {&opened, [&](const std::string& name) {
+                                                if (name == UIDefine::UICheckInView) ++opened.checkIns;
+                                              }});
+  // The queue waits while the island is left and loads again, as it does on a trip to a level and back.
+  UIManager& views = UIManager::GetInstance();
+  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, true);
+  CheckInControl& checkIn = *GameServer::GetInstance().player->checkInControl;
+  checkIn.SetCheckInViewOpen();
+  game.WaitUntil("the first load's request waits", [&] { return views.IsPopupWaiting(UIDefine::UICheckInView); });
+  checkIn.SetCheckInViewOpen();
+  game.Wait(3);
+  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, false);
+  WaitFor(game, "the check-in opens from the queue", [] { return Open(UIDefine::UICheckInView); });
+  Close(game);
+  game.Wait(3);
+  EXPECT_EQ(opened.checkIns, 1) << "the day's window came once";
+  EXPECT_FALSE(views.IsPopupWaiting(UIDefine::UICheckInView));
 }
 
 // With the service out of reach the window says so where the days would be, and shows no countdown.

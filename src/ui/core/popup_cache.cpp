@@ -1,5 +1,7 @@
 #include "ui/core/popup_cache.h"
 
+#include <algorithm>
+
 #include "core/game_constants.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_model.h"
@@ -93,6 +95,12 @@ std::optional<PopupCache::PopupCacheData> PopupCache::Release(int gameState) {
   state->popupProcess = true;
   request.args->inProcess = true;
   return request;
+}
+
+bool PopupCache::Waits(int gameState, std::string_view viewName) const {
+  const State* state = states.Find(gameState);
+  return state && std::ranges::any_of(state->popupCache,
+                                      [&](const PopupCacheData& request) { return request.viewName == viewName; });
 }
 
 void PopupCache::DropRequests() {

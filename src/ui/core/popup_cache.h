@@ -34,6 +34,8 @@ class PopupCache : public Object {
   // The oldest request, if its turn has come; the state is then in process.
   std::optional<PopupCacheData> Release(int gameState);
   void DropRequests();
+  // Whether a request for the view waits in the state's queue.
+  bool Waits(int gameState, std::string_view viewName) const;
 
  private:
   struct State {

@@ -223,6 +223,10 @@ void UIManager::RegisterPopupViewData(std::string_view viewName, int count, int 
 
 void UIManager::SetPopupProcess(int gameState, bool value) { popupCache->SetProcess(gameState, value); }
 
+bool UIManager::IsPopupWaiting(std::string_view viewName) const {
+  return popupCache->Waits(GameControl::GetCurrentStateId(), viewName);
+}
+
 void UIManager::OnPopupProcessEnd() { SetPopupProcess(GameControl::GetCurrentStateId(), false); }
 
 // A guide that is due takes its turn before the queued popups: nothing is released while one runs, nor while the main

@@ -86,6 +86,8 @@ class UIManager : public SingletonObject<UIManager> {
   // The popup cache. A count of -1 holds every request; a state in process lets none out.
   void RegisterPopupViewData(std::string_view viewName, int count, int gameState);
   void SetPopupProcess(int gameState, bool value);
+  // Whether a request for the view waits in the current state's popup queue.
+  bool IsPopupWaiting(std::string_view viewName) const;
 
   // The scene.
   const Ref<platform::Camera>& UICamera() const { return m_UICamera; }
