@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "base/lists.h"
@@ -21,10 +22,20 @@ constexpr float kPinchLeastStep = 12;
 constexpr float kPinchStepShare = 0.3f;
 constexpr int kPinchRestFrames = 3;
 
+// What comes in between two frames, or what one frame shows of it.
+struct Strokes {
+  float wheel = 0;
+  std::vector<Key> keys;
+  std::string text;
+};
+
+// A finger's report, or keys and text that came after one that still waits: they wait with it, so that what is typed
+// right after a tap reaches the field that the tap focuses.
 struct Report {
   TouchPhase phase;
   int64_t contact = 0;
   Vec2 position{0, 0};
+  std::optional<Strokes> strokes = std::nullopt;
 };
 
 // The two fingers that stand in for the wheel. They land, slide apart or together, and lift when it rests.
@@ -80,22 +91,34 @@ class WheelPinch {
 class Fingers {
  public:
   bool Idle() const { return fingers.empty() && reports.empty(); }
+  // Whether a report waits for a later frame.
+  bool Waiting() const { return !reports.empty(); }
   void Add(const Report& report) { reports.push_back(report); }
+  // Keys and text that come behind the reports that wait.
+  Strokes& Queued() {
+    if (reports.empty() || !reports.back().strokes) reports.push_back({TouchPhase::Stationary, 0, {0, 0}, Strokes()});
+    return *reports.back().strokes;
+  }
   void CancelAll() {
-    reports.clear();
-    for (const Finger& finger : fingers) reports.push_back({TouchPhase::Canceled, finger.contact});
+    std::deque<Report> kept;
+    for (const Finger& finger : fingers) kept.push_back({TouchPhase::Canceled, finger.contact});
+    for (Report& report : reports) {
+      if (report.strokes) kept.push_back(std::move(report));
+    }
+    reports = std::move(kept);
   }
   bool Knows(int64_t contact) const {
     return std::ranges::count(fingers, contact, &Finger::contact) ||
            std::ranges::count(reports, contact, &Report::contact);
   }
 
-  void AddTouches(std::vector<Touch>& touches) {
+  // Keys and text taken with the reports go into `strokes`.
+  void AddTouches(std::vector<Touch>& touches, Strokes& strokes) {
     for (Finger& finger : fingers) {
       finger.touch.phase = TouchPhase::Stationary;
       finger.touch.delta = {0, 0};
     }
-    while (!reports.empty() && Take(reports.front())) reports.pop_front();
+    while (!reports.empty() && Take(reports.front(), strokes)) reports.pop_front();
     for (const Finger& finger : fingers) touches.push_back(finger.touch);
     std::erase_if(fingers, [](const Finger& finger) { return finger.touch.Lifted(); });
   }
@@ -107,7 +130,12 @@ class Fingers {
   };
 
   // False when the report has to wait for the next frame.
-  bool Take(const Report& report) {
+  bool Take(const Report& report, Strokes& strokes) {
+    if (report.strokes) {
+      strokes.keys.insert(strokes.keys.end(), report.strokes->keys.begin(), report.strokes->keys.end());
+      strokes.text += report.strokes->text;
+      return true;
+    }
     const auto found = std::ranges::find(fingers, report.contact, &Finger::contact);
     if (found == fingers.end()) {
       if (report.phase == TouchPhase::Began)
@@ -137,13 +165,6 @@ class Fingers {
   std::deque<Report> reports;
 };
 
-// What comes in between two frames, or what one frame shows of it.
-struct Strokes {
-  float wheel = 0;
-  std::vector<Key> keys;
-  std::string text;
-};
-
 struct State {
   Fingers fingers;
   WheelPinch pinch;
@@ -166,9 +187,12 @@ float Input::WheelDelta() { return Current().shown.wheel; }
 const std::vector<Key>& Input::PressedKeys() { return Current().shown.keys; }
 const std::string& Input::TypedText() { return Current().shown.text; }
 
+// Without a keyboard on the screen, text comes in all the time, as it does from the start: a field focused by a tap
+// then gets the letters typed in the same instant, which would otherwise be thrown away before it is focused.
 void Input::SetTyping(bool typing) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (typing) return SDL_StartTextInput();
+  if (SDL_HasScreenKeyboardSupport()) SDL_StopTextInput();
 }
 
 void Input::Press(Vec2 position, int64_t contact) {
@@ -190,9 +214,15 @@ void Input::TurnWheel(Vec2 position, float notches) {
   Current().reported.wheel += notches;
 }
 
-void Input::PressKey(Key key) { Current().reported.keys.push_back(key); }
+void Input::PressKey(Key key) {
+  State& state = Current();
+  (state.fingers.Waiting() ? state.fingers.Queued() : state.reported).keys.push_back(key);
+}
 
-void Input::Type(std::string_view text) { Current().reported.text += text; }
+void Input::Type(std::string_view text) {
+  State& state = Current();
+  (state.fingers.Waiting() ? state.fingers.Queued() : state.reported).text += text;
+}
 
 void Input::BeginFrame() {
   State& state = Current();
@@ -204,7 +234,7 @@ void Input::BeginFrame() {
 
   // A real finger waits until the wheel's have lifted, for they share their ids.
   state.touches.clear();
-  if (!state.pinch.Active()) return state.fingers.AddTouches(state.touches);
+  if (!state.pinch.Active()) return state.fingers.AddTouches(state.touches, state.shown);
   if (!state.fingers.Idle()) state.pinch.Interrupt();
   state.pinch.AddTouches(state.touches);
 }

@@ -172,6 +172,21 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersWithinItsLimit) {
   EXPECT_EQ(field.GetText(), "-12");
 }
 
+// A quick typist taps the field and types at once: the letters that come in the instant of the tap, before the field
+// has been focused by it, are the field's first ones.
+TEST_F(Controls, ATextFieldKeepsWhatIsTypedInTheInstantOfTheTapThatFocusesIt) {
+  TextField& field = Get<TextField>("Name");
+  Input::Press(OnScreen("Name").Center());
+  Input::Release();
+  Input::Type("Mossy");
+  Frames(2);
+  EXPECT_TRUE(field.IsFocused());
+  EXPECT_EQ(field.GetText(), "Mossy");
+  Input::Type("_Hollow");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "Mossy_Hollow");
+}
+
 }  // namespace
 }  // namespace fern::platform
 
