@@ -98,10 +98,11 @@ constexpr int kMailGold = 25;
 constexpr int kMailDiamonds = 3;
 constexpr int kPorridge = 118001;  // a served dish, which pays its customer's coins when tapped
 constexpr int kDishCoins = 60;
-constexpr int kSprout = 20201;            // merges of it count for no daily task but the one of any ten merges
-constexpr Cell kTerracesLastDaisy{2, 2};  // of the five in a row that the tulip terrace begins with
-constexpr int kTulipsScore = 40;          // the home level's score of the two tulips that win the terrace
-constexpr int kTideBottle = 50103;        // the discount pack of the level activity drops two of each
+constexpr int kSprout = 20201;             // merges of it count for no daily task but the one of any ten merges
+constexpr char kAnyTenMerges[] = "20002";  // that daily task, which comes every day
+constexpr Cell kTerracesLastDaisy{2, 2};   // of the five in a row that the tulip terrace begins with
+constexpr int kTulipsScore = 40;           // the home level's score of the two tulips that win the terrace
+constexpr int kTideBottle = 50103;         // the discount pack of the level activity drops two of each
 constexpr int kStarfish = 50202;
 constexpr int kDiscountPack = 3111;  // two a day, for 40 diamonds
 constexpr int kDiscountPrice = 40;
@@ -586,15 +587,22 @@ void ALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>
   PlayALevelAndGiveUp(game, random, savePoint);
 }
 
-// The race's first level, from the race's button on the new homeland and its path of levels.
+// The race's level that the path stands on, from the race's button on the new homeland: the path brings its highest
+// open level into sight, and the first levels, once won, scroll away below it.
 void ARaceLevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   EnoughStamina();
   TapThrough(game, "UIActivityGateView/ActivityGate_Race/Btn");
   WaitForView(game, UIDefine::UILevelActivityView);
   game.Wait(1);
-  game.Tap(
-      "UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/Viewport/Content/BtnsPanel/btn_0/LevelBtn/"
-      "btn_Level");
+  const std::vector<int>& levels = Race().GetAllLevelIds();
+  int highest = 0;
+  for (int at = 0; at < static_cast<int>(levels.size()); ++at) {
+    if (Race().LevelActivityLevelIsUnlocked(levels[at])) highest = at;
+  }
+  game.Tap(Format(
+      "UILevelActivityView/Panel/LevelActivitySelectionView/Scroll View/Viewport/Content/BtnsPanel/btn_{0}/LevelBtn/"
+      "btn_Level",
+      highest));
   WaitForView(game, UIDefine::UILevelMsgView);
   game.Wait(1);
   game.Tap("UILevelMsgView/btn_Begin");
@@ -681,6 +689,19 @@ void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::functio
     std::ranges::sort(rows, [](const auto& a, const auto& b) { return DailyTaskModelComparer::Before(*a, *b); });
     return rows.empty() ? nullptr : rows.front();
   };
+  // The day's task of any ten merges already claimed, and nothing else to claim: the player comes back the next day,
+  // whose tasks are new, before the round's save point, so that a restart finds the claim on the day that it was made.
+  const bool tenMergesToDo = std::ranges::any_of(daily.GetDailyTasks(), [](const Ptr<TaskModel>& task) {
+    return task && task->taskId == kAnyTenMerges && task->taskStuta != TaskStuta::Received;
+  });
+  const Ptr<TaskModel> claimable = firstRow();
+  if (!tenMergesToDo && !(claimable && claimable->taskStuta == TaskStuta::Completed)) {
+    game.Away(kDay);
+    game.Wait(2);
+    CleanScreen(game);
+    savePoint();
+    return;
+  }
   // One sprout grows merge by merge: each time another of its kind is put beside it and dragged onto it.
   ClearAway(kSprout, kSprout + 12);
   game.Wait(0.5f);
@@ -701,16 +722,7 @@ void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::functio
     grown = TableIdAt(*at) > grown ? TableIdAt(*at) : 0;
   }
   Ptr<TaskModel> task = firstRow();
-  // The day's tasks all claimed: the player comes back the next day, before the round's save point, so that a restart
-  // finds the claim on the day that it was made.
-  if (!task || task->taskStuta == TaskStuta::Received) {
-    game.Away(kDay);
-    game.Wait(2);
-    CleanScreen(game);
-    savePoint();
-    return;
-  }
-  if (task->taskStuta != TaskStuta::Completed) {
+  if (!task || task->taskStuta != TaskStuta::Completed) {
     game.Wait(2);
     savePoint();
     return;

@@ -37,6 +37,7 @@
 #include "tests/safety/platform_player.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/another_run.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -124,7 +125,9 @@ void Tell(int pipe, std::string_view line) {
         // A gesture that found the screen otherwise than the scene expects: the run plays on where it is until it
         // is killed, and the test counts it. An error that the game logged is a fault all the same.
         if (std::string_view(error.what()).starts_with("the game logged")) throw;
-        Tell(pipe, std::string("stuck ") + error.what());
+        const int map = GameServer::GetInstance().player->GetCurrentLevelID().value_or(0);
+        Tell(pipe, Format("stuck {0} (state {1}, map {2}, open: {3})", error.what(), GameControl::GetCurrentStateId(),
+                          map, Join(UIManager::GetInstance().OpenViewNames(), ", ")));
         // The game's own rewards are counted in currencies that the play goes on paying as it waits: what the round
         // took is not known, and nothing of it is compared.
         if (IsTheGamesOwnReward()) ForgetGrants();
@@ -295,6 +298,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     int inScene = 0;
     int atAMark = 0;  // around a claim or a quit
     int stuck = 0;    // runs whose scene did not go as a player's would
+    int noMark = 0;   // runs meant to be killed at a claim or a quit that never came
   };
   std::map<std::string, Figures> figures;
   std::map<int, int> byMode;  // kills in a scene, by the game state of the last save point before them
@@ -316,11 +320,13 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     const KillScene& scene = *chosen[kill % chosen.size()];
     const bool fromStart = random() % 5 == 0;
     auto delay = std::chrono::milliseconds(fromStart ? inStartUp(random) : inScene(random));
-    // Most kills in a scene that claims fall a few milliseconds after one of its first claims or quits.
+    // Most kills in a scene that claims fall a few milliseconds after one of its first claims or quits. The kill
+    // waits for the run to say that the claim comes, however long the round takes to get there on a busy machine; a
+    // run that never says so is killed after two minutes all the same, and counted.
     AtAMark mark;
     if (!fromStart && scene.claims && random() % 3 != 0) {
       mark = {.mark = 1 + static_cast<int>(random() % 2), .after = std::chrono::milliseconds(afterAMark(random))};
-      delay = std::chrono::milliseconds(20000);
+      delay = std::chrono::milliseconds(120000);
     }
     const Killing killing = KillAfter(folder, saves, random(), delay, &scene, fromStart, mark);
     const std::string where = Format("kill {0} in {1}, after {2} ms{3}", kill, scene.name,
@@ -337,6 +343,7 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
     ++figures[scene.name].kills;
     figures[scene.name].inScene += killing.inScene;
     figures[scene.name].atAMark += killing.killedAtAMark;
+    figures[scene.name].noMark += mark.mark > 0 && !killing.killedAtAMark && killing.stuck.empty();
     if (killing.inScene) ++byMode[killing.mode];
     if (!killing.stuck.empty()) {
       ++figures[scene.name].stuck;
@@ -369,8 +376,9 @@ TEST(Killed, InEveryModeTheSaveLoadsAndEveryGrantIsHeldExactlyOnce) {
   std::printf("%d kills in %.1f minutes, %d saves finished, %d faults\n", kills, minutes, saves, faults);
   int totalStuck = 0;
   for (const auto& [name, figure] : figures) {
-    std::printf("  %-22s %3d kills, %3d of them in the mode, %3d around a claim or a quit, %d stuck\n", name.c_str(),
-                figure.kills, figure.inScene, figure.atAMark, figure.stuck);
+    std::printf(
+        "  %-22s %3d kills, %3d of them in the mode, %3d around a claim or a quit (%d waited in vain), %d stuck\n",
+        name.c_str(), figure.kills, figure.inScene, figure.atAMark, figure.noMark, figure.stuck);
     totalStuck += figure.stuck;
   }
   // The kills must fall in the modes they are meant for: most scenes go as a player's would.
