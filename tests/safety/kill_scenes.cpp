@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -113,11 +114,16 @@ constexpr char kHomeWorldMap[] = "UIHeroInstanceView/Panel/Content_RB/btn_WorldM
 int State() { return GameControl::GetCurrentStateId(); }
 
 // Closes what has opened over the mode's main screen: the offers, tips and task popups that come up by themselves.
+// An activity's map has one of two main screens, the level activity's or every other's: the views of both stay.
 void ClosePopups(Playtest& game) {
-  const VirtualMainView* main = VirtualMainView::Of(State(), false);
+  const auto inMainScreen = [](const std::string& view) {
+    return std::ranges::any_of(std::array{false, true}, [&](bool levelActivity) {
+      const VirtualMainView* main = VirtualMainView::Of(State(), levelActivity);
+      return main && std::ranges::find(main->viewNames, view) != main->viewNames.end();
+    });
+  };
   for (const std::string& view : UIManager::GetInstance().OpenViewNames()) {
-    if (main && std::ranges::find(main->viewNames, view) != main->viewNames.end()) continue;
-    UIManager::GetInstance().Close(view);
+    if (!inMainScreen(view)) UIManager::GetInstance().Close(view);
   }
   game.Frames(2);
 }

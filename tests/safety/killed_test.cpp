@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "activities/operational_activities.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
@@ -126,8 +127,11 @@ void Tell(int pipe, std::string_view line) {
         // is killed, and the test counts it. An error that the game logged is a fault all the same.
         if (std::string_view(error.what()).starts_with("the game logged")) throw;
         const int map = GameServer::GetInstance().player->GetCurrentLevelID().value_or(0);
-        Tell(pipe, Format("stuck {0} (state {1}, map {2}, open: {3})", error.what(), GameControl::GetCurrentStateId(),
-                          map, Join(UIManager::GetInstance().OpenViewNames(), ", ")));
+        const OperationalActivities* activities = GameServer::GetInstance().operationalActivities.Get();
+        const int activity = activities ? activities->CurrentActivityId().value_or(0) : 0;
+        Tell(pipe, Format("stuck {0} (state {1}, map {2}, activity {3}, open: {4})", error.what(),
+                          GameControl::GetCurrentStateId(), map, activity,
+                          Join(UIManager::GetInstance().OpenViewNames(), ", ")));
         // The game's own rewards are counted in currencies that the play goes on paying as it waits: what the round
         // took is not known, and nothing of it is compared.
         if (IsTheGamesOwnReward()) ForgetGrants();
