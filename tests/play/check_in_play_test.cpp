@@ -316,7 +316,7 @@ TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) 
   // Shown once, the advert cools down; the cap of the check-in's advert is one a day.
   game.Wait(2);
   EXPECT_FALSE(AdSystem::GetInstance().AdIsReady(2)) << "the daily cap holds";
-  if (Shown(game, "UICheckInView/UIVideoButton")) game.Tap("UICheckInView/UIVideoButton");
+  EXPECT_FALSE(Shown(game, "UICheckInView/UIVideoButton")) << "Double goes with the spent advert, not left dead";
   game.Wait(1);
   EXPECT_FALSE(GameServer::GetInstance().player->checkInControl->Data().TodayIsWatchAd) << "no second advert today";
   game.Tap("UICheckInView/btn_Receive");

@@ -274,6 +274,8 @@ void UICheckInPresenter::RequestData() {
   subscriptions.Add(MSG_CHECKIN_SELECTEMISSINHREWARDCOMPLETE,
                     {this, &UICheckInPresenter::OnSelecteMissingRewardComplete});
   subscriptions.Add(MSG_AD_READY, {this, &UICheckInPresenter::IsShowBtnVideo});
+  // An advert that starts is spent, whether it is then watched or skipped: Double waits for the next one.
+  subscriptions.Add(MSG_AD_NOT_READY, {this, [this] { AdIsShow(); }});
   store.GetCheckInList(kFree, {this, &UICheckInPresenter::OnFreeList}, {this, &UICheckInPresenter::OnListUnreachable});
   store.GetCheckInList(kPaid, {this, &UICheckInPresenter::OnPayList}, {this, &UICheckInPresenter::OnListUnreachable});
 }
