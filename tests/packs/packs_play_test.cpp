@@ -25,6 +25,8 @@
 #include "platform/draw/screen.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/paint_state.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "shop/pay_proxy.h"
@@ -179,6 +181,44 @@ TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
   EXPECT_FALSE(bank.IsCanBuy());
   bank.OnGiftBuySuccess();  // a success reported twice
   EXPECT_EQ(Workers().WorkerPhysical(), stamina + 120);
+}
+
+// Below the amount it can be bought from, the bank's price is greyed and takes no tap; once that much is stored, it
+// stands in colour and sells.
+TEST(PacksInPlay, ThePiggyBanksPriceGreysUntilItCanBeBought) {
+  MapGame game({.offline = false});
+  WaitForThePacksLayer(game);
+  Notify(MSG_SYSTEM_OPEN, SystemShop_PiggyBankPack::PiggyBankPackSystemOpenId, TimeHelper::GetTimeStamp(false));
+  SystemShop_PiggyBankPack& bank = *Store().systemShop_PiggyBankPack;
+  ASSERT_TRUE(bank.IsInShowTime);
+  Workers().WorkerPhysicalOperation(10, MonitorOperation::Plus, BI::ObtainPath::GM);
+  Workers().WorkerPhysicalOperation(10, MonitorOperation::Minus, BI::ObtainPath::GM);
+  ASSERT_FALSE(bank.IsCanBuy());
+  game.Wait(1.5f);
+  const auto buy = [&] { return game.Find("UIPiggyBankPackView/Btn_Buy")->GetComponent<platform::Button>(); };
+  const auto greyed = [&] {
+    platform::PaintState state;
+    buy()->Affect(state);
+    return state.grey;
+  };
+  const auto open = [&] {
+    game.Tap("UIHeroInstanceView/btn_PiggyBankPack");
+    game.WaitUntil("the bank's window", [] { return Showing(UIDefine::UIPiggyBankPackView); });
+    game.Wait(0.5f);
+  };
+  open();
+  EXPECT_FALSE(buy()->Interactable());
+  EXPECT_TRUE(greyed()) << "a price that cannot be paid yet does not look live";
+  game.Tap("UIPiggyBankPackView/btn_Close");
+  game.WaitUntil("the window closes", [] { return !Showing(UIDefine::UIPiggyBankPackView); });
+
+  Workers().WorkerPhysicalOperation(110, MonitorOperation::Plus, BI::ObtainPath::GM);
+  Workers().WorkerPhysicalOperation(110, MonitorOperation::Minus, BI::ObtainPath::GM);
+  ASSERT_TRUE(bank.IsCanBuy());
+  game.Wait(1.5f);
+  open();
+  EXPECT_TRUE(buy()->Interactable());
+  EXPECT_FALSE(greyed());
 }
 
 // The button's count rolls up to what was stored, fast at first and slowing as it nears it, and stands there within
