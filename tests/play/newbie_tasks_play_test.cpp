@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "account/login_statistics.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
+#include "config/localization.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
@@ -25,6 +28,7 @@
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -209,6 +213,35 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
   game.Wait(1);
   EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView));
   EXPECT_EQ(Coins(kGold), gold + 60 + 200) << "closing pays nothing more";
+}
+
+// A Go with nothing on the island to point at, as a pine felled and still growing back, says so as it closes the
+// window, rather than closing it without a word.
+TEST(NewbieTasksInPlay, AGoThatFindsNothingSaysSo) {
+  Playtest game({.content = ShortChain()});
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(6);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/NewbietaskBtnPanel");
+  game.Wait(0.5f);
+  game.Tap(std::string(kPanel) + "/BtnsPanel/Btn_1/btn_Lv");
+  game.Wait(0.5f);
+  ASSERT_TRUE(RowShown(game, "30003"));
+
+  Object listener;
+  std::vector<std::string> toasts;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  // This chain's felling task points at an article that no map holds.
+  game.Tap(std::string(kPanel) + "/TasksPanel/Scroll View/Viewport/Content/TaskItem30003/BtnsPanel/btn_Go");
+  game.Wait(0.5f);
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
+  EXPECT_EQ(toasts, std::vector<std::string>{Localize("任务前往无目标飘字")});
 }
 
 // A kill after the chain's last claim, while the final gift's popup is still opening, leaves the gift owed: the next

@@ -23,6 +23,7 @@
 #include "tasks/views/ui_daily_task_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -305,6 +306,10 @@ void UINewbieTaskControl::OnItemRedpoint(int index) {
   m_callBack();
 }
 
-void UINewbieTaskControl::OnGoAnswer(bool) { UIManager::GetInstance().Close(UIDefine::UIDailyTaskView); }
+// Nothing to point at, as a felled pine still growing back: the player is told rather than left guessing.
+void UINewbieTaskControl::OnGoAnswer(bool found) {
+  if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
+  UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);
+}
 
 }  // namespace fern

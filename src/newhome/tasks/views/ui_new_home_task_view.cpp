@@ -17,6 +17,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/quality_system.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -36,8 +37,11 @@ void FindAndClose(std::string_view table, int taskId, std::string_view view) {
   const bool withTarget = table == kChainTable || table == "table_task";
   const std::string closing(view);
   Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1),
-         withTarget ? row.Text("TaskAimPara6") : std::string("-1"),
-         Action<bool>::Unowned([closing](bool) { UIManager::GetInstance().Close(closing); }));
+         withTarget ? row.Text("TaskAimPara6") : std::string("-1"), Action<bool>::Unowned([closing](bool found) {
+           // Nothing to point at, as a felled pine still growing back: the player is told rather than left guessing.
+           if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
+           UIManager::GetInstance().Close(closing);
+         }));
 }
 
 }  // namespace
