@@ -180,6 +180,7 @@ void UIPopulationPresenter::OnToggleChanged(bool isOn, int index) {
 
 void UIPopulationPresenter::RefreshView(bool playItemAnimation) {
   const std::vector<int>& groups = m_model->GetMergeGroupIDList();
+  View().Child("Panel/img_Bg/text_Empty")->SetActive(groups.empty());
   if (groups.empty()) {
     UICommonTools::GetInstance().ShowCommonTips(Localize("屏幕文字你还没有任何部落族员"));
     m_itemViewList.Resize(0);
