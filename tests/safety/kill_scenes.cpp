@@ -661,6 +661,9 @@ std::optional<Cell> PutSomewhere(Playtest& game, int tableId) {
 // A served dish on the new homeland, tapped: it pays its customer's coins and leaves the map.
 void ServeADish(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   CleanScreen(game);
+  // A dish that a kill left untaken stays on the map: the island would fill up with them, round after round.
+  ClearAway(kPorridge, kPorridge);
+  game.Wait(0.5f);
   const std::optional<Cell> at = PutSomewhere(game, kPorridge);
   if (!at) {
     // The island is full: the next round tries again.
