@@ -4,9 +4,11 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
+#include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/messages.h"
 #include "merge/normal_article.h"
 #include "packs/activity_shop_proxy.h"
 #include "packs/views/ui_mystery_jar_view.h"
@@ -80,10 +82,8 @@ void DismissTaskPopups(Playtest& game) {
   }
 }
 
-// The jar's card in the map chooser leads to the homeland, where the jar's button opens the homeland's jars. One is
-// bought for diamonds and one through the pretend store: each gives its article on the homeland once.
-TEST(HomelandJar, TheChoosersCardLeadsToTheHomelandWhoseJarButtonSellsItsJars) {
-  Playtest game({.dataFolder = Scheduled()});
+// By the jar's card in the map chooser.
+void GoToTheHomeland(Playtest& game) {
   game.Start();
   DismissTaskPopups(game);
   game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
@@ -95,7 +95,26 @@ TEST(HomelandJar, TheChoosersCardLeadsToTheHomelandWhoseJarButtonSellsItsJars) {
   game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
   game.Wait(2);
   DismissTaskPopups(game);
+}
 
+// The jars' show time runs on the homeland too, where the window never opens by itself. Once it has run out there,
+// leaving the homeland keeps the whole of it.
+TEST(HomelandJar, AShowTimeRunOutOnTheHomelandIsKeptWhenThePlayerLeaves) {
+  Playtest game({.dataFolder = Scheduled()});
+  GoToTheHomeland(game);
+  ASSERT_TRUE(Shows(game, kJarButton));
+  game.Wait(305);
+  EXPECT_FALSE(IsOpen(UIDefine::UIMysteryJarView));
+  Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
+  game.WaitUntil("the new homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; });
+  EXPECT_EQ(ActivityShopProxy::Current()->JarTimeElapsed(kJarFair), 300);
+}
+
+// The jar's card in the map chooser leads to the homeland, where the jar's button opens the homeland's jars. One is
+// bought for diamonds and one through the pretend store: each gives its article on the homeland once.
+TEST(HomelandJar, TheChoosersCardLeadsToTheHomelandWhoseJarButtonSellsItsJars) {
+  Playtest game({.dataFolder = Scheduled()});
+  GoToTheHomeland(game);
   ASSERT_TRUE(Shows(game, kJarButton));
   game.Tap(kJarButton);
   game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });

@@ -1037,5 +1037,41 @@ TEST(ActivityLevel, TheSuperPointsCardsShowTheirPacksPoints) {
   }
 }
 
+// The tide pools' mystery jar opens by itself once the player has spent its show time on the map, counted over visits,
+// and only that once.
+TEST(ActivityLevel, TheMysteryJarOpensByItselfOnceItsShowTimeIsSpentOnTheMap) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  game.Wait(100);
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(2);
+  const int64_t kept = ActivityShopProxy::Current()->JarTimeElapsed(kTide);
+  EXPECT_GE(kept, 100);
+  EXPECT_LT(kept, 120);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  CloseGifts(game);
+  game.Wait(270 - static_cast<float>(kept));
+  EXPECT_FALSE(IsOpen(UIDefine::UIMysteryJarView)) << "not before its time";
+  game.WaitUntil("the jars, by themselves", [] { return IsOpen(UIDefine::UIMysteryJarView); }, 40);
+  EXPECT_EQ(ActivityShopProxy::Current()->JarTimeElapsed(kTide), 300);
+  game.Wait(1);
+  game.Tap("UIMysteryJarView/Panel/ItemContent/btn_Close");
+  game.WaitUntil("the jars close", [] { return !IsOpen(UIDefine::UIMysteryJarView); });
+  game.Wait(2);
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland again", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(2);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  CloseGifts(game);
+  game.Wait(330);
+  EXPECT_FALSE(IsOpen(UIDefine::UIMysteryJarView)) << "only once";
+  EXPECT_EQ(ActivityShopProxy::Current()->JarTimeElapsed(kTide), 300);
+}
+
 }  // namespace
 }  // namespace fern

@@ -259,7 +259,8 @@ void UIMysteryJarPresenter::StartTheTimer(int activityId) {
 void UIMysteryJarPresenter::ScheduleCallback(int count) {
   m_Count = count;
   if (count != 0) return;
-  m_SchedulerID = -1;
+  // The timer stays known until the count is put away, also where the window may not open: the homeland's jar keeps
+  // its whole count when the player leaves.
   if (GameControl::GetCurrentStateId() != kActivityState) return;
   auto model = Make<UIModel>();
   model->toCache = true;
