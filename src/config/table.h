@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -28,15 +29,25 @@ class Table {
   std::vector<MaybeText> FieldsOf(int row) const;
 
  private:
+  // Where a cell's text stands among the loads' texts, counted as if they were one, so that the large tables' cells
+  // take half the room of a view each.
+  struct Cell {
+    static constexpr uint32_t kAbsent = UINT32_MAX;
+    uint32_t offset = 0;
+    uint32_t length = kAbsent;
+  };
+
   int AddColumn(std::string_view field);
   int AddRow(std::string_view id);
+  std::string_view TextOf(Cell cell) const;
 
   std::string name;
-  std::deque<std::string> texts;  // what the names, ids and cells point into
+  std::deque<std::string> texts;  // one for each load: its content, then the cells that had to be unquoted
+  std::vector<uint32_t> starts;   // where each of those begins, counted over all of them
   OrderedMap<std::string_view, int> columns;
   OrderedMap<std::string_view, int> rowByIds;
   std::vector<std::string> ids;
-  std::vector<std::vector<std::string_view>> rows;  // an absent cell points nowhere
+  std::vector<std::vector<Cell>> rows;
 };
 
 }  // namespace fern
