@@ -121,7 +121,13 @@ std::string Base64Decode(std::string_view text) {
 
 std::string AesEncrypt(std::string_view plain, std::string_view key) { return Aes(plain, key, true); }
 
-std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
+size_t AesBase64Size(size_t plainSize) {
+  // PKCS #7 always pads, with a whole block when the text fills its last one.
+  return ((plainSize / 16 + 1) * 16 + 2) / 3 * 4;
+}
+
+void AesEncryptToBase64(std::string_view plain, std::string_view key,
+                        const std::function<void(std::string_view)>& part) {
   // A part is a whole number of cipher blocks and of Base64's three-byte groups, so that the parts' texts, one after
   // another, are the text of the whole.
   constexpr size_t kPart = 16 * 3 * 1024;
@@ -129,16 +135,15 @@ std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
   if (!EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, Bytes(key), nullptr, 1)) {
     throw ParseError("The bytes do not fit the AES key");
   }
-  // PKCS #7 always pads, with a whole block when the text fills its last one.
-  const size_t cipherSize = (plain.size() / 16 + 1) * 16;
-  std::string text((cipherSize + 2) / 3 * 4, '\0');
-  std::string part(kPart + EVP_MAX_BLOCK_LENGTH, '\0');
-  char* written = text.data();
-  const auto encode = [&](int bytes) { written = EncodeBase64(Buffer(part), bytes, written); };
+  std::string bytes(kPart + EVP_MAX_BLOCK_LENGTH, '\0');
+  std::string text((bytes.size() + 2) / 3 * 4, '\0');
+  const auto encode = [&](int size) {
+    part(std::string_view(text.data(), EncodeBase64(Bytes(bytes), size, text.data()) - text.data()));
+  };
   size_t offset = 0;
   for (; plain.size() - offset > kPart; offset += kPart) {
     int body = 0;
-    if (!EVP_CipherUpdate(context.get(), Buffer(part), &body, Bytes(plain.substr(offset)), static_cast<int>(kPart)) ||
+    if (!EVP_CipherUpdate(context.get(), Buffer(bytes), &body, Bytes(plain.substr(offset)), static_cast<int>(kPart)) ||
         static_cast<size_t>(body) != kPart) {
       throw ParseError("The bytes do not fit the AES key");
     }
@@ -147,12 +152,17 @@ std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
   const std::string_view rest = plain.substr(offset);
   int body = 0;
   int tail = 0;
-  if (!EVP_CipherUpdate(context.get(), Buffer(part), &body, Bytes(rest), static_cast<int>(rest.size())) ||
-      !EVP_CipherFinal_ex(context.get(), Buffer(part) + body, &tail)) {
+  if (!EVP_CipherUpdate(context.get(), Buffer(bytes), &body, Bytes(rest), static_cast<int>(rest.size())) ||
+      !EVP_CipherFinal_ex(context.get(), Buffer(bytes) + body, &tail)) {
     throw ParseError("The bytes do not fit the AES key");
   }
   encode(body + tail);
-  text.resize(written - text.data());
+}
+
+std::string AesEncryptToBase64(std::string_view plain, std::string_view key) {
+  std::string text;
+  text.reserve(AesBase64Size(plain.size()));
+  AesEncryptToBase64(plain, key, [&text](std::string_view part) { text += part; });
   return text;
 }
 

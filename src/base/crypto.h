@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,11 @@ std::string AesEncrypt(std::string_view plain, std::string_view key);
 std::string AesDecrypt(std::string_view cipher, std::string_view key);
 // Base64Encode (AesEncrypt (plain, key)), made a part at a time, without the whole ciphertext in between.
 std::string AesEncryptToBase64(std::string_view plain, std::string_view key);
+// The same, handing each part of the text on in turn, so that the whole is never held.
+void AesEncryptToBase64(std::string_view plain, std::string_view key,
+                        const std::function<void(std::string_view)>& part);
+// The length of that text, for a plain text of that size.
+size_t AesBase64Size(size_t plainSize);
 
 // A random identifier of the form 8-4-4-4-12 in lower case.
 std::string NewGuid();

@@ -3,10 +3,12 @@
 #include "base/errors.h"
 #include "cloudstore/database/archive_files.h"
 #include "cloudstore/database/nv_storage_db.h"
+#include "cloudstore/database/nvs_encrypt_tool.h"
 #include "cloudstore/legacy/nvs_migrate.h"
 #include "cloudstore/legacy/nvs_pc.h"
 #include "cloudstore/nv_storage.h"
 #include "cloudstore/sync/nvs_http.h"
+#include "cloudstore/tree/nvs_json.h"
 #include "cloudstore/tree/nvs_object_node.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
@@ -220,19 +222,39 @@ TEST_F(CloudArchive, AFailedSaveIsReportedAndWrittenByTheNext) {
   EXPECT_EQ(LocalGold(), 6);
 }
 
-// A large map's table is several times the database's page cache: written over twice, it comes back whole each time,
-// and the file stays sound.
+// A large map's table is several times the database's page cache, and is written into its row a part at a time:
+// written over twice, it comes back whole each time, stored as the same text, of the same kind, as a small table's,
+// and the file stays sound. A write refused halfway leaves what was there.
 TEST_F(CloudArchive, ATableLargerThanThePageCacheIsWrittenOverWhole) {
   OpenWithGold(5);
+  const auto stored = [] {
+    const std::vector<SQLiteHelper::Row> rows = SQLiteHelper(ArchiveFiles::PathOf(kPlayer))
+                                                    .ExecuteQuery(
+                                                        "SELECT typeof(data) AS kind, data FROM "
+                                                        "NVS_TABLE_TABLES WHERE name = 'Coins'");
+    return rows.size() == 1 ? std::pair(OrEmpty(SQLiteHelper::TextOf(rows[0], "kind")),
+                                        OrEmpty(SQLiteHelper::TextOf(rows[0], "data")))
+                            : std::pair(std::string(), std::string());
+  };
   for (const char last : {'a', 'b'}) {
     const std::string text = std::string(6 << 20, 'x') + last;
     coins->AddBasicNode("notes", text);
+    const std::string plain = NVSJSON::Serialize(*coins);
     ASSERT_TRUE(coins->SyncTable2DB());
+    const auto [kind, data] = stored();
+    EXPECT_EQ(kind, "text");
+    EXPECT_TRUE(data == NVSEncryptTool::ToCiphertext(plain)) << "the text ending in " << last;
     coins = NVStorage::GetData<NVSObjectNode>("Coins");  // read back from the file, and the table's tree from now on
     ASSERT_TRUE(coins);
     EXPECT_TRUE(coins->GetBasicByName<std::string>("notes") == text) << "the text ending in " << last;
     EXPECT_EQ(coins->GetBasicByName<int>("gold"), 5);
   }
+  const std::string before = stored().second;
+  Tamper("CREATE TRIGGER refusal AFTER INSERT ON NVS_TABLE_TABLES BEGIN SELECT RAISE(ABORT, 'full'); END");
+  coins->AddBasicNode("notes", std::string(6 << 20, 'y'));
+  EXPECT_FALSE(coins->SyncTable2DB());
+  EXPECT_TRUE(stored().second == before);
+  Tamper("DROP TRIGGER refusal");
   const std::vector<SQLiteHelper::Row> check =
       SQLiteHelper(ArchiveFiles::PathOf(kPlayer)).ExecuteQuery("PRAGMA integrity_check");
   ASSERT_EQ(check.size(), 1u);

@@ -41,6 +41,9 @@ constexpr std::string_view TABLES_WRITTEN = "tables_written";
 
 constexpr char TABLE_NAME_WILDCARD = '*';
 
+// From this size on, a table's stored form is written into its row a part at a time.
+constexpr size_t kStoredInParts = 256 * 1024;
+
 std::vector<std::string> TableNames(const NVSJsonValue& list) {
   std::vector<std::string> names;
   if (!list.is_array()) return names;
@@ -270,6 +273,16 @@ void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json, s
   // Set one by one: a braced list would copy the table's text once more.
   SQLiteHelper::Row row;
   row.Set("name", std::string(tableName));
+  if (m_IsCryptographic && json.size() >= kStoredInParts) {
+    // A large table's stored form goes into its row a part at a time as it is made: neither it nor SQLite's copy of
+    // it is held whole beside the row's pages.
+    row.Set("timestamp", NVSUtilty::getNowTimeMillis());
+    sqlite.InsertOrReplaceFilling(
+        DB_TABLE_NAME_TABLES, row, "data", NVSEncryptTool::CiphertextSize(json),
+        [json](const SQLiteHelper::Write& write) { NVSEncryptTool::ToCiphertext(json, write); });
+    if (text) std::string().swap(*text);
+    return;
+  }
   row.Set("data", Stored(json));
   if (text) std::string().swap(*text);
   row.Set("timestamp", NVSUtilty::getNowTimeMillis());

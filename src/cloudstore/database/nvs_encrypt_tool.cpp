@@ -31,6 +31,12 @@ std::string NVSEncryptTool::ToCiphertext(std::string_view text) {
   return text.empty() ? "" : AesEncryptToBase64(text, GetScode());
 }
 
+void NVSEncryptTool::ToCiphertext(std::string_view text, const std::function<void(std::string_view)>& part) {
+  AesEncryptToBase64(text, GetScode(), part);
+}
+
+size_t NVSEncryptTool::CiphertextSize(std::string_view text) { return text.empty() ? 0 : AesBase64Size(text.size()); }
+
 std::string NVSEncryptTool::ToPlaintext(std::string_view stored) {
   return stored.empty() ? "" : AesDecrypt(Base64Decode(stored), GetScode());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,9 @@ namespace fern {
 class NVSEncryptTool {
  public:
   static std::string ToCiphertext(std::string_view text);
+  // The same, a part at a time, for a text that is not empty.
+  static void ToCiphertext(std::string_view text, const std::function<void(std::string_view)>& part);
+  static size_t CiphertextSize(std::string_view text);
   // Throws ParseError for what ToCiphertext did not make.
   static std::string ToPlaintext(std::string_view stored);
 };

@@ -4,11 +4,13 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <climits>
 #include <memory>
 
 #include "base/errors.h"
 #include "cloudstore/database/archive_fault.h"
 #include "cloudstore/nvs_logger.h"
+#include "platform/app/zero_bytes.h"
 
 namespace fern {
 namespace {
@@ -141,6 +143,45 @@ void SQLiteHelper::InsertOrReplaceCol(std::string_view table, const Row& row) {
 
 void SQLiteHelper::InsertOrReplaceCol(std::string_view table, Row&& row) {
   Insert("INSERT OR REPLACE", table, std::move(row));
+}
+
+void SQLiteHelper::InsertOrReplaceFilling(std::string_view table, const Row& row, std::string_view column,
+                                          size_t length, const std::function<void(const Write&)>& fill) {
+  if (!dbConnection) throw Error("SQLite: the connection is closed");
+  if (length > INT_MAX) throw ArgumentError(fmt::format("a text of {} bytes is too long for a row", length));
+  std::vector<std::string> keys = row.Keys();
+  keys.emplace_back(column);
+  const std::vector<std::string> places(keys.size(), "?");
+  const std::string table0(table);
+  const std::string column0(column);
+  {
+    // SQLite copies a bound text whole into the row it makes, before it writes that to its pages. What it copies is a
+    // placeholder of the text's length, whose zeros take no memory; the text is then written over it, in place.
+    const platform::ZeroBytes placeholder(length);
+    const std::string queryString =
+        fmt::format("INSERT OR REPLACE INTO {}({}) VALUES({})", table, Join(keys, ", "), Join(places, ", "));
+    NVSLogger::LogWarning("[SQLite queryString]: " + queryString);
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(dbConnection, queryString.c_str(), -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+    int position = 0;
+    for (const auto& [key, value] : row) Check(Bind(statement, ++position, value));
+    Check(sqlite3_bind_text64(statement, ++position, placeholder.View().data(), length, SQLITE_STATIC, SQLITE_UTF8));
+    Check(sqlite3_step(statement));
+  }
+  // An incremental blob handle writes into a text as well, as long as its length stays.
+  sqlite3_blob* opened = nullptr;
+  Check(sqlite3_blob_open(dbConnection, "main", table0.c_str(), column0.c_str(),
+                          sqlite3_last_insert_rowid(dbConnection), 1, &opened));
+  const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, &sqlite3_blob_close);
+  size_t written = 0;
+  fill([&](std::string_view part) {
+    if (part.size() > length - written) throw Error(fmt::format("more than the {} bytes given for {}", length, column));
+    Check(sqlite3_blob_write(blob.get(), part.data(), static_cast<int>(part.size()), static_cast<int>(written)));
+    written += part.size();
+  });
+  if (written != length)
+    throw Error(fmt::format("{} of the {} bytes given for {} were written", written, length, column));
 }
 
 void SQLiteHelper::UpdateValues(std::string_view table, const Row& changes, std::string_view column,

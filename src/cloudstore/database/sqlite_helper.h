@@ -43,6 +43,12 @@ class SQLiteHelper {
   void InsertOrReplaceCol(std::string_view table, const Row& row);
   // The same, binding the row's own values: a large text is not copied on the way.
   void InsertOrReplaceCol(std::string_view table, Row&& row);
+  // Writes the next part of a text.
+  using Write = std::function<void(std::string_view)>;
+  // The same, with one more column: a text of that length, which `fill` then writes into the row a part at a time, in
+  // order, all of it. Neither that text nor a copy of it is ever held whole.
+  void InsertOrReplaceFilling(std::string_view table, const Row& row, std::string_view column, size_t length,
+                              const std::function<void(const Write&)>& fill);
   void UpdateValues(std::string_view table, const Row& changes, std::string_view column, const Value& equalTo);
   void ClearTable(std::string_view table);
 

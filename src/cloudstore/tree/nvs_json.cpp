@@ -31,6 +31,7 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 class Serializer {
  public:
   void WriteNode(const NVSNode& node) {
+    Room(kShortest);
     if (const auto* basic = dynamic_cast<const NVSBasicNode*>(&node)) return WriteBasic(*basic);
 
     if (const auto* array = dynamic_cast<const NVSArrayNode*>(&node)) {
@@ -40,6 +41,7 @@ class Serializer {
         WriteText(child->Name());
         builder += ':';
         if (const auto* basic = dynamic_cast<const NVSBasicNode*>(child.Get())) {
+          Room(kShortest);
           WriteBasic(*basic);
         } else {
           WriteKept(static_cast<const NVSCollectionNode&>(*child));
@@ -55,15 +57,34 @@ class Serializer {
         WriteNode(*child);
       }
     }
+    Room(kShortest);
     builder += '}';
   }
 
   std::string builder;
 
  private:
+  // Enough for any number, flag or piece of punctuation.
+  static constexpr size_t kShortest = 64;
+
+  // A table's text is made with room for the size it is expected to have. A large one that outgrows it grows by an
+  // eighth at a time rather than twice over, since the text is held while the database writes it.
+  void Room(size_t more) {
+    constexpr size_t kLarge = 1 << 20;
+    const size_t capacity = builder.capacity();
+    if (capacity - builder.size() >= more) return;
+    if (capacity < kLarge) return builder.reserve(std::max(builder.size() + more, 2 * capacity));
+    // A string that is reserved more room doubles it at the least; a new one takes what it is given.
+    std::string grown;
+    grown.reserve(std::max(builder.size() + more, capacity + capacity / 8));
+    grown += builder;
+    builder.swap(grown);
+  }
+
   // A record in a list is written once, and then again only after it changes.
   void WriteKept(const NVSCollectionNode& item) {
     if (const std::string* kept = item.KeptText()) {
+      Room(kept->size() + kShortest);
       builder += *kept;
       return;
     }
@@ -113,6 +134,7 @@ class Serializer {
   };
 
   void WriteText(std::string_view text) {
+    Room(text.size() + kShortest);
     builder += '"';
     for (size_t offset = 0; offset < text.size();) {
       const size_t plain = PlainRun(text.substr(offset));

@@ -166,7 +166,8 @@ void NVSTable::MergeModifyNodePath(std::string_view path) { modifyPaths.MergePat
 
 std::optional<NVSBatch> NVSTable::CreatBatch() {
   if (modifyPaths.Empty()) return std::nullopt;
-  if (textSize == 0 && tableRoot) textSize = KeptTextSize(*tableRoot) * 33 / 32;
+  // The names and values around the kept texts add about a tenth to them.
+  if (textSize == 0 && tableRoot) textSize = KeptTextSize(*tableRoot) * 9 / 8;
   NVSBatch batch{tableName, tableRoot ? NVSJSON::Serialize(*tableRoot, textSize) : "", {}};
   // A large table's text is made again at every save: room for it is made at once, and none is left over.
   textSize = batch.tableJson.size() + batch.tableJson.size() / 32;
