@@ -146,7 +146,8 @@ class WriteOver : public testing::Test {
   }
 
   bool Kept(int hive) const {
-    return Table()->GetNodeByName<NVSArrayNode>("hives")->Item(hive).Cast<NVSCollectionNode>()->KeptText();
+    return static_cast<bool>(
+        Table()->GetNodeByName<NVSArrayNode>("hives")->Item(hive).Cast<NVSCollectionNode>()->KeptText());
   }
 
   // One of the changes that a list or dictionary meets in play: values changed in place, items added at the end or in

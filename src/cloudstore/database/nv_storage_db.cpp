@@ -229,9 +229,9 @@ bool NVStorageDB::Save(const std::vector<NVSBatch>& batches, std::vector<NVSBatc
         const NVSBatch& batch = batches[index];
         if (batch.tableName.empty()) continue;
         const bool written = Written(batch.tableName);
-        if (!batch.tableJson.empty() && !written) added.insert(batch.tableName);
-        if (batch.tableJson.empty() && written) emptied.insert(batch.tableName);
-        SaveTable(batch.tableName, batch.tableJson, own ? &(*own)[index].tableJson : nullptr);
+        if (!batch.Json().empty() && !written) added.insert(batch.tableName);
+        if (batch.Json().empty() && written) emptied.insert(batch.tableName);
+        SaveTable(batch.tableName, batch.Json(), own ? &(*own)[index].tableJson : nullptr);
         if (!IsPulicTable(batch.tableName)) continue;
         for (const NVSLog& log : batch.logs) SaveModifyPath(log.path);
       }
@@ -269,7 +269,8 @@ void NVStorageDB::SaveAsync(std::vector<NVSBatch> batches, const Action<bool>& c
   });
 }
 
-void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json, std::string* text) {
+void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json,
+                            std::shared_ptr<const std::string>* text) {
   // Set one by one: a braced list would copy the table's text once more.
   SQLiteHelper::Row row;
   row.Set("name", std::string(tableName));
@@ -280,11 +281,11 @@ void NVStorageDB::SaveTable(std::string_view tableName, std::string_view json, s
     sqlite.InsertOrReplaceFilling(
         DB_TABLE_NAME_TABLES, row, "data", NVSEncryptTool::CiphertextSize(json),
         [json](const SQLiteHelper::Write& write) { NVSEncryptTool::ToCiphertext(json, write); });
-    if (text) std::string().swap(*text);
+    if (text) text->reset();
     return;
   }
   row.Set("data", Stored(json));
-  if (text) std::string().swap(*text);
+  if (text) text->reset();
   row.Set("timestamp", NVSUtilty::getNowTimeMillis());
   sqlite.InsertOrReplaceCol(DB_TABLE_NAME_TABLES, std::move(row));
 }

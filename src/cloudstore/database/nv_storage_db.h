@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -95,7 +96,7 @@ class NVStorageDB : public Object {
                    const std::set<std::string, std::less<>>& emptied = {});
   void TakeReplacedWritten();
   // Lets go of `text`, where it is given, once the stored form of the json that it holds is made.
-  void SaveTable(std::string_view tableName, std::string_view json, std::string* text = nullptr);
+  void SaveTable(std::string_view tableName, std::string_view json, std::shared_ptr<const std::string>* text = nullptr);
   void ReplaceTables(const NVSJsonValue& tables);
   bool IsPulicTable(std::string_view tableName) const;
   void SaveModifyPath(std::string_view path);

@@ -24,8 +24,18 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
 
   // The stored form of this node, kept from the last time that it was written while nothing below it has changed since.
   // The serializer keeps it for the items of arrays, so that a save writes again only the records that changed.
-  const std::string* KeptText() const { return textKept ? keptText.get() : nullptr; }
+  struct Kept {
+    std::shared_ptr<const std::string> holder;  // what the text is part of, held for as long as it is read
+    std::string_view text;
+    explicit operator bool() const { return holder != nullptr; }
+  };
+  Kept KeptText() const;
+  // A text of the node's own.
   void KeepText(std::string_view text) const;
+  // A part of the text of the table that holds the node, as the table's last save made it. The table keeps that text,
+  // and the node only points into it, so that a large map's list items and its last text are one and the same: a node
+  // that the table has let go of, or whose table has made its text again without it, keeps nothing.
+  void KeepTextIn(const std::shared_ptr<const std::string>& tableText, size_t at, size_t length) const;
   // Grows with every change below this node: of a value, a name or a child.
   uint64_t Changes() const { return changes; }
 
@@ -54,7 +64,13 @@ class NVSCollectionNode : public NVSNode, public INVSNodeModify {
   friend class NVSNode;
 
   // Only the items of lists keep their text, so most collections hold no room for one.
-  mutable std::unique_ptr<std::string> keptText;
+  struct KeptHere {
+    std::shared_ptr<const std::string> own;
+    std::weak_ptr<const std::string> inTable;
+    size_t at = 0;
+    size_t length = 0;
+  };
+  mutable std::unique_ptr<KeptHere> keptText;
   mutable bool textKept = false;
   uint64_t changes = 0;
 };

@@ -62,6 +62,14 @@ class Serializer {
   }
 
   std::string builder;
+  // Making a table's text, whose list items then keep their texts in it.
+  bool inTable = false;
+  struct Written {
+    const NVSCollectionNode* item;
+    size_t at;
+    size_t length;
+  };
+  std::vector<Written> written;
 
  private:
   // Enough for any number, flag or piece of punctuation.
@@ -83,14 +91,15 @@ class Serializer {
 
   // A record in a list is written once, and then again only after it changes.
   void WriteKept(const NVSCollectionNode& item) {
-    if (const std::string* kept = item.KeptText()) {
-      Room(kept->size() + kShortest);
-      builder += *kept;
-      return;
-    }
     const size_t start = builder.size();
-    WriteNode(item);
-    item.KeepText(std::string_view(builder).substr(start));
+    if (const NVSCollectionNode::Kept kept = item.KeptText()) {
+      Room(kept.text.size() + kShortest);
+      builder += kept.text;
+    } else {
+      WriteNode(item);
+      if (!inTable) item.KeepText(std::string_view(builder).substr(start));
+    }
+    if (inTable) written.push_back({&item, start, builder.size() - start});
   }
 
   void WriteBasic(const NVSBasicNode& node) {
@@ -343,6 +352,16 @@ std::string NVSJSON::Serialize(const NVSNode& node, size_t expectedSize) {
   serializer.builder.reserve(expectedSize);
   serializer.WriteNode(node);
   return std::move(serializer.builder);
+}
+
+std::shared_ptr<const std::string> NVSJSON::SerializeTable(const NVSNode& root, size_t expectedSize) {
+  Serializer serializer;
+  serializer.inTable = true;
+  serializer.builder.reserve(expectedSize);
+  serializer.WriteNode(root);
+  auto text = std::make_shared<const std::string>(std::move(serializer.builder));
+  for (const auto& [item, at, length] : serializer.written) item->KeepTextIn(text, at, length);
+  return text;
 }
 
 NVSJsonValue NVSJSON::Deserialize(MaybeText text) {

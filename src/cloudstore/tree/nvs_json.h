@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ class NVSJSON {
   static std::string Serialize(const NVSNode& node);
   // The same, with room made at once for a text of about that size: a table's text is about as long as it was.
   static std::string Serialize(const NVSNode& node, size_t expectedSize);
+  // The text of a table's root, shared with the items of its lists, which keep their texts in it.
+  static std::shared_ptr<const std::string> SerializeTable(const NVSNode& root, size_t expectedSize);
   // Lenient: null for an empty text and for what is malformed. Throws ParseError when the text is cut short.
   static NVSJsonValue Deserialize(MaybeText text);
   // Null only for a table without content. A damaged one throws ParseError, lest it be saved or uploaded as empty.

@@ -40,7 +40,7 @@ std::vector<Ptr<NVSTable>> TablesNamed(const std::vector<std::string>& names) {
 size_t KeptTextSize(const NVSNode& node) {
   const auto* collection = dynamic_cast<const NVSCollectionNode*>(&node);
   if (!collection) return 0;
-  if (const std::string* kept = collection->KeptText()) return kept->size();
+  if (const NVSCollectionNode::Kept kept = collection->KeptText()) return kept.text.size();
   size_t size = 0;
   const auto add = [&size](const std::vector<Ptr<NVSNode>>& children) {
     for (const Ptr<NVSNode>& child : children) size += KeptTextSize(*child);
@@ -168,9 +168,10 @@ std::optional<NVSBatch> NVSTable::CreatBatch() {
   if (modifyPaths.Empty()) return std::nullopt;
   // The names and values around the kept texts add about a tenth to them.
   if (textSize == 0 && tableRoot) textSize = KeptTextSize(*tableRoot) * 9 / 8;
-  NVSBatch batch{tableName, tableRoot ? NVSJSON::Serialize(*tableRoot, textSize) : "", {}};
+  lastText = tableRoot ? NVSJSON::SerializeTable(*tableRoot, textSize) : nullptr;
+  NVSBatch batch{tableName, lastText ? lastText : std::make_shared<const std::string>(), {}};
   // A large table's text is made again at every save: room for it is made at once, and none is left over.
-  textSize = batch.tableJson.size() + batch.tableJson.size() / 32;
+  textSize = batch.Json().size() + batch.Json().size() / 32;
   for (std::string& path : modifyPaths.Take()) batch.logs.push_back({std::move(path)});
   return batch;
 }

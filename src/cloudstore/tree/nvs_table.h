@@ -53,6 +53,8 @@ class NVSTable final : public Object, public INVSNodeModify {
   ModifyPaths modifyPaths;
   Ptr<NVSDelayAction> delayAction;  // empty for a manual table
   size_t textSize = 0;              // of the text last made, with a little more
+  // The text last made, which the list items keep their texts in until the next is made.
+  std::shared_ptr<const std::string> lastText;
 };
 
 }  // namespace fern
