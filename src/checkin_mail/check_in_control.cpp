@@ -548,6 +548,8 @@ void CheckInControl::UpdateDayTime(int left) {
   data->AdEndTimpStamp = 0;
   JudgeTadayStamp();
   StartTimeCountDown();
+  // A new day can be taken: the home button asks again, rather than waiting for its screen to open anew.
+  Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
 }
 
 // Rewards.

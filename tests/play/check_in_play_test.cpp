@@ -299,6 +299,25 @@ TEST(CheckInAfterARestart, TheWindowListsTheDaysEvenWhenTheServiceForgotThePlaye
   }
 }
 
+// Day 1 taken, the home button's red dot goes; at the next midnight, with the island still open, it comes back for
+// the new day.
+TEST_F(CheckInInPlay, TheHomeButtonsRedDotComesBackAtMidnight) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  Close(game);
+  const auto dot = [&] { return Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate/RedPoint"); };
+  game.Wait(1);
+  ASSERT_FALSE(dot()) << "day 1 is taken";
+
+  game.Away(86400);
+  game.Wait(3);
+  EXPECT_TRUE(dot()) << "the new day can be taken";
+}
+
 // Watched to the end, the pretend advert doubles the day; skipped, it gives nothing, and the day pays once.
 TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) {
   MapGame game(kCheckInOpen);
