@@ -20,6 +20,8 @@ constexpr int kNotBound = 1201;
 
 std::string NameOf(int platform) { return platform == kApple ? "apple" : "facebook"; }
 std::string OpenIdOf(int platform) { return "pretend-" + NameOf(platform) + "-account"; }
+// The user that a first sign-in makes, numbered as the login service numbers its users: the player sees it as the UID.
+std::string NewUserOf(int platform) { return platform == kApple ? "30000001" : "30000003"; }
 std::string OwnerKey(int platform) { return "pretend_login_owner_" + NameOf(platform); }
 // Empty while the account belongs to no user.
 std::string OwnerOf(int platform) { return Preferences::GetString(OwnerKey(platform)); }
@@ -48,7 +50,7 @@ void PretendLogin::Init(bool, const Receiver& resultReceiver) { receiver = resul
 
 void PretendLogin::Login(int platform, std::string_view deviceId) {
   if (RefuseOffline("LoginInResult")) return;
-  if (OwnerOf(platform).empty()) SetOwner(platform, "pretend-" + NameOf(platform) + "-user");
+  if (OwnerOf(platform).empty()) SetOwner(platform, NewUserOf(platform));
   Answer("LoginInResult", {{"user", UserRecord(platform, deviceId)}});
 }
 
