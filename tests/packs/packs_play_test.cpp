@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
@@ -24,6 +26,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/motion/clip_player.h"
+#include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/paint_state.h"
@@ -328,6 +331,60 @@ TEST(PacksInPlay, BuyingTheThreePacksGivesTheFreeOne) {
   EXPECT_FALSE(game.Find("UIHeroInstanceView/btn_ThreeOnePack")->ActiveInHierarchy());
   Notify(MSG_SYSTEM_CLOSE, 107);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 500) << "and once";
+}
+
+// What the game tells the data service: each event's name and its parameters as sent.
+class SentEvents : public Object, public platform::IReportPlugin {
+ public:
+  std::string Call(platform::ReportService, std::string_view method, Arguments arguments) override {
+    if (method != "logCustomEvent" || arguments.size() < 3) return "";
+    const auto argument = arguments.begin();
+    events.push_back(argument[0].ToText() + " " + argument[2].ToText());
+    return "";
+  }
+  void Request(platform::ReportService, std::string_view, const Answer&) override {}
+  std::vector<std::string> Taken(std::string_view name, std::string_view part) {
+    std::vector<std::string> found;
+    for (const std::string& event : std::exchange(events, {}))
+      if (event.starts_with(std::string(name) + " ") && event.find(part) != std::string::npos) found.push_back(event);
+    return found;
+  }
+
+  std::vector<std::string> events;
+};
+
+// Opening the offer's window is counted, as a feature window opened, against the first of the permanent three packs
+// on offer on the map, and not at all while none of them shows there; never against the offer's own product.
+TEST(PacksInPlay, OpeningTheThreeForOneOfferIsCountedAgainstTheFirstPermanentPackShown) {
+  MapGame game({.offline = false});
+  const Ptr<SentEvents> sent = Make<SentEvents>();
+  platform::IReportPlugin::Install(sent);
+  WaitForThePacksLayer(game);
+  constexpr int kNewHomeland = 9998;
+  constexpr char kWindowOpened[] = "\"step\":\"2\"";
+  SystemShop_PermanentThreePacks& permanent = *Store().systemShop_PermanentThreePacks;
+  permanent.Data().ShowingPackIDs.clear();
+  ASSERT_TRUE(permanent.GetShowingPackIDs(kNewHomeland).empty());
+  sent->events.clear();
+  Notify(MSG_SYSTEM_OPEN, 107, TimeHelper::GetTimeStamp(false));
+  game.WaitUntil("the offer's window", [] { return Showing(UIDefine::UIBuyThreeGetOneFreePackView); }, 5);
+  EXPECT_THAT(sent->Taken("pack_transfor", kWindowOpened), testing::IsEmpty()) << "no permanent pack shows";
+  game.Wait(1);
+  game.Tap("UIBuyThreeGetOneFreePackView/Panel/btn_Close");
+  game.Wait(1.5f);
+  ASSERT_FALSE(Showing(UIDefine::UIBuyThreeGetOneFreePackView));
+
+  // Packs 105 and 125 show; the first of them, in the group's order, is the one counted.
+  const std::vector<int> shown = {125, 105};
+  permanent.Data().ShowingPackIDs.assign(shown.begin(), shown.end());
+  ASSERT_EQ(permanent.GetShowingPackIDs(kNewHomeland), (std::vector<int>{105, 125}));
+  sent->events.clear();
+  game.Tap("UIHeroInstanceView/btn_ThreeOnePack");
+  game.WaitUntil("the offer's window again", [] { return Showing(UIDefine::UIBuyThreeGetOneFreePackView); }, 5);
+  const std::vector<std::string> opened = sent->Taken("pack_transfor", kWindowOpened);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_THAT(opened[0], testing::HasSubstr("\"sourceid\":\"fern.pack.permanent2\""));
+  EXPECT_THAT(opened[0], testing::Not(testing::HasSubstr("fern.pack.threeforone")));
 }
 
 // A free pack that the player has not taken when the offer ends is given all the same, by the main screen's button,

@@ -1,6 +1,7 @@
 #include "packs/views/ui_buy_three_get_one_free_pack_button_control.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/obtain_path.h"
@@ -120,8 +121,15 @@ void UIBuyThreeGetOneFreePackButtonControl::OnClickBtn() {
   const Ptr<UIBuyThreeGetOneFreePackModel> model = Make<UIBuyThreeGetOneFreePackModel>();
   model->levelIDOfPackLocated = CurrentLevelID();
   model->toCache = true;
-  if (const UISystemShopTableData* row = UISystemShopControl::GetInstance().GetUISystemShopTableData(SystemOpenID))
-    BIEventHelper::SendSystemPurchaseBIEvent(row->appleShopID, BI::StepOfBuySomething::打开系统界面);
+  // The opening is counted against the first of the permanent three packs on offer on this map, if any shows.
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (SystemShop_PermanentThreePacks* packs =
+          player && player->systemShopProxy ? player->systemShopProxy->systemShop_PermanentThreePacks.Get() : nullptr) {
+    const std::vector<int>& showing = packs->GetShowingPackIDs(CurrentLevelID());
+    if (!showing.empty())
+      if (const UISystemShopTableData* row = UISystemShopControl::GetInstance().GetUISystemShopTableData(showing[0]))
+        BIEventHelper::SendSystemPurchaseBIEvent(row->appleShopID, BI::StepOfBuySomething::打开系统界面);
+  }
   UIManager::GetInstance().Open(UIDefine::UIBuyThreeGetOneFreePackView, model);
 }
 
