@@ -416,11 +416,10 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
   for (const char* part : {"SoldOut", "DiscountPart", "text_GoodsCount", "img_Diamond_0", "img_HeroicGold_0"}) {
     Hide(part);
   }
+  // A card has no amount or level for the middle row, which would stand empty.
+  Hide("MiddleContent_0");
   Hide("MiddleContent_1");
-  for (const char* part :
-       {"GoodsPart", "MiddleContent_0", "text_Desc_Or_Remain", "img_ButtonBackGround", "BuyButton"}) {
-    Show(part);
-  }
+  for (const char* part : {"GoodsPart", "text_Desc_Or_Remain", "img_ButtonBackGround", "BuyButton"}) Show(part);
   constexpr int kCardPicture = 121100;  // in table_article_uishow
   SetItem("img_GoodsIcon", goods.goodsIconID > 0 ? goods.goodsIconID : kCardPicture);
   SetText("text_GoodsName", Localize(goods.goodsNameKey));
