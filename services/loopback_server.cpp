@@ -136,15 +136,26 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     if (beast::websocket::is_upgrade(parser.get())) {
       return HangUpAfter("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n");
     }
-    std::string body;
-    try {
-      body = handlers.answer(request).body;
-    } catch (const std::exception&) {
-      body = kBadRequestReason;
-    }
-    HangUpAfter(fmt::format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
-                            body.size() + 1) +
-                body.substr(0, body.size() / 2));
+    handlers.answer(request, Replying([](Session& self, Outcome outcome) {
+                      std::string body;
+                      try {
+                        body = outcome.Take().body;
+                      } catch (const std::exception&) {
+                        body = kBadRequestReason;
+                      }
+                      self.HangUpAfter(
+                          fmt::format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                                      body.size() + 1) +
+                          body.substr(0, body.size() / 2));
+                    }));
+  }
+
+  // Takes an outcome, from whichever thread has it, back to the connection's strand and the step given.
+  Respond Replying(void (*step)(Session&, Outcome)) {
+    return [self = shared_from_this(), step](Outcome outcome) {
+      asio::post(self->stream.get_executor(),
+                 [self, step, outcome = std::move(outcome)]() mutable { step(*self, std::move(outcome)); });
+    };
   }
 
   void HangUpAfter(const std::string& bytes) {
@@ -154,14 +165,13 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     stream.next_layer().close();
   }
 
+  // A request waits for its answer without holding a thread: the service may answer it from a thread of its own.
   void Serve() {
+    if (!beast::websocket::is_upgrade(parser.get())) {
+      return handlers.answer(request,
+                             Replying([](Session& self, Outcome outcome) { self.Answered(std::move(outcome)); }));
+    }
     try {
-      if (!beast::websocket::is_upgrade(parser.get())) {
-        Answer answer = handlers.answer(request);
-        large = TakeLargeWork() || request.body.size() >= kLargeWork || answer.body.size() >= kLargeWork;
-        std::string().swap(request.body);
-        return Reply(kOk, std::move(answer.body), answer.contentType);
-      }
       onMessage = handlers.accept(request, weak_from_this());
       // From here the websocket keeps its own time: a handshake must finish in time, an open socket may rest.
       stream.next_layer().expires_never();
@@ -180,6 +190,20 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
     }
     large = TakeLargeWork() || large || request.body.size() >= kLargeWork;
     std::string().swap(request.body);
+  }
+
+  void Answered(Outcome outcome) {
+    large = outcome.Large() || large || request.body.size() >= kLargeWork;
+    std::string().swap(request.body);
+    try {
+      Answer answer = outcome.Take();
+      large = large || answer.body.size() >= kLargeWork;
+      return Reply(kOk, std::move(answer.body), answer.contentType);
+    } catch (const Refusal& refusal) {
+      Refuse(refusal.status, refusal.what());
+    } catch (const std::exception&) {
+      Refuse(kBadRequest, kBadRequestReason);
+    }
   }
 
   void Refuse(int status, std::string_view reason) { Reply(status, std::string(reason), kPlainText); }

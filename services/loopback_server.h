@@ -17,14 +17,15 @@ enum class Fault {
   Drop,     // starts the true answer and drops the connection half-way through it
 };
 
-// HTTP and websockets on 127.0.0.1, served by one thread of its own, on which all the handlers run.
+// HTTP and websockets on 127.0.0.1, served by threads of its own, on which the handlers are called.
 class LoopbackServer {
  public:
   using MessageHandler = std::function<void(const std::string&)>;
 
   struct Handlers {
-    // Gives a 200 reply, or throws.
-    std::function<Answer(const Request&)> answer;
+    // Hands the request's outcome, now or later and from any thread, to the function given: a 200 reply, or what the
+    // answering threw. What it needs of the request it reads before it returns.
+    std::function<void(const Request&, Respond)> answer;
     // Gives what handles a new websocket's messages, or throws to refuse its handshake.
     std::function<MessageHandler(const Request&, std::weak_ptr<Peer>)> accept;
     // Asked for every request, and for every message of a websocket with the request that opened it.

@@ -1,6 +1,10 @@
 #include "services/service.h"
 
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -16,16 +20,77 @@ namespace {
 
 thread_local bool largeWork = false;
 
+// The least time between two returns of memory: each holds the allocator's pools one by one while it works, and a
+// service under a load of large requests would otherwise spend a thread on it without pause.
+constexpr std::chrono::milliseconds kReturnEvery(250);
+
+// Returns the freed memory when asked, on a thread of its own that lasts as long as the process.
+class Returner {
+ public:
+  Returner() {
+    std::thread([this] { Run(); }).detach();
+  }
+
+  void Ask() {
+    {
+      const std::lock_guard guard(lock);
+      asked = true;
+    }
+    woken.notify_one();
+  }
+
+ private:
+  [[noreturn]] void Run() {
+    while (true) {
+      {
+        std::unique_lock guard(lock);
+        woken.wait(guard, [this] { return asked; });
+        asked = false;
+      }
+#if defined(__GLIBC__)
+      malloc_trim(0);
+#endif
+      std::this_thread::sleep_for(kReturnEvery);
+    }
+  }
+
+  std::mutex lock;
+  std::condition_variable woken;
+  bool asked = false;
+};
+
 }  // namespace
+
+Outcome Outcome::Of(const std::function<Answer()>& answering) {
+  Outcome outcome;
+  try {
+    outcome.answer.emplace(answering());
+  } catch (...) {
+    outcome.failure = std::current_exception();
+  }
+  outcome.large = TakeLargeWork();
+  return outcome;
+}
+
+Outcome Outcome::Failed(std::exception_ptr failure) {
+  Outcome outcome;
+  outcome.failure = std::move(failure);
+  return outcome;
+}
+
+Answer Outcome::Take() {
+  if (failure) std::rethrow_exception(failure);
+  return std::move(answer.value());
+}
 
 void NoteLargeWork(size_t bytes) { largeWork = largeWork || bytes >= kLargeWork; }
 
 bool TakeLargeWork() { return std::exchange(largeWork, false); }
 
 void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
+  // Made at the first call and never destroyed, since its thread outlives every object.
+  static Returner& returner = *new Returner;
+  returner.Ask();
 }
 
 void RequireSign(std::string_view given, std::string_view expected) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +32,29 @@ struct Answer {
   std::string body;
   std::string contentType = "application/json";
 };
+
+// What a request came to, carried from the thread that answered it to the one that replies: its answer, or what its
+// answering threw.
+class Outcome {
+ public:
+  // Runs the answering on this thread, and keeps what it gives or throws.
+  static Outcome Of(const std::function<Answer()>& answering);
+  static Outcome Failed(std::exception_ptr failure);
+
+  // Gives the answer, or throws what the answering threw.
+  Answer Take();
+  bool Answered() const { return answer.has_value(); }
+  // Whether the answering noted large work (see NoteLargeWork) on its thread.
+  bool Large() const { return large; }
+
+ private:
+  std::optional<Answer> answer;
+  std::exception_ptr failure;
+  bool large = false;
+};
+
+// Hands a request's outcome to its connection. Called once, from any thread.
+using Respond = std::function<void(Outcome)>;
 
 // Thrown by a service to answer with an error status and its own reason, which reaches the client. Any other
 // exception answers 400 with a reason of its own, so that no parser's words leave the service.
@@ -60,6 +86,8 @@ inline constexpr size_t kLargeWork = 1 << 20;
 void NoteLargeWork(size_t bytes);
 // Whether the request answered on this thread was noted since it was last asked.
 bool TakeLargeWork();
+// Asks for it to be done soon, by a thread of its own, so that no answer waits on it nor on the allocator's locks that
+// it holds meanwhile; asked for often, it is done at most a few times a second.
 void ReturnFreedMemory();
 
 // Throws Refusal unless the two are equal.

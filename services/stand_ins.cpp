@@ -66,6 +66,7 @@ WebStandIns::WebStandIns(const std::filesystem::path& home, const std::filesyste
   activities.AddRoutes(web);
   rankings.AddRoutes(web);
   web.KeepClaims(claims);
+  web.KeepIn(database);
   web.SetRoute("gamer/exchangeUid", [this](const RequestFields& fields) { return ExchangeUid(fields); });
   if (forTests) checkIn.AddTestRoutes(web);
 }
@@ -76,14 +77,17 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
       test(home, home / "test", true),
       cloud(home / "cloud.sqlite"),
       server(port,
-             {.answer = [this](const Request& request) { return Answer(request); },
+             {.answer = [this](const Request& request, Respond respond) { Answer(request, std::move(respond)); },
               .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
               .fault = [this](const Request& request) { return faults[ToNumber(MountOf(request).service)].load(); }}) {
   current = this;
 }
 
+// The web services' own threads stop first, so that nothing is answered once the server has gone.
 StandIns::~StandIns() {
   if (current == this) current = nullptr;
+  production.web.Stop();
+  test.web.Stop();
 }
 
 StandIns& StandIns::Current() { return Require(current); }
@@ -92,16 +96,26 @@ std::string StandIns::Url() const { return "http://127.0.0.1:" + std::to_string(
 
 void StandIns::SetFault(Service service, Fault fault) { faults[ToNumber(service)] = fault; }
 
-Answer StandIns::Answer(const Request& request) {
+// The web services answer from threads of their own; the others at once.
+void StandIns::Answer(const Request& request, Respond respond) {
+  const Mount& mount = MountOf(request);
+  if (mount.service == Service::Web) {
+    const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
+    if (mount.root == kTestWeb.root)
+      return test.web.Answer(request, name, Settings::Get("web.test_salt"), std::move(respond));
+    return production.web.Answer(request, name, Settings::Get("web.salt"), std::move(respond));
+  }
+  respond(Outcome::Of([&] { return AnswerAtOnce(request); }));
+}
+
+Answer StandIns::AnswerAtOnce(const Request& request) {
   const Mount& mount = MountOf(request);
   const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
   switch (mount.service) {
-    case Service::Web:
-      if (mount.root == kTestWeb.root) return test.web.Answer(request, name, Settings::Get("web.test_salt"));
-      return production.web.Answer(request, name, Settings::Get("web.salt"));
     case Service::Version: return AnswerVersion(request);
     case Service::Content: return AnswerContent(name);
     case Service::Data: return AnswerUserRank(request, name);
+    case Service::Web:
     case Service::Cloud: break;
   }
   return cloud.Answer(request);

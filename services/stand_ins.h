@@ -27,6 +27,8 @@ enum class Service { Web, Version, Content, Data, Cloud };
 class WebStandIns {
  public:
   WebStandIns(const std::filesystem::path& home, const std::filesystem::path& data, bool forTests);
+  // The routes stop before what they use goes.
+  ~WebStandIns() { web.Stop(); }
 
   WebService web;
 
@@ -71,7 +73,8 @@ class StandIns {
   CloudService& Cloud() { return cloud; }
 
  private:
-  services::Answer Answer(const Request& request);
+  void Answer(const Request& request, Respond respond);
+  services::Answer AnswerAtOnce(const Request& request);
   std::string AnswerVersion(const Request& request) const;
   services::Answer AnswerContent(std::string_view name) const;
   std::filesystem::path home;

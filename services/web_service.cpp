@@ -1,6 +1,7 @@
 #include "services/web_service.h"
 
 #include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "net/signatures.h"
@@ -15,6 +16,9 @@ using platform::Clock;
 
 constexpr int kAccepted = 200;
 constexpr int kPayloadTooLarge = 413;
+constexpr int kUnavailable = 503;
+// The most requests whose routes run in one transaction: the first of them waits for the others' routes.
+constexpr size_t kMostTogether = 32;
 constexpr size_t kRememberedRequests = 100;
 constexpr size_t kRememberedBytes = 256 << 10;
 
@@ -124,6 +128,26 @@ WebService::WebService() {
   SetRoute("checkinNew/open", Always(""));
 }
 
+WebService::~WebService() { Stop(); }
+
+void WebService::Stop() {
+  {
+    const std::lock_guard guard(queueLock);
+    if (stopping) return;
+    stopping = true;
+  }
+  queued.notify_all();
+  if (routesThread.joinable()) routesThread.join();
+  std::map<uint64_t, Waiting> left;
+  {
+    const std::lock_guard guard(queueLock);
+    left.swap(waiting);
+  }
+  for (auto& [turn, request] : left) {
+    request.respond(Outcome::Failed(std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping"))));
+  }
+}
+
 void WebService::SetRoute(const std::string& path, Route route) {
   SetEnvelopeRoute(path, [route = std::move(route)](const RequestFields& fields) {
     Json envelope = Json::object();
@@ -133,18 +157,19 @@ void WebService::SetRoute(const std::string& path, Route route) {
 }
 
 void WebService::SetEnvelopeRoute(const std::string& path, EnvelopeRoute route) {
-  const std::lock_guard guard(lock);
+  const std::lock_guard guard(routesLock);
   routes[path] = std::move(route);
 }
 
 std::vector<RequestFields> WebService::Received(const std::string& path) {
-  const std::lock_guard guard(lock);
+  const std::lock_guard guard(receivedLock);
   const auto history = received.find(path);
   if (history == received.end()) return {};
   return {history->second.requests.begin(), history->second.requests.end()};
 }
 
 void WebService::Remember(const std::string& path, const RequestFields& fields) {
+  const std::lock_guard guard(receivedLock);
   History& history = received[path];
   history.requests.push_back(fields);
   history.bytes += BytesOf(fields);
@@ -154,49 +179,110 @@ void WebService::Remember(const std::string& path, const RequestFields& fields) 
   }
 }
 
-uint64_t WebService::TakeTurn() {
-  const std::lock_guard guard(lock);
-  return nextTurn++;
+// The game sends some requests without waiting for the answer of the one before, a score after each merge, so the
+// routes keep the order in which the requests came: each takes its turn as it arrives, and the service's thread runs
+// the turns in that order. Nothing on the server's threads waits for a route.
+void WebService::Answer(const Request& request, const std::string& path, std::string_view salt, Respond respond) {
+  std::unique_lock guard(queueLock);
+  if (stopping) {
+    guard.unlock();
+    return respond(Outcome::Failed(std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping"))));
+  }
+  const uint64_t turn = nextTurn++;
+  if (!routesThread.joinable()) routesThread = std::thread([this] { Run(); });
+  guard.unlock();
+
+  Waiting read{.path = path, .respond = std::move(respond)};
+  try {
+    const Path& protocol = PathOf(path);
+    read.fields = FieldsOf(request, protocol);
+    const std::string sign = read.fields.GetOr("sign");
+    read.fields.Remove("sign");
+    RequireSign(sign, SignFields(read.fields, salt));
+    RequireUserId(read.fields, protocol);
+  } catch (...) {
+    read.refused = std::current_exception();
+  }
+  guard.lock();
+  waiting.emplace(turn, std::move(read));
+  const bool next = turn == firstUnended;
+  guard.unlock();
+  if (next) queued.notify_all();
 }
 
-void WebService::EndTurn(uint64_t turn) {
-  {
-    const std::lock_guard guard(lock);
-    endedEarly.insert(turn);
-    while (!endedEarly.empty() && *endedEarly.begin() == firstUnended) {
-      endedEarly.erase(endedEarly.begin());
+std::string WebService::Answer(const Request& request, const std::string& path, std::string_view salt) {
+  std::promise<Outcome> promise;
+  std::future<Outcome> outcome = promise.get_future();
+  Answer(request, path, salt, [&promise](Outcome given) { promise.set_value(std::move(given)); });
+  return outcome.get().Take().body;
+}
+
+void WebService::Run() {
+  std::unique_lock guard(queueLock);
+  while (true) {
+    queued.wait(guard, [this] { return stopping || waiting.contains(firstUnended); });
+    if (stopping) return;
+    std::vector<Waiting> together;
+    for (auto next = waiting.find(firstUnended); next != waiting.end() && together.size() < kMostTogether;
+         next = waiting.find(firstUnended)) {
+      together.push_back(std::move(next->second));
+      waiting.erase(next);
       ++firstUnended;
     }
+    guard.unlock();
+    RunTogether(together);
+    guard.lock();
   }
-  turnEnded.notify_all();
 }
 
-// The game sends some requests without waiting for the answer of the one before, a score after each merge, so the
-// routes keep the order in which the requests came. Nothing between taking a turn and its end waits on a client.
-std::string WebService::Answer(const Request& request, const std::string& path, std::string_view salt) {
-  // Ends however the answer ends.
-  struct Turn {
-    WebService& web;
-    uint64_t number;
-    ~Turn() { web.EndTurn(number); }
-  } const turn{*this, TakeTurn()};
-  const Path& protocol = PathOf(path);
-  RequestFields fields = FieldsOf(request, protocol);
-  const std::string sign = fields.GetOr("sign");
-  fields.Remove("sign");
-  RequireSign(sign, SignFields(fields, salt));
-  RequireUserId(fields, protocol);
-
-  std::unique_lock guard(lock);
-  turnEnded.wait(guard, [this, &turn] { return firstUnended == turn.number; });
-  const auto route = routes.find(path);
-  if (route == routes.end()) throw Refusal(kNotFound, "no such path");
-  Remember(path, fields);
+// A route that fails but for a refusal leaves nothing of what it did. A failure that undoes the whole transaction, or a
+// commit that fails, leaves nothing of them all, and each of them hears of it.
+void WebService::RunTogether(std::vector<Waiting>& requests) {
+  std::vector<Outcome> outcomes;
+  outcomes.reserve(requests.size());
+  const bool anyRoute = std::ranges::any_of(requests, [](const Waiting& request) { return !request.refused; });
   try {
-    return Envelope(kAccepted, "", claims ? claims->Answer(path, fields, route->second) : route->second(fields));
-  } catch (const Refusal& refusal) {
-    return Envelope(refusal.status, refusal.what(), Json::object());
+    if (database && anyRoute) database->ExecuteQuery("BEGIN");
+    for (const Waiting& request : requests) {
+      outcomes.push_back(request.refused ? Outcome::Failed(request.refused) : RunRoute(request));
+    }
+    if (database && anyRoute) database->ExecuteQuery("COMMIT");
+  } catch (...) {
+    const std::exception_ptr failure = std::current_exception();
+    try {
+      if (database) database->ExecuteQuery("ROLLBACK");
+    } catch (const std::exception&) {
+      // SQLite has rolled back by itself.
+    }
+    outcomes.resize(requests.size(), Outcome::Failed(failure));
+    for (size_t i = 0; i < requests.size(); ++i) {
+      if (!requests[i].refused) outcomes[i] = Outcome::Failed(failure);
+    }
   }
+  for (size_t i = 0; i < requests.size(); ++i) requests[i].respond(std::move(outcomes[i]));
+}
+
+// Throws only when the transaction of the requests that came together can go on no more.
+Outcome WebService::RunRoute(const Waiting& request) {
+  const std::lock_guard guard(routesLock);
+  const auto route = routes.find(request.path);
+  if (route == routes.end()) return Outcome::Failed(std::make_exception_ptr(Refusal(kNotFound, "no such path")));
+  Remember(request.path, request.fields);
+  const auto answer = [&] {
+    try {
+      return services::Answer(Envelope(
+          kAccepted, "",
+          claims ? claims->Answer(request.path, request.fields, route->second) : route->second(request.fields)));
+    } catch (const Refusal& refusal) {
+      return services::Answer(Envelope(refusal.status, refusal.what(), Json::object()));
+    }
+  };
+  if (!database) return Outcome::Of(answer);
+  database->ExecuteQuery("SAVEPOINT route");
+  Outcome outcome = Outcome::Of(answer);
+  if (!outcome.Answered()) database->ExecuteQuery("ROLLBACK TO route");
+  database->ExecuteQuery("RELEASE route");
+  return outcome;
 }
 
 }  // namespace fern::services

@@ -125,7 +125,10 @@ TEST_F(StandInRefusals, NoNodeCalledNothingOrDotDotAndNoArrayIsKept) {
 // An open line on which a request is never finished is let go, where a finished one is answered.
 TEST(StandInTimeOut, AHalfSentRequestIsLetGoInTime) {
   LoopbackServer server(0,
-                        {.answer = [](const services::Request&) { return services::Answer("{}"); },
+                        {.answer =
+                             [](const services::Request&, services::Respond respond) {
+                               respond(services::Outcome::Of([] { return services::Answer("{}"); }));
+                             },
                          .accept = nullptr,
                          .fault = [](const services::Request&) { return services::Fault::None; }},
                         {.largestBody = 1024, .requestSeconds = 0.3});
