@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/parse.h"
+#include "core/util/json_member.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "services/service.h"
@@ -77,8 +78,10 @@ bool SameItem(const Json& a, const Json& b) {
   return true;
 }
 
+// Nested no deeper than any that the game writes: the goods go back in the answer and are kept with a claim, and
+// copying or writing them out goes down their nesting on the stack.
 Json ParsedList(const RequestFields& fields, std::string_view name) {
-  Json list = Json::parse(fields.GetOr(name, "[]"), nullptr, false);
+  Json list = ParseReply(fields.GetOr(name, "[]"), /*allowExceptions=*/false);
   if (!list.is_array()) throw Refusal(400, std::string(name) + " is no list");
   return list;
 }

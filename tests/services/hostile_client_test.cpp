@@ -383,5 +383,35 @@ TEST_F(HostileClient, TheCheckInsAnswersCarryAText) {
   }
 }
 
+// The goods that a check-in names come back in its answer and are kept with its claim, so a list that nests deeper than
+// any the game writes, however well its goods match the day's, is refused before it is taken: written out again, it
+// would go down its nesting on the stack.
+TEST_F(HostileClient, ACheckInsGoodsNestedDeeperThanTheGameWritesAreRefused) {
+  ASSERT_EQ(Code("POST", "checkinNew/open", {{"user_id", "p1"}}), 200);
+  const Json list = Web("GET", "checkinNew/getList", {{"user_id", "p1"}, {"type", "0"}}).at("result");
+  const Json& today = list.at("list").at(0);
+  const std::string deep = std::string(40000, '[') + std::string(40000, ']');
+  std::string drops = today.at("items").dump();
+  drops.insert(drops.rfind('}'), R"(,"more":)" + deep);
+  RequestFields day = {{"user_id", "p1"},
+                       {"day_num", "1"},
+                       {"day_id", std::to_string(today.at("day_id").get<int>())},
+                       {"version", std::to_string(list.at("version").get<int64_t>())},
+                       {"type", "0"},
+                       {"multiple", "1"},
+                       {"drops", drops},
+                       {"claim_id", "day-1"}};
+  EXPECT_EQ(Code("POST", "checkinNew/doCheckinAndGetItem", day), 400);
+  EXPECT_EQ(Code("POST", "checkinNew/checkinMissing",
+                 {{"user_id", "p1"},
+                  {"version", day.GetOr("version")},
+                  {"type", "0"},
+                  {"drops", "[{\"day_num\":1,\"more\":" + deep + "}]"}}),
+            400);
+  // Nothing was taken: the day is there to take as the game sends it.
+  day.Set("drops", today.at("items").dump());
+  EXPECT_EQ(Code("POST", "checkinNew/doCheckinAndGetItem", day), 200);
+}
+
 }  // namespace
 }  // namespace fern
