@@ -32,6 +32,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t largest);
+
+// Now and then an input is nested deeply, which the ordinary changes of bytes would hardly ever do.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t largest, unsigned int seed) {
+  if (seed % 8 == 0) {
+    if (const size_t nested = fern::fuzz::NestDeeper(route, data, size, largest, seed / 8)) return nested;
+  }
+  return LLVMFuzzerMutate(data, size, largest);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fern::fuzz::StandInRoute(route, {reinterpret_cast<const char*>(data), size});
   return 0;

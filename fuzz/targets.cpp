@@ -1,8 +1,10 @@
 #include "fuzz/targets.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "cloudstore/sync/nvs_db2_remote_porter.h"
 #include "cloudstore/sync/nvs_net_work_header.h"
 #include "cloudstore/sync/nvs_websocket.h"
+#include "cloudstore/sync/request.pb.h"
 #include "cloudstore/tree/nvs_json.h"
 #include "cloudstore/tree/nvs_node.h"
 #include "config/game_assist.h"
@@ -311,6 +314,60 @@ constexpr Route kRoutes[] = {
     {"live/save", ""},
 };
 
+constexpr char kRun = '\xfe';
+
+// A live save whose rows' keys and values are expanded; the bytes as they stand when they are no save.
+std::string ExpandedSave(std::string_view bytes) {
+  ZEQ::Pendula::Protocol::Request save;
+  if (!save.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) return std::string(bytes);
+  for (auto* rows : {save.mutable_update(), save.mutable_delete_()}) {
+    for (ZEQ::Pendula::Protocol::Row& row : *rows) {
+      row.set_key(Expand(row.key()));
+      row.set_json(Expand(row.json()));
+    }
+  }
+  return save.SerializeAsString();
+}
+
+std::string Run(size_t count, std::string_view piece) {
+  std::string run(1, kRun);
+  for (const int shift : {16, 8, 0}) run += static_cast<char>((count >> shift) & 0xff);
+  return run + std::string(piece) + kRun;
+}
+
+// As deep as the services keep, just beyond, far beyond, and as deep as broke them once.
+size_t Count(std::mt19937& random) {
+  constexpr std::array<size_t, 8> kTelling = {63, 64, 198, 199, 200, 201, 20000, 150000};
+  if (random() % 2 == 0) return kTelling[random() % kTelling.size()];
+  return 1 + random() % (random() % 2 == 0 ? 300 : 1 << 17);
+}
+
+// Wraps the text from one place to another in a pair of runs, of objects or of lists.
+std::string Nested(std::string_view text, size_t from, size_t to, size_t count, bool list) {
+  return std::string(text.substr(0, from)) + Run(count, list ? "[" : R"({"a":)") +
+         std::string(text.substr(from, to - from)) + Run(count, list ? "]" : "}") + std::string(text.substr(to));
+}
+
+// Where the nesting goes in a body of text: around the whole of it, around one field's value, or anywhere.
+std::pair<size_t, size_t> Span(std::string_view text, std::mt19937& random) {
+  switch (random() % 3) {
+    case 0: return {0, text.size()};
+    case 1: {
+      std::vector<size_t> values;
+      for (size_t equals = text.find('='); equals != text.npos; equals = text.find('=', equals + 1)) {
+        values.push_back(equals + 1);
+      }
+      if (values.empty()) return {0, text.size()};
+      const size_t from = values[random() % values.size()];
+      return {from, std::min(text.find('&', from), text.size())};
+    }
+    default: {
+      const size_t from = random() % (text.size() + 1);
+      return {from, from + random() % (text.size() - from + 1)};
+    }
+  }
+}
+
 constexpr std::string_view kArchive = "archive-1";
 // How many requests the stand-ins answer before they are made anew, so that what they keep on disk stays small.
 constexpr int kRequestsPerStandIns = 20000;
@@ -335,12 +392,15 @@ class FuzzedStandIns {
   FuzzedStandIns() { MakeAnew(); }
   ~FuzzedStandIns() { Drop(); }
 
-  void Answer(const Route& route, std::string_view body) {
+  void Answer(const Route& route, std::string_view given) {
     if (++answered % kRequestsPerStandIns == 0) MakeAnew();
     const std::string_view name = route.name;
-    if (name == "live/save") return live(std::string(body));
+    if (name == "live/save") return live(ExpandedSave(given));
+    // A web request beyond its cap is refused before it is read, so a little beyond is as telling as far beyond.
+    const std::string body =
+        Expand(given, name.starts_with("cloud/") ? 4 << 20 : 2 * services::WebService::kLargestRequest);
     if (name.starts_with("cloud/")) {
-      services::Request request{"POST", std::string(name.substr(5)), "", CloudHeaders(kArchive), std::string(body)};
+      services::Request request{"POST", std::string(name.substr(5)), "", CloudHeaders(kArchive), body};
       // A new archive each time, or there would be only the one.
       if (name == "cloud/document/sync/init") request.headers.Set("archive_id", "new-" + std::to_string(answered));
       standIns->Cloud().Answer(request);
@@ -404,6 +464,56 @@ class FuzzedStandIns {
 };
 
 }  // namespace
+
+std::string Expand(std::string_view body, size_t largest) {
+  std::string expanded;
+  size_t at = 0;
+  while (at < body.size()) {
+    const size_t mark = body.find(kRun, at);
+    expanded.append(body.substr(at, mark == body.npos ? body.npos : mark - at));
+    if (mark == body.npos || mark + 4 > body.size()) {
+      if (mark != body.npos) expanded.append(body.substr(mark));
+      break;
+    }
+    size_t count = 0;
+    for (size_t i = 1; i <= 3; ++i) count = count << 8 | static_cast<unsigned char>(body[mark + i]);
+    const size_t end = std::min(body.find(kRun, mark + 4), body.size());
+    const std::string_view piece = body.substr(mark + 4, end - mark - 4);
+    for (size_t i = 0; i < count && !piece.empty() && expanded.size() + piece.size() <= largest; ++i) {
+      expanded.append(piece);
+    }
+    at = end + 1;
+  }
+  return expanded;
+}
+
+size_t NestDeeper(std::string_view route, uint8_t* data, size_t size, size_t largest, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::string_view given(reinterpret_cast<const char*>(data), size);
+  std::string nested;
+  if (route == "live/save") {
+    ZEQ::Pendula::Protocol::Request save;
+    if (!save.ParseFromArray(given.data(), static_cast<int>(given.size()))) return 0;
+    if (save.update_size() == 0) {
+      ZEQ::Pendula::Protocol::Row* row = save.add_update();
+      row->set_key("Coins.gold");
+      row->set_json("1");
+    }
+    ZEQ::Pendula::Protocol::Row& row = *save.mutable_update(static_cast<int>(random() % save.update_size()));
+    if (random() % 2 == 0) {
+      row.set_key(row.key() + Run(Count(random), ".a"));
+    } else {
+      row.set_json(Nested(row.json(), 0, row.json().size(), Count(random), random() % 2 == 0));
+    }
+    nested = save.SerializeAsString();
+  } else {
+    const auto [from, to] = Span(given, random);
+    nested = Nested(given, from, to, Count(random), random() % 2 == 0);
+  }
+  if (nested.size() > largest) return 0;
+  std::copy(nested.begin(), nested.end(), data);
+  return nested.size();
+}
 
 std::span<const std::string_view> StandInRouteNames() {
   static const std::vector<std::string_view> names = [] {

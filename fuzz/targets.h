@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Readers of what comes from outside the game: a damaged archive, a data folder that was tampered with, a service that
@@ -46,6 +49,15 @@ void StandInRoute(std::string_view route, std::string_view body);
 void StandInRoutes(std::string_view bytes);
 // The routes that StandInRoute knows: "web/" and a web path, "cloud" and a cloud path, or "live/save".
 std::span<const std::string_view> StandInRouteNames();
+
+// A body that StandInRoute is given may hold runs, so that a short input stands for a deeply nested one: the byte 0xFE,
+// three bytes of a count (the highest first) and a piece up to the next 0xFE stand for the piece that many times over,
+// within the largest size given. A live line's save has its runs in the keys and values of its rows.
+std::string Expand(std::string_view body, size_t largest = 4 << 20);
+// Puts into a body of the route a pair of runs that nests what lies between them in the route's own way, or a run
+// that makes a key of a live save deep: inputs that random changes alone hardly ever come upon. Gives the new size, at
+// most the largest; 0 when the body stays as it was.
+size_t NestDeeper(std::string_view route, uint8_t* data, size_t size, size_t largest, unsigned seed);
 
 std::span<const Target> Targets();
 
