@@ -1,6 +1,7 @@
 #include "services/cloud_service.h"
 
 #include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
@@ -101,7 +102,7 @@ void Erase(Json& root, std::string_view path) {
 }
 
 // A row of a save, read and checked before it comes near the archive.
-struct Change {
+struct Update {
   std::string key;
   Json value;
 };
@@ -117,17 +118,47 @@ const std::string& KeyOf(const wire::Row& row) {
   return row.key();
 }
 
-Change UpdateOf(const wire::Row& row) {
-  Change change{KeyOf(row), NVSJSON::ParseStrict(row.json())};
+Update UpdateOf(const wire::Row& row) {
+  Update change{KeyOf(row), NVSJSON::ParseStrict(row.json())};
   RequirePlainNodes(change.value);
   const size_t names = static_cast<size_t>(std::ranges::count(change.key, '.')) + 1;
   if (names + DepthOf(change.value) > kReadableDepth) throw Refusal(kBadRequest, "the value is nested too deeply");
   return change;
 }
 
+// The most changes written in one commit: the first of them is answered after the last is written.
+constexpr size_t kMostTogether = 64;
+constexpr int kUnavailable = 503;
+constexpr char kPatience[] = "PRAGMA busy_timeout = 10000";
+
 }  // namespace
 
-CloudService::CloudService(const std::filesystem::path& file) : database(file), checkpoints(database, file) {
+class CloudService::Hold {
+ public:
+  Hold(CloudService& cloud, const std::string& archiveId) : cloud(cloud), archiveId(archiveId) {
+    {
+      const std::lock_guard guard(cloud.holdsLock);
+      held = &cloud.holds[archiveId];
+      ++held->second;
+    }
+    held->first.lock();
+  }
+  ~Hold() {
+    held->first.unlock();
+    const std::lock_guard guard(cloud.holdsLock);
+    if (--held->second == 0) cloud.holds.erase(archiveId);
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  CloudService& cloud;
+  std::string archiveId;
+  std::pair<std::mutex, int>* held;
+};
+
+CloudService::CloudService(const std::filesystem::path& file)
+    : file(file), database(file), checkpoints(database, file) {
   database.CreateTableIfNotExist(kArchives, "id TEXT PRIMARY KEY, archive TEXT, system TEXT");
   const std::vector<SQLiteHelper::Row> columns = database.ExecuteQuery("PRAGMA table_info(archives)");
   if (std::ranges::none_of(columns, [](const SQLiteHelper::Row& column) {
@@ -135,119 +166,308 @@ CloudService::CloudService(const std::filesystem::path& file) : database(file), 
       })) {
     database.ExecuteQuery("ALTER TABLE archives ADD COLUMN system TEXT");
   }
+  writer = std::thread([this] { Run(); });
 }
 
-std::mutex& CloudService::LockOf(const std::string& archiveId) {
-  return archiveLocks[std::hash<std::string>()(archiveId) % archiveLocks.size()];
-}
+CloudService::~CloudService() { Stop(); }
 
-bool CloudService::Exists(const std::string& archiveId) {
-  const std::lock_guard guard(databaseLock);
-  return !database.ReadTable(kArchives, "id", archiveId).empty();
-}
-
-// The text is read under the database's lock, and parsed after it.
-Json CloudService::Load(const std::string& archiveId) {
-  std::optional<std::string> text;
+void CloudService::Stop() {
   {
-    const std::lock_guard guard(databaseLock);
-    const std::vector<SQLiteHelper::Row> rows = database.ReadTable(kArchives, "id", archiveId);
-    if (rows.empty()) throw Refusal(kNotFound, "no such archive");
-    text = SQLiteHelper::TextOf(rows.front(), "archive");
+    const std::lock_guard guard(changesLock);
+    if (stopping) return;
+    stopping = true;
+  }
+  changed.notify_all();
+  writer.join();
+}
+
+std::unique_ptr<SQLiteHelper> CloudService::Reader() {
+  {
+    const std::lock_guard guard(readersLock);
+    if (!readers.empty()) {
+      std::unique_ptr<SQLiteHelper> reader = std::move(readers.back());
+      readers.pop_back();
+      return reader;
+    }
+  }
+  auto reader = std::make_unique<SQLiteHelper>(file);
+  reader->ExecuteQuery(kPatience);
+  return reader;
+}
+
+void CloudService::GiveBack(std::unique_ptr<SQLiteHelper> reader) {
+  const std::lock_guard guard(readersLock);
+  readers.push_back(std::move(reader));
+}
+
+// What the database holds of an archive. A connection whose read failed is not given back.
+std::optional<CloudService::Stored> CloudService::Read(const std::string& archiveId, bool systemOnly) {
+  std::unique_ptr<SQLiteHelper> reader = Reader();
+  std::vector<SQLiteHelper::Row> rows = reader->ExecuteQuery(
+      systemOnly ? "SELECT system FROM archives WHERE id = ?" : "SELECT archive, system FROM archives WHERE id = ?",
+      {archiveId});
+  // An archive stored before its "@sys" had a column of its own is read whole.
+  if (systemOnly && !rows.empty() && !SQLiteHelper::TextOf(rows.front(), kSystemColumn)) {
+    rows = reader->ExecuteQuery("SELECT archive, system FROM archives WHERE id = ?", {archiveId});
+  }
+  GiveBack(std::move(reader));
+  if (rows.empty()) return std::nullopt;
+  const auto text = [&](const char* column) -> std::shared_ptr<const std::string> {
+    const auto found = rows.front().Find(column);
+    if (!found || !std::holds_alternative<std::string>(*found)) return nullptr;
+    return std::make_shared<const std::string>(std::move(std::get<std::string>(*found)));
+  };
+  return Stored{.archive = text("archive"), .system = text(kSystemColumn)};
+}
+
+bool CloudService::Exists(const std::string& archiveId, std::shared_ptr<Change>& waitFor) {
+  {
+    const std::lock_guard guard(changesLock);
+    if (const auto change = unkept.find(archiveId); change != unkept.end()) {
+      waitFor = change->second;
+      return true;
+    }
+  }
+  return Read(archiveId, /*systemOnly=*/true).has_value();
+}
+
+// The text is read beside the others' reads and writes, and parsed after.
+Json CloudService::Load(const std::string& archiveId, std::shared_ptr<Change>& waitFor) {
+  std::shared_ptr<const std::string> text;
+  {
+    const std::lock_guard guard(changesLock);
+    if (const auto change = unkept.find(archiveId); change != unkept.end()) {
+      waitFor = change->second;
+      text = change->second->stored.archive;
+    }
+  }
+  if (!text) {
+    const std::optional<Stored> stored = Read(archiveId, /*systemOnly=*/false);
+    if (!stored) throw Refusal(kNotFound, "no such archive");
+    text = stored->archive;
   }
   NoteLargeWork(text ? text->size() : 0);
-  return NVSJSON::Deserialize(text);
+  return NVSJSON::Deserialize(text ? MaybeText(*text) : std::nullopt);
 }
 
-Json CloudService::SystemOf(const std::string& archiveId) {
-  std::optional<std::string> text;
+Json CloudService::SystemOf(const std::string& archiveId, std::shared_ptr<Change>& waitFor) {
+  std::shared_ptr<const std::string> text;
   {
-    const std::lock_guard guard(databaseLock);
-    const std::vector<SQLiteHelper::Row> rows =
-        database.ExecuteQuery("SELECT system FROM archives WHERE id = ?", {archiveId});
-    if (rows.empty()) throw Refusal(kNotFound, "no such archive");
-    text = SQLiteHelper::TextOf(rows.front(), kSystemColumn);
+    const std::lock_guard guard(changesLock);
+    if (const auto change = unkept.find(archiveId); change != unkept.end()) {
+      waitFor = change->second;
+      text = change->second->stored.system;
+    }
   }
-  if (!text) return Load(archiveId).at(kSystem);
+  if (!text) {
+    const std::optional<Stored> stored = Read(archiveId, /*systemOnly=*/true);
+    if (!stored) throw Refusal(kNotFound, "no such archive");
+    if (!stored->system)
+      return NVSJSON::Deserialize(stored->archive ? MaybeText(*stored->archive) : std::nullopt).at(kSystem);
+    text = stored->system;
+  }
   return NVSJSON::ParseStrict(*text);
 }
 
-void CloudService::Store(const std::string& archiveId, const Json& archive) {
-  std::string text = archive.dump();
-  std::string system = archive.at(kSystem).dump();
-  const std::lock_guard guard(databaseLock);
-  database.InsertOrReplaceCol(kArchives,
-                              {{"id", archiveId}, {"archive", std::move(text)}, {kSystemColumn, std::move(system)}});
+void CloudService::Store(const std::string& archiveId, const Json& archive,
+                         std::function<void(std::exception_ptr)> then) {
+  auto change = std::make_shared<Change>();
+  change->archiveId = archiveId;
+  change->stored = {.archive = std::make_shared<const std::string>(archive.dump()),
+                    .system = std::make_shared<const std::string>(archive.at(kSystem).dump())};
+  change->ownerId = NVSJSON::TextAt(archive, "@sys.owner_id").value_or("");
+  bool taken = false;
+  {
+    const std::lock_guard guard(changesLock);
+    if (!stopping) {
+      change->kept.push_back(std::move(then));
+      unkept[archiveId] = change;
+      toWrite.push_back(change);
+      taken = true;
+    }
+  }
+  if (!taken) return then(std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping")));
+  changed.notify_all();
+}
+
+void CloudService::AfterKept(const std::shared_ptr<Change>& change, std::function<void(std::exception_ptr)> then) {
+  if (change) {
+    std::unique_lock guard(changesLock);
+    if (!change->done) return change->kept.push_back(std::move(then));
+  }
+  then(change ? change->failure : nullptr);
+}
+
+void CloudService::Run() {
+  std::unique_lock guard(changesLock);
+  while (true) {
+    changed.wait(guard, [this] { return stopping || !toWrite.empty(); });
+    // What waits when the service stops is written still.
+    if (toWrite.empty()) return;
+    std::vector<std::shared_ptr<Change>> together;
+    while (!toWrite.empty() && together.size() < kMostTogether) {
+      together.push_back(std::move(toWrite.front()));
+      toWrite.pop_front();
+    }
+    guard.unlock();
+    Write(together);
+    guard.lock();
+  }
+}
+
+// The changes that came together are committed at once; an archive changed twice among them is written once, as it
+// stands after the second. Each is answered once the commit is done, or fails with it.
+void CloudService::Write(std::vector<std::shared_ptr<Change>>& changes) {
+  std::exception_ptr failure;
+  try {
+    database.ExecuteInTransaction([&] {
+      for (size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = *changes[i];
+        const bool changedAgain =
+            std::any_of(changes.begin() + static_cast<std::ptrdiff_t>(i) + 1, changes.end(),
+                        [&](const std::shared_ptr<Change>& later) { return later->archiveId == change.archiveId; });
+        if (changedAgain) continue;
+        database.InsertOrReplaceCol(
+            kArchives,
+            {{"id", change.archiveId}, {"archive", *change.stored.archive}, {kSystemColumn, *change.stored.system}});
+      }
+    });
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  std::vector<std::function<void(std::exception_ptr)>> answers;
+  {
+    const std::lock_guard guard(changesLock);
+    for (const std::shared_ptr<Change>& change : changes) {
+      change->done = true;
+      change->failure = failure;
+      if (const auto latest = unkept.find(change->archiveId); latest != unkept.end() && latest->second == change) {
+        unkept.erase(latest);
+      }
+      for (auto& then : change->kept) answers.push_back(std::move(then));
+      change->kept.clear();
+    }
+  }
+  if (!failure) {
+    for (const std::shared_ptr<Change>& change : changes) TellTheOthers(change->archiveId, change->ownerId);
+  }
+  for (const auto& then : answers) then(failure);
 }
 
 Json CloudService::TablesOf(const std::string& archiveId) {
-  const std::lock_guard guard(LockOf(archiveId));
-  if (!Exists(archiveId)) return nullptr;
-  Json archive = Load(archiveId);
+  const Hold hold(*this, archiveId);
+  std::shared_ptr<Change> unkeptChange;
+  if (!Exists(archiveId, unkeptChange)) return nullptr;
+  Json archive = Load(archiveId, unkeptChange);
   archive.erase(kSystem);
   return archive;
 }
 
-// What comes with a request is read before the archives are locked, so that a large or broken body holds nobody else.
-std::string CloudService::Answer(const Request& request) {
-  Authenticate(request);
-  const std::string& path = request.path;
-  if (request.method == "POST") {
-    if (path == "/document/sync") return Push(request, TablesIn(request)).dump();
-    if (path == "/document/sync/init") return Create(request, TablesIn(request)).dump();
-    if (path == "/document/sync/info") return Query(request, NVSJSON::ParseStrict(request.body)).dump();
-  } else if (request.method == "GET") {
-    if (path == "/schema") return Schema().dump();
-    if (path == "/document/sync") return Pull(request).dump();
-    if (path.starts_with(kInfoPath)) return Info(UrlDecode(path.substr(kInfoPath.size()))).dump();
-    if (path.starts_with(kCheckoutPath)) {
-      const std::string archiveId = UrlDecode(path.substr(kCheckoutPath.size()));
-      const std::lock_guard guard(LockOf(archiveId));
-      return Json{{"data", Load(archiveId).dump()}}.dump();
-    }
-  }
-  const bool known = path == "/schema" || path.starts_with("/document/sync") || path.starts_with(kInfoPath) ||
-                     path.starts_with(kCheckoutPath);
-  if (known) throw Refusal(kMethodNotAllowed, "not with this method");
-  throw Refusal(kNotFound, "no such path");
+namespace {
+
+// Answers with the text once the change that it depends on is kept, or with the change's failure.
+std::function<void(std::exception_ptr)> Answering(Respond respond, std::string text, bool large) {
+  return [respond = std::move(respond), text = std::move(text), large](std::exception_ptr failure) {
+    respond(failure ? Outcome::Failed(failure) : Outcome::Of([&] { return services::Answer(text); }, large));
+  };
 }
 
-Json CloudService::Info(const std::string& archiveId) {
-  const std::lock_guard guard(LockOf(archiveId));
-  Json info = SystemOf(archiveId);
+}  // namespace
+
+// What comes with a request is read before its archive is held, so that a large or broken body holds nobody else. A
+// request that changes nothing is answered at once, unless it read a change that is still to be kept.
+void CloudService::Answer(const Request& request, Respond respond) {
+  try {
+    Authenticate(request);
+    const std::string& path = request.path;
+    std::shared_ptr<Change> waitFor;
+    std::optional<Json> answer;
+    if (request.method == "POST") {
+      if (path == "/document/sync") return Push(request, TablesIn(request), std::move(respond));
+      if (path == "/document/sync/init") return Create(request, TablesIn(request), std::move(respond));
+      if (path == "/document/sync/info") answer = Query(request, NVSJSON::ParseStrict(request.body), waitFor);
+    } else if (request.method == "GET") {
+      if (path == "/schema") answer = Schema();
+      if (path == "/document/sync") return Pull(request, std::move(respond));
+      if (path.starts_with(kInfoPath)) answer = Info(UrlDecode(path.substr(kInfoPath.size())), waitFor);
+      if (path.starts_with(kCheckoutPath)) {
+        const std::string archiveId = UrlDecode(path.substr(kCheckoutPath.size()));
+        const Hold hold(*this, archiveId);
+        answer = Json{{"data", Load(archiveId, waitFor).dump()}};
+      }
+    }
+    if (!answer) {
+      const bool known = path == "/schema" || path.starts_with("/document/sync") || path.starts_with(kInfoPath) ||
+                         path.starts_with(kCheckoutPath);
+      if (known) throw Refusal(kMethodNotAllowed, "not with this method");
+      throw Refusal(kNotFound, "no such path");
+    }
+    std::string text = answer->dump();
+    const bool large = TakeLargeWork();
+    AfterKept(waitFor, Answering(std::move(respond), std::move(text), large));
+  } catch (...) {
+    // Push, Create and Pull throw only before they have handed the outcome over.
+    respond(Outcome::Failed(std::current_exception()));
+  }
+}
+
+std::string CloudService::Answer(const Request& request) {
+  std::promise<Outcome> promise;
+  std::future<Outcome> outcome = promise.get_future();
+  Answer(request, [&promise](Outcome given) { promise.set_value(std::move(given)); });
+  return outcome.get().Take().body;
+}
+
+Json CloudService::Info(const std::string& archiveId, std::shared_ptr<Change>& waitFor) {
+  const Hold hold(*this, archiveId);
+  Json info = SystemOf(archiveId, waitFor);
   info.update(Schema());
   return info;
 }
 
-Json CloudService::Create(const Request& request, Json archive) {
-  const std::lock_guard guard(LockOf(Required(request, "archive_id")));
-  if (Exists(Required(request, "archive_id"))) throw Refusal(kConflict, "the archive exists");
-  archive[kSystem] = {{"create_time", Clock::UnixSeconds()}, {"last_time", Clock::UnixSeconds()}};
-  HandOver(archive, request);
-  return archive[kSystem];
-}
-
-Json CloudService::Pull(const Request& request) {
+void CloudService::Create(const Request& request, Json archive, Respond respond) {
   const std::string archiveId = Required(request, "archive_id");
-  const std::lock_guard guard(LockOf(archiveId));
-  Json archive = Load(archiveId);
-  HandOver(archive, request);
-  archive["_id"] = archiveId;
-  archive["archive_id"] = archiveId;
-  return archive;
+  const Hold hold(*this, archiveId);
+  std::shared_ptr<Change> unkeptChange;
+  if (Exists(archiveId, unkeptChange)) throw Refusal(kConflict, "the archive exists");
+  archive[kSystem] = {{"create_time", Clock::UnixSeconds()}, {"last_time", Clock::UnixSeconds()}};
+  Own(archive, request);
+  std::string text = archive[kSystem].dump();
+  const bool large = TakeLargeWork();
+  Store(archiveId, archive, Answering(std::move(respond), std::move(text), large));
 }
 
-Json CloudService::Push(const Request& request, Json archive) {
-  const std::lock_guard guard(LockOf(Required(request, "archive_id")));
-  archive[kSystem] = SystemOf(Required(request, "archive_id"));
+void CloudService::Pull(const Request& request, Respond respond) {
+  const std::string archiveId = Required(request, "archive_id");
+  const Hold hold(*this, archiveId);
+  std::shared_ptr<Change> unkeptChange;
+  Json archive = Load(archiveId, unkeptChange);
+  Own(archive, request);
+  Json pulled = archive;
+  pulled["_id"] = archiveId;
+  pulled["archive_id"] = archiveId;
+  std::string text = pulled.dump();
+  pulled = nullptr;
+  const bool large = TakeLargeWork();
+  Store(archiveId, archive, Answering(std::move(respond), std::move(text), large));
+}
+
+void CloudService::Push(const Request& request, Json archive, Respond respond) {
+  const std::string archiveId = Required(request, "archive_id");
+  const Hold hold(*this, archiveId);
+  std::shared_ptr<Change> unkeptChange;
+  archive[kSystem] = SystemOf(archiveId, unkeptChange);
   archive[kSystem]["last_time"] = Clock::UnixSeconds();
-  HandOver(archive, request);
-  return {{"last_time", archive[kSystem]["last_time"]}};
+  Own(archive, request);
+  std::string text = Json{{"last_time", archive[kSystem]["last_time"]}}.dump();
+  const bool large = TakeLargeWork();
+  Store(archiveId, archive, Answering(std::move(respond), std::move(text), large));
 }
 
-Json CloudService::Query(const Request& request, const Json& question) {
-  const std::lock_guard guard(LockOf(Required(request, "archive_id")));
-  const Json archive = Load(Required(request, "archive_id"));
+Json CloudService::Query(const Request& request, const Json& question, std::shared_ptr<Change>& waitFor) {
+  const std::string archiveId = Required(request, "archive_id");
+  const Hold hold(*this, archiveId);
+  const Json archive = Load(archiveId, waitFor);
   Json found = Json::object();
   for (const std::string& path : question.at("fields").get<std::vector<std::string>>()) {
     if (const Json& value = NVSJSON::At(archive, path); !value.is_null()) Reach(found, path) = value;
@@ -255,13 +475,13 @@ Json CloudService::Query(const Request& request, const Json& question) {
   return found;
 }
 
-void CloudService::HandOver(Json& archive, const Request& request) {
-  const std::string archiveId = Required(request, "archive_id");
-  const std::string ownerId = Required(request, "owner_id");
-  archive[kSystem]["owner_id"] = ownerId;
+void CloudService::Own(Json& archive, const Request& request) {
+  archive[kSystem]["owner_id"] = Required(request, "owner_id");
   archive[kSystem]["device_id"] = request.Header("device_id");
-  Store(archiveId, archive);
+}
 
+// Once an archive has changed hands, the live lines of its other owners are told that they are out.
+void CloudService::TellTheOthers(const std::string& archiveId, const std::string& ownerId) {
   wire::Response notice;
   notice.set_type(wire::OUT);
   notice.set_result("another device has taken the archive");
@@ -276,39 +496,53 @@ LoopbackServer::MessageHandler CloudService::Accept(const Request& handshake, st
   if (handshake.path != "/document") throw Refusal(kNotFound, "no such path");
   Authenticate(handshake);
   const Connection connection = {Required(handshake, "archive_id"), Required(handshake, "owner_id"), std::move(peer)};
-  if (!Exists(connection.archiveId)) throw Refusal(kNotFound, "no such archive");
+  std::shared_ptr<Change> unkeptChange;
+  if (!Exists(connection.archiveId, unkeptChange)) throw Refusal(kNotFound, "no such archive");
   const std::lock_guard guard(connectionsLock);
   std::erase_if(connections, [](const Connection& old) { return old.peer.expired(); });
   connections.push_back(connection);
-  return [this, connection](const std::string& message) { connection.peer.lock()->Send(Save(connection, message)); };
+  return [this, connection](const std::string& message) { Save(connection, message); };
 }
 
-// Each row is read and checked before the archives are locked, and the archive is written only when all of them hold.
-std::string CloudService::Save(const Connection& from, const std::string& message) {
+// Each row is read and checked before the archive is held, and the archive is written only when all of them hold. The
+// answer goes back on the line once the save is kept.
+void CloudService::Save(const Connection& from, const std::string& message) {
+  const auto reply = [peer = from.peer](const wire::Response& response) {
+    if (const std::shared_ptr<Peer> line = peer.lock()) line->Send(response.SerializeAsString());
+  };
   wire::Response response;
   response.set_type(wire::SAVE);
   try {
     wire::Request request;
     if (!request.ParseFromString(message) || request.type() != wire::SAVE) throw ParseError("no save request");
     response.set_rid(request.rid());
-    std::vector<Change> updates;
+    std::vector<Update> updates;
     updates.reserve(static_cast<size_t>(request.update_size()));
     for (const wire::Row& row : request.update()) updates.push_back(UpdateOf(row));
     for (const wire::Row& row : request.delete_()) KeyOf(row);
 
-    const std::lock_guard guard(LockOf(from.archiveId));
-    Json archive = Load(from.archiveId);
+    const Hold hold(*this, from.archiveId);
+    std::shared_ptr<Change> unkeptChange;
+    Json archive = Load(from.archiveId, unkeptChange);
     if (request.appid() != Settings::Get("cloud.app_id")) throw Refusal(kUnauthorized, "unknown application");
     if (request.id() != from.archiveId || NVSJSON::TextAt(archive, "@sys.owner_id") != from.ownerId) {
       throw Refusal(kForbidden, "not the owner");
     }
 
-    for (Change& update : updates) Reach(archive, update.key) = std::move(update.value);
+    for (Update& update : updates) Reach(archive, update.key) = std::move(update.value);
     for (const wire::Row& row : request.delete_()) Erase(archive, row.key());
     response.set_timestamp(Clock::UnixSeconds());
     archive[kSystem]["last_time"] = response.timestamp();
-    Store(from.archiveId, archive);
-    response.set_result("0");
+    Store(from.archiveId, archive, [reply, response](std::exception_ptr failure) mutable {
+      if (!failure) {
+        response.set_result("0");
+      } else {
+        response.set_result("bad request");
+        response.set_code(std::to_string(kBadRequest));
+      }
+      reply(response);
+    });
+    return;
   } catch (const Refusal& refusal) {
     response.set_result(refusal.what());
     response.set_code(std::to_string(refusal.status));
@@ -316,7 +550,7 @@ std::string CloudService::Save(const Connection& from, const std::string& messag
     response.set_result("bad request");
     response.set_code(std::to_string(kBadRequest));
   }
-  return response.SerializeAsString();
+  reply(response);
 }
 
 }  // namespace fern::services

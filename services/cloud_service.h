@@ -1,10 +1,16 @@
 #pragma once
 
-#include <array>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cloudstore/database/sqlite_helper.h"
@@ -16,15 +22,29 @@ namespace fern::services {
 
 // Stands in for the cloud archive service. An archive belongs to the device database that last created, pulled or
 // pushed it: only that one may sync, and the others' sockets are told that they are out.
+//
+// A request is read, checked and worked out on the server's threads, beside the others; what it changes is written by
+// a thread of the service's own, which commits the changes that wait together, and the request is answered once its
+// change is kept. Until then the change stands in for the stored archive, so that the next request on it reads it.
 class CloudService {
  public:
   explicit CloudService(const std::filesystem::path& file);
+  // Writes what waits, and refuses every change from then on.
+  ~CloudService();
+  CloudService(const CloudService&) = delete;
+  CloudService& operator=(const CloudService&) = delete;
 
+  // Hands the outcome to the function given, from this thread or the service's own.
+  void Answer(const Request& request, Respond respond);
+  // The same, waiting for it, for a caller that has no connection.
   std::string Answer(const Request& request);
   LoopbackServer::MessageHandler Accept(const Request& handshake, std::weak_ptr<Peer> peer);
 
   // An archive's tables by name; null when there is no such archive. Any thread may call, as the server's do.
   NVSJsonValue TablesOf(const std::string& archiveId);
+  // Writes what waits, answers it, and ends the service's thread. Call it while the server still runs; the destructor
+  // calls it too.
+  void Stop();
 
  private:
   struct Connection {
@@ -32,31 +52,71 @@ class CloudService {
     std::string ownerId;
     std::weak_ptr<Peer> peer;
   };
+  // A stored archive as text, and its "@sys" alone.
+  struct Stored {
+    std::shared_ptr<const std::string> archive;
+    std::shared_ptr<const std::string> system;
+  };
+  // A change of one archive, from when it is worked out until it is kept or has failed.
+  struct Change {
+    std::string archiveId;
+    Stored stored;
+    std::string ownerId;                                        // whose it now is: the others' live lines are told
+    std::vector<std::function<void(std::exception_ptr)>> kept;  // null when it was kept
+    bool done = false;
+    std::exception_ptr failure;
+  };
+  // One request's hold on an archive, which no other request changes meanwhile.
+  class Hold;
 
   // An archive is one object: its tables, and under "@sys" its owner and times. Load throws Refusal when there is none.
-  bool Exists(const std::string& archiveId);
-  NVSJsonValue Load(const std::string& archiveId);
+  // A read that finds a change still to be kept names it, and waits for it before it answers.
+  bool Exists(const std::string& archiveId, std::shared_ptr<Change>& waitFor);
+  NVSJsonValue Load(const std::string& archiveId, std::shared_ptr<Change>& waitFor);
   // Its "@sys" alone. Throws Refusal when there is no such archive.
-  NVSJsonValue SystemOf(const std::string& archiveId);
-  void Store(const std::string& archiveId, const NVSJsonValue& archive);
+  NVSJsonValue SystemOf(const std::string& archiveId, std::shared_ptr<Change>& waitFor);
+  // Hands the change to the service's thread and calls the function once it is kept, or with what failed.
+  void Store(const std::string& archiveId, const NVSJsonValue& archive, std::function<void(std::exception_ptr)> then);
+  // Calls the function once the change is kept (at once when there is none).
+  void AfterKept(const std::shared_ptr<Change>& change, std::function<void(std::exception_ptr)> then);
 
-  NVSJsonValue Info(const std::string& archiveId);
-  // Each given what its body holds, read already.
-  NVSJsonValue Create(const Request& request, NVSJsonValue tables);
-  NVSJsonValue Pull(const Request& request);
-  NVSJsonValue Push(const Request& request, NVSJsonValue tables);
-  NVSJsonValue Query(const Request& request, const NVSJsonValue& question);
-  void HandOver(NVSJsonValue& archive, const Request& request);
-  std::string Save(const Connection& from, const std::string& message);
+  NVSJsonValue Info(const std::string& archiveId, std::shared_ptr<Change>& waitFor);
+  // Each given what its body holds, read already, and what it answers once its change is kept.
+  void Create(const Request& request, NVSJsonValue tables, Respond respond);
+  void Pull(const Request& request, Respond respond);
+  void Push(const Request& request, NVSJsonValue tables, Respond respond);
+  NVSJsonValue Query(const Request& request, const NVSJsonValue& question, std::shared_ptr<Change>& waitFor);
+  // Makes the archive the requesting device's.
+  static void Own(NVSJsonValue& archive, const Request& request);
+  void Save(const Connection& from, const std::string& message);
+  void TellTheOthers(const std::string& archiveId, const std::string& ownerId);
 
-  // Each archive is changed by one request at a time, under the lock of its stripe, while the others go on; the
-  // database and the list of connections have locks of their own, held only while they are used.
-  std::mutex& LockOf(const std::string& archiveId);
+  // A connection for reading, on which a thread reads only what has been kept; the service's own is for writing.
+  std::unique_ptr<SQLiteHelper> Reader();
+  void GiveBack(std::unique_ptr<SQLiteHelper> reader);
+  std::optional<Stored> Read(const std::string& archiveId, bool systemOnly);
 
-  std::array<std::mutex, 64> archiveLocks;
-  std::mutex databaseLock;
+  void Run();
+  void Write(std::vector<std::shared_ptr<Change>>& changes);
+
+  std::filesystem::path file;
   SQLiteHelper database;
   Checkpoints checkpoints;
+
+  std::mutex readersLock;
+  std::vector<std::unique_ptr<SQLiteHelper>> readers;
+
+  // Each archive is changed by one request at a time, while the others go on.
+  std::mutex holdsLock;
+  std::map<std::string, std::pair<std::mutex, int>> holds;  // a lock, and how many want it
+
+  std::mutex changesLock;
+  std::condition_variable changed;
+  std::deque<std::shared_ptr<Change>> toWrite;
+  std::map<std::string, std::shared_ptr<Change>> unkept;  // the latest change of each archive, until it is kept
+  bool stopping = false;
+  std::thread writer;
+
   std::mutex connectionsLock;
   std::vector<Connection> connections;
 };

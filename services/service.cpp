@@ -61,14 +61,14 @@ class Returner {
 
 }  // namespace
 
-Outcome Outcome::Of(const std::function<Answer()>& answering) {
+Outcome Outcome::Of(const std::function<Answer()>& answering, bool large) {
   Outcome outcome;
   try {
     outcome.answer.emplace(answering());
   } catch (...) {
     outcome.failure = std::current_exception();
   }
-  outcome.large = TakeLargeWork();
+  outcome.large = TakeLargeWork() || large;
   return outcome;
 }
 

@@ -37,8 +37,9 @@ struct Answer {
 // answering threw.
 class Outcome {
  public:
-  // Runs the answering on this thread, and keeps what it gives or throws.
-  static Outcome Of(const std::function<Answer()>& answering);
+  // Runs the answering on this thread, and keeps what it gives or throws. Large work that it noted on this thread, or
+  // that the caller says was done for it, frees its memory once it is answered.
+  static Outcome Of(const std::function<Answer()>& answering, bool large = false);
   static Outcome Failed(std::exception_ptr failure);
 
   // Gives the answer, or throws what the answering threw.

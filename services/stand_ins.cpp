@@ -83,11 +83,12 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
   current = this;
 }
 
-// The web services' own threads stop first, so that nothing is answered once the server has gone.
+// The web and cloud services' own threads stop first, so that nothing is answered once the server has gone.
 StandIns::~StandIns() {
   if (current == this) current = nullptr;
   production.web.Stop();
   test.web.Stop();
+  cloud.Stop();
 }
 
 StandIns& StandIns::Current() { return Require(current); }
@@ -96,29 +97,25 @@ std::string StandIns::Url() const { return "http://127.0.0.1:" + std::to_string(
 
 void StandIns::SetFault(Service service, Fault fault) { faults[ToNumber(service)] = fault; }
 
-// The web services answer from threads of their own; the others at once.
+// The web and cloud services answer from threads of their own; the others at once.
 void StandIns::Answer(const Request& request, Respond respond) {
   const Mount& mount = MountOf(request);
   if (mount.service == Service::Web) {
     const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
-    if (mount.root == kTestWeb.root)
+    if (mount.root == kTestWeb.root) {
       return test.web.Answer(request, name, Settings::Get("web.test_salt"), std::move(respond));
+    }
     return production.web.Answer(request, name, Settings::Get("web.salt"), std::move(respond));
   }
-  respond(Outcome::Of([&] { return AnswerAtOnce(request); }));
+  if (mount.service == Service::Cloud) return cloud.Answer(request, std::move(respond));
+  const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
+  respond(Outcome::Of([&] { return AnswerAtOnce(request, mount.service, name); }));
 }
 
-Answer StandIns::AnswerAtOnce(const Request& request) {
-  const Mount& mount = MountOf(request);
-  const std::string name = request.path.substr(std::min(mount.root.size() + 1, request.path.size()));
-  switch (mount.service) {
-    case Service::Version: return AnswerVersion(request);
-    case Service::Content: return AnswerContent(name);
-    case Service::Data: return AnswerUserRank(request, name);
-    case Service::Web:
-    case Service::Cloud: break;
-  }
-  return cloud.Answer(request);
+Answer StandIns::AnswerAtOnce(const Request& request, Service service, std::string_view name) const {
+  if (service == Service::Version) return AnswerVersion(request);
+  if (service == Service::Content) return AnswerContent(name);
+  return AnswerUserRank(request, name);
 }
 
 // A guest who signs in with a platform takes the account's id, and the archive goes with them: so does what the web

@@ -74,7 +74,8 @@ class StandIns {
 
  private:
   void Answer(const Request& request, Respond respond);
-  services::Answer AnswerAtOnce(const Request& request);
+  // The version, content and data services.
+  services::Answer AnswerAtOnce(const Request& request, Service service, std::string_view name) const;
   std::string AnswerVersion(const Request& request) const;
   services::Answer AnswerContent(std::string_view name) const;
   std::filesystem::path home;

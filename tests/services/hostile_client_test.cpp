@@ -7,6 +7,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "cloudstore/database/sqlite_helper.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "tests/services/raw_client.h"
@@ -338,6 +339,47 @@ TEST_F(HostileClient, OneCostlyRequestHoldsNobodyElse) {
   const auto answered = steady_clock::now();
   EXPECT_LT(answered, pushed.get()) << "the ordinary request waited for the large one";
   EXPECT_LT(answered - asked, std::chrono::milliseconds(500));
+}
+
+// A disk that takes its time over the services' writes holds the requests whose changes wait for it, and nothing else:
+// here another connection holds each database's writing while sixteen changes wait, and a read of the cloud, a read
+// of the web service and the other service are answered meanwhile. The changes are answered, and kept, once it lets go.
+TEST_F(HostileClient, AStalledDiskHoldsOnlyTheChangesThatWaitForIt) {
+  for (int archive = 0; archive <= 16; ++archive) {
+    ASSERT_EQ(Send(Http("POST", "/document/sync/init", CloudHeaders("archive-" + std::to_string(archive)),
+                        R"({"Coins":{"gold":1}})"))
+                  .status,
+              200);
+  }
+  for (const bool cloud : {true, false}) {
+    SCOPED_TRACE(cloud ? "the cloud's disk" : "the web service's disk");
+    SQLiteHelper holder(standIns.Folder() / (cloud ? "cloud.sqlite" : "web.sqlite"));
+    holder.ExecuteQuery("PRAGMA busy_timeout = 5000");
+    holder.ExecuteQuery("BEGIN IMMEDIATE");
+    std::vector<std::future<RawReply>> changes;
+    for (int i = 1; i <= 16; ++i) {
+      const std::string request =
+          cloud
+              ? Http("POST", "/document/sync", CloudHeaders("archive-" + std::to_string(i)), R"({"Coins":{"gold":2}})")
+              : WebCall("POST", "gamer/setName", {{"user_id", "p" + std::to_string(i)}, {"nickname", "Fern"}});
+      changes.push_back(std::async(std::launch::async, [this, request] { return Exchange(Port(), request, 30); }));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto asked = steady_clock::now();
+    EXPECT_EQ(Send(Http("GET", "/document/info/archive-0", CloudHeaders("archive-0"))).status, 200);
+    EXPECT_EQ(Code("GET", "Time/getServerTimestamp", {{"user_id", "p0"}}, /*testServer=*/true), 200);
+    EXPECT_EQ(Code(cloud ? "GET" : "POST", cloud ? "Time/getServerTimestamp" : "gamer/setName",
+                   {{"user_id", "p0"}, {"nickname", "Fern"}}, /*testServer=*/!cloud),
+              200);
+    EXPECT_LT(steady_clock::now() - asked, std::chrono::seconds(2));
+    for (const std::future<RawReply>& change : changes) {
+      EXPECT_EQ(change.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "answered unkept";
+    }
+    holder.ExecuteQuery("COMMIT");
+    for (std::future<RawReply>& change : changes) EXPECT_EQ(change.get().status, 200);
+  }
+  EXPECT_EQ(standIns.Cloud().TablesOf("archive-16"), Json::parse(R"({"Coins":{"gold":2}})"));
+  EXPECT_EQ(standIns.Web().Received("gamer/setName").size(), 16);
 }
 
 // The answers of the check-in carry a text as their result, as the game reads them: the plain ones, and the grants,
