@@ -36,8 +36,8 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t largest);
 
 // Now and then an input is nested deeply, which the ordinary changes of bytes would hardly ever do.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t largest, unsigned int seed) {
-  if (seed % 8 == 0) {
-    if (const size_t nested = fern::fuzz::NestDeeper(route, data, size, largest, seed / 8)) return nested;
+  if (seed % 16 == 0) {
+    if (const size_t nested = fern::fuzz::NestDeeper(route, data, size, largest, seed / 16)) return nested;
   }
   return LLVMFuzzerMutate(data, size, largest);
 }

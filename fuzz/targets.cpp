@@ -1,8 +1,11 @@
 #include "fuzz/targets.h"
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -337,9 +340,9 @@ std::string Run(size_t count, std::string_view piece) {
 
 // As deep as the services keep, just beyond, far beyond, and as deep as broke them once.
 size_t Count(std::mt19937& random) {
-  constexpr std::array<size_t, 8> kTelling = {63, 64, 198, 199, 200, 201, 20000, 150000};
+  constexpr std::array<size_t, 8> kTelling = {63, 64, 65, 198, 199, 200, 201, 150000};
   if (random() % 2 == 0) return kTelling[random() % kTelling.size()];
-  return 1 + random() % (random() % 2 == 0 ? 300 : 1 << 17);
+  return 1 + random() % (random() % 4 == 0 ? 1 << 17 : 300);
 }
 
 // Wraps the text from one place to another in a pair of runs, of objects or of lists.
@@ -381,10 +384,32 @@ RequestFields CloudHeaders(std::string_view archiveId) {
   return headers;
 }
 
-// Discards what the live line would send back.
+// Counts what the live line sends back, which may come from another thread, and discards it.
 class Sink : public services::Peer {
  public:
-  void Send(std::string) override {}
+  void Send(std::string) override {
+    {
+      const std::lock_guard guard(lock);
+      ++sent;
+    }
+    arrived.notify_all();
+  }
+  // Waits for the answer to a message, as a client does.
+  void WaitBeyond(size_t before) {
+    std::unique_lock guard(lock);
+    if (!arrived.wait_for(guard, std::chrono::seconds(60), [&] { return sent > before; })) {
+      throw Fault("a live save that was never answered");
+    }
+  }
+  size_t Sent() {
+    const std::lock_guard guard(lock);
+    return sent;
+  }
+
+ private:
+  std::mutex lock;
+  std::condition_variable arrived;
+  size_t sent = 0;
 };
 
 class FuzzedStandIns {
@@ -395,10 +420,14 @@ class FuzzedStandIns {
   void Answer(const Route& route, std::string_view given) {
     if (++answered % kRequestsPerStandIns == 0) MakeAnew();
     const std::string_view name = route.name;
-    if (name == "live/save") return live(ExpandedSave(given));
+    if (name == "live/save") {
+      const size_t before = sink->Sent();
+      live(ExpandedSave(given));
+      return sink->WaitBeyond(before);
+    }
     // A web request beyond its cap is refused before it is read, so a little beyond is as telling as far beyond.
     const std::string body =
-        Expand(given, name.starts_with("cloud/") ? 4 << 20 : 2 * services::WebService::kLargestRequest);
+        Expand(given, name.starts_with("cloud/") ? 4 << 20 : services::WebService::kLargestRequest + 1024);
     if (name.starts_with("cloud/")) {
       services::Request request{"POST", std::string(name.substr(5)), "", CloudHeaders(kArchive), body};
       // A new archive each time, or there would be only the one.
@@ -420,6 +449,8 @@ class FuzzedStandIns {
 
   // The body as a client that knows the salt would send it: signed, when it can be read as fields at all.
   static std::string Signed(const Route& route, std::string_view body, bool test) {
+    // Refused for its size before its sign is looked at.
+    if (body.size() > services::WebService::kLargestRequest) return std::string(body);
     RequestFields fields;
     try {
       fields = route.method == "GET" ? services::RawQuery(body) : services::DecodeForm(body);
