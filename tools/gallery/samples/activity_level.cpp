@@ -9,8 +9,12 @@
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "packs/ui_system_shop_control.h"
+#include "packs/views/ui_mystery_jar_view.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "platform/motion/tween.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "tasks/task_control.h"
@@ -45,6 +49,19 @@ void Playing(int id) {
   bundle->ActivityData->activityScore = 35;
   bundle->ActivityData->completeTaskCount = 4;
   activities.SetCurActivityBundle(bundle);
+}
+
+// Turns a card of the open mystery jar window over once the window stands, as its question mark does.
+void TurnOverJarCard(int card) {
+  platform::DelayedCall(
+      0.3f, {&UIManager::GetInstance(), [card] {
+               const Ptr<UIMysteryJarView> jars =
+                   UIManager::GetInstance().GetPanelView<UIMysteryJarView>(UIDefine::UIMysteryJarView);
+               const Ref<platform::Node> turn =
+                   jars ? jars->TryChild(Format("Panel/ItemContent/Item_{0}/img_FrontSide/btn_Msg", card)) : nullptr;
+               if (!turn) return;
+               if (const auto button = turn->GetComponent<platform::Button>()) button->Click();
+             }});
 }
 
 }  // namespace
@@ -146,10 +163,12 @@ void AddActivityLevelSamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UINewActivityTaskGiftMsgView, model);
   });
   // The tide pools' four jars, their discount shop and their super points packs, as on entering their map.
+  // The chest's card is turned over, to show what each tap on the chest gives.
   gallery.Add(UIDefine::UIMysteryJarView, [] {
     Playing(3101);
     Notify(MSG_ACTIVITY_ENTER, 3101);
     UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
+    TurnOverJarCard(3);
   });
   // The homeland's jar activity running: the jar's button on the homeland's screen, and the homeland's jars.
   gallery
@@ -159,9 +178,11 @@ void AddActivityLevelSamples(Gallery& gallery) {
              UIManager::GetInstance().Open(UIDefine::UIHomelandView, Make<UILevelModel>(9999));
            })
       .seconds = 1;
+  // The first card is turned over: the jar holds its daisy and nothing else.
   gallery.Add("UIMysteryJarView.homeland", [] {
     Playing(3701);
     UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
+    TurnOverJarCard(0);
   });
   gallery.Add(UIDefine::UIDiscountShopView, [] {
     Playing(3101);
