@@ -11,6 +11,7 @@
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_view_base.h"
+#include "hud/hud_clearance.h"
 #include "hud/hud_handlers.h"
 #include "hud/messages.h"
 #include "map/global_grid.h"
@@ -46,6 +47,7 @@ Ptr<HUDBase> FindKind(const HUDManager::HUDList& list, HUDType kind, bool hideOt
 void HUDManager::OnMade() {
   operatorPreviewModel = Make<HUDModel>();
   handlers = Make<HUDHandlers>(*this);
+  clearance = Make<HUDClearance>();
   subscriptions.Add(MSG_LOCALIZATION_CHANGE_LANGUAGE_TYPE, {this, &HUDManager::OnLocalizationLuanguageChanged});
   UnlockPlotSystem::GetInstance().Init();
   HUDBuildingManager_Heroic = Make<HUDBuildingHeroicManager>();
@@ -69,10 +71,14 @@ void HUDManager::EnterLevelScene(const Ref<SceneManager>& scene) {
 
 void HUDManager::EnterRenovationScene() { sceneType = SceneType::RenovationScene; }
 
-void HUDManager::Update() { HandleAnchorPointHUDChacheQueue(); }
+void HUDManager::Update() {
+  HandleAnchorPointHUDChacheQueue();
+  clearance->Update();
+}
 
 void HUDManager::Release() {
   sceneType = SceneType::None;
+  clearance->Release();
   for (const Ptr<HUDBase>& view : HUDList(anchorPointHUDs)) view->OnDestroy();
   anchorPointHUDs.clear();
   // Every pooled label and shown cloud stood at a position, and so has gone with the list above.
@@ -205,6 +211,7 @@ void HUDManager::CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool h
   view->Init(go);
   view->Refresh(model);
   spriteHUDs.GetOrAdd(id).push_back(view);
+  if (HUDKind::Of(model->hudType).keepClear) clearance->Track(view);
   Notify(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, id);
 }
 

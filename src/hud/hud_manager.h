@@ -16,6 +16,7 @@ class Node;
 }
 class HUDBase;
 class HUDBuildingHeroicManager;
+class HUDClearance;
 class HUDFellingHeroicManager;
 class HUDHandlers;
 class HUDViewBase;
@@ -125,6 +126,7 @@ class HUDManager : public SingletonObject<HUDManager> {
   std::deque<Ptr<HUDBase>> idleLabels;
 
   Ptr<HUDHandlers> handlers;
+  Ptr<HUDClearance> clearance;
   Subscriptions subscriptions;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "map/global_grid.h"
 #include "map/scene_manager.h"
 #include "merge/normal_article.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -157,6 +161,41 @@ TEST_F(HUDManagerTest, GainsAtOneCellRiseOneAfterAnotherAndTheirLabelsAreUsedAga
   EXPECT_EQ(showing(), 3);
   EXPECT_EQ(hud.AnchorPointHUDs().size(), 3u);
   EXPECT_TRUE(std::ranges::find(hud.AnchorPointHUDs(), first) != hud.AnchorPointHUDs().end());
+}
+
+// Gains at one cell rise one after another, each to an end of its own, while the one before still rises or holds at
+// its own: the later may not pass over the earlier, or "+30" and "+300" read as "+30300".
+TEST_F(HUDManagerTest, GainsRisingFromOneCellNeverCoverEachOther) {
+  const auto bounds = [](const Ptr<HUDBase>& label) {
+    std::optional<Rect> rect;
+    for (const auto& renderer : label->HudObject()->GetComponentsInChildren<platform::Renderer>()) {
+      rect = rect ? platform::Union(*rect, renderer->Bounds()) : renderer->Bounds();
+    }
+    // Their words' boxes may touch at a corner, where no figure stands.
+    constexpr float kTouch = 0.05f;
+    const Rect all = rect.value_or(Rect{});
+    return Rect{all.x + kTouch, all.y + kTouch, all.width - 2 * kTouch, all.height - 2 * kTouch};
+  };
+  for (int round = 0; round < 6; ++round) {
+    if (round % 2 == 1) {
+      // A gain elsewhere, so that the first of the two takes the other end this time.
+      Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, 5, -1, Cell{-3, -3});
+      game.Wait(2);
+    }
+    Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, 30, -1, Cell{1, 1});
+    Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{1000}, 300, -1, Cell{1, 1});
+    for (int tenth = 0; tenth < 20; ++tenth) {
+      game.Wait(0.1f);
+      std::vector<Ptr<HUDBase>> shown;
+      std::ranges::copy_if(hud.AnchorPointHUDs(), std::back_inserter(shown),
+                           [](const Ptr<HUDBase>& view) { return view->IsShowing(); });
+      // The second pops up where the first has only begun to rise; from its own rise on, they stand apart.
+      if (tenth >= 8 && shown.size() == 2) {
+        EXPECT_FALSE(bounds(shown[0]).Overlaps(bounds(shown[1]))) << "round " << round << ", " << tenth + 1 << "/10 s";
+      }
+    }
+    game.Wait(1);
+  }
 }
 
 TEST_F(HUDManagerTest, LabelsStillWaitingWhenTheMapIsLeftNeverShowOnTheNext) {

@@ -33,6 +33,9 @@ struct HUDKind {
   Placement placement = Placement::Nowhere;
   std::string_view mount = {};
   bool hideOtherHUD = false;  // showing it hides its target's other widgets
+  // A popup of words or a panel to act on, rather than a mark on its target: it is moved in from the screen's edges
+  // and out from under the buttons over the map (HUDClearance).
+  bool keepClear = false;
 };
 
 }  // namespace fern

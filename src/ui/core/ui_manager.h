@@ -94,6 +94,8 @@ class UIManager : public SingletonObject<UIManager> {
   const Ref<platform::Canvas>& UICanvas() const { return m_UICanvas; }
   const Ref<platform::Node>& UIRoot() const { return m_UIRoot; }
   Ref<platform::Node> GetPanelLayerTrans(const UIBaseView& view) const;
+  // The node under which the views of a layer stand.
+  const Ref<platform::Node>& LayerNode(UIPanelLayer layer) const { return parentLayers.at(static_cast<size_t>(layer)); }
   Vec2 GetUIRootSizeData() const;
   // The sorting layer of the particles in a view's layer.
   static std::string_view LayerName(UIPanelLayer layer);

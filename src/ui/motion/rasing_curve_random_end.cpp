@@ -6,6 +6,19 @@
 #include "platform/scene/node.h"
 
 namespace fern {
+namespace {
+
+// The end that the last rise took. A gain rises while the next at its place pops up, and two that took one end would
+// stand on one another and read as one number ("+30" and "+30" as "+3030"): the next takes any end but that one.
+int lastEnd = -1;
+
+int DrawEnd(int ends) {
+  if (ends < 2 || lastEnd < 0 || lastEnd >= ends) return lastEnd = platform::Random::Range(0, ends);
+  const int drawn = platform::Random::Range(0, ends - 1);
+  return lastEnd = drawn >= lastEnd ? drawn + 1 : drawn;
+}
+
+}  // namespace
 
 void RasingCurveRandomEnd::Describe(platform::Fields& fields) {
   Component::Describe(fields);
@@ -38,8 +51,7 @@ Routine RasingCurveRandomEnd::Rise() {
   if (!target) co_return;
   if (m_tweenX.IsPlaying()) m_tweenX.Kill();
   if (m_tweenY.IsPlaying()) m_tweenY.Kill();
-  m_randonEndPos = EndPoses.empty() ? target->LocalPosition()
-                                    : EndPoses[platform::Random::Range(0, static_cast<int>(EndPoses.size()))];
+  m_randonEndPos = EndPoses.empty() ? target->LocalPosition() : EndPoses[DrawEnd(static_cast<int>(EndPoses.size()))];
   target->SetLocalPosition(origionPos);
   co_await Seconds(DelayTime);
   if (!(target = Target())) co_return;

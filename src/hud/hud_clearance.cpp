@@ -1,0 +1,167 @@
+#include "hud/hud_clearance.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_kind.h"
+#include "platform/app/clock.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/rect_layout.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+// The buttons come and go with the screens over the map far less often than a frame.
+constexpr float kListButtonsEvery = 0.5f;
+// A button larger than this share of the screen either way is a backdrop to tap, not a button to keep clear of.
+constexpr float kLargestButton = 0.4f;
+// A move up or down takes a popup further from what it points at than a move sideways.
+constexpr float kUpOrDownCost = 2;
+constexpr int kMoves = 4;
+
+Rect MovedBy(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+bool Inside(const Rect& rect, const Rect& area) {
+  constexpr float kSlack = 0.01f;
+  return rect.x >= area.x - kSlack && rect.y >= area.y - kSlack && rect.Max().x <= area.Max().x + kSlack &&
+         rect.Max().y <= area.Max().y + kSlack;
+}
+
+int Covering(const Rect& popup, std::span<const Rect> buttons, float margin) {
+  return static_cast<int>(
+      std::ranges::count_if(buttons, [&](const Rect& button) { return Grown(button, margin).Overlaps(popup); }));
+}
+
+// Along one axis: the move that brings [low, low + size) inside [areaLow, areaHigh), or none for one too large.
+float IntoSpan(float low, float size, float areaLow, float areaHigh) {
+  if (size > areaHigh - areaLow) return 0;
+  if (low < areaLow) return areaLow - low;
+  if (low + size > areaHigh) return areaHigh - (low + size);
+  return 0;
+}
+
+}  // namespace
+
+Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin) {
+  const Rect inner = Grown(screen, -margin);
+  Vec2 shift{IntoSpan(popup.x, popup.width, inner.x, inner.Max().x),
+             IntoSpan(popup.y, popup.height, inner.y, inner.Max().y)};
+  for (int move = 0; move < kMoves; ++move) {
+    const Rect at = MovedBy(popup, shift);
+    const auto under =
+        std::ranges::find_if(buttons, [&](const Rect& button) { return Grown(button, margin).Overlaps(at); });
+    if (under == buttons.end()) break;
+    const Rect button = Grown(*under, margin);
+    const std::array<Vec2, 4> moves = {Vec2{button.x - at.Max().x, 0}, Vec2{button.Max().x - at.x, 0},
+                                       Vec2{0, button.y - at.Max().y}, Vec2{0, button.Max().y - at.y}};
+    std::optional<Vec2> best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const Vec2 each : moves) {
+      const Rect there = MovedBy(at, each);
+      if (!Inside(there, inner)) continue;
+      // A move that clears every button beats any that leaves one covered.
+      const float cost = std::abs(each.x) + kUpOrDownCost * std::abs(each.y) +
+                         static_cast<float>(Covering(there, buttons, margin)) * (screen.width + screen.height);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = each;
+      }
+    }
+    if (!best) break;
+    shift += *best;
+  }
+  return shift;
+}
+
+std::vector<Rect> HUDClearance::ButtonsOnScreen() {
+  const float now = platform::Clock::Time();
+  if (buttonsListedAt < 0 || now < buttonsListedAt || now >= buttonsListedAt + kListButtonsEvery) {
+    buttonsListedAt = now;
+    buttons.clear();
+    if (const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main)) {
+      buttons = main->GetComponentsInChildren<platform::Button>();
+    }
+  }
+  const Vec2 screen = platform::Screen::Size();
+  std::vector<Rect> rects;
+  for (const Ref<platform::Button>& button : buttons) {
+    if (!button || !button->IsActiveAndEnabled()) continue;
+    const platform::RectLayout* layout = platform::RectLayout::Of(button->GetNode());
+    if (!layout) continue;
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    if (rect.width <= 0 || rect.height <= 0) continue;
+    if (rect.width > screen.x * kLargestButton || rect.height > screen.y * kLargestButton) continue;
+    rects.push_back(rect);
+  }
+  return rects;
+}
+
+void HUDClearance::Track(const Ptr<HUDBase>& widget) {
+  if (std::ranges::find(widgets, Ref<HUDBase>(widget.Get())) == widgets.end()) widgets.emplace_back(widget.Get());
+}
+
+void HUDClearance::Release() {
+  widgets.clear();
+  moved.clear();
+  buttons.clear();
+  buttonsListedAt = -1;
+}
+
+void HUDClearance::Update() {
+  std::erase_if(widgets, [](const Ref<HUDBase>& widget) { return !widget || !widget->HudObject(); });
+  std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
+  if (widgets.empty()) return;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!camera) return;
+  std::optional<std::vector<Rect>> onScreen;
+  for (const Ref<HUDBase>& each : std::vector<Ref<HUDBase>>(widgets)) {
+    const Ptr<HUDBase> widget = each.Lock();
+    if (!widget) continue;
+    const Ref<platform::Node>& go = widget->HudObject();
+    if (!go || !HUDKind::Of(widget->Kind()).keepClear) continue;
+    auto entry = std::ranges::find_if(moved, [&](const Moved& moving) { return moving.widget == widget.Get(); });
+    if (entry != moved.end()) {
+      // Put elsewhere since it was moved: that is where it rests now.
+      if (go->LocalPosition() != entry->placed) entry->rest = go->LocalPosition();
+      go->SetLocalPosition(entry->rest);
+      entry->placed = entry->rest;
+    }
+    if (!widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+    std::optional<Rect> bounds;
+    for (const Ref<platform::Renderer>& renderer : go->GetComponentsInChildren<platform::Renderer>()) {
+      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+    }
+    if (!bounds) continue;
+    const Vec3 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
+    const Vec3 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
+    const Rect rect = Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+    if (!onScreen) onScreen = ButtonsOnScreen();
+    const Vec2 shift =
+        ShiftClear(rect, Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}, *onScreen, kMargin);
+    if (shift == Vec2(0)) continue;
+    const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));
+    const Vec3 to = camera->ScreenToWorldPoint(Vec3(rect.Center() + shift, low.z));
+    if (entry == moved.end()) {
+      moved.push_back({widget.Get(), go->LocalPosition(), go->LocalPosition()});
+      entry = std::prev(moved.end());
+    }
+    go->SetPosition(go->Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+    entry->placed = go->LocalPosition();
+  }
+}
+
+}  // namespace fern

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+#include "base/geometry.h"
+#include "base/object.h"
+
+namespace fern {
+
+namespace platform {
+class Button;
+}
+class HUDBase;
+
+// Keeps the map's popups (words over a sprite, the panels to act on it) on the screen and out from under the buttons
+// over the map. The screens over the map draw above the world, so a popup under one of their buttons is hidden and
+// cannot be tapped: it is moved in, each frame, by as little as it takes, and goes back as the camera moves away.
+class HUDClearance : public Object {
+ public:
+  // A widget of a kind that keeps clear (HUDKind::keepClear), from when it is made until it is destroyed.
+  void Track(const Ptr<HUDBase>& widget);
+  void Update();
+  void Release();
+
+  // How far to move a popup that covers `popup` of the screen so that it stands inside `screen` less `margin` and on
+  // none of the buttons, moving it sideways sooner than up or down. Where no move clears it of them all, the move
+  // keeps it on the screen and under as few as it can.
+  static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin);
+
+  // The space kept between a popup and a button or the screen's edge, in logical pixels.
+  static constexpr float kMargin = 8;
+
+ private:
+  // Where a widget stood before it was moved, and where it was moved to: a widget that was put elsewhere since
+  // stands there.
+  struct Moved {
+    Ref<HUDBase> widget;
+    Vec3 rest;
+    Vec3 placed;
+  };
+
+  std::vector<Rect> ButtonsOnScreen();
+
+  std::vector<Ref<platform::Button>> buttons;
+  float buttonsListedAt = -1;
+  std::vector<Ref<HUDBase>> widgets;
+  std::vector<Moved> moved;
+};
+
+}  // namespace fern

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_clearance.h"
+#include "hud/hud_manager.h"
+#include "merge/normal_article.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/rect_layout.h"
+#include "sprites/base_sprite.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr Rect kScreen{0, 0, 1920, 1080};
+constexpr float kMargin = HUDClearance::kMargin;
+
+struct ClearCase {
+  std::string story;
+  Rect popup;
+  std::vector<Rect> buttons;
+  Vec2 shift;
+};
+
+TEST(HUDClearance, APopupMovesInFromTheEdgesAndOutFromUnderTheButtonsByAsLittleAsItTakes) {
+  const Rect mapButton{1740, 600, 170, 150};
+  const Rect shopButton{1740, 436, 170, 150};
+  const ClearCase cases[] = {
+      {"clear of everything, it stays", {800, 400, 300, 150}, {mapButton}, {0, 0}},
+      {"cut at the right edge, it comes in", {1700, 200, 300, 150}, {}, {1920 - kMargin - 2000, 0}},
+      {"cut at the top, it comes down", {800, 1000, 300, 150}, {}, {0, 1080 - kMargin - 1150}},
+      {"under the map button, it moves left of it", {1500, 650, 300, 100}, {mapButton}, {1740 - kMargin - 1800, 0}},
+      {"under two buttons of a column, it moves left of both",
+       {1500, 560, 300, 100},
+       {mapButton, shopButton},
+       {1740 - kMargin - 1800, 0}},
+      {"cut at the right edge and under a button, it comes left of the button",
+       {1750, 650, 300, 100},
+       {mapButton},
+       {1740 - kMargin - 2050, 0}},
+      {"as wide as the screen, it is not moved sideways", {-40, 300, 2000, 100}, {}, {0, 0}},
+  };
+  for (const ClearCase& each : cases) {
+    EXPECT_EQ(HUDClearance::ShiftClear(each.popup, kScreen, each.buttons, kMargin), each.shift) << each.story;
+  }
+
+  // Between a button at its left and one at its right too near for it, it goes over or under them, and stays on the
+  // screen however it goes.
+  const std::vector<Rect> pinched{{600, 400, 170, 150}, {1000, 400, 170, 150}};
+  const Rect between{750, 420, 300, 100};
+  const Vec2 shift = HUDClearance::ShiftClear(between, kScreen, pinched, kMargin);
+  const Rect moved{between.x + shift.x, between.y + shift.y, between.width, between.height};
+  for (const Rect& button : pinched) EXPECT_FALSE(button.Overlaps(moved));
+  EXPECT_GE(moved.x, kMargin);
+  EXPECT_LE(moved.Max().y, 1080 - kMargin);
+}
+
+// The rect of the widget's pictures and words on the screen.
+std::optional<Rect> OnScreen(const HUDBase& widget) {
+  std::optional<Rect> bounds;
+  for (const auto& renderer : widget.HudObject()->GetComponentsInChildren<platform::Renderer>()) {
+    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!bounds || !camera) return std::nullopt;
+  const Vec2 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+std::vector<std::string> ButtonsUnder(const Rect& popup) {
+  std::vector<std::string> under;
+  const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) {
+    const platform::RectLayout* layout = platform::RectLayout::Of(button->GetNode());
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Overlaps(popup)) {
+      under.push_back(button->GetNode().Path());
+    }
+  }
+  return under;
+}
+
+// The fishing net at the island's right-hand edge asks for its shears in a popup that would stand under the buttons
+// down the screen's right: it stands left of them, whole on the screen, and follows the net as before when the camera
+// brings the net back to the middle.
+TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight) {
+  MapGame game;
+  const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
+  game.Wait(1);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  const Vec3 mount = net->GetSpriteMount("top");
+  const std::optional<Rect> shown = OnScreen(*request);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(ButtonsUnder(*shown), std::vector<std::string>{});
+  EXPECT_GE(shown->x, 0);
+  EXPECT_LE(shown->Max().x, platform::Screen::Size().x);
+  EXPECT_NE(request->HudObject()->LocalPosition(), mount) << "at rest it would stand under a button";
+
+  // The camera goes right until the net stands in the middle of the screen.
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
+  game.Frames(3);
+  EXPECT_EQ(request->HudObject()->LocalPosition(), mount);
+}
+
+}  // namespace
+}  // namespace fern
