@@ -5,6 +5,7 @@
 #include "core/bus/message.h"
 #include "newhome/tasks/messages.h"
 #include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
+#include "newhome/views/ui_new_home_create_task_model.h"
 #include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
@@ -21,7 +22,10 @@ constexpr int kTask = 5001;
 
 class NewHomeTaskPopups : public InterfaceTest {
  protected:
-  NewHomeTaskPopups() { SetRows("table_task_newhome", "id,TaskIcon,TaskAimPara3,TaskAimPara4\n5001,-1,20101,5"); }
+  NewHomeTaskPopups() {
+    SetRows("table_task_newhome", "id,TaskIcon,TaskAimPara3,TaskAimPara4\n5001,-1,20101,5");
+    SetRows("table_activity_task", "id,TaskIcon,TaskdecKey,TaskAimPara4\n340204,-1,x,-1\n340205,-1,x,3");
+  }
 };
 
 // A task of the column that counts slides out its "+n" with the task's article left of the number, at 100 x 100.
@@ -40,6 +44,17 @@ TEST_F(NewHomeTaskPopups, TheColumnsProgressTipShowsItsArticleBesideTheNumber) {
   EXPECT_EQ(Vec2(icon->LocalPosition()), Vec2(-50, 0));
   EXPECT_EQ(platform::RectLayout::Of(*icon)->Size(), Vec2(100, 100));
   EXPECT_EQ(TextOf(UIDefine::UINewHomeTaskItemGateView, tip + "/text_Num"), "+3");
+}
+
+// The new-task popup counts what a task asks for; a task reached the moment it opens (target -1) shows no count.
+TEST_F(NewHomeTaskPopups, TheNewTaskPopupShowsNoCountForATaskReachedAtOnce) {
+  auto args = Make<UINewHomeCreateTaskModel>();
+  args->tableName = "table_activity_task";
+  args->ids = {340204, 340205};
+  views.Open(UIDefine::UINewHomeCreateTaskView, args);
+  Wait();
+  EXPECT_EQ(TextOf(UIDefine::UINewHomeCreateTaskView, "Panel/TaskPanel/Panel/Item_0/text_Num"), "");
+  EXPECT_EQ(TextOf(UIDefine::UINewHomeCreateTaskView, "Panel/TaskPanel/Panel/Item_1/text_Num"), "x3");
 }
 
 // The special task's popup bursts its ribbon of sparks when it has opened, not while it opens.

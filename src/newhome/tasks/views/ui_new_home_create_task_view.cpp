@@ -85,8 +85,10 @@ void UINewHomeCreateTaskView::SetTaskName(int taskId, std::string_view text) {
   SetText(text, Localization::GetInstance().Format(TableRow(presenter->m_tableName, taskId).Text("TaskdecKey")));
 }
 
+// A task reached the moment it opens has a target of -1 and no count to show.
 void UINewHomeCreateTaskView::SetProgressNum(int taskId, std::string_view text) {
-  SetText(text, Format("x{0}", TableRow(presenter->m_tableName, taskId).Int("TaskAimPara4", 0)));
+  const int target = TableRow(presenter->m_tableName, taskId).Int("TaskAimPara4", 0);
+  SetText(text, target > 0 ? Format("x{0}", target) : std::string());
 }
 
 Ref<platform::Node> UINewHomeCreateTaskView::GetTemplate(int taskId) {
