@@ -377,6 +377,33 @@ TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
   EXPECT_TRUE(services::StandIns::Current().Web().Received("activityRankingStarNew/acceptReward").empty());
 }
 
+// A player who never won enough stars meets the ended race: its count-down is to the close of its prizes, not to an
+// end.
+TEST(LevelRaceInPlay, TheEndedRaceCountsDownToTheCloseOfItsPrizes) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
+  WaitForHome(game);
+  const std::string title = "UILevelActivityView/Panel/LevelRankView/CountDown/CountDownTitle";
+  const auto text = [&](const std::string& path) { return game.Find(path)->GetComponent<platform::Text>()->GetText(); };
+  game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  EXPECT_EQ(text(title), "Ends in") << "while the race runs";
+  CloseRaceWindow(game);
+  game.Away(2 * kHour);
+  game.WaitUntil("the reward phase", [] {
+    const Ptr<ActivityBundle> bundle = LevelRankController::GetActivityBundle(kRace);
+    return bundle && bundle->ActivityState == ActivityState::REWARD;
+  });
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = LevelRankController::GetActivityBundle(kRace);
+  UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+  game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
+  game.Wait(1);
+  EXPECT_EQ(text("UILevelActivityView/Panel/LevelRankView/UnJoin/JoinText"),
+            "The race has ended. Win more stars to be ranked next time!");
+  EXPECT_EQ(text(title), "Prizes end");
+}
+
 // The acceptance of the final reward is a claim: its answer lost, and the game killed before it asks again, the next
 // start asks again under the same claim, once, and the goods stay paid once.
 TEST(LevelRaceInPlay, AnAcceptanceWhoseAnswerIsLostIsAskedAgainAfterARestart) {

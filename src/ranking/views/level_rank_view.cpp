@@ -541,6 +541,7 @@ void LevelRankView::OnOpen(const Ptr<UIActivityModel>& model) {
   const Ptr<ActivityBundle>& bundle = model->activityBundle;
   _levelRankController.ActivityId = bundle->ActivityInfo ? bundle->ActivityInfo->Id : bundle->ActivityData->activityId;
   _levelRankController.Init();
+  RefreshLocalization();
   presenter->RefreshTime(true);
   if (const Ref<UIClock> clock = _uiClock->GetComponent<UIClock>()) clock->StartTurn();
   const int total = TotalStar();
@@ -562,7 +563,11 @@ void LevelRankView::OnHide() {
   _levelRankController.Clear();
 }
 
-void LevelRankView::RefreshLocalization() { Text(_timeTitleText, Localize("排行榜界面文字key03")); }
+// Once the race has ended, the count-down is to the close of its prizes, not to its end.
+void LevelRankView::RefreshLocalization() {
+  Text(_timeTitleText,
+       Localize(InRewardPhase(_levelRankController.ActivityId) ? "排行榜界面文字key03结算" : "排行榜界面文字key03"));
+}
 
 void LevelRankView::OnDestroy() {
   if (_levelRankStateMachine) _levelRankStateMachine->OnDestory();
