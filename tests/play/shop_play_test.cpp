@@ -190,6 +190,10 @@ TEST(ShopInPlay, ANewPlayerBuysTheMonthlyCardFromItsCardInTheShop) {
   game.WaitUntil("a trusted clock", [] { return GameServer::GetInstance().realtime->Valid(); });
   OpenShop(game);
   ChoosePage(game, 12);
+  // The card's picture sells no goods of its own, so a tap on it opens no tips on an empty item.
+  game.Tap(kPages + "TabScrollPanel_12/Content/1201/Content/GoodsPart/btn_GoodsShow");
+  game.Wait(0.5f);
+  EXPECT_FALSE(Showing(UIDefine::UICommonShowMsgTipsView));
   game.Tap(BuyButton(12, 1201));
   game.WaitUntil("the card's window", [] { return Showing(UIDefine::UIMonthlyCardView); });
   game.Wait(1);

@@ -253,7 +253,9 @@ void UIShopCommonGoodsCardView::Init(const Ref<Node>& card, UIShopPresenter_new*
   OnClick("BuyButton", {this, &UIShopCommonGoodsCardView::OnBuy});
   if (TryChild("VideoButton")) OnClick("VideoButton", {this, &UIShopCommonGoodsCardView::OnBuy});
   OnClick("btn_GoodsShow", {this, [this] {
-                              if (!GoodsTableData) return;
+                              // A row that sells no goods of its own (the monthly card) has nothing for the tips
+                              // to show: they would open on a blank picture and an empty text.
+                              if (!GoodsTableData || GoodsTableData->goodsType == GoodsType::NONE) return;
                               const ShopGroupTableData* group =
                                   UIShopTableDataCenter::GetInstance().ShopGroupTableDataDic.Find(GoodsGroupID);
                               Notify(MSG_UICOMMONTIPS_OPEN, static_cast<int64_t>(GoodsTableData->goodsType),
