@@ -63,60 +63,34 @@ UISystemShop_TriggerPackControl::UISystemShop_TriggerPackControl(UISystemShopCon
       SystemShopTriggerData(triggers),
       SystemShopUserLayerData(layers) {
   LRPFunction.Callback = [this](int id, int userdata) { return CheckTriggerCondition(id, userdata); };
-  const auto never = [](int, int, int) { return false; };
-  const auto player = [] { return CurrentPlayer(); };
-  ActiveQueryFunctionDic.Add(TriggerType::TaskIDFinishedState, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->newHomeTaskControl && root->newHomeTaskControl->CheckTaskIsFinished(p1);
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::PhysicalNotEnoughTimes, never);
-  ActiveQueryFunctionDic.Add(TriggerType::UnlockPlotGroup,
-                             [this](int, int p1, int p2) { return QueryUnlockPlotGroup(p1, p2); });
-  ActiveQueryFunctionDic.Add(TriggerType::RedWorkerDead_And_NotAnotherRedWorker,
-                             [this](int, int p1, int) { return QueryRedWorkerDead(p1); });
-  ActiveQueryFunctionDic.Add(TriggerType::DiamondCountLessThan_N, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->coin && root->coin->Diamond() < p1;
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::ChangelessCountDown, [this](int id, int, int) {
-    SystemShop_TriggerPack* packs = TriggerPack();
-    return packs && packs->GetPeriodTriggerData(id).FinishdOnePeriod;
-  });
-  // The stamina shop's saved day answers, also before it has announced anything since the game started.
-  ActiveQueryFunctionDic.Add(TriggerType::PhysicalTurntableState_CannotEnter, [player](int, int, int) {
-    const Ptr<Player> root = player();
-    return root && root->workerPhysicalShopControl && !root->workerPhysicalShopControl->DialIsOrNotEntry();
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::BuyPhysicalTimesWithHeroicGold_MoreThan_N, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->workerPhysicalShopControl && p1 < root->workerPhysicalShopControl->BuyTimes();
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::CurrentPhysicalValue_LessThan_N, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->workerPhysicalControl && root->workerPhysicalControl->WorkerPhysical() <= p1;
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::NotPurchase_FormOpeningToClosingOfThePhysicalStore, never);
-  ActiveQueryFunctionDic.Add(TriggerType::HeroicLevel_MoreThan_N, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->scoreSystem && root->scoreSystem->HeroicInstanceLevel() >= p1;
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::HeroicLevel_LessThan_N, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->scoreSystem && root->scoreSystem->HeroicInstanceLevel() <= p1;
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::HeroicInstanceActivity, never);
-  ActiveQueryFunctionDic.Add(TriggerType::HeroicPhysicalValueChanged, never);
-  const auto merged = [this](int id, int p1, int p2) {
-    SystemShop_TriggerPack* packs = TriggerPack();
-    return p1 == -1 && (p2 == -1 || (packs && packs->GetMergeTimesOfAnyArticle(id) >= p2));
+  const auto add = [this](TriggerType type, bool (UISystemShop_TriggerPackControl::*query)(int, int, int) const) {
+    ActiveQueryFunctionDic.Add(type, std::bind_front(query, this));
   };
-  ActiveQueryFunctionDic.Add(TriggerType::Article_OfThisID_IsMerged_InPetsEden, merged);
-  ActiveQueryFunctionDic.Add(TriggerType::PetsEdenLevel_MoreThan_N, [player](int, int p1, int) {
-    const Ptr<Player> root = player();
-    return root && root->scoreSystem && root->scoreSystem->PetsEdenLevel() >= p1;
-  });
-  ActiveQueryFunctionDic.Add(TriggerType::Article_OfThisID_IsMerged_InLevel9998, merged);
-  ActiveQueryFunctionDic.Add(TriggerType::ClickFellingButton, never);
+  add(TriggerType::TaskIDFinishedState, &UISystemShop_TriggerPackControl::QueryTaskFinish);
+  add(TriggerType::PhysicalNotEnoughTimes, &UISystemShop_TriggerPackControl::QueryPhysicalNotEnoughTimes);
+  add(TriggerType::UnlockPlotGroup, &UISystemShop_TriggerPackControl::QueryUnlockPlotGroup);
+  add(TriggerType::RedWorkerDead_And_NotAnotherRedWorker,
+      &UISystemShop_TriggerPackControl::QueryRedWorkerDead_And_NotAnotherRedWorker);
+  add(TriggerType::DiamondCountLessThan_N, &UISystemShop_TriggerPackControl::QueryDiamondCountLessThan_N);
+  add(TriggerType::ChangelessCountDown, &UISystemShop_TriggerPackControl::QueryChangelessCD);
+  add(TriggerType::PhysicalTurntableState_CannotEnter,
+      &UISystemShop_TriggerPackControl::QueryPhysicalTurntableState_CannotEnter);
+  add(TriggerType::BuyPhysicalTimesWithHeroicGold_MoreThan_N,
+      &UISystemShop_TriggerPackControl::QueryBuyPhysicalTimesByHeroicGold_MoreThan_N);
+  add(TriggerType::CurrentPhysicalValue_LessThan_N,
+      &UISystemShop_TriggerPackControl::QueryCurrentPhysicalValue_LessThan_N);
+  add(TriggerType::NotPurchase_FormOpeningToClosingOfThePhysicalStore,
+      &UISystemShop_TriggerPackControl::QueryNotPurchase_FormOpeningToClosingOfThePhysicalStore);
+  add(TriggerType::HeroicLevel_MoreThan_N, &UISystemShop_TriggerPackControl::QueryHeroicLevel_MoreThan_N);
+  add(TriggerType::HeroicLevel_LessThan_N, &UISystemShop_TriggerPackControl::QueryHeroicLevel_LessThan_N);
+  add(TriggerType::HeroicInstanceActivity, &UISystemShop_TriggerPackControl::QueryHeroicInstanceActivity);
+  add(TriggerType::HeroicPhysicalValueChanged, &UISystemShop_TriggerPackControl::QueryHeroicPhysicalValueChanged);
+  add(TriggerType::Article_OfThisID_IsMerged_InPetsEden,
+      &UISystemShop_TriggerPackControl::QueryArticleOfThisIDIsMerged_InPetsEden);
+  add(TriggerType::PetsEdenLevel_MoreThan_N, &UISystemShop_TriggerPackControl::QueryPetsEdenLevel_MoreThan_N);
+  add(TriggerType::Article_OfThisID_IsMerged_InLevel9998,
+      &UISystemShop_TriggerPackControl::QueryArticleOfThisIDIsMerged_InLevel9998);
+  add(TriggerType::ClickFellingButton, &UISystemShop_TriggerPackControl::QueryClickFellingButton);
 }
 
 UISystemShop_TriggerPackControl::~UISystemShop_TriggerPackControl() = default;
@@ -323,7 +297,7 @@ void UISystemShop_TriggerPackControl::OnPlotUnlock(int levelId, int groupId) {
   });
 }
 
-bool UISystemShop_TriggerPackControl::QueryUnlockPlotGroup(int groupId, int levelId) const {
+bool UISystemShop_TriggerPackControl::QueryUnlockPlotGroup(int, int groupId, int levelId) const {
   const Ptr<ILevelCacheProxy>& levels = GameServer::GetInstance().levelPersist;
   if (!levels) return false;
   const Ptr<Persistence::Level> level = levels->GetLevel(levelId);
@@ -349,7 +323,7 @@ void UISystemShop_TriggerPackControl::OnRedWorkDead(int count) {
   });
 }
 
-bool UISystemShop_TriggerPackControl::QueryRedWorkerDead(int parameter1) const {
+bool UISystemShop_TriggerPackControl::QueryRedWorkerDead_And_NotAnotherRedWorker(int, int parameter1, int) const {
   if (parameter1 == 0 || !NoFastForwardBuilding()) return false;
   const Ptr<Player> player = CurrentPlayer();
   return player && player->workerControl && player->workerControl->GetArticleWorkerCount() % parameter1 == 0;
@@ -454,5 +428,79 @@ void UISystemShop_TriggerPackControl::OnMergeArticle_logic(int articleId, Trigge
   }
   for (const int id : fired) SendTriggerMsg(id, type);
 }
+
+// Whether a trigger of each kind holds now, for the other triggers of an expression. The parameters are the
+// condition's two.
+
+bool UISystemShop_TriggerPackControl::QueryTaskFinish(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->newHomeTaskControl && player->newHomeTaskControl->CheckTaskIsFinished(parameter1);
+}
+
+bool UISystemShop_TriggerPackControl::QueryPhysicalNotEnoughTimes(int, int, int) const { return false; }
+
+bool UISystemShop_TriggerPackControl::QueryDiamondCountLessThan_N(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->coin && player->coin->Diamond() < parameter1;
+}
+
+bool UISystemShop_TriggerPackControl::QueryChangelessCD(int triggerID, int, int) const {
+  SystemShop_TriggerPack* packs = TriggerPack();
+  return packs && packs->GetPeriodTriggerData(triggerID).FinishdOnePeriod;
+}
+
+// The stamina shop's saved day answers, also before it has announced anything since the game started.
+bool UISystemShop_TriggerPackControl::QueryPhysicalTurntableState_CannotEnter(int, int, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->workerPhysicalShopControl && !player->workerPhysicalShopControl->DialIsOrNotEntry();
+}
+
+bool UISystemShop_TriggerPackControl::QueryBuyPhysicalTimesByHeroicGold_MoreThan_N(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->workerPhysicalShopControl && parameter1 < player->workerPhysicalShopControl->BuyTimes();
+}
+
+bool UISystemShop_TriggerPackControl::QueryCurrentPhysicalValue_LessThan_N(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->workerPhysicalControl && player->workerPhysicalControl->WorkerPhysical() <= parameter1;
+}
+
+bool UISystemShop_TriggerPackControl::QueryNotPurchase_FormOpeningToClosingOfThePhysicalStore(int, int, int) const {
+  return false;
+}
+
+bool UISystemShop_TriggerPackControl::QueryHeroicLevel_MoreThan_N(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->scoreSystem && player->scoreSystem->HeroicInstanceLevel() >= parameter1;
+}
+
+bool UISystemShop_TriggerPackControl::QueryHeroicLevel_LessThan_N(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->scoreSystem && player->scoreSystem->HeroicInstanceLevel() <= parameter1;
+}
+
+bool UISystemShop_TriggerPackControl::QueryHeroicInstanceActivity(int, int, int) const { return false; }
+
+bool UISystemShop_TriggerPackControl::QueryHeroicPhysicalValueChanged(int, int, int) const { return false; }
+
+// A merge of any article holds once the trigger's count has reached the second parameter; a merge of one
+// particular article never holds afterwards.
+bool UISystemShop_TriggerPackControl::QueryArticleOfThisIDIsMerged_InPetsEden(int triggerID, int parameter1,
+                                                                              int parameter2) const {
+  SystemShop_TriggerPack* packs = TriggerPack();
+  return parameter1 == -1 && (parameter2 == -1 || (packs && packs->GetMergeTimesOfAnyArticle(triggerID) >= parameter2));
+}
+
+bool UISystemShop_TriggerPackControl::QueryPetsEdenLevel_MoreThan_N(int, int parameter1, int) const {
+  const Ptr<Player> player = CurrentPlayer();
+  return player && player->scoreSystem && player->scoreSystem->PetsEdenLevel() >= parameter1;
+}
+
+bool UISystemShop_TriggerPackControl::QueryArticleOfThisIDIsMerged_InLevel9998(int triggerID, int parameter1,
+                                                                               int parameter2) const {
+  return QueryArticleOfThisIDIsMerged_InPetsEden(triggerID, parameter1, parameter2);
+}
+
+bool UISystemShop_TriggerPackControl::QueryClickFellingButton(int, int, int) const { return false; }
 
 }  // namespace fern

@@ -81,8 +81,25 @@ class UISystemShop_TriggerPackControl : public Object {
   void OnPetsEdenLevelChanged_moreN(int previous, int current);
   void OnClickFellButton();
 
-  bool QueryUnlockPlotGroup(int parameter1, int parameter2) const;
-  bool QueryRedWorkerDead(int parameter1) const;
+  // Whether a trigger of a kind holds now: (trigger id, parameter 1, parameter 2).
+  bool QueryTaskFinish(int triggerID, int parameter1, int parameter2) const;
+  bool QueryPhysicalNotEnoughTimes(int triggerID, int parameter1, int parameter2) const;
+  bool QueryUnlockPlotGroup(int triggerID, int parameter1, int parameter2) const;
+  bool QueryRedWorkerDead_And_NotAnotherRedWorker(int triggerID, int parameter1, int parameter2) const;
+  bool QueryDiamondCountLessThan_N(int triggerID, int parameter1, int parameter2) const;
+  bool QueryChangelessCD(int triggerID, int parameter1, int parameter2) const;
+  bool QueryPhysicalTurntableState_CannotEnter(int triggerID, int parameter1, int parameter2) const;
+  bool QueryBuyPhysicalTimesByHeroicGold_MoreThan_N(int triggerID, int parameter1, int parameter2) const;
+  bool QueryCurrentPhysicalValue_LessThan_N(int triggerID, int parameter1, int parameter2) const;
+  bool QueryNotPurchase_FormOpeningToClosingOfThePhysicalStore(int triggerID, int parameter1, int parameter2) const;
+  bool QueryHeroicLevel_MoreThan_N(int triggerID, int parameter1, int parameter2) const;
+  bool QueryHeroicLevel_LessThan_N(int triggerID, int parameter1, int parameter2) const;
+  bool QueryHeroicInstanceActivity(int triggerID, int parameter1, int parameter2) const;
+  bool QueryHeroicPhysicalValueChanged(int triggerID, int parameter1, int parameter2) const;
+  bool QueryArticleOfThisIDIsMerged_InPetsEden(int triggerID, int parameter1, int parameter2) const;
+  bool QueryPetsEdenLevel_MoreThan_N(int triggerID, int parameter1, int parameter2) const;
+  bool QueryArticleOfThisIDIsMerged_InLevel9998(int triggerID, int parameter1, int parameter2) const;
+  bool QueryClickFellingButton(int triggerID, int parameter1, int parameter2) const;
 
   UISystemShopControl& SystemShopControl;
   UISystemShopData& SystemShopData;
