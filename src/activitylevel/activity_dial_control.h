@@ -39,8 +39,8 @@ class ActivityDialControl : public StorageOf<ActivityDialControlData> {
   ~ActivityDialControl() override;
 
   bool IsPassMaxTimes() const { return data->TodayPlayerWatchTimes >= _defaultMaxTimes; }
-  bool IsCooling() const { return data->isCooling; }
-  int64_t CoolingStamp() const { return data->CoolingEndStamp; }
+  bool _IsCooling() const { return data->isCooling; }
+  int64_t _CoolingStamp() const { return data->CoolingEndStamp; }
   int TodayTimes() const { return data->TodayPlayerWatchTimes; }
 
   // A spin was made: it counts for the day and starts the cooling.

@@ -106,7 +106,7 @@ bool ActivityWorkerPhysicalControl::ActivityWorkerPhysicalOperation(int num, Mon
   const bool spending = operation == MonitorOperation::Minus;
   bool accepted = false;
   if (currentActivityData) {
-    const auto [result, ok] = PlayerDataHelper::GetOperator(operation)(monitor, num);
+    const auto [result, ok] = PlayerDataHelper::GetOperator(operation)(Monitor, num);
     accepted = ok && (operation == MonitorOperation::Plus || operation == MonitorOperation::Minus);
     if (accepted) SetMonitor(result);
   }
@@ -114,12 +114,12 @@ bool ActivityWorkerPhysicalControl::ActivityWorkerPhysicalOperation(int num, Mon
     UICommonTools::GetInstance().ShowCommonTips(Localize("体力不足提示"));
     Notify(MSG_WORKERPHYSICAL_PHYSICALNOTENOUGH_ACTIVITY);
   }
-  if (accepted) Notify(MSG_BI_EVENT_CURRENCY, kFigure, spending ? -num : num, path, WorkerPhysical());
+  if (accepted) Notify(MSG_BI_EVENT_CURRENCY, kFigure, spending ? -num : num, path, _WorkerPhysical());
   return accepted;
 }
 
 void ActivityWorkerPhysicalControl::SetMonitor(int value) {
-  monitor = value;
+  Monitor = value;
   OnActivityWorkerPhysicalValueChanged(value);
 }
 
@@ -133,8 +133,8 @@ void ActivityWorkerPhysicalControl::OnActivityWorkerPhysicalValueChanged(int val
     currentActivityData->lastTimekeepingStamp = 0;
     fixedTime.Stop();
   }
-  currentActivityData->activityWorkerPhysical = monitor;
-  onNotify(kFigure, value);
+  currentActivityData->activityWorkerPhysical = Monitor;
+  _onActivityWorkerPhysicalNotify(kFigure, value);
 }
 
 // A count of n fires at once and then once a second, so the point comes back on the last of them, n - 1 seconds on.
@@ -181,11 +181,11 @@ void ActivityWorkerPhysicalControl::EntryActivity() {
     currentActivityData = data->dic_activityWorkerPhysicalData.GetOr(currentActivityId);
   }
   if (!currentActivityData) return;
-  if (monitor != currentActivityData->activityWorkerPhysical) {
+  if (Monitor != currentActivityData->activityWorkerPhysical) {
     SetMonitor(currentActivityData->activityWorkerPhysical);
     return;
   }
-  if (monitor < currentActivityData->activityWorkerPhysicalUpperLimit) {
+  if (Monitor < currentActivityData->activityWorkerPhysicalUpperLimit) {
     if (currentActivityData->lastTimekeepingStamp == 0) currentActivityData->lastTimekeepingStamp = Now();
     if (!isFixesCountDowning) StartFixedTimeCountDown();
   }
@@ -197,15 +197,15 @@ void ActivityWorkerPhysicalControl::ExitActivity() {
   currentActivityData = nullptr;
 }
 
-int ActivityWorkerPhysicalControl::WorkerPhysical() const {
+int ActivityWorkerPhysicalControl::_WorkerPhysical() const {
   return currentActivityData ? currentActivityData->activityWorkerPhysical : 0;
 }
 
-int ActivityWorkerPhysicalControl::WorkerPhysicalUpperLimit() const {
+int ActivityWorkerPhysicalControl::_WorkerPhysicalUpperLimit() const {
   return currentActivityData ? currentActivityData->activityWorkerPhysicalUpperLimit : 0;
 }
 
-int64_t ActivityWorkerPhysicalControl::LastTimerKeepingStamp() const {
+int64_t ActivityWorkerPhysicalControl::_LastTimerKeepingStamp() const {
   return currentActivityData ? currentActivityData->lastTimekeepingStamp : 0;
 }
 

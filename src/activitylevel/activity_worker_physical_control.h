@@ -62,12 +62,12 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   void CalculateWorkerPhysical();
 
   // The bound activity's stamina and its cap (0 without one), and the running period of its recovery.
-  int WorkerPhysical() const;
-  int WorkerPhysicalUpperLimit() const;
+  int _WorkerPhysical() const;
+  int _WorkerPhysicalUpperLimit() const;
   bool IsFixesCountDowning() const { return isFixesCountDowning; }
-  int64_t LastTimerKeepingStamp() const;
-  int DefaultreplyWorkerPhysicalTimer() const { return _defaultreplyWorkerPhysicalTimer; }
-  int64_t DayStamp() const { return data->todayFinishTime; }
+  int64_t _LastTimerKeepingStamp() const;
+  int _DefaultreplyWorkerPhysicalTimer() const { return _defaultreplyWorkerPhysicalTimer; }
+  int64_t _DayStamp() const { return data->todayFinishTime; }
   int CurrentActivityId() const { return currentActivityId; }
   int CurrentLevelId() const { return currentLevelId; }
   bool HasRecord(int activityId) const { return data->dic_activityWorkerPhysicalData.Contains(activityId); }
@@ -90,9 +90,14 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   int GetAdAward() const;
   void SendBI(int goldbeanvalue, int physicalvalue);
 
-  // Figure and value.
-  void AddActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { onNotify.Add(listener); }
-  void RemoveActivityWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { onNotify.Remove(listener); }
+  // A listener of the figure and its value.
+  using delActivityWorkerPhysicalNotify = Action<int64_t, int>;
+  void AddActivityWorkerPhysicalNotifyListen(const delActivityWorkerPhysicalNotify& listener) {
+    _onActivityWorkerPhysicalNotify.Add(listener);
+  }
+  void RemoveActivityWorkerPhysicalNotifyListen(const delActivityWorkerPhysicalNotify& listener) {
+    _onActivityWorkerPhysicalNotify.Remove(listener);
+  }
 
   void LoadArchived() override;
   void RegisterEvent() override;
@@ -119,14 +124,14 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   std::unique_ptr<WorkerphysicalData_Table> tableData;
   std::unique_ptr<WorkerphysicalData_Table_Pay> payTableData;
   Ptr<ActivityWorkerPhysicalData> currentActivityData;
-  int monitor = 0;
+  int Monitor = 0;
   bool isFixesCountDowning = false;
   ScheduledTimer fixedTime;
   ScheduledTimer dayTime;
   Action<int> adCallBack;
   int currentLevelId = -1;
   int currentActivityId = -1;
-  Event<void(int64_t, int)> onNotify;
+  Event<void(int64_t, int)> _onActivityWorkerPhysicalNotify;
   Subscriptions subscriptions;
 };
 

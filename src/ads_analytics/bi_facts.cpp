@@ -61,7 +61,7 @@ const OrderedMap<std::string, std::string (*)(const Player&)> kPlayerFacts = {
     {"maxgold", &Fact<&Player::coin, &CoinProxy::GoldMax>},
     {"maxstone", &Fact<&Player::coin, &CoinProxy::OreMax>},
     {"strength", &Fact<&Player::physical, &PhysicalProxy::Physical>},
-    {"newhome_physical", &Fact<&Player::workerPhysicalControl, &WorkerPhysicalControl::WorkerPhysical>},
+    {"newhome_physical", &Fact<&Player::workerPhysicalControl, &WorkerPhysicalControl::_WorkerPhysical>},
     {"workers_max", &Fact<&Player::workerControl, &WorkerControl::MaxWorkerCount>},
     {"workers_use", &Fact<&Player::workerControl, &WorkerControl::CurWorkerCount>},
     {"progress", &Fact<&Player::outpost, &OutpostProxy::getMaxUnlockPlanId>},

@@ -452,17 +452,17 @@ bool UISystemShop_TriggerPackControl::QueryChangelessCD(int triggerID, int, int)
 // The stamina shop's saved day answers, also before it has announced anything since the game started.
 bool UISystemShop_TriggerPackControl::QueryPhysicalTurntableState_CannotEnter(int, int, int) const {
   const Ptr<Player> player = CurrentPlayer();
-  return player && player->workerPhysicalShopControl && !player->workerPhysicalShopControl->DialIsOrNotEntry();
+  return player && player->workerPhysicalShopControl && !player->workerPhysicalShopControl->_DialIsCanEntry();
 }
 
 bool UISystemShop_TriggerPackControl::QueryBuyPhysicalTimesByHeroicGold_MoreThan_N(int, int parameter1, int) const {
   const Ptr<Player> player = CurrentPlayer();
-  return player && player->workerPhysicalShopControl && parameter1 < player->workerPhysicalShopControl->BuyTimes();
+  return player && player->workerPhysicalShopControl && parameter1 < player->workerPhysicalShopControl->_BuyTimes();
 }
 
 bool UISystemShop_TriggerPackControl::QueryCurrentPhysicalValue_LessThan_N(int, int parameter1, int) const {
   const Ptr<Player> player = CurrentPlayer();
-  return player && player->workerPhysicalControl && player->workerPhysicalControl->WorkerPhysical() <= parameter1;
+  return player && player->workerPhysicalControl && player->workerPhysicalControl->_WorkerPhysical() <= parameter1;
 }
 
 bool UISystemShop_TriggerPackControl::QueryNotPurchase_FormOpeningToClosingOfThePhysicalStore(int, int, int) const {

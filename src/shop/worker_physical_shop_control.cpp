@@ -408,10 +408,10 @@ void WorkerPhysicalShopControl::OnDialPlayed() {
 
 bool WorkerPhysicalShopControl::DialIsOrNotEntry() const {
   const WorkerPhysicalControl* energy = Energy();
-  return energy && energy->IsCanGetPhysicalByDial() && data->isCooling && !IsPlayed();
+  return energy && energy->IsCanGetPhysicalByDial() && data->isCooling && !_IsPlayed();
 }
 
-bool WorkerPhysicalShopControl::IsPlayed() const { return data->dic_IsPlayed.GetOr(currentIndex, false); }
+bool WorkerPhysicalShopControl::_IsPlayed() const { return data->dic_IsPlayed.GetOr(currentIndex, false); }
 
 bool WorkerPhysicalShopControl::IsAllPlayed() const {
   for (const auto& [slot, played] : data->dic_IsPlayed) {

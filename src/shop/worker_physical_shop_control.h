@@ -113,15 +113,15 @@ class WorkerPhysicalShopControl : public StorageOf<WorkerPhysicalShopData> {
   void FiretBuyPhysical();
   void FiretPlayDial();
 
-  bool IsCooling() const { return data->isCooling; }
-  bool IsOpenAd() const { return data->isOpenAdCard; }
-  bool IsFirstPlayed() const { return data->firstIsPlayed; }
-  bool IsFirstBuyed() const { return data->firstIsBuyed; }
-  int64_t CoolingStamp() const { return data->coolingTimeCompleteStamp; }
-  int64_t DayStamp() const { return data->todayFinishTime; }
-  int BuyTimes() const { return data->todayBuyTimes; }
-  const StorageDictionary<int, int>& DialOpeningTime() const { return data->dic_IsPlayed_Dial; }
-  bool IsOpenDial() const { return isOpenDial; }
+  bool _IsCooling() const { return data->isCooling; }
+  bool _IsOpenAd() const { return data->isOpenAdCard; }
+  bool _IsFirstPlayed() const { return data->firstIsPlayed; }
+  bool _IsFirstBuyed() const { return data->firstIsBuyed; }
+  int64_t _CoolingStamp() const { return data->coolingTimeCompleteStamp; }
+  int64_t _DayStamp() const { return data->todayFinishTime; }
+  int _BuyTimes() const { return data->todayBuyTimes; }
+  const StorageDictionary<int, int>& _DialOpeningTime() const { return data->dic_IsPlayed_Dial; }
+  bool _IsOpenDial() const { return isOpenDial; }
   bool IsTutorialArrow() const { return isTutorialArrow; }
   bool IsPhysicalTutorialArrow() const { return isPhysicalTutorialArrow; }
   void ClearTutorialArrow() { isTutorialArrow = false; }
@@ -133,7 +133,8 @@ class WorkerPhysicalShopControl : public StorageOf<WorkerPhysicalShopData> {
   void UpdateCollingAllMsg();
   void OnDialPlayed();
   bool DialIsOrNotEntry() const;
-  bool IsPlayed() const;
+  bool _DialIsCanEntry() const { return DialIsOrNotEntry(); }
+  bool _IsPlayed() const;
   bool IsAllPlayed() const;
   int CurrentIndex() const { return currentIndex; }
 

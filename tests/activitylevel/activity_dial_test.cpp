@@ -43,13 +43,13 @@ class ActivityDialCooling : public InterfaceTest {
 TEST_F(ActivityDialCooling, EndsOnTheCountDownsLastTick) {
   Dial().OnActivityDialCooling(0);
   Scheduler::GetInstance().Update();
-  EXPECT_TRUE(Dial().IsCooling());
+  EXPECT_TRUE(Dial()._IsCooling());
   Play(58);
-  EXPECT_TRUE(Dial().IsCooling()) << "58 seconds in";
+  EXPECT_TRUE(Dial()._IsCooling()) << "58 seconds in";
   EXPECT_EQ(refreshes, 0);
   Play(1);
-  EXPECT_FALSE(Dial().IsCooling()) << "59 seconds in";
-  EXPECT_EQ(Dial().CoolingStamp(), 0);
+  EXPECT_FALSE(Dial()._IsCooling()) << "59 seconds in";
+  EXPECT_EQ(Dial()._CoolingStamp(), 0);
   EXPECT_EQ(refreshes, 1);
   Play(5);
   EXPECT_EQ(refreshes, 1) << "once";

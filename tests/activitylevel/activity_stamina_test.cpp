@@ -84,12 +84,12 @@ TEST_F(ActivityStamina, AnActivityStartsFullOnceAndOnlyWhereItsMapSellsStamina) 
   Enter();
   ASSERT_TRUE(Spend(4));
   Notify(MSG_ACTIVITY_CHANGE_STATE, kTide, ActivityState::START);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 6) << "a second start makes no second record";
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 6) << "a second start makes no second record";
   Notify(MSG_ACTIVITY_CHANGE_STATE, 3998, ActivityState::START);
   EXPECT_FALSE(Stamina().HasRecord(3998)) << "its map sells no stamina";
   Notify(MSG_ACTIVITY_DELETE_DATA, kTide, 9101);
   EXPECT_FALSE(Stamina().HasRecord(kTide));
-  EXPECT_EQ(Stamina().WorkerPhysicalUpperLimit(), 0);
+  EXPECT_EQ(Stamina()._WorkerPhysicalUpperLimit(), 0);
 }
 
 // A refused spend changes nothing and is not reported as spent; without a bound activity nothing is kept, so an add is
@@ -97,11 +97,11 @@ TEST_F(ActivityStamina, AnActivityStartsFullOnceAndOnlyWhereItsMapSellsStamina) 
 TEST_F(ActivityStamina, RefusalsChangeNothingAndReportNothing) {
   EXPECT_FALSE(CoinHelper::OperationNumber(kStamina, 5, Plus, kWhy)) << "no activity is bound yet";
   Enter();
-  EXPECT_EQ(Stamina().WorkerPhysical(), 10);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 10);
   EXPECT_FALSE(Spend(11));
   EXPECT_EQ(shortages, 1);
   EXPECT_TRUE(Spend(10));
-  EXPECT_FALSE(Stamina().IsFixesCountDowning() && Stamina().WorkerPhysical() == 10);
+  EXPECT_FALSE(Stamina().IsFixesCountDowning() && Stamina()._WorkerPhysical() == 10);
   EXPECT_THAT(reports, ElementsAre(Pair(-10, 0)));
   Stamina().ExitActivity();
   EXPECT_FALSE(Spend(1));
@@ -114,20 +114,20 @@ TEST_F(ActivityStamina, APointComesBackOnTheCountdownsLastFiringUpToTheLimit) {
   Enter();
   ASSERT_TRUE(Spend(3));
   EXPECT_TRUE(Stamina().IsFixesCountDowning());
-  EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning);
+  EXPECT_EQ(Stamina()._LastTimerKeepingStamp(), kMorning);
   Play(298);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 7);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 7);
   Play(1);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 8) << "back 299 seconds after the spend";
-  EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning + 299);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 8) << "back 299 seconds after the spend";
+  EXPECT_EQ(Stamina()._LastTimerKeepingStamp(), kMorning + 299);
   Play(298);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 8);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 8);
   Play(1);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 9);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 9);
   Play(299);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 10);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 10);
   EXPECT_FALSE(Stamina().IsFixesCountDowning());
-  EXPECT_EQ(Stamina().LastTimerKeepingStamp(), 0);
+  EXPECT_EQ(Stamina()._LastTimerKeepingStamp(), 0);
 }
 
 // Time away is caught up on return, the remainder staying in the running period; the bound activity's live value
@@ -137,17 +137,17 @@ TEST_F(ActivityStamina, TheCatchUpOnReturnIsNeverOverwrittenByTheNextSpend) {
   ASSERT_TRUE(Spend(7));
   Clock::Advance(1000);
   Stamina().CalculateWorkerPhysical();
-  EXPECT_EQ(Stamina().WorkerPhysical(), 6);
-  EXPECT_EQ(Stamina().LastTimerKeepingStamp(), kMorning + 900);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 6);
+  EXPECT_EQ(Stamina()._LastTimerKeepingStamp(), kMorning + 900);
   ASSERT_TRUE(Spend(1));
-  EXPECT_EQ(Stamina().WorkerPhysical(), 5);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 5);
   Play(198);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 5);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 5);
   Play(1);
-  EXPECT_EQ(Stamina().WorkerPhysical(), 6) << "the 200 seconds left of the period make a countdown of 200 firings";
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 6) << "the 200 seconds left of the period make a countdown of 200 firings";
   Clock::Advance(86400);
   Stamina().CalculateWorkerPhysical();
-  EXPECT_EQ(Stamina().WorkerPhysical(), 10);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), 10);
 }
 
 TEST_F(ActivityStamina, TheDailyPurchasesStartAgainAtMidnight) {
@@ -156,10 +156,10 @@ TEST_F(ActivityStamina, TheDailyPurchasesStartAgainAtMidnight) {
   EXPECT_EQ(Stamina().GetTableData()->minNum, 0);
   for (int i = 0; i < 2; ++i) Stamina().OnBuyTimesAdd();
   EXPECT_EQ(Stamina().GetTableData()->minNum, 2);
-  const int64_t midnight = Stamina().DayStamp();
+  const int64_t midnight = Stamina()._DayStamp();
   Play(static_cast<int>(midnight - kMorning));
   EXPECT_EQ(Stamina().GetTableData()->minNum, 0);
-  EXPECT_EQ(Stamina().DayStamp(), midnight + 86400) << "the next countdown looks to the midnight after";
+  EXPECT_EQ(Stamina()._DayStamp(), midnight + 86400) << "the next countdown looks to the midnight after";
   for (int i = 0; i < 2; ++i) Stamina().OnBuyTimesAdd();
   Play(60);
   EXPECT_EQ(Stamina().GetTableData()->minNum, 2) << "purchases just after midnight count for the new day";

@@ -116,16 +116,16 @@ TEST_F(WorkerPhysicalControlTest, CreditsTimeAwayOnceWhicheverNoticesItFirst) {
   Clock::Advance(350);
   Energy().CalculateWorkerPhysical();
   Play(49);
-  EXPECT_EQ(Energy().WorkerPhysical(), 13);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 13);
   Play(1);
-  EXPECT_EQ(Energy().WorkerPhysical(), 14);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 14);
 
   Skip(250);
   Energy().CalculateWorkerPhysical();
-  EXPECT_EQ(Energy().WorkerPhysical(), 16);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 16);
   Skip(100000);
-  EXPECT_EQ(Energy().WorkerPhysical(), 20);
-  EXPECT_EQ(Energy().LastTimerKeepingStamp(), 0);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 20);
+  EXPECT_EQ(Energy()._LastTimerKeepingStamp(), 0);
 }
 
 TEST_F(WorkerPhysicalControlTest, GoesOnRecoveringWhenAPeriodIsOverBeforeItsTimerStarts) {
@@ -134,7 +134,7 @@ TEST_F(WorkerPhysicalControlTest, GoesOnRecoveringWhenAPeriodIsOverBeforeItsTime
   Clock::Advance(100);
   Energy().WorkerPhysicalOperation(1, Minus, kWhy);
   Play(100);
-  EXPECT_EQ(Energy().WorkerPhysical(), 11);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 11);
 }
 
 TEST_F(WorkerPhysicalControlTest, RecoversFromNothingAfterARestart) {
@@ -142,7 +142,7 @@ TEST_F(WorkerPhysicalControlTest, RecoversFromNothingAfterARestart) {
   Play(30);
   ReloadPlayer();
   Play(70);
-  EXPECT_EQ(Energy().WorkerPhysical(), 1);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 1);
 }
 
 TEST_F(WorkerPhysicalControlTest, KeepsADialGrantWhileItsNoticeWaitsAndResetsTheDialAtMidnight) {
@@ -164,7 +164,7 @@ TEST_F(WorkerPhysicalControlTest, CountsEveryRefusalButOnlyTheFirstTimesOfRunnin
   std::vector<int> counts;
   for (const int cost : {10, 2, 2, 2, 5}) {
     EXPECT_EQ(Energy().WorkerPhysicalOperation(cost, Minus, kWhy), cost != 5);
-    counts.push_back(Energy().WorkerHypostheniaTimer());
+    counts.push_back(Energy()._WorkerHypostheniaTimer());
   }
   EXPECT_THAT(counts, ElementsAre(0, 1, 2, 2, 3));
   EXPECT_THAT(reports.back(), Pair(-5, 4));
@@ -173,7 +173,7 @@ TEST_F(WorkerPhysicalControlTest, CountsEveryRefusalButOnlyTheFirstTimesOfRunnin
 TEST_F(WorkerPhysicalControlTest, StartsRecoveringWhenTheLimitRises) {
   Notify(MSG_HEROIC_INSTANCE_PHYSICAL_UPPER_LIMIT, 21, 0);
   Play(300);
-  EXPECT_EQ(Energy().WorkerPhysical(), 21);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 21);
 }
 
 using WorkerControlTest = EnergyTest;
@@ -188,7 +188,7 @@ TEST_F(WorkerControlTest, TakesAWorkerAndItsEnergyBothOrNeither) {
   EXPECT_EQ(work(3), Success);
   ReloadPlayer();
   EXPECT_EQ(work(3), NoWorker);
-  EXPECT_EQ(Energy().WorkerPhysical(), 14);
+  EXPECT_EQ(Energy()._WorkerPhysical(), 14);
   // No article holds them, so the refusal has counted them free again.
   EXPECT_FALSE(Workers().DisbandWorker());
   EXPECT_EQ(Workers().CurWorkerCount(), 2);

@@ -247,7 +247,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachCostEnergyAndPayOnce) {
   const CoinProxy& coins = *GameServer::GetInstance().player->coin;
   const int gold = coins.CoinValue(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
   const int workers = FreeWorkers();
-  const auto energy = [] { return GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysical(); };
+  const auto energy = [] { return GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(); };
   const int full = energy();
 
   pine->OnClick();

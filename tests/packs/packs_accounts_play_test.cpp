@@ -54,7 +54,7 @@ TEST(PacksAcrossAccounts, AnotherPlayerSeesNoneOfTheFirstPlayersOffers) {
   SignInWith(game, "btn_Facebook");
   const std::string first(User::GetUserID().value_or(""));
   WorkerPhysicalControl& workers = *GameServer::GetInstance().player->workerPhysicalControl;
-  workers.WorkerPhysicalOperation(workers.WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
+  workers.WorkerPhysicalOperation(workers._WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
   workers.WorkerPhysicalOperation(1, MonitorOperation::Minus, BI::ObtainPath::GM);
   game.WaitUntil("the helping hand", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
   game.Wait(1);

@@ -62,7 +62,7 @@ Rect OnScreen(const platform::Node& node) {
 
 // Spends every point of the workers' stamina, and then tries to spend one more, as a work would.
 void RunOutOfStamina() {
-  Workers().WorkerPhysicalOperation(Workers().WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
+  Workers().WorkerPhysicalOperation(Workers()._WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
   Workers().WorkerPhysicalOperation(1, MonitorOperation::Minus, BI::ObtainPath::GM);
 }
 
@@ -115,11 +115,11 @@ TEST(PacksInPlay, TheHelpingHandComesWhenTheStaminaRunsOutAndPaysOnce) {
   game.WaitUntil("the window again", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
   game.Wait(1);
   const int diamonds = game.Coins(kDiamonds);
-  const int stamina = Workers().WorkerPhysical();
+  const int stamina = Workers()._WorkerPhysical();
   game.Tap("UITriggerPackView/Panel/btn_Buy");
   PayInTheSheet(game);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 100);
-  EXPECT_EQ(Workers().WorkerPhysical(), stamina + 100);
+  EXPECT_EQ(Workers()._WorkerPhysical(), stamina + 100);
   EXPECT_FALSE(button->ActiveInHierarchy()) << "a bought pack leaves the screen";
   game.Wait(3);
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 100) << "paid once";
@@ -176,14 +176,14 @@ TEST(PacksInPlay, ThePiggyBankFillsAndPaysAlsoWithItsWindowClosed) {
   ASSERT_TRUE(bank.IsCanBuy());
   ASSERT_FALSE(Showing(UIDefine::UIPiggyBankPackView));
 
-  const int stamina = Workers().WorkerPhysical();
+  const int stamina = Workers()._WorkerPhysical();
   ASSERT_TRUE(PayProxy::PayCoin(ToNumber(PayType::USD), 0, "fern.pack.piggybank", BI::ObtainPath::空));
   PayInTheSheet(game);
-  EXPECT_EQ(Workers().WorkerPhysical(), stamina + 120);
+  EXPECT_EQ(Workers()._WorkerPhysical(), stamina + 120);
   EXPECT_TRUE(bank.Data().IsBuy);
   EXPECT_FALSE(bank.IsCanBuy());
   bank.OnGiftBuySuccess();  // a success reported twice
-  EXPECT_EQ(Workers().WorkerPhysical(), stamina + 120);
+  EXPECT_EQ(Workers()._WorkerPhysical(), stamina + 120);
 }
 
 // Below the amount it can be bought from, the bank's price is greyed and takes no tap; once that much is stored, it
@@ -279,11 +279,11 @@ TEST(PacksInPlay, TheThreeDaysPackPaysADayADay) {
   game.Away(86400);
   openAndCollect();
   const int beforeDay2 = game.Coins(kDiamonds);
-  const int staminaBefore = Workers().WorkerPhysical();
+  const int staminaBefore = Workers()._WorkerPhysical();
   game.Tap("UIThreeDaysValuePackView/Panel/btn_Collect");
   game.Wait(1);
   EXPECT_EQ(game.Coins(kDiamonds), beforeDay2 + 200);
-  EXPECT_EQ(Workers().WorkerPhysical(), staminaBefore + 100);
+  EXPECT_EQ(Workers()._WorkerPhysical(), staminaBefore + 100);
   EXPECT_EQ(pack.GetPackItemStatus()[1], Status::AlreadyCollect);
   EXPECT_EQ(pack.GetPackItemStatus()[2], Status::Locked);
   EXPECT_FALSE(game.Find("UIThreeDaysValuePackView/Panel/btn_Collect")->ActiveInHierarchy());

@@ -115,7 +115,7 @@ TEST(TriggerPacks, TheStaminaShopsConditionsHoldByItsSavedDayAfterARestart) {
     control.SystemShopTriggerData().Set(row);
   UISystemShop_TriggerPackControl& triggers = control.TriggerPackControl();
   const WorkerPhysicalShopControl& shop = *GameServer::GetInstance().player->workerPhysicalShopControl;
-  ASSERT_EQ(shop.BuyTimes(), 3);
+  ASSERT_EQ(shop._BuyTimes(), 3);
   EXPECT_TRUE(triggers.CheckTriggerCondition(9081, -1));
   EXPECT_FALSE(triggers.CheckTriggerCondition(9082, -1));
   EXPECT_EQ(triggers.CheckTriggerCondition(9083, -1), !shop.DialIsOrNotEntry());

@@ -216,12 +216,12 @@ TEST(ActivityLevel, TheChoosersActivityCardOpensTheActivitysMapWithItsStamina) {
     EXPECT_EQ(game.Find(kLock)->GetComponent<platform::Button>()->TargetGraphic(),
               game.Find(Format("{0}/{1}", kLock, locked ? "img_icon_lock" : "img_icon")));
   }
-  EXPECT_GT(Stamina().WorkerPhysical(), 0);
-  EXPECT_EQ(Stamina().WorkerPhysical(), Stamina().WorkerPhysicalUpperLimit());
+  EXPECT_GT(Stamina()._WorkerPhysical(), 0);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), Stamina()._WorkerPhysicalUpperLimit());
 
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
-  EXPECT_EQ(Stamina().WorkerPhysicalUpperLimit(), 0) << "no activity is bound at home";
+  EXPECT_EQ(Stamina()._WorkerPhysicalUpperLimit(), 0) << "no activity is bound at home";
 }
 
 int LivingOf(int tableId) {
@@ -306,8 +306,8 @@ TEST(ActivityLevel, TheCasualActivityIsPlayedOnItsOwnMap) {
   EXPECT_FALSE(IsOpen(UIDefine::UIActivityMainView));
   EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kBerryBush), 1);
   EXPECT_TRUE(Shows(game, "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy"));
-  EXPECT_EQ(Stamina().WorkerPhysical(), Stamina().WorkerPhysicalUpperLimit());
-  EXPECT_GT(Stamina().WorkerPhysical(), 0);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), Stamina()._WorkerPhysicalUpperLimit());
+  EXPECT_GT(Stamina()._WorkerPhysical(), 0);
   // The grove's fair keeps its own tokens and days: its gate is not drawn like the island's fair.
   EXPECT_TRUE(Shows(game, "UIActivityGateView/ActivityGate_Grove/Btn"));
 }
@@ -485,18 +485,18 @@ std::string ReapMarkPicture(Cell cell) {
 TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack) {
   Playtest game({.dataFolder = Scheduled()});
   EnterTidePools(game);
-  const int full = Stamina().WorkerPhysical();
+  const int full = Stamina()._WorkerPhysical();
   ASSERT_GE(full, 10);
   ClearDriftwood(game, {2, -5});
-  EXPECT_EQ(Stamina().WorkerPhysical(), full - 5);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 5);
   ClearDriftwood(game, {3, -5});
-  EXPECT_EQ(Stamina().WorkerPhysical(), full - 10);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 10);
 
-  const int period = Stamina().DefaultreplyWorkerPhysicalTimer();
+  const int period = Stamina()._DefaultreplyWorkerPhysicalTimer();
   ASSERT_GT(period, 0);
   game.Away(3 * period + period / 2);
   game.Wait(2);
-  EXPECT_EQ(Stamina().WorkerPhysical(), full - 7);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 7);
   // Each cleared heap shows what waits under it: first the tide's activity points, in their shell.
   EXPECT_EQ(ReapMarkPicture({2, -5}), "icon_point_tide");
   EXPECT_EQ(ReapMarkPicture({3, -5}), "icon_point_tide");
@@ -509,7 +509,7 @@ TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack
     game.Wait(1);
   }
   ClearDriftwood(game, {2, -4});
-  EXPECT_EQ(Stamina().WorkerPhysical(), full - 12) << "spent from what came back";
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 12) << "spent from what came back";
 }
 
 // The tide pools' activity tasks, as their slots on its map show them: the task of each of the three slots.
@@ -978,16 +978,16 @@ TEST(ActivityLevel, StaminaBoughtForMoneyInTheActivityIsGrantedOnce) {
   Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
   EnterGrove(game);
   OpenActivityStaminaShop(game);
-  const int stamina = Stamina().WorkerPhysical();
+  const int stamina = Stamina()._WorkerPhysical();
   game.Tap(kStaminaForMoney);
   game.WaitUntil("the store's sheet", [] { return IsOpen(UIDefine::UIPretendStoreView); });
   game.Wait(1);
   game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
   game.WaitUntil("the sheet closes", [] { return !IsOpen(UIDefine::UIPretendStoreView); });
   game.Wait(3);
-  EXPECT_EQ(Stamina().WorkerPhysical(), stamina + kGroveStaminaPack);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), stamina + kGroveStaminaPack);
   game.Wait(5);
-  EXPECT_EQ(Stamina().WorkerPhysical(), stamina + kGroveStaminaPack) << "once";
+  EXPECT_EQ(Stamina()._WorkerPhysical(), stamina + kGroveStaminaPack) << "once";
 }
 
 // Killed as the store's answer reached the game: the next start begins at home, where the activity's stamina cannot
@@ -999,7 +999,7 @@ TEST(ActivityLevel, StaminaPaidForWhenTheGameWasKilledIsGrantedOnceOnTheActivity
     Playtest game({.dataFolder = folder});
     EnterGrove(game);
     OpenActivityStaminaShop(game);
-    Files::Write(folder / "stamina", ToText(Stamina().WorkerPhysical()));
+    Files::Write(folder / "stamina", ToText(Stamina()._WorkerPhysical()));
     platform::Settings::Set("store.pretend_answer", "pay");
     AddEventListener(MSG_BI_EVENT, Action<std::string, BIParameters>::Unowned([](std::string key, BIParameters) {
                        if (key == "payment_verification") raise(SIGKILL);
@@ -1014,7 +1014,7 @@ TEST(ActivityLevel, StaminaPaidForWhenTheGameWasKilledIsGrantedOnceOnTheActivity
       Playtest game({.dataFolder = folder});
       EnterGrove(game);
       game.Wait(3);
-      EXPECT_EQ(Stamina().WorkerPhysical(), stamina + kGroveStaminaPack) << "start " << start;
+      EXPECT_EQ(Stamina()._WorkerPhysical(), stamina + kGroveStaminaPack) << "start " << start;
       game.Wait(130);  // saved again
     });
   }

@@ -29,12 +29,12 @@ TEST(EnergyInPlay, BothPoolsRecoverAPointAWaitInPlayAndAcrossTimeAway) {
   ASSERT_TRUE(Level().OperationCoin(above + 6, MonitorOperation::Minus, BI::ObtainPath::GM));
   ASSERT_TRUE(Workers().WorkerPhysicalOperation(6, MonitorOperation::Minus, BI::ObtainPath::GM));
   const int level = Level().Physical();
-  const int workers = Workers().WorkerPhysical();
+  const int workers = Workers()._WorkerPhysical();
 
   game.Wait(29);
-  EXPECT_EQ(Workers().WorkerPhysical(), workers);
+  EXPECT_EQ(Workers()._WorkerPhysical(), workers);
   game.Wait(2);
-  EXPECT_EQ(Workers().WorkerPhysical(), workers + 1);
+  EXPECT_EQ(Workers()._WorkerPhysical(), workers + 1);
   game.Wait(10);
   EXPECT_EQ(Level().Physical(), level + 1);
 
@@ -42,17 +42,17 @@ TEST(EnergyInPlay, BothPoolsRecoverAPointAWaitInPlayAndAcrossTimeAway) {
   // 80 and 120 s.
   game.Away(100);
   game.Wait(0.5f);
-  EXPECT_EQ(Workers().WorkerPhysical(), workers + 4);
+  EXPECT_EQ(Workers()._WorkerPhysical(), workers + 4);
   EXPECT_EQ(Level().Physical(), level + 3);
   // The waits go on from where the time away left them: the next points are due at 150 and 160 s.
   game.Wait(8);
-  EXPECT_EQ(Workers().WorkerPhysical(), workers + 4);
+  EXPECT_EQ(Workers()._WorkerPhysical(), workers + 4);
   game.Wait(2);
-  EXPECT_EQ(Workers().WorkerPhysical(), workers + 5);
+  EXPECT_EQ(Workers()._WorkerPhysical(), workers + 5);
   EXPECT_EQ(Level().Physical(), level + 3);
   game.Wait(10);
   EXPECT_EQ(Level().Physical(), level + 4);
-  EXPECT_EQ(Workers().WorkerPhysical(), workers + 5);
+  EXPECT_EQ(Workers()._WorkerPhysical(), workers + 5);
 }
 
 }  // namespace

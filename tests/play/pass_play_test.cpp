@@ -175,7 +175,7 @@ TEST(PassInPlay, TheDailyEnergyPaysOnceAndItsClaimGreysUntilMidnight) {
   game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
   Record().isVip = true;
   OpenPassWindow(game);
-  const auto stamina = [] { return GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysical(); };
+  const auto stamina = [] { return GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(); };
   const auto claim = [&] { return game.Find(InWindow("Power/Receive"))->GetComponent<platform::Button>(); };
   const auto greyed = [&] {
     platform::PaintState state;

@@ -360,7 +360,7 @@ int OfferedDiamonds() {
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
 WorkerPhysicalShopControl& StaminaShop() { return *GameServer::GetInstance().player->workerPhysicalShopControl; }
-int WorkerStamina() { return GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysical(); }
+int WorkerStamina() { return GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(); }
 
 // The stamina shop, from the currency bar, unless it is open.
 void OpenStaminaShop(MapGame& game) {
@@ -1358,7 +1358,7 @@ std::vector<RewardPath> Paths() {
                           .empty();
             });
             WorkerPhysicalControl& workers = *GameServer::GetInstance().player->workerPhysicalControl;
-            workers.WorkerPhysicalOperation(workers.WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
+            workers.WorkerPhysicalOperation(workers._WorkerPhysical(), MonitorOperation::Minus, BI::ObtainPath::GM);
             workers.WorkerPhysicalOperation(1, MonitorOperation::Minus, BI::ObtainPath::GM);
             game.WaitUntil("the pack's window", [] { return Open(UIDefine::UITriggerPackView); });
             game.Wait(1);
@@ -2657,7 +2657,7 @@ std::vector<RewardPath> Paths() {
             OpenStaminaShop(game);
             game.Tap("UIWorkerPhysicalShopView/Panel/img_Bg/Cards/GiftPackCard/btn_Free");
           },
-      .waiting = [](MapGame&) { return !StaminaShop().IsFirstBuyed(); },
+      .waiting = [](MapGame&) { return !StaminaShop()._IsFirstBuyed(); },
       .tally = [](MapGame&) { return std::vector<int>{WorkerStamina(), Coins(1013)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1]}; },
   });
@@ -2684,11 +2684,11 @@ std::vector<RewardPath> Paths() {
             OpenStaminaWheel(game);
             game.Tap("UIDialView/Panel/Dial/btn_Start");
           },
-      .waiting = [](MapGame&) { return !StaminaShop().IsFirstPlayed(); },
+      .waiting = [](MapGame&) { return !StaminaShop()._IsFirstPlayed(); },
       .tally =
           [](MapGame&) {
             const WorkerPhysicalControl& energy = *GameServer::GetInstance().player->workerPhysicalControl;
-            return std::vector<int>{energy.WorkerPhysical(), energy.TodayHaveAccessPhysicalForDial()};
+            return std::vector<int>{energy._WorkerPhysical(), energy._TodayHaveAccessPhysicalForDial()};
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1] + 50}; },
       .settle = 7,

@@ -55,7 +55,7 @@ struct StaminaShopInPlay : ::testing::Test {
 
   static WorkerPhysicalShopControl& Shop() { return *GameServer::GetInstance().player->workerPhysicalShopControl; }
   static WorkerPhysicalControl& Energy() { return *GameServer::GetInstance().player->workerPhysicalControl; }
-  static int Stamina() { return Energy().WorkerPhysical(); }
+  static int Stamina() { return Energy()._WorkerPhysical(); }
   static int Gold() { return Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT); }
   static void SetGold(int gold) {
     CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, Gold(), MonitorOperation::Minus,
@@ -94,19 +94,19 @@ TEST_F(StaminaShopInPlay, GoldAnAdvertAndTheFreeGiftBuyStaminaAndTheDayStartsAga
   Buy("GiftPackCard/btn_Free");
   EXPECT_EQ(Stamina(), stamina + 50) << "40 and 10 more";
   EXPECT_EQ(Gold(), 1000);
-  EXPECT_EQ(Shop().BuyTimes(), 0) << "the free gift is no purchase";
+  EXPECT_EQ(Shop()._BuyTimes(), 0) << "the free gift is no purchase";
   EXPECT_FALSE(Shown(std::string(kShop) + "GiftPackCard/btn_Free")) << "once";
 
   stamina = Stamina();
   Buy("GiftPackCard/btn_Buy");
   EXPECT_EQ(Stamina(), stamina + 50);
   EXPECT_EQ(Gold(), 800);
-  EXPECT_EQ(Shop().BuyTimes(), 1);
+  EXPECT_EQ(Shop()._BuyTimes(), 1);
   Buy("GiftPackCard/btn_Buy");
   EXPECT_EQ(Gold(), 600);
   Buy("GiftPackCard/btn_Buy");
   EXPECT_EQ(Gold(), 300) << "from the third purchase of the day a pack costs 300";
-  EXPECT_EQ(Shop().BuyTimes(), 3);
+  EXPECT_EQ(Shop()._BuyTimes(), 3);
   EXPECT_EQ(Stamina(), stamina + 150);
 
   // Gold under the pack's price: 7 gold a point at this count.
@@ -121,11 +121,11 @@ TEST_F(StaminaShopInPlay, GoldAnAdvertAndTheFreeGiftBuyStaminaAndTheDayStartsAga
   Buy("PhysicalCard/btn_Buy");
   EXPECT_EQ(Stamina(), stamina + 21);
   EXPECT_EQ(Gold(), 3);
-  EXPECT_EQ(Shop().BuyTimes(), 3) << "the whole-stamina offer does not count";
+  EXPECT_EQ(Shop()._BuyTimes(), 3) << "the whole-stamina offer does not count";
   EXPECT_FALSE(Shown(std::string(kShop) + "PhysicalCard")) << "3 gold buys no point";
 
   stamina = Stamina();
-  ASSERT_TRUE(Shown(std::string(kShop) + "AdCard/Unlocked")) << Shop().AdId() << " " << Shop().IsOpenAd();
+  ASSERT_TRUE(Shown(std::string(kShop) + "AdCard/Unlocked")) << Shop().AdId() << " " << Shop()._IsOpenAd();
   Buy("AdCard/Unlocked/btn_Video");
   game.Wait(1);
   EXPECT_EQ(Stamina(), stamina + 30) << "one advert";
@@ -135,12 +135,12 @@ TEST_F(StaminaShopInPlay, GoldAnAdvertAndTheFreeGiftBuyStaminaAndTheDayStartsAga
   Buy("GiftPackCard/btn_Buy");
   EXPECT_EQ(Stamina(), stamina);
   EXPECT_EQ(Gold(), 3);
-  EXPECT_EQ(Shop().BuyTimes(), 3);
+  EXPECT_EQ(Shop()._BuyTimes(), 3);
 
   game.Away(86400);
   game.Wait(1);
-  EXPECT_EQ(Shop().BuyTimes(), 0) << "a new day";
-  EXPECT_GT(Shop().DayStamp(), platform::Clock::UnixSeconds());
+  EXPECT_EQ(Shop()._BuyTimes(), 0) << "a new day";
+  EXPECT_GT(Shop()._DayStamp(), platform::Clock::UnixSeconds());
 }
 
 // The first spin is free at any hour and gives the set prize; a spin in an open window gives one prize that keeps the
@@ -162,8 +162,8 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   int stamina = Stamina();
   game.Tap(kDial);
   EXPECT_EQ(Stamina(), stamina + 50) << "the first spin's prize, at once";
-  EXPECT_EQ(Energy().TodayHaveAccessPhysicalForDial(), 50);
-  EXPECT_TRUE(Shop().IsFirstPlayed());
+  EXPECT_EQ(Energy()._TodayHaveAccessPhysicalForDial(), 50);
+  EXPECT_TRUE(Shop()._IsFirstPlayed());
   game.Tap(kDial);
   EXPECT_EQ(Stamina(), stamina + 50) << "a tap during the spin does nothing";
   game.Wait(6);
@@ -174,14 +174,14 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   // Before the first window, the first spin took the coming one: at 8 o'clock the card says it has been spun.
   game.Away(3600);
   game.Wait(1);
-  ASSERT_TRUE(Shop().IsCooling());
-  EXPECT_TRUE(Shop().IsPlayed());
-  EXPECT_EQ(Shop().DialOpeningTime().GetOr(0, -1), 1);
+  ASSERT_TRUE(Shop()._IsCooling());
+  EXPECT_TRUE(Shop()._IsPlayed());
+  EXPECT_EQ(Shop()._DialOpeningTime().GetOr(0, -1), 1);
 
   game.Away(4 * 3600);  // 12:01, the second window
   game.Wait(1);
-  ASSERT_TRUE(Shop().IsCooling());
-  ASSERT_FALSE(Shop().IsPlayed());
+  ASSERT_TRUE(Shop()._IsCooling());
+  ASSERT_FALSE(Shop()._IsPlayed());
   OpenShop();
   ASSERT_TRUE(Shown(std::string(kShop) + "PlayCard/Normal"));
   game.Tap(std::string(kShop) + "PlayCard/Normal/btn_Play");
@@ -191,10 +191,10 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   game.Tap(kDial);
   const int won = Stamina() - stamina;
   EXPECT_GT(won, 0);
-  EXPECT_LE(Energy().TodayHaveAccessPhysicalForDial(), Energy().DefaultWorkerPhysicalByDial());
-  EXPECT_EQ(Energy().TodayHaveAccessPhysicalForDial(), 50 + won);
-  EXPECT_TRUE(Shop().IsPlayed());
-  EXPECT_EQ(Shop().DialOpeningTime().GetOr(1, -1), 1) << "the second window's slot spun";
+  EXPECT_LE(Energy()._TodayHaveAccessPhysicalForDial(), Energy().DefaultWorkerPhysicalByDial());
+  EXPECT_EQ(Energy()._TodayHaveAccessPhysicalForDial(), 50 + won);
+  EXPECT_TRUE(Shop()._IsPlayed());
+  EXPECT_EQ(Shop()._DialOpeningTime().GetOr(1, -1), 1) << "the second window's slot spun";
   game.Wait(6);
   game.Tap("UIDialView/Panel/btn_Close");
   game.Wait(1);

@@ -204,7 +204,7 @@ void IslandPlayer::Step() {
 
 void IslandPlayer::WatchPurse() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
-  const int energy = player->workerPhysicalControl->WorkerPhysical();
+  const int energy = player->workerPhysicalControl->_WorkerPhysical();
   const int coins = player->coin->CoinValue(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
   if (energyBefore > energy) energySpent += energyBefore - energy;
   if (coinsBefore > coins) coinsSpent += coinsBefore - coins;

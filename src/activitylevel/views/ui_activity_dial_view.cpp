@@ -140,7 +140,7 @@ void UIActivityDialPresenter::OnBtnVideoClick() {
 // Paid, counted and cooling before the wheel turns; the prize is owed in the save until the wheel stops.
 void UIActivityDialPresenter::OnBtnStartClick() {
   ActivityDialControl* dial = Dial();
-  if (!dial || View().IsSpinning() || dial->IsPassMaxTimes() || dial->IsCooling() || weightObj.empty()) return;
+  if (!dial || View().IsSpinning() || dial->IsPassMaxTimes() || dial->_IsCooling() || weightObj.empty()) return;
   const int discount = Discount();
   const int cost = price > discount ? price - discount : 0;
   if (!PayProxy::PayCoin(static_cast<int64_t>(PayType::DIAMOND), static_cast<float>(cost), "", BI::ObtainPath{0})) {
@@ -230,7 +230,7 @@ void UIActivityDialView::Update(float deltaTime) {
   if (!IsCooling) return;
   const ActivityDialControl* dial = Dial();
   if (!dial) return;
-  const int64_t left = std::max<int64_t>(dial->CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);
+  const int64_t left = std::max<int64_t>(dial->_CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);
   SetText(Format("{0}/text_Tittle", kStart), TimeHelper::GetHaveHourTimeFormat(static_cast<int>(left)));
 }
 
@@ -256,7 +256,7 @@ void UIActivityDialView::SetAwardInfo(int activityId, const std::vector<int>& id
 void UIActivityDialView::RefrshBtnMsg(int price, int discount) {
   const ActivityDialControl* dial = Dial();
   const bool limit = dial && dial->IsPassMaxTimes();
-  const bool cooling = dial && dial->IsCooling();
+  const bool cooling = dial && dial->_IsCooling();
   const bool blocked = limit || cooling;
   const UIElement button = Part(kStart);
   button.Show("img_Icon", !blocked);
@@ -267,7 +267,7 @@ void UIActivityDialView::RefrshBtnMsg(int price, int discount) {
   if (limit) {
     button.SetText("text_Tittle", Localize("按钮已达上限101"));
   } else if (cooling) {
-    const int64_t left = std::max<int64_t>(dial->CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);
+    const int64_t left = std::max<int64_t>(dial->_CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);
     button.SetText("text_Tittle", TimeHelper::GetHaveHourTimeFormat(static_cast<int>(left)));
   } else {
     button.SetText("text_Tittle", "");
@@ -279,7 +279,7 @@ void UIActivityDialView::CalculateAdVideoPanel() {
   const ActivityDialControl* dial = Dial();
   AdSystem& adverts = AdSystem::GetInstance();
   const int adId = presenter->AdId();
-  const bool show = dial && adverts.AdIsReady(adId) && !dial->IsPassMaxTimes() && !dial->IsCooling() &&
+  const bool show = dial && adverts.AdIsReady(adId) && !dial->IsPassMaxTimes() && !dial->_IsCooling() &&
                     !adverts.AdIsReachUpperLimit(adId) && presenter->Discount() < presenter->Price() &&
                     adverts.GetAdTableData(adId);
   Show(kAdPanel, show);

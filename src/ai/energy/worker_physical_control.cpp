@@ -54,15 +54,15 @@ void WorkerPhysicalData::ListFields(FieldList& fields) {
 }
 
 WorkerPhysicalControl::WorkerPhysicalControl()
-    : defaultWorkerPhysical(BaseSetting(kFirstEnergyRow)),
-      dailyDialLimit(BaseSetting(kDialLimitRow)),
+    : _defaultWorkerPhysical(BaseSetting(kFirstEnergyRow)),
+      _defaultWorkerPhysicalByDial(BaseSetting(kDialLimitRow)),
       basePeriod(BaseSetting(kPeriodRow)) {
   if (basePeriod <= 0) BaseConfig(kPeriodRow).Refuse("Parameter1", "a positive number");
 }
 
 void WorkerPhysicalControl::FirstCreateData() {
-  data->workerPhysical = defaultWorkerPhysical;
-  data->workerPhysicalUpperLimit = defaultWorkerPhysical;
+  data->workerPhysical = _defaultWorkerPhysical;
+  data->workerPhysicalUpperLimit = _defaultWorkerPhysical;
 }
 
 void WorkerPhysicalControl::LoadArchived() {
@@ -108,8 +108,8 @@ bool WorkerPhysicalControl::WorkerPhysicalOperation(int num, MonitorOperation op
 
 void WorkerPhysicalControl::CheckShortage(bool refused) {
   if (!refused && data->workerPhysical > kLowEnergy) return;
-  if (refused || WorkerHypostheniaTimer() < kIntroductoryShortages) AddWorkerHypostheniaTimer();
-  const int shortages = WorkerHypostheniaTimer();
+  if (refused || _WorkerHypostheniaTimer() < kIntroductoryShortages) AddWorkerHypostheniaTimer();
+  const int shortages = _WorkerHypostheniaTimer();
   if (refused) UICommonTools::GetInstance().ShowCommonTips(Localize("体力不足提示"));
   Notify(MSG_SYSTEM_EVENT, SystemConditionType::PHY_LACK_COUNT, SMValue{shortages});
   Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::WORKER_PHYSICAL, shortages, 0);
@@ -117,16 +117,17 @@ void WorkerPhysicalControl::CheckShortage(bool refused) {
 }
 
 void WorkerPhysicalControl::OnNoOfferForShortage() const {
-  if (WorkerHypostheniaTimer() > kIntroductoryShortages) UIManager::GetInstance().Open("UIWorkerPhysicalShopView");
+  if (_WorkerHypostheniaTimer() > kIntroductoryShortages) UIManager::GetInstance().Open("UIWorkerPhysicalShopView");
 }
 
-int WorkerPhysicalControl::DefaultreplyWorkerPhysicalTimer() const {
+int WorkerPhysicalControl::_DefaultreplyWorkerPhysicalTimer() const {
   return ToInt(static_cast<float>(basePeriod) * (lastBuff + 1));
 }
 
 int WorkerPhysicalControl::SecondsLeft() const {
   if (data->lastTimekeepingStamp == 0) return 0;
-  const int64_t left = data->lastTimekeepingStamp + DefaultreplyWorkerPhysicalTimer() - TimeHelper::GetTimeStamp(false);
+  const int64_t left =
+      data->lastTimekeepingStamp + _DefaultreplyWorkerPhysicalTimer() - TimeHelper::GetTimeStamp(false);
   return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
@@ -161,7 +162,7 @@ void WorkerPhysicalControl::UpdateRecovery() {
 // The next period follows on from this one, so that a timer which fires late loses the player nothing.
 void WorkerPhysicalControl::OnPeriodOver() {
   data->lastTimekeepingStamp =
-      std::min(data->lastTimekeepingStamp + DefaultreplyWorkerPhysicalTimer(), TimeHelper::GetTimeStamp(false));
+      std::min(data->lastTimekeepingStamp + _DefaultreplyWorkerPhysicalTimer(), TimeHelper::GetTimeStamp(false));
   Regain(1);
   CalculateWorkerPhysical();
 }
@@ -174,7 +175,7 @@ void WorkerPhysicalControl::Regain(int points) {
 void WorkerPhysicalControl::OnUpperLimit(int physicalUpLimit, int) {
   data->workerPhysicalUpperLimit = physicalUpLimit;
   UpdateRecovery();
-  onNotify(kFigure, WorkerPhysical());
+  _onWorkerPhysicalNotify(kFigure, _WorkerPhysical());
 }
 
 void WorkerPhysicalControl::WorkerPhysicalIsComplete(NotificationBody& body) const {
@@ -186,13 +187,13 @@ void WorkerPhysicalControl::WorkerPhysicalIsComplete(NotificationBody& body) con
 }
 
 void WorkerPhysicalControl::Announce() {
-  const int before = std::exchange(announced, WorkerPhysical());
-  onEvolution(kFigure, WorkerPhysical(), before);
-  onNotify(kFigure, WorkerPhysical());
+  const int before = std::exchange(announced, _WorkerPhysical());
+  _onWorkerPhysicalEvolutionNotify(kFigure, _WorkerPhysical(), before);
+  _onWorkerPhysicalNotify(kFigure, _WorkerPhysical());
 }
 
 void WorkerPhysicalControl::Report(int change, BI::ObtainPath path) const {
-  Notify(MSG_BI_EVENT_CURRENCY, kFigure, change, path, WorkerPhysical());
+  Notify(MSG_BI_EVENT_CURRENCY, kFigure, change, path, _WorkerPhysical());
 }
 
 void WorkerPhysicalControl::AddPhysicalByDial(int num) {

@@ -35,27 +35,27 @@ class WorkerPhysicalControl : public StorageOf<WorkerPhysicalData> {
  public:
   WorkerPhysicalControl();
 
-  int WorkerPhysical() const { return data->workerPhysical; }
-  int WorkerPhysicalUpperLimit() const { return data->workerPhysicalUpperLimit; }
+  int _WorkerPhysical() const { return data->workerPhysical; }
+  int _WorkerPhysicalUpperLimit() const { return data->workerPhysicalUpperLimit; }
   // A refusal changes nothing, and tells the player.
   bool WorkerPhysicalOperation(int num, MonitorOperation operation, BI::ObtainPath path);
 
   // The running period: its start, its length with the pass's buff, and the seconds left of it (0 at the limit).
-  int64_t LastTimerKeepingStamp() const { return data->lastTimekeepingStamp; }
-  int DefaultreplyWorkerPhysicalTimer() const;
+  int64_t _LastTimerKeepingStamp() const { return data->lastTimekeepingStamp; }
+  int _DefaultreplyWorkerPhysicalTimer() const;
   int SecondsLeft() const;
   // Adds what has been regained since the stored time.
   void CalculateWorkerPhysical();
 
   // How often the player has lacked energy or run low.
-  int WorkerHypostheniaTimer() const { return data->workerHypostheniaTimer; }
+  int _WorkerHypostheniaTimer() const { return data->workerHypostheniaTimer; }
   void AddWorkerHypostheniaTimer() { ++data->workerHypostheniaTimer; }
-  bool JudgeWorkerHypostheniaTimer(int targetTimer) const { return WorkerHypostheniaTimer() >= targetTimer; }
+  bool JudgeWorkerHypostheniaTimer(int targetTimer) const { return _WorkerHypostheniaTimer() >= targetTimer; }
 
   // The shop's dial. Its grant counts at once, but the listeners hear of it only when its animation has played.
-  int TodayHaveAccessPhysicalForDial() const { return data->todayHaveAccessPhysicalForDial; }
-  int DefaultWorkerPhysicalByDial() const { return dailyDialLimit; }
-  bool IsCanGetPhysicalByDial() const { return TodayHaveAccessPhysicalForDial() < dailyDialLimit; }
+  int _TodayHaveAccessPhysicalForDial() const { return data->todayHaveAccessPhysicalForDial; }
+  int DefaultWorkerPhysicalByDial() const { return _defaultWorkerPhysicalByDial; }
+  bool IsCanGetPhysicalByDial() const { return _TodayHaveAccessPhysicalForDial() < _defaultWorkerPhysicalByDial; }
   void AddPhysicalByDial(int num);
   void PlayAddPhysicalAnimation() { Announce(); }
   bool IsTutorialArrow() const { return isTutorialArrow; }
@@ -64,12 +64,16 @@ class WorkerPhysicalControl : public StorageOf<WorkerPhysicalData> {
   static void SendBI(int turntable, int limit, int goldbeanvalue, int physicalvalue);
 
   // Figure and value.
-  void AddWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { onNotify.Add(listener); }
-  void RemoveWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { onNotify.Remove(listener); }
+  void AddWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) { _onWorkerPhysicalNotify.Add(listener); }
+  void RemoveWorkerPhysicalNotifyListen(const Action<int64_t, int>& listener) {
+    _onWorkerPhysicalNotify.Remove(listener);
+  }
   // Figure, value and the value before.
-  void AddWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener) { onEvolution.Add(listener); }
+  void AddWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener) {
+    _onWorkerPhysicalEvolutionNotify.Add(listener);
+  }
   void RemoveWorkerPhysicalEvolutionNotifyListen(const Action<int64_t, int, int>& listener) {
-    onEvolution.Remove(listener);
+    _onWorkerPhysicalEvolutionNotify.Remove(listener);
   }
 
   void LoadArchived() override;
@@ -92,16 +96,16 @@ class WorkerPhysicalControl : public StorageOf<WorkerPhysicalData> {
   void OnNoOfferForShortage() const;
   void StartDialDay();
 
-  int defaultWorkerPhysical;
-  int dailyDialLimit;
+  int _defaultWorkerPhysical;
+  int _defaultWorkerPhysicalByDial;
   int basePeriod;
   float lastBuff = 0;  // the pass's, when the running period began
   int announced = 0;   // the value that the listeners know
   bool isTutorialArrow = false;
   ScheduledTimer recovery;
   ScheduledTimer midnight;
-  Event<void(int64_t, int)> onNotify;
-  Event<void(int64_t, int, int)> onEvolution;
+  Event<void(int64_t, int)> _onWorkerPhysicalNotify;
+  Event<void(int64_t, int, int)> _onWorkerPhysicalEvolutionNotify;
   Subscriptions subscriptions;
 };
 

@@ -52,7 +52,7 @@ int PetsEdenLevel() { return Server().player->scoreSystem->PetsEdenLevel(); }
 
 int PhyLackCount() {
   const Ptr<WorkerPhysicalControl> energy = Server().player->workerPhysicalControl;
-  return energy ? energy->WorkerHypostheniaTimer() : 0;
+  return energy ? energy->_WorkerHypostheniaTimer() : 0;
 }
 
 int GainCropCount() {

@@ -133,7 +133,7 @@ void EntranceItem::SetPhysicalIconShow() const {
   if (m_curLevelId == GameConstants::HeroicInstanceLevelID) {
     const Player* player = CurrentPlayer();
     const WorkerPhysicalControl* stamina = player ? player->workerPhysicalControl.Get() : nullptr;
-    full = stamina && stamina->WorkerPhysical() >= stamina->WorkerPhysicalUpperLimit();
+    full = stamina && stamina->_WorkerPhysical() >= stamina->_WorkerPhysicalUpperLimit();
   }
   Show("Bg/ButtonPanel/btn_Go/Image", full);
 }

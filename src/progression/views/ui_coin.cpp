@@ -169,8 +169,8 @@ void UIWorkerPhy::RedpopintShow() const {
   if (!player || !player->workerPhysicalShopControl || !player->workerPhysicalControl) return;
   WorkerPhysicalShopControl& dial = *player->workerPhysicalShopControl;
   dial.UpdateCollingMsgNotStamp();
-  Show("Button/img_redPoint", dial.IsOpenDial() && player->workerPhysicalControl->IsCanGetPhysicalByDial() &&
-                                  dial.IsCooling() && !dial.IsPlayed());
+  Show("Button/img_redPoint", dial._IsOpenDial() && player->workerPhysicalControl->IsCanGetPhysicalByDial() &&
+                                  dial._IsCooling() && !dial._IsPlayed());
 }
 
 void UIWorkerPhy::TimerCountDownShow() const {
@@ -178,10 +178,10 @@ void UIWorkerPhy::TimerCountDownShow() const {
   if (!player || !player->workerPhysicalControl) return;
   const WorkerPhysicalControl& energy = *player->workerPhysicalControl;
   // The store keeps no period running at the limit.
-  const bool recovering = energy.LastTimerKeepingStamp() != 0;
+  const bool recovering = energy._LastTimerKeepingStamp() != 0;
   Show("Time", recovering);
   if (recovering) {
-    SetText("Time/TimeText", Countdown(energy.LastTimerKeepingStamp() + energy.DefaultreplyWorkerPhysicalTimer() -
+    SetText("Time/TimeText", Countdown(energy._LastTimerKeepingStamp() + energy._DefaultreplyWorkerPhysicalTimer() -
                                        TimeHelper::GetTimeStamp(false)));
   }
 }
@@ -238,7 +238,7 @@ void UIActivityWorkerPhy::TimerCountDownShow() const {
   Show("Time", recovering);
   if (recovering) {
     SetText("Time/TimeText",
-            Countdown(stamina.LastTimerKeepingStamp() + int64_t{stamina.DefaultreplyWorkerPhysicalTimer()} -
+            Countdown(stamina._LastTimerKeepingStamp() + int64_t{stamina._DefaultreplyWorkerPhysicalTimer()} -
                       TimeHelper::GetTimeStamp(false)));
   }
 }

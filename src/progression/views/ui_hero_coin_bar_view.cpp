@@ -60,12 +60,12 @@ Shown ValueOf(int64_t type, int announced) {
     case GAMEOBJECT_FIGURE_PHYSICAL_VALUE:
       return {player->physical->Physical(), player->physical->GetMaxPhysicalUpperLimit()};
     case GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE:
-      return {player->workerPhysicalControl->WorkerPhysical(),
-              player->workerPhysicalControl->WorkerPhysicalUpperLimit()};
+      return {player->workerPhysicalControl->_WorkerPhysical(),
+              player->workerPhysicalControl->_WorkerPhysicalUpperLimit()};
     case GAMEOBJECT_FIGURE_HEROIC_ACTIVITY_PHYSICAL_VALUE:
       if (!player->activityWorkerPhysicalControl) return {0, 0};
-      return {player->activityWorkerPhysicalControl->WorkerPhysical(),
-              player->activityWorkerPhysicalControl->WorkerPhysicalUpperLimit()};
+      return {player->activityWorkerPhysicalControl->_WorkerPhysical(),
+              player->activityWorkerPhysicalControl->_WorkerPhysicalUpperLimit()};
     case GAMEOBJECT_FIGURE_DIAMOND: return {announced};
     default: return {player->coin->CoinValue(type)};
   }

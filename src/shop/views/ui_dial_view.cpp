@@ -196,7 +196,7 @@ void UIDialPresenter::RequestData() {
     for (int id : ids) weightObj.push_back({id, tableData.GetTableData(id)->weight});
   }
   View().SetAwardInfo(tableData, ids);
-  if (const WorkerPhysicalShopControl* shop = Shop()) View().SetOpeningTime(shop->DialOpeningTime());
+  if (const WorkerPhysicalShopControl* shop = Shop()) View().SetOpeningTime(shop->_DialOpeningTime());
 }
 
 void UIDialPresenter::OnBtnStartClick() {
@@ -206,11 +206,11 @@ void UIDialPresenter::OnBtnStartClick() {
   if (!shop || !energy || weightObj.empty() || view.Spinning()) return;
   const std::vector<WeightObj> drawn = RandomHelper::GetRandomList(weightObj, 1);
   int id = drawn.front().ID;
-  const bool first = !shop->IsFirstPlayed();
+  const bool first = !shop->_IsFirstPlayed();
   if (!first) {
     const bool a = energy->IsCanGetPhysicalByDial();
-    const bool b = shop->IsPlayed();
-    const bool c = a ? shop->IsCooling() : true;
+    const bool b = shop->_IsPlayed();
+    const bool c = a ? shop->_IsCooling() : true;
     if (!c || b) {
       UICommonTools::GetInstance().ShowCommonTips(Localize("转盘关闭系统飘字"));
       UIManager::GetInstance().Close(UIDefine::UIDialView);
@@ -219,7 +219,7 @@ void UIDialPresenter::OnBtnStartClick() {
   }
   // With the day's allowance used up there is no prize to give: refused before anything is locked or marked.
   const int limit = energy->DefaultWorkerPhysicalByDial();
-  const int today = energy->TodayHaveAccessPhysicalForDial();
+  const int today = energy->_TodayHaveAccessPhysicalForDial();
   if (limit - today <= 0) {
     UICommonTools::GetInstance().ShowCommonTips(Localize("转盘关闭系统飘字"));
     UIManager::GetInstance().Close(UIDefine::UIDialView);
@@ -259,7 +259,7 @@ void UIDialPresenter::OnBtnStartClick() {
 }
 
 void UIDialPresenter::OnSpinEnd() {
-  if (const WorkerPhysicalShopControl* shop = Shop()) View().SetOpeningTime(shop->DialOpeningTime());
+  if (const WorkerPhysicalShopControl* shop = Shop()) View().SetOpeningTime(shop->_DialOpeningTime());
   if (num == 0) return;
   Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kWorkerStamina, num, View().GetPos(index), Action<float>());
   if (WorkerPhysicalControl* energy = Energy()) energy->PlayAddPhysicalAnimation();

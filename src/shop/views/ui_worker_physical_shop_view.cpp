@@ -185,18 +185,18 @@ void UIWorkerPhysicalShopPresenter::SetPlayCardShow() {
   UIWorkerPhysicalShopView& view = View();
   WorkerPhysicalShopControl* shop = Shop();
   WorkerPhysicalControl* energy = Energy();
-  const bool shown = shop && energy && InWorkerState() && shop->IsOpenDial();
+  const bool shown = shop && energy && InWorkerState() && shop->_IsOpenDial();
   view.Show(P("PlayCard"), shown);
   if (!shown) return;
-  const bool first = !shop->IsFirstPlayed();
+  const bool first = !shop->_IsFirstPlayed();
   view.Show(P("PlayCard/First"), first);
   view.Show(P("PlayCard/Normal"), !first);
   view.Show(P("PlayCard/text_Title"), !first);
   shop->UpdateCollingStampMsg();
   const bool a = energy->IsCanGetPhysicalByDial();
-  const bool b = shop->IsPlayed();
-  const int64_t remaining = std::max<int64_t>(shop->CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);
-  const bool f = a ? shop->IsCooling() : true;
+  const bool b = shop->_IsPlayed();
+  const int64_t remaining = std::max<int64_t>(shop->_CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);
+  const bool f = a ? shop->_IsCooling() : true;
   const std::string countdown = TimeHelper::GetHaveHourTimeFormat(static_cast<int>(remaining));
   ShowCard(view.Part(P("PlayCard")), 431, 459, "");
   view.Hide(P("PlayCard/Worker"));
@@ -309,7 +309,7 @@ void UIWorkerPhysicalShopPresenter::CalculateGiftBackCard() {
   ShowCard(view.Part(P("GiftPackCard")), 430, 458,
            Format("{0}+<color=#F29612>{1}</color>", row->physical_1, row->physical_2));
   view.Get<UIBuyButton>(P("GiftPackCard/btn_Buy"))->SetButton(PayType::GOLD_HEROIC, static_cast<float>(giftPackPrice));
-  const bool free = InWorkerState() && Shop() && !Shop()->IsFirstBuyed();
+  const bool free = InWorkerState() && Shop() && !Shop()->_IsFirstBuyed();
   view.Show(P("GiftPackCard/btn_Free"), free);
   view.Show(P("GiftPackCard/btn_Buy"), !free);
 }
@@ -339,7 +339,7 @@ void UIWorkerPhysicalShopPresenter::OnGiftPackCardBuyBtnClick() {
 // Once: the button hides for good as the flag is set, before anything is granted.
 void UIWorkerPhysicalShopPresenter::OnGiftPackCardBtnFreeClick() {
   WorkerPhysicalShopControl* shop = Shop();
-  if (!shop || shop->IsFirstBuyed() || giftPackStamina <= 0 || !InWorkerState()) return;
+  if (!shop || shop->_IsFirstBuyed() || giftPackStamina <= 0 || !InWorkerState()) return;
   shop->ClearPhysicalTutorialArrow();
   View().Hide(P("GiftPackCard/Arrow"));
   shop->FiretBuyPhysical();
@@ -357,7 +357,7 @@ void UIWorkerPhysicalShopPresenter::CalculateAdVideoCard() {
   WorkerPhysicalShopControl* shop = Shop();
   ActivityWorkerPhysicalControl* activity = ActivityEnergy();
   const int adId = worker ? (shop ? shop->AdId() : -1) : (activity ? activity->GetAdId() : -1);
-  const bool unlocked = worker ? shop && shop->IsOpenAd() : true;
+  const bool unlocked = worker ? shop && shop->_IsOpenAd() : true;
   const int stamina = worker ? (shop ? shop->GetAdAward() : 0) : (activity ? activity->GetAdAward() : 0);
   const bool shown = player && player->adProxy && player->adProxy->CheckTodyPlayTimes(adId);
   view.Show(P("AdCard"), shown);
@@ -452,9 +452,9 @@ void UIWorkerPhysicalShopPresenter::OnUnlockPassClick() {
 void UIWorkerPhysicalShopPresenter::UpdateDayTime() {
   int64_t dayEnd = 0;
   if (InWorkerState()) {
-    dayEnd = Shop() ? Shop()->DayStamp() : 0;
+    dayEnd = Shop() ? Shop()->_DayStamp() : 0;
   } else if (ActivityWorkerPhysicalControl* activity = ActivityEnergy()) {
-    dayEnd = activity->DayStamp();
+    dayEnd = activity->_DayStamp();
   }
   const int64_t left = std::max<int64_t>(dayEnd - TimeHelper::GetTimeStamp(false), 0);
   View().SetText("Panel/img_Bg/Time/Timer/text_Time", TimeHelper::GetHaveHourTimeFormat(static_cast<int>(left)));

@@ -36,7 +36,7 @@ bool RedpointHelper::EntranceItemDialActivity() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (!player || !player->workerPhysicalShopControl) return false;
   const WorkerPhysicalShopControl& dial = *player->workerPhysicalShopControl;
-  return !dial.IsAllPlayed() && dial.IsCooling() && !dial.IsPlayed();
+  return !dial.IsAllPlayed() && dial._IsCooling() && !dial._IsPlayed();
 }
 
 bool RedpointHelper::EntranceItemRedPointActivity(int levelId) {

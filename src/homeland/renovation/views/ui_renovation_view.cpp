@@ -79,7 +79,7 @@ void UIRenovationPresenter::MapRedPointActive() {
                shopRedPointsControl->FreeGoodsCanBeCollect(PetsEdenLevelID);
   const Player* player = CurrentPlayer();
   if (const WorkerPhysicalShopControl* dial = player ? player->workerPhysicalShopControl.Get() : nullptr) {
-    shown = shown || (!dial->IsAllPlayed() && dial->IsCooling() && !dial->IsPlayed());
+    shown = shown || (!dial->IsAllPlayed() && dial->_IsCooling() && !dial->_IsPlayed());
   }
   if (const RenovationTaskControl* tasks = DesignTasks()) shown = shown || tasks->JudgeCanCompleteTask();
   View().SetMapRedPointActive(shown);

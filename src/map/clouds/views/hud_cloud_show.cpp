@@ -18,8 +18,8 @@ namespace fern {
 namespace {
 
 const Player* ThePlayer() { return GameServer::GetInstance().player.Get(); }
-int Stamina() { return ThePlayer() ? ThePlayer()->workerPhysicalControl->WorkerPhysical() : 0; }
-int StaminaLimit() { return ThePlayer() ? ThePlayer()->workerPhysicalControl->WorkerPhysicalUpperLimit() : 0; }
+int Stamina() { return ThePlayer() ? ThePlayer()->workerPhysicalControl->_WorkerPhysical() : 0; }
+int StaminaLimit() { return ThePlayer() ? ThePlayer()->workerPhysicalControl->_WorkerPhysicalUpperLimit() : 0; }
 int Population() { return ThePlayer() ? ThePlayer()->coin->DragonPower() : 0; }
 
 // Replaces the first child of a part by a copy of the effect, placed and scaled.
