@@ -26,7 +26,7 @@ class ActivityOrderConversionItemData : public BaseData {
   int SpineTableId = 0;  // the article that takes the input and gives the reward
   int64_t SourceType = 0;
   StorageList<Ptr<ActivityOrderConversion>> InputList;
-  int OutputType = 0;                                    // a SpineConversionOutput::OutputType
+  int OutputType = 0;                                    // a SpineConversionOutputType
   int DropId = 0;                                        // for a drop output
   StorageList<Ptr<ActivityOrderConversion>> OutputList;  // for an output by table id
 };

@@ -221,7 +221,7 @@ const SpineConversionInput& ActivityOrderSpine::GetOrderInput() {
   for (int n = 1; n <= 4; ++n) {
     const int item = row.Int(Format("Item{0}", n), 0);
     const int num = row.Int(Format("Num{0}", n), 0);
-    if (item > 0 && num > 0) _input.items.emplace_back(item, num);
+    if (item > 0 && num > 0) _input._idAndCountList.emplace_back(item, num);
   }
   return _input;
 }
@@ -229,12 +229,12 @@ const SpineConversionInput& ActivityOrderSpine::GetOrderInput() {
 const SpineConversionOutput& ActivityOrderSpine::GetOrderOutput() {
   const int orderId = GetOrderId();
   if (_output.orderId == orderId) return _output;
-  _output = {.type = SpineConversionOutput::OutputType::TableId, .orderId = orderId};
+  _output = {._outType = SpineConversionOutputType::TableId, .orderId = orderId};
   const TableRow row(kOrders, orderId);
   for (int n = 1; n <= 4; ++n) {
     const int item = row.Int(Format("Recipe{0}", n), 0);
     const int num = row.Int(Format("RecipeNum{0}", n), 0);
-    if (item > 0 && num > 0) _output.items.emplace_back(item, num);
+    if (item > 0 && num > 0) _output._idAndCountList.emplace_back(item, num);
   }
   return _output;
 }

@@ -26,16 +26,16 @@ FERN_MESSAGE(MSG_NEWACTIVITY_TASK_NOTIFY_SUCCESS_BUYGIFT, int);
 
 // What articles of the map are flown into another: pairs of table id and count.
 struct SpineConversionInput {
-  std::vector<std::pair<int, int>> items;
+  std::vector<std::pair<int, int>> _idAndCountList;
   int orderId = -1;  // the exchange order that it was made for
 };
 
 // What the conversion gives: a drop, or articles by table id.
+enum class SpineConversionOutputType { Drop = 1, TableId = 2 };
 struct SpineConversionOutput {
-  enum class OutputType { Drop = 1, TableId = 2 };
-  OutputType type = OutputType::TableId;
-  std::vector<std::pair<int, int>> items;  // for articles by table id
-  int dropId = -1;                         // for a drop
+  SpineConversionOutputType _outType = SpineConversionOutputType::TableId;
+  std::vector<std::pair<int, int>> _idAndCountList;  // for articles by table id
+  int dropId = -1;                                   // for a drop
   int orderId = -1;
 };
 

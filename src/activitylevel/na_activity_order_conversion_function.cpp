@@ -50,7 +50,7 @@ void NAActivityOrderConversionFunction::NotifyHud() {
   for (int id : _orderNeedHudHash) Notify(MSG_HUD_SHOW_ORDER_PROMPT, id, false);
   _orderNeedHudHash.clear();
   std::vector<std::pair<int, int>> asked;
-  for (const auto& [tableId, count] : _activityOrderSpine->GetOrderInput().items) {
+  for (const auto& [tableId, count] : _activityOrderSpine->GetOrderInput()._idAndCountList) {
     asked.emplace_back(tableId, count);
     OrderNeedArticleHud(tableId);
   }
@@ -85,7 +85,7 @@ void NAActivityOrderConversionFunction::Refresh() {
 }
 
 bool NAActivityOrderConversionFunction::Asks(int tableId) {
-  const auto& items = _activityOrderSpine->GetOrderInput().items;
+  const auto& items = _activityOrderSpine->GetOrderInput()._idAndCountList;
   return std::ranges::any_of(items, [tableId](const auto& pair) { return pair.first == tableId; });
 }
 

@@ -22,7 +22,7 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-using OutputType = SpineConversionOutput::OutputType;
+using OutputType = SpineConversionOutputType;
 
 SpriteProxy* Sprites() { return GameServer::GetInstance().spriteProxy.Get(); }
 
@@ -85,7 +85,7 @@ void ConversionFlyController::SetData(int spineSpriteId, int instanceId, const S
 // The first living articles of each table id that the registry lists. One that is dying already is not counted by an
 // order's readiness, and taking it would leave the order short of what it was paid for.
 void ConversionFlyController::SearchTableInput(const SpineConversionInput& input) {
-  for (const auto& [tableId, count] : input.items) {
+  for (const auto& [tableId, count] : input._idAndCountList) {
     int left = count;
     for (const Ptr<NormalArticle>& article : Sprites()->GetSprites<NormalArticle>(tableId)) {
       if (left <= 0) break;
@@ -152,12 +152,12 @@ int SpineConversionArticleController::AddNewData(int spineSpriteId, int64_t sour
       to.push_back(pair);
     }
   };
-  pairs(input.items, item->InputList);
-  item->OutputType = static_cast<int>(output.type);
-  if (output.type == OutputType::Drop) {
+  pairs(input._idAndCountList, item->InputList);
+  item->OutputType = static_cast<int>(output._outType);
+  if (output._outType == OutputType::Drop) {
     item->DropId = output.dropId;
   } else {
-    pairs(output.items, item->OutputList);
+    pairs(output._idAndCountList, item->OutputList);
   }
   if (ActivityOrderConversionData* data = Data()) data->DataList.push_back(item);
   return item->InstanceId;

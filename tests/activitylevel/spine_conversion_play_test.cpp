@@ -11,7 +11,7 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
-using OutputType = SpineConversionOutput::OutputType;
+using OutputType = SpineConversionOutputType;
 
 constexpr int kSeedling = 20101;
 constexpr int kSprig = 20102;

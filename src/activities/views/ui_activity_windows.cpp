@@ -339,9 +339,9 @@ void UIActivityOrderStartView::OnExchange() {
       const ActivityOrder& row = *(*list)[order.orderIndex];
       SpineConversionInput input;
       for (size_t i = 0; i < order.needId.size(); ++i)
-        input.items.emplace_back(order.needId[i], i < order.needCount.size() ? order.needCount[i] : 0);
+        input._idAndCountList.emplace_back(order.needId[i], i < order.needCount.size() ? order.needCount[i] : 0);
       SpineConversionOutput output;
-      output.type = SpineConversionOutput::OutputType::Drop;
+      output._outType = SpineConversionOutputType::Drop;
       output.dropId = row.AwardId;
       Notify(MSG_SPINE_CONVERSION_ARTICLE, order.orderPeopleId,
              static_cast<int>(GameConstants::SPRITE_SOURCE_ACTIVITY_ORDER_CONVERSION), input, output);

@@ -52,7 +52,7 @@ void ActivityOrderMainViewBtn::Refresh() {
   element.SetItem("Mask/iconBG/icon", _activityOrderSpine->SpineTableId());
   int need = 0;
   int have = 0;
-  for (const auto& [tableId, count] : _activityOrderSpine->GetOrderInput().items) {
+  for (const auto& [tableId, count] : _activityOrderSpine->GetOrderInput()._idAndCountList) {
     need += count;
     have += std::min(count, Living(tableId));
   }

@@ -178,8 +178,8 @@ void UIActivityOrderConversionPresenter::RefreshLists() {
   const Ptr<ActivityOrderSpine>& spine = _currentActivityOrderSpine;
   const UIActivityOrderConversionView& view = View();
   const int orderId = spine->GetOrderId();
-  FillList(view.Part(kMaterials), orderId, "OrderKey1", spine->GetOrderInput().items, true);
-  FillList(view.Part(kConversion), orderId, "OrderKey2", spine->GetOrderOutput().items, false);
+  FillList(view.Part(kMaterials), orderId, "OrderKey1", spine->GetOrderInput()._idAndCountList, true);
+  FillList(view.Part(kConversion), orderId, "OrderKey2", spine->GetOrderOutput()._idAndCountList, false);
   view.ShowConversionBtn(spine->CheckOrder());
   view.SetItem("Panel/BG/Order/SpineBG/Spine", spine->SpineTableId());
   const TableRow activity("table_activity", ActivityOrderSpine::ActivityId());
