@@ -12,7 +12,7 @@ GameState::~GameState() = default;
 void GameState::Entry(GameControl& owner, const GameStateParameter& content) {
   State::Entry(owner, content);
   isLoaded = false;
-  loader = Load();
+  _loader = Load();
   loading = true;
 }
 
@@ -26,17 +26,17 @@ void GameState::Update(GameControl& owner) {
   if (!loading) return;
   bool stillLoading = false;
   try {
-    stillLoading = loader.Step();
+    stillLoading = _loader.Step();
   } catch (...) {
     // A load that failed leaves the state unloaded: it gets no gestures, and what it would show is never opened.
     loading = false;
-    loader = {};
+    _loader = {};
     throw;
   }
   if (stillLoading) return;
   isLoaded = true;
   loading = false;
-  loader = {};
+  _loader = {};
   OnLoaded();
 }
 

@@ -57,7 +57,7 @@ class GameState : public State<GameControl, GameStateParameter>, public IGameInp
 
  private:
   GameControl& control;
-  Routine loader;
+  Routine _loader;
   bool loading = false;
   bool isLoaded = false;
 };

@@ -35,68 +35,141 @@ struct Route {
   std::string_view logLine = {};
 };
 
+// The ways out of each mode, each by the name of the guard that opens it.
+namespace FromWorldMap {
+constexpr Route ToHomeland{kWorldMap, kHomeland, kById, "Transition To Homeland"};
+constexpr Route WorldMapToOutpost{kWorldMap, kOutpost};
+constexpr Route ToLogout{kWorldMap, kLogout};
+}  // namespace FromWorldMap
+namespace FromOutpost {
+constexpr Route ToWorldMap{kOutpost, kWorldMap};
+constexpr Route ToLevelSelection{kOutpost, kSelection};
+constexpr Route ToGameLevel{kOutpost, kLevel};
+constexpr Route ToGameTimeLimitLevel{kOutpost, kTimed};
+constexpr Route ToHomeland{kOutpost, kHomeland};
+constexpr Route ToOutpostState{kOutpost, kOutpost};
+constexpr Route ToActivityLevel{kOutpost, kActivity};
+constexpr Route ToLogout{kOutpost, kLogout};
+}  // namespace FromOutpost
+namespace FromLevelSelection {
+constexpr Route ToHomeland{kSelection, kHomeland, kById, "Transition To Homeland"};
+constexpr Route ToGameLevel{kSelection, kLevel, kById, "currentLevelName={0}"};
+constexpr Route ToGameTimeLimitLevel{kSelection, kTimed, kById, "currentLevelName={0}"};
+constexpr Route ToLogout{kSelection, kLogout};
+}  // namespace FromLevelSelection
+namespace FromHomeland {
+constexpr Route ToWorldMap{kHomeland, kWorldMap};
+constexpr Route ToGameOutpost{kHomeland, kOutpost};
+constexpr Route ToLogout{kHomeland, kLogout};
+constexpr Route ToActivelevel{kHomeland, kActivity};
+constexpr Route ToHeroicInstance{kHomeland, kNewHome, HeroicInstanceLevelID};
+}  // namespace FromHomeland
+namespace FromLevel {
+constexpr Route ToLogout{kLevel, kLogout};
+constexpr Route ToGameActivityLevel{kLevel, kActivity};
+constexpr Route ToHeroicInstance{kLevel, kNewHome, HeroicInstanceLevelID};
+}  // namespace FromLevel
+namespace FromTimeLimitLevel {
+constexpr Route ToLogout{kTimed, kLogout};
+constexpr Route ToGameActivityLevel{kTimed, kActivity};
+constexpr Route ToHeroicInstance{kTimed, kNewHome, HeroicInstanceLevelID};
+}  // namespace FromTimeLimitLevel
+namespace FromActivityLevel {
+constexpr Route ToGameHomeland{kActivity, kHomeland, kById, "Transition To Homeland"};
+constexpr Route ToLogout{kActivity, kLogout};
+constexpr Route ToGameHeroicInstance{kActivity, kNewHome, kById, "Transition To GameHeroicInstance"};
+constexpr Route ToPetsEden{kActivity, kPets, kById, "Transition To GamePetsEden"};
+constexpr Route ToActivityLevel{kActivity, kActivity, kById, "Transition To GameActivityLevel"};
+constexpr Route ToRenovation{kActivity, kRenovation, kById, "Transition To GameRenovation"};
+constexpr Route Tolevel{kActivity, kLevel};
+constexpr Route ToTimeLevel{kActivity, kTimed};
+}  // namespace FromActivityLevel
+namespace FromHeroicInstance {
+constexpr Route ToLogout{kNewHome, kLogout};
+constexpr Route ToHomeland{kNewHome, kHomeland, HomeLandLevelID};
+constexpr Route ToGameOutpost{kNewHome, kOutpost};
+constexpr Route ToActivelevel{kNewHome, kActivity};
+constexpr Route Tolevel{kNewHome, kLevel};
+constexpr Route ToTimeLevel{kNewHome, kTimed};
+constexpr Route ToPetsEden{kNewHome, kPets, PetsEdenLevelID};
+constexpr Route ToRenovation{kNewHome, kRenovation, RenovationLevelID};
+}  // namespace FromHeroicInstance
+namespace FromPetsEden {
+constexpr Route ToLogout{kPets, kLogout};
+constexpr Route ToHeroicInstance{kPets, kNewHome, HeroicInstanceLevelID};
+constexpr Route ToActivelevel{kPets, kActivity};
+constexpr Route ToRenovation{kPets, kRenovation, kById, "Transition To GameRenovation"};
+constexpr Route Tolevel{kPets, kLevel};
+constexpr Route ToTimeLevel{kPets, kTimed};
+}  // namespace FromPetsEden
+namespace FromRenovation {
+constexpr Route ToHeroicInstance{kRenovation, kNewHome, HeroicInstanceLevelID};
+constexpr Route ToActivityLevel{kRenovation, kActivity, kById, "Transition To GameActivityLevel"};
+constexpr Route ToPetsEden{kRenovation, kPets, kById, "Transition To GamePetsEden"};
+}  // namespace FromRenovation
+
 // Of two open routes, the one listed first is taken.
 constexpr Route kRoutes[] = {
-    {kWorldMap, kHomeland, kById, "Transition To Homeland"},
-    {kWorldMap, kOutpost},
-    {kWorldMap, kLogout},
+    FromWorldMap::ToHomeland,
+    FromWorldMap::WorldMapToOutpost,
+    FromWorldMap::ToLogout,
 
-    {kOutpost, kWorldMap},
-    {kOutpost, kSelection},
-    {kOutpost, kLevel},
-    {kOutpost, kTimed},
-    {kOutpost, kHomeland},
-    {kOutpost, kOutpost},
-    {kOutpost, kActivity},
-    {kOutpost, kLogout},
+    FromOutpost::ToWorldMap,
+    FromOutpost::ToLevelSelection,
+    FromOutpost::ToGameLevel,
+    FromOutpost::ToGameTimeLimitLevel,
+    FromOutpost::ToHomeland,
+    FromOutpost::ToOutpostState,
+    FromOutpost::ToActivityLevel,
+    FromOutpost::ToLogout,
 
-    {kSelection, kHomeland, kById, "Transition To Homeland"},
-    {kSelection, kLevel, kById, "currentLevelName={0}"},
-    {kSelection, kTimed, kById, "currentLevelName={0}"},
-    {kSelection, kLogout},
+    FromLevelSelection::ToHomeland,
+    FromLevelSelection::ToGameLevel,
+    FromLevelSelection::ToGameTimeLimitLevel,
+    FromLevelSelection::ToLogout,
 
-    {kHomeland, kWorldMap},
-    {kHomeland, kOutpost},
-    {kHomeland, kLogout},
-    {kHomeland, kActivity},
-    {kHomeland, kNewHome, HeroicInstanceLevelID},
+    FromHomeland::ToWorldMap,
+    FromHomeland::ToGameOutpost,
+    FromHomeland::ToLogout,
+    FromHomeland::ToActivelevel,
+    FromHomeland::ToHeroicInstance,
 
-    {kLevel, kLogout},
-    {kLevel, kActivity},
-    {kLevel, kNewHome, HeroicInstanceLevelID},
+    FromLevel::ToLogout,
+    FromLevel::ToGameActivityLevel,
+    FromLevel::ToHeroicInstance,
 
-    {kTimed, kLogout},
-    {kTimed, kActivity},
-    {kTimed, kNewHome, HeroicInstanceLevelID},
+    FromTimeLimitLevel::ToLogout,
+    FromTimeLimitLevel::ToGameActivityLevel,
+    FromTimeLimitLevel::ToHeroicInstance,
 
-    {kActivity, kHomeland, kById, "Transition To Homeland"},
-    {kActivity, kLogout},
-    {kActivity, kNewHome, kById, "Transition To GameHeroicInstance"},
-    {kActivity, kPets, kById, "Transition To GamePetsEden"},
-    {kActivity, kActivity, kById, "Transition To GameActivityLevel"},
-    {kActivity, kRenovation, kById, "Transition To GameRenovation"},
-    {kActivity, kLevel},
-    {kActivity, kTimed},
+    FromActivityLevel::ToGameHomeland,
+    FromActivityLevel::ToLogout,
+    FromActivityLevel::ToGameHeroicInstance,
+    FromActivityLevel::ToPetsEden,
+    FromActivityLevel::ToActivityLevel,
+    FromActivityLevel::ToRenovation,
+    FromActivityLevel::Tolevel,
+    FromActivityLevel::ToTimeLevel,
 
-    {kNewHome, kLogout},
-    {kNewHome, kHomeland, HomeLandLevelID},
-    {kNewHome, kOutpost},
-    {kNewHome, kActivity},
-    {kNewHome, kLevel},
-    {kNewHome, kTimed},
-    {kNewHome, kPets, PetsEdenLevelID},
-    {kNewHome, kRenovation, RenovationLevelID},
+    FromHeroicInstance::ToLogout,
+    FromHeroicInstance::ToHomeland,
+    FromHeroicInstance::ToGameOutpost,
+    FromHeroicInstance::ToActivelevel,
+    FromHeroicInstance::Tolevel,
+    FromHeroicInstance::ToTimeLevel,
+    FromHeroicInstance::ToPetsEden,
+    FromHeroicInstance::ToRenovation,
 
-    {kPets, kLogout},
-    {kPets, kNewHome, HeroicInstanceLevelID},
-    {kPets, kActivity},
-    {kPets, kRenovation, kById, "Transition To GameRenovation"},
-    {kPets, kLevel},
-    {kPets, kTimed},
+    FromPetsEden::ToLogout,
+    FromPetsEden::ToHeroicInstance,
+    FromPetsEden::ToActivelevel,
+    FromPetsEden::ToRenovation,
+    FromPetsEden::Tolevel,
+    FromPetsEden::ToTimeLevel,
 
-    {kRenovation, kNewHome, HeroicInstanceLevelID},
-    {kRenovation, kActivity, kById, "Transition To GameActivityLevel"},
-    {kRenovation, kPets, kById, "Transition To GamePetsEden"},
+    FromRenovation::ToHeroicInstance,
+    FromRenovation::ToActivityLevel,
+    FromRenovation::ToPetsEden,
 };
 
 int StateOfLevelType(int levelType) {
