@@ -16,27 +16,28 @@ constexpr std::string_view kLevelViews[] = {
     UIActivityMainNewView, UIHeroInstanceView, UIDetailsBarView,
 };
 
-const VirtualMainView kAwake({UIInitLoadingView});
-const VirtualMainView kWorldMap({UIWorldMapView, UIEpitaphBarView});
-const VirtualMainView kOutpost({UIOutpostView, UIEpitaphBarView, UIPlayerLevelView});
-const VirtualMainView kHomeland({UIHomelandView, UIEpitaphBarView, UIQuestionnaireBtnView, UIHomelandTaskGateView,
-                                 UIPlayerLevelView, UIActivityGateView, UIDailyTaskGateView, UIFlyAnimationView});
-const VirtualMainView kLevel({UILevelTaskView, UILevelView, UIHeroCoinBarView, UIFlyAnimationView});
-const VirtualMainView kTimeLevel({UILevelTaskView, UILevelView, UIHeroCoinBarView, UITimeLevelCountDownView,
-                                  UIFlyAnimationView});
-const VirtualMainView kLogin({UILoginView});
-const VirtualMainView kActivityLevel({UIHeroCoinBarView, UIActivityMainView, UITaskView, UIActivityGateView,
-                                      UIFlyAnimationView});
-const VirtualMainView kActivityLevel2({UIHeroCoinBarView, UIActivityMainNewView, UIActivityGateView, UIFlyAnimationView,
-                                       UINewHomeTaskItemGateView, UINewActivityTaskGateView});
-const VirtualMainView kHeroicInstance({UIHeroInstanceView, UIHeroCoinBarView, UIQuestionnaireBtnView,
-                                       UINewHomeTaskItemGateView, UIHeroicPlayerLevelView, UIActivityGateView,
-                                       UIDailyTaskGateView, UIPassGateView, UIFlyAnimationView, UIDeleteArticleGateView,
-                                       UIDetailsBarView});
-const VirtualMainView kPetsEden({UIPetsEdenView, UIHeroCoinBarView, UIHeroicPlayerLevelView, UIActivityGateView,
-                                 UIFlyAnimationView, UIPetsBackPackEntryView, UIFeedBtnView, UIFeedGiftBtnView,
-                                 UIExchangeBtnView});
-const VirtualMainView kRenovation({UIHeroCoinBarView, UIFlyAnimationView, UIRenovationTaskGateView, UIRenovationView});
+// The main-screen sets, by their names.
+const VirtualMainView Awake({UIInitLoadingView});
+const VirtualMainView WorldMap({UIWorldMapView, UIEpitaphBarView});
+const VirtualMainView Outpost({UIOutpostView, UIEpitaphBarView, UIPlayerLevelView});
+const VirtualMainView Homeland({UIHomelandView, UIEpitaphBarView, UIQuestionnaireBtnView, UIHomelandTaskGateView,
+                                UIPlayerLevelView, UIActivityGateView, UIDailyTaskGateView, UIFlyAnimationView});
+const VirtualMainView Level({UILevelTaskView, UILevelView, UIHeroCoinBarView, UIFlyAnimationView});
+const VirtualMainView TimeLevel({UILevelTaskView, UILevelView, UIHeroCoinBarView, UITimeLevelCountDownView,
+                                 UIFlyAnimationView});
+const VirtualMainView Login({UILoginView});
+const VirtualMainView ActivityLevel({UIHeroCoinBarView, UIActivityMainView, UITaskView, UIActivityGateView,
+                                     UIFlyAnimationView});
+const VirtualMainView ActivityLevel2({UIHeroCoinBarView, UIActivityMainNewView, UIActivityGateView, UIFlyAnimationView,
+                                      UINewHomeTaskItemGateView, UINewActivityTaskGateView});
+const VirtualMainView HeroicInstance({UIHeroInstanceView, UIHeroCoinBarView, UIQuestionnaireBtnView,
+                                      UINewHomeTaskItemGateView, UIHeroicPlayerLevelView, UIActivityGateView,
+                                      UIDailyTaskGateView, UIPassGateView, UIFlyAnimationView, UIDeleteArticleGateView,
+                                      UIDetailsBarView});
+const VirtualMainView PetsEden({UIPetsEdenView, UIHeroCoinBarView, UIHeroicPlayerLevelView, UIActivityGateView,
+                                UIFlyAnimationView, UIPetsBackPackEntryView, UIFeedBtnView, UIFeedGiftBtnView,
+                                UIExchangeBtnView});
+const VirtualMainView Renovation({UIHeroCoinBarView, UIFlyAnimationView, UIRenovationTaskGateView, UIRenovationView});
 
 Routine Delay(Action<> action, float waitTime) {
   co_await Seconds(waitTime);
@@ -47,17 +48,17 @@ Routine Delay(Action<> action, float waitTime) {
 
 const VirtualMainView* VirtualMainView::Of(int gameState, bool variant) {
   switch (gameState) {
-    case GameConstants::GAME_STATE_AWAKE: return &kAwake;
-    case GameConstants::GAME_STATE_WORLDMAP: return &kWorldMap;
-    case GameConstants::GAME_STATE_OUTPOST: return &kOutpost;
-    case GameConstants::GAME_STATE_LEVEL_HOMELAND: return &kHomeland;
-    case GameConstants::GAME_STATE_LEVEL: return &kLevel;
-    case GameConstants::GAME_STATE_LEVEL_TIMELIMIT: return &kTimeLevel;
-    case GameConstants::GAME_STATE_LOGIN: return &kLogin;
-    case GameConstants::GAME_STATE_ACTIVITYLEVEL: return variant ? &kActivityLevel : &kActivityLevel2;
-    case GameConstants::GAME_STATE_HEROIC_INSTANCE: return &kHeroicInstance;
-    case GameConstants::GAME_STATE_PETS_EDEN: return &kPetsEden;
-    case GameConstants::GAME_STATE_RENOVATION: return &kRenovation;
+    case GameConstants::GAME_STATE_AWAKE: return &Awake;
+    case GameConstants::GAME_STATE_WORLDMAP: return &WorldMap;
+    case GameConstants::GAME_STATE_OUTPOST: return &Outpost;
+    case GameConstants::GAME_STATE_LEVEL_HOMELAND: return &Homeland;
+    case GameConstants::GAME_STATE_LEVEL: return &Level;
+    case GameConstants::GAME_STATE_LEVEL_TIMELIMIT: return &TimeLevel;
+    case GameConstants::GAME_STATE_LOGIN: return &Login;
+    case GameConstants::GAME_STATE_ACTIVITYLEVEL: return variant ? &ActivityLevel : &ActivityLevel2;
+    case GameConstants::GAME_STATE_HEROIC_INSTANCE: return &HeroicInstance;
+    case GameConstants::GAME_STATE_PETS_EDEN: return &PetsEden;
+    case GameConstants::GAME_STATE_RENOVATION: return &Renovation;
     default: return nullptr;
   }
 }
