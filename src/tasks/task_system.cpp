@@ -50,56 +50,48 @@ void TaskSystem::Init() {
   newbieTaskStatistical->Init();
   newActivityTaskStatistical->Init();
 
-  using enum TaskAimType;
   Subscriptions& s = subscriptions;
   s.Add(MSG_TASK_NOTIFYTASK_ADDED, {this, &TaskSystem::OnTaskAdded});
   s.Add(MSG_TASK_NOTIFYTASK_MERGED, {this, &TaskSystem::OnTaskMerged});
   s.Add(MSG_TASK_NOTIFYTASK_ARTICLE_COUNT_CHANGED, {this, &TaskSystem::OnTaskOwnerSpriteNum});
-  s.Add(MSG_TASK_NOTIFYTASK_USED, {this, [this](int sprite) { CountSprite(Aim(Used), sprite); }});
-  s.Add(MSG_TASK_NOTIFYTASK_COLLECTED,
-        {this, [this](int sprite, bool own) { CountSprite(Aim(Collected), sprite, own); }});
-  s.Add(MSG_TASK_NOTIFYTASK_BUILT, {this, [this](int sprite, bool own) { CountSprite(Aim(Built), sprite, own); }});
-  s.Add(MSG_TASK_NOTIFYTASK_TRIGGER_CLICK_DROP, {this, [this](int sprite) { CountSprite(Aim(ClickDrop), sprite); }});
-  s.Add(MSG_TASK_NOTIFY_MAPEVENT, {this, [this](int event) { Count(Aim(MapEvent), event); }});
-  s.Add(MSG_TASK_NOTIFYTASK_CELLOWNER, {this, [this](int cells) { Count(Aim(CellOwned), -1, cells); }});
+  s.Add(MSG_TASK_NOTIFYTASK_USED, {this, &TaskSystem::OnTaskUsed});
+  s.Add(MSG_TASK_NOTIFYTASK_COLLECTED, {this, &TaskSystem::OnTaskArticleCollected});
+  s.Add(MSG_TASK_NOTIFYTASK_BUILT, {this, &TaskSystem::OnTaskArticleBuilt});
+  s.Add(MSG_TASK_NOTIFYTASK_TRIGGER_CLICK_DROP, {this, &TaskSystem::OnTaskTriggerClickDrop});
+  s.Add(MSG_TASK_NOTIFY_MAPEVENT, {this, &TaskSystem::OnTaskMapEvent});
+  s.Add(MSG_TASK_NOTIFYTASK_CELLOWNER, {this, &TaskSystem::OnTaskCellOwner});
   s.Add(MSG_TASK_NOTIFYTASK_CELLTREATED, {this, &TaskSystem::OnTaskCellTreated});
-  s.Add(MSG_TASK_NOTIFYTASK_BUBBLECLICKED, {this, [this](int sprite) { CountSprite(Aim(BubbleClicked), sprite); }});
-  s.Add(MSG_TASK_NOTIFYTASK_KILLED_BY_TIME, {this, [this](int sprite) { CountSprite(Aim(KilledByTime), sprite); }});
-  s.Add(MSG_TASK_NOTIFYTASK_SCOREADDED, {this, [this](int score) { Count(Aim(ScoreAdded), -1, score); }});
-  s.Add(MSG_TASK_NOTIFYTASK__KILLED, {this, [this](int sprite, bool own) { CountSprite(Aim(BeKilled), sprite, own); }});
-  s.Add(MSG_TASK_NOTIFYTASK_COMBOREACTION, {this, [this](int id, int combo) { Count(Aim(ComboReaction), id, combo); }});
-  s.Add(MSG_TASK_NOTIFYTASK_TRIGGER_CLICK_OUTPUT,
-        {this, [this](int sprite) { CountSprite(Aim(ClickOutput), sprite); }});
-  s.Add(MSG_TASK_NOTIFYTASK_INLAY, {this, [this](int id) { Count(Aim(Inlay), id); }});
-  s.Add(MSG_MAP_GROUP_UNLOCK, {this, [this](int group) { Count(Aim(UnlockClouds), group); }});
+  s.Add(MSG_TASK_NOTIFYTASK_BUBBLECLICKED, {this, &TaskSystem::OnTaskBubbleClicked});
+  s.Add(MSG_TASK_NOTIFYTASK_KILLED_BY_TIME, {this, &TaskSystem::OnTaskKilledByTime});
+  s.Add(MSG_TASK_NOTIFYTASK_SCOREADDED, {this, &TaskSystem::OnTaskScoreAdded});
+  s.Add(MSG_TASK_NOTIFYTASK__KILLED, {this, &TaskSystem::OnTaskBeKilled});
+  s.Add(MSG_TASK_NOTIFYTASK_COMBOREACTION, {this, &TaskSystem::OnTaskComboReaction});
+  s.Add(MSG_TASK_NOTIFYTASK_TRIGGER_CLICK_OUTPUT, {this, &TaskSystem::OnTaskClickOutput});
+  s.Add(MSG_TASK_NOTIFYTASK_INLAY, {this, &TaskSystem::OnTaskInlay});
+  s.Add(MSG_MAP_GROUP_UNLOCK, {this, &TaskSystem::OnTaskUnlockClouds});
   s.Add(MSG_TASK_NOTIFYTASK_LOP_ONCE, {this, &TaskSystem::OnTaskFell});
   s.Add(MSG_TASK_NOTIFYTASK_FF_BUILD_NO_BUILD, {this, &TaskSystem::OnTaskConsumeGoblin});
-  s.Add(MSG_TASK_NOTIFYTASK_MIRACLE_REAP, {this, [this](int sprite) { CountSprite(Aim(MiracleReap), sprite); }});
-  s.Add(MSG_TASK_NOTIFYTASK_BINDINGFB, {this, [this] { Count(Aim(BindingFB), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_WILDCARD, {this, [this](int) { Count(Aim(UserWildcard), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_LOGINTOTALDAYS, {this, [this](int days) { Count(Aim(LoginTotalDays), -1, days); }});
+  s.Add(MSG_TASK_NOTIFYTASK_MIRACLE_REAP, {this, &TaskSystem::OnTaskMiracleReap});
+  s.Add(MSG_TASK_NOTIFYTASK_BINDINGFB, {this, &TaskSystem::OnTaskBindingFB});
+  s.Add(MSG_TASK_NOTIFYTASK_WILDCARD, {this, &TaskSystem::OnTaskUserWildcard});
+  s.Add(MSG_TASK_NOTIFYTASK_LOGINTOTALDAYS, {this, &TaskSystem::OnTaskLoginTotal});
   s.Add(MSG_TASK_NOTIFY_COMPLETETASK, {this, &TaskSystem::OnTaskNewHomeComplete});
-  s.Add(MSG_TASK_NOTIFYTASK_PLAYPHYSICALDIAL, {this, [this] { Count(Aim(PhysicalDial), -1); }});
-  s.Add(MSG_BUILDING_NO_BIND_DONE, {this, [this](int sprite) { CountSprite(Aim(CompleteBuild), sprite); }});
-  s.Add(MSG_FAST_FORWARD_WORKER_USING_DONE, {this, [this] { Count(Aim(UseUpGoblin), -1); }});
-  s.Add(MSG_ARTICLE_NORMAL, {this, [this](int, int tableId) { Count(Aim(ArticleToNormal), tableId); }});
-  s.Add(MSG_TASK_NOTIFYTASK_ACTIVITYORDERCOMPLETE,
-        {this, [this](int order) { Count(Aim(ActivityCompleteOrder), order); }});
-  s.Add(MSG_ORDER_STATE_CHANGE, {this, [this](int, OrderState state) {
-                                   if (state == OrderState::COMPLETE) Count(Aim(CompleteOrder), -1, 1);
-                                 }});
-  s.Add(MSG_TASK_NOTIFYTASK_COMPLETELEVEL, {this, [this] { Count(Aim(CompleteLevel), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_BUYINSHOP, {this, [this] { Count(Aim(BuyInShop), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_RECEIVEDEPITAPH, {this, [this] { Count(Aim(ReceiveEpitape), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_ALLCLEAR, {this, [this] { Count(Aim(AllClearDailyTask), -1, -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_GETCURRENCY,
-        {this, [this](int amount, int64_t type) { OnTaskCurrency(Aim(GetCurrency), amount, type); }});
-  s.Add(MSG_TASK_NOTIFYTASK_USECURRENCY,
-        {this, [this](int amount, int64_t type) { OnTaskCurrency(Aim(UseCurrency), amount, type); }});
-  s.Add(MSG_TASK_NOTIFYTASK_PLAYADTIMES, {this, [this] { Count(Aim(PlayAdTimes), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_CLICK_FLOTAGE, {this, [this] { Count(Aim(ClickFlotage), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_USERWORKER, {this, [this] { Count(Aim(UseWorker), -1); }});
-  s.Add(MSG_TASK_NOTIFYTASK_FEED, {this, [this](int) { Count(Aim(Feed), -1); }});
+  s.Add(MSG_TASK_NOTIFYTASK_PLAYPHYSICALDIAL, {this, &TaskSystem::OnTaskPhysicalDial});
+  s.Add(MSG_BUILDING_NO_BIND_DONE, {this, &TaskSystem::OnTaskCompleteBuild});
+  s.Add(MSG_FAST_FORWARD_WORKER_USING_DONE, {this, &TaskSystem::OnTaskUseUpGoblin});
+  s.Add(MSG_ARTICLE_NORMAL, {this, &TaskSystem::OnTaskArticleNormal});
+  s.Add(MSG_TASK_NOTIFYTASK_ACTIVITYORDERCOMPLETE, {this, &TaskSystem::OnTaskActivityOrderComplete});
+  s.Add(MSG_ORDER_STATE_CHANGE, {this, &TaskSystem::OnTaskCompleteOrder});
+  s.Add(MSG_TASK_NOTIFYTASK_COMPLETELEVEL, {this, &TaskSystem::OnTaskCompleteLevel});
+  s.Add(MSG_TASK_NOTIFYTASK_BUYINSHOP, {this, &TaskSystem::OnTaskBuyInShop});
+  s.Add(MSG_TASK_NOTIFYTASK_RECEIVEDEPITAPH, {this, &TaskSystem::OnTaskReceivedEpitaph});
+  s.Add(MSG_TASK_NOTIFYTASK_ALLCLEAR, {this, &TaskSystem::OnTaskAllClear});
+  s.Add(MSG_TASK_NOTIFYTASK_GETCURRENCY, {this, &TaskSystem::OnTaskGetCurrency});
+  s.Add(MSG_TASK_NOTIFYTASK_USECURRENCY, {this, &TaskSystem::OnTaskUseCurrency});
+  s.Add(MSG_TASK_NOTIFYTASK_PLAYADTIMES, {this, &TaskSystem::OnTaskPlayAd});
+  s.Add(MSG_TASK_NOTIFYTASK_CLICK_FLOTAGE, {this, &TaskSystem::OnTaskClickFlogate});
+  s.Add(MSG_TASK_NOTIFYTASK_USERWORKER, {this, &TaskSystem::OnTaskUseWorker});
+  s.Add(MSG_TASK_NOTIFYTASK_FEED, {this, &TaskSystem::OnTaskFeed});
   s.Add(MSG_TASK_NOTIFYTASK_LEVELCOMPLETE, {this, &TaskSystem::PauseTask});
 }
 
@@ -169,9 +161,91 @@ void TaskSystem::OnTaskNewHomeComplete(int levelId, int) {
   if (levelId == kNewHomeLevel) Count(Aim(TaskAimType::CompleteNewHomeTask), -1);
 }
 
-void TaskSystem::OnTaskCurrency(int aim, int amount, int64_t type) {
+void TaskSystem::CountCurrency(int aim, int amount, int64_t type) {
   Count(aim, static_cast<int>(static_cast<uint32_t>(type & 0xffffffff)), amount);
 }
+
+void TaskSystem::OnTaskUsed(int spriteId) { CountSprite(Aim(TaskAimType::Used), spriteId); }
+
+void TaskSystem::OnTaskArticleCollected(int spriteId, bool isAccord) {
+  CountSprite(Aim(TaskAimType::Collected), spriteId, isAccord);
+}
+
+void TaskSystem::OnTaskArticleBuilt(int spriteId, bool isAccord) {
+  CountSprite(Aim(TaskAimType::Built), spriteId, isAccord);
+}
+
+void TaskSystem::OnTaskTriggerClickDrop(int spriteId) { CountSprite(Aim(TaskAimType::ClickDrop), spriteId); }
+
+void TaskSystem::OnTaskMapEvent(int eventId) { Count(Aim(TaskAimType::MapEvent), eventId); }
+
+void TaskSystem::OnTaskCellOwner(int cells) { Count(Aim(TaskAimType::CellOwned), -1, cells); }
+
+void TaskSystem::OnTaskBubbleClicked(int spriteId) { CountSprite(Aim(TaskAimType::BubbleClicked), spriteId); }
+
+void TaskSystem::OnTaskKilledByTime(int spriteId) { CountSprite(Aim(TaskAimType::KilledByTime), spriteId); }
+
+void TaskSystem::OnTaskScoreAdded(int score) { Count(Aim(TaskAimType::ScoreAdded), -1, score); }
+
+void TaskSystem::OnTaskBeKilled(int spriteId, bool isAccord) {
+  CountSprite(Aim(TaskAimType::BeKilled), spriteId, isAccord);
+}
+
+void TaskSystem::OnTaskComboReaction(int tableId, int comboTimes) {
+  Count(Aim(TaskAimType::ComboReaction), tableId, comboTimes);
+}
+
+void TaskSystem::OnTaskClickOutput(int spriteId) { CountSprite(Aim(TaskAimType::ClickOutput), spriteId); }
+
+void TaskSystem::OnTaskInlay(int tableId) { Count(Aim(TaskAimType::Inlay), tableId); }
+
+void TaskSystem::OnTaskUnlockClouds(int groupId) { Count(Aim(TaskAimType::UnlockClouds), groupId); }
+
+void TaskSystem::OnTaskMiracleReap(int spriteId) { CountSprite(Aim(TaskAimType::MiracleReap), spriteId); }
+
+void TaskSystem::OnTaskBindingFB() { Count(Aim(TaskAimType::BindingFB), -1); }
+
+void TaskSystem::OnTaskUserWildcard(int) { Count(Aim(TaskAimType::UserWildcard), -1); }
+
+void TaskSystem::OnTaskLoginTotal(int days) { Count(Aim(TaskAimType::LoginTotalDays), -1, days); }
+
+void TaskSystem::OnTaskPhysicalDial() { Count(Aim(TaskAimType::PhysicalDial), -1); }
+
+void TaskSystem::OnTaskCompleteBuild(int spriteId) { CountSprite(Aim(TaskAimType::CompleteBuild), spriteId); }
+
+void TaskSystem::OnTaskUseUpGoblin() { Count(Aim(TaskAimType::UseUpGoblin), -1); }
+
+void TaskSystem::OnTaskArticleNormal(int, int tableId) { Count(Aim(TaskAimType::ArticleToNormal), tableId); }
+
+void TaskSystem::OnTaskActivityOrderComplete(int orderId) { Count(Aim(TaskAimType::ActivityCompleteOrder), orderId); }
+
+void TaskSystem::OnTaskCompleteOrder(int, OrderState state) {
+  if (state == OrderState::COMPLETE) Count(Aim(TaskAimType::CompleteOrder), -1, 1);
+}
+
+void TaskSystem::OnTaskCompleteLevel() { Count(Aim(TaskAimType::CompleteLevel), -1); }
+
+void TaskSystem::OnTaskBuyInShop() { Count(Aim(TaskAimType::BuyInShop), -1); }
+
+void TaskSystem::OnTaskReceivedEpitaph() { Count(Aim(TaskAimType::ReceiveEpitape), -1); }
+
+void TaskSystem::OnTaskAllClear() { Count(Aim(TaskAimType::AllClearDailyTask), -1, -1); }
+
+void TaskSystem::OnTaskGetCurrency(int amount, int64_t type) {
+  CountCurrency(Aim(TaskAimType::GetCurrency), amount, type);
+}
+
+void TaskSystem::OnTaskUseCurrency(int amount, int64_t type) {
+  CountCurrency(Aim(TaskAimType::UseCurrency), amount, type);
+}
+
+void TaskSystem::OnTaskPlayAd() { Count(Aim(TaskAimType::PlayAdTimes), -1); }
+
+void TaskSystem::OnTaskClickFlogate() { Count(Aim(TaskAimType::ClickFlotage), -1); }
+
+void TaskSystem::OnTaskUseWorker() { Count(Aim(TaskAimType::UseWorker), -1); }
+
+void TaskSystem::OnTaskFeed(int) { Count(Aim(TaskAimType::Feed), -1); }
 
 void TaskSystem::ChangeUser() {
   Release();

@@ -18,6 +18,7 @@ class SceneManager;
 
 struct TaskProgress;
 enum class CellState;
+enum class OrderState;
 
 // Turns what happens in the game into the progress of tasks: each event goes, in a fixed order, to the keeper of each
 // kind of task. Made once for each signed-in account.
@@ -49,11 +50,46 @@ class TaskSystem : public Object, public IServiceHandler {
   void OnTaskAdded(int spriteId);
   void OnTaskMerged(int tableId, int count, int infected, int serious);
   void OnTaskOwnerSpriteNum(int spriteId, int count);
+  void OnTaskUsed(int spriteId);
+  void OnTaskArticleCollected(int spriteId, bool isAccord);
+  void OnTaskArticleBuilt(int spriteId, bool isAccord);
+  void OnTaskTriggerClickDrop(int spriteId);
+  void OnTaskMapEvent(int eventId);
+  void OnTaskCellOwner(int cells);
   void OnTaskCellTreated(Cell cell, CellState before);
+  void OnTaskBubbleClicked(int spriteId);
+  void OnTaskKilledByTime(int spriteId);
+  void OnTaskScoreAdded(int score);
+  void OnTaskBeKilled(int spriteId, bool isAccord);
+  void OnTaskComboReaction(int tableId, int comboTimes);
+  void OnTaskClickOutput(int spriteId);
+  void OnTaskInlay(int tableId);
+  void OnTaskUnlockClouds(int groupId);
   void OnTaskFell(int spriteId);
   void OnTaskConsumeGoblin(int worker, int building);
+  void OnTaskMiracleReap(int spriteId);
+  void OnTaskBindingFB();
+  void OnTaskUserWildcard(int tableId);
+  void OnTaskLoginTotal(int days);
   void OnTaskNewHomeComplete(int levelId, int taskId);
-  void OnTaskCurrency(int aim, int amount, int64_t type);
+  void OnTaskPhysicalDial();
+  void OnTaskCompleteBuild(int spriteId);
+  void OnTaskUseUpGoblin();
+  void OnTaskArticleNormal(int spriteId, int tableId);
+  void OnTaskActivityOrderComplete(int orderId);
+  void OnTaskCompleteOrder(int orderId, OrderState state);
+  void OnTaskCompleteLevel();
+  void OnTaskBuyInShop();
+  void OnTaskReceivedEpitaph();
+  void OnTaskAllClear();
+  void OnTaskGetCurrency(int amount, int64_t type);
+  void OnTaskUseCurrency(int amount, int64_t type);
+  void OnTaskPlayAd();
+  void OnTaskClickFlogate();
+  void OnTaskUseWorker();
+  void OnTaskFeed(int tableId);
+  // The currency type is cut to its low 32 bits.
+  void CountCurrency(int aim, int amount, int64_t type);
 
   bool isPause = false;
   Ptr<LevelTaskStatistical> levelTaskStatistical;
