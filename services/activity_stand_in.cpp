@@ -45,9 +45,9 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) 
 
 }  // namespace
 
-ActivityStandIn::ActivityStandIn(SQLiteHelper& database, const std::filesystem::path& scheduleFile)
+ActivityStandIn::ActivityStandIn(WebDatabase& database, const std::filesystem::path& scheduleFile)
     : database(database), scheduleFile(scheduleFile) {
-  database.CreateTableIfNotExist(
+  database->CreateTableIfNotExist(
       kRuns,
       "user_id TEXT, act_id INTEGER, line_id INTEGER, current INTEGER DEFAULT 0, "
       "shown INTEGER DEFAULT 0, deleted INTEGER DEFAULT 0, score INTEGER DEFAULT 0, "
@@ -58,7 +58,8 @@ void ActivityStandIn::AddRoutes(WebService& web) {
   const auto bind = [this](Json (ActivityStandIn::*route)(const RequestFields&)) {
     return [this, route](const RequestFields& fields) { return (this->*route)(fields); };
   };
-  web.SetRoute("activityRankingStarNew/getActivityList", bind(&ActivityStandIn::GetActivityList));
+  web.SetRoute("activityRankingStarNew/getActivityList", bind(&ActivityStandIn::GetActivityList),
+               WebService::Access::Reads);
   web.SetRoute("activity/recordGamerCurrentActivity", bind(&ActivityStandIn::RecordCurrent));
   web.SetRoute("ActivityNew/alreadyShowReward", bind(&ActivityStandIn::AlreadyShowReward));
   web.SetRoute("activity/recordUserDeletedAct", bind(&ActivityStandIn::RecordDeleted));
@@ -112,6 +113,7 @@ Json ActivityStandIn::StandardSchedule() {
 Json ActivityStandIn::Schedule() {
   std::optional<std::string> text = Files::Read(scheduleFile);
   if (!text) {
+    WebDatabase::RequireWriting();
     Files::Write(scheduleFile, StandardSchedule().dump(2));
     text = Files::Read(scheduleFile);
   }
@@ -161,14 +163,14 @@ std::optional<ActivityStandIn::Run> ActivityStandIn::OpenRun(int actId, int64_t 
 }
 
 bool ActivityStandIn::Deleted(const std::string& userId, const Run& run) {
-  const std::vector<SQLiteHelper::Row> rows = database.ExecuteQuery(
+  const std::vector<SQLiteHelper::Row> rows = database->ExecuteQuery(
       std::string("SELECT deleted FROM ") + kRuns + " WHERE user_id = ? AND act_id = ? AND line_id = ?",
       {userId, int64_t{run.actId}, int64_t{run.lineId}});
   return !rows.empty() && std::get<int64_t>(rows.front().At("deleted")) != 0;
 }
 
 std::optional<ActivityStandIn::Posted> ActivityStandIn::PostedScore(const std::string& userId, const Run& run) {
-  const std::vector<SQLiteHelper::Row> rows = database.ExecuteQuery(
+  const std::vector<SQLiteHelper::Row> rows = database->ExecuteQuery(
       std::string("SELECT score, rank, level FROM ") + kRuns + " WHERE user_id = ? AND act_id = ? AND line_id = ?",
       {userId, int64_t{run.actId}, int64_t{run.lineId}});
   // A level is posted with every score, so a record without one was only entered or seen.
@@ -180,9 +182,9 @@ std::optional<ActivityStandIn::Posted> ActivityStandIn::PostedScore(const std::s
 std::vector<std::pair<std::string, ActivityStandIn::Posted>> ActivityStandIn::PostedScores(const Run& run) {
   std::vector<std::pair<std::string, Posted>> posted;
   for (const SQLiteHelper::Row& row :
-       database.ExecuteQuery(std::string("SELECT user_id, score, rank FROM ") + kRuns +
-                                 " WHERE act_id = ? AND line_id = ? AND level <> 0 AND deleted = 0",
-                             {int64_t{run.actId}, int64_t{run.lineId}})) {
+       database->ExecuteQuery(std::string("SELECT user_id, score, rank FROM ") + kRuns +
+                                  " WHERE act_id = ? AND line_id = ? AND level <> 0 AND deleted = 0",
+                              {int64_t{run.actId}, int64_t{run.lineId}})) {
     posted.emplace_back(SQLiteHelper::TextOf(row, "user_id").value_or(""),
                         Posted{.score = static_cast<int>(std::get<int64_t>(row.At("score"))),
                                .grading = static_cast<int>(std::get<int64_t>(row.At("rank")))});
@@ -191,11 +193,11 @@ std::vector<std::pair<std::string, ActivityStandIn::Posted>> ActivityStandIn::Po
 }
 
 void ActivityStandIn::Record(const std::string& userId, const Run& run, const SQLiteHelper::Row& changes) {
-  database.ExecuteQuery(std::string("INSERT OR IGNORE INTO ") + kRuns + " (user_id, act_id, line_id) VALUES (?, ?, ?)",
-                        {userId, int64_t{run.actId}, int64_t{run.lineId}});
+  database->ExecuteQuery(std::string("INSERT OR IGNORE INTO ") + kRuns + " (user_id, act_id, line_id) VALUES (?, ?, ?)",
+                         {userId, int64_t{run.actId}, int64_t{run.lineId}});
   for (const auto& [column, value] : changes) {
     // The names are this file's own constants.
-    database.ExecuteQuery(
+    database->ExecuteQuery(
         std::string("UPDATE ") + kRuns + " SET " + column + " = ? WHERE user_id = ? AND act_id = ? AND line_id = ?",
         {value, userId, int64_t{run.actId}, int64_t{run.lineId}});
   }
@@ -241,7 +243,7 @@ Json ActivityStandIn::RecordCurrent(const RequestFields& fields) {
   const std::optional<Run> run = OpenRun(Number(fields, "activity_id"), now);
   if (!run || Deleted(userId, *run) || now < run->start || now >= run->reward)
     throw Refusal(kNotRunning, "the activity is not running");
-  database.ExecuteQuery(std::string("UPDATE ") + kRuns + " SET current = 0 WHERE user_id = ?", {userId});
+  database->ExecuteQuery(std::string("UPDATE ") + kRuns + " SET current = 0 WHERE user_id = ?", {userId});
   Record(userId, *run, {{"current", int64_t{1}}});
   return "recorded";
 }

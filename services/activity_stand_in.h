@@ -10,6 +10,7 @@
 
 #include "cloudstore/database/sqlite_helper.h"
 #include "net/request_fields.h"
+#include "services/web_database.h"
 
 namespace fern::services {
 
@@ -30,7 +31,7 @@ class ActivityStandIn {
   static constexpr int kNotRunning = 200501;
   static constexpr int kOtherRun = 200502;
 
-  ActivityStandIn(SQLiteHelper& database, const std::filesystem::path& scheduleFile);
+  ActivityStandIn(WebDatabase& database, const std::filesystem::path& scheduleFile);
   void AddRoutes(WebService& web);
 
   // One activity of each type on a weekly calendar of Mondays, staggered so that some activity is always running, for
@@ -74,7 +75,7 @@ class ActivityStandIn {
   nlohmann::json RecordDeleted(const RequestFields& fields);
   nlohmann::json SetScore(const RequestFields& fields);
 
-  SQLiteHelper& database;
+  WebDatabase& database;
   std::filesystem::path scheduleFile;
 };
 

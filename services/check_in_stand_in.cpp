@@ -97,24 +97,24 @@ struct CheckInStandIn::Player {
   std::set<int> received[2];
 };
 
-CheckInStandIn::CheckInStandIn(SQLiteHelper& database, const std::filesystem::path& cycleFile)
+CheckInStandIn::CheckInStandIn(WebDatabase& database, const std::filesystem::path& cycleFile)
     : database(database), cycleFile(cycleFile) {
-  database.CreateTableIfNotExist(kPlayers,
-                                 "user_id TEXT PRIMARY KEY, opened INTEGER, version INTEGER, start INTEGER, "
-                                 "paid INTEGER, received TEXT");
+  database->CreateTableIfNotExist(kPlayers,
+                                  "user_id TEXT PRIMARY KEY, opened INTEGER, version INTEGER, start INTEGER, "
+                                  "paid INTEGER, received TEXT");
 }
 
 void CheckInStandIn::AddRoutes(WebService& web) {
   const auto bind = [this](Json (CheckInStandIn::*route)(const RequestFields&)) {
     return [this, route](const RequestFields& fields) { return (this->*route)(fields); };
   };
-  web.SetRoute("checkinNew/isCanCheckin", bind(&CheckInStandIn::IsCanCheckin));
-  web.SetRoute("checkinNew/getList", bind(&CheckInStandIn::GetList));
+  web.SetRoute("checkinNew/isCanCheckin", bind(&CheckInStandIn::IsCanCheckin), WebService::Access::Reads);
+  web.SetRoute("checkinNew/getList", bind(&CheckInStandIn::GetList), WebService::Access::Reads);
   web.SetRoute("checkinNew/open", bind(&CheckInStandIn::Open));
   // The grants answer their result as text, and what they handed out beside it.
   web.SetEnvelopeRoute("checkinNew/paid", bind(&CheckInStandIn::Paid));
   web.SetEnvelopeRoute("checkinNew/doCheckinAndGetItem", bind(&CheckInStandIn::DoCheckin));
-  web.SetRoute("checkinNew/showCheckinMissingItem", bind(&CheckInStandIn::ShowMissing));
+  web.SetRoute("checkinNew/showCheckinMissingItem", bind(&CheckInStandIn::ShowMissing), WebService::Access::Reads);
   web.SetEnvelopeRoute("checkinNew/checkinMissing", bind(&CheckInStandIn::CheckinMissing));
 }
 
@@ -170,6 +170,7 @@ Json CheckInStandIn::StandardCycle() {
 Json CheckInStandIn::Cycle() {
   std::optional<std::string> text = Files::Read(cycleFile);
   if (!text) {
+    WebDatabase::RequireWriting();
     Files::Write(cycleFile, StandardCycle().dump(2));
     text = Files::Read(cycleFile);
   }
@@ -184,7 +185,7 @@ Json CheckInStandIn::Cycle() {
 CheckInStandIn::Player CheckInStandIn::Load(const std::string& userId) {
   if (userId.empty()) throw Refusal(400, "user_id is missing");
   Player player{.userId = userId};
-  const std::vector<SQLiteHelper::Row> rows = database.ReadTable(kPlayers, "user_id", userId);
+  const std::vector<SQLiteHelper::Row> rows = database->ReadTable(kPlayers, "user_id", userId);
   if (rows.empty()) return player;
   const SQLiteHelper::Row& row = rows.front();
   const auto number = [&](const char* column) { return std::get<int64_t>(row.At(column)); };
@@ -201,12 +202,12 @@ CheckInStandIn::Player CheckInStandIn::Load(const std::string& userId) {
 
 void CheckInStandIn::Store(const Player& player) {
   const Json received = {Json(player.received[kFree]), Json(player.received[kPaidTrack])};
-  database.InsertOrReplaceCol(kPlayers, {{"user_id", player.userId},
-                                         {"opened", int64_t{player.opened}},
-                                         {"version", player.version},
-                                         {"start", player.start},
-                                         {"paid", int64_t{player.paid}},
-                                         {"received", received.dump()}});
+  database->InsertOrReplaceCol(kPlayers, {{"user_id", player.userId},
+                                          {"opened", int64_t{player.opened}},
+                                          {"version", player.version},
+                                          {"start", player.start},
+                                          {"paid", int64_t{player.paid}},
+                                          {"received", received.dump()}});
 }
 
 void CheckInStandIn::Roll(Player& player) {
@@ -214,6 +215,7 @@ void CheckInStandIn::Roll(Player& player) {
   const int64_t days = static_cast<int64_t>(Cycle()["free"].size());
   const int64_t today = Today();
   if (player.version != 0 && today >= player.start && today < player.start + days) return;
+  WebDatabase::RequireWriting();
   ++player.version;
   player.start = today;
   player.paid = false;

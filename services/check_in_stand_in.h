@@ -6,6 +6,7 @@
 
 #include "cloudstore/database/sqlite_helper.h"
 #include "net/request_fields.h"
+#include "services/web_database.h"
 
 namespace fern::services {
 
@@ -28,7 +29,7 @@ class CheckInStandIn {
   static constexpr int kNotPaid = 200407;
   static constexpr int kMadeUp = 200408;
 
-  CheckInStandIn(SQLiteHelper& database, const std::filesystem::path& cycleFile);
+  CheckInStandIn(WebDatabase& database, const std::filesystem::path& cycleFile);
   void AddRoutes(WebService& web);
   // The console's reset, which only the test server has.
   void AddTestRoutes(WebService& web);
@@ -56,7 +57,7 @@ class CheckInStandIn {
   nlohmann::json CheckinMissing(const RequestFields& fields);
   nlohmann::json ClearForTest(const RequestFields& fields);
 
-  SQLiteHelper& database;
+  WebDatabase& database;
   std::filesystem::path cycleFile;
 };
 

@@ -104,8 +104,8 @@ Json Welcome() {
 }
 
 // The player's own mail of that id, not deleted; throws the code for one that is gone.
-Row Owned(SQLiteHelper& database, const std::string& userId, int emailId) {
-  const std::vector<Row> rows = database.ExecuteQuery(
+Row Owned(WebDatabase& database, const std::string& userId, int emailId) {
+  const std::vector<Row> rows = database->ExecuteQuery(
       "SELECT * FROM mails WHERE email_id = ? AND receiver_id = ? AND is_delete = 0", {int64_t{emailId}, userId});
   if (rows.empty()) throw Refusal(MailStandIn::kGone, "the mail is gone");
   return rows.front();
@@ -113,16 +113,16 @@ Row Owned(SQLiteHelper& database, const std::string& userId, int emailId) {
 
 }  // namespace
 
-MailStandIn::MailStandIn(SQLiteHelper& database, const std::filesystem::path& folder)
+MailStandIn::MailStandIn(WebDatabase& database, const std::filesystem::path& folder)
     : database(database), folder(folder) {
-  database.CreateTableIfNotExist(kMails,
-                                 "email_id INTEGER PRIMARY KEY AUTOINCREMENT, receiver_id TEXT, sender_name TEXT, "
-                                 "title TEXT, content TEXT, items TEXT, created_at INTEGER, expire_at INTEGER, "
-                                 "is_read INTEGER, is_receive_items INTEGER, is_delete INTEGER");
-  database.CreateTableIfNotExist(kPlayers, "user_id TEXT PRIMARY KEY, welcomed INTEGER");
-  database.CreateTableIfNotExist(kBroadcasts, "id INTEGER PRIMARY KEY AUTOINCREMENT, mail TEXT");
-  database.CreateTableIfNotExist(kGiven, "user_id TEXT, broadcast_id INTEGER, PRIMARY KEY (user_id, broadcast_id)");
-  database.CreateTableIfNotExist(kTaken, "file TEXT PRIMARY KEY");
+  database->CreateTableIfNotExist(kMails,
+                                  "email_id INTEGER PRIMARY KEY AUTOINCREMENT, receiver_id TEXT, sender_name TEXT, "
+                                  "title TEXT, content TEXT, items TEXT, created_at INTEGER, expire_at INTEGER, "
+                                  "is_read INTEGER, is_receive_items INTEGER, is_delete INTEGER");
+  database->CreateTableIfNotExist(kPlayers, "user_id TEXT PRIMARY KEY, welcomed INTEGER");
+  database->CreateTableIfNotExist(kBroadcasts, "id INTEGER PRIMARY KEY AUTOINCREMENT, mail TEXT");
+  database->CreateTableIfNotExist(kGiven, "user_id TEXT, broadcast_id INTEGER, PRIMARY KEY (user_id, broadcast_id)");
+  database->CreateTableIfNotExist(kTaken, "file TEXT PRIMARY KEY");
   Files::MakeFolder(folder / "outbox");
 }
 
@@ -135,8 +135,8 @@ void MailStandIn::AddRoutes(WebService& web) {
       return (this->*route)(fields);
     };
   };
-  web.SetRoute("email/pullEmail", bind(&MailStandIn::PullEmail));
-  web.SetRoute("email/getList", bind(&MailStandIn::GetList));
+  web.SetRoute("email/pullEmail", bind(&MailStandIn::PullEmail), WebService::Access::Reads);
+  web.SetRoute("email/getList", bind(&MailStandIn::GetList), WebService::Access::Reads);
   web.SetRoute("email/readEmail", bind(&MailStandIn::ReadEmail));
   web.SetRoute("email/receiveItem", bind(&MailStandIn::ReceiveItem));
   web.SetRoute("email/receiveAllItems", bind(&MailStandIn::ReceiveAllItems));
@@ -160,18 +160,18 @@ std::filesystem::path MailStandIn::Post(const std::filesystem::path& standInsFol
 void MailStandIn::TakeOutbox() {
   const std::vector<std::filesystem::path> files = Files::List(folder / "outbox");
   const auto forget = [&](const std::string& name) {
-    database.ExecuteQuery("DELETE FROM mail_outbox_taken WHERE file = ?", {name});
+    database->ExecuteQuery("DELETE FROM mail_outbox_taken WHERE file = ?", {name});
   };
   const auto waiting = [&](const std::string& name) {
     return std::ranges::any_of(files, [&](const std::filesystem::path& file) { return file.filename() == name; });
   };
-  for (const Row& taken : database.ReadFullTable(kTaken)) {
+  for (const Row& taken : database->ReadFullTable(kTaken)) {
     if (!waiting(Text(taken, "file"))) forget(Text(taken, "file"));
   }
   for (const std::filesystem::path& file : files) {
     if (file.extension() != ".json") continue;
     const std::string name = file.filename().string();
-    if (!database.ReadTable(kTaken, "file", name).empty()) {
+    if (!database->ReadTable(kTaken, "file", name).empty()) {
       if (Files::Move(file, folder / "sent" / file.filename())) forget(name);
       continue;
     }
@@ -181,13 +181,13 @@ void MailStandIn::TakeOutbox() {
       const Json given = Json::parse(*text);
       const Json mail = Checked(given);
       const std::string to = given.value("to", "*");
-      database.ExecuteInTransaction([&] {
+      database->ExecuteInTransaction([&] {
         if (to == "*") {
-          database.InsertCol(kBroadcasts, {{"mail", mail.dump()}});
+          database->InsertCol(kBroadcasts, {{"mail", mail.dump()}});
         } else {
           Insert(to, mail);
         }
-        database.InsertCol(kTaken, {{"file", name}});
+        database->InsertCol(kTaken, {{"file", name}});
       });
       if (Files::Move(file, folder / "sent" / file.filename())) forget(name);
     } catch (const std::exception& error) {
@@ -197,19 +197,39 @@ void MailStandIn::TakeOutbox() {
   }
 }
 
+bool MailStandIn::Undelivered(const std::string& userId) {
+  const std::vector<std::filesystem::path> files = Files::List(folder / "outbox");
+  if (std::ranges::any_of(files, [](const std::filesystem::path& file) { return file.extension() == ".json"; })) {
+    return true;
+  }
+  if (!database->ExecuteQuery("SELECT 1 FROM mail_outbox_taken LIMIT 1").empty()) return true;
+  if (database->ReadTable(kPlayers, "user_id", userId).empty()) return true;
+  return !database
+              ->ExecuteQuery(
+                  "SELECT 1 FROM mail_broadcasts WHERE id NOT IN "
+                  "(SELECT broadcast_id FROM mail_broadcasts_given WHERE user_id = ?) LIMIT 1",
+                  {userId})
+              .empty();
+}
+
+// A route that only reads hands it to a route that writes when there is something to give.
 void MailStandIn::Deliver(const std::string& userId) {
+  if (WebDatabase::Reading()) {
+    if (Undelivered(userId)) WebDatabase::RequireWriting();
+    return;
+  }
   TakeOutbox();
-  database.ExecuteInTransaction([&] {
-    if (database.ReadTable(kPlayers, "user_id", userId).empty()) {
-      database.InsertCol(kPlayers, {{"user_id", userId}, {"welcomed", int64_t{1}}});
+  database->ExecuteInTransaction([&] {
+    if (database->ReadTable(kPlayers, "user_id", userId).empty()) {
+      database->InsertCol(kPlayers, {{"user_id", userId}, {"welcomed", int64_t{1}}});
       Insert(userId, Welcome());
     }
-    const std::vector<Row> given = database.ExecuteQuery(
+    const std::vector<Row> given = database->ExecuteQuery(
         "SELECT id, mail FROM mail_broadcasts WHERE id NOT IN "
         "(SELECT broadcast_id FROM mail_broadcasts_given WHERE user_id = ?) ORDER BY id",
         {userId});
     for (const Row& broadcast : given) {
-      database.InsertCol(kGiven, {{"user_id", userId}, {"broadcast_id", Number(broadcast, "id")}});
+      database->InsertCol(kGiven, {{"user_id", userId}, {"broadcast_id", Number(broadcast, "id")}});
       Insert(userId, Json::parse(Text(broadcast, "mail")));
     }
   });
@@ -217,24 +237,24 @@ void MailStandIn::Deliver(const std::string& userId) {
 
 void MailStandIn::Insert(const std::string& userId, const Json& mail) {
   const int64_t now = Clock::UnixSeconds();
-  database.InsertCol(kMails, {{"receiver_id", userId},
-                              {"sender_name", mail["sender_name"].dump()},
-                              {"title", mail["title"].dump()},
-                              {"content", mail["content"].dump()},
-                              {"items", mail["items"].dump()},
-                              {"created_at", now},
-                              {"expire_at", now + mail.value("days", kStandardDays) * kDay},
-                              {"is_read", int64_t{0}},
-                              {"is_receive_items", int64_t{0}},
-                              {"is_delete", int64_t{0}}});
+  database->InsertCol(kMails, {{"receiver_id", userId},
+                               {"sender_name", mail["sender_name"].dump()},
+                               {"title", mail["title"].dump()},
+                               {"content", mail["content"].dump()},
+                               {"items", mail["items"].dump()},
+                               {"created_at", now},
+                               {"expire_at", now + mail.value("days", kStandardDays) * kDay},
+                               {"is_read", int64_t{0}},
+                               {"is_receive_items", int64_t{0}},
+                               {"is_delete", int64_t{0}}});
 }
 
 void MailStandIn::Update(int emailId, const char* column, int64_t value) {
-  database.UpdateValues(kMails, {{column, value}}, "email_id", int64_t{emailId});
+  database->UpdateValues(kMails, {{column, value}}, "email_id", int64_t{emailId});
 }
 
 Json MailStandIn::PullEmail(const RequestFields& fields) {
-  const std::vector<Row> waiting = database.ExecuteQuery(
+  const std::vector<Row> waiting = database->ExecuteQuery(
       "SELECT email_id FROM mails WHERE receiver_id = ? AND is_delete = 0 AND expire_at > ? AND "
       "(is_read = 0 OR (items != '[]' AND is_receive_items = 0)) LIMIT 1",
       {fields.GetOr("user_id"), Clock::UnixSeconds()});
@@ -245,7 +265,7 @@ Json MailStandIn::GetList(const RequestFields& fields) {
   const std::string userId = fields.GetOr("user_id");
   const int language = Language(fields);
   Json data = Json::array();
-  for (const Row& row : database.ExecuteQuery(
+  for (const Row& row : database->ExecuteQuery(
            "SELECT * FROM mails WHERE receiver_id = ? AND is_delete = 0 AND expire_at > ? ORDER BY email_id DESC",
            {userId, Clock::UnixSeconds()})) {
     data.push_back({{"id", Number(row, "email_id")},
@@ -289,7 +309,7 @@ Json MailStandIn::ReceiveItem(const RequestFields& fields) {
   const Row row = Owned(database, fields.GetOr("user_id"), emailId);
   if (Expired(row)) throw Refusal(kGone, "the mail has expired");
   if (!HasGoods(row) || Number(row, "is_receive_items") != 0) throw Refusal(kNothingToTake, "no goods to take");
-  database.ExecuteInTransaction([&] {
+  database->ExecuteInTransaction([&] {
     Update(emailId, "is_receive_items", 1);
     Update(emailId, "is_read", 1);
   });
@@ -299,8 +319,8 @@ Json MailStandIn::ReceiveItem(const RequestFields& fields) {
 Json MailStandIn::ReceiveAllItems(const RequestFields& fields) {
   const std::string userId = fields.GetOr("user_id");
   Json taken = Json::array();
-  database.ExecuteInTransaction([&] {
-    for (const Row& row : database.ExecuteQuery(
+  database->ExecuteInTransaction([&] {
+    for (const Row& row : database->ExecuteQuery(
              "SELECT * FROM mails WHERE receiver_id = ? AND is_delete = 0 AND expire_at > ? AND is_receive_items = 0 "
              "ORDER BY email_id DESC",
              {userId, Clock::UnixSeconds()})) {
@@ -330,8 +350,8 @@ Json MailStandIn::DeleteRead(const RequestFields& fields) {
   const std::string userId = fields.GetOr("user_id");
   int deleted = 0;
   bool kept = false;
-  database.ExecuteInTransaction([&] {
-    for (const Row& row : database.ExecuteQuery(
+  database->ExecuteInTransaction([&] {
+    for (const Row& row : database->ExecuteQuery(
              "SELECT * FROM mails WHERE receiver_id = ? AND is_delete = 0 AND is_read = 1", {userId})) {
       if (!Expired(row) && HasGoods(row) && Number(row, "is_receive_items") == 0) {
         kept = true;

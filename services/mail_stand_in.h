@@ -6,6 +6,7 @@
 
 #include "cloudstore/database/sqlite_helper.h"
 #include "net/request_fields.h"
+#include "services/web_database.h"
 
 namespace fern::services {
 
@@ -28,7 +29,7 @@ class MailStandIn {
   static constexpr int kHoldsGoods = 200007;
   static constexpr int kExpired = 200008;
 
-  MailStandIn(SQLiteHelper& database, const std::filesystem::path& folder);
+  MailStandIn(WebDatabase& database, const std::filesystem::path& folder);
   void AddRoutes(WebService& web);
 
   // Writes an operator's mail into the outbox. Throws Error when it cannot.
@@ -37,6 +38,9 @@ class MailStandIn {
  private:
   // Gives a new player the welcome mail, and anyone what the outbox holds for them.
   void Deliver(const std::string& userId);
+  // Whether there is any of that to give: a file in the outbox, or the note of one taken, a player not yet welcomed, or
+  // mail for everyone that the player has not had.
+  bool Undelivered(const std::string& userId);
   void TakeOutbox();
   void Insert(const std::string& userId, const nlohmann::json& mail);
   void Update(int emailId, const char* column, int64_t value);
@@ -49,7 +53,7 @@ class MailStandIn {
   nlohmann::json Delete(const RequestFields& fields);
   nlohmann::json DeleteRead(const RequestFields& fields);
 
-  SQLiteHelper& database;
+  WebDatabase& database;
   std::filesystem::path folder;  // "mail" of the stand-ins' folder
 };
 

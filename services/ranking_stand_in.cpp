@@ -77,24 +77,25 @@ const std::string& RankingStandIn::PosterOf(const RequestFields& fields) {
   return user;
 }
 
-RankingStandIn::RankingStandIn(SQLiteHelper& database, ActivityStandIn& activities)
+RankingStandIn::RankingStandIn(WebDatabase& database, ActivityStandIn& activities)
     : database(database), activities(activities) {
-  database.CreateTableIfNotExist(kStars,
-                                 "user_id TEXT, act_id INTEGER, line_id INTEGER, star INTEGER DEFAULT 0, "
-                                 "play_time INTEGER DEFAULT 0, PRIMARY KEY (user_id, act_id, line_id)");
-  database.CreateTableIfNotExist(kNames, "user_id TEXT PRIMARY KEY, nick_name TEXT");
-  database.CreateTableIfNotExist(kAccepted,
-                                 "user_id TEXT, act_id INTEGER, group_id TEXT, accepted_at INTEGER, "
-                                 "PRIMARY KEY (user_id, act_id, group_id)");
+  database->CreateTableIfNotExist(kStars,
+                                  "user_id TEXT, act_id INTEGER, line_id INTEGER, star INTEGER DEFAULT 0, "
+                                  "play_time INTEGER DEFAULT 0, PRIMARY KEY (user_id, act_id, line_id)");
+  database->CreateTableIfNotExist(kNames, "user_id TEXT PRIMARY KEY, nick_name TEXT");
+  database->CreateTableIfNotExist(kAccepted,
+                                  "user_id TEXT, act_id INTEGER, group_id TEXT, accepted_at INTEGER, "
+                                  "PRIMARY KEY (user_id, act_id, group_id)");
 }
 
 void RankingStandIn::AddRoutes(WebService& web) {
   const auto bind = [this](Json (RankingStandIn::*route)(const RequestFields&)) {
     return [this, route](const RequestFields& fields) { return (this->*route)(fields); };
   };
-  web.SetRoute("activityRankingStarNew/getRankList", bind(&RankingStandIn::GetRankList));
+  web.SetRoute("activityRankingStarNew/getRankList", bind(&RankingStandIn::GetRankList), WebService::Access::Reads);
   web.SetRoute("activityRankingStarNew/setStar", bind(&RankingStandIn::SetStar));
-  web.SetRoute("activityRankingStarNew/getStarRankingList", bind(&RankingStandIn::GetStarRankingList));
+  web.SetRoute("activityRankingStarNew/getStarRankingList", bind(&RankingStandIn::GetStarRankingList),
+               WebService::Access::Reads);
   web.SetRoute("activityRankingStarNew/acceptReward", bind(&RankingStandIn::AcceptReward));
   web.SetRoute("gamer/setName", bind(&RankingStandIn::SetName));
 }
@@ -127,7 +128,7 @@ ActivityStandIn::Run RankingStandIn::RunOf(const RequestFields& fields) {
 
 std::string RankingStandIn::NickName(const std::string& userId) {
   const std::vector<SQLiteHelper::Row> rows =
-      database.ExecuteQuery(std::string("SELECT nick_name FROM ") + kNames + " WHERE user_id = ?", {userId});
+      database->ExecuteQuery(std::string("SELECT nick_name FROM ") + kNames + " WHERE user_id = ?", {userId});
   return rows.empty() ? std::string() : SQLiteHelper::TextOf(rows.front(), "nick_name").value_or("");
 }
 
@@ -136,7 +137,7 @@ std::vector<RankingStandIn::Entry> RankingStandIn::Board(const ActivityStandIn::
   std::vector<Entry> board;
   const double progress = Progress(run, now);
   if (stars) {
-    for (const SQLiteHelper::Row& row : database.ExecuteQuery(
+    for (const SQLiteHelper::Row& row : database->ExecuteQuery(
              std::string("SELECT user_id, star, play_time FROM ") + kStars + " WHERE act_id = ? AND line_id = ?",
              {int64_t{run.actId}, int64_t{run.lineId}})) {
       const std::string user = SQLiteHelper::TextOf(row, "user_id").value_or("");
@@ -223,13 +224,13 @@ Json RankingStandIn::SetStar(const RequestFields& fields) {
   if (now >= run.reward) return Json::object();
   // The stars of a race only grow, and the game posts them after every level without waiting for the answer, so a
   // post that arrives after a later one is passed over.
-  const std::vector<SQLiteHelper::Row> before = database.ExecuteQuery(
+  const std::vector<SQLiteHelper::Row> before = database->ExecuteQuery(
       std::string("SELECT star FROM ") + kStars + " WHERE user_id = ? AND act_id = ? AND line_id = ?",
       {userId, int64_t{run.actId}, int64_t{run.lineId}});
   if (!before.empty() && std::get<int64_t>(before.front().At("star")) > star) return Json::object();
-  database.ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kStars +
-                            " (user_id, act_id, line_id, star, play_time) VALUES (?, ?, ?, ?, ?)",
-                        {userId, int64_t{run.actId}, int64_t{run.lineId}, int64_t{star}, int64_t{playTime}});
+  database->ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kStars +
+                             " (user_id, act_id, line_id, star, play_time) VALUES (?, ?, ?, ?, ?)",
+                         {userId, int64_t{run.actId}, int64_t{run.lineId}, int64_t{star}, int64_t{playTime}});
   return Json::object();
 }
 
@@ -258,11 +259,11 @@ Json RankingStandIn::AcceptReward(const RequestFields& fields) {
   const std::string& userId = UserOf(fields);
   const int actId = Number(fields, "act_id");
   const std::string group = Bounded(fields, "group_id", kLongestGroup);
-  const std::vector<SQLiteHelper::Row> before = database.ExecuteQuery(
+  const std::vector<SQLiteHelper::Row> before = database->ExecuteQuery(
       std::string("SELECT accepted_at FROM ") + kAccepted + " WHERE user_id = ? AND act_id = ? AND group_id = ?",
       {userId, int64_t{actId}, group});
   if (before.empty()) {
-    database.ExecuteQuery(
+    database->ExecuteQuery(
         std::string("INSERT INTO ") + kAccepted + " (user_id, act_id, group_id, accepted_at) VALUES (?, ?, ?, ?)",
         {userId, int64_t{actId}, group, Clock::UnixSeconds()});
   }
@@ -270,8 +271,8 @@ Json RankingStandIn::AcceptReward(const RequestFields& fields) {
 }
 
 Json RankingStandIn::SetName(const RequestFields& fields) {
-  database.ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kNames + " (user_id, nick_name) VALUES (?, ?)",
-                        {PosterOf(fields), Bounded(fields, "nickname", kLongestNickName)});
+  database->ExecuteQuery(std::string("INSERT OR REPLACE INTO ") + kNames + " (user_id, nick_name) VALUES (?, ?)",
+                         {PosterOf(fields), Bounded(fields, "nickname", kLongestNickName)});
   return Json::object();
 }
 

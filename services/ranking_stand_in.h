@@ -9,6 +9,7 @@
 #include "cloudstore/database/sqlite_helper.h"
 #include "net/request_fields.h"
 #include "services/activity_stand_in.h"
+#include "services/web_database.h"
 
 namespace fern::services {
 
@@ -42,7 +43,7 @@ class RankingStandIn {
   // Throws a refusal for a player who would post as a rival.
   static const std::string& PosterOf(const RequestFields& fields);
 
-  RankingStandIn(SQLiteHelper& database, ActivityStandIn& activities);
+  RankingStandIn(WebDatabase& database, ActivityStandIn& activities);
   void AddRoutes(WebService& web);
 
   // A rival's final score or stars, and its seat's name; the same for the same figures.
@@ -74,7 +75,7 @@ class RankingStandIn {
   nlohmann::json AcceptReward(const RequestFields& fields);
   nlohmann::json SetName(const RequestFields& fields);
 
-  SQLiteHelper& database;
+  WebDatabase& database;
   ActivityStandIn& activities;
 };
 

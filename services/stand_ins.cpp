@@ -55,12 +55,12 @@ std::string AnswerUserRank(const Request& request, std::string_view name) {
 // The check-in's days and the calendar are the operator's, and the same for both servers.
 WebStandIns::WebStandIns(const std::filesystem::path& home, const std::filesystem::path& data, bool forTests)
     : database(Made(data) / "web.sqlite"),
-      checkpoints(database, data / "web.sqlite"),
+      checkpoints(database.Writer(), data / "web.sqlite"),
       checkIn(database, home / "checkin.json"),
       mail(database, data / "mail"),
       activities(database, home / "activities.json"),
       rankings(database, activities),
-      claims(database) {
+      claims(database.Writer()) {
   checkIn.AddRoutes(web);
   mail.AddRoutes(web);
   activities.AddRoutes(web);
@@ -131,21 +131,21 @@ nlohmann::json WebStandIns::ExchangeUid(const RequestFields& fields) {
   // Every table of a player names them in one of these columns.
   std::vector<std::pair<std::string, std::string>> columns;
   for (const SQLiteHelper::Row& table :
-       database.ExecuteQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+       database->ExecuteQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
     const std::string name = SQLiteHelper::TextOf(table, "name").value_or("");
-    for (const SQLiteHelper::Row& column : database.ExecuteQuery("PRAGMA table_info(\"" + name + "\")")) {
+    for (const SQLiteHelper::Row& column : database->ExecuteQuery("PRAGMA table_info(\"" + name + "\")")) {
       const std::string field = SQLiteHelper::TextOf(column, "name").value_or("");
       if (field == "user_id" || field == "receiver_id") columns.emplace_back(name, field);
     }
   }
-  database.ExecuteInTransaction([&] {
+  database->ExecuteInTransaction([&] {
     for (const auto& [table, column] : columns) {
       const std::string from = "\"" + table + "\" WHERE \"" + column + "\" = ?";
-      if (!database.ExecuteQuery("SELECT 1 FROM " + from + " LIMIT 1", {account}).empty()) return;
+      if (!database->ExecuteQuery("SELECT 1 FROM " + from + " LIMIT 1", {account}).empty()) return;
     }
     for (const auto& [table, column] : columns) {
-      database.ExecuteQuery("UPDATE \"" + table + "\" SET \"" + column + "\" = ? WHERE \"" + column + "\" = ?",
-                            {account, guest});
+      database->ExecuteQuery("UPDATE \"" + table + "\" SET \"" + column + "\" = ? WHERE \"" + column + "\" = ?",
+                             {account, guest});
     }
   });
   return nlohmann::json::object();

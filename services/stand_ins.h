@@ -35,7 +35,7 @@ class WebStandIns {
  private:
   nlohmann::json ExchangeUid(const RequestFields& fields);
 
-  SQLiteHelper database;
+  WebDatabase database;
   Checkpoints checkpoints;
   CheckInStandIn checkIn;
   MailStandIn mail;

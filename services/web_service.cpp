@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "net/signatures.h"
@@ -19,6 +20,9 @@ constexpr int kPayloadTooLarge = 413;
 constexpr int kUnavailable = 503;
 // The most requests whose routes run in one transaction: the first of them waits for the others' routes.
 constexpr size_t kMostTogether = 32;
+// The threads that answer the routes that only read. Those read what the operating system holds of the file in
+// memory, a millisecond or so each, and wait for no commit.
+constexpr size_t kReaders = 4;
 constexpr size_t kRememberedRequests = 100;
 constexpr size_t kRememberedBytes = 256 << 10;
 
@@ -114,7 +118,8 @@ std::string Envelope(int code, std::string_view message, Json envelope) {
 }  // namespace
 
 WebService::WebService() {
-  SetRoute("Time/getServerTimestamp", [](const RequestFields&) { return Json(Clock::UnixMilliseconds()); });
+  SetRoute(
+      "Time/getServerTimestamp", [](const RequestFields&) { return Json(Clock::UnixMilliseconds()); }, Access::Reads);
   SetRoute("activityRankingStarNew/getActivityList", [](const RequestFields&) {
     return Json{{"open", Json::array()}, {"close", Json::array()}, {"server_timestamp", Clock::UnixSeconds()}};
   });
@@ -136,29 +141,47 @@ void WebService::Stop() {
     if (stopping) return;
     stopping = true;
   }
-  queued.notify_all();
+  writable.notify_all();
+  readable.notify_all();
   if (routesThread.joinable()) routesThread.join();
-  std::map<uint64_t, Waiting> left;
+  for (std::thread& reader : readers) reader.join();
+  std::vector<Waiting> left;
   {
     const std::lock_guard guard(queueLock);
-    left.swap(waiting);
+    for (auto& [turn, request] : arrived) left.push_back(std::move(request));
+    for (auto& [id, player] : players) std::ranges::move(player.held, std::back_inserter(left));
+    std::ranges::move(toWrite, std::back_inserter(left));
+    std::ranges::move(toRead, std::back_inserter(left));
+    arrived.clear();
+    players.clear();
+    toWrite.clear();
+    toRead.clear();
   }
-  for (auto& [turn, request] : left) {
+  for (Waiting& request : left) {
     request.respond(Outcome::Failed(std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping"))));
   }
 }
 
-void WebService::SetRoute(const std::string& path, Route route) {
-  SetEnvelopeRoute(path, [route = std::move(route)](const RequestFields& fields) {
-    Json envelope = Json::object();
-    envelope["result"] = route(fields);
-    return envelope;
-  });
+void WebService::SetRoute(const std::string& path, Route route, Access access) {
+  SetEnvelopeRoute(
+      path,
+      [route = std::move(route)](const RequestFields& fields) {
+        Json envelope = Json::object();
+        envelope["result"] = route(fields);
+        return envelope;
+      },
+      access);
 }
 
-void WebService::SetEnvelopeRoute(const std::string& path, EnvelopeRoute route) {
+void WebService::SetEnvelopeRoute(const std::string& path, EnvelopeRoute route, Access access) {
   const std::lock_guard guard(routesLock);
-  routes[path] = std::move(route);
+  routes[path] = {std::make_shared<const EnvelopeRoute>(std::move(route)), access};
+}
+
+WebService::PathRoute WebService::RouteOf(const std::string& path) {
+  const std::lock_guard guard(routesLock);
+  const auto route = routes.find(path);
+  return route == routes.end() ? PathRoute{} : route->second;
 }
 
 std::vector<RequestFields> WebService::Received(const std::string& path) {
@@ -180,8 +203,8 @@ void WebService::Remember(const std::string& path, const RequestFields& fields) 
 }
 
 // The game sends some requests without waiting for the answer of the one before, a score after each merge, so the
-// routes keep the order in which the requests came: each takes its turn as it arrives, and the service's thread runs
-// the turns in that order. Nothing on the server's threads waits for a route.
+// routes keep the order in which the requests came: each takes its turn as it arrives, and the turns go on towards
+// their routes in that order. Nothing on the server's threads waits for a route.
 void WebService::Answer(const Request& request, const std::string& path, std::string_view salt, Respond respond) {
   std::unique_lock guard(queueLock);
   if (stopping) {
@@ -189,7 +212,6 @@ void WebService::Answer(const Request& request, const std::string& path, std::st
     return respond(Outcome::Failed(std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping"))));
   }
   const uint64_t turn = nextTurn++;
-  if (!routesThread.joinable()) routesThread = std::thread([this] { Run(); });
   guard.unlock();
 
   Waiting read{.path = path, .respond = std::move(respond)};
@@ -200,14 +222,21 @@ void WebService::Answer(const Request& request, const std::string& path, std::st
     read.fields.Remove("sign");
     RequireSign(sign, SignFields(read.fields, salt));
     RequireUserId(read.fields, protocol);
+    read.player = read.fields.GetOr("user_id");
   } catch (...) {
     read.refused = std::current_exception();
   }
+  std::vector<Waiting> answered;
   guard.lock();
-  waiting.emplace(turn, std::move(read));
-  const bool next = turn == firstUnended;
+  if (stopping) {
+    answered.push_back(std::move(read));
+    answered.back().refused = std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping"));
+  } else {
+    arrived.emplace(turn, std::move(read));
+    RouteArrived(answered);
+  }
   guard.unlock();
-  if (next) queued.notify_all();
+  for (Waiting& refused : answered) refused.respond(Outcome::Failed(refused.refused));
 }
 
 std::string WebService::Answer(const Request& request, const std::string& path, std::string_view salt) {
@@ -217,71 +246,199 @@ std::string WebService::Answer(const Request& request, const std::string& path, 
   return outcome.get().Take().body;
 }
 
+void WebService::RouteArrived(std::vector<Waiting>& refused) {
+  for (auto next = arrived.find(nextRouted); next != arrived.end(); next = arrived.find(nextRouted)) {
+    Waiting request = std::move(next->second);
+    arrived.erase(next);
+    ++nextRouted;
+    if (request.refused) {
+      refused.push_back(std::move(request));
+      continue;
+    }
+    const PathRoute route = RouteOf(request.path);
+    if (!route.route) {
+      request.refused = std::make_exception_ptr(Refusal(kNotFound, "no such path"));
+      refused.push_back(std::move(request));
+      continue;
+    }
+    request.reads = route.access == Access::Reads;
+    Player& player = players[request.player];
+    if (player.held.empty()) {
+      Start(player, std::move(request));
+    } else {
+      player.held.push_back(std::move(request));
+    }
+  }
+}
+
+// A read waits for the player's changes before it, and a change for the player's reads before it.
+void WebService::Start(Player& player, Waiting request) {
+  if (request.reads ? player.writing > 0 : player.reading > 0) {
+    player.held.push_back(std::move(request));
+    return;
+  }
+  StartThreads();
+  if (request.reads) {
+    ++player.reading;
+    toRead.push_back(std::move(request));
+    readable.notify_one();
+  } else {
+    ++player.writing;
+    toWrite.push_back(std::move(request));
+    writable.notify_one();
+  }
+}
+
+void WebService::Release(const std::string& playerId) {
+  const auto found = players.find(playerId);
+  if (found == players.end()) return;
+  Player& player = found->second;
+  while (!player.held.empty()) {
+    const Waiting& next = player.held.front();
+    if (next.reads ? player.writing > 0 : player.reading > 0) break;
+    Waiting request = std::move(player.held.front());
+    player.held.pop_front();
+    Start(player, std::move(request));
+  }
+  if (player.reading == 0 && player.writing == 0 && player.held.empty()) players.erase(found);
+}
+
+void WebService::StartThreads() {
+  if (!routesThread.joinable()) routesThread = std::thread([this] { Run(); });
+  while (readers.size() < kReaders) readers.emplace_back([this] { Read(); });
+}
+
 void WebService::Run() {
   std::unique_lock guard(queueLock);
   while (true) {
-    queued.wait(guard, [this] { return stopping || waiting.contains(firstUnended); });
+    writable.wait(guard, [this] { return stopping || !toWrite.empty(); });
     if (stopping) return;
     std::vector<Waiting> together;
-    for (auto next = waiting.find(firstUnended); next != waiting.end() && together.size() < kMostTogether;
-         next = waiting.find(firstUnended)) {
-      together.push_back(std::move(next->second));
-      waiting.erase(next);
-      ++firstUnended;
+    while (!toWrite.empty() && together.size() < kMostTogether) {
+      together.push_back(std::move(toWrite.front()));
+      toWrite.pop_front();
     }
     guard.unlock();
-    RunTogether(together);
+    std::vector<Outcome> outcomes = RunTogether(together);
+    guard.lock();
+    // What they changed is kept: the reads of their players that wait for it may start.
+    for (const Waiting& request : together) {
+      --players[request.player].writing;
+      Release(request.player);
+    }
+    guard.unlock();
+    for (size_t i = 0; i < together.size(); ++i) together[i].respond(std::move(outcomes[i]));
+    guard.lock();
+  }
+}
+
+void WebService::Read() {
+  std::unique_ptr<SQLiteHelper> connection;
+  std::unique_lock guard(queueLock);
+  while (true) {
+    readable.wait(guard, [this] { return stopping || !toRead.empty(); });
+    if (stopping) return;
+    Waiting request = std::move(toRead.front());
+    toRead.pop_front();
+    guard.unlock();
+    std::optional<Outcome> outcome = RunReading(request, connection);
+    guard.lock();
+    Player& player = players[request.player];
+    --player.reading;
+    const std::string playerId = request.player;
+    if (!outcome) {
+      // It goes before everything of the player's that came after it.
+      request.reads = false;
+      player.held.push_front(std::move(request));
+    }
+    Release(playerId);
+    if (!outcome) continue;
+    guard.unlock();
+    request.respond(std::move(*outcome));
     guard.lock();
   }
 }
 
 // A route that fails but for a refusal leaves nothing of what it did. A failure that undoes the whole transaction, or a
 // commit that fails, leaves nothing of them all, and each of them hears of it.
-void WebService::RunTogether(std::vector<Waiting>& requests) {
+std::vector<Outcome> WebService::RunTogether(std::vector<Waiting>& requests) {
   std::vector<Outcome> outcomes;
   outcomes.reserve(requests.size());
-  const bool anyRoute = std::ranges::any_of(requests, [](const Waiting& request) { return !request.refused; });
   try {
-    if (database && anyRoute) database->ExecuteQuery("BEGIN");
-    for (const Waiting& request : requests) {
-      outcomes.push_back(request.refused ? Outcome::Failed(request.refused) : RunRoute(request));
-    }
-    if (database && anyRoute) database->ExecuteQuery("COMMIT");
+    if (database) database->Writer().ExecuteQuery("BEGIN");
+    for (const Waiting& request : requests) outcomes.push_back(RunRoute(request));
+    if (database) database->Writer().ExecuteQuery("COMMIT");
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     try {
-      if (database) database->ExecuteQuery("ROLLBACK");
+      if (database) database->Writer().ExecuteQuery("ROLLBACK");
     } catch (const std::exception&) {
       // SQLite has rolled back by itself.
     }
-    outcomes.resize(requests.size(), Outcome::Failed(failure));
-    for (size_t i = 0; i < requests.size(); ++i) {
-      if (!requests[i].refused) outcomes[i] = Outcome::Failed(failure);
-    }
+    outcomes.assign(requests.size(), Outcome::Failed(failure));
   }
-  for (size_t i = 0; i < requests.size(); ++i) requests[i].respond(std::move(outcomes[i]));
+  return outcomes;
 }
 
 // Throws only when the transaction of the requests that came together can go on no more.
 Outcome WebService::RunRoute(const Waiting& request) {
-  const std::lock_guard guard(routesLock);
-  const auto route = routes.find(request.path);
-  if (route == routes.end()) return Outcome::Failed(std::make_exception_ptr(Refusal(kNotFound, "no such path")));
+  const PathRoute route = RouteOf(request.path);
+  if (!route.route) return Outcome::Failed(std::make_exception_ptr(Refusal(kNotFound, "no such path")));
   Remember(request.path, request.fields);
   const auto answer = [&] {
     try {
       return services::Answer(Envelope(
           kAccepted, "",
-          claims ? claims->Answer(request.path, request.fields, route->second) : route->second(request.fields)));
+          claims ? claims->Answer(request.path, request.fields, *route.route) : (*route.route)(request.fields)));
     } catch (const Refusal& refusal) {
       return services::Answer(Envelope(refusal.status, refusal.what(), Json::object()));
     }
   };
   if (!database) return Outcome::Of(answer);
-  database->ExecuteQuery("SAVEPOINT route");
+  SQLiteHelper& writer = database->Writer();
+  writer.ExecuteQuery("SAVEPOINT route");
   Outcome outcome = Outcome::Of(answer);
-  if (!outcome.Answered()) database->ExecuteQuery("ROLLBACK TO route");
-  database->ExecuteQuery("RELEASE route");
+  if (!outcome.Answered()) writer.ExecuteQuery("ROLLBACK TO route");
+  writer.ExecuteQuery("RELEASE route");
+  return outcome;
+}
+
+// On one read transaction, so that the route sees one moment of what is kept. Whatever but a refusal ends it there:
+// the request then takes its turn among those that write, and is answered from there.
+std::optional<Outcome> WebService::RunReading(const Waiting& request, std::unique_ptr<SQLiteHelper>& connection) {
+  const PathRoute route = RouteOf(request.path);
+  if (!route.route || route.access != Access::Reads) return std::nullopt;
+  bool again = false;
+  Outcome outcome = Outcome::Of([&] {
+    try {
+      if (database && !connection) connection = database->OpenReader();
+      std::optional<WebDatabase::ReadingOn> reading;
+      if (connection) {
+        reading.emplace(*connection);
+        connection->ExecuteQuery("BEGIN");
+      }
+      std::string envelope;
+      try {
+        envelope = Envelope(kAccepted, "", (*route.route)(request.fields));
+      } catch (const Refusal& refusal) {
+        envelope = Envelope(refusal.status, refusal.what(), Json::object());
+      }
+      if (connection) connection->ExecuteQuery("COMMIT");
+      return services::Answer(std::move(envelope));
+    } catch (...) {
+      again = true;
+      if (connection) {
+        try {
+          connection->ExecuteQuery("ROLLBACK");
+        } catch (const std::exception&) {
+          // There was no transaction left to end.
+        }
+      }
+      throw;
+    }
+  });
+  if (again) return std::nullopt;
+  Remember(request.path, request.fields);
   return outcome;
 }
 

@@ -54,7 +54,8 @@ class HostileClient : public ServicesFixture {
     return reply.status == 200 ? Json::parse(reply.body) : Json();
   }
   int Code(std::string_view method, std::string_view path, const RequestFields& fields, bool testServer = false) {
-    return Web(method, path, fields, testServer).value("code", 0);
+    const Json envelope = Web(method, path, fields, testServer);
+    return envelope.is_object() ? envelope.value("code", 0) : 0;
   }
   std::string LiveUrl() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/document"; }
 };
@@ -380,6 +381,69 @@ TEST_F(HostileClient, AStalledDiskHoldsOnlyTheChangesThatWaitForIt) {
   }
   EXPECT_EQ(standIns.Cloud().TablesOf("archive-16"), Json::parse(R"({"Coins":{"gold":2}})"));
   EXPECT_EQ(standIns.Web().Received("gamer/setName").size(), 16);
+}
+
+// A read is answered from what is kept while the changes of other players wait for a stalled disk; the read of a
+// player whose own change waits is answered after it, and sees it, and so is a read that finds something to write (a
+// new player's welcome mail).
+TEST_F(HostileClient, AReadWaitsOnlyForItsOwnPlayersChanges) {
+  for (const char* player : {"p0", "p1"}) ASSERT_EQ(Code("GET", "email/pullEmail", {{"user_id", player}}), 200);
+  ASSERT_EQ(Code("POST", "checkinNew/open", {{"user_id", "p0"}}), 200);
+  SQLiteHelper holder(standIns.Folder() / "web.sqlite");
+  holder.ExecuteQuery("PRAGMA busy_timeout = 5000");
+  holder.ExecuteQuery("BEGIN IMMEDIATE");
+  std::vector<std::future<RawReply>> changes;
+  for (int i = 1; i <= 16; ++i) {
+    const std::string request = WebCall(
+        "POST", "gamer/setName", {{"user_id", "p" + std::to_string(i)}, {"nickname", "Fern" + std::to_string(i)}});
+    changes.push_back(std::async(std::launch::async, [this, request] { return Exchange(Port(), request, 30); }));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const RequestFields ranking = {{"act_id", "3201"}, {"pool_id", "70"}};
+  const auto asked = [&](const char* player, const RequestFields& more = {}) {
+    RequestFields fields = more;
+    fields.Add("user_id", player);
+    return fields;
+  };
+  const auto late = [&](std::string_view path, const RequestFields& fields) {
+    const std::string request = WebCall("GET", path, fields);
+    return std::async(std::launch::async, [this, request] { return Exchange(Port(), request, 30); });
+  };
+  std::future<RawReply> ownBoard = late("activityRankingStarNew/getRankList", asked("p1", ranking));
+  std::future<RawReply> welcome = late("email/pullEmail", asked("p99"));
+
+  const auto began = steady_clock::now();
+  for (const auto& [path, fields, code] : {
+           std::tuple{"Time/getServerTimestamp", asked("p0"), 200},
+           std::tuple{"email/pullEmail", asked("p0"), 200},
+           std::tuple{"email/getList", asked("p0", {{"language", "1"}}), 200},
+           std::tuple{"checkinNew/isCanCheckin", asked("p0"), 200},
+           std::tuple{"checkinNew/getList", asked("p0", {{"type", "0"}}), 200},
+           std::tuple{"checkinNew/getList", asked("p17", {{"type", "0"}}), services::CheckInStandIn::kChanged},
+           std::tuple{"activityRankingStarNew/getActivityList", asked("p0", {{"level", "12"}}), 200},
+           std::tuple{"activityRankingStarNew/getRankList", asked("p0", ranking), 200},
+           std::tuple{"activityRankingStarNew/getStarRankingList", asked("p0", {{"act_id", "3501"}, {"pool_id", "80"}}),
+                      200},
+       }) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Code("GET", path, fields), code);
+  }
+  EXPECT_LT(steady_clock::now() - began, std::chrono::seconds(2)) << "the reads waited for others' changes";
+  for (const std::future<RawReply>* waiting : {&ownBoard, &welcome}) {
+    EXPECT_EQ(waiting->wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "read before its turn";
+  }
+  for (const std::future<RawReply>& change : changes) {
+    EXPECT_EQ(change.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "answered unkept";
+  }
+
+  holder.ExecuteQuery("COMMIT");
+  for (std::future<RawReply>& change : changes) EXPECT_EQ(change.get().status, 200);
+  const Json board = Json::parse(ownBoard.get().body);
+  const Json& list = board.at("result").at("rankingList");
+  const auto own = std::ranges::find_if(list, [](const Json& row) { return row.at("user_id") == "p1"; });
+  ASSERT_NE(own, list.end());
+  EXPECT_EQ(own->at("nick_name"), "Fern1") << "the read did not see its player's change before it";
+  EXPECT_EQ(Json::parse(welcome.get().body).at("result").at("have_redpoint"), 1);
 }
 
 // The answers of the check-in carry a text as their result, as the game reads them: the plain ones, and the grants,
