@@ -281,6 +281,8 @@ TEST(ServicesKilled, EveryAnswerAClientWasGivenIsKeptAndNoGrantIsHandedOutTwice)
     for (const Player& player : players) ExpectKept(services.port, player);
     if (kill == kKills) break;
     std::atomic<bool> playing = true;
+    // The cloud's clients work on a copy, taken back once the line is still.
+    std::vector<Player> cloud = players;
     std::vector<std::thread> clients;
     for (int i = 0; i < kPlayers; ++i) {
       clients.emplace_back([&, i, seed = random()] {
@@ -288,8 +290,6 @@ TEST(ServicesKilled, EveryAnswerAClientWasGivenIsKeptAndNoGrantIsHandedOutTwice)
         while (playing) PlayWeb(services.port, players[i], own);
       });
     }
-    // The cloud's client works on a copy, taken back once the line is still.
-    std::vector<Player> cloud = players;
     for (int i = 0; i < kPlayers; ++i) {
       clients.emplace_back([&, i] {
         while (playing) PlayCloud(services.port, cloud[i]);
