@@ -14,6 +14,7 @@
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "ranking/rank_reward_tools.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/graphics/sprite_mount_config.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -91,7 +92,7 @@ void ActivityRankRewardTool::DropToBubble(const std::vector<DropEntityData>& toB
           DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(picture) : nullptr)
     position.y -= static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
   position.z = 0;
-  Notify(MSG_DROP_BUBBLE_ITEM, _bubbleId, items, position);
+  Notify(MSG_DROP_BUBBLE_ITEM, _bubbleId, items, BubbleLanding::Near(_bubbleId, position));
 }
 
 void RankRewardController::ReceiveReward(const std::string& infoKey, int activityId, int groupId,

@@ -11,6 +11,7 @@
 #include "shop/shop_in_bubble_data.h"
 #include "shop/views/ui_shop_bubble_view.h"
 #include "specials/bubbles/bubble_item_data.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/graphics/sprite_mount_config.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -102,7 +103,8 @@ void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) {
           DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(picture) : nullptr)
     position.y -= static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
   position.z = 0;
-  Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, position);
+  // Bubbles that come down one after another, or over what stands in the middle, would hide each other or it.
+  Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, BubbleLanding::Near(bubbleId, position));
 }
 
 }  // namespace fern

@@ -105,6 +105,7 @@ class Seen : public PlaceSight {
     }
     return true;
   }
+  bool SeesDrawn(const Rect&) const override { return false; }
   RectInt Reach() const override { return reach; }
   mutable int looks = 0;
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,8 @@
 #include "sprites/graphics/sprite_child.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/bubbles_in_sight.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
 #include "tutorial/tutorial.h"
@@ -406,6 +411,57 @@ TEST_F(CheckInInPlay, AWindowStillWaitingInTheIslandsQueueIsNotQueuedASecondTime
   game.Wait(3);
   EXPECT_EQ(opened.checkIns, 1) << "the day's window came once";
   EXPECT_FALSE(views.IsPopupWaiting(UIDefine::UICheckInView));
+}
+
+// On a crowded island the check-in's goods come down where the player finds them. Today's goods, taken on one visit,
+// and the next visit's day with a missed day made up for diamonds each land in a bubble of their own on the screen:
+// on free ground, clear of the buttons and of each other, and a tap where each shows pays it.
+TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
+  // All the meadow but its edge is taken, the middle of the view too.
+  MapGame game({.level = CrowdedMeadow(homestead::kTimber), .offline = false, .checkIn = true});
+  Handed handed;
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  Close(game);
+  game.WaitUntil("the first bubble", [&] { return game.CountOf(kShopBubble) == 1; });
+
+  game.Away(2 * 86400);
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(kDiamond, 100, MonitorOperation::Plus, BI::ObtainPath::GM);
+  OpenFromTheCard(game);
+  ASSERT_TRUE(Shown(game, "UICheckInView/btn_Repair")) << "a missed day to make up";
+  game.Tap("UICheckInView/btn_Repair");
+  WaitFor(game, "the make-up", [] { return Open(UIDefine::UICheckInMissingRewardView); });
+  game.Tap("UICheckInMissingRewardView/UIBuyButton");
+  game.WaitUntil("the make-up closes", [] { return !Open(UIDefine::UICheckInMissingRewardView); });
+  game.Wait(1);
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  ASSERT_EQ(handed.goods.size(), 3u) << "day 1, the made-up day 2 and day 3";
+  Close(game);
+  game.WaitUntil("the second bubble", [&] { return game.CountOf(kShopBubble) == 2; });
+  game.Wait(1);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "check_in_bubbles.png");
+
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  int found = 0;
+  for (const Ptr<BaseSprite>& bubble : bubbles) {
+    const std::optional<std::string> unfound = Unfound(*bubble, bubbles);
+    EXPECT_FALSE(unfound) << "a bubble at " << Format("{0}", GlobalGrid::ConvertWorldToCell(bubble->Position()))
+                          << " is " << unfound.value_or("");
+    found += unfound ? 0 : 1;
+  }
+  ASSERT_EQ(found, 2) << "both bubbles in sight";
+  // A tap where each shows pops it.
+  for (const Ptr<BaseSprite>& bubble : bubbles) {
+    const int before = game.CountOf(kShopBubble);
+    game.TapAt(OnScreen(*bubble).Center());
+    game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == before - 1; });
+  }
 }
 
 // With the service out of reach the window says so where the days would be, and shows no countdown.

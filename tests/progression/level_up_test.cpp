@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "base/parse.h"
@@ -19,6 +21,7 @@
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/bubbles_in_sight.h"
 #include "tests/support/map_game.h"
 #include "tests/support/tables.h"
 #include "ui/core/ui_manager.h"
@@ -125,6 +128,28 @@ TEST(LevelUpAward, ACreatureIsListedButNotGranted) {
   std::erase_if(bubbles, [](const Ptr<BaseSprite>& sprite) { return !dynamic_cast<BubbleArticle*>(sprite.Get()); });
   EXPECT_TRUE(bubbles.empty());
   EXPECT_EQ(game.CountOf(40102), helpers);
+}
+
+// A level that brings three articles on a crowded island: each comes down in a bubble of its own where the player
+// finds it, on the screen, on free ground, clear of the buttons and of the other two.
+TEST(LevelUpAward, EachArticlesBubbleLandsWhereThePlayerSeesItOnACrowdedIsland) {
+  constexpr int kGiftBubble = 10;
+  MapGame game({.level = CrowdedMeadow(20101),
+                .rows = {{"table_homelevel",
+                          "id,LevelID,HomeLevel,OrderCD,TaskAward1,ArticleID1,TaskAwardPara1,TaskAward2,ArticleID2,"
+                          "TaskAwardPara2,TaskAward3,ArticleID3,TaskAwardPara3,TaskAward4\n"
+                          "9905,9998,5,30,1,20102,1,1,20102,1,1,20102,1,-1"}}});
+  UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9905}));
+  game.Wait(1.5f);
+  UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+  game.Wait(2);
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+  ASSERT_EQ(bubbles.size(), 3u);
+  for (const Ptr<BaseSprite>& bubble : bubbles) {
+    const std::optional<std::string> unfound = Unfound(*bubble, bubbles);
+    EXPECT_FALSE(unfound) << "a bubble is " << unfound.value_or("");
+  }
 }
 
 }  // namespace

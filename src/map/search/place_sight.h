@@ -17,6 +17,8 @@ class PlaceSight {
   virtual ~PlaceSight() = default;
 
   virtual bool Sees(RectInt footprint) const = 0;
+  // The same for a picture that stands over the map where it is drawn, in the world's units, as a bubble floats.
+  virtual bool SeesDrawn(const Rect& drawn) const = 0;
   // The cells that anything seen stands on; no footprint outside them is seen.
   virtual RectInt Reach() const = 0;
 

@@ -23,6 +23,7 @@
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_up_view.h"
 #include "shop/grant_save.h"
+#include "specials/bubbles/bubble_landing.h"
 
 namespace fern {
 namespace {
@@ -53,7 +54,8 @@ std::vector<std::shared_ptr<PendingAward>>& Pending() {
   return pending;
 }
 
-// An article drops in a bubble somewhere in the cell in the middle of the view.
+// An article drops in a bubble somewhere in the cell in the middle of the view, or in the nearest one where the player
+// finds it.
 void DropArticle(const ScoreSystem_TableData::Award& award) {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
   const Ref<platform::Camera> camera = platform::Camera::Main();
@@ -63,7 +65,7 @@ void DropArticle(const ScoreSystem_TableData::Award& award) {
   const BubbleItem item{
       .tableId = award.articleID, .count = award.count, .articleState = 1, .toLevelId = map->LevelId()};
   Notify(MSG_DROP_BUBBLE_ITEM, kLevelUpBubble, std::vector<BubbleItem>{item},
-         MapTransfer::ConvertCellInterpolatedToWorld({x, y}));
+         BubbleLanding::Near(kLevelUpBubble, MapTransfer::ConvertCellInterpolatedToWorld({x, y})));
 }
 
 // Without a map or its camera, as when the game is leaving, the article waits in the mailbox for its home map. The

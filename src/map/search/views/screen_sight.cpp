@@ -122,9 +122,9 @@ Rect ScreenSight::DrawnArea(RectInt footprint) {
   return Rect::FromCorners(Vec2(left.x, bottom.y), Vec2(right.x, top.y + width * kRise));
 }
 
-bool ScreenSight::Sees(RectInt footprint) const {
-  if (!footprint.Overlaps(reach)) return false;
-  const Rect drawn = DrawnArea(footprint);
+bool ScreenSight::Sees(RectInt footprint) const { return footprint.Overlaps(reach) && SeesDrawn(DrawnArea(footprint)); }
+
+bool ScreenSight::SeesDrawn(const Rect& drawn) const {
   if (drawn.x < view.x || drawn.y < view.y || drawn.Max().x > view.Max().x || drawn.Max().y > view.Max().y)
     return false;
   if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(drawn); })) return false;

@@ -16,6 +16,7 @@ class ScreenSight : public PlaceSight {
   static std::shared_ptr<const PlaceSight> Look();
 
   bool Sees(RectInt footprint) const override;
+  bool SeesDrawn(const Rect& drawn) const override;
   RectInt Reach() const override { return reach; }
 
   // Where an article on the footprint is drawn: the footprint's diamond, and its picture rising over it.

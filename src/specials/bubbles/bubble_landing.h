@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/geometry.h"
+
+namespace fern {
+
+// Where a bubble that comes down over the middle of the view lands, so that the player finds it: a reward from a
+// window, a home level's gift. It keeps to its point where that is a good place, and otherwise moves the least it
+// can: onto free, healthy ground, where the player sees the whole bubble, clear of the buttons over the map and of the
+// clouds, under no widget of the map and over no other bubble.
+class BubbleLanding {
+ public:
+  // The point itself where its cell is such a place; otherwise the point moved by whole cells to the such cell that
+  // lies nearest it; the point itself when none is in view. Without an open map, the point.
+  static Vec3 Near(int bubbleId, Vec3 point);
+
+  // What the bubble's picture covers when it stands at the point, in the world's units.
+  static Rect Drawn(int bubbleId, Vec3 point);
+};
+
+}  // namespace fern
