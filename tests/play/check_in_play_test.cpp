@@ -25,6 +25,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
@@ -456,6 +457,22 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
     found += unfound ? 0 : 1;
   }
   ASSERT_EQ(found, 2) << "both bubbles in sight";
+  // The second holds the made-up day's goods with today's, and shows each in turn.
+  const auto shown = [](const BaseSprite& bubble) {
+    std::string names;
+    for (const Ptr<SpriteChild>& child : bubble.ChildList()) {
+      for (const auto& renderer : child->Transform()->GetComponentsInChildren<platform::Renderer>()) {
+        if (renderer->Enabled()) names += std::string(child->Name()) + " ";
+      }
+    }
+    return names;
+  };
+  const Ptr<BaseSprite>& both =
+      *std::ranges::max_element(bubbles, {}, [](const Ptr<BaseSprite>& bubble) { return bubble->ChildList().size(); });
+  const std::string first = shown(*both);
+  EXPECT_FALSE(first.empty()) << "a picture of what it holds";
+  game.Wait(5.5f);
+  EXPECT_NE(shown(*both), first) << "the other good's picture, five seconds on";
   // A tap where each shows pops it.
   for (const Ptr<BaseSprite>& bubble : bubbles) {
     const int before = game.CountOf(kShopBubble);

@@ -12,9 +12,16 @@
 #include "core/score/score_system_data.h"
 #include "core/states/game_control.h"
 #include "core/states/game_state.h"
+#include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/global_grid.h"
+#include "map/map_transfer.h"
 #include "persistence/player.h"
 #include "persistence/player/player_score_proxy.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_up_presenter.h"
 #include "specials/bubbles/bubble_article.h"
@@ -23,6 +30,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/bubbles_in_sight.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/tables.h"
 #include "ui/core/ui_manager.h"
 
@@ -150,6 +158,53 @@ TEST(LevelUpAward, EachArticlesBubbleLandsWhereThePlayerSeesItOnACrowdedIsland) 
     const std::optional<std::string> unfound = Unfound(*bubble, bubbles);
     EXPECT_FALSE(unfound) << "a bubble is " << unfound.value_or("");
   }
+}
+
+// As home level 2 brings the first customer in a gift, the camera often stands at the clouds' edge, framing the
+// shore that opens next. The gift's bubble comes down clear of the clouds and of the shore's sign, where a tap pops it.
+TEST(LevelUpAward, AGiftAtTheCloudsEdgeLandsWhereATapPopsIt) {
+  constexpr int kGiftBubble = 10;
+  constexpr int kSprig = 20101;
+  const std::filesystem::path content = Files::MakeTemporaryFolder();
+  Files::Write(content / "tables" / "table_homelevel" / "gift.csv",
+               "id,LevelID,HomeLevel,OrderCD,TaskAward1,ArticleID1,TaskAwardPara1,TaskAward2\n"
+               "9990,9998,5,30,1,20101,1,-1");
+  Playtest game({.content = content});
+  game.Start();
+  game.Wait(3);
+  // The free ground beside the clouds nearest the middle of the view.
+  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
+  const Vec2 middle(platform::Camera::Main()->GetNode().Position());
+  std::optional<Cell> edge;
+  for (int y = -20; y <= 20; ++y) {
+    for (int x = -20; x <= 20; ++x) {
+      const Cell cell(x, y);
+      if (!map.IsState(cell, CellState::Normal) || TableIdAt(cell) != 0) continue;
+      bool byTheClouds = false;
+      for (const Cell step : {Cell(0, 1), Cell(1, 0), Cell(0, -1), Cell(-1, 0)}) {
+        byTheClouds = byTheClouds || map.IsState(cell + step, CellState::Locked);
+      }
+      const auto distance = [&](Cell c) { return glm::length(Vec2(GlobalGrid::ConvertCellToWorld(c)) - middle); };
+      if (byTheClouds && (!edge || distance(cell) < distance(*edge))) edge = cell;
+    }
+  }
+  ASSERT_TRUE(edge);
+  Notify(MSG_CAMERA_FOCUS_POSITION, GlobalGrid::ConvertCellToWorld(*edge), true, false);
+  game.Wait(2);
+  const int sprigs = CountOf(kSprig);
+  UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({9990}));
+  game.Wait(1.5f);
+  UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+  game.Wait(2);
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+  ASSERT_EQ(bubbles.size(), 1u);
+  const std::optional<std::string> unfound = Unfound(*bubbles.front(), bubbles);
+  EXPECT_FALSE(unfound) << "the gift is " << unfound.value_or("");
+  game.TapAt(OnScreen(*bubbles.front()).Center());
+  game.WaitUntil("the gift pops", [&] { return CountOf(kGiftBubble) == 0; });
+  game.Wait(2);
+  EXPECT_EQ(CountOf(kSprig), sprigs + 1);
 }
 
 }  // namespace

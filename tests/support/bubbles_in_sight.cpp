@@ -33,9 +33,34 @@ Rect OnScreen(const BaseSprite& bubble) {
   return Rect::FromCorners(low, high);
 }
 
+namespace {
+
+// The clouds over the locked cells as they are drawn on the screen: each picture is about as round as its box.
+std::vector<Rect> CloudsOnScreen() {
+  std::vector<Rect> clouds;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  for (const platform::Renderer* renderer : platform::Renderer::Within(camera->View())) {
+    const std::string& layer = renderer->SortingLayerName();
+    if (layer != "LockCloudLayer" && layer != "PreviewCloudLayer") continue;
+    const Rect world = renderer->Bounds();
+    clouds.push_back(Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                       Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0)))));
+  }
+  return clouds;
+}
+
+bool InOval(Vec2 point, const Rect& box) {
+  const Vec2 radius = box.Size() / 2.0f;
+  const Vec2 off = (point - box.Min() - radius) / radius;
+  return off.x * off.x + off.y * off.y < 1;
+}
+
+}  // namespace
+
 std::optional<std::string> Unfound(const BaseSprite& bubble, const std::vector<Ptr<BaseSprite>>& all) {
   const Rect area = OnScreen(bubble);
   const Vec2 screen = platform::Screen::Size();
+  const std::vector<Rect> clouds = CloudsOnScreen();
   if (area.x < 0 || area.y < 0 || area.Max().x > screen.x || area.Max().y > screen.y) {
     return Format("off the screen, at {0},{1} to {2},{3}", area.x, area.y, area.Max().x, area.Max().y);
   }
@@ -44,6 +69,8 @@ std::optional<std::string> Unfound(const BaseSprite& bubble, const std::vector<P
       const Vec2 point = area.Min() + area.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
       if (std::ranges::any_of(platform::HitTestAll(point), [](const platform::Hit& hit) { return hit.isWidget; }))
         return Format("under a button at {0},{1}", point.x, point.y);
+      if (std::ranges::any_of(clouds, [&](const Rect& cloud) { return InOval(point, cloud); }))
+        return Format("under a cloud at {0},{1}", point.x, point.y);
     }
   }
   const Cell cell = GlobalGrid::ConvertWorldToCell(bubble.Position());

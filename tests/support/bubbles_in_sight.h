@@ -17,8 +17,8 @@ std::string CrowdedMeadow(int article);
 // What a bubble's pictures cover on the screen, in pixels from the bottom left.
 Rect OnScreen(const BaseSprite& bubble);
 
-// What keeps the player from finding a bubble: nothing when it shows whole, on free ground, clear of the buttons and
-// of every other bubble of the list.
+// What keeps the player from finding a bubble: nothing when it shows whole, on free ground, clear of the buttons, of
+// the clouds and of every other bubble of the list.
 std::optional<std::string> Unfound(const BaseSprite& bubble, const std::vector<Ptr<BaseSprite>>& all);
 
 }  // namespace fern

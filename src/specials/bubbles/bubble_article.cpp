@@ -73,6 +73,11 @@ int64_t BubbleArticle::FunctionType() const { return 0x7FFFFFFFFFFFFFFF; }
 void BubbleArticle::Update() {
   AirySpriteAbs::Update();
   if (!Functions().empty() && CanRunningBT()) UpdateFunctions(platform::Clock::DeltaTime());
+  // Showing one picture at a time, a bubble that holds several shows each in turn, so that the player sees all that
+  // it holds: a check-in's bubble holds a made-up day's goods with today's.
+  if (previewQuantity < 2 && itemList.size() > 1 && changeShowChildTime >= 0 &&
+      GameUtils::GetTimer(true) >= changeShowChildTime)
+    ChangeShowChild();
   if (callGeneric) return;
   callGeneric = true;
   const Ptr<BubbleSpriteData> record = BubbleData();
@@ -214,11 +219,12 @@ void BubbleArticle::ShowAll() {
   for (const int index : itemList) ChildList()[index]->Display();
 }
 
-// The pictures take turns; the first shows at once.
+// The pictures take turns, each for five seconds; the first shows at once.
 void BubbleArticle::ChangeShowChild() {
   currentShowIndex = (currentShowIndex + 1) % static_cast<int>(itemList.size());
   changeShowChildTime = GameUtils::GetTimer(true) + kShowChildSeconds;
   for (const int index : itemList) {
+    if (index >= static_cast<int>(ChildList().size())) continue;  // popped: its pictures are gone
     if (index == currentShowIndex) {
       ChildList()[index]->Display();
     } else {
