@@ -108,6 +108,14 @@ void SendLte(bool leaving, int activityId, int levelId) {
   Helper::SendEvent(leaving ? "lte_out" : "lte_in", pairs);
 }
 
+void SendLteIn(int activityId, int levelId) { SendLte(false, activityId, levelId); }
+void SendLteOut(int activityId, int levelId) { SendLte(true, activityId, levelId); }
+
+// Loading steps go without the common parameters.
+void SendLoadEvent(BI::LoadEventType type) { Helper::SendPureEvent("loading_progress", {{"location", ToText(type)}}); }
+
+void SendOperationEvent(int type) { Helper::SendEvent("user_operation", {{"operation_type", ToText(type)}}); }
+
 void SendHeroEvent(int heroType, int level, bool freeaction, bool diamondaction, int collectseat, int cost) {
   Notify(MSG_BI_EVENT, "Hero",
          {{"hero_type", ToText(heroType)},
@@ -160,14 +168,12 @@ void BIEventListeners::BindListener() {
   Bind(MSG_BI_EVENT_ON_LEVEL_SELECT_REWARD, &OnSelectReward);
   Bind(MSG_BI_EVENT_ENTER_HOMELADN, &SendEventHomeEnter);
   Bind(MSG_BI_EVENT_ENTER_LEVEL, &SendLevelEvent);
-  Bind(MSG_BI_EVENT_LOAD,
-       [](BI::LoadEventType type) { Helper::SendPureEvent("loading_progress", {{"location", ToText(type)}}); });
+  Bind(MSG_BI_EVENT_LOAD, &SendLoadEvent);
   Bind(MSG_BI_EVENT_TUTORIAL, [](const std::string& id) { Helper::SendEvent("tutorial", {{"id", id}}); });
   Bind(MSG_BI_EVENT_CURRENCY, &SendCurrencyEvent);
-  Bind(MSG_BI_EVENT_OPERATION,
-       [](int type) { Helper::SendEvent("user_operation", {{"operation_type", ToText(type)}}); });
-  Bind(MSG_BI_EVENT_LTE_IN, [](int activityId, int levelId) { SendLte(false, activityId, levelId); });
-  Bind(MSG_BI_EVENT_LTE_OUT, [](int activityId, int levelId) { SendLte(true, activityId, levelId); });
+  Bind(MSG_BI_EVENT_OPERATION, &SendOperationEvent);
+  Bind(MSG_BI_EVENT_LTE_IN, &SendLteIn);
+  Bind(MSG_BI_EVENT_LTE_OUT, &SendLteOut);
   Bind(MSG_BI_EVENT_HERO, &SendHeroEvent);
   Bind(MSG_BI_EVENT_GRAY, &Helper::SetGray);
 }
