@@ -71,17 +71,17 @@ void MailPostController::Deliver(const MailData& parcel) const {
   for (int i = Count(parcel.Contents) - 1; i >= 0; --i) {
     const Ptr<MailContent>& content = parcel.Contents[i];
     if (const auto article = content.As<MailArticleContent>()) {
-      Tell("onMailArticle", onMailArticle, article->Article, wrapId);
+      Tell("onMailArticle", _onMailArticle, article->Article, wrapId);
       articles.push_back(article->Article);
     } else if (const auto drop = content.As<MailDropContent>()) {
-      Tell("onMailDrop", onMailDrop, drop->DropID, wrapId);
+      Tell("onMailDrop", _onMailDrop, drop->DropID, wrapId);
     } else if (const auto sprite = content.As<MailSpriteContent>()) {
-      Tell("onMailSprite", onMailSprite, sprite->SpriteId, sprite->SpriteType, sprite->SpriteCount, wrapId);
+      Tell("onMailSprite", _onMailSprite, sprite->SpriteId, sprite->SpriteType, sprite->SpriteCount, wrapId);
       sprites.push_back({sprite->SpriteId, sprite->SpriteType, sprite->SpriteCount});
     }
   }
-  if (!articles.empty()) Tell("onMailArticles", onMailArticles, articles, wrapId);
-  if (!sprites.empty()) Tell("onMailSpriteDatas", onMailSpriteDatas, sprites, wrapId);
+  if (!articles.empty()) Tell("onMailArticles", _onMailArticles, articles, wrapId);
+  if (!sprites.empty()) Tell("onMailSpriteDatas", _onMailSpriteDatas, sprites, wrapId);
 }
 
 }  // namespace fern

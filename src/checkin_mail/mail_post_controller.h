@@ -47,11 +47,11 @@ class MailPostController : public StorageOf<MailPostData>, public IServiceHandle
   GrantClaims& Claims() { return *claims; }
 
   // The last argument of each is the wrap id.
-  Event<void(int, int)> onMailArticle;
-  Event<void(std::vector<int>, int)> onMailArticles;
-  Event<void(int, int)> onMailDrop;
-  Event<void(int, int64_t, int, int)> onMailSprite;  // table id, kind, count
-  Event<void(std::vector<SpriteMailData>, int)> onMailSpriteDatas;
+  Event<void(int, int)> _onMailArticle;
+  Event<void(std::vector<int>, int)> _onMailArticles;
+  Event<void(int, int)> _onMailDrop;
+  Event<void(int, int64_t, int, int)> _onMailSprite;  // table id, kind, count
+  Event<void(std::vector<SpriteMailData>, int)> _onMailSpriteDatas;
 
  protected:
   // Sends again, a moment after loading, the claims that the last run left without an answer.

@@ -38,11 +38,11 @@ LevelSystem::LevelSystem(int levelId, const Ptr<SpriteProxy>& sprites, const Ptr
 void LevelSystem::WireMail(const ListenerWiring& wire) {
   const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
   if (!mail) return;
-  wire(mail->onMailArticle, {this, &LevelSystem::OnGetArticleMailContent});
-  wire(mail->onMailArticles, {this, &LevelSystem::OnGetArticleMailContents});
-  wire(mail->onMailDrop, {this, &LevelSystem::OnGetDropMailContent});
-  wire(mail->onMailSprite, {this, &LevelSystem::OnHasReceivedSpriteMailContent});
-  wire(mail->onMailSpriteDatas, {this, &LevelSystem::OnHasReceivedSpriteDatasMailContent});
+  wire(mail->_onMailArticle, {this, &LevelSystem::OnGetArticleMailContent});
+  wire(mail->_onMailArticles, {this, &LevelSystem::OnGetArticleMailContents});
+  wire(mail->_onMailDrop, {this, &LevelSystem::OnGetDropMailContent});
+  wire(mail->_onMailSprite, {this, &LevelSystem::OnHasReceivedSpriteMailContent});
+  wire(mail->_onMailSpriteDatas, {this, &LevelSystem::OnHasReceivedSpriteDatasMailContent});
 }
 
 void LevelSystem::LoadLevelMap() {

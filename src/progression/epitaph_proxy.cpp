@@ -53,7 +53,7 @@ void EpitaphProxy::JudgeDataEnough() {
   while (data->boxes.size() < kSlots) data->boxes.push_back(Make<TreasureBoxData>());
 }
 
-void EpitaphProxy::Announce() const { onEpitaphNotify(Slots(data->boxes.begin(), data->boxes.end())); }
+void EpitaphProxy::Announce() const { _onEpitaphNotify(Slots(data->boxes.begin(), data->boxes.end())); }
 
 bool EpitaphProxy::JudgeEpitaphHaveEmpty(const Ptr<TreasureBoxData>& box) {
   if (!box) return false;
@@ -115,12 +115,12 @@ void EpitaphProxy::SetOtherDataStuta(int index, TreasureBoxStatu stuta) {
   }
 }
 
-void EpitaphProxy::AddEpitaphNotifyListen(const Action<Slots>& listener) {
-  if (listener) onEpitaphNotify.Add(listener);
+void EpitaphProxy::AddEpitaphNotifyListen(const delEpitaphNotify& listener) {
+  if (listener) _onEpitaphNotify.Add(listener);
 }
 
-void EpitaphProxy::RemoveEpitaphNotifyListen(const Action<Slots>& listener) {
-  if (listener) onEpitaphNotify.Remove(listener);
+void EpitaphProxy::RemoveEpitaphNotifyListen(const delEpitaphNotify& listener) {
+  if (listener) _onEpitaphNotify.Remove(listener);
 }
 
 void EpitaphProxy::PlayEpitaphAd(int index) {

@@ -66,8 +66,10 @@ class EpitaphProxy : public StorageOf<EpitaphData> {
   // Frees or holds the other slots, by the state that the changed slot had before.
   void SetOtherDataStuta(int index, TreasureBoxStatu stuta);
 
-  void AddEpitaphNotifyListen(const Action<Slots>& listener);
-  void RemoveEpitaphNotifyListen(const Action<Slots>& listener);
+  // A listener of the slots as they stand after a change.
+  using delEpitaphNotify = Action<Slots>;
+  void AddEpitaphNotifyListen(const delEpitaphNotify& listener);
+  void RemoveEpitaphNotifyListen(const delEpitaphNotify& listener);
 
   void PlayEpitaphAd(int index);
   void PlayAdCallBack(int adId, bool success);
@@ -80,7 +82,7 @@ class EpitaphProxy : public StorageOf<EpitaphData> {
   void JudgeDataEnough();
   void Announce() const;
 
-  Event<void(Slots)> onEpitaphNotify;
+  Event<void(Slots)> _onEpitaphNotify;
   int m_index = -1;
 };
 

@@ -22,16 +22,16 @@ constexpr int kFarMap = 9997;
 // What the listeners hear, in order.
 struct Delivery : Object {
   explicit Delivery(MailPostController& mail) {
-    mail.onMailArticle.Add({this, [this](int id, int wrap) { heard.push_back(Format("a{0}/{1}", id, wrap)); }});
-    mail.onMailDrop.Add({this, [this](int id, int wrap) { heard.push_back(Format("d{0}/{1}", id, wrap)); }});
-    mail.onMailSprite.Add({this, [this](int id, int64_t, int count, int wrap) {
-                             heard.push_back(Format("s{0}x{1}/{2}", id, count, wrap));
-                           }});
-    mail.onMailArticles.Add({this, [this](std::vector<int> ids, int) {
-                               std::string line = "articles";
-                               for (const int id : ids) line += Format(" {0}", id);
-                               heard.push_back(line);
-                             }});
+    mail._onMailArticle.Add({this, [this](int id, int wrap) { heard.push_back(Format("a{0}/{1}", id, wrap)); }});
+    mail._onMailDrop.Add({this, [this](int id, int wrap) { heard.push_back(Format("d{0}/{1}", id, wrap)); }});
+    mail._onMailSprite.Add({this, [this](int id, int64_t, int count, int wrap) {
+                              heard.push_back(Format("s{0}x{1}/{2}", id, count, wrap));
+                            }});
+    mail._onMailArticles.Add({this, [this](std::vector<int> ids, int) {
+                                std::string line = "articles";
+                                for (const int id : ids) line += Format(" {0}", id);
+                                heard.push_back(line);
+                              }});
   }
   std::vector<std::string> heard;
 };

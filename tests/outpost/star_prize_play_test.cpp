@@ -50,9 +50,9 @@ std::vector<int> TakeTheHomelandsMail() {
   Object owner;
   const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
   const Action<int, int> listener(&owner, [&](int drop, int) { drops.push_back(drop); });
-  mail->onMailDrop.Add(listener);
+  mail->_onMailDrop.Add(listener);
   mail->PopMail(HomeLandLevelID);
-  mail->onMailDrop.Remove(listener);
+  mail->_onMailDrop.Remove(listener);
   std::ranges::sort(drops);
   return drops;
 }

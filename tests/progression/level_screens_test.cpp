@@ -230,7 +230,7 @@ TEST(TimeLevelReward, TheFreeCopyIsMailedAtOnceAndTheDoubleOnceForItsPrice) {
   MailPostController& mail = *GameServer::GetInstance().mailPost;
   std::vector<int> mailed;
   const Ptr<Object> listener = Make<Object>();
-  mail.onMailArticle.Add({listener.Get(), [&mailed](int article, int) { mailed.push_back(article); }});
+  mail._onMailArticle.Add({listener.Get(), [&mailed](int article, int) { mailed.push_back(article); }});
   const auto model = Make<UITimeLevelRewardModel>();
   model->levelId = "213";
   model->levelStar = 2;

@@ -97,9 +97,9 @@ std::vector<int> TakeTheMail(int levelId) {
   Object owner;
   const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
   const Action<int, int> listener(&owner, [&](int article, int) { articles.push_back(article); });
-  mail->onMailArticle.Add(listener);
+  mail->_onMailArticle.Add(listener);
   mail->PopMail(levelId);
-  mail->onMailArticle.Remove(listener);
+  mail->_onMailArticle.Remove(listener);
   return articles;
 }
 
