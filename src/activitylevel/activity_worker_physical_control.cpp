@@ -126,7 +126,7 @@ void ActivityWorkerPhysicalControl::SetMonitor(int value) {
 void ActivityWorkerPhysicalControl::OnActivityWorkerPhysicalValueChanged(int value) {
   if (!currentActivityData) return;
   if (value < currentActivityData->activityWorkerPhysicalUpperLimit) {
-    if (currentActivityData->lastTimekeepingStamp == 0) currentActivityData->lastTimekeepingStamp = Now();
+    if (currentActivityData->lastTimekeepingStamp == 0) RefreshFixedTime();
     if (!isFixesCountDowning) StartFixedTimeCountDown();
   } else {
     isFixesCountDowning = false;
@@ -136,6 +136,9 @@ void ActivityWorkerPhysicalControl::OnActivityWorkerPhysicalValueChanged(int val
   currentActivityData->activityWorkerPhysical = Monitor;
   _onActivityWorkerPhysicalNotify(kFigure, value);
 }
+
+// The running period starts now.
+void ActivityWorkerPhysicalControl::RefreshFixedTime() { currentActivityData->lastTimekeepingStamp = Now(); }
 
 // A count of n fires at once and then once a second, so the point comes back on the last of them, n - 1 seconds on.
 void ActivityWorkerPhysicalControl::StartFixedTimeCountDown() {
@@ -186,7 +189,7 @@ void ActivityWorkerPhysicalControl::EntryActivity() {
     return;
   }
   if (Monitor < currentActivityData->activityWorkerPhysicalUpperLimit) {
-    if (currentActivityData->lastTimekeepingStamp == 0) currentActivityData->lastTimekeepingStamp = Now();
+    if (currentActivityData->lastTimekeepingStamp == 0) RefreshFixedTime();
     if (!isFixesCountDowning) StartFixedTimeCountDown();
   }
 }

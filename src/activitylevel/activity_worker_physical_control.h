@@ -107,6 +107,7 @@ class ActivityWorkerPhysicalControl : public StorageOf<AllActivityWorkerPhysical
   // The live value of the bound record; every change of it runs OnActivityWorkerPhysicalValueChanged.
   void SetMonitor(int value);
   void OnActivityWorkerPhysicalValueChanged(int value);
+  void RefreshFixedTime();
   void StartFixedTimeCountDown();
   void UpdateFixedTime(int left);
   void OnActivityOpen(int activityId, ActivityState state);
