@@ -227,7 +227,11 @@ void UIActivityDialView::Update(float deltaTime) {
       timerCount = 0;
     }
   }
-  if (!IsCooling) return;
+  if (IsCooling) UpDateTime();
+}
+
+// The start button counts down to the end of the cooling.
+void UIActivityDialView::UpDateTime() {
   const ActivityDialControl* dial = Dial();
   if (!dial) return;
   const int64_t left = std::max<int64_t>(dial->_CoolingStamp() - TimeHelper::GetTimeStamp(false), 0);

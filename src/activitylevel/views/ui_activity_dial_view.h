@@ -55,6 +55,7 @@ class UIActivityDialView : public UIBaseView {
   void StartRotate(int slot, int count, const Action<>& done);
   void SetDefault();
   void Twinkle();
+  void UpDateTime();
   Vec3 SlotPosition(int slot, bool currency) const;
   Vec3 EndPosition() const;
   bool IsSpinning() const { return isStartRotate; }
