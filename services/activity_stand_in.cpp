@@ -66,7 +66,9 @@ void ActivityStandIn::AddRoutes(WebService& web) {
   web.SetRoute("activityRankingStarNew/setScore", bind(&ActivityStandIn::SetScore));
 }
 
-// A day announced, four running, one for the rewards and a day closed, every week; each type starts on its own day.
+// A day announced, four running, one for the rewards and a day closed, every week, staggered over the week.
+// The score ranking runs from Thursday to Sunday and the level race from Sunday to Wednesday, so that a player always
+// finds a ranking to join, whichever of the two has ended.
 // The homeland's mystery jar runs the whole week, one run after another: its card in the map chooser is the way to the
 // homeland, and from there to the world map and the outposts, so it is never missing.
 Json ActivityStandIn::StandardSchedule() {
@@ -82,7 +84,7 @@ Json ActivityStandIn::StandardSchedule() {
       {3401, 4, 9998, 1},        // casual
       {3101, 1, 9101, 2},        // level
       {3601, 6, 9998, 3},        // mining orders
-      {3201, 2, 9998, 4},        // score ranking
+      {3201, 2, 9998, 2},        // score ranking
       {3501, 5, 9998, 5},        // level race
       {3402, 4, 9102, 6},        // casual, on its own map
       {3701, 3, 9999, 3, true},  // the homeland's mystery jar

@@ -400,7 +400,7 @@ TEST(LevelRaceInPlay, TheEndedRaceCountsDownToTheCloseOfItsPrizes) {
   game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
   game.Wait(1);
   EXPECT_EQ(text("UILevelActivityView/Panel/LevelRankView/UnJoin/JoinText"),
-            "The race has ended. Win more stars to be ranked next time!");
+            "The race has ended. The next starts two days after its prizes end; Merge Masters runs till then.");
   EXPECT_EQ(text(title), "Prizes end");
 }
 

@@ -76,8 +76,8 @@ class ActivityStandInTest : public ServicesFixture {
 };
 
 // The shipped calendar: the same answer at every call, some activity always running, the homeland's mystery jar (whose
-// card in the map chooser is the way to the homeland) running at every hour of the week, and no id or map both open
-// and closed.
+// card in the map chooser is the way to the homeland) running at every hour of the week, a ranking to join at every
+// hour, and no id or map both open and closed.
 TEST_F(ActivityStandInTest, TheStandardCalendarAlwaysRunsSomethingAndNeverContradictsItself) {
   EXPECT_EQ(List(11).at("open"), Json::array()) << "not before the twelfth level";
   const Json first = List();
@@ -86,16 +86,19 @@ TEST_F(ActivityStandInTest, TheStandardCalendarAlwaysRunsSomethingAndNeverContra
     const Json list = List();
     const int64_t now = list.at("server_timestamp");
     std::set<int> open;
-    bool running = false, jar = false;
+    bool running = false, jar = false, ranking = false;
     for (const Json& activity : list.at("open")) {
       open.insert(activity.at("act_id").get<int>());
       const bool started =
           activity.at("start_time").get<int64_t>() <= now && now < activity.at("reward_time").get<int64_t>();
       running |= started;
       jar |= started && activity.at("act_id").get<int>() == 3701;
+      // A ranking that a player who has not entered it yet can still join: the score ranking or the level race.
+      ranking |= started && (activity.at("act_id").get<int>() == 3201 || activity.at("act_id").get<int>() == 3501);
     }
     EXPECT_TRUE(running) << "at " << now;
     EXPECT_TRUE(jar) << "the homeland's mystery jar, at " << now;
+    EXPECT_TRUE(ranking) << "a ranking to join, at " << now;
     for (const Json& closed : list.at("close")) EXPECT_FALSE(open.contains(closed.get<int>())) << "at " << now;
     EXPECT_EQ(open.size() + list.at("close").size(), 8u);
     Pass(kDay / 4);
