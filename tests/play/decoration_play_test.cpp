@@ -189,7 +189,7 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
 namespace fern {
 namespace {
 
-int Gold() { return GameServer::GetInstance().player->coin->CoinValue(1000); }
+int Gold() { return GameServer::GetInstance().player->coin->CoinValue(1013); }  // gold beans
 
 // Killed while the task's reward popup opens: after a restart the sofa stands where it was put, the stage is where it
 // was, and the reward is credited once, when the mode is entered again.

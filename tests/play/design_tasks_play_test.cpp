@@ -35,7 +35,7 @@ namespace fern {
 namespace {
 
 constexpr int kClover = 1031;
-constexpr int kGold = 1000;
+constexpr int kGold = 1013;  // gold beans, counted in the currency bar
 constexpr int kDiamond = 1002;
 constexpr char kReward[] = "UIRenovationTaskRewardView";
 // The first task stage of our home's schedule, its group's two first tasks, and the one that waits for the first.
@@ -82,6 +82,10 @@ TEST(DesignTasksInPlay, AStageOpensItsTasksAndAPaidTaskIsCreditedOnceAtTheEndOfI
   EXPECT_FALSE(Owed(kSofa));
   Tasks().SendAllReward();  // as the decoration mode does on entering
   CloseReward(game);
+  // The gift is a currency that the player sees arrive, in the currency bar.
+  game.Wait(2);
+  EXPECT_EQ(game.Find("UIHeroCoinBarView/Panel/Content/Gold/Text")->GetComponent<platform::Text>()->GetText(),
+            std::to_string(gold + 70));
   EXPECT_FALSE(Open(kReward));
   EXPECT_EQ(Coins(kGold), gold + 70) << "credited once";
   EXPECT_EQ(Tasks().RuntimeData().SpendFourLeafNum, 10);

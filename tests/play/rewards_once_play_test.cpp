@@ -2245,8 +2245,8 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 30}; },
       .overAKill = true,
   });
-  // A design task paid in clover: its reward popup credits the gold as its opening ends, and a reward still owed is
-  // handed out again as the decoration mode opens.
+  // A design task paid in clover: its reward popup credits the gold beans as its opening ends, and a reward still owed
+  // is handed out again as the decoration mode opens.
   paths.push_back({
       .name = "ADesignTasksReward",
       .prepare =
@@ -2266,7 +2266,7 @@ std::vector<RewardPath> Paths() {
             const auto& owed = GameServer::GetInstance().player->renovationTaskControl->RuntimeData().WaitSendRewardIds;
             return std::ranges::find(owed, 340101) != owed.end();
           },
-      .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_GOLD), Coins(1031)}; },
+      .tally = [](MapGame&) { return std::vector<int>{Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), Coins(1031)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 70, before[1] - 10}; },
       .killedAsTheWalletIsWritten = true,
   });
