@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "activities/activity_config.h"
+#include "activities/operational_activities.h"
 #include "base/errors.h"
 
 #include "config/table_row.h"
@@ -19,6 +21,7 @@
 #include "hud/core/hud_type.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
+#include "outpost/views/ui_entrance_view.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -100,6 +103,39 @@ TEST(PetsIsland, TheChooserTakesThePlayerThereAndBackWithTheHomeMapKept) {
   WaitForState(game, GAME_STATE_HEROIC_INSTANCE);
   EXPECT_EQ(GameServer::GetInstance().mapProxy->LevelId(), HeroicInstanceLevelID);
   EXPECT_EQ(int(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()), homeSprites);
+}
+
+// The island has no way to the old homeland, which is reached from the home island. The old homeland's card in the
+// chooser still offers its go there, as on every map; after it the island stays, its screen comes back, and a tip
+// says which way leads to the old homeland, where before the chooser only closed.
+TEST(PetsIsland, TheOldHomelandsGoFromTheIslandSaysToGoByTheHomeIsland) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Tap("UIPetsEdenView/Panel/Content_RB/btn_WorldMap");
+  WaitForView(game, UIDefine::UIEntranceView);
+  const Ref<UIEntranceView> chooser = UIManager::GetInstance().GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
+  const Ptr<ActivityBundle> jar = Make<ActivityBundle>();
+  jar->ActivityState = ActivityState::START;
+  jar->ActivityInfo = Make<ActivityInfo>();
+  jar->ActivityInfo->Id = 3701;
+  jar->ActivityInfo->LevelId = HomeLandLevelID;
+  chooser->RefreshActivityItems({jar}, UIEntranceView::CurrentLevelID());
+  game.Wait(0.5f);
+
+  game.Tap(Card("Activity3701", "ButtonPanel/btn_Go"));
+  game.WaitUntil("the chooser closes", [] { return !IsOpen(UIDefine::UIEntranceView); }, 10);
+  game.Wait(3);
+  EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_PETS_EDEN);
+  EXPECT_TRUE(IsOpen(UIDefine::UIPetsEdenView));
+  ASSERT_TRUE(IsOpen(UIDefine::UITipsView)) << "the go said nothing";
+  std::string tip;
+  for (const auto& text :
+       UIManager::GetInstance().GetPanelView(UIDefine::UITipsView)->Root()->GetComponentsInChildren<platform::Text>())
+    tip += text->GetText();
+  EXPECT_THAT(tip, testing::HasSubstr("Old Homeland"));
+  EXPECT_THAT(tip, testing::HasSubstr("Home Island"));
 }
 
 // Where the player sees a node of the interface.

@@ -1,9 +1,12 @@
 #include "core/states/map_mode.h"
 
 #include "base/parse.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
+#include "core/logger.h"
 #include "core/messages.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -16,6 +19,13 @@ void MapMode::LeaveForLevel(int levelId, float wait) {
   UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
                                                wait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+void MapMode::StayForLevel(int levelId) {
+  Logger::LogWarning(Format("MapMode: no way from here to level {0}, so the map stays", levelId));
+  const std::string name(TableDatas::GetDataLevel(levelId, "NameKey").value_or(""));
+  if (name.empty()) return;
+  UICommonTools::GetInstance().ShowCommonTips(Localize("地图卡片文字key12", Localize(name)));
 }
 
 void MapMode::OnGestureBeginPinch(float distance) {

@@ -30,6 +30,9 @@ class MapMode : public PlayableState {
   static int LevelType(int levelId);
   // The cut scene closes over the main screen for `wait` seconds; then the level is asked for, by its id and Type.
   void LeaveForLevel(int levelId, float wait);
+  // A level that this mode has no way to: the map stays, and a tip tells the player to go by the home island, from
+  // which every map is reached.
+  static void StayForLevel(int levelId);
 };
 
 }  // namespace fern

@@ -83,12 +83,9 @@ void GameRenovation::Exit(GameControl& owner, const GameStateParameter& content)
 }
 
 // Only a level of a mode that this one leads to closes the screen; any other request would leave the player under
-// the cut scene for good, so it is refused before anything closes.
+// the cut scene for good, so it is refused before anything closes, with a tip on the way there.
 void GameRenovation::OnLevelToLevel(int levelId) {
-  if (!IsWayOut(LevelType(levelId))) {
-    Logger::LogWarning(Format("GameRenovation: level {0} is not reached from the decoration mode", levelId));
-    return;
-  }
+  if (!IsWayOut(LevelType(levelId))) return StayForLevel(levelId);
   LeaveForLevel(levelId, kMapChangeWait);
 }
 
