@@ -68,26 +68,35 @@ void ActivityStandIn::AddRoutes(WebService& web) {
 
 // A day announced, four running, one for the rewards and a day closed, every week, staggered over the week.
 // The score ranking runs from Thursday to Sunday and the level race from Sunday to Wednesday, so that a player always
-// finds a ranking to join, whichever of the two has ended.
+// finds a ranking to join, whichever of the two has ended. The mining orders open their window only while they run, so
+// they are neither announced nor left for their rewards: they run from Friday to Monday and close.
 // The homeland's mystery jar runs the whole week, one run after another: its card in the map chooser is the way to the
 // homeland, and from there to the world map and the outposts, so it is never missing.
 Json ActivityStandIn::StandardSchedule() {
+  struct Phases {
+    int64_t start;
+    int64_t reward;
+    int64_t close;
+  };
+  constexpr Phases kWeekly{kDay, 5 * kDay, 6 * kDay};
+  constexpr Phases kOnlyRunning{0, 4 * kDay, 4 * kDay};
+  constexpr Phases kAllWeek{0, kWeek, kWeek};
   struct Entry {
     int actId;
     int type;
     int levelId;
-    int day;  // of the week, from Monday
-    bool always = false;
+    int day;  // of the week, from Monday, on which it is announced or, with no announcement, starts
+    Phases phases = kWeekly;
   };
   constexpr Entry kEntries[] = {
-      {3301, 3, 9998, 0},        // buffs
-      {3401, 4, 9998, 1},        // casual
-      {3101, 1, 9101, 2},        // level
-      {3601, 6, 9998, 3},        // mining orders
-      {3201, 2, 9998, 2},        // score ranking
-      {3501, 5, 9998, 5},        // level race
-      {3402, 4, 9102, 6},        // casual, on its own map
-      {3701, 3, 9999, 3, true},  // the homeland's mystery jar
+      {3301, 3, 9998, 0},                // buffs
+      {3401, 4, 9998, 1},                // casual
+      {3101, 1, 9101, 2},                // level
+      {3601, 6, 9998, 4, kOnlyRunning},  // mining orders
+      {3201, 2, 9998, 2},                // score ranking
+      {3501, 5, 9998, 5},                // level race
+      {3402, 4, 9102, 6},                // casual, on its own map
+      {3701, 3, 9999, 3, kAllWeek},      // the homeland's mystery jar
   };
   Json activities = Json::array();
   for (const Entry& entry : kEntries) {
@@ -99,9 +108,9 @@ Json ActivityStandIn::StandardSchedule() {
                           {"min_level", kStandardLevel},
                           {"period", kWeek},
                           {"preview", 0},
-                          {"start", entry.always ? 0 : kDay},
-                          {"reward", entry.always ? kWeek : 5 * kDay},
-                          {"close", entry.always ? kWeek : 6 * kDay}});
+                          {"start", entry.phases.start},
+                          {"reward", entry.phases.reward},
+                          {"close", entry.phases.close}});
   }
   // The season pass, which the game reads from its own tables: consecutive seasons of four weeks from the same Monday,
   // each announced three days before it starts and with its last day for the rewards. Listed so that the operator
