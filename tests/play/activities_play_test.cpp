@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activities/activity_config.h"
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_gate_view.h"
@@ -17,14 +18,18 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/scheduler.h"
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_proxy.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/app/random.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
@@ -741,6 +746,34 @@ TEST(ActivitiesInPlay, TheRewardWindowWritesItsLevelsInPictureNumerals) {
     ++levels;
   }
   EXPECT_GT(levels, 0);
+}
+
+// The hidden prizes' window says "Tap to continue": a tap on that line, or on its title, closes it as a tap beside it
+// does, and credits its diamonds once.
+TEST(ActivitiesInPlay, ATapOnTheHiddenPrizesWindowClosesItAndPaysItsDiamonds) {
+  MapGame game;
+  const auto diamonds = [] {
+    return GameServer::GetInstance().player->coin->CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+  };
+  for (const char* where : {"Panel/Content/ContinueText", "Panel/Content/Text"}) {
+    SCOPED_TRACE(where);
+    const Ptr<UIPointRewardModel> model = Make<UIPointRewardModel>();
+    model->startIndex = 3;
+    const Ptr<PointItem> prize = Make<PointItem>();
+    prize->Type = static_cast<int>(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+    prize->TypeId = prize->Type;
+    prize->TypeNum = 30;
+    model->rewards.push_back(prize);
+    const int before = diamonds();
+    UIManager::GetInstance().Open(UIDefine::UIActivityCasualPointRewardView, model);
+    game.Wait(1.5f);
+    ASSERT_TRUE(Open(UIDefine::UIActivityCasualPointRewardView));
+    const Ref<platform::Node> node = game.Find(std::string("UIActivityCasualPointRewardView/") + where);
+    game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(node->Position())));
+    game.Wait(1.5f);
+    EXPECT_FALSE(Open(UIDefine::UIActivityCasualPointRewardView)) << "the tap was ignored";
+    EXPECT_EQ(diamonds(), before + 30);
+  }
 }
 
 // The task award's popup names each article or creature of the award with its level, in picture numerals.
