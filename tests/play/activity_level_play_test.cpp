@@ -36,7 +36,6 @@
 #include "outpost/views/ui_entrance_view.h"
 #include "packs/activity_shop_proxy.h"
 #include "persistence/player.h"
-#include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
 #include "persistence/storage_manager.h"
@@ -179,15 +178,17 @@ TEST(ActivityLevel, PlayOnTheQueuedStartWindowLeavesTheQueueToTheChangeOfMap) {
   DismissTaskPopups(game);
   game.WaitUntil("the start window", [] { return IsOpen(UIDefine::UIActivityStartView); }, 20);
   game.Wait(1);
-  // The activity asks for 30 of the new homeland's prosperity before it can be played.
-  CoinHelper::OperationNumber(GameConstants::GAMEOBJECT_FIGURE_DRAGON_POWER, 30, MonitorOperation::Plus,
-                              BI::ObtainPath::空);
+  // A new player has no population; the activity asks for none before it can be played, as its card in the map
+  // chooser lets the player in without one.
+  ASSERT_EQ(GameServer::GetInstance().player->coin->CoinValue(GameConstants::GAMEOBJECT_FIGURE_DRAGON_POWER), 0);
   Object listener;
   std::vector<std::string> heard;
   Subscriptions subscriptions;
   subscriptions.Add(MSG_POPUP_PROCESSING_END, {&listener, [&] { heard.push_back("turn ended"); }});
   subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {&listener, [&](int) { heard.push_back("map changes"); }});
   game.Tap("UIActivityStartView/CodeControl/Play");
+  game.Wait(0.5f);
+  EXPECT_FALSE(IsOpen(UIDefine::UITipsView)) << "the start window asked for a population";
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front(), "map changes");
