@@ -28,8 +28,10 @@
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
@@ -285,6 +287,49 @@ TEST(NewHomelandTasksInPlay, TheColumnScrollsByItsItemsAndLetsTapsBesideThemThro
   game.Tap(content + "TaskItem1005/MsgPanel/Bg");
   game.Wait(1);
   EXPECT_TRUE(Open(UIDefine::UINewHomeTaskItemMsgView)) << "and a tap on an item still opens it";
+}
+
+// The house frame is built by a helper, not by the player's taps. The task's picture in the list says so and where
+// the first helper comes from; following that, a tap on the meadow's hatchling brings a helper, which builds the
+// frame, and the task is done.
+TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoesIt) {
+  constexpr Cell kHatchling{-4, 1};
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  game.Wait(2);
+  const auto frameTask = []() -> Ptr<TaskModel> {
+    for (const Ptr<TaskModel>& task : GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks())
+      if (task->taskId == "1101") return task;
+    return nullptr;
+  };
+  ASSERT_TRUE(frameTask()) << "the front shore brings the frame's task";
+  ASSERT_EQ(CountOf(60201), 1);
+  for (int popup = 0; popup < 5 && (Open(kNew) || Open(kDone)); ++popup) {
+    game.Wait(1.5f);
+    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
+    game.Wait(1);
+  }
+
+  UIManager::GetInstance().Open(UIDefine::UINewHomeTaskView);
+  game.Wait(1.5f);
+  game.Tap("UINewHomeTaskView/Panel/Scroll View/Viewport/Content/TaskItem1101/ItemIcon");
+  game.Wait(0.5f);
+  const Ref<platform::Node> tip = game.Find("UINewHomeTaskView/Panel/ChainPanel/Panel/text_Desc");
+  ASSERT_TRUE(tip && tip->ActiveInHierarchy()) << "the task's picture explains nothing";
+  EXPECT_NE(tip->GetComponent<platform::Text>()->GetText().find("Hatchling"), std::string::npos);
+  UIManager::GetInstance().Close(UIDefine::UINewHomeTaskView);
+  game.Wait(1.5f);
+
+  game.Tap(kHatchling);
+  game.WaitUntil(
+      "the hatched helper builds the frame and the task is done",
+      [&] {
+        const Ptr<TaskModel> task = frameTask();
+        return !task || task->taskStuta == TaskStuta::Completed || task->taskStuta == TaskStuta::Received;
+      },
+      120);
 }
 
 }  // namespace
