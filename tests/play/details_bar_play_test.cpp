@@ -158,6 +158,38 @@ TEST(DetailsBarInPlay, ItDescribesAChosenBubbleFromItsRow) {
   EXPECT_EQ(TextOf("Panel/img_FlexBg/DetailsContent/text_Desc_DoubleLine"), description);
 }
 
+// The bar of a chosen bubble offers to open it, and its Open pops the bubble into what it holds, as a tap on it does.
+TEST(DetailsBarInPlay, ABubblesOpenPopsIt) {
+  MapGame game;
+  const BubbleItem sprig{.tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE};
+  Notify(MSG_DROP_BUBBLE_ITEM, kBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld({0, 1}));
+  game.Wait(1);
+  ASSERT_EQ(game.CountOf(kBubble), 1);
+  Notify(MSG_GAME_CHOOSESPRITE_POSSESS, GameServer::GetInstance().spriteProxy->GetSprites(kBubble).front());
+  game.Wait(0.5f);
+  if (!Shown("Panel/img_FlexBg/DetailsContent")) {
+    game.Tap(std::string(kBar) + "/Panel/btn_Flex");
+    game.Wait(1);
+  }
+  ASSERT_TRUE(Shown("Panel/img_FlexBg/BtnContent/btn_Open"));
+  game.Tap(std::string(kBar) + "/Panel/img_FlexBg/BtnContent/btn_Open");
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kBubble), 0) << "the bubble is still there";
+  EXPECT_EQ(game.CountOf(20102), 1);
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Open")) << "the bar still offers to open a bubble that popped";
+
+  // A tap pops a bubble too, and chooses it: the bar then no longer offers to open it.
+  Notify(MSG_DROP_BUBBLE_ITEM, kBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld({0, 1}));
+  game.Wait(1);
+  ASSERT_EQ(game.CountOf(kBubble), 1);
+  game.Tap(
+      GlobalGrid::ConvertWorldToCell(GameServer::GetInstance().spriteProxy->GetSprites(kBubble).front()->Position()));
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kBubble), 0);
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Open")) << "after a tap";
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/DetailsContent")) << "after a tap";
+}
+
 // The bar unfolds and folds back with a clip, and its button waits for the clip to end.
 TEST(DetailsBarInPlay, ItsButtonFoldsItBackOnceItHasUnfolded) {
   MapGame game;
