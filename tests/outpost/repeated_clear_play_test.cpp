@@ -12,6 +12,7 @@
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
 #include "tests/outpost/outpost_journey.h"
+#include "tests/support/daisy_dell.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -22,9 +23,6 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr int kDaisyDell = 201;
-constexpr Cell kFirstSprig{-2, 2};
-constexpr Cell kLastSprig{3, 2};
 constexpr int kFirstRepeatedReward = 20104;
 
 // The third win of an outpost's level earns its first repeated-clear reward: the next time the outpost's screen opens
@@ -42,9 +40,10 @@ TEST(RepeatedClearInPlay, TheThirdWinOfALevelShowsItsRewardOnTheOutpostsScreenAn
   game.Tap("UILevelMsgView/btn_Begin");
   game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
   game.Wait(2);
-  game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+  WinDaisyDell(game);
   game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
   game.Wait(3);
+  CloseTheNewFind(game);
   game.Tap("UILevelCompleteView/Panel");
   game.WaitUntil("the new homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; });
   EXPECT_EQ(player.levelControl->GetLevelPassCount(kDaisyDell), 3);

@@ -18,6 +18,7 @@
 #include "ranking/level_activity_control.h"
 #include "tasks/task_control.h"
 #include "tests/support/another_run.h"
+#include "tests/support/daisy_dell.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -28,14 +29,10 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr int kDaisyDell = 201;     // two daisies from six sprigs, stars by time
 constexpr int kTulipTerrace = 202;  // a tulip, for two energy
 constexpr int kTulipDash = 213;     // time-limited: four minutes for the first star
 constexpr Cell kBasket{-4, 0};      // the garden basket, the source on every meadow level
 constexpr int kCoinStack = 20703;   // what a level's second task gives
-// Daisy Dell's row of six sprigs, from its first to its last. The last one dropped two cells along merges them all.
-constexpr Cell kFirstSprig{-2, 2};
-constexpr Cell kLastSprig{3, 2};
 
 Vec2 OnScreen(const platform::Node& node) {
   const platform::RectLayout* rect = platform::RectLayout::Of(node);
@@ -69,7 +66,7 @@ void WaitForHome(Playtest& game) {
   });
 }
 
-// A new player enters the first level from its popup, merges the row of sprigs into two daisies by a drag, and sees
+// A new player enters the first level from its popup, grows its daisies into a tulip in five drags, and sees
 // the level won with its stars; the screen's tap leads home, and the stars and the best time outlive a restart.
 TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
@@ -79,18 +76,19 @@ TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
     Enter(game, kDaisyDell);
     EXPECT_EQ(TextAt(game, "UILevelView/LeftUp/text_Num"), "0");
     EXPECT_EQ(TextAt(game, "UILevelView/UpMiddle/text_CompeletedNum"), "0");
-    EXPECT_EQ(TextAt(game, "UILevelView/UpMiddle/text_TargetNum"), "/2");
+    EXPECT_EQ(TextAt(game, "UILevelView/UpMiddle/text_TargetNum"), "/1");
     EXPECT_TRUE(Runs().LevelActivityLevelIsOnGoing(kDaisyDell));
 
-    game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+    WinDaisyDell(game);
     game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
     EXPECT_EQ(UIManager::GetInstance()
                   .GetPanelView(UIDefine::UILevelView)
                   ->Get<platform::Text>("Panel/UpMiddle/img_Bg/text_CompeletedNum")
                   ->GetText(),
-              "2");
+              "1");
     EXPECT_FALSE(IsOpen(UIDefine::UILevelView)) << "the complete screen hides the level's own";
     game.Wait(3);
+    CloseTheNewFind(game);
     for (int star = 0; star < 3; ++star) {
       EXPECT_TRUE(game.Find(Format("UILevelCompleteView/Star_{0}/On", star))->ActiveInHierarchy()) << star;
     }

@@ -21,6 +21,7 @@
 #include "progression/epitaph_proxy.h"
 #include "progression/views/ui_reward_view.h"
 #include "tests/support/another_run.h"
+#include "tests/support/daisy_dell.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -31,9 +32,6 @@ namespace {
 
 using namespace GameConstants;
 
-constexpr int kDaisyDell = 201;
-constexpr Cell kFirstSprig{-2, 2};
-constexpr Cell kLastSprig{3, 2};
 constexpr int kTulip = 20104;  // the meadows' fixed offer, 15 diamonds
 constexpr char kCards[] = "UIRewardView/Panel/RewardPanel/Scroll View/Viewport/Content/";
 
@@ -48,16 +46,17 @@ Vec2 OnScreen(const platform::Node& node) {
   return Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(middle));
 }
 
-// Daisy Dell won by a drag, and its reward pick opened over the complete screen, by name, as the pick is opened.
+// Daisy Dell won, and its reward pick opened over the complete screen, by name, as the pick is opened.
 void WinDaisyDellAndOpenItsPick(Playtest& game) {
   UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
   game.Wait(1);
   game.Tap("UILevelMsgView/btn_Begin");
   game.WaitUntil("the level", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL; });
   game.Wait(2);
-  game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+  WinDaisyDell(game);
   game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
   game.Wait(3);
+  CloseTheNewFind(game);
   UIManager::GetInstance().Open(UIDefine::UIRewardView, Make<UIRewardModel>(std::to_string(kDaisyDell), 3));
   game.WaitUntil("the reward pick", [] { return IsOpen(UIDefine::UIRewardView); });
   game.Wait(1.5f);

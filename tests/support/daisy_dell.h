@@ -1,0 +1,17 @@
+#pragma once
+
+namespace fern {
+
+class Playtest;
+
+// The first outpost's second level, on the meadow's main flow too.
+constexpr int kDaisyDell = 201;
+
+// Wins Daisy Dell as a player does, once it is open: three sprigs into a daisy, three seedlings into a sprig that makes
+// a daisy of the pair, and the three daisies brought together into the tulip that it asks for. A second a drag.
+void WinDaisyDell(Playtest& game);
+
+// Closes the book's "New find!" that a first tulip opens over the complete screen, when it is open.
+void CloseTheNewFind(Playtest& game);
+
+}  // namespace fern
