@@ -141,6 +141,46 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
   });
 }
 
+// A player who hands the dish to the customer by dragging it there is paid as a tap on the dish pays, once; and a
+// customer is never pushed aside by what is dropped on it, so it stays where the player can reach it and its mark.
+TEST(OrdersPlay, ADishDraggedOntoItsCustomerPaysAndNothingDroppedThereMovesTheCustomer) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  const Cell bear = BearOrders(game);
+  CookBuyingTheIngredients(game);
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.Wait(32);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+  const int dishes = CountOf(kPorridge);
+  game.Tap(bear);
+  game.Wait(2);
+  std::optional<Cell> dishCell;
+  for (int dx = -3; dx <= 3 && !dishCell; ++dx) {
+    for (int dy = -3; dy <= 3 && !dishCell; ++dy) {
+      if (TableIdAt(bear + Cell(dx, dy)) == kPorridge) dishCell = bear + Cell(dx, dy);
+    }
+  }
+  ASSERT_TRUE(dishCell) << "the dish lies beside the bear";
+
+  // Something else dropped on the bear goes back where it came from.
+  constexpr int kPurse = 20704;
+  const Cell other = FreeRowStart(1);
+  game.Put(kPurse, other);
+  game.Wait(1);
+  game.Drag(other, bear);
+  game.Wait(2);
+  EXPECT_EQ(TableIdAt(bear), kBear) << "the bear stays on its cell";
+  EXPECT_EQ(TableIdAt(other), kPurse) << "what was dropped on it goes back";
+
+  const int gold = Coins(kIslandGold);
+  game.Drag(*dishCell, bear);
+  game.Wait(3);
+  EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the bear's pay, as a tap on the dish gives it";
+  EXPECT_EQ(CountOf(kPorridge), dishes) << "the dish is used up";
+  EXPECT_EQ(TableIdAt(bear), kBear) << "the bear stays on its cell";
+}
+
 // Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.
 TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};

@@ -1,6 +1,7 @@
 #include "merge/articles/drag_behind_controller.h"
 
 #include "base/lists.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/articles/article_style.h"
 #include "merge/messages.h"
@@ -51,6 +52,8 @@ void DragBehindExtrusion::OnPrepareMerge(const std::vector<int>& preview) {
 bool DragBehindExtrusion::EnableReplace(int spriteId) const {
   const Ptr<NormalArticle> article = FindArticle(spriteId);
   if (!article || !FindArticle(lastSpriteId)) return false;
+  // A customer is not pushed aside by the drop, so it does not make way beforehand either.
+  if (article->ArticleFunction & GameConstants::ARTICLE_FUNCTION_SPINE_ORDER) return false;
   return !article->CanEat() ||
          article->OnCheckReceivingResult(article->Coordinate(), lastSpriteId) == EatResult::CantEatThis;
 }

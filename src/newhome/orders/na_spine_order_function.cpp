@@ -12,8 +12,10 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/orders/messages.h"
+#include "newhome/orders/order_config.h"
 #include "newhome/orders/order_system.h"
 #include "sprites/animation/animation_helper.h"
+#include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
 
 namespace fern {
@@ -30,6 +32,17 @@ constexpr int kFlowerTag = 116;  // ARTICLE_TAG_SPINE_NEW_ORDER
 constexpr int kMiningTag = 118;  // ARTICLE_TAG_ORE_SPINE_ORDER
 
 int TagType(const NormalArticle& article) { return TableRow("table_article", article.TableID()).Int("TagType", 0); }
+
+// A served dish: the cooked article of an order, whose row shares the dish's id.
+bool IsDish(const NormalArticle& article) {
+  const OrderInfo* order = OrderConfig::GetOrderInfo(article.TableID());
+  return order && order->CookGoods.Id == article.TableID();
+}
+
+Ptr<NormalArticle> ArticleOf(int spriteId) {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  return sprites ? sprites->GetSprite<NormalArticle>(spriteId) : nullptr;
+}
 
 }  // namespace
 
@@ -71,6 +84,24 @@ void NASpineOrderFunction::HudCallback() {
   if (!_normalArticle) return;
   Notify(MSG_ORDER_CLICK_ACTOR, _normalArticle->SpriteID(), _normalArticle->TableID());
   Notify(MSG_TUTORIAL_WAIT_CLICK, _normalArticle->SpriteID());
+}
+
+EatResult NASpineOrderFunction::CheckEatResult(int senderID) {
+  const Ptr<NormalArticle> sender = ArticleOf(senderID);
+  if (!_normalArticle || !sender || !IsDish(*sender)) return EatResult::CantEatThis;
+  if (sender->ArticleData().articleStateType != ARTICLE_STATE_STANDARD || !sender->CanProssess()) {
+    return EatResult::CantEatNow;
+  }
+  return EatResult::HasEaten;
+}
+
+// The dish pays through its own tap, as it does where it lies, and is used up by it.
+EatResult NASpineOrderFunction::TryEat(int senderID) {
+  const EatResult result = CheckEatResult(senderID);
+  if (result != EatResult::HasEaten) return result;
+  ArticleOf(senderID)->OnClick();
+  _normalArticle->DoAnimation(ECharacterAnimations::Cheer);
+  return EatResult::HasEaten;
 }
 
 void NAActionSpineOrder::OnEnter() {

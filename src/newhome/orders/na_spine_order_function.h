@@ -12,8 +12,9 @@ class ConfigAIFunction;
 class NormalArticle;
 
 // Ties a customer on the map to the order service: it announces a customer who has just come, shows its order's state
-// in the mark above it, cheers when the order is served, and turns a tap on the mark into a request for its order.
-class NASpineOrderFunction : public IAIFunction {
+// in the mark above it, cheers when the order is served, and turns a tap on the mark into a request for its order. A
+// served dish dragged onto a customer is taken, and pays just as a tap on the dish does.
+class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
  public:
   void Init(ISprite& sprite) override;
   void OnDead() override { subscriptions.Clear(); }
@@ -22,6 +23,9 @@ class NASpineOrderFunction : public IAIFunction {
   void OrderStateEvent(int instanceId, int orderId, OrderState orderState);
   // The tap on the mark.
   void HudCallback();
+
+  EatResult TryEat(int senderID) override;
+  EatResult CheckEatResult(int senderID) override;
 
  private:
   NormalArticle* _normalArticle = nullptr;

@@ -25,8 +25,10 @@ Ptr<NormalArticle> FindArticle(int spriteId) {
 
 }  // namespace
 
+// A customer is never pushed aside: it stays where the player can reach it and its mark, and only the player moves it.
 bool SpriteReplaceTools::ArticleEnableReplace(const Ptr<NormalArticle>& article) {
-  return article && article->IsValidHandle(GameConstants::ARTICLE_BE_REPLACE) && article->CanDrag();
+  return article && article->IsValidHandle(GameConstants::ARTICLE_BE_REPLACE) && article->CanDrag() &&
+         !(article->ArticleFunction & GameConstants::ARTICLE_FUNCTION_SPINE_ORDER);
 }
 
 void SpriteReplaceTools::GetHangUpSprite(RectInt bound) {
