@@ -28,6 +28,7 @@
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/control.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "services/service.h"
@@ -258,6 +259,48 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
   EXPECT_EQ(keys(madeUp[0]), (std::vector<std::string>{"day_num", "day_id", "items", "can_pick_drop_num"}));
   ASSERT_FALSE(madeUp[0]["items"].empty());
   EXPECT_EQ(keys(madeUp[0]["items"][0]), good);
+}
+
+// A day that offers three gifts starts with the first picked. The pick moves as its popup says: a tap on the ticked
+// gift frees it, and Claim stays grey and unusable until a gift is picked again; the gift claimed is the one picked.
+TEST_F(CheckInInPlay, ADayWithAChoiceGivesTheGiftThatThePlayerPicked) {
+  MapGame game(kCheckInOpen);
+  Handed handed;
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  Close(game);
+
+  game.Away(4 * 86400);  // day 5 offers a coin purse, a fruit basket or 20 energy
+  OpenFromTheCard(game);
+  game.Tap("UICheckInView/btn_Receive");
+  WaitFor(game, "the choice", [] { return Open(UIDefine::UICheckInSelectRewardView); });
+  const auto picked = [&](int slot) {
+    return Shown(game, Format("UICheckInSelectRewardView/Item_{0}/img_Selected", slot));
+  };
+  const Ref<platform::Node> start = game.Find("UICheckInSelectRewardView/btn_Start");
+  const auto usable = [&] { return start->GetComponent<platform::Control>()->Interactable(); };
+  const auto grey = [&] { return start->GetComponent<platform::Control>()->greyWhenOff && !usable(); };
+  EXPECT_TRUE(picked(0));
+  EXPECT_TRUE(usable());
+  const std::string words = game.Find("UICheckInSelectRewardView/text_Msg")->GetComponent<platform::Text>()->GetText();
+  EXPECT_NE(words.find("tap the ticked gift"), std::string::npos) << "the popup says how to change the pick: " << words;
+
+  game.Tap("UICheckInSelectRewardView/Item_1/QualityBg");
+  EXPECT_TRUE(picked(0) && !picked(1)) << "one gift only: the ticked one is freed first";
+  game.Tap("UICheckInSelectRewardView/Item_0/QualityBg");
+  EXPECT_FALSE(picked(0));
+  EXPECT_TRUE(grey()) << "nothing picked: Claim is grey";
+  game.Tap("UICheckInSelectRewardView/Item_1/QualityBg");
+  EXPECT_TRUE(picked(1));
+  EXPECT_TRUE(usable());
+
+  game.Tap("UICheckInSelectRewardView/btn_Start");
+  game.WaitUntil("the choice closes", [] { return !Open(UIDefine::UICheckInSelectRewardView); });
+  ASSERT_EQ(handed.goods.size(), 2u);
+  EXPECT_EQ(handed.goods[1], (Handed::Goods{UIShopBubbleType::SPRITE, 21204, 1})) << "the fruit basket, as picked";
 }
 
 // The window's parts as a list of days fills them: the grid, the cycle's countdown and today's words.
