@@ -90,7 +90,7 @@ TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
 TEST_F(Popups, APurchaseNamesTheArticleThatItBuys) {
   Ask(Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, "", 0, 5, 20102));
   Wait(0.5f);
-  EXPECT_EQ(TextOf(kText, "text_Desc"), "Would you like to buy Sprig?");
+  EXPECT_EQ(TextOf(kText, "text_Desc"), "Buy Sprig for the price below?");
 }
 
 TEST_F(Popups, TheBackgroundAnswersOnlyWhenItClosesThePopup) {
