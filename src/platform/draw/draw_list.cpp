@@ -172,6 +172,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Look& look) {
     return;
   }
 
+  if (look.shading == Shading::Cutout) return AddPass(mesh, {.tone = Tone::Inverse});
+
   const bool vital = look.shading == Shading::Vitality;
   float saturation = look.saturation;
   if (vital) saturation *= Clamp01(mesh.vertices[0].color.a);

@@ -21,8 +21,9 @@ struct Vertex {
   Color color;
 };
 
-// Which rendition of a picture's pixels is wanted.
-enum class Tone { Normal, Grey, Silhouette };
+// Which rendition of a picture's pixels is wanted. Inverse is white where the picture is clear, and clear where it
+// is opaque.
+enum class Tone { Normal, Grey, Silhouette, Inverse };
 
 // The triangles of one frame, in drawing order. Renderers add to it in their own local space, after SetTransform.
 // A null picture draws plain colour. Pictures must live until the frame has been shown.

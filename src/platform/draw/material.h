@@ -17,6 +17,7 @@ enum class Shading {
   Sunken,    // dim and pale, as if under the ground
   Additive,  // adds light
   Brighten,  // doubles the light of what lies beneath
+  Cutout,    // only where the picture is clear, as a dark cover round a shape
 };
 
 // How one thing is drawn: a shading and the named values that bear on it, resolved.

@@ -26,6 +26,8 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
     const int alpha = pixel[3];
     if (tone == Tone::Silhouette) {
       pixel[0] = pixel[1] = pixel[2] = alpha;
+    } else if (tone == Tone::Inverse) {
+      pixel[0] = pixel[1] = pixel[2] = pixel[3] = static_cast<uint8_t>(255 - alpha);
     } else if (tone == Tone::Grey) {
       pixel[0] = pixel[1] = pixel[2] = ((pixel[0] * 77 + pixel[1] * 151 + pixel[2] * 28) >> 8) * alpha / 255;
     } else if (alpha < 255) {

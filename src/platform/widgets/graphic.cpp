@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/draw/draw_list.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/mask.h"
 #include "platform/widgets/paint_state.h"
@@ -34,8 +35,31 @@ void Graphic::Paint(DrawList& list, const PaintState& state) {
     list.PopClip();
   };
   const Mask* ownMask = GetNode().PeekComponent<Mask>();
-  if (!DrawsOutsideMasks() || (ownMask && ownMask->IsActiveAndEnabled())) return drawWithin(*state.clip);
-  for (const Rect& window : Surroundings(*state.clip, list.View())) drawWithin(window);
+  const bool masking = ownMask && ownMask->IsActiveAndEnabled();
+  if (masking && !ownMask->ShowsGraphic()) return;
+  if (!DrawsOutsideMasks() || masking) return drawWithin(*state.clip);
+  if (!state.cutout || !state.cutout->shape) {
+    for (const Rect& window : Surroundings(*state.clip, list.View())) drawWithin(window);
+    return;
+  }
+
+  // Round a cut-out, the plain cover reaches up to its area, and within it the cover thins out where the shape is.
+  const PaintState::Cutout& cutout = *state.cutout;
+  for (const Rect& window : Surroundings(cutout.area, list.View())) drawWithin(window);
+  const Rect inside = Intersection(cutout.area, list.View());
+  if (inside.width <= 0 || inside.height <= 0) return;
+  const Affine local = list.Transform();
+  list.SetTransform(Affine());
+  list.PushClip(inside);
+  Look around = look;
+  around.shading = Shading::Cutout;
+  if (cutout.shape->border != Border()) {
+    list.AddSliced(*cutout.shape, cutout.area, cutout.unitsPerPixel, tint, around);
+  } else {
+    list.AddPicture(cutout.shape, cutout.area, tint, around);
+  }
+  list.PopClip();
+  list.SetTransform(local);
 }
 
 void Graphic::Describe(Fields& fields) {

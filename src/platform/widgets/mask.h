@@ -9,6 +9,8 @@ class Mask : public Widget {
  public:
   void Affect(PaintState& state) const override;
   bool AcceptsHit(Vec2 screenPoint, const Camera* camera) const override;
+  // Whether a graphic on the mask's own node draws, or only gives the mask its shape.
+  virtual bool ShowsGraphic() const { return true; }
 };
 
 }  // namespace fern::platform
