@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -320,12 +323,17 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   EnterTidePools(game);
   struct Prizes : Object {
     int count = 0;
+    int amount = 0;
     Subscriptions subscriptions;
     Prizes() {
-      subscriptions.Add(MSG_SHOP_BUBBLE,
-                        {this, [this](UIShopBubbleType, int, int64_t, int, int, Vec3, Vec3) { ++count; }});
-      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION,
-                        {this, [this](int64_t, int, Vec3, Action<float>) { ++count; }});
+      subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int, int64_t, int num, int, Vec3, Vec3) {
+                                            ++count;
+                                            amount = num;
+                                          }});
+      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, [this](int64_t, int num, Vec3, Action<float>) {
+                                                            ++count;
+                                                            amount = num;
+                                                          }});
     }
   } prizes;
   CoinProxy& coins = *GameServer::GetInstance().player->coin;
@@ -342,6 +350,21 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   game.Wait(5);
   const int afterSpin = coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
   EXPECT_EQ(prizes.count, 1);
+  // The prize given is the one that stopped under the pointer, every prize stands the right way up, and the bubble
+  // says that it was won.
+  const std::string wheel = "UIActivityDialView/Panel/DialPanel/Dial/RewardPanel/Bg";
+  const Vec3 pointer = game.Find("UIActivityDialView/Panel/DialPanel/Dial/Pointer")->Position();
+  Ref<platform::Node> nearest;
+  for (int k = 0; k < 10; ++k) {
+    const Ref<platform::Node> prize = game.Find(fmt::format("{}/item_{}", wheel, k));
+    EXPECT_NEAR(std::remainder(prize->EulerAngles().z, 360.f), 0, 0.5f) << "prize " << k;
+    if (!nearest || glm::distance(prize->Position(), pointer) < glm::distance(nearest->Position(), pointer))
+      nearest = prize;
+  }
+  EXPECT_EQ(nearest->Find("text_Num")->GetComponent<platform::Text>()->GetText(), fmt::format("x{}", prizes.amount));
+  EXPECT_EQ(
+      game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText(),
+      Localize("黄金转盘中奖文字"));
   EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());
   EXPECT_FALSE(game.Find(start)->GetComponent<platform::Button>()->Interactable()) << "the wheel cools down";
   game.Wait(6);
@@ -899,12 +922,17 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
   ASSERT_TRUE(dial.Pending()) << "owed in the save";
   struct Prizes : Object {
     int count = 0;
+    int amount = 0;
     Subscriptions subscriptions;
     Prizes() {
-      subscriptions.Add(MSG_SHOP_BUBBLE,
-                        {this, [this](UIShopBubbleType, int, int64_t, int, int, Vec3, Vec3) { ++count; }});
-      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION,
-                        {this, [this](int64_t, int, Vec3, Action<float>) { ++count; }});
+      subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int, int64_t, int num, int, Vec3, Vec3) {
+                                            ++count;
+                                            amount = num;
+                                          }});
+      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, [this](int64_t, int num, Vec3, Action<float>) {
+                                                            ++count;
+                                                            amount = num;
+                                                          }});
     }
   } prizes;
   CoinProxy& coins = *GameServer::GetInstance().player->coin;

@@ -51,6 +51,7 @@ constexpr float kSpinSeconds = 5;
 constexpr float kTwinkleSeconds = 0.1f;
 constexpr float kAwardWithoutRow = 10;
 constexpr char kWheel[] = "Panel/DialPanel/Dial/RewardPanel/Bg";
+constexpr char kBubble[] = "Panel/DialPanel/img_bubble/text_desc";
 constexpr char kStart[] = "Panel/DialPanel/btn_start";
 constexpr char kAdPanel[] = "Panel/DialPanel/AdPanel";
 
@@ -201,10 +202,11 @@ void UIActivityDialView::OnLoaded() {
   OnClick("Panel/btn_Close", {this, [] { UIManager::GetInstance().Close(UIDefine::UIActivityDialView); }});
   OnClick(Format("{0}/UIVideoButton", kAdPanel), {presenter.Get(), &UIActivityDialPresenter::OnBtnVideoClick});
   SetText("Panel/DialPanel/text_Tittle", Localize("黄金转盘标题文字"));
-  SetText("Panel/DialPanel/img_bubble/text_desc", Localize("黄金转盘气泡文字"));
 }
 
 void UIActivityDialView::OnOpen(const Ptr<IUIModel>&) {
+  SetText(kBubble, Localize("黄金转盘气泡文字"));
+  KeepPrizesUpright();
   SetDefault();
   Twinkle();
   presenter->RequestData();
@@ -220,6 +222,7 @@ void UIActivityDialView::OnHide() {
 }
 
 void UIActivityDialView::Update(float deltaTime) {
+  KeepPrizesUpright();
   if (isStartRotate) {
     timerCount += deltaTime;
     if (timerCount >= kTwinkleSeconds) {
@@ -305,6 +308,7 @@ void UIActivityDialView::StartRotate(int slot, int count, const Action<>& done) 
   SetInteractable("Panel/btn_Close", false);
   SetInteractable("BG", false);
   isStartRotate = true;
+  SetText(kBubble, Localize("黄金转盘气泡文字"));
   const float angle = -(3960.f - 360.f * static_cast<float>(slot) / static_cast<float>(std::max(count, 1)));
   rotation =
       platform::TweenLocalRotate(*Child(kWheel), Vec3(0, 0, angle), kSpinSeconds, platform::RotateMode::Unwrapped)
@@ -319,8 +323,21 @@ void UIActivityDialView::StartRotate(int slot, int count, const Action<>& done) 
                          if (const Ref<Node> node = TryChild(Slot(slot, "/IconPanel/vfx_UIDialView01"))) {
                            if (const auto effect = node->GetComponent<platform::ParticleSystem>()) effect->Play();
                          }
+                         KeepPrizesUpright();
+                         SetText(kBubble, Localize("黄金转盘中奖文字"));
                          if (done) done();
                        }});
+}
+
+// The prizes ride round with the wheel but stay upright, so that their pictures and amounts read the right way up
+// wherever the wheel stops.
+void UIActivityDialView::KeepPrizesUpright() {
+  const Ref<Node> wheel = TryChild(kWheel);
+  if (!wheel) return;
+  const Vec3 upright(0, 0, -wheel->LocalEulerAngles().z);
+  for (int k = 0; k < kSlots; ++k) {
+    if (const Ref<Node> prize = TryChild(Slot(k))) prize->SetLocalEulerAngles(upright);
+  }
 }
 
 void UIActivityDialView::SetDefault() {

@@ -68,6 +68,8 @@ class UIActivityDialView : public UIBaseView {
   void OnHide() override;
 
  private:
+  void KeepPrizesUpright();
+
   Ptr<UIActivityDialPresenter> presenter;
   platform::Tween rotation;
   bool isStartRotate = false;
