@@ -2,9 +2,11 @@
 
 #include "persistence/messages.h"
 #include "persistence/player/coin_type.h"
+#include "platform/draw/screen.h"
 #include "platform/motion/clip_player.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
+#include "progression/views/ui_hero_coin_bar_view.h"
 #include "tests/support/error_log.h"
 #include "tests/support/interface.h"
 #include "ui/messages.h"
@@ -38,6 +40,28 @@ TEST_F(Overlays, ToastsPushEachOtherAwayAndDropQuickRepeats) {
   EXPECT_THAT(showing(), ElementsAre("b"));
   Wait(2);
   EXPECT_THAT(showing(), IsEmpty());
+}
+
+// The currency bar moves up to the toasts' layer while a window is open, after them: a toast still shows in front of
+// it, and at the foot of the screen, clear of the bar and of a window's title.
+TEST_F(Overlays, AToastStandsInFrontOfTheCurrencyBarAtTheFootOfTheScreen) {
+  UICommonTools::GetInstance().ShowCommonTips("a");
+  views.Open(UIDefine::UIHeroCoinBarView);
+  Wait();
+  auto& bar = static_cast<UIHeroCoinBarView&>(View(UIDefine::UIHeroCoinBarView));
+  bar.ChangePanelLayerToTop();
+  const Ref<Node> toasts = View(UIDefine::UITipsView).Root();
+  ASSERT_EQ(bar.Root()->Parent(), toasts->Parent());
+  ASSERT_GT(bar.Root()->SiblingIndex(), toasts->SiblingIndex());
+  UICommonTools::GetInstance().ShowCommonTips("b");
+  EXPECT_GT(toasts->SiblingIndex(), bar.Root()->SiblingIndex());
+
+  Wait();
+  const RectLayout& shown = *RectLayout::Of(*toasts->Find("Bg")->Parent()->Children().back());
+  const Vec2 foot = shown.LocalToScreen(shown.LocalRect().Min());
+  const Vec2 head = shown.LocalToScreen(shown.LocalRect().Max());
+  EXPECT_GT(foot.y, 0);
+  EXPECT_LT(head.y, platform::Screen::Height() / 5.f) << "at the foot of the screen";
 }
 
 // A toast's object is used again, the one put back first before the others, with the stay that it was made with.

@@ -26,6 +26,8 @@ void UITipsView::ReceiveTips(const std::string& text) {
   if (!view || (text == lastId && now - lastTime <= kRepeatSeconds)) return;
   lastId = text;
   lastTime = now;
+  // A bar that moved up to this layer while a window is open came after the toasts: they go back in front of it.
+  if (root) root->SetAsLastSibling();
   view->AddTips(text);
 }
 
