@@ -5,6 +5,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "config/localization.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -30,6 +31,7 @@
 #include "platform/draw/camera.h"
 #include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_item_data.h"
 #include "sprites/base_sprite.h"
@@ -39,6 +41,7 @@
 #include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -103,11 +106,21 @@ TEST(NewHomeland, TheLockKeepsTheMapStillAndATapOpensItAgain) {
   ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView));
   game.Wait(2);  // the screen slides in
   const bool before = GameConstants::LockMap();
+  // Each tap says what it did, in a toast.
+  const auto toast = [] {
+    const Ptr<UIBaseView> tips = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+    if (!tips) return std::string();
+    const auto texts = tips->Root()->GetComponentsInChildren<platform::Text>();
+    return texts.empty() ? std::string() : texts.back()->GetText();
+  };
   game.Tap("UIHeroInstanceView/btn_Lock");
   EXPECT_EQ(GameConstants::LockMap(), !before);
   EXPECT_EQ(game.Find("UIHeroInstanceView/btn_Lock/img_icon_lock")->ActiveSelf(), !before);
+  EXPECT_EQ(toast(), Localize(before ? "镜头锁定提示102" : "镜头锁定提示101"));
+  game.Wait(1.5f);
   game.Tap("UIHeroInstanceView/btn_Lock");
   EXPECT_EQ(GameConstants::LockMap(), before);
+  EXPECT_EQ(toast(), Localize(before ? "镜头锁定提示101" : "镜头锁定提示102"));
 }
 
 // A task points at the orders for five seconds, and a second request meanwhile does not make it longer.

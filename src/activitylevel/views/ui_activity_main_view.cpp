@@ -59,6 +59,7 @@
 #include "ui/overlays/ui_main_right_btn_msg_control.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/redpoint_helper.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -258,6 +259,7 @@ void UIActivityMainPresenter::OnLockClick() {
   View().SetLockFlag(GameConstants::LockMap());
   View().SetLockTarget(GameConstants::LockMap());
   SoundManager::GetInstance().PlayTableSound(GameConstants::LockMap() ? kLockedSound : kUnlockedSound);
+  UICommonTools::GetInstance().ShowCameraLockTips(GameConstants::LockMap());
   BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
 }
 

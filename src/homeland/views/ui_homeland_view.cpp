@@ -55,6 +55,7 @@
 #include "ui/messages.h"
 #include "ui/overlays/ui_main_right_btn_msg_control.h"
 #include "ui/widgets/ui_arrow_control.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -209,6 +210,7 @@ void UIHomelandPresenter::OnLockBtnClick() {
   SetLockMap(!LockMap());
   View().SetLockFlag(LockMap());
   SoundManager::GetInstance().PlayTableSound(LockMap() ? kLockedSound : kUnlockedSound);
+  UICommonTools::GetInstance().ShowCameraLockTips(LockMap());
   BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
 }
 

@@ -43,6 +43,7 @@
 #include "ui/overlays/ui_main_right_btn_msg_control.h"
 #include "ui/widgets/redpoint_helper.h"
 #include "ui/widgets/ui_arrow_control.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -185,6 +186,7 @@ void UIHeroInstancePresenter::OnLockBtnClick() {
   GameConstants::SetLockMap(!GameConstants::LockMap());
   View().SetLockIcons();
   SoundManager::GetInstance().PlayTableSound(GameConstants::LockMap() ? kLockedSound : kUnlockedSound);
+  UICommonTools::GetInstance().ShowCameraLockTips(GameConstants::LockMap());
   BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
 }
 

@@ -32,6 +32,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -131,6 +132,7 @@ void UILevelPresenter::OnLockBtnClick() const {
   GameConstants::SetLockMap(!GameConstants::LockMap());
   View().SetLockFlag(GameConstants::LockMap());
   SoundManager::GetInstance().PlayTableSound(GameConstants::LockMap() ? kLockedSound : kUnlockedSound);
+  UICommonTools::GetInstance().ShowCameraLockTips(GameConstants::LockMap());
   BIEventHelper::SendClickBtnEvent(BI::BIButtonType::LockView);
 }
 

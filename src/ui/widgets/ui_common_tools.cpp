@@ -42,6 +42,10 @@ void UICommonTools::ShowCommonTips(std::string_view content) {
 
 void UICommonTools::ShowNeedConnectNetTips() { ShowCommonTips(Localize("活动商店联网提示100")); }
 
+void UICommonTools::ShowCameraLockTips(bool locked) {
+  ShowCommonTips(Localize(locked ? "镜头锁定提示101" : "镜头锁定提示102"));
+}
+
 void UICommonTools::ShowLackOfDustView(bool inProcess) {
   const auto model = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::LACK_OF_DUST);
   model->inProcess = inProcess;

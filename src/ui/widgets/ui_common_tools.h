@@ -19,6 +19,8 @@ class UICommonTools : public SingletonObject<UICommonTools> {
   // A toast. The text is localised already; an empty one shows nothing.
   void ShowCommonTips(std::string_view content);
   void ShowNeedConnectNetTips();
+  // Says, as the map's Lock button is tapped, whether the map now stays still or moves again under a drag.
+  void ShowCameraLockTips(bool locked);
   // Offers the shop's diamond page.
   void ShowLackOfDustView(bool inProcess = false);
   void ShowInsufficientCoinsView(int price);

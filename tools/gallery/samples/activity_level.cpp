@@ -8,6 +8,8 @@
 #include "config/table_row.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "packs/activity_shop_messages.h"
+#include "packs/activity_shop_proxy.h"
 #include "packs/ui_system_shop_control.h"
 #include "packs/views/ui_mystery_jar_view.h"
 #include "persistence/player.h"
@@ -169,6 +171,15 @@ void AddActivityLevelSamples(Gallery& gallery) {
     Notify(MSG_ACTIVITY_ENTER, 3101);
     UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
     TurnOverJarCard(3);
+  });
+  // The free jar taken: its card counts down to the next free one, over its price.
+  gallery.Add("UIMysteryJarView.freeTaken", [] {
+    Playing(3101);
+    Notify(MSG_ACTIVITY_ENTER, 3101);
+    UIManager::GetInstance().Open(UIDefine::UIMysteryJarView);
+    if (ActivityShopProxy* store = ActivityShopProxy::Current()) {
+      for (const auto& [bag, schedule] : store->FreeCDStates()) Notify(MSG_ACTIVITYSHOP_MYSTERYJAR_FREECD, bag, 3588);
+    }
   });
   // The homeland's jar activity running: the jar's button on the homeland's screen, and the homeland's jars.
   gallery
