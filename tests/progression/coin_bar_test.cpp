@@ -73,13 +73,24 @@ TEST(CoinBar, AFlyInThatNobodyAnswersDoesNotHoldTheCountBack) {
   EXPECT_EQ(Shown(game, "Gold"), std::to_string(gold + 10));
 }
 
+// Over the cap the count is green, outlined in a light colour so that it reads on the dark pill; back at the cap the
+// outline is the template's again.
 TEST(CoinBar, EnergyOverItsCapShowsInGreen) {
   MapGame game;
   UICoin& energy = *Bar().uiWorkerPhy;
+  const auto outline = [&] {
+    return game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy/Text")
+        ->GetComponent<platform::Text>()
+        ->GetUnderlay()
+        .color;
+  };
+  const Color authored = outline();
   energy.UpdateText(130, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "<color=#309403>130</color>/100");
+  EXPECT_GT(outline().r + outline().g + outline().b, 2.5f) << "a light outline";
   energy.UpdateText(100, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "100/100");
+  EXPECT_EQ(outline(), authored);
 }
 
 // From the left to the right edge of a widget and what stands out of it, on the screen.

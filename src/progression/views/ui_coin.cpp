@@ -16,12 +16,15 @@
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/draw/particle_system.h"
+#include "platform/widgets/text.h"
 #include "shop/worker_physical_shop_control.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
+
+constexpr Color kOverCapOutline = Color::FromBytes(255, 246, 223);
 
 using namespace GameConstants;
 
@@ -61,6 +64,14 @@ void UICoin::UpdateText(int current, int max) const {
   } else {
     SetText("Text", Format("{0}/{1}", current, max));
   }
+  // Over the cap the green count takes a light outline, as it would not read on the dark pill with the dark one.
+  if (!capped) return;
+  const Ref<platform::Text> label = Get<platform::Text>("Text");
+  if (!label) return;
+  if (!authoredOutline) authoredOutline = label->GetUnderlay();
+  platform::Underlay outline = *authoredOutline;
+  if (current > max) outline.color = kOverCapOutline;
+  label->SetUnderlay(outline);
 }
 
 void UICoin::SetEnableClick(bool enable, std::string_view tipsKey, std::string_view tipsParameter) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/delegate.h"
 #include "base/geometry.h"
+#include "platform/text/text_style.h"
 #include "ui/core/ui_element.h"
 
 namespace fern {
@@ -66,6 +68,7 @@ class UICoin : public UIElement {
   Action<> onClick;
   Ref<platform::ParticleSystem> particle;
   bool m_enableClick = true;
+  mutable std::optional<platform::Underlay> authoredOutline;  // the count's outline as the template gives it
   std::string m_tipsKey;
   std::string m_tipsParameter;
 };
