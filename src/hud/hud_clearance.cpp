@@ -54,6 +54,9 @@ float IntoSpan(float low, float size, float areaLow, float areaHigh) {
 }  // namespace
 
 Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin) {
+  // A popup whose middle is off the screen stands over something out of sight: pulled in, it would hang at the edge
+  // wherever the camera goes, over whatever is there. It goes out of sight with what it stands over.
+  if (!screen.Contains(popup.Center())) return Vec2(0);
   const Rect inner = Grown(screen, -margin);
   Vec2 shift{IntoSpan(popup.x, popup.width, inner.x, inner.Max().x),
              IntoSpan(popup.y, popup.height, inner.y, inner.Max().y)};

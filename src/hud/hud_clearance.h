@@ -24,7 +24,7 @@ class HUDClearance : public Object {
 
   // How far to move a popup that covers `popup` of the screen so that it stands inside `screen` less `margin` and on
   // none of the buttons, moving it sideways sooner than up or down. Where no move clears it of them all, the move
-  // keeps it on the screen and under as few as it can.
+  // keeps it on the screen and under as few as it can. A popup whose middle is off the screen is left where it is.
   static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin);
 
   // The space kept between a popup and a button or the screen's edge, in logical pixels.

@@ -50,6 +50,11 @@ TEST(HUDClearance, APopupMovesInFromTheEdgesAndOutFromUnderTheButtonsByAsLittleA
        {mapButton},
        {1740 - kMargin - 2050, 0}},
       {"as wide as the screen, it is not moved sideways", {-40, 300, 2000, 100}, {}, {0, 0}},
+      {"its middle past the right edge, it goes out of sight with what it stands over",
+       {1800, 200, 300, 150},
+       {},
+       {0, 0}},
+      {"its middle below the screen, under a button, it stays there", {1700, -100, 300, 150}, {mapButton}, {0, 0}},
   };
   for (const ClearCase& each : cases) {
     EXPECT_EQ(HUDClearance::ShiftClear(each.popup, kScreen, each.buttons, kMargin), each.shift) << each.story;
@@ -117,6 +122,14 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
   game.Frames(3);
   EXPECT_EQ(request->HudObject()->LocalPosition(), mount);
+
+  // The camera goes far away from the net: the request goes out of sight with it rather than hanging at the edge.
+  camera.SetPosition(Vec3(Vec2(net->TransformPos()) - Vec2(30, 0), camera.Position().z));
+  game.Frames(3);
+  EXPECT_EQ(request->HudObject()->LocalPosition(), mount);
+  const std::optional<Rect> away = OnScreen(*request);
+  ASSERT_TRUE(away);
+  EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "articles/lodging/na_stay_home_function.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "hud/core/hud_type.h"
 #include "merge/normal_article.h"
@@ -10,6 +14,7 @@
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -59,10 +64,20 @@ TEST(IslandSpecials, TheShearsCutTheNetAndTheFreedTurtleThanksThePlayerOnce) {
   game.Wait(1);
   EXPECT_EQ(game.Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "the hidden turtle is out of reach";
 
+  // A tap on the net's request for its shears says where the shears are to be found.
+  Object owner;
+  std::vector<std::string> tips;
+  Subscriptions listen;
+  listen.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&tips](const std::string& tip) { tips.push_back(tip); }});
+  TapWidget(game, {0, 0}, HUDType::ArticleRescue, "Content");
+  EXPECT_THAT(tips, testing::ElementsAre(testing::HasSubstr("orchard")));
+  EXPECT_FALSE(net->ArticleData().rescueClick);
+
   game.Put(kShears, {-2, -2});
   game.Wait(2);
   EXPECT_EQ(net->ArticleData().rescueUseCount, 1);
   EXPECT_EQ(game.CountOf(kShears), 0) << "the shears went into the net";
+  tips.clear();
   game.Tap(Cell(0, 0));
   game.WaitUntil("the turtle's story", [] { return IsOpen(UIDefine::UIDialogBoxView); }, 10);
   EXPECT_TRUE(turtle->ArticleData().beRescue);
@@ -73,6 +88,7 @@ TEST(IslandSpecials, TheShearsCutTheNetAndTheFreedTurtleThanksThePlayerOnce) {
   game.Wait(1);
   EXPECT_FALSE(IsOpen(UIDefine::UIDialogBoxView));
   EXPECT_EQ(game.CountOf(kNet), 0) << "the cut net goes";
+  EXPECT_THAT(tips, testing::IsEmpty()) << "with its shears in, the net says nothing of where they are";
 
   game.Tap(Cell(2, 0));
   game.Frames(2);

@@ -16,6 +16,7 @@
 #include "sprites/graphics/sprite_asset_loader_in_world.h"
 #include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
+#include "ui/messages.h"
 #include "ui/motion/float_up_and_down.h"
 
 namespace fern {
@@ -97,6 +98,13 @@ void HUDRescue::SpriteRemoveFromSpriteProxy(int, int, bool isExitLevel) {
 void HUDRescue::OnClick(const Ref<Node>& go) {
   HUDViewBase::OnClick(go);
   if (!model) return;
+  // Before its key is in, a tap on the request says where the key is to be found, which the captive's own words tell.
+  if (const Ptr<NormalArticle> captive = _na.Lock(); captive && captive->ArticleData().rescueUseCount < 1) {
+    if (const MaybeText about = TableDatas::GetDataArticle(captive->TableID(), "DescriptKey");
+        about && !about->empty()) {
+      Notify(MSG_UI_TIPSBAR_SHOW, Localization::GetInstance().Format(*about));
+    }
+  }
   const Action<> rescue = model->callback_1;
   rescue();
 }
