@@ -6,6 +6,8 @@
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/air_balloon_sprite_data.h"
 #include "sprites/sprite_proxy.h"
@@ -36,8 +38,12 @@ class AirBalloonInPlay : public testing::Test, public Object {
   }
 
   Ptr<AirBalloonSpriteData> Launch(int id, int adsWatched = 0) {
+    return LaunchAt(id, GlobalGrid::ConvertCellToWorld({0, 2}), adsWatched);
+  }
+
+  Ptr<AirBalloonSpriteData> LaunchAt(int id, Vec3 where, int adsWatched = 0) {
     const Ptr<AirBalloonSpriteData> balloon = Make<AirBalloonSpriteData>();
-    balloon->SetDataValue(id, GlobalGrid::ConvertCellToWorld({0, 2}), true);
+    balloon->SetDataValue(id, where, true);
     balloon->ArticleId = kSprig;
     balloon->PlayAdsTimes = adsWatched;
     Notify(MSG_CREATE_SPRITE, balloon, nullptr);
@@ -95,6 +101,23 @@ TEST_F(AirBalloonInPlay, AnUnboughtBalloonSinksBobsAndDriftsOffTheScreen) {
   game.Wait(40);
   EXPECT_EQ(game.CountOf(801), 0);
   EXPECT_EQ(game.CountOf(kSprig), 0);
+}
+
+// A balloon that comes to rest as far right as a drop brings one, three quarters across the screen, stays in sight
+// for ten seconds after it has come to rest, time enough to reach for it.
+TEST_F(AirBalloonInPlay, ABalloonRestingFarRightStaysInSightLongEnoughToCatch) {
+  const Vec2 rest(platform::Screen::Width() * 0.75f, platform::Screen::Height() * 0.6f);
+  const Vec3 born =
+      platform::Camera::Main()->ScreenToWorldPoint(Vec3(rest.x, rest.y + platform::Screen::Height() / 2, 0));
+  const Ptr<AirBalloonSpriteData> balloon = LaunchAt(801, Vec3(born.x, born.y, 0));
+  game.WaitUntil("it comes to rest", [&] { return balloon->MoveState != AirBalloonMoveState::To_Start; }, 5);
+  for (int second = 0; second < 10; ++second) {
+    game.Wait(1);
+    const std::vector<Ptr<BaseSprite>> balloons = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(801);
+    ASSERT_EQ(balloons.size(), 1u) << "gone " << second + 1 << " s after coming to rest";
+    EXPECT_LT(platform::Camera::Main()->WorldToScreenPoint(balloons.front()->Position()).x, platform::Screen::Width())
+        << second + 1 << " s after coming to rest";
+  }
 }
 
 }  // namespace
