@@ -175,6 +175,18 @@ TEST(NewHomeland, TheMapSavesEveryTwoMinutesWhileItHasTheFocusAndOnlyOnce) {
   EXPECT_EQ(counter->saves, 2);
 }
 
+// A window that holds the game stops the map, but not its saves: the two-minute save counts time that runs on
+// through a pause.
+TEST(NewHomeland, TheMapStillSavesEveryTwoMinutesWhileAWindowHoldsTheGame) {
+  MapGame game({.level = kGarden});
+  const Ptr<SaveCounter> counter = Make<SaveCounter>();
+  platform::IReportPlugin::Install(counter);
+  Notify(MSG_GAME_TRIGGER_PAUSE, true, std::string("a window"));
+  game.Wait(125);
+  EXPECT_EQ(counter->saves, 1);
+  Notify(MSG_GAME_TRIGGER_PAUSE, false, std::string("a window"));
+}
+
 // A drifting article that cannot be made, here for want of its row, is left out, and the arrow that would point at it
 // is not asked for.
 TEST(NewHomeland, ADriftingArticleThatCannotBeMadeIsLeftOut) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/localization.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "tasks/views/ui_daily_task_view.h"
 #include "tests/support/map_game.h"
@@ -38,6 +40,8 @@ TEST(DailyTaskTips, ARibbonShutBeforeItsEndLeavesNoSlotTakenOrShowing) {
             Localization::GetInstance().Format("每日任务20001"));
   EXPECT_FALSE(slot(1)->ActiveSelf());
   EXPECT_FALSE(slot(2)->ActiveSelf());
+  // A finished task's ribbon is green, as what is done is, so that it does not read as a warning.
+  EXPECT_EQ(slot(0)->Find("MsgPanel/Bg")->GetComponent<platform::Image>()->Sprite()->Name(), "ui_ribbon_green");
 }
 
 }  // namespace

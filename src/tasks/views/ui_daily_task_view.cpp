@@ -709,7 +709,7 @@ void UIDailytaskCompleteTipsView::PlayItemAninmation(std::string_view descKey) {
   const std::string item = Format("Panel/Item_Panel/Item_{0}", slot);
   Show(item);
   SetText(item + "/MsgPanel/text_Desc", Localization::GetInstance().Format(descKey));
-  const std::string colour = m_model && m_model->colorType == 1 ? "ui_ribbon_purple" : "ui_ribbon_red";
+  const std::string colour = m_model && m_model->colorType == 1 ? "ui_ribbon_purple" : "ui_ribbon_green";
   SetSprite(item + "/MsgPanel/Bg", colour);
   if (const Ref<platform::ClipPlayer> clips = Get<platform::ClipPlayer>(item)) clips->Play("ui_DailytaskComplete");
 }
