@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "core/bus/subscriptions.h"
@@ -11,6 +12,9 @@
 #include "outpost/outpost_proxy.h"
 #include "outpost/timeline_logic.h"
 #include "persistence/player.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "platform/timeline/timeline_player.h"
@@ -18,6 +22,20 @@
 
 namespace fern {
 namespace {
+
+// The camera sees only the cutscene's backdrop: none of the screen shows the clear colour past its edges.
+void TheBackdropFillsTheView(const Ptr<TimelineLogic>& timeline, std::string_view when) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  ASSERT_TRUE(camera);
+  const Rect backdrop = timeline->Scene()->Find("Backdrop")->GetComponent<platform::SpriteRenderer>()->Bounds();
+  const Vec2 screen = platform::Screen::Size();
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(screen.x, 0), Vec2(0, screen.y), screen}) {
+    const Vec3 at = camera->ScreenToWorldPoint(Vec3(corner, 10));
+    EXPECT_TRUE(at.x >= backdrop.x && at.x <= backdrop.Max().x && at.y >= backdrop.y && at.y <= backdrop.Max().y)
+        << when << ": the screen's corner " << corner.x << "," << corner.y << " shows " << at.x << "," << at.y
+        << ", past the backdrop";
+  }
+}
 
 // The first outpost's cutscene, played as the outpost plays it: frozen at the saved step, then on to the plan's step,
 // held by its greeting until a touch, stopped at the step, played on when the plan moves, and ended by its completion.
@@ -48,6 +66,7 @@ TEST(OutpostCutscene, PlaysFromTheSavedStepToThePlansStepWaitsForATapAndEndsOnIt
 
   game.Wait(1);
   ASSERT_TRUE(timeline->HasTap()) << "the greeting waits for a touch";
+  TheBackdropFillsTheView(timeline, "at the greeting");
   EXPECT_EQ(timeline->Director()->State(), platform::PlayState::Paused);
   timeline->OnGestureDown();
   EXPECT_FALSE(timeline->HasTap());
@@ -70,6 +89,7 @@ TEST(OutpostCutscene, PlaysFromTheSavedStepToThePlansStepWaitsForATapAndEndsOnIt
   game.Wait(5);
   EXPECT_EQ(chapter->step, 3);
   EXPECT_EQ(finished, (std::vector<int>{1, 3}));
+  TheBackdropFillsTheView(timeline, "at the third step");
 
   // The last plan: on to the end, whose completion marks the outpost's story played.
   outposts->PlanId(1)->SetData(108);
@@ -78,6 +98,7 @@ TEST(OutpostCutscene, PlaysFromTheSavedStepToThePlansStepWaitsForATapAndEndsOnIt
   EXPECT_EQ(chapter->completed, 1);
   EXPECT_EQ(chapter->step, 9) << "the last plan plays on past the last step";
   EXPECT_EQ(completed, std::vector<int>{1});
+  TheBackdropFillsTheView(timeline, "at the end");
   const int before = starts;
   timeline->Resume();
   EXPECT_EQ(starts, before) << "a completed story plays no more";

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <string>
 
+#include "base/format.h"
 #include "core/game_server.h"
+#include "pass/pass_task_control.h"
 #include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
+#include "persistence/player.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/skeleton_graphic.h"
+#include "platform/widgets/text.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -96,6 +102,50 @@ TEST(PassWindows, ACharacterThatDoesNotLoadLeavesThePicture) {
   const auto role = offer->Get<platform::Image>(kRole);
   ASSERT_TRUE(role->Sprite());
   EXPECT_EQ(role->Sprite()->Name(), "pass_golden");
+}
+
+// The bounds of a node's rectangle in the world, as left, bottom, right, top.
+std::array<float, 4> Bounds(const platform::Node& node) {
+  std::array<float, 4> box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const Vec3 corner : platform::RectLayout::Of(node)->WorldCorners()) {
+    box[0] = std::min(box[0], corner.x);
+    box[1] = std::min(box[1], corner.y);
+    box[2] = std::max(box[2], corner.x);
+    box[3] = std::max(box[3], corner.y);
+  }
+  return box;
+}
+
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// A daily task done past its goal reads as the goal reached, and its tick stands clear of the task's name and count.
+TEST(PassWindows, ATaskDonePastItsGoalShowsTheGoalAndItsTickClearOfItsWords) {
+  MapGame game(PassOpen());
+  game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
+  const Ptr<TaskModel> merges = GameServer::GetInstance().player->passTaskControl->GetPassTaskRunTimeModel(1001);
+  ASSERT_TRUE(merges);
+  merges->taskOwnedNum = 14;
+  merges->taskStuta = TaskStuta::Completed;
+
+  const Ptr<UIBaseView> window = OpenView(game, UIDefine::UIPassStartView);
+  game.Tap("UIPassStartView/Content/CommonPanel/Images/TaskBtn");
+  game.Wait(0.5f);
+  bool seen = false;
+  for (int i = 0; i < 3; ++i) {
+    const Ref<platform::Node> row =
+        game.Find(Format("UIPassStartView/Content/TaskPanel/CodeControl/Scroll View1/Viewport/Content/"
+                         "PassTask_Day_Default_{0}",
+                         i));
+    const Ref<platform::Node> tick = row->Find("Complete");
+    if (!row->ActiveInHierarchy() || !tick->ActiveSelf()) continue;
+    seen = true;
+    EXPECT_EQ(row->Find("Text")->GetComponent<platform::Text>()->GetText(), "10/10");
+    EXPECT_FALSE(Overlap(Bounds(*tick), Bounds(*row->Find("Name"))));
+    EXPECT_FALSE(Overlap(Bounds(*tick), Bounds(*row->Find("PointIcon"))));
+  }
+  EXPECT_TRUE(seen) << "the merges' row with its tick";
 }
 
 }  // namespace

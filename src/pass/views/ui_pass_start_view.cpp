@@ -195,15 +195,17 @@ void View::UITaskItem::Refresh(const TaskModel& record, const PassTaskInfo& task
   taskId = record.taskId;
   SetItem("Image", task.TaskIcon);
   SetText("Name", Localize(task.NameKey));
+  // A count past the goal reads as the goal: "320/200" looks like a fault to a player who has done the task.
+  const int shown = task.TotalCount > 0 ? std::min(record.taskOwnedNum, task.TotalCount) : record.taskOwnedNum;
   if (weekly) {
     SetProgress("Progress", task.TotalCount > 0
                                 ? std::clamp(static_cast<float>(record.taskOwnedNum) / task.TotalCount, 0.f, 1.f)
                                 : 0.f);
-    SetText("Progress/Text", Format("{0}/{1}", record.taskOwnedNum, task.TotalCount));
+    SetText("Progress/Text", Format("{0}/{1}", shown, task.TotalCount));
     SetText("Content/Info", Localize("奖励"));
     SetText("Content/Count", task.PointNum);
   } else {
-    SetText("Text", Format("{0}/{1}", record.taskOwnedNum, task.TotalCount));
+    SetText("Text", Format("{0}/{1}", shown, task.TotalCount));
     SetText("PointIcon/Count", task.PointNum);
   }
   SetShown(Child("Complete"), record.taskStuta == TaskStuta::Completed);
