@@ -2,9 +2,12 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
@@ -50,7 +53,14 @@ TEST(DialHours, OpenClosedMissedAndTheNextWindowByTheHour) {
 }
 
 struct StaminaShopInPlay : ::testing::Test {
-  StaminaShopInPlay() { platform::Settings::Set("adverts.pretend", "finish"); }
+  StaminaShopInPlay() {
+    platform::Settings::Set("adverts.pretend", "finish");
+    listening.Add(MSG_BI_EVENT_CURRENCY, Action<int64_t, int, BI::ObtainPath, int>::Unowned(
+                                             [this](int64_t figure, int, BI::ObtainPath why, int) {
+                                               if (figure == GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE)
+                                                 staminaFrom.push_back(why);
+                                             }));
+  }
   ~StaminaShopInPlay() override { platform::Settings::Set("adverts.pretend", "screen"); }
 
   static WorkerPhysicalShopControl& Shop() { return *GameServer::GetInstance().player->workerPhysicalShopControl; }
@@ -78,6 +88,10 @@ struct StaminaShopInPlay : ::testing::Test {
     game.Tap(std::string(kShop) + std::string(card));
     game.Wait(1.5f);
   }
+
+  // Why each change of the workers' stamina came, as the analytics hear of it.
+  std::vector<BI::ObtainPath> staminaFrom;
+  Subscriptions listening;
 
   // The advert card opens at once here; as shipped it waits for the fourth home level.
   MapGame game{
@@ -129,6 +143,10 @@ TEST_F(StaminaShopInPlay, GoldAnAdvertAndTheFreeGiftBuyStaminaAndTheDayStartsAga
   Buy("AdCard/Unlocked/btn_Video");
   game.Wait(1);
   EXPECT_EQ(Stamina(), stamina + 30) << "one advert";
+  using enum BI::ObtainPath;
+  EXPECT_EQ(staminaFrom, (std::vector{体力商店_金豆购买体力, 体力商店_金豆购买体力, 体力商店_金豆购买体力,
+                                      体力商店_金豆购买体力, 体力商店_金豆购买体力, 体力商店_广告获得体力}))
+      << "the free gift and three packs, the whole-stamina offer and the advert, each under its own reason";
 
   // Not enough gold: nothing is spent or given.
   stamina = Stamina();
@@ -163,6 +181,7 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   game.Tap(kDial);
   EXPECT_EQ(Stamina(), stamina + 50) << "the first spin's prize, at once";
   EXPECT_EQ(Energy()._TodayHaveAccessPhysicalForDial(), 50);
+  EXPECT_EQ(staminaFrom, std::vector{BI::ObtainPath::体力商店_转盘获得体力});
   EXPECT_TRUE(Shop()._IsFirstPlayed());
   game.Tap(kDial);
   EXPECT_EQ(Stamina(), stamina + 50) << "a tap during the spin does nothing";
