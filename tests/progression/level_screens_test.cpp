@@ -14,6 +14,7 @@
 #include "persistence/player/player_data_helper.h"
 #include "platform/audio/mixer.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -21,6 +22,7 @@
 #include "progression/messages.h"
 #include "progression/views/ui_level_complete_model.h"
 #include "progression/views/ui_level_complete_view.h"
+#include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_level_view.h"
 #include "progression/views/ui_time_level_reward_view.h"
 #include "ranking/level_activity_control.h"
@@ -93,6 +95,57 @@ TEST(LevelScreen, TheScoreCountsUpToTheNewScoreWithoutOvershooting) {
     ASSERT_LE(screen.ScoreShown(), 620);
   }
   EXPECT_EQ(TextOf(UIDefine::UILevelView, "Panel/LeftUp/img_bg/text_Num"), "620");
+}
+
+// What a widget covers on the screen, y down from the top.
+struct Box {
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+Box BoxOf(const platform::Node& node) {
+  Box box;
+  for (const Vec3 corner : platform::RectLayout::Of(node)->WorldCorners()) {
+    const Vec3 point = Views().UICamera()->WorldToScreenPoint(corner);
+    const float y = static_cast<float>(platform::Screen::kHeight) - point.y;
+    box.left = std::min(box.left, point.x);
+    box.right = std::max(box.right, point.x);
+    box.top = std::min(box.top, y);
+    box.bottom = std::max(box.bottom, y);
+  }
+  return box;
+}
+
+// The level's goal stands in the band along the top of the screen, beside the score and under the currency bar, and
+// leaves the board below it in sight at every shape from 4:3 to 21:9.
+TEST(LevelScreen, TheGoalStandsAlongTheTopClearOfTheScoreAndTheCurrencyBar) {
+  MapGame game;
+  Views().Open(UIDefine::UIHeroCoinBarView);
+  Views()
+      .GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
+      ->SetComponentsVisible({false, true, false, true, false, false, true, true});
+  OpenLevelScreen(game);
+  const Ptr<UIBaseView> screen = Views().GetPanelView(UIDefine::UILevelView);
+  for (const int width : {1440, 1728, 1920, 2400, 2520}) {
+    platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+    game.Wait(0.2f);
+    const Box goal = BoxOf(*screen->Child("Panel/UpMiddle/img_Bg"));
+    EXPECT_LE(goal.bottom, 210) << "the goal reaches down over the board at " << width;
+    EXPECT_GE(goal.left, 0) << width;
+    EXPECT_LE(goal.right, width) << width;
+    for (const char* part : {"Panel/LeftUp/btn_Close", "Panel/LeftUp/img_bg"})
+      EXPECT_FALSE(goal.Overlaps(BoxOf(*screen->Child(part)))) << part << " at " << width;
+    int bars = 0;
+    for (const Ptr<platform::Node>& widget : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
+      if (!widget->ActiveSelf()) continue;
+      ++bars;
+      EXPECT_FALSE(goal.Overlaps(BoxOf(*widget))) << widget->Name() << " at " << width;
+    }
+    EXPECT_GE(bars, 3);
+  }
 }
 
 struct Offer {
