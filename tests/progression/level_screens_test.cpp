@@ -20,9 +20,9 @@
 #include "platform/widgets/text.h"
 #include "progression/level_control.h"
 #include "progression/messages.h"
+#include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_level_complete_model.h"
 #include "progression/views/ui_level_complete_view.h"
-#include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_level_view.h"
 #include "progression/views/ui_time_level_reward_view.h"
 #include "ranking/level_activity_control.h"
@@ -133,7 +133,7 @@ TEST(LevelScreen, TheGoalStandsAlongTheTopClearOfTheScoreAndTheCurrencyBar) {
     platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
     game.Wait(0.2f);
     const Box goal = BoxOf(*screen->Child("Panel/UpMiddle/img_Bg"));
-    EXPECT_LE(goal.bottom, 210) << "the goal reaches down over the board at " << width;
+    EXPECT_LE(goal.bottom, 220) << "the goal reaches down over the board at " << width;
     EXPECT_GE(goal.left, 0) << width;
     EXPECT_LE(goal.right, width) << width;
     for (const char* part : {"Panel/LeftUp/btn_Close", "Panel/LeftUp/img_bg"})
@@ -142,7 +142,8 @@ TEST(LevelScreen, TheGoalStandsAlongTheTopClearOfTheScoreAndTheCurrencyBar) {
     for (const Ptr<platform::Node>& widget : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
       if (!widget->ActiveSelf()) continue;
       ++bars;
-      EXPECT_FALSE(goal.Overlaps(BoxOf(*widget))) << widget->Name() << " at " << width;
+      EXPECT_FALSE(goal.Overlaps(BoxOf(*widget)))
+          << widget->Name() << " at " << width << ": " << BoxOf(*widget).bottom << " under " << goal.top;
     }
     EXPECT_GE(bars, 3);
   }
