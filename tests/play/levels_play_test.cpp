@@ -106,6 +106,26 @@ TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
   EXPECT_GT(Runs().GetMinUseTime(kDaisyDell), 0);
 }
 
+// Each level that is a board of its own is won by its own drags and by no fewer: the one before the last leaves it
+// unwon, and the last wins it, well inside its three stars' time where the stars go by time.
+TEST(LevelsInPlay, EachBoardIsWonByItsOwnDragsAndNotBefore) {
+  for (const int level : kBoardLevels) {
+    SCOPED_TRACE(level);
+    InAnotherRun([&] {
+      Playtest game;
+      game.Start();
+      Enter(game, level);
+      WinLevel(game, level, LevelDrags::AllButTheLast);
+      game.Wait(2);
+      EXPECT_FALSE(IsOpen(UIDefine::UILevelCompleteView)) << level << " is won before its last drag";
+      EXPECT_TRUE(Runs().LevelActivityLevelIsOnGoing(level)) << level;
+      WinLevel(game, level, LevelDrags::TheLast);
+      game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+      EXPECT_TRUE(Runs().LevelActivityLevelIsCompleted(level)) << level;
+    });
+  }
+}
+
 // Leaving by the exit dialog keeps the run: going in again costs nothing and carries on with its score and time.
 // Starting over throws it away, and the next visit costs energy again.
 TEST(LevelsInPlay, LeavingKeepsTheRunAndStartingOverThrowsItAway) {
