@@ -52,6 +52,14 @@ std::vector<std::vector<FieldList::Field>>& SpareFieldStorage() {
 
 constexpr size_t kSpareFieldStorage = 16;
 
+// Where a save puts the values of a record that changed, until they are kept: a save writes thousands.
+constexpr size_t kSpareValuesKept = 64 * 1024;
+
+std::string& SpareValues() {
+  thread_local std::string values;
+  return values;
+}
+
 }  // namespace
 
 FieldList::FieldList(BaseData& record) : owner(record) {
@@ -96,6 +104,36 @@ FieldList::~FieldList() {
 
 void FieldList::Add(std::string_view name, SavedValue value) { fields.push_back({name, value}); }
 
+void BaseData::FieldFlags::Resize(size_t size) {
+  if (size == count) return;
+  const size_t keep = std::min<size_t>(size, count);
+  uint64_t first = count > 0 ? Words()[0] : 0;
+  if (size > kBits || count > kBits) {
+    // Through a new array, or back in place.
+    uint64_t* grown = size > kBits ? new uint64_t[WordsFor(size)]() : nullptr;
+    if (grown) std::copy_n(Words(), WordsFor(keep), grown);
+    if (count > kBits) delete[] words;
+    count = static_cast<uint32_t>(size);
+    if (grown) {
+      words = grown;
+    } else {
+      word = first;
+    }
+  } else {
+    count = static_cast<uint32_t>(size);
+  }
+  // Those past the count are clear, so that growing again adds clear flags.
+  if (keep % kBits != 0) Words()[keep / kBits] &= (uint64_t{1} << (keep % kBits)) - 1;
+  for (size_t index = WordsFor(keep); index < WordsFor(size); ++index) Words()[index] = 0;
+}
+
+void BaseData::FieldFlags::Reset(size_t size) {
+  if (count > kBits) delete[] words;
+  word = 0;
+  count = 0;
+  Resize(size);
+}
+
 void BaseData::Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoot) {
   if (!isRoot) return BoundStorage::Init(parent, key);
   BindTo(parent, key, parent.Cast<NVSObjectNode>());
@@ -105,7 +143,7 @@ void BaseData::Init(const Ptr<NVSNode>& parent, std::string_view key, bool isRoo
 void BaseData::BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) {
   BoundStorage::BindTo(parent, key, node);
   placement.isRoot = false;
-  placement.boundFields.clear();
+  placement.boundFields.Reset(0);
 }
 
 bool BaseData::HasArchive() const { return placement.isRoot ? Done() && !RootDone() : BoundStorage::HasArchive(); }
@@ -114,7 +152,7 @@ bool BaseData::HasArchive(std::string_view fieldName) const {
   // Listing the fields changes none of them.
   const FieldList list(const_cast<BaseData&>(*this));
   const size_t index = std::ranges::find(list.fields, fieldName, &FieldList::Field::name) - list.fields.begin();
-  return index < placement.boundFields.size() && placement.boundFields[index];
+  return index < placement.boundFields.Size() && placement.boundFields[index];
 }
 
 bool BaseData::RootDone() const { return placement.isRoot && Done() && rootNode.Cast<NVSObjectNode>()->Count() == 0; }
@@ -171,10 +209,10 @@ void BaseData::Load() {
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
   const FieldList list(*this);
   written = {};
-  placement.boundFields.resize(list.fields.size());
+  placement.boundFields.Resize(list.fields.size());
   for (size_t index = 0; const auto& [name, value] : list.fields) {
     if (const auto child = node->GetNodeByName<NVSNode>(name)) {
-      placement.boundFields[index] = true;
+      placement.boundFields.Set(index);
       value.Load(rootNode, child);
     }
     ++index;
@@ -197,11 +235,7 @@ void BaseData::RememberLoaded(const FieldList& list, const NVSObjectNode& node) 
     value.AppendState(values);
     if (!value.IsBasic()) nodes.push_back(child.Get());
   }
-  written = {.node = &node,
-             .changes = node.Changes(),
-             .values = std::move(values),
-             .nodes = std::move(nodes),
-             .asItem = node.Count() == bound};
+  written = {.node = &node, .changes = node.Changes(), .kept = Kept(values, nodes), .asItem = node.Count() == bound};
 }
 
 bool BaseData::BuildAhead(int& budget) {
@@ -238,7 +272,7 @@ void BaseData::Write() {
   if (firstNode) LoadFieldsAsNew(list);
   const bool asNew = !isNew && itemsWrittenOver > 0;
   const bool unchanged = !isNew && written.node == node.Get() && written.changes == node->Changes() &&
-                         (written.asItem || !asNew) && placement.boundFields.size() == list.fields.size() &&
+                         (written.asItem || !asNew) && placement.boundFields.Size() == list.fields.size() &&
                          ValuesAsWritten(list);
   // A node that held only the fields with values, and has not changed since, still does.
   const bool keptAsItem = unchanged && written.asItem;
@@ -246,10 +280,7 @@ void BaseData::Write() {
     // The values are those kept already.
     WriteBelow(list, *node);
   } else {
-    std::string values;
-    for (const FieldList::Field& field : list.fields) field.value.AppendState(values);
     WriteAll(list, *node, asNew);
-    written.values = std::move(values);
   }
   if (isNew || builtAhead) AttachToParent();
 
@@ -269,23 +300,39 @@ bool BaseData::LeftToTheSave(const SavedValue& value) {
 
 // Compared in place, as a save finds most records unchanged.
 bool BaseData::ValuesAsWritten(const FieldList& list) const {
-  std::string_view rest = written.values;
+  std::string_view rest = written.kept.Values();
   size_t below = 0;  // records and collections
   for (const FieldList::Field& field : list.fields) {
     if (!field.value.TakeState(rest)) return false;
     if (!field.value.IsBasic()) ++below;
   }
-  return rest.empty() && written.nodes.size() == below;
+  return rest.empty() && written.kept.Nodes().size() == below;
 }
 
+// The values are kept as they stand before the records below are written.
 void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) {
-  if (asNew) placement.boundFields.assign(list.fields.size(), false);
-  placement.boundFields.resize(list.fields.size());
+  size_t below = 0;
+  Kept kept;
+  {
+    std::string& values = SpareValues();
+    values.clear();
+    for (const FieldList::Field& field : list.fields) {
+      field.value.AppendState(values);
+      if (!field.value.IsBasic()) ++below;
+    }
+    kept = Kept(values, below);
+    if (values.capacity() > kSpareValuesKept) values = {};
+  }
+  if (asNew) {
+    placement.boundFields.Reset(list.fields.size());
+  } else {
+    placement.boundFields.Resize(list.fields.size());
+  }
   written = {};  // until the whole record has been written
   int count = 0;
   for (size_t index = 0; const auto& [name, value] : list.fields) {
     if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
-      placement.boundFields[index] = true;
+      placement.boundFields.Set(index);
       value.Write(rootNode, name, node.GetNodeByName<NVSNode>(name));
       ++count;
     }
@@ -299,9 +346,11 @@ void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) 
       }
     }
   }
-  for (const auto& [name, value] : list.fields) {
-    if (!value.IsBasic()) written.nodes.push_back(node.GetNodeByName<NVSNode>(name).Get());
+  const std::span<const NVSNode*> nodes = kept.Nodes();
+  for (size_t child = 0; const auto& [name, value] : list.fields) {
+    if (!value.IsBasic()) nodes[child++] = node.GetNodeByName<NVSNode>(name).Get();
   }
+  written.kept = std::move(kept);
 }
 
 // Neither the values nor the node have changed since the last save, which left each child as the field had it; only
@@ -309,10 +358,10 @@ void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) 
 void BaseData::WriteBelow(const FieldList& list, NVSObjectNode& node) {
   for (size_t index = 0, child = 0; const auto& [name, value] : list.fields) {
     if (!value.IsBasic()) {
-      const NVSNode*& below = written.nodes[child++];
+      const NVSNode*& below = written.kept.Nodes()[child++];
       const uint64_t changes = node.Changes();
       if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
-        placement.boundFields[index] = true;
+        placement.boundFields.Set(index);
         value.Write(rootNode, name, const_cast<NVSNode*>(below));
       }
       if (node.Changes() != changes) below = node.GetNodeByName<NVSNode>(name).Get();

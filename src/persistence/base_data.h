@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -74,14 +76,43 @@ class BaseData : public Object, public BoundStorage {
   virtual void LoadDataOver() {}
 
  private:
+  // A flag for each field, by its position in the field list: in place for as many as most records have.
+  class FieldFlags {
+   public:
+    FieldFlags() noexcept {}  // provided, as a record may be a constant
+    FieldFlags(const FieldFlags&) = delete;
+    FieldFlags& operator=(const FieldFlags&) = delete;
+    ~FieldFlags() { Reset(0); }
+
+    size_t Size() const { return count; }
+    bool operator[](size_t index) const { return (Words()[index / kBits] >> (index % kBits)) & 1; }
+    void Set(size_t index) { Words()[index / kBits] |= uint64_t{1} << (index % kBits); }
+    // Keeps the flags below the new count; those added are clear.
+    void Resize(size_t size);
+    // Clears them all.
+    void Reset(size_t size);
+
+   private:
+    static constexpr size_t kBits = 64;
+    static size_t WordsFor(size_t size) { return (size + kBits - 1) / kBits; }
+    const uint64_t* Words() const { return count > kBits ? words : &word; }
+    uint64_t* Words() { return count > kBits ? words : &word; }
+
+    union {
+      uint64_t word = 0;
+      uint64_t* words;
+    };
+    uint32_t count = 0;
+  };
+
   // Like the rest of the binding, this is neither copied nor assigned.
   struct Placement {
     Placement() = default;
     Placement(const Placement&) noexcept {}
     Placement& operator=(const Placement&) noexcept { return *this; }
 
+    [[no_unique_address]] FieldFlags boundFields;  // by position in the field list
     bool isRoot = false;
-    std::vector<bool> boundFields;  // by position in the field list
   };
 
   friend class StorageCollection;

@@ -1,5 +1,9 @@
 #include "persistence/bound_storage.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 #include "base/errors.h"
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_object_node.h"
@@ -22,6 +26,63 @@ Ptr<NVSNode> ChildOf(const Ptr<NVSNode>& parent, std::string_view name) {
 
 }  // namespace
 
+// The children first, as they are aligned as pointers, then the bytes.
+struct BoundStorage::Kept::Block {
+  uint32_t valueSize = 0;
+  uint32_t nodeCount = 0;
+
+  const NVSNode** Nodes() { return reinterpret_cast<const NVSNode**>(this + 1); }
+  char* Values() { return reinterpret_cast<char*>(Nodes() + nodeCount); }
+};
+
+BoundStorage::Kept::Kept(std::string_view values, size_t nodes) {
+  if (values.empty() && nodes == 0) return;
+  void* memory = ::operator new(sizeof(Block) + nodes * sizeof(const NVSNode*) + values.size());
+  block =
+      new (memory) Block{.valueSize = static_cast<uint32_t>(values.size()), .nodeCount = static_cast<uint32_t>(nodes)};
+  std::fill_n(block->Nodes(), nodes, nullptr);
+  if (!values.empty()) std::memcpy(block->Values(), values.data(), values.size());
+}
+
+BoundStorage::Kept::Kept(std::string_view values, std::span<const NVSNode* const> nodes) : Kept(values, nodes.size()) {
+  if (!nodes.empty()) std::memcpy(block->Nodes(), nodes.data(), nodes.size_bytes());
+}
+
+BoundStorage::Kept& BoundStorage::Kept::operator=(Kept&& other) noexcept {
+  if (this != &other) {
+    ::operator delete(block);
+    block = std::exchange(other.block, nullptr);
+  }
+  return *this;
+}
+
+BoundStorage::Kept::~Kept() { ::operator delete(block); }
+
+std::string_view BoundStorage::Kept::Values() const {
+  return block ? std::string_view(block->Values(), block->valueSize) : std::string_view();
+}
+
+std::span<const NVSNode*> BoundStorage::Kept::Nodes() const {
+  return block ? std::span(block->Nodes(), block->nodeCount) : std::span<const NVSNode*>();
+}
+
+const std::string& BoundStorage::FullName() const {
+  static const std::string none;
+  if (heldKey) return *heldKey;
+  return rootNode ? rootNode->Name() : none;
+}
+
+// Most storages are bound to a node of their key's name, which then holds it for them.
+void BoundStorage::KeepKey(std::string_view name, const NVSNode* node) {
+  if (node ? node->Name() == name : name.empty()) {
+    heldKey.reset();
+  } else if (heldKey) {
+    heldKey->assign(name);
+  } else {
+    heldKey = std::make_unique<std::string>(name);
+  }
+}
+
 // Under an array, the last child of that name that is of the storage's own kind; with none, the storage keeps the node
 // that it had.
 void BoundStorage::Init(const Ptr<NVSNode>& parent, std::string_view key, bool) {
@@ -37,7 +98,7 @@ void BoundStorage::Init(const Ptr<NVSNode>& parent, std::string_view key, bool) 
 }
 
 bool BoundStorage::HasArchive() const {
-  const Ptr<NVSNode> child = ChildOf(parentNode, fullName);
+  const Ptr<NVSNode> child = ChildOf(parentNode, FullName());
   return parentNode.As<NVSArrayNode>() ? static_cast<bool>(child) : Fits(child);
 }
 
@@ -45,8 +106,8 @@ void BoundStorage::Destory() {
   if (rootNode) rootNode->RemoveSelf();
 }
 
-void BoundStorage::BindTo(const Ptr<NVSNode>& parent, std::string_view key, const Ptr<NVSNode>& node) {
-  fullName = key;
+void BoundStorage::BindTo(const Ptr<NVSNode>& parent, std::string_view name, const Ptr<NVSNode>& node) {
+  KeepKey(name, node.Get());  // first, as the name may be that of the node let go
   rootNode = node;
   parentNode = parent;
   written = {};
@@ -66,10 +127,11 @@ bool BoundStorage::Fits(const Ptr<NVSNode>& node) const {
 
 void BoundStorage::CreateNVSNode() {
   if (StoredAsArray()) {
-    rootNode = NVSArrayNode::Create(fullName);
+    rootNode = NVSArrayNode::Create(FullName());
   } else {
-    rootNode = NVSObjectNode::Create(fullName);
+    rootNode = NVSObjectNode::Create(FullName());
   }
+  heldKey.reset();  // the new node bears it
 }
 
 void BoundStorage::AttachToParent() {
@@ -78,7 +140,7 @@ void BoundStorage::AttachToParent() {
     object->AppendNode(rootNode);
   } else if (const auto array = parentNode.As<NVSArrayNode>()) {
     array->AppendNode(rootNode);
-    fullName = rootNode->Name();  // an array names its items itself
+    heldKey.reset();  // an array names its items itself
   }
 }
 

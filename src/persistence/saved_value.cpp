@@ -84,8 +84,8 @@ void SavedValue::Write(const Ptr<NVSNode>& parent, std::string_view name, const 
   }
   // A record that has taken another's place gets a new node, so that nothing of the old one is left in it. One whose
   // node was built ahead of this save, in this place, puts that node there.
-  const bool builtAhead =
-      !node && storage->ahead != BoundStorage::Ahead::No && storage->parentNode == parent && storage->fullName == name;
+  const bool builtAhead = !node && storage->ahead != BoundStorage::Ahead::No && storage->parentNode == parent &&
+                          storage->FullName() == name;
   if (!builtAhead && (!node || storage->rootNode != node)) storage->BindTo(parent, name, nullptr);
   storage->SyncData();
 }

@@ -49,8 +49,8 @@ void StorageCollection::RememberLoaded() {
     asWritten = state.fits && state.next == state.children.size();
   }
   if (!asWritten) return;
-  Noted items = NoteItems();
-  KeepWritten({.values = std::move(items.values), .nodes = std::move(items.nodes)});
+  const Noted items = NoteItems();
+  KeepWritten(Kept(items.values, items.nodes));
 }
 
 void StorageCollection::CheckLoadedItem(std::string_view name, const SavedValue& item) {
@@ -66,18 +66,22 @@ void StorageCollection::CheckLoadedItem(std::string_view name, const SavedValue&
 
 void StorageCollection::SyncData() {
   size_t plainValues = 0;
-  if (NodeAsWritten() && ItemsAre(written, plainValues)) {
+  if (NodeAsWritten() && ItemsAre(written.kept, plainValues)) {
     // An empty collection, as it was written, below a collection that is written over or outside a table: writing it
     // again would leave the node and what was kept of it as they are, and the table would hear of nothing.
-    if (written.values.empty() && rootNode->parent() && (BaseData::itemsWrittenOver > 0 || !Node()->table())) {
+    if (written.kept.Values().empty() && rootNode->parent() && (BaseData::itemsWrittenOver > 0 || !Node()->table())) {
       if (BaseData::makingForLoad == 0) onSaveArchive();
       return;
     }
-    Written before = std::exchange(written, {});  // until the whole collection has been written
+    Kept before = std::exchange(written, {}).kept;  // until the whole collection has been written
     WriteBelow();
     KeepWritten(std::move(before));
   } else {
-    Noted before = NoteItems();
+    Kept before;
+    {
+      const Noted noted = NoteItems();
+      before = Kept(noted.values, noted.nodes);
+    }
     written = {};
     Matching matched;
     if (MatchItems(matched)) {
@@ -86,28 +90,26 @@ void StorageCollection::SyncData() {
       matched = {};  // the old children go with the old node
       Rebuild();
     }
-    KeepWritten({.values = std::move(before.values), .nodes = std::move(before.nodes)});
+    KeepWritten(std::move(before));
   }
   if (BaseData::makingForLoad == 0) onSaveArchive();
 }
 
 // What the tree holds now, unless an item changed while it was written. A record listed twice, for one, has a node
 // that the next save would not find, and is left to it.
-void StorageCollection::KeepWritten(Written before) {
+void StorageCollection::KeepWritten(Kept before) {
   size_t plainValues = 0;
   if (!ItemsAre(before, plainValues)) {
-    Noted after = NoteItems();
-    if (after.values != before.values) return;
-    before.nodes = std::move(after.nodes);
+    const Noted after = NoteItems();
+    if (after.values != before.Values()) return;
+    before = Kept(after.values, after.nodes);
     plainValues = after.plainValues;
   }
-  if (!HeldByChildren(before.nodes, plainValues)) return;
-  written = std::move(before);
-  written.node = rootNode.Get();
-  written.changes = Node()->Changes();
+  if (!HeldByChildren(before.Nodes(), plainValues)) return;
+  written = {.node = rootNode.Get(), .changes = Node()->Changes(), .kept = std::move(before)};
 }
 
-bool StorageCollection::HeldByChildren(const std::vector<const NVSNode*>& nodes, size_t plainValues) const {
+bool StorageCollection::HeldByChildren(std::span<const NVSNode* const> nodes, size_t plainValues) const {
   const auto matches = [&](const auto& children, auto node) {
     if (nodes.empty()) return static_cast<size_t>(std::ranges::distance(children)) == plainValues;
     if (plainValues > 0 || static_cast<size_t>(std::ranges::distance(children)) != nodes.size()) return false;
@@ -150,12 +152,12 @@ bool StorageCollection::NodeAsWritten() const {
   return node && written.node == node && written.changes == node->Changes();
 }
 
-bool StorageCollection::ItemsAre(const Written& items, size_t& plainValues) {
-  Comparing state{.rest = items.values, .nodes = &items.nodes};
+bool StorageCollection::ItemsAre(const Kept& items, size_t& plainValues) {
+  Comparing state{.rest = items.Values(), .nodes = items.Nodes()};
   const During during(comparing, state);
   RunPass(Pass::Comparing);
   plainValues = state.plainValues;
-  return state.same && state.rest.empty() && state.next == items.nodes.size();
+  return state.same && state.rest.empty() && state.next == state.nodes.size();
 }
 
 void StorageCollection::CompareItem(std::string_view name, const SavedValue& item) {
@@ -173,7 +175,7 @@ void StorageCollection::CompareItem(std::string_view name, const SavedValue& ite
   } else if (item.IsBasic()) {
     ++comparing->plainValues;
   } else if (const BoundStorage* storage = item.Storage(false)) {
-    const std::vector<const NVSNode*>& nodes = *comparing->nodes;
+    const std::span<const NVSNode* const> nodes = comparing->nodes;
     comparing->same = comparing->next < nodes.size() && nodes[comparing->next++] == storage->rootNode.Get();
   }
 }
@@ -215,7 +217,7 @@ void StorageCollection::WriteItem(std::string_view name, SavedValue item) {
     case Pass::Renaming:
       if (BoundStorage* storage = item.IsBasic() ? nullptr : item.Storage(false);
           storage && storage->rootNode && storage->rootNode->parent().Get() == rootNode.Get()) {
-        storage->fullName = storage->rootNode->Name();
+        storage->heldKey.reset();  // the node bears its new name
       }
       return;
     case Pass::Writing:

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,16 +64,16 @@ class StorageCollection : public BoundStorage {
   bool NodeAsWritten() const;
   // Whether the items are those noted, compared in place, as most collections have not changed. Counts the plain
   // values among them.
-  bool ItemsAre(const Written& items, size_t& plainValues);
+  bool ItemsAre(const Kept& items, size_t& plainValues);
   void CompareItem(std::string_view name, const SavedValue& item);
   // Keeps the items as loaded for the next save, where writing them would change nothing.
   void RememberLoaded();
   void CheckLoadedItem(std::string_view name, const SavedValue& item);
   // Keeps what was written, as noted before writing, if the items are still those and the node holds them.
-  void KeepWritten(Written before);
+  void KeepWritten(Kept before);
   // Whether the node's children are those nodes, one for each item, in their order; or, where the items have no
   // node, as many plain values.
-  bool HeldByChildren(const std::vector<const NVSNode*>& nodes, size_t plainValues) const;
+  bool HeldByChildren(std::span<const NVSNode* const> nodes, size_t plainValues) const;
   // Writes the records among the items, over the nodes that they have.
   void WriteBelow();
   void WriteItemsOver(bool inTable);
@@ -94,7 +95,7 @@ class StorageCollection : public BoundStorage {
   };
   struct Comparing {
     std::string_view rest;  // of the values noted
-    const std::vector<const NVSNode*>* nodes = nullptr;
+    std::span<const NVSNode* const> nodes;
     size_t next = 0;  // the next record's place among the nodes
     size_t plainValues = 0;
     bool same = true;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "base/errors.h"
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_basic_node.h"
@@ -315,6 +318,77 @@ TEST_F(Records, UnderAnArrayARecordFindsTheLastObjectOfItsName) {
   EXPECT_TRUE(plot.HasArchive());
   plot.LoadArchive();
   EXPECT_EQ(plot.size, 2);
+}
+
+// Under an array, a key that no element bears leaves the record on the node that it had, answering to the key.
+TEST_F(Records, UnderAnArrayAKeyThatNoElementBearsKeepsTheNodeThatTheRecordHad) {
+  const Ptr<NVSArrayNode> array = NVSArrayNode::Create("plots");
+  const auto first = array->AddObjectNode();
+  first->AddBasicNode("size", 1);
+  PlotData plot;
+  plot.Init(array, first->Name());
+  plot.Init(array, "elsewhere");
+  EXPECT_TRUE(plot.Done());
+  EXPECT_EQ(plot.FullName(), "elsewhere");
+  EXPECT_FALSE(plot.HasArchive());
+  plot.Init(array, first->Name());
+  EXPECT_EQ(plot.FullName(), first->Name());
+  EXPECT_TRUE(plot.HasArchive());
+}
+
+// A record of more fields than most: each is read, written and told apart as in a small one.
+class LedgerData : public BaseData {
+ public:
+  static constexpr size_t kFields = 150;
+  void ListFields(FieldList& fields) override {
+    static const std::array<std::string, kFields> names = [] {
+      std::array<std::string, kFields> made;
+      for (size_t i = 0; i < kFields; ++i) made[i] = "entry" + std::to_string(i);
+      return made;
+    }();
+    for (size_t i = 0; i < kFields; ++i) fields.Add(names[i], entries[i]);
+  }
+  std::array<int, kFields> entries{};
+};
+
+class LedgerStore : public StorageOf<LedgerData> {
+ public:
+  using StorageOf::data;
+};
+
+TEST_F(Records, ARecordOfManyFieldsKnowsWhichOfThemTheArchiveHeld) {
+  const auto open = [&] {
+    OpenArchive();
+    const auto ledger = Make<LedgerStore>();
+    ledger->InitFromLevelTable(kLevel);
+    ledger->LoadArchive();
+    return ledger;
+  };
+  auto ledger = open();
+  for (size_t i = 0; i < LedgerData::kFields; ++i) ledger->data->entries[i] = static_cast<int>(i) * 3;
+  ledger->SyncData();
+  // Taken out behind the record's back, as an older release would have left them.
+  for (const size_t gone : {1, 64, 70, 149})
+    Table()->GetNodeByName<NVSNode>("entry" + std::to_string(gone))->RemoveSelf();
+  storage.SaveLevelOri(kLevel, false);
+
+  ledger = open();
+  for (size_t i = 0; i < LedgerData::kFields; ++i) {
+    const bool gone = i == 1 || i == 64 || i == 70 || i == 149;
+    EXPECT_EQ(ledger->data->HasArchive("entry" + std::to_string(i)), !gone) << i;
+    EXPECT_EQ(ledger->data->entries[i], gone ? 0 : static_cast<int>(i) * 3) << i;
+  }
+  ledger->data->entries[70] = 7;
+  ledger->data->entries[130] = 13;
+  ledger->SyncData();
+  EXPECT_TRUE(ledger->data->HasArchive("entry70"));
+  storage.SaveLevelOri(kLevel, false);
+
+  ledger = open();
+  EXPECT_EQ(ledger->data->entries[70], 7);
+  EXPECT_EQ(ledger->data->entries[130], 13);
+  EXPECT_EQ(ledger->data->entries[149], 0);
+  EXPECT_TRUE(ledger->data->HasArchive("entry149"));  // written by the last save, as a field that the archive lacked
 }
 
 TEST(IdentityBuilder, OnlyStorageIdsGoOnAfterACrash) {
