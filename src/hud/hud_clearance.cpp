@@ -15,6 +15,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_layout.h"
 #include "ui/core/ui_manager.h"
 
@@ -93,18 +94,22 @@ std::vector<Rect> HUDClearance::ButtonsOnScreen() {
     buttonsListedAt = now;
     buttons.clear();
     if (const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main)) {
-      buttons = main->GetComponentsInChildren<platform::Button>();
+      for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) {
+        buttons.push_back({button, platform::Canvas::Of(button->GetNode())});
+      }
     }
   }
   const Vec2 screen = platform::Screen::Size();
   std::vector<Rect> rects;
-  for (const Ref<platform::Button>& button : buttons) {
+  for (const auto& [button, canvas] : buttons) {
     if (!button || !button->IsActiveAndEnabled()) continue;
     const platform::RectLayout* layout = platform::RectLayout::Of(button->GetNode());
     if (!layout) continue;
     const Rect local = layout->LocalRect();
-    const Vec2 low = layout->LocalToScreen(local.Min());
-    const Vec2 high = layout->LocalToScreen(local.Max());
+    // The camera that the canvas is seen through, as LocalToScreen would find it.
+    const Ref<platform::Camera> viewer = canvas ? canvas->GetCamera() : nullptr;
+    const Vec2 low = layout->LocalToScreen(local.Min(), viewer.Get());
+    const Vec2 high = layout->LocalToScreen(local.Max(), viewer.Get());
     const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     if (rect.width <= 0 || rect.height <= 0) continue;
     if (rect.width > screen.x * kLargestButton || rect.height > screen.y * kLargestButton) continue;

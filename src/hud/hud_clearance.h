@@ -9,7 +9,8 @@ namespace fern {
 
 namespace platform {
 class Button;
-}
+class Canvas;
+}  // namespace platform
 class HUDBase;
 
 // Keeps the map's popups (words over a sprite, the panels to act on it) on the screen and out from under the buttons
@@ -41,7 +42,13 @@ class HUDClearance : public Object {
 
   std::vector<Rect> ButtonsOnScreen();
 
-  std::vector<Ref<platform::Button>> buttons;
+  // Each button with the canvas that shows it, found when the buttons are listed: finding it climbs the button's
+  // ancestors, which for every button in every frame cost a large map's frame a tenth of its time.
+  struct Listed {
+    Ref<platform::Button> button;
+    Ref<platform::Canvas> canvas;
+  };
+  std::vector<Listed> buttons;
   float buttonsListedAt = -1;
   std::vector<Ref<HUDBase>> widgets;
   std::vector<Moved> moved;
