@@ -16,6 +16,7 @@
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/month_card_control.h"
 #include "shop/shop_monthly_card_model.h"
@@ -35,6 +36,18 @@ bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpe
 bool Shown(Playtest& game, std::string_view path) {
   const Ref<platform::Node> node = game.Find(path);
   return node && node->ActiveInHierarchy();
+}
+std::string TextAt(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node ? node->GetComponent<platform::Text>()->GetText() : std::string();
+}
+
+// Whatever the running card says beside its Claim must not send the player away till tomorrow.
+void ExpectTextsAgreeWithClaim(Playtest& game) {
+  for (const char* part : {"text_Desc1", "text_Desc2"}) {
+    const std::string text = TextAt(game, kLeft + part);
+    EXPECT_EQ(text.find("tomorrow"), std::string::npos) << part << " says \"" << text << "\" beside an active Claim";
+  }
 }
 
 MonthCardControl& Cards() { return *GameServer::GetInstance().player->monthCardControl; }
@@ -90,6 +103,7 @@ TEST(NewMonthlyCardInPlay, ACardPaysItsFirstRewardOnceAndThenOneRewardADay) {
   EXPECT_FALSE(Shown(game, kLeft + "btn_Buy")) << "a running card is not bought again";
   ASSERT_TRUE(Shown(game, kLeft + "btn_Receive"));
   EXPECT_EQ(DaysLeft(), 30);
+  ExpectTextsAgreeWithClaim(game);
 
   diamonds = Diamonds();
   TakeToday(game);
@@ -105,6 +119,8 @@ TEST(NewMonthlyCardInPlay, ACardPaysItsFirstRewardOnceAndThenOneRewardADay) {
   game.Wait(1);
   EXPECT_TRUE(Shown(game, "UIHeroInstanceView/btn_NewMonthCard/RedPoint")) << "the next day's reward waits";
   OpenCards(game);
+  ASSERT_TRUE(Shown(game, kLeft + "btn_Receive"));
+  ExpectTextsAgreeWithClaim(game);
   diamonds = Diamonds();
   TakeToday(game);
   EXPECT_EQ(Diamonds(), diamonds + 20);
