@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ads_analytics/obtain_path.h"
 #include "core/bus/message.h"
 #include "core/game_server.h"
@@ -91,6 +94,34 @@ TEST_F(PlayerLevelPanelTest, OtherCurrenciesLeaveThePanelAlone) {
          Action<float>());
   game.Wait(0.5f);
   EXPECT_EQ(Shown("text_Score"), before);
+}
+
+// Score that carries the player into the next level counts up within the new level, as the bar and the level show
+// it, and never runs down from the last level's count through figures the player never had.
+TEST_F(PlayerLevelPanelTest, ALevelUpCountsUpWithinTheNewLevel) {
+  const int start = GameServer::GetInstance().player->coin->Score_Heroic();
+  Earn(41 - start);
+  game.Wait(0.5f);
+  ASSERT_EQ(Shown("text_Score"), "41/44");
+  std::vector<int> counts;  // every reading of the new level, in order
+  for (const int score : {3, 5}) {
+    Earn(score);
+    Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kScore, score, Vec3(900, 500, 0), Action<float>());
+    for (int i = 0; i < 40; ++i) {
+      game.Wait(0.05f);
+      const std::string text = Shown("text_Score");
+      if (text.ends_with("/115") && (counts.empty() || counts.back() != std::stoi(text))) {
+        counts.push_back(std::stoi(text));
+      }
+    }
+  }
+  EXPECT_EQ(Shown("text_Score"), "5/115");
+  EXPECT_EQ(Shown("img_LevelBg/text_PlayerLevel"), "2");
+  ASSERT_FALSE(counts.empty());
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    EXPECT_LE(counts[i], 5) << "reading " << i;
+    if (i > 0) EXPECT_GT(counts[i], counts[i - 1]) << "reading " << i;
+  }
 }
 
 // A home name given in the settings shows in the panel at once, spaces and all, without waiting for a reload.

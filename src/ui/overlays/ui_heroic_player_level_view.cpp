@@ -158,6 +158,12 @@ void UIHeroicPlayerLevelView::ChangeShowingScore() {
   const int target = mode.score - min + first;
   const int span = max - min + first;
   if (m_tween.IsPlaying()) m_tween.Kill();
+  // A new level counts up from its own start: run down from the last level's count, the text would read figures of
+  // the new span that the player never had.
+  if (min != m_countedLevelMin) {
+    m_countedLevelMin = min;
+    m_currentShowingScore = 0;
+  }
   const Ref<platform::Text> text = m_textScore;
   m_tween = platform::TweenInt({this, [this] { return m_currentShowingScore; }},
                                {this,

@@ -60,8 +60,9 @@ class UIHeroicPlayerLevelView : public UIBaseView {
   Ptr<UIHeadIconPartView> m_uiHeadIconPart;
   Ref<Node> m_transScoreArea;
   int m_currentShowingScore = 0;
-  platform::Tween m_tween1;  // the bump of the score area
-  platform::Tween m_tween;   // the count of the score
+  int m_countedLevelMin = 0;  // the first score of the level the count belongs to
+  platform::Tween m_tween1;   // the bump of the score area
+  platform::Tween m_tween;    // the count of the score
 };
 
 }  // namespace fern
