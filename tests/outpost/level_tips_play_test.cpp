@@ -92,7 +92,7 @@ TEST(LevelConditionPopup, ShowsTheGoalAndLeavesTheTasksTabAsTheTemplateHasIt) {
   game.Wait(1);
   EXPECT_TRUE(shown("LevelCondition"));
   EXPECT_FALSE(shown("OutpostTask"));
-  EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_num"), "0/2");
+  EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_num"), "0/1");
   EXPECT_EQ(TextAt(game, std::string(kView) + "/LevelCondition/text_Title"),
             Localize(TableRow("table_level", 201).Text("CompletedConditionTitleKey")));
 

@@ -660,12 +660,16 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   game.Wait(3);
   std::vector<Cell> landed = BubbleCells();
   std::erase_if(landed, [&](Cell cell) { return std::ranges::find(bubbles, cell) != bubbles.end(); });
-  ASSERT_EQ(landed.size(), 1u) << "the prize lands as the window closes";
+  // Bubbles land on cells of their own, so the level-ups' gifts that come down with the window's close stand beside
+  // the prize: the fair's own prize is counted by what it handed over, above.
+  ASSERT_GE(landed.size(), 1u) << "the prize lands as the window closes";
   EXPECT_EQ(game.CountOf(first.TypeId), before) << "still in its bubble";
   PutAwayAfterMerging(game);
-  game.Tap(landed.front());
-  game.Wait(3);
-  PutAwayAfterMerging(game);
+  for (const Cell cell : landed) {
+    game.Tap(cell);
+    game.Wait(3);
+    PutAwayAfterMerging(game);
+  }
   EXPECT_EQ(game.CountOf(first.TypeId), before + first.TypeNum) << "the first stage's articles";
 
   // Merging on: the first stage does not pay again (the second may come, with its own reward).
