@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "activitylevel/messages.h"
 #include "base/parse.h"
 #include "config/config_files.h"
 #include "config/localization.h"
@@ -164,6 +165,9 @@ void GalleryWalk::ClearScreen() {
   for (const auto& prop : Gallery::Stage()->ChildList()) prop->Destroy();
   const UIManager::Names open = views.OpenViewNames();
   for (const std::string& name : open) views.Close(name, true);
+  // A sample that entered an activity map leaves it, so that the map's timed windows (the discount shop, the jar)
+  // don't open over a later sample.
+  Notify(MSG_ACTIVITY_EXIT);
   // The game's own popups are to wait.
   views.SetPopupProcess(GameControl::GetCurrentStateId(), true);
   if (!open.empty()) game.Wait(kClosingSeconds);
