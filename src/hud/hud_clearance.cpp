@@ -54,10 +54,13 @@ float IntoSpan(float low, float size, float areaLow, float areaHigh) {
 
 }  // namespace
 
-Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin) {
+Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
+                              Reach reach) {
   // A popup whose middle is off the screen stands over something out of sight: pulled in, it would hang at the edge
-  // wherever the camera goes, over whatever is there. It goes out of sight with what it stands over.
-  if (!screen.Contains(popup.Center())) return Vec2(0);
+  // wherever the camera goes, over whatever is there. It goes out of sight with what it stands over. A plot's sign
+  // stands at the plot's edge, so a sign cut by the screen's edge is over a plot in sight, and shows whole.
+  if (reach == Reach::MiddleInView && !screen.Contains(popup.Center())) return Vec2(0);
+  if (reach == Reach::PartInView && !screen.Overlaps(popup)) return Vec2(0);
   const Rect inner = Grown(screen, -margin);
   Vec2 shift{IntoSpan(popup.x, popup.width, inner.x, inner.Max().x),
              IntoSpan(popup.y, popup.height, inner.y, inner.Max().y)};
@@ -118,8 +121,15 @@ std::vector<Rect> HUDClearance::ButtonsOnScreen() {
   return rects;
 }
 
-void HUDClearance::Track(const Ptr<HUDBase>& widget) {
-  if (std::ranges::find(widgets, Ref<HUDBase>(widget.Get())) == widgets.end()) widgets.emplace_back(widget.Get());
+void HUDClearance::Track(const Ptr<HUDBase>& widget) { Add(widget, Reach::MiddleInView); }
+
+void HUDClearance::TrackSign(const Ptr<HUDBase>& sign) { Add(sign, Reach::PartInView); }
+
+void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach) {
+  if (!widget) return;
+  const Ref<HUDBase> ref(widget.Get());
+  const auto found = std::ranges::find(widgets, ref, &Tracked::widget);
+  if (found == widgets.end()) widgets.push_back({ref, reach});
 }
 
 void HUDClearance::Release() {
@@ -130,17 +140,17 @@ void HUDClearance::Release() {
 }
 
 void HUDClearance::Update() {
-  std::erase_if(widgets, [](const Ref<HUDBase>& widget) { return !widget || !widget->HudObject(); });
+  std::erase_if(widgets, [](const Tracked& each) { return !each.widget || !each.widget->HudObject(); });
   std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
   if (widgets.empty()) return;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return;
   std::optional<std::vector<Rect>> onScreen;
-  for (const Ref<HUDBase>& each : std::vector<Ref<HUDBase>>(widgets)) {
+  for (const auto& [each, reach] : std::vector<Tracked>(widgets)) {
     const Ptr<HUDBase> widget = each.Lock();
     if (!widget) continue;
     const Ref<platform::Node>& go = widget->HudObject();
-    if (!go || !HUDKind::Of(widget->Kind()).keepClear) continue;
+    if (!go || (reach == Reach::MiddleInView && !HUDKind::Of(widget->Kind()).keepClear)) continue;
     auto entry = std::ranges::find_if(moved, [&](const Moved& moving) { return moving.widget == widget.Get(); });
     if (entry != moved.end()) {
       // Put elsewhere since it was moved: that is where it rests now.
@@ -159,7 +169,7 @@ void HUDClearance::Update() {
     const Rect rect = Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
     if (!onScreen) onScreen = ButtonsOnScreen();
     const Vec2 shift =
-        ShiftClear(rect, Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}, *onScreen, kMargin);
+        ShiftClear(rect, Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}, *onScreen, kMargin, reach);
     if (shift == Vec2(0)) continue;
     const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));
     const Vec3 to = camera->ScreenToWorldPoint(Vec3(rect.Center() + shift, low.z));

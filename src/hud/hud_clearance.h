@@ -18,15 +18,24 @@ class HUDBase;
 // cannot be tapped: it is moved in, each frame, by as little as it takes, and goes back as the camera moves away.
 class HUDClearance : public Object {
  public:
+  // Which popups are brought in from the screen's edges.
+  enum class Reach {
+    MiddleInView,  // a popup over a sprite: one whose middle is off the screen goes out of sight with the sprite
+    PartInView,    // a locked plot's sign: one that shows at all is brought in whole, one wholly off the screen stays
+  };
+
   // A widget of a kind that keeps clear (HUDKind::keepClear), from when it is made until it is destroyed.
   void Track(const Ptr<HUDBase>& widget);
+  // A locked plot's sign, which stands over its plot whatever its kind, from when it is made until it is destroyed.
+  void TrackSign(const Ptr<HUDBase>& sign);
   void Update();
   void Release();
 
   // How far to move a popup that covers `popup` of the screen so that it stands inside `screen` less `margin` and on
   // none of the buttons, moving it sideways sooner than up or down. Where no move clears it of them all, the move
-  // keeps it on the screen and under as few as it can. A popup whose middle is off the screen is left where it is.
-  static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin);
+  // keeps it on the screen and under as few as it can. A popup out of `reach` is left where it is.
+  static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
+                         Reach reach = Reach::MiddleInView);
 
   // The space kept between a popup and a button or the screen's edge, in logical pixels.
   static constexpr float kMargin = 8;
@@ -48,9 +57,15 @@ class HUDClearance : public Object {
     Ref<platform::Button> button;
     Ref<platform::Canvas> canvas;
   };
+  struct Tracked {
+    Ref<HUDBase> widget;
+    Reach reach = Reach::MiddleInView;
+  };
+  void Add(const Ptr<HUDBase>& widget, Reach reach);
+
   std::vector<Listed> buttons;
   float buttonsListedAt = -1;
-  std::vector<Ref<HUDBase>> widgets;
+  std::vector<Tracked> widgets;
   std::vector<Moved> moved;
 };
 

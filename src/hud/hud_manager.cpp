@@ -76,6 +76,8 @@ void HUDManager::Update() {
   clearance->Update();
 }
 
+void HUDManager::KeepSignInView(const Ptr<HUDBase>& sign) { clearance->TrackSign(sign); }
+
 void HUDManager::Release() {
   sceneType = SceneType::None;
   clearance->Release();

@@ -80,6 +80,10 @@ class HUDManager : public SingletonObject<HUDManager> {
   void DestroyHUDView(Cell coord);
   void DestroyAnchorPointHUDView(HUDBase& view);
 
+  // A locked plot's sign, made by the map's plots, is kept whole on the screen and clear of the buttons while any of it
+  // is in sight.
+  void KeepSignInView(const Ptr<HUDBase>& sign);
+
   // The widgets that stand at a position of their own: floating labels, clouds and signs. Each is listed once.
   const HUDList& AnchorPointHUDs() const { return anchorPointHUDs; }
 

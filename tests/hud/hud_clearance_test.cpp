@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
+#include "map/plots/group_hud.h"
+#include "map/plots/group_logic.h"
+#include "map/plots/views/hud_unlock_plot.h"
 #include "merge/normal_article.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -16,6 +22,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
+#include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_manager.h"
@@ -69,6 +76,28 @@ TEST(HUDClearance, APopupMovesInFromTheEdgesAndOutFromUnderTheButtonsByAsLittleA
   for (const Rect& button : pinched) EXPECT_FALSE(button.Overlaps(moved));
   EXPECT_GE(moved.x, kMargin);
   EXPECT_LE(moved.Max().y, 1080 - kMargin);
+}
+
+// A plot's sign stands at the plot's edge: cut by the screen's edge it is over a plot in sight, so it is brought in
+// whole, however little of it shows; only a sign wholly out of sight stays with its plot.
+TEST(HUDClearance, APlotsSignThatShowsAtAllIsBroughtInWhole) {
+  const Rect avatar{0, 900, 420, 180};
+  const ClearCase cases[] = {
+      {"clear of everything, it stays", {800, 400, 300, 100}, {avatar}, {0, 0}},
+      {"its middle past the left edge, it comes in", {-200, 500, 300, 100}, {}, {kMargin + 200, 0}},
+      {"all but its end past the right edge, it comes in", {1900, 500, 300, 100}, {}, {1920 - kMargin - 2200, 0}},
+      {"cut at the top left behind the avatar, it comes in and below it",
+       {-150, 1000, 300, 100},
+       {avatar},
+       {kMargin + 150, 900 - kMargin - 1100}},
+      {"wholly past the right edge, it stays with its plot", {1930, 500, 300, 100}, {}, {0, 0}},
+      {"wholly below the screen, it stays with its plot", {800, -120, 300, 100}, {}, {0, 0}},
+  };
+  for (const ClearCase& each : cases) {
+    EXPECT_EQ(HUDClearance::ShiftClear(each.popup, kScreen, each.buttons, kMargin, HUDClearance::Reach::PartInView),
+              each.shift)
+        << each.story;
+  }
 }
 
 // The rect of the widget's pictures and words on the screen.
@@ -130,6 +159,51 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   const std::optional<Rect> away = OnScreen(*request);
   ASSERT_TRUE(away);
   EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
+}
+
+// On the island, a locked plot's sign stands with its middle past the screen's left edge, as when the camera has gone
+// right: the sign shows whole, clear of the buttons; further out, where none of it would show, it stays with its plot.
+TEST(HUDClearance, AnIslandsPlotSignAtTheScreensEdgeShowsWholeUntilItsPlotGoesOutOfSight) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+  const Vec2 screen = platform::Screen::Size();
+  Ptr<HUDUnlockPlot> sign;
+  for (const int groupId : plots.Plots()) {
+    const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
+    if (!each || !each->HudObject()->ActiveInHierarchy()) continue;
+    const std::optional<Rect> at = OnScreen(*each);
+    if (at && at->y > 0.2f * screen.y && at->Max().y < 0.6f * screen.y) sign = each;
+  }
+  ASSERT_TRUE(sign) << "the island has a locked plot with its sign low on the screen, clear of the top bar";
+  const platform::Camera& camera = *platform::Camera::Main();
+  platform::Node& go = *sign->HudObject();
+  // Puts the sign where, at rest, its middle stands at `x` on the screen, and answers that rest.
+  const auto restMiddleAt = [&](float x) {
+    const Rect at = *OnScreen(*sign);
+    const Vec3 from = camera.ScreenToWorldPoint(Vec3(at.Center(), 0));
+    const Vec3 to = camera.ScreenToWorldPoint(Vec3(x, at.Center().y, 0));
+    go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+    EXPECT_NEAR(OnScreen(*sign)->Center().x, x, 1);
+    const Vec3 rest = go.LocalPosition();
+    game.Frames(3);
+    return rest;
+  };
+
+  const float width = OnScreen(*sign)->width;
+  const Vec3 cut = restMiddleAt(-0.2f * width);
+  const Rect shown = *OnScreen(*sign);
+  EXPECT_GE(shown.x, 0) << "the sign is cut at the left edge";
+  EXPECT_NEAR(shown.width, width, 1);
+  EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+  EXPECT_NE(go.LocalPosition(), cut);
+
+  const Vec3 away = restMiddleAt(-width);
+  EXPECT_EQ(go.LocalPosition(), away) << "a sign wholly out of sight stays with its plot";
+
+  const Vec3 middle = restMiddleAt(screen.x / 2);
+  EXPECT_EQ(go.LocalPosition(), middle) << "in the middle of the screen it stands over its plot";
 }
 
 }  // namespace

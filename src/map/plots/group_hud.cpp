@@ -6,6 +6,7 @@
 #include "config/messages.h"
 #include "core/game_server.h"
 #include "hud/core/hud_model.h"
+#include "hud/hud_manager.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
 #include "map/plots/group_logic.h"
@@ -53,6 +54,7 @@ void GroupHud::CreateHud(int groupId) {
   plotMap.Add(groupId, hud);
   hud->SetModel(model);
   RefreshHud(groupId);
+  HUDManager::GetInstance().KeepSignInView(hud);
 }
 
 void GroupHud::OnUnlock(int groupId) {
