@@ -4,6 +4,7 @@
 #include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "tasks/views/ui_daily_task_view.h"
 #include "tests/support/map_game.h"
@@ -42,6 +43,32 @@ TEST(DailyTaskTips, ARibbonShutBeforeItsEndLeavesNoSlotTakenOrShowing) {
   EXPECT_FALSE(slot(2)->ActiveSelf());
   // A finished task's ribbon is green, as what is done is, so that it does not read as a warning.
   EXPECT_EQ(slot(0)->Find("MsgPanel/Bg")->GetComponent<platform::Image>()->Sprite()->Name(), "ui_ribbon_green");
+}
+
+// A daily task and a pass task done by one merge: both ribbons play at once, one under the other, and neither covers
+// the other's words once they have sprung up.
+TEST(DailyTaskTips, TwoRibbonsAtOnceStandApartAndReadWhole) {
+  MapGame game;
+  UIManager& views = UIManager::GetInstance();
+  for (const int color : {0, 1}) {
+    const auto model = Make<UIDailytaskCompleteTipsViewModel>();
+    model->descKey = "每日任务20007";
+    model->colorType = color;
+    views.Open(UIDefine::UIDailytaskCompleteTipsView, model);
+  }
+  game.Wait(0.4f);
+  const auto ribbon = [&](int index) {
+    const Ref<platform::Node> bg = views.GetPanelView(UIDefine::UIDailytaskCompleteTipsView)
+                                       ->Root()
+                                       ->Find(Format("Panel/Item_Panel/Item_{0}/MsgPanel/Bg", index));
+    EXPECT_TRUE(bg->ActiveInHierarchy()) << "slot " << index;
+    return platform::RectLayout::Of(*bg)->WorldBounds();
+  };
+  const Rect first = ribbon(0);
+  const Rect second = ribbon(1);
+  EXPECT_FALSE(first.Overlaps(second)) << "the second ribbon covers the first";
+  EXPECT_GT(first.Min().y - second.Max().y, 0.1f * first.Size().y) << "the ribbons touch";
+  views.Close(UIDefine::UIDailytaskCompleteTipsView, true);
 }
 
 }  // namespace

@@ -143,6 +143,18 @@ void AddTaskSamples(Gallery& gallery) {
              return model;
            })
       .seconds = 0.3f;
+  // A daily task and a pass task finished by one merge.
+  gallery
+      .Add("UIDailytaskCompleteTipsView.two",
+           [] {
+             for (const int color : {0, 1}) {
+               auto model = Make<UIDailytaskCompleteTipsViewModel>();
+               model->descKey = "每日任务20007";
+               model->colorType = color;
+               UIManager::GetInstance().Open(UIDefine::UIDailytaskCompleteTipsView, model);
+             }
+           })
+      .seconds = 0.4f;
   gallery.Add(UIDefine::UISystemOpenIconFlyView,
               [] { return Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::DailyTask); });
   gallery.Add("UISystemOpenIconFlyView.newbie",
