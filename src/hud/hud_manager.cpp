@@ -31,6 +31,14 @@ HUDManager::HUDList Snapshot(const HUDManager::HUDList* list) { return list ? *l
 
 // The widget of that kind in a list; with hideOthers, the list's other widgets are hidden on the way.
 Ptr<HUDBase> FindKind(const HUDManager::HUDList& list, HUDType kind, bool hideOthers) {
+  // Only a hide can change the list while it is walked, so only then is the walk over a copy: a timed job's widget
+  // is found here every frame.
+  if (!hideOthers) {
+    for (auto view = list.rbegin(); view != list.rend(); ++view) {
+      if ((*view)->Kind() == kind) return *view;  // the last of the kind, as the walk below finds
+    }
+    return nullptr;
+  }
   Ptr<HUDBase> match;
   for (const Ptr<HUDBase>& view : Snapshot(&list)) {
     if (view->Kind() == kind) {

@@ -2,10 +2,40 @@
 
 namespace fern {
 
+namespace {
+
+// Emptying a callback costs a good deal more than seeing that it is empty, which most of a model's are. Whatever binds
+// a callback gives it a thunk, so one without is empty.
+template <class Callback>
+void Empty(Callback& callback) {
+  if (callback.Bound().thunk) callback = nullptr;
+}
+
+}  // namespace
+
+// Field by field, in place: a timed job's widget is given its model again every frame, and a model made afresh to copy
+// from costs as much as the rest of that refresh. Keep this in step with the fields' initial values.
 void HUDModelBase::Release() {
-  HUDModelBase fresh;
-  fresh.callback_3 = callback_3;
-  *this = fresh;
+  hudType = HUDType::None;
+  spriteID = -1;
+  costType = -1;
+  costValue = -1;
+  hideCountdown = -1;
+  descKey.clear();
+  desc.clear();
+  long_1 = 0;
+  float_1 = float_2 = 0;
+  bool_1 = bool_2 = bool_3 = false;
+  int_1 = int_2 = int_3 = 0;
+  string_1.clear();
+  string_2.clear();
+  string_3.clear();
+  vector2_1 = vector2_2 = vector2_3 = vector2_4 = Vec2{COORD_MULTIPLE};
+  list_1.clear();
+  Empty(callback);
+  Empty(callback_1);
+  Empty(callback_2);
+  Empty(OnHideCallback);
 }
 
 void HUDModel::Release() {
