@@ -6,6 +6,8 @@
 #include "core/bus/subscriptions.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "tasks/messages.h"
+#include "tasks/task_model.h"
 #include "tasks/views/ui_daily_task_view.h"
 #include "tests/support/map_game.h"
 #include "tutorial/messages.h"
@@ -62,6 +64,35 @@ TEST(DailyTaskGate, ItsGuideLoopsTheArrowAndAnOpenedFeaturesIconFliesToTheButton
   EXPECT_NE(gate->GetPosition(), Vec3(0));
   EXPECT_NEAR(ends[0].x, button.x, 0.5f);
   EXPECT_NEAR(ends[0].y, button.y, 0.5f);
+}
+
+// Reports of one merge's tasks come 2 seconds apart: the bar stays out from the first to the last, rather than sliding
+// away and back between each, and goes once the last has been read.
+TEST(DailyTaskGate, ReportsInARowKeepTheBarOutUntilTheLastHasBeenRead) {
+  MapGame game;
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIDailyTaskGateView)) views.Open(UIDefine::UIDailyTaskGateView);
+  game.Wait(0.5f);
+  const auto gate = views.GetPanelView<UIDailyTaskGateView>(UIDefine::UIDailyTaskGateView);
+  gate->Show("Panel/LeftUp");
+  const Ref<platform::Node> bar = gate->Child("Panel/LeftUp/btn_DailyTask/Mask/Content");
+  const float away = bar->LocalPosition().x;
+  ASSERT_LT(away, -100) << "the bar starts away";
+  for (const int owned : {1, 2, 3}) {
+    auto task = Make<TaskModel>();
+    task->taskId = "30004";
+    task->taskOwnedNum = owned;
+    task->taskStuta = TaskStuta::OnGoning;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+  }
+  game.Wait(0.5f);
+  // The third report comes 4 seconds after the first.
+  for (float time = 0.5f; time < 4.6f; time += 0.1f) {
+    ASSERT_NEAR(bar->LocalPosition().x, 0, 0.01f) << "the bar slid at " << time << " s";
+    game.Wait(0.1f);
+  }
+  game.Wait(3);
+  EXPECT_NEAR(bar->LocalPosition().x, away, 0.01f) << "it goes once the last report has been read";
 }
 
 }  // namespace
