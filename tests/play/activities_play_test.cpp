@@ -634,6 +634,16 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   FairPrizes prizes;
   game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
   game.WaitUntil("the fair's window greets its start", [] { return Open(UIDefine::UIActivityCasualStartView); });
+  game.Wait(1);
+  // It says where its tokens come from.
+  const auto text = [&](std::string_view part) {
+    return game.Find(Format("UIActivityCasualStartView/MainPanel/CodeControl/{0}", part))
+        ->GetComponent<platform::Text>()
+        ->GetText();
+  };
+  EXPECT_EQ(text("Desc1"), "A merge on Home Island or the Pets' Island may give a token.");
+  EXPECT_EQ(text("Desc2"),
+            "The further up its chain, the more tokens a merge gives. Coins, gems, boxes and eggs give none.");
   PutAwayAfterMerging(game);
   ASSERT_EQ(Fair()->ActivityData->activityScore, 0);
   const PointList* stages = Fair()->ActivityInfo->PointInfo();

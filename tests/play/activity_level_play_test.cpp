@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/operational_activities.h"
+#include "activities/views/ui_activity_model.h"
 #include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
 #include "activitylevel/new_activity_task_control.h"
@@ -81,6 +82,7 @@ constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock be
 constexpr int kHour = 3600;
 constexpr int kFair = 3402;
 constexpr int kFloat = 50102;
+constexpr int kSeaGlass = 50101;
 constexpr int kTurtle = 50205;  // the crabs' chain's last, which no task of the tide pools asks for
 constexpr int kBerryBush = 50801;
 constexpr int kGardenBasket = 30101;
@@ -1100,6 +1102,62 @@ TEST(ActivityLevel, TheMysteryJarOpensByItselfOnceItsShowTimeIsSpentOnTheMap) {
   game.Wait(330);
   EXPECT_FALSE(IsOpen(UIDefine::UIMysteryJarView)) << "only once";
   EXPECT_EQ(ActivityShopProxy::Current()->JarTimeElapsed(kTide), 300);
+}
+
+int TidePoints() {
+  const Ptr<ActivityBundle> tide = GameServer::GetInstance().operationalActivities->Bundle(kTide);
+  return tide && tide->ActivityData ? tide->ActivityData->activityScore : -1;
+}
+
+// The tide pools' points come from the driftwood, and merges and trades give none: a cleared heap's ten points, waiting
+// in its shell, count once the player taps them in. The pools' window says so in a line of its own, under its title
+// banner, and its bar shows what was gathered.
+TEST(ActivityLevel, TheTidesPointsComeFromClearedDriftwoodAndItsWindowSaysSo) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  ASSERT_EQ(TidePoints(), 0);
+  ClearDriftwood(game, {2, -5});
+  game.WaitUntil("the heap's points in their shell", [] { return ReapMarkPicture({2, -5}) == "icon_point_tide"; }, 60);
+  EXPECT_EQ(TidePoints(), 0) << "not before they are taken in";
+  game.Tap(Cell{2, -5});
+  game.Wait(2);
+  PutAway(game);
+  EXPECT_EQ(TidePoints(), 10);
+  game.Tap(Cell{2, -5});
+  game.Wait(2);
+  PutAway(game);
+  EXPECT_EQ(TidePoints(), 10) << "taken once";
+
+  // The map's own three pieces of sea glass, in a row: the outer one dragged onto the middle makes a glass float,
+  // which the old sailor takes in a trade.
+  std::vector<Cell> glass;
+  for (const Ptr<NormalArticle>& piece : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kSeaGlass))
+    glass.push_back(piece->Coordinate());
+  ASSERT_EQ(glass.size(), 3u);
+  std::ranges::sort(glass, [](Cell a, Cell b) { return a.x < b.x; });
+  game.Drag(glass[2], glass[1]);
+  game.Wait(2);
+  ASSERT_EQ(LivingOf(kSeaGlass), 0) << "merged";
+  if (IsOpen(UIDefine::UIActivityOrderConversionView)) {
+    game.Tap("UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn");
+    game.Wait(2);
+  }
+  PutAway(game);
+  EXPECT_EQ(TidePoints(), 10) << "neither the merge nor the trade gives points";
+
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = GameServer::GetInstance().operationalActivities->Bundle(kTide);
+  UIManager::GetInstance().Open(UIDefine::UIActivityStartView, model);
+  game.WaitUntil("the pools' window", [] { return IsOpen(UIDefine::UIActivityStartView); });
+  game.Wait(1);
+  const auto text = [&](std::string_view path) {
+    const Ref<platform::Node> node = game.Find(Format("UIActivityStartView/CodeControl/{0}", path));
+    return node && node->ActiveInHierarchy() ? node->GetComponent<platform::Text>()->GetText() : std::string();
+  };
+  EXPECT_EQ(text("Title/Text"), "Tide Pool Dash");
+  EXPECT_EQ(text("HowText"),
+            "Clear driftwood on the pools' map. Each heap leaves 10 points in a shell: tap it to take them.");
+  EXPECT_EQ(text("PointTextRight"), "10 / 20");
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ std::filesystem::path Scheduled() {
 }
 
 constexpr int kRose = 20105;  // the fifth of its chain: each merge of it scores four
+constexpr int kCopperCoin = 20701;
 
 ScoreRankStorageProxy& Store() { return *GameServer::GetInstance().player->scoreRankStorageProxy; }
 
@@ -166,6 +167,27 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   MergeFiveRoses(game);
   EXPECT_EQ(Points(), 8) << "four for each of the two merges";
   EXPECT_FALSE(Open(UIDefine::UIScoreRankView)) << "below the joining score";
+  // Coins are prizes, not one of the island's own chains: merging them scores nothing.
+  const Cell coins = FreeRowStart(4);
+  const int coinsBefore = game.CountOf(kCopperCoin);
+  for (const int x : {0, 1, 3}) game.Put(kCopperCoin, coins + Cell(x, 0));
+  PutAwayPopups(game);
+  game.Drag(coins + Cell(3, 0), coins + Cell(1, 0));
+  game.Settle();
+  PutAwayPopups(game);
+  ASSERT_EQ(game.CountOf(kCopperCoin), coinsBefore) << "merged";
+  EXPECT_EQ(Points(), 8) << "a coin merge scores nothing";
+  // Below the joining score, the ranking's window says which merges score.
+  game.Tap("UIActivityGateView/ActivityGate_Rank/Btn");
+  game.WaitUntil("the window", [] { return Open(UIDefine::UIScoreRankView); });
+  game.Wait(1);
+  const Ref<platform::Node> how = game.Find("UIScoreRankView/Panel/BG/UnJoin/HowText");
+  ASSERT_TRUE(how && how->ActiveInHierarchy());
+  EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
+            "Merges on Home Island score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 "
+            "further up. Coins, gems, boxes and eggs score nothing.");
+  game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
+  game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
   while (Points() < Store().JoinScore()) MergeFiveRoses(game);
   game.WaitUntil("the list, which opens by itself on joining", [] { return ListPage() != nullptr; });
   game.WaitUntil("the rows", [] { return !ListPage()->Presenter().DataList().empty(); });
