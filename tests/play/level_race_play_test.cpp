@@ -200,6 +200,10 @@ TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsSt
   WaitForHome(game);
   CloseRaceWindow(game);
   OpenRaceByItsGate(game);
+  // A new player's ten spare points of energy stand over its cap of twenty, and read in green, as on the currency bar.
+  EXPECT_EQ(
+      game.Find("UILevelActivityView/Panel/UIPhysicalBar/Bg/text_Progress")->GetComponent<platform::Text>()->GetText(),
+      "<color=#309403>30</color>/20");
   EXPECT_FALSE(Shown(game, Slot(0, "img_Clock1"))) << "the first level is open";
   EXPECT_TRUE(Shown(game, Slot(1, "img_Clock1"))) << "the second is locked";
   EXPECT_TRUE(Shown(game, Slot(0, "LingXingPanel"))) << "the highest level open";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/text/text_style.h"
 #include "ui/core/ui_element.h"
 
 namespace fern {
@@ -12,6 +15,9 @@ class UIPhysicalBar : public UIElement {
 
   // Once a frame, from the window that holds it.
   void Update() const;
+
+ private:
+  mutable std::optional<platform::Underlay> authoredOutline;  // the count's own, before an over-cap one replaced it
 };
 
 }  // namespace fern
