@@ -26,6 +26,7 @@ using Json = nlohmann::json;
 using Stage = NetworkConnect::ConnectStage;
 
 constexpr int kTimeout = 5000;
+constexpr int kPullTimeout = 10000;
 constexpr int kAccepted = 200;
 constexpr int kRewardBubble = 3;
 
@@ -150,13 +151,17 @@ NetWorkHelper::Callback MailSystemControl::SettleOne(const Action<EmailReceiveIt
          const auto show = [&] {
            if (callback) callback(taken);
          };
-         if (taken.code != kAccepted) return show();
-         // A window that has closed since the tap shows nothing: the goods go their own way.
-         if (!MailWindowOpen()) {
+         const bool windowOpen = MailWindowOpen();
+         if (taken.code != kAccepted) {
+           show();
+         } else if (windowOpen) {
+           Credit(taken.items, show);
+         } else {
+           // A window that has closed since the tap shows nothing: the goods go their own way.
            if (unanswered) unanswered();
-           return Credit(taken.items, [] {});
+           Credit(taken.items, [] {});
          }
-         Credit(taken.items, show);
+         if (!windowOpen) PullRedPoint();
        }},
       unanswered);
 }
@@ -172,12 +177,16 @@ NetWorkHelper::Callback MailSystemControl::SettleAll(const Action<EmailReceivedA
          const auto show = [&] {
            if (callback) callback(all);
          };
-         if (all.code != kAccepted) return show();
-         if (!MailWindowOpen()) {
+         const bool windowOpen = MailWindowOpen();
+         if (all.code != kAccepted) {
+           show();
+         } else if (windowOpen) {
+           Credit(GetRewardDatas(all), show);
+         } else {
            if (unanswered) unanswered();
-           return Credit(GetRewardDatas(all), [] {});
+           Credit(GetRewardDatas(all), [] {});
          }
-         Credit(GetRewardDatas(all), show);
+         if (!windowOpen) PullRedPoint();
        }},
       unanswered);
 }
@@ -299,6 +308,16 @@ void MailSystemControl::DropBubble(const std::vector<ReadAndReceiveEmailResultIt
 }
 
 // The red point.
+
+// A claim settled with no window open, as one that a restart left open is, has changed the mailbox on the service's
+// side since the last pull, which may have shown its goods still waiting; no cache is there to say otherwise, so the
+// service is asked again, as a home map's pull asks it.
+void MailSystemControl::PullRedPoint() {
+  NetWorkHelper::UserGetRequest("email/pullEmail", kPullTimeout, {},
+                                {this, [](Stage stage, const std::string& text, int64_t) {
+                                   if (stage == Stage::Success) Notify(MSG_MAIL_RECEIVE, text);
+                                 }});
+}
 
 void MailSystemControl::MailNotify(std::string text) {
   try {

@@ -131,6 +131,8 @@ class MailSystemControl : public Object, public IServiceHandler {
   void Claim(std::string_view path, const RequestFields& fields, const NetWorkHelper::Callback& settle);
   NetWorkHelper::Callback SettleOne(const Action<EmailReceiveItemsData>& callback, const Action<>& unanswered);
   NetWorkHelper::Callback SettleAll(const Action<EmailReceivedAllItemsData>& callback, const Action<>& unanswered);
+  // Asks the service again whether mail waits, and hands its answer on as a home map's pull does.
+  void PullRedPoint();
   // Credits the goods of an accepted answer once `show` has let the window show them.
   void Credit(const std::vector<ReadAndReceiveEmailResultItemData>& goods, const std::function<void()>& show);
 

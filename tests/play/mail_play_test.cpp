@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "base/errors.h"
 #include "base/format.h"
@@ -10,6 +15,7 @@
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/app/files.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
@@ -25,6 +31,8 @@
 
 namespace fern {
 namespace {
+
+using Json = nlohmann::json;
 
 constexpr int64_t kDiamond = 1002;
 constexpr int64_t kGold = 1013;
@@ -168,6 +176,40 @@ TEST(MailInPlay, TheEmptyMailboxSaysWhetherItHoldsNoMailOrCannotBeReached) {
   game.Wait(1);
   EXPECT_TRUE(Shown(game, "UIMailView/NonePanel"));
   EXPECT_EQ(Hint(game), Localize("邮件列表为空"));
+}
+
+// A letter's goods claimed just before the game is killed, with the web service out of reach: the next start pulls the
+// red dot while the goods still wait, then sends the claim again. Once it is settled the dot shows what the service
+// holds: gone with the only letter taken, kept while another letter waits unread.
+TEST(MailInPlay, TheRedDotFollowsAClaimThatARestartSettles) {
+  for (const bool another : {false, true}) {
+    SCOPED_TRACE(another ? "another letter waits" : "the only letter");
+    const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+    const std::filesystem::path before = folder / "diamonds_before";
+    KilledIn([&] {
+      MapGame game({.dataFolder = folder, .offline = false});
+      OpenMail(game);
+      game.Tap("UIMailView/Item");
+      WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+      if (another) {
+        services::MailStandIn::Post(services::StandIns::Current().Folder(),
+                                    {{"to", "*"}, {"title", "A note from the harbour"}, {"items", Json::array()}});
+      }
+      platform::Files::Write(before, std::to_string(Coins(kDiamond)));
+      services::StandIns::Current().SetFault(services::Service::Web, services::Fault::Refuse);
+      game.Tap("UIMailView/btn_Receive");
+      game.Wait(1);
+      std::fflush(nullptr);
+      kill(getpid(), SIGKILL);
+    });
+    InAnotherRun([&] {
+      MapGame game({.dataFolder = folder, .offline = false});
+      game.Wait(6);
+      EXPECT_EQ(Coins(kDiamond), std::stoi(platform::Files::Read(before).value_or("0")) + 20) << "the claim is settled";
+      EXPECT_EQ(GameServer::GetInstance().mailSystemControl->IsShowMailPoint(), another);
+      EXPECT_EQ(Shown(game, "UIPlayerLevelHeroicView/btn_Mail/RedPoint"), another);
+    });
+  }
 }
 
 // Mail that the operator sends while the game runs arrives at the next pull, two minutes on.
