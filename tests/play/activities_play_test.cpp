@@ -33,6 +33,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "shop/messages.h"
@@ -180,6 +181,58 @@ void WriteOneActivity(const std::filesystem::path& folder, int id, int type, int
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json",
                nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+}
+
+// Where the player sees a gate's button, on the screen.
+Rect GateOnScreen(MapGame& game, std::string_view name) {
+  const Ref<platform::Node> button = game.Find(std::string("UIActivityGateView/") + std::string(name) + "/Btn");
+  const platform::RectLayout* layout = platform::RectLayout::Of(*button);
+  const Rect local = layout->LocalRect();
+  const Vec2 low = layout->LocalToScreen(local.Min());
+  const Vec2 high = layout->LocalToScreen(local.Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// On a 4:3 screen, where there is room for few gates between the home level panel and the buttons down the right, the
+// gates still stand in one row along the top, off the island; and when the mining orders end and their gate hides, the
+// buff's gate beside it stays where the player's finger was going.
+TEST(ActivitiesInPlay, TheGatesStandInOneRowAlongTheTopAndStayPutWhenOneEnds) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  nlohmann::json activities = nlohmann::json::array();
+  for (const auto& [id, type, close] : {std::tuple{kBuff, 3, 4 * kHour}, std::tuple{kOrder, 6, 3 * kHour}}) {
+    activities.push_back({{"act_id", id},
+                          {"type", type},
+                          {"line_id", id * 100},
+                          {"level_id", 9998},
+                          {"anchor", kFirstMorning - 10},
+                          {"period", 7 * 24 * kHour},
+                          {"preview", 0},
+                          {"start", kHour},
+                          {"reward", 2 * kHour},
+                          {"close", close}});
+  }
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
+  MapGame game({.dataFolder = folder, .offline = false});
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.WaitUntil("both gates",
+                 [&] { return GateShown(game, "ActivityGate_Buff") && GateShown(game, "ActivityGate_Order"); });
+  game.Wait(1);
+  const Rect buff = GateOnScreen(game, "ActivityGate_Buff");
+  const Rect order = GateOnScreen(game, "ActivityGate_Order");
+  EXPECT_NEAR(buff.y, order.y, 1) << "one row";
+  EXPECT_LT(buff.Max().x, order.x) << "side by side";
+  EXPECT_GT(order.y, platform::Screen::kHeight * 0.65f) << "along the top";
+
+  for (int hour = 0; hour < 3; ++hour) {
+    game.Away(kHour);
+    game.Wait(1);
+  }
+  ASSERT_FALSE(GateShown(game, "ActivityGate_Order")) << "the orders have closed";
+  ASSERT_TRUE(GateShown(game, "ActivityGate_Buff"));
+  const Rect after = GateOnScreen(game, "ActivityGate_Buff");
+  EXPECT_NEAR(after.x, buff.x, 0.5f) << "the buff's gate moved";
+  EXPECT_NEAR(after.y, buff.y, 0.5f) << "the buff's gate moved";
 }
 
 TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {

@@ -337,6 +337,12 @@ void UIActivityGateView::OnLoaded() {
   activityRoots.clear();
   for (int slot = 1; slot <= ACTIVITY_ROOT_COUNT; ++slot)
     activityRoots.push_back(Child(Format("Panel/Content/{0}", slot)));
+  for (const Ref<Node>& slot : activityRoots) {
+    if (platform::RectLayout* layout = platform::RectLayout::Of(*slot)) {
+      layout->SetAnchors({1, 1}, {1, 1});
+      layout->SetPivot({1, 1});
+    }
+  }
 }
 
 void UIActivityGateView::OnOpen(const Ptr<IUIModel>&) {
@@ -347,6 +353,7 @@ void UIActivityGateView::OnOpen(const Ptr<IUIModel>&) {
   }
   whileOpen.Add(MSG_ACTIVITY_REACH_POINT_NEW, {this, &UIActivityGateView::RefreshPoint});
   whileOpen.Add(MSG_TUTORIAL_EVENT, {this, [](int, bool) {}});
+  placed.assign(activityRoots.size(), false);
 }
 
 void UIActivityGateView::OnHide() {
@@ -362,6 +369,37 @@ void UIActivityGateView::Update(float deltaTime) {
     bool any = false;
     for (const Ptr<Node>& child : slot->Children()) any |= child->ActiveSelf();
     if (slot->ActiveSelf() != any) slot->SetActive(any);
+  }
+  PlaceSlots();
+}
+
+void UIActivityGateView::PlaceSlots() {
+  constexpr float kSpacing = 14;
+  const platform::RectLayout* strip = content ? platform::RectLayout::Of(*content) : nullptr;
+  if (!strip) return;
+  placed.resize(activityRoots.size(), false);
+  std::vector<platform::RectLayout*> row;
+  float width = 0;
+  for (size_t index = 0; index < activityRoots.size(); ++index) {
+    const Ref<Node>& slot = activityRoots[index];
+    if (!slot) continue;
+    if (slot->ActiveSelf()) placed[index] = true;
+    platform::RectLayout* layout = platform::RectLayout::Of(*slot);
+    if (!placed[index] || !layout) continue;
+    width += (row.empty() ? 0 : kSpacing) + layout->Width();
+    row.push_back(layout);
+  }
+  const float room = strip->Width();
+  const float scale = width > room && width > 0 ? room / width : 1;
+  // From the right-hand end, the last slot first.
+  float right = 0;
+  for (auto each = row.rbegin(); each != row.rend(); ++each) {
+    platform::RectLayout& layout = **each;
+    const Vec2 position{-right, 0};
+    if (layout.AnchoredPosition() != position) layout.SetAnchoredPosition(position);
+    const Vec3 size{scale, scale, 1};
+    if (layout.GetNode().LocalScale() != size) layout.GetNode().SetLocalScale(size);
+    right += (layout.Width() + kSpacing) * scale;
   }
 }
 

@@ -78,10 +78,15 @@ class UIActivityGateView : public UIBaseView {
 
  private:
   void CreateGates();
+  // The gates stand in one row along the top, against the buttons down the right, made smaller where a narrow screen
+  // has no room for them all. A slot keeps its place while the screen is open, even while its gates are hidden, so
+  // that nothing moves under a finger reaching for a gate when another one's activity ends.
+  void PlaceSlots();
 
   Ptr<UIActivityGatePresenter> presenter;
   Ref<Node> content;
   std::vector<Ref<Node>> activityRoots;
+  std::vector<bool> placed;  // each slot that has shown a gate since the screen opened
   OrderedMap<int, Ptr<ActivityGate>> activityGates;
 };
 
