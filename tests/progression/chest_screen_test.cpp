@@ -8,6 +8,8 @@
 #include "core/messages.h"
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -16,6 +18,7 @@
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -100,6 +103,41 @@ TEST(ChestScreen, EmptySlotsSayHowChestsAreWonAndTheBarHidesInALevel) {
   root->GetComponent<platform::RectLayout>()->SetAnchoredPosition({1, 2});
   Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_OUTPOST, -1);
   EXPECT_EQ(Placed(root), Vec2(1, 2)) << "the same state again is ignored";
+}
+
+// What a piece of the interface covers on the screen.
+Rect OnScreen(const platform::Node& node) {
+  const Rect bounds = platform::RectLayout::Of(node)->WorldBounds();
+  const platform::Camera& camera = *UIManager::GetInstance().UICamera();
+  return Rect::FromCorners(Vec2(camera.WorldToScreenPoint(Vec3(bounds.Min(), 0))),
+                           Vec2(camera.WorldToScreenPoint(Vec3(bounds.Max(), 0))));
+}
+
+// On the old homeland the strip names what it holds, and stands whole on the screen, left of the settings and mail
+// buttons in the corner and above the event buttons' row, at every shape from 4:3 to 21:9.
+TEST(ChestScreen, TheBarIsNamedAndStandsClearOfTheHomelandsCornerButtons) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UIHomelandView, Make<UILevelModel>(9999));
+  views.Open(UIDefine::UIEpitaphBarView);
+  Notify(MSG_GAME_NOTIFY_CURRENTSTATE, GAME_STATE_LEVEL_HOMELAND, 9999);
+  game.Wait(0.5f);
+  EXPECT_EQ(TextOf(game, std::string(kBarRoot) + "/EpitaphViews/text_Caption"),
+            Localization::GetInstance().Format("UI宝箱界面标题"));
+  for (const int width : {1440, 1920, 2520}) {
+    platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+    game.Wait(0.2f);
+    const Rect bar = OnScreen(*game.Find(std::string(kBarRoot) + "/EpitaphViews"));
+    EXPECT_GE(bar.x, 0) << width;
+    EXPECT_LE(bar.Max().x, static_cast<float>(width)) << width;
+    EXPECT_GE(bar.y, platform::Screen::kHeight - 200.0f) << "the bar reaches down to the event buttons at " << width;
+    for (const char* corner : {"btn_Setting", "btn_Mail"}) {
+      const Rect button = OnScreen(*game.Find(std::string("UIHomelandView/Panel/Content_RU/") + corner));
+      EXPECT_FALSE(bar.Overlaps(button)) << corner << " stands on the bar at " << width;
+    }
+  }
 }
 
 }  // namespace
