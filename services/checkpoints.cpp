@@ -13,12 +13,15 @@ constexpr char kPatience[] = "PRAGMA busy_timeout = 10000";
 
 }  // namespace
 
-Checkpoints::Checkpoints(SQLiteHelper& database, const std::filesystem::path& file) : own(file) {
-  // A write is kept once it is in the log, which outlives the process however it ends.
+Checkpoints::Checkpoints(SQLiteHelper& database, const std::filesystem::path& file) : service(database), own(file) {
+  // A write is kept once it is in the log, which outlives the process however it ends. The service's connection never
+  // syncs: with the log written afresh after a fold, it would sync its header, and every change queued behind that
+  // commit would wait for the disk. The folding syncs the log before it copies from it, and the file after.
   database.ExecuteQuery("PRAGMA journal_mode = WAL");
-  database.ExecuteQuery("PRAGMA synchronous = NORMAL");
+  database.ExecuteQuery("PRAGMA synchronous = OFF");
   database.ExecuteQuery("PRAGMA wal_autocheckpoint = 0");
   database.ExecuteQuery(kPatience);
+  own.ExecuteQuery("PRAGMA synchronous = FULL");
   own.ExecuteQuery(kPatience);
   folder = std::thread([this] { Run(); });
 }
@@ -31,6 +34,12 @@ Checkpoints::~Checkpoints() {
   woken.notify_all();
   folder.join();
   Fold();
+  // The last connection to close folds back what is left and removes the log, and must sync the file first.
+  try {
+    service.ExecuteQuery("PRAGMA synchronous = NORMAL");
+  } catch (const std::exception&) {
+    // It closes as it is; the fold above has left it little or nothing to copy.
+  }
 }
 
 void Checkpoints::Run() {

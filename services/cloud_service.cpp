@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/errors.h"
 #include "cloudstore/sync/request.pb.h"
@@ -128,6 +129,18 @@ Update UpdateOf(const wire::Row& row) {
 
 // The most changes written in one commit: the first of them is answered after the last is written.
 constexpr size_t kMostTogether = 64;
+// A change this large takes a while to write, so it is written apart from the ordinary ones that wait beside it.
+constexpr size_t kLargeChange = kLargeWork;
+// Enough of the file kept in memory that a large archive written again finds what it replaces there, rather than
+// reading each part of it back before it lets it go.
+constexpr char kWritersMemory[] = "PRAGMA cache_size = -16384";
+
+// A new file is made of pages four times the usual size, so that a large archive spans a quarter as many, each written,
+// freed and read once; a file made before keeps its own.
+SQLiteHelper& WithLargerPages(SQLiteHelper& database) {
+  database.ExecuteQuery("PRAGMA page_size = 16384");
+  return database;
+}
 constexpr int kUnavailable = 503;
 constexpr char kPatience[] = "PRAGMA busy_timeout = 10000";
 
@@ -158,7 +171,7 @@ class CloudService::Hold {
 };
 
 CloudService::CloudService(const std::filesystem::path& file)
-    : file(file), database(file), checkpoints(database, file) {
+    : file(file), database(file), checkpoints(WithLargerPages(database), file) {
   database.CreateTableIfNotExist(kArchives, "id TEXT PRIMARY KEY, archive TEXT, system TEXT");
   const std::vector<SQLiteHelper::Row> columns = database.ExecuteQuery("PRAGMA table_info(archives)");
   if (std::ranges::none_of(columns, [](const SQLiteHelper::Row& column) {
@@ -166,6 +179,7 @@ CloudService::CloudService(const std::filesystem::path& file)
       })) {
     database.ExecuteQuery("ALTER TABLE archives ADD COLUMN system TEXT");
   }
+  database.ExecuteQuery(kWritersMemory);
   writer = std::thread([this] { Run(); });
 }
 
@@ -304,15 +318,34 @@ void CloudService::Run() {
     changed.wait(guard, [this] { return stopping || !toWrite.empty(); });
     // What waits when the service stops is written still.
     if (toWrite.empty()) return;
-    std::vector<std::shared_ptr<Change>> together;
-    while (!toWrite.empty() && together.size() < kMostTogether) {
-      together.push_back(std::move(toWrite.front()));
-      toWrite.pop_front();
-    }
+    std::vector<std::shared_ptr<Change>> together = NextTogether();
     guard.unlock();
     Write(together);
     guard.lock();
   }
+}
+
+// An archive goes with every change of its that waits, and is written as the latest of them stands, so that what it
+// was before is never written after it. The archives whose latest change is ordinary go first, together; one whose
+// latest change is large goes alone, once no ordinary one waits, so that it holds up only those that come while it is
+// written.
+std::vector<std::shared_ptr<CloudService::Change>> CloudService::NextTogether() {
+  const auto large = [this](const std::string& archiveId) {
+    const auto latest = unkept.find(archiveId);
+    return latest != unkept.end() && latest->second->stored.archive->size() >= kLargeChange;
+  };
+  std::set<std::string> chosen;
+  for (const std::shared_ptr<Change>& change : toWrite) {
+    if (chosen.size() == kMostTogether) break;
+    if (!large(change->archiveId)) chosen.insert(change->archiveId);
+  }
+  if (chosen.empty()) chosen.insert(toWrite.front()->archiveId);
+  std::vector<std::shared_ptr<Change>> together;
+  for (const std::shared_ptr<Change>& change : toWrite) {
+    if (chosen.contains(change->archiveId)) together.push_back(change);
+  }
+  std::erase_if(toWrite, [&](const std::shared_ptr<Change>& change) { return chosen.contains(change->archiveId); });
+  return together;
 }
 
 // The changes that came together are committed at once; an archive changed twice among them is written once, as it

@@ -25,7 +25,8 @@ namespace fern::services {
 //
 // A request is read, checked and worked out on the server's threads, beside the others; what it changes is written by
 // a thread of the service's own, which commits the changes that wait together, and the request is answered once its
-// change is kept. Until then the change stands in for the stored archive, so that the next request on it reads it.
+// change is kept. Until then the change stands in for the stored archive, so that the next request on it reads it. A
+// large archive is written on its own, after the ordinary changes that wait with it.
 class CloudService {
  public:
   explicit CloudService(const std::filesystem::path& file);
@@ -97,6 +98,8 @@ class CloudService {
   std::optional<Stored> Read(const std::string& archiveId, bool systemOnly);
 
   void Run();
+  // What is written next, taken from what waits. Called with the changes' lock held.
+  std::vector<std::shared_ptr<Change>> NextTogether();
   void Write(std::vector<std::shared_ptr<Change>>& changes);
 
   std::filesystem::path file;

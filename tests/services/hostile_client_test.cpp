@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "cloudstore/database/sqlite_helper.h"
@@ -340,6 +342,51 @@ TEST_F(HostileClient, OneCostlyRequestHoldsNobodyElse) {
   const auto answered = steady_clock::now();
   EXPECT_LT(answered, pushed.get()) << "the ordinary request waited for the large one";
   EXPECT_LT(answered - asked, std::chrono::milliseconds(500));
+}
+
+// A large save holds up only the changes that come while it is written: the ordinary pushes that wait beside it for the
+// disk are written and answered first, and it after them. Everything is kept.
+TEST_F(HostileClient, OrdinaryPushesThatWaitBesideALargeSaveAreNotAnsweredAfterIt) {
+  // One long text, quick to read, so that the disk is held for no more than a moment.
+  const std::string text(2 << 20, 'x');
+  const std::string big = R"({"Big":{"text":")" + text + "\"}}";
+  const std::vector<std::string> archives = {"archive-1", "large", "archive-2", "archive-3"};
+  for (const std::string& archive : archives) {
+    ASSERT_EQ(Send(Http("POST", "/document/sync/init", CloudHeaders(archive), R"({"Coins":{"gold":1}})")).status, 200);
+  }
+  std::mutex lock;
+  std::condition_variable done;
+  std::vector<std::string> answered;
+  const auto push = [&](const std::string& archive, std::string body) {
+    services::Request request{.method = "POST", .path = "/document/sync", .body = std::move(body)};
+    for (const auto& [name, value] : CloudHeaders(archive)) request.headers.Set(ToLower(name), value);
+    // The push is read and its change handed to the writing before this returns.
+    standIns.Cloud().Answer(request, [&, archive](services::Outcome outcome) {
+      const std::lock_guard guard(lock);
+      answered.push_back(outcome.Answered() ? archive : archive + " failed");
+      done.notify_all();
+    });
+  };
+
+  SQLiteHelper holder(standIns.Folder() / "cloud.sqlite");
+  holder.ExecuteQuery("PRAGMA busy_timeout = 5000");
+  holder.ExecuteQuery("BEGIN IMMEDIATE");
+  // The first change is taken to be written and waits for the disk; the others come while it waits.
+  push("archive-1", R"({"Coins":{"gold":2}})");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  push("large", big);
+  push("archive-2", R"({"Coins":{"gold":2}})");
+  push("archive-3", R"({"Coins":{"gold":2}})");
+  holder.ExecuteQuery("COMMIT");
+  {
+    std::unique_lock guard(lock);
+    ASSERT_TRUE(done.wait_for(guard, std::chrono::seconds(30), [&] { return answered.size() == archives.size(); }));
+  }
+  EXPECT_THAT(answered, testing::ElementsAre("archive-1", "archive-2", "archive-3", "large"));
+  for (const char* archive : {"archive-1", "archive-2", "archive-3"}) {
+    EXPECT_EQ(standIns.Cloud().TablesOf(archive), Json::parse(R"({"Coins":{"gold":2}})")) << archive;
+  }
+  EXPECT_TRUE(standIns.Cloud().TablesOf("large").at("Big").at("text") == text);
 }
 
 // A disk that takes its time over the services' writes holds the requests whose changes wait for it, and nothing else:
