@@ -135,7 +135,7 @@ void HUDHandlers::ShowWidgetsOfEverySprite(bool show) {
 // Creature work.
 
 void HUDHandlers::RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType,
-                                   ProgressArgs progressArgs, Action<std::string> callback) {
+                                   const ProgressArgs& progressArgs, const Action<std::string>& callback) {
   int followed = passiveID;
   HUDType type = HUDType::None;
   if (activeFunctionType == CHARACTER_FUNCTION_COLLECT) {
@@ -160,6 +160,8 @@ void HUDHandlers::RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, i
   }
   const Ptr<HUDModel> model = manager.GetHUDModel(followed, type);
   model->sprite = FindSprite(followed);
+  // Creatures report their work every frame: the record is copied once, into the model.
+  model->progressArgs = progressArgs;
   switch (type) {
     case HUDType::Sleeping:
     case HUDType::Building: model->callback = callback; break;
@@ -169,11 +171,10 @@ void HUDHandlers::RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, i
       model->costType = static_cast<int64_t>(NormalArticleTableData::CostType::Diamond);
       model->costValue = progressArgs.price;
       model->callback = callback;
-      progressArgs.userData_3 = std::to_string(activeFunctionType);
+      model->progressArgs.userData_3 = std::to_string(activeFunctionType);
       break;
     default: break;
   }
-  model->progressArgs = progressArgs;
   manager.DispatchHUDMSG(true, model);
 }
 

@@ -38,7 +38,7 @@ class HUDHandlers : public Object {
 
   // Creature work and the preview under a dragged creature.
   void RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType,
-                        ProgressArgs progressArgs, Action<std::string> callback);
+                        const ProgressArgs& progressArgs, const Action<std::string>& callback);
   void HideAIHUDFunc(int passiveSpriteID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType);
   void OperatorPreviewFunc(int behindSpriteId, int64_t type);
   void ReleaseChooseSprite();
