@@ -577,5 +577,45 @@ TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
   EXPECT_EQ(player.coin->Diamond(), diamonds - 5 * 10 - 15);
 }
 
+// A player who never won enough stars meets the race in its reward phase once: its window closes the race for them,
+// and its window does not come back, neither when the home island asks for the activities again nor from a queue.
+TEST(LevelRaceInPlay, AnEndedRaceSeenWithTooFewStarsStaysClosed) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const nlohmann::json activities = nlohmann::json::array({{{"act_id", kRace},
+                                                            {"type", 5},
+                                                            {"line_id", 350100},
+                                                            {"level_id", 9998},
+                                                            {"anchor", kFirstMorning - 3 * kHour},
+                                                            {"period", 7 * 24 * kHour},
+                                                            {"preview", 0},
+                                                            {"start", 0},
+                                                            {"reward", 2 * kHour},
+                                                            {"close", 6 * kHour}}});
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  WaitForHome(game);
+  CloseRaceWindow(game);
+  const auto state = [] {
+    const Ptr<ActivityBundle> bundle = LevelRankController::GetActivityBundle(kRace);
+    return bundle ? static_cast<int>(bundle->ActivityState) : -1;
+  };
+  EXPECT_NE(state(), static_cast<int>(ActivityState::REWARD));
+  EXPECT_TRUE(Entry().RewardReceive);
+  GameServer::GetInstance().operationalActivities->RequestActivity();
+  game.Wait(3);
+  EXPECT_NE(state(), static_cast<int>(ActivityState::REWARD)) << "not greeted again";
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView));
+  // A window of the race that waited in a map's queue meanwhile, as when the ended window was seen on another map,
+  // shows nothing of the closed race.
+  const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+  model->activityBundle = LevelRankController::GetActivityBundle(kRace);
+  ASSERT_TRUE(model->activityBundle);
+  UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView));
+}
+
 }  // namespace
 }  // namespace fern

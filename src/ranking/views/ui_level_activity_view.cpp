@@ -272,7 +272,9 @@ void UILevelActivityView::RefreshLocalization() {
 void UILevelActivityView::OnOpen(const Ptr<IUIModel>& args) {
   _uIActivityModel = args.As<UIActivityModel>();
   const Ptr<ActivityBundle> bundle = _uIActivityModel ? _uIActivityModel->activityBundle : nullptr;
-  if (!bundle || (!bundle->ActivityInfo && !bundle->ActivityData)) {
+  // A race already over for this player, as one whose window waited in a map's queue while its ended window was seen
+  // on another map, has nothing to show: it would ask for stars that no level can bring.
+  if (!bundle || (!bundle->ActivityInfo && !bundle->ActivityData) || bundle->ActivityState == ActivityState::CLOSE) {
     UIManager::GetInstance().Close(UIDefine::UILevelActivityView);
     return;
   }
