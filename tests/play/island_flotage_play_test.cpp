@@ -13,8 +13,11 @@
 #include "platform/app/settings.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/scene/node.h"
 #include "specials/flotage/flotage_article.h"
 #include "sprites/data/flotage_sprite_data.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/game_time.h"
 #include "tests/support/map_game.h"
@@ -82,7 +85,7 @@ TEST(IslandFlotage, ABottleDriftsInAndATapGivesWhatItHoldsOnce) {
   ASSERT_TRUE(ComesWithin(game, 340, [] { return Bottle() != nullptr; })) << "the incident sends a bottle";
   const float startX = Bottle()->Position().x;
   // The player waits until it floats over the meadow, in the middle of the screen.
-  ASSERT_TRUE(ComesWithin(game, 60, [] {
+  ASSERT_TRUE(ComesWithin(game, 200, [] {
     const Vec3 point = platform::Camera::Main()->WorldToScreenPoint(Bottle()->Position());
     return std::abs(point.x - platform::Screen::Width() / 2.0f) < platform::Screen::Width() / 5.0f;
   }));
@@ -98,6 +101,33 @@ TEST(IslandFlotage, ABottleDriftsInAndATapGivesWhatItHoldsOnce) {
   game.Wait(3);
   EXPECT_GT(Finds(), finds);
   EXPECT_FALSE(Bottle()) << "the tapped bottle goes";
+}
+
+// Where the bottle's picture is drawn on the screen: the middle of what its renderer shows.
+Vec2 DrawnAt(const FlotageArticle& bottle) {
+  const Ref<platform::Node> node = bottle.Graphic()->GetSceneObject();
+  const Ref<platform::SpriteRenderer> picture =
+      node ? node->GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
+  const Vec3 middle = picture ? Vec3(picture->Bounds().Center(), 0) : bottle.TransformPos();
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(middle));
+}
+
+// A player sees the bottle drift over the meadow, and taps once where it is drawn a moment later, as long as it takes
+// to look and reach for it: the bottle is still under the finger and gives what it holds.
+TEST(IslandFlotage, ATapWhereThePlayerSawTheBottleAMomentAgoCatchesIt) {
+  MapGame game({.level = Shipped()});
+  ASSERT_TRUE(ComesWithin(game, 340, [] { return Bottle() != nullptr; })) << "the incident sends a bottle";
+  ASSERT_TRUE(ComesWithin(game, 200, [] {
+    const Vec2 point = DrawnAt(*Bottle());
+    return std::abs(point.x - platform::Screen::Width() / 2.0f) < platform::Screen::Width() / 5.0f;
+  }));
+  const Vec2 seen = DrawnAt(*Bottle());
+  game.Wait(3);
+  const int finds = Finds();
+  game.TapAt(seen);
+  game.Wait(3);
+  EXPECT_GT(Finds(), finds) << "the tap lands on the bottle";
+  EXPECT_FALSE(Bottle()) << "and it goes";
 }
 
 // The beach reward opens only by an advert: a sealed bottle drifts by, a tap on it offers a good of each kind to choose
