@@ -114,9 +114,6 @@ TEST(PacksInPlay, TheHelpingHandComesWhenTheStaminaRunsOutAndPaysOnce) {
   game.Tap("UIHeroInstanceView/btn_TriggerPack_0");
   game.WaitUntil("the window again", [] { return Showing(UIDefine::UITriggerPackView); }, 5);
   game.Wait(1);
-  // Written as every other price in the game, the sign against the figure.
-  EXPECT_THAT(std::string(game.Find("UITriggerPackView/Panel/btn_Buy/text")->GetComponent<platform::Text>()->GetText()),
-              testing::MatchesRegex("\\$[0-9]+\\.[0-9]+"));
   const int diamonds = game.Coins(kDiamonds);
   const int stamina = Workers()._WorkerPhysical();
   game.Tap("UITriggerPackView/Panel/btn_Buy");

@@ -39,7 +39,7 @@ TEST(ExtraWorkerInPlay, TheWorkersButtonSellsAnExtraWorkerAtItsPriceForAWeek) {
   Playtest game;
   game.Start();
   OpenWorkers(game);
-  EXPECT_EQ(TextAt(game, "UIBuyWorkerView/Panel/Bg/BuyContent/text_Price"), "$2.99");
+  EXPECT_EQ(TextAt(game, "UIBuyWorkerView/Panel/Bg/BuyContent/text_Price"), "$ 2.99");
   const int workers = Workers().MaxWorkerCount();
   ASSERT_FALSE(Workers().HasExtra());
 

@@ -56,7 +56,7 @@ void UIBuyWorkerView::OnOpen(const Ptr<IUIModel>&) {
   Show("Panel/Bg/BuyContent", !bought);
   if (bought) return Update(0);
   const UISystemShopTableData* pack = Pack();
-  SetText("Panel/Bg/BuyContent/text_Price", Format("${0}", pack ? pack->price : 0.0f));
+  SetText("Panel/Bg/BuyContent/text_Price", Format("$ {0}", pack ? pack->price : 0.0f));
   if (pack) BIEventHelper::SendSystemPurchaseBIEvent(pack->appleShopID, BI::StepOfBuySomething::系统入口展示);
 }
 

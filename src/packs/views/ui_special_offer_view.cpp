@@ -160,7 +160,7 @@ Routine UISpecialOfferItemView::AppearOrDisappear(bool appear, bool delayOrNot) 
 }
 
 void UISpecialOfferItemView::SetPrice(float price) {
-  UIElement(m_goItem).SetText("Content/btn_Buy/text", Format("${0}", price));
+  UIElement(m_goItem).SetText("Content/btn_Buy/text", Format("$ {0}", price));
 }
 
 void UISpecialOfferItemView::OffsetTextPosition(bool offset) {

@@ -129,7 +129,7 @@ void UIThreeDaysValuePackPresenter::RefreshView() {
   const bool bought = pack->CheckAlreadyBuyOrNot();
   if (!bought) {
     SwitchButtonStatus(0);
-    if (first) view.SetText("Panel/btn_Buy/text", Format("${0}", first->price));
+    if (first) view.SetText("Panel/btn_Buy/text", Format("$ {0}", first->price));
   } else {
     SwitchButtonStatus(pack->CanCollectAnyOne() ? 1 : 2);
   }

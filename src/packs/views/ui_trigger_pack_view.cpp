@@ -114,7 +114,7 @@ void UITriggerPackView::SetTitleAndDesc(std::string_view titleKey, std::string_v
   SetLocalized("Panel/text_Desc", descKey);
 }
 
-void UITriggerPackView::SetPrice(float price) { SetText("Panel/btn_Buy/text", Format("${0}", price)); }
+void UITriggerPackView::SetPrice(float price) { SetText("Panel/btn_Buy/text", Format("$ {0}", price)); }
 
 void UITriggerPackView::RefreshGoods(const UISystemShopTableData& row) {
   const size_t count = row.goodsList.size();
