@@ -15,6 +15,8 @@
 #include "core/messages.h"
 #include "core/score/score_system_control.h"
 #include "core/sound/sound_manager.h"
+#include "hud/core/hud_base.h"
+#include "hud/hud_manager.h"
 #include "illustration/messages.h"
 #include "level/game_level_event.h"
 #include "level/level_persistent_controller.h"
@@ -43,6 +45,8 @@
 #include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "sprites/sprite_tag.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial.h"
@@ -192,6 +196,32 @@ void GameLevelEvent::FramePlot(int groupId) {
                              const Vec2 centre(Logic().levelConfig->group.GetGroupPosition(groupId));
                              return Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
                            }});
+}
+
+// The middles of what stands on open ground, and of the widgets over it, where the player reaches for them.
+void GameLevelEvent::FrameOpening() {
+  if (!cameraController) return;
+  cameraController->FrameMost(
+      {this, [this]() {
+         std::vector<Vec2> points;
+         const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+         if (!sceneMgr || !sceneMgr->map || !sprites) return points;
+         for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
+           const CellProxy* cell = Logic().GetCell(sprite->Coordinate());
+           if (!cell) continue;
+           const CellState state = cell->State();
+           if (state == CellState::Locked || state == CellState::Null || state == CellState::Uninit) continue;
+           if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
+             if (const std::optional<Rect> drawn = DrawnArea(*node)) points.push_back(drawn->Center());
+           }
+           for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+             const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
+             if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+             if (const std::optional<Rect> drawn = DrawnArea(*go)) points.push_back(drawn->Center());
+           }
+         }
+         return points;
+       }});
 }
 
 // The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged

@@ -342,6 +342,7 @@ void LevelEntity::OpenMap(const Persistence::Level& record) {
   l.gameMsgCenter->BindLevelID(l.sceneMgr->LevelID);
   SoundManager::GetInstance().PlayMusic(TableDatas::GetDataLevel(levelId, "Backgroundmusic"));
   Notify(MSG_GAME_LEVEL_LOADED, levelId);
+  l.levelEvent->FrameOpening();
   StartAutoArchive();
   platform::Log::Info(Format("level {0} is open", levelId));
 }

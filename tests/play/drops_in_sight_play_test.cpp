@@ -159,6 +159,16 @@ void ReapWhereSheavesAreHardToSee(int width) {
   platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
   game.Start();
   game.Wait(3);
+  // The first view keeps the island's ground out from under the buttons; the player pans it up to the buttons at the
+  // top left, from a free cell near the middle of the screen.
+  const Vec2 middle = platform::Screen::Size() / 2.0f;
+  for (int ring = 0; ring < 8; ++ring) {
+    const Vec2 from = middle + Vec2(40.0f * static_cast<float>(ring), 0);
+    if (!FreeGround(MapTransfer::ConvertScreenToCell(from))) continue;
+    game.DragAt(from, from + Vec2(-160, 160));
+    game.Wait(2);
+    break;
+  }
   Chosen chosen;
   std::unordered_set<Cell> used;
   int reaped = 0;

@@ -57,6 +57,8 @@ constexpr float kLeastClearShare = 1.0f / 3;
 constexpr float kPanRest = 1;
 // While a window lies over the map, the screen is looked at again so often.
 constexpr float kLookAgain = 0.25f;
+// A map's first view is looked at once its screen has been up for so long.
+constexpr float kOpeningSettle = 1;
 
 float BaseConfigFloat(std::string_view row, std::string_view field, float fallback) {
   return BaseConfig(row).Float(field, fallback);
@@ -110,7 +112,9 @@ void CameraController::SetEnable(bool enable) {
 
 void CameraController::Update() {
   if (!camera) return;
-  if (frameArea && FreeToFrame()) TryFrame();
+  // A guide that holds the camera has chosen the first view.
+  if (framePoints && (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene())) StopFraming();
+  if ((frameArea || framePoints) && FreeToFrame()) TryFrame();
   if (edgeDrag) {
     ScrollAtEdges();
   } else if (inertiaDarg) {
@@ -261,14 +265,30 @@ void CameraController::Frame(const Area& area) {
   frameTween.Kill();
   frameTween = nullptr;
   frameArea = area;
+  framePoints.reset();
   looks.clear();
   nextFrameLook = 0;
 }
 
-bool CameraController::Framing() const { return frameArea.has_value() || frameTween.IsPlaying(); }
+void CameraController::FrameMost(const Points& points) {
+  // A plot to bring clear is the more particular request.
+  if (frameArea) return;
+  frameTween.Kill();
+  frameTween = nullptr;
+  frameArea.reset();
+  framePoints = points;
+  looks.clear();
+  // The screen over the map settles first: its buttons come in with it.
+  nextFrameLook = platform::Clock::UnscaledTime() + kOpeningSettle;
+}
+
+bool CameraController::Framing() const {
+  return frameArea.has_value() || framePoints.has_value() || frameTween.IsPlaying();
+}
 
 void CameraController::StopFraming() {
   frameArea.reset();
+  framePoints.reset();
   looks.clear();
   frameTween.Kill();
   frameTween = nullptr;
@@ -303,8 +323,9 @@ void CameraController::TryFrame() {
   if (looks.empty() && OnButton(screen / 2.0f)) return wait();
   const int columns = std::max(1, static_cast<int>(screen.x / kSample));
   const int rows = std::max(1, static_cast<int>(screen.y / kSample));
+  // The window changed its shape: the looks begin again.
+  if (looksSize != Cell(columns, rows)) looks.clear();
   if (looks.empty()) looksSize = {columns, rows};
-  if (looksSize != Cell(columns, rows)) looks.clear();  // the window changed its shape
   const Vec2 step = screen / Vec2(columns, rows);
   for (int look = 0; look < kLooksPerFrame && std::ssize(looks) < columns * rows; ++look) {
     const int index = static_cast<int>(looks.size());
@@ -312,12 +333,18 @@ void CameraController::TryFrame() {
   }
   if (std::ssize(looks) < columns * rows) return;
 
-  const std::optional<Rect> area = (*frameArea)();
-  if (!area) return StopFraming();
-  const std::optional<Vec2> to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(*area);
+  std::optional<Vec2> to;
+  if (frameArea) {
+    const std::optional<Rect> area = (*frameArea)();
+    if (!area) return StopFraming();
+    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(*area);
+  } else {
+    to = OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
+  }
   if (!to) return wait();
   looks.clear();
   frameArea.reset();
+  framePoints.reset();
   if (glm::distance(*to, Position()) < 1e-3f) return;
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
                    .SetEase(platform::Ease::InOutSine)
@@ -396,6 +423,76 @@ std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
     }
   }
   return bounds.Nearest(centreFor(screen / 2.0f - onScreen.Center()));
+}
+
+// Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of
+// the points lie under a button of the interface, by the looks over the screen, or off a screen that showed them; the
+// shortest such pan, and none unless it frees a point. Nothing while a window lies over the map.
+std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world) const {
+  const Vec2 screen = platform::Screen::Size();
+  const int columns = looksSize.x;
+  const int rows = looksSize.y;
+  const Vec2 step = screen / Vec2(columns, rows);
+  const int hits = static_cast<int>(std::ranges::count(looks, true));
+  if (1.0f - static_cast<float>(hits) / static_cast<float>(columns * rows) < kLeastClearShare) return std::nullopt;
+
+  const Vec2 reach = screen / 3.0f;
+  const Rect inside = Rect::FromCorners(Vec2(kEdge), screen - Vec2(kEdge));
+  const Rect seen{0, 0, screen.x, screen.y};
+  const Rect near = Rect::FromCorners(-reach, screen + reach);
+  // Each point within a pan's reach, and whether the view shows it already.
+  std::vector<std::pair<Vec2, bool>> points;
+  for (const Vec2 each : world) {
+    const Vec2 point(camera->WorldToScreenPoint({each, 0}));
+    if (near.Contains(point)) points.emplace_back(point, seen.Contains(point));
+  }
+  const Vec2 from = Position();
+  if (points.empty()) return from;
+  // A point is hidden where it stands under a button; or off the screen, when the view showed it before the pan: the
+  // pan is not to go looking for more than the view shows.
+  const auto hidden = [&](Vec2 shift) {
+    int count = 0;
+    for (const auto& [point, shown] : points) {
+      const Vec2 at = point + shift;
+      if (!inside.Contains(at)) {
+        count += shown ? 1 : 0;
+        continue;
+      }
+      // The looks are a few fingers apart: a point near one that fell on a button may be on it too.
+      const int column = static_cast<int>(std::floor(at.x / step.x - 0.5f));
+      const int row = static_cast<int>(std::floor(at.y / step.y - 0.5f));
+      bool covered = false;
+      for (int y = std::max(row - 1, 0); y <= std::min(row + 2, rows - 1) && !covered; ++y) {
+        for (int x = std::max(column - 1, 0); x <= std::min(column + 2, columns - 1) && !covered; ++x)
+          covered = looks[y * columns + x];
+      }
+      if (covered) ++count;
+    }
+    return count;
+  };
+  const Vec2 origin(camera->ScreenToWorldPoint({0, 0, 0}));
+  const Vec2 alongX = Vec2(camera->ScreenToWorldPoint({1, 0, 0})) - origin;
+  const Vec2 alongY = Vec2(camera->ScreenToWorldPoint({0, 1, 0})) - origin;
+  const auto centreFor = [&](Vec2 shift) { return from - shift.x * alongX - shift.y * alongY; };
+  const auto inBounds = [&](Vec2 centre) { return glm::distance(bounds.Nearest(centre), centre) < 1e-3f; };
+
+  const Vec2 grain = step / 2.0f;
+  std::vector<Vec2> shifts;
+  for (float x = -reach.x; x <= reach.x; x += grain.x) {
+    for (float y = -reach.y; y <= reach.y; y += grain.y) shifts.push_back({x, y});
+  }
+  std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::tuple(SqrLength(shift), shift.x, shift.y); });
+  int fewest = hidden(Vec2(0));
+  Vec2 best(0);
+  for (const Vec2 shift : shifts) {
+    if (fewest == 0) break;
+    const int count = hidden(shift);
+    if (count < fewest && inBounds(centreFor(shift))) {
+      fewest = count;
+      best = shift;
+    }
+  }
+  return centreFor(best);
 }
 
 platform::Tween CameraController::TweenSize(float size, float seconds) {

@@ -54,6 +54,11 @@ class CameraController : public Object {
   // drops it, and a newer request replaces it. Nothing moves when the area is clear already.
   using Area = Delegate<std::optional<Rect>()>;
   void Frame(const Area& area);
+  // The same for the first view of a map, once the windows that greet the player are put away: a short pan within the
+  // extents brings as many as it can of the places the player reaches for (world points, asked for when the pan
+  // starts) out from under the buttons of the interface and onto the screen. Nothing moves unless it frees some.
+  using Points = Delegate<std::vector<Vec2>()>;
+  void FrameMost(const Points& points);
   // A request waits, or its pan runs.
   bool Framing() const;
 
@@ -83,6 +88,7 @@ class CameraController : public Object {
   bool OnButton(Vec2 screen) const;
   void TryFrame();
   std::optional<Vec2> ClearPlace(const Rect& world) const;
+  std::optional<Vec2> ClearOfMost(const std::vector<Vec2>& world) const;
   void StopFraming();
 
   Ref<platform::Camera> camera;
@@ -111,6 +117,7 @@ class CameraController : public Object {
   bool panning = false;
   float lastPanStep = 0;
   std::optional<Area> frameArea;
+  std::optional<Points> framePoints;
   float nextFrameLook = 0;
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom
   Cell looksSize{0};        // columns and rows

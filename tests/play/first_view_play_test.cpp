@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_server.h"
+#include "merge/normal_article.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/node.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
+#include "tests/support/island_player.h"
+#include "tests/support/map_game.h"
+
+namespace fern {
+namespace {
+
+// A little meadow full of articles, which the map's own opening view shows at its right-hand edge, where the buttons
+// down the right of the main screen stand over it.
+constexpr char kMeadowUnderTheButtons[] =
+    "camera at=-4,1 size=4.6 min=-12,-8 max=12,8\n"
+    "grid\n"
+    "  g g g\n"
+    "  g g g\n"
+    "  g g g\n"
+    "g dead=tile_dead_1 ground=tile_grass_1\n"
+    "grid\n"
+    "  a a a\n"
+    "  a a a\n"
+    "  a a a\n"
+    "a article=20101\n";
+
+// Where the player sees the middle of what the node draws.
+std::optional<Vec2> Middle(const platform::Node& node) {
+  std::optional<Rect> area;
+  for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const Rect bounds = renderer->Bounds();
+    area = area ? Rect::FromCorners(glm::min(area->Min(), bounds.Min()), glm::max(area->Max(), bounds.Max())) : bounds;
+  }
+  if (!area) return std::nullopt;
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint({area->Center(), 0}));
+}
+
+// What lies over a point of the screen: a button of the interface, the screen's edge, or nothing.
+std::string Over(Vec2 point) {
+  const Vec2 screen = platform::Screen::Size();
+  if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return "off the screen";
+  for (const platform::Hit& hit : platform::HitTestAll(point)) {
+    if (hit.isWidget && hit.camera != platform::Camera::Main()) return "under " + hit.node->Path();
+  }
+  return "";
+}
+
+// Once the windows that greet the player are put away, the first view brings what stood under the buttons down the
+// right out from under them: every article of the meadow stands on the screen where a finger reaches it. At 4:3 and
+// 16:9.
+TEST(FirstViewInPlay, WhatThePlayerMayReachIsNotLeftUnderTheButtonsOfTheScreen) {
+  for (const int width : {1440, 1920})
+    InAnotherRun([width] {
+      SCOPED_TRACE(width);
+      MapGame game({.level = kMeadowUnderTheButtons});
+      platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+      game.Wait(2);
+      IslandPlayer player(game);
+      player.PutAwayPopups();
+      game.Wait(3);
+      const std::vector<Ptr<NormalArticle>> articles = GameServer::GetInstance().spriteProxy->GetAllNormalArticle();
+      ASSERT_EQ(articles.size(), 9u);
+      for (const Ptr<NormalArticle>& article : articles) {
+        const std::optional<Vec2> middle = Middle(*article->SpriteSceneObject());
+        ASSERT_TRUE(middle);
+        EXPECT_EQ(Over(*middle), "") << "the article at " << article->Coordinate().x << "," << article->Coordinate().y
+                                     << " seen at " << middle->x << "," << middle->y;
+      }
+      game.Quit();
+    });
+}
+
+}  // namespace
+}  // namespace fern
