@@ -127,8 +127,9 @@ Update UpdateOf(const wire::Row& row) {
   return change;
 }
 
-// The most changes written in one commit: the first of them is answered after the last is written.
-constexpr size_t kMostTogether = 64;
+// The most changes written in one commit: the first of them is answered after the last is written. A disk that stalls
+// holds each commit, so what piled up meanwhile goes in as few as can be.
+constexpr size_t kMostTogether = 256;
 // A change this large takes a while to write, so it is written apart from the ordinary ones that wait beside it.
 constexpr size_t kLargeChange = kLargeWork;
 // Enough of the file kept in memory that a large archive written again finds what it replaces there, rather than

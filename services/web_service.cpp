@@ -18,8 +18,9 @@ using platform::Clock;
 constexpr int kAccepted = 200;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kUnavailable = 503;
-// The most requests whose routes run in one transaction: the first of them waits for the others' routes.
-constexpr size_t kMostTogether = 32;
+// The most requests whose routes run in one transaction: the first of them waits for the others' routes, a tenth of a
+// millisecond or so each. A disk that stalls holds each commit, so what piled up meanwhile goes in as few as can be.
+constexpr size_t kMostTogether = 256;
 // The threads that answer the routes that only read. Those read what the operating system holds of the file in
 // memory, a millisecond or so each, and wait for no commit.
 constexpr size_t kReaders = 4;
