@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <tuple>
 
 #include "pack/packer.h"
 #include "pack/sheet.h"
@@ -165,6 +166,48 @@ TEST(PackTables, RefusesActivityChainTasksWhoseCardHasNoPicture) {
   EXPECT_THAT(pack("1,22,,\n"), testing::HasSubstr("activity task 1 aims at no article"));  // the defaults
   EXPECT_THAT(pack("1,16,50199,-1\n"), testing::HasSubstr("activity task 1 aims at no article"));
   EXPECT_THAT(pack("1,22,-1,50199\n"), testing::HasSubstr("its card's picture 50199 (TaskIcon) is no article"));
+}
+
+// A level that its own board cannot win would keep a player merging on it for good: its goal must be within reach of
+// the articles that it lays out, merged as far as they go, and its tasks must be there.
+TEST(PackTables, RefusesLevelsThatTheirBoardCannotWin) {
+  const auto pack = [](const std::string& level, const std::string& board) {
+    Content content = {
+        {"tables/table_article.csv", "id,Score\n20101,0\n20102,3\n20103,8\n20104,20\n"},
+        {"tables/table_merge.csv", "id,OutputStandardID\n20101,20102\n20102,20103\n20103,20104\n"},
+        {"tables/table_task.csv", "id,TaskType\n2011,1\n"},
+        {"tables/table_level.csv",
+         "id,CompletedConditionType,CompletedConditionId,CompletedConditionNum,Task1Id\n" + level},
+    };
+    if (!board.empty())
+      content["levels/level5.level"] = "grid\n  g g g g g\ng plot=1\n\ngrid\n  " + board + "\n" +
+                                       "a article=20102\nb article=20101\nc article=20103\n";
+    return PackLayers({content});
+  };
+  // Three sprigs make a daisy; five make two, and seedlings grow into more sprigs on the way.
+  const std::pair<std::string, std::string> won[] = {
+      {"5,2,20103,1,2011\n", "a a a . ."},
+      {"5,2,20103,2,-1\n", "a a a a a"},
+      {"5,1,20103,1,-1\n", "a a b b b"},
+      {"5,5,0,8,-1\n", "a a a . ."},
+      {"5,1,20103,1,-1\n", "c . . . ."},
+      {"5,0,0,0,-1\n", "a . . . ."},
+      {"5,2,20103,9,-1\n", ""},  // no map of its own: entering it says so
+  };
+  for (const auto& [level, board] : won) EXPECT_EQ(pack(level, board), "") << level << board;
+
+  const std::tuple<std::string, std::string, std::string> refused[] = {
+      {"5,2,20103,2,-1\n", "a a a a .",
+       "level 5: its goal (make 2 of article 20103) cannot be reached on its board, "
+       "whose articles give at most 1"},
+      {"5,1,20102,3,-1\n", "a a . b b",
+       "(have 3 of article 20102 at once) cannot be reached on its board, whose "
+       "articles give at most 2"},
+      {"5,5,0,9,-1\n", "a a a . .", "(score 9) cannot be reached on its board, whose articles give at most 8"},
+      {"5,2,20199,1,-1\n", "a a a . .", "level 5: its goal (make 1 of article 20199) names no article"},
+      {"5,2,20103,1,2099\n", "a a a . .", "level 5: its task 2099 (Task1Id) is not in the task table"},
+  };
+  for (const auto& [level, board, fault] : refused) EXPECT_THAT(pack(level, board), testing::HasSubstr(fault)) << level;
 }
 
 }  // namespace

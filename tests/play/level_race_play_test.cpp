@@ -34,6 +34,7 @@
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "tests/support/another_run.h"
+#include "tests/support/daisy_dell.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -47,11 +48,9 @@ using platform::Files;
 using namespace GameConstants;
 
 constexpr int kRace = 3501;
-constexpr int kBlossomLane = 301;  // the race's first level: two daisies from six sprigs, stars by time
+constexpr int kBlossomLane = 301;  // the race's first level: two daisies from sprigs and seedlings, stars by time
 constexpr int64_t kFirstMorning = 1'767'607'200;
 constexpr int kHour = 3600;
-constexpr Cell kFirstSprig{-2, 2};
-constexpr Cell kLastSprig{3, 2};
 
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
@@ -171,7 +170,7 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
   game.WaitUntil("the level is open",
                  [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
   game.Wait(1);
-  game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+  WinLevel(game, kBlossomLane);
   game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
   game.Wait(2);
 
@@ -221,7 +220,7 @@ TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsSt
                  [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView); });
   EXPECT_FALSE(IsOpen(UIDefine::UILevelActivityView));
   game.Wait(1);
-  game.Drag(kLastSprig, kFirstSprig + Cell(2, 0));
+  WinLevel(game, kBlossomLane);
   game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
   game.Wait(3);
 

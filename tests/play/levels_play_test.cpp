@@ -114,7 +114,16 @@ TEST(LevelsInPlay, EachBoardIsWonByItsOwnDragsAndNotBefore) {
     InAnotherRun([&] {
       Playtest game;
       game.Start();
-      Enter(game, level);
+      UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(level));
+      game.Wait(1);
+      game.Tap("UILevelMsgView/btn_Begin");
+      // A level against the clock counts in first.
+      game.WaitUntil("the level is open", [] {
+        const int state = GameControl::GetCurrentStateId();
+        return (state == GAME_STATE_LEVEL && IsOpen(UIDefine::UILevelView)) ||
+               (state == GAME_STATE_LEVEL_TIMELIMIT && IsOpen(UIDefine::UITimeLevelCountDownView));
+      });
+      game.Wait(GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_TIMELIMIT ? 5 : 1);
       WinLevel(game, level, LevelDrags::AllButTheLast);
       game.Wait(2);
       EXPECT_FALSE(IsOpen(UIDefine::UILevelCompleteView)) << level << " is won before its last drag";
@@ -140,8 +149,8 @@ TEST(LevelsInPlay, LeavingKeepsTheRunAndStartingOverThrowsItAway) {
   game.Wait(2);
   EXPECT_EQ(GameControl::GetCurrentStateId(), GAME_STATE_LEVEL);
   EXPECT_TRUE(IsOpen(UIDefine::UILevelView));
-  // Three sprigs make a daisy, which scores.
-  game.Drag({0, -1}, {-2, -1});
+  // The board's first merge, which scores.
+  WinLevel(game, kTulipTerrace, LevelDrags::TheFirst);
   game.Wait(3);
   const std::string score = TextAt(game, "UILevelView/LeftUp/text_Num");
   EXPECT_NE(score, "0");

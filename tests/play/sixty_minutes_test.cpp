@@ -29,6 +29,7 @@
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/daisy_dell.h"
 #include "tests/support/island_player.h"
 #include "tests/support/screens.h"
 #include "tests/support/views.h"
@@ -519,9 +520,8 @@ class FirstHour {
     if (!Reach("UILevelMsgView/btn_Begin")) return false;
     if (!WaitForState(GAME_STATE_LEVEL) || !WaitFor(UIDefine::UILevelView)) return false;
     Shot("10-race-level");
-    // The first level: six sprigs in a row, two daisies from three each.
-    game.Drag({3, 2}, {0, 2});
-    if (!WaitFor(UIDefine::UILevelCompleteView, 3)) game.Drag({-2, 2}, {-1, 2});
+    // The first level: two daisies from its sprigs and seedlings.
+    WinLevel(game, 301);
     if (WaitFor(UIDefine::UILevelCompleteView, 10)) {
       ++raceLevelsWon;
       Wait(2);

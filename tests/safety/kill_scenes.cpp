@@ -70,6 +70,7 @@
 #include "tasks/views/ui_daily_task_view.h"
 #include "tests/safety/random_play.h"
 #include "tests/support/console.h"
+#include "tests/support/daisy_dell.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
@@ -101,8 +102,7 @@ constexpr int kPorridge = 118001;  // a served dish, which pays its customer's c
 constexpr int kDishCoins = 60;
 constexpr int kSprout = 20201;             // merges of it count for no daily task but the one of any ten merges
 constexpr char kAnyTenMerges[] = "20002";  // that daily task, which comes every day
-constexpr Cell kTerracesLastDaisy{2, 2};   // of the five in a row that the tulip terrace begins with
-constexpr int kTulipsScore = 40;           // the home level's score of the two tulips that win the terrace
+constexpr int kTulipsScore = 20;           // the home level's score of the tulip that wins the terrace
 constexpr int kTideBottle = 50103;         // the discount pack of the level activity drops two of each
 constexpr int kStarfish = 50202;
 constexpr int kDiscountPack = 3111;  // two a day, for 40 diamonds
@@ -766,8 +766,8 @@ void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::functio
   ForgetGrants();
 }
 
-// The tulip terrace won by its merge, with a score that raises the home level, whose awards follow a second after its
-// popup.
+// The tulip terrace won by its last merge, with a score that raises the home level, whose awards follow a second after
+// its popup.
 void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   CleanScreen(game);
   EnoughStamina();
@@ -789,12 +789,13 @@ void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void
   game.Tap("UILevelMsgView/btn_Begin");
   WaitForTheLevel(game);
   game.Wait(1);
-  // A run of the level that a kill cut short goes on where it was, and its merge may make one tulip, not two.
-  std::vector<int> oneTulip = change;
-  oneTulip[0] = kTulipsScore / 2;
-  NoteBeforeReward(Grant::LevelWin, change, savePoint, {oneTulip});
+  // The board's merges up to the tulip's are played and saved first; the kill falls about the last.
+  WinLevel(game, kTulipTerrace, LevelDrags::AllButTheLast);
+  game.Wait(1);
+  NoteBeforeReward(Grant::LevelWin, change, savePoint);
   MarkAClaimOrAQuit();
-  game.Drag(kTerracesLastDaisy, kTerracesLastDaisy - Cell(2, 0));
+  const auto [from, onto] = LastDrag(kTulipTerrace);
+  game.Drag(from, onto);
   QuitNowAndThen(game, random);
   game.WaitUntil("the win", [] { return IsOpen(UIDefine::UILevelCompleteView); }, 20);
   game.Wait(2);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "base/geometry.h"
+
 namespace fern {
 
 class Playtest;
@@ -12,13 +16,18 @@ constexpr int kDaisyDell = 201;
 void WinDaisyDell(Playtest& game);
 
 // The levels that are boards of their own, each won by the drags of WinLevel, Daisy Dell first.
-inline constexpr int kBoardLevels[] = {201, 203, 205, 206, 208, 209};
+inline constexpr int kBoardLevels[] = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212,
+                                       213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224,
+                                       225, 226, 301, 302, 303, 304, 305, 306, 307, 308};
 
 // Which of a level's drags WinLevel plays.
-enum class LevelDrags { All, AllButTheLast, TheLast };
+enum class LevelDrags { All, AllButTheLast, TheLast, TheFirst };
 
 // Wins one of kBoardLevels as a player does, once it is open, a second a drag; or plays only some of its drags.
 void WinLevel(Playtest& game, int levelId, LevelDrags which = LevelDrags::All);
+
+// The drag that wins a level of kBoardLevels: from, and onto.
+std::pair<Cell, Cell> LastDrag(int levelId);
 
 // Closes the book's "New find!" that a first tulip opens over the complete screen, when it is open.
 void CloseTheNewFind(Playtest& game);

@@ -7,11 +7,10 @@
 #include "base/parse.h"
 #include "base/text.h"
 #include "pack/pack_context.h"
+#include "pack/table_cells.h"
 
 namespace fern::pack {
 namespace {
-
-using Tables = std::map<std::string, TableSource, std::less<>>;
 
 // The figures that the point-reward popup credits as it closes.
 constexpr std::array<int, 6> kPaidByThePopup = {1002, 1012, 1013, 1014, 1015, 1024};
@@ -22,38 +21,6 @@ constexpr int kActivityTask = 3;
 constexpr std::array<int, 3> kCountsOnAnActivitysMap = {-1, 1, 5};
 constexpr int kTargetsAnArticle = 1;  // TaskAimPara2: the ids of TaskAimPara3 are articles
 
-// A cell as the game reads it: the row's own text, or the column's default; empty when the column is not declared.
-std::string Text(const TableSource& table, const TableSource::Row& row, std::string_view column) {
-  int position = 0;
-  for (const auto& [name, declared] : table.columns) {
-    if (name == column) {
-      if (const TableSource::Value* own = row.Find(position)) return own->text;
-      return declared.fallback.text;
-    }
-    ++position;
-  }
-  return {};
-}
-
-const TableSource::Value* Place(const TableSource::Row& row) {
-  for (const auto& [position, value] : row) {
-    if (value.file) return &value;
-  }
-  return nullptr;
-}
-
-void Refuse(PackContext& context, const TableSource::Row& row, const std::string& message) {
-  if (const TableSource::Value* place = Place(row))
-    context.Error(*place->file, place->line, message);
-  else
-    context.Error(message);
-}
-
-bool HasRow(const Tables& tables, std::string_view table, std::string_view id) {
-  const auto found = tables.find(table);
-  return found != tables.end() && found->second.rows.Contains(std::string(id));
-}
-
 }  // namespace
 
 void CheckActivityRows(PackContext& context, const Tables& tables) {
@@ -61,11 +28,11 @@ void CheckActivityRows(PackContext& context, const Tables& tables) {
   const auto points = tables.find("table_activity_points");
   if (activities == tables.end() || points == tables.end()) return;
   for (const auto& [id, activity] : activities->second.rows) {
-    const int hidden = TryParseInt(Text(activities->second, activity, "HidePointId")).value_or(0);
+    const int hidden = TryParseInt(CellText(activities->second, activity, "HidePointId")).value_or(0);
     if (hidden <= 0) continue;
     for (const auto& [pointId, point] : points->second.rows) {
-      if (TryParseInt(Text(points->second, point, "ActivityPointId")).value_or(0) != hidden) continue;
-      const std::string type = Text(points->second, point, "Type");
+      if (TryParseInt(CellText(points->second, point, "ActivityPointId")).value_or(0) != hidden) continue;
+      const std::string type = CellText(points->second, point, "Type");
       if (std::ranges::find(kPaidByThePopup, TryParseInt(type).value_or(0)) != kPaidByThePopup.end()) continue;
       const std::string message = Format(
           "activity {0}: its hidden reward {1} (list {2}) is of type {3}, which its popup never pays; a hidden "
@@ -81,23 +48,23 @@ void CheckActivityTaskRows(PackContext& context, const Tables& tables) {
   if (found == tables.end()) return;
   const TableSource& tasks = found->second;
   for (const auto& [id, task] : tasks.rows) {
-    if (TryParseInt(Text(tasks, task, "TaskType")) != kActivityTask) continue;
+    if (TryParseInt(CellText(tasks, task, "TaskType")) != kActivityTask) continue;
     const auto refuse = [&](std::string_view why) {
       Refuse(context, task, Format("activity task {0} could never be completed: {1}", id, why));
     };
-    if (TryParseInt(Text(tasks, task, "TaskAim")).value_or(0) <= 0) refuse("it has no aim (TaskAim)");
-    const std::string range = Text(tasks, task, "CountingRange");
+    if (TryParseInt(CellText(tasks, task, "TaskAim")).value_or(0) <= 0) refuse("it has no aim (TaskAim)");
+    const std::string range = CellText(tasks, task, "CountingRange");
     const std::optional<int> where = TryParseInt(range);
     if (!where || std::ranges::find(kCountsOnAnActivitysMap, *where) == kCountsOnAnActivitysMap.end())
       refuse(Format("it counts only off the activities' maps (CountingRange {0})", range));
-    if (TryParseInt(Text(tasks, task, "TaskAimPara2")) == kTargetsAnArticle) {
-      const std::string articles = Text(tasks, task, "TaskAimPara3");
+    if (TryParseInt(CellText(tasks, task, "TaskAimPara2")) == kTargetsAnArticle) {
+      const std::string articles = CellText(tasks, task, "TaskAimPara3");
       for (const std::string_view article : Split(articles, '&')) {
         if (!HasRow(tables, "table_article", article))
           refuse(Format("it asks for article {0}, which is no article", article));
       }
     }
-    const std::string follow = Text(tasks, task, "TaskFollow");
+    const std::string follow = CellText(tasks, task, "TaskFollow");
     if (!follow.empty() && follow != "-1" && !HasRow(tables, "table_task", follow))
       refuse(Format("its follow-up {0} is not in the table", follow));
   }
@@ -108,13 +75,13 @@ void CheckActivityChainTaskPictures(PackContext& context, const Tables& tables) 
   if (found == tables.end()) return;
   const TableSource& tasks = found->second;
   for (const auto& [id, task] : tasks.rows) {
-    const std::string icon = Text(tasks, task, "TaskIcon");
+    const std::string icon = CellText(tasks, task, "TaskIcon");
     if (!icon.empty() && icon != "-1") {
       if (!HasRow(tables, "table_sprite", icon))
         Refuse(context, task, Format("activity task {0}: its card's picture {1} (TaskIcon) is no article", id, icon));
       continue;
     }
-    const std::string target = Text(tasks, task, "TaskAimPara3");
+    const std::string target = CellText(tasks, task, "TaskAimPara3");
     if (!target.empty() && target != "-1" && HasRow(tables, "table_sprite", target)) continue;
     Refuse(context, task,
            Format("activity task {0} aims at no article, so its card would show an empty box: name the article "

@@ -7,6 +7,7 @@
 #include "config/config_files.h"
 #include "pack/activity_rows.h"
 #include "pack/cash_rows.h"
+#include "pack/level_rows.h"
 #include "pack/steps.h"
 #include "pack/table_source.h"
 #include "platform/assets/asset_store.h"
@@ -16,7 +17,6 @@ namespace fern::pack {
 namespace {
 
 using platform::AssetStore;
-using Tables = std::map<std::string, TableSource, std::less<>>;
 using Type = ColumnKind::Type;
 
 // "tables/table_x.csv" and "tables/table_x/topic.csv" both belong to table_x.
@@ -106,6 +106,7 @@ void PackTables(PackContext& context) {
   CheckActivityRows(context, tables);
   CheckActivityTaskRows(context, tables);
   CheckActivityChainTaskPictures(context, tables);
+  CheckLevelGoals(context, tables);
   for (const auto& [name, table] : tables) {
     checker.Check(table);
     context.Write(PackedTablePath(name), table.Pack());
