@@ -771,6 +771,15 @@ void ClaimADailyTask(Playtest& game, std::mt19937_64& random, const std::functio
 void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void()>& savePoint) {
   CleanScreen(game);
   EnoughStamina();
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  WaitForTheLevel(game);
+  game.Wait(1);
+  // The board's merges up to the tulip's are played first, or what a kill left of them; the kill falls about the last,
+  // whose score is to raise the home level.
+  WinLevel(game, kTulipTerrace, LevelDrags::WhatIsLeftButTheLast);
+  game.Wait(1);
   const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
   const Ptr<ScoreSystem_TableData> next = home.GetTableDataByLevel(HomeLevel() + 1);
   std::vector<int> change{kTulipsScore, 0, 0, 1};
@@ -784,14 +793,6 @@ void WinALevel(Playtest& game, std::mt19937_64& random, const std::function<void
       if (award.type == GAMEOBJECT_FIGURE_DIAMOND) change[2] += award.count;
     }
   }
-  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kTulipTerrace));
-  game.Wait(1);
-  game.Tap("UILevelMsgView/btn_Begin");
-  WaitForTheLevel(game);
-  game.Wait(1);
-  // The board's merges up to the tulip's are played and saved first; the kill falls about the last.
-  WinLevel(game, kTulipTerrace, LevelDrags::AllButTheLast);
-  game.Wait(1);
   NoteBeforeReward(Grant::LevelWin, change, savePoint);
   MarkAClaimOrAQuit();
   const auto [from, onto] = LastDrag(kTulipTerrace);

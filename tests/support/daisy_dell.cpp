@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/geometry.h"
 #include "playtest/playtest.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -404,11 +405,13 @@ void WinLevel(Playtest& game, int levelId, LevelDrags which) {
   if (found == DragsOf().end()) throw Error(Format("no drags are written down for level {0}", levelId));
   const Drags& drags = found->second;
   const size_t first = which == LevelDrags::TheLast ? drags.size() - 1 : 0;
-  const size_t end = which == LevelDrags::AllButTheLast ? drags.size() - 1
-                     : which == LevelDrags::TheFirst    ? 1
-                                                        : drags.size();
+  const bool resumed = which == LevelDrags::WhatIsLeftButTheLast;
+  const size_t end = which == LevelDrags::AllButTheLast || resumed ? drags.size() - 1
+                     : which == LevelDrags::TheFirst               ? 1
+                                                                   : drags.size();
   for (size_t at = first; at < end; ++at) {
     PutAwayWhatCoversTheBoard(game);
+    if (resumed && TableIdAt(drags[at].first) == 0) continue;
     game.Drag(drags[at].first, drags[at].second);
     game.Wait(1);
   }

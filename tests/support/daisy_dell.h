@@ -21,7 +21,15 @@ inline constexpr int kBoardLevels[] = {201, 202, 203, 204, 205, 206, 207, 208, 2
                                        225, 226, 301, 302, 303, 304, 305, 306, 307, 308};
 
 // Which of a level's drags WinLevel plays.
-enum class LevelDrags { All, AllButTheLast, TheLast, TheFirst };
+enum class LevelDrags {
+  All,
+  AllButTheLast,
+  TheLast,
+  TheFirst,
+  // All but the last of those not played yet, on a run that goes on where it was left: a drag whose article has
+  // gone, merged or carried, was played.
+  WhatIsLeftButTheLast
+};
 
 // Wins one of kBoardLevels as a player does, once it is open, a second a drag; or plays only some of its drags.
 void WinLevel(Playtest& game, int levelId, LevelDrags which = LevelDrags::All);
