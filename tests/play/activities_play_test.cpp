@@ -15,8 +15,10 @@
 #include "activities/views/ui_activity_gate_view.h"
 #include "activities/views/ui_activity_model.h"
 #include "activities/views/ui_activity_windows.h"
+#include "assets/resource_manager.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "config/table_datas.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -893,6 +895,22 @@ TEST(ActivitiesInPlay, TheFairsWindowScrollsToTheStageAheadAndCountsInPictureNum
                                 ->GetComponent<platform::Text>()
                                 ->GetText();
   EXPECT_EQ(count, PhotoTextHelper::ConvertString2RichText_NumAndLevel(Format("x{0}", stages.items.back()->TypeNum)));
+}
+
+// The label that rises where an activity's points drop, on a level as on the island, shows that activity's own picture
+// of its points: a picture that is not found leaves the label's stand-in star, and the points read as stars won.
+TEST(ActivitiesInPlay, EachActivitysPointsShowTheirOwnPicture) {
+  Playtest game;
+  game.Start();
+  int pictured = 0;
+  for (const std::string& id : TableDatas::GetIds("table_activity")) {
+    const std::string icon(TableDatas::GetData("table_activity", id, "PointIcon").value_or(""));
+    if (icon.empty()) continue;
+    const std::string atlas(TableDatas::GetData("table_activity", id, "PointIconAtlas").value_or(""));
+    EXPECT_TRUE(ResourceManager::GetInstance().LoadSpriteImage(atlas, icon)) << id << ": " << atlas << " " << icon;
+    ++pictured;
+  }
+  EXPECT_GT(pictured, 5);
 }
 
 }  // namespace
