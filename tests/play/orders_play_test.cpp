@@ -9,6 +9,8 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
+#include "hud/core/hud_base.h"
+#include "hud/hud_manager.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
@@ -70,6 +72,17 @@ Cell BearOrders(Playtest& game) {
   game.Tap(cell);
   WaitForView(game, UIDefine::UIOrderSystemView);
   return cell;
+}
+
+// Where the order's mark over the customer on the cell shows on the screen; none while no mark shows.
+std::optional<Vec2> MarkOver(Cell customer) {
+  const Ptr<NormalArticle> article = ArticleAt(customer);
+  const Ptr<HUDBase> mark =
+      article ? HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), HUDType::IconMark_Heroic)
+              : nullptr;
+  if (!mark || !mark->IsShowing() || !mark->HudObject()->ActiveInHierarchy()) return std::nullopt;
+  const Ref<platform::Node> icon = mark->HudObject()->Find("Content/iconParent/sprite_Icon");
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint((icon ? icon : mark->HudObject())->Position()));
 }
 
 // Cooks the order on the screen, buying what is missing with diamonds.
@@ -173,12 +186,60 @@ TEST(OrdersPlay, ADishDraggedOntoItsCustomerPaysAndNothingDroppedThereMovesTheCu
   EXPECT_EQ(TableIdAt(bear), kBear) << "the bear stays on its cell";
   EXPECT_EQ(TableIdAt(other), kPurse) << "what was dropped on it goes back";
 
+  // The bear orders again, and its mark floats over the cell above it. A player hands the dish to the bear by letting
+  // it go on that mark, the bear's speech bubble: the dish must not be laid on the cell under the mark, out of reach.
+  game.WaitUntil("the bear's next order", [] { return !Orders().GetAllOrder(OrderType::FOOD).Empty(); }, 45);
+  game.WaitUntil("its mark, once the bear has asked for it", [&] { return MarkOver(bear).has_value(); }, 15);
+  const std::optional<Vec2> mark = MarkOver(bear);
+  ASSERT_NE(MapTransfer::ConvertScreenToCell(*mark), bear) << "the mark stands over another cell than the bear's";
   const int gold = Coins(kIslandGold);
-  game.Drag(*dishCell, bear);
+  game.DragToPoint(*dishCell, *mark);
   game.Wait(3);
   EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the bear's pay, as a tap on the dish gives it";
   EXPECT_EQ(CountOf(kPorridge), dishes) << "the dish is used up";
   EXPECT_EQ(TableIdAt(bear), kBear) << "the bear stays on its cell";
+}
+
+// The words that the customer on the cell is seen to say: they stand over it, popped out; empty while it says nothing.
+std::string WordsOver(Cell customer) {
+  const Ptr<NormalArticle> article = ArticleAt(customer);
+  const Ptr<HUDBase> words =
+      article ? HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), HUDType::PureText)
+              : nullptr;
+  if (!words || !words->IsShowing() || !words->Model() || !words->HudObject()->ActiveInHierarchy()) return {};
+  const Ref<platform::Node> bubble = words->HudObject()->Find("Bubble");
+  return bubble && bubble->LocalScale().x > 0.5f ? words->Model()->descKey : std::string();
+}
+
+// Serving is a moment the player sees: the bear thanks the player and says what to do with the dish. The order screen
+// held the bear's next order back while it was open, so the next order, here the same porridge again, comes at once,
+// under the thanks; the bear asks for it in words once the thanks are over, and only then does its mark come back,
+// so that the order reads as a new one and not as the served one still waiting.
+TEST(OrdersPlay, AServedCustomerThanksAndAsksForItsNextOrderInWords) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  const Cell bear = BearOrders(game);
+  CookBuyingTheIngredients(game);
+  game.Wait(32);  // with the order screen open, as a player may wait for the dish
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+  EXPECT_EQ(WordsOver(bear), "") << "nothing said while the dish cooks";
+
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  game.Wait(0.8f);
+  EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView));
+  EXPECT_EQ(WordsOver(bear), "Thank you! Now tap the dish.");
+  EXPECT_FALSE(MarkOver(bear)) << "the served order's mark is gone";
+  game.WaitUntil("the bear's next order", [] { return Porridge() != nullptr; }, 3);
+  EXPECT_EQ(WordsOver(bear), "Thank you! Now tap the dish.") << "the next order came under the thanks";
+  EXPECT_FALSE(MarkOver(bear)) << "and its mark waits for them";
+
+  const std::string asked = "Another Berry Porridge, please!";
+  game.WaitUntil("the bear asks for it", [&] { return WordsOver(bear) == asked; }, 10);
+  EXPECT_FALSE(MarkOver(bear)) << "the words first, over the bear";
+  game.WaitUntil("the words are over", [&] { return WordsOver(bear).empty(); }, 15);
+  game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 2);
+  EXPECT_EQ(Porridge()->State, OrderState::WAITING);
 }
 
 // Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.

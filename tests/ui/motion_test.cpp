@@ -13,6 +13,7 @@
 #include "ui/motion/fade_tween.h"
 #include "ui/motion/flutter_up_and_hide.h"
 #include "ui/motion/follow_some_one.h"
+#include "ui/motion/pop_out_and_close.h"
 #include "ui/motion/pop_out_and_fade_away.h"
 #include "ui/motion/sold_out_effect.h"
 #include "ui/motion/spinners.h"
@@ -141,6 +142,26 @@ TEST_F(Motion, APopThatFadesShowsOnceUnlessItLoops) {
     EXPECT_GE(faded, 100) << loops;
     node->Destroy();
   }
+}
+
+// A widget that hides before its pop's close has run, as a speech bubble whose own count-down ends first does, pops out
+// again the next time it shows, where it stayed at nothing for good.
+TEST_F(Motion, APopCutShortByItsObjectGoingAwayPopsAgainNextTime) {
+  const Ref<Node> bubble = NodeWith();
+  const auto pop = bubble->AddComponent<PopOutAndClose>();
+  pop->StartTweenOnStart = false;
+  Wait();
+  pop->StartTween();
+  Wait(0.5f);
+  ASSERT_TRUE(pop->IsShowing());
+  bubble->SetActive(false);
+  Wait();
+  bubble->SetActive(true);
+  EXPECT_FALSE(pop->IsShowing());
+  pop->StartTween();
+  Wait(0.5f);
+  EXPECT_TRUE(pop->IsShowing());
+  EXPECT_GT(bubble->LocalScale().x, 0.9f);
 }
 
 TEST_F(Motion, APressedButtonShrinksAndSpringsBackWhenItStopsTakingTaps) {

@@ -74,6 +74,8 @@ class Playtest {
   // The map. The camera first moves to cells that are out of sight or under the interface.
   void Tap(Cell cell);
   void Drag(Cell from, Cell to);
+  // What stands on the cell, to a point of the screen.
+  void DragToPoint(Cell from, Vec2 to);
   // Makes an article or a creature there, and waits until it is born. Throws where an article has no room.
   Ptr<BaseSprite> Put(int tableId, Cell cell);
 

@@ -155,6 +155,11 @@ void Playtest::Drag(Cell from, Cell to) {
   DragAt(AimAt(from), ScreenPoint(to));
 }
 
+void Playtest::DragToPoint(Cell from, Vec2 to) {
+  BringIntoView(from, from);
+  DragAt(AimAt(from), to);
+}
+
 void Playtest::BringIntoView(Cell first, Cell second) {
   if (!Camera::Main()) throw Error("there is no map on the screen");
   if (IsInReach(first) && IsInReach(second)) return;

@@ -1,10 +1,17 @@
 #include "map/input/choose_target_states.h"
 
+#include <optional>
+
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_component.h"
 #include "map/camera/camera_controller.h"
 #include "map/input/choose_target.h"
 #include "map/map_transfer.h"
+#include "merge/normal_article.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -13,6 +20,26 @@
 namespace fern {
 
 using Link = Transition<ChooseTarget, Ptr<ChooseTargetInfo>>;
+
+namespace {
+
+// A customer's order mark is its speech bubble: what is let go over it is handed to the customer beneath, not laid on
+// the cell that the bubble happens to cover. The cell of that customer, when the finger is over such a mark.
+std::optional<Cell> CustomerUnderMark(Vec2 screenPosition) {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return std::nullopt;
+  for (const platform::Hit& hit : platform::HitTestAll(screenPosition)) {
+    if (!hit.node || hit.node->Tag() != "HUD") continue;
+    const Ref<HUDComponent> widget = hit.node->GetComponentInParent<HUDComponent>();
+    const Ref<HUDBase> hud = widget ? widget->HudView() : nullptr;
+    if (!hud || hud->Kind() != HUDType::IconMark_Heroic || !hud->IsShowing()) continue;
+    const Ptr<NormalArticle> customer = sprites->GetSprite<NormalArticle>(hud->spriteId);
+    if (customer && customer->HasFunction(GameConstants::ARTICLE_FUNCTION_SPINE_ORDER)) return customer->Coordinate();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ChooseTargetInfo::ChooseTargetInfo() {
   for (Slot* slot : {&target, &current}) {
@@ -177,7 +204,9 @@ void PossessTargetState::OnGestureDrag(platform::Node* touched, Vec2 position, V
 void PossessTargetState::OnGestureDragEnd(platform::Node*, Vec2 position) {
   const Ptr<BaseSprite> held = Held();
   if (!held || !_isDragValid) return;
-  owner.onChooseDragEnd(MapTransfer::ConvertScreenToCell(position), _validCell, held->TransformPos(), held->SpriteID());
+  const std::optional<Cell> customer = CustomerUnderMark(position);
+  const Cell under = customer ? *customer : MapTransfer::ConvertScreenToCell(position);
+  owner.onChooseDragEnd(under, customer ? *customer : _validCell, held->TransformPos(), held->SpriteID());
   _isDragValid = false;
   _attemptToRelease = true;
   if (!InOperScene()) cameraCrl->OnGestureDragEnd();

@@ -1,22 +1,33 @@
 #include "newhome/orders/na_spine_order_function.h"
 
+#include <utility>
+
 #include "activities/messages.h"
 #include "ai/functions/config_ai_function.h"
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "config/localization.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/time/scheduler.h"
+#include "hud/core/hud_base.h"
+#include "hud/hud_manager.h"
 #include "hud/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/orders/messages.h"
 #include "newhome/orders/order_config.h"
 #include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
+#include "platform/app/clock.h"
+#include "platform/scene/node.h"
 #include "sprites/animation/animation_helper.h"
 #include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
+#include "ui/motion/pop_out_and_close.h"
 
 namespace fern {
 namespace {
@@ -30,6 +41,15 @@ constexpr int kMaking = 3;       // a sandglass
 constexpr int kFinished = 4;     // the dish with a green tick
 constexpr int kFlowerTag = 116;  // ARTICLE_TAG_SPINE_NEW_ORDER
 constexpr int kMiningTag = 118;  // ARTICLE_TAG_ORE_SPINE_ORDER
+// A customer's words stand this long, in seconds, before the next take their place; the bubble itself holds them
+// a little longer. How often the customer looks whether it is time, in milliseconds.
+constexpr float kWordsSeconds = 3.0f;
+constexpr int64_t kWordsTickMilliseconds = 200;
+
+std::string DishName(int dishId) {
+  const auto key = TableDatas::GetDataArticle(dishId, "Namekey");
+  return key ? Localize(*key) : std::string();
+}
 
 int TagType(const NormalArticle& article) { return TableRow("table_article", article.TableID()).Int("TagType", 0); }
 
@@ -73,11 +93,75 @@ void NASpineOrderFunction::OrderStateEvent(int instanceId, int orderId, OrderSta
       Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, false, _normalArticle->SpriteID(), kCommonMark, orderId,
              Action<>(this, &NASpineOrderFunction::HudCallback));
       _normalArticle->DoAnimation(ECharacterAnimations::Cheer);
+      // Beyond the cheer: words, so that the moment is not missed behind the closing order screen.
+      _servedDish = orderId;
+      _nextWords.clear();
+      _markAgain = 0;
+      Say(Localize("顾客订单完成感谢文字"));
+      WatchTheWords();
       return;
     default: return;
   }
   Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, true, _normalArticle->SpriteID(), mark, orderId,
          Action<>(this, &NASpineOrderFunction::HudCallback));
+  if (orderState != OrderState::WAITING || _servedDish == 0) return;
+  // The first order after a served one is new, even for the same dish: the customer asks for it in words, once the
+  // thanks have been seen, and its mark comes back when the words are gone.
+  const std::string words = Localize(orderId == _servedDish ? "顾客再次点单文字" : "顾客新订单文字", DishName(orderId));
+  _servedDish = 0;
+  _nextWords = words;
+  _markAgain = orderId;
+  Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, false, _normalArticle->SpriteID(), mark, orderId,
+         Action<>(this, &NASpineOrderFunction::HudCallback));
+  WatchTheWords();
+}
+
+void NASpineOrderFunction::Release() {
+  subscriptions.Clear();
+  Scheduler::GetInstance().Unschedule(std::exchange(_wordsTimer, -1));
+}
+
+void NASpineOrderFunction::Say(const std::string& text) {
+  if (!_normalArticle || text.empty()) return;
+  Notify(MSG_TIPS, _normalArticle->SpriteID(), true, text, kWordsSeconds);
+  _saidAt = platform::Clock::UnscaledTime();
+}
+
+// The words' bubble is up, or still on its way out.
+bool NASpineOrderFunction::WordsStand() const {
+  if (!_normalArticle) return false;
+  const Ptr<HUDBase> words =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(_normalArticle->SpriteID(), HUDType::PureText);
+  if (!words) return false;
+  const Ref<platform::Node>& bubble = words->HudObject();
+  const Ref<PopOutAndClose> popOut = bubble ? bubble->GetComponent<PopOutAndClose>() : nullptr;
+  return words->IsShowing() || (bubble && bubble->ActiveInHierarchy()) || (popOut && popOut->IsShowing());
+}
+
+void NASpineOrderFunction::WatchTheWords() {
+  if (_wordsTimer >= 0) return;
+  _wordsTimer = Scheduler::GetInstance().Schedule(kWordsTickMilliseconds, kWordsTickMilliseconds, 0,
+                                                  Scheduler::Callback(this, &NASpineOrderFunction::OnWordsTick),
+                                                  TimeType::LocalTimeIngorePause);
+}
+
+// Each thing said stands its time; then the last words are put away, and only once they are gone does the next
+// thing come: the next words, then the order's mark.
+void NASpineOrderFunction::OnWordsTick(int) {
+  const bool gone = !_normalArticle || _normalArticle->MonitorDead();
+  if (!gone && (!_nextWords.empty() || _markAgain != 0)) {
+    if (platform::Clock::UnscaledTime() - _saidAt < kWordsSeconds) return;
+    if (WordsStand()) {
+      Notify(MSG_TIPS, _normalArticle->SpriteID(), false, std::string(), 0.0f);
+      return;
+    }
+    if (!_nextWords.empty()) return Say(std::exchange(_nextWords, std::string()));
+    const Ptr<OrderSystem>& orders = GameServer::GetInstance().orderSystem;
+    const Ptr<OrderItemData> order = orders ? orders->GetOrder(std::exchange(_markAgain, 0)) : nullptr;
+    if (order) OrderStateEvent(order->InstanceId, order->Id, order->State);
+    return;
+  }
+  Scheduler::GetInstance().Unschedule(std::exchange(_wordsTimer, -1));
 }
 
 void NASpineOrderFunction::HudCallback() {

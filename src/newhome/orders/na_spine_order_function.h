@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ai/functions/ai_function.h"
 #include "ai/tree/leaves.h"
 #include "core/bus/subscriptions.h"
@@ -13,12 +15,14 @@ class NormalArticle;
 
 // Ties a customer on the map to the order service: it announces a customer who has just come, shows its order's state
 // in the mark above it, cheers when the order is served, and turns a tap on the mark into a request for its order. A
-// served dish dragged onto a customer is taken, and pays just as a tap on the dish does.
+// served dish dragged onto a customer is taken, and pays just as a tap on the dish does. A served customer thanks the
+// player and says where the pay is; its next order, when it comes, it asks for in words, so that a dish ordered again
+// reads as a new order and not as the old one still waiting.
 class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
  public:
   void Init(ISprite& sprite) override;
-  void OnDead() override { subscriptions.Clear(); }
-  void OnReleaseLevel() override { subscriptions.Clear(); }
+  void OnDead() override { Release(); }
+  void OnReleaseLevel() override { Release(); }
 
   void OrderStateEvent(int instanceId, int orderId, OrderState orderState);
   // The tap on the mark.
@@ -28,8 +32,21 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   EatResult CheckEatResult(int senderID) override;
 
  private:
+  void Release();
+  void Say(const std::string& text);
+  bool WordsStand() const;
+  void WatchTheWords();
+  void OnWordsTick(int);
+
   NormalArticle* _normalArticle = nullptr;
   Subscriptions subscriptions;
+  // The dish of the order last served here while the map is open, until the next order comes; 0 for none.
+  int _servedDish = 0;
+  // What the customer says once the words over it are gone: the next order, and then that order's mark again.
+  std::string _nextWords;
+  int _markAgain = 0;
+  int _wordsTimer = -1;
+  float _saidAt = 0;
 };
 
 // A tap on a customer: asks for its order, or for the activity's order view for a mining-order customer.

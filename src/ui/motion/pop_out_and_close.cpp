@@ -50,6 +50,15 @@ void PopOutAndClose::StopTween() {
   if (platform::Node* target = Target()) target->SetLocalScale(Vec3(0));
 }
 
+// A show whose object goes away before its close has run is over: the next show may start, from nothing.
+void PopOutAndClose::OnDisable() {
+  if (!m_isShowingTween) return;
+  StopRoutine(running);
+  m_isShowingTween = false;
+  if (m_tween.IsPlaying()) m_tween.Kill();
+  if (platform::Node* target = Target()) target->SetLocalScale(Vec3(0));
+}
+
 void PopOutAndClose::OnDestroy() { StopRoutine(running); }
 
 }  // namespace fern

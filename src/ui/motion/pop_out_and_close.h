@@ -27,6 +27,7 @@ class PopOutAndClose : public platform::Component {
 
  private:
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
   Routine Show();
   platform::Node* Target() const;
