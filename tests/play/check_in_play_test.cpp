@@ -457,6 +457,40 @@ TEST_F(CheckInInPlay, AWindowStillWaitingInTheIslandsQueueIsNotQueuedASecondTime
   EXPECT_FALSE(views.IsPopupWaiting(UIDefine::UICheckInView));
 }
 
+// A check-in window that waits in a map's queue (behind other windows, or while the player is on another map) does
+// not come again once the player has seen the check-in some other way: here from the player's card. The next load of
+// the island still asks for it while a day can be taken.
+TEST_F(CheckInInPlay, AWindowWaitingInTheQueueGoesOnceThePlayerHasSeenTheCheckIn) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  Close(game);
+  struct Opened : Object {
+    int checkIns = 0;
+    Subscriptions subscriptions;
+  } opened;
+  opened.subscriptions.Add(MSG_UI_VIEW_OPEN, {&opened, [&](const std::string& name) {
+                                                if (name == UIDefine::UICheckInView) ++opened.checkIns;
+                                              }});
+  UIManager& views = UIManager::GetInstance();
+  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, true);
+  CheckInControl& checkIn = *GameServer::GetInstance().player->checkInControl;
+  checkIn.SetCheckInViewOpen();
+  game.WaitUntil("the load's request waits", [&] { return views.IsPopupWaiting(UIDefine::UICheckInView); });
+  OpenFromTheCard(game);
+  EXPECT_FALSE(views.IsPopupWaiting(UIDefine::UICheckInView)) << "the waiting window goes as the check-in shows";
+  Close(game);
+  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, false);
+  game.Wait(4);
+  EXPECT_FALSE(Open(UIDefine::UICheckInView));
+  EXPECT_EQ(opened.checkIns, 1) << "the player met the check-in once, from the card";
+
+  // The island's next load asks again: no day has been taken.
+  checkIn.SetCheckInViewOpen();
+  WaitFor(game, "the next load's window", [] { return Open(UIDefine::UICheckInView); });
+  EXPECT_EQ(opened.checkIns, 2);
+}
+
 // On a crowded island the check-in's goods come down where the player finds them. Today's goods, taken on one visit,
 // and the next visit's day with a missed day made up for diamonds each land in a bubble of their own on the screen:
 // on free ground, clear of the buttons and of each other, and a tap where each shows pays it.

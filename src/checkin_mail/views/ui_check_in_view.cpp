@@ -206,6 +206,10 @@ void UICheckInView::RefreshLocalization() {
 void UICheckInView::OnOpen(const Ptr<IUIModel>& model) {
   args = model.As<UICheckInModel>();
   m_presenter->IsAutomatic = args && args->IsAutomatic;
+  // The player sees the check-in now: a window of it that still waits in this map's queue, or in another home map's
+  // that the player left before its turn came, would show the same days again. Each home map's next load asks again
+  // while a day can still be taken.
+  UIManager::GetInstance().ForgetWaitingPopups(UIDefine::UICheckInView);
   Show(P("btn_Free/img_IsChoose"));
   Hide(P("btn_Free/img_IsNotChoose"));
   Show(P("btn_Pay/img_IsNotChoose"));

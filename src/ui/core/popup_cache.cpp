@@ -103,6 +103,12 @@ bool PopupCache::Waits(int gameState, std::string_view viewName) const {
                                       [&](const PopupCacheData& request) { return request.viewName == viewName; });
 }
 
+void PopupCache::Forget(std::string_view viewName) {
+  for (auto& [id, state] : states) {
+    std::erase_if(state.popupCache, [&](const PopupCacheData& request) { return request.viewName == viewName; });
+  }
+}
+
 void PopupCache::DropRequests() {
   for (auto& [id, state] : states) state.popupCache.clear();
 }

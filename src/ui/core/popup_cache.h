@@ -36,6 +36,8 @@ class PopupCache : public Object {
   void DropRequests();
   // Whether a request for the view waits in the state's queue.
   bool Waits(int gameState, std::string_view viewName) const;
+  // Drops the requests for the view that wait in any state's queue.
+  void Forget(std::string_view viewName);
 
  private:
   struct State {

@@ -227,6 +227,8 @@ bool UIManager::IsPopupWaiting(std::string_view viewName) const {
   return popupCache->Waits(GameControl::GetCurrentStateId(), viewName);
 }
 
+void UIManager::ForgetWaitingPopups(std::string_view viewName) { popupCache->Forget(viewName); }
+
 void UIManager::OnPopupProcessEnd() { SetPopupProcess(GameControl::GetCurrentStateId(), false); }
 
 // A guide that is due takes its turn before the queued popups: nothing is released while one runs, nor while the main

@@ -88,6 +88,8 @@ class UIManager : public SingletonObject<UIManager> {
   void SetPopupProcess(int gameState, bool value);
   // Whether a request for the view waits in the current state's popup queue.
   bool IsPopupWaiting(std::string_view viewName) const;
+  // Drops the requests for the view that wait in the queue of any state, the current one or another map's.
+  void ForgetWaitingPopups(std::string_view viewName);
 
   // The scene.
   const Ref<platform::Camera>& UICamera() const { return m_UICamera; }
