@@ -332,7 +332,8 @@ Routine DumpFrames(int count) {
 // column; an offer is closed, and one offered only once is given up.
 void ClosePopups(Playtest& game) {
   const UIManager& views = UIManager::GetInstance();
-  const std::pair<const char*, const char*> popups[] = {{UIDefine::UILevelUpView, "Panel"},
+  const std::pair<const char*, const char*> popups[] = {{UIDefine::UIPureTextPopUpView, "Panel/BtnGroup/btn_OK"},
+                                                        {UIDefine::UILevelUpView, "Panel"},
                                                         {UIDefine::UINewHomeCompleteTaskView, "BG"},
                                                         {UIDefine::UINewHomeCreateTaskView, "BG"},
                                                         {UIDefine::UISystemOpenIconFlyView, "BG"},
@@ -345,16 +346,31 @@ void ClosePopups(Playtest& game) {
                                                         {UIDefine::UIBuyThreeGetOneFreePackView, "Panel/btn_Close"},
                                                         {UIDefine::UIPermanentThreePacksView, "Panel/btn_Close"},
                                                         {UIDefine::UISpecialOfferView, "Panel/btn_Close"}};
+  // Two may be open at once, one over the other: the player closes the one on top, whose button a tap reaches.
+  const auto closeTopmost = [&] {
+    std::string blocked;
+    for (const auto& [view, button] : popups) {
+      if (!views.PanelIsOpen(view)) continue;
+      try {
+        game.Tap(Format("{0}/{1}", view, button));
+        return;
+      } catch (const Error& error) {
+        if (std::string_view(error.what()).find("a tap would land on") == std::string_view::npos) throw;
+        blocked += Format("\n{0}", error.what());
+      }
+    }
+    if (!blocked.empty()) throw Error("no open popup's button can be reached by a tap:" + blocked);
+  };
   bool closed = false;
   for (int tries = 0; tries < 20; ++tries) {
-    const auto open = std::ranges::find_if(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
-    if (open == std::end(popups)) {
+    const bool anyOpen = std::ranges::any_of(popups, [&](const auto& popup) { return views.PanelIsOpen(popup.first); });
+    if (!anyOpen) {
       if (!std::exchange(closed, false)) return;
       game.Wait(1.5f);  // what a tapped popup pays flies to its bar first, and may bring the next popup
       continue;
     }
     game.Wait(0.5f);
-    if (views.PanelIsOpen(open->first)) game.Tap(Format("{0}/{1}", open->first, open->second));
+    closeTopmost();
     closed = true;
   }
 }
