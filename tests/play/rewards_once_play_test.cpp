@@ -116,6 +116,7 @@
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
+#include "tests/support/daisy_dell.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
 #include "tests/support/pass_track.h"
@@ -1068,8 +1069,8 @@ bool CasualMakeUpToBuy() {
 // The first stage of the casual activity's track, as the lists in force give it.
 const PointItem& FirstCasualStage() { return *Require(Casual()->ActivityInfo->PointInfo()).items.front(); }
 
-constexpr Cell kTerracesLastDaisy{2, 2};  // of the five in a row that the tulip terrace begins with
-constexpr int kLevelUpsDiamonds = 5;      // the awards of the second home level
+constexpr int kTulipsScore = 20;      // the home level's score of the tulip that wins the terrace
+constexpr int kLevelUpsDiamonds = 5;  // the awards of the second home level
 constexpr int kLevelUpsGold = 80;
 
 int TulipTerracePasses() { return GameServer::GetInstance().player->levelControl->GetLevelPassCount(kTulipTerrace); }
@@ -2334,14 +2335,17 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 2, 1}; },
   });
-  // The merge that wins the tulip terrace: five daisies make two tulips, whose home-level score, paid after the win,
-  // raises the home level, whose popup grants its awards a second later. The game is quit or killed once the level is
-  // won, before the awards come.
+  // The merge that wins the tulip terrace, after the board's others: it makes the tulip whose home-level score, paid
+  // after the win, raises the home level, whose popup grants its awards a second later. The game is quit or killed once
+  // the level is won, before the awards come.
   paths.push_back({
       .name = "ALevelsWinningMergeWithItsScoreAndTheHomeLevelUp",
       .prepare =
           [](MapGame& game) {
             EnterTheTulipTerrace(game);
+            // The board's merges before the tulip's are played first; their score comes before the tally.
+            WinLevel(game, kTulipTerrace, LevelDrags::AllButTheLast);
+            game.Wait(1);
             const ScoreSystemControl& levels = *GameServer::GetInstance().player->scoreSystem;
             const int short10 =
                 levels.scoreSystem_HeroicInstance->GetTargetLevelMinScore(levels.HeroicInstanceLevel() + 1) -
@@ -2354,7 +2358,8 @@ std::vector<RewardPath> Paths() {
       .reward =
           [](MapGame& game) {
             if (GameControl::GetCurrentStateId() != GAME_STATE_LEVEL) EnterTheTulipTerrace(game);
-            game.Drag(kTerracesLastDaisy, kTerracesLastDaisy - Cell(2, 0));
+            const auto [from, onto] = LastDrag(kTulipTerrace);
+            game.Drag(from, onto);
           },
       .waiting = [](MapGame&) { return TulipTerracePasses() == 0; },
       .tally =
@@ -2366,7 +2371,7 @@ std::vector<RewardPath> Paths() {
           },
       .paid =
           [](const std::vector<int>& before) {
-            return std::vector<int>{before[0] + 40, before[1] + 1, before[2] + kLevelUpsDiamonds,
+            return std::vector<int>{before[0] + kTulipsScore, before[1] + 1, before[2] + kLevelUpsDiamonds,
                                     before[3] + kLevelUpsGold, before[4] + 1};
           },
       .toFlight =
