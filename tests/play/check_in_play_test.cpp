@@ -120,6 +120,18 @@ struct CheckInInPlay : ::testing::Test {
     game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
     game.Wait(1);
   }
+
+  // The day's window has opened by itself and been closed; then the island's queue is held, as it is while the island
+  // is left and loads again on a trip to a level and back, and a load's request for the check-in waits in it.
+  void HoldACheckInInTheQueue(MapGame& game) {
+    LetTheIconFly(game);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    Close(game);
+    UIManager& views = UIManager::GetInstance();
+    views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, true);
+    GameServer::GetInstance().player->checkInControl->SetCheckInViewOpen();
+    game.WaitUntil("the load's request waits", [&] { return views.IsPopupWaiting(UIDefine::UICheckInView); });
+  }
 };
 
 // On the shipped island a new player meets the check-in as the island first loads, once the first guide is over: its
@@ -427,33 +439,32 @@ TEST_F(CheckInInPlay, TheTabsSwitchBetweenTheTracks) {
   EXPECT_TRUE(Shown(game, "UICheckInView/btn_Receive"));
 }
 
+// Counts the check-in windows that open from here on.
+struct CheckInsOpened : Object {
+  int count = 0;
+  Subscriptions subscriptions;
+  CheckInsOpened() {
+    subscriptions.Add(MSG_UI_VIEW_OPEN, {this, [this](const std::string& name) {
+                                           if (name == UIDefine::UICheckInView) ++count;
+                                         }});
+  }
+};
+
 // A player who leaves the island before the check-in's turn in its queue has come meets the window once on coming back:
 // the island's next load asks for it again while the first load's request still waits, and only one of them stays.
 TEST_F(CheckInInPlay, AWindowStillWaitingInTheIslandsQueueIsNotQueuedASecondTime) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  Close(game);
-  struct Opened : Object {
-    int checkIns = 0;
-    Subscriptions subscriptions;
-  } opened;
-  opened.subscriptions.Add(MSG_UI_VIEW_OPEN, {&opened, [&](const std::string& name) {
-                                                if (name == UIDefine::UICheckInView) ++opened.checkIns;
-                                              }});
-  // The queue waits while the island is left and loads again, as it does on a trip to a level and back.
+  HoldACheckInInTheQueue(game);
+  CheckInsOpened opened;
   UIManager& views = UIManager::GetInstance();
-  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, true);
   CheckInControl& checkIn = *GameServer::GetInstance().player->checkInControl;
-  checkIn.SetCheckInViewOpen();
-  game.WaitUntil("the first load's request waits", [&] { return views.IsPopupWaiting(UIDefine::UICheckInView); });
   checkIn.SetCheckInViewOpen();
   game.Wait(3);
   views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, false);
   WaitFor(game, "the check-in opens from the queue", [] { return Open(UIDefine::UICheckInView); });
   Close(game);
   game.Wait(3);
-  EXPECT_EQ(opened.checkIns, 1) << "the day's window came once";
+  EXPECT_EQ(opened.count, 1) << "the day's window came once";
   EXPECT_FALSE(views.IsPopupWaiting(UIDefine::UICheckInView));
 }
 
@@ -462,33 +473,21 @@ TEST_F(CheckInInPlay, AWindowStillWaitingInTheIslandsQueueIsNotQueuedASecondTime
 // the island still asks for it while a day can be taken.
 TEST_F(CheckInInPlay, AWindowWaitingInTheQueueGoesOnceThePlayerHasSeenTheCheckIn) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  Close(game);
-  struct Opened : Object {
-    int checkIns = 0;
-    Subscriptions subscriptions;
-  } opened;
-  opened.subscriptions.Add(MSG_UI_VIEW_OPEN, {&opened, [&](const std::string& name) {
-                                                if (name == UIDefine::UICheckInView) ++opened.checkIns;
-                                              }});
+  HoldACheckInInTheQueue(game);
+  CheckInsOpened opened;
   UIManager& views = UIManager::GetInstance();
-  views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, true);
-  CheckInControl& checkIn = *GameServer::GetInstance().player->checkInControl;
-  checkIn.SetCheckInViewOpen();
-  game.WaitUntil("the load's request waits", [&] { return views.IsPopupWaiting(UIDefine::UICheckInView); });
   OpenFromTheCard(game);
   EXPECT_FALSE(views.IsPopupWaiting(UIDefine::UICheckInView)) << "the waiting window goes as the check-in shows";
   Close(game);
   views.SetPopupProcess(GameConstants::GAME_STATE_HEROIC_INSTANCE, false);
   game.Wait(4);
   EXPECT_FALSE(Open(UIDefine::UICheckInView));
-  EXPECT_EQ(opened.checkIns, 1) << "the player met the check-in once, from the card";
+  EXPECT_EQ(opened.count, 1) << "the player met the check-in once, from the card";
 
   // The island's next load asks again: no day has been taken.
-  checkIn.SetCheckInViewOpen();
+  GameServer::GetInstance().player->checkInControl->SetCheckInViewOpen();
   WaitFor(game, "the next load's window", [] { return Open(UIDefine::UICheckInView); });
-  EXPECT_EQ(opened.checkIns, 2);
+  EXPECT_EQ(opened.count, 2);
 }
 
 // On a crowded island the check-in's goods come down where the player finds them. Today's goods, taken on one visit,
