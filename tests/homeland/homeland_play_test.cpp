@@ -68,6 +68,9 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandWhoseWorldMapLeadsBack
       game.Find("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
   ASSERT_TRUE(home);
   EXPECT_TRUE(home->ActiveInHierarchy()) << "the way home is in sight";
+  EXPECT_EQ(TextAt(game, "UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland/Text"),
+            "Home Island")
+      << "named after where it leads from here";
   game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIWorldMapView));
   game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 15);
@@ -99,6 +102,8 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   game.WaitUntil("the outpost's screen", [&] { return views.PanelIsOpen(UIDefine::UIOutpostView); }, 10);
   EXPECT_EQ(outposts->ChapterData(1)->step, 1);
   game.Wait(1.5f);
+  EXPECT_EQ(TextAt(game, "UIOutpostView/Panel/RightDown/img_btnWorldMap/btn_ToWorldMap/Text"), "Old Homeland")
+      << "before the world map opens, the button leads home";
   // A level whose type no way out of the outpost plays is refused before the screens close over it.
   Notify(MSG_GAME_OUTPOSTTOLEVEL, HeroicInstanceLevelID);
   game.Wait(1.5f);
@@ -168,9 +173,13 @@ TEST(WorldMapInPlay, AfterTheFirstOutpostTheWorldMapLeadsToTheOtherOutpostsAndHo
   EXPECT_EQ(outposts->currOutpostId, 2);
   game.WaitUntil("the outpost's screen", [&] { return views.PanelIsOpen(UIDefine::UIOutpostView); }, 10);
   game.Wait(1.5f);
+  EXPECT_EQ(TextAt(game, "UIOutpostView/Panel/RightDown/img_btnWorldMap/btn_ToWorldMap/Text"), "Map");
   game.Tap("UIOutpostView/Panel/RightDown/img_btnWorldMap/btn_ToWorldMap");
   game.WaitUntil("the world map", [&] { return views.PanelIsOpen(UIDefine::UIWorldMapView); });
   game.Wait(1);
+  EXPECT_EQ(TextAt(game, "UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland/Text"),
+            "Old Homeland")
+      << "from an outpost it leads to the homeland";
   game.Tap("UIWorldMapView/Panel/Scroll View/Viewport/Content/img_btnHomaland/btn_Homeland");
   game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checkin_mail/mail_post_controller.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -31,6 +32,7 @@
 #include "tests/support/console.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -78,7 +80,14 @@ TEST(StarPrizesInPlay, TheLevelSelectionsTreasureTakesTheNewStarsAndMailsItsPriz
     EXPECT_EQ(TextAt(game, std::string(kBlock) + "/text_Progress"), "3/9");
     EXPECT_EQ(TextAt(game, std::string(kBlock) + "/text_CountDown"), "--:--:--");
 
+    // The claim says where the prizes went and when the next come, or it reads as a timer started for nothing.
+    Object listener;
+    std::vector<std::string> toasts;
+    Subscriptions subscriptions;
+    subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
     game.Tap(std::string(kBlock) + "/btn_Reward");
+    EXPECT_EQ(toasts, std::vector<std::string>{"The prizes are waiting for you on the Old Homeland. New prizes in "
+                                               "4h:00m:00s."});
     const int64_t now = TimeHelper::GetTimeStamp(false);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(Slots(1)[i]->stuta, 1);

@@ -298,6 +298,7 @@ void OutpostRewardContent::OnBtnClickReceivedReward() {
   SaveOutpostClaim();
   effectFly.SetEffect();
   SetCountDown();
+  TellWhereOutpostPrizesWent(m_outPostId);
 }
 
 void OutpostRewardContent::Update(float deltaTime) {

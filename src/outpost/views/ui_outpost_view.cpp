@@ -31,6 +31,7 @@
 #include "ui/core/ui_model.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_little_tips_model.h"
+#include "ui/widgets/localized_text.h"
 #include "ui/widgets/ui_arrow_control.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -301,6 +302,10 @@ void UIOutpostView::SetFootBtnShow() const {
     place->SetAnchoredPosition(complete ? Vec2(0, 0) : Vec2(0, 30.5f));
   }
   Get<platform::Image>(icon)->SetNativeSize();
+  // Until the world map opens, the button leads straight to the homeland, and says so.
+  if (const Ref<LocalizedText> label = Get<LocalizedText>("Panel/RightDown/img_btnWorldMap/btn_ToWorldMap/Text")) {
+    label->SetKey(complete ? "营地按钮世界地图" : "地图卡片名称9999");
+  }
 }
 
 void UIOutpostView::Update(float) { m_presenter->RefreshStarsPanel(); }

@@ -11,6 +11,7 @@
 #include "ads_analytics/ad_system.h"
 #include "base/format.h"
 #include "config/localization.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/states/game_control.h"
@@ -33,6 +34,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_little_tips_model.h"
+#include "ui/widgets/localized_text.h"
 #include "ui/widgets/ui_arrow_control.h"
 
 namespace fern {
@@ -304,6 +306,7 @@ void OutPostBtnItem::OnBtnClickOpenPragressPanelOrReceivedReward() {
   SaveOutpostClaim(m_gameState == GAME_STATE_LEVEL_HOMELAND);
   panel.effectFly.SetEffect();
   panel.SetCountDown();
+  TellWhereOutpostPrizesWent(m_outPostId);
 }
 
 // In the homeland the prize drops on the map in a bubble; elsewhere it waits in the homeland's mailbox.
@@ -359,17 +362,20 @@ void UIWorldMapPresenter::RequestData() {
 void UIWorldMapPresenter::OnBtnToHomelandClick() {
   UIManager::GetInstance().Close(UIDefine::UIWorldMapView);
   Notify(MSG_BI_EVENT_OPERATION, 8);
-  if (GameState == GAME_STATE_HEROIC_INSTANCE) {
-    Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
-  } else if (GameState == GAME_STATE_LEVEL_HOMELAND) {
-    // Already on the homeland: home is the player's island, the one way back from here to the other maps.
-    Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
+  const int home = HomeButtonLevelId();
+  if (GameState == GAME_STATE_HEROIC_INSTANCE || GameState == GAME_STATE_LEVEL_HOMELAND) {
+    Notify(MSG_GAME_LEVELTOLEVEL, home);
   } else if (GameState == GAME_STATE_OUTPOST) {
-    Notify(MSG_GAME_OUTPOSTTOLEVEL, HomeLandLevelID);
+    Notify(MSG_GAME_OUTPOSTTOLEVEL, home);
   } else if (const Ptr<GameWorldMap> worldMap = CurrentWorldMapState()) {
-    worldMap->OnLevelClick(ToText(HomeLandLevelID));
+    worldMap->OnLevelClick(ToText(home));
   }
   if (m_tutorialIdHome != -1) Notify(MSG_TUTORIAL_EVENT_COMPLETE, m_tutorialIdHome);
+}
+
+// Already on the homeland, home is the player's island: the one way back from there to the other maps.
+int UIWorldMapPresenter::HomeButtonLevelId() const {
+  return GameState == GAME_STATE_LEVEL_HOMELAND ? HeroicInstanceLevelID : HomeLandLevelID;
 }
 
 void UIWorldMapPresenter::OnBtnSetting() { UIManager::GetInstance().Open(UIDefine::UISettingView); }
@@ -440,7 +446,17 @@ void UIWorldMapView::OnOpen(const Ptr<IUIModel>& args) {
     m_presenter->GameState = model->stateType;
     m_presenter->RequestData();
   }
+  SetHomeButtonLabel();
   Get<UIAuthorizationTipsButton>("Panel/UIAuthorizationTipsButton")->ShowOrNot();
+}
+
+void UIWorldMapView::SetHomeButtonLabel() const {
+  const std::string name(TableDatas::GetDataLevel(m_presenter->HomeButtonLevelId(), "NameKey").value_or(""));
+  if (name.empty()) return;
+  // The label's own key, so that a change of language names the same map.
+  if (const Ref<LocalizedText> label = Get<LocalizedText>(Format("{0}/img_btnHomaland/btn_Homeland/Text", kContent))) {
+    label->SetKey(name);
+  }
 }
 
 void UIWorldMapView::OnOpenAnimationDone() { m_presenter->OnAnimationDone(); }

@@ -59,6 +59,9 @@ class UIWorldMapPresenter : public UIPresenter<UIWorldMapView> {
   void RequestData() override;
 
   void OnBtnToHomelandClick();
+  // The map that the home button leads to from where the world map was opened: the player's island from the homeland,
+  // the homeland from everywhere else.
+  int HomeButtonLevelId() const;
   void OnBtnSetting();
   void OnBtnCloseClick();
   void OnAnimationDone();
@@ -96,6 +99,8 @@ class UIWorldMapView : public UIBaseView {
 
  private:
   friend class UIWorldMapPresenter;
+  // The home button is named after the map it leads to.
+  void SetHomeButtonLabel() const;
   Ptr<UIWorldMapPresenter> m_presenter;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "checkin_mail/mail_post_controller.h"
+#include "config/localization.h"
 #include "core/effects/effect_entity.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
@@ -20,6 +21,7 @@
 #include "progression/level_control.h"
 #include "progression/ui_levelfromdata.h"
 #include "shop/grant_save.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -159,6 +161,15 @@ int ClaimOutpostPrizeSlot(int outpostId, int index, int64_t now, bool grant) {
 
 void SaveOutpostClaim(bool onTheMap) {
   SaveTablesNow({GameConstants::STORAGE_TABLE_OUTPOST, GameConstants::STORAGE_TABLE_MAIL}, onTheMap);
+}
+
+// The claim itself only starts a countdown on the treasure: without a word the player would take it for the prize.
+void TellWhereOutpostPrizesWent(int outpostId) {
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  const std::vector<Ptr<UIOutpostRewardData>>* slots = outposts ? outposts->RewardDatas(outpostId) : nullptr;
+  if (!slots || slots->empty()) return;
+  UICommonTools::GetInstance().ShowCommonTips(
+      Localize("营地奖励已寄出提示", TimeHelper::GetHaveDayTimeFormat(slots->front()->timeNum)));
 }
 
 int OutpostLevelStars(int outpostId) {
