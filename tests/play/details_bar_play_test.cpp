@@ -190,6 +190,59 @@ TEST(DetailsBarInPlay, ABubblesOpenPopsIt) {
   EXPECT_FALSE(Shown("Panel/img_FlexBg/DetailsContent")) << "after a tap";
 }
 
+// The bar follows its choice: a hatchling tapped into a new helper and a bubble tapped open are gone, and the bar
+// then tells of nothing and offers nothing, whether it was unfolded before the tap or only after it.
+struct UsedUp {
+  bool bubble;
+  bool unfoldFirst;
+};
+
+class WhatATapUsesUp : public testing::TestWithParam<UsedUp> {};
+
+TEST_P(WhatATapUsesUp, LeavesTheBarEmpty) {
+  constexpr int kHatchling = 21005;
+  const auto [bubble, unfoldFirst] = GetParam();
+  const Cell at{0, 1};
+  MapGame game;
+  if (bubble) {
+    const BubbleItem sprig{.tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE};
+    Notify(MSG_DROP_BUBBLE_ITEM, kBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld(at));
+  } else {
+    game.Put(kHatchling, at);
+  }
+  game.Wait(1);
+  const int kind = bubble ? kBubble : kHatchling;
+  ASSERT_EQ(game.CountOf(kind), 1);
+  const std::string flex = std::string(kBar) + "/Panel/btn_Flex";
+  if (unfoldFirst) {
+    game.Tap(flex);
+    game.Wait(1);
+  }
+  const Vec3 where = GameServer::GetInstance().spriteProxy->GetSprites(kind).front()->Position();
+  game.Tap(GlobalGrid::ConvertWorldToCell(where));
+  game.Wait(3);
+  ASSERT_EQ(game.CountOf(kind), 0) << "the tap uses it up";
+  if (!unfoldFirst) {
+    game.Tap(flex);
+    game.Wait(1);
+  }
+  ASSERT_TRUE(Shown("Panel/img_FlexBg")) << "the bar is unfolded";
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/DetailsContent"))
+      << "it still tells of " << TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel");
+  EXPECT_TRUE(Shown("Panel/img_FlexBg/text_Empty"));
+  for (const char* button : {"btn_Sell", "btn_Open", "btn_Destroy", "btn_Update"}) {
+    EXPECT_FALSE(Shown(Format("Panel/img_FlexBg/BtnContent/{0}", button))) << button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DetailsBarInPlay, WhatATapUsesUp,
+                         testing::Values(UsedUp{true, true}, UsedUp{true, false}, UsedUp{false, true},
+                                         UsedUp{false, false}),
+                         [](const testing::TestParamInfo<UsedUp>& info) {
+                           return Format("{0}Unfolded{1}", info.param.bubble ? "Bubble" : "Hatchling",
+                                         info.param.unfoldFirst ? "Before" : "After");
+                         });
+
 // The bar unfolds and folds back with a clip, and its button waits for the clip to end.
 TEST(DetailsBarInPlay, ItsButtonFoldsItBackOnceItHasUnfolded) {
   MapGame game;

@@ -401,9 +401,11 @@ void UIDetailsBarView::ShowData(const Ptr<IUIModel>& args) {
 
 void UIDetailsBarView::Show(const UIDetailsModelData& data) {
   if (!IsLoaded) return;
+  // Nothing chosen any more: what the bar told of has gone, so unfolding it later shows nothing either.
   if (data.Type == Type::DEFAULT) {
     HideButtons();
     SetShowContent(false, !m_isOpen);
+    hasData = false;
     return;
   }
   SetLevelName(data.LevelName, data.quality);
