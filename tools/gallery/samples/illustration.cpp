@@ -68,6 +68,15 @@ void AddIllustrationSamples(Gallery& gallery) {
            })
       .seconds = 1.5f;
   gallery
+      .Add("UIIllustrationView.bakery",
+           [] {
+             // The bakery's line, its first three found: each level a picture of its own.
+             IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+             for (const int id : {20601, 20602, 20603}) book.TryAddIllustration(id, Vec3(0));
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(206));
+           })
+      .seconds = 1.5f;
+  gallery
       .Add("UIIllustrationView.finds",
            [] {
              FindSome();
