@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "cloudstore/database/nv_storage_db.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -330,6 +331,21 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
         return !task || task->taskStuta == TaskStuta::Completed || task->taskStuta == TaskStuta::Received;
       },
       120);
+
+  // The helper finished it on its own, perhaps while the player looked elsewhere: its popup comes up, says which task
+  // it was, and holds the island with the rewards unpaid until the player taps it away.
+  game.WaitUntil("the frame's popup", [] { return Open(kDone); }, 10);
+  const int gold = Coins(kGold);
+  game.Wait(10);
+  ASSERT_TRUE(Open(kDone)) << "it waits for the player";
+  EXPECT_EQ(Coins(kGold), gold) << "nothing is paid before the tap";
+  EXPECT_EQ(game.Find(std::string(kDone) + "/Panel/text_Desc")->GetComponent<platform::Text>()->GetText(),
+            Localize("新家园任务1101"))
+      << "the popup names the task";
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_FALSE(Open(kDone));
+  EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", 1101).Int("TaskAwardAmount1"));
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     return model;
   });
+  // A task that a helper finished while the player looked elsewhere: the popup says which task it was.
+  gallery.Add("UINewHomeCompleteTaskView.frame", [] {
+    auto model = Make<UINewHomeCompleteTaskModel>();
+    model->taskId = 1101;
+    model->tableName = "table_task_newhome";
+    return model;
+  });
   gallery.Add(UIDefine::UINewHomeSpecialTaskCompleteView, [] { return Make<UILevelModel>(1006); });
   gallery.Add(UIDefine::UINewHomeCreateTaskView, [] {
     auto model = Make<UINewHomeCreateTaskModel>();

@@ -116,6 +116,8 @@ void UINewHomeCompleteTaskView::SetIcon() {
   const std::optional<int> icon = TaskIconId(presenter->TableName, presenter->TaskId);
   Show("Panel/IconPanel", icon.has_value());
   if (icon) SetItem("Panel/IconPanel", *icon);
+  SetText("Panel/text_Desc",
+          Localization::GetInstance().Format(TableRow(presenter->TableName, presenter->TaskId).Text("TaskdecKey")));
 }
 
 void UINewHomeCompleteTaskView::SetReward(int index, int type, int amount) {
