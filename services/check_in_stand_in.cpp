@@ -210,9 +210,9 @@ void CheckInStandIn::Store(const Player& player) {
                                           {"received", received.dump()}});
 }
 
-void CheckInStandIn::Roll(Player& player) {
+void CheckInStandIn::Roll(Player& player, const Json& cycle) {
   if (!player.opened) return;
-  const int64_t days = static_cast<int64_t>(Cycle()["free"].size());
+  const int64_t days = static_cast<int64_t>(cycle["free"].size());
   const int64_t today = Today();
   if (player.version != 0 && today >= player.start && today < player.start + days) return;
   WebDatabase::RequireWriting();
@@ -232,8 +232,8 @@ int CheckInStandIn::Status(const Player& player, int type, int dayNum) const {
   return dayNum < today ? kRetroactive : 0;
 }
 
-Json CheckInStandIn::Day(const Player& player, int type, int dayNum) {
-  const Json day = Cycle()[type == kFree ? "free" : "paid"].at(dayNum - 1);
+Json CheckInStandIn::Day(const Json& cycle, const Player& player, int type, int dayNum) const {
+  const Json& day = cycle[type == kFree ? "free" : "paid"].at(dayNum - 1);
   return {{"day_num", dayNum},
           {"items", day.at("items")},
           {"status", Status(player, type, dayNum)},
@@ -245,8 +245,8 @@ Json CheckInStandIn::Day(const Player& player, int type, int dayNum) {
 
 Json CheckInStandIn::IsCanCheckin(const RequestFields& fields) {
   Player player = Load(fields.GetOr("user_id"));
-  Roll(player);
   if (!player.opened) return {{"normal", false}, {"paid", false}};
+  Roll(player, Cycle());
   const int today = static_cast<int>(Today() - player.start) + 1;
   return {{"normal", Status(player, kFree, today) == kCanCheckIn},
           {"paid", Status(player, kPaidTrack, today) == kCanCheckIn}};
@@ -256,11 +256,11 @@ Json CheckInStandIn::GetList(const RequestFields& fields) {
   const int type = Track(fields);
   Player player = Load(fields.GetOr("user_id"));
   if (!player.opened) throw Refusal(kChanged, "check-in has not opened");
-  Roll(player);
   const Json cycle = Cycle();
+  Roll(player, cycle);
   const Json& days = cycle["free"];
   Json list = Json::array();
-  for (int day = 1; day <= static_cast<int>(days.size()); ++day) list.push_back(Day(player, type, day));
+  for (int day = 1; day <= static_cast<int>(days.size()); ++day) list.push_back(Day(cycle, player, type, day));
   const int64_t end = StartOfDay(player.start + static_cast<int64_t>(days.size()));
   return {{"version", player.version},
           {"list", list},
@@ -275,7 +275,7 @@ Json CheckInStandIn::Open(const RequestFields& fields) {
   Player player = Load(fields.GetOr("user_id"));
   if (player.opened) return kDone;
   player.opened = true;
-  Roll(player);
+  Roll(player, Cycle());
   Store(player);
   return kDone;
 }
@@ -284,7 +284,7 @@ Json CheckInStandIn::Open(const RequestFields& fields) {
 Json CheckInStandIn::Paid(const RequestFields& fields) {
   Player player = Load(fields.GetOr("user_id"));
   if (!player.opened) throw Refusal(kChanged, "check-in has not opened");
-  Roll(player);
+  Roll(player, Cycle());
   if (player.paid) throw Refusal(kTaken, "the paid track is bought already");
   player.paid = true;
   Store(player);
@@ -296,7 +296,8 @@ Json CheckInStandIn::DoCheckin(const RequestFields& fields) {
   const int type = Track(fields);
   Player player = Load(fields.GetOr("user_id"));
   if (!player.opened) throw Refusal(kChanged, "check-in has not opened");
-  Roll(player);
+  const Json cycle = Cycle();
+  Roll(player, cycle);
   const int dayNum = Number(fields, "day_num");
   const int today = static_cast<int>(Today() - player.start) + 1;
   if (LongNumber(fields, "version") != player.version || dayNum != today ||
@@ -305,7 +306,7 @@ Json CheckInStandIn::DoCheckin(const RequestFields& fields) {
   }
   if (type == kPaidTrack && !player.paid) throw Refusal(kNotPaid, "the paid track is not bought");
   if (player.received[type].contains(dayNum)) throw Refusal(kTaken, "today is taken");
-  const Json day = Day(player, type, dayNum);
+  const Json day = Day(cycle, player, type, dayNum);
   const Json drops = ParsedList(fields, "drops");
   const Json& items = day.at("items");
   const size_t expected = items.size() > 1 ? static_cast<size_t>(day.at("can_pick_drop_num").get<int>()) : items.size();
@@ -326,7 +327,8 @@ Json CheckInStandIn::ShowMissing(const RequestFields& fields) {
   const int type = Track(fields);
   Player player = Load(fields.GetOr("user_id"));
   if (!player.opened) throw Refusal(kChanged, "check-in has not opened");
-  Roll(player);
+  const Json cycle = Cycle();
+  Roll(player, cycle);
   if (LongNumber(fields, "version") != player.version) throw Refusal(kChanged, "the cycle has changed");
   if (type == kPaidTrack && !player.paid) throw Refusal(kNotPaid, "the paid track is not bought");
   Json choose = Json::array();
@@ -334,7 +336,7 @@ Json CheckInStandIn::ShowMissing(const RequestFields& fields) {
   const int today = static_cast<int>(Today() - player.start) + 1;
   for (int dayNum = 1; dayNum < today; ++dayNum) {
     if (Status(player, type, dayNum) != kRetroactive) continue;
-    const Json day = Day(player, type, dayNum);
+    const Json day = Day(cycle, player, type, dayNum);
     const Json missed = {{"day_num", dayNum},
                          {"day_id", day.at("day_id")},
                          {"items", day.at("items")},
@@ -345,8 +347,8 @@ Json CheckInStandIn::ShowMissing(const RequestFields& fields) {
   const int days = static_cast<int>(choose.size() + fixed.size());
   return {{"can_select_items", choose},
           {"cant_select_items", fixed},
-          {"money_type", Cycle().value("missing_money_type", 1002)},
-          {"price", days * Cycle().value("missing_price", 0)}};
+          {"money_type", cycle.value("missing_money_type", 1002)},
+          {"price", days * cycle.value("missing_price", 0)}};
 }
 
 // All the missed days of a track at once, each once, with the items picked from it.
@@ -354,7 +356,8 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
   const int type = Track(fields);
   Player player = Load(fields.GetOr("user_id"));
   if (!player.opened) throw Refusal(kChanged, "check-in has not opened");
-  Roll(player);
+  const Json cycle = Cycle();
+  Roll(player, cycle);
   if (LongNumber(fields, "version") != player.version) throw Refusal(kChanged, "the cycle has changed");
   if (type == kPaidTrack && !player.paid) throw Refusal(kNotPaid, "the paid track is not bought");
   const Json days = ParsedList(fields, "drops");
@@ -364,7 +367,7 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
     if (dayNum < 1 || Status(player, type, dayNum) != kRetroactive || !asked.insert(dayNum).second) {
       throw Refusal(kMadeUp, "a day is not one to make up");
     }
-    const Json day = Day(player, type, dayNum);
+    const Json day = Day(cycle, player, type, dayNum);
     const Json& items = day.at("items");
     const Json given = missed.value("items", Json::array());
     const int pick = day.at("can_pick_drop_num").get<int>();

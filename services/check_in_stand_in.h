@@ -43,9 +43,10 @@ class CheckInStandIn {
   Player Load(const std::string& userId);
   void Store(const Player& player);
   // Starts a new cycle when the last one is over.
-  void Roll(Player& player);
+  void Roll(Player& player, const nlohmann::json& cycle);
+  // What the file holds, read once for each request.
   nlohmann::json Cycle();
-  nlohmann::json Day(const Player& player, int type, int dayNum);
+  nlohmann::json Day(const nlohmann::json& cycle, const Player& player, int type, int dayNum) const;
   int Status(const Player& player, int type, int dayNum) const;
 
   nlohmann::json IsCanCheckin(const RequestFields& fields);

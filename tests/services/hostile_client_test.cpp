@@ -23,6 +23,7 @@ namespace {
 using Json = nlohmann::json;
 using platform::Clock;
 using platform::Settings;
+using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 class HostileClient : public ServicesFixture {
@@ -432,10 +433,15 @@ TEST_F(HostileClient, AStalledDiskHoldsOnlyTheChangesThatWaitForIt) {
 
 // A read is answered from what is kept while the changes of other players wait for a stalled disk; the read of a
 // player whose own change waits is answered after it, and sees it, and so is a read that finds something to write (a
-// new player's welcome mail).
+// new player's welcome mail). The test server, whose database nothing holds, answers the same reads beside them, so
+// that how long they may take is measured on the machine as it is at that moment.
 TEST_F(HostileClient, AReadWaitsOnlyForItsOwnPlayersChanges) {
-  for (const char* player : {"p0", "p1"}) ASSERT_EQ(Code("GET", "email/pullEmail", {{"user_id", player}}), 200);
-  ASSERT_EQ(Code("POST", "checkinNew/open", {{"user_id", "p0"}}), 200);
+  for (const bool testServer : {false, true}) {
+    for (const char* player : {"p0", "p1"}) {
+      ASSERT_EQ(Code("GET", "email/pullEmail", {{"user_id", player}}, testServer), 200);
+    }
+    ASSERT_EQ(Code("POST", "checkinNew/open", {{"user_id", "p0"}}, testServer), 200);
+  }
   SQLiteHelper holder(standIns.Folder() / "web.sqlite");
   holder.ExecuteQuery("PRAGMA busy_timeout = 5000");
   holder.ExecuteQuery("BEGIN IMMEDIATE");
@@ -459,7 +465,8 @@ TEST_F(HostileClient, AReadWaitsOnlyForItsOwnPlayersChanges) {
   std::future<RawReply> ownBoard = late("activityRankingStarNew/getRankList", asked("p1", ranking));
   std::future<RawReply> welcome = late("email/pullEmail", asked("p99"));
 
-  const auto began = steady_clock::now();
+  steady_clock::duration held{};
+  steady_clock::duration free{};
   for (const auto& [path, fields, code] : {
            std::tuple{"Time/getServerTimestamp", asked("p0"), 200},
            std::tuple{"email/pullEmail", asked("p0"), 200},
@@ -473,9 +480,17 @@ TEST_F(HostileClient, AReadWaitsOnlyForItsOwnPlayersChanges) {
                       200},
        }) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(Code("GET", path, fields), code);
+    for (const bool testServer : {false, true}) {
+      const auto sent = steady_clock::now();
+      EXPECT_EQ(Code("GET", path, fields, testServer), code) << (testServer ? "on the test server" : "");
+      (testServer ? free : held) += steady_clock::now() - sent;
+    }
   }
-  EXPECT_LT(steady_clock::now() - began, std::chrono::seconds(2)) << "the reads waited for others' changes";
+  // A read that waited for the others' changes would be answered only once the holder lets go, after these, or once
+  // the writer's patience with the lock (ten seconds) ran out.
+  EXPECT_LT(held, 2 * free + std::chrono::seconds(1))
+      << "the reads waited for others' changes: " << std::chrono::duration_cast<milliseconds>(held).count()
+      << " ms, on a database that nothing holds " << std::chrono::duration_cast<milliseconds>(free).count() << " ms";
   for (const std::future<RawReply>* waiting : {&ownBoard, &welcome}) {
     EXPECT_EQ(waiting->wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "read before its turn";
   }
