@@ -77,6 +77,14 @@ void AddIllustrationSamples(Gallery& gallery) {
            })
       .seconds = 1.5f;
   gallery
+      .Add("UIIllustrationView.homes",
+           [] {
+             // A line of which nothing has been found says how its page opens.
+             FindSome();
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(205));
+           })
+      .seconds = 1.5f;
+  gallery
       .Add("UIIllustrationView.finds",
            [] {
              FindSome();
