@@ -12,6 +12,7 @@
 #include "base/parse.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/drop_logic.h"
@@ -418,9 +419,19 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
   for (const char* part : {"SoldOut", "DiscountPart", "text_GoodsCount", "img_Diamond_0", "img_HeroicGold_0"}) {
     Hide(part);
   }
-  // A card has no amount or level for the middle row, which would stand empty.
+  // The middle row shows a day's goods of the card, the first with its currency's icon and the second beside it.
   Hide("MiddleContent_0");
   Hide("MiddleContent_1");
+  if (card && card->GoodsDic.Count() >= 2) {
+    const MonthlyCardGoodsItem& first = card->GoodsDic.begin()->second;
+    const MonthlyCardGoodsItem& second = (card->GoodsDic.begin() + 1)->second;
+    Show("MiddleContent_1");
+    Show("img_Diamond_1_up", first.GoodsType == GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+    Show("img_HeroicGold_1_up", first.GoodsType == GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+    SetText("text_Count_1_up", first.GoodsCount);
+    SetItem("img_GiftIcon_1_down", static_cast<int>(second.GoodsType), second.GoodsType);
+    SetText("text_Count_1_down", second.GoodsCount);
+  }
   for (const char* part : {"GoodsPart", "text_Desc_Or_Remain", "img_ButtonBackGround", "BuyButton"}) Show(part);
   constexpr int kCardPicture = 121100;  // in table_article_uishow
   SetItem("img_GoodsIcon", goods.goodsIconID > 0 ? goods.goodsIconID : kCardPicture);
@@ -433,7 +444,8 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
   if (daysLeft > 0) {
     SetLocalized("text_Desc_Or_Remain", "月卡文字key06", daysLeft);
   } else {
-    SetLocalized("text_Desc_Or_Remain", "月卡文字key18", card ? card->TotalDays : 0);
+    // What the card gives, not only for how long: its own window, behind the price, lists the day's goods.
+    SetLocalized("text_Desc_Or_Remain", "月卡文字key24", card ? card->TotalDays : 0);
   }
   if (card) Get<UIBuyButton>("BuyButton")->SetButton(PayType::USD, card->Price, goods.originalPrice);
 }
