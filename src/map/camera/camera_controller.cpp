@@ -8,6 +8,7 @@
 #include "config/base_config.h"
 #include "core/game_constants.h"
 #include "map/asset/level_configuration.h"
+#include "map/camera/pan_cover.h"
 #include "map/map.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
@@ -437,39 +438,19 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world
   if (1.0f - static_cast<float>(hits) / static_cast<float>(columns * rows) < kLeastClearShare) return std::nullopt;
 
   const Vec2 reach = screen / 3.0f;
-  const Rect inside = Rect::FromCorners(Vec2(kEdge), screen - Vec2(kEdge));
   const Rect seen{0, 0, screen.x, screen.y};
   const Rect near = Rect::FromCorners(-reach, screen + reach);
   // Each point within a pan's reach, and whether the view shows it already.
-  std::vector<std::pair<Vec2, bool>> points;
+  std::vector<PanCover::Point> points;
   for (const Vec2 each : world) {
     const Vec2 point(camera->WorldToScreenPoint({each, 0}));
-    if (near.Contains(point)) points.emplace_back(point, seen.Contains(point));
+    if (near.Contains(point)) points.push_back({point, seen.Contains(point)});
   }
   const Vec2 from = Position();
   if (points.empty()) return from;
-  // A point is hidden where it stands under a button; or off the screen, when the view showed it before the pan: the
-  // pan is not to go looking for more than the view shows.
-  const auto hidden = [&](Vec2 shift) {
-    int count = 0;
-    for (const auto& [point, shown] : points) {
-      const Vec2 at = point + shift;
-      if (!inside.Contains(at)) {
-        count += shown ? 1 : 0;
-        continue;
-      }
-      // The looks are a few fingers apart: a point near one that fell on a button may be on it too.
-      const int column = static_cast<int>(std::floor(at.x / step.x - 0.5f));
-      const int row = static_cast<int>(std::floor(at.y / step.y - 0.5f));
-      bool covered = false;
-      for (int y = std::max(row - 1, 0); y <= std::min(row + 2, rows - 1) && !covered; ++y) {
-        for (int x = std::max(column - 1, 0); x <= std::min(column + 2, columns - 1) && !covered; ++x)
-          covered = looks[y * columns + x];
-      }
-      if (covered) ++count;
-    }
-    return count;
-  };
+  // A point is hidden where it stands under a button, or near one: the looks are a few fingers apart; or off the
+  // screen, when the view showed it before the pan: the pan is not to go looking for more than the view shows.
+  const PanCover cover(screen, looksSize, looks, kEdge);
   const Vec2 origin(camera->ScreenToWorldPoint({0, 0, 0}));
   const Vec2 alongX = Vec2(camera->ScreenToWorldPoint({1, 0, 0})) - origin;
   const Vec2 alongY = Vec2(camera->ScreenToWorldPoint({0, 1, 0})) - origin;
@@ -477,19 +458,30 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world
   const auto inBounds = [&](Vec2 centre) { return glm::distance(bounds.Nearest(centre), centre) < 1e-3f; };
 
   const Vec2 grain = step / 2.0f;
-  std::vector<Vec2> shifts;
-  for (float x = -reach.x; x <= reach.x; x += grain.x) {
-    for (float y = -reach.y; y <= reach.y; y += grain.y) shifts.push_back({x, y});
+  std::vector<float> xs;
+  std::vector<float> ys;
+  for (float x = -reach.x; x <= reach.x; x += grain.x) xs.push_back(x);
+  for (float y = -reach.y; y <= reach.y; y += grain.y) ys.push_back(y);
+  const std::vector<int> counts = cover.Hidden(points, xs, ys);
+  struct Pan {
+    Vec2 shift;
+    int hidden;
+  };
+  std::vector<Pan> pans;
+  pans.reserve(counts.size());
+  for (size_t x = 0; x < xs.size(); ++x) {
+    for (size_t y = 0; y < ys.size(); ++y) pans.push_back({{xs[x], ys[y]}, counts[x * ys.size() + y]});
   }
-  std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::tuple(SqrLength(shift), shift.x, shift.y); });
-  int fewest = hidden(Vec2(0));
+  // The shortest pan that hides the fewest.
+  std::ranges::sort(pans, {},
+                    [](const Pan& pan) { return std::tuple(SqrLength(pan.shift), pan.shift.x, pan.shift.y); });
+  int fewest = cover.Hidden(points, Vec2(0));
   Vec2 best(0);
-  for (const Vec2 shift : shifts) {
+  for (const Pan& pan : pans) {
     if (fewest == 0) break;
-    const int count = hidden(shift);
-    if (count < fewest && inBounds(centreFor(shift))) {
-      fewest = count;
-      best = shift;
+    if (pan.hidden < fewest && inBounds(centreFor(pan.shift))) {
+      fewest = pan.hidden;
+      best = pan.shift;
     }
   }
   return centreFor(best);
