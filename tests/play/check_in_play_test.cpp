@@ -12,6 +12,7 @@
 
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/obtain_path.h"
+#include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "checkin_mail/check_in_control.h"
@@ -20,6 +21,8 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
 #include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
@@ -555,6 +558,110 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
     game.TapAt(OnScreen(*bubble).Center());
     game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == before - 1; });
   }
+}
+
+// How much of a bubble's picture on the screen the other bubbles cover, from 0 to 1.
+float HiddenShare(const BaseSprite& bubble, const std::vector<Ptr<BaseSprite>>& all) {
+  const Rect own = OnScreen(bubble);
+  float hidden = 0;
+  for (const Ptr<BaseSprite>& other : all) {
+    if (other.Get() == &bubble) continue;
+    const Rect drawn = OnScreen(*other);
+    const Vec2 low = glm::max(own.Min(), drawn.Min()), high = glm::min(own.Max(), drawn.Max());
+    hidden += std::max(0.0f, high.x - low.x) * std::max(0.0f, high.y - low.y);
+  }
+  return std::min(1.0f, hidden / (own.width * own.height));
+}
+
+// A point of the bubble's picture that no other bubble covers; none when it is hidden all over.
+std::optional<Vec2> UncoveredPoint(const BaseSprite& bubble, const std::vector<Ptr<BaseSprite>>& all) {
+  const Rect own = OnScreen(bubble);
+  for (float u : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+    for (float v : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+      const Vec2 point = own.Min() + own.Size() * Vec2(u, v);
+      const bool covered = std::ranges::any_of(all, [&](const Ptr<BaseSprite>& other) {
+        if (other.Get() == &bubble) return false;
+        const Rect drawn = OnScreen(*other);
+        return point.x >= drawn.x && point.x <= drawn.Max().x && point.y >= drawn.y && point.y <= drawn.Max().y;
+      });
+      if (!covered) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+// An island whose view is full of bubbles, as a returning player's is: no free cell shows a bubble whole and clear of
+// the others. The check-in's bubble, holding a week's make-up and today's day, comes down where the others hide the
+// least of it, with a part clear of them all; and one tap there pays every good it holds to its own counter, once:
+// the gold of day 1, the energy of three days, today's diamonds, a gift box and a purse.
+TEST_F(CheckInInPlay, OnAnIslandFullOfBubblesItsBubbleShowsAndPaysEveryGoodOnce) {
+  // A meadow seven cells across.
+  std::string meadow = "grid\n";
+  for (int row = 0; row < 7; ++row) meadow += "  g g g g g g g\n";
+  meadow += "g dead=tile_dead_1 ground=tile_grass_1\n";
+  MapGame game({.level = meadow, .offline = false, .checkIn = true});
+  Handed handed;
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  Close(game);
+  // Bubbles on every other cell of it, each close enough to its neighbours that no free cell shows one whole.
+  for (int x = -3; x <= 3; x += 2) {
+    for (int y = -3; y <= 3; y += 2) {
+      const BubbleItem sprig{
+          .tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+      Notify(MSG_DROP_BUBBLE_ITEM, kShopBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld({x, y}));
+    }
+  }
+  game.Wait(1);
+  const int others = game.CountOf(kShopBubble);
+  ASSERT_EQ(others, 16);
+
+  // Days 1 to 6 pass untaken; on day 7 they are made up, the purse picked on day 5, and day 7 taken.
+  game.Away(6 * 86400);
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(kDiamond, 100, MonitorOperation::Plus, BI::ObtainPath::GM);
+  OpenFromTheCard(game);
+  game.Tap("UICheckInView/btn_Repair");
+  WaitFor(game, "day 5's choice", [] { return Open(UIDefine::UICheckInSelectRewardView); });
+  game.Tap("UICheckInSelectRewardView/btn_Start");
+  WaitFor(game, "the make-up", [] { return Open(UIDefine::UICheckInMissingRewardView); });
+  game.Tap("UICheckInMissingRewardView/UIBuyButton");
+  game.WaitUntil("the make-up closes", [] { return !Open(UIDefine::UICheckInMissingRewardView); });
+  game.Wait(1);
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  ASSERT_EQ(handed.goods.size(), 7u) << "six made-up days and today";
+  const int gold = coins.CoinValue(kGold);
+  const int energy = GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical();
+  const int diamonds = coins.CoinValue(kDiamond);
+  const int giftBoxes = game.CountOf(20903), purses = game.CountOf(20704);
+  Close(game);
+  game.WaitUntil("the check-in's bubble", [&] { return game.CountOf(kShopBubble) == others + 1; });
+  game.Wait(1);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "check_in_crowded.png");
+
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  const Ptr<BaseSprite>& checkIn =
+      *std::ranges::max_element(bubbles, {}, [](const Ptr<BaseSprite>& bubble) { return bubble->ChildList().size(); });
+  const Rect drawn = OnScreen(*checkIn);
+  const Rect screen = Rect::FromCorners(Vec2(0), platform::Screen::Size());
+  EXPECT_TRUE(drawn.x >= screen.x && drawn.y >= screen.y && drawn.Max().x <= screen.Max().x &&
+              drawn.Max().y <= screen.Max().y)
+      << "whole on the screen";
+  // Dropped on its point it would stand among the four bubbles round the middle of the view, under most of them.
+  EXPECT_LT(HiddenShare(*checkIn, bubbles), 0.7f) << "no more hidden than it must be";
+  const std::optional<Vec2> uncovered = UncoveredPoint(*checkIn, bubbles);
+  ASSERT_TRUE(uncovered) << "some of it is clear of the other bubbles";
+  game.TapAt(*uncovered);
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == others; });
+  game.Wait(3);
+  EXPECT_EQ(GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(), energy + 45)
+      << "days 2, 4 and 6, past the cap as a gift may go";
+  EXPECT_EQ(coins.CoinValue(kDiamond), diamonds + 5) << "day 7";
+  EXPECT_EQ(coins.CoinValue(kGold), gold + 100) << "day 1";
+  EXPECT_EQ(game.CountOf(20903), giftBoxes + 1) << "day 3";
+  EXPECT_EQ(game.CountOf(20704), purses + 1) << "day 5";
 }
 
 // With the service out of reach the window says so where the days would be, and shows no countdown.

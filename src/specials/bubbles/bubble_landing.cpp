@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -64,6 +63,13 @@ std::vector<Rect> WidgetsInView() {
   return widgets;
 }
 
+// How much of the one rectangle the other covers.
+float OverlapArea(const Rect& one, const Rect& other) {
+  const Vec2 low = glm::max(one.Min(), other.Min());
+  const Vec2 high = glm::min(one.Max(), other.Max());
+  return std::max(0.0f, high.x - low.x) * std::max(0.0f, high.y - low.y);
+}
+
 }  // namespace
 
 Rect BubbleLanding::Drawn(int bubbleId, Vec3 point) {
@@ -85,16 +91,24 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point) {
   const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
   if (!map) return point;
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
-  std::vector<Rect> inTheWay = OtherBubbles();
-  std::ranges::copy(WidgetsInView(), std::back_inserter(inTheWay));
+  const std::vector<Rect> bubbles = OtherBubbles();
+  const std::vector<Rect> widgets = WidgetsInView();
   const Cell origin = GlobalGrid::ConvertWorldToCell(point);
   const Vec3 offset = point - GlobalGrid::ConvertCellToWorld(origin);
   const auto at = [&](Cell cell) { return GlobalGrid::ConvertCellToWorld(cell) + offset; };
-  const auto lands = [&](Cell cell) {
-    if (!map->IsInsideMapBound(cell) || !map->IsEmpty(cell)) return false;
+  const auto overlaps = [](const std::vector<Rect>& others, const Rect& drawn) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlaps(drawn); });
+  };
+  // Free ground where the whole bubble shows; how much of it other bubbles hide is weighed apart.
+  const auto open = [&](Cell cell) -> std::optional<Rect> {
+    if (!map->IsInsideMapBound(cell) || !map->IsEmpty(cell)) return std::nullopt;
     const Rect drawn = Drawn(bubbleId, at(cell));
-    if (std::ranges::any_of(inTheWay, [&](const Rect& other) { return other.Overlaps(drawn); })) return false;
-    return !sight || sight->SeesDrawn(drawn);
+    if (sight && !sight->SeesDrawn(drawn)) return std::nullopt;
+    return drawn;
+  };
+  const auto lands = [&](Cell cell) {
+    const std::optional<Rect> drawn = open(cell);
+    return drawn && !overlaps(bubbles, *drawn) && !overlaps(widgets, *drawn);
   };
   if (lands(origin)) return point;
 
@@ -122,7 +136,27 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point) {
       bestDistance = distance;
     }
   }
-  return best ? at(*best) : point;
+  if (best) return at(*best);
+
+  // A view crowded with bubbles and signs has no such place. A bubble dropped on its point would then come down over
+  // the one that stands there and hide it, or under it and be lost: it takes the free ground in view where the least
+  // of it is hidden by other bubbles, over a sign rather than under a bubble, and the nearest of those.
+  struct Score {
+    float hidden;
+    bool underWidget;
+    float distance;
+    auto operator<=>(const Score&) const = default;
+  };
+  std::optional<std::pair<Score, Cell>> least;
+  for (const Cell cell : SquareRings(origin, ringMax)) {
+    const std::optional<Rect> drawn = open(cell);
+    if (!drawn) continue;
+    float hidden = 0;
+    for (const Rect& other : bubbles) hidden += OverlapArea(*drawn, other);
+    const Score score{hidden, overlaps(widgets, *drawn), glm::length(Vec2(at(cell) - point))};
+    if (!least || score < least->first) least = {score, cell};
+  }
+  return least ? at(least->second) : point;
 }
 
 }  // namespace fern

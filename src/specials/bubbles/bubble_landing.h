@@ -11,7 +11,9 @@ namespace fern {
 class BubbleLanding {
  public:
   // The point itself where its cell is such a place; otherwise the point moved by whole cells to the such cell that
-  // lies nearest it; the point itself when none is in view. Without an open map, the point.
+  // lies nearest it. With none in view, the free ground in view where other bubbles hide the least of it, so that it
+  // never comes down wholly over or under another; the point itself when no free ground shows at all. Without an open
+  // map, the point.
   static Vec3 Near(int bubbleId, Vec3 point);
 
   // What the bubble's picture covers when it stands at the point, in the world's units.
