@@ -328,11 +328,14 @@ void CameraController::TryFrame() {
   if (looksSize != Cell(columns, rows)) looks.clear();
   if (looks.empty()) looksSize = {columns, rows};
   const Vec2 step = screen / Vec2(columns, rows);
+  const bool looking = std::ssize(looks) < columns * rows;
   for (int look = 0; look < kLooksPerFrame && std::ssize(looks) < columns * rows; ++look) {
     const int index = static_cast<int>(looks.size());
     looks.push_back(OnButton((Vec2(index % columns, index / columns) + 0.5f) * step));
   }
   if (std::ssize(looks) < columns * rows) return;
+  // Weighing the first view's pans over every sprite takes a frame of its own, after the last looks.
+  if (looking && framePoints) return;
 
   std::optional<Vec2> to;
   if (frameArea) {
