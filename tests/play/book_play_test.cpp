@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "base/parse.h"
+#include "config/localization.h"
 #include "config/table_row.h"
 #include "illustration/illustration_runtime_controller.h"
 #include "illustration/subtab_relation.h"
 #include "illustration/ui_illustration_view_helper.h"
+#include "illustration/views/ui_illustration_model.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
@@ -214,6 +216,31 @@ TEST(Book, ASubTabsDotCountsOnlyTheCardsItShowsInSight) {
     EXPECT_EQ(WaitingInSight(game), counted) << tab->Name() << ": its dot counts cards below the fold";
   }
   EXPECT_GE(dots, 2) << "the flowers' seedling and the stones each wait";
+}
+
+// A line of which nothing has been found shows its members as grey cards, and says over them how its page opens; a
+// line that has been found has its own header instead.
+TEST(Book, ALineNotFoundSaysHowItsPageOpens) {
+  constexpr int kHomesChain = 205;
+  Playtest game;
+  game.Start();
+  ASSERT_FALSE(IllustrationRuntimeController::Get().IsOwnedChain(kHomesChain));
+  UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(kHomesChain));
+  WaitForView(game, UIDefine::UIIllustrationView);
+  game.Wait(1.5f);
+  const Ref<platform::Node> list = game.Find("UIIllustrationView/Panel/ChainScrollPanel");
+  const platform::Node* notice = Waiting(*list, "Notice");
+  ASSERT_TRUE(notice) << "the Homes line says nothing";
+  EXPECT_EQ(notice->GetComponent<platform::Text>()->GetText(), Localize("图鉴-未找到链提示"));
+
+  UIManager::GetInstance().Close(UIDefine::UIIllustrationView);
+  game.Wait(1);
+  UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(201));
+  WaitForView(game, UIDefine::UIIllustrationView);
+  game.Wait(1.5f);
+  ASSERT_TRUE(IllustrationRuntimeController::Get().IsOwnedChain(201)) << "a new island has seedlings";
+  EXPECT_FALSE(Waiting(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"), "Notice"))
+      << "the flowers, found, still say they are not";
 }
 
 }  // namespace

@@ -194,6 +194,15 @@ TEST(ShopInPlay, ANewPlayerBuysTheMonthlyCardFromItsCardInTheShop) {
   game.Tap(kPages + "TabScrollPanel_12/Content/1201/Content/GoodsPart/btn_GoodsShow");
   game.Wait(0.5f);
   EXPECT_FALSE(Showing(UIDefine::UICommonShowMsgTipsView));
+  // Before it is bought the card says what it gives: a day's diamonds and gold beans, every day of its thirty.
+  const std::string card = kPages + "TabScrollPanel_12/Content/1201/Content/";
+  const auto text = [&](std::string_view part) {
+    return game.Find(card + std::string(part))->GetComponent<platform::Text>()->GetText();
+  };
+  EXPECT_TRUE(game.Find(card + "MiddleContent_1")->ActiveInHierarchy()) << "the day's goods";
+  EXPECT_EQ(text("MiddleContent_1/text_Count_1_up"), "15");
+  EXPECT_EQ(text("MiddleContent_1/text_Count_1_down"), "300");
+  EXPECT_EQ(text("text_Desc_Or_Remain"), "Every day for 30 days");
   game.Tap(BuyButton(12, 1201));
   game.WaitUntil("the card's window", [] { return Showing(UIDefine::UIMonthlyCardView); });
   game.Wait(1);
