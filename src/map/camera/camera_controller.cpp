@@ -329,9 +329,13 @@ void CameraController::TryFrame() {
   if (looks.empty()) looksSize = {columns, rows};
   const Vec2 step = screen / Vec2(columns, rows);
   const bool looking = std::ssize(looks) < columns * rows;
-  for (int look = 0; look < kLooksPerFrame && std::ssize(looks) < columns * rows; ++look) {
-    const int index = static_cast<int>(looks.size());
-    looks.push_back(OnButton((Vec2(index % columns, index / columns) + 0.5f) * step));
+  std::vector<Vec2> points;
+  for (int index = static_cast<int>(looks.size()); std::ssize(points) < kLooksPerFrame && index < columns * rows;
+       ++index)
+    points.push_back((Vec2(index % columns, index / columns) + 0.5f) * step);
+  // The frame's looks go over the interface's canvases together.
+  if (!points.empty()) {
+    for (const bool onButton : platform::Canvas::HitsBesides(points, camera.Get())) looks.push_back(onButton);
   }
   if (std::ssize(looks) < columns * rows) return;
   // Weighing the first view's pans over every sprite takes a frame of its own, after the last looks.

@@ -93,6 +93,50 @@ void HitTree(Node& node, Vec2 point, const Hit& pattern, std::vector<Hit>& hits)
   if (catches && RectLayout::Of(node)->ContainsScreenPoint(point, camera)) hits.emplace_back(pattern).node = &node;
 }
 
+// HitTree for many points: those listed in `live` from `from` on that no widget has caught yet, each marked in `hit`
+// once one does. `live` and `widgets` hold, one after another, what the nodes above have passed down, and the node's
+// widgets are asked about every point but found once.
+struct Marking {
+  const std::vector<Vec2>& points;
+  const Camera* camera;
+  std::vector<bool>& hit;
+  std::vector<int> live;
+  std::vector<const Widget*> widgets;
+};
+
+void MarkTree(Node& node, Marking& marking, size_t from) {
+  const size_t end = marking.live.size();
+  const size_t ownWidgets = marking.widgets.size();
+  bool catches = false;
+  ForEachWidget(node, [&](const Widget& widget) {
+    marking.widgets.push_back(&widget);
+    catches = catches || widget.CatchesHits();
+  });
+  for (size_t at = from; at < end; ++at) {
+    const int point = marking.live[at];
+    if (marking.hit[static_cast<size_t>(point)]) continue;
+    const Vec2 screenPoint = marking.points[static_cast<size_t>(point)];
+    const bool accepts =
+        std::all_of(marking.widgets.begin() + static_cast<std::ptrdiff_t>(ownWidgets), marking.widgets.end(),
+                    [&](const Widget* widget) { return widget->AcceptsHit(screenPoint, marking.camera); });
+    if (accepts) marking.live.push_back(point);
+  }
+  marking.widgets.resize(ownWidgets);
+  if (marking.live.size() == end) return;
+  for (const Ptr<Node>& child : std::views::reverse(node.Children())) {
+    if (BelongsToParentsCanvas(*child)) MarkTree(*child, marking, end);
+  }
+  if (catches) {
+    const RectLayout* layout = RectLayout::Of(node);
+    for (size_t at = end; at < marking.live.size(); ++at) {
+      const auto point = static_cast<size_t>(marking.live[at]);
+      if (!marking.hit[point] && layout->ContainsScreenPoint(marking.points[point], marking.camera))
+        marking.hit[point] = true;
+    }
+  }
+  marking.live.resize(end);
+}
+
 }  // namespace
 
 Canvas* Canvas::Of(const Node& node) {
@@ -124,6 +168,16 @@ std::vector<Hit> Canvas::HitsAt(Vec2 screenPoint) {
   std::vector<Hit> hits;
   for (const Entry& entry : entries) entry.canvas->CollectHits(screenPoint, hits);
   return hits;
+}
+
+std::vector<bool> Canvas::HitsBesides(const std::vector<Vec2>& screenPoints, const Camera* passedOver) {
+  FitAll();
+  FlushLayout();
+  std::vector<bool> hit(screenPoints.size(), false);
+  for (const Ref<Canvas>& canvas : EnabledCanvases()) {
+    if (canvas->GetCamera().Get() != passedOver) canvas->MarkHits(screenPoints, hit);
+  }
+  return hit;
 }
 
 bool Canvas::Draws(const Renderer& renderer) {
@@ -207,6 +261,22 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const {
     });
   }
   if (accepted) HitTree(GetNode(), screenPoint, pattern, hits);
+}
+
+void Canvas::MarkHits(const std::vector<Vec2>& screenPoints, std::vector<bool>& hit) const {
+  const Ref<Camera> camera = GetCamera();
+  Marking marking{screenPoints, camera.Get(), hit, {}, {}};
+  for (size_t point = 0; point < screenPoints.size(); ++point) {
+    bool accepted = true;
+    for (Ref<Node> above = GetNode().Parent(); above; above = above->Parent()) {
+      ForEachWidget(*above, [&](const Widget& widget) {
+        if (!dynamic_cast<const Mask*>(&widget))
+          accepted = accepted && widget.AcceptsHit(screenPoints[point], camera.Get());
+      });
+    }
+    if (accepted) marking.live.push_back(static_cast<int>(point));
+  }
+  if (!marking.live.empty()) MarkTree(GetNode(), marking, 0);
 }
 
 }  // namespace fern::platform

@@ -20,6 +20,9 @@ class Canvas : public Widget {
   static Canvas* Of(const Node& node);
   // The widgets of every canvas under a point, frontmost first.
   static std::vector<Hit> HitsAt(Vec2 screenPoint);
+  // For each point, whether a widget of a canvas that another camera than `passedOver` draws lies under it: what
+  // HitsAt finds there, for many points at once, each canvas walked once for all of them.
+  static std::vector<bool> HitsBesides(const std::vector<Vec2>& screenPoints, const Camera* passedOver);
   // For the frame loop: follows the cameras and the screen.
   static void FitAll();
   // Whether a canvas draws this renderer in its place among its widgets: any inside one but the canvas's own.
@@ -45,6 +48,7 @@ class Canvas : public Widget {
   Canvas* Outer() const;
   void Fit();
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) const;
+  void MarkHits(const std::vector<Vec2>& screenPoints, std::vector<bool>& hit) const;
 
   Ref<Camera> camera;
   std::string sortingLayer;
