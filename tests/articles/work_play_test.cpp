@@ -195,14 +195,14 @@ TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoilThatGrowsItAgain)
   const auto crop = Put<NACropFunction>(kWheat, ARTICLE_FUNCTION_CROP, cell);
   ASSERT_TRUE(crop);
   EXPECT_EQ(crop->Status(), NACropFunction::CropStatus::ProduceDone) << "a new crop is ripe";
-  EXPECT_EQ(heard.product, kSheaf);
+  EXPECT_EQ(heard.product, kStrawBale);
 
   for (int harvest = 1; harvest <= 3; ++harvest) {
     heard.reap();
     heard.reap();  // a double tap reaps once
     EXPECT_EQ(heard.reaped, harvest);
     game.Wait(1);
-    EXPECT_EQ(LivingCountOf(kSheaf), harvest);
+    EXPECT_EQ(LivingCountOf(kStrawBale), harvest);
     if (harvest < 3) {
       EXPECT_EQ(crop->Status(), NACropFunction::CropStatus::Producing);
       game.Wait(61);
@@ -211,7 +211,7 @@ TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoilThatGrowsItAgain)
   }
   game.Wait(1);
   EXPECT_EQ(TableIdAt(cell), kSoil);
-  EXPECT_EQ(LivingCountOf(kSheaf), 3);
+  EXPECT_EQ(LivingCountOf(kStrawBale), 3);
   EXPECT_EQ(Statistics().cropTimes, 3);
   // The soil grows its wheat again in five minutes, and the field is ripe to reap once more in its place.
   game.Wait(290);
@@ -222,7 +222,7 @@ TEST_F(WorkOnTheMap, AWheatPatchIsReapedThreeTimesAndLeavesSoilThatGrowsItAgain)
   TapWidget(game, cell, HUDType::IconMark_Heroic, "");
   game.Wait(1);
   EXPECT_EQ(heard.reaped, 4) << "the new patch is ripe, and reaped at a tap on its mark";
-  EXPECT_EQ(LivingCountOf(kSheaf), 4);
+  EXPECT_EQ(LivingCountOf(kStrawBale), 4);
 }
 
 TEST_F(WorkOnTheMap, AfterItsLastHarvestACropReapsNoMore) {

@@ -87,11 +87,11 @@ TEST(DetailsBarInPlay, ALanguageChosenMeanwhileRewritesTheChosenArticle) {
 // homestead's that belongs to no chain shows no level of a chain.
 TEST(DetailsBarInPlay, SourcesAndHelpersAreNotForSale) {
   constexpr int kGardenBasket = 30101;
-  constexpr int kWheatSheaf = 60105;
+  constexpr int kStrawBale = 60105;
   constexpr int kSquirrel = 40101;
   MapGame game;
   game.Put(kGardenBasket, {0, 0});
-  game.Put(kWheatSheaf, {2, 0});
+  game.Put(kStrawBale, {2, 0});
   game.Wait(0.5f);
   game.Tap(std::string(kBar) + "/Panel/btn_Flex");
   game.Wait(0.5f);

@@ -116,7 +116,7 @@ bool BesideTheClouds(Cell cell) {
 }
 
 // Free ground well in the player's sight, where wheat can grow and its mark be tapped, whose nearest free neighbour
-// is a place where a sheaf would be hard to see: beside the clouds, or under the buttons.
+// is a place where a bale would be hard to see: beside the clouds, or under the buttons.
 std::optional<Cell> HardPlace(bool byTheClouds, const std::unordered_set<Cell>& taken) {
   const Vec2 screen = platform::Screen::Size();
   for (int y = 12; y >= -12; --y) {
@@ -146,15 +146,15 @@ struct Chosen : Object {
   }
 };
 
-std::vector<Ptr<NormalArticle>> Sheaves() {
-  return GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kSheaf);
+std::vector<Ptr<NormalArticle>> Bales() {
+  return GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kStrawBale);
 }
 
 // On a narrow and on a wide screen, wheat is reaped by a tap on its mark where its nearest free ground lies beside
 // the clouds, whose pictures reach well over the island's edge, and where it lies under the buttons at the top
-// left. Each sheaf comes down where the player sees all of it, under no cloud and no button, and a tap where it
+// left. Each bale comes down where the player sees all of it, under no cloud and no button, and a tap where it
 // shows picks it up.
-void ReapWhereSheavesAreHardToSee(int width) {
+void ReapWhereBalesAreHardToSee(int width) {
   Playtest game({.offline = true});
   platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
   game.Start();
@@ -181,7 +181,7 @@ void ReapWhereSheavesAreHardToSee(int width) {
     const std::string where =
         Format("wheat at {0} {1}, {2} wide", *wheat, byTheClouds ? "by the clouds" : "under the buttons", width);
     std::set<int> before;
-    for (const Ptr<NormalArticle>& sheaf : Sheaves()) before.insert(sheaf->SpriteID());
+    for (const Ptr<NormalArticle>& bale : Bales()) before.insert(bale->SpriteID());
     game.Put(kWheat, *wheat);
     game.Wait(1);
     ASSERT_TRUE(WidgetShowing(*wheat, HUDType::IconMark_Heroic)) << where;
@@ -189,26 +189,26 @@ void ReapWhereSheavesAreHardToSee(int width) {
     if (UnderAWidget(*WidgetPoint(*wheat, HUDType::IconMark_Heroic))) continue;
     TapWidget(game, *wheat, HUDType::IconMark_Heroic, "");
     game.Wait(2);
-    Ptr<NormalArticle> sheaf;
-    for (const Ptr<NormalArticle>& article : Sheaves()) {
-      if (!before.contains(article->SpriteID())) sheaf = article;
+    Ptr<NormalArticle> bale;
+    for (const Ptr<NormalArticle>& article : Bales()) {
+      if (!before.contains(article->SpriteID())) bale = article;
     }
-    ASSERT_TRUE(sheaf) << where << ": no sheaf";
+    ASSERT_TRUE(bale) << where << ": no bale";
     ++reaped;
     underTheButtons += byTheClouds ? 0 : 1;
-    const std::optional<Rect> area = OnScreen(*sheaf->SpriteSceneObject());
+    const std::optional<Rect> area = OnScreen(*bale->SpriteSceneObject());
     ASSERT_TRUE(area) << where;
     if (const char* shots = std::getenv("FERN_SHOTS")) {
       game.Shot(std::filesystem::path(shots) / Format("drop_in_sight_{0}_{1}.png", width, reaped));
     }
     const std::optional<std::string> hidden = Hidden(*area);
-    EXPECT_FALSE(hidden) << where << ": the sheaf at " << Format("{0}", sheaf->Coordinate()) << " is "
+    EXPECT_FALSE(hidden) << where << ": the bale at " << Format("{0}", bale->Coordinate()) << " is "
                          << hidden.value_or("");
     if (hidden) continue;
     game.TapAt(area->Min() + Vec2(area->width, area->height) / 2.0f);
     game.Wait(0.5f);
     ASSERT_FALSE(chosen.sprites.empty()) << where << ": the tap picked nothing";
-    EXPECT_EQ(chosen.sprites.back(), sheaf->SpriteID()) << where << ": the tap picked something else";
+    EXPECT_EQ(chosen.sprites.back(), bale->SpriteID()) << where << ": the tap picked something else";
   }
   EXPECT_GE(reaped, 3) << "too few hard places were found";
   // On a wide screen the island's first view keeps clear of the buttons at the top left.
@@ -217,8 +217,8 @@ void ReapWhereSheavesAreHardToSee(int width) {
   }
 }
 
-TEST(DropsInSight, SheavesLandWhereThePlayerSeesAndTapsThemOnANarrowScreen) { ReapWhereSheavesAreHardToSee(1440); }
-TEST(DropsInSight, SheavesLandWhereThePlayerSeesAndTapsThemOnAWideScreen) { ReapWhereSheavesAreHardToSee(1920); }
+TEST(DropsInSight, BalesLandWhereThePlayerSeesAndTapsThemOnANarrowScreen) { ReapWhereBalesAreHardToSee(1440); }
+TEST(DropsInSight, BalesLandWhereThePlayerSeesAndTapsThemOnAWideScreen) { ReapWhereBalesAreHardToSee(1920); }
 
 }  // namespace
 }  // namespace fern

@@ -69,7 +69,7 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
 
     // The ripe wheat's mark reaps it, once however fast it is tapped.
     TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
-    EXPECT_EQ(LivingCountOf(kSheaf), 1);
+    EXPECT_EQ(LivingCountOf(kStrawBale), 1);
     EXPECT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
 
     // The pine: its panel, its first step, and the timber taken from its mark.
@@ -94,7 +94,7 @@ TEST(Homestead, APlayerBuildsFellsAndReapsByTapsAlone) {
   game.Start();
   game.Wait(1);
   EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
-  EXPECT_EQ(LivingCountOf(kSheaf), 1);
+  EXPECT_EQ(LivingCountOf(kStrawBale), 1);
   EXPECT_EQ(LivingCountOf(kTimber), 1);
   const Ptr<NormalArticle> pine = GameServer::GetInstance().treasureProxy->GetNormalArticle(kPineCell);
   ASSERT_TRUE(pine);

@@ -110,10 +110,10 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     EXPECT_EQ(LivingCountOf(kChest), 0);
     EXPECT_GT(Articles(), articles - 1);
 
-    // The ripe wheat's mark reaps a sheaf; the patch grows again, and its mark comes back when it is ripe.
+    // The ripe wheat's mark reaps a straw bale; the patch grows again, and its mark comes back when it is ripe.
     TapWidget(game, kWheatCell, HUDType::IconMark_Heroic, "");
     game.Wait(1);
-    EXPECT_EQ(LivingCountOf(kSheaf), 1);
+    EXPECT_EQ(LivingCountOf(kStrawBale), 1);
     EXPECT_FALSE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
     game.Wait(61);
     EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));

@@ -1540,7 +1540,7 @@ std::vector<RewardPath> Paths() {
           },
       .reward = [](MapGame& game) { TapWithoutWaiting(game, kAt, HUDType::IconMark_Heroic, ""); },
       .waiting = [](MapGame&) { return WidgetPoint(kAt, HUDType::IconMark_Heroic, "").has_value(); },
-      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kSheaf)}; },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kStrawBale)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
   });
   paths.push_back({
