@@ -2,22 +2,28 @@
 
 #include "base/parse.h"
 #include "config/data_center.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "platform/draw/camera.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
 #include "shop/views/ui_shop_bubble_view.h"
+#include "specials/bubbles/bubble_create_proxy.h"
 #include "specials/bubbles/bubble_item_data.h"
 #include "specials/bubbles/bubble_landing.h"
 #include "sprites/graphics/sprite_mount_config.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
+
+constexpr char kWaitingTip[] = "商店泡泡等待空位飘字";
 
 // A currency handed out as goods names itself by its figure number, which is no sprite. The map's bubble holds a
 // figure by its kind alone, and would drop one that names a sprite it cannot find: so it goes in without an id.
@@ -103,6 +109,12 @@ void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) {
           DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(picture) : nullptr)
     position.y -= static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
   position.z = 0;
+  // A map that shows all the bubbles it can keeps this one waiting in its save until one is popped: the player, who has
+  // just seen the goods fly into it, is told where they went.
+  const Ptr<BubbleCreateProxy>& limit = GameServer::GetInstance().bubbleCreateProxy;
+  if (limit && !limit->EnableCreate()) {
+    UICommonTools::GetInstance().ShowCommonTips(Localize(kWaitingTip, limit->MaxCount()));
+  }
   // Bubbles that come down one after another, or over what stands in the middle, would hide each other or it.
   Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, BubbleLanding::Near(bubbleId, position));
 }

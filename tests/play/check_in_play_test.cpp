@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,12 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/control.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "services/service.h"
@@ -560,6 +563,19 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
   }
 }
 
+// Where an interface part stands on the screen.
+Rect ScreenRect(const platform::Node& node) {
+  const platform::RectLayout* layout = platform::RectLayout::Of(node);
+  if (!layout) throw Error(Format("{0} has no rectangle", node.Name()));
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec3 corner : layout->WorldCorners()) {
+    const Vec2 point(UIManager::GetInstance().UICamera()->WorldToScreenPoint(corner));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::FromCorners(low, high);
+}
+
 // How much of a bubble's picture on the screen the other bubbles cover, from 0 to 1.
 float HiddenShare(const BaseSprite& bubble, const std::vector<Ptr<BaseSprite>>& all) {
   const Rect own = OnScreen(bubble);
@@ -630,7 +646,14 @@ TEST_F(CheckInInPlay, OnAnIslandFullOfBubblesItsBubbleShowsAndPaysEveryGoodOnce)
   game.Wait(1);
   game.Tap("UICheckInView/btn_Receive");
   game.Wait(1);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "check_in_gathered.png");
   ASSERT_EQ(handed.goods.size(), 7u) << "six made-up days and today";
+  // The make-up's goods gather where today's do, by the beaver, not over the days, where the bubble that holds them
+  // would look like one of the island's.
+  const Ref<platform::Node> gathering = game.Find("UIShopBubbleView/Bubble/Icon");
+  ASSERT_TRUE(gathering);
+  EXPECT_FALSE(ScreenRect(*gathering).Overlaps(ScreenRect(*game.Find("UICheckInView/Bg_1"))));
+  EXPECT_TRUE(ScreenRect(*gathering).Overlaps(ScreenRect(*game.Find("UICheckInView/BoyPanel"))));
   const int gold = coins.CoinValue(kGold);
   const int energy = GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical();
   const int diamonds = coins.CoinValue(kDiamond);
@@ -662,6 +685,61 @@ TEST_F(CheckInInPlay, OnAnIslandFullOfBubblesItsBubbleShowsAndPaysEveryGoodOnce)
   EXPECT_EQ(coins.CoinValue(kGold), gold + 100) << "day 1";
   EXPECT_EQ(game.CountOf(20903), giftBoxes + 1) << "day 3";
   EXPECT_EQ(game.CountOf(20704), purses + 1) << "day 5";
+}
+
+// An island that shows all the bubbles it can keeps the check-in's bubble waiting in its save: a toast says so as the
+// window closes, and the day's gold comes down in a bubble of its own as soon as one of the others is popped.
+TEST_F(CheckInInPlay, OnAnIslandShowingAllItsBubblesATipSaysTheDayWaitsUntilOneIsPopped) {
+  MapGame game(kCheckInOpen);
+  Object owner;
+  Subscriptions heard;
+  std::vector<std::string> toasts;
+  heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  const BubbleItem sprig{
+      .tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+  for (int x = -4; x <= 4; x += 2) {
+    for (int y = -3; y <= 4; y += 2) {
+      Notify(MSG_DROP_BUBBLE_ITEM, kShopBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld({x, y}));
+    }
+  }
+  game.Wait(1);
+  ASSERT_EQ(game.CountOf(kShopBubble), 20) << "as many as the island shows";
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  const int gold = game.Coins(kGold);
+  Close(game);
+  game.Wait(1.5f);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "check_in_waits.png");
+  EXPECT_EQ(game.CountOf(kShopBubble), 20);
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), Localize("商店泡泡等待空位飘字", 20));
+
+  const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble); };
+  std::set<int> before;
+  for (const Ptr<BaseSprite>& bubble : bubbles()) before.insert(bubble->SpriteID());
+  const std::vector<Ptr<BaseSprite>> shown = bubbles();
+  const std::optional<Vec2> clear = UncoveredPoint(*shown.front(), shown);
+  ASSERT_TRUE(clear);
+  game.TapAt(*clear);
+  Ptr<BaseSprite> day;
+  game.WaitUntil("the day's bubble comes down", [&] {
+    for (const Ptr<BaseSprite>& bubble : bubbles()) {
+      if (!before.contains(bubble->SpriteID())) day = bubble;
+    }
+    return day != nullptr;
+  });
+  game.Wait(1);
+  const std::optional<Vec2> onIt = UncoveredPoint(*day, bubbles());
+  ASSERT_TRUE(onIt) << "the day's bubble shows";
+  game.TapAt(*onIt);
+  game.WaitUntil("the day's bubble pops", [&] {
+    return std::ranges::none_of(bubbles(), [&](const Ptr<BaseSprite>& b) { return b.Get() == day.Get(); });
+  });
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kGold), gold + 100) << "day 1 pays its gold, once";
 }
 
 // With the service out of reach the window says so where the days would be, and shows no countdown.

@@ -33,6 +33,14 @@ int Owned(int64_t type) {
 
 CheckInControl& Store() { return *GameServer::GetInstance().player->checkInControl; }
 
+// The popups gather the goods where the check-in window under them does, in the beaver's arms, so that the bubble
+// that holds them, which stays on after a popup closes, does not stand over the days like one of the island's.
+Vec3 CollectionPoint(const UIBaseView& popup) {
+  const Ptr<UICheckInView> window = UIManager::GetInstance().GetPanelView<UICheckInView>(UIDefine::UICheckInView);
+  if (window && window->IsOpen()) return window->GetEndPos();
+  return popup.Child("Panel/Bg/endPos")->Position();
+}
+
 // Asks before a make-up is given up; OK gives it up and closes the popup.
 void ConfirmAbandon(std::string_view view) {
   const Ptr<UIPureTextPopUpModel> confirm = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::SHOW_TIP);
@@ -136,7 +144,7 @@ void UICheckInSelectRewardView::SetBtnDesc(const CheckInSelectedModel& model) {
   SetLocalized("Panel/Bg/text_Msg", "可选奖励弹窗下方文字102", model.rewardNum);
 }
 
-Vec3 UICheckInSelectRewardView::GetEndPos() const { return Child("Panel/Bg/endPos")->Position(); }
+Vec3 UICheckInSelectRewardView::GetEndPos() const { return CollectionPoint(*this); }
 
 void UICheckInSelectRewardView::OnHide() { m_presenter->Release(); }
 
@@ -261,7 +269,7 @@ void UICheckInMissingRewardView::SetBtnInter(bool usable) {
   }
 }
 
-Vec3 UICheckInMissingRewardView::GetEndPos() const { return Child("Panel/Bg/endPos")->Position(); }
+Vec3 UICheckInMissingRewardView::GetEndPos() const { return CollectionPoint(*this); }
 
 Vec3 UICheckInMissingRewardView::GetItemPos(int index) const {
   if (shown == 1) return m_itemOne->GetPos();

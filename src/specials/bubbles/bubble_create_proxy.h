@@ -14,6 +14,8 @@ class BubbleCreateProxy : public Object, public IServiceHandler {
 
   // Whether there is room for one more bubble.
   bool EnableCreate() const { return currentCount < maxCount; }
+  // The most bubbles that the map shows at once.
+  int MaxCount() const { return maxCount; }
 
   void Release();
   void ChangeUser() override { Release(); }
