@@ -11,6 +11,7 @@
 #include "illustration/views/ui_illustration_model.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -241,6 +242,61 @@ TEST(Book, ALineNotFoundSaysHowItsPageOpens) {
   ASSERT_TRUE(IllustrationRuntimeController::Get().IsOwnedChain(201)) << "a new island has seedlings";
   EXPECT_FALSE(Waiting(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"), "Notice"))
       << "the flowers, found, still say they are not";
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+constexpr int kMushroomChain = 211;
+
+// Where a part of the interface stands, in screen points.
+Rect ScreenRect(const platform::Node& node) {
+  const Rect world = platform::RectLayout::Of(node)->WorldBounds();
+  const Ref<platform::Camera> camera = UIManager::GetInstance().UICamera();
+  const Vec2 a = Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0)));
+  const Vec2 b = Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0)));
+  return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+// A chain's heading reads whole at every shape of the screen down to a small laptop's: the count follows the chain's
+// name, the longest of them included, and the book's title stands inside its frame.
+TEST(Book, AChainsHeadingAndTheBooksTitleReadWholeOnASmallScreen) {
+  Playtest game;
+  game.Start();
+  game.Put(21101, FreeRowStart(1));
+  game.Wait(1);
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(kMushroomChain));
+    WaitForView(game, UIDefine::UIIllustrationView);
+    game.Wait(1.5f);
+    const platform::Node* heading = nullptr;
+    const std::function<void(const platform::Node&)> find = [&](const platform::Node& node) {
+      for (const Ref<platform::Node>& child : node.ChildList()) {
+        if (!child->ActiveInHierarchy() || heading) continue;
+        const platform::Text* text = child->Name() == "Title" ? child->GetComponent<platform::Text>().Get() : nullptr;
+        if (text && text->GetText() == Localize("图鉴链名211")) heading = child.Get();
+        find(*child);
+      }
+    };
+    find(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"));
+    ASSERT_TRUE(heading) << "the mushrooms' heading, at " << width << "x" << height;
+    const platform::Text& name = *heading->GetComponent<platform::Text>();
+    const Rect title = ScreenRect(*heading);
+    const Rect count = ScreenRect(*heading->Find("Count"));
+    // The drawn name, from the left edge of its rect, as wide as its text at the size it is drawn.
+    const float scale = title.width / platform::RectLayout::Of(*heading)->Width();
+    const float nameEnds = title.x + name.PreferredWidth() * scale;
+    EXPECT_GE(count.x, nameEnds) << "the count runs into the name at " << width << "x" << height;
+    const Rect frame = ScreenRect(*game.Find("UIIllustrationView/Panel/Frame"));
+    const Rect bookTitle = ScreenRect(*game.Find("UIIllustrationView/Panel/text_Title"));
+    EXPECT_LT(bookTitle.Max().y, frame.Max().y - 20 * scale) << "the title clear of the frame's top at " << width;
+    UIManager::GetInstance().Close(UIDefine::UIIllustrationView);
+    game.Wait(1);
+  }
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ constexpr int kPaid = CheckInControl::kTrackPaid;
 const Color kGreen{0.33f, 0.522f, 0.161f, 1};
 const Color kYellow{0.73f, 0.455f, 0.235f, 1};
 const Color kWhite{1, 1, 1, 1};
+// The white day under a seventh day's purple reads only with a dark outline.
+const platform::Underlay kOnPurple{Color{0.25f, 0.11f, 0.38f, 1}, Vec2(0), 1};
 
 std::string P(std::string_view path) { return kPanel + std::string(path); }
 
@@ -78,7 +80,9 @@ void CheckInItem::SetData(const CheckInItemData& day, int todayDayNum, bool boug
   Show("img_Bg_Today", today);
   Show("img_Bg_Spical", special);
   Show("img_ParticlaSystem", today && Is(day.status, CheckInStatu::CanCheckIn));
-  Get<platform::Text>("text_Name")->SetColor(today ? kGreen : !special ? kYellow : kWhite);
+  const Ref<platform::Text> name = Get<platform::Text>("text_Name");
+  name->SetColor(today ? kGreen : !special ? kYellow : kWhite);
+  name->SetUnderlay(special && !today ? kOnPurple : platform::Underlay{});
   root->SetActive(true);
   SetIcon();
   SetSatus(bought);

@@ -37,6 +37,8 @@ using platform::RectLayout;
 
 // The cloud group whose unlock button a guide's step may point at.
 constexpr int kGuidedCloudGroup = 2;
+// How far a hint's box keeps from the screen's edges: the arrow's bob of 50, and a little more.
+constexpr float kInfoMargin = 70;
 
 std::string LocalizedOrEmpty(const std::string& key) { return key.empty() ? std::string() : Localize(key); }
 
@@ -93,6 +95,8 @@ void TutorialPanel::SetActive(bool active) const {
 LocationArrow::LocationArrow(const Ref<Node>& arrow, UILocation where) : UIElement(arrow), location(where) {
   Node& moving = *Child("Panel");
   const Vec3 at = moving.LocalPosition();
+  panelAt = at;
+  infoAt = Child("Panel/BG")->LocalPosition();
   switch (where) {
     case UILocation::UP: tween = platform::TweenLocalMoveY(moving, at.y - 50, 1); break;
     case UILocation::DOWN: tween = platform::TweenLocalMoveY(moving, at.y + 50, 1); break;
@@ -114,6 +118,31 @@ void LocationArrow::Show(bool shown) {
 }
 
 void LocationArrow::SetInfo(const std::string& text) const { SetText("Panel/BG/Info", text); }
+
+void LocationArrow::KeepInfoInside(const Node& screen) const {
+  const Ref<Node> box = Child("Panel/BG");
+  box->SetLocalPosition(infoAt);
+  const RectLayout* boxRect = RectLayout::Of(*box);
+  const RectLayout* room = RectLayout::Of(screen);
+  const Ref<Node> parent = box->Parent();
+  if (!boxRect || !room || !parent) return;
+  // Measured with the arrow at rest: it bobs 50 along its line, so the margin leaves room for that.
+  const Vec3 scale = parent->LossyScale();
+  const Vec2 bob = Vec2(Child("Panel")->LocalPosition() - panelAt) * Vec2(scale);
+  const Rect bounds = boxRect->WorldBounds();
+  const Rect inside = room->WorldBounds();
+  const Vec2 margin = Vec2(kInfoMargin) * Vec2(scale);
+  const Vec2 low = bounds.Min() - bob;
+  const Vec2 high = bounds.Max() - bob;
+  Vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (high[axis] - low[axis] > inside.Max()[axis] - inside.Min()[axis] - 2 * margin[axis]) continue;
+    if (low[axis] < inside.Min()[axis] + margin[axis]) shift[axis] = inside.Min()[axis] + margin[axis] - low[axis];
+    if (high[axis] > inside.Max()[axis] - margin[axis]) shift[axis] = inside.Max()[axis] - margin[axis] - high[axis];
+  }
+  if (scale.x == 0 || scale.y == 0) return;
+  box->SetLocalPosition(infoAt + Vec3(shift.x / scale.x, shift.y / scale.y, 0));
+}
 
 // The click area.
 
@@ -272,6 +301,7 @@ void ClickAreaPanel::SetLocation(UILocation location, const std::string& textKey
   arrow.Root()->SetPosition(at);
   arrow.Show(true);
   arrow.SetInfo(LocalizedOrEmpty(textKey));
+  arrow.KeepInfoInside(*root);
 }
 
 Ref<Node> ClickAreaPanel::FindHudTarget(bool& firstWidget) {

@@ -43,11 +43,15 @@ class LocationArrow : public UIElement {
   LocationArrow(const Ref<Node>& arrow, UILocation where);
   void Show(bool shown);
   void SetInfo(const std::string& text) const;
+  // Slides the hint's box along the edge that it would cross, so that its words stay whole inside `screen`.
+  void KeepInfoInside(const Node& screen) const;
 
   UILocation location;
 
  private:
   platform::Tween tween;
+  Vec3 panelAt{0};  // where the bobbing part rests
+  Vec3 infoAt{0};   // the box's place beside the arrow, as the template has it
 };
 
 // The dimmed screen with a hole over what the player is to tap.

@@ -67,6 +67,15 @@ void AddIllustrationSamples(Gallery& gallery) {
              UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>());
            })
       .seconds = 1.5f;
+  // The mushrooms, the longest chain name: its count follows the name, clear of it.
+  gallery
+      .Add("UIIllustrationView.mushrooms",
+           [] {
+             FindSome();
+             IllustrationRuntimeController::Get().TryAddIllustration(21101, Vec3(0));
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(211));
+           })
+      .seconds = 1.5f;
   gallery
       .Add("UIIllustrationView.bakery",
            [] {

@@ -79,6 +79,14 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     UIManager::GetInstance().Open(UIDefine::UINewHomeTaskItemMsgView, model);
   });
+  // The house frame, which the helpers build: its line under the window says who does it.
+  gallery.Add("UINewHomeTaskItemMsgView.frame", [] {
+    auto model = Make<UINewHomeTaskItemMsgModel>();
+    model->id = 1101;
+    model->num = 0;
+    model->tableName = "table_task_newhome";
+    return model;
+  });
   gallery.Add(UIDefine::UINewHomeCompleteTaskView, [] {
     auto model = Make<UINewHomeCompleteTaskModel>();
     model->taskId = 1004;
