@@ -16,6 +16,14 @@ void AddSpecialSamples(Gallery& gallery) {
     rewards[2].DropItem(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 0, 5);
     return Make<UIBeachRewardModel>(5, rewards, Action<int, int>());
   });
+  // On the home island the middle card is its gold beans, with their picture and name.
+  gallery.Add("UIBeachRewardView.beans", [] {
+    std::vector<DropEntityData> rewards(3);
+    rewards[0].DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, 20102, 1);
+    rewards[1].DropItem(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 0, 125);
+    rewards[2].DropItem(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 0, 3);
+    return Make<UIBeachRewardModel>(5, rewards, Action<int, int>());
+  });
   // A sprig in a big bubble that needs three adverts, one of them watched, with 75 of its 120 seconds left.
   gallery.Add(UIDefine::UITimeLimitPopUpView, [] {
     const Ptr<UITimeLimitPopUpModel> model = Make<UITimeLimitPopUpModel>();

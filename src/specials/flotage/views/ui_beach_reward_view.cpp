@@ -51,7 +51,9 @@ void UIBeachRewardItem::Refresh(const DropEntityData& reward, int index) {
     Show("Picture/img_Icon");
     UIImageSizeHelper::SetImageSize(reward.tableId, icon, kPictureAt, kPictureBox, Child("Picture/trans_GraphicRoot"));
     SetLocalized("text_Title", quality.GetSpriteNameKey(reward.tableId));
-  } else if (kind == GAMEOBJECT_FIGURE_GOLD || kind == GAMEOBJECT_FIGURE_ORE || kind == GAMEOBJECT_FIGURE_DIAMOND) {
+  } else if (kind == GAMEOBJECT_FIGURE_GOLD || kind == GAMEOBJECT_FIGURE_ORE || kind == GAMEOBJECT_FIGURE_DIAMOND ||
+             quality.GetTokenNameKey(static_cast<int>(kind))) {
+    // Any currency with a token shows its picture and name: the home island's gold beans came as a bare count.
     icon->SetSprite(quality.GetTolkenIcon(static_cast<int>(kind)));
     SetLocalized("text_Title", OrEmpty(quality.GetTokenNameKey(static_cast<int>(kind))));
     Show("Picture/img_Icon");
