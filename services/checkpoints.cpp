@@ -6,8 +6,13 @@
 namespace fern::services {
 namespace {
 
-// Often enough that the log stays a few megabytes long under a heavy load of large saves.
-constexpr std::chrono::milliseconds kEvery(250);
+// Each fold syncs the log and then the file, and on a busy disk a sync holds up the writes of everyone on it for a
+// while, the services' own commits among them, though these never sync. So a log is folded once it has had a megabyte
+// written to it, which under a heavy load of large saves keeps it a few megabytes long, and otherwise at most every two
+// seconds, which are then what a machine that loses its power may lose.
+constexpr std::chrono::milliseconds kLook(250);
+constexpr std::chrono::seconds kAtMostEvery(2);
+constexpr size_t kLongLog = 1 << 20;
 // How long a connection waits for another one's brief lock on the log before it gives up.
 constexpr char kPatience[] = "PRAGMA busy_timeout = 10000";
 
@@ -42,9 +47,19 @@ Checkpoints::~Checkpoints() {
   }
 }
 
+void Checkpoints::Wrote(size_t bytes) {
+  const std::lock_guard guard(lock);
+  written += bytes;
+}
+
 void Checkpoints::Run() {
   std::unique_lock guard(lock);
-  while (!woken.wait_for(guard, kEvery, [this] { return stopping; })) {
+  auto folded = std::chrono::steady_clock::now();
+  while (!woken.wait_for(guard, kLook, [this] { return stopping; })) {
+    if (written < kLongLog && std::chrono::steady_clock::now() - folded < kAtMostEvery) continue;
+    // What is written from here on is left for the next fold.
+    written = 0;
+    folded = std::chrono::steady_clock::now();
     guard.unlock();
     Fold();
     guard.lock();

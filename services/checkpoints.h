@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -14,7 +15,9 @@ namespace fern::services {
 // is left to that thread, so that no request waits on it, nor the requests queued behind that one. That holds for the
 // commit that starts the log afresh once all of it has been folded back too: it does not sync the log's new header,
 // since the folding syncs the whole log before it copies any of it into the file. A commit is kept once it is in the
-// log, whatever becomes of the process; a machine that loses its power may lose the last ones, never the file.
+// log, whatever becomes of the process; a machine that loses its power may lose the last ones, never the file. The log
+// is folded once a megabyte has been written to it, and otherwise every two seconds, since each fold's syncs hold up
+// the other writes to the disk for a while.
 class Checkpoints {
  public:
   // The database is the connection that the service answers with; the file is where it lies.
@@ -26,6 +29,10 @@ class Checkpoints {
   Checkpoints(const Checkpoints&) = delete;
   Checkpoints& operator=(const Checkpoints&) = delete;
 
+  // What a commit of the service's wrote, roughly, so that a log that grows fast is folded soon. Any thread may call
+  // it.
+  void Wrote(size_t bytes);
+
  private:
   void Run();
   void Fold();
@@ -35,6 +42,7 @@ class Checkpoints {
   std::mutex lock;
   std::condition_variable woken;
   bool stopping = false;
+  size_t written = 0;  // since the last fold began
   std::thread folder;
 };
 

@@ -383,6 +383,11 @@ void CloudService::Write(std::vector<std::shared_ptr<Change>>& changes) {
     }
   }
   if (!failure) {
+    size_t written = 0;
+    for (const std::shared_ptr<Change>& change : changes) {
+      written += change->stored.archive->size() + change->stored.system->size();
+    }
+    checkpoints.Wrote(written);
     for (const std::shared_ptr<Change>& change : changes) TellTheOthers(change->archiveId, change->ownerId);
   }
   for (const auto& then : answers) then(failure);

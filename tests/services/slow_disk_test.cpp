@@ -94,9 +94,9 @@ class SlowSyncingDisk {
   static inline std::array<Twin, 8> twins{};
 };
 
-// The log is folded back into each file four times a second, and each fold syncs the log and then the file; after a
-// fold that copied the whole log, the next change starts the log afresh. Every change is answered all the same without
-// waiting for a sync.
+// The log is folded back into each file every two seconds when little is written, and each fold syncs the log and then
+// the file; after a fold that copied the whole log, the next change starts the log afresh. Every change is answered all
+// the same without waiting for a sync.
 TEST(StandInsOnASlowDisk, ChangesAreAnsweredWithoutWaitingForTheDiskToSync) {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
   {
@@ -119,8 +119,8 @@ TEST(StandInsOnASlowDisk, ChangesAreAnsweredWithoutWaitingForTheDiskToSync) {
       EXPECT_EQ(named.status, 200);
       EXPECT_EQ(Json::parse(named.body).value("code", 0), 200);
       EXPECT_LT(steady_clock::now() - asked, std::chrono::milliseconds(400)) << "the name waited for the disk";
-      // Long enough for the folds to copy and sync all that is in the logs.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1800));
+      // Long enough for the next folds to come, and to copy and sync all that is in the logs.
+      std::this_thread::sleep_for(std::chrono::milliseconds(3500));
     }
     // The folds went on beside them, each waiting for its syncs.
     EXPECT_GE(SlowSyncingDisk::Syncs() - syncsBefore, 4);
@@ -130,6 +130,40 @@ TEST(StandInsOnASlowDisk, ChangesAreAnsweredWithoutWaitingForTheDiskToSync) {
   {
     services::StandIns standIns(folder);
     EXPECT_EQ(standIns.Cloud().TablesOf(kArchive), Json::parse(R"({"Coins":{"gold":4}})"));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Each sync of a busy disk holds up the other writes to it for a while, so a steady trickle of small changes is folded
+// back only every two seconds or so, with two syncs each time, rather than at every look at the log.
+TEST(StandInsOnASlowDisk, ATrickleOfSmallChangesIsFoldedInWithFewSyncs) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  {
+    const SlowSyncingDisk disk(folder, std::chrono::milliseconds(1));
+    services::StandIns standIns(folder);
+    const int port = std::stoi(standIns.Url().substr(standIns.Url().rfind(':') + 1));
+    ASSERT_EQ(Exchange(port, Http("POST", "/document/sync/init", CloudHeaders(), R"({"Coins":{"gold":0}})")).status,
+              200);
+    const int syncsBefore = SlowSyncingDisk::Syncs();
+    const auto began = steady_clock::now();
+    int gold = 0;
+    while (steady_clock::now() - began < std::chrono::seconds(4)) {
+      ++gold;
+      EXPECT_EQ(Exchange(port, Http("POST", "/document/sync", CloudHeaders(),
+                                    R"({"Coins":{"gold":)" + std::to_string(gold) + "}}"))
+                    .status,
+                200);
+      EXPECT_EQ(Exchange(port, WebCall("POST", "gamer/setName",
+                                       {{"user_id", "p1"}, {"nickname", "Fern" + std::to_string(gold)}}))
+                    .status,
+                200);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const double seconds = std::chrono::duration<double>(steady_clock::now() - began).count();
+    // Two databases, each folded at most once every two seconds, and at most once more as the trickle begins.
+    EXPECT_LE(SlowSyncingDisk::Syncs() - syncsBefore, 2 * 2 * (static_cast<int>(seconds / 2) + 1))
+        << gold << " changes of each in " << seconds << " s";
+    EXPECT_EQ(standIns.Cloud().TablesOf(kArchive), Json::parse(R"({"Coins":{"gold":)" + std::to_string(gold) + "}}"));
   }
   std::filesystem::remove_all(folder);
 }

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -50,11 +51,20 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<bool> running = true;
 int port = 0;
+const Clock::time_point started = Clock::now();
+constexpr double kLateMs = 50;
 
 struct Figures {
   std::mutex lock;
   std::vector<double> ordinaryMs;
   std::array<std::vector<double>, 6> byKind;  // in the order of a player's turns
+  // Each ordinary request over 50 ms: when it was sent (seconds into the run), its kind, and how long it took.
+  struct Late {
+    double at;
+    size_t kind;
+    double ms;
+  };
+  std::vector<Late> late;
   size_t failed = 0;
   size_t refused = 0;  // of the hostile requests, answered with a refusal or closed on
   size_t saves = 0;
@@ -174,6 +184,10 @@ void Player(int seat) {
     if (status == 200) {
       figures.ordinaryMs.push_back(ms);
       figures.byKind[static_cast<size_t>(turn % 6)].push_back(ms);
+      if (ms > kLateMs) {
+        figures.late.push_back(
+            {std::chrono::duration<double>(began - started).count(), static_cast<size_t>(turn % 6), ms});
+      }
     } else {
       ++figures.failed;
     }
@@ -372,7 +386,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
 
   const std::vector<double>& ms = figures.ordinaryMs;
-  const size_t late = static_cast<size_t>(std::ranges::count_if(ms, [](double m) { return m > 50; }));
+  const size_t late = figures.late.size();
   std::printf(
       "\nOrdinary requests: %zu answered, %zu failed; median %.2f ms, p99 %.2f ms, p99.9 %.2f ms, slowest %.1f ms; "
       "%zu over 50 ms.\n",
@@ -380,9 +394,41 @@ int main(int argc, char** argv) {
       late);
   constexpr const char* kKinds[] = {"time", "mail", "check-in", "activities", "nick name", "cloud push"};
   for (size_t kind = 0; kind < figures.byKind.size(); ++kind) {
-    std::printf("  %-10s median %.2f ms, p99 %.2f ms, slowest %.1f ms\n", kKinds[kind],
+    std::printf("  %-10s median %.2f ms, p99 %.2f ms, slowest %.1f ms, %zu over 50 ms\n", kKinds[kind],
                 Percentile(figures.byKind[kind], 0.5), Percentile(figures.byKind[kind], 0.99),
-                Percentile(figures.byKind[kind], 1.0));
+                Percentile(figures.byKind[kind], 1.0),
+                static_cast<size_t>(std::ranges::count(figures.late, kind, &Figures::Late::kind)));
+  }
+  // When the late ones came, a second at a time, so that a stall of everyone can be told from a slow path: the forty
+  // seconds that had the most, in their order.
+  std::map<int, std::vector<const Figures::Late*>> bySecond;
+  for (const Figures::Late& one : figures.late) bySecond[static_cast<int>(one.at)].push_back(&one);
+  constexpr size_t kShownSeconds = 40;
+  if (bySecond.size() > kShownSeconds) {
+    std::vector<size_t> counts;
+    for (const auto& [second, those] : bySecond) counts.push_back(those.size());
+    std::ranges::nth_element(counts, counts.begin() + kShownSeconds - 1, std::greater());
+    const size_t least = counts[kShownSeconds - 1];
+    // Of the seconds that had as few as the fortieth, the earliest fill what is left.
+    size_t evenRoom =
+        kShownSeconds - static_cast<size_t>(std::ranges::count_if(counts, [&](size_t n) { return n > least; }));
+    std::erase_if(bySecond, [&](const auto& entry) {
+      if (entry.second.size() > least) return false;
+      if (entry.second.size() < least || evenRoom == 0) return true;
+      --evenRoom;
+      return false;
+    });
+    std::printf("  (of %zu seconds with a late request, the %zu with the most)\n", counts.size(), bySecond.size());
+  }
+  for (const auto& [second, those] : bySecond) {
+    std::string kinds;
+    double slowest = 0;
+    for (size_t kind = 0; kind < figures.byKind.size(); ++kind) {
+      const auto count = std::ranges::count_if(those, [kind](const Figures::Late* one) { return one->kind == kind; });
+      if (count > 0) kinds += fmt::format(", {} {}", count, kKinds[kind]);
+    }
+    for (const Figures::Late* one : those) slowest = std::max(slowest, one->ms);
+    std::printf("  late at %4d s: %zu, slowest %.1f ms%s\n", second, those.size(), slowest, kinds.c_str());
   }
   std::printf("Hostile connections let go: %zu; live saves answered: %zu.\n", figures.refused, figures.saves);
   const size_t minute = std::min<size_t>(6, rss.size());
