@@ -10,15 +10,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
+#include "ai/energy/worker_physical_control.h"
 #include "base/enums.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "playtest/playtest.h"
@@ -28,8 +32,12 @@
 #include "shop/pay_type.h"
 #include "shop/shop_bubble_controller.h"
 #include "shop/shop_in_bubble_data.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/safety/kill_scenes.h"
 #include "tests/support/another_run.h"
+#include "tests/support/bubbles_in_sight.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -290,6 +298,69 @@ TEST(Grants, ACheckInsGoodThatWaitsForRoomOnTheMapOutlivesAKill) {
     const auto [held, sent] = Tally(Grant::CheckIn);
     EXPECT_EQ(sent[0] - before["sent"][0].get<int>(), 1);
     EXPECT_EQ(held[0] - before["held"][0].get<int>(), 1);
+  });
+}
+
+bool Shows(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// What a week of the check-in pays, each good to its own counter: the gold, the diamonds, the energy, the gift boxes
+// and the purses on the map.
+std::vector<int> CheckInCounters() {
+  return {Coins(1013), Coins(GAMEOBJECT_FIGURE_DIAMOND),
+          GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(), CountOf(20903), CountOf(20704)};
+}
+
+// A week of missed days made up for diamonds and today's day taken put seven goods of five kinds into one bubble, and
+// the run dies as that bubble reaches the map, before the next save point. From the next start the make-up's price is
+// spent once, and one tap on the bubble pays every good once, to its own counter.
+TEST(Grants, EveryGoodOfAMadeUpWeekOutlivesAKillAndIsPaidOnceToItsOwnCounter) {
+  const fs::path folder = platform::Files::MakeTemporaryFolder();
+  const fs::path kept = folder / "before.json";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .checkIn = true});
+    game.Start();
+    CleanScreen(game);
+    // Day 1 is shown and left, and so are the five days after it.
+    if (!OpenCheckIn(game)) return;
+    game.Tap("UICheckInView/btn_Close");
+    game.Wait(1);
+    game.Away(6 * 86400);
+    if (!OpenCheckIn(game)) return;
+    game.Tap("UICheckInView/btn_Repair");
+    game.WaitUntil("day 5's choice", [] { return Shows(UIDefine::UICheckInSelectRewardView); });
+    game.Wait(0.5f);
+    game.Tap("UICheckInSelectRewardView/btn_Start");
+    game.WaitUntil("the make-up", [] { return Shows(UIDefine::UICheckInMissingRewardView); });
+    game.Wait(0.5f);
+    game.Tap("UICheckInMissingRewardView/UIBuyButton");
+    game.WaitUntil("the make-up is done", [] { return !Shows(UIDefine::UICheckInMissingRewardView); });
+    game.Wait(1);
+    game.Tap("UICheckInView/btn_Receive");
+    game.WaitUntil("the day's good", [&] { return GoodsInTheBubblesRecord() > 0; });
+    game.Wait(1);
+    platform::Files::Write(kept, nlohmann::json{{"held", CheckInCounters()}}.dump());
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the goods off to the map", [] { return GoodsInTheBubblesRecord() == 0; });
+    raise(SIGKILL);
+  });
+  const nlohmann::json before = nlohmann::json::parse(platform::Files::Read(kept).value_or("{}"), nullptr, false);
+  ASSERT_TRUE(before.contains("held")) << "the week was not made up";
+  const std::vector<int> held = before["held"].get<std::vector<int>>();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(3);
+    CleanScreen(game);
+    EXPECT_EQ(CheckInCounters(), held) << "nothing is paid before the bubble is popped, and the price stays spent";
+    const std::vector<Ptr<BaseSprite>> bubbles =
+        GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(ShopBubbleController::kDefaultBubble);
+    ASSERT_EQ(bubbles.size(), 1u) << "one bubble holds the week";
+    EXPECT_EQ(bubbles.front()->Record().As<BubbleSpriteData>()->ItemDataList.size(), 7u);
+    game.TapAt(OnScreen(*bubbles.front()).Center());
+    game.WaitUntil("the bubble pops", [] { return CountOf(ShopBubbleController::kDefaultBubble) == 0; });
+    game.Wait(3);
+    EXPECT_EQ(CheckInCounters(), (std::vector<int>{held[0] + 100, held[1] + 5, held[2] + 45, held[3] + 1, held[4] + 1}))
+        << "day 1's gold, day 7's diamonds, the energy of days 2, 4 and 6, day 3's gift box and day 5's purse";
   });
 }
 
