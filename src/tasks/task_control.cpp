@@ -5,6 +5,8 @@
 #include "ads_analytics/bi_event_helper.h"
 #include "base/format.h"
 #include "base/parse.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "checkin_mail/mail_post_data.h"
 #include "config/base_config.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kSkipAdvertRow = 205;  // Parameter1: the advert that skips a homeland task
 constexpr int kHomeland = 9999;
 constexpr const char* kTable = "table_task";
+constexpr int kMailBubble = 3;  // the bubble that a map's mail arrives in
 
 std::string SlotColumn(int n) { return Format("Task{0}Id", n); }
 
@@ -130,7 +133,28 @@ TaskList& TaskControl::GetLevelTaskDatas(int levelId) {
 // The list stays, emptied: the open map's task keeper holds it, and removing it would leave the keeper on freed
 // records. An empty list is built afresh on the next visit.
 void TaskControl::ResetLevelTask(int levelId) {
-  if (TaskList* tasks = data->taskDatas.Find(levelId)) tasks->clear();
+  TaskList* tasks = data->taskDatas.Find(levelId);
+  if (!tasks) return;
+  SendUnclaimedAwards(*tasks);
+  tasks->clear();
+}
+
+// A task that the player has done and not yet claimed when its level ends (won, lost or started over) has earned its
+// award all the same: it goes to the new homeland's mailbox, where every way out of a level leads, and arrives there
+// in a mail bubble. The mail and the emptied list are saved together, with the player's tables, so a kill keeps both
+// or neither.
+void TaskControl::SendUnclaimedAwards(const TaskList& tasks) const {
+  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
+  if (!mail) return;
+  std::string bundle;
+  for (const Ptr<TaskModel>& task : tasks) {
+    if (!task || !task->HasTask() || task->taskStuta != TaskStuta::Completed) continue;
+    const TableRow row(kTable, task->taskId);
+    const int award = row ? row.Int("TaskAward", -1) : -1;
+    if (award == -1) continue;
+    if (bundle.empty()) bundle = MailPostData::GetMailBundleID();
+    mail->SendMailByDrop(GameConstants::HeroicInstanceLevelID, award, bundle, kMailBubble);
+  }
 }
 
 void TaskControl::SetLeveldata(int levelId, int index, const Ptr<TaskModel>& task) {

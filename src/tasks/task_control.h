@@ -36,7 +36,7 @@ class TaskControl : public StorageOf<TaskControlData> {
   Ptr<TaskModel> GetLevelTaskModel(int levelId, std::string_view taskId) const;
   static TaskType GetTaskType(std::string_view taskId);
   static TaskAimType GetTaskAimType(std::string_view taskId);
-  // So that the next visit builds the level's slots afresh.
+  // So that the next visit builds the level's slots afresh. The awards of tasks done and not claimed are mailed home.
   void ResetLevelTask(int levelId);
   void SetLeveldata(int levelId, int index, const Ptr<TaskModel>& task);
   int GetTaskIndex(const TaskModel& task) const;
@@ -52,6 +52,7 @@ class TaskControl : public StorageOf<TaskControlData> {
  private:
   void FirstCreateData() override { data->taskDatas.Clear(); }
   void ParseData() override;
+  void SendUnclaimedAwards(const TaskList& tasks) const;
 
   int m_levelId = 0;
   int AdId = -1;

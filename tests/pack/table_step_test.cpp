@@ -210,5 +210,27 @@ TEST(PackTables, RefusesLevelsThatTheirBoardCannotWin) {
   for (const auto& [level, board, fault] : refused) EXPECT_THAT(pack(level, board), testing::HasSubstr(fault)) << level;
 }
 
+// A drop row that no roll can give: after a row of Priority -1, which every pick of its repository takes as soon as it
+// reaches it, unless the repository excludes repeats. A box that is to give its gold and something besides must keep
+// its gold in a repository of its own.
+TEST(PackTables, RefusesDropRowsThatNoRollCanGive) {
+  const auto pack = [](const std::string& rows) {
+    return PackLayers({{{"tables/table_drop.csv", "id,DropId,Respositories,Priority,ExcludeRepeat\n" + rows}}});
+  };
+  const std::string given[] = {
+      "1,1,1,-1,0\n1_2,1,2,30,0\n1_3,1,2,25,0\n",  // the gold in a repository of its own
+      "1,1,1,-1,1\n1_2,1,1,-1,0\n1_3,1,1,25,0\n",  // repeats excluded: each is taken once
+      "1,1,1,30,0\n1_2,1,1,-1,0\n",                // reached when the walk passes the first
+      "1,1,1,-1,0\n1_2,1,1,0,0\n2,2,1,5,0\n",      // a row of weight 0 is never meant to be given
+  };
+  for (const std::string& rows : given) EXPECT_EQ(pack(rows), "") << rows;
+  const std::pair<std::string, std::string> refused[] = {
+      {"1,1,1,-1,0\n1_2,1,1,30,0\n", "drop row 1_2 can never be given: row 1 before it"},
+      {"1,1,1,-1,0\n1_2,1,1,-1,1\n", "drop row 1_2 can never be given"},  // the first row's ExcludeRepeat holds
+      {"5,5,1,-1,0\n6,5,1,1,0\n", "drop row 6 can never be given: row 5 before it"},
+  };
+  for (const auto& [rows, fault] : refused) EXPECT_THAT(pack(rows), testing::HasSubstr(fault)) << rows;
+}
+
 }  // namespace
 }  // namespace fern::pack

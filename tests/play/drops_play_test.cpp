@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -53,6 +54,45 @@ TEST(DropsInPlay, EachTapDropsUntilTheArticleIsUsedUpAndLeavesItsLastDrop) {
   game.Settle();
   EXPECT_EQ(game.CountOf(kClicker), 0);
   EXPECT_EQ(game.CountOf(kSeed), 1);
+}
+
+// A tap opens a gift box or a trunk: its gold once (the "+30" that rises over a gift box is what it pays), the golden
+// trunk's diamonds once, and as many things besides, picked from its own list.
+TEST(DropsInPlay, ABoxGivesItsGoldOnceAndItsThingsBesides) {
+  struct Box {
+    int article;
+    int gold;
+    int diamonds;
+    int things;
+    std::vector<int> from;
+  };
+  const Box boxes[] = {
+      {20903, 30, 0, 2, {20703, 20302, 20602, 20802}},
+      {20904, 80, 0, 3, {20703, 20403, 20502, 20802}},
+      {20905, 200, 10, 3, {20704, 20803, 20503, 21003}},
+  };
+  MapGame game;
+  const Cell at[] = {{-3, -2}, {0, 2}, {3, -2}};
+  for (size_t i = 0; i < std::size(boxes); ++i) game.Put(boxes[i].article, at[i]);
+  game.Wait(0.5f);
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    const Box& box = boxes[i];
+    SCOPED_TRACE(box.article);
+    const auto things = [&] {
+      int count = 0;
+      for (const int thing : box.from) count += game.CountOf(thing);
+      return count;
+    };
+    const int gold = game.Coins(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+    const int diamonds = game.Coins(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
+    const int before = things();
+    game.Tap(at[i]);
+    game.Wait(4);
+    EXPECT_EQ(game.CountOf(box.article), 0) << "opened";
+    EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold + box.gold);
+    EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds + box.diamonds);
+    EXPECT_EQ(things(), before + box.things);
+  }
 }
 
 TEST(DropsInPlay, AHenLaysAsTimePassesAndWhileThePlayerIsAway) {

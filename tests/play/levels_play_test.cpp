@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ai/energy/physical_proxy.h"
+#include "base/format.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -20,6 +24,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/daisy_dell.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/task_awards.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -215,6 +220,58 @@ TEST(LevelsInPlay, ATaskDoneInALevelIsClaimedOnceFromItsRow) {
   EXPECT_TRUE(game.Find(Format("{0}/CompleteStarPanel", kRow))->ActiveInHierarchy());
   EXPECT_EQ(GameServer::GetInstance().player->taskControl->GetLevelTaskDatas(kTulipTerrace)[1]->taskStuta,
             TaskStuta::Received);
+}
+
+// The tulip terrace's drags do two of its tasks on the way (two sprig merges, a seedling merge), whose Claim the player
+// leaves for later; the winning merge ends the level. Their coin and gift box are not lost with it: they reach the new
+// homeland's mailbox with the win, arrive there in mail bubbles as the player gets home, and a restart brings them
+// no second time.
+TEST(LevelsInPlay, TasksLeftUnclaimedAtTheWinArriveHomeInTheMailOnce) {
+  constexpr int kCoin = 20702;
+  constexpr int kGiftBox = 20903;
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    ASSERT_EQ(UnclaimedTaskAwards(kTulipTerrace), (std::map<int, int>{{kCoin, 0}, {kCoinStack, 0}, {kGiftBox, 0}}));
+    Enter(game, kTulipTerrace);
+    WinLevel(game, kTulipTerrace, LevelDrags::AllButTheLast);
+    game.Wait(1);
+    const TaskList& tasks = GameServer::GetInstance().player->taskControl->GetLevelTaskDatas(kTulipTerrace);
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(tasks[0]->taskStuta, TaskStuta::Completed);
+    EXPECT_EQ(tasks[2]->taskStuta, TaskStuta::Completed);
+    EXPECT_TRUE(game.Find("UILevelTaskView/TaskItem_0/btn_Receive")->ActiveInHierarchy()) << "its Claim shows";
+    const std::map<int, int> owed = UnclaimedTaskAwards(kTulipTerrace);
+    EXPECT_EQ(owed, (std::map<int, int>{{kCoin, 1}, {kCoinStack, 0}, {kGiftBox, 1}}));
+
+    WinLevel(game, kTulipTerrace, LevelDrags::TheLast);
+    game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+    game.Wait(1);
+    EXPECT_EQ(UnclaimedTaskAwards(kTulipTerrace), owed) << "the win mails what it ends, once";
+    EXPECT_EQ(GameServer::GetInstance().mailPost->CountDropsWaiting(HeroicInstanceLevelID, 9301), 1);
+    // The level-up and the new find that the tulip brings are put away as a player does; the win's screen leads home.
+    for (int tries = 0; tries < 20 && GameControl::GetCurrentStateId() != GAME_STATE_HEROIC_INSTANCE; ++tries) {
+      game.Wait(1.5f);
+      for (const char* view :
+           {UIDefine::UIIllustrationPopUpNewOneView, UIDefine::UILevelUpView, UIDefine::UILevelCompleteView}) {
+        if (!IsOpen(view)) continue;
+        game.Tap(Format("{0}/Panel", view));
+        break;
+      }
+    }
+    WaitForHome(game);
+    game.Wait(2);
+    EXPECT_EQ(GameServer::GetInstance().mailPost->CountDropsWaiting(HeroicInstanceLevelID, 9301), 0)
+        << "the mail is taken out on arrival";
+    EXPECT_EQ(UnclaimedTaskAwards(kTulipTerrace), owed) << "now in mail bubbles on the island";
+  });
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(3);
+    EXPECT_EQ(UnclaimedTaskAwards(kTulipTerrace), (std::map<int, int>{{kCoin, 1}, {kCoinStack, 0}, {kGiftBox, 1}}));
+  });
 }
 
 float TimeLeft(int levelId) { return Runs().GetLevelRemainingTime(levelId); }

@@ -7,6 +7,7 @@
 #include "config/config_files.h"
 #include "pack/activity_rows.h"
 #include "pack/cash_rows.h"
+#include "pack/drop_rows.h"
 #include "pack/level_rows.h"
 #include "pack/steps.h"
 #include "pack/table_source.h"
@@ -107,6 +108,7 @@ void PackTables(PackContext& context) {
   CheckActivityTaskRows(context, tables);
   CheckActivityChainTaskPictures(context, tables);
   CheckLevelGoals(context, tables);
+  CheckDropRows(context, tables);
   for (const auto& [name, table] : tables) {
     checker.Check(table);
     context.Write(PackedTablePath(name), table.Pack());
