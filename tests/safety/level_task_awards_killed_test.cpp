@@ -13,11 +13,15 @@
 #include <nlohmann/json.hpp>
 
 #include "checkin_mail/mail_post_controller.h"
+#include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/messages.h"
+#include "persistence/player.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
+#include "ranking/level_activity_control.h"
 #include "shop/grant_save.h"
 #include "tests/support/another_run.h"
 #include "tests/support/daisy_dell.h"
@@ -55,10 +59,14 @@ void PlayAndDie(Playtest& game, Moment moment, const fs::path& kept) {
   for (const auto& [article, count] : owed) noted[std::to_string(article)] = count;
   if (!platform::Files::Write(kept, noted.dump())) return;
 
+  // Killed as the win is told, in the frame of the merge that wins: the win is saved only after it.
+  if (moment == Moment::AtTheWinningMerge) {
+    AddEventListener(MSG_LEVEL_COMPLETE, Action<LevelCompleteStuta>::Unowned([](LevelCompleteStuta state) {
+                       if (state == LevelCompleteStuta::Succeed) raise(SIGKILL);
+                     }));
+  }
   WinLevel(game, kTulipTerrace, LevelDrags::TheLast);
-  // The win's screen opens on the frame of the merge; the win is saved on the next.
   game.WaitUntil("the win", [] { return IsOpen(UIDefine::UILevelCompleteView); }, 20);
-  if (moment == Moment::AtTheWinningMerge) raise(SIGKILL);
   game.Wait(2);
   if (moment == Moment::OnTheWinsScreen) raise(SIGKILL);
   for (int tries = 0; tries < 20 && GameControl::GetCurrentStateId() != GAME_STATE_HEROIC_INSTANCE; ++tries) {
@@ -102,6 +110,9 @@ TEST_P(LevelTaskAwardsKilled, EachAwardLeftUnclaimedAtTheWinIsHeldOnceFromTheNex
       game.Start();
       game.Wait(3);
       EXPECT_EQ(UnclaimedTaskAwards(kTulipTerrace), owed) << "start " << start;
+      // The kill fell where it was meant to: before the win was saved, or after.
+      const LevelActivityControl& runs = *GameServer::GetInstance().player->levelActivityControl;
+      EXPECT_EQ(runs.LevelActivityLevelIsCompleted(kTulipTerrace), GetParam() != Moment::AtTheWinningMerge);
     });
   }
 }
