@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
 #include "ui/core/ui_manager.h"
 
@@ -91,14 +93,34 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
   return shift;
 }
 
-std::vector<Rect> HUDClearance::ButtonsOnScreen() {
+Vec2 HUDClearance::ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
+                                   float margin) {
+  if (screen.Contains(sprite) || Covering(widget, buttons, margin) == 0) return Vec2(0);
+  // Along each axis on which the sprite is off the screen, the move that takes the widget past that edge.
+  std::optional<Vec2> best;
+  const auto consider = [&best](Vec2 move) {
+    if (!best || std::abs(move.x) + std::abs(move.y) < std::abs(best->x) + std::abs(best->y)) best = move;
+  };
+  if (sprite.x < screen.x) consider({std::min(0.f, screen.x - widget.Max().x), 0});
+  if (sprite.x > screen.Max().x) consider({std::max(0.f, screen.Max().x - widget.x), 0});
+  if (sprite.y < screen.y) consider({0, std::min(0.f, screen.y - widget.Max().y)});
+  if (sprite.y > screen.Max().y) consider({0, std::max(0.f, screen.Max().y - widget.y)});
+  return best.value_or(Vec2(0));
+}
+
+std::vector<Rect> HUDClearance::ScreenParts() {
   const float now = platform::Clock::Time();
   if (buttonsListedAt < 0 || now < buttonsListedAt || now >= buttonsListedAt + kListButtonsEvery) {
     buttonsListedAt = now;
     buttons.clear();
     if (const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main)) {
       for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) {
-        buttons.push_back({button, platform::Canvas::Of(button->GetNode())});
+        buttons.push_back({button.Get(), platform::Canvas::Of(button->GetNode())});
+      }
+      // A panel that takes the taps on it, as the home level's, is as much in the way as a button.
+      for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
+        if (!graphic->CatchesHits() || graphic->GetNode().GetComponent<platform::Button>()) continue;
+        buttons.push_back({graphic.Get(), platform::Canvas::Of(graphic->GetNode())});
       }
     }
   }
@@ -121,15 +143,20 @@ std::vector<Rect> HUDClearance::ButtonsOnScreen() {
   return rects;
 }
 
-void HUDClearance::Track(const Ptr<HUDBase>& widget) { Add(widget, Reach::MiddleInView); }
+void HUDClearance::Track(const Ptr<HUDBase>& widget) {
+  if (!widget) return;
+  const HUDKind& kind = HUDKind::Of(widget->Kind());
+  if (kind.yields) return Add(widget, Reach::MiddleInView, Role::Mark);
+  Add(widget, Reach::MiddleInView, kind.placement == HUDKind::Placement::Position ? Role::Label : Role::Popup);
+}
 
-void HUDClearance::TrackSign(const Ptr<HUDBase>& sign) { Add(sign, Reach::PartInView); }
+void HUDClearance::TrackSign(const Ptr<HUDBase>& sign) { Add(sign, Reach::PartInView, Role::Popup); }
 
-void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach) {
+void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
   if (!widget) return;
   const Ref<HUDBase> ref(widget.Get());
   const auto found = std::ranges::find(widgets, ref, &Tracked::widget);
-  if (found == widgets.end()) widgets.push_back({ref, reach});
+  if (found == widgets.end()) widgets.push_back({ref, reach, role});
 }
 
 void HUDClearance::Release() {
@@ -145,12 +172,23 @@ void HUDClearance::Update() {
   if (widgets.empty()) return;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return;
+  const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
   std::optional<std::vector<Rect>> onScreen;
-  for (const auto& [each, reach] : std::vector<Tracked>(widgets)) {
+  std::vector<Rect> popups;  // where the popups and signs placed so far stand
+  // Labels keep clear of every popup, so they are placed after them all.
+  std::vector<Tracked> order;
+  order.reserve(widgets.size());
+  std::ranges::copy_if(widgets, std::back_inserter(order),
+                       [](const Tracked& each) { return each.role != Role::Label; });
+  std::ranges::copy_if(widgets, std::back_inserter(order),
+                       [](const Tracked& each) { return each.role == Role::Label; });
+  for (const auto& [each, reach, role] : order) {
     const Ptr<HUDBase> widget = each.Lock();
     if (!widget) continue;
     const Ref<platform::Node>& go = widget->HudObject();
-    if (!go || (reach == Reach::MiddleInView && !HUDKind::Of(widget->Kind()).keepClear)) continue;
+    if (!go) continue;
+    const HUDKind& kind = HUDKind::Of(widget->Kind());
+    if (reach == Reach::MiddleInView && !kind.keepClear && !kind.yields) continue;
     auto entry = std::ranges::find_if(moved, [&](const Moved& moving) { return moving.widget == widget.Get(); });
     if (entry != moved.end()) {
       // Put elsewhere since it was moved: that is where it rests now.
@@ -167,9 +205,24 @@ void HUDClearance::Update() {
     const Vec3 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
     const Vec3 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
     const Rect rect = Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
-    if (!onScreen) onScreen = ButtonsOnScreen();
-    const Vec2 shift =
-        ShiftClear(rect, Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}, *onScreen, kMargin, reach);
+    // Far from the screen it is in nobody's way.
+    if (!Grown(screen, kMargin).Overlaps(rect)) continue;
+    if (!onScreen) onScreen = ScreenParts();
+    std::vector<Rect> keepFrom;
+    const bool clearOfPopups = role != Role::Mark && !popups.empty();
+    if (clearOfPopups) {
+      keepFrom = *onScreen;
+      keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
+    }
+    const std::span<const Rect> obstacles = clearOfPopups ? std::span<const Rect>(keepFrom) : *onScreen;
+    // What stands over a sprite: where the sprite is seen. A plot's sign stands over no sprite.
+    Vec2 shift(0);
+    if (reach == Reach::MiddleInView && widget->spriteId >= 0 && go->Parent()) {
+      shift =
+          ShiftOutOfSight(rect, Vec2(camera->WorldToScreenPoint(go->Parent()->Position())), screen, *onScreen, kMargin);
+    }
+    if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, reach);
+    if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
     if (shift == Vec2(0)) continue;
     const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));
     const Vec3 to = camera->ScreenToWorldPoint(Vec3(rect.Center() + shift, low.z));

@@ -8,14 +8,18 @@
 namespace fern {
 
 namespace platform {
-class Button;
 class Canvas;
+class Widget;
 }  // namespace platform
 class HUDBase;
 
 // Keeps the map's popups (words over a sprite, the panels to act on it) on the screen and out from under the buttons
-// over the map. The screens over the map draw above the world, so a popup under one of their buttons is hidden and
+// and panels over the map. The screens over the map draw above the world, so a popup under one of them is hidden and
 // cannot be tapped: it is moved in, each frame, by as little as it takes, and goes back as the camera moves away.
+// Popups and signs also stand clear of one another, the later clear of the earlier, and the words that rise over the
+// map clear of them all. A timer under its sprite moves out from under the screen in the same way while its sprite is
+// in sight. Whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the
+// screen.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.
@@ -24,7 +28,8 @@ class HUDClearance : public Object {
     PartInView,    // a locked plot's sign: one that shows at all is brought in whole, one wholly off the screen stays
   };
 
-  // A widget of a kind that keeps clear (HUDKind::keepClear), from when it is made until it is destroyed.
+  // A widget of a kind that keeps clear (HUDKind::keepClear) or yields (HUDKind::yields), from when it is made until
+  // it is destroyed.
   void Track(const Ptr<HUDBase>& widget);
   // A locked plot's sign, which stands over its plot whatever its kind, from when it is made until it is destroyed.
   void TrackSign(const Ptr<HUDBase>& sign);
@@ -36,6 +41,13 @@ class HUDClearance : public Object {
   // keeps it on the screen and under as few as it can. A popup out of `reach` is left where it is.
   static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
                          Reach reach = Reach::MiddleInView);
+  // How far to move a widget that covers `widget` of the screen, over a sprite seen at `sprite`, so that it goes out of
+  // sight with the sprite: none while the sprite is on the screen or the widget is under none of the buttons.
+  static Vec2 ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
+                              float margin);
+  // Where the buttons and panels of the screens over the map stand on the screen now: what a widget, a bubble or a
+  // drifter over the map is kept from under.
+  std::vector<Rect> ScreenParts();
 
   // The space kept between a popup and a button or the screen's edge, in logical pixels.
   static constexpr float kMargin = 8;
@@ -49,19 +61,25 @@ class HUDClearance : public Object {
     Vec3 placed;
   };
 
-  std::vector<Rect> ButtonsOnScreen();
-
-  // Each button with the canvas that shows it, found when the buttons are listed: finding it climbs the button's
-  // ancestors, which for every button in every frame cost a large map's frame a tenth of its time.
+  // Each button, or panel that takes the taps on it, with the canvas that shows it, found when they are listed:
+  // finding it climbs the node's ancestors, which for every button in every frame cost a large map's frame a tenth of
+  // its time.
   struct Listed {
-    Ref<platform::Button> button;
+    Ref<platform::Widget> part;
     Ref<platform::Canvas> canvas;
+  };
+  // What a widget keeps clear of.
+  enum class Role {
+    Popup,  // the buttons, and the popups and signs placed before it
+    Label,  // the buttons, and every popup and sign
+    Mark,   // the buttons alone
   };
   struct Tracked {
     Ref<HUDBase> widget;
     Reach reach = Reach::MiddleInView;
+    Role role = Role::Popup;
   };
-  void Add(const Ptr<HUDBase>& widget, Reach reach);
+  void Add(const Ptr<HUDBase>& widget, Reach reach, Role role);
 
   std::vector<Listed> buttons;
   float buttonsListedAt = -1;

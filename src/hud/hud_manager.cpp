@@ -193,6 +193,7 @@ void HUDManager::CreateHUD_Positoin(const Ptr<HUDBase>& hud, const Ptr<HUDModel>
   if (!hud->HudObject()) hud->Init(GetHUDObject(model->hudType));
   if (const Ref<platform::Node>& go = hud->HudObject()) go->SetPosition(model->pos);
   hud->Refresh(model);
+  if (HUDKind::Of(model->hudType).keepClear) clearance->Track(hud);
   // A pooled label comes back here each time it is used, but is listed once.
   if (std::ranges::find(anchorPointHUDs, hud) == anchorPointHUDs.end()) anchorPointHUDs.push_back(hud);
 }
@@ -221,7 +222,7 @@ void HUDManager::CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool h
   view->Init(go);
   view->Refresh(model);
   spriteHUDs.GetOrAdd(id).push_back(view);
-  if (HUDKind::Of(model->hudType).keepClear) clearance->Track(view);
+  if (HUDKind::Of(model->hudType).keepClear || HUDKind::Of(model->hudType).yields) clearance->Track(view);
   Notify(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, id);
 }
 

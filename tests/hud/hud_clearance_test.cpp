@@ -100,6 +100,31 @@ TEST(HUDClearance, APlotsSignThatShowsAtAllIsBroughtInWhole) {
   }
 }
 
+// A timer under a tree above the screen's top shows below the screen's edge, where the avatar stands over it: it goes
+// out of sight with its tree. Under none of the buttons, or with its tree in sight, it stays where it is.
+TEST(HUDClearance, WhatStandsOverASpriteOutOfSightGoesWithItRatherThanPeekFromUnderTheScreen) {
+  const Rect avatar{0, 900, 420, 180};
+  const Rect timer{100, 1000, 200, 60};
+  struct OutCase {
+    std::string story;
+    Rect widget;
+    Vec2 sprite;
+    Vec2 shift;
+  };
+  const OutCase cases[] = {
+      {"its tree above the top, under the avatar, it goes up out of sight", timer, {200, 1200}, {0, 80}},
+      {"its tree past the left edge, under the avatar, it goes left out of sight", timer, {-50, 1030}, {-300, 0}},
+      {"its tree beyond the corner, it takes the shorter way out", timer, {-50, 1200}, {0, 80}},
+      {"its tree in sight, it stays", timer, {200, 1040}, {0, 0}},
+      {"its tree above the top, under nothing, it stays", {800, 1000, 200, 60}, {900, 1200}, {0, 0}},
+  };
+  for (const OutCase& each : cases) {
+    EXPECT_EQ(HUDClearance::ShiftOutOfSight(each.widget, each.sprite, kScreen, std::vector<Rect>{avatar}, kMargin),
+              each.shift)
+        << each.story;
+  }
+}
+
 // The rect of the widget's pictures and words on the screen.
 std::optional<Rect> OnScreen(const HUDBase& widget) {
   std::optional<Rect> bounds;

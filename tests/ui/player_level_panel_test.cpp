@@ -12,6 +12,9 @@
 #include "persistence/player/coin_type.h"
 #include "persistence/player/player_data_helper.h"
 #include "persistence/player/user_data_proxy.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "progression/messages.h"
 #include "tests/support/map_game.h"
@@ -121,6 +124,46 @@ TEST_F(PlayerLevelPanelTest, ALevelUpCountsUpWithinTheNewLevel) {
   for (std::size_t i = 0; i < counts.size(); ++i) {
     EXPECT_LE(counts[i], 5) << "reading " << i;
     if (i > 0) EXPECT_GT(counts[i], counts[i - 1]) << "reading " << i;
+  }
+}
+
+// A score at the top of its level keeps the level, with a full bar: the next point brings the next level. The bar says
+// so while it is full, and the note goes with the level-up that the next merge's point brings.
+TEST_F(PlayerLevelPanelTest, AFullBarSaysThatTheNextPointBringsTheNextLevel) {
+  const auto note = [this] {
+    const Ref<platform::Node> node = panel().Child("Panel/LeftUp/ScoreArea/LevelUpNext");
+    return node->ActiveInHierarchy() ? Shown("LevelUpNext/text_LevelUpNext") : std::string();
+  };
+  const int start = GameServer::GetInstance().player->coin->Score_Heroic();
+  Earn(43 - start);
+  game.Wait(0.5f);
+  EXPECT_EQ(Shown("text_Score"), "43/44");
+  EXPECT_EQ(note(), "");
+  Earn(1);
+  game.Wait(0.5f);
+  EXPECT_EQ(Shown("text_Score"), "44/44");
+  EXPECT_EQ(Shown("img_LevelBg/text_PlayerLevel"), "1");
+  EXPECT_EQ(note(), "One more star: level 2!");
+  Earn(1);
+  game.WaitUntil("the level-up", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView); });
+  game.Wait(0.5f);
+  EXPECT_EQ(Shown("img_LevelBg/text_PlayerLevel"), "2");
+  EXPECT_EQ(note(), "");
+}
+
+// The level, its star and its bar are part of the screen: a tap on any of them lands on the panel and never on the
+// map behind it, where it would open the clouds' message or pick what stands there.
+TEST_F(PlayerLevelPanelTest, ATapOnTheLevelOrItsBarNeverReachesTheMap) {
+  game.Wait(1);
+  for (const std::string_view part :
+       {"img_LevelBg", "img_LevelBg/text_PlayerLevel", "slider_Level", "text_Score", "text_PlayerName"}) {
+    const platform::RectLayout& layout =
+        *platform::RectLayout::Of(*panel().Child(Format("Panel/LeftUp/ScoreArea/{0}", part)));
+    const Rect local = layout.LocalRect();
+    const Vec2 middle = (layout.LocalToScreen(local.Min()) + layout.LocalToScreen(local.Max())) / 2.f;
+    const platform::Hit hit = platform::HitTest(middle);
+    ASSERT_TRUE(hit.node) << part;
+    EXPECT_TRUE(hit.isWidget && hit.node->IsChildOf(*panel().Child("Panel"))) << part << ": " << hit.node->Path();
   }
 }
 

@@ -10,6 +10,7 @@ namespace {
 using Place = HUDKind::Placement;
 constexpr bool kAlone = true;
 constexpr bool kClear = true;
+constexpr bool kYields = true;
 
 constexpr HUDKind kNoKind;
 constexpr HUDKind kKinds[] = {
@@ -41,13 +42,13 @@ constexpr HUDKind kKinds[] = {
     {HUDType::Countdown_Thunder, "HUD_CountDown_Thunder", Place::Sprite, "top"},
     {HUDType::BuildingPanel_Heroic, "HUD_Building_Panel_Heroic", Place::Sprite, "top", false, kClear},
     {HUDType::BuildingMark_Heroic, "HUD_Building_MarkIcon_Heroic", Place::Sprite, "center"},
-    {HUDType::BuildingCD_Heroic, "HUD_Building_CD_Heroic", Place::Sprite, "low"},
+    {HUDType::BuildingCD_Heroic, "HUD_Building_CD_Heroic", Place::Sprite, "low", false, false, kYields},
     {HUDType::BuildingTipsMark_Heroic, "HUD_Building_TipsMark_Heroic", Place::Sprite, "center"},
     {HUDType::RedWorker_Heroic, "HUD_RedWorker_Heroic", Place::Sprite, "top"},
     {HUDType::CropsPanel_Heroic, "HUD_Crops_Panel_Heroic", Place::Sprite, "top", kAlone, kClear},
     {HUDType::IconMark_Heroic, "HUD_IconMark_Heroic", Place::Sprite, "top"},
     {HUDType::FellingPreview_Heroic, "HUD_Felling_Preview_Heroic", Place::Sprite, "center"},
-    {HUDType::FellingCD_Heroic, "HUD_Felling_CD_Heroic", Place::Sprite, "low"},
+    {HUDType::FellingCD_Heroic, "HUD_Felling_CD_Heroic", Place::Sprite, "low", false, false, kYields},
     {HUDType::FellingPanel_Heroic, "HUD_Felling_Panel_Heroic", Place::Sprite, "top", false, kClear},
     {HUDType::Star_Fill, "HUD_Star", Place::Sprite, "center"},
     {HUDType::CollectPanel_Heroic, "HUD_Collect_Panel_Heroic", Place::Sprite, "top", false, kClear},
@@ -55,14 +56,14 @@ constexpr HUDKind kKinds[] = {
     {HUDType::HintArrow, "HUD_HintArrow", Place::Sprite, "top", kAlone},
     {HUDType::SpineAct, "HUD_SpineAct", Place::Sprite, "gather"},
     {HUDType::CloudShow, "HUD_CloudShow", Place::Position},
-    {HUDType::TextSign, "HUD_TextSign", Place::Position},
+    {HUDType::TextSign, "HUD_TextSign", Place::Position, "", false, kClear},
     {HUDType::ClickDropPupupConfirm, "HUD_ClickDropPopupConfirm", Place::Sprite, "top", false, kClear},
     {HUDType::PetsBackpack, "HUD_PetBackPack", Place::Sprite, "top", false, kClear},
     {HUDType::IconWithName, "HUD_IconWithResName", Place::Sprite, "top", false, kClear},
     {HUDType::DialogText_Renovation, "HUD_Text", Place::RenovationSprite, "dummy_taskhud"},
     {HUDType::IconMarkFollowSprite_Renovation, "HUD_IconMark_Heroic", Place::RenovationSprite, "dummy_taskhud"},
     {HUDType::IconMarkFollowPuddle_Renovation, "HUD_IconMark_Heroic", Place::RenovationArea, "", kAlone},
-    {HUDType::SuperMine_CD_Heroic, "HUD_SuperMine_CD_Heroic", Place::Sprite, "low"},
+    {HUDType::SuperMine_CD_Heroic, "HUD_SuperMine_CD_Heroic", Place::Sprite, "low", false, false, kYields},
     {HUDType::MultiIconMark_Heroic, "HUD_Multi_IconMark_Heroic", Place::Sprite, "top"},
     {HUDType::ArticleRescue, "HUD_Rescue_Heroic", Place::Sprite, "top", false, kClear},
     {HUDType::OrderArticle_Tips_Heroic, "HUD_OrderArticleTips_Heroic", Place::Sprite, "low"},

@@ -36,6 +36,9 @@ struct HUDKind {
   // A popup of words or a panel to act on, rather than a mark on its target: it is moved in from the screen's edges
   // and out from under the buttons over the map (HUDClearance).
   bool keepClear = false;
+  // A mark that tells something the player acts on, as a timer with its finish button: it stays by its sprite, but
+  // moves out from under the buttons over the map while the sprite is in sight (HUDClearance).
+  bool yields = false;
 };
 
 }  // namespace fern

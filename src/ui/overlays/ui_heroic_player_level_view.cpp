@@ -73,6 +73,8 @@ void UIHeroicPlayerLevelView::OnLoaded() {
   m_textHeroicLevel = Get<platform::Text>("Panel/LeftUp/ScoreArea/img_LevelBg/text_PlayerLevel");
   m_textHomeName = Get<platform::Text>("Panel/LeftUp/ScoreArea/text_PlayerName");
   m_textScore = Get<platform::Text>("Panel/LeftUp/ScoreArea/text_Score");
+  m_goLevelUpNext = Child("Panel/LeftUp/ScoreArea/LevelUpNext");
+  m_textLevelUpNext = Get<platform::Text>("Panel/LeftUp/ScoreArea/LevelUpNext/text_LevelUpNext");
   m_goAnimationTemplate_0 = Child("Panel/LeftUp/ScoreArea/AnimationPrefab_0");
   m_goAnimationTemplate_1 = Child("Panel/LeftUp/ScoreArea/AnimationPrefab_1");
   m_btnSetting = Child("Panel/LeftUp/FunctionArea/btn_Setting");
@@ -144,6 +146,11 @@ void UIHeroicPlayerLevelView::SetPlayerLevel() {
   }
   m_sliderHeroicScore->SetValue(progress);
   m_textHeroicLevel->SetText(std::to_string(level));
+  // A score at the top of its level still belongs to it: the level comes with the next point, so a full bar says so
+  // rather than look stuck.
+  const bool full = mode.system && progress >= 1 && level < mode.system->MaxLevel();
+  SetActive(m_goLevelUpNext, full);
+  if (full) m_textLevelUpNext->SetText(Localization::GetInstance().Format("主界面等级满条提示", level + 1));
   ChangeShowingScore();
   ReceivedAnimationMsg = false;
 }

@@ -53,6 +53,8 @@ class UIHeroicPlayerLevelView : public UIBaseView {
   Ref<platform::Text> m_textHeroicLevel;
   Ref<platform::Text> m_textHomeName;
   Ref<platform::Text> m_textScore;
+  Ref<Node> m_goLevelUpNext;  // the note under a full bar
+  Ref<platform::Text> m_textLevelUpNext;
   Ref<Node> m_goAnimationTemplate_0;
   Ref<Node> m_goAnimationTemplate_1;
   Ref<Node> m_btnSetting, m_btnMail, m_btnMonthlyCard;

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_server.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
+#include "map/occupancy/treasure_proxy.h"
+#include "merge/normal_article.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/rect_layout.h"
+#include "playtest/playtest.h"
+#include "tests/support/homestead_kinds.h"
+#include "tests/support/widgets_on_map.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace homestead;
+
+const Cell kPlotCell{0, 0};
+
+Ptr<HUDBase> Widget(Cell cell, HUDType type) {
+  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(cell);
+  return article ? HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), type) : nullptr;
+}
+
+// What the widget draws, on the screen.
+std::optional<Rect> OnScreen(const HUDBase& widget) {
+  std::optional<Rect> bounds;
+  for (const auto& renderer : widget.HudObject()->GetComponentsInChildren<platform::Renderer>()) {
+    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!bounds || !camera) return std::nullopt;
+  const Vec2 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+Rect RectOf(const platform::Node& node) {
+  const platform::RectLayout& layout = *platform::RectLayout::Of(node);
+  const Rect local = layout.LocalRect();
+  const Vec2 low = layout.LocalToScreen(local.Min());
+  const Vec2 high = layout.LocalToScreen(local.Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// The buttons and tap-taking panels of the main screens that stand over a part of the screen.
+std::vector<std::string> ScreenPartsOver(const Rect& area) {
+  std::vector<std::string> over;
+  const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  const Vec2 screen = platform::Screen::Size();
+  const auto check = [&](const platform::Widget& part) {
+    if (!part.IsActiveAndEnabled() || !platform::RectLayout::Of(part.GetNode())) return;
+    const Rect rect = RectOf(part.GetNode());
+    if (rect.width > 0.4f * screen.x || rect.height > 0.4f * screen.y) return;  // a backdrop, not a part
+    if (rect.Overlaps(area)) over.push_back(part.GetNode().Path());
+  };
+  for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) check(*button);
+  for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
+    if (graphic->CatchesHits()) check(*graphic);
+  }
+  return over;
+}
+
+// Moves the camera so that the world point now seen at `from` is seen at `to`.
+void Pan(Vec2 from, Vec2 to) {
+  platform::Camera& camera = *platform::Camera::Main();
+  const Vec3 a = camera.ScreenToWorldPoint(Vec3(from, 0));
+  const Vec3 b = camera.ScreenToWorldPoint(Vec3(to, 0));
+  platform::Node& node = camera.GetNode();
+  node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
+}
+
+Vec2 Seen(const Ptr<NormalArticle>& article) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(article->SpriteSceneObject()->Position()));
+}
+
+// A cottage's build timer, with its button to finish at once, stays by its plot, but out from under the buttons down
+// the right while the plot is in sight; with the plot out of sight above the screen, it does not peek out from under
+// the avatar at the top left but goes out of sight with it.
+TEST(WidgetsClearOfTheScreen, ABuildsTimerMovesOutFromUnderTheButtonsAndGoesWithItsPlotOutOfSight) {
+  Playtest game;
+  game.Start();
+  const Ptr<NormalArticle> plot = game.Put(kPlot, kPlotCell).As<NormalArticle>();
+  game.Wait(1);
+  TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  game.Wait(1);
+  const Ptr<HUDBase> timer = Widget(kPlotCell, HUDType::BuildingCD_Heroic);
+  ASSERT_TRUE(timer && timer->IsShowing());
+  const Rect rest = *OnScreen(*timer);
+  const Vec2 offset = rest.Center() - Seen(plot);  // from the plot to its timer, as it stands at rest
+
+  // The plot just left of the Orders button, whose label the timer would stand under.
+  const Rect orders = RectOf(*game.Find("UIHeroInstanceView/Panel/Content_RB/btn_Order"));
+  Pan(rest.Center(), Vec2(orders.Center().x, orders.y + 10));
+  game.Frames(3);
+  ASSERT_TRUE((Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}).Contains(Seen(plot)));
+  const Rect beside = *OnScreen(*timer);
+  EXPECT_EQ(ScreenPartsOver(beside), std::vector<std::string>{});
+  EXPECT_LT(glm::distance(beside.Center(), Seen(plot) + offset), orders.width + rest.width) << "it stays by its plot";
+
+  // The plot just above the screen's top, over the avatar.
+  const Rect avatar = RectOf(*game.Find("UIPlayerLevelHeroicView/Panel/LeftUp/HeadIconPart"));
+  Pan(Seen(plot), Vec2(avatar.Center().x, platform::Screen::Size().y + 5));
+  game.Frames(3);
+  const Rect atRest{avatar.Center().x + offset.x - rest.width / 2,
+                    platform::Screen::Size().y + 5 + offset.y - rest.height / 2, rest.width, rest.height};
+  ASSERT_FALSE(ScreenPartsOver(atRest).empty()) << "at rest the timer would show under the avatar";
+  const Rect out = *OnScreen(*timer);
+  EXPECT_GE(out.y, platform::Screen::Size().y - 0.5f) << "the timer is out of sight with its plot";
+
+  // Back in the middle, it stands where it belongs.
+  Pan(Seen(plot), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  EXPECT_LT(glm::distance(OnScreen(*timer)->Center(), Seen(plot) + offset), 1);
+}
+
+// A new plot's panel and the shears' request of a net beside it would stand over each other: the later stands clear of
+// the earlier, and both can be read and tapped.
+TEST(WidgetsClearOfTheScreen, ThePanelsOfNeighboursStandClearOfEachOther) {
+  constexpr int kNet = 92301;  // a fishing net, which asks for its shears
+  const Cell netCell{kPlotCell.x + 1, kPlotCell.y};
+  Playtest game;
+  game.Start();
+  game.Put(kPlot, kPlotCell);
+  game.Put(kNet, netCell);
+  game.Wait(1);
+  const Ptr<HUDBase> panel = Widget(kPlotCell, HUDType::BuildingPanel_Heroic);
+  const Ptr<HUDBase> request = Widget(netCell, HUDType::ArticleRescue);
+  ASSERT_TRUE(panel && panel->IsShowing() && request && request->IsShowing());
+  EXPECT_FALSE(OnScreen(*panel)->Overlaps(*OnScreen(*request)));
+  TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  game.Wait(1);
+  EXPECT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingCD_Heroic));
+}
+
+// Whatever the main screen draws over the map is part of the screen: a tap on it lands on the screen, never on the map
+// behind, where it would open a cloud's message or pick what stands there.
+TEST(WidgetsClearOfTheScreen, ATapOnAnythingTheMainScreenDrawsStaysOffTheMap) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Vec2 screen = platform::Screen::Size();
+  std::vector<std::string> through;
+  const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
+    if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a < 0.05f) continue;
+    if (!platform::RectLayout::Of(graphic->GetNode())) continue;
+    const Rect rect = RectOf(graphic->GetNode());
+    if (rect.width < 4 || rect.height < 4 || rect.width > 0.4f * screen.x || rect.height > 0.4f * screen.y) continue;
+    if (!(Rect{0, 0, screen.x, screen.y}).Contains(rect.Center())) continue;
+    const platform::Hit hit = platform::HitTest(rect.Center());
+    if (!hit.node || !hit.isWidget || hit.camera == platform::Camera::Main())
+      through.push_back(graphic->GetNode().Path());
+  }
+  EXPECT_EQ(through, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace fern
