@@ -115,6 +115,16 @@ bool BesideTheClouds(Cell cell) {
   return false;
 }
 
+// Whether the mark of a ripe patch seen at `point` would stand under a widget: it stands above the patch.
+bool MarkUnderAWidget(Vec2 point) {
+  for (const float dx : {-70.f, 0.f, 70.f}) {
+    for (const float dy : {60.f, 120.f, 180.f}) {
+      if (UnderAWidget(point + Vec2(dx, dy))) return true;
+    }
+  }
+  return false;
+}
+
 // Free ground well in the player's sight, where wheat can grow and its mark be tapped, whose nearest free neighbour
 // is a place where a bale would be hard to see: beside the clouds, or under the buttons.
 std::optional<Cell> HardPlace(bool byTheClouds, const std::unordered_set<Cell>& taken) {
@@ -126,7 +136,7 @@ std::optional<Cell> HardPlace(bool byTheClouds, const std::unordered_set<Cell>& 
       const bool nearOneTaken = std::ranges::any_of(
           taken, [&](Cell other) { return std::max(std::abs(other.x - cell.x), std::abs(other.y - cell.y)) < 3; });
       if (nearOneTaken || !FreeGround(cell) || point.x < 80 || point.y < 80 || point.x > screen.x - 80 ||
-          point.y > screen.y - 80 || UnderAWidget(point))
+          point.y > screen.y - 80 || UnderAWidget(point) || MarkUnderAWidget(point))
         continue;
       const Cell* next = std::ranges::find_if(kInner, [&](Cell step) { return FreeGround(cell + step); });
       if (next == std::end(kInner)) continue;
@@ -165,7 +175,9 @@ void ReapWhereBalesAreHardToSee(int width) {
   for (int ring = 0; ring < 8; ++ring) {
     const Vec2 from = middle + Vec2(40.0f * static_cast<float>(ring), 0);
     if (!FreeGround(MapTransfer::ConvertScreenToCell(from))) continue;
-    game.DragAt(from, from + Vec2(-160, 160));
+    // On a narrow screen the panels at the top left take more of it, so the island goes further under them.
+    const float pan = width * 3 <= platform::Screen::kHeight * 4 ? 220 : 160;
+    game.DragAt(from, from + Vec2(-pan, pan));
     game.Wait(2);
     break;
   }
