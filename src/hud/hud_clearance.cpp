@@ -26,7 +26,8 @@ namespace {
 
 // The buttons come and go with the screens over the map far less often than a frame.
 constexpr float kListButtonsEvery = 0.5f;
-// A button larger than this share of the screen either way is a backdrop to tap, not a button to keep clear of.
+// A part larger than this share of the screen both ways is a backdrop to tap, not a button or panel to keep clear of;
+// a bar along an edge, as the details bar at the foot, is one.
 constexpr float kLargestButton = 0.4f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
@@ -137,7 +138,7 @@ std::vector<Rect> HUDClearance::ScreenParts() {
     const Vec2 high = layout->LocalToScreen(local.Max(), viewer.Get());
     const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     if (rect.width <= 0 || rect.height <= 0) continue;
-    if (rect.width > screen.x * kLargestButton || rect.height > screen.y * kLargestButton) continue;
+    if (rect.width > screen.x * kLargestButton && rect.height > screen.y * kLargestButton) continue;
     rects.push_back(rect);
   }
   return rects;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+#include "base/geometry.h"
 #include "base/ordered_map.h"
 #include "core/bus/subscriptions.h"
 #include "core/singleton.h"
@@ -83,6 +84,10 @@ class HUDManager : public SingletonObject<HUDManager> {
   // A locked plot's sign, made by the map's plots, is kept whole on the screen and clear of the buttons while any of it
   // is in sight.
   void KeepSignInView(const Ptr<HUDBase>& sign);
+
+  // Where the buttons and panels of the screens over the map stand on the screen now, as the widgets keep clear of
+  // them.
+  std::vector<Rect> ScreenParts();
 
   // The widgets that stand at a position of their own: floating labels, clouds and signs. Each is listed once.
   const HUDList& AnchorPointHUDs() const { return anchorPointHUDs; }

@@ -51,9 +51,10 @@ int SortingOrderOf(const platform::Node& hud) {
   return group ? group->sortingOrder : 0;
 }
 
-// A first daisy, merged right beside a waiting plot, hails itself with "New find!" over the plot's Build button. The
-// moment the sign shows, the button is drawn over it and a tap on the button still sends a worker.
-TEST(NewFindSign, ItLiesUnderAPlotsBuildButtonWhichStaysTappable) {
+// A first daisy, merged right beside a waiting plot, hails itself with "New find!" where it would come down on the
+// plot's Build panel. The sign stands clear of the panel, so both read whole, and a tap on the button still sends a
+// worker.
+TEST(NewFindSign, ItStandsClearOfAPlotsBuildPanelWhichStaysTappable) {
   Playtest game;
   game.Start();
   game.Put(kPlot, kPlotCell);
@@ -87,9 +88,9 @@ TEST(NewFindSign, ItLiesUnderAPlotsBuildButtonWhichStaysTappable) {
   ASSERT_TRUE(sign) << "no \"" << newFind << "\" shows";
   if (const char* shot = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shot) / "new_find_over_build.png");
   const std::optional<Rect> signArea = DrawnArea(*sign->HudObject());
-  const std::optional<Rect> buttonArea = DrawnArea(*button);
-  ASSERT_TRUE(signArea && buttonArea);
-  ASSERT_TRUE(signArea->Overlaps(*buttonArea)) << "the sign came down away from the button";
+  const std::optional<Rect> panelArea = DrawnArea(*panel->HudObject());
+  ASSERT_TRUE(signArea && panelArea);
+  EXPECT_FALSE(signArea->Overlaps(*panelArea)) << "the sign stands on the panel";
   EXPECT_LT(SortingOrderOf(*sign->HudObject()), SortingOrderOf(*panel->HudObject())) << "the sign hides the button";
 
   const int workers = GameServer::GetInstance().player->workerControl->CurWorkerCount();

@@ -65,7 +65,7 @@ std::vector<std::string> ScreenPartsOver(const Rect& area) {
   const auto check = [&](const platform::Widget& part) {
     if (!part.IsActiveAndEnabled() || !platform::RectLayout::Of(part.GetNode())) return;
     const Rect rect = RectOf(part.GetNode());
-    if (rect.width > 0.4f * screen.x || rect.height > 0.4f * screen.y) return;  // a backdrop, not a part
+    if (rect.width > 0.4f * screen.x && rect.height > 0.4f * screen.y) return;  // a backdrop, not a part
     if (rect.Overlaps(area)) over.push_back(part.GetNode().Path());
   };
   for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) check(*button);

@@ -25,6 +25,7 @@
 #include "platform/app/random.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "specials/drift_lane.h"
 
 namespace fern {
 namespace {
@@ -172,7 +173,7 @@ class DropCloud : public DropBase {
   }
 };
 
-// Balloons come in from below the screen, somewhere in the area that the settings give.
+// Balloons come in from above the screen to rest somewhere in the area that the settings give.
 class DropAirBalloon : public DropBase {
  public:
   using DropBase::DropBase;
@@ -196,7 +197,9 @@ class DropAirBalloon : public DropBase {
       yRange = Vec2(area[2], area[3]) * screen.y;
     }
     const float x = Random::Range(xRange->x, xRange->y);
-    const float y = Random::Range(yRange->x, yRange->y) + platform::Screen::Height() / 2.0f;
+    // It rests at a height of the area from which its drift to the right is least hidden by the buttons.
+    const float rest = DriftLane::BalloonRest(x, Random::Range(yRange->x, yRange->y), yRange->x, yRange->y);
+    const float y = rest + platform::Screen::Height() / 2.0f;
     const Ref<platform::Camera> camera = platform::Camera::Main();
     return camera ? camera->ScreenToWorldPoint({x, y, 10}) : Vec3(x, y, 10);
   }
