@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "ai/energy/worker_physical_control.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/geometry.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "pass/pass_task_control.h"
@@ -11,9 +15,11 @@
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/paint_state.h"
+#include "platform/widgets/rect_layout.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/pass_track.h"
@@ -55,6 +61,19 @@ void OpenPassWindow(MapGame& game) {
 void ClosePassWindow(MapGame& game) {
   game.Tap(kClose);
   game.Wait(1.5f);
+}
+
+// Where an interface part stands on the screen.
+Rect ScreenRect(const platform::Node& node) {
+  const platform::RectLayout* layout = platform::RectLayout::Of(node);
+  if (!layout) throw Error(Format("{0} has no rectangle", node.Name()));
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec3 corner : layout->WorldCorners()) {
+    const Vec2 point(UIManager::GetInstance().UICamera()->WorldToScreenPoint(corner));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::FromCorners(low, high);
 }
 
 // A level's free or golden cell, below the window.
@@ -148,6 +167,15 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
     TapOnThePassTrack(game, RewardCell(2, "Free"));
     TapOnThePassTrack(game, RewardCell(2, "Vip"));
     game.Wait(1);
+    if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "pass_gathered.png");
+    // They gather in a bubble inside the window, clear of the track, until it closes.
+    const Ref<platform::Node> gathering = game.Find("UIShopBubbleView/Bubble/Icon");
+    ASSERT_TRUE(gathering);
+    const Rect gathered = ScreenRect(*gathering);
+    const Rect window = ScreenRect(*game.Find("UIPassStartView/CommonPanel"));
+    EXPECT_TRUE(window.Contains(gathered.Min()) && window.Contains(gathered.Max())) << "inside the window";
+    EXPECT_FALSE(gathered.Overlaps(ScreenRect(*game.Find("UIPassStartView/RewardPanel/Scroll View"))))
+        << "clear of the track";
     ClosePassWindow(game);
     game.Wait(3);
     EXPECT_GT(game.CountOf(kShopBubble), bubbles);
