@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -362,10 +364,28 @@ void IngredientFound(Cell source, int ingredient) {
 
 int Completions(const char* id) { return GameServer::GetInstance().player->tutorialProxy->GetCompletionCount(id); }
 
+// Each hint that the guide shows beside an arrow reads whole on the screen.
+void ExpectHintsWhole(Playtest& game) {
+  const Ref<platform::Camera> camera = UIManager::GetInstance().UICamera();
+  for (const char* side : {"UP", "DOWN", "LEFT", "RIGHT"}) {
+    const Ref<platform::Node> box = game.Find(Format("UITutorialView/ClickAreaPanel/LocationArrow_{0}/Panel/BG", side));
+    if (!box->ActiveInHierarchy()) continue;
+    const Rect world = platform::RectLayout::Of(*box)->WorldBounds();
+    const Vec2 low = Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0)));
+    const Vec2 high = Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0)));
+    EXPECT_GE(std::min(low.x, high.x), 0) << side;
+    EXPECT_GE(std::min(low.y, high.y), 0) << side;
+    EXPECT_LE(std::max(low.x, high.x), platform::Screen::Width()) << "the hint runs off the right edge";
+    EXPECT_LE(std::max(low.y, high.y), platform::Screen::Height()) << side;
+  }
+}
+
 // Hazel's order guide comes with the first ingredient found while a customer on the map waits: not for the bouquet
 // that waits before its customer has come, nor while the order screen is open. It turns the camera to the bear,
 // points at the orders' button, shows on the order screen what the dish needs and where it is cooked, and comes once.
 TEST(OrderGuide, ComesWithTheFirstIngredientFoundWhileACustomerWaitsAndLeadsToItsOrder) {
+  // On a 4:3 screen, where the order screen fills the width and a hint beside it has the least room.
+  platform::Screen::SetWindowSize(1024, 768);
   Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
   game.Start();
   game.Wait(2);
@@ -410,6 +430,7 @@ TEST(OrderGuide, ComesWithTheFirstIngredientFoundWhileACustomerWaitsAndLeadsToIt
   EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/Needs")) << "the bear's porridge, opened during the guide";
   for (int step = 0; step < 2; ++step) {
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "step " << step;
+    ExpectHintsWhole(game);
     if (step == 0) shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
