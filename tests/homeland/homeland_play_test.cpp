@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads_analytics/bi_types.h"
 #include "ads_analytics/ui_authorization_tips_button.h"
-#include "base/format.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -15,11 +13,6 @@
 #include "outpost/messages.h"
 #include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
-#include "persistence/player/coin_helper.h"
-#include "persistence/player/coin_proxy.h"
-#include "persistence/player/coin_type.h"
-#include "platform/draw/camera.h"
-#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/rect_layout.h"
@@ -82,66 +75,6 @@ TEST(HomelandInPlay, TheConsolesMapCommandOpensTheHomelandWhoseWorldMapLeadsBack
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIWorldMapView));
   game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 15);
   EXPECT_EQ(GameServer::GetInstance().player->GetCurrentLevelID(), HeroicInstanceLevelID);
-}
-
-// What a piece of the interface covers on the screen.
-Rect OnScreen(const platform::Node& node) {
-  const Rect bounds = platform::RectLayout::Of(node)->WorldBounds();
-  const platform::Camera& camera = *UIManager::GetInstance().UICamera();
-  return Rect::FromCorners(Vec2(camera.WorldToScreenPoint(Vec3(bounds.Min(), 0))),
-                           Vec2(camera.WorldToScreenPoint(Vec3(bounds.Max(), 0))));
-}
-
-// The homeland's chest and tasks pay and spend gold and diamonds, so its heads-up counts them, and a payment shows as
-// it lands. The two counters hang under the player's panel, whole on the screen and clear of the panel, the star
-// tasks, the chest strip and the corner buttons, at every shape from 4:3 to 21:9.
-TEST(HomelandInPlay, ItsHeadsUpCountsGoldAndDiamondsClearOfItsOtherButtons) {
-  Playtest game({.console = true});
-  game.Start();
-  game.Wait(1);
-  EnterByConsole(game, "9999");
-  game.WaitUntil("the homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; });
-  game.Wait(1.5f);
-  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroCoinBarView));
-  const CoinProxy& coins = *GameServer::GetInstance().player->coin;
-  constexpr char kGold[] = "UIHeroCoinBarView/Panel/Content/Gold";
-  constexpr char kDiamond[] = "UIHeroCoinBarView/Panel/Content/Diamond";
-  EXPECT_EQ(TextAt(game, std::string(kGold) + "/Text"), ToText(coins.Gold_Heroic()));
-  EXPECT_EQ(TextAt(game, std::string(kDiamond) + "/Text"), ToText(coins.Diamond()));
-  CoinHelper::OperationNumber(CoinTypeEnum::Gold_Heroic, 8, MonitorOperation::Plus, BI::ObtainPath{0});
-  game.Wait(2);
-  EXPECT_EQ(TextAt(game, std::string(kGold) + "/Text"), ToText(coins.Gold_Heroic())) << "a payment shows";
-  for (const char* hidden : {"Work", "WorkPhy", "ActivityWorkPhy", "PhysicalKey", "Magic", "Clover"}) {
-    EXPECT_FALSE(game.Find(Format("UIHeroCoinBarView/Panel/Content/{0}", hidden))->ActiveSelf()) << hidden;
-  }
-
-  const char* others[] = {"UIPlayerLevelView/LeftUp/Info",
-                          "UIHomelandTaskGateView/Left/btn_homelandTask",
-                          "UIEpitaphBarView/Panel/EpitaphView/EpitaphViews",
-                          "UIHomelandView/Panel/Content_RU/btn_Setting",
-                          "UIHomelandView/Panel/Content_RU/btn_Mail",
-                          "UIHomelandView/Panel/btn_WorldMap"};
-  for (const int width : {1440, 1728, 1920, 2520}) {
-    platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
-    game.Wait(0.2f);
-    for (const char* counter : {kGold, kDiamond}) {
-      const Rect pill = OnScreen(*game.Find(counter));
-      const Rect icon = OnScreen(*game.Find(std::string(counter) + "/Image"));
-      EXPECT_GE(std::min(pill.x, icon.x), 0) << counter << " at " << width;
-      EXPECT_LE(std::max(pill.Max().x, icon.Max().x), static_cast<float>(width)) << counter << " at " << width;
-      for (const char* other : others) {
-        const Rect them = OnScreen(*game.Find(other));
-        EXPECT_FALSE(pill.Overlaps(them) || icon.Overlaps(them)) << counter << " on " << other << " at " << width;
-      }
-    }
-  }
-
-  // Back on the island the bar stands at the top right again.
-  Notify(MSG_GAME_LEVELTOLEVEL, HeroicInstanceLevelID);
-  game.WaitUntil("the island", [] { return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE; }, 15);
-  game.WaitUntil("its bar", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroCoinBarView); });
-  game.Wait(1);
-  EXPECT_GT(OnScreen(*game.Find(kDiamond)).x, platform::Screen::Width() / 2.0f);
 }
 
 // The homeland's world map leads into the first outpost, whose cutscene plays to the plan's step (a tap lets it go

@@ -46,11 +46,6 @@ constexpr HeroCoinBarVisible pets{false, false, false, false, false, false, true
 constexpr HeroCoinBarVisible revonation{false, false, false, false, false, true, true, true};
 constexpr HeroCoinBarVisible old_activity = pets;
 constexpr HeroCoinBarVisible new_activity{false, false, true, false, false, false, true, true};
-// The homeland's chest and tasks pay and spend gold and diamonds.
-constexpr HeroCoinBarVisible homeland = pets;
-
-// Where the bar's top left stands on the homeland: under the player's panel, left of the screen.
-constexpr Vec2 kUnderThePlayerPanel{64, -192};
 
 Player* CurrentPlayer() { return GameServer::GetInstance().player.Get(); }
 
@@ -125,33 +120,10 @@ void UIHeroCoinBarView::OnOpen(const Ptr<IUIModel>&) {
     SetCount(*coin, shown.value, shown.total, true);
   }
   SetComponentsVisible_Default();
-  PlaceForTheMode();
-}
-
-void UIHeroCoinBarView::PlaceForTheMode() {
-  const Ref<platform::Node> content = Child("Panel/Content");
-  platform::RectLayout* rect = content ? platform::RectLayout::Of(*content) : nullptr;
-  if (!rect) return;
-  const bool homeland = GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND;
-  if (homeland == underThePlayerPanel) return;
-  if (homeland) {
-    topRightAnchor = rect->AnchorMin();
-    topRightPivot = rect->Pivot();
-    topRightPosition = rect->AnchoredPosition();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition(kUnderThePlayerPanel);
-    content->SetLocalScale(Vec3(1));
-  } else {
-    rect->SetAnchors(topRightAnchor, topRightAnchor);
-    rect->SetPivot(topRightPivot);
-    rect->SetAnchoredPosition(topRightPosition);
-  }
-  underThePlayerPanel = homeland;
 }
 
 void UIHeroCoinBarView::Update(float deltaTime) {
-  if (!underThePlayerPanel) FitBesideThePlayerPanel();
+  FitBesideThePlayerPanel();
   uiWorker->Update(deltaTime);
   uiWorkerPhy->Update(deltaTime);
   uiActivityWorkerPhy->Update(deltaTime);
@@ -218,7 +190,6 @@ void UIHeroCoinBarView::SetComponentsVisible_Default() {
     case GAME_STATE_HEROIC_INSTANCE: SetComponentsVisible(heroic); return;
     case GAME_STATE_PETS_EDEN: SetComponentsVisible(pets); return;
     case GAME_STATE_RENOVATION: SetComponentsVisible(revonation); return;
-    case GAME_STATE_LEVEL_HOMELAND: SetComponentsVisible(homeland); return;
     default: break;
   }
   const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;

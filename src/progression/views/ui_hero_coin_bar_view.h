@@ -74,15 +74,8 @@ class UIHeroCoinBarView : public UIBaseView {
   void TutorialFunc(int id, bool isShow) const;
   void ChangeRendererLayer(std::string_view sortingLayerName) const;
   void FitBesideThePlayerPanel() const;
-  // On the homeland the bar hangs under the player's panel, clear of the chest strip and the corner buttons that
-  // take the top right there; in every other mode it stands at the top right.
-  void PlaceForTheMode();
 
   Ptr<UIHeroCoinBarPresenter> presenter;
-  bool underThePlayerPanel = false;
-  Vec2 topRightAnchor{1, 1};
-  Vec2 topRightPivot{1, 1};
-  Vec2 topRightPosition{0, 0};
 };
 
 }  // namespace fern

@@ -21,8 +21,7 @@ const VirtualMainView Awake({UIInitLoadingView});
 const VirtualMainView WorldMap({UIWorldMapView, UIEpitaphBarView});
 const VirtualMainView Outpost({UIOutpostView, UIEpitaphBarView, UIPlayerLevelView});
 const VirtualMainView Homeland({UIHomelandView, UIEpitaphBarView, UIQuestionnaireBtnView, UIHomelandTaskGateView,
-                                UIPlayerLevelView, UIHeroCoinBarView, UIActivityGateView, UIDailyTaskGateView,
-                                UIFlyAnimationView});
+                                UIPlayerLevelView, UIActivityGateView, UIDailyTaskGateView, UIFlyAnimationView});
 const VirtualMainView Level({UILevelTaskView, UILevelView, UIHeroCoinBarView, UIFlyAnimationView});
 const VirtualMainView TimeLevel({UILevelTaskView, UILevelView, UIHeroCoinBarView, UITimeLevelCountDownView,
                                  UIFlyAnimationView});
