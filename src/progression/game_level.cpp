@@ -54,29 +54,8 @@ void GameLevel::Entry(GameControl& owner, const GameStateParameter& content) {
   requests = {};
   if (!std::holds_alternative<int>(content)) throw Error("GameLevel: entered without a level id");
   levelId = std::get<int>(content);
-  NoteWhereFrom(owner);
   heroBuffController = Make<HeroBuffLevelController>();
   levelEntity = Make<LevelEntity>(levelId);
-}
-
-void GameLevel::NoteWhereFrom(GameControl& owner) {
-  returnOutpostId = -1;
-  const Ptr<GameControl::Machine::Node>& from = owner.GameStateMachine().PreviousState();
-  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
-  if (!from || from->StateID() != GAME_STATE_OUTPOST || !outposts) return;
-  returnOutpostId = outposts->currOutpostId;
-}
-
-void GameLevel::BackToOutpost() {
-  if (returnOutpostId == -1) return;
-  const OutpostEntry entry{returnOutpostId, StateID(), true};
-  UIManager::GetInstance().VirtualMainViewExit({this,
-                                                [this, entry] {
-                                                  requests.toOutpost = entry;
-                                                  requests.IsToOutpostClick = true;
-                                                }},
-                                               kMapChangeWait);
-  Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
 }
 
 Routine GameLevel::Load() { co_await levelEntity->Load(); }

@@ -8,8 +8,7 @@ class IHeroBuffController;
 class LevelEntity;
 
 // A level played for its goal and stars, normal or hidden. It runs the level's map, shows the level screen, and leaves
-// for the new homeland, an activity level or logout when asked, or, once it is over, for the outpost it was started
-// from.
+// for the new homeland, an activity level or logout when asked.
 class GameLevel : public MapMode {
  public:
   GameLevel(int id, GameControl& owner);
@@ -26,25 +25,16 @@ class GameLevel : public MapMode {
   // Whether a level state can go to this level: only the new homeland and activity levels lie beyond a level.
   static bool CanLeaveFor(GameControl& owner, int levelId);
 
-  // The outpost whose level selection the level was started from, where its end leads back to; -1 for a level
-  // started on another map, whose end leads to the new homeland.
-  int ReturnOutpostId() const { return returnOutpostId; }
-  // Back to that outpost once the main screen has closed, with its level selection open over it.
-  void BackToOutpost();
-
  protected:
   Routine Load() override;
   void OnLoaded() override;
   IGameInput* Played() const override;
 
   void OnLevelToLevel(int targetLevelId);
-  // Keeps the outpost that the machine came here from, on entry.
-  void NoteWhereFrom(GameControl& owner);
 
   Ptr<LevelEntity> levelEntity;
   Ptr<IHeroBuffController> heroBuffController;
   int levelId = 0;
-  int returnOutpostId = -1;
 };
 
 }  // namespace fern

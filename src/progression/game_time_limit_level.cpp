@@ -43,7 +43,6 @@ void GameTimeLimitLevel::Entry(GameControl& owner, const GameStateParameter& con
   requests = {};
   if (!std::holds_alternative<int>(content)) throw Error("GameTimeLimitLevel: entered without a level id");
   levelId = std::get<int>(content);
-  NoteWhereFrom(owner);
   heroBuffController = Make<HeroBuffLevelController>();
   levelEntity = Make<LevelEntity>(levelId);
 }

@@ -70,10 +70,6 @@ TEST(GameControl, RequestsLeadFromModeToMode) {
   ModeRequests outpost;
   outpost.IsToOutpostClick = true;
   outpost.toOutpost = OutpostEntry{4, GAME_STATE_LEVEL_HOMELAND, true};
-  // A camp's level, once over, goes back to the camp's level selection.
-  ModeRequests backToCamp;
-  backToCamp.IsToOutpostClick = true;
-  backToCamp.toOutpost = OutpostEntry{1, GAME_STATE_LEVEL, true};
   const struct {
     int from;
     ModeRequests requests;
@@ -88,8 +84,6 @@ TEST(GameControl, RequestsLeadFromModeToMode) {
       {GAME_STATE_LEVEL_HOMELAND, backAndActivity, GAME_STATE_WORLDMAP, {}},
       {GAME_STATE_LEVEL, Level(9997, GAME_LEVEL_TYPE_PETS_EDEN), GAME_STATE_LEVEL, {}},
       {GAME_STATE_LEVEL, Level(-1, GAME_LEVEL_TYPE_ACTIVITY), GAME_STATE_LEVEL, {}},
-      {GAME_STATE_LEVEL, backToCamp, GAME_STATE_OUTPOST, OutpostEntry{1, GAME_STATE_LEVEL, true}},
-      {GAME_STATE_LEVEL_TIMELIMIT, backToCamp, GAME_STATE_OUTPOST, OutpostEntry{1, GAME_STATE_LEVEL, true}},
   };
   for (const auto& each : cases) {
     const Ptr<GameControl> control = StartIn(each.from);

@@ -64,18 +64,15 @@ constexpr Route ToLogout{kHomeland, kLogout};
 constexpr Route ToActivelevel{kHomeland, kActivity};
 constexpr Route ToHeroicInstance{kHomeland, kNewHome, HeroicInstanceLevelID};
 }  // namespace FromHomeland
-// A level that is over goes back to the outpost that it was started from.
 namespace FromLevel {
 constexpr Route ToLogout{kLevel, kLogout};
 constexpr Route ToGameActivityLevel{kLevel, kActivity};
 constexpr Route ToHeroicInstance{kLevel, kNewHome, HeroicInstanceLevelID};
-constexpr Route ToGameOutpost{kLevel, kOutpost};
 }  // namespace FromLevel
 namespace FromTimeLimitLevel {
 constexpr Route ToLogout{kTimed, kLogout};
 constexpr Route ToGameActivityLevel{kTimed, kActivity};
 constexpr Route ToHeroicInstance{kTimed, kNewHome, HeroicInstanceLevelID};
-constexpr Route ToGameOutpost{kTimed, kOutpost};
 }  // namespace FromTimeLimitLevel
 namespace FromActivityLevel {
 constexpr Route ToGameHomeland{kActivity, kHomeland, kById, "Transition To Homeland"};
@@ -140,12 +137,10 @@ constexpr Route kRoutes[] = {
     FromLevel::ToLogout,
     FromLevel::ToGameActivityLevel,
     FromLevel::ToHeroicInstance,
-    FromLevel::ToGameOutpost,
 
     FromTimeLimitLevel::ToLogout,
     FromTimeLimitLevel::ToGameActivityLevel,
     FromTimeLimitLevel::ToHeroicInstance,
-    FromTimeLimitLevel::ToGameOutpost,
 
     FromActivityLevel::ToGameHomeland,
     FromActivityLevel::ToLogout,

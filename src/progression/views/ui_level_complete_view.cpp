@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "config/localization.h"
 #include "config/table_datas.h"
-#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/sound/sound_manager.h"
-#include "core/states/game_control.h"
 #include "core/time/time_helper.h"
 #include "persistence/player.h"
 #include "platform/draw/particle_system.h"
-#include "progression/game_level.h"
 #include "progression/level_control.h"
 #include "progression/views/ui_level_complete_model.h"
 #include "ranking/level_activity_control.h"
@@ -31,18 +27,6 @@ constexpr char kBestTime[] = "Panel/CompletePanel/btn_MaxIntegral";
 constexpr char kHint[] = "Panel/CompletePanel/text_Hint";
 
 std::string Clock(float seconds) { return TimeHelper::GetNotHourTimeFormat(static_cast<int>(seconds)); }
-
-// The level being ended, when the machine is in one.
-Ptr<GameLevel> EndingLevel() {
-  const Ref<GameControl> game = GameControl::Self();
-  return game ? game->CurrentState().As<GameLevel>() : nullptr;
-}
-
-// The outpost that the tap leads back to; -1 when it leads to the new homeland.
-int ReturnOutpostId() {
-  const Ptr<GameLevel> level = EndingLevel();
-  return level ? level->ReturnOutpostId() : -1;
-}
 
 }  // namespace
 
@@ -82,7 +66,6 @@ void UILevelCompleteView::OnOpen(const Ptr<IUIModel>& args) {
   m_presenter->levelId = model->levelId;
   m_presenter->star = model->star;
   m_presenter->currentUserTime = runs ? runs->GetLevelCurrUseTime(model->levelId) : 0;
-  SetHint();
   m_presenter->RequestData();
 }
 
@@ -140,31 +123,16 @@ void UILevelCompleteView::UpdateScore(float elapsed) {
   if (run.currentUserTime <= run.highestUserTime) SoundManager::GetInstance().PlayOneshotSound("sound_breakrecord");
 }
 
-// A level started from an outpost's level selection goes back there, where the next level is chosen; any other goes
-// to the new homeland.
 void UILevelCompleteView::Close() {
   if (animationState != AnimationState::None) return;
-  const Ptr<GameLevel> level = EndingLevel();
-  if (level && level->ReturnOutpostId() != -1) {
-    level->BackToOutpost();
-  } else {
-    Notify(MSG_GAME_LEVELTOLEVEL, GameConstants::HeroicInstanceLevelID);
-  }
+  Notify(MSG_GAME_LEVELTOLEVEL, GameConstants::HeroicInstanceLevelID);
   UIManager::GetInstance().Close(UIDefine::UILevelCompleteView, true);
 }
 
 void UILevelCompleteView::RefreshLocalization() {
   SetLocalized(Format("{0}/text_Name", kThisTime), "关卡结算文字1");
   SetLocalized(Format("{0}/text_Name", kBestTime), "普通关卡信息界面内容6");
-  SetHint();
-}
-
-// The hint names where the tap leads.
-void UILevelCompleteView::SetHint() const {
-  const int outpost = ReturnOutpostId();
-  const std::string camp = outpost == -1 ? std::string() : TableRow("table_worldmap", outpost).Text("NameKey");
-  if (camp.empty()) return SetLocalized(kHint, "普通关卡结算界面内容3");
-  SetLocalized(kHint, "关卡结算返回营地", Localize(camp));
+  SetLocalized(kHint, "普通关卡结算界面内容3");
 }
 
 void UILevelCompleteView::CloseShopView() const {

@@ -20,8 +20,7 @@ class UILevelCompletePresenter : public UIPresenter<UILevelCompleteView> {
   float highestUserTime = 0;  // 0: none before this run
 };
 
-// The screen that ends a level, won or lost. A tap anywhere leaves for the outpost that the level was started from,
-// or else for the new homeland; the hint says which.
+// The screen that ends a level, won or lost. A tap anywhere leaves for the new homeland.
 class UILevelCompleteView : public UIBaseView {
  public:
   void Close() override;
@@ -42,7 +41,6 @@ class UILevelCompleteView : public UIBaseView {
 
  private:
   void CloseShopView() const;
-  void SetHint() const;
 
   Ptr<UILevelCompletePresenter> m_presenter;
   float score = 0;
