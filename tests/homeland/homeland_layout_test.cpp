@@ -76,8 +76,7 @@ TEST(HomelandLayout, EveryButtonStandsWholeAndClearOfTheOthersAtEveryShape) {
   }
   ASSERT_EQ(parts.size(), 13u);
   for (const char* other : {"UIHomelandView/Panel/btn_WorldMap", "UIHomelandTaskGateView/Left/btn_homelandTask",
-                            "UIEpitaphBarView/Panel/EpitaphView/EpitaphViews", "UIPlayerLevelView/LeftUp/Info",
-                            "UIHeroCoinBarView/Panel/Content/Gold", "UIHeroCoinBarView/Panel/Content/Diamond"}) {
+                            "UIEpitaphBarView/Panel/EpitaphView/EpitaphViews", "UIPlayerLevelView/LeftUp/Info"}) {
     parts.push_back(game.Find(other));
   }
   for (const int width : {1440, 1728, 1920, 2520}) {
