@@ -38,7 +38,6 @@
 #include "platform/draw/camera.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
-#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/renovation/sprite_helper_proxy.h"
 #include "tests/support/another_run.h"
@@ -57,15 +56,11 @@ constexpr char kDecorationGo[] =
 constexpr char kSkip[] = "UIBlackBarView/Panel/img_up/text_btn_Jump";
 
 constexpr char kColumn[] = "UIRenovationTaskGateView/Panel/Left/Scroll View/Viewport/Content/";
-constexpr char kCloverCount[] = "UIHeroCoinBarView/Panel/Content/Clover/Text";
 
 int State() { return GameControl::GetCurrentStateId(); }
 RenovationTaskControl& DesignTasks() { return *GameServer::GetInstance().player->renovationTaskControl; }
 SpriteHelperProxy& Sprites() { return *GameServer::GetInstance().spriteHelperProxy; }
 int Clover() { return GameServer::GetInstance().player->coin->Clover(); }
-std::string TextAt(Playtest& game, std::string_view path) {
-  return game.Find(path)->GetComponent<platform::Text>()->GetText();
-}
 
 Vec2 OnScreen(Vec3 world) { return Vec2(platform::Camera::Main()->WorldToScreenPoint(world + Vec3(0, 0.5f, 0))); }
 
@@ -125,16 +120,8 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   EXPECT_EQ(DesignTasks().CurrentOnGoingTasks(), (std::vector<int>{340101, 340102}));
   EXPECT_EQ(Sprites().GetSpritesWithType(GAMEOBJECT_SPRITE_RENOVATION_BIOLOGY).size(), 2u) << "the two friends";
 
-  // The first task, paid with clover: its sofa appears on its puddle with its animation. The currency bar shows the
-  // clover that the tasks spend, and its button says where clover comes from.
+  // The first task, paid with clover: its sofa appears on its puddle with its animation.
   CoinHelper::OperationNumber(CoinTypeEnum::Clover, 30, MonitorOperation::Plus, BI::ObtainPath{0});
-  game.Wait(2);
-  ASSERT_TRUE(game.Find(kCloverCount)->ActiveInHierarchy()) << "the clover is shown";
-  EXPECT_EQ(TextAt(game, kCloverCount), std::to_string(Clover()));
-  game.Tap("UIHeroCoinBarView/Panel/Content/Clover");
-  WaitForView(game, UIDefine::UIRenovationLeafDescView);
-  UIManager::GetInstance().Close(UIDefine::UIRenovationLeafDescView);
-  game.Wait(1);
   game.Tap(Format("{0}TaskItem340101/MsgPanel/Bg", kColumn));
   WaitForView(game, UIDefine::UIRenovationTaskMsgView);
   game.Tap("UIRenovationTaskMsgView/Panel/Bg/btn_Buy");
@@ -148,7 +135,6 @@ TEST(Decoration, TheChoosersCardEntersTheModeWhoseFirstStoryHandsOutTheFirstTask
   game.Tap("UIRenovationTaskRewardView/BG");
   game.Wait(2);
   EXPECT_FALSE(IsOpen(UIDefine::UIRenovationTaskRewardView));
-  EXPECT_EQ(TextAt(game, kCloverCount), std::to_string(Clover())) << "the count follows what the task spent";
 
   // A long press on the sofa, whose task is done, opens the chooser with its three designs; the second is previewed in
   // its place, cancel puts the sofa back, and confirm pays its clover and places it.

@@ -41,9 +41,7 @@ constexpr HeroCoinBarVisible normal_level{false, true, false, true, false, false
 constexpr HeroCoinBarVisible time_level = normal_level;
 constexpr HeroCoinBarVisible heroic{true, true, false, false, true, false, true, true};
 constexpr HeroCoinBarVisible pets{false, false, false, false, false, false, true, true};
-// The decoration spends clover on its tasks, so its bar shows how much there is, beside the gold its tasks pay; its
-// button explains where clover comes from.
-constexpr HeroCoinBarVisible revonation{false, false, false, false, false, true, true, true};
+constexpr HeroCoinBarVisible revonation = pets;
 constexpr HeroCoinBarVisible old_activity = pets;
 constexpr HeroCoinBarVisible new_activity{false, false, true, false, false, false, true, true};
 
