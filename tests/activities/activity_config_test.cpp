@@ -84,6 +84,7 @@ TEST_F(ActivityTables, AReportRefreshesOnlyTheRunAndAClosedActivityIsClosedAtAny
 
 TEST_F(ActivityTables, OnlyAPopUpOfOneOpensByItself) {
   SetCell("table_activity", 3201, "PopUp", 2);
+  SetCell("table_activity", 3301, "PopUp", 1);
   ActivityConfig::InitConfig({.open = {Open(3201, 0, 1, 2, 3), Open(3301, 0, 1, 2, 3)}});
   EXPECT_FALSE(Info(3201).PopUp);
   EXPECT_TRUE(Info(3301).PopUp);
