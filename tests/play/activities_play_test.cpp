@@ -44,7 +44,6 @@
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
-#include "tests/support/arrival_windows.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
@@ -112,14 +111,6 @@ ActivityState StateOf(int id) {
 }
 
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
-
-// As a player meets an activity: its gate along the top, tapped once it shows, opens its window.
-void OpenByItsGate(MapGame& game, std::string_view gate, std::string_view window) {
-  game.WaitUntil("the gate", [&] { return GateShown(game, gate); });
-  game.Wait(1);
-  game.Tap(Format("UIActivityGateView/{0}/Btn", gate));
-  game.WaitUntil("its window", [&] { return Open(window); });
-}
 
 // Both activities show on their gates when the island loads; the clock walks them through their phases, and each
 // gate opens the window of its phase, each time it is tapped and only then.
@@ -250,7 +241,7 @@ TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
   WriteOneActivity(folder, kOrder, 6, kHour, 2 * kHour);
   MapGame game({.dataFolder = folder, .offline = false});
-  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
   game.Wait(1);
   game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
   const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kOrder);
@@ -361,10 +352,8 @@ void HandIn(MapGame& game, int miner, int award, int awarded) {
 TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   constexpr int kFirstStagePrize = 20704;  // of drop 36011
-  // The orders' window greets the start here, so that the first order is handed in before the miners, who are
-  // customers too, have waited long enough for a dish: a tap on a miner waiting for one opens that order instead.
   InAnotherRun([&] {
-    MapGame game({.files = {ArrivalWindows({kOrder})}, .dataFolder = folder, .offline = false});
+    MapGame game({.dataFolder = folder, .offline = false});
     Opened opened;
     StagePrizes prizes;
     game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
@@ -389,7 +378,7 @@ TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) 
     game.Wait(130);  // saved
   });
   InAnotherRun([&] {
-    MapGame game({.files = {ArrivalWindows({kOrder})}, .dataFolder = folder, .offline = false});
+    MapGame game({.dataFolder = folder, .offline = false});
     Opened opened;
     StagePrizes prizes;
     game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
@@ -415,7 +404,7 @@ TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) 
 TEST(ActivitiesInPlay, AnOrdersExchangeWaitsOnlyForItsFirstTwoArticles) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   MapGame game({.dataFolder = folder, .offline = false});
-  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
   CloseOrders(game);
   game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1; });
   for (const auto& [group, data] : OrderRecord().orderList) {
@@ -461,11 +450,9 @@ MapSetup AllFourScheduled(const std::filesystem::path& folder) {
   }
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
-  // The windows that the activities open by themselves are what this calendar is for.
-  return {
-      .files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}, ArrivalWindows()},
-      .dataFolder = folder,
-      .offline = false};
+  return {.files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}},
+          .dataFolder = folder,
+          .offline = false};
 }
 
 // The windows that greet an arrival, and the pass's.
@@ -701,7 +688,7 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   platform::Random::Seed(11);  // which merges score
   FairPrizes prizes;
   game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
-  OpenByItsGate(game, "ActivityGate_Casual", UIDefine::UIActivityCasualStartView);
+  game.WaitUntil("the fair's window greets its start", [] { return Open(UIDefine::UIActivityCasualStartView); });
   game.Wait(1);
   // It says where its tokens come from.
   const auto text = [&](std::string_view part) {
