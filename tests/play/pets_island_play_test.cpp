@@ -62,7 +62,7 @@ std::string Card(std::string_view card, std::string_view part) { return Format("
 
 // The island opens at home level 9; these scenarios start with it open, as a player who has got that far.
 std::filesystem::path IslandOpen() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fern_pets_island_open";
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   platform::Files::Write(folder / "tables/table_system_open/pets_island_open.csv", "id,ConditionOpen0\n214,0\n213,0\n");
   return folder;
 }

@@ -3,6 +3,7 @@
 // is handed out a second time, however the kill fell between the routes, the commits and the replies.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ class Services {
     pid = fork();
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
+      // They go with the test, however it ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       close(ends[0]);
       if (program) {
         dup2(ends[1], STDOUT_FILENO);

@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -341,6 +342,8 @@ int main(int argc, char** argv) {
   if (pipe(ports) != 0) return EXIT_FAILURE;
   const pid_t services = fork();
   if (services == 0) {
+    // They go with the load, however it ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(ports[0]);
     const fern::services::StandIns standIns(folder);
     const int own = std::stoi(standIns.Url().substr(standIns.Url().rfind(':') + 1));
