@@ -12,6 +12,7 @@
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
@@ -89,6 +90,43 @@ TEST(LevelSelectionInPlay, TheBalloonGoesToTheFurthestOpenLevelAndATapOnItsLevel
   game.Wait(1.5f);
   EXPECT_EQ(outposts.FinallyCompleteLevelId, mainLine[0]) << "only the up request moves the mark";
   EXPECT_TRUE(SameOnScreen(balloon->Position(), button->Position())) << "the balloon keeps to the button it followed";
+}
+
+// With every level of the first outpost open, each level's stars stand clear of every other level's name: the next
+// level of a column is far enough below for its stars not to cover the name of the one above.
+TEST(LevelSelectionInPlay, EveryLevelsStarsStandClearOfTheOtherLevelsNames) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  OutpostProxy& outposts = *GameServer::GetInstance().player->outpost;
+  LevelControl& levels = *GameServer::GetInstance().player->levelControl;
+  for (const int id : outposts.GetLevelIds(1)) levels.UnlockLogic().ForceUnlockLevel(id);
+  OpenTheFirstOutpostsLevelSelection(game);
+  game.Wait(1.5f);
+  const auto selection = UIManager::GetInstance().GetPanelView<UISelectionLevelView>(UIDefine::UISelectionLevelView);
+  UISelectionLevelOutpostItem& page = *selection->Page(1);
+  struct Shown {
+    int level;
+    Rect stars;
+    Rect name;
+  };
+  std::vector<Shown> shown;
+  for (const int id : outposts.GetLevelIds(1)) {
+    const Ref<platform::Node> button = page.GetLevelTranform(id);
+    if (!button || !button->ActiveInHierarchy()) continue;
+    const Ref<platform::Node> stars = button->Find("StarsPanel");
+    const Ref<platform::Node> name = button->Find("img_NameBg");
+    ASSERT_TRUE(stars->ActiveInHierarchy()) << id;
+    shown.push_back(
+        {id, platform::RectLayout::Of(*stars)->WorldBounds(), platform::RectLayout::Of(*name)->WorldBounds()});
+  }
+  ASSERT_GT(shown.size(), 8u);
+  for (const Shown& one : shown) {
+    for (const Shown& other : shown) {
+      if (one.level != other.level)
+        EXPECT_FALSE(one.stars.Overlaps(other.name)) << one.level << " over " << other.level;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
@@ -196,6 +199,21 @@ TEST(LevelPopup, TheBeginButtonPaysOnceOrNotAtAll) {
     Views().Close(UIDefine::UILevelMsgView);
     // Entering goes into the level, where the next case begins.
     game.Wait(3);
+  }
+}
+
+// Asked on the way out of a level, the dialog says what starting over costs: the level's energy, or nothing.
+TEST(LeaveLevel, TheDialogSaysWhatAFreshStartCosts) {
+  MapGame game({.rows = {{"table_level", "id,EnergyExpend\n201,0\n202,3"}}});
+  const std::pair<int, std::string_view> levels[] = {{201, "this level costs no energy"},
+                                                     {202, "costs 3 energy again"}};
+  for (const auto& [level, says] : levels) {
+    SCOPED_TRACE(level);
+    Views().Open(UIDefine::UIExitLevelView, Make<UILevelModel>(level));
+    game.Wait(1);
+    EXPECT_NE(TextOf(UIDefine::UIExitLevelView, "Panel/img_Bg/text_Desc").find(says), std::string::npos);
+    Views().Close(UIDefine::UIExitLevelView);
+    game.Wait(1);
   }
 }
 

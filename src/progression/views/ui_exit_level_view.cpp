@@ -1,5 +1,6 @@
 #include "progression/views/ui_exit_level_view.h"
 
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/messages.h"
@@ -17,6 +18,7 @@ namespace fern {
 namespace {
 
 constexpr char kButtons[] = "Panel/img_Bg/Down";
+constexpr char kDesc[] = "Panel/img_Bg/text_Desc";
 
 }  // namespace
 
@@ -63,6 +65,17 @@ void UIExitLevelView::OnLoaded() {
 
 void UIExitLevelView::OnOpen(const Ptr<IUIModel>& args) {
   if (const Ptr<UILevelModel> level = args.As<UILevelModel>()) m_presenter->CurrentLevelId = level->levelId;
+  ShowRestartCost();
+}
+
+// A fresh start pays the level's entry again, which for many levels is nothing at all.
+void UIExitLevelView::ShowRestartCost() const {
+  const int cost = TableRow("table_level", m_presenter->CurrentLevelId).Int("EnergyExpend", 0);
+  if (cost > 0) {
+    SetLocalized(kDesc, "退出关卡说明", cost);
+  } else {
+    SetLocalized(kDesc, "退出关卡说明免费");
+  }
 }
 
 void UIExitLevelView::RefreshLocalization() {
@@ -70,6 +83,7 @@ void UIExitLevelView::RefreshLocalization() {
   buttons.SetLocalized("btn_Continue/Text (TMP)", "按钮继续");
   buttons.SetLocalized("btn_Replay/Text (TMP)", "按钮重置关卡");
   buttons.SetLocalized("btn_Exit/Text (TMP)", "按钮直接退出");
+  ShowRestartCost();
 }
 
 }  // namespace fern

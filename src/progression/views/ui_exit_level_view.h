@@ -32,6 +32,8 @@ class UIExitLevelView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
 
  private:
+  void ShowRestartCost() const;
+
   Ptr<UIExitLevelPresenter> m_presenter;
 };
 

@@ -75,6 +75,8 @@ void UILittleTips_LevelBtn::SetDesc_2(int levelId) const {
   const UIOutpostTabData plans;
   const UIOutpostTableData* plan =
       outpost == -1 ? nullptr : plans.GetData(outpost, outposts->GetOutpostPlanId(outpost));
+  // Before the camp's story has reached its first plan, that plan is the one being worked on.
+  if (!plan && outpost != -1) plan = plans.GetData(outpost, outposts->GetPlanId(outpost));
   // A level of no outpost is never offered a tip; it would show no number.
   SetText("Type_2/text_Desc", Localize("tips营地进度未解锁", plan ? plan->unlockStars : 0));
 }
