@@ -1,7 +1,6 @@
 #include "hud/hud_clearance.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -31,16 +30,11 @@ constexpr float kListButtonsEvery = 0.5f;
 constexpr float kLargestButton = 0.4f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
-constexpr int kMoves = 4;
 
 Rect MovedBy(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
 
-bool Inside(const Rect& rect, const Rect& area) {
-  constexpr float kSlack = 0.01f;
-  return rect.x >= area.x - kSlack && rect.y >= area.y - kSlack && rect.Max().x <= area.Max().x + kSlack &&
-         rect.Max().y <= area.Max().y + kSlack;
-}
+constexpr float kSlack = 0.01f;
 
 int Covering(const Rect& popup, std::span<const Rect> buttons, float margin) {
   return static_cast<int>(
@@ -65,33 +59,64 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
   if (reach == Reach::MiddleInView && !screen.Contains(popup.Center())) return Vec2(0);
   if (reach == Reach::PartInView && !screen.Overlaps(popup)) return Vec2(0);
   const Rect inner = Grown(screen, -margin);
-  Vec2 shift{IntoSpan(popup.x, popup.width, inner.x, inner.Max().x),
-             IntoSpan(popup.y, popup.height, inner.y, inner.Max().y)};
-  for (int move = 0; move < kMoves; ++move) {
+  const Vec2 in{IntoSpan(popup.x, popup.width, inner.x, inner.Max().x),
+                IntoSpan(popup.y, popup.height, inner.y, inner.Max().y)};
+  std::vector<Rect> grown;
+  grown.reserve(buttons.size());
+  for (const Rect& button : buttons) grown.push_back(Grown(button, margin));
+  const auto covering = [&](Vec2 shift) {
     const Rect at = MovedBy(popup, shift);
-    const auto under =
-        std::ranges::find_if(buttons, [&](const Rect& button) { return Grown(button, margin).Overlaps(at); });
-    if (under == buttons.end()) break;
-    const Rect button = Grown(*under, margin);
-    const std::array<Vec2, 4> moves = {Vec2{button.x - at.Max().x, 0}, Vec2{button.Max().x - at.x, 0},
-                                       Vec2{0, button.y - at.Max().y}, Vec2{0, button.Max().y - at.y}};
+    return static_cast<int>(std::ranges::count_if(grown, [&](const Rect& button) { return button.Overlaps(at); }));
+  };
+  if (covering(in) == 0) return in;
+
+  // The places worth trying stand just beside a button, on each of its sides, or where the popup stands already, along
+  // each axis: every pair of them is tried, nearer buttons first and all of them only when those give no clear place.
+  // A place that clears every button beats any that leaves one covered, and a nearer beats a further, a move up or
+  // down counting for more than one sideways.
+  const auto search = [&](float reach) {
+    const Rect near = Grown(MovedBy(popup, in), reach);
+    std::vector<float> xs{in.x};
+    std::vector<float> ys{in.y};
+    for (const Rect& button : grown) {
+      if (!button.Overlaps(near)) continue;
+      xs.push_back(button.x - popup.Max().x);
+      xs.push_back(button.Max().x - popup.x);
+      ys.push_back(button.y - popup.Max().y);
+      ys.push_back(button.Max().y - popup.y);
+    }
+    // Keeps those that leave the popup on the screen; a popup too large for it is not moved along that axis.
+    const auto onScreen = [](std::vector<float>& moves, float low, float size, float areaLow, float areaHigh) {
+      if (size > areaHigh - areaLow) {
+        moves.assign(1, 0.f);
+        return;
+      }
+      std::erase_if(moves,
+                    [&](float move) { return low + move < areaLow - kSlack || low + move + size > areaHigh + kSlack; });
+    };
+    onScreen(xs, popup.x, popup.width, inner.x, inner.Max().x);
+    onScreen(ys, popup.y, popup.height, inner.y, inner.Max().y);
     std::optional<Vec2> best;
+    int bestCovering = std::numeric_limits<int>::max();
     float bestCost = std::numeric_limits<float>::max();
-    for (const Vec2 each : moves) {
-      const Rect there = MovedBy(at, each);
-      if (!Inside(there, inner)) continue;
-      // A move that clears every button beats any that leaves one covered.
-      const float cost = std::abs(each.x) + kUpOrDownCost * std::abs(each.y) +
-                         static_cast<float>(Covering(there, buttons, margin)) * (screen.width + screen.height);
-      if (cost < bestCost) {
-        bestCost = cost;
-        best = each;
+    for (const float x : xs) {
+      for (const float y : ys) {
+        const float cost = std::abs(x - in.x) + kUpOrDownCost * std::abs(y - in.y);
+        if (bestCovering == 0 && cost >= bestCost) continue;
+        const int under = covering({x, y});
+        if (under < bestCovering || (under == bestCovering && cost < bestCost)) {
+          best = Vec2{x, y};
+          bestCovering = under;
+          bestCost = cost;
+        }
       }
     }
-    if (!best) break;
-    shift += *best;
-  }
-  return shift;
+    return std::pair{best.value_or(in), bestCovering};
+  };
+  const auto [nearby, under] = search(std::max(popup.width, popup.height));
+  if (under == 0) return nearby;
+  const auto [anywhere, stillUnder] = search(std::max(screen.width, screen.height));
+  return stillUnder < under ? anywhere : nearby;
 }
 
 Vec2 HUDClearance::ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
@@ -206,8 +231,16 @@ void HUDClearance::Update() {
     const Vec3 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
     const Vec3 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
     const Rect rect = Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
-    // Far from the screen it is in nobody's way.
-    if (!Grown(screen, kMargin).Overlaps(rect)) continue;
+    // What stands over a sprite: where the sprite is seen. Over a sprite in sight it shows whole, for the player to
+    // read and tap, however far its rest lies past the edge; over one out of sight it goes with it. A plot's sign
+    // stands over no sprite.
+    std::optional<Vec2> sprite;
+    if (reach == Reach::MiddleInView && widget->spriteId >= 0 && go->Parent()) {
+      sprite = Vec2(camera->WorldToScreenPoint(go->Parent()->Position()));
+    }
+    const bool spriteInSight = sprite && screen.Contains(*sprite);
+    // Otherwise, far from the screen it is in nobody's way.
+    if (!spriteInSight && !Grown(screen, kMargin).Overlaps(rect)) continue;
     if (!onScreen) onScreen = ScreenParts();
     std::vector<Rect> keepFrom;
     const bool clearOfPopups = role != Role::Mark && !popups.empty();
@@ -216,13 +249,9 @@ void HUDClearance::Update() {
       keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
     }
     const std::span<const Rect> obstacles = clearOfPopups ? std::span<const Rect>(keepFrom) : *onScreen;
-    // What stands over a sprite: where the sprite is seen. A plot's sign stands over no sprite.
     Vec2 shift(0);
-    if (reach == Reach::MiddleInView && widget->spriteId >= 0 && go->Parent()) {
-      shift =
-          ShiftOutOfSight(rect, Vec2(camera->WorldToScreenPoint(go->Parent()->Position())), screen, *onScreen, kMargin);
-    }
-    if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, reach);
+    if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
+    if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, spriteInSight ? Reach::Whole : reach);
     if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
     if (shift == Vec2(0)) continue;
     const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));

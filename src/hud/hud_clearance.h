@@ -18,14 +18,15 @@ class HUDBase;
 // cannot be tapped: it is moved in, each frame, by as little as it takes, and goes back as the camera moves away.
 // Popups and signs also stand clear of one another, the later clear of the earlier, and the words that rise over the
 // map clear of them all. A timer under its sprite moves out from under the screen in the same way while its sprite is
-// in sight. Whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the
-// screen.
+// in sight. While its sprite is in sight, what stands over it shows whole, however far past the screen's edge it would
+// rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the screen.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.
   enum class Reach {
     MiddleInView,  // a popup over a sprite: one whose middle is off the screen goes out of sight with the sprite
     PartInView,    // a locked plot's sign: one that shows at all is brought in whole, one wholly off the screen stays
+    Whole,         // a popup over a sprite in sight: brought in whole wherever it stands
   };
 
   // A widget of a kind that keeps clear (HUDKind::keepClear) or yields (HUDKind::yields), from when it is made until
@@ -37,8 +38,9 @@ class HUDClearance : public Object {
   void Release();
 
   // How far to move a popup that covers `popup` of the screen so that it stands inside `screen` less `margin` and on
-  // none of the buttons, moving it sideways sooner than up or down. Where no move clears it of them all, the move
-  // keeps it on the screen and under as few as it can. A popup out of `reach` is left where it is.
+  // none of the buttons, by as little as it takes, moving it sideways sooner than up or down: it may go past several
+  // buttons, round a corner between them, to the nearest place clear of them all. Where there is none, the move keeps
+  // it on the screen and under as few as it can. A popup out of `reach` is left where it is.
   static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
                          Reach reach = Reach::MiddleInView);
   // How far to move a widget that covers `widget` of the screen, over a sprite seen at `sprite`, so that it goes out of

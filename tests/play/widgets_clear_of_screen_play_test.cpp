@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
@@ -20,6 +22,7 @@
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_manager.h"
@@ -84,9 +87,10 @@ void Pan(Vec2 from, Vec2 to) {
   node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
 }
 
-Vec2 Seen(const Ptr<NormalArticle>& article) {
-  return Vec2(platform::Camera::Main()->WorldToScreenPoint(article->SpriteSceneObject()->Position()));
+Vec2 Seen(const NormalArticle& article) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(article.SpriteSceneObject()->Position()));
 }
+Vec2 Seen(const Ptr<NormalArticle>& article) { return Seen(*article); }
 
 // A cottage's build timer, with its button to finish at once, stays by its plot, but out from under the buttons down
 // the right while the plot is in sight; with the plot out of sight above the screen, it does not peek out from under
@@ -145,6 +149,68 @@ TEST(WidgetsClearOfTheScreen, ThePanelsOfNeighboursStandClearOfEachOther) {
   TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
   game.Wait(1);
   EXPECT_TRUE(WidgetShowing(kPlotCell, HUDType::BuildingCD_Heroic));
+}
+
+// Wherever the player's view puts a sprite, a popup over it that the player is to read or tap shows whole and on none
+// of the buttons and panels over the map, as long as the sprite is in sight: the pine's felling popup beside the task
+// column, a new plot's Build panel under the currency bar, its build timer beside the buttons down the right. At 4:3
+// and on the narrowest and the widest screens.
+TEST(WidgetsClearOfTheScreen, APopupOverASpriteInSightShowsWholeAndClearOfTheScreenWhereverTheViewPutsIt) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  Ptr<NormalArticle> pine;
+  for (const Ptr<NormalArticle>& each : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (each->TableID() == kPine) pine = each;
+  }
+  ASSERT_TRUE(pine);
+  game.Tap(pine->Coordinate());
+  game.Wait(1);
+  const Ptr<NormalArticle> plot = game.Put(kPlot, kPlotCell).As<NormalArticle>();
+  game.Wait(1);
+  platform::Camera& camera = *platform::Camera::Main();
+  // Looks at the widget with the sprite at each point of a grid round the middle of the view, a cell or so apart.
+  const auto look = [&](const NormalArticle& sprite, HUDType type, std::string_view what) {
+    const Vec3 home = camera.GetNode().Position();
+    const Vec2 size = platform::Screen::Size();
+    const Rect screen{0, 0, size.x, size.y};
+    int looks = 0;
+    std::vector<std::string> faults;
+    for (float x = -9; x <= 9; x += 1) {
+      for (float y = -5; y <= 5; y += 1) {
+        camera.GetNode().SetPosition(Vec3(Vec2(sprite.SpriteSceneObject()->Position()) + Vec2(x, y), home.z));
+        game.Frames(2);
+        if (!screen.Contains(Seen(sprite))) continue;
+        const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite.SpriteID(), type);
+        ASSERT_TRUE(widget && widget->IsShowing()) << what;
+        const Rect shown = *OnScreen(*widget);
+        ++looks;
+        const bool whole = shown.x >= 0 && shown.y >= 0 && shown.Max().x <= size.x && shown.Max().y <= size.y;
+        const std::vector<std::string> over = ScreenPartsOver(shown);
+        if (whole && over.empty()) continue;
+        faults.push_back(Format("{0} at {1}x{2}, the sprite at {3}: {4}", what, size.x, size.y, Seen(sprite),
+                                whole ? "under " + over.front() : std::string("cut by the screen's edge")));
+      }
+    }
+    camera.GetNode().SetPosition(home);
+    game.Frames(2);
+    EXPECT_GT(looks, 50) << what;
+    faults.resize(std::min<std::size_t>(faults.size(), 3));
+    EXPECT_EQ(faults, std::vector<std::string>{}) << "at the first three of the looks, of " << looks;
+  };
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.3f);
+    look(*pine, HUDType::FellingPanel_Heroic, "the felling popup");
+    look(*plot, HUDType::BuildingPanel_Heroic, "the Build panel");
+  }
+  TapWidget(game, kPlotCell, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  game.Wait(1);
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.3f);
+    look(*plot, HUDType::BuildingCD_Heroic, "the build timer");
+  }
 }
 
 // Whatever the main screen draws over the map is part of the screen: a tap on it lands on the screen, never on the map
