@@ -56,6 +56,11 @@ SQLiteHelper::Value ReadColumn(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 SQLiteHelper::SQLiteHelper(const std::filesystem::path& file) {
+  // SQLite counts its memory under one lock for the whole process, taken around every allocation of every connection,
+  // and held while the allocator works. Nothing reads the count; and when one thread's allocation waits (the allocator
+  // handing freed memory back to the system holds its pools one by one for tens of milliseconds), every other
+  // connection's work waited behind it. Set before the first connection opens, since SQLite takes it only then.
+  [[maybe_unused]] static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   const int result = sqlite3_open(file.c_str(), &dbConnection);
   if (result == SQLITE_OK) return;
   const int systemError = dbConnection ? sqlite3_system_errno(dbConnection) : 0;
