@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -8,6 +9,9 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +35,7 @@
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "level/messages.h"
 #include "map/cell_state.h"
@@ -46,7 +51,9 @@
 #include "platform/app/files.h"
 #include "platform/app/random.h"
 #include "platform/app/settings.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
@@ -274,6 +281,56 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
   game.Wait(1);
   EXPECT_FALSE(Shows(game, convert)) << "the next order wants a starfish too";
   EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+}
+
+// Over the pools, the gate's time and progress and every panel of the screen take the taps on them, so that nothing
+// under them is tapped by mistake and what stands over the map keeps clear of them; and the cards of what the
+// characters want stand whole and clear of them wherever the view puts the characters, at 4:3 and on the narrowest
+// and the widest screens.
+TEST(ActivityLevel, OverThePoolsTheScreenTakesItsTapsAndTheWantedCardsStandClearOfIt) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  std::vector<Ptr<NormalArticle>> wanting;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    const Ptr<HUDBase> card =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), HUDType::MultiIconMark_Heroic);
+    if (card && card->IsShowing()) wanting.push_back(article);
+  }
+  ASSERT_GE(wanting.size(), 2u) << "the old sailor and the diver ask for things";
+  platform::Camera& camera = *platform::Camera::Main();
+  const Vec3 home = camera.GetNode().Position();
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.3f);
+    EXPECT_EQ(PartsThatLetTapsThrough(), std::vector<std::string>{}) << width << "x" << height;
+    const Vec2 size = platform::Screen::Size();
+    std::vector<std::string> faults;
+    int looks = 0;
+    for (const Ptr<NormalArticle>& character : wanting) {
+      for (float x = -9; x <= 9; x += 1) {
+        for (float y = -5; y <= 5; y += 1) {
+          camera.GetNode().SetPosition(Vec3(Vec2(character->SpriteSceneObject()->Position()) + Vec2(x, y), home.z));
+          game.Frames(2);
+          const Vec2 seen(camera.WorldToScreenPoint(character->SpriteSceneObject()->Position()));
+          if (!(Rect{0, 0, size.x, size.y}).Contains(seen)) continue;
+          const Ptr<HUDBase> card = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(
+              character->SpriteID(), HUDType::MultiIconMark_Heroic);
+          if (!card || !card->IsShowing()) continue;
+          ++looks;
+          const Rect shown = *OnScreen(*card);
+          const bool whole = shown.x >= 0 && shown.y >= 0 && shown.Max().x <= size.x && shown.Max().y <= size.y;
+          const std::vector<std::string> over = ScreenPartsOver(shown);
+          if (whole && over.empty()) continue;
+          faults.push_back(Format("at {0}x{1}, {2} seen at {3}: {4}", size.x, size.y, character->TableID(), seen,
+                                  whole ? "under " + over.front() : std::string("cut by the screen's edge")));
+        }
+      }
+    }
+    EXPECT_GT(looks, 100);
+    faults.resize(std::min<std::size_t>(faults.size(), 3));
+    EXPECT_EQ(faults, std::vector<std::string>{}) << "at the first three of the looks, of " << looks;
+    camera.GetNode().SetPosition(home);
+  }
 }
 
 // A visit keeps the map as it was left, and the home island keeps what stands on it.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
@@ -103,6 +106,51 @@ TEST(PetsIsland, TheChooserTakesThePlayerThereAndBackWithTheHomeMapKept) {
   WaitForState(game, GAME_STATE_HEROIC_INSTANCE);
   EXPECT_EQ(GameServer::GetInstance().mapProxy->LevelId(), HeroicInstanceLevelID);
   EXPECT_EQ(int(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()), homeSprites);
+}
+
+// With an activity on, the island's screen shows its gate over the map beside its own buttons: the gate's time and
+// progress, as every panel there, take the taps on them, so that nothing under them is tapped by mistake and what
+// stands over the map keeps clear of them.
+TEST(PetsIsland, WhatTheIslandsScreenDrawsOverTheMapTakesTheTapsOnIt) {
+  constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
+  constexpr int kTide = 3101;
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const nlohmann::json tide = {{"act_id", kTide},
+                               {"type", 1},
+                               {"line_id", kTide * 100},
+                               {"level_id", 9101},
+                               {"anchor", kFirstMorning - 10},
+                               {"period", 7 * 24 * 3600},
+                               {"preview", 0},
+                               {"start", 0},
+                               {"reward", 24 * 3600},
+                               {"close", 25 * 3600}};
+  platform::Files::MakeFolder(folder / "services");
+  platform::Files::Write(folder / "services" / "activities.json",
+                         nlohmann::json{{"activities", nlohmann::json::array({tide})}}.dump());
+  Playtest game({.dataFolder = folder, .content = IslandOpen()});
+  game.Start();
+  game.Wait(3);
+  // The windows that come on arrival are put away.
+  for (int round = 0; round < 8; ++round) {
+    bool any = false;
+    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (!IsOpen(popup)) continue;
+      any = true;
+      game.Tap(std::string(popup) + "/BG");
+      game.Wait(1.5f);
+    }
+    if (IsOpen(UIDefine::UIActivityStartView)) {
+      any = true;
+      game.Tap("UIActivityStartView/CodeControl/Close");
+      game.Wait(1.5f);
+    }
+    if (!any) break;
+  }
+  GoToIsland(game);
+  const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Tide/Btn");
+  ASSERT_TRUE(gate && gate->ActiveInHierarchy()) << "the activity's gate on the island";
+  EXPECT_EQ(PartsThatLetTapsThrough(), std::vector<std::string>{});
 }
 
 // The island has no way to the old homeland, which is reached from the home island. The old homeland's card in the

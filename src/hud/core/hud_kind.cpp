@@ -64,7 +64,7 @@ constexpr HUDKind kKinds[] = {
     {HUDType::IconMarkFollowSprite_Renovation, "HUD_IconMark_Heroic", Place::RenovationSprite, "dummy_taskhud"},
     {HUDType::IconMarkFollowPuddle_Renovation, "HUD_IconMark_Heroic", Place::RenovationArea, "", kAlone},
     {HUDType::SuperMine_CD_Heroic, "HUD_SuperMine_CD_Heroic", Place::Sprite, "low", false, false, kYields},
-    {HUDType::MultiIconMark_Heroic, "HUD_Multi_IconMark_Heroic", Place::Sprite, "top"},
+    {HUDType::MultiIconMark_Heroic, "HUD_Multi_IconMark_Heroic", Place::Sprite, "top", false, false, kYields},
     {HUDType::ArticleRescue, "HUD_Rescue_Heroic", Place::Sprite, "top", false, kClear},
     {HUDType::OrderArticle_Tips_Heroic, "HUD_OrderArticleTips_Heroic", Place::Sprite, "low"},
 };
