@@ -18,6 +18,8 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
+#include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -178,6 +180,11 @@ void HUDClearance::Track(const Ptr<HUDBase>& widget) {
 
 void HUDClearance::TrackSign(const Ptr<HUDBase>& sign) { Add(sign, Reach::PartInView, Role::Popup); }
 
+void HUDClearance::KeepSignsOff(BaseSprite& sprite) {
+  const Ref<BaseSprite> ref(&sprite);
+  if (std::ranges::find(signsKeepOff, ref) == signsKeepOff.end()) signsKeepOff.push_back(ref);
+}
+
 void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
   if (!widget) return;
   const Ref<HUDBase> ref(widget.Get());
@@ -187,6 +194,7 @@ void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
 
 void HUDClearance::Release() {
   widgets.clear();
+  signsKeepOff.clear();
   moved.clear();
   buttons.clear();
   buttonsListedAt = -1;
@@ -195,10 +203,33 @@ void HUDClearance::Release() {
 void HUDClearance::Update() {
   std::erase_if(widgets, [](const Tracked& each) { return !each.widget || !each.widget->HudObject(); });
   std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
+  std::erase_if(signsKeepOff, [](const Ref<BaseSprite>& sprite) { return !sprite || sprite->MonitorDead(); });
   if (widgets.empty()) return;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return;
   const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+  const auto seen = [&camera](const Rect& world) {
+    const Vec3 low = camera->WorldToScreenPoint(Vec3(world.Min(), 0));
+    const Vec3 high = camera->WorldToScreenPoint(Vec3(world.Max(), 0));
+    return Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+  };
+  // Where the sprites that the signs keep off are drawn on the screen, found once a frame if a sign is placed.
+  std::optional<std::vector<Rect>> keptOff;
+  const auto spritesKeptOff = [&]() -> const std::vector<Rect>& {
+    if (keptOff) return *keptOff;
+    keptOff.emplace();
+    for (const Ref<BaseSprite>& sprite : signsKeepOff) {
+      const Ptr<SpriteGraphic>& graphic = sprite->Graphic();
+      const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
+      if (!drawn || !drawn->ActiveInHierarchy()) continue;
+      std::optional<Rect> bounds;
+      for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+        bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      }
+      if (bounds) keptOff->push_back(seen(*bounds));
+    }
+    return *keptOff;
+  };
   std::optional<std::vector<Rect>> onScreen;
   std::vector<Rect> popups;  // where the popups and signs placed so far stand
   // Labels keep clear of every popup, so they are placed after them all.
@@ -244,11 +275,13 @@ void HUDClearance::Update() {
     if (!onScreen) onScreen = ScreenParts();
     std::vector<Rect> keepFrom;
     const bool clearOfPopups = role != Role::Mark && !popups.empty();
-    if (clearOfPopups) {
+    const bool sign = reach == Reach::PartInView && !spritesKeptOff().empty();
+    if (clearOfPopups || sign) {
       keepFrom = *onScreen;
-      keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
+      if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
+      if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
     }
-    const std::span<const Rect> obstacles = clearOfPopups ? std::span<const Rect>(keepFrom) : *onScreen;
+    const std::span<const Rect> obstacles = clearOfPopups || sign ? std::span<const Rect>(keepFrom) : *onScreen;
     Vec2 shift(0);
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, spriteInSight ? Reach::Whole : reach);

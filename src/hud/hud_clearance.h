@@ -11,6 +11,7 @@ namespace platform {
 class Canvas;
 class Widget;
 }  // namespace platform
+class BaseSprite;
 class HUDBase;
 
 // Keeps the map's popups (words over a sprite, the panels to act on it) on the screen and out from under the buttons
@@ -20,6 +21,7 @@ class HUDBase;
 // map clear of them all. A timer under its sprite moves out from under the screen in the same way while its sprite is
 // in sight. While its sprite is in sight, what stands over it shows whole, however far past the screen's edge it would
 // rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the screen.
+// A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a customer.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.
@@ -34,6 +36,8 @@ class HUDClearance : public Object {
   void Track(const Ptr<HUDBase>& widget);
   // A locked plot's sign, which stands over its plot whatever its kind, from when it is made until it is destroyed.
   void TrackSign(const Ptr<HUDBase>& sign);
+  // A sprite that the plots' signs stand clear of, as they do of the buttons, for as long as it lives.
+  void KeepSignsOff(BaseSprite& sprite);
   void Update();
   void Release();
 
@@ -87,6 +91,7 @@ class HUDClearance : public Object {
   float buttonsListedAt = -1;
   std::vector<Tracked> widgets;
   std::vector<Moved> moved;
+  std::vector<Ref<BaseSprite>> signsKeepOff;
 };
 
 }  // namespace fern

@@ -86,6 +86,8 @@ void HUDManager::Update() {
 
 void HUDManager::KeepSignInView(const Ptr<HUDBase>& sign) { clearance->TrackSign(sign); }
 
+void HUDManager::KeepSignsOff(BaseSprite& sprite) { clearance->KeepSignsOff(sprite); }
+
 std::vector<Rect> HUDManager::ScreenParts() { return clearance->ScreenParts(); }
 
 void HUDManager::Release() {

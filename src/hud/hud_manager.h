@@ -84,6 +84,8 @@ class HUDManager : public SingletonObject<HUDManager> {
   // A locked plot's sign, made by the map's plots, is kept whole on the screen and clear of the buttons while any of it
   // is in sight.
   void KeepSignInView(const Ptr<HUDBase>& sign);
+  // A sprite that waits on the map for the player's tap, as a customer: the plots' signs stand clear of it.
+  void KeepSignsOff(BaseSprite& sprite);
 
   // Where the buttons and panels of the screens over the map stand on the screen now, as the widgets keep clear of
   // them.

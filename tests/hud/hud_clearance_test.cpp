@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,9 @@
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -229,6 +233,55 @@ TEST(HUDClearance, AnIslandsPlotSignAtTheScreensEdgeShowsWholeUntilItsPlotGoesOu
 
   const Vec3 middle = restMiddleAt(screen.x / 2);
   EXPECT_EQ(go.LocalPosition(), middle) << "in the middle of the screen it stands over its plot";
+}
+
+// A customer waits on the island for the player's tap: a plot's sign whose rest stands over the customer stands beside
+// it instead, whole and clear of the buttons, and over its plot again once the customer has gone.
+TEST(HUDClearance, APlotsSignStandsClearOfACustomerWaitingUnderIt) {
+  constexpr int kBear = 116002;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+  Ptr<HUDUnlockPlot> sign;
+  for (const int groupId : plots.Plots()) {
+    const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
+    if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
+  }
+  ASSERT_TRUE(sign);
+  const Cell cell = FreeRowStart(1);
+  const Ptr<BaseSprite> bear = game.Put(kBear, cell);
+  game.Wait(2.5f);
+  const platform::Camera& camera = *platform::Camera::Main();
+  const auto drawn = [&] {
+    std::optional<Rect> bounds;
+    for (const auto& renderer : bear->Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+    }
+    const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+    const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const Rect customer = drawn();
+  // The sign's rest, put where its middle stands over the customer's.
+  platform::Node& go = *sign->HudObject();
+  const Rect at = *OnScreen(*sign);
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(at.Center(), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(customer.Center(), 0));
+  go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+  const Vec3 rest = go.LocalPosition();
+  game.Frames(3);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "sign_beside_customer.png");
+  }
+  const Rect shown = *OnScreen(*sign);
+  EXPECT_FALSE(shown.Overlaps(customer)) << "the sign covers the customer";
+  EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+  EXPECT_LT(glm::distance(shown.Center(), customer.Center()), shown.width + customer.width) << "it stays near";
+
+  bear->Destroy(false);
+  game.Frames(3);
+  EXPECT_EQ(go.LocalPosition(), rest) << "with the customer gone it stands at rest again";
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ void NASpineOrderFunction::Init(ISprite& sprite) {
            TagType(*_normalArticle) == kFlowerTag);
   }
   subscriptions.Add(MSG_ORDER_STATE, {this, &NASpineOrderFunction::OrderStateEvent});
+  // A customer stands where the player taps it: the plots' signs stand beside it rather than over it.
+  HUDManager::GetInstance().KeepSignsOff(*_normalArticle);
 }
 
 void NASpineOrderFunction::OrderStateEvent(int instanceId, int orderId, OrderState orderState) {
