@@ -195,6 +195,32 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandKeepsItsBubblesOverAKil
   EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "and none in the mailbox";
 }
 
+// Three stars won in the first outpost fly into the world map's treasure and are counted up to the same count as the
+// level selection's, whose count comes from the same levels; the count's panel is drawn over the place beside it.
+TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOverThePlaceBesideIt) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+  EnterTheHomelandByConsole(game);
+  UIManager::GetInstance().Open(UIDefine::UIWorldMapView,
+                                Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
+  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+  constexpr char kPlaces[] = "UIWorldMapView/Panel/Scroll View/Viewport/Content";
+  const std::string panel = std::string(kPlaces) + "/OutPostReward_0/BG/ProgressBar/PragressPanel";
+  game.WaitUntil("the stars arrive", [&] { return game.Find(panel)->ActiveInHierarchy(); }, 10);
+  game.Wait(2);
+  EXPECT_EQ(TextAt(game, panel + "/text_Count"), "3/9");
+  EXPECT_GT(game.Find(std::string(kPlaces) + "/OutPostReward_0")->SiblingIndex(),
+            game.Find(std::string(kPlaces) + "/Button_2")->SiblingIndex())
+      << "drawn over the next place";
+  UIManager::GetInstance().Close(UIDefine::UIWorldMapView);
+  game.Wait(1);
+  OpenTheFirstOutpostsLevelSelection(game);
+  game.Wait(3);
+  EXPECT_EQ(TextAt(game, std::string(kBlock) + "/text_Progress"), "3/9");
+}
+
 }  // namespace
 }  // namespace fern
 
