@@ -402,8 +402,10 @@ TEST(LevelRaceInPlay, TheEndedRaceCountsDownToTheCloseOfItsPrizes) {
   UIManager::GetInstance().Open(UIDefine::UILevelActivityView, model);
   game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
   game.Wait(1);
-  EXPECT_EQ(text("UILevelActivityView/Panel/LevelRankView/UnJoin/JoinText"),
-            "The race has ended. The next starts two days after its prizes end; Merge Masters runs till then.");
+  EXPECT_EQ(
+      text("UILevelActivityView/Panel/LevelRankView/UnJoin/JoinText"),
+      "The race has ended: a bar filled with stars put a player on its ranking. The next starts two days after its "
+      "prizes end; Merge Masters runs till then.");
   EXPECT_EQ(text(title), "Prizes end");
 }
 

@@ -187,6 +187,8 @@ void AddRankingSamples(Gallery& gallery) {
   });
   // The level race below the stars that join its ranking.
   gallery.Add(UIDefine::UILevelActivityView, [] { return Racing({2}); });
+  // The race over, for a player whose stars did not join its ranking.
+  gallery.Add("UILevelActivityView.ended", [] { return Racing({}, ActivityState::REWARD); });
   // Joined: the group's star list, and the star track with its first stages reached.
   gallery.Add("UILevelActivityView.list", [] {
     const Ptr<UIActivityModel> model = Racing({3, 3, 2});
