@@ -143,6 +143,8 @@ SQLiteHelper& WithLargerPages(SQLiteHelper& database) {
   return database;
 }
 constexpr int kUnavailable = 503;
+// Two, so that one costly request, a hostile one among them, holds up no player's large save by itself.
+constexpr int kLargeWorkers = 2;
 constexpr char kPatience[] = "PRAGMA busy_timeout = 10000";
 
 }  // namespace
@@ -182,11 +184,21 @@ CloudService::CloudService(const std::filesystem::path& file)
   }
   database.ExecuteQuery(kWritersMemory);
   writer = std::thread([this] { Run(); });
+  for (int i = 0; i < kLargeWorkers; ++i) largeWorkers.emplace_back([this] { RunLarge(); });
 }
 
 CloudService::~CloudService() { Stop(); }
 
 void CloudService::Stop() {
+  // The large requests that wait are worked out first, since what they change is written after them.
+  {
+    const std::lock_guard guard(largeLock);
+    largeStopping = true;
+  }
+  largeCame.notify_all();
+  for (std::thread& worker : largeWorkers) {
+    if (worker.joinable()) worker.join();
+  }
   {
     const std::lock_guard guard(changesLock);
     if (stopping) return;
@@ -413,9 +425,37 @@ std::function<void(std::exception_ptr)> Answering(Respond respond, std::string t
 
 }  // namespace
 
+void CloudService::Answer(const Request& request, Respond respond) {
+  if (request.body.size() < kLargeChange) return AnswerHere(request, std::move(respond));
+  {
+    const std::lock_guard guard(largeLock);
+    if (!largeStopping) {
+      large.push_back(
+          [this, request, respond = std::move(respond)]() mutable { AnswerHere(request, std::move(respond)); });
+      largeCame.notify_one();
+      return;
+    }
+  }
+  respond(Outcome::Failed(std::make_exception_ptr(Refusal(kUnavailable, "the service is stopping"))));
+}
+
+void CloudService::RunLarge() {
+  std::unique_lock guard(largeLock);
+  while (true) {
+    largeCame.wait(guard, [this] { return largeStopping || !large.empty(); });
+    if (large.empty()) return;
+    std::function<void()> next = std::move(large.front());
+    large.pop_front();
+    guard.unlock();
+    next();
+    next = nullptr;
+    guard.lock();
+  }
+}
+
 // What comes with a request is read before its archive is held, so that a large or broken body holds nobody else. A
 // request that changes nothing is answered at once, unless it read a change that is still to be kept.
-void CloudService::Answer(const Request& request, Respond respond) {
+void CloudService::AnswerHere(const Request& request, Respond respond) {
   try {
     Authenticate(request);
     const std::string& path = request.path;

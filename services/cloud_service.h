@@ -35,7 +35,8 @@ class CloudService {
   CloudService(const CloudService&) = delete;
   CloudService& operator=(const CloudService&) = delete;
 
-  // Hands the outcome to the function given, from this thread or the service's own.
+  // Hands the outcome to the function given, from this thread or the service's own. A request that comes with a
+  // megabyte or more is worked out on one of two threads of the service's own for such requests.
   void Answer(const Request& request, Respond respond);
   // The same, waiting for it, for a caller that has no connection.
   std::string Answer(const Request& request);
@@ -97,6 +98,10 @@ class CloudService {
   void GiveBack(std::unique_ptr<SQLiteHelper> reader);
   std::optional<Stored> Read(const std::string& archiveId, bool systemOnly);
 
+  void AnswerHere(const Request& request, Respond respond);
+  // Works out large requests, in the order in which they came, until the service stops.
+  void RunLarge();
+
   void Run();
   // What is written next, taken from what waits. Called with the changes' lock held.
   std::vector<std::shared_ptr<Change>> NextTogether();
@@ -119,6 +124,14 @@ class CloudService {
   std::map<std::string, std::shared_ptr<Change>> unkept;  // the latest change of each archive, until it is kept
   bool stopping = false;
   std::thread writer;
+
+  // The memory that a large request goes through then lies in the allocator's pools of these threads alone, so that
+  // handing it back to the system, which holds each pool while it works on it, holds up no ordinary request.
+  std::mutex largeLock;
+  std::condition_variable largeCame;
+  std::deque<std::function<void()>> large;
+  bool largeStopping = false;
+  std::vector<std::thread> largeWorkers;
 
   std::mutex connectionsLock;
   std::vector<Connection> connections;
