@@ -19,8 +19,10 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "hud/core/hud_type.h"
 #include "map/messages.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
@@ -35,6 +37,7 @@
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -346,6 +349,70 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
   game.Wait(2);
   EXPECT_FALSE(Open(kDone));
   EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", 1101).Int("TaskAwardAmount1"));
+}
+
+// The front shore brings two building tasks at once: the house frame, which the hatched helper builds, and the
+// cottage, which a worker of the pool builds on its plot. Both builds run side by side, as a player starts them, and
+// each task ends with its own popup, paid only when it is tapped away.
+TEST(NewHomelandTasksInPlay, BothOfTheShoresBuildingTasksEndWithTheirPopups) {
+  constexpr Cell kHatchling{-4, 1};
+  constexpr int kPlot = 60101;
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  // The cottage's task comes after the first starter tasks, which this island skips.
+  GameServer::GetInstance().player->newHomeTaskControl->UnlockAllNewHomeTask(1006);
+  game.Wait(2);
+  for (int popup = 0; popup < 6 && (Open(kNew) || Open(kDone)); ++popup) {
+    game.Wait(1.5f);
+    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
+    game.Wait(1);
+  }
+  const auto pending = [](std::string_view id) {
+    for (const Ptr<TaskModel>& task : GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks())
+      if (task->taskId == id) return task->taskStuta != TaskStuta::Completed && task->taskStuta != TaskStuta::Received;
+    return false;
+  };
+  ASSERT_TRUE(pending("1101") && pending("1006")) << "the shore brings both building tasks";
+  const std::vector<Ptr<NormalArticle>> plots = GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kPlot);
+  ASSERT_EQ(plots.size(), 1u);
+  const Cell plot = plots[0]->Coordinate();
+
+  // The helper first, then the worker while the helper is on its way.
+  game.Tap(kHatchling);
+  game.Wait(2);
+  if (!WidgetShowing(plot, HUDType::BuildingPanel_Heroic)) {
+    game.Tap(plot);
+    game.Wait(0.5f);
+  }
+  TapWidget(game, plot, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  game.Wait(1);
+  ASSERT_EQ(plots[0]->ArticleData().buildNoBindStatus, 2) << "the worker builds the cottage";
+
+  const auto taskDone = [&](std::string_view id) {
+    const int gold = Coins(kGold);
+    const int experience = Coins(kExperience);
+    game.WaitUntil(Format("the popup of task {0}", id), [] { return Open(kDone); }, 240);
+    game.Wait(2);
+    ASSERT_TRUE(Open(kDone));
+    EXPECT_EQ(game.Find(std::string(kDone) + "/Panel/text_Desc")->GetComponent<platform::Text>()->GetText(),
+              Localize(Format("新家园任务{0}", id)));
+    EXPECT_EQ(Coins(kGold), gold) << "nothing is paid before the tap";
+    const int taskId = std::stoi(std::string(id));
+    game.Tap(std::string(kDone) + "/BG");
+    game.Wait(2);
+    EXPECT_FALSE(Open(kDone));
+    EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", taskId).Int("TaskAwardAmount1"));
+    EXPECT_GE(Coins(kExperience), experience + TableRow("table_task_newhome", taskId).Int("TaskAwardAmount2"));
+  };
+  taskDone("1101");
+  // The cottage's follow-ups may bring their own popups; the cottage's is the next "done" one.
+  for (int popup = 0; popup < 4 && Open(kNew); ++popup) {
+    game.Tap(std::string(kNew) + "/BG");
+    game.Wait(1.5f);
+  }
+  taskDone("1006");
 }
 
 }  // namespace
