@@ -28,8 +28,8 @@ namespace fern {
 namespace {
 
 constexpr int kBottle = 701;
-// What a bottle may hold: copper coins, a shard, a little box or a silver coin.
-constexpr int kFinds[] = {20701, 20801, 20901, 20702};
+// What a bottle may hold: a coin purse, a gem, a crate or a gift box.
+constexpr int kFinds[] = {20704, 20802, 20902, 20903};
 
 std::string Shipped() {
   std::ifstream shipped("content/levels/level9998.level");
