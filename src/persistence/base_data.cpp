@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -15,43 +19,6 @@ namespace fern {
 
 namespace {
 
-// The names of each class's fields, once they have been found to be different from one another, and where the last
-// listing that matched them had its names. Names are written in the code, so a listing whose names stand where those
-// stood is the same listing, and a save lists the fields of thousands of records, most of a few classes.
-struct CheckedNames {
-  std::vector<std::string> names;
-  std::vector<std::string_view> seen;
-};
-
-std::unordered_map<std::type_index, CheckedNames>& AllCheckedNames() {
-  static std::unordered_map<std::type_index, CheckedNames> names;
-  return names;
-}
-
-// A save goes through a few classes, over and over: a list's records and the records below them.
-CheckedNames& CheckedNamesOf(const std::type_info& type) {
-  static std::array<std::pair<const std::type_info*, CheckedNames*>, 8> recent{};
-  static size_t next = 0;
-  for (const auto& [known, names] : recent) {
-    if (known == &type) return *names;
-  }
-  CheckedNames& names = AllCheckedNames()[type];
-  recent[next] = {&type, &names};
-  next = (next + 1) % recent.size();
-  return names;
-}
-
-bool SamePlaces(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
-
-// A save lists the fields of every record that it passes, and those of the records below while the list above is in
-// use, so the lists' storage is used again rather than allocated for each.
-std::vector<std::vector<FieldList::Field>>& SpareFieldStorage() {
-  thread_local std::vector<std::vector<FieldList::Field>> spare;
-  return spare;
-}
-
-constexpr size_t kSpareFieldStorage = 16;
-
 // Where a save puts the values of a record that changed, until they are kept: a save writes thousands.
 constexpr size_t kSpareValuesKept = 64 * 1024;
 
@@ -60,49 +27,118 @@ std::string& SpareValues() {
   return values;
 }
 
+std::ptrdiff_t OffsetIn(const void* record, const void* field) {
+  return static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(field) -
+                                     reinterpret_cast<std::uintptr_t>(record));
+}
+
 }  // namespace
 
-FieldList::FieldList(BaseData& record) : owner(record) {
-  if (std::vector<std::vector<Field>>& spare = SpareFieldStorage(); !spare.empty()) {
-    fields = std::move(spare.back());
-    spare.pop_back();
-  }
-  CheckedNames& checked = CheckedNamesOf(typeid(record));
-  fields.reserve(checked.names.size());
-  record.ListFields(*this);
-  if (std::ranges::equal(fields, checked.seen, SamePlaces, &Field::name)) return;
-  if (std::ranges::equal(fields, checked.names, {}, &Field::name)) {
-    checked.seen.clear();
-    for (const Field& field : fields) checked.seen.push_back(field.name);
-    return;
+// The names are kept here, as a listing may name its fields with texts of its own.
+class FieldList::Layout {
+ public:
+  // A number or flag is kept as the bytes that hold it, so the fields that stand one after another in a record are
+  // compared with what was kept of them at once: a step of their bytes, or of one field of another kind (no size).
+  struct Step {
+    std::ptrdiff_t offset;
+    uint32_t size;
+    uint32_t index;
+  };
+
+  void Append(std::string_view name, const SavedValue& value, std::ptrdiff_t offset) {
+    const auto index = static_cast<uint32_t>(places.size());
+    places.push_back({names.emplace_back(name), value.kind, offset, value.reach});
+    if (!value.IsBasic()) below.push_back(index);
+    const uint32_t size = value.kind == SavedValue::Kind::Bool                                              ? 1
+                          : value.kind == SavedValue::Kind::Int32 || value.kind == SavedValue::Kind::Single ? 4
+                          : value.kind == SavedValue::Kind::Long                                            ? 8
+                                                                                                            : 0;
+    if (size > 0 && !steps.empty() && steps.back().size > 0 && steps.back().offset + steps.back().size == offset) {
+      steps.back().size += size;
+    } else {
+      steps.push_back({offset, size, index});
+    }
   }
 
-  // Checks the names one by one, as a list that came out otherwise may hold a name twice.
-  std::vector<Field> listed = std::exchange(fields, {});
+  std::vector<Place> places;
+  std::vector<uint32_t> below;
+  std::vector<Step> steps;
+  std::deque<std::string> names;
+
+  bool operator==(const Layout& other) const {
+    return std::ranges::equal(places, other.places, [](const Place& a, const Place& b) {
+      return a.name == b.name && a.kind == b.kind && a.offset == b.offset && a.reach == b.reach;
+    });
+  }
+};
+
+std::unique_ptr<FieldList::Layout>& FieldList::LayoutOf(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::unique_ptr<Layout>> layouts;
+  // A save goes through a few classes, over and over: a list's records and the records below them.
+  static std::array<std::pair<const std::type_info*, std::unique_ptr<Layout>*>, 8> recent{};
+  static size_t next = 0;
+  for (const auto& [known, layout] : recent) {
+    if (known == &type) return *layout;
+  }
+  std::unique_ptr<Layout>& layout = layouts[type];
+  recent[next] = {&type, &layout};
+  next = (next + 1) % recent.size();
+  return layout;
+}
+
+bool FieldList::ListOf(BaseData& record, Layout& layout) {
+  listed.clear();
+  record.ListFields(*this);
+  bool once = true;
   for (const Field& field : listed) {
-    if (std::ranges::find(fields, field.name, &Field::name) != fields.end()) {
+    if (std::ranges::find(layout.places, field.name, &Place::name) != layout.places.end()) {
       platform::Log::Error("出错的是[" + (owner.FullName().empty() ? owner.TypeName() : owner.FullName()) + "]");
+      once = false;
       continue;
     }
-    fields.push_back(field);
+    layout.Append(field.name, field.value, OffsetIn(static_cast<const void*>(&record), field.value.address));
   }
-  if (fields.size() < listed.size()) return;
-  checked.names.clear();
-  checked.seen.clear();
-  for (const Field& field : fields) {
-    checked.names.emplace_back(field.name);
-    checked.seen.push_back(field.name);
-  }
+  listed = {};
+  return once;
 }
 
-FieldList::~FieldList() {
-  std::vector<std::vector<Field>>& spare = SpareFieldStorage();
-  if (spare.size() >= kSpareFieldStorage) return;
-  fields.clear();
-  spare.push_back(std::move(fields));
+FieldList::FieldList(BaseData& record) : owner(record), base(reinterpret_cast<char*>(&record)) {
+  std::unique_ptr<Layout>& known = LayoutOf(typeid(record));
+  if (known) {
+    layout = known.get();
+#ifndef NDEBUG
+    // A class that listed its fields otherwise for this record would be saved wrongly.
+    Layout fresh;
+    if (!ListOf(record, fresh) || !(fresh == *layout)) {
+      platform::Log::Error(std::string("The fields of ") + typeid(record).name() +
+                           " are listed otherwise for one of its records");
+      own = std::make_unique<Layout>(std::move(fresh));
+      layout = own.get();
+    }
+#endif
+  } else {
+    auto made = std::make_unique<Layout>();
+    if (ListOf(record, *made)) {
+      known = std::move(made);
+      layout = known.get();
+    } else {
+      // Listed again for each record, so that each says what is wrong with it.
+      own = std::move(made);
+      layout = own.get();
+    }
+  }
+  places = layout->places;
 }
 
-void FieldList::Add(std::string_view name, SavedValue value) { fields.push_back({name, value}); }
+FieldList::~FieldList() = default;
+
+void FieldList::Add(std::string_view name, SavedValue value) { listed.push_back({name, value}); }
+
+size_t FieldList::Find(std::string_view name) const {
+  return std::ranges::find(places, name, &Place::name) - places.begin();
+}
+
+std::span<const uint32_t> FieldList::Below() const { return layout->below; }
 
 void BaseData::FieldFlags::Resize(size_t size) {
   if (size == count) return;
@@ -151,7 +187,7 @@ bool BaseData::HasArchive() const { return placement.isRoot ? Done() && !RootDon
 bool BaseData::HasArchive(std::string_view fieldName) const {
   // Listing the fields changes none of them.
   const FieldList list(const_cast<BaseData&>(*this));
-  const size_t index = std::ranges::find(list.fields, fieldName, &FieldList::Field::name) - list.fields.begin();
+  const size_t index = list.Find(fieldName);
   return index < placement.boundFields.Size() && placement.boundFields[index];
 }
 
@@ -189,8 +225,9 @@ void BaseData::WriteForLoad() {
 // A record that gets its node now, a root record that fills its empty table included, first loads each record below as
 // one that has no node yet, which runs its hooks; a collection below finds no node to load.
 void BaseData::LoadFieldsAsNew(const FieldList& list) {
-  for (const auto& [name, value] : list.fields) {
-    BoundStorage* storage = value.IsBasic() ? nullptr : value.Storage(false);
+  for (const uint32_t index : list.Below()) {
+    const auto [name, value] = list[index];
+    BoundStorage* storage = value.Storage(false);
     if (!storage) continue;
     auto* record = dynamic_cast<BaseData*>(storage);
     if (!record) {
@@ -209,8 +246,8 @@ void BaseData::Load() {
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
   const FieldList list(*this);
   written = {};
-  placement.boundFields.Resize(list.fields.size());
-  for (size_t index = 0; const auto& [name, value] : list.fields) {
+  placement.boundFields.Resize(list.size());
+  for (size_t index = 0; const auto& [name, value] : list) {
     if (const auto child = node->GetNodeByName<NVSNode>(name)) {
       placement.boundFields.Set(index);
       value.Load(rootNode, child);
@@ -227,7 +264,7 @@ void BaseData::RememberLoaded(const FieldList& list, const NVSObjectNode& node) 
   std::string values;
   std::vector<const NVSNode*> nodes;
   int bound = 0;
-  for (size_t index = 0; const auto& [name, value] : list.fields) {
+  for (size_t index = 0; const auto& [name, value] : list) {
     // Loading a record or collection may have put a node of its own in the child's place.
     const Ptr<NVSNode> child = placement.boundFields[index++] ? node.GetNodeByName<NVSNode>(name) : nullptr;
     if (child ? !value.AdoptedBy(*child) : value.HasValue()) return;
@@ -242,8 +279,9 @@ bool BaseData::BuildAhead(int& budget) {
   if (ahead == Ahead::Built) return true;
   const Ptr<NVSObjectNode> node = rootNode.Cast<NVSObjectNode>();
   const FieldList list(*this);
-  for (const auto& [name, value] : list.fields) {
-    BoundStorage* storage = value.IsBasic() ? nullptr : value.Storage(false);
+  for (const uint32_t index : list.Below()) {
+    const auto [name, value] = list[index];
+    BoundStorage* storage = value.Storage(false);
     if (!storage) continue;
     if (storage->ahead == Ahead::No) {
       // Only what the tree has never held: a save has written the rest already, or will write over it.
@@ -266,13 +304,15 @@ void BaseData::Write() {
   const Ptr<NVSObjectNode> node(static_cast<NVSObjectNode*>(rootNode.Get()));
   const FieldList list(*this);
   // A new node holds the fields that have values: room for them at once, as a map holds thousands of such nodes.
-  if (isNew)
-    node->Reserve(
-        static_cast<int>(std::ranges::count_if(list.fields, &SavedValue::HasValue, &FieldList::Field::value)));
+  if (isNew) {
+    int withValues = 0;
+    for (const FieldList::Field& field : list) withValues += field.value.HasValue() ? 1 : 0;
+    node->Reserve(withValues);
+  }
   if (firstNode) LoadFieldsAsNew(list);
   const bool asNew = !isNew && itemsWrittenOver > 0;
   const bool unchanged = !isNew && written.node == node.Get() && written.changes == node->Changes() &&
-                         (written.asItem || !asNew) && placement.boundFields.Size() == list.fields.size() &&
+                         (written.asItem || !asNew) && placement.boundFields.Size() == list.size() &&
                          ValuesAsWritten(list);
   // A node that held only the fields with values, and has not changed since, still does.
   const bool keptAsItem = unchanged && written.asItem;
@@ -301,36 +341,35 @@ bool BaseData::LeftToTheSave(const SavedValue& value) {
 // Compared in place, as a save finds most records unchanged.
 bool BaseData::ValuesAsWritten(const FieldList& list) const {
   std::string_view rest = written.kept.Values();
-  size_t below = 0;  // records and collections
-  for (const FieldList::Field& field : list.fields) {
-    if (!field.value.TakeState(rest)) return false;
-    if (!field.value.IsBasic()) ++below;
+  for (const FieldList::Layout::Step& step : list.layout->steps) {
+    if (step.size == 0) {
+      if (!list[step.index].value.TakeState(rest)) return false;
+      continue;
+    }
+    if (rest.size() < step.size || std::memcmp(rest.data(), list.base + step.offset, step.size) != 0) return false;
+    rest.remove_prefix(step.size);
   }
-  return rest.empty() && written.kept.Nodes().size() == below;
+  return rest.empty() && written.kept.Nodes().size() == list.Below().size();
 }
 
 // The values are kept as they stand before the records below are written.
 void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) {
-  size_t below = 0;
   Kept kept;
   {
     std::string& values = SpareValues();
     values.clear();
-    for (const FieldList::Field& field : list.fields) {
-      field.value.AppendState(values);
-      if (!field.value.IsBasic()) ++below;
-    }
-    kept = Kept(values, below);
+    for (const FieldList::Field& field : list) field.value.AppendState(values);
+    kept = Kept(values, list.Below().size());
     if (values.capacity() > kSpareValuesKept) values = {};
   }
   if (asNew) {
-    placement.boundFields.Reset(list.fields.size());
+    placement.boundFields.Reset(list.size());
   } else {
-    placement.boundFields.Resize(list.fields.size());
+    placement.boundFields.Resize(list.size());
   }
   written = {};  // until the whole record has been written
   int count = 0;
-  for (size_t index = 0; const auto& [name, value] : list.fields) {
+  for (size_t index = 0; const auto& [name, value] : list) {
     if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
       placement.boundFields.Set(index);
       value.Write(rootNode, name, node.GetNodeByName<NVSNode>(name));
@@ -340,15 +379,15 @@ void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) 
   }
   if (asNew && node.Count() > count) {
     for (const Ptr<NVSNode>& child : node.Items()) {
-      const auto field = std::ranges::find(list.fields, std::string_view(child->Name()), &FieldList::Field::name);
-      if (field == list.fields.end() || !placement.boundFields[field - list.fields.begin()]) {
+      const size_t field = list.Find(child->Name());
+      if (field == list.size() || !placement.boundFields[field]) {
         node.InternalRemoveNode(*child);
       }
     }
   }
   const std::span<const NVSNode*> nodes = kept.Nodes();
-  for (size_t child = 0; const auto& [name, value] : list.fields) {
-    if (!value.IsBasic()) nodes[child++] = node.GetNodeByName<NVSNode>(name).Get();
+  for (size_t child = 0; const uint32_t index : list.Below()) {
+    nodes[child++] = node.GetNodeByName<NVSNode>(list[index].name).Get();
   }
   written.kept = std::move(kept);
 }
@@ -356,17 +395,15 @@ void BaseData::WriteAll(const FieldList& list, NVSObjectNode& node, bool asNew) 
 // Neither the values nor the node have changed since the last save, which left each child as the field had it; only
 // the records and collections below can have changed. One that takes a new node puts it in its child's place.
 void BaseData::WriteBelow(const FieldList& list, NVSObjectNode& node) {
-  for (size_t index = 0, child = 0; const auto& [name, value] : list.fields) {
-    if (!value.IsBasic()) {
-      const NVSNode*& below = written.kept.Nodes()[child++];
-      const uint64_t changes = node.Changes();
-      if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
-        placement.boundFields.Set(index);
-        value.Write(rootNode, name, const_cast<NVSNode*>(below));
-      }
-      if (node.Changes() != changes) below = node.GetNodeByName<NVSNode>(name).Get();
+  for (size_t child = 0; const uint32_t index : list.Below()) {
+    const auto [name, value] = list[index];
+    const NVSNode*& below = written.kept.Nodes()[child++];
+    const uint64_t changes = node.Changes();
+    if ((placement.boundFields[index] || value.HasValue()) && !LeftToTheSave(value)) {
+      placement.boundFields.Set(index);
+      value.Write(rootNode, name, const_cast<NVSNode*>(below));
     }
-    ++index;
+    if (node.Changes() != changes) below = node.GetNodeByName<NVSNode>(name).Get();
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "base/object.h"
@@ -13,7 +16,9 @@ namespace fern {
 
 class NVSObjectNode;
 
-// The saved fields of one record, under the names that they have in the archive.
+// The saved fields of one record, under the names that they have in the archive. A class lists the same fields for
+// every record of it, each a member of the record, so that a save lists them once for the class and finds them in each
+// record where they stood in the first.
 class FieldList {
  public:
   struct Field {
@@ -30,11 +35,56 @@ class FieldList {
 
  private:
   friend class BaseData;
+  class Layout;
+
+  // One field of a class: where it stands from the start of the record.
+  struct Place {
+    std::string_view name;
+    SavedValue::Kind kind;
+    std::ptrdiff_t offset;
+    BaseData* (*reach)(void*, bool);
+  };
+
+  class Iterator {
+   public:
+    Field operator*() const { return (*list)[index]; }
+    Iterator& operator++() {
+      ++index;
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    friend class FieldList;
+    Iterator(const FieldList* list, size_t index) : list(list), index(index) {}
+    const FieldList* list;
+    size_t index;
+  };
 
   explicit FieldList(BaseData& record);
+  // Where the listing of the class is kept, once the class has listed its fields without a name twice.
+  static std::unique_ptr<Layout>& LayoutOf(const std::type_info& type);
+  // Fills the layout with the record's fields as it lists them, each name once; whether no name came twice.
+  bool ListOf(BaseData& record, Layout& layout);
+
+  size_t size() const { return places.size(); }
+  Field operator[](size_t index) const {
+    const Place& place = places[index];
+    return {place.name, SavedValue(place.kind, base + place.offset, place.reach)};
+  }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, places.size()}; }
+  // The place of the field of that name, or the count of fields.
+  size_t Find(std::string_view name) const;
+  // The places of the records and collections among the fields, in their order.
+  std::span<const uint32_t> Below() const;
 
   const BaseData& owner;
-  std::vector<Field> fields;
+  char* base;
+  std::span<const Place> places;
+  const Layout* layout = nullptr;  // the class's
+  std::vector<Field> listed;       // while the record lists them
+  std::unique_ptr<Layout> own;     // for a class whose listing is not kept
 };
 
 // A record: player state that survives a restart. Each listed field is one child of the record's node. A field that

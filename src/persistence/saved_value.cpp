@@ -120,23 +120,7 @@ void SavedValue::AppendState(std::string& bytes) const {
   });
 }
 
-// A save compares every field of every record with what it kept, and most are numbers: those are compared in place.
-bool SavedValue::TakeState(std::string_view& bytes) const {
-  const auto fixed = [&](size_t size) {
-    if (bytes.size() < size || std::memcmp(bytes.data(), address, size) != 0) return false;
-    bytes.remove_prefix(size);
-    return true;
-  };
-  switch (kind) {
-    case Kind::Int32:
-    case Kind::Single: return fixed(4);
-    case Kind::Long: return fixed(sizeof(int64_t));
-    case Kind::Bool:
-      if (bytes.empty() || bytes.front() != (At<bool>(address) ? '\1' : '\0')) return false;
-      bytes.remove_prefix(1);
-      return true;
-    default: break;
-  }
+bool SavedValue::TakeOtherState(std::string_view& bytes) const {
   return VisitState([&](const void* from, size_t size) {
     if (bytes.size() < size || std::memcmp(bytes.data(), from, size) != 0) return false;
     bytes.remove_prefix(size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,8 +45,17 @@ class SavedValue {
   // Appends the value's bytes, or for a record or collection which one it is, so that a later save can tell whether
   // anything that it would write has changed.
   void AppendState(std::string& bytes) const;
-  // Whether `bytes` begins with what AppendState would append; if so, that is taken off their front.
-  bool TakeState(std::string_view& bytes) const;
+  // Whether `bytes` begins with what AppendState would append; if so, that is taken off their front. A save compares
+  // every field of every record with what it kept, and most are numbers: those are compared here, in place.
+  bool TakeState(std::string_view& bytes) const {
+    switch (kind) {
+      case Kind::Int32:
+      case Kind::Single: return TakeBytes(bytes, 4);
+      case Kind::Long: return TakeBytes(bytes, sizeof(int64_t));
+      case Kind::Bool: return TakeBytes(bytes, 1);
+      default: return TakeOtherState(bytes);
+    }
+  }
   // Whether writing the value over that node, a child that it was loaded from, would change nothing that is stored:
   // a plain value that the node holds as it would write it, or a record or collection bound to the node. A plain
   // value's node then holds it as the write would have left it.
@@ -53,9 +63,13 @@ class SavedValue {
 
  private:
   friend class BaseData;
+  friend class FieldList;
   friend class StorageCollection;
 
-  enum class Kind { Bool, Int32, Long, Single, Text, NullableText, InPlace, RecordHandle };
+  enum class Kind : uint8_t { Bool, Int32, Long, Single, Text, NullableText, InPlace, RecordHandle };
+
+  // As a class's listing of its fields has it.
+  SavedValue(Kind kind, void* address, BaseData* (*reach)(void*, bool)) : kind(kind), address(address), reach(reach) {}
 
   template <class Record>
   static BaseData* Reach(void* address, bool renew) {
@@ -65,6 +79,13 @@ class SavedValue {
   }
 
   bool IsBasic() const { return kind != Kind::InPlace && kind != Kind::RecordHandle; }
+  // A bool is kept as the byte that holds it, a one or a zero.
+  bool TakeBytes(std::string_view& bytes, size_t size) const {
+    if (bytes.size() < size || std::memcmp(bytes.data(), address, size) != 0) return false;
+    bytes.remove_prefix(size);
+    return true;
+  }
+  bool TakeOtherState(std::string_view& bytes) const;
   // Hands the bytes of the state to `put`, a part at a time; stops once it answers false.
   template <class Put>
   bool VisitState(Put&& put) const;

@@ -18,6 +18,7 @@
 #include "persistence/storage_manager.h"
 #include "persistence/storage_vectors.h"
 #include "tests/support/archive.h"
+#include "tests/support/error_log.h"
 
 namespace fern {
 namespace {
@@ -390,6 +391,91 @@ TEST_F(Records, ARecordOfManyFieldsKnowsWhichOfThemTheArchiveHeld) {
   EXPECT_EQ(ledger->data->entries[149], 0);
   EXPECT_TRUE(ledger->data->HasArchive("entry149"));  // written by the last save, as a field that the archive lacked
 }
+
+// A record that names two of its fields alike, and one that lists a field only for some of its records.
+class TwiceNamedData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override {
+    fields.Add("count", first);
+    fields.Add("count", second);
+    fields.Add("kept", kept);
+  }
+  int first = 1;
+  int second = 2;
+  int kept = 3;
+};
+
+class SometimesListedData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override {
+    fields.Add("count", count);
+    if (withNote) fields.Add("note", note);
+  }
+  bool withNote = false;
+  int count = 0;
+  std::string note;
+};
+
+class ShelfData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override {
+    fields.Add("twice", twice);
+    fields.Add("sometimes", sometimes);
+  }
+  StorageList<Ptr<TwiceNamedData>> twice;
+  StorageList<Ptr<SometimesListedData>> sometimes;
+};
+
+class ShelfStore : public StorageOf<ShelfData> {
+ public:
+  using StorageOf::data;
+};
+
+TEST_F(Records, AFieldNamedTwiceIsSavedOnceAndEveryRecordThatListsItSaysSo) {
+  OpenArchive();
+  const auto shelf = Make<ShelfStore>();
+  shelf->InitFromLevelTable(kLevel);
+  shelf->LoadArchive();
+  shelf->data->twice = {Make<TwiceNamedData>(), Make<TwiceNamedData>()};
+  shelf->data->twice[1]->first = 5;
+  const ErrorLog errors;
+  shelf->SyncData();
+
+  size_t said = 0;
+  for (size_t at = errors.text.find("出错的是"); at != std::string::npos; at = errors.text.find("出错的是", at + 1))
+    ++said;
+  EXPECT_GE(said, 2u) << errors.text;
+  const auto items = Table()->GetNodeByName<NVSArrayNode>("twice")->InternalItems();
+  ASSERT_EQ(items.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const auto item = items[i].Cast<NVSObjectNode>();
+    EXPECT_EQ(item->Count(), 2) << i;
+    EXPECT_EQ(item->GetNodeByName<NVSBasicNode>("count")->IntValue(), i == 0 ? 1 : 5) << i;
+    EXPECT_EQ(item->GetNodeByName<NVSBasicNode>("kept")->IntValue(), 3) << i;
+  }
+}
+
+#ifndef NDEBUG
+// Such a class breaks the rule that a save relies on; a build for testing finds it out and still saves each record as
+// it lists itself.
+TEST_F(Records, AClassThatListsItsFieldsOtherwiseForSomeRecordsIsFoundOut) {
+  OpenArchive();
+  const auto shelf = Make<ShelfStore>();
+  shelf->InitFromLevelTable(kLevel);
+  shelf->LoadArchive();
+  shelf->data->sometimes = {Make<SometimesListedData>(), Make<SometimesListedData>()};
+  shelf->data->sometimes[1]->withNote = true;
+  shelf->data->sometimes[1]->note = "kept";
+  const ErrorLog errors;
+  shelf->SyncData();
+
+  EXPECT_NE(errors.text.find("listed otherwise"), std::string::npos) << errors.text;
+  const auto items = Table()->GetNodeByName<NVSArrayNode>("sometimes")->InternalItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_FALSE(items[0].Cast<NVSObjectNode>()->ContainsKey("note"));
+  EXPECT_EQ(items[1].Cast<NVSObjectNode>()->GetNodeByName<NVSBasicNode>("note")->StringValue(), "kept");
+}
+#endif
 
 TEST(IdentityBuilder, OnlyStorageIdsGoOnAfterACrash) {
   LoadPlayer();
