@@ -11,6 +11,7 @@
 #include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
 #include "hud/core/hud_model.h"
@@ -66,6 +67,16 @@ void HUDBuilding_Panel_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {
     SwitchPart(BestRedWorker() < 0 ? 1 : 0);
   }
   SetTimerText(static_cast<int>(model->float_1));
+  SetSendText();
+}
+
+// A start that costs energy says how much, in the form of the activity's start: "Build <energy> 10".
+void HUDBuilding_Panel_Heroic::SetSendText() {
+  const Ptr<HUDModel> model = HudModel();
+  const std::string build = Localization::GetInstance().Format("建造普通工人按钮");
+  const bool costs = model && model->int_1 > 0 && model->int_1 != kActivityStamina && model->int_2 > 0;
+  const std::string text = costs ? Format("{0} <sprite=0> {1}", build, model->int_2) : build;
+  for (const char* part : {"part_0", "part_1"}) SetText(std::string(part) + "/btn_Send/Text", text);
 }
 
 void HUDBuilding_Panel_Heroic::SetTimerText(int timer) {
@@ -108,8 +119,8 @@ void HUDBuilding_Panel_Heroic::SwitchButton_Part1() {
 void HUDBuilding_Panel_Heroic::RefreshLocalization() {
   for (const char* part : {"part_0", "part_1"}) {
     SetLocalized(std::string(part) + "/text_Desc", "建造2HUD标题");
-    SetLocalized(std::string(part) + "/btn_Send/Text", "建造普通工人按钮");
   }
+  SetSendText();
   SetLocalized("part_0/btn_Done/Text", "建造红色工人按钮");
 }
 
@@ -175,6 +186,13 @@ void HUDBuilding_CD_Heroic::Init(const Ref<Node>& go) {
   SetADSpriteShow(false);
   subscriptions.Add(MSG_AD_READY, {this, &HUDBuilding_CD_Heroic::OnAdReadyFunc});
   subscriptions.Add(MSG_AD_NOT_READY, {this, &HUDBuilding_CD_Heroic::OnAdNotReadyFunc});
+  subscriptions.Add(MSG_GAME_PAUSE, {this, &HUDBuilding_CD_Heroic::ShowPaused});
+}
+
+// The build waits while the map is paused, as it is under any window: the clock says so.
+void HUDBuilding_CD_Heroic::ShowPaused(bool paused) {
+  Show("HUDClock", !paused);
+  Show("img_Paused", paused);
 }
 
 void HUDBuilding_CD_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {

@@ -26,6 +26,8 @@ class HUDBuilding_Panel_Heroic : public HUDViewBase {
   void SwitchButton_Part1();
   void AdjustPanel_DisuseTimer(int index, float origionTimer);
   void SetTimerText(int timer);
+  // The ordinary start's label, with the energy it costs when it costs any.
+  void SetSendText();
 };
 
 // Over a waiting plot whose panel is closed: a red point, or the red worker when no worker of the pool is free.
@@ -54,6 +56,7 @@ class HUDBuilding_CD_Heroic : public HUDViewBase {
  private:
   void OnAdReadyFunc(int adID);
   void OnAdNotReadyFunc();
+  void ShowPaused(bool paused);
   bool FreeShown() const;
 
   Vec3 timerScale{1};

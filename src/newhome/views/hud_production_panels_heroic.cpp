@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "activitylevel/activity_worker_physical_control.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
+#include "ai/energy/worker_physical_control.h"
 #include "articles/work/messages.h"
 #include "base/format.h"
 #include "config/base_config.h"
 #include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "core/states/game_control.h"
 #include "core/time/time_helper.h"
 #include "core/time/time_to_price.h"
@@ -36,6 +39,17 @@ namespace {
 constexpr int kActivityStamina = 1024;
 constexpr int kAdvertRow = 424;
 constexpr char kSliderPath[] = "HUD_Slider_Heroic/sprite_Slider";
+
+// The stamina of a kind: the workers' and the activity's are kept by their own stores, not with the coins.
+int StaminaOf(const Player& player, int kind) {
+  if (kind == GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE) {
+    return player.workerPhysicalControl ? player.workerPhysicalControl->_WorkerPhysical() : 0;
+  }
+  if (kind == kActivityStamina) {
+    return player.activityWorkerPhysicalControl ? player.activityWorkerPhysicalControl->_WorkerPhysical() : 0;
+  }
+  return player.coin && kind > 0 ? player.coin->CoinValue(kind) : 0;
+}
 
 std::string Clock(float seconds) {
   return TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::HAVE_HOUR, static_cast<int>(seconds));
@@ -215,7 +229,7 @@ void HUD_Felling_Panel_Heroic::WriteButton(bool markShortage) {
   std::string amount = Format("{0}", cost);
   if (markShortage && model) {
     const Ptr<Player>& player = GameServer::GetInstance().player;
-    const int held = player && player->coin && kind > 0 ? player->coin->CoinValue(kind) : 0;
+    const int held = player ? StaminaOf(*player, kind) : 0;
     if (held < cost) amount = Format("<color=#D0603E>{0}</color>", cost);
   }
   const std::string text = Format("{0} <sprite=0> {1}", Localization::GetInstance().Format("砍伐按钮"), amount);
@@ -252,6 +266,13 @@ void HUD_Felling_CD_Heroic::Init(const Ref<Node>& go) {
   Hide("btn_Free");
   subscriptions.Add(MSG_AD_READY, {this, &HUD_Felling_CD_Heroic::OnAdReady});
   subscriptions.Add(MSG_AD_NOT_READY, {this, &HUD_Felling_CD_Heroic::OnAdNotReady});
+  subscriptions.Add(MSG_GAME_PAUSE, {this, &HUD_Felling_CD_Heroic::ShowPaused});
+}
+
+// The felling waits while the map is paused, as it is under any window: the clock says so.
+void HUD_Felling_CD_Heroic::ShowPaused(bool paused) {
+  Show("Timer/img_Clock", !paused);
+  Show("Timer/img_Paused", paused);
 }
 
 void HUD_Felling_CD_Heroic::Refresh(const Ptr<HUDModelBase>& newModel) {

@@ -79,6 +79,7 @@ class HUD_Felling_CD_Heroic : public HUDViewBase {
   bool AdvertMayShow() const;
   void OnAdReady(int adID);
   void OnAdNotReady();
+  void ShowPaused(bool paused);
 
   int m_adID = 0;
   float _timer = 0;

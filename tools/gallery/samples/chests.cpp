@@ -5,10 +5,13 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
+#include "level/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "merge/views/ui_details_bar_view.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
 namespace fern {
@@ -49,6 +52,19 @@ void AddChestSamples(Gallery& gallery) {
     return Make<UIUpGradePopUpModel>(91501, GameConstants::GAME_PAYTYPE_DIAMOND, 10, Action<std::string>());
   });
   gallery.Add(UIDefine::UIDetailsBarView, [] { return Make<UILevelModel>(9998); });
+  // Unfolded over a seedling of the meadow, which it offers to sell.
+  gallery
+      .Add("UIDetailsBarView.sell",
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UIDetailsBarView, Make<UILevelModel>(9998));
+             const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+             const int seedling = Gallery::OnTheMap(20101);
+             if (sprites && seedling >= 0) Notify(MSG_GAME_CHOOSESPRITE_POSSESS, sprites->GetSprite(seedling));
+             if (const auto bar = UIManager::GetInstance().GetPanelView<UIDetailsBarView>(UIDefine::UIDetailsBarView)) {
+               bar->OnFlexBtnClickFunc();
+             }
+           })
+      .seconds = 1.0f;
   gallery.Add(UIDefine::UITreasureBoxPreviewPopUpView, [] {
     const auto model = Make<UITreasureBoxPreviewPopUpModel>();
     model->articleId = 91101;

@@ -1,3 +1,4 @@
+#include "core/game_constants.h"
 #include "gallery/gallery.h"
 #include "hud/core/hud_model.h"
 #include "hud/core/hud_type.h"
@@ -64,9 +65,12 @@ void AddNewhomeSamples(Gallery& gallery) {
   });
   gallery.AddHUD(HUDType::SuperMine_CD_Heroic, [](HUDModel& model) { model.float_1 = 59.2f; });
   gallery.AddHUD(HUDType::Collecting, [](HUDModel& model) { model.progressArgs.progress = 0.4f; });
+  // The cottage's plot, whose worker spends 10 energy on it.
   gallery.AddHUD(HUDType::BuildingPanel_Heroic, [](HUDModel& model) {
     model.float_1 = 120;
     model.float_2 = 150;
+    model.int_1 = static_cast<int>(GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE);
+    model.int_2 = 10;
   });
   gallery.AddHUD(HUDType::BuildingMark_Heroic, [](HUDModel&) {});
   gallery.AddHUD(HUDType::BuildingCD_Heroic, [](HUDModel& model) {
@@ -103,6 +107,7 @@ void AddNewhomeSamples(Gallery& gallery) {
     model.progressArgs.totalNum = 2;
     model.int_1 = 3;
     model.int_2 = 60108;
+    model.int_3 = static_cast<int>(GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE);
   });
   gallery.AddHUD(HUDType::FellingCD_Heroic, [](HUDModel& model) {
     model.bool_1 = true;
