@@ -12,17 +12,21 @@
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/input/input.h"
+#include "platform/scene/node.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_item_data.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/data/bubble_sprite_data.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
 
@@ -285,6 +289,46 @@ TEST_F(MergeGestures, AWildcardTakesTheKindOfWhatItIsDroppedOnAndNothingElse) {
   game.Settle();
   EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kWildcard, 1)));
   EXPECT_EQ(game.TableIdAt({-1, -2}), kWildcard);
+}
+
+// On the upper half of an article's picture, to its right, on the screen: where a player who aims at the article may
+// let go, though the ground there is that of a cell behind it.
+Vec2 HeadOf(const NormalArticle& article) {
+  const Ref<platform::Node> node = article.Graphic()->GetSceneObject();
+  const Ref<platform::SpriteRenderer> picture = node->GetComponentInChildren<platform::SpriteRenderer>();
+  const Rect drawn = picture->Bounds();
+  const Vec3 point(drawn.Center().x + 0.3f * drawn.width, drawn.Max().y - 0.25f * drawn.height, 0);
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(point));
+}
+
+// A player lets go over the top of a like article's picture. Where a merge is to be had with it, it is had there;
+// where none is, the article is put down on the cell under the finger, as any drop is.
+TEST_F(MergeGestures, ADropOverTheTopOfALikeArticlesPictureMergesWithItWhereItCan) {
+  Put(kSeedling, {{0, 0}, {-1, 0}});
+  game.Put(kSeedling, {-3, 3});
+  Vec2 head = HeadOf(*game.ArticleAt({0, 0}));
+  Cell behind = MapTransfer::ConvertScreenToCell(head);
+  ASSERT_NE(behind, Cell(0, 0)) << "the top of the picture stands over another cell";
+  ASSERT_FALSE(game.ArticleAt(behind));
+  Census before = Census::Take();
+  game.DragToPoint({-3, 3}, head);
+  game.Settle();
+  EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kSeedling, -3), Pair(kSprig, 1)));
+  EXPECT_EQ(game.TableIdAt({0, 0}), kSprig) << "the merge is on the article that the player aimed at";
+
+  // Two alone make no merge: the dragged one goes where the finger is, and the one it was let go over stays.
+  game.Put(kSeedling, {2, -2});
+  game.Put(kSeedling, {-3, 3});
+  head = HeadOf(*game.ArticleAt({2, -2}));
+  behind = MapTransfer::ConvertScreenToCell(head);
+  ASSERT_FALSE(game.ArticleAt(behind));
+  before = Census::Take();
+  game.DragToPoint({-3, 3}, head);
+  game.Settle();
+  EXPECT_THAT(Census::Take().Since(before), testing::IsEmpty());
+  EXPECT_EQ(game.TableIdAt({2, -2}), kSeedling);
+  EXPECT_EQ(game.TableIdAt(behind), kSeedling);
+  ExpectEveryArticleOnItsCell();
 }
 
 // Two crates stand side by side; the third is dropped on the first, so that its four cells reach both.

@@ -1,7 +1,10 @@
 #include "map/input/choose_target_states.h"
 
+#include <cmath>
 #include <optional>
 
+#include "base/parse.h"
+#include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -10,10 +13,15 @@
 #include "map/camera/camera_controller.h"
 #include "map/input/choose_target.h"
 #include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
+#include "merge/pipeline/merge_system.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "sprites/article_sprite.h"
 #include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tutorial/tutorial.h"
 
@@ -37,6 +45,54 @@ std::optional<Cell> CustomerUnderMark(Vec2 screenPosition) {
     if (customer && customer->HasFunction(GameConstants::ARTICLE_FUNCTION_SPINE_ORDER)) return customer->Coordinate();
   }
   return std::nullopt;
+}
+
+// A level may let merges reach over articles that stand in the way, as the drag steps' searches know.
+bool LevelIgnoresOverlap() {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (!map) return false;
+  return TryParseInt(TableDatas::GetDataLevel(map->LevelId(), "CanIgnoreMergeOfOverlap")).value_or(0) == 1;
+}
+
+// The like article whose picture the player sees at a point of the world. A picture rises above its cell, over the
+// cells behind it, so those looked at stand on the cells in front of the point's own, up to two rows away; of those
+// whose picture, narrowed as the touch boxes are, holds the point, the frontmost. Drawn pictures are asked rather than
+// touch boxes, which a merge's preview turns off.
+Ptr<NormalArticle> LikePictureAt(const TreasureProxy& occupancy, const ArticleSprite& held, Cell ground, Vec2 point) {
+  constexpr float kTouchWidth = 0.8f;
+  Ptr<NormalArticle> front;
+  for (int dx = -2; dx <= 0; ++dx) {
+    for (int dy = -2; dy <= 0; ++dy) {
+      const Ptr<NormalArticle> article = occupancy.GetNormalArticle(ground + Cell(dx, dy));
+      if ((dx == 0 && dy == 0) || !article || article.Get() == &held || !article->Graphic()) continue;
+      const Ref<platform::Node> node = article->Graphic()->GetSceneObject();
+      const Ref<platform::SpriteRenderer> picture =
+          node ? node->GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
+      if (!picture) continue;
+      const Rect drawn = picture->Bounds();
+      const float halfWidth = drawn.width * kTouchWidth / 2;
+      if (std::abs(point.x - drawn.Center().x) > halfWidth || point.y < drawn.y || point.y > drawn.Max().y) continue;
+      if (!front || article->Position().y < front->Position().y) front = article;
+    }
+  }
+  const bool like = front && (front->TableID() == held.TableID() || (held.mergeWildcard && !front->mergeWildcard));
+  return like ? front : nullptr;
+}
+
+// A finger that the player sees on a like article may be over the ground of a cell behind it. Where a drop on the
+// finger's own cell would not merge and one on that article's cell would, the dragged article is aimed at that cell:
+// at the screen point of its middle. Otherwise at the finger.
+Vec2 AimOf(const BaseSprite& held, Vec2 screen, const CameraController& camera) {
+  const auto* dragged = dynamic_cast<const ArticleSprite*>(&held);
+  const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
+  if (!dragged || !occupancy) return screen;
+  const bool ignoreOverlap = LevelIgnoresOverlap();
+  const Vec3 world = MapTransfer::ConvertScreenToWorld(screen);
+  const Cell ground = MapTransfer::ConvertWorldToCell(world);
+  if (MergeSystem::WouldMerge(*occupancy, ground, held.SpriteID(), ignoreOverlap)) return screen;
+  const Ptr<NormalArticle> like = LikePictureAt(*occupancy, *dragged, ground, Vec2(world));
+  if (!like || !MergeSystem::WouldMerge(*occupancy, like->Coordinate(), held.SpriteID(), ignoreOverlap)) return screen;
+  return Vec2(camera.GetScreenPosition(like->Coordinate()));
 }
 
 }  // namespace
@@ -190,13 +246,14 @@ void PossessTargetState::OnGestureDrag(platform::Node* touched, Vec2 position, V
     return;
   }
 
-  const Vec3 world = strategy->OnDragDisplacement(held->TransformPos(), position);
+  const Vec2 aim = AimOf(*held, position, *cameraCrl);
+  const Vec3 world = strategy->OnDragDisplacement(held->TransformPos(), aim);
   const Cell cell = MapTransfer::ConvertWorldToCell(world);
-  if (strategy->UpdateDragPosition(held->TransformPos(), position, strategy->GetTargetSize(*held))) {
+  if (strategy->UpdateDragPosition(held->TransformPos(), aim, strategy->GetTargetSize(*held))) {
     _validCell = cell;
-    owner.onChooseDragMove(cell, world, position, held->SpriteID());
+    owner.onChooseDragMove(cell, world, aim, held->SpriteID());
   }
-  owner.onChoosePersistentDragMove(cell, MapTransfer::ConvertScreenToWorld(position), position, held->SpriteID());
+  owner.onChoosePersistentDragMove(cell, MapTransfer::ConvertScreenToWorld(aim), aim, held->SpriteID());
   _isDragValid = true;
   if (!InOperScene()) cameraCrl->OnGestureDrag(position, delta);
 }
@@ -205,7 +262,7 @@ void PossessTargetState::OnGestureDragEnd(platform::Node*, Vec2 position) {
   const Ptr<BaseSprite> held = Held();
   if (!held || !_isDragValid) return;
   const std::optional<Cell> customer = CustomerUnderMark(position);
-  const Cell under = customer ? *customer : MapTransfer::ConvertScreenToCell(position);
+  const Cell under = customer ? *customer : MapTransfer::ConvertScreenToCell(AimOf(*held, position, *cameraCrl));
   owner.onChooseDragEnd(under, customer ? *customer : _validCell, held->TransformPos(), held->SpriteID());
   _isDragValid = false;
   _attemptToRelease = true;
