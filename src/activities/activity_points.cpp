@@ -171,6 +171,32 @@ void OperationalActivities::OnHiddenRewardsCredited(int activityId, int first, i
   Save();
 }
 
+// The window that sends a running activity's reached stages waited in the queue when the game stopped: it opens again
+// at the next start, with what the record owes, as the points opened it, whether or not the activity greets the player
+// by itself. Its bubbles and the record that no longer owes them reach the disk together as it opens.
+void OperationalActivities::OfferStagesOwed(const std::set<int>& greeted) {
+  for (const auto& [id, bundle] : activityBundles) {
+    if (!bundle->ActivityData || !bundle->ActivityInfo || !stagesOwedAtLoad.contains(id)) continue;
+    stagesOwedAtLoad.erase(id);
+    if (bundle->ActivityState != ActivityState::START || greeted.contains(id)) continue;
+    const ActivityData& record = *bundle->ActivityData;
+    const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+    model->activityBundle = bundle;
+    model->toCache = true;
+    if (bundle->ActivityInfo->ActivityType == ActivityType::CASUAL && !record.stagesOwed.empty()) {
+      for (const int stage : record.stagesOwed) {
+        const TableRow row("table_activity_points", stage);
+        if (!row) continue;
+        model->rewards.push_back(Make<PointItem>());
+        model->rewards.back()->LoadCsv(row);
+      }
+      UIManager::GetInstance().Open(UIDefine::UIActivityCasualStartView, model);
+    } else if (bundle->ActivityInfo->ActivityType == ActivityType::ORDER && !record.tiersOwed.empty()) {
+      UIManager::GetInstance().Open(UIDefine::UIActivityOrderStartView, model);
+    }
+  }
+}
+
 // The popup lists consecutive tiers from its start index, so it is opened for the first run of consecutive positions
 // owed; any others wait for the next start.
 void OperationalActivities::OfferHiddenRewardsOwed() {

@@ -187,6 +187,7 @@ void OperationalActivities::ChangeUser() {
   currentBundle = nullptr;
   listHeard = false;
   hiddenOwedAtLoad.clear();
+  stagesOwedAtLoad.clear();
   closedOnTheOpenMap.Clear();
   activityBundles.Clear();
   activityBuff.Clear();
@@ -199,8 +200,10 @@ void OperationalActivities::ParseData() {
   // A bundle that a purchase reached before the list did.
   for (int id : data->vipToPay) data->GetPtr(id);
   hiddenOwedAtLoad.clear();
+  stagesOwedAtLoad.clear();
   for (const auto& [id, record] : data->activityDatas) {
     if (!record->hiddenOwed.empty()) hiddenOwedAtLoad.insert(id);
+    if (!record->stagesOwed.empty() || !record->tiersOwed.empty()) stagesOwedAtLoad.insert(id);
   }
 }
 
@@ -481,7 +484,8 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
     ApplyVip(bundle);
   }
 
-  OpenArrivalWindows();
+  const std::set<int> greeted = OpenArrivalWindows();
+  OfferStagesOwed(greeted);
   OfferHiddenRewardsOwed();
   autoPopup = true;
   listHeard = true;
@@ -489,8 +493,9 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
   return true;
 }
 
-void OperationalActivities::OpenArrivalWindows() {
-  if (autoPopup || activityBundles.Empty()) return;
+std::set<int> OperationalActivities::OpenArrivalWindows() {
+  std::set<int> opened;
+  if (autoPopup || activityBundles.Empty()) return opened;
   const int scope = static_cast<int>(GetCurScope());
   for (const auto& [id, bundle] : activityBundles) {
     const ActivityInfo& info = *bundle->ActivityInfo;
@@ -504,7 +509,9 @@ void OperationalActivities::OpenArrivalWindows() {
     model->activityBundle = bundle;
     model->toCache = true;
     UIManager::GetInstance().Open(*window, model);
+    opened.insert(id);
   }
+  return opened;
 }
 
 void OperationalActivities::UpdateTime(int activityId, int left) {

@@ -201,7 +201,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void StartToReward(int activityId);
   void RewardToClose(int activityId);
   void SendToBI(const ActivityBundle& bundle, BIPROGRESS progress);
-  void OpenArrivalWindows();
+  // The arrival windows of the activities marked to greet the player; the ids of those opened.
+  std::set<int> OpenArrivalWindows();
   // The buffs are those of the activities that run now, and of the console.
   void RecomputeBuffs();
   void DeleteClosed(const Ptr<ActivityInfo>& info);
@@ -215,6 +216,9 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void OnModeEntered(int state, int levelId);
   // Opens the point-reward popup, once, for the hidden rewards that a popup of an earlier run did not credit.
   void OfferHiddenRewardsOwed();
+  // Opens, once, the window that lands the stages which a window of an earlier run did not send, for each running
+  // activity whose arrival window (one of `greeted`) does not send them already.
+  void OfferStagesOwed(const std::set<int>& greeted);
   // Credits what the record still owes of the hidden rewards, as the popup would have, when the record goes.
   void CreditHiddenRewardsOwed(const ActivityInfo& info, ActivityData& record);
   void LevelChanged(int before, int now);
@@ -261,6 +265,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   // Activities whose records owed hidden rewards when they were loaded: a popup of an earlier run did not credit them.
   // Those owed in this run have their popup on the way already.
   std::set<int> hiddenOwedAtLoad;
+  // The same for the stages of the casual activity and of the mining orders whose bubbles were still to be sent.
+  std::set<int> stagesOwedAtLoad;
   // Activities that closed while the player was on a map that their close resets: the map plays on, saved as it is,
   // until the player has left it, and only then is it reset.
   OrderedMap<int, Ptr<ActivityInfo>> closedOnTheOpenMap;
