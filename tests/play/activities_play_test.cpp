@@ -44,6 +44,7 @@
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/arrival_windows.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
@@ -111,6 +112,14 @@ ActivityState StateOf(int id) {
 }
 
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// As a player meets an activity: its gate along the top, tapped once it shows, opens its window.
+void OpenByItsGate(MapGame& game, std::string_view gate, std::string_view window) {
+  game.WaitUntil("the gate", [&] { return GateShown(game, gate); });
+  game.Wait(1);
+  game.Tap(Format("UIActivityGateView/{0}/Btn", gate));
+  game.WaitUntil("its window", [&] { return Open(window); });
+}
 
 // Both activities show on their gates when the island loads; the clock walks them through their phases, and each
 // gate opens the window of its phase, each time it is tapped and only then.
@@ -241,7 +250,7 @@ TEST(ActivitiesInPlay, TheArticlesThatTheMiningOrdersAskForAreMarked) {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
   WriteOneActivity(folder, kOrder, 6, kHour, 2 * kHour);
   MapGame game({.dataFolder = folder, .offline = false});
-  game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
   game.Wait(1);
   game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
   const Ptr<ActivityBundle> bundle = GameServer::GetInstance().operationalActivities->Bundle(kOrder);
@@ -352,8 +361,10 @@ void HandIn(MapGame& game, int miner, int award, int awarded) {
 TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   constexpr int kFirstStagePrize = 20704;  // of drop 36011
+  // The orders' window greets the start here, so that the first order is handed in before the miners, who are
+  // customers too, have waited long enough for a dish: a tap on a miner waiting for one opens that order instead.
   InAnotherRun([&] {
-    MapGame game({.dataFolder = folder, .offline = false});
+    MapGame game({.files = {ArrivalWindows({kOrder})}, .dataFolder = folder, .offline = false});
     Opened opened;
     StagePrizes prizes;
     game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
@@ -378,7 +389,7 @@ TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) 
     game.Wait(130);  // saved
   });
   InAnotherRun([&] {
-    MapGame game({.dataFolder = folder, .offline = false});
+    MapGame game({.files = {ArrivalWindows({kOrder})}, .dataFolder = folder, .offline = false});
     Opened opened;
     StagePrizes prizes;
     game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
@@ -404,7 +415,7 @@ TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) 
 TEST(ActivitiesInPlay, AnOrdersExchangeWaitsOnlyForItsFirstTwoArticles) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   MapGame game({.dataFolder = folder, .offline = false});
-  game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
   CloseOrders(game);
   game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1; });
   for (const auto& [group, data] : OrderRecord().orderList) {
@@ -450,9 +461,11 @@ MapSetup AllFourScheduled(const std::filesystem::path& folder) {
   }
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
-  return {.files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}},
-          .dataFolder = folder,
-          .offline = false};
+  // The windows that the activities open by themselves are what this calendar is for.
+  return {
+      .files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}, ArrivalWindows()},
+      .dataFolder = folder,
+      .offline = false};
 }
 
 // The windows that greet an arrival, and the pass's.
@@ -607,6 +620,36 @@ TEST(ActivitiesInPlay, ARestartInTheMiddleOfTheActivitiesKeepsTheirPointsAndGree
   EXPECT_EQ(total.value(UIDefine::UIPassPreView, 0) + total.value(UIDefine::UIPassStartView, 0), 0);
 }
 
+// As the game ships, no activity greets a start with its windows: a returning player meets them on their gates. Over a
+// start while they are announced and one while they run, not one of their windows opens by itself, the gates show,
+// and a tap on a gate opens its window.
+TEST(ActivitiesInPlay, AsShippedNoActivityOpensItsWindowsByItselfAtAStart) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const auto shipped = [&] {
+    MapSetup setup = AllFourScheduled(folder);
+    std::erase_if(setup.files, [](const auto& file) { return file.first.find("arrival") != std::string::npos; });
+    return setup;
+  };
+  InAnotherRun([&] {
+    MapGame game(shipped());
+    Opened opened;
+    game.WaitUntil("the gates", [&] { return GateShown(game, "ActivityGate_Casual"); });
+    PutAwayPopups(game);
+    EXPECT_EQ(StateOf(kTidePools), ActivityState::PRE);
+    EXPECT_EQ(Counted(opened), (std::map<std::string, int>{})) << testing::PrintToString(opened.views);
+    game.Wait(5);
+  });
+  Playtest::StayClosed(folder, 1800 + kHour);
+  MapGame game(shipped());
+  Opened opened;
+  game.WaitUntil("the gates", [&] { return GateShown(game, "ActivityGate_Order"); });
+  PutAwayPopups(game);
+  ASSERT_EQ(StateOf(kCasual), ActivityState::START);
+  EXPECT_EQ(Counted(opened), (std::map<std::string, int>{})) << testing::PrintToString(opened.views);
+  game.Tap("UIActivityGateView/ActivityGate_Casual/Btn");
+  game.WaitUntil("the fair's window", [] { return Open(UIDefine::UIActivityCasualStartView); });
+}
+
 }  // namespace
 }  // namespace fern
 
@@ -688,7 +731,7 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   platform::Random::Seed(11);  // which merges score
   FairPrizes prizes;
   game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
-  game.WaitUntil("the fair's window greets its start", [] { return Open(UIDefine::UIActivityCasualStartView); });
+  OpenByItsGate(game, "ActivityGate_Casual", UIDefine::UIActivityCasualStartView);
   game.Wait(1);
   // It says where its tokens come from.
   const auto text = [&](std::string_view part) {

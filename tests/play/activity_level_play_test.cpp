@@ -69,6 +69,7 @@
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
+#include "tests/support/arrival_windows.h"
 #include "tests/support/console.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
@@ -184,7 +185,7 @@ void GoByChooser(Playtest& game, std::string_view worldMap, std::string_view car
 // Play on the start window that arrived in the popup queue goes to the activity's map; the queue's turn is ended by
 // that change of map, not by the window as it closes, so no other waiting popup opens on the way.
 TEST(ActivityLevel, PlayOnTheQueuedStartWindowLeavesTheQueueToTheChangeOfMap) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = ArrivalWindowsContent({3101})});
   game.Start();
   game.Wait(2);
   DismissTaskPopups(game);

@@ -34,6 +34,7 @@
 #include "services/stand_ins.h"
 #include "shop/messages.h"
 #include "tests/support/another_run.h"
+#include "tests/support/arrival_windows.h"
 #include "tests/support/daisy_dell.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -68,7 +69,13 @@ void WaitForHome(Playtest& game) {
   });
 }
 
-// The race's window greets a player while the race runs; its close button shuts it.
+// The race's own window greets each start of the game while it runs, as these tests have it (the standard content
+// leaves the race to its gate); its close button shuts it.
+std::filesystem::path Greeting() {
+  static const std::filesystem::path content = ArrivalWindowsContent({3501});
+  return content;
+}
+
 void CloseRaceWindow(Playtest& game) {
   game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
   game.Wait(1);
@@ -157,7 +164,7 @@ std::filesystem::path Scheduled() {
 // time to the web service, keeps the best time, opens the next level and, at three stars, gives the slot to the harder
 // level.
 TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
   game.Start();
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   EXPECT_TRUE(Race().LevelActivityLevelIsUnlocked(kBlossomLane));
@@ -193,7 +200,7 @@ TEST(LevelRaceInPlay, AWonRaceLevelPostsItsStarsAndTimeAndOpensTheNext) {
 // answers nothing. Back home after a three-star win, the window comes up again by itself, the stars fly once from the
 // slot that the harder level now holds, and the next level is open.
 TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsStars) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
   game.Start();
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   WaitForHome(game);
@@ -249,7 +256,7 @@ TEST(LevelRaceInPlay, TheStarTrackPaysEachReachedStageOnce) {
   const std::filesystem::path folder = Scheduled();
   const std::string track = "UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0";
   InAnotherRun([&] {
-    Playtest game({.dataFolder = folder});
+    Playtest game({.dataFolder = folder, .content = Greeting()});
     game.Start();
     game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
     WaitForHome(game);
@@ -279,7 +286,7 @@ TEST(LevelRaceInPlay, TheStarTrackPaysEachReachedStageOnce) {
     EXPECT_EQ(landed, 2) << "both on the map";
   });
 
-  Playtest game({.dataFolder = folder});
+  Playtest game({.dataFolder = folder, .content = Greeting()});
   game.Start();
   WaitForHome(game);
   CloseRaceWindow(game);
@@ -298,7 +305,7 @@ TEST(LevelRaceInPlay, AKillWhileTheStagesGoodsFlyLeavesThemOnTheMapAndTakenOnce)
   const std::filesystem::path folder = Scheduled();
   const std::string track = "UILevelActivityView/Panel/LevelRankView/Join/RewardParent/ItemLayout/Item0";
   KilledIn([&] {
-    Playtest game({.dataFolder = folder});
+    Playtest game({.dataFolder = folder, .content = Greeting()});
     game.Start();
     game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
     WaitForHome(game);
@@ -315,7 +322,7 @@ TEST(LevelRaceInPlay, AKillWhileTheStagesGoodsFlyLeavesThemOnTheMapAndTakenOnce)
     kill(getpid(), SIGKILL);
   });
 
-  Playtest game({.dataFolder = folder});
+  Playtest game({.dataFolder = folder, .content = Greeting()});
   const Ptr<Goods> goods = Make<Goods>();
   game.Start();
   WaitForHome(game);
@@ -337,7 +344,7 @@ TEST(LevelRaceInPlay, AKillWhileTheStagesGoodsFlyLeavesThemOnTheMapAndTakenOnce)
 TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
   const std::filesystem::path folder = Scheduled();
   InAnotherRun([&] {
-    Playtest game({.dataFolder = folder});
+    Playtest game({.dataFolder = folder, .content = Greeting()});
     game.Start();
     game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
     WaitForHome(game);
@@ -369,7 +376,7 @@ TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
     game.Wait(2);
   });
 
-  Playtest game({.dataFolder = folder});
+  Playtest game({.dataFolder = folder, .content = Greeting()});
   const Ptr<Goods> goods = Make<Goods>();
   game.Start();
   WaitForHome(game);
@@ -383,7 +390,7 @@ TEST(LevelRaceInPlay, TheRewardPhasePaysTheFinalPlaceOnce) {
 // A player who never won enough stars meets the ended race: its count-down is to the close of its prizes, not to an
 // end.
 TEST(LevelRaceInPlay, TheEndedRaceCountsDownToTheCloseOfItsPrizes) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
   game.Start();
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   WaitForHome(game);
@@ -416,7 +423,7 @@ TEST(LevelRaceInPlay, AnAcceptanceWhoseAnswerIsLostIsAskedAgainAfterARestart) {
   const std::filesystem::path sent = folder / "claim_sent";
   static constexpr char kAccept[] = "activityRankingStarNew/acceptReward";
   KilledIn([&] {
-    Playtest game({.dataFolder = folder});
+    Playtest game({.dataFolder = folder, .content = Greeting()});
     game.Start();
     game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
     WaitForHome(game);
@@ -448,7 +455,7 @@ TEST(LevelRaceInPlay, AnAcceptanceWhoseAnswerIsLostIsAskedAgainAfterARestart) {
   const std::string claim = Files::Read(sent).value_or("");
   EXPECT_FALSE(claim.empty()) << "sent under a claim";
 
-  Playtest game({.dataFolder = folder});
+  Playtest game({.dataFolder = folder, .content = Greeting()});
   game.Start();
   WaitForHome(game);
   game.WaitUntil("asked again", [] { return !services::StandIns::Current().Web().Received(kAccept).empty(); }, 20);
@@ -464,7 +471,7 @@ TEST(LevelRaceInPlay, AnAcceptanceWhoseAnswerIsLostIsAskedAgainAfterARestart) {
 // none, yet the race is settled once with the web service, and the popup does not come again. (The stages reached are
 // taken by the page itself in the reward phase, and land when the window closes.)
 TEST(LevelRaceInPlay, TheFinalRewardPopupAtPlaceZeroGivesNothingAndSettlesOnce) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
   game.Start();
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   WaitForHome(game);
@@ -514,7 +521,7 @@ TEST(LevelRaceInPlay, TheFinalRewardPopupAtPlaceZeroGivesNothingAndSettlesOnce) 
 // The race ends while the player is in one of its levels: the player is told that it is over and sent home, and the
 // level's save, which the race's end drops, is dropped only once the level has been left.
 TEST(LevelRaceInPlay, ARaceThatEndsWhileOneOfItsLevelsIsOpenSendsThePlayerHomeBeforeTheLevelIsReset) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
   game.Start();
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   WaitForHome(game);
@@ -550,7 +557,7 @@ TEST(LevelRaceInPlay, ARaceThatEndsWhileOneOfItsLevelsIsOpenSendsThePlayerHomeBe
 // Without the energy for a race level, its begin button opens the key shop; each tap on an offer pays its price once
 // and counts a purchase, and the offer's price follows the purchases.
 TEST(LevelRaceInPlay, TheKeyShopSellsKeysAtItsPriceOnceATap) {
-  Playtest game({.dataFolder = Scheduled()});
+  Playtest game({.dataFolder = Scheduled(), .content = Greeting()});
   game.Start();
   game.WaitUntil("the race runs", [] { return Race().ActivityIsStart(); });
   Player& player = *GameServer::GetInstance().player;
@@ -594,7 +601,7 @@ TEST(LevelRaceInPlay, AnEndedRaceSeenWithTooFewStarsStaysClosed) {
                                                             {"close", 6 * kHour}}});
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
-  Playtest game({.dataFolder = folder});
+  Playtest game({.dataFolder = folder, .content = Greeting()});
   game.Start();
   WaitForHome(game);
   CloseRaceWindow(game);

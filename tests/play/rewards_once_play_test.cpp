@@ -116,6 +116,7 @@
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
+#include "tests/support/arrival_windows.h"
 #include "tests/support/daisy_dell.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
@@ -1136,7 +1137,7 @@ void PutAwayTheQueue(MapGame& game) {
 RewardPath MiningOrderHandedIn(std::string name, int pointsBefore, std::function<void(MapGame&)> toFlight) {
   return {
       .name = name,
-      .setup = {.offline = false},
+      .setup = {.files = {ArrivalWindows()}, .offline = false},
       .prepare =
           [pointsBefore](MapGame& game) {
             PutOnTheCalendar(game, kMiningOrders, 6, 9998, 86400);
@@ -2599,6 +2600,7 @@ std::vector<RewardPath> Paths() {
   // with the mark that it was taken.
   paths.push_back({
       .name = "TheFinalPrizeOfTheLevelRace",
+      .setup = {.files = {ArrivalWindows({3501})}},
       .prepare =
           [](MapGame& game) {
             OperationalActivities& activities = RunningSinceAnHourAgo(3501, 350100);
