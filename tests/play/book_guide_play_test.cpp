@@ -33,20 +33,27 @@ Rect OnScreen(const platform::Node& node) {
   return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
-// The book opens with the second level, and its guide points at the book's button as the button appears in its column.
-// A new player taps the icon itself: the spotlight must stand on it, and the tap must reach the book.
+// The book opens with the second level, and the level's guide points at the book's button once the level-up's own
+// windows have been put away: they tell of the book first. A new player taps the icon itself: the spotlight must stand
+// on it, and the tap must reach the book.
 TEST(BookGuide, ItsSpotlightStandsOnTheBookButtonAndATapOnTheIconOpensTheBook) {
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
   InAnotherRun([&] {
     Playtest game(options);
     game.Start();
     IslandPlayer player(game);
+    bool levelUpShown = false;  // before the guide
     const auto bookGuide = [&] {
-      return Tutorial::GetInstance().InTutorial() && Tutorial::GetInstance().CurTriggerId() == "103" &&
+      return Tutorial::GetInstance().InTutorial() && Tutorial::GetInstance().CurTriggerId() == "102" &&
              Shows(game, kHole);
     };
-    while (!bookGuide() && player.Now() < 1200) player.Step();
+    while (!bookGuide() && player.Now() < 1200) {
+      levelUpShown = levelUpShown || IsOpen(UIDefine::UILevelUpView);
+      player.Step();
+    }
     ASSERT_TRUE(bookGuide()) << "the book's guide comes with the second level";
+    EXPECT_TRUE(levelUpShown) << "the level-up told of the new level before the guide";
+    EXPECT_FALSE(IsOpen(UIDefine::UILevelUpView));
     game.Wait(1);
     const Rect hole = OnScreen(*game.Find(kHole));
     const Rect button = OnScreen(*game.Find(kBookButton));

@@ -136,10 +136,10 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.guidedMerges, 1) << "the first merge guide";
   EXPECT_GE(player.guidePagesRead, 3);
   EXPECT_GE(player.findsHailed, 1) << "a tulip, the book's first hailed find";
-  // And her guides to the task column, when the second task comes, and to the first customer's order, when the first
-  // ingredient is found while the customer waits.
+  // And her guides to the second level and its book, to the task column, when the second task comes, and to the
+  // first customer's order, when the customer arrives.
   const TutorialProxy& guides = *GameServer::GetInstance().player->tutorialProxy;
-  for (const char* guide : {"101", "102", "103", "104", "367"}) {
+  for (const char* guide : {"101", "102", "104", "367"}) {
     EXPECT_EQ(guides.GetCompletionCount(guide), 1) << "guide " << guide << " followed to its end";
   }
   EXPECT_GE(player.checkInsMet, 1) << "the daily check-in, which opens on the island's first load";

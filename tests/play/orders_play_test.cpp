@@ -44,6 +44,7 @@ namespace fern {
 namespace {
 
 constexpr int kBear = 116002;
+constexpr int kFox = 116001;
 constexpr int kPorridge = 118001;
 constexpr int64_t kIslandGold = 1013;
 constexpr char kOrderView[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid";
@@ -380,74 +381,78 @@ void ExpectHintsWhole(Playtest& game) {
   }
 }
 
-// Hazel's order guide comes with the first ingredient found while a customer on the map waits: not for the bouquet
-// that waits before its customer has come, nor while the order screen is open. It turns the camera to the bear,
-// points at the orders' button, shows on the order screen what the dish needs and where it is cooked, and comes once.
-TEST(OrderGuide, ComesWithTheFirstIngredientFoundWhileACustomerWaitsAndLeadsToItsOrder) {
-  // On a 4:3 screen, where the order screen fills the width and a hint beside it has the least room.
-  platform::Screen::SetWindowSize(1024, 768);
-  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
-  game.Start();
-  game.Wait(2);
-  // With FERN_SHOTS set, the guide's pictures go to that folder.
-  const char* folder = std::getenv("FERN_SHOTS");
-  const auto shot = [&](const char* name) {
-    if (folder && *folder) game.Shot(std::filesystem::path(folder) / name);
-  };
-  IslandPlayer player(game);
-  for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
-  ASSERT_EQ(Completions("101"), 1) << "the first merge guide, played out";
-  game.Wait(31);
-  ASSERT_GT(Orders().GetAllOrder(OrderType::FLOWER).Count(), 0) << "a bouquet waits for a customer to come";
-  IngredientFound(FreeRowStart(2), 117101);
-  game.Wait(1);
-  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "no customer stands on the map yet";
+// Hazel's order guide comes as the first customer steps onto the island, before the player has met the order screen:
+// not for the bouquet that waits before its customer has come, nor for an ingredient found. It turns the camera to the
+// bear, points at the orders' button, shows on the order screen what the dish needs and where it is cooked, and comes
+// once, neither again at the next customer nor after a restart.
+TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
+  const std::filesystem::path data = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    // On a 4:3 screen, where the order screen fills the width and a hint beside it has the least room.
+    platform::Screen::SetWindowSize(1024, 768);
+    Playtest game(PlaytestOptions{.dataFolder = data, .guides = true});
+    game.Start();
+    game.Wait(2);
+    // With FERN_SHOTS set, the guide's pictures go to that folder.
+    const char* folder = std::getenv("FERN_SHOTS");
+    const auto shot = [&](const char* name) {
+      if (folder && *folder) game.Shot(std::filesystem::path(folder) / name);
+    };
+    IslandPlayer player(game);
+    for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+    ASSERT_EQ(Completions("101"), 1) << "the first merge guide, played out";
+    game.Wait(31);
+    ASSERT_GT(Orders().GetAllOrder(OrderType::FLOWER).Count(), 0) << "a bouquet waits for a customer to come";
+    IngredientFound(FreeRowStart(2), 117101);
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "no customer stands on the map yet";
 
-  const Cell bear = BearOrders(game);
-  IngredientFound(FreeRowStart(2), 117001);
-  game.Wait(1);
-  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "not over the open order screen";
-  game.Tap("UIOrderSystemView/Panel/Content/Close");
-  game.Wait(1.5f);
-  ASSERT_FALSE(IsOpen(UIDefine::UIOrderSystemView));
-
-  IngredientFound(bear + Cell(0, 2), 117001);
-  game.Wait(1);
-  const Tutorial& guide = Tutorial::GetInstance();
-  ASSERT_TRUE(guide.InTutorial());
-  EXPECT_EQ(guide.CurTriggerId(), "367");
-  const Ref<platform::Camera> camera = platform::Camera::Main();
-  const Vec3 seen = camera->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(bear));
-  EXPECT_NEAR(seen.x, platform::Screen::Width() / 2.0f, platform::Screen::Width() / 4.0f) << "the camera on the bear";
-  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
-  game.Tap("UITutorialView/ImageTextPanel/BG");
-  game.Wait(1);
-  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "the orders' button, pointed at";
-  shot("order-guide-button.png");
-  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
-  WaitForView(game, UIDefine::UIOrderSystemView);
-  game.Wait(1.5f);
-  EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/Needs")) << "the bear's porridge, opened during the guide";
-  for (int step = 0; step < 2; ++step) {
-    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "step " << step;
-    ExpectHintsWhole(game);
-    if (step == 0) shot("order-guide-needs.png");
-    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+    const Cell bear = FreeRowStart(1);
+    game.Put(kBear, bear);
+    game.WaitUntil("the order guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+    const Tutorial& guide = Tutorial::GetInstance();
+    EXPECT_EQ(guide.CurTriggerId(), "367");
     game.Wait(1.5f);
-  }
-  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
-  game.Tap("UITutorialView/ImageTextPanel/BG");
-  game.Wait(1);
-  EXPECT_FALSE(guide.InTutorial());
-  EXPECT_EQ(Completions("367"), 1);
-  EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
-  EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
+    EXPECT_NE(Porridge(), nullptr) << "the bear orders as it comes";
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Vec3 seen = camera->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(bear));
+    EXPECT_NEAR(seen.x, platform::Screen::Width() / 2.0f, platform::Screen::Width() / 4.0f) << "the camera on the bear";
+    ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
+    game.Tap("UITutorialView/ImageTextPanel/BG");
+    game.Wait(1);
+    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "the orders' button, pointed at";
+    shot("order-guide-button.png");
+    game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+    WaitForView(game, UIDefine::UIOrderSystemView);
+    game.Wait(1.5f);
+    EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/Needs")) << "the bear's porridge, opened during the guide";
+    for (int step = 0; step < 2; ++step) {
+      ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "step " << step;
+      ExpectHintsWhole(game);
+      if (step == 0) shot("order-guide-needs.png");
+      game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+      game.Wait(1.5f);
+    }
+    ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
+    game.Tap("UITutorialView/ImageTextPanel/BG");
+    game.Wait(1);
+    EXPECT_FALSE(guide.InTutorial());
+    EXPECT_EQ(Completions("367"), 1);
+    EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
+    EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
 
-  game.Tap("UIOrderSystemView/Panel/Content/Close");
-  game.Wait(1.5f);
-  IngredientFound(bear + Cell(0, 2), 117003);
-  game.Wait(1);
-  EXPECT_FALSE(guide.InTutorial()) << "once";
+    game.Tap("UIOrderSystemView/Panel/Content/Close");
+    game.Wait(1.5f);
+    IngredientFound(bear + Cell(0, 2), 117003);
+    game.Put(kFox, FreeRowStart(3));
+    game.Wait(3);
+    EXPECT_FALSE(guide.InTutorial()) << "once";
+    game.Wait(125);  // saved
+  });
+  Playtest game(PlaytestOptions{.dataFolder = data, .guides = true});
+  game.Start();
+  game.Wait(3);
+  EXPECT_NE(Tutorial::GetInstance().CurTriggerId(), "367") << "not again after a restart, with the bear on the map";
 }
 
 // Where the player sees a thing on the map, in screen points, and whether it lies inside the screen at all.
@@ -489,6 +494,7 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
     if (!player.TapBubble()) player.Pass(1);
   }
   ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+  EXPECT_EQ(Completions("367"), 1) << "the order guide came with the bear";
   const Ptr<OrderItemData> order = bearsOrder();
   ASSERT_TRUE(order) << "the bear has come with the level, and orders";
   const int dish = order->Id;
@@ -496,6 +502,11 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   ASSERT_EQ(bears.size(), 1u);
   const Cell bear = bears.front()->Coordinate();
 
+  // The guide left the player on the bear's order; a tap on the bear opens it as well.
+  if (IsOpen(UIDefine::UIOrderSystemView)) {
+    game.Tap("UIOrderSystemView/Panel/Content/Close");
+    game.Wait(1.5f);
+  }
   game.Tap(bear);
   WaitForView(game, UIDefine::UIOrderSystemView);
   const int diamonds = Diamonds();

@@ -592,7 +592,7 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
     }
     // Hazel's guides, to their ends: the first merge, the task column and the first customer's order.
     const TutorialProxy& guides = *GameServer::GetInstance().player->tutorialProxy;
-    for (const char* guide : {"101", "102", "103", "104", "367"}) {
+    for (const char* guide : {"101", "102", "104", "367"}) {
       EXPECT_EQ(guides.GetCompletionCount(guide), 1) << "guide " << guide << " followed to its end";
     }
     // And so was each screen that a button of the main screen opens; a button that the play does not know is named.
