@@ -36,12 +36,14 @@ GetCheckInListResultData Cycle(int type) {
   return list;
 }
 
-void OpenCheckIn(bool paidTab) {
+void OpenCheckIn(bool paidTab, bool todayTaken = false) {
   UIManager& views = UIManager::GetInstance();
   views.Open(UIDefine::UICheckInView);
   const Ptr<UICheckInView> view = views.GetPanelView<UICheckInView>(UIDefine::UICheckInView);
   UICheckInPresenter& presenter = view->Presenter();
-  presenter.OnFreeList(Cycle(0));
+  GetCheckInListResultData free = Cycle(0);
+  if (todayTaken) free.list[4].status = static_cast<int>(CheckInStatu::Received);
+  presenter.OnFreeList(free);
   presenter.OnPayList(Cycle(1));
   if (paidTab) presenter.OnBtnGoBuyClick();
 }
@@ -68,6 +70,8 @@ void OpenMail() {
 void AddCheckInMailSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UICheckInView, [] { OpenCheckIn(false); });
   gallery.Add("UICheckInView.golden", [] { OpenCheckIn(true); });
+  // Today's gift taken: the button says when the next one comes.
+  gallery.Add("UICheckInView.taken", [] { OpenCheckIn(false, true); });
   gallery.Add(UIDefine::UICheckInSelectRewardView, [] {
     const Ptr<CheckInSelectedModel> model = Make<CheckInSelectedModel>();
     model->dayNum = model->curDayNum = 5;

@@ -47,6 +47,12 @@ void OpenWindow(int score, bool vip, void (UIPassStartView::PassStart::*page)() 
 }  // namespace
 
 void AddPassSamples(Gallery& gallery) {
+  // The workers' stamina shop while a season runs without its golden track: the track's stamina to unlock, under the
+  // cards.
+  gallery.Add("UIWorkerPhysicalShopView.pass", [] {
+    Running(350, false);
+    UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
+  });
   // The gate on the new homeland's left, with its countdown and the arrow of a season not yet looked at.
   gallery.Add(UIDefine::UIPassGateView, [] {
     Running(350, false);
