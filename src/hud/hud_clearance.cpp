@@ -143,28 +143,44 @@ std::vector<Rect> HUDClearance::ScreenParts() {
     buttons.clear();
     if (const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main)) {
       for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) {
-        buttons.push_back({button.Get(), platform::Canvas::Of(button->GetNode())});
+        Listed listed{button.Get(), platform::Canvas::Of(button->GetNode()), {}};
+        for (const Ref<platform::Graphic>& graphic :
+             button->GetNode().GetComponentsInChildren<platform::Graphic>(true)) {
+          if (graphic->GetNode().GetComponent<platform::Button>()) continue;
+          listed.shows.push_back(graphic.Get());
+        }
+        buttons.push_back(std::move(listed));
       }
       // A panel that takes the taps on it, as the home level's, is as much in the way as a button.
       for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
         if (!graphic->CatchesHits() || graphic->GetNode().GetComponent<platform::Button>()) continue;
-        buttons.push_back({graphic.Get(), platform::Canvas::Of(graphic->GetNode())});
+        buttons.push_back({graphic.Get(), platform::Canvas::Of(graphic->GetNode()), {}});
       }
     }
   }
   const Vec2 screen = platform::Screen::Size();
   std::vector<Rect> rects;
-  for (const auto& [button, canvas] : buttons) {
+  for (const auto& [button, canvas, shows] : buttons) {
     if (!button || !button->IsActiveAndEnabled()) continue;
-    const platform::RectLayout* layout = platform::RectLayout::Of(button->GetNode());
-    if (!layout) continue;
-    const Rect local = layout->LocalRect();
     // The camera that the canvas is seen through, as LocalToScreen would find it.
     const Ref<platform::Camera> viewer = canvas ? canvas->GetCamera() : nullptr;
-    const Vec2 low = layout->LocalToScreen(local.Min(), viewer.Get());
-    const Vec2 high = layout->LocalToScreen(local.Max(), viewer.Get());
-    const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-    if (rect.width <= 0 || rect.height <= 0) continue;
+    const auto onScreenOf = [&viewer](const platform::Widget& part) -> std::optional<Rect> {
+      const platform::RectLayout* layout = platform::RectLayout::Of(part.GetNode());
+      if (!layout) return std::nullopt;
+      const Rect local = layout->LocalRect();
+      const Vec2 low = layout->LocalToScreen(local.Min(), viewer.Get());
+      const Vec2 high = layout->LocalToScreen(local.Max(), viewer.Get());
+      const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+      if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
+      return rect;
+    };
+    std::optional<Rect> found = onScreenOf(*button);
+    if (!found) continue;
+    Rect rect = *found;
+    for (const Ref<platform::Widget>& shown : shows) {
+      if (!shown || !shown->IsActiveAndEnabled()) continue;
+      if (const std::optional<Rect> part = onScreenOf(*shown)) rect = platform::Union(rect, *part);
+    }
     if (rect.width > screen.x * kLargestButton && rect.height > screen.y * kLargestButton) continue;
     rects.push_back(rect);
   }

@@ -73,6 +73,9 @@ class HUDClearance : public Object {
   struct Listed {
     Ref<platform::Widget> part;
     Ref<platform::Canvas> canvas;
+    // What a button shows inside it and past its edges, as a gate's name, timer and counter below it: in the way as
+    // much as the button is.
+    std::vector<Ref<platform::Widget>> shows;
   };
   // What a widget keeps clear of.
   enum class Role {

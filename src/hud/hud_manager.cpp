@@ -248,6 +248,7 @@ void HUDManager::CreateOrRefresh_FollowPlot(const Ptr<HUDModel>& model) {
   view->Init(go);
   view->Refresh(model);
   followPlotHUDs.Set(model->coord, view);
+  if (HUDKind::Of(model->hudType).keepClear) clearance->Track(view);
 }
 
 void HUDManager::CreateOrRefresh_FollowPuddle_Renovation(const Ptr<HUDModel_Renovation>& model, bool hideOtherHUD) {

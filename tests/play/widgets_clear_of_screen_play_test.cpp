@@ -10,6 +10,7 @@
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "hud/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "platform/draw/affine.h"
@@ -179,6 +180,36 @@ TEST(WidgetsClearOfTheScreen, APopupOverASpriteInSightShowsWholeAndClearOfTheScr
     platform::Screen::SetWindowSize(width, height);
     game.Wait(0.3f);
     look(*plot, HUDType::BuildingCD_Heroic, "the build timer");
+  }
+}
+
+// A button's name, timer and counter hang below it, as the Orders gate's name does: a customer's words that would rest
+// on them stand clear of them as of the button, at 4:3 and on the narrowest screen.
+TEST(WidgetsClearOfTheScreen, WordsOverASpriteStandClearOfWhatHangsBelowAButton) {
+  Playtest game;
+  game.Start();
+  const Ptr<NormalArticle> bale = game.Put(kStrawBale, kPlotCell).As<NormalArticle>();
+  game.Wait(1);
+  Notify(MSG_TIPS, bale->SpriteID(), true, std::string("Thank you! Now tap the dish."), 60.f);
+  game.Wait(1);
+  const Ptr<HUDBase> words =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bale->SpriteID(), HUDType::PureText);
+  ASSERT_TRUE(words && words->IsShowing());
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.3f);
+    const Ref<platform::Node> name = game.Find("UIHeroInstanceView/Panel/Content_RB/btn_Order/Text");
+    ASSERT_TRUE(name);
+    const Rect label = RectOf(*name);
+    const Rect button = RectOf(*game.Find("UIHeroInstanceView/Panel/Content_RB/btn_Order"));
+    ASSERT_LT(label.y, button.y) << "the name hangs below its button";  // the screen's y runs up
+    // The words' rest on the name, below the button.
+    Pan(OnScreen(*words)->Center(), Vec2(label.Center().x, label.y));
+    game.Frames(3);
+    const Rect shown = *OnScreen(*words);
+    EXPECT_FALSE(shown.Overlaps(label)) << width << "x" << height << ": the words " << shown.x << "," << shown.y << " "
+                                        << shown.width << "x" << shown.height << " on the name";
+    EXPECT_FALSE(shown.Overlaps(button)) << width << "x" << height;
   }
 }
 
