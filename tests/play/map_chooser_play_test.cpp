@@ -12,6 +12,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tests/support/views.h"
@@ -165,6 +166,45 @@ TEST(MapChooser, FiveMapsStandSideBySideWithoutASwipe) {
     const Rect bounds = platform::RectLayout::Of(*game.Find(std::string(kCards) + card))->WorldBounds();
     EXPECT_TRUE(sight.Contains(bounds.Min()) && sight.Contains(bounds.Max())) << card << " lies beyond the list's edge";
   }
+}
+
+// The chooser opens at the home maps each time: swiped to its far end and shut, it must not open there again, where
+// a tap meant for one card lands on another.
+TEST(MapChooser, ItOpensAtTheHomeMapsWhereverItWasLeft) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const auto fill = [] {
+    const Ref<UIEntranceView> chooser = UIManager::GetInstance().GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
+    chooser->RefreshActivityItems(
+        {Running(3402, 9102), Running(3403, 9103), Running(3404, 9104), Running(3701, GameConstants::HomeLandLevelID)},
+        UIEntranceView::CurrentLevelID());
+  };
+  const auto scroll = [&game] {
+    return game.Find("UIEntranceView/Panel/CardPanel/Scroll View/Viewport")->GetComponent<platform::ScrollView>();
+  };
+  OpenChooser(game);
+  fill();
+  game.Wait(0.5f);
+  scroll()->SetHorizontalPosition(1);
+  game.Wait(0.5f);
+  const Rect sight =
+      platform::RectLayout::Of(*game.Find("UIEntranceView/Panel/CardPanel/Scroll View/Viewport"))->WorldBounds();
+  const auto inSight = [&](const char* card) {
+    const Rect bounds = platform::RectLayout::Of(*game.Find(std::string(kCards) + card))->WorldBounds();
+    return sight.Contains(bounds.Min()) && sight.Contains(bounds.Max());
+  };
+  ASSERT_FALSE(inSight("FirstHomeCard")) << "seven cards should not all fit: the list has nothing to scroll";
+  UIManager::GetInstance().Close(UIDefine::UIEntranceView);
+  game.Wait(1.5f);
+  ASSERT_FALSE(IsOpen(UIDefine::UIEntranceView));
+  // The activities are there as the chooser opens, as they are in play.
+  game.Tap(kWorldMap);
+  fill();
+  WaitForView(game, UIDefine::UIEntranceView);
+  game.Wait(0.5f);
+  EXPECT_NEAR(scroll()->HorizontalPosition(), 0, 0.01f);
+  EXPECT_TRUE(inSight("FirstHomeCard")) << "the new homeland's card is scrolled out of sight";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/states/game_control.h"
 #include "map/map_transfer.h"
 #include "outpost/views/entrance_item.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -43,7 +44,17 @@ void UIEntranceView::OnLoaded() {
 
 void UIEntranceView::RefreshLocalization() { SetLocalized("Panel/TitlePanel/text_Title", "地图卡片文字key09"); }
 
-void UIEntranceView::OnOpen(const Ptr<IUIModel>&) { m_presenter->RequestData(); }
+// Each opening starts at the home maps: a list left where it was last swiped puts another map under the player's
+// finger.
+void UIEntranceView::OnOpen(const Ptr<IUIModel>&) {
+  m_presenter->RequestData();
+  if (const Ref<Node> list = TryChild("Panel/CardPanel/Scroll View/Viewport")) {
+    if (const Ref<platform::ScrollView> scroll = list->GetComponent<platform::ScrollView>()) {
+      scroll->StopMovement();
+      scroll->SetHorizontalPosition(0);
+    }
+  }
+}
 
 void UIEntranceView::OnHide() {
   for (const Ptr<EntranceItem>& item : m_objActivityItems) item->Release();
