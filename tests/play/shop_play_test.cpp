@@ -116,6 +116,32 @@ TEST(ShopInPlay, ANewPlayerBuysADiamondPackInThePretendSheet) {
   EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80);
 }
 
+// The diamonds row stays where the player left it through two purchases of its first pack: the 80 diamonds card is
+// still on the shelf and still in view, at the row's left end.
+TEST(ShopInPlay, TheFirstDiamondPackStaysInViewThroughTwoPurchases) {
+  Playtest game;
+  game.Start();
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+  OpenShop(game);
+  ChoosePage(game, 1);
+  const Ref<platform::Node> content = game.Find(kPages + "TabScrollPanel_1/Content");
+  const Ref<platform::Node> card = game.Find(kPages + "TabScrollPanel_1/Content/101");
+  const float left = content->LocalPosition().x;
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    game.Tap(BuyButton(1, 101));
+    game.Wait(1);
+    ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView)) << "purchase " << purchase;
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+    game.Wait(1);
+    game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(3);
+    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80 * purchase);
+    EXPECT_TRUE(card->ActiveInHierarchy()) << "purchase " << purchase;
+    EXPECT_NEAR(content->LocalPosition().x, left, 1.0f) << "purchase " << purchase;
+    EXPECT_TRUE(card->GetComponent<CheckTargetIsInContainer>()->IsContains()) << "purchase " << purchase;
+  }
+}
+
 // Gold bought with diamonds flies into one shop bubble, which lands on the island as one item bubble when the shop
 // closes, and is still there after a restart.
 TEST(ShopInPlay, GoldBoughtWithDiamondsLandsAsOneBubbleThatOutlivesARestart) {
