@@ -201,6 +201,13 @@ void HUDClearance::KeepSignsOff(BaseSprite& sprite) {
   if (std::ranges::find(signsKeepOff, ref) == signsKeepOff.end()) signsKeepOff.push_back(ref);
 }
 
+void HUDClearance::KeepOff(int over, BaseSprite& sprite) {
+  const Ref<BaseSprite> ref(&sprite);
+  const bool listed =
+      std::ranges::any_of(keptOff, [&](const KeptOff& each) { return each.over == over && each.sprite == ref; });
+  if (!listed) keptOff.push_back({over, ref});
+}
+
 void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
   if (!widget) return;
   const Ref<HUDBase> ref(widget.Get());
@@ -211,6 +218,7 @@ void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
 void HUDClearance::Release() {
   widgets.clear();
   signsKeepOff.clear();
+  keptOff.clear();
   moved.clear();
   buttons.clear();
   buttonsListedAt = -1;
@@ -220,6 +228,7 @@ void HUDClearance::Update() {
   std::erase_if(widgets, [](const Tracked& each) { return !each.widget || !each.widget->HudObject(); });
   std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
   std::erase_if(signsKeepOff, [](const Ref<BaseSprite>& sprite) { return !sprite || sprite->MonitorDead(); });
+  std::erase_if(keptOff, [](const KeptOff& each) { return !each.sprite || each.sprite->MonitorDead(); });
   if (widgets.empty()) return;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return;
@@ -229,22 +238,36 @@ void HUDClearance::Update() {
     const Vec3 high = camera->WorldToScreenPoint(Vec3(world.Max(), 0));
     return Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
   };
-  // Where the sprites that the signs keep off are drawn on the screen, found once a frame if a sign is placed.
-  std::optional<std::vector<Rect>> keptOff;
-  const auto spritesKeptOff = [&]() -> const std::vector<Rect>& {
-    if (keptOff) return *keptOff;
-    keptOff.emplace();
-    for (const Ref<BaseSprite>& sprite : signsKeepOff) {
-      const Ptr<SpriteGraphic>& graphic = sprite->Graphic();
-      const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
-      if (!drawn || !drawn->ActiveInHierarchy()) continue;
-      std::optional<Rect> bounds;
-      for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-        bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
-      }
-      if (bounds) keptOff->push_back(seen(*bounds));
+  // Where a sprite is drawn on the screen, if it shows.
+  const auto drawnOf = [&seen](const BaseSprite& sprite) -> std::optional<Rect> {
+    const Ptr<SpriteGraphic>& graphic = sprite.Graphic();
+    const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
+    if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
+    std::optional<Rect> bounds;
+    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
     }
-    return *keptOff;
+    if (!bounds) return std::nullopt;
+    return seen(*bounds);
+  };
+  // Where the sprites that the signs keep off are drawn on the screen, found once a frame if a sign is placed.
+  std::optional<std::vector<Rect>> signsKeptOff;
+  const auto spritesKeptOff = [&]() -> const std::vector<Rect>& {
+    if (signsKeptOff) return *signsKeptOff;
+    signsKeptOff.emplace();
+    for (const Ref<BaseSprite>& sprite : signsKeepOff) {
+      if (const std::optional<Rect> drawn = drawnOf(*sprite)) signsKeptOff->push_back(*drawn);
+    }
+    return *signsKeptOff;
+  };
+  // Where the sprites named for the sprite `over` are drawn on the screen.
+  const auto keptOffOver = [&](int over) {
+    std::vector<Rect> rects;
+    for (const KeptOff& each : keptOff) {
+      if (each.over != over) continue;
+      if (const std::optional<Rect> drawn = drawnOf(*each.sprite)) rects.push_back(*drawn);
+    }
+    return rects;
   };
   std::optional<std::vector<Rect>> onScreen;
   std::vector<Rect> popups;  // where the popups and signs placed so far stand
@@ -292,12 +315,18 @@ void HUDClearance::Update() {
     std::vector<Rect> keepFrom;
     const bool clearOfPopups = role != Role::Mark && !popups.empty();
     const bool sign = reach == Reach::PartInView && !spritesKeptOff().empty();
-    if (clearOfPopups || sign) {
+    const std::vector<Rect> overSprite =
+        role == Role::Popup && reach == Reach::MiddleInView && widget->spriteId >= 0 && !keptOff.empty()
+            ? keptOffOver(widget->spriteId)
+            : std::vector<Rect>();
+    const bool buttonsOnly = !clearOfPopups && !sign && overSprite.empty();
+    if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
       if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
+      keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
     }
-    const std::span<const Rect> obstacles = clearOfPopups || sign ? std::span<const Rect>(keepFrom) : *onScreen;
+    const std::span<const Rect> obstacles = buttonsOnly ? *onScreen : std::span<const Rect>(keepFrom);
     Vec2 shift(0);
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, spriteInSight ? Reach::Whole : reach);

@@ -21,7 +21,8 @@ class HUDBase;
 // map clear of them all. A timer under its sprite moves out from under the screen in the same way while its sprite is
 // in sight. While its sprite is in sight, what stands over it shows whole, however far past the screen's edge it would
 // rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the screen.
-// A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a customer.
+// A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a customer, and what
+// stands over a sprite clear of the sprites named for it, as a customer's words of the dish it has just been served.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.
@@ -38,6 +39,9 @@ class HUDClearance : public Object {
   void TrackSign(const Ptr<HUDBase>& sign);
   // A sprite that the plots' signs stand clear of, as they do of the buttons, for as long as it lives.
   void KeepSignsOff(BaseSprite& sprite);
+  // A sprite that the popups over the sprite `over` stand clear of, as of a button, for as long as both live. A mark
+  // over it stays where it is, for the player to drop things on.
+  void KeepOff(int over, BaseSprite& sprite);
   void Update();
   void Release();
 
@@ -95,6 +99,11 @@ class HUDClearance : public Object {
   std::vector<Tracked> widgets;
   std::vector<Moved> moved;
   std::vector<Ref<BaseSprite>> signsKeepOff;
+  struct KeptOff {
+    int over = -1;
+    Ref<BaseSprite> sprite;
+  };
+  std::vector<KeptOff> keptOff;
 };
 
 }  // namespace fern

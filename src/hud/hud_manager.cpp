@@ -87,6 +87,7 @@ void HUDManager::Update() {
 void HUDManager::KeepSignInView(const Ptr<HUDBase>& sign) { clearance->TrackSign(sign); }
 
 void HUDManager::KeepSignsOff(BaseSprite& sprite) { clearance->KeepSignsOff(sprite); }
+void HUDManager::KeepOff(int over, BaseSprite& sprite) { clearance->KeepOff(over, sprite); }
 
 std::vector<Rect> HUDManager::ScreenParts() { return clearance->ScreenParts(); }
 

@@ -23,18 +23,23 @@
 #include "newhome/orders/spine_order_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
+#include "tests/support/widgets_on_map.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
@@ -243,6 +248,69 @@ TEST(OrdersPlay, AServedCustomerThanksAndAsksForItsNextOrderInWords) {
   game.WaitUntil("the words are over", [&] { return WordsOver(bear).empty(); }, 15);
   game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 2);
   EXPECT_EQ(Porridge()->State, OrderState::WAITING);
+}
+
+// Where a sprite is drawn on the screen.
+std::optional<Rect> DrawnOnScreen(const BaseSprite& sprite) {
+  const Ref<platform::Node> drawn = sprite.Graphic() ? sprite.Graphic()->GetSceneObject() : nullptr;
+  if (!drawn) return std::nullopt;
+  std::optional<Rect> bounds;
+  for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  if (!bounds) return std::nullopt;
+  const platform::Camera& camera = *platform::Camera::Main();
+  const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// The served bear says to tap the dish, which lies beside it: wherever the dish lies, even on the cell under the
+// words, the words stand clear of it and whole on the screen, so that neither hides the other.
+TEST(OrdersPlay, TheThanksStandClearOfTheServedDish) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  const Cell bear = BearOrders(game);
+  CookBuyingTheIngredients(game);
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.Wait(32);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+  game.Tap(bear);
+  game.Wait(0.8f);
+  std::optional<Cell> dishCell;
+  for (int dx = -3; dx <= 3 && !dishCell; ++dx) {
+    for (int dy = -3; dy <= 3 && !dishCell; ++dy) {
+      if (TableIdAt(bear + Cell(dx, dy)) == kPorridge) dishCell = bear + Cell(dx, dy);
+    }
+  }
+  ASSERT_TRUE(dishCell) << "the dish lies beside the bear";
+  const Ptr<HUDBase> words =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(bear)->SpriteID(), HUDType::PureText);
+  ASSERT_TRUE(words);
+  ASSERT_EQ(WordsOver(bear), "Thank you! Now tap the dish.");
+  const auto clear = [&](const char* where) {
+    const std::optional<Rect> said = OnScreen(*words);
+    const std::optional<Rect> dish = DrawnOnScreen(*ArticleAt(*dishCell));
+    ASSERT_TRUE(said && dish);
+    EXPECT_FALSE(said->Overlaps(*dish)) << "the words and the dish " << where << " hide each other";
+    const Vec2 screen = platform::Screen::Size();
+    EXPECT_TRUE(said->x >= 0 && said->y >= 0 && said->Max().x <= screen.x && said->Max().y <= screen.y);
+  };
+  clear("where it landed");
+  // The dish is moved onto the cell under the middle of the words.
+  const Cell under = MapTransfer::ConvertScreenToCell(OnScreen(*words)->Center());
+  ASSERT_NE(under, bear);
+  ASSERT_EQ(TableIdAt(under), 0) << "the cell under the words is free";
+  game.Drag(*dishCell, under);
+  game.Wait(0.3f);
+  ASSERT_EQ(TableIdAt(under), kPorridge);
+  dishCell = under;
+  ASSERT_EQ(WordsOver(bear), "Thank you! Now tap the dish.");
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "thanks_beside_the_dish.png");
+  }
+  clear("under them");
 }
 
 // Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.

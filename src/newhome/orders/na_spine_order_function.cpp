@@ -25,6 +25,7 @@
 #include "platform/app/clock.h"
 #include "platform/scene/node.h"
 #include "sprites/animation/animation_helper.h"
+#include "sprites/messages.h"
 #include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
 #include "ui/motion/pop_out_and_close.h"
@@ -75,6 +76,7 @@ void NASpineOrderFunction::Init(ISprite& sprite) {
            TagType(*_normalArticle) == kFlowerTag);
   }
   subscriptions.Add(MSG_ORDER_STATE, {this, &NASpineOrderFunction::OrderStateEvent});
+  subscriptions.Add(MSG_SPRITE_ADDED, {this, &NASpineOrderFunction::OnSpriteAdded});
   // A customer stands where the player taps it: the plots' signs stand beside it rather than over it.
   HUDManager::GetInstance().KeepSignsOff(*_normalArticle);
 }
@@ -97,6 +99,7 @@ void NASpineOrderFunction::OrderStateEvent(int instanceId, int orderId, OrderSta
       _normalArticle->DoAnimation(ECharacterAnimations::Cheer);
       // Beyond the cheer: words, so that the moment is not missed behind the closing order screen.
       _servedDish = orderId;
+      if (const OrderInfo* info = OrderConfig::GetOrderInfo(orderId)) _dishToLand = info->CookGoods.Id;
       _nextWords.clear();
       _markAgain = 0;
       Say(Localize("顾客订单完成感谢文字"));
@@ -164,6 +167,15 @@ void NASpineOrderFunction::OnWordsTick(int) {
     return;
   }
   Scheduler::GetInstance().Unschedule(std::exchange(_wordsTimer, -1));
+}
+
+// The served dish lands beside the customer, whose words say to tap it: the words stand clear of it.
+void NASpineOrderFunction::OnSpriteAdded(int spriteId, int tableId) {
+  if (!_normalArticle || _dishToLand == 0 || tableId != _dishToLand) return;
+  const Ptr<NormalArticle> dish = ArticleOf(spriteId);
+  if (!dish) return;
+  _dishToLand = 0;
+  HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
 }
 
 void NASpineOrderFunction::HudCallback() {

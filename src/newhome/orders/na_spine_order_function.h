@@ -17,7 +17,8 @@ class NormalArticle;
 // in the mark above it, cheers when the order is served, and turns a tap on the mark into a request for its order. A
 // served dish dragged onto a customer is taken, and pays just as a tap on the dish does. A served customer thanks the
 // player and says where the pay is; its next order, when it comes, it asks for in words, so that a dish ordered again
-// reads as a new order and not as the old one still waiting.
+// reads as a new order and not as the old one still waiting. What stands over the customer keeps clear of the dish
+// it was served, which the player is to tap.
 class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
  public:
   void Init(ISprite& sprite) override;
@@ -37,11 +38,14 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   bool WordsStand() const;
   void WatchTheWords();
   void OnWordsTick(int);
+  void OnSpriteAdded(int spriteId, int tableId);
 
   NormalArticle* _normalArticle = nullptr;
   Subscriptions subscriptions;
   // The dish of the order last served here while the map is open, until the next order comes; 0 for none.
   int _servedDish = 0;
+  // The dish of the order just served, until it lands on the map: the words over the customer keep clear of it.
+  int _dishToLand = 0;
   // What the customer says once the words over it are gone: the next order, and then that order's mark again.
   std::string _nextWords;
   int _markAgain = 0;
