@@ -16,10 +16,12 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "services/mail_stand_in.h"
 #include "services/stand_ins.h"
@@ -58,6 +60,19 @@ void CloseGifts(MapGame& game) {
   game.Wait(0.5f);
 }
 
+// Where an interface part stands on the screen.
+Rect ScreenRect(const platform::Node& node) {
+  const platform::RectLayout* layout = platform::RectLayout::Of(node);
+  if (!layout) throw Error(Format("{0} has no rectangle", node.Name()));
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec3 corner : layout->WorldCorners()) {
+    const Vec2 point(UIManager::GetInstance().UICamera()->WorldToScreenPoint(corner));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::FromCorners(low, high);
+}
+
 int Coins(int64_t kind) { return GameServer::GetInstance().player->coin->CoinValue(kind); }
 
 void OpenMail(MapGame& game) {
@@ -91,6 +106,20 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   EXPECT_FALSE(Shown(game, "UIMailView/btn_Receive"));
 
   CloseGifts(game);
+  // The gift box gathers in its bubble over the mailbox until the mailbox closes, on none of its buttons or words.
+  const Ref<platform::Node> gathering = game.Find("UIShopBubbleView/Bubble/Icon");
+  ASSERT_TRUE(gathering && gathering->ActiveInHierarchy());
+  const Rect gathered = ScreenRect(*gathering);
+  for (const char* part : {"btn_Close", "btn_TakeItAll", "btn_Delete", "ItemScrollView", "MailTitlePanel/text_Title",
+                           "MailAddresserNamePanel", "MailDescPanel", "img_TitleBg"}) {
+    const Ref<platform::Node> node = game.Find(std::string("UIMailView/") + part);
+    ASSERT_TRUE(node) << part;
+    const Rect there = ScreenRect(*node);
+    EXPECT_FALSE(gathered.Overlaps(there))
+        << "clear of " << part
+        << Format(": the bubble at {0},{1} {2}x{3}, it at {4},{5} {6}x{7}", gathered.x, gathered.y, gathered.width,
+                  gathered.height, there.x, there.y, there.width, there.height);
+  }
   // The letter, read and emptied, lies open: no red seal that reads as a dot still waiting.
   EXPECT_FALSE(Shown(game, "UIMailView/Item/img_RedPoint"));
   ASSERT_TRUE(Shown(game, "UIMailView/Item/Icon/img_2"));

@@ -174,8 +174,22 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
     const Rect gathered = ScreenRect(*gathering);
     const Rect window = ScreenRect(*game.Find("UIPassStartView/CommonPanel"));
     EXPECT_TRUE(window.Contains(gathered.Min()) && window.Contains(gathered.Max())) << "inside the window";
-    EXPECT_FALSE(gathered.Overlaps(ScreenRect(*game.Find("UIPassStartView/RewardPanel/Scroll View"))))
-        << "clear of the track";
+    // Nor on anything of any page that the player reads or taps while it waits: the grand prize, the tasks, the
+    // benefits and the header's tabs, counters and buttons.
+    for (const char* part :
+         {"RewardPanel/Scroll View", "DisplayPanel", "TaskPanel/CodeControl/Scroll View",
+          "TaskPanel/CodeControl/Scroll View1", "TaskPanel/CodeControl/WeekTitle", "FarePanel/CodeControl/Content",
+          "FarePanel/CodeControl/Text", "RewardBtn", "TaskBtn", "FareBtn", "CodeControl/Level",
+          "CodeControl/TotalPoint", "CodeControl/BuyLevel", "CodeControl/TimeBg", "CodeControl/GetVip/Desc",
+          "CodeControl/GetVip/Get", "CodeControl/Close", "Content/Curtain"}) {
+      const Ref<platform::Node> node = game.Find(std::string("UIPassStartView/") + part);
+      ASSERT_TRUE(node) << part;
+      const Rect there = ScreenRect(*node);
+      EXPECT_FALSE(gathered.Overlaps(there))
+          << "clear of " << part
+          << Format(": the bubble at {0},{1} {2}x{3}, it at {4},{5} {6}x{7}", gathered.x, gathered.y, gathered.width,
+                    gathered.height, there.x, there.y, there.width, there.height);
+    }
     ClosePassWindow(game);
     game.Wait(3);
     EXPECT_GT(game.CountOf(kShopBubble), bubbles);
