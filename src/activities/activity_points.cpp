@@ -20,6 +20,8 @@
 #include "ranking/score_rank_storage_proxy.h"
 #include "shop/grant_save.h"
 #include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
+#include "shop/shop_in_bubble_data.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -130,12 +132,19 @@ void OperationalActivities::OnStagesSent(const Ptr<ActivityBundle>& bundle) {
   Save();
 }
 
-// A quit before the start window had opened leaves its stages owed; once the activity has left its running phase that
-// window opens no more, so they drop, each in its bubble, as the better track bought before its activity was open
-// does. Drops land only on a map: without one they wait for the next list.
+// A quit before the start window or the orders' window had opened leaves their stages owed; once the activity has left
+// its running phase those windows open no more, so the casual stages drop, each in its bubble, as the better track
+// bought before its activity was open does, and the orders' stages go to the shop bubble as their window sends them.
+// Drops land only on a map: without one they wait for the next list.
 bool OperationalActivities::LandStagesOwed(fern::ActivityData& record) {
-  if (record.stagesOwed.empty()) return true;
+  if (record.stagesOwed.empty() && record.tiersOwed.empty()) return true;
   if (!GameServer::GetInstance().mapProxy) return false;
+  Ptr<ShopInBubbleData> bubbles;
+  if (!record.tiersOwed.empty()) {
+    Notify(MSG_SHOP_BUBBLE_DATA,
+           Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> kept) { bubbles = kept; }));
+    if (!bubbles) return false;
+  }
   for (const int id : record.stagesOwed) {
     const TableRow row("table_activity_points", id);
     if (!row) continue;
@@ -143,18 +152,29 @@ bool OperationalActivities::LandStagesOwed(fern::ActivityData& record) {
     reward->LoadCsv(row);
     DropReward(*reward, Cell(0));
   }
+  for (const int drop : record.tiersOwed) {
+    ShopBubbleData bubble;
+    bubble.uIShopBubbleType = UIShopBubbleType::DROP;
+    bubble.id = drop;
+    bubble.itemType = -1;
+    bubble.count = 1;
+    bubble.toLevelId = -1;
+    Notify(MSG_SHOP_BUBBLE_WITH_DATA, bubble);
+  }
   record.stagesOwed.clear();
+  record.tiersOwed.clear();
   Save();
-  // The goods wait in the map's save or the mailbox, and the record no longer owes them: both reach the disk at once.
+  // The goods wait in the map's save (its bubbles) or the mailbox, and the record no longer owes them: both reach the
+  // disk at once.
   SaveTablesNow({STORAGE_TABLE_OPERATIONALACTIVITIES, STORAGE_TABLE_MAIL}, true);
   return true;
 }
 
 void OperationalActivities::LandStagesOwedPastTheirPhase() {
   for (const Ptr<fern::ActivityData>& record : data->activityDatas.Values()) {
-    if (record->stagesOwed.empty()) continue;
+    if (record->stagesOwed.empty() && record->tiersOwed.empty()) continue;
     const Ptr<ActivityBundle> bundle = Bundle(record->activityId);
-    if (bundle && bundle->ActivityState == ActivityState::START) continue;  // its start window sends them
+    if (bundle && bundle->ActivityState == ActivityState::START) continue;  // its window sends them
     LandStagesOwed(*record);
   }
 }

@@ -233,8 +233,8 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void AddCasualScore(const Ptr<ActivityBundle>& bundle, int score, bool bothMessages, Vec3 screen);
   void SendScoreBI(const fern::ActivityData& data, int added);
   void DropReward(const PointItem& reward, Cell from);
-  // Sends the stages that the record owes without the start window, which opens only while the activity runs. False
-  // when no map is open for them to land on.
+  // Sends the stages that the record owes (the casual activity's and the mining orders') without their windows, which
+  // open only while the activity runs. False when no map is open for them to land on.
   bool LandStagesOwed(fern::ActivityData& record);
   // The same for every record that owes stages of an activity no longer running.
   void LandStagesOwedPastTheirPhase();

@@ -694,13 +694,14 @@ constexpr int kBerryCluster = 50602;
 constexpr int kBee = 50701;
 
 // The activity on the web service's calendar, running from an hour ago until its reward phase begins `running` seconds
-// after its start, and fetched as the game fetches it.
-OperationalActivities& PutOnTheCalendar(MapGame& game, int actId, int type, int levelId, int running) {
+// after its start, closing `close` seconds after its start, and fetched as the game fetches it.
+OperationalActivities& PutOnTheCalendar(MapGame& game, int actId, int type, int levelId, int running,
+                                        int close = 90000) {
   const int64_t now = platform::Clock::UnixSeconds();
   const nlohmann::json activity = {{"act_id", actId},     {"type", type},         {"line_id", actId * 100},
                                    {"level_id", levelId}, {"anchor", now - 3600}, {"period", 7 * 86400},
                                    {"preview", 0},        {"start", 0},           {"reward", running},
-                                   {"close", 90000}};
+                                   {"close", close}};
   platform::Files::Write(services::StandIns::Current().Folder() / "activities.json",
                          nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
   OperationalActivities& activities = *GameServer::GetInstance().operationalActivities;
@@ -1181,6 +1182,67 @@ RewardPath MiningOrderHandedIn(std::string name, int pointsBefore, std::function
       .overAKill = true,
       .strictOverAKill = true,
   };
+}
+
+// The same order handed in while the orders have two minutes left to run and three to their close, the game stopped
+// as the points come, before the stage's window has sent its prize, and started again an hour later, when the orders
+// have closed and their record goes: the stage's prize comes to the shop bubble by itself, once. The miner's award
+// stays on the island; what the miners and their order goods were is gone with the orders.
+RewardPath MiningStageOwedWhenTheOrdersHaveClosed() {
+  RewardPath path =
+      MiningOrderHandedIn("TheMiningOrdersStageOwedWhenTheGameComesBackAfterTheirClose", 0, [](MapGame& game) {
+        game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 10; }, 10);
+        if (MiningRecord().tiersOwed.empty()) throw Error("the stage's window did not wait");
+      });
+  path.prepare = [](MapGame& game) {
+    PutOnTheCalendar(game, kMiningOrders, 6, 9998, 3720, 3780);
+    MiningRecord().activityScore = 0;
+    game.WaitUntil("the orders' window", [] { return Open(kOrders); });
+    game.Wait(1);
+    game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+    game.WaitUntil("the miner", [&] { return game.CountOf(kMoss) == 1; });
+    OpenTheFirstMinersOrder(game);
+  };
+  const auto running = [] { return GameServer::GetInstance().operationalActivities->Bundle(kMiningOrders) != nullptr; };
+  // A level-up's popup, come as the order is handed in, holds the stage's window in the queue.
+  path.reward = [running, reward = path.reward](MapGame& game) {
+    if (!running() || !TheFirstMinersFirstOrderOpen(game)) return;
+    reward(game);
+    RaiseTheHomeLevel();
+  };
+  path.waiting = [running, waiting = path.waiting](MapGame& game) { return running() && waiting(game); };
+  path.tally = [running](MapGame& game) {
+    // Until the list has come, the record that a stopped game left is there with no bundle.
+    game.WaitUntil("the orders' list", [&] {
+      return running() || !GameServer::GetInstance().operationalActivities->SavedRecord(kMiningOrders);
+    });
+    // The level-up's popups put away, and the stage's window that waited behind them.
+    const std::pair<const char*, const char*> popups[] = {
+        {UIDefine::UILevelUpView, "UILevelUpView/Panel"},
+        {UIDefine::UINewRecipeView, "UINewRecipeView/BG"},
+        {UIDefine::UINewClothView, "UINewClothView/Panel/Content/Close"},
+        {UIDefine::UISystemOpenIconFlyView, "UISystemOpenIconFlyView/BG"},
+        {UIDefine::UITriggerPackView, "UITriggerPackView/Panel/btn_Close"},
+        {UIDefine::UITriggerPackRefusePopUpView, "UITriggerPackRefusePopUpView/Panel/btn_OK"},
+        {kOrders, "UIActivityOrderStartView/MainPanel/CodeControl/Close"}};
+    for (int round = 0, quiet = 0; round < 16 && quiet < 2; ++round) {
+      game.Wait(1.5f);
+      TapAwayTaskPopups(game);
+      ++quiet;
+      if (Open(UIDefine::UIShopBubbleView)) quiet = 0;
+      for (const auto& [view, away] : popups) {
+        if (!Open(view)) continue;
+        game.Tap(away);
+        quiet = 0;
+        break;
+      }
+    }
+    // The first stage pays a 20704; the level-up's goods may come in a shop bubble too.
+    return std::vector<int>{game.CountOf(20701), ShopBubbleGoodsOf(20704)};
+  };
+  path.paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 2, before[1] + 1}; };
+  path.closedFor = 3600;
+  return path;
 }
 
 // The casual activity's first stage reached by ten points collected on the island: its hidden reward, a hundred gold,
@@ -3446,6 +3508,49 @@ std::vector<RewardPath> Paths() {
       .strictOverAKill = true,
       .closedFor = 3600,
   });
+  // The same, with the game back only after the fair has closed: its record goes, and the stage's reward lands first,
+  // once.
+  paths.push_back({
+      .name = "TheCasualActivitysStageOwedWhenTheGameComesBackAfterItsClose",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            PutOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID, 3630, 3690);
+            game.Wait(2);
+            TapAwayTaskPopups(game);
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            PutAwayTheQueue(game);
+          },
+      .reward =
+          [](MapGame&) {
+            if (!Casual() || Casual()->ActivityData->activityScore >= FirstCasualStage().Score) return;
+            RaiseTheHomeLevel();
+            CollectCasualPoints(FirstCasualStage().Score);
+          },
+      .waiting = [](MapGame&) { return Casual() && Casual()->ActivityData->activityScore < FirstCasualStage().Score; },
+      .tally =
+          [](MapGame& game) {
+            game.WaitUntil("the fair's row", [] { return ActivityConfig::activityInfos.Contains(kCasual); });
+            const PointItem& first = *Require(ActivityConfig::activityInfos.At(kCasual)->PointInfo()).items.front();
+            // Until the list has come, the record that a stopped game left is there with no bundle.
+            game.WaitUntil("the fair's list", [] {
+              return Casual() || !GameServer::GetInstance().operationalActivities->SavedRecord(kCasual);
+            });
+            if (Casual()) PutAwayTheQueue(game);
+            game.Wait(2);
+            return std::vector<int>{ShopBubbleGoodsOf(first.TypeId)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            if (!Open(UIDefine::UILevelUpView) || Open(kCasualStart)) throw Error("the stage's window did not wait");
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .closedFor = 3600,
+  });
   // A miner's order handed in, killed as the player's tables reach the disk before the map's, while the articles fly
   // to the miner; as the points come, before the stage's window has sent its prize; and, with no stage reached, once
   // the award and its points have come.
@@ -3456,6 +3561,7 @@ std::vector<RewardPath> Paths() {
   paths.push_back(MiningOrderHandedIn("TheMiningOrdersStagePrizeOwedWhenThePointsCome", 0, [](MapGame& game) {
     game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 10; }, 10);
   }));
+  paths.push_back(MiningStageOwedWhenTheOrdersHaveClosed());
   paths.push_back(MiningOrderHandedIn("TheMiningOrdersAwardPaidByTheMiner", 10, [](MapGame& game) {
     game.WaitUntil("the miner's points", [] { return MiningRecord().activityScore >= 20; }, 10);
     Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
