@@ -1392,6 +1392,42 @@ RewardPath TheTidePoolsFirstStageReachedOnTheirMap(std::string name, std::functi
   };
 }
 
+// A fair's first stage owed when the game stops with the stage's window waiting behind the level-up, the game back an
+// hour later; the fair closes `close` seconds from now. `tally` and `paid` say what the stage's reward comes to.
+RewardPath CasualStageOwedAnHourLater(std::string name, int close, decltype(RewardPath::tally) tally,
+                                      decltype(RewardPath::paid) paid) {
+  return {
+      .name = std::move(name),
+      .setup = {.offline = false},
+      .prepare =
+          [close](MapGame& game) {
+            PutOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID, 3630, close);
+            game.Wait(2);
+            TapAwayTaskPopups(game);
+            if (Open(kCasualStart)) CloseCasualStart(game);
+            PutAwayTheQueue(game);
+          },
+      .reward =
+          [](MapGame&) {
+            if (!Casual() || Casual()->ActivityData->activityScore >= FirstCasualStage().Score) return;
+            RaiseTheHomeLevel();
+            CollectCasualPoints(FirstCasualStage().Score);
+          },
+      .waiting = [](MapGame&) { return Casual() && Casual()->ActivityData->activityScore < FirstCasualStage().Score; },
+      .tally = std::move(tally),
+      .paid = std::move(paid),
+      .toFlight =
+          [](MapGame& game) {
+            game.Frames(2);
+            if (!Open(UIDefine::UILevelUpView) || Open(kCasualStart)) throw Error("the stage's window did not wait");
+            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+          },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .closedFor = 3600,
+  };
+}
+
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
   // Diamonds for money, paid in the pretend store's sheet.
@@ -3466,91 +3502,37 @@ std::vector<RewardPath> Paths() {
   });
   // The same stage owed when the game stops, but the game comes back only an hour later, past the fair's running phase:
   // no start window opens then, and the stage's reward lands by itself as a shop bubble, once.
-  paths.push_back({
-      .name = "TheCasualActivitysStageOwedWhenTheGameComesBackPastItsRunningPhase",
-      .setup = {.offline = false},
-      .prepare =
-          [](MapGame& game) {
-            PutOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID, 3630);
-            game.Wait(2);
-            TapAwayTaskPopups(game);
-            if (Open(kCasualStart)) CloseCasualStart(game);
-            PutAwayTheQueue(game);
-          },
-      .reward =
-          [](MapGame&) {
-            if (!Casual() || Casual()->ActivityData->activityScore >= FirstCasualStage().Score) return;
-            RaiseTheHomeLevel();
-            CollectCasualPoints(FirstCasualStage().Score);
-          },
-      .waiting = [](MapGame&) { return Casual() && Casual()->ActivityData->activityScore < FirstCasualStage().Score; },
-      .tally =
-          [](MapGame& game) {
-            // The fair's row comes with the web service's list.
-            game.WaitUntil("the fair's row", [] { return ActivityConfig::activityInfos.Contains(kCasual); });
-            const ActivityInfo& fair = *ActivityConfig::activityInfos.At(kCasual);
-            const PointItem& first = *Require(fair.PointInfo()).items.front();
-            // Past its running phase the fair has no bundle here, and nothing waits in the queue for it.
-            if (Casual()) PutAwayTheQueue(game);
-            game.Wait(2);
-            const Ptr<ActivityData> record = GameServer::GetInstance().operationalActivities->SavedRecord(kCasual);
-            return std::vector<int>{record && record->activityScore >= first.Score ? 1 : 0,
-                                    ShopBubbleGoodsOf(first.TypeId)};
-          },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; },
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            if (!Open(UIDefine::UILevelUpView) || Open(kCasualStart)) throw Error("the stage's window did not wait");
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
-      .overAKill = true,
-      .strictOverAKill = true,
-      .closedFor = 3600,
-  });
+  paths.push_back(CasualStageOwedAnHourLater(
+      "TheCasualActivitysStageOwedWhenTheGameComesBackPastItsRunningPhase", 90000,
+      [](MapGame& game) {
+        // The fair's row comes with the web service's list.
+        game.WaitUntil("the fair's row", [] { return ActivityConfig::activityInfos.Contains(kCasual); });
+        const ActivityInfo& fair = *ActivityConfig::activityInfos.At(kCasual);
+        const PointItem& first = *Require(fair.PointInfo()).items.front();
+        // Past its running phase the fair has no bundle here, and nothing waits in the queue for it.
+        if (Casual()) PutAwayTheQueue(game);
+        game.Wait(2);
+        const Ptr<ActivityData> record = GameServer::GetInstance().operationalActivities->SavedRecord(kCasual);
+        return std::vector<int>{record && record->activityScore >= first.Score ? 1 : 0,
+                                ShopBubbleGoodsOf(first.TypeId)};
+      },
+      [](const std::vector<int>& before) { return std::vector<int>{1, before[1] + 1}; }));
   // The same, with the game back only after the fair has closed: its record goes, and the stage's reward lands first,
   // once.
-  paths.push_back({
-      .name = "TheCasualActivitysStageOwedWhenTheGameComesBackAfterItsClose",
-      .setup = {.offline = false},
-      .prepare =
-          [](MapGame& game) {
-            PutOnTheCalendar(game, kCasual, 4, HeroicInstanceLevelID, 3630, 3690);
-            game.Wait(2);
-            TapAwayTaskPopups(game);
-            if (Open(kCasualStart)) CloseCasualStart(game);
-            PutAwayTheQueue(game);
-          },
-      .reward =
-          [](MapGame&) {
-            if (!Casual() || Casual()->ActivityData->activityScore >= FirstCasualStage().Score) return;
-            RaiseTheHomeLevel();
-            CollectCasualPoints(FirstCasualStage().Score);
-          },
-      .waiting = [](MapGame&) { return Casual() && Casual()->ActivityData->activityScore < FirstCasualStage().Score; },
-      .tally =
-          [](MapGame& game) {
-            game.WaitUntil("the fair's row", [] { return ActivityConfig::activityInfos.Contains(kCasual); });
-            const PointItem& first = *Require(ActivityConfig::activityInfos.At(kCasual)->PointInfo()).items.front();
-            // Until the list has come, the record that a stopped game left is there with no bundle.
-            game.WaitUntil("the fair's list", [] {
-              return Casual() || !GameServer::GetInstance().operationalActivities->SavedRecord(kCasual);
-            });
-            if (Casual()) PutAwayTheQueue(game);
-            game.Wait(2);
-            return std::vector<int>{ShopBubbleGoodsOf(first.TypeId)};
-          },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
-      .toFlight =
-          [](MapGame& game) {
-            game.Frames(2);
-            if (!Open(UIDefine::UILevelUpView) || Open(kCasualStart)) throw Error("the stage's window did not wait");
-            Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-          },
-      .overAKill = true,
-      .strictOverAKill = true,
-      .closedFor = 3600,
-  });
+  paths.push_back(CasualStageOwedAnHourLater(
+      "TheCasualActivitysStageOwedWhenTheGameComesBackAfterItsClose", 3690,
+      [](MapGame& game) {
+        game.WaitUntil("the fair's row", [] { return ActivityConfig::activityInfos.Contains(kCasual); });
+        const PointItem& first = *Require(ActivityConfig::activityInfos.At(kCasual)->PointInfo()).items.front();
+        // Until the list has come, the record that a stopped game left is there with no bundle.
+        game.WaitUntil("the fair's list", [] {
+          return Casual() || !GameServer::GetInstance().operationalActivities->SavedRecord(kCasual);
+        });
+        if (Casual()) PutAwayTheQueue(game);
+        game.Wait(2);
+        return std::vector<int>{ShopBubbleGoodsOf(first.TypeId)};
+      },
+      [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; }));
   // A miner's order handed in, killed as the player's tables reach the disk before the map's, while the articles fly
   // to the miner; as the points come, before the stage's window has sent its prize; and, with no stage reached, once
   // the award and its points have come.
