@@ -287,8 +287,12 @@ void HUDClearance::Update() {
     if (reach == Reach::MiddleInView && !kind.keepClear && !kind.yields) continue;
     auto entry = std::ranges::find_if(moved, [&](const Moved& moving) { return moving.widget == widget.Get(); });
     if (entry != moved.end()) {
-      // Put elsewhere since it was moved: that is where it rests now.
-      if (go->LocalPosition() != entry->placed) entry->rest = go->LocalPosition();
+      // Put elsewhere since it was moved, along an axis: that is where it rests now along it. A mark that bobs up and
+      // down moves along one axis only, every frame, and must still come back sideways.
+      const Vec3 now = go->LocalPosition();
+      for (int axis = 0; axis < 3; ++axis) {
+        if (now[axis] != entry->placed[axis]) entry->rest[axis] = now[axis];
+      }
       go->SetLocalPosition(entry->rest);
       entry->placed = entry->rest;
     }

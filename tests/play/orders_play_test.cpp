@@ -313,6 +313,55 @@ TEST(OrdersPlay, TheThanksStandClearOfTheServedDish) {
   clear("under them");
 }
 
+// The bear's mark moves out from under a button while the bear stands beside it, and comes back over the bear once the
+// camera has moved on, bobbing where it did before, however long it stood aside.
+TEST(OrdersPlay, TheMarkOverACustomerComesBackOverItAfterStandingAsideOfAButton) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(cell).has_value(); }, 10);
+  platform::Camera& camera = *platform::Camera::Main();
+  const auto bear = [&] { return Vec2(camera.WorldToScreenPoint(ArticleAt(cell)->SpriteSceneObject()->Position())); };
+  // Moves the camera so that the world point now seen at `from` is seen at `to`.
+  const auto pan = [&](Vec2 from, Vec2 to) {
+    const Vec3 a = camera.ScreenToWorldPoint(Vec3(from, 0));
+    const Vec3 b = camera.ScreenToWorldPoint(Vec3(to, 0));
+    platform::Node& node = camera.GetNode();
+    node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
+  };
+  // Over a whole bob: how far the mark stands from the bear, least and most, along each axis.
+  const auto offsets = [&] {
+    Vec2 low(1e9f), high(-1e9f);
+    for (int frame = 0; frame < 45; ++frame) {
+      game.Frames(1);
+      const Vec2 at = *MarkOver(cell) - bear();
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    return std::pair{low, high};
+  };
+  pan(bear(), platform::Screen::Size() / 2.f);
+  const auto [restLow, restHigh] = offsets();
+
+  // The mark on the Orders button: it stands aside for a while.
+  const Ref<platform::Node> orders = game.Find(kOrderButton);
+  const Vec2 button = OnScreen(orders);
+  pan(*MarkOver(cell), button);
+  game.Frames(3);
+  ASSERT_GT(glm::distance(*MarkOver(cell), bear() + (restLow + restHigh) / 2.f), 20.f) << "the mark stands aside";
+  game.Wait(3);
+
+  pan(bear(), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  const auto [low, high] = offsets();
+  EXPECT_NEAR(low.x, restLow.x, 1) << "sideways";
+  EXPECT_NEAR(high.x, restHigh.x, 1) << "sideways";
+  EXPECT_NEAR(low.y, restLow.y, 1) << "up and down";
+  EXPECT_NEAR(high.y, restHigh.y, 1) << "up and down";
+}
+
 // Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.
 TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
