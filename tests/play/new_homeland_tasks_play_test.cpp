@@ -34,10 +34,12 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tasks/messages.h"
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -134,6 +136,86 @@ TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextF
   EXPECT_TRUE(InColumn(game, "1002"));
   EXPECT_FALSE(InColumn(game, "1001"));
   EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+}
+
+// The task's popup as the basket's third tap brings it up, at the frame that it starts to open.
+void TapTheBasketUntilThePopup(Playtest& game) {
+  for (int tap = 0; tap < 3; ++tap) {
+    game.Tap(kBasket);
+    if (tap < 2) game.Wait(1);
+  }
+  game.WaitUntil("the task's popup", [] { return Open(kDone); }, 10);
+}
+
+UIBaseView& DoneView() { return *UIManager::GetInstance().GetPanelView(kDone); }
+
+std::string DoneText(Playtest& game) {
+  return game.Find(std::string(kDone) + "/Panel/text_Desc")->GetComponent<platform::Text>()->GetText();
+}
+
+// Taps on the popup while it opens go nowhere and pay nothing; the first tap once it has opened, even on the very frame
+// that it has, pays and puts it away.
+TEST(NewHomelandTasksInPlay, TheTaskPopupPaysOnlyOnceItHasOpenedAndBeenTapped) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const int gold = Coins(kGold);
+  TapTheBasketUntilThePopup(game);
+  ASSERT_EQ(DoneView().animationState, UIBaseView::AnimationState::Open) << "it opens";
+  game.Frames(2);
+  game.Tap(std::string(kDone) + "/BG");
+  EXPECT_TRUE(Open(kDone)) << "a tap during its opening";
+  EXPECT_EQ(Coins(kGold), gold) << "a tap during its opening";
+  game.WaitUntil("its opening ends", [] { return DoneView().animationState == UIBaseView::AnimationState::None; }, 5);
+  ASSERT_TRUE(Open(kDone));
+  EXPECT_EQ(Coins(kGold), gold) << "nothing is paid when it has opened";
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_FALSE(Open(kDone));
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
+}
+
+// A second task that is done while the first one's popup is up waits for its own popup: the first still names its
+// task and pays it, and then the second comes, names its own and pays that.
+TEST(NewHomelandTasksInPlay, ATaskDoneWhileAnotherTasksPopupIsUpComesInItsOwnPopupAfterIt) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const int gold = Coins(kGold);
+  TapTheBasketThrice(game);
+  ASSERT_EQ(DoneText(game), Localize("新家园任务1001"));
+  const auto unlocked = [](int id) {
+    for (const Ptr<TaskModel>& task : GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks())
+      if (task->taskId == ToText(id)) return true;
+    return false;
+  };
+  ASSERT_TRUE(unlocked(1002)) << "the first task brings the next";
+  Notify(MSG_TASK_NOTIFY_COMPLETETASK, GameConstants::HeroicInstanceLevelID, 1002);
+  game.Wait(2);
+  ASSERT_TRUE(Open(kDone));
+  EXPECT_EQ(DoneText(game), Localize("新家园任务1001")) << "the popup up still shows the first task";
+  EXPECT_EQ(Coins(kGold), gold);
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
+  bool seen = false;
+  for (int popup = 0; popup < 4 && !seen; ++popup) {
+    game.WaitUntil("the next popup", [] { return Open(kNew) || Open(kDone); }, 5);
+    game.Wait(1.5f);
+    if (Open(kDone)) {
+      seen = true;
+      EXPECT_EQ(DoneText(game), Localize("新家园任务1002"));
+      EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "nothing is paid before the tap";
+      game.Tap(std::string(kDone) + "/BG");
+    } else {
+      game.Tap(std::string(kNew) + "/BG");
+    }
+    game.Wait(2);
+  }
+  ASSERT_TRUE(seen) << "the second task's popup";
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold +
+                              TableRow("table_task_newhome", 1002).Int("TaskAwardAmount1") *
+                                  (TableRow("table_task_newhome", 1002).Int("TaskAward1") == kGold));
 }
 
 TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidOnceAfterARestart) {
