@@ -172,7 +172,9 @@ void AddProgressionSamples(Gallery& gallery) {
     Finished(LevelCompleteStuta::Succeed, 1, 80, 95.6f);
     return Make<UILevelModel>(201);
   });
-  gallery.Add(UIDefine::UILevelCompleteView, [] { return Finished(LevelCompleteStuta::Succeed, 2, 80.2f, 90); });
+  // Taken once the run's time has counted up, as the player reads it: mid-count it stands short of the best.
+  gallery.Add(UIDefine::UILevelCompleteView, [] { return Finished(LevelCompleteStuta::Succeed, 2, 80.2f, 90); })
+      .seconds = 2.5f;
   gallery.Add("UILevelCompleteView.lost", [] { return Finished(LevelCompleteStuta::Failed, 0, 80, 0); });
   gallery.Add(UIDefine::UIExitLevelView, [] { return Make<UILevelModel>(201); });
   // A task under way, one done and waiting to be claimed, and one claimed.
