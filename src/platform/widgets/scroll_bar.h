@@ -8,7 +8,12 @@ namespace fern::platform {
 class ScrollBar : public Slider {
  public:
   float HandleSize() const { return handleSize; }
+  // Also shows or hides the bar that hides while the whole list is seen.
   void SetHandleSize(float share);
+  void Describe(Fields& fields) override;
+
+  // The bar stands only while part of the list is out of sight, as the sign that it scrolls.
+  bool hideWhenAllSeen = false;
 
  private:
   float HandleShare() const override { return handleSize; }

@@ -129,6 +129,22 @@ TEST_F(Controls, ADragOnARowScrollsTheListAndClicksNothing) {
   EXPECT_THAT(Input::Touches(), IsEmpty()) << "no pinch over the interface";
 }
 
+// A bar that is only a sign that the list scrolls stands while part of the list is out of sight, exactly filling the
+// view included, and comes back when the list outgrows it again.
+TEST_F(Controls, ABarThatHidesWhileAllIsSeenStandsOnlyWhileTheListGoesOnPastTheView) {
+  Get<ScrollBar>("Bar").hideWhenAllSeen = true;
+  const auto rows = [&](int shown) {
+    for (int i = 0; i < 10; ++i) Named(Format("Row{0}", i)).SetActive(i < shown);
+    Frames(2);
+    return Named("Bar").ActiveSelf();
+  };
+  EXPECT_FALSE(rows(4)) << "four rows fill the view exactly";
+  EXPECT_TRUE(rows(5));
+  EXPECT_FALSE(rows(1));
+  EXPECT_TRUE(rows(10));
+  EXPECT_NEAR(Get<ScrollBar>("Bar").HandleSize(), 0.4f, 0.01f);
+}
+
 TEST_F(Controls, AListCanBeScrolledInTheFrameInWhichItGrew) {
   ScrollView& list = Get<ScrollView>("List");
   Named("Row0").Clone(&Named("content"));
