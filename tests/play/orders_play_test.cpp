@@ -162,6 +162,35 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
   });
 }
 
+// A bouquet is ordered before the flower customer has come, and its flowers may be in the store already; but the
+// Flowers sheet is locked until the customer comes. Neither the sheet nor the order button marks it as ready to cook
+// until then; once the customer has come, both do.
+TEST(OrdersPlay, ABouquetWaitingBehindTheLockedFlowersSheetMarksNothingUntilItOpens) {
+  constexpr int kBouquet = 118101;
+  constexpr int kFlower = 117101;
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  OrderSystem& orders = Orders();
+  ASSERT_FALSE(orders.IsFlowerOpen());
+  if (!orders.GetOrder(kBouquet)) orders.Data().CreateOrder(kBouquet, -1, -1, orders.TimeStamp(), OrderType::FLOWER);
+  Notify(MSG_ORDER_OPER_FOOD, kFlower, 2, FoodOper::GAIN);
+  ASSERT_EQ(orders.LackOrder(kBouquet), 0) << "its flowers are in";
+  BearOrders(game);
+  game.Wait(1.5f);
+  const std::string flowers = std::string(kSheets) + "/FlowerOrderBtn";
+  EXPECT_EQ(orders.UIFlowerOrderState(), OrderState::COMPLETE);
+  EXPECT_FALSE(Shows(game, flowers + "/Waiting")) << "a locked sheet with a dot that leads nowhere";
+
+  orders.Data().IsFlowerOpen = true;
+  game.Wait(1.5f);
+  EXPECT_EQ(orders.UIFlowerOrderState(), OrderState::WAITING);
+  EXPECT_TRUE(Shows(game, flowers + "/Waiting")) << "open, the bouquet can be made";
+  game.Tap(flowers);
+  game.Wait(0.5f);
+  EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/CookBtn")) << "the bouquet behind the dot";
+}
+
 // A player who hands the dish to the customer by dragging it there is paid as a tap on the dish pays, once; and a
 // customer is never pushed aside by what is dropped on it, so it stays where the player can reach it and its mark.
 TEST(OrdersPlay, ADishDraggedOntoItsCustomerPaysAndNothingDroppedThereMovesTheCustomer) {

@@ -199,7 +199,10 @@ void OrderSystem::InitSystem() {
       scheduler.Schedule(0, 1000, 0, {this, [this](int) { UpdateTime(); }}, TimeType::LocalTimeIngorePause);
 }
 
+// A bouquet ordered before the flower customer has come stands behind a locked sheet: it marks neither the sheet nor
+// the order button, which would point the player at nothing that can be opened.
 void OrderSystem::RaiseState(OrderType type, OrderState state) {
+  if (type == OrderType::FLOWER && !IsFlowerOpen()) return;
   OrderState& current = type == OrderType::FLOWER ? uiFlowerOrderState : uiFoodOrderState;
   if (orderStateWeight.At(state) > orderStateWeight.At(current)) current = state;
 }
