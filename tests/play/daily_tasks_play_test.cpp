@@ -72,12 +72,16 @@ TEST(DailyTasksInPlay, TheGateOpensTheDayAClaimPaysOnceTheAllClearFillsAndANewDa
   game.Tap("UISystemOpenIconFlyView/BG");
   game.Wait(3);
   ASSERT_TRUE(Daily().RunTimeData().isOpen);
+  // Open, the day's untouched tasks are behind the button: a red dot, until it is first pressed.
+  const auto redDot = [&] { return game.Find("UIDailyTaskGateView/Panel/LeftUp/img_RedPoint")->ActiveInHierarchy(); };
+  EXPECT_TRUE(redDot());
 
   game.Tap(kBasket);
   game.Wait(1);
   game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
   game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
   game.Wait(1);
+  EXPECT_FALSE(redDot());
   const int gold = Coins(kGold);
   game.Tap(kRow);
   try {

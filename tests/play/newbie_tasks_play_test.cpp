@@ -23,6 +23,7 @@
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
@@ -213,6 +214,30 @@ TEST(NewbieTasksInPlay, TheChainOpensWithItsStagesTheTabPaysEachTaskOnceAndTheLa
   game.Wait(1);
   EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView));
   EXPECT_EQ(Coins(kGold), gold + 60 + 200) << "closing pays nothing more";
+}
+
+// Before the day's tasks open, the button leads to the starter tasks. The day's tasks are drawn all the same,
+// untouched, but they are not behind it: the button shows no red dot for them, while the starter tasks' progress shows.
+TEST(NewbieTasksInPlay, TheStarterTasksButtonShowsNoRedDotForTheDaysTasksThatAreNotOpen) {
+  Playtest game({.content = ShortChain()});
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(2);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  const DailyTaskControl& daily = *GameServer::GetInstance().player->dailyTaskControl;
+  ASSERT_FALSE(daily.RunTimeData().isOpen);
+  ASSERT_TRUE(daily.HasUnCompleteTask()) << "the day's tasks are drawn while they are shut";
+  const auto shown = [&](std::string_view part) {
+    return game.Find(std::string("UIDailyTaskGateView/Panel/LeftUp/") + std::string(part))->ActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown("btn_DailyTask/img_Icon_Newbie"));
+  EXPECT_FALSE(shown("img_RedPoint"));
+  EXPECT_FALSE(shown("img_GreenPoint")) << "nothing to claim yet";
+  // A done task is worth a dot: the green one, as before.
+  TapTheBasket(game);
+  EXPECT_TRUE(shown("img_GreenPoint"));
+  EXPECT_FALSE(shown("img_RedPoint"));
 }
 
 // A Go with nothing on the island to point at, as a pine felled and still growing back, says so as it closes the

@@ -631,6 +631,8 @@ void UIDailyTaskGateView::OnDailyTaskIconRefresh(bool IsShow) {
   Show("Panel/LeftUp", IsShow);
   Show("Panel/LeftUp/btn_DailyTask/img_Icon_Dailytask", dailyOpen);
   Show("Panel/LeftUp/btn_DailyTask/img_Icon_Newbie", !dailyOpen && newbie && newbie->IsOpen());
+  // The red dot stands for the day's tasks only while they are behind the button.
+  RefreshRedPopintShow();
 }
 
 void UIDailyTaskGateView::RefreshRedPopintShow() {
@@ -639,8 +641,11 @@ void UIDailyTaskGateView::RefreshRedPopintShow() {
   const bool claimDaily = daily && daily->HasCanReceivedTask();
   const bool claimNewbie = newbie && newbie->NewBieHasCanReceived();
   Show("Panel/LeftUp/img_GreenPoint", claimDaily || claimNewbie);
+  // The day's tasks are drawn before their feature opens, but stand behind the button only once it has: until then
+  // the button leads to the starter tasks, and a dot for the day's would point at nothing.
+  const bool dailyOpen = daily && daily->RunTimeData().isOpen;
   Show("Panel/LeftUp/img_RedPoint",
-       !claimDaily && !claimNewbie && daily && daily->HasUnCompleteTask() && presenter->IsInit());
+       !claimDaily && !claimNewbie && dailyOpen && daily->HasUnCompleteTask() && presenter->IsInit());
   int done = 0;
   int total = 0;
   if (daily && daily->RunTimeData().isOpen) {
