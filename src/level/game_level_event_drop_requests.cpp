@@ -1,6 +1,9 @@
+#include <utility>
+
 #include "base/parse.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -19,6 +22,7 @@
 #include "merge/drops/placement/drop_place_search.h"
 #include "specials/clouds/merge_cloud_generate_controller.h"
 #include "ui/messages.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -27,6 +31,20 @@ using namespace GameConstants;
 namespace {
 
 constexpr int kMailBubble = 3;
+constexpr char kSentOnTip[] = "泡泡物品送往其他地图飘字";
+
+// The bubble on this map that the player was last told about, so that its several goods tell it once.
+std::pair<int, int> toldOfBubble{-1, -1};
+
+// Goods of another map that a popped bubble here held fly to the map button, and wait for the player on their own
+// map: the player is told which, rather than seeing them vanish.
+void TellWhereItGoes(const DropEntityData& drop, int levelId) {
+  if (drop.sourceType != SPRITE_SOURCE_BUBBLE) return;
+  if (std::exchange(toldOfBubble, {levelId, drop.sourceSpriteId}) == std::pair{levelId, drop.sourceSpriteId}) return;
+  const std::string map = OrEmpty(TableDatas::GetDataLevel(drop.toLevelId, "NameKey"));
+  if (map.empty()) return;
+  UICommonTools::GetInstance().ShowCommonTips(Localize(kSentOnTip, Localize(map)));
+}
 
 }  // namespace
 
@@ -80,6 +98,7 @@ bool GameLevelEvent::DropToLevel(const DropEntityData& dropEntityData) {
                            MailPostData::GetMailBundleID(), drop.bubbleId >= 1 ? drop.bubbleId : kMailBubble);
   }
   Notify(MSG_UI_FLY_ITEM, drop.tableId, drop.dropItemType, 1, nullptr, drop.sourcePosition, "btn_WorldMap/icon", 1.0f);
+  TellWhereItGoes(drop, levelId);
   return true;
 }
 

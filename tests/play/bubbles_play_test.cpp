@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "checkin_mail/mail_post_controller.h"
+#include "config/localization.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
+#include "core/states/game_control.h"
 #include "level/bubble_item.h"
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
@@ -15,6 +22,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
 #include "platform/input/input.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/messages.h"
@@ -25,6 +33,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/error_log.h"
 #include "tests/support/map_game.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -179,6 +188,49 @@ TEST(BubblesInPlay, TheKeyForATestBubbleDoesNothingOutsideTheDebugModel) {
   game.Frames(2);
   DEBUG_MODEL = false;
   EXPECT_EQ(dropped, 1);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// On the old homeland, a bubble holding goods of the new homeland (a check-in day taken there, say) pops into the
+// map's button: the goods go to the new homeland's mailbox, and one toast, however many goods, says where they wait.
+TEST(BubblesInPlay, GoodsOfAnotherMapPoppedHereSayWhereTheyWait) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
+  game.WaitUntil("the old homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; }, 60);
+  game.Wait(3);
+  Object owner;
+  Subscriptions heard;
+  std::vector<std::string> toasts;
+  heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
+  const BubbleItem gold{.tableId = 0,
+                        .count = 200,
+                        .itemType = GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT,
+                        .articleState = 1,
+                        .toLevelId = HeroicInstanceLevelID};
+  const BubbleItem giftBox{.tableId = 20903,
+                           .count = 1,
+                           .itemType = GAMEOBJECT_SPRITE_ARTICLE,
+                           .articleState = 1,
+                           .toLevelId = HeroicInstanceLevelID};
+  const Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  Notify(MSG_DROP_BUBBLE_ITEM, 10, std::vector<BubbleItem>{gold, giftBox}, Vec3(middle.x, middle.y, 0));
+  game.Wait(2);
+  const std::vector<Ptr<BaseSprite>> bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(10);
+  ASSERT_EQ(bubbles.size(), 1u);
+  game.Tap(GlobalGrid::ConvertWorldToCell(bubbles.front()->Position()));
+  game.Wait(2);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "sent_on.png");
+  EXPECT_TRUE(GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(10).empty()) << "popped";
+  EXPECT_TRUE(GameServer::GetInstance().mailPost->IsMailThere(HeroicInstanceLevelID));
+  ASSERT_EQ(toasts.size(), 1u) << "one toast for the bubble";
+  EXPECT_EQ(toasts[0], Localize("泡泡物品送往其他地图飘字", "Home Island"));
 }
 
 }  // namespace
