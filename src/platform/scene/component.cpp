@@ -4,6 +4,7 @@
 #include "platform/app/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/tree_watch.h"
 
 namespace fern::platform {
 
@@ -12,6 +13,7 @@ Node& Component::GetNode() const { return *ownerNode; }
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
+  if (const Node* node = ownerNode.Get()) TreeWatch::NoteSwitched(*node);
   Refresh();
 }
 
@@ -24,6 +26,7 @@ void Component::DestroyImmediate() {
   if (Node* node = ownerNode.Get()) {
     if (node->placement && node->placement == dynamic_cast<IPlacement*>(this)) node->SetPlacement(nullptr);
     RemoveFirst(node->components, keep);
+    TreeWatch::NoteShape(*node);
   }
   Expire();
 }

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/tree_watch.h"
 
 namespace fern::platform {
 namespace {
@@ -107,6 +108,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool value) {
   if (activeSelf == value) return;
   activeSelf = value;
+  TreeWatch::NoteShape(*this);
   if (Node* above = parent.Get()) above->Notify(&Component::OnChildrenChanged, Reach::Self);
   RefreshActive();
 }
@@ -144,6 +146,7 @@ void Node::SetParent(const Ref<Node>& newParent, bool keepWorld) {
   const Vec3 scale = keepWorld ? LossyScale() : localScale;
   Unlink();
   Link(target);
+  TreeWatch::NoteShape(*this);
   MarkMoved();
   Notify(&Component::OnParentChanged, Reach::Children);
   if (keepWorld) {
@@ -168,6 +171,7 @@ void Node::Unlink() {
   Node* above = parent.Get();
   if (!above) return;
   const int index = SiblingIndex();
+  TreeWatch::NoteShape(*this);
   parent = nullptr;
   if (index < 0) return;
   above->children.erase(above->children.begin() + index);
@@ -201,6 +205,7 @@ void Node::SetSiblingIndex(int index) {
   } else {
     std::rotate(to, from, from + 1);
   }
+  TreeWatch::NoteShape(*this);
   above->Notify(&Component::OnChildrenChanged, Reach::Self);
 }
 
@@ -245,6 +250,7 @@ Component& Node::Attach(const Ptr<Component>& component, ComponentFactory factor
   component->ownerNode = this;
   component->makeAnother = factory;
   components.push_back(component);
+  TreeWatch::NoteShape(*this);
   component->OnAttached();
   return *component;
 }

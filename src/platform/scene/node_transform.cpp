@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "platform/scene/node.h"
+#include "platform/scene/tree_watch.h"
 
 namespace fern::platform {
 namespace {
@@ -116,6 +117,8 @@ void Node::SetPlacement(IPlacement* value) {
 void Node::MarkMoved() {
   if (moved) return;
   moved = true;
+  const Node* above = parent.Get();
+  TreeWatch::NoteMoved(*this, !above || above->isTop || !above->moved);
   for (size_t i = 0; i < components.size(); ++i) components[i]->OnMoved();
   for (size_t i = 0; i < children.size(); ++i) children[i]->MarkMoved();
 }
