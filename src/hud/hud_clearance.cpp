@@ -8,12 +8,12 @@
 
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
-#include "platform/app/clock.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/scene/tree_watch.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphic.h"
@@ -25,8 +25,6 @@
 namespace fern {
 namespace {
 
-// The buttons come and go with the screens over the map far less often than a frame.
-constexpr float kListButtonsEvery = 0.5f;
 // A part larger than this share of the screen both ways is a backdrop to tap, not a button or panel to keep clear of;
 // a bar along an edge, as the details bar at the foot, is one.
 constexpr float kLargestButton = 0.4f;
@@ -136,50 +134,87 @@ Vec2 HUDClearance::ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& 
   return best.value_or(Vec2(0));
 }
 
-std::vector<Rect> HUDClearance::ScreenParts() {
-  const float now = platform::Clock::Time();
-  if (buttonsListedAt < 0 || now < buttonsListedAt || now >= buttonsListedAt + kListButtonsEvery) {
-    buttonsListedAt = now;
-    buttons.clear();
-    if (const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main)) {
-      for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) {
-        Listed listed{button.Get(), platform::Canvas::Of(button->GetNode()), {}};
-        for (const Ref<platform::Graphic>& graphic :
-             button->GetNode().GetComponentsInChildren<platform::Graphic>(true)) {
-          if (graphic->GetNode().GetComponent<platform::Button>()) continue;
-          listed.shows.push_back(graphic.Get());
-        }
-        buttons.push_back(std::move(listed));
-      }
-      // A panel that takes the taps on it, as the home level's, is as much in the way as a button.
-      for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
-        if (!graphic->CatchesHits() || graphic->GetNode().GetComponent<platform::Button>()) continue;
-        buttons.push_back({graphic.Get(), platform::Canvas::Of(graphic->GetNode()), {}});
-      }
+HUDClearance::HUDClearance() = default;
+HUDClearance::~HUDClearance() = default;
+
+void HUDClearance::ListButtons(const Ref<platform::Node>& main) {
+  buttons.clear();
+  viewers.clear();
+  listedFrom.reset();
+  if (!main) return;
+  listedFrom = std::make_unique<platform::TreeWatch>(main);
+  listedShape = listedFrom->Shape();
+  const auto viewerOf = [this](const platform::Node& node) {
+    const Ref<platform::Canvas> canvas = platform::Canvas::Of(node);
+    const auto found = std::ranges::find(viewers, canvas, &Viewer::canvas);
+    if (found != viewers.end()) return static_cast<size_t>(found - viewers.begin());
+    viewers.push_back({canvas, nullptr});
+    return viewers.size() - 1;
+  };
+  for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) {
+    Listed listed{{button.Get()}, viewerOf(button->GetNode()), {}};
+    for (const Ref<platform::Graphic>& graphic : button->GetNode().GetComponentsInChildren<platform::Graphic>(true)) {
+      if (graphic->GetNode().GetComponent<platform::Button>()) continue;
+      listed.shows.push_back({graphic.Get()});
     }
+    buttons.push_back(std::move(listed));
   }
-  const Vec2 screen = platform::Screen::Size();
-  std::vector<Rect> rects;
-  for (const auto& [button, canvas, shows] : buttons) {
-    if (!button || !button->IsActiveAndEnabled()) continue;
+  // A panel that takes the taps on it, as the home level's, is as much in the way as a button.
+  for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
+    if (!graphic->CatchesHits() || graphic->GetNode().GetComponent<platform::Button>()) continue;
+    buttons.push_back({{graphic.Get()}, viewerOf(graphic->GetNode()), {}});
+  }
+  // Nothing was found on the screen yet.
+  rectsFor = 0;
+}
+
+void HUDClearance::FollowTheView() {
+  bool same = listedFrom->Changes() == rectsFor && platform::Screen::Size() == rectsScreen;
+  for (Viewer& viewer : viewers) {
     // The camera that the canvas is seen through, as LocalToScreen would find it.
-    const Ref<platform::Camera> viewer = canvas ? canvas->GetCamera() : nullptr;
-    const auto onScreenOf = [&viewer](const platform::Widget& part) -> std::optional<Rect> {
-      const platform::RectLayout* layout = platform::RectLayout::Of(part.GetNode());
-      if (!layout) return std::nullopt;
-      const Rect local = layout->LocalRect();
-      const Vec2 low = layout->LocalToScreen(local.Min(), viewer.Get());
-      const Vec2 high = layout->LocalToScreen(local.Max(), viewer.Get());
-      const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-      if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
-      return rect;
-    };
-    std::optional<Rect> found = onScreenOf(*button);
+    const Ref<platform::Camera> camera = viewer.canvas ? viewer.canvas->GetCamera() : nullptr;
+    const Vec3 at = camera ? camera->GetNode().Position() : Vec3(0);
+    const float size = camera ? camera->orthographicSize : 0;
+    if (camera == viewer.camera && at == viewer.at && size == viewer.size) continue;
+    viewer = {viewer.canvas, camera, at, size};
+    same = false;
+  }
+  if (same) return;
+  rectsFor = listedFrom->Changes();
+  rectsScreen = platform::Screen::Size();
+  ++view;
+}
+
+std::vector<Rect> HUDClearance::ScreenParts() {
+  const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  if (!listedFrom || listedFrom->Root() != main || listedFrom->Shape() != listedShape) ListButtons(main);
+  if (!listedFrom) return {};
+  FollowTheView();
+  const Vec2 screen = platform::Screen::Size();
+  // Where a part stands on the screen now, found once for each view of the screen.
+  const auto onScreen = [this](Part& part, size_t viewer) -> const std::optional<Rect>& {
+    if (part.seen == view) return part.rect;
+    part.seen = view;
+    part.rect.reset();
+    const platform::RectLayout* layout = platform::RectLayout::Of(part.widget->GetNode());
+    if (!layout) return part.rect;
+    const platform::Camera* camera = viewers[viewer].camera.Get();
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min(), camera);
+    const Vec2 high = layout->LocalToScreen(local.Max(), camera);
+    const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    if (rect.width > 0 && rect.height > 0) part.rect = rect;
+    return part.rect;
+  };
+  std::vector<Rect> rects;
+  for (auto& [button, viewer, shows] : buttons) {
+    if (!button.widget || !button.widget->IsActiveAndEnabled()) continue;
+    const std::optional<Rect>& found = onScreen(button, viewer);
     if (!found) continue;
     Rect rect = *found;
-    for (const Ref<platform::Widget>& shown : shows) {
-      if (!shown || !shown->IsActiveAndEnabled()) continue;
-      if (const std::optional<Rect> part = onScreenOf(*shown)) rect = platform::Union(rect, *part);
+    for (Part& shown : shows) {
+      if (!shown.widget || !shown.widget->IsActiveAndEnabled()) continue;
+      if (const std::optional<Rect>& part = onScreen(shown, viewer)) rect = platform::Union(rect, *part);
     }
     if (rect.width > screen.x * kLargestButton && rect.height > screen.y * kLargestButton) continue;
     rects.push_back(rect);
@@ -212,7 +247,16 @@ void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
   if (!widget) return;
   const Ref<HUDBase> ref(widget.Get());
   const auto found = std::ranges::find(widgets, ref, &Tracked::widget);
-  if (found == widgets.end()) widgets.push_back({ref, reach, role});
+  if (found == widgets.end()) widgets.push_back({ref, reach, role, nullptr, 0, {}});
+}
+
+const std::vector<Ref<platform::Renderer>>& HUDClearance::DrawnBy(Tracked& tracked, const Ref<platform::Node>& go) {
+  if (!tracked.drawn || tracked.drawn->Root() != go || tracked.drawn->Shape() != tracked.listedShape) {
+    tracked.drawn = std::make_unique<platform::TreeWatch>(go);
+    tracked.listedShape = tracked.drawn->Shape();
+    tracked.renderers = go->GetComponentsInChildren<platform::Renderer>();
+  }
+  return tracked.renderers;
 }
 
 void HUDClearance::Release() {
@@ -221,7 +265,8 @@ void HUDClearance::Release() {
   keptOff.clear();
   moved.clear();
   buttons.clear();
-  buttonsListedAt = -1;
+  viewers.clear();
+  listedFrom.reset();
 }
 
 void HUDClearance::Update() {
@@ -272,13 +317,17 @@ void HUDClearance::Update() {
   std::optional<std::vector<Rect>> onScreen;
   std::vector<Rect> popups;  // where the popups and signs placed so far stand
   // Labels keep clear of every popup, so they are placed after them all.
-  std::vector<Tracked> order;
+  std::vector<size_t> order;
   order.reserve(widgets.size());
-  std::ranges::copy_if(widgets, std::back_inserter(order),
-                       [](const Tracked& each) { return each.role != Role::Label; });
-  std::ranges::copy_if(widgets, std::back_inserter(order),
-                       [](const Tracked& each) { return each.role == Role::Label; });
-  for (const auto& [each, reach, role] : order) {
+  for (const bool labels : {false, true}) {
+    for (size_t index = 0; index < widgets.size(); ++index) {
+      if ((widgets[index].role == Role::Label) == labels) order.push_back(index);
+    }
+  }
+  for (const size_t index : order) {
+    const Ref<HUDBase> each = widgets[index].widget;
+    const Reach reach = widgets[index].reach;
+    const Role role = widgets[index].role;
     const Ptr<HUDBase> widget = each.Lock();
     if (!widget) continue;
     const Ref<platform::Node>& go = widget->HudObject();
@@ -298,7 +347,8 @@ void HUDClearance::Update() {
     }
     if (!widget->IsShowing() || !go->ActiveInHierarchy()) continue;
     std::optional<Rect> bounds;
-    for (const Ref<platform::Renderer>& renderer : go->GetComponentsInChildren<platform::Renderer>()) {
+    for (const Ref<platform::Renderer>& renderer : DrawnBy(widgets[index], go)) {
+      if (!renderer) continue;
       bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
     }
     if (!bounds) continue;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 #include "base/geometry.h"
@@ -8,7 +11,11 @@
 namespace fern {
 
 namespace platform {
+class Camera;
 class Canvas;
+class Node;
+class Renderer;
+class TreeWatch;
 class Widget;
 }  // namespace platform
 class BaseSprite;
@@ -31,6 +38,9 @@ class HUDClearance : public Object {
     PartInView,    // a locked plot's sign: one that shows at all is brought in whole, one wholly off the screen stays
     Whole,         // a popup over a sprite in sight: brought in whole wherever it stands
   };
+
+  HUDClearance();
+  ~HUDClearance() override;
 
   // A widget of a kind that keeps clear (HUDKind::keepClear) or yields (HUDKind::yields), from when it is made until
   // it is destroyed.
@@ -71,16 +81,35 @@ class HUDClearance : public Object {
     Vec3 placed;
   };
 
+  // A button, a panel or what hangs below a button, with where it stood on the screen when last found, which holds for
+  // as long as nothing of the screens over the map has changed since.
+  struct Part {
+    Ref<platform::Widget> widget;
+    uint64_t seen = 0;  // the view of the screen for which `rect` was found
+    std::optional<Rect> rect;
+  };
   // Each button, or panel that takes the taps on it, with the canvas that shows it, found when they are listed:
   // finding it climbs the node's ancestors, which for every button in every frame cost a large map's frame a tenth of
   // its time.
   struct Listed {
-    Ref<platform::Widget> part;
-    Ref<platform::Canvas> canvas;
+    Part part;
+    size_t viewer = 0;  // of `viewers`
     // What a button shows inside it and past its edges, as a gate's name, timer and counter below it: in the way as
     // much as the button is.
-    std::vector<Ref<platform::Widget>> shows;
+    std::vector<Part> shows;
   };
+  // A canvas of the listed parts, and the camera that it was seen through when their rects were found.
+  struct Viewer {
+    Ref<platform::Canvas> canvas;
+    Ref<platform::Camera> camera;
+    Vec3 at{0};
+    float size = 0;
+  };
+  void ListButtons(const Ref<platform::Node>& main);
+  // Counts a new view of the screen where the tree, the screen's size or a camera has changed since the rects were
+  // last found.
+  void FollowTheView();
+
   // What a widget keeps clear of.
   enum class Role {
     Popup,  // the buttons, and the popups and signs placed before it
@@ -91,11 +120,24 @@ class HUDClearance : public Object {
     Ref<HUDBase> widget;
     Reach reach = Reach::MiddleInView;
     Role role = Role::Popup;
+    // What it draws, listed again when its tree changes its shape.
+    std::unique_ptr<platform::TreeWatch> drawn;
+    uint64_t listedShape = 0;
+    std::vector<Ref<platform::Renderer>> renderers;
   };
   void Add(const Ptr<HUDBase>& widget, Reach reach, Role role);
+  // The renderers of a widget's node that show, as a search of its tree would find them now.
+  static const std::vector<Ref<platform::Renderer>>& DrawnBy(Tracked& tracked, const Ref<platform::Node>& go);
 
   std::vector<Listed> buttons;
-  float buttonsListedAt = -1;
+  std::vector<Viewer> viewers;
+  // The screens over the map, while their parts are listed: they are listed again when the tree changes its shape, and
+  // found on the screen again when anything in it moves.
+  std::unique_ptr<platform::TreeWatch> listedFrom;
+  uint64_t listedShape = 0;
+  uint64_t rectsFor = 0;  // the changes of the tree that the rects were found after
+  Vec2 rectsScreen{0};
+  uint64_t view = 0;  // counts the views of the screen for which rects were found
   std::vector<Tracked> widgets;
   std::vector<Moved> moved;
   std::vector<Ref<BaseSprite>> signsKeepOff;

@@ -23,6 +23,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
@@ -188,6 +189,103 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   const std::optional<Rect> away = OnScreen(*request);
   ASSERT_TRUE(away);
   EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
+}
+
+// The screens over the map change under a popup after it first stood clear of them: a button is moved under it, is
+// hidden and shown again, a copy of it is set down there, and the window grows narrower. Each time the popup stands
+// clear of the buttons as they stand then, within a frame or two, and back where it stood once they have gone; and
+// what it keeps clear of is what a clearance that had never seen the screens before would find.
+TEST(HUDClearance, APopupStandsClearOfTheButtonsAsTheyChangeAfterItFirstStoodClear) {
+  MapGame game;
+  const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
+  game.Wait(1);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  const Rect clear = *OnScreen(*request);
+  ASSERT_EQ(ButtonsUnder(clear), std::vector<std::string>{});
+  const Vec3 placed = request->HudObject()->LocalPosition();
+
+  // A small button of the main screens that stands away from the popup.
+  const platform::Camera& ui = *UIManager::GetInstance().UICamera();
+  const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  const auto rectOf = [](const platform::Node& node) {
+    const platform::RectLayout* layout = platform::RectLayout::Of(node);
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  Ref<platform::Node> button;
+  for (const Ref<platform::Button>& each : main->GetComponentsInChildren<platform::Button>()) {
+    if (!each->IsActiveAndEnabled() || !platform::RectLayout::Of(each->GetNode())) continue;
+    // One that a row or column places would be put back by it.
+    const Ref<platform::Node> above = each->GetNode().Parent();
+    if (above && above->PeekComponent<platform::LayoutGroup>()) continue;
+    const Rect rect = rectOf(each->GetNode());
+    if (rect.width > 40 && rect.width < 300 && rect.height < 300 && !rect.Overlaps(clear)) {
+      button = &each->GetNode();
+      break;
+    }
+  }
+  ASSERT_TRUE(button);
+  // Moves a node of the interface so that its middle stands over `screen`.
+  const auto moveOver = [&](platform::Node& node, Vec2 screen) {
+    const Vec3 from = ui.ScreenToWorldPoint(Vec3(rectOf(node).Center(), 0));
+    const Vec3 to = ui.ScreenToWorldPoint(Vec3(screen, 0));
+    node.SetPosition(node.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+  };
+  const auto keptClearOfWhatIsThere = [&](const char* story) {
+    SCOPED_TRACE(story);
+    EXPECT_EQ(HUDManager::GetInstance().ScreenParts(), Make<HUDClearance>()->ScreenParts());
+  };
+  const auto standsClear = [&](const char* story) {
+    SCOPED_TRACE(story);
+    keptClearOfWhatIsThere(story);
+    const std::optional<Rect> shown = OnScreen(*request);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(ButtonsUnder(*shown), std::vector<std::string>{});
+    EXPECT_GE(shown->x, 0);
+    EXPECT_LE(shown->Max().x, platform::Screen::Size().x);
+  };
+  const auto standsWhereItStood = [&](const char* story) {
+    keptClearOfWhatIsThere(story);
+    EXPECT_EQ(request->HudObject()->LocalPosition(), placed) << story;
+  };
+
+  const Vec3 home = button->Position();
+  moveOver(*button, clear.Center());
+  game.Frames(2);
+  standsClear("a button moved under it");
+  EXPECT_NE(request->HudObject()->LocalPosition(), placed);
+
+  button->SetActive(false);
+  game.Frames(2);
+  standsWhereItStood("with the button hidden");
+
+  button->SetActive(true);
+  game.Frames(2);
+  standsClear("the button shown again");
+
+  button->SetPosition(home);
+  game.Frames(2);
+  standsWhereItStood("with the button gone home");
+
+  const Ref<platform::Node> copy = button->Clone(button->Parent());
+  moveOver(*copy, clear.Center());
+  game.Frames(2);
+  standsClear("a copy of the button set down under it");
+  copy->Destroy();
+  game.Frames(2);
+  standsWhereItStood("with the copy gone");
+
+  // Narrower, the buttons down the right come in from the edge, and the net goes out of sight past it.
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Frames(2);
+  keptClearOfWhatIsThere("the window narrower");
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+  game.Frames(2);
+  keptClearOfWhatIsThere("the window as wide as before");
 }
 
 // On the island, a locked plot's sign stands with its middle past the screen's left edge, as when the camera has gone
