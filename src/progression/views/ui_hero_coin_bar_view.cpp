@@ -19,7 +19,9 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/scene/tree_watch.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_layout.h"
 #include "progression/messages.h"
@@ -72,6 +74,9 @@ Shown ValueOf(int64_t type, int announced) {
 }
 
 }  // namespace
+
+UIHeroCoinBarView::UIHeroCoinBarView() = default;
+UIHeroCoinBarView::~UIHeroCoinBarView() = default;
 
 void UIHeroCoinBarView::OnCtor() { presenter = MakePresenter<UIHeroCoinBarPresenter>(); }
 
@@ -134,11 +139,25 @@ void UIHeroCoinBarView::Update(float deltaTime) {
 
 // The bar stands right of the player's panel at the top left, which reaches this far across the screen; where the
 // window is too narrow for both, the bar shrinks towards its right end until it fits, whatever widgets the mode shows.
-void UIHeroCoinBarView::FitBesideThePlayerPanel() const {
+void UIHeroCoinBarView::FitBesideThePlayerPanel() {
   constexpr float kPlayerPanelRight = 640;
   const Ref<platform::Node> content = Child("Panel/Content");
   const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
   if (!content || !camera) return;
+  // Fitted already, unless a widget was shown, hidden or resized, the bar moved or the screen changed since.
+  if (!fitted.widgets || fitted.widgets->Root() != content)
+    fitted.widgets = std::make_unique<platform::TreeWatch>(content);
+  const Vec2 screen = platform::Screen::Size();
+  const Vec3 cameraAt = camera->GetNode().Position();
+  if (fitted.changes == fitted.widgets->Changes() && fitted.screen == screen && fitted.camera == camera &&
+      fitted.cameraAt == cameraAt && fitted.cameraSize == camera->orthographicSize) {
+    return;
+  }
+  fitted.changes = fitted.widgets->Changes();
+  fitted.screen = screen;
+  fitted.camera = camera;
+  fitted.cameraAt = cameraAt;
+  fitted.cameraSize = camera->orthographicSize;
   float left = std::numeric_limits<float>::max();
   float right = std::numeric_limits<float>::lowest();
   for (const Ptr<platform::Node>& widget : content->Children()) {

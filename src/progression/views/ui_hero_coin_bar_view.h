@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "base/delegate.h"
@@ -10,6 +11,10 @@
 
 namespace fern {
 
+namespace platform {
+class Camera;
+class TreeWatch;
+}  // namespace platform
 class UIHeroCoinBarPresenter;
 
 // Which widgets of the currency bar show, in the order of the bar's fields.
@@ -28,6 +33,9 @@ struct HeroCoinBarVisible {
 // for the icons that fly in to land first.
 class UIHeroCoinBarView : public UIBaseView {
  public:
+  UIHeroCoinBarView();
+  ~UIHeroCoinBarView() override;
+
   void SetComponentsVisible(const HeroCoinBarVisible& visible) const;
   // The set of the current game state.
   void SetComponentsVisible_Default();
@@ -73,9 +81,20 @@ class UIHeroCoinBarView : public UIBaseView {
   void CoinModifyAnimation(int64_t type, int num, Vec3 screenPosition, const Action<float>& action);
   void TutorialFunc(int id, bool isShow) const;
   void ChangeRendererLayer(std::string_view sortingLayerName) const;
-  void FitBesideThePlayerPanel() const;
+  void FitBesideThePlayerPanel();
 
   Ptr<UIHeroCoinBarPresenter> presenter;
+  // What the bar was last fitted to: its widgets as they stood, and the screen as the interface's camera saw it. The
+  // fit holds until one of them changes.
+  struct Fitted {
+    std::unique_ptr<platform::TreeWatch> widgets;
+    uint64_t changes = 0;
+    Vec2 screen{0};
+    Ref<platform::Camera> camera;
+    Vec3 cameraAt{0};
+    float cameraSize = 0;
+  };
+  Fitted fitted;
 };
 
 }  // namespace fern
