@@ -9,10 +9,15 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -28,6 +33,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <new>
 #include <numeric>
 #include <random>
 #include <string>
@@ -310,6 +316,37 @@ void Live(int seat) {
   }
 }
 
+// What the services' allocations hold, as their own process counts it: the rest of their memory is what the allocator
+// keeps free in its pools, and the program itself. A count that climbs under a steady load is a leak; one that stays
+// while the rest climbs is the pools. The sanitizers' allocators keep no such count.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define FERN_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(FERN_OWN_ALLOCATOR)
+constexpr bool kCountsAllocations = true;
+#else
+constexpr bool kCountsAllocations = false;
+#endif
+
+// Shared by the services' process, which writes it every second, and the load, which reads it.
+struct AllocatedCount {
+  std::atomic<double> mb{0};
+};
+
+void CountAllocations([[maybe_unused]] AllocatedCount& count) {
+#if defined(__GLIBC__) && !defined(FERN_OWN_ALLOCATOR)
+  std::thread([&count] {
+    while (true) {
+      const struct mallinfo2 figures = mallinfo2();
+      count.mb = static_cast<double>(figures.uordblks + figures.hblkhd) / (1 << 20);
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+  }).detach();
+#endif
+}
+
 double RssMb(pid_t pid) {
   std::ifstream status(fmt::format("/proc/{}/status", pid));
   for (std::string line; std::getline(status, line);) {
@@ -340,6 +377,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = fern::platform::Files::MakeTemporaryFolder();
   int ports[2];
   if (pipe(ports) != 0) return EXIT_FAILURE;
+  void* shared = mmap(nullptr, sizeof(AllocatedCount), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return EXIT_FAILURE;
+  AllocatedCount& allocated = *new (shared) AllocatedCount;
   const pid_t services = fork();
   if (services == 0) {
     // They go with the load, however it ends.
@@ -348,6 +388,7 @@ int main(int argc, char** argv) {
     const fern::services::StandIns standIns(folder);
     const int own = std::stoi(standIns.Url().substr(standIns.Url().rfind(':') + 1));
     if (write(ports[1], &own, sizeof own) != sizeof own) _exit(EXIT_FAILURE);
+    CountAllocations(allocated);
     while (true) pause();
   }
   close(ports[1]);
@@ -369,17 +410,21 @@ int main(int argc, char** argv) {
               oversized, live, large, seconds);
 
   std::vector<double> rss;
+  std::vector<double> inUse;
   const auto end = Clock::now() + std::chrono::seconds(seconds);
   size_t reported = 0;
   while (Clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::seconds(10));
     rss.push_back(RssMb(services));
+    inUse.push_back(allocated.mb);
     const std::lock_guard guard(figures.lock);
     const std::vector<double> recent(figures.ordinaryMs.begin() + static_cast<long>(reported),
                                      figures.ordinaryMs.end());
     reported = figures.ordinaryMs.size();
-    std::printf("%4zu s: services %.1f MB; %zu ordinary answers in the last stretch, p99 %.1f ms, slowest %.1f ms\n",
-                rss.size() * 10, rss.back(), recent.size(), Percentile(recent, 0.99), Percentile(recent, 1.0));
+    const std::string allocations = kCountsAllocations ? fmt::format(" ({:.1f} MB allocated)", inUse.back()) : "";
+    std::printf("%4zu s: services %.1f MB%s; %zu ordinary answers in the last stretch, p99 %.1f ms, slowest %.1f ms\n",
+                rss.size() * 10, rss.back(), allocations.c_str(), recent.size(), Percentile(recent, 0.99),
+                Percentile(recent, 1.0));
     std::fflush(stdout);
   }
   running = false;
@@ -441,5 +486,10 @@ int main(int argc, char** argv) {
   std::printf("Services' memory: %.1f MB over the first minute, %.1f MB over the last, %.1f MB at most.\n",
               average(rss.begin(), rss.begin() + static_cast<long>(minute)),
               average(rss.end() - static_cast<long>(minute), rss.end()), *std::ranges::max_element(rss));
+  if (kCountsAllocations) {
+    std::printf("What their allocations held: %.1f MB over the first minute, %.1f MB over the last, %.1f MB at most.\n",
+                average(inUse.begin(), inUse.begin() + static_cast<long>(minute)),
+                average(inUse.end() - static_cast<long>(minute), inUse.end()), *std::ranges::max_element(inUse));
+  }
   return late == 0 && figures.failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
