@@ -108,6 +108,31 @@ TEST_F(Popups, TheBackgroundAnswersOnlyWhenItClosesThePopup) {
   EXPECT_THAT(answers, ElementsAre("open ok"));
 }
 
+// A purchase that the player thinks better of has a way out in plain sight: its cross does what a tap on the
+// background does. A popup that only its buttons close shows none.
+TEST_F(Popups, APurchaseClosesByItsCrossAsByTheBackgroundAndAPopupThatHoldsShowsNoCross) {
+  const auto buy = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, "", 0, 5, 20102);
+  buy->AddButtonCB(PopUpButtonType::BUY, Note("bought"));
+  buy->AddButtonCB(PopUpButtonType::CLOSE, Note("not bought"));
+  Ask(buy);
+  Wait(0.5f);
+  const auto cross = [&] { return View(kText).Child("btn_Close")->ActiveInHierarchy(); };
+  EXPECT_TRUE(cross());
+  Tap(kText, "btn_Close");
+  EXPECT_EQ(Title(), "none");
+  EXPECT_THAT(answers, ElementsAre("not bought"));
+
+  const auto locked = Notice("locked");
+  locked->clickBG_closeView = false;
+  Ask(locked);
+  Wait(0.5f);
+  EXPECT_FALSE(cross());
+  Notify(MSG_HUD_NOTIFYPOPUP_CLOSE, ToNumber(locked->subType));
+  Ask(Notice("open"));
+  EXPECT_EQ(Title(), "open");
+  EXPECT_TRUE(cross());
+}
+
 TEST_F(Popups, TheCacheHearsOfAPromptThatTheNextPopupFollowsAtOnce) {
   int ends = 0;
   AddEventListener(MSG_POPUP_PROCESSING_END, {this, [&] { ++ends; }});

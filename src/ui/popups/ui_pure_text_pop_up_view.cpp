@@ -87,6 +87,10 @@ void UIPureTextPopUpView::SetCancleBtnBGColor(bool isRed) const {
   Show("Panel/BtnGroup/btn_Cancle/img_Bg_Green", !isRed);
 }
 
-void UIPureTextPopUpView::SetBGCloseBtnInteractable(bool interactable) const { SetInteractable("BG", interactable); }
+// The window's close button does what a tap on the background does, and goes with it.
+void UIPureTextPopUpView::SetBGCloseBtnInteractable(bool interactable) const {
+  SetInteractable("BG", interactable);
+  Show("Panel/img_Bg/btn_Close", interactable);
+}
 
 }  // namespace fern

@@ -18,18 +18,20 @@ Ptr<UISelectArchiveModel> Conflict(std::optional<ConflictData> cloud, std::optio
 }
 
 // What the player is told when the disk fails the archive or the settings.
+// Those told before the game can go on hold until their button is tapped, and show no close button.
 struct Notice {
   const char* sample;
   const char* title;
   const char* text;
+  bool holds = true;
 };
 
 constexpr Notice kNotices[] = {
     {"UIPureTextPopUpView.damagedsave", "存档异常标题", "存档读取失败内容"},
     {"UIPureTextPopUpView.fullatstart", "存档异常标题", "存档空间不足内容"},
     {"UIPureTextPopUpView.unwritableatstart", "存档异常标题", "存档无法写入内容"},
-    {"UIPureTextPopUpView.fullinplay", "存档异常标题", "保存空间不足内容"},
-    {"UIPureTextPopUpView.unwritableinplay", "存档异常标题", "保存无法写入内容"},
+    {"UIPureTextPopUpView.fullinplay", "存档异常标题", "保存空间不足内容", false},
+    {"UIPureTextPopUpView.unwritableinplay", "存档异常标题", "保存无法写入内容", false},
     {"UIPureTextPopUpView.damagedsettings", "设置异常标题", "设置损坏内容"},
 };
 
@@ -39,8 +41,11 @@ void AddPersistenceSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UISelectArchiveView, [] { return Conflict(kCloud, kDevice); });
   gallery.Add("UISelectArchiveView.unreadable", [] { return Conflict({}, {}); });
   for (const Notice& notice : kNotices) {
-    gallery.Add(notice.sample,
-                [notice] { return UIPureTextPopUpModel::Notice(Localize(notice.title), Localize(notice.text)); });
+    gallery.Add(notice.sample, [notice] {
+      const auto model = UIPureTextPopUpModel::Notice(Localize(notice.title), Localize(notice.text));
+      model->clickBG_closeView = !notice.holds;
+      return model;
+    });
   }
 }
 
