@@ -12,6 +12,9 @@ class LayoutElement : public Widget {
   // In place of the node's own size, or its content's. Nothing lifts the override.
   std::optional<float> PreferredWidth() const { return preferredWidth; }
   std::optional<float> PreferredHeight() const { return preferredHeight; }
+  // No wider than this, where it is set.
+  std::optional<float> MaxWidth() const { return maxWidth; }
+  void SetMaxWidth(std::optional<float> value) { maxWidth = value; }
   // The node's share of the room left over in its row or column.
   float Grow() const { return grow; }
   // The parent's group passes the node over.

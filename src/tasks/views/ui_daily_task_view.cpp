@@ -25,10 +25,13 @@
 #include "persistence/player/player_data_helper.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
+#include "platform/draw/screen.h"
 #include "platform/motion/clip_player.h"
 #include "platform/motion/tween.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
 #include "shop/grant_save.h"
@@ -43,6 +46,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/motion/animation_event_listener.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/overlays/ui_animation_input.h"
 #include "ui/overlays/ui_little_tips_model.h"
 #include "ui/widgets/flex_bar.h"
@@ -679,6 +683,7 @@ void UIDailyTaskGateView::RefreshViewInfo(const TaskModel& task) {
 void UIDailytaskCompleteTipsView::OnLoaded() {
   for (int slot = 0; slot < 3; ++slot) {
     const std::string item = Format("Panel/Item_Panel/Item_{0}", slot);
+    slotPlaces.at(slot) = platform::RectLayout::Of(*Child(item))->AnchoredPosition();
     Hide(item);
     if (const Ref<AnimationEventListener> listener = Get<AnimationEventListener>(item)) {
       listener->OnCustomAnimationDoneCB = {this, [this, slot](std::string name) { OnSlotEvent(slot, name); }};
@@ -716,7 +721,34 @@ void UIDailytaskCompleteTipsView::PlayItemAninmation(std::string_view descKey) {
   SetText(item + "/MsgPanel/text_Desc", Localization::GetInstance().Format(descKey));
   const std::string colour = m_model && m_model->colorType == 1 ? "ui_ribbon_purple" : "ui_ribbon_green";
   SetSprite(item + "/MsgPanel/Bg", colour);
+  StandClear(slot);
   if (const Ref<platform::ClipPlayer> clips = Get<platform::ClipPlayer>(item)) clips->Play("ui_DailytaskComplete");
+}
+
+// Measured by the ribbon's picture at its full size, since it springs up from a smaller one.
+void UIDailytaskCompleteTipsView::StandClear(int slot) {
+  const auto ribbonOf = [this](int each) {
+    const Ref<Node> item = Child(Format("Panel/Item_Panel/Item_{0}", each));
+    const Vec2 size = platform::RectLayout::Of(*Child(Format("Panel/Item_Panel/Item_{0}/MsgPanel/Bg", each)))->Size();
+    const Rect whole = ClearOfViews::OnScreen(*item);
+    const float perUnit = whole.height / std::max(1.0f, platform::RectLayout::Of(*item)->Height());
+    return Rect{whole.Center().x - size.x * perUnit / 2, whole.Center().y - size.y * perUnit / 2, size.x * perUnit,
+                size.y * perUnit};
+  };
+  const Ref<Node> item = Child(Format("Panel/Item_Panel/Item_{0}", slot));
+  platform::RectLayout& place = *platform::RectLayout::Of(*item);
+  place.SetAnchoredPosition(slotPlaces.at(slot));
+  platform::LayOutNow(*Root());
+  std::vector<Rect> parts = ClearOfViews::Parts(*Root(), true);
+  for (const int other : playingItemIds) {
+    if (other != slot) parts.push_back(ribbonOf(other));
+  }
+  const Rect ribbon = ribbonOf(slot);
+  const float perUnit = ClearOfViews::OnScreen(*item).height / std::max(1.0f, place.Height());
+  if (perUnit <= 0) return;
+  const float move =
+      ClearOfViews::Shift(ribbon, parts, ClearOfViews::kMargin, platform::Screen::Size().y - ClearOfViews::kMargin);
+  place.SetAnchoredPosition(slotPlaces.at(slot) + Vec2(0, move / perUnit));
 }
 
 void UIDailytaskCompleteTipsView::OnSlotEvent(int slot, std::string_view eventName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -172,9 +173,13 @@ class UIDailytaskCompleteTipsView : public UIBaseView {
  private:
   void OnSlotEvent(int slot, std::string_view eventName);
   void OnSlotDone(int slot);
+  // A ribbon stands where its slot puts it, or, where a window or the buttons over the map are in the way, as near
+  // as it can clear of them and of the other ribbons.
+  void StandClear(int slot);
 
   Ptr<UIDailytaskCompleteTipsViewModel> m_model;
   std::vector<int> playingItemIds;
+  std::array<Vec2, 3> slotPlaces{};  // where the template puts each slot
 };
 
 }  // namespace fern

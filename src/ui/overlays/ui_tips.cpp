@@ -1,11 +1,16 @@
 #include "ui/overlays/ui_tips.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/app/clock.h"
+#include "platform/draw/screen.h"
 #include "platform/widgets/canvas_group.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/layout_element.h"
 #include "platform/widgets/rect_layout.h"
 #include "ui/core/ui_element.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -13,6 +18,9 @@ namespace {
 using platform::RectLayout;
 
 constexpr float kSecondsToRise = 2;
+// What the corners of the screen's foot keep for their buttons, on both sides together: a toast narrower than the
+// screen by that much stands between them, where its words break onto a second line sooner than stand over them.
+constexpr float kCornersWidth = 640;
 
 }  // namespace
 
@@ -21,10 +29,16 @@ void UITips::AddTips(std::string_view text) {
   if (unused.empty()) unused.push_back({GetNode().Find("Bg")->Clone(&GetNode()), StayTime});
   const Made made = unused.front();
   unused.pop_front();
-  const Tip& tip = tips.emplace_back(Tip{made, made.stayTime});
+  Tip& tip = tips.emplace_back(Tip{made, made.stayTime});
   tip.made.go->SetActive(true);
   tip.made.go->SetAsLastSibling();
   UIElement(tip.made.go).SetText("Tip", text);
+  if (const Ref<platform::LayoutElement> fit = tip.made.go->Find<platform::LayoutElement>("Tip")) {
+    if (!std::exchange(widestRead, true)) widest = fit->MaxWidth();
+    const float room = platform::Screen::Size().x - kCornersWidth;
+    fit->SetMaxWidth(widest ? std::min(*widest, room) : room);
+  }
+  StandClear(tip);
   Show(tip);
 }
 
@@ -39,6 +53,8 @@ void UITips::Update() {
     Tip& tip = tips[index];
     const float stayed = std::min(delta, tip.stayLeft);
     tip.stayLeft -= stayed;
+    // A window that opens or moves while the toast stays may come under it.
+    if (stayed > 0 && tip.stayLeft > 0) StandClear(tip);
     tip.risen += (delta - stayed) / kSecondsToRise;
     Show(tip);
     if (tip.risen < 1) continue;
@@ -48,8 +64,23 @@ void UITips::Update() {
 }
 
 void UITips::Show(const Tip& tip) const {
-  RectLayout::Of(*tip.made.go)->SetAnchoredPosition({0, tip.risen * RectLayout::Of(GetNode())->Height()});
+  RectLayout::Of(*tip.made.go)->SetAnchoredPosition({0, tip.lift + tip.risen * RectLayout::Of(GetNode())->Height()});
   tip.made.go->GetComponent<platform::CanvasGroup>()->SetAlpha(std::max(0.0f, 1 - tip.risen));
+}
+
+// The screen's units and the node's differ by the scale of the canvas, which the node's rect tells.
+void UITips::StandClear(Tip& tip) const {
+  RectLayout& toast = *RectLayout::Of(*tip.made.go);
+  platform::LayOutNow(*tip.made.go);
+  const Vec2 position = toast.AnchoredPosition();
+  toast.SetAnchoredPosition({0, 0});
+  const Rect atFoot = ClearOfViews::OnScreen(*tip.made.go);
+  toast.SetAnchoredPosition(position);
+  const Rect unit = ClearOfViews::OnScreen(GetNode());
+  const float perUnit = unit.height / std::max(1.0f, RectLayout::Of(GetNode())->Height());
+  if (perUnit <= 0) return;
+  const float top = platform::Screen::Size().y - ClearOfViews::kMargin;
+  tip.lift = ClearOfViews::Shift(atFoot, ClearOfViews::Parts(GetNode(), false), atFoot.y, top) / perUnit;
 }
 
 void UITips::Recycle(const Tip& tip) {

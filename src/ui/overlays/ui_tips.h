@@ -1,13 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "platform/scene/component.h"
 
 namespace fern {
 
-// Toasts, copied from the child "Bg": each stays a while, then rises through the node's height and fades.
+// Toasts, copied from the child "Bg": each stays a while, then rises through the node's height and fades. While it
+// stays, a toast stands clear of the words and buttons of the screens under it, as low as it can: it rises from there.
 class UITips : public platform::Component {
  public:
   // Sends the toast that is staying on its way.
@@ -26,14 +28,18 @@ class UITips : public platform::Component {
     Made made;
     float stayLeft = 0;  // seconds
     float risen = 0;     // from 0 to 1
+    float lift = 0;      // how far above the node's foot it stands clear, in the node's units
   };
 
   void Update() override;
   void Show(const Tip& tip) const;
+  void StandClear(Tip& tip) const;
   void Recycle(const Tip& tip);
 
-  std::deque<Tip> tips;     // oldest first
-  std::deque<Made> unused;  // the oldest is used first
+  std::deque<Tip> tips;         // oldest first
+  std::deque<Made> unused;      // the oldest is used first
+  std::optional<float> widest;  // the template's widest line of words
+  bool widestRead = false;
 };
 
 }  // namespace fern

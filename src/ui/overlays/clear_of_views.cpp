@@ -1,0 +1,93 @@
+#include "ui/overlays/clear_of_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/draw/screen.h"
+#include "platform/text/text_layout.h"
+#include "platform/widgets/control.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using platform::RectLayout;
+
+// The share of the screen, across and up, that a backdrop covers at least.
+constexpr float kBackdrop = 0.4f;
+
+Rect ScreenRect(const RectLayout& layout, const Rect& local) {
+  const Vec2 low = layout.LocalToScreen(local.Min());
+  const Vec2 high = layout.LocalToScreen(local.Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+int Covered(const Rect& overlay, std::span<const Rect> parts) {
+  return static_cast<int>(std::ranges::count_if(parts, [&](const Rect& part) { return part.Overlaps(overlay); }));
+}
+
+Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+}  // namespace
+
+Rect ClearOfViews::OnScreen(const platform::Node& node) {
+  const RectLayout* layout = RectLayout::Of(node);
+  if (!layout) return {};
+  if (const auto text = node.GetComponent<platform::Text>(); text && !text->GetText().empty()) {
+    return ScreenRect(*layout, text->Layout().Bounds());
+  }
+  return ScreenRect(*layout, layout->LocalRect());
+}
+
+std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, bool pictures) {
+  std::vector<Rect> parts;
+  const Vec2 screen = platform::Screen::Size();
+  const auto add = [&](const platform::Widget& widget) {
+    const platform::Node& node = widget.GetNode();
+    if (!widget.IsActiveAndEnabled() || node.IsChildOf(except)) return;
+    const Rect rect = OnScreen(node);
+    if (rect.width <= 0 || rect.height <= 0) return;
+    if (rect.width > kBackdrop * screen.x && rect.height > kBackdrop * screen.y) return;
+    parts.push_back(rect);
+  };
+  const Ref<platform::Node>& root = UIManager::GetInstance().UIRoot();
+  if (!root) return parts;
+  for (const Ref<platform::Control>& control : root->GetComponentsInChildren<platform::Control>()) add(*control);
+  for (const Ref<platform::Graphic>& graphic : root->GetComponentsInChildren<platform::Graphic>()) {
+    if (graphic->GetColor().a < 0.05f && !graphic->CatchesHits()) continue;
+    const auto* text = dynamic_cast<const platform::Text*>(graphic.Get());
+    if ((text && !text->GetText().empty()) || graphic->CatchesHits() || pictures) add(*graphic);
+  }
+  return parts;
+}
+
+float ClearOfViews::Shift(const Rect& overlay, std::span<const Rect> parts, float low, float high) {
+  // The overlay clears a part by standing just above it or just below it: the moves worth trying are none, and those.
+  std::vector<float> moves{0};
+  for (const Rect& part : parts) {
+    moves.push_back(part.Max().y + kMargin - overlay.y);
+    moves.push_back(part.y - kMargin - overlay.Max().y);
+  }
+  std::ranges::sort(
+      moves, [](float a, float b) { return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a > b); });
+  float best = 0;
+  int fewest = std::numeric_limits<int>::max();
+  for (const float move : moves) {
+    Rect moved = overlay;
+    moved.y += move;
+    if (moved.y < low || moved.Max().y > high) continue;
+    const int covered = Covered(Grown(moved, kMargin / 2), parts);
+    if (covered == 0) return move;
+    if (covered < fewest) {
+      fewest = covered;
+      best = move;
+    }
+  }
+  return best;
+}
+
+}  // namespace fern

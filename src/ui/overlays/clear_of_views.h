@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace fern {
+
+namespace platform {
+class Node;
+}
+
+// What comes and goes over the screens, as a toast or a ribbon, stands clear of what the open views show: their words,
+// their buttons and the panels that take taps, and, where it is asked for, their pictures. These find where those
+// stand, and how far to lift an overlay to stand clear of them.
+struct ClearOfViews {
+  // Where the parts of the open views stand on the screen, but those under `except`: the overlay's own. A backdrop or
+  // a dimmer, which covers most of the screen, is no part.
+  static std::vector<Rect> Parts(const platform::Node& except, bool pictures);
+  // How far to move `overlay`, a rect of the screen, up or down, so that it stands on none of `parts` and stays between
+  // `low` and `high`, by as little as it takes. Where no move clears them all, the least that puts it on the fewest.
+  static float Shift(const Rect& overlay, std::span<const Rect> parts, float low, float high);
+  // Where a node's rect stands on the screen; for a text, where its words do.
+  static Rect OnScreen(const platform::Node& node);
+
+  // The space kept between an overlay and a part, in logical pixels.
+  static constexpr float kMargin = 10;
+};
+
+}  // namespace fern

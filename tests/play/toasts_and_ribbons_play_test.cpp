@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/format.h"
+#include "core/bus/message.h"
+#include "newhome/views/ui_new_home_complete_task_model.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
+#include "platform/text/text_layout.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "tasks/messages.h"
+#include "tasks/task_model.h"
+#include "tests/support/views.h"
+#include "tests/support/widgets_on_map.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
+
+namespace fern {
+namespace {
+
+using Sizes = std::vector<std::pair<int, int>>;
+
+const Sizes kSmallWindows{{1024, 640}, {1024, 768}};
+
+Rect RectOf(const platform::Node& node) {
+  const platform::RectLayout& layout = *platform::RectLayout::Of(node);
+  const Rect local = layout.LocalRect();
+  const Vec2 low = layout.LocalToScreen(local.Min());
+  const Vec2 high = layout.LocalToScreen(local.Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// The toasts on show, and where they stand.
+std::vector<Rect> Toasts() {
+  std::vector<Rect> toasts;
+  const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  if (!bar || !bar->IsOpen()) return toasts;
+  for (const Ref<platform::Node>& toast : bar->Root()->ChildList()) {
+    if (toast->ActiveInHierarchy() && toast->Name() == "Bg") toasts.push_back(RectOf(*toast));
+  }
+  return toasts;
+}
+
+bool OnTheScreen(const Rect& rect) {
+  const Vec2 screen = platform::Screen::Size();
+  return rect.x >= 0 && rect.y >= 0 && rect.Max().x <= screen.x && rect.Max().y <= screen.y;
+}
+
+// Where a part draws: a text, its words.
+Rect Drawn(const platform::Node& part) {
+  const Ref<platform::Text> text = part.GetComponent<platform::Text>();
+  if (!text || text->GetText().empty()) return RectOf(part);
+  const platform::RectLayout& layout = *platform::RectLayout::Of(part);
+  const Rect words = text->Layout().Bounds();
+  const Vec2 low = layout.LocalToScreen(words.Min());
+  const Vec2 high = layout.LocalToScreen(words.Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// Which of the named parts of the screen the overlay stands on.
+std::vector<std::string> Under(Playtest& game, const Rect& overlay, const std::vector<std::string>& parts) {
+  std::vector<std::string> under;
+  for (const std::string& path : parts) {
+    const Ref<platform::Node> part = game.Find(path);
+    if (part && part->ActiveInHierarchy() && Drawn(*part).Overlaps(overlay)) under.push_back(path);
+  }
+  return under;
+}
+
+// Asked to tick the box before playing, the player reads the toast beside the box, not over it, nor over the buttons.
+TEST(ToastsAndRibbons, TheTermsToastStandsClearOfTheTickBoxAndTheButtons) {
+  Playtest game;
+  WaitForView(game, UIDefine::UILoginView);
+  for (const auto& [width, height] : kSmallWindows) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(2.5f);
+    game.Tap("UILoginView/btn_Guest");
+    game.Wait(0.3f);
+    const std::vector<Rect> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u) << width << "x" << height;
+    EXPECT_TRUE(OnTheScreen(toasts[0]));
+    EXPECT_EQ(Under(game, toasts[0], {"UILoginView/Terms", "UILoginView/btn_Guest", "UILoginView/btn_Platform"}),
+              std::vector<std::string>{})
+        << width << "x" << height;
+    game.Wait(4.5f);
+  }
+}
+
+// A merge that finishes a starter task and a task of the chain at once brings the chain's card, the starter task's
+// ribbon and a toast together: the ribbon stands clear of the card's words, picture and rewards and of its "Tap to
+// continue", the toast clear of its words and of the ribbon.
+TEST(ToastsAndRibbons, OverATaskDoneCardTheRibbonAndTheToastStandClearOfItsWordsAndOfEachOther) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : kSmallWindows) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    auto card = Make<UINewHomeCompleteTaskModel>();
+    card->taskId = 1004;
+    card->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
+    game.Wait(1);
+    auto task = Make<TaskModel>();
+    task->taskId = "30002";
+    task->taskOwnedNum = 3;
+    task->taskStuta = TaskStuta::Completed;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    UICommonTools::GetInstance().ShowCommonTips("Keep merging 5/10");
+    game.Wait(0.4f);
+    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+    ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
+    const Rect shown = RectOf(*ribbon);
+    const std::vector<Rect> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    const std::vector<std::string> cardParts{"UINewHomeCompleteTaskView/img_TitleBg",
+                                             "UINewHomeCompleteTaskView/IconPanel",
+                                             "UINewHomeCompleteTaskView/text_Desc",
+                                             "UINewHomeCompleteTaskView/Item_0",
+                                             "UINewHomeCompleteTaskView/Item_1",
+                                             "UINewHomeCompleteTaskView/Item_2",
+                                             "UINewHomeCompleteTaskView/text_continueTittle"};
+    const std::vector<std::string> cardWords{
+        "UINewHomeCompleteTaskView/text_Title",      "UINewHomeCompleteTaskView/text_Desc",
+        "UINewHomeCompleteTaskView/Item_0/text_Num", "UINewHomeCompleteTaskView/Item_1/text_Num",
+        "UINewHomeCompleteTaskView/Item_2/text_Num", "UINewHomeCompleteTaskView/text_continueTittle"};
+    EXPECT_EQ(Under(game, shown, cardParts), std::vector<std::string>{})
+        << "the ribbon, " << width << "x" << height << " at " << shown.y << "-" << shown.Max().y << " continue at "
+        << Drawn(*game.Find("UINewHomeCompleteTaskView/text_continueTittle")).y << "-"
+        << Drawn(*game.Find("UINewHomeCompleteTaskView/text_continueTittle")).Max().y;
+    EXPECT_EQ(Under(game, toasts[0], cardWords), std::vector<std::string>{}) << "the toast, " << width << "x" << height;
+    EXPECT_FALSE(shown.Overlaps(toasts[0]));
+    EXPECT_TRUE(OnTheScreen(shown) && OnTheScreen(toasts[0]));
+    UIManager::GetInstance().Close(UIDefine::UINewHomeCompleteTaskView);
+    game.Wait(4.5f);
+  }
+}
+
+// The lock's toast stands clear of the buttons over the map, at 4:3 as on the smallest window.
+TEST(ToastsAndRibbons, TheLocksToastStandsClearOfTheButtonsOverTheMap) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : Sizes{{1024, 640}, {1024, 768}, {1440, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    game.Tap("UIHeroInstanceView/btn_Lock");
+    game.Wait(0.3f);
+    const std::vector<Rect> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(OnTheScreen(toasts[0]));
+    EXPECT_EQ(ScreenPartsOver(toasts[0]), std::vector<std::string>{})
+        << width << "x" << height << ", the toast at " << toasts[0].x << "," << toasts[0].y << " " << toasts[0].width
+        << "x" << toasts[0].height;
+    game.Wait(4.5f);
+  }
+}
+
+}  // namespace
+}  // namespace fern
