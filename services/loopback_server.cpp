@@ -88,8 +88,9 @@ class Session : public Peer, public std::enable_shared_from_this<Session> {
 
   void OnBrokenRequest(beast::error_code error) {
     if (error == http::error::body_limit) {
-      // A body without a length may have come close to the cap before it was refused.
-      large = true;
+      // A body refused for the length that it announced, as its header ended, was never read and leaves nothing to
+      // hand back; one without a length may have come close to the cap before it was refused.
+      large = large || parser.is_header_done();
       return Refuse(kPayloadTooLarge, "the body is too large");
     }
     if (error == http::error::header_limit) return Refuse(kHeadersTooLarge, "the header is too large");

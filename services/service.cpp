@@ -93,6 +93,12 @@ void ReturnFreedMemory() {
   returner.Ask();
 }
 
+void HandBackLargeBlocks() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeWork));
+#endif
+}
+
 void RequireSign(std::string_view given, std::string_view expected) {
   if (given != expected) throw Refusal(kUnauthorized, "bad sign");
 }

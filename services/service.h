@@ -91,6 +91,12 @@ bool TakeLargeWork();
 // it holds meanwhile; asked for often, it is done at most a few times a second.
 void ReturnFreedMemory();
 
+// Has every block of kLargeWork or more mapped from the system on its own, so that it goes back to the system as soon
+// as it is freed, on the thread that frees it and under no pool's lock. Left to itself, the C library raises that size
+// to the largest block that it has seen freed, and then keeps blocks of many megabytes in its pools, for a hand-back
+// to find. Called as the services start.
+void HandBackLargeBlocks();
+
 // Throws Refusal unless the two are equal.
 void RequireSign(std::string_view given, std::string_view expected);
 

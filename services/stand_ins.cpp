@@ -80,6 +80,7 @@ StandIns::StandIns(const std::filesystem::path& folder, int port)
              {.answer = [this](const Request& request, Respond respond) { Answer(request, std::move(respond)); },
               .accept = [this](const Request& request, auto peer) { return cloud.Accept(request, peer); },
               .fault = [this](const Request& request) { return faults[ToNumber(MountOf(request).service)].load(); }}) {
+  HandBackLargeBlocks();
   current = this;
 }
 
