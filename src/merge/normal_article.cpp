@@ -79,6 +79,19 @@ EatResult AskEaters(const NormalArticle& article, EatResult (IAIArticleNeedEat::
   return EatResult::CantProcess;
 }
 
+// A category's update may end the article or make its categories anew, so each is looked for again after it.
+void TickCategories(std::vector<Ptr<ISpriteCategoryUpdate>>& categories, float dt) {
+  for (size_t i = 0; i < categories.size();) {
+    const Ptr<ISpriteCategoryUpdate> category = categories[i];
+    category->OnUpdate(dt);
+    if (i < categories.size() && categories[i] == category && !category->Owes()) {
+      categories.erase(categories.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
 }  // namespace
 
 void NormalArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) {
@@ -98,7 +111,8 @@ void NormalArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   categories = ConfigSpriteCategory::GetCategory(*this, GAMEOBJECT_SPRITE_ARTICLE, spriteType).Values();
   tickedCategories.clear();
   for (const Ptr<ISpriteCategory>& category : categories) {
-    if (Ptr<ISpriteCategoryUpdate> ticked = category.As<ISpriteCategoryUpdate>()) tickedCategories.push_back(ticked);
+    Ptr<ISpriteCategoryUpdate> ticked = category.As<ISpriteCategoryUpdate>();
+    if (ticked && ticked->Owes()) tickedCategories.push_back(std::move(ticked));
   }
   InitAI();
 }
@@ -147,7 +161,7 @@ void NormalArticle::Update() {
   UpdateActivityIcon();
   const float dt = platform::Clock::DeltaTime() * TimeScale();
   if (CanRunningBT()) UpdateFunctions(dt);
-  for (const Ptr<ISpriteCategoryUpdate>& category : tickedCategories) category->OnUpdate(dt);
+  TickCategories(tickedCategories, dt);
   if (tableData->ArticleType == SPRITE_ARTICLE_BROKEN_COIN && !std::exchange(hasReportedCoin, true)) {
     Notify(MSG_HUD_NOTIFY_CURRENCY_REDUNDANCY, id, record->coin);
   }
@@ -426,7 +440,8 @@ void NormalArticle::OnAnimationInfo(AnimationStage stage, ECharacterAnimations c
 void NormalArticle::UpdateActivityIcon() {
   const auto isRunning = [](int buff) { return Server().operationalActivities->HasBuff(ActivityBuffType{buff}); };
   const bool shows = std::ranges::any_of(tableData->ActivityIconIDs, isRunning) && IsValidHandle(ARTICLE_ACTIVITY_SHOW);
-  if (std::exchange(hasShowActivityIcon, shows) == shows) return;
+  if (hasShowActivityIcon == shows) return;
+  hasShowActivityIcon = shows;
   RemoveChild(kActivityIcon);
   if (!shows) return;
 

@@ -22,6 +22,9 @@ class ISpriteCategoryUpdate {
   virtual ~ISpriteCategoryUpdate() = default;
 
   virtual void OnUpdate(float dt) = 0;
+  // Whether an update could still do anything. Once it could not, it never can again, and its sprite stops ticking it:
+  // a large map's every article would otherwise fetch its categories each frame for nothing.
+  virtual bool Owes() const = 0;
 };
 
 // Which category each type bit brings, for each base type.

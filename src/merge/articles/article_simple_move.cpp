@@ -37,7 +37,12 @@ void ArticleSimpleMove::BeginTouch() {
 
 void ArticleSimpleMove::Update() {
   if (hasReleased) return;
-  if (!std::exchange(hasDrag, false)) preWorldPos = worldPos;
+  // Only what changes is written: a resting article's lines then stay clean in the cache.
+  if (hasDrag) {
+    hasDrag = false;
+  } else if (preWorldPos != worldPos) {
+    preWorldPos = worldPos;
+  }
   if (const Pace next = NextPace(); next != pace) Enter(next);
 
   if (pace == Pace::Fast) owner.SetTfLogicPos(preWorldPos);

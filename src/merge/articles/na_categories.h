@@ -11,6 +11,7 @@ class NANormalCategory : public ISpriteCategory, public ISpriteCategoryUpdate {
  public:
   void Init(BaseSprite& sprite) override;
   void OnUpdate(float dt) override;
+  bool Owes() const override { return unmarked != nullptr; }
 
  private:
   NormalArticle* unmarked = nullptr;
@@ -21,6 +22,7 @@ class NANormalTrophyCategory : public ISpriteCategory, public ISpriteCategoryUpd
  public:
   void Init(BaseSprite& sprite) override;
   void OnUpdate(float dt) override;
+  bool Owes() const override { return unseen != nullptr; }
 
  private:
   NormalArticle* unseen = nullptr;
