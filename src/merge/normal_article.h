@@ -136,12 +136,12 @@ class NormalArticle : public ArticleSprite,
   void OnAnimationInfo(AnimationStage stage, ECharacterAnimations clip);
   void UpdateActivityIcon();
 
+  // What every frame reads comes first, in two cache lines (see docs/architecture.md, "Speed").
   const NormalArticleTableData* tableData = nullptr;
-  NormalArticleData* record = nullptr;  // the base owns it
-  std::vector<Ptr<ISpriteCategory>> categories;
-  std::vector<Ptr<ISpriteCategoryUpdate>> tickedCategories;  // those of them that tick, found once
-  std::vector<CatchUpItem> accelerateList;
+  std::vector<Ptr<ISpriteCategoryUpdate>> tickedCategories;  // those of its categories that still owe an update
   CellState preCellState = CellState::Uninit;
+  bool hasReportedCoin = false;
+  bool hasShowActivityIcon = false;
   // The ground last found under it: asked each frame, it holds while the cells and its place stay as they were.
   struct GroundRead {
     uint64_t cellChanges = 0;
@@ -150,10 +150,12 @@ class NormalArticle : public ArticleSprite,
     CellState state = CellState::Uninit;
   };
   mutable GroundRead groundRead;
+
+  NormalArticleData* record = nullptr;  // the base owns it
+  std::vector<Ptr<ISpriteCategory>> categories;
+  std::vector<CatchUpItem> accelerateList;
   Ptr<AnimationController> animation;
   ECharacterAnimations cacheAnim{};
-  bool hasReportedCoin = false;
-  bool hasShowActivityIcon = false;
 };
 
 }  // namespace fern

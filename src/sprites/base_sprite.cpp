@@ -97,7 +97,9 @@ void BaseSprite::Destroy(bool) {
 }
 
 void BaseSprite::Update() {
-  if (effector) effector->Update();
+  if (!effector || !hasEffects) return;
+  effector->Update();
+  hasEffects = effector->HasEffects();
 }
 
 void BaseSprite::Dying(const Ptr<SpriteSequenceAniData>& data) {
@@ -258,7 +260,10 @@ Ptr<EffectEntity> BaseSprite::AddEffect(std::string_view name, std::string_view 
 }
 
 Ptr<EffectEntity> BaseSprite::AddEffect(std::string_view name, Vec3 localPosition) {
-  return effector ? effector->AddEffect(name, localPosition, sceneObject) : nullptr;
+  if (!effector) return nullptr;
+  Ptr<EffectEntity> entity = effector->AddEffect(name, localPosition, sceneObject);
+  hasEffects = hasEffects || entity;
+  return entity;
 }
 
 void BaseSprite::RemoveEffect(const Ptr<EffectEntity>& entity) {

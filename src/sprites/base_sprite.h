@@ -163,8 +163,11 @@ class BaseSprite : public ISprite {
   Ptr<SpriteStateMachine> stateMachine;
   Ptr<SpriteGraphic> spriteGraphic;
   Ptr<SpriteTween> spriteTween;
-  Ptr<Effector> effector;
   std::vector<Ptr<SpriteChild>> childs;
+  // Last, beside what an article reads each frame (see docs/architecture.md, "Speed"); whether an effect may still be
+  // playing is kept here, so that a sprite without one does not fetch its effector to find that out.
+  Ptr<Effector> effector;
+  bool hasEffects = false;
 };
 
 }  // namespace fern

@@ -3,11 +3,15 @@
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
 #include "config/caches/table_cache_proxy.h"
+#include "core/effects/effect_entity.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "platform/app/clock.h"
+#include "platform/assets/asset_store.h"
+#include "platform/draw/particle_system.h"
+#include "platform/scene/node.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_vitality.h"
 #include "sprites/creatures/extra_sp_logic.h"
@@ -139,6 +143,37 @@ TEST_F(SpriteLifeTest, ALivingSpriteWaitsUnseenAndLeavesLifeOnTime) {
   killed->Dying();
   Tick();
   EXPECT_THAT(story, ElementsAre("lived", "dying", "gone"));
+}
+
+// A sprite's tick looks at its effects only while it may have some: yet a played-out one still goes back to its pool
+// on the next tick, one that loops stays, and one added long after the last one ended goes back in its turn.
+TEST_F(SpriteLifeTest, APlayedOutEffectLeavesItsSpriteOnTheNextTick) {
+  for (const char* name : {"puff", "glow"}) {
+    const Ptr<platform::Node> effect = platform::Node::CreateDetached(name);
+    const Ref<platform::ParticleSystem> particles = effect->AddComponent<platform::ParticleSystem>();
+    particles->startDelay = 0.5f;
+    particles->loop = effect->Name() == "glow";
+    platform::AssetStore::Add(name, effect);
+  }
+  const auto sprite = Add(kWorker, true);
+  const Ptr<EffectEntity> puff = sprite->AddEffect("puff", Vec3(0));
+  const Ptr<EffectEntity> glow = sprite->AddEffect("glow", Vec3(0));
+  ASSERT_TRUE(puff && glow);
+  registry->Update();
+  EXPECT_FALSE(puff->inPool);
+  Clock::Advance(5);
+  registry->Update();
+  EXPECT_TRUE(puff->inPool);
+  EXPECT_FALSE(glow->inPool);
+
+  sprite->RemoveEffect(glow);
+  for (int tick = 0; tick < 3; ++tick) registry->Update();
+  const Ptr<EffectEntity> again = sprite->AddEffect("puff", Vec3(0));
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->inPool);
+  Clock::Advance(5);
+  registry->Update();
+  EXPECT_TRUE(again->inPool);
 }
 
 TEST_F(SpriteLifeTest, AMachineAskedToStartInAStateThatIsNoneIsBorn) {

@@ -50,10 +50,11 @@ class IAIInstance : public IBTNeedUpdate {
   void EndAI(bool isExitLevel);
 
  private:
+  // The two that a sprite's every frame reads come first, so that they share a cache line.
   Ptr<BTConcrete> btConcrete;
+  std::vector<IAIFunctionUpdate*> ticking;
   std::vector<Entry> functions;
   std::vector<IAITaskProgress*> progressing;  // for each function, in its place, or null
-  std::vector<IAIFunctionUpdate*> ticking;
 };
 
 }  // namespace fern

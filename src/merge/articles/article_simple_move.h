@@ -37,13 +37,13 @@ class ArticleSimpleMove : public Object {
   Pace pace = Pace::Idle;
   bool hasReleased = false;
 
-  // The touch.
+  // The touch. What an update of a resting article reads is together, for the cache.
   bool hasTouch = false;
   bool hasDrag = false;  // since the last update
   bool hasUpdatedLogic = true;
-  Cell logicCoordinate{0};
   Vec3 worldPos{0};
   Vec3 preWorldPos{0};
+  Cell logicCoordinate{0};
 
   Cell curDest{0};
   int slowFrameCount = 0;

@@ -26,6 +26,7 @@ class Effector : public Object {
   void Update() {
     if (!entities.empty()) RemoveEnded();
   }
+  bool HasEffects() const { return !entities.empty(); }
   void Release();
 
  private:
