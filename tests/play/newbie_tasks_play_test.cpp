@@ -390,5 +390,36 @@ TEST(NewbieTasksInPlay, TheMergeTaskCountsEachMerge) {
   EXPECT_EQ(merge()->taskStuta, TaskStuta::Completed);
 }
 
+// "Tap a source" counts the taps on sources, as it says: a served dish that is tapped for its pay, or a coin tapped
+// into the purse, drops something too, and does not count.
+TEST(NewbieTasksInPlay, TheSourcesTaskCountsTapsOnSourcesAndNotOnADishOrACoin) {
+  constexpr int kBerryPorridge = 118001;
+  constexpr int kCopperCoin = 20701;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(2);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  const auto taps = [] {
+    for (const Ptr<TaskModel>& task : *Newbie().GetTaskModels(1)) {
+      if (task->taskId == "30001") return task;
+    }
+    return Ptr<TaskModel>();
+  };
+  ASSERT_TRUE(taps()) << "the first stage has the task of tapping sources";
+  for (const int tableId : {kBerryPorridge, kCopperCoin}) {
+    const Cell cell = FreeRowStart(1);
+    game.Put(tableId, cell);
+    game.Tap(cell);
+    game.Wait(1.5f);
+    TapAwayPopups(game);
+    EXPECT_EQ(TableIdAt(cell), 0) << tableId << " was tapped and used up";
+    EXPECT_EQ(taps()->taskOwnedNum, 0) << "after a tap on " << tableId;
+  }
+  TapTheBasket(game);
+  EXPECT_EQ(taps()->taskOwnedNum, 1) << "after a tap on the garden basket";
+}
+
 }  // namespace
 }  // namespace fern
