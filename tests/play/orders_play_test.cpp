@@ -601,6 +601,32 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
   EXPECT_NE(Tutorial::GetInstance().CurTriggerId(), "367") << "not again after a restart, with the bear on the map";
 }
 
+// The first customers order berry porridge and apple pie before any shore is open, and both want flour: the garden
+// basket on the meadow gives it, with berries and apples, now and then beside its seedlings. Thirty taps, two of its
+// stocks, give the porridge's two.
+TEST(OrdersPlay, TheMeadowsBasketGivesWhatTheFirstPorridgeNeeds) {
+  constexpr Cell kBasket{-4, 2};
+  constexpr int kFlour = 117001;
+  constexpr int kBerries = 117003;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const auto count = [](int food) {
+    const Ptr<FoodItemData> stored = Orders().GetFood(food);
+    return stored ? stored->count : 0;
+  };
+  IslandPlayer player(game);
+  for (int tap = 1; tap <= 30; ++tap) {
+    player.PutAwayPopups();
+    game.Tap(kBasket);
+    game.Wait(1);
+    // The basket holds fourteen taps and fills again in three quarters of a minute.
+    if (tap % 14 == 0) game.Wait(50);
+  }
+  EXPECT_GE(count(kFlour), 1) << "flour in thirty taps";
+  EXPECT_GE(count(kBerries), 1) << "berries in thirty taps";
+}
+
 // Where the player sees a thing on the map, in screen points, and whether it lies inside the screen at all.
 Vec2 Seen(Cell cell) {
   return Vec2(platform::Camera::Main()->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(cell)));
