@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/occupancy/treasure_proxy.h"
@@ -94,10 +96,18 @@ TEST_F(Places, ASmallMapHasNoOuterRings) {
   EXPECT_EQ(PlaceSearch::SearchEmpty(*treasure, {0, 0}, {1, 1}), std::nullopt);
 }
 
-// A player who sees only some cells of the map, and all of a footprint only when each of its cells is one of them.
+std::vector<Cell> Meadow9x9Cells() {
+  std::vector<Cell> cells;
+  for (const Cell cell : RectInt::At({-4, -4}, {9, 9})) cells.push_back(cell);
+  return cells;
+}
+
+// A player who sees only some cells of the map, and all of a footprint only when each of its cells is one of them;
+// the clouds reach over the clouded cells.
 class Seen : public PlaceSight {
  public:
-  Seen(std::vector<Cell> cells, RectInt reach) : cells(std::move(cells)), reach(reach) {}
+  Seen(std::vector<Cell> cells, RectInt reach, std::vector<Cell> clouded = {})
+      : cells(std::move(cells)), reach(reach), clouded(std::move(clouded)) {}
   bool Sees(RectInt footprint) const override {
     ++looks;
     for (const Cell cell : footprint) {
@@ -107,11 +117,18 @@ class Seen : public PlaceSight {
   }
   bool SeesDrawn(const Rect&) const override { return false; }
   RectInt Reach() const override { return reach; }
+  bool ClearOfTheClouds(RectInt footprint) const override {
+    for (const Cell cell : footprint) {
+      if (std::ranges::find(clouded, cell) != clouded.end()) return false;
+    }
+    return true;
+  }
   mutable int looks = 0;
 
  private:
   std::vector<Cell> cells;
   RectInt reach;
+  std::vector<Cell> clouded;
 };
 
 // Something the player is to find goes to the first free place of the walk that the player sees, or to the origin
@@ -145,6 +162,16 @@ TEST_F(Places, WhatThePlayerIsToFindGoesToTheFirstFreePlaceInSight) {
     EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, origin, {2, 2}, nullptr),
               PlaceSearch::SearchEmpty(*treasure, origin, {2, 2}));
   }
+
+  // Out of sight, a place clear of the clouds, which a pan brings into view, before one that a cloud hides for good.
+  const Seen clouded({}, all, {{0, 1}, {-1, 0}, {1, 0}});
+  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &clouded), Cell(0, -1));
+  const Seen overcast({}, all, Meadow9x9Cells());
+  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &overcast), Cell(0, 1))
+      << "under the clouds everywhere: the first free one";
+  const Seen seenInCloud({{1, 0}}, all, {{0, 1}, {1, 0}});
+  EXPECT_EQ(PlaceSearch::SearchEmptyInSight(*treasure, {0, 0}, {1, 1}, &seenInCloud), Cell(1, 0))
+      << "what the player sees comes first";
 
   // Round a footprint the walk stays in the rings that it has.
   const RectInt block = RectInt::At({0, 0}, {1, 1});

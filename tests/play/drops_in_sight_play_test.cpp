@@ -17,6 +17,7 @@
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
+#include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "platform/draw/camera.h"
@@ -27,6 +28,7 @@
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/homestead_kinds.h"
+#include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 
@@ -231,6 +233,51 @@ void ReapWhereBalesAreHardToSee(int width) {
 
 TEST(DropsInSight, BalesLandWhereThePlayerSeesAndTapsThemOnANarrowScreen) { ReapWhereBalesAreHardToSee(1440); }
 TEST(DropsInSight, BalesLandWhereThePlayerSeesAndTapsThemOnAWideScreen) { ReapWhereBalesAreHardToSee(1920); }
+
+bool TouchesTheClouds(Cell cell) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (GameServer::GetInstance().mapProxy->IsState(cell + Cell(dx, dy), CellState::Locked)) return true;
+    }
+  }
+  return false;
+}
+
+// Once the meadow is full but for its edges, whose cells lie half under the clouds of the shores round it, the basket's
+// drops no longer go there, where no pan ever brings them out: they go to the open front shore, out of sight until
+// the player pans to it, and clear of the clouds.
+TEST(DropsInSight, OnAFullMeadowDropsGoWhereAPanFindsThemNotUnderTheClouds) {
+  constexpr Cell kBasket{-4, 2};
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(3);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  game.Wait(3);
+  IslandPlayer player(game);
+  player.PutAwayPopups();
+  game.Wait(3);
+  for (int y = -5; y <= 4; ++y) {
+    for (int x = -5; x <= 4; ++x) {
+      if (FreeGround({x, y}) && !TouchesTheClouds({x, y})) game.Put(kStrawBale, {x, y});
+    }
+  }
+  game.Wait(1);
+  for (int tap = 0; tap < 4; ++tap) {
+    std::set<int> before;
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      before.insert(sprite->SpriteID());
+    }
+    player.PutAwayPopups();
+    game.Tap(kBasket);
+    game.Wait(1.5f);
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      const Ptr<NormalArticle> article = sprite.As<NormalArticle>();
+      if (before.contains(sprite->SpriteID()) || !article) continue;
+      EXPECT_FALSE(TouchesTheClouds(article->Coordinate()))
+          << Format("tap {0}: {1} at {2}, under the clouds", tap + 1, article->TableID(), article->Coordinate());
+    }
+  }
+}
 
 }  // namespace
 }  // namespace fern

@@ -47,13 +47,22 @@ std::optional<Cell> PlaceRandomSearch::SearchInSight(const TreasureProxy& map, C
                                                      const PlaceSight* sight) {
   constexpr int kFarthestRing = 30;
   std::vector<Cell> candidates;
+  std::vector<Cell> clear;
   std::vector<Cell> seen;
   for (const Cell anchor : SudokuScrewCross::Search(origin, size, 0, kFarthestRing)) {
-    if (!map.IsEmpty(RectInt::At(anchor, size))) continue;
+    const RectInt footprint = RectInt::At(anchor, size);
+    if (!map.IsEmpty(footprint)) continue;
     candidates.push_back(anchor);
-    if (sight && sight->Sees(RectInt::At(anchor, size))) seen.push_back(anchor);
+    if (!sight) continue;
+    if (sight->Sees(footprint)) seen.push_back(anchor);
+    if (sight->ClearOfTheClouds(footprint)) clear.push_back(anchor);
   }
-  if (!seen.empty()) candidates = std::move(seen);
+  // Out of sight, a place that a pan brings into view rather than one under the clouds.
+  if (!seen.empty()) {
+    candidates = std::move(seen);
+  } else if (!clear.empty()) {
+    candidates = std::move(clear);
+  }
   if (candidates.empty()) return std::nullopt;
   const int pick = Random::Range(0, Count(candidates));
   Logger::LogError(Count(candidates), "   ", pick);

@@ -34,8 +34,11 @@ SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin)
 
 bool SightedPick::Take(Cell anchor, bool passes) {
   if (passes && !first) first = anchor;
-  if (!sight || (origin && RingOf(anchor, *origin) > farthestSeenRing)) return first.has_value();
-  if (passes && (start.Contains(anchor) || sight->Sees(RectInt::At(anchor, size)))) {
+  if (!sight) return first.has_value();
+  const RectInt footprint = RectInt::At(anchor, size);
+  if (passes && !clear && sight->ClearOfTheClouds(footprint)) clear = anchor;
+  if (origin && RingOf(anchor, *origin) > farthestSeenRing) return clear.has_value();
+  if (passes && (start.Contains(anchor) || sight->Sees(footprint))) {
     seen = anchor;
     return true;
   }

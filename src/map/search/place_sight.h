@@ -21,6 +21,9 @@ class PlaceSight {
   virtual bool SeesDrawn(const Rect& drawn) const = 0;
   // The cells that anything seen stands on; no footprint outside them is seen.
   virtual RectInt Reach() const = 0;
+  // Whether no cloud over a locked cell reaches over the footprint, seen or not: what stands there is hidden only by
+  // the screen's edges and the buttons, which a pan of the map moves away, where a cloud's picture stays over it.
+  virtual bool ClearOfTheClouds(RectInt footprint) const = 0;
 
   // How the open map is looked at now; null while no one looks at it.
   static std::shared_ptr<const PlaceSight> Current();
@@ -29,9 +32,11 @@ class PlaceSight {
 };
 
 // Walks a search's anchors in its own order and keeps the first that passes; with a sight, it goes on to the first
-// that passes and is seen, and falls back on that first one when none is. The place that the search starts from, such
-// as the cell of a merge, is where the player has just acted: a free anchor there is taken as it comes. A walk that
-// runs in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond what is seen.
+// that passes and is seen, and falls back on the first that passes clear of the clouds when none is seen (the player
+// finds it by panning), and on that very first one only when every one lies under the clouds. The place that the
+// search starts from, such as the cell of a merge, is where the player has just acted: a free anchor there is taken
+// as it comes. A walk that runs in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond
+// what is seen and a place clear of the clouds is found.
 class SightedPick {
  public:
   SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}
@@ -39,9 +44,10 @@ class SightedPick {
   // A walk that starts from a block: its own cells first.
   SightedPick(const PlaceSight* sight, Cell size, RectInt start) : sight(sight), size(size), start(start) {}
 
-  // Whether the walk is over: the anchor passed and is seen, or nothing at or beyond its ring can be.
+  // Whether the walk is over: the anchor passed and is seen, or nothing at or beyond its ring can be and a place clear
+  // of the clouds is kept.
   bool Take(Cell anchor, bool passes);
-  std::optional<Cell> Answer() const { return seen ? seen : first; }
+  std::optional<Cell> Answer() const { return seen ? seen : clear ? clear : first; }
 
  private:
   const PlaceSight* sight;
@@ -50,6 +56,7 @@ class SightedPick {
   RectInt start;
   int farthestSeenRing = 0;
   std::optional<Cell> first;
+  std::optional<Cell> clear;
   std::optional<Cell> seen;
 };
 

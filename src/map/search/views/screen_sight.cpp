@@ -124,6 +124,16 @@ Rect ScreenSight::DrawnArea(RectInt footprint) {
 
 bool ScreenSight::Sees(RectInt footprint) const { return footprint.Overlaps(reach) && SeesDrawn(DrawnArea(footprint)); }
 
+bool ScreenSight::ClearOfTheClouds(RectInt footprint) const {
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  if (!map) return true;
+  const RectInt around = RectInt::At(footprint.Min() - 1, Cell(footprint.width, footprint.height) + 2);
+  for (const Cell cell : around) {
+    if (map->IsState(cell, CellState::Locked)) return false;
+  }
+  return true;
+}
+
 bool ScreenSight::SeesDrawn(const Rect& drawn) const {
   if (drawn.x < view.x || drawn.y < view.y || drawn.Max().x > view.Max().x || drawn.Max().y > view.Max().y)
     return false;

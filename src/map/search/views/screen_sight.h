@@ -18,6 +18,8 @@ class ScreenSight : public PlaceSight {
   bool Sees(RectInt footprint) const override;
   bool SeesDrawn(const Rect& drawn) const override;
   RectInt Reach() const override { return reach; }
+  // Each locked cell's cloud reaches over the cells round it.
+  bool ClearOfTheClouds(RectInt footprint) const override;
 
   // Where an article on the footprint is drawn: the footprint's diamond, and its picture rising over it.
   static Rect DrawnArea(RectInt footprint);
