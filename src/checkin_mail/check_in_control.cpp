@@ -1,9 +1,11 @@
 #include "checkin_mail/check_in_control.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "account/notifications/native_notification_handler.h"
 #include "account/notifications/notification_body.h"
@@ -29,9 +31,14 @@
 #include "net/net_work_helper.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/scene/node.h"
 #include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
+#include "shop/shop_in_bubble_data.h"
+#include "shop/views/ui_shop_bubble_view.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -60,6 +67,7 @@ bool CheckInWindowOpen() {
          views.PanelIsOpen(UIDefine::UICheckInMissingRewardView);
 }
 constexpr int kShopBubble = 10;
+constexpr int64_t kFlownIn = 1000;  // milliseconds for goods to fly into a shop bubble and bounce there
 
 Written ToJson(const CheckInItemMsgData& item) {
   return {{"id_type", item.id_type},
@@ -237,17 +245,89 @@ void CheckInControl::Claim(std::string_view path, const RequestFields& fields, c
 
 namespace {
 
-// Goods of an answer that no screen handed over: to their map's mailbox, for the map's shop-bubble kind.
-void ParcelItems(const std::vector<CheckInItemMsgData>& items, int times) {
+// Goods of an answer that no screen handed over, with no map to show them: to their map's mailbox, for the map's
+// shop-bubble kind.
+void ParcelItem(const CheckInItemMsgData& item, int times) {
   const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost;
   if (!mailbox) return;
-  for (const CheckInItemMsgData& item : items) {
+  if (item.id_type == 2) {
+    mailbox->Claims().Parcel(item.send_location, item.drop_id, item.type, item.num * times, kShopBubble);
+  } else if (item.id_type == 1) {
+    for (int i = 0; i < times; ++i) mailbox->Claims().ParcelDrop(-1, item.drop_id, kShopBubble);
+  }
+}
+
+// Whether a map is loaded, whose shop bubbles can take goods: its save holds what they carry.
+bool AMapTakesGoods() {
+  if (!UIManager::GetInstance().IsRegistered(UIDefine::UIShopBubbleView)) return false;
+  bool loaded = false;
+  Notify(MSG_SHOP_BUBBLE_DATA,
+         Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> record) { loaded = !!record; }));
+  return loaded;
+}
+
+// Whether a shop bubble over the map still takes goods: a giving window is open, which ends it as it closes.
+bool AShopBubbleTakesGoods() {
+  const Ptr<UIShopBubbleView> view =
+      UIManager::GetInstance().GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView);
+  if (!view || !view->IsOpen()) return false;
+  return std::ranges::any_of(view->Bubbles(), [](const Ptr<ShopBubble>& bubble) { return !bubble->BuyEnd(); });
+}
+
+// The check-in's button on the main screen that shows, in the interface's world space.
+std::optional<Vec3> CheckInButton() {
+  static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
+      {UIDefine::UIHeroicPlayerLevelView, "Panel/LeftUp/FunctionArea/btn_CheckInGate"},
+      {UIDefine::UIHomelandView, "Panel/Content_RM/btn_CheckInGate"}};
+  for (const auto& [name, path] : kButtons) {
+    const Ptr<UIBaseView> screen = UIManager::GetInstance().GetPanelView(name);
+    if (!screen || !screen->IsOpen() || !screen->Root()) continue;
+    const Ref<platform::Node> button = screen->TryChild(path);
+    if (button && button->ActiveInHierarchy()) return button->Position();
+  }
+  return std::nullopt;
+}
+
+// Goods of an answer that no screen handed over (it settled after a restart, or after the window had closed). While a
+// map is loaded they take the window's road, so that the player sees them come: they fly out of the check-in's button
+// into a shop bubble, which, once they are in, floats to the middle of the screen and lands there. They are in the
+// map's save from that moment, written with the settled claim. Without a map they wait in their map's mailbox.
+void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgData, int>>& goods) {
+  if (goods.empty()) return;
+  if (!AMapTakesGoods()) {
+    for (const auto& [item, times] : goods) ParcelItem(item, times);
+    return;
+  }
+  UIManager& views = UIManager::GetInstance();
+  const Ref<platform::Camera>& camera = views.UICamera();
+  const Vec2 screen = platform::Screen::Size();
+  const auto world = [&](Vec2 point) { return camera ? camera->ScreenToWorldPoint(Vec3(point, 0)) : Vec3(point, 0); };
+  const Vec3 from = CheckInButton().value_or(world(Vec2(screen.x * 0.5f, screen.y * 0.85f)));
+  const Vec3 centre = world(screen * 0.5f);
+  Vec3 stand = from + (centre - from) * 0.4f;
+  stand.z = from.z;
+  // A bubble that an open window collects into is that window's to end; the check-in's own ends as it closes.
+  const bool endedByAWindow = AShopBubbleTakesGoods() || views.PanelIsOpen(UIDefine::UICheckInView);
+  bool handed = false;
+  for (const auto& [item, times] : goods) {
     if (item.id_type == 2) {
-      mailbox->Claims().Parcel(item.send_location, item.drop_id, item.type, item.num * times, kShopBubble);
+      Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, item.drop_id, static_cast<int64_t>(item.type), item.num * times,
+             item.send_location, stand, from);
     } else if (item.id_type == 1) {
-      for (int i = 0; i < times; ++i) mailbox->Claims().ParcelDrop(-1, item.drop_id, kShopBubble);
+      Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::DROP, item.drop_id, int64_t{-1}, times, -1, stand, from);
+    } else {
+      continue;
+    }
+    // The bubbles' window opens with the first goods; where it could not, the map's mailbox keeps them.
+    if (views.PanelIsOpen(UIDefine::UIShopBubbleView)) {
+      handed = true;
+    } else {
+      ParcelItem(item, times);
     }
   }
+  if (!handed || endedByAWindow) return;
+  Scheduler::GetInstance().Schedule(kFlownIn, {owner, [] { Notify(MSG_SHOP_BUBBLE_END); }},
+                                    TimeType::LocalTimeIngorePause);
 }
 
 // The envelope and code of a settled claim's answer. Nothing while it waits, nor when it failed or could not be read;
@@ -287,12 +367,17 @@ NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) 
             if (code == kAccepted) {
               Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
               const int sent = rewardsSent;
-              // A window that has closed since the tap shows nothing: the day goes to the mailbox.
+              // A window that has closed since the tap shows nothing: the day comes as an answer after a restart does.
               answer(CheckInWindowOpen());
               if (rewardsSent == sent) {
                 try {
                   const Json& handed = check_in_reply::Handed(reply);
-                  ParcelItems(check_in_reply::Items(handed.at("drops")), JsonMember(handed, "multiple", 1));
+                  const int times = JsonMember(handed, "multiple", 1);
+                  std::vector<std::pair<CheckInItemMsgData, int>> goods;
+                  for (const CheckInItemMsgData& item : check_in_reply::Items(handed.at("drops"))) {
+                    goods.emplace_back(item, times);
+                  }
+                  HandOverUnshown(this, goods);
                 } catch (const std::exception& error) {
                   Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
                 }
@@ -352,7 +437,7 @@ void CheckInControl::CheckinMissing(int64_t version, int type, const Action<bool
 }
 
 NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callback) {
-  return {this, [callback](Stage stage, const std::string& text, int64_t) {
+  return {this, [this, callback](Stage stage, const std::string& text, int64_t) {
             auto settled = SettledReply(stage, text, "CheckinMissing", callback);
             if (!settled) return;
             const auto& [reply, code] = *settled;
@@ -367,9 +452,11 @@ NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callbac
               if (rewardsSent == sent) {
                 try {
                   const Json& handed = check_in_reply::Handed(reply);
+                  std::vector<std::pair<CheckInItemMsgData, int>> goods;
                   for (const CheckInRewardItemData& day : check_in_reply::Days(handed.at("drops"))) {
-                    ParcelItems(day.items, 1);
+                    for (const CheckInItemMsgData& item : day.items) goods.emplace_back(item, 1);
                   }
+                  HandOverUnshown(this, goods);
                 } catch (const std::exception& error) {
                   Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
                 }
@@ -409,8 +496,8 @@ NetWorkHelper::Callback CheckInControl::SettlePaid(const Action<bool>& callback)
           }};
 }
 
-// The price, then today's day of the paid track and the earlier ones, each a claim of its own, whose goods go to their
-// map's mailbox.
+// The price, then today's day of the paid track and the earlier ones, each a claim of its own, whose goods come as any
+// answer's that no window shows.
 void CheckInControl::TakeBoughtTrack(const std::string& kept) {
   const Json purchase = Json::parse(kept, nullptr, false);
   if (!purchase.is_object()) return Logger::LogError("CheckinControl -- Paid: the purchase kept cannot be read");

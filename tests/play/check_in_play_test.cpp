@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "checkin_mail/check_in_control.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
@@ -561,6 +565,115 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
     game.TapAt(OnScreen(*bubble).Center());
     game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == before - 1; });
   }
+}
+
+// The web service hands today's day out, but its answer is cut off, as a lost line or a kill would cut it: the game
+// hears of no goods, and asks again under the same claim later.
+void TakeTodayWithTheAnswerLost(MapGame& game) {
+  services::StandIns& standIns = services::StandIns::Current();
+  const size_t asked = standIns.Web().Received("checkinNew/doCheckinAndGetItem").size();
+  standIns.SetFault(services::Service::Web, services::Fault::Drop);
+  game.Tap("UICheckInView/btn_Receive");
+  game.WaitUntil("the day handed out",
+                 [&] { return standIns.Web().Received("checkinNew/doCheckinAndGetItem").size() > asked; });
+  game.Frames(5);
+  standIns.SetFault(services::Service::Web, services::Fault::None);
+}
+
+// The day's goods, settled with no check-in window to show them, fly into a shop bubble over the island, which lands in
+// the player's sight and pays the day once; none of it waits in the mailbox to come down at the island's edge.
+void ExpectTheDayToComeInSight(MapGame& game, const Handed& handed, std::string_view shot) {
+  const int ends = handed.ends;
+  game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 15);
+  game.Frames(10);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / shot);
+  ASSERT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 100}}));
+  EXPECT_EQ(handed.ends, ends) << "the bubble waits for its goods to fly in";
+  EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(GameConstants::HeroicInstanceLevelID));
+  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; }, 5);
+  EXPECT_EQ(handed.ends, ends + 1);
+  game.Wait(1);
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  ASSERT_EQ(bubbles.size(), 1u);
+  if (const char* shots = std::getenv("FERN_SHOTS"))
+    game.Shot(std::filesystem::path(shots) / ("landed_" + std::string(shot)));
+  EXPECT_EQ(Unfound(*bubbles.front(), bubbles), std::nullopt);
+  const int gold = game.Coins(kGold);
+  game.TapAt(OnScreen(*bubbles.front()).Center());
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kGold), gold + 100);
+  EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIShopBubbleView));
+}
+
+// The player takes the day and closes the window before the answer has come: the answer that comes later still shows
+// its goods arriving.
+TEST_F(CheckInInPlay, ADayWhoseAnswerComesAfterTheWindowClosedLandsInSight) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  Handed handed;
+  TakeTodayWithTheAnswerLost(game);
+  Close(game);
+  EXPECT_TRUE(handed.goods.empty()) << "nothing came with the lost answer";
+  ExpectTheDayToComeInSight(game, handed, "check_in_late_answer.png");
+}
+
+// The game is killed between the tap and the answer: after the restart the answer comes to an island with no check-in
+// window open, and its goods land in sight.
+TEST(CheckInAfterARestart, ADayWhoseAnswerDiedWithTheGameLandsInSight) {
+  const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false, .checkIn = true};
+  KilledIn([&] {
+    MapGame game(setup);
+    LetTheIconFly(game);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    TakeTodayWithTheAnswerLost(game);
+    kill(getpid(), SIGKILL);
+  });
+  MapGame game(setup);
+  Handed handed;
+  ExpectTheDayToComeInSight(game, handed, "check_in_after_a_kill.png");
+}
+
+// Killed again while those goods fly into the shop bubble, the game finds them in the island's save with the claim
+// settled: the bubble comes down as the island loads, once, and the service is not asked for the day again.
+TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
+  const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false, .checkIn = true};
+  KilledIn([&] {
+    MapGame game(setup);
+    LetTheIconFly(game);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    TakeTodayWithTheAnswerLost(game);
+    kill(getpid(), SIGKILL);
+  });
+  KilledIn([&] {
+    MapGame game(setup);
+    game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 15);
+    game.Frames(3);
+    kill(getpid(), SIGKILL);
+  });
+  MapGame game(setup);
+  Handed handed;
+  const size_t asked = services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").size();
+  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; }, 5);
+  game.Wait(8);
+  EXPECT_EQ(game.CountOf(kShopBubble), 1);
+  EXPECT_TRUE(handed.goods.empty()) << "the settled day is not handed out again";
+  EXPECT_TRUE(GameServer::GetInstance().mailPost->Data().Claims.empty());
+  EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").size(), asked);
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_EQ(Unfound(*bubbles.front(), bubbles), std::nullopt);
+  const int gold = game.Coins(kGold);
+  game.TapAt(OnScreen(*bubbles.front()).Center());
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kGold), gold + 100);
 }
 
 // Where an interface part stands on the screen.
