@@ -567,30 +567,37 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
   }
 }
 
-// The web service hands today's day out, but its answer is cut off, as a lost line or a kill would cut it: the game
-// hears of no goods, and asks again under the same claim later.
-void TakeTodayWithTheAnswerLost(MapGame& game) {
+// The web service hands a grant out, but its answer is cut off, as a lost line or a kill would cut it: the game hears
+// of no goods, and asks again under the same claim later.
+void WithTheAnswerLost(MapGame& game, const std::string& path, std::string_view button) {
   services::StandIns& standIns = services::StandIns::Current();
-  const size_t asked = standIns.Web().Received("checkinNew/doCheckinAndGetItem").size();
+  const size_t asked = standIns.Web().Received(path).size();
   standIns.SetFault(services::Service::Web, services::Fault::Drop);
-  game.Tap("UICheckInView/btn_Receive");
-  game.WaitUntil("the day handed out",
-                 [&] { return standIns.Web().Received("checkinNew/doCheckinAndGetItem").size() > asked; });
+  game.Tap(button);
+  game.WaitUntil("the grant handed out", [&] { return standIns.Web().Received(path).size() > asked; });
   game.Frames(5);
   standIns.SetFault(services::Service::Web, services::Fault::None);
 }
 
-// The day's goods, settled with no check-in window to show them, fly into a shop bubble over the island, which lands in
-// the player's sight and pays the day once; none of it waits in the mailbox to come down at the island's edge.
-void ExpectTheDayToComeInSight(MapGame& game, const Handed& handed, std::string_view shot) {
+void TakeTodayWithTheAnswerLost(MapGame& game) {
+  WithTheAnswerLost(game, "checkinNew/doCheckinAndGetItem", "UICheckInView/btn_Receive");
+}
+
+// Goods settled with no check-in window to show them fly into a shop bubble over the island, which lands in the
+// player's sight and pays them once to their counter; none of them waits in the mailbox to come down at the island's
+// edge.
+void ExpectToComeInSight(
+    MapGame& game, const Handed& handed, std::string_view shot,
+    const Handed::Goods& goods = {UIShopBubbleType::SPRITE, 1013, 100},
+    const std::function<int()>& counter = [] { return GameServer::GetInstance().player->coin->CoinValue(kGold); }) {
   const int ends = handed.ends;
   game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 15);
   game.Frames(10);
   if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / shot);
-  ASSERT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 100}}));
+  ASSERT_EQ(handed.goods, std::vector<Handed::Goods>{goods});
   EXPECT_EQ(handed.ends, ends) << "the bubble waits for its goods to fly in";
   EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(GameConstants::HeroicInstanceLevelID));
-  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; }, 5);
+  game.WaitUntil("the bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; }, 5);
   EXPECT_EQ(handed.ends, ends + 1);
   game.Wait(1);
   const std::vector<Ptr<BaseSprite>> bubbles =
@@ -599,11 +606,11 @@ void ExpectTheDayToComeInSight(MapGame& game, const Handed& handed, std::string_
   if (const char* shots = std::getenv("FERN_SHOTS"))
     game.Shot(std::filesystem::path(shots) / ("landed_" + std::string(shot)));
   EXPECT_EQ(Unfound(*bubbles.front(), bubbles), std::nullopt);
-  const int gold = game.Coins(kGold);
+  const int held = counter();
   game.TapAt(OnScreen(*bubbles.front()).Center());
   game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
   game.Wait(3);
-  EXPECT_EQ(game.Coins(kGold), gold + 100);
+  EXPECT_EQ(counter(), held + goods.count);
   EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIShopBubbleView));
 }
 
@@ -618,7 +625,45 @@ TEST_F(CheckInInPlay, ADayWhoseAnswerComesAfterTheWindowClosedLandsInSight) {
   TakeTodayWithTheAnswerLost(game);
   Close(game);
   EXPECT_TRUE(handed.goods.empty()) << "nothing came with the lost answer";
-  ExpectTheDayToComeInSight(game, handed, "check_in_late_answer.png");
+  ExpectToComeInSight(game, handed, "check_in_late_answer.png");
+}
+
+// The same for a make-up: the player pays for a missed day, and leaves the make-up and the check-in before the answer
+// has come. The answer that comes later charges the price once and brings the day's goods in sight.
+TEST_F(CheckInInPlay, AMakeUpWhoseAnswerComesAfterTheWindowClosedLandsInSight) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  Close(game);
+  game.WaitUntil("day 1's bubble", [&] { return game.CountOf(kShopBubble) == 1; });
+  game.Wait(1);
+  game.Tap(BubbleCell());
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
+
+  game.Away(2 * 86400);
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(kDiamond, 100, MonitorOperation::Plus, BI::ObtainPath::GM);
+  const int diamonds = coins.CoinValue(kDiamond);
+  OpenFromTheCard(game);
+  ASSERT_TRUE(Shown(game, "UICheckInView/btn_Repair")) << "day 2 to make up";
+  game.Tap("UICheckInView/btn_Repair");
+  WaitFor(game, "the make-up", [] { return Open(UIDefine::UICheckInMissingRewardView); });
+  Handed handed;
+  WithTheAnswerLost(game, "checkinNew/checkinMissing", "UICheckInMissingRewardView/UIBuyButton");
+  game.Tap("UICheckInMissingRewardView/btn_Close");
+  WaitFor(game, "the question whether to give it up", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Tap("UIPureTextPopUpView/BtnGroup/btn_OK");
+  game.WaitUntil("the make-up closes", [] { return !Open(UIDefine::UICheckInMissingRewardView); });
+  game.Wait(1);
+  Close(game);
+  EXPECT_TRUE(handed.goods.empty()) << "nothing came with the lost answer";
+  EXPECT_EQ(coins.CoinValue(kDiamond), diamonds);
+  ExpectToComeInSight(game, handed, "check_in_late_make_up.png", {UIShopBubbleType::SPRITE, 1015, 15},
+                      [] { return GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(); });
+  EXPECT_EQ(coins.CoinValue(kDiamond), diamonds - 5) << "the make-up's price, once";
 }
 
 // The game is killed between the tap and the answer: after the restart the answer comes to an island with no check-in
@@ -635,7 +680,7 @@ TEST(CheckInAfterARestart, ADayWhoseAnswerDiedWithTheGameLandsInSight) {
   });
   MapGame game(setup);
   Handed handed;
-  ExpectTheDayToComeInSight(game, handed, "check_in_after_a_kill.png");
+  ExpectToComeInSight(game, handed, "check_in_after_a_kill.png");
 }
 
 // Killed again while those goods fly into the shop bubble, the game finds them in the island's save with the claim
