@@ -133,6 +133,56 @@ TEST_F(Overlays, AnArticlesTipGivesItsNameAndWhatItIs) {
   EXPECT_EQ(TextOf(UIDefine::UILittleTipsView, "text_Desc_1"), "It has put out its first leaves.");
 }
 
+// An article's tip opens to the right of what it tells of. By the screen's right edge or in a corner it slides in to
+// show whole, its tail still at the target's height as far as the bubble's side reaches; elsewhere it stays at rest.
+TEST_F(Overlays, AnArticlesTipBesideTheScreensEdgeSlidesInToShowWhole) {
+  const Vec2 screen = platform::Screen::Size();
+  const auto screenRect = [](const Node& node) {
+    const RectLayout& layout = *RectLayout::Of(node);
+    const Rect local = layout.LocalRect();
+    const Vec2 low = layout.LocalToScreen(local.Min());
+    const Vec2 high = layout.LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  struct Case {
+    const char* where;
+    Vec2 at;  // the target, as a share of the screen
+    bool tailLevel;
+  };
+  for (const Case& each :
+       {Case{"in the middle", {0.5f, 0.5f}, true}, Case{"by the right edge", {0.97f, 0.5f}, true},
+        Case{"in the top right corner", {0.95f, 0.99f}, false},
+        Case{"in the bottom right corner", {0.9f, 0.02f}, false}, Case{"in the middle again", {0.4f, 0.6f}, true}}) {
+    SCOPED_TRACE(each.where);
+    const Ref<Node> target = Node::Create("Target", views.UIRoot());
+    RectLayout& layout = *target->AddComponent<RectLayout>();
+    layout.SetAnchors(each.at, each.at);
+    layout.SetSizeDelta(Vec2(40));
+    Wait();
+    const Vec2 seen = layout.LocalToScreen(Vec2(0));
+    const auto model = Make<UILittleTipsModel>(UILittleTipsModel::TipsType::ARTICLE);
+    model->ID = 20102;
+    model->trans = target;
+    Notify(MSG_UI_TIPSPANEL_OPEN, model);
+    Wait();
+    const Ref<Node> bubble = View(UIDefine::UILittleTipsView).Root()->Find("Panel/TipsContent_3/Panel_right/Content");
+    const Rect shown = screenRect(*bubble);
+    EXPECT_GE(shown.x, 0);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.Max().x, screen.x);
+    EXPECT_LE(shown.Max().y, screen.y);
+    if (each.at.x < 0.6f) EXPECT_GT(shown.x, seen.x) << "it opens to the right of its target";
+    const Rect tail = screenRect(*bubble->Find("Tail"));
+    EXPECT_LT(tail.Max().x, shown.x + 20) << "the tail stays on the bubble's left side";
+    if (each.tailLevel) EXPECT_NEAR(tail.Center().y, seen.y, 1);
+    EXPECT_GE(tail.y, shown.y);
+    EXPECT_LE(tail.Max().y, shown.Max().y);
+    views.Close(UIDefine::UILittleTipsView);
+    Wait(0.5f);
+    target->Destroy();
+  }
+}
+
 // The home panel hears of score from the start of the run; until it is first shown there is nothing to refresh, and
 // that showing refreshes it.
 TEST_F(Overlays, ScoreEarnedBeforeTheHomePanelWasEverShownIsNoError) {

@@ -1,7 +1,11 @@
 #include "ui/overlays/little_tips_content.h"
 
+#include <algorithm>
+
 #include "base/parse.h"
 #include "config/table_datas.h"
+#include "platform/draw/screen.h"
+#include "platform/widgets/rect_layout.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_arrow_control.h"
 
@@ -9,6 +13,21 @@ namespace fern {
 namespace {
 
 constexpr float kSmallestMove = 0.01f;
+// What an article's tip keeps between its bubble and the screen's edge, and between its tail and the bubble's corners,
+// in logical pixels.
+constexpr float kScreenMargin = 8;
+constexpr float kTailCorner = 40;
+
+constexpr char kArticleBubble[] = "Panel_right/Content";
+constexpr char kArticleTail[] = "Panel_right/Content/Tail";
+
+// Along one axis: the move that brings [low, high) inside [areaLow, areaHigh), or none for one too large.
+float IntoSpan(float low, float high, float areaLow, float areaHigh) {
+  if (high - low > areaHigh - areaLow) return 0;
+  if (low < areaLow) return areaLow - low;
+  if (high > areaHigh) return areaHigh - high;
+  return 0;
+}
 
 enum PointerSide { kUp, kLeft, kDown };
 
@@ -48,6 +67,8 @@ void UILittleTips_Score::Refresh(const UILittleTipsModel& model) {
 void UILittleTips_Article::Init(const Ref<Node>& item) {
   LittleTipsContent::Init(item);
   m_ID = -1;
+  if (const Ref<Node> bubble = TryChild(kArticleBubble)) contentRest = bubble->LocalPosition();
+  if (const Ref<Node> tail = TryChild(kArticleTail)) tailRest = tail->LocalPosition();
 }
 
 void UILittleTips_Article::Refresh(const UILittleTipsModel& model) {
@@ -58,6 +79,7 @@ void UILittleTips_Article::Refresh(const UILittleTipsModel& model) {
   SetDesc(m_ID);
   SetIcon(m_ID);
   SetPos();
+  KeepOnScreen();
   Show("");
 }
 
@@ -89,6 +111,31 @@ void UILittleTips_Article::SetPos() {
   if (!m_transTraget || glm::distance(m_transTraget->Position(), m_previousPos) < kSmallestMove) return;
   root->SetPosition(m_transTraget->Position());
   m_previousPos = root->Position();
+  KeepOnScreen();
+}
+
+void UILittleTips_Article::KeepOnScreen() const {
+  const Ref<Node> bubble = TryChild(kArticleBubble);
+  const platform::RectLayout* layout = bubble ? platform::RectLayout::Of(*bubble) : nullptr;
+  if (!layout) return;
+  const Ref<Node> tail = TryChild(kArticleTail);
+  bubble->SetLocalPosition(contentRest);
+  if (tail) tail->SetLocalPosition(tailRest);
+  const Rect local = layout->LocalRect();
+  const Vec2 low = layout->LocalToScreen(local.Min());
+  const Vec2 high = layout->LocalToScreen(local.Max());
+  const Vec2 screen = platform::Screen::Size();
+  const Vec2 shift{IntoSpan(std::min(low.x, high.x), std::max(low.x, high.x), kScreenMargin, screen.x - kScreenMargin),
+                   IntoSpan(std::min(low.y, high.y), std::max(low.y, high.y), kScreenMargin, screen.y - kScreenMargin)};
+  if (shift == Vec2(0) || local.width <= 0 || local.height <= 0) return;
+  // From the screen's pixels to the bubble's own units, which its parent's are.
+  const Vec2 by = shift * Vec2(local.width, local.height) / glm::abs(high - low);
+  bubble->SetLocalPosition(contentRest + Vec3(by, 0));
+  // The tail goes back along the bubble's side towards the target, short of its corners.
+  if (tail) {
+    const float reach = std::max(0.f, local.height / 2 - kTailCorner);
+    tail->SetLocalPosition(tailRest + Vec3(0, std::clamp(-by.y, -reach, reach), 0));
+  }
 }
 
 void UILittleTips_ShowText::Refresh(const UILittleTipsModel& model) {

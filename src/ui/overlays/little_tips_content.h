@@ -65,12 +65,18 @@ class UILittleTips_Article : public LittleTipsContent {
  private:
   void SetDesc(int id) const;
   void SetIcon(int id) const;
+  // The bubble opens to the right of the target: by a target near the screen's edge it slides in, by as little as it
+  // takes, to show whole, its tail still at the target's height as far as its side reaches.
+  void KeepOnScreen() const;
 
   int m_ID = -1;
   bool m_isShopGoods = false;
   bool m_needUpdatePos = false;
   Ref<Node> m_transTraget;
   Vec3 m_previousPos{0};
+  // Where the bubble and its tail stand in the template.
+  Vec3 contentRest{0};
+  Vec3 tailRest{0};
 };
 
 // A ready-made text, with a pointer on one side.
