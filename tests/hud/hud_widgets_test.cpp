@@ -134,6 +134,40 @@ TEST_F(HUDWidgetsTest, ASpeechBubbleTypesItsTextAndGoesWhenItsClipIsOver) {
   EXPECT_FALSE(bubble->IsShowing());
 }
 
+// A speech bubble's tail hangs just below it however the bubble grows round its words, and pops in and closes with it:
+// as the bubble flattens to go, its tail flattens too, and never stands alone under a shrunk bubble.
+TEST_F(HUDWidgetsTest, ASpeechBubblesTailStaysAtItsFootAndClosesWithIt) {
+  const int id = Put({1, 1});
+  const auto bounds = [&](std::string_view path) {
+    return Widget(id, HUDType::PureText)->Get<platform::SpriteRenderer>(path)->Bounds();
+  };
+  const auto gap = [&] { return bounds("Bubble").y - bounds("Bubble/Tail").Center().y; };
+  Notify(MSG_TIPS, id, true, std::string("小松鼠出生"), 0.0f);
+  game.Wait(1);
+  const float shortGap = gap();
+  const float tailHeight = bounds("Bubble/Tail").height;
+  const float shortHeight = bounds("Bubble").height;
+  EXPECT_GT(shortGap, 0) << "below the bubble";
+  Notify(MSG_TIPS, id, true, std::string("小松鼠描述"), 0.0f);
+  game.Wait(2.5f);
+  ASSERT_GT(bounds("Bubble").height, shortHeight * 1.5f) << "the long words grow the bubble";
+  EXPECT_NEAR(gap(), shortGap, 0.01f);
+  EXPECT_NEAR(bounds("Bubble/Tail").Center().x, bounds("Bubble").Center().x, 0.01f);
+
+  const Ref<platform::Node> bubble = Widget(id, HUDType::PureText)->Child("Bubble");
+  int flattening = 0;
+  for (int frame = 0; frame < 300 && Widget(id, HUDType::PureText)->IsShowing(); ++frame) {
+    game.Wait(1.f / 30);
+    const float scale = bubble->LocalScale().y;
+    if (scale <= 0.05f || scale >= 0.95f || bubble->LocalScale().x < 0.99f) continue;
+    ++flattening;
+    EXPECT_NEAR(bounds("Bubble/Tail").height, tailHeight * scale, 0.01f) << "the tail flattens with the bubble";
+    EXPECT_NEAR(gap(), shortGap * scale, 0.01f) << "and stays at its foot";
+  }
+  EXPECT_GT(flattening, 0) << "the close was seen";
+  EXPECT_FALSE(Widget(id, HUDType::PureText)->IsShowing());
+}
+
 TEST_F(HUDWidgetsTest, ShortTextsTypeAtHalfSpeedAndSpacesAreFree) {
   const Ref<platform::Node> node = platform::Node::Create("Speech");
   const Ref<HUD_DialogueText> speech = node->AddComponent<HUD_DialogueText>();

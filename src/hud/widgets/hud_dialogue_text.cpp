@@ -42,7 +42,10 @@ void HUD_DialogueText::Describe(platform::Fields& fields) {
 }
 
 void HUD_DialogueText::Awake() {
-  if (BgParent && BgSprite) bubbleBottom = BgParent->LocalPosition().y - BgSprite->Size().y / 2;
+  if (!BgParent || !BgSprite) return;
+  bubbleBottom = BgParent->LocalPosition().y - BgSprite->Size().y / 2;
+  tail = BgParent->Find("Tail");
+  if (tail) tailBelow = -BgSprite->Size().y / 2 - tail->LocalPosition().y;
 }
 
 float HUD_DialogueText::GetOpenTime(std::string_view text) const {
@@ -143,6 +146,10 @@ void HUD_DialogueText::FollowSize() {
   Vec3 at = BgParent->LocalPosition();
   at.y = bubbleBottom + size.y / 2;
   BgParent->SetLocalPosition(at);
+  if (!tail) return;
+  Vec3 tailAt = tail->LocalPosition();
+  tailAt.y = -size.y / 2 - tailBelow;
+  tail->SetLocalPosition(tailAt);
 }
 
 void HUD_DialogueText::ControlPlay(std::string arg) {

@@ -59,6 +59,10 @@ class HUD_DialogueText : public platform::Component {
   float m_durationTimer = 0;
   float m_followSizeTimer = 0;
   float bubbleBottom = 0;  // where the template put the bubble's lower edge; it grows upwards from there
+  // The bubble's tail, under the bubble so that it pops and closes with it, kept as far below its lower edge as the
+  // template put it.
+  Ref<platform::Node> tail;
+  float tailBelow = 0;
 };
 
 }  // namespace fern
