@@ -8,6 +8,8 @@
 
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
@@ -21,6 +23,7 @@
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "ui/core/ui_manager.h"
+#include "ui/motion/float_up_and_down.h"
 
 namespace fern {
 namespace {
@@ -305,12 +308,31 @@ void HUDClearance::Update() {
     }
     return *signsKeptOff;
   };
-  // Where the sprites named for the sprite `over` are drawn on the screen.
+  // Where a guide's arrow that points at a sprite may stand on the screen, anywhere along its bob: words on it would
+  // leave both unread.
+  const auto arrowOver = [&seen](const BaseSprite& sprite) -> std::optional<Rect> {
+    const Ptr<HUDBase> arrow =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite.SpriteID(), HUDType::GuidanceArrow);
+    const Ref<platform::Node> go = arrow && arrow->IsShowing() ? arrow->HudObject() : nullptr;
+    if (!go || !go->ActiveInHierarchy()) return std::nullopt;
+    std::optional<Rect> bounds;
+    for (const Ref<platform::Renderer>& renderer : go->GetComponentsInChildren<platform::Renderer>()) {
+      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+    }
+    if (!bounds) return std::nullopt;
+    float bob = 0;
+    for (const Ref<FloatUpAndDown>& floats : go->GetComponentsInChildren<FloatUpAndDown>()) {
+      bob = std::max(bob, std::abs(floats->m_YOffset));
+    }
+    return seen({bounds->x, bounds->y - bob, bounds->width, bounds->height + 2 * bob});
+  };
+  // Where the sprites named for the sprite `over` are drawn on the screen, with the arrows that point at them.
   const auto keptOffOver = [&](int over) {
     std::vector<Rect> rects;
     for (const KeptOff& each : keptOff) {
       if (each.over != over) continue;
       if (const std::optional<Rect> drawn = drawnOf(*each.sprite)) rects.push_back(*drawn);
+      if (const std::optional<Rect> arrow = arrowOver(*each.sprite)) rects.push_back(*arrow);
     }
     return rects;
   };

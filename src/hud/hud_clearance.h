@@ -29,7 +29,8 @@ class HUDBase;
 // in sight. While its sprite is in sight, what stands over it shows whole, however far past the screen's edge it would
 // rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the screen.
 // A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a customer, and what
-// stands over a sprite clear of the sprites named for it, as a customer's words of the dish it has just been served.
+// stands over a sprite clear of the sprites named for it, as a customer's words of the dish it has just been served,
+// and of a guide's arrow that points at one.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.

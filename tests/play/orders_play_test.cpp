@@ -711,7 +711,23 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   const Vec2 dishSeen = Seen(served->Coordinate());
   EXPECT_TRUE(InSight(dishSeen)) << "beside the bear that the player has just served";
   EXPECT_EQ(Coins(kIslandGold), gold) << "nothing paid before the tap";
+  // The bear's thanks and the arrow over the dish beside it leave each other to be read, all along the arrow's bob.
+  const Ptr<HUDBase> arrow =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(served->SpriteID(), HUDType::GuidanceArrow);
+  const Ptr<HUDBase> thanks =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(bear)->SpriteID(), HUDType::PureText);
+  ASSERT_TRUE(arrow && arrow->IsShowing() && thanks);
   shot("served-guide-tap.png");
+  int seenTogether = 0;
+  for (int frame = 0; frame < 40 && !WordsOver(bear).empty(); ++frame) {
+    ++seenTogether;
+    const std::optional<Rect> said = OnScreen(*thanks);
+    const std::optional<Rect> pointer = OnScreen(*arrow);
+    ASSERT_TRUE(said && pointer);
+    EXPECT_FALSE(said->Overlaps(*pointer)) << "at frame " << frame;
+    game.Frames(1);
+  }
+  EXPECT_GT(seenTogether, 15) << "the thanks stood beside the arrow for half its bob";
   game.TapAt(Seen(served->Coordinate()));
   game.Wait(3);
   const int pay = Coins(kIslandGold) - gold;
