@@ -6,6 +6,7 @@
 #include "core/bus/subscriptions.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
 #include "tasks/views/ui_daily_task_view.h"
@@ -93,6 +94,39 @@ TEST(DailyTaskGate, ReportsInARowKeepTheBarOutUntilTheLastHasBeenRead) {
   }
   game.Wait(3);
   EXPECT_NEAR(bar->LocalPosition().x, away, 0.01f) << "it goes once the last report has been read";
+}
+
+// The report bar slides out from the button's edge and back into it: its clip starts where the button ends, so that
+// while it slides, the part that shows hangs from the button and not, cut off, in the open beside it; out, it shows
+// whole.
+TEST(DailyTaskGate, TheReportBarSlidesOutFromTheButtonsEdge) {
+  MapGame game;
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIDailyTaskGateView)) views.Open(UIDefine::UIDailyTaskGateView);
+  game.Wait(0.5f);
+  const auto gate = views.GetPanelView<UIDailyTaskGateView>(UIDefine::UIDailyTaskGateView);
+  gate->Show("Panel/LeftUp");
+  const auto onScreen = [&](std::string_view path) {
+    const platform::RectLayout& layout = *platform::RectLayout::Of(*gate->Child(path));
+    const Rect local = layout.LocalRect();
+    const Vec2 low = layout.LocalToScreen(local.Min());
+    const Vec2 high = layout.LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const Rect button = onScreen("Panel/LeftUp/btn_DailyTask");
+  const Rect clip = onScreen("Panel/LeftUp/btn_DailyTask/Mask");
+  EXPECT_NEAR(clip.x, button.Max().x, 2) << "the clip starts at the button's right edge";
+  auto task = Make<TaskModel>();
+  task->taskId = "30004";
+  task->taskOwnedNum = 1;
+  task->taskStuta = TaskStuta::OnGoning;
+  Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+  game.Wait(1);
+  const Rect out = onScreen("Panel/LeftUp/btn_DailyTask/Mask/Content");
+  EXPECT_GE(out.x, clip.x);
+  EXPECT_LE(out.Max().x, clip.Max().x);
+  EXPECT_GE(out.y, clip.y);
+  EXPECT_LE(out.Max().y, clip.Max().y);
 }
 
 }  // namespace
