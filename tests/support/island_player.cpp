@@ -458,7 +458,10 @@ bool IslandPlayer::TapCustomer() {
     std::optional<int> cooked;
     for (const auto& [id, order] : orders->Data().orderItemDatas) {
       if (order->ActorId != article->TableID()) continue;
-      ready = order->State == OrderState::COOKED || (order->State == OrderState::WAITING && orders->LackOrder(id) <= 0);
+      // A tap on the flower customer serves a bouquet made, but opens nothing for one still to make: that is made on
+      // the order screen's flower sheet, so the customer is not tapped for it again and again.
+      ready = order->State == OrderState::COOKED ||
+              (order->State == OrderState::WAITING && order->Kind() == OrderType::FOOD && orders->LackOrder(id) <= 0);
       if (order->State == OrderState::COOKED) cooked = id;
       break;
     }

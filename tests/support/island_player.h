@@ -168,7 +168,8 @@ class IslandPlayer {
   void TapButton(std::string_view path);
   // The order screen, opened by a tap on a customer: what can be cooked or served is, and then it is closed.
   void ServeOrders();
-  // Taps a customer whose mark says that its order can be cooked or is ready to serve.
+  // Taps a customer whose mark says that its dish is ready to serve, or that its food order can be cooked, which the
+  // tap opens the order screen for.
   bool TapCustomer();
   bool BehindACustomer(Vec2 point) const;
   std::map<int, float> lookedFor;  // by sprite id: when the view may follow that drifter again
