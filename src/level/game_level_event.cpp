@@ -5,6 +5,8 @@
 #include "ads_analytics/ad_award_logic.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "base/parse.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "checkin_mail/mail_post_data.h"
 #include "config/levels/level_config.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
@@ -31,6 +33,7 @@
 #include "merge/drops/pending/drop_archive_data.h"
 #include "merge/drops/placement/drop_place_search.h"
 #include "merge/messages.h"
+#include "merge/normal_article_data.h"
 #include "merge/pipeline/merge_output.h"
 #include "merge/pipeline/merge_system.h"
 #include "newhome/messages.h"
@@ -53,6 +56,11 @@
 #include "ui/core/ui_manager.h"
 
 namespace fern {
+namespace {
+
+constexpr int kGoodsMailBubble = 3;  // the bubble that a map's mail arrives in
+
+}  // namespace
 
 GameLevelEvent::GameLevelEvent(const Services& services) : GameLevelServices(services) {
   _dropPlaceSearch = std::make_unique<DropPlaceSearch>(treasureMediator);
@@ -297,9 +305,10 @@ void GameLevelEvent::OnLevelRewardArticleCell(int articleTableId, const Action<b
 
 // Winning, losing and resetting throw the map's save away; leaving keeps it. Each saves the map and the player. The
 // merge that wins pays its score, and the home level-up that the score may bring, after the win: the win is written
-// with them, in the next frame.
+// with them, in the next frame. What the level gave the player and still lies on its board goes home first.
 void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
   LevelPersistentController* save = DataController();
+  if (levelCompleteStuta != LevelCompleteStuta::Sync) MailHomeTheGoodsLeftOnTheBoard();
   switch (levelCompleteStuta) {
     case LevelCompleteStuta::Succeed:
       Notify(MSG_TASK_NOTIFYTASK_COMPLETELEVEL);
@@ -331,6 +340,29 @@ void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
 Routine GameLevelEvent::SaveTheWin() {
   co_await NextFrame();
   SaveTheMapAndThePlayer();
+}
+
+// A claimed task's coin or gift box, and whatever a gift box let out, belong to the player from the moment they land
+// on the board; tapping them only takes them in. A level whose save is thrown away would throw them away with it, so
+// those still standing go to the new homeland's mailbox, where every way out of a level leads, and arrive there in a
+// mail bubble. The mail is written into the archive now and saved with the emptied map, so a kill keeps both or
+// neither. The level's own pieces stay behind: they came with its board, from its source or from its merges.
+void GameLevelEvent::MailHomeTheGoodsLeftOnTheBoard() {
+  using namespace GameConstants;
+  const int type = TryParseInt(TableDatas::GetDataLevel(levelId, "Type").value_or("")).value_or(0);
+  if (type != GAME_LEVEL_TYPE_NORMAL && type != GAME_LEVEL_TYPE_TIME && type != GAME_LEVEL_TYPE_HIDE) return;
+  const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!mail || !sprites) return;
+  std::string bundle;
+  for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
+    if (!sprite || sprite->MonitorDead() || !sprite->IsType(GAMEOBJECT_SPRITE_ARTICLE)) continue;
+    const Ptr<NormalArticleData> record = sprite->Record().As<NormalArticleData>();
+    if (!record) continue;
+    if (record->sourceType != SPRITE_SOURCE_TASK_RECEIVE_DROP && record->sourceType != SPRITE_SOURCE_TREASURE) continue;
+    if (bundle.empty()) bundle = MailPostData::GetMailBundleID();
+    mail->SendMailByArticle(HeroicInstanceLevelID, sprite->TableID(), bundle, kGoodsMailBubble);
+  }
 }
 
 void GameLevelEvent::SaveTheMapAndThePlayer() {

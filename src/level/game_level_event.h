@@ -298,6 +298,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void CountMerge(int count, int combo);
   Routine SaveTheWin();
   void SaveTheMapAndThePlayer();
+  void MailHomeTheGoodsLeftOnTheBoard();
 
   Ref<RunningRoutine> savingTheWin;
   Ptr<DragBehindController> dragBehindController;

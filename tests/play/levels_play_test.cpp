@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
+
+#include <unistd.h>
 
 #include "ai/energy/physical_proxy.h"
 #include "base/format.h"
@@ -272,6 +275,53 @@ TEST(LevelsInPlay, TasksLeftUnclaimedAtTheWinArriveHomeInTheMailOnce) {
     game.Wait(3);
     EXPECT_EQ(UnclaimedTaskAwards(kTulipTerrace), (std::map<int, int>{{kCoin, 1}, {kCoinStack, 0}, {kGiftBox, 1}}));
   });
+}
+
+// Claimed in the level, a task's coin and gift box stand on its board until they are tapped. Left there at the win,
+// they are the player's all the same: they go to the new homeland's mailbox with the win, and a kill once the win is
+// saved brings them home once, in mail bubbles.
+TEST(LevelsInPlay, GoodsClaimedInALevelAndLeftOnItsBoardAtTheWinArriveHomeOnce) {
+  constexpr int kCoin = 20702;
+  constexpr int kGiftBox = 20903;
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  // Wherever they are on their way: in the mailbox, or in a mail bubble on the new homeland.
+  const auto onTheirWay = [](int article) {
+    return GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, article) +
+           UnclaimedTaskAwards(kTulipTerrace)[article];
+  };
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    Enter(game, kTulipTerrace);
+    WinLevel(game, kTulipTerrace, LevelDrags::AllButTheLast);
+    game.Wait(1);
+    for (const char* row : {"UILevelTaskView/TaskItem_0", "UILevelTaskView/TaskItem_2"}) {
+      const Ref<platform::Node> claim = game.Find(Format("{0}/btn_Receive", row));
+      ASSERT_TRUE(claim->ActiveInHierarchy()) << row;
+      game.TapAt(OnScreen(*claim));
+      game.Wait(2);
+    }
+    ASSERT_EQ(LivingCountOf(kCoin), 1) << "the coin stands on the board";
+    ASSERT_EQ(LivingCountOf(kGiftBox), 1) << "and so does the gift box";
+    ASSERT_EQ(onTheirWay(kCoin) + onTheirWay(kGiftBox), 0);
+
+    WinLevel(game, kTulipTerrace, LevelDrags::TheLast);
+    game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
+    EXPECT_EQ(onTheirWay(kCoin), 1) << "the win mails what it leaves, once";
+    EXPECT_EQ(onTheirWay(kGiftBox), 1);
+    EXPECT_EQ(onTheirWay(20703), 0) << "nothing that was not on the board";
+    game.Wait(2);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game(options);
+  game.Start();
+  WaitForHome(game);
+  game.Wait(3);
+  EXPECT_EQ(GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, kCoin), 0)
+      << "the mail is taken out on arrival";
+  EXPECT_EQ(onTheirWay(kCoin), 1) << "now in a mail bubble on the island";
+  EXPECT_EQ(onTheirWay(kGiftBox), 1);
+  EXPECT_TRUE(Runs().GetLevelTotalStarNum(kTulipTerrace) > 0) << "the win outlived the kill";
 }
 
 float TimeLeft(int levelId) { return Runs().GetLevelRemainingTime(levelId); }
