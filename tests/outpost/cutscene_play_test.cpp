@@ -12,6 +12,7 @@
 #include "outpost/outpost_proxy.h"
 #include "outpost/timeline_logic.h"
 #include "persistence/player.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
@@ -34,6 +35,22 @@ void TheBackdropFillsTheView(const Ptr<TimelineLogic>& timeline, std::string_vie
     EXPECT_TRUE(at.x >= backdrop.x && at.x <= backdrop.Max().x && at.y >= backdrop.y && at.y <= backdrop.Max().y)
         << when << ": the screen's corner " << corner.x << "," << corner.y << " shows " << at.x << "," << at.y
         << ", past the backdrop";
+  }
+}
+
+// The camp fire, the second plan, stands clear of both friends: behind the guide's head it read as drawn over it.
+void TheFireStandsClearOfTheFriends(const Ptr<TimelineLogic>& timeline) {
+  const Ref<platform::Node> fire = timeline->Scene()->Find("Camp/Plan2");
+  ASSERT_TRUE(fire && fire->ActiveInHierarchy());
+  const Rect flame = fire->GetComponent<platform::SpriteRenderer>()->Bounds();
+  for (const std::string_view who : {"NPC/Guide", "NPC/Friend"}) {
+    const Ref<platform::Node> body = timeline->Scene()->Find(who);
+    ASSERT_TRUE(body);
+    const Rect drawn = platform::Affine::FromMatrix(body->LocalToWorld())
+                           .Apply(body->GetComponent<platform::SkeletonRenderer>()->SetupBounds());
+    EXPECT_FALSE(flame.Overlaps(drawn)) << "the fire at " << flame.x << "," << flame.y << " (" << flame.width << "x"
+                                        << flame.height << ") meets " << who << " at " << drawn.x << "," << drawn.y
+                                        << " (" << drawn.width << "x" << drawn.height << ")";
   }
 }
 
@@ -90,6 +107,7 @@ TEST(OutpostCutscene, PlaysFromTheSavedStepToThePlansStepWaitsForATapAndEndsOnIt
   EXPECT_EQ(chapter->step, 3);
   EXPECT_EQ(finished, (std::vector<int>{1, 3}));
   TheBackdropFillsTheView(timeline, "at the third step");
+  TheFireStandsClearOfTheFriends(timeline);
 
   // The last plan: on to the end, whose completion marks the outpost's story played.
   outposts->PlanId(1)->SetData(108);
