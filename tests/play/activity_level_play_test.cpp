@@ -74,6 +74,8 @@
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -253,6 +255,42 @@ void EnterTidePools(Playtest& game) {
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
   CloseGifts(game);
+}
+
+// The tide pools teach the merge where it is played: on the first visit Hazel's page tells the rule (three alike that
+// touch), before the map's own windows; it is not told again on a later visit.
+TEST(ActivityLevel, TheTidePoolsTellHowToMergeOnTheFirstVisitOnly) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  CloseArrivalWindows(game);
+  // The island's own guides are behind this player.
+  for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  Tutorial::GetInstance().SkipTutorial(false);
+  const auto mergePage = [&] {
+    return Tutorial::GetInstance().InTutorial() && Shows(game, "UITutorialView/ImageTextPanel");
+  };
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.WaitUntil("the merge page", mergePage, 10);
+  EXPECT_EQ(Tutorial::GetInstance().CurTriggerId(), "110");
+  EXPECT_FALSE(IsOpen(UIDefine::UINewActivityTaskGiftView)) << "the map's windows wait for the page";
+  game.Wait(1);
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.WaitUntil("the page is put away", [] { return !Tutorial::GetInstance().InTutorial(); });
+  CloseGifts(game);
+
+  GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+  game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+  game.Wait(2);
+  DismissTaskPopups(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  for (int second = 0; second < 6; ++second) {
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "the rule was told once, on the first visit";
+  }
 }
 
 // The old sailor asks for two glass floats. With them on the map his window opens by itself, and the trade takes

@@ -25,6 +25,10 @@ Ptr<UITutorialModel> Shown(int stepId, ContentType kind) {
 void AddTutorialSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UITutorialView, [] { return Shown(10101, ContentType::IMAGE_TEXT); });
   gallery.Add("UITutorialView.picture", [] { return Shown(10102, ContentType::IMAGE_TEXT); });
+  // The rule again where it is played: the tide pools, the berry fair and the old homeland.
+  gallery.Add("UITutorialView.tide", [] { return Shown(11001, ContentType::IMAGE_TEXT); });
+  gallery.Add("UITutorialView.grove", [] { return Shown(11201, ContentType::IMAGE_TEXT); });
+  gallery.Add("UITutorialView.homeland", [] { return Shown(11401, ContentType::IMAGE_TEXT); });
   // The hand between two points of the meadow, with Hazel's line in a corner.
   gallery.Add("UITutorialView.hand", [] {
     const Ptr<UITutorialModel> model = Shown(10104, ContentType::WAIT_MERGE);
