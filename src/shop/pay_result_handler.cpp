@@ -18,6 +18,7 @@
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -95,9 +96,19 @@ bool MailSprites(int level, int64_t kind, int spriteId, int count) {
   return true;
 }
 
-void ShowTipPopUpPanel() {
+// The tip names the map that the goods are for: the one on screen, where they have come down already, or another,
+// whose mailbox lets them down as the player arrives there. The mailbox that the player opens is not that one.
+void ShowTipPopUpPanel(int levelId) {
+  const std::string map = Localize(OrEmpty(TableDatas::GetDataLevel(levelId, "NameKey")));
   Notify(MSG_UI_OPEN_POPUPPANEL,
-         UIPureTextPopUpModel::Notice(Localize("弹窗关卡商店购买界面标题"), Localize("弹窗关卡商店购买成功界面")));
+         UIPureTextPopUpModel::Notice(Localize("弹窗关卡商店购买界面标题"), Localize("弹窗关卡商店购买成功界面", map)));
+}
+
+// The map that a shop goods group's contents are for; a group shared by every map is the homeland's.
+int GroupLevel(int groupId) {
+  const ShopGroupTableData* group = UIShopTableDataCenter::GetInstance().ShopGroupTableDataDic.Find(groupId);
+  if (!group) return -1;
+  return group->levelID == UIShopTableDataCenter::kSharedLevel ? kHomelandLevel : group->levelID;
 }
 
 // A level id of a home map, and whether it is the one whose state runs now.
@@ -156,7 +167,7 @@ bool HandSystemGoods(const UISystemShopTableData& row) {
       default: break;
     }
   }
-  if (mailed) ShowTipPopUpPanel();
+  if (mailed) ShowTipPopUpPanel(row.toLevelID);
   return granted;
 }
 
@@ -256,7 +267,7 @@ bool PayResultHandler::BuyCommonGoodsCallback(const PaymentProductInfo& info, bo
   m_sendGoodsFunction->SendGifts(*goods, info.ShopParameter1);
   m_sendGoodsFunction->SendCommonGoods(*goods, info.ShopParameter1);
   Notify(MSG_UI_SHOP_CARD_REFRESH, goods->goodsID, info.ShopParameter1);
-  if (CurrentState() != GameConstants::GAME_STATE_LEVEL_HOMELAND) ShowTipPopUpPanel();
+  if (CurrentState() != GameConstants::GAME_STATE_LEVEL_HOMELAND) ShowTipPopUpPanel(GroupLevel(info.ShopParameter1));
   return true;
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ads_analytics/obtain_path.h"
 #include "base/enums.h"
+#include "checkin_mail/mail_post_controller.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "platform/app/settings.h"
 #include "platform/plugins/pretend_store.h"
 #include "playtest/playtest.h"
@@ -13,6 +18,8 @@
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -80,6 +87,33 @@ TEST(Purchase, TheSettingAnswersWithoutTheSheet) {
   game.Frames(8);
   EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), start + 500);
   platform::Settings::Set("store.pretend_answer", "sheet");
+}
+
+// The Starter Bundle is bought for Home Island while the player is on it: its two trunks come down on the board at
+// once, and the tip that follows says that they wait on Home Island, not in a mailbox, which the player would find
+// empty.
+TEST(Purchase, TheStarterBundlesTipNamesTheIslandWhereItsTrunksAlreadyStand) {
+  constexpr int kTrunk = 20904;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  Object listener;
+  Subscriptions heard;
+  std::vector<std::string> tips;
+  heard.Add(MSG_UI_OPEN_POPUPPANEL, {&listener, [&](const Ptr<UIPopUpBaseModel>& model) {
+                                       if (const Ptr<UIPureTextPopUpModel> notice = model.As<UIPureTextPopUpModel>())
+                                         tips.push_back(notice->desc);
+                                     }});
+  const int before = CountOf(kTrunk);
+  platform::Settings::Set("store.pretend_answer", "pay");
+  Buy("fern.bundle.starter");
+  game.Wait(2);
+  platform::Settings::Set("store.pretend_answer", "sheet");
+  EXPECT_EQ(CountOf(kTrunk), before + 2) << "the trunks are on the board";
+  EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HeroicInstanceLevelID));
+  ASSERT_FALSE(tips.empty());
+  EXPECT_EQ(tips.back(), Localize("弹窗关卡商店购买成功界面", "Home Island"));
+  EXPECT_EQ(tips.back(), "Your goods wait for you on Home Island.");
 }
 
 }  // namespace
