@@ -136,6 +136,14 @@ void AddTaskSamples(Gallery& gallery) {
     views.Open(UIDefine::UIDailyTaskGateView);
     views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
   });
+  // A finished starter task waits to be claimed: the button's green dot says so.
+  gallery.Add("UIDailyTaskGateView.claim", [] {
+    OpenDaily(false);
+    OpenNewbie();
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIDailyTaskGateView);
+    views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+  });
   // A starter task moves on: its toast slides out beside the button, whole.
   gallery
       .Add("UIDailyTaskGateView.toast",
