@@ -76,7 +76,10 @@ void AnnounceAccount(const QXBindSuccessBean& user) {
   const std::optional<PlatformType> type = AccountPlatform(user.lastLoginPlatform);
   if (!type) return;
   Notify(MSG_BI_EVENT, "bind_account", {{"target_channel", EnumName(*type)}, {"user_id", user.userID}});
-  if (platform::ILoginPlugin::Current().IsPretend())
+  // The sign-in and cloud-save windows say so in their own words; a toast over them read the line twice.
+  const UIManager& views = UIManager::GetInstance();
+  const bool said = views.PanelIsOpen(UIDefine::UICloudSaveView) || views.PanelIsOpen(UIDefine::UILoginView);
+  if (platform::ILoginPlugin::Current().IsPretend() && !said)
     UICommonTools::GetInstance().ShowCommonTips(Localize("模拟登录说明"));
 }
 

@@ -2,11 +2,16 @@
 // same player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/user.h"
 #include "base/errors.h"
+#include "config/localization.h"
+#include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
@@ -16,6 +21,7 @@
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -74,8 +80,15 @@ TEST(CloudSignIn, TheReloadedGameIsTheSamePlayersWithNothingPaidAgain) {
   WaitFor(game, "the cloud save", [] { return Open(UIDefine::UICloudSaveView); });
   EXPECT_TRUE(Shown(game, "UICloudSaveView/text_Pretend")) << "the desktop's sign-in says that it is pretend";
   const std::string guest = User::GetUID();
+  Object listener;
+  Subscriptions heard;
+  std::vector<std::string> toasts;
+  heard.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&](std::string text) { toasts.push_back(std::move(text)); }});
   game.Tap("UICloudSaveView/btn_Facebook_0");
   WaitFor(game, "the notice of the reload", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  EXPECT_EQ(std::ranges::count(toasts, Localize("模拟登录说明")), 0)
+      << "the window says that the sign-in is pretend, and no toast says it again over its words";
+  heard.Clear();
   game.Tap("UIPureTextPopUpView/btn_OK");
   game.WaitUntil(
       "the island again",
