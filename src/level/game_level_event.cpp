@@ -342,7 +342,7 @@ Routine GameLevelEvent::SaveTheWin() {
   SaveTheMapAndThePlayer();
 }
 
-// A claimed task's coin or gift box, and whatever a gift box let out, belong to the player from the moment they land
+// A claimed task's coin or gift box, and whatever the gift box let out, belong to the player from the moment they land
 // on the board; tapping them only takes them in. A level whose save is thrown away would throw them away with it, so
 // those still standing go to the new homeland's mailbox, where every way out of a level leads, and arrive there in a
 // mail bubble. The mail is written into the archive now and saved with the emptied map, so a kill keeps both or
@@ -359,7 +359,7 @@ void GameLevelEvent::MailHomeTheGoodsLeftOnTheBoard() {
     if (!sprite || sprite->MonitorDead() || !sprite->IsType(GAMEOBJECT_SPRITE_ARTICLE)) continue;
     const Ptr<NormalArticleData> record = sprite->Record().As<NormalArticleData>();
     if (!record) continue;
-    if (record->sourceType != SPRITE_SOURCE_TASK_RECEIVE_DROP && record->sourceType != SPRITE_SOURCE_TREASURE) continue;
+    if (record->sourceType != SPRITE_SOURCE_TASK_RECEIVE_DROP) continue;
     if (bundle.empty()) bundle = MailPostData::GetMailBundleID();
     mail->SendMailByArticle(HeroicInstanceLevelID, sprite->TableID(), bundle, kGoodsMailBubble);
   }

@@ -120,6 +120,12 @@ Ptr<NormalArticleData> GameLevelEvent::DropEntityToArticleData(const DropEntityD
   record->articleStateType = drop.articleState;
   record->SetDataValue(drop.tableId, drop.createPosition, isNew);
   record->sourceType = drop.sourceType;
+  // What a task's reward lets out when it is tapped or opened, a gift box's coins and gem, is the task's reward too.
+  if (isNew && (drop.sourceType == SPRITE_SOURCE_CLICK_DROP || drop.sourceType == SPRITE_SOURCE_TREASURE)) {
+    const Ptr<BaseSprite> source = drop.sourceSpriteId > 0 ? spriteMgr->GetSprite(drop.sourceSpriteId) : nullptr;
+    const Ptr<NormalArticleData> from = source ? source->Record().As<NormalArticleData>() : nullptr;
+    if (from && from->sourceType == SPRITE_SOURCE_TASK_RECEIVE_DROP) record->sourceType = from->sourceType;
+  }
   return record;
 }
 

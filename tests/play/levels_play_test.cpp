@@ -2,16 +2,23 @@
 
 #include <csignal>
 #include <map>
+#include <sstream>
 
 #include <unistd.h>
 
 #include "ai/energy/physical_proxy.h"
 #include "base/format.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "checkin_mail/mail_post_data.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
 #include "level/messages.h"
+#include "merge/normal_article_data.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
@@ -23,6 +30,10 @@
 #include "progression/level_control.h"
 #include "progression/views/ui_level_view.h"
 #include "ranking/level_activity_control.h"
+#include "specials/bubbles/bubble_item_data.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/data/sprite_archive_data.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/task_control.h"
 #include "tests/support/another_run.h"
 #include "tests/support/daisy_dell.h"
@@ -277,21 +288,51 @@ TEST(LevelsInPlay, TasksLeftUnclaimedAtTheWinArriveHomeInTheMailOnce) {
   });
 }
 
-// Claimed in the level, a task's coin and gift box stand on its board until they are tapped. Left there at the win,
-// they are the player's all the same: they go to the new homeland's mailbox with the win, and a kill once the win is
-// saved brings them home once, in mail bubbles.
+// A task's reward, and what it lets out, standing on the open map: by article.
+std::map<int, int> TaskGoodsOnTheBoard() {
+  std::map<int, int> goods;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    const Ptr<NormalArticleData> record = sprite->Record().As<NormalArticleData>();
+    if (record && !sprite->MonitorDead() && record->sourceType == SPRITE_SOURCE_TASK_RECEIVE_DROP) {
+      ++goods[sprite->TableID()];
+    }
+  }
+  return goods;
+}
+
+// Goods on their way to the new homeland: in its mailbox, or in a mail bubble on its map as its save holds it. Of the
+// mailbox only the goods that a level task's reward can be are counted: its coins and gift box, and what that holds.
+std::map<int, int> MailedHome() {
+  constexpr int kMailBubble = 3;
+  constexpr int kTaskGoods[] = {20702, 20703, 20903, 20302, 20602, 20802};
+  std::map<int, int> goods;
+  const GameServer& server = GameServer::GetInstance();
+  for (const int article : kTaskGoods) {
+    if (const int n = server.mailPost->CountWaiting(HeroicInstanceLevelID, article)) goods[article] += n;
+  }
+  const Ptr<Persistence::Level> map = server.levelPersist->GetLevel(HeroicInstanceLevelID);
+  if (map && map->isLoaded && map->dataController && map->dataController->data) {
+    for (const Ptr<BubbleSpriteData>& bubble : map->dataController->data->spriteArchiveData->BubbleDataList) {
+      if (bubble->ID != kMailBubble || bubble->IsDroped) continue;
+      for (const Ptr<BubbleItemData>& item : bubble->ItemDataList)
+        goods[item->ArticleId] += std::max(item->ProductCount, 1);
+    }
+  }
+  return goods;
+}
+
+// Claimed in the level, a task's coin and gift box stand on its board until they are tapped, and so does what the
+// gift box lets out. Left there at the win, they are the player's all the same: they go to the new homeland's mailbox
+// with the win, and a kill once the win is saved brings them home once, in mail bubbles.
 TEST(LevelsInPlay, GoodsClaimedInALevelAndLeftOnItsBoardAtTheWinArriveHomeOnce) {
   constexpr int kCoin = 20702;
   constexpr int kGiftBox = 20903;
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
-  // Wherever they are on their way: in the mailbox, or in a mail bubble on the new homeland.
-  const auto onTheirWay = [](int article) {
-    return GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, article) +
-           UnclaimedTaskAwards(kTulipTerrace)[article];
-  };
+  const std::filesystem::path owedFile = options.dataFolder / "owed";
   KilledIn([&] {
     Playtest game(options);
     game.Start();
+    ASSERT_TRUE(MailedHome().empty());
     Enter(game, kTulipTerrace);
     WinLevel(game, kTulipTerrace, LevelDrags::AllButTheLast);
     game.Wait(1);
@@ -301,27 +342,40 @@ TEST(LevelsInPlay, GoodsClaimedInALevelAndLeftOnItsBoardAtTheWinArriveHomeOnce) 
       game.TapAt(OnScreen(*claim));
       game.Wait(2);
     }
-    ASSERT_EQ(LivingCountOf(kCoin), 1) << "the coin stands on the board";
-    ASSERT_EQ(LivingCountOf(kGiftBox), 1) << "and so does the gift box";
-    ASSERT_EQ(onTheirWay(kCoin) + onTheirWay(kGiftBox), 0);
+    ASSERT_EQ(TaskGoodsOnTheBoard(), (std::map<int, int>{{kCoin, 1}, {kGiftBox, 1}}));
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      if (sprite->TableID() != kGiftBox) continue;
+      game.Tap(sprite->Coordinate());
+      break;
+    }
+    game.Wait(3);
+    const std::map<int, int> owed = TaskGoodsOnTheBoard();
+    ASSERT_FALSE(owed.contains(kGiftBox)) << "the gift box is opened";
+    int count = 0;
+    for (const auto& [article, n] : owed) count += n;
+    ASSERT_GE(count, 2) << "the coin and what the gift box let out";
 
     WinLevel(game, kTulipTerrace, LevelDrags::TheLast);
     game.WaitUntil("the level is won", [] { return IsOpen(UIDefine::UILevelCompleteView); });
-    EXPECT_EQ(onTheirWay(kCoin), 1) << "the win mails what it leaves, once";
-    EXPECT_EQ(onTheirWay(kGiftBox), 1);
-    EXPECT_EQ(onTheirWay(20703), 0) << "nothing that was not on the board";
+    EXPECT_EQ(MailedHome(), owed) << "the win mails what it leaves, once";
+    std::string text;
+    for (const auto& [article, n] : owed) text += Format("{0} {1}\n", article, n);
+    ASSERT_TRUE(platform::Files::Write(owedFile, text));
     game.Wait(2);
     kill(getpid(), SIGKILL);
   });
+  std::map<int, int> owed;
+  std::istringstream lines(platform::Files::Read(owedFile).value_or(""));
+  for (int article = 0, n = 0; lines >> article >> n;) owed[article] = n;
+  ASSERT_FALSE(owed.empty());
   Playtest game(options);
   game.Start();
   WaitForHome(game);
   game.Wait(3);
   EXPECT_EQ(GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, kCoin), 0)
       << "the mail is taken out on arrival";
-  EXPECT_EQ(onTheirWay(kCoin), 1) << "now in a mail bubble on the island";
-  EXPECT_EQ(onTheirWay(kGiftBox), 1);
-  EXPECT_TRUE(Runs().GetLevelTotalStarNum(kTulipTerrace) > 0) << "the win outlived the kill";
+  EXPECT_EQ(MailedHome(), owed) << "now in mail bubbles on the island, once";
+  EXPECT_GT(Runs().GetLevelTotalStarNum(kTulipTerrace), 0) << "the win outlived the kill";
 }
 
 float TimeLeft(int levelId) { return Runs().GetLevelRemainingTime(levelId); }
