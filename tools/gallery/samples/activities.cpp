@@ -1,13 +1,16 @@
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
+#include "core/features/system_event.h"
 #include "core/features/system_management.h"
 #include "core/features/system_management_data.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "core/time/time_helper.h"
 #include "gallery/gallery.h"
 #include "packs/messages.h"
 #include "packs/system_shop_proxy.h"
 #include "packs/system_shop_trigger_pack.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
 #include "platform/scene/node.h"
@@ -97,6 +100,9 @@ void AddActivitySamples(Gallery& gallery) {
     const Ptr<UIBaseView> screen = views.GetPanelView(UIDefine::UIHeroInstanceView);
     for (const char* button : {"btn_WorldMap", "btn_Shop", "btn_Prop", "btn_Order"}) screen->Show(button);
     RunThePacks();
+    // The season pass taken up once its home level comes, so that the orders' buff badge shows under the book's label.
+    Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, {7});
+    GameServer::GetInstance().warnetPassavant->CheckPass();
   });
   gallery.Add(UIDefine::UIActivityBuffStartView, [] { return Of(3301); });
   // The mining orders, with the miners on the island and one miner's order.

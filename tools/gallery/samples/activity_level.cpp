@@ -17,6 +17,7 @@
 #include "platform/motion/tween.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
 #include "tasks/task_control.h"
@@ -144,7 +145,12 @@ void AddActivityLevelSamples(Gallery& gallery) {
   // The tide pools' ten prizes round the wheel, and the price of a spin.
   gallery.Add(UIDefine::UIActivityDialView, [] {
     Playing(3101);
-    UIManager::GetInstance().Open(UIDefine::UIActivityDialView);
+    // Over the tide pools' currency bar, whose gem counter the close button must leave in sight.
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
+        ->SetComponentsVisible({.uiGold = true, .uiDiamond = true});
+    views.Open(UIDefine::UIActivityDialView);
   });
   // The berry fair's task chain: its gift button with one task of five done, its two gifts, and the one for money.
   gallery.Add(UIDefine::UINewActivityTaskGateView, [] {
