@@ -278,6 +278,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   std::vector<int> PlotsInReach() const;
   void FrameNewlyInReach(const std::vector<int>& before);
   void FramePlot(int groupId);
+  // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
+  void FrameFocused(int spriteID, Vec2 position);
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
   void WireGround(const ListenerWiring& wire);

@@ -231,7 +231,9 @@ void GameLevelEvent::PlayMergeSound(std::string name) { SoundManager::GetInstanc
 void GameLevelEvent::OnNeedFocusSprite(int spriteID, bool changeSize, bool isTutorial) {
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
   const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(spriteID);
-  if (sprite && cameraController) cameraController->FocusOn(sprite->Position(), changeSize);
+  if (!sprite || !cameraController) return;
+  cameraController->FocusOn(sprite->Position(), changeSize);
+  FrameFocused(spriteID, Vec2(sprite->Position()));
 }
 
 void GameLevelEvent::OnArticleMergeDone() {}

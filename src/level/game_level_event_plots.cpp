@@ -61,6 +61,8 @@ namespace {
 constexpr std::string_view kGroupTable = "table_level_cloudgroup";
 // How far from its middle the view shows a plot that has just opened, in world units.
 constexpr Vec2 kOpenedReach(2, 1.5f);
+// Round a point that the camera went to look at, what is to stand clear of the interface.
+constexpr Vec2 kFocusedReach(1, 0.75f);
 
 // What a tap on the widget can do now: open the plot, or offer it for its price.
 bool OffersOpening(UnlockPlotState state) {
@@ -198,6 +200,25 @@ void GameLevelEvent::FramePlot(int groupId) {
                            }});
 }
 
+// What a focus move went to look at: the sprite as drawn, or the ground round the point.
+void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
+  if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
+  cameraController->Frame({this, [this, spriteID, position]() -> std::optional<Rect> {
+                             if (!sceneMgr || !sceneMgr->map) return std::nullopt;
+                             Vec2 at = position;
+                             if (spriteID != 0) {
+                               const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
+                               if (!sprite) return std::nullopt;
+                               const Ref<platform::Node>& node = sprite->SpriteSceneObject();
+                               if (node && node->ActiveInHierarchy()) {
+                                 if (const std::optional<Rect> drawn = DrawnArea(*node)) return drawn;
+                               }
+                               at = Vec2(sprite->Position());
+                             }
+                             return Rect::FromCorners(at - kFocusedReach, at + kFocusedReach);
+                           }});
+}
+
 // The middles of what stands on open ground, and of the widgets over it, where the player reaches for them.
 void GameLevelEvent::FrameOpening() {
   if (!cameraController) return;
@@ -258,7 +279,9 @@ void GameLevelEvent::OnPreviewNextGroup(OrderedSet<int> groupIds) {
 
 void GameLevelEvent::OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial) {
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
-  if (cameraController) cameraController->FocusOn(position, changeSize);
+  if (!cameraController) return;
+  cameraController->FocusOn(position, changeSize);
+  FrameFocused(0, Vec2(position));
 }
 
 // Ice score opens plots by itself; population and magic bring plots into view.

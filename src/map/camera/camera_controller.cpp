@@ -7,8 +7,11 @@
 
 #include "config/base_config.h"
 #include "core/game_constants.h"
+#include "hud/hud_manager.h"
 #include "map/asset/level_configuration.h"
 #include "map/camera/pan_cover.h"
+#include "map/cell_proxy.h"
+#include "map/global_grid.h"
 #include "map/map.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
@@ -58,6 +61,12 @@ constexpr float kLeastClearShare = 1.0f / 3;
 constexpr float kPanRest = 1;
 // While a window lies over the map, the screen is looked at again so often.
 constexpr float kLookAgain = 0.25f;
+// The buttons along the screen's edges are looked at so often. A button counts for an edge when it lies wholly within
+// kCoverBand of the screen from it and reaches into the middle of that edge, short of the kMiddle share at each end: a
+// panel in a corner hides the corner alone.
+constexpr float kCoverAgain = 0.5f;
+constexpr float kCoverBand = 0.35f;
+constexpr float kMiddle = 0.25f;
 // A map's first view is looked at once its screen has been up for so long.
 constexpr float kOpeningSettle = 1;
 
@@ -73,7 +82,6 @@ CameraController::CameraController(const Ptr<SceneManager>& scene)
     : camera(platform::Camera::Main()),
       sceneMgr(scene),
       bounds{Vec2(-kInfinity), Vec2(kInfinity)},
-      zone{Vec2(-kInfinity), Vec2(kInfinity)},
       pinchMin(BaseConfigFloat("535", "Parameter2", 2.5f)),
       pinchMax(BaseConfigFloat("534", "Parameter2", 6)) {
   if (camera) cameraZ = camera->GetNode().Position().z;
@@ -102,10 +110,7 @@ void CameraController::Open(Vec2 position, float size) {
   camera->orthographicSize = cameraSize;
 }
 
-void CameraController::SetZoneSize(Vec2 min, Vec2 max) {
-  bounds = {min, max};
-  zone = {min - Vec2(kZoneMargin), max + Vec2(kZoneMargin)};
-}
+void CameraController::SetZoneSize(Vec2 min, Vec2 max) { bounds = {min, max}; }
 
 void CameraController::SetEnable(bool enable) {
   if (camera) camera->SetEnabled(enable);
@@ -115,6 +120,7 @@ void CameraController::Update() {
   if (!camera) return;
   // A guide that holds the camera has chosen the first view.
   if (framePoints && (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene())) StopFraming();
+  LookAtCover();
   if ((frameArea || framePoints) && FreeToFrame()) TryFrame();
   if (edgeDrag) {
     ScrollAtEdges();
@@ -153,7 +159,7 @@ void CameraController::EmptyDrag(Vec2 delta, bool useBounce) {
   // The map follows the finger.
   const Vec2 step = Vec2(camera->ScreenToWorldPoint({0, 0, 0})) - Vec2(camera->ScreenToWorldPoint({delta, 0}));
   const Vec2 position = Position() + step;
-  MoveTo(useBounce ? zone.Nearest(position) : bounds.Nearest(position));
+  MoveTo(Clamp(position, useBounce ? kZoneMargin : 0));
 }
 
 void CameraController::OnGestureDrag(Vec2 position, Vec2 delta) { edgeDrag = EdgeDrag{position, delta}; }
@@ -256,10 +262,63 @@ void CameraController::Glide() {
 
 void CameraController::SpringBack() {
   const Vec2 position = Position();
-  const Vec2 inside = bounds.Nearest(position);
+  const Vec2 inside = Clamp(position, 0);
   if (inside == position) return;
   if (SqrLength(inside - position) < kSpringSnapSqr) return MoveTo(inside);
   MoveTo(glm::mix(position, inside, std::min(platform::Clock::DeltaTime() * kSpringRate, 1.0f)));
+}
+
+// The buttons and panels of the screens over a map, and how deep they reach in from each edge.
+void CameraController::LookAtCover() {
+  if (!sceneMgr) return;
+  const float now = platform::Clock::UnscaledTime();
+  if (now < nextCoverLook) return;
+  nextCoverLook = now + kCoverAgain;
+  const Vec2 screen = platform::Screen::Size();
+  Cover found;
+  const Rect across{0, screen.y * kMiddle, screen.x, screen.y * (1 - 2 * kMiddle)};
+  const Rect down{screen.x * kMiddle, 0, screen.x * (1 - 2 * kMiddle), screen.y};
+  for (const Rect& part : HUDManager::GetInstance().ScreenParts()) {
+    if (part.Overlaps(across)) {
+      if (part.x >= screen.x * (1 - kCoverBand)) found.right = std::max(found.right, screen.x - part.x);
+      if (part.Max().x <= screen.x * kCoverBand) found.left = std::max(found.left, part.Max().x);
+    }
+    if (part.Overlaps(down)) {
+      if (part.y >= screen.y * (1 - kCoverBand)) found.top = std::max(found.top, screen.y - part.y);
+      if (part.Max().y <= screen.y * kCoverBand) found.bottom = std::max(found.bottom, part.Max().y);
+    }
+  }
+  cover = found;
+}
+
+// Within the extents, or else past them by no more than the buttons cover on that side, with the middle of the view
+// still over the map's cells, whichever is the nearer. A bouncing pan may go `margin` further.
+Vec2 CameraController::Clamp(Vec2 position, float margin) const {
+  const Zone own{bounds.min - Vec2(margin), bounds.max + Vec2(margin)};
+  const Vec2 inside = own.Nearest(position);
+  if (inside == position || !camera || !sceneMgr || !sceneMgr->map) return inside;
+  const Vec2 origin(camera->ScreenToWorldPoint({0, 0, 0}));
+  const float alongX = std::abs(camera->ScreenToWorldPoint({1, 0, 0}).x - origin.x);
+  const float alongY = std::abs(camera->ScreenToWorldPoint({0, 1, 0}).y - origin.y);
+  const Zone wide{own.min - Vec2(cover.left * alongX, cover.bottom * alongY),
+                  own.max + Vec2(cover.right * alongX, cover.top * alongY)};
+  Vec2 past = wide.Nearest(position);
+  if (past == inside) return inside;
+  // The view is not to rest over open sea: the furthest the widening goes towards the point with the map's cells under
+  // the view's middle, found by halving.
+  const MapLogic& logic = *sceneMgr->map->logic;
+  const auto overTheMap = [&logic](Vec2 centre) {
+    const CellProxy* cell = logic.GetCell(GlobalGrid::ConvertWorldToCell({centre, 0}));
+    return cell && cell->State() != CellState::Null;
+  };
+  if (!overTheMap(past)) {
+    float reach = 0;
+    for (float step = 0.5f; step > 1.0f / 64; step /= 2) {
+      if (overTheMap(glm::mix(inside, past, reach + step))) reach += step;
+    }
+    past = glm::mix(inside, past, reach);
+  }
+  return SqrLength(past - position) < SqrLength(inside - position) ? past : inside;
 }
 
 void CameraController::Frame(const Area& area) {
@@ -399,7 +458,7 @@ std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
   const Vec2 from = Position();
   // The camera's centre once the area has moved by so many pixels on the screen.
   const auto centreFor = [&](Vec2 shift) { return from - shift.x * alongX - shift.y * alongY; };
-  const auto inBounds = [&](Vec2 centre) { return glm::distance(bounds.Nearest(centre), centre) < 1e-3f; };
+  const auto inBounds = [&](Vec2 centre) { return glm::distance(Clamp(centre, 0), centre) < 1e-3f; };
 
   const Vec2 low(camera->WorldToScreenPoint({world.Min(), 0}));
   const Vec2 high(camera->WorldToScreenPoint({world.Max(), 0}));
@@ -430,7 +489,7 @@ std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
       if (fits(part, shift)) return centreFor(shift);
     }
   }
-  return bounds.Nearest(centreFor(screen / 2.0f - onScreen.Center()));
+  return Clamp(centreFor(screen / 2.0f - onScreen.Center()), 0);
 }
 
 // Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of
@@ -462,7 +521,7 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world
   const Vec2 alongX = Vec2(camera->ScreenToWorldPoint({1, 0, 0})) - origin;
   const Vec2 alongY = Vec2(camera->ScreenToWorldPoint({0, 1, 0})) - origin;
   const auto centreFor = [&](Vec2 shift) { return from - shift.x * alongX - shift.y * alongY; };
-  const auto inBounds = [&](Vec2 centre) { return glm::distance(bounds.Nearest(centre), centre) < 1e-3f; };
+  const auto inBounds = [&](Vec2 centre) { return glm::distance(Clamp(centre, 0), centre) < 1e-3f; };
 
   const Vec2 grain = step / 2.0f;
   std::vector<float> xs;

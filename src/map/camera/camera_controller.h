@@ -72,6 +72,13 @@ class CameraController : public Object {
     Vec2 min;
     Vec2 max;
   };
+  // How deep the buttons of the interface reach in from each edge of the screen, in pixels.
+  struct Cover {
+    float left = 0;
+    float right = 0;
+    float bottom = 0;
+    float top = 0;
+  };
   struct EdgeDrag {
     Vec2 position;
     Vec2 delta;
@@ -83,6 +90,11 @@ class CameraController : public Object {
   void ScrollAtEdges();
   void Glide();
   void SpringBack();
+  // How deep the buttons reach in from each edge of a map's screen.
+  void LookAtCover();
+  // Where the camera's centre may go nearest to a point: the extents, widened on each side of a map by as much as the
+  // buttons cover along that edge of the screen, so that a pan can bring any edge of the map out from under them.
+  Vec2 Clamp(Vec2 position, float margin) const;
   platform::Tween TweenSize(float size, float seconds);
   bool FreeToFrame() const;
   bool OnButton(Vec2 screen) const;
@@ -95,8 +107,9 @@ class CameraController : public Object {
   Ref<SceneManager> sceneMgr;
   float cameraSize = 0;  // the opening size
   float cameraZ = 0;
-  Zone bounds;  // where the centre belongs
-  Zone zone;    // how far a bouncing pan may take it
+  Zone bounds;  // where the centre belongs; a bouncing pan may go kZoneMargin further
+  Cover cover;  // of a map's screen, looked at now and then
+  float nextCoverLook = 0;
 
   bool inTweener = false;
   platform::Tween seq;
