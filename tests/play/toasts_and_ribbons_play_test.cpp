@@ -142,6 +142,43 @@ TEST(ToastsAndRibbons, OverATaskDoneCardTheRibbonAndTheToastStandClearOfItsWords
   }
 }
 
+// The merge that ends a task of the day may also end a starter task, whose Task done card comes after the ribbon has
+// begun: the ribbon moves clear of the card's words, picture, rewards and "Tap to continue" as the card comes in.
+TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfATaskDoneCardThatOpensOverIt) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : kSmallWindows) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    auto task = Make<TaskModel>();
+    task->taskId = "30002";
+    task->taskOwnedNum = 3;
+    task->taskStuta = TaskStuta::Completed;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    game.Wait(0.2f);
+    auto card = Make<UINewHomeCompleteTaskModel>();
+    card->taskId = 1004;
+    card->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
+    game.Wait(0.8f);
+    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+    ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
+    const Rect shown = RectOf(*ribbon);
+    const std::vector<std::string> cardParts{"UINewHomeCompleteTaskView/img_TitleBg",
+                                             "UINewHomeCompleteTaskView/IconPanel",
+                                             "UINewHomeCompleteTaskView/text_Desc",
+                                             "UINewHomeCompleteTaskView/Item_0",
+                                             "UINewHomeCompleteTaskView/Item_1",
+                                             "UINewHomeCompleteTaskView/Item_2",
+                                             "UINewHomeCompleteTaskView/text_continueTittle"};
+    EXPECT_EQ(Under(game, shown, cardParts), std::vector<std::string>{})
+        << "the ribbon, " << width << "x" << height << " at " << shown.y << "-" << shown.Max().y;
+    EXPECT_TRUE(OnTheScreen(shown));
+    UIManager::GetInstance().Close(UIDefine::UINewHomeCompleteTaskView);
+    game.Wait(4.5f);
+  }
+}
+
 // The lock's toast stands clear of the buttons over the map, at 4:3 as on the smallest window.
 TEST(ToastsAndRibbons, TheLocksToastStandsClearOfTheButtonsOverTheMap) {
   Playtest game;

@@ -694,13 +694,29 @@ void UIDailytaskCompleteTipsView::OnLoaded() {
 }
 
 void UIDailytaskCompleteTipsView::OnOpen(const Ptr<IUIModel>& args) {
+  whileShown.Clear();
+  whileShown.Add(MSG_UI_VIEW_OPEN, {this, &UIDailytaskCompleteTipsView::OnViewOpen});
   m_model = args.As<UIDailytaskCompleteTipsViewModel>();
   if (m_model) PlayItemAninmation(m_model->descKey);
+}
+
+// For as long as a window takes to pop in, so that the ribbons are measured against it at its full size.
+void UIDailytaskCompleteTipsView::OnViewOpen(std::string name) {
+  constexpr float kPopIn = 0.6f;
+  if (name != UIDefine::UIDailytaskCompleteTipsView) placeAgainFor = kPopIn;
+}
+
+void UIDailytaskCompleteTipsView::Update(float deltaTime) {
+  if (placeAgainFor <= 0) return;
+  placeAgainFor -= deltaTime;
+  for (const int slot : playingItemIds) StandClear(slot);
 }
 
 // Shut before its ribbons ended, as when the map changes: they end with it, so that the next opening finds every slot
 // free, and none shows a task of before in the language of before.
 void UIDailytaskCompleteTipsView::OnHide() {
+  whileShown.Clear();
+  placeAgainFor = 0;
   for (const int slot : playingItemIds) Hide(Format("Panel/Item_Panel/Item_{0}", slot));
   playingItemIds.clear();
 }
