@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -19,7 +21,9 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/util/game_utils.h"
 #include "hud/core/hud_type.h"
+#include "hud/messages.h"
 #include "map/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -108,6 +112,89 @@ TEST(NewHomelandTasksInPlay, EveryFindButtonOfTheChainFindsItsTarget) {
     if (row.Int("Focus", -1) != -1 && row.Int("Focus", -1) != 4) {
       EXPECT_TRUE(Finds(row)) << "on an open island, task " << id << "'s Go finds nothing";
     }
+    game.Wait(0.5f);
+  }
+}
+
+// The table ids of the sprites that a find request points its arrow at, over a number of tries: it draws one of its
+// candidates at random.
+std::set<int> FoundSorts(Playtest& game, int focus, int64_t name, const std::string& parameter, int tries = 40) {
+  std::set<int> sorts;
+  Object listener;
+  AddEventListener(MSG_HUD_NOTIFYHUD_SHOW_ARROW, {&listener, [&](int sprite, bool, float, float, float, std::string) {
+                     sorts.insert(GameUtils::GetTableId(sprite));
+                   }});
+  for (int k = 0; k < tries; ++k) Notify(MSG_FOCUS_GUIDE, focus, name, parameter, Action<bool>());
+  game.Frames(1);
+  return sorts;
+}
+
+// A merge task whose source stands on a shore that shares its price with another may come before that shore is open:
+// the egg task after the player opened the piggy bank's corner rather than the hen house's. Its Go then leads to the
+// member that it asks for wherever one lies (a drop, a gift), and once the shore is open to the source as well.
+TEST(NewHomelandTasksInPlay, AMergeTasksGoFindsWhatItAsksForWhileItsSourceLiesUnderTheClouds) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  int tagged = 0;
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    const TableRow row("table_task_newhome", id);
+    if (row.Int("Focus", -1) != 2) continue;
+    ++tagged;
+    const int member = row.Int("TaskIcon", -1);
+    EXPECT_TRUE(FoundSorts(game, 2, row.Long("FocusName", -1), row.Text("TaskAimPara6")).empty())
+        << "task " << id << ": nothing of it stands on a new player's meadow";
+    game.Put(member, FreeRowStart(1));
+    game.Wait(0.5f);
+    EXPECT_EQ(FoundSorts(game, 2, row.Long("FocusName", -1), row.Text("TaskAimPara6")), std::set<int>{member})
+        << "task " << id << "'s Go finds no " << member << " on the meadow";
+  }
+  EXPECT_GE(tagged, 4);
+
+  for (int shore = 1; shore <= 10; ++shore) {
+    Notify(MSG_MAP_GROUP_UNLOCK, shore);
+    game.Wait(1);
+  }
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    const TableRow row("table_task_newhome", id);
+    if (row.Int("Focus", -1) != 2) continue;
+    const std::set<int> found = FoundSorts(game, 2, row.Long("FocusName", -1), row.Text("TaskAimPara6"));
+    EXPECT_EQ(found.size(), 2u) << "task " << id << "'s Go finds its member and its source once the shore is open";
+    EXPECT_TRUE(found.contains(row.Int("TaskIcon", -1))) << "task " << id;
+  }
+}
+
+// Every daily task's Go leads somewhere: to what it names on an island whose shores are open, or to a button's arrow;
+// so does every starter task's that the player's own taps do.
+TEST(NewHomelandTasksInPlay, EveryDailyAndStarterTasksGoLeadsSomewhere) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  for (int shore = 1; shore <= 10; ++shore) {
+    Notify(MSG_MAP_GROUP_UNLOCK, shore);
+    game.Wait(1);
+  }
+  for (const std::string& id : TableDatas::GetIds("table_task_everyday")) {
+    const TableRow row("table_task_everyday", id);
+    if (row.Int("TaskAim", 0) == 10004) continue;  // the all-clear, whose Go scrolls to the first open task
+    const int guide = row.Int("GuideType", 0);
+    if (guide == 6) {
+      EXPECT_THAT(row.Text("GuideParabeizhu"), testing::AnyOf("Map", "Shop", "AwardBox", "Order")) << "task " << id;
+      continue;
+    }
+    ASSERT_TRUE((guide >= 1 && guide <= 5) || guide == 7 || guide == 9) << "task " << id << "'s Go does nothing";
+    std::optional<bool> found;
+    Notify(MSG_FOCUS_GUIDE, guide, row.Long("GuideParabeizhu", -1), row.Text("TaskAimPara6"),
+           Action<bool>::Unowned([&found](bool answer) { found = answer; }));
+    EXPECT_EQ(found, true) << "task " << id << "'s Go finds nothing on an open island";
+    game.Wait(0.5f);
+  }
+  for (const std::string& id : TableDatas::GetIds("table_task_newbietask")) {
+    const TableRow row("table_task_newbietask", id);
+    const int aim = row.Int("TaskAim", 0);
+    if (aim == 28 || aim == 24) continue;  // login days have no Go; a shore's leads to the next locked one
+    EXPECT_NE(row.Int("Focus", -1), -1) << "starter task " << id << " has no Go";
+    if (row.Int("Focus", -1) != -1) EXPECT_TRUE(Finds(row)) << "starter task " << id << "'s Go finds nothing";
     game.Wait(0.5f);
   }
 }

@@ -27,7 +27,8 @@ constexpr char kRows[] =
     "9007,1,5,-1,-1,-1,10,1,-1,-1\n"            // collections by the player's own hand
     "9008,1,5,-1,-1,-1,10,-1,-1,-1\n"           // any collection
     "9009,1,9,-1,1,20101&20102,10,-1,-1,4\n"    // only on the new homeland
-    "9010,1,10005,-1,999,1013,100,-1,-1,-1\n";  // gold gained
+    "9010,1,10005,-1,999,1013,100,-1,-1,-1\n"   // gold gained
+    "9011,1,9,-1,3,2,10,-1,201,-1\n";           // Lv.1 eggs, by the tag that they share with the hen house
 
 // Holds a list of tasks and remembers what the judges told it.
 class Keeper : public BaseTaskStatistical {
@@ -82,6 +83,19 @@ TEST_F(TaskJudges, AMergeCountsByItsSizeItsGroundAndWhereItHappens) {
   EXPECT_EQ(keeper.Owned(2), 2);
   EXPECT_EQ(keeper.Owned(3), 0) << "only on the new homeland";
   merge(20103, 5, 0, 0);  // a daisy is no seedling
+  EXPECT_EQ(keeper.Owned(0), 1);
+}
+
+// A task that looks for its member by a find tag counts that member's merges alone: not the next egg of the chain, nor
+// another chain's first member, nor the member of another source's tag.
+TEST_F(TaskJudges, AMergeTaskByAFindTagCountsItsMemberAlone) {
+  Keeper keeper;
+  keeper.Add("9011");
+  for (const int other : {21002, 20101, 20701, 20801, 21201}) {
+    keeper.RefreshTaskProgrress({.taskAimType = TaskAimType::Merged, .id = other, .count = 3});
+  }
+  EXPECT_EQ(keeper.Owned(0), 0);
+  keeper.RefreshTaskProgrress({.taskAimType = TaskAimType::Merged, .id = 21001, .count = 3});
   EXPECT_EQ(keeper.Owned(0), 1);
 }
 
