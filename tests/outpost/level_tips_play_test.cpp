@@ -77,6 +77,14 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
   game.WaitUntil("the level's start screen", [] { return IsOpen(UIDefine::UILevelMsgView); });
   EXPECT_FALSE(IsOpen(UIDefine::UILittleTipsView));
   EXPECT_TRUE(isFromOutpostTaskMsgView);
+
+  // The tasks' window, which a tap beside it puts away, has a close button that does the same.
+  UIManager::GetInstance().Close(UIDefine::UILevelMsgView);
+  game.WaitUntil("the start screen closed", [] { return !IsOpen(UIDefine::UILevelMsgView); });
+  game.Wait(1);
+  ASSERT_TRUE(IsOpen(UIDefine::UIOutpostTaskMsgView));
+  game.Tap("UIOutpostTaskMsgView/Panel/img_Bg/btn_Close");
+  game.WaitUntil("the tasks' window closed", [] { return !IsOpen(UIDefine::UIOutpostTaskMsgView); });
 }
 
 // The level-condition popup (which no screen opens) shows the level's goal and nothing else: its tasks' tab is neither

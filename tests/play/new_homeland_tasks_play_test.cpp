@@ -122,8 +122,8 @@ std::set<int> FoundSorts(Playtest& game, int focus, int64_t name, const std::str
   std::set<int> sorts;
   Object listener;
   AddEventListener(MSG_HUD_NOTIFYHUD_SHOW_ARROW, {&listener, [&](int sprite, bool, float, float, float, std::string) {
-                     sorts.insert(GameUtils::GetTableId(sprite));
-                   }});
+                                                    sorts.insert(GameUtils::GetTableId(sprite));
+                                                  }});
   for (int k = 0; k < tries; ++k) Notify(MSG_FOCUS_GUIDE, focus, name, parameter, Action<bool>());
   game.Frames(1);
   return sorts;

@@ -18,17 +18,17 @@ namespace {
 // Test tasks, counted anywhere. Article 20101 is a seedling of chain group 201; 20102 a sprig of the same group.
 constexpr char kRows[] =
     "id,TaskSw,TaskAim,TaskAimPara1,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskAimPara5,TaskAimPara6,CountingRange\n"
-    "9001,1,9,5,1,20101,10,-1,-1,-1\n"          // merges of five seedlings or more
-    "9002,1,9,-1,-1,-1,10,2,-1,-1\n"            // merged articles on infected ground
-    "9003,1,9,-1,-1,-1,10,-1,-1,-1\n"           // every merge
-    "9004,1,12,-1,-1,-1,10,-1,-1,-1\n"          // cures, with no ground named: never
-    "9005,1,12,-1,-1,-1,10,6,-1,-1\n"           // cures of either polluted ground
-    "9006,1,18,-1,-1,-1,10,-1,-1,-1\n"          // combos
-    "9007,1,5,-1,-1,-1,10,1,-1,-1\n"            // collections by the player's own hand
-    "9008,1,5,-1,-1,-1,10,-1,-1,-1\n"           // any collection
-    "9009,1,9,-1,1,20101&20102,10,-1,-1,4\n"    // only on the new homeland
-    "9010,1,10005,-1,999,1013,100,-1,-1,-1\n"   // gold gained
-    "9011,1,9,-1,3,2,10,-1,201,-1\n";           // Lv.1 eggs, by the tag that they share with the hen house
+    "9001,1,9,5,1,20101,10,-1,-1,-1\n"         // merges of five seedlings or more
+    "9002,1,9,-1,-1,-1,10,2,-1,-1\n"           // merged articles on infected ground
+    "9003,1,9,-1,-1,-1,10,-1,-1,-1\n"          // every merge
+    "9004,1,12,-1,-1,-1,10,-1,-1,-1\n"         // cures, with no ground named: never
+    "9005,1,12,-1,-1,-1,10,6,-1,-1\n"          // cures of either polluted ground
+    "9006,1,18,-1,-1,-1,10,-1,-1,-1\n"         // combos
+    "9007,1,5,-1,-1,-1,10,1,-1,-1\n"           // collections by the player's own hand
+    "9008,1,5,-1,-1,-1,10,-1,-1,-1\n"          // any collection
+    "9009,1,9,-1,1,20101&20102,10,-1,-1,4\n"   // only on the new homeland
+    "9010,1,10005,-1,999,1013,100,-1,-1,-1\n"  // gold gained
+    "9011,1,9,-1,3,2,10,-1,201,-1\n";          // Lv.1 eggs, by the tag that they share with the hen house
 
 // Holds a list of tasks and remembers what the judges told it.
 class Keeper : public BaseTaskStatistical {
