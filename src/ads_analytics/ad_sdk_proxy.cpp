@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/sound/sound_manager.h"
 #include "platform/app/settings.h"
+#include "shop/grant_save.h"
 
 namespace fern {
 
@@ -100,6 +101,9 @@ void AdSDKProxy::AdClosed_Logic(const VumAd& ad) {
   if (!open) return;
   const Callback callback = std::exchange(m_currentDisplayAdCallback, nullptr);
   if (callback) callback(m_currentDisplayAdID, earned);
+  // The player has sat through the advert: what it paid, and the play counted against the day's cap, are on disk
+  // before anything else happens, so that a kill from now on neither takes the reward back nor gives the play back.
+  if (earned) SaveGrantNow();
   AdSystem::GetInstance().NotifyBI(m_currentDisplayAdID, earned ? Step::播放成功_发放奖励 : Step::播放关闭_未获取奖励,
                                    &ad);
 }

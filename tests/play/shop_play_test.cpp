@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "playtest/playtest.h"
 #include "shop/messages.h"
 #include "shop/shop_control_new.h"
+#include "shop/shop_in_bubble_data.h"
 #include "shop/shop_monthly_card_model.h"
 #include "tasks/messages.h"
 #include "tests/support/another_run.h"
@@ -289,6 +293,48 @@ TEST(ShopInPlay, ACrateIsPaidForWithAPretendAdvert) {
   EXPECT_FALSE(game.Find(button)->ActiveInHierarchy());
   EXPECT_FALSE(game.Find(waiting)->ActiveInHierarchy()) << "no advert is on its way today";
   EXPECT_TRUE(game.Find(done)->ActiveInHierarchy());
+}
+
+// The goods that the shop's bubble holds, waiting in the map's save to land or landed on the map.
+int ShopBubbleGoods() {
+  int pending = 0;
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (data) pending = static_cast<int>(data->_itemDataList.size());
+         }));
+  return pending + CountOf(kShopBubble);
+}
+
+// A crate watched for is the player's from the advert's end: killed a frame after Finish, while the crate flies in,
+// the next start finds it bought, on its way to the map, and the advert counted against the day's three.
+TEST(ShopInPlay, ACrateWatchedForIsKeptOverAKillAsItFliesIn) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::string button = kPages + "TabScrollPanel_10/Content/515/Content/VideoButton";
+  KilledIn([&] {
+    platform::Settings::Set("adverts.pretend", "screen");
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    OpenShop(game);
+    ChoosePage(game, 10);
+    game.WaitUntil("the advert's button", [&] { return game.Find(button)->ActiveInHierarchy(); });
+    ASSERT_EQ(GameServer::GetInstance().player->shopControl_new->GetGoodsRemainingCount(515), 3);
+    ASSERT_EQ(ShopBubbleGoods(), 0);
+    game.Tap(button);
+    game.WaitUntil("the advert's screen",
+                   [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIPretendAdvertView); });
+    game.Wait(1);
+    game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+    game.Frames(1);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  InAnotherRun([&] {
+    platform::Settings::Set("adverts.pretend", "finish");
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    EXPECT_EQ(GameServer::GetInstance().player->shopControl_new->GetGoodsRemainingCount(515), 2);
+    EXPECT_EQ(ShopBubbleGoods(), 1) << "the crate comes in its bubble";
+  });
 }
 
 // A soft guide that points at a goods opens that goods' page and puts its arrow over the card; the card's button then
