@@ -41,6 +41,7 @@
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
@@ -140,6 +141,8 @@ void GameLevelEvent::OnMapGroupUnlock(int groupId) {
   }
   CureBeleaguers();
   Notify(MSG_MAP_NOTIFY_ON_CELL_UNLOCKED, levelId, groupId);
+  // A new shore is a change of the map that the player sees at once, not to be undone by a kill before the next save.
+  SaveSoon();
   if (const std::string story = OrEmpty(cell("WindowPlot")); !story.empty()) {
     UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>(story, true));
   }

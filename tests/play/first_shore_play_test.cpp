@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "ads_analytics/obtain_path.h"
@@ -13,10 +17,12 @@
 #include "map/plots/views/hud_unlock_plot.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
+#include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "ui/core/ui_manager.h"
 
@@ -29,11 +35,8 @@ constexpr int kFrontShore = 1;
 // At home level 2 the front shore's sign turns into its unlock button. On the narrowest screen, 4:3, a new player sees
 // it where the island first shows and taps it there, and the tap opens the shore: no button of the heads-up display
 // lies over the sign to take it.
-TEST(FirstShoreInPlay, ItsSignIsTappedWhereItStandsOnANarrowScreen) {
-  Playtest game({.offline = true});
-  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
-  game.Start();
-  game.Wait(2);
+// Home level 2, reached as the player's score would reach it, with what it shows put away by taps.
+void ReachHomeLevelTwo(Playtest& game) {
   const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
   CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, home.GetTargetLevelMinScore(2), MonitorOperation::Plus,
                               BI::ObtainPath::GM);
@@ -44,9 +47,19 @@ TEST(FirstShoreInPlay, ItsSignIsTappedWhereItStandsOnANarrowScreen) {
     if (UIManager::GetInstance().PanelIsOpen(tap.substr(0, tap.find('/')))) game.Tap(tap);
     game.Wait(2);
   }
+}
+
+GroupLogic& Plots() { return *GameServer::GetInstance().mapProxy->Logic().groupLogic; }
+
+TEST(FirstShoreInPlay, ItsSignIsTappedWhereItStandsOnANarrowScreen) {
+  Playtest game({.offline = true});
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Start();
+  game.Wait(2);
+  ReachHomeLevelTwo(game);
   ASSERT_EQ(HomeLevel(), 2);
 
-  GroupLogic& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic;
+  GroupLogic& plots = Plots();
   const Ptr<HUDUnlockPlot> sign = plots.hud->GetHud(kFrontShore);
   ASSERT_TRUE(sign);
   ASSERT_EQ(sign->State(), UnlockPlotState::UNLOCK_BUTTON);
@@ -59,6 +72,32 @@ TEST(FirstShoreInPlay, ItsSignIsTappedWhereItStandsOnANarrowScreen) {
   game.TapAt(point);
   game.Wait(3);
   EXPECT_TRUE(plots.IsUnlocked(kFrontShore)) << "a button over the sign took the tap";
+}
+
+// The shore that the player opened stays open: killed a moment after the clouds have gone, long before the next
+// auto-save, the game comes back with the shore open.
+TEST(FirstShoreInPlay, AShoreOpenedJustBeforeAKillIsOpenAfterARestart) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    game.Wait(2);
+    ReachHomeLevelTwo(game);
+    ASSERT_EQ(HomeLevel(), 2);
+    const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(kFrontShore);
+    ASSERT_TRUE(sign);
+    const Ref<platform::Node> button = sign->HudObject()->Find("UnlockPlot");
+    ASSERT_TRUE(button && button->ActiveInHierarchy());
+    game.TapAt(Vec2(platform::Camera::Main()->WorldToScreenPoint(button->Position())));
+    game.WaitUntil("the shore open", [] { return Plots().IsUnlocked(kFrontShore); }, 10);
+    game.Wait(1);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game({.dataFolder = folder, .offline = true});
+  game.Start();
+  game.Wait(1);
+  EXPECT_TRUE(Plots().IsUnlocked(kFrontShore));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -13,6 +16,7 @@
 #include "core/messages.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
+#include "level/messages.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
@@ -392,6 +396,36 @@ TEST(OrdersPlay, TheMarkOverACustomerComesBackOverItAfterStandingAsideOfAButton)
 }
 
 // Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.
+// A dish put on to cook is the ingredients spent: killed a moment after Cook, long before the next auto-save, the game
+// comes back with the dish cooking and the ingredients gone, not handed back to be cooked again.
+TEST(OrdersPlay, ADishStartedJustBeforeAKillIsStillCookingAfterARestart) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    BearOrders(game);
+    Notify(MSG_ORDER_OPER_FOOD, 117001, 1, FoodOper::GAIN);
+    Notify(MSG_ORDER_OPER_FOOD, 117003, 1, FoodOper::GAIN);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(0.5f);
+    const int diamonds = Diamonds();
+    game.Tap(std::string(kOrderView) + "/CookBtn");
+    game.Frames(2);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+    ASSERT_EQ(Diamonds(), diamonds) << "nothing was bought";
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game(options);
+  game.Start();
+  game.Wait(1);
+  ASSERT_NE(Porridge(), nullptr);
+  EXPECT_EQ(Porridge()->State, OrderState::COOKING);
+  EXPECT_EQ(Orders().GetFood(117001)->count, 0);
+  EXPECT_EQ(Orders().GetFood(117003)->count, 0);
+}
+
 TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
   InAnotherRun([&] {

@@ -253,6 +253,9 @@ struct RewardPath {
   std::function<bool()> handedOut;
   // How long the game stays closed before the restart, in seconds.
   double closedFor = 0;
+  // Whether the act is written at the end of the frame that pays or spends, as an act of play that a kill must not
+  // undo: a kill once the reward has landed finds it paid, long before the next auto-save.
+  bool savedSoon = false;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -1602,6 +1605,7 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{before[0] - TableRow("table_shop_new", kCoinStacks).Int("InitialPrice"),
                                     before[1] + 1};
           },
+      .savedSoon = true,
   });
   // The lucky trio's gift, once its three goods are bought, flies into a shop bubble as it is taken.
   paths.push_back({
@@ -1629,6 +1633,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{ShopBubbleGoods(game)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      .savedSoon = true,
   });
   paths.push_back({
       .name = "TheMarkOfARipeCrop",
@@ -2064,6 +2069,7 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame& game) { return game.TableIdAt(kAt) == kBox; },
       .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kBox), game.CountOf(kSeedling)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{0, before[1] + 3}; },
+      .savedSoon = true,
   });
   // The first seedling's page in the collection book, opened by a tap on its card.
   paths.push_back({
@@ -2098,6 +2104,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kPorridge)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1}; },
+      .savedSoon = true,
   });
   // The served dish pays the customer's coins when tapped.
   paths.push_back({
@@ -2111,6 +2118,7 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame& game) { return game.CountOf(kPorridge) > 0; },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 60}; },
+      .savedSoon = true,
   });
   // The new homeland's first task: three taps on a garden basket, and its popup pays when dismissed.
   paths.push_back({
@@ -2765,6 +2773,7 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return !StaminaShop()._IsFirstBuyed(); },
       .tally = [](MapGame&) { return std::vector<int>{WorkerStamina(), Coins(1013)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1]}; },
+      .savedSoon = true,
   });
   // The survey's diamonds, collected after its page was opened.
   paths.push_back({
@@ -2797,6 +2806,7 @@ std::vector<RewardPath> Paths() {
           },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1] + 50}; },
       .settle = 7,
+      .savedSoon = true,
   });
   // The season pass's golden track, bought in the pretend store from the pass window's offer.
   paths.push_back({
@@ -3698,6 +3708,38 @@ TEST_P(RewardsOnce, AKillAsTheWalletIsWrittenPaysItOnce) {
   game.Wait(path.settle);
   EXPECT_EQ(path.tally(game), path.paid(before));
   EXPECT_FALSE(path.waiting(game));
+}
+
+// Killed a moment after the reward has landed, with the next auto-save still far off: a restart finds it paid, with
+// whatever it cost.
+TEST_P(RewardsOnce, AKillOnceTheRewardHasLandedFindsItPaid) {
+  const RewardPath& path = GetParam();
+  if (!path.savedSoon) GTEST_SKIP() << "paid at the next save point, or written at once";
+  MapSetup setup = path.setup;
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  KilledIn([&] {
+    MapGame game(setup);
+    path.prepare(game);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    std::ofstream file(kept);
+    for (const int figure : path.tally(game)) file << figure << '\n';
+    file.close();
+    path.reward(game);
+    path.toFlight(game);
+    game.Wait(path.settle);
+    game.Frames(2);
+    kill(getpid(), SIGKILL);
+  });
+  std::vector<int> before;
+  std::ifstream file(kept);
+  for (int figure = 0; file >> figure;) before.push_back(figure);
+  ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
+  MapGame game(setup);
+  game.Wait(1);
+  EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
+  EXPECT_EQ(path.tally(game), path.paid(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardPaths, RewardsOnce, testing::ValuesIn(Paths()),

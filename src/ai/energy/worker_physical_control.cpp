@@ -19,6 +19,7 @@
 #include "core/time/time_helper.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player/player_data_helper.h"
+#include "persistence/save_soon.h"
 #include "tasks/messages.h"
 #include "tutorial/messages.h"
 #include "tutorial/trigger.h"
@@ -201,6 +202,7 @@ void WorkerPhysicalControl::AddPhysicalByDial(int num) {
   data->workerPhysical += num;
   UpdateRecovery();
   Report(num, BI::ObtainPath::体力商店_转盘获得体力);
+  SaveSoon();
 }
 
 void WorkerPhysicalControl::StartDialDay() {

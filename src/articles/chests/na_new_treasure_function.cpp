@@ -7,6 +7,7 @@
 #include "map/messages.h"
 #include "merge/drops/pending/drop_data_proxy.h"
 #include "merge/normal_article.h"
+#include "persistence/save_soon.h"
 #include "tasks/messages.h"
 
 namespace fern {
@@ -69,6 +70,7 @@ void NANewTreasureFunction::Open(int dropId) {
     SetFlag(_normalArticle, BTConstant::ShowDropInfoHud, true);
   }
   CheckOpenBox();
+  SaveSoon();
 }
 
 }  // namespace fern

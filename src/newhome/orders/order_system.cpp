@@ -32,6 +32,7 @@
 #include "newhome/orders/spine_order_data.h"
 #include "newhome/orders/views/order_models.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/clock.h"
 #include "platform/app/random.h"
@@ -330,6 +331,8 @@ void OrderSystem::OnOrderStateChange(int orderId, OrderState state) {
       order->LeftTime = info->CookTime();
       order->TimeStamp = timeStamp;
       SendOrderBI(1, *order);
+      // The ingredients are spent and the dish is on the stove: a kill must not hand them back.
+      SaveSoon();
       break;
     case OrderState::COOKED: {
       order->LeftTime = 0;
@@ -343,6 +346,7 @@ void OrderSystem::OnOrderStateChange(int orderId, OrderState state) {
     case OrderState::COMPLETE:
       orderSystemData->RemoveOrder(orderId);
       SendOrderBI(2, *order);
+      SaveSoon();
       break;
   }
   if (order->Kind() == OrderType::FOOD) Notify(MSG_ORDER_STATE, order->InstanceId, orderId, state);

@@ -1,6 +1,7 @@
 #include "persistence/player/coin_helper.h"
 
 #include "activitylevel/activity_worker_physical_control.h"
+#include "ads_analytics/obtain_path.h"
 #include "ai/energy/physical_proxy.h"
 #include "ai/energy/worker_physical_control.h"
 #include "core/game_constants.h"
@@ -8,21 +9,55 @@
 #include "core/logger.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/save_soon.h"
 #include "shop/pay_type.h"
 
 namespace fern {
 
+namespace {
+
+// What the player earns and spends: a change of one of these is saved soon after. Scores, the storage buildings' caps
+// and the population follow from what stands on the map, and a merge's own coins wait for the map's next save point,
+// as the merge does.
+bool WrittenSoon(int64_t type, BI::ObtainPath path) {
+  if (path == BI::ObtainPath::合成直接产出货币) return false;
+  switch (type) {
+    case ToNumber(CoinTypeEnum::Gold):
+    case ToNumber(CoinTypeEnum::Ore):
+    case ToNumber(CoinTypeEnum::Diamond):
+    case ToNumber(CoinTypeEnum::GoldSpecial):
+    case ToNumber(CoinTypeEnum::OreSpecial):
+    case ToNumber(CoinTypeEnum::Magic_Heroic):
+    case ToNumber(CoinTypeEnum::Gold_Heroic):
+    case ToNumber(CoinTypeEnum::Clover):
+    case ToNumber(CoinTypeEnum::CheckInTicket):
+    case GameConstants::GAMEOBJECT_FIGURE_PHYSICAL_VALUE:
+    case GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE:
+    case GameConstants::GAMEOBJECT_FIGURE_HEROIC_ACTIVITY_PHYSICAL_VALUE: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool CoinHelper::OperationNumber(int64_t type, int num, MonitorOperation operation, BI::ObtainPath path,
                                  bool ignoreUpperLimit) {
   const Player& player = *GameServer::GetInstance().player;
+  bool done = false;
   switch (type) {
     case GameConstants::GAMEOBJECT_FIGURE_HEROIC_ACTIVITY_PHYSICAL_VALUE:
-      return player.activityWorkerPhysicalControl->ActivityWorkerPhysicalOperation(num, operation, path);
+      done = player.activityWorkerPhysicalControl->ActivityWorkerPhysicalOperation(num, operation, path);
+      break;
     case GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE:
-      return player.workerPhysicalControl->WorkerPhysicalOperation(num, operation, path);
-    case GameConstants::GAMEOBJECT_FIGURE_PHYSICAL_VALUE: return player.physical->OperationCoin(num, operation, path);
-    default: return player.coin->OperationCoin(type, num, operation, path, ignoreUpperLimit);
+      done = player.workerPhysicalControl->WorkerPhysicalOperation(num, operation, path);
+      break;
+    case GameConstants::GAMEOBJECT_FIGURE_PHYSICAL_VALUE:
+      done = player.physical->OperationCoin(num, operation, path);
+      break;
+    default: done = player.coin->OperationCoin(type, num, operation, path, ignoreUpperLimit); break;
   }
+  if (done && num != 0 && WrittenSoon(type, path)) SaveSoon();
+  return done;
 }
 
 int CoinHelper::Paytype2TokenID(PayType payType) {

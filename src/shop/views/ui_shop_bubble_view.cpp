@@ -8,6 +8,7 @@
 #include "config/table_datas.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/widgets/rect_layout.h"
@@ -109,6 +110,8 @@ void ShopBubble::AddSpriteItem(const ShopBubbleData& record) {
     iconType = TryParseLong(type).value_or(iconType);
   if (!_shopInBubbleData) return;
   _instanceId = _shopInBubbleData->AddItem(_instanceId, record);
+  // The goods are the player's from here, in the map's save, before their bubble has flown in and landed.
+  SaveSoon();
   const Ref<Node> pattern = _childParent->Find("child");
   const Ref<Node> copy = pattern->Clone(_childParent);
   copy->SetName("Child");

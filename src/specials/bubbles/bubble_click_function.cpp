@@ -11,6 +11,7 @@
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article_data.h"
+#include "persistence/save_soon.h"
 #include "platform/app/clock.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/messages.h"
@@ -94,6 +95,7 @@ void BubbleClickFunction::Drop() {
   if (BTConcrete* tree = bubbleArticle->GetBTBase()) tree->UpdateParameter(BTConstant::BubbledDroped, true);
   bubbleArticle->RemoveAllChild();
   SoundManager::GetInstance().PlayOneshotSound(TableRow("table_bubble", record->ID).Get("OpenSound"));
+  SaveSoon();
 }
 
 void BubbleClickFunction::SearchEmptyCell(const BubbleItemData* item, const Action<bool, Cell>& callback) {

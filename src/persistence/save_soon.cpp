@@ -1,0 +1,54 @@
+#include "persistence/save_soon.h"
+
+#include "base/object.h"
+#include "base/routine.h"
+#include "core/game_server.h"
+#include "level/level_persistent_controller.h"
+#include "map/map_transfer.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
+#include "persistence/player.h"
+#include "persistence/storage_manager.h"
+
+namespace fern {
+namespace {
+
+// Holds the one save that waits for the end of the frame.
+class SoonSave : public Object {
+ public:
+  void Ask() {
+    if (!waiting) waiting = StartRoutine(this, AtTheFrameEnd());
+  }
+
+ private:
+  Routine AtTheFrameEnd() {
+    co_await EndOfFrame();
+    Write();
+  }
+
+  // As the auto-save writes: the map's record and the player's stores into their trees, then their tables together.
+  static void Write() {
+    GameServer& server = GameServer::GetInstance();
+    StorageManager& storage = StorageManager::GetInstance();
+    const Ptr<Player>& player = server.player;
+    if (!player || !storage.IsSetup() || !storage.ArchiveLoaded) return;
+    const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
+    const Ptr<Persistence::Level> level =
+        levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
+    const bool withTheMap = level && level->dataController;
+    if (withTheMap) level->dataController->SyncData();
+    player->SyncData();
+    storage.SaveMapAndPlayerOri(withTheMap ? levelId : 0, true);
+  }
+
+  Ref<RunningRoutine> waiting;
+};
+
+}  // namespace
+
+void SaveSoon() {
+  static auto* const save = new SoonSave();
+  save->Ask();
+}
+
+}  // namespace fern
