@@ -337,6 +337,31 @@ TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidO
   EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
 }
 
+// A quit with the task's popup up is no kill, but it leaves the same: the next start shows the popup again, and its tap
+// pays the reward, once.
+TEST(NewHomelandTasksInPlay, AQuitBeforeThePopupIsTappedShowsItAgainAtTheNextStart) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path before = folder / "gold_before";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    TapTheBasketThrice(game);
+    ASSERT_TRUE(Open(kDone));
+    platform::Files::Write(before, std::to_string(Coins(kGold)));
+    game.Quit();
+  });
+  const int gold = std::stoi(*platform::Files::Read(before));
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  EXPECT_EQ(Coins(kGold), gold) << "paid unseen at the quit";
+  game.WaitUntil("the popup again", [] { return Open(kDone); }, 10);
+  game.Wait(1.5f);
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
+}
+
 // The reward and the mark that it was paid reach the disk in one write: a kill as soon as the currencies are written
 // finds the task's reward paid and no longer owed.
 TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLongerOwed) {

@@ -84,7 +84,6 @@ void NewHomelandTaskControl::RegisterEvent() {
   subscriptions.Add(MSG_MAP_GROUP_UNLOCK, {this, &NewHomelandTaskControl::OnMapGroupUnlock});
   subscriptions.Add(MSG_TASK_NOTIFYTASK_ADDED, {this, &NewHomelandTaskControl::OnArticleCreate});
   subscriptions.Add(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, {this, &NewHomelandTaskControl::LevelChanged});
-  subscriptions.Add(MSG_SYSTEM_QUIT, {this, &NewHomelandTaskControl::OnQuit});
   subscriptions.Add(MSG_GAME_LOGOUT, {this, [this](bool) { PayOwedRewards(); }});
 }
 
@@ -340,8 +339,6 @@ bool NewHomelandTaskControl::PayOwedReward(std::string_view tableName, int taskI
   SaveNow();
   return true;
 }
-
-void NewHomelandTaskControl::OnQuit() { PayOwedRewards(); }
 
 // The currencies and the chain in one write: a reward that has been paid is no longer owed, even after a kill.
 void NewHomelandTaskControl::SaveNow() {

@@ -60,7 +60,8 @@ class NewHomelandTaskControl : public BaseStorage {
   bool TakeOwedReward(int taskId);
   // Opens the completion popup again for each reward still owed, once a run: after a restart they wait to be taken.
   void ReopenOwedRewards();
-  // Pays every reward still owed, without a popup: at quit and logout.
+  // Pays every reward still owed, without a popup: at logout. A quit leaves them owed, and the next start shows their
+  // popups again, as after a kill.
   void PayOwedRewards();
   // Where each reward slot's icon stands on the screen, for its flight to the currency bar; none, and it does not fly.
   using RewardOrigin = std::function<std::optional<Vec3>(int slot)>;
@@ -97,7 +98,6 @@ class NewHomelandTaskControl : public BaseStorage {
   void OnMapGroupUnlock(int groupId);
   void OnArticleCreate(int spriteId);
   void LevelChanged(int before, int now);
-  void OnQuit();
 
   Ptr<NewHomelandTaskData> m_data = Make<NewHomelandTaskData>();
   NewHomeLaneTaskGroupTableData tableData;
