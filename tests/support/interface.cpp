@@ -8,6 +8,7 @@
 #include "platform/app/clock.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/input_module.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "tests/support/tables.h"
@@ -51,6 +52,8 @@ void InterfaceTest::Tap(std::string_view view, std::string_view path) {
 }
 
 void InterfaceTest::TapAt(Vec2 screenPoint) {
+  // A deliberate tap: the quick taps of a burst after the one before may be dropped.
+  while (platform::InputModule::HoldsPressAt(screenPoint)) Wait();
   platform::Input::Press(screenPoint);
   Wait();
   platform::Input::Release();

@@ -102,6 +102,7 @@ class Playtest {
   void ThrowLoggedErrors();
   void OnLog(const platform::LogEntry& entry);
   void BringIntoView(Cell first, Cell second);
+  void AwaitFreshPress(Vec2 point);
   Vec2 RandomPoint();
 
   Object listener;

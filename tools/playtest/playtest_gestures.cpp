@@ -9,6 +9,7 @@
 #include "platform/input/handlers.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
@@ -174,13 +175,20 @@ void Playtest::BringIntoView(Cell first, Cell second) {
   }
 }
 
+// A deliberate tap waits out the burst of the one before, as a player does who sees what the last tap did.
+void Playtest::AwaitFreshPress(Vec2 point) {
+  while (InputModule::HoldsPressAt(point)) Frames();
+}
+
 void Playtest::TapAt(Vec2 point) {
+  AwaitFreshPress(point);
   Input::Press(point);
   Input::Release();
   Frames(3);
 }
 
 void Playtest::DragAt(Vec2 from, Vec2 to) {
+  AwaitFreshPress(from);
   Input::Press(from);
   Frames(kRestFrames);
   for (int frame = 1; frame <= kDragFrames; ++frame) {

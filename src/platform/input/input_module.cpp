@@ -2,13 +2,39 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "platform/app/clock.h"
 #include "platform/input/handlers.h"
+#include "platform/scene/node.h"
 
 namespace fern::platform {
 namespace {
 
 bool pressesBlocked = false;
+
+// The last press that reached something of the interface: where and when, and the button or widget that it reached.
+struct LastTap {
+  Vec2 position;
+  float time = 0;
+  Ref<Node> target;
+  bool onWidget = false;
+};
+
+LastTap& Last() {
+  static LastTap last;
+  return last;
+}
+
+struct HeldButton {
+  Ref<Node> button;
+  float since = 0;
+};
+
+std::vector<HeldButton>& HeldButtons() {
+  static std::vector<HeldButton> held;
+  return held;
+}
 
 std::vector<Ref<InputModule>>& EnabledModules() {
   static std::vector<Ref<InputModule>> modules;
@@ -29,6 +55,34 @@ void InputModule::ProcessFrame() {
   if (Input::WheelDelta() == 0) return;
   const Ref<Node> scroller = FindHandler<IWheelHandler>(HitTest(Input::PointerPosition()).node);
   SendToHandlers(scroller, &IWheelHandler::OnWheel, Input::WheelDelta());
+}
+
+// A tap that closed a window or hid its button leaves nothing under the finger of what it meant. The quick taps after
+// it, on the same spot, would land on whatever lay beneath: the advert's button under a purchase's confirmation, or a
+// price that took the place of "Free". They are dropped until the burst is over.
+bool InputModule::HoldsPressAt(Vec2 screenPosition) {
+  return Held(screenPosition, FindHandler<IClickHandler>(HitTest(screenPosition).node));
+}
+
+bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget) {
+  const float now = Clock::UnscaledTime();
+  // A clock that started again (a new game in the same process) ends every burst.
+  const auto over = [now](float since) { return now < since || now - since >= kBurstSeconds; };
+  std::erase_if(HeldButtons(), [&](const HeldButton& held) { return !held.button || over(held.since); });
+  if (clickTarget && std::ranges::any_of(HeldButtons(), [&](const HeldButton& held) {
+        return held.button == clickTarget || clickTarget->IsChildOf(*held.button);
+      })) {
+    return true;
+  }
+  const LastTap& last = Last();
+  if (!last.onWidget || over(last.time)) return false;
+  if (SqrLength(screenPosition - last.position) > kBurstRadius * kBurstRadius) return false;
+  const Node* target = last.target.Get();
+  return !target || !target->ActiveInHierarchy();
+}
+
+void InputModule::TakeNoTapsYet(const Ref<Node>& button) {
+  if (button) HeldButtons().push_back({button, Clock::UnscaledTime()});
 }
 
 void InputModule::OnEnable() { EnabledModules().emplace_back(this); }
@@ -78,6 +132,7 @@ void InputModule::ProcessPress(PointerEvent& pointer, bool pressed, bool release
 
 void InputModule::Press(PointerEvent& pointer) {
   const Ref<Node> hit = pointer.currentHit.node;
+  if (Held(pointer.position, FindHandler<IClickHandler>(hit))) return;
   pointer.eligibleForClick = true;
   pointer.dragging = false;
   pointer.pressPosition = pointer.position;
@@ -87,6 +142,8 @@ void InputModule::Press(PointerEvent& pointer) {
   pointer.clickTarget = FindHandler<IClickHandler>(hit);
   pointer.pressTarget = FindHandler<IPressHandler>(hit);
   if (!pointer.pressTarget) pointer.pressTarget = pointer.clickTarget;
+  Last() = {pointer.position, Clock::UnscaledTime(), pointer.clickTarget ? pointer.clickTarget : hit,
+            pointer.currentHit.isWidget};
   SendToHandlers(pointer.pressTarget, &IPressHandler::OnPointerDown, pointer);
   pointer.dragTarget = FindHandler<IDragHandler>(hit);
   SendToHandlers(pointer.dragTarget, &IDragHandler::OnPotentialDrag, pointer);

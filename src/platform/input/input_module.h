@@ -14,8 +14,18 @@ class InputModule : public Component {
   // How far a finger moves before its press becomes a drag.
   static constexpr float kDragThreshold = 10;
 
+  // How long after a tap, and how near it, a finger's next press counts as the same burst of taps.
+  static constexpr float kBurstSeconds = 0.5f;
+  static constexpr float kBurstRadius = 48;
+
   // For the frame loop.
   static void ProcessFrame();
+  // Whether a press there now would be dropped: it comes in the burst of a tap whose button or window has gone since,
+  // or it lands on a button held by TakeNoTapsYet.
+  static bool HoldsPressAt(Vec2 screenPosition);
+  // A button whose meaning has just changed under the finger, from free to a price or from one price to another, takes
+  // no press for the time of a burst.
+  static void TakeNoTapsYet(const Ref<Node>& button);
 
  protected:
   void OnEnable() override;
@@ -36,6 +46,7 @@ class InputModule : public Component {
   void RemovePointer(const PointerEvent& pointer);
 
  private:
+  static bool Held(Vec2 screenPosition, const Ref<Node>& clickTarget);
   void Press(PointerEvent& pointer);
   void Release(PointerEvent& pointer);
   void Enter(PointerEvent& pointer, const Ref<Node>& node);

@@ -26,6 +26,7 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/draw/camera.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
@@ -310,6 +311,10 @@ void UIWorkerPhysicalShopPresenter::CalculateGiftBackCard() {
            Format("{0}+<color=#F29612>{1}</color>", row->physical_1, row->physical_2));
   view.Get<UIBuyButton>(P("GiftPackCard/btn_Buy"))->SetButton(PayType::GOLD_HEROIC, static_cast<float>(giftPackPrice));
   const bool free = InWorkerState() && Shop() && !Shop()->_IsFirstBuyed();
+  // The price takes the free button's place under the finger: the taps of the burst that took the gift buy nothing.
+  if (!free && view.Child(P("GiftPackCard/btn_Free"))->ActiveSelf()) {
+    platform::InputModule::TakeNoTapsYet(view.Child(P("GiftPackCard/btn_Buy")));
+  }
   view.Show(P("GiftPackCard/btn_Free"), free);
   view.Show(P("GiftPackCard/btn_Buy"), !free);
 }

@@ -6,6 +6,7 @@
 #include "config/messages.h"
 #include "core/logger.h"
 #include "platform/draw/material.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/layout_group.h"
@@ -78,6 +79,10 @@ void UIBuyButton::SetButton(PayType payType, float price, float disusePrice,
   Init();
   if (released) return;
   if (payType == m_lastSetPayType && price == m_lastSetPrice_float && disusePrice == m_lastSetDisusePrice_float) return;
+  // A price that changes in sight, as a purchase raises the next one, must not take the rest of the taps that bought.
+  if (m_lastSetPrice_float >= 0 && GetNode().ActiveInHierarchy()) {
+    platform::InputModule::TakeNoTapsYet(&GetNode());
+  }
   m_lastSetPayType = payType;
   m_lastSetPrice_float = price;
   m_lastSetDisusePrice_float = disusePrice;

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads_analytics/obtain_path.h"
+#include "ai/energy/worker_physical_control.h"
+#include "config/table_row.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "platform/input/handlers.h"
+#include "platform/input/hit_test.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
+#include "playtest/playtest.h"
+#include "shop/worker_physical_shop_control.h"
+#include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+Vec2 MiddleOf(const Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  const Ref<platform::RectLayout> rect = node->GetComponent<platform::RectLayout>();
+  return rect->LocalToScreen(rect->LocalRect().Center());
+}
+
+// What a finger in a hurry does: taps on one spot, about a seventh of a second apart, as fast as a player taps.
+void Burst(Playtest& game, Vec2 point, int taps) {
+  for (int tap = 0; tap < taps; ++tap) {
+    platform::Input::Press(point);
+    game.Frames(2);
+    platform::Input::Release();
+    game.Wait(0.15f);
+  }
+}
+
+// The button that a tap there would click, if any.
+Ref<platform::Node> ButtonAt(Vec2 point) {
+  return platform::FindHandler<platform::IClickHandler>(platform::HitTest(point).node);
+}
+
+struct EnergyShopBursts : ::testing::Test {
+  static WorkerPhysicalShopControl& Shop() { return *GameServer::GetInstance().player->workerPhysicalShopControl; }
+  static int Stamina() { return GameServer::GetInstance().player->workerPhysicalControl->_WorkerPhysical(); }
+  static int Gold() { return Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT); }
+
+  void SetUp() override {
+    CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, Gold(), MonitorOperation::Minus,
+                                BI::ObtainPath::空);
+    CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 1000, MonitorOperation::Plus, BI::ObtainPath::空);
+    game.Tap("UIHeroCoinBarView/Panel/Content/WorkPhy/Button");
+    game.WaitUntil("the energy shop", [] { return Showing(UIDefine::UIWorkerPhysicalShopView); });
+    game.Wait(1);
+  }
+
+  static std::string Card(std::string_view part) {
+    return "UIWorkerPhysicalShopView/Panel/img_Bg/Cards/GiftPackCard/" + std::string(part);
+  }
+  std::string Price() const { return game.Find(Card("btn_Buy"))->GetComponentInChildren<platform::Text>()->GetText(); }
+
+  MapGame game;
+};
+
+// "Free" turns into the pack's price under the finger. The rest of the burst that took the gift buys nothing; a
+// deliberate tap then buys at the price shown, and a price that rises under a burst takes none of its later taps.
+TEST_F(EnergyShopBursts, TheTapsAfterFreeOrAfterAPriceChangeBuyNothing) {
+  ASSERT_TRUE(game.Find(Card("btn_Free"))->ActiveInHierarchy());
+  const Vec2 spot = MiddleOf(game, Card("btn_Free"));
+  int stamina = Stamina();
+  Burst(game, spot, 3);
+  game.Wait(1.5f);
+  EXPECT_EQ(Stamina(), stamina + 50) << "the free gift alone";
+  EXPECT_EQ(Gold(), 1000) << "nothing bought";
+  EXPECT_EQ(Shop()._BuyTimes(), 0);
+  ASSERT_TRUE(game.Find(Card("btn_Buy"))->ActiveInHierarchy());
+  ASSERT_EQ(ButtonAt(spot), game.Find(Card("btn_Buy"))) << "the price stands where Free stood";
+
+  // The first two packs of the day cost 200 each, from the third 300.
+  EXPECT_EQ(Price(), "200");
+  stamina = Stamina();
+  Burst(game, spot, 1);
+  game.Wait(1.5f);
+  EXPECT_EQ(Gold(), 800) << "a tap of its own buys at the price shown";
+  EXPECT_EQ(Price(), "200");
+  Burst(game, spot, 3);
+  game.Wait(1.5f);
+  EXPECT_EQ(Gold(), 600) << "the burst's first tap buys at 200, and the price then says 300";
+  EXPECT_EQ(Price(), "300");
+  EXPECT_EQ(Shop()._BuyTimes(), 2);
+  EXPECT_EQ(Stamina(), stamina + 100);
+  Burst(game, spot, 1);
+  game.Wait(1.5f);
+  EXPECT_EQ(Gold(), 300) << "and a tap of its own buys at 300";
+}
+
+// A triple tap on a confirmation's button: the first buys and closes it; the two after must not land on the shop's
+// card that lay under it.
+TEST(TapBursts, TheTapsAfterAConfirmationClosesDoNotLandOnTheShopBeneath) {
+  Playtest game;
+  game.Start();
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  game.Wait(2);
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  game.Wait(1);
+  const std::string tab = "UIShopView_new/Panel/Bg/TabBar/TabItem_10";
+  game.Tap(tab);
+  game.Wait(2);
+  const int diamonds = Diamonds();
+  game.Tap("UIShopView_new/Panel/Bg/Pages/TabScrollPanel_10/Content/514/Content/BuyButton");
+  game.Wait(1);
+  ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
+  const Vec2 spot = MiddleOf(game, "UIPureTextPopUpView/UIBuyButton");
+  Burst(game, spot, 3);
+  game.Wait(2);
+  EXPECT_EQ(Diamonds(), diamonds - TableRow("table_shop_new", 514).Int("InitialPrice")) << "bought once";
+  EXPECT_FALSE(Showing(UIDefine::UIPureTextPopUpView)) << "no second confirmation";
+  EXPECT_FALSE(Showing(UIDefine::UIPretendAdvertView));
+  const Ref<platform::Node> beneath = ButtonAt(spot);
+  ASSERT_TRUE(beneath && beneath->IsChildOf(*game.Find("UIShopView_new"))) << "a button of the shop lies there";
+}
+
+}  // namespace
+}  // namespace fern
