@@ -19,6 +19,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/motion/tweens.h"
 #include "platform/widgets/event_trigger.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/slider.h"
 #include "shop/messages.h"
 #include "shop/views/ui_population_goods_item_view.h"
@@ -168,6 +169,12 @@ void UIPopulationPresenter::RefreshToggle() {
     if (icon > 0) tab.SetItem("img_Icon", icon);
   }
   for (size_t i = groups.size(); i < m_toggleItems.size(); ++i) m_toggleItems[i]->Root()->SetActive(false);
+  const auto besideTheTabs = [&groups](platform::RectLayout& place, std::optional<Vec2>& authored) {
+    if (!authored) authored = place.AnchoredPosition();
+    place.SetAnchoredPosition(groups.empty() ? Vec2(0, authored->y) : *authored);
+  };
+  besideTheTabs(*platform::RectLayout::Of(*view.Child("Panel/img_Bg")), windowPlace);
+  besideTheTabs(*platform::RectLayout::Of(*view.Child("Panel/LightEffect")), lightPlace);
 }
 
 void UIPopulationPresenter::OnToggleChanged(bool isOn, int index) {

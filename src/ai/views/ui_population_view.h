@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,9 @@ class UIPopulationPresenter : public UIPresenter<UIPopulationView> {
   std::vector<Ref<platform::Node>> m_toggleObjs;
   Ptr<UIPopulationGoodsItemView> m_goodsItemView;
   int m_currentToggleIndex = -1;
+  // Where the template puts the window and its light, beside the tabs: with no tab to show they stand in the middle.
+  std::optional<Vec2> windowPlace;
+  std::optional<Vec2> lightPlace;
   MergeCountTypeEnum m_mergeCountType = MergeCountTypeEnum::MERGE_THREE;
   bool m_hasInvokeSliderLogic = false;
   BIParameters m_parameter;
