@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/geometry.h"
+#include "core/game_constants.h"
 
 namespace fern {
 
@@ -21,7 +22,9 @@ struct ShopBubbleData {
   int64_t sourceType = 0;
   int bubbleId = -1;  // a row of "table_bubble"; below 1 for the usual kind
 
-  // The entry of the loose form of MSG_SHOP_BUBBLE: no source, the usual bubble.
+  // The entry of the loose form of MSG_SHOP_BUBBLE: the usual bubble. The check-in's days and the mail's goods come
+  // this way, often a new player's first goods of all, and they land in a shop bubble as the shop's purchases do: the
+  // first shop bubbles of the player's life are pointed at, whichever window filled them.
   static ShopBubbleData Loose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId,
                               Vec3 bubbleUIPos, Vec3 itemUIPos) {
     return {.uIShopBubbleType = type,
@@ -31,7 +34,7 @@ struct ShopBubbleData {
             .toLevelId = toLevelId,
             .bubbleUIPos = bubbleUIPos,
             .itemUIPos = itemUIPos,
-            .sourceType = 0,
+            .sourceType = GameConstants::SPRITE_SOURCE_SHOP_BUBBLE,
             .bubbleId = -1};
   }
 };

@@ -26,6 +26,9 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
@@ -187,6 +190,9 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGui
     EXPECT_TRUE(std::ranges::any_of(bubble->ChildList(), [](const Ptr<SpriteChild>& child) {
       return child->Name() == "ui_icon_gold_heroic";
     })) << "the bubble pictures the day's gold";
+    const Ptr<HUDBase> arrow =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bubble->SpriteID(), HUDType::GuidanceArrow);
+    EXPECT_TRUE(arrow && arrow->IsShowing()) << "an arrow points at the player's first bubble";
     game.Tap(BubbleCell());
     game.WaitUntil("the bubble pops", [&] { return bubbles() == 0; });
     game.Wait(3);

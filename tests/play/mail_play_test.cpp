@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -106,13 +107,17 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   EXPECT_FALSE(Shown(game, "UIMailView/btn_Receive"));
 
   CloseGifts(game);
-  // The gift box gathers in its bubble over the mailbox until the mailbox closes, on none of its buttons or words.
+  // The gift box gathers in its bubble over the mailbox until the mailbox closes, on none of its buttons or words, nor
+  // on the counters into which the mail's currencies have flown.
   const Ref<platform::Node> gathering = game.Find("UIShopBubbleView/Bubble/Icon");
   ASSERT_TRUE(gathering && gathering->ActiveInHierarchy());
   const Rect gathered = ScreenRect(*gathering);
-  for (const char* part : {"btn_Close", "btn_TakeItAll", "btn_Delete", "ItemScrollView", "MailTitlePanel/text_Title",
-                           "MailAddresserNamePanel", "MailDescPanel", "img_TitleBg"}) {
-    const Ref<platform::Node> node = game.Find(std::string("UIMailView/") + part);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "mail_gathered.png");
+  for (const char* part : {"UIMailView/btn_Close", "UIMailView/btn_TakeItAll", "UIMailView/btn_DeleteRead",
+                           "UIMailView/btn_Delete", "UIMailView/ItemScrollView", "UIMailView/MailTitlePanel/text_Title",
+                           "UIMailView/MailAddresserNamePanel", "UIMailView/MailDescPanel", "UIMailView/img_TitleBg",
+                           "UIHeroCoinBarView/Panel/Content/Gold", "UIHeroCoinBarView/Panel/Content/Diamond"}) {
+    const Ref<platform::Node> node = game.Find(part);
     ASSERT_TRUE(node) << part;
     const Rect there = ScreenRect(*node);
     EXPECT_FALSE(gathered.Overlaps(there))

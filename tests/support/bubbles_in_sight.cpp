@@ -22,10 +22,21 @@ std::string CrowdedMeadow(int article) {
   return level + Format("a article={0}\n", article);
 }
 
+// Whether the part is drawn by a widget that hangs on the sprite, as the arrow that points at a bubble, rather than
+// by the sprite itself.
+bool OfAWidget(const platform::Node& part, const platform::Node& sprite) {
+  for (Ref<platform::Node> node = part.Parent(); node && node.Get() != &sprite; node = node->Parent()) {
+    if (node->Name().starts_with("HUD_")) return true;
+  }
+  return false;
+}
+
 Rect OnScreen(const BaseSprite& bubble) {
   const Ref<platform::Camera> camera = platform::Camera::Main();
   Vec2 low(1e9f), high(-1e9f);
-  for (const auto& renderer : bubble.SpriteSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+  const platform::Node& sprite = *bubble.SpriteSceneObject();
+  for (const auto& renderer : sprite.GetComponentsInChildren<platform::Renderer>()) {
+    if (OfAWidget(renderer->GetNode(), sprite)) continue;
     const Rect world = renderer->Bounds();
     low = glm::min(low, Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))));
     high = glm::max(high, Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));

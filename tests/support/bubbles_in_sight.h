@@ -14,7 +14,8 @@ class BaseSprite;
 // A meadow nine cells across whose every cell but those of its edge holds an article, the middle of the view too.
 std::string CrowdedMeadow(int article);
 
-// What a bubble's pictures cover on the screen, in pixels from the bottom left.
+// What a bubble's own pictures cover on the screen, in pixels from the bottom left: not the widgets that hang on it,
+// as the arrow that points at it.
 Rect OnScreen(const BaseSprite& bubble);
 
 // What keeps the player from finding a bubble: nothing when it shows whole, on free ground, clear of the buttons, of
