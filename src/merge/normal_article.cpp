@@ -1,6 +1,7 @@
 #include "merge/normal_article.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/operational_activities.h"
 #include "ads_analytics/messages.h"
@@ -30,6 +31,7 @@
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/articles/article_body_inner_child.h"
+#include "merge/articles/article_simple_move.h"
 #include "merge/messages.h"
 #include "merge/normal_article_data.h"
 #include "newhome/orders/spine_order_data.h"
@@ -44,6 +46,7 @@
 #include "sprites/graphics/sprite_child.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_category.h"
+#include "sprites/sprite_memory.h"
 #include "sprites/sprite_statistics_proxy.h"
 #include "tutorial/messages.h"
 #include "tutorial/trigger.h"
@@ -167,6 +170,41 @@ void NormalArticle::Update() {
   }
 }
 
+NormalArticle::~NormalArticle() { EndRest(); }
+
+bool NormalArticle::MayRest() const {
+  return !PlaysEffects() && ArticleMove()->Idle() && tickedCategories.empty() && !hasShowActivityIcon &&
+         tableData->ActivityIconIDs.empty() &&
+         (hasReportedCoin || tableData->ArticleType != SPRITE_ARTICLE_BROKEN_COIN) && FunctionsSettled();
+}
+
+void NormalArticle::RestIn(SpriteMemory& memory) {
+  restingIn = &memory;
+  if (BTConcrete* tree = GetBTBase()) tree->WatchParameters(this);
+}
+
+void NormalArticle::WakeTick() {
+  SpriteMemory* memory = restingIn;
+  if (!memory) return;
+  EndRest();
+  memory->Wake(id);
+}
+
+void NormalArticle::EndRest() {
+  if (!std::exchange(restingIn, nullptr)) return;
+  if (BTConcrete* tree = GetBTBase()) tree->WatchParameters(nullptr);
+}
+
+NormalArticle::RestPrint NormalArticle::Print() const {
+  const BTConcrete* tree = GetBTBase();
+  return {.treeChanges = tree ? tree->Parameters().Changes() : 0,
+          .playsEffects = PlaysEffects(),
+          .idleMove = ArticleMove()->Idle(),
+          .iconShown = hasShowActivityIcon,
+          .coinReported = hasReportedCoin,
+          .owed = tickedCategories.size()};
+}
+
 void NormalArticle::Dying(const Ptr<SpriteSequenceAniData>& data) {
   if (!MonitorDead() && IsType(GAMEOBJECT_SPRITE_ARTICLE) && IsOnNormalCells() && !IsInState(ARTICLE_BUBBLE_BIG)) {
     Server().spriteStatisticsProxy->Reduce(TableID());
@@ -176,6 +214,7 @@ void NormalArticle::Dying(const Ptr<SpriteSequenceAniData>& data) {
 }
 
 void NormalArticle::Destroy(bool isExitLevel) {
+  WakeTick();
   EndAI(isExitLevel);
   ClearAccelerate();
   ArticleSprite::Destroy(isExitLevel);

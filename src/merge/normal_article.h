@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/functions/ai_instance.h"
+#include "ai/tree/condition_check.h"
 #include "merge/normal_article_table_data.h"
 #include "sprites/article_sprite.h"
 
@@ -16,6 +17,7 @@ class ArticleClickTips;
 class ISpriteCategory;
 class ISpriteCategoryUpdate;
 class NormalArticleData;
+class SpriteMemory;
 enum class AnimationStage;
 enum class ECharacterAnimations;
 template <class T>
@@ -30,12 +32,38 @@ class NormalArticle : public ArticleSprite,
                       public IClickDrop,
                       public IHasSurvialTableData,
                       public IAccelerateElapseTime,
-                      public ICanAdjustTimeByMergeCloud {
+                      public ICanAdjustTimeByMergeCloud,
+                      private ParameterWatcher {
  public:
+  ~NormalArticle() override;
   void Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) override;
   void Update() override;
   void Dying(const Ptr<SpriteSequenceAniData>& data = nullptr) override;
   void Destroy(bool isExitLevel) override;
+
+  // Rest. Most of a large map's articles wait for a tap, and their tick would change nothing: such an article is
+  // passed over, without being looked at, until something that its tick reads changes. It says so itself, once.
+  //
+  // Whether its next tick would change nothing, and every later one too until WakeTick: no effect playing, the
+  // drag motion idle, no activity icon to show or hide, no category owing an update, no coin to report, and every
+  // ticking function settled (which holds until its tree's parameters or its relations change).
+  bool MayRest() const;
+  // The walk passes over it from now on; a wake tells `memory`.
+  void RestIn(SpriteMemory& memory);
+  void WakeTick() override;
+  // Forgets the rest without telling anyone, as the article leaves the walk.
+  void EndRest();
+  // What a tick of a resting article may not change.
+  struct RestPrint {
+    uint64_t treeChanges = 0;
+    bool playsEffects = false;
+    bool idleMove = false;
+    bool iconShown = false;
+    bool coinReported = false;
+    size_t owed = 0;
+    bool operator==(const RestPrint&) const = default;
+  };
+  RestPrint Print() const;
 
   const NormalArticleTableData& TableData() const { return *tableData; }
   NormalArticleData& ArticleData() const { return *record; }
@@ -135,6 +163,7 @@ class NormalArticle : public ArticleSprite,
   void TrySetDefaultAni();
   void OnAnimationInfo(AnimationStage stage, ECharacterAnimations clip);
   void UpdateActivityIcon();
+  void OnParametersChanged() override { WakeTick(); }
 
   // What every frame reads comes first, in two cache lines (see docs/architecture.md, "Speed").
   const NormalArticleTableData* tableData = nullptr;
@@ -156,6 +185,7 @@ class NormalArticle : public ArticleSprite,
   std::vector<CatchUpItem> accelerateList;
   Ptr<AnimationController> animation;
   ECharacterAnimations cacheAnim{};
+  SpriteMemory* restingIn = nullptr;  // while it rests there
 };
 
 }  // namespace fern

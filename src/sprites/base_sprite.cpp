@@ -262,7 +262,7 @@ Ptr<EffectEntity> BaseSprite::AddEffect(std::string_view name, std::string_view 
 Ptr<EffectEntity> BaseSprite::AddEffect(std::string_view name, Vec3 localPosition) {
   if (!effector) return nullptr;
   Ptr<EffectEntity> entity = effector->AddEffect(name, localPosition, sceneObject);
-  hasEffects = hasEffects || entity;
+  if (entity && !std::exchange(hasEffects, true)) WakeTick();
   return entity;
 }
 

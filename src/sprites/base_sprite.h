@@ -129,6 +129,11 @@ class BaseSprite : public ISprite {
   Ptr<EffectEntity> AddEffect(std::string_view name, Vec3 localPosition);
   void RemoveEffect(const Ptr<EffectEntity>& entity);
   void RemoveEffect(std::string_view name);
+  // Whether an effect that follows it may still be playing, for its tick to update.
+  bool PlaysEffects() const { return effector && hasEffects; }
+
+  // Something that its tick reads has changed: a sprite that rests between ticks is to be ticked again.
+  virtual void WakeTick() {}
 
   // Pictures that hang on it: an article's own, named by its id, or any other.
   Ptr<SpriteChild> AddChild(int articleId, const SpriteChildLook& look);

@@ -1,6 +1,8 @@
 #include "sprites/sprite_memory.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "ai/functions/ai_instance.h"
 #include "base/lists.h"
@@ -32,6 +34,12 @@ void RemoveSlot(List* list, const ISprite* sprite) {
 
 }  // namespace
 
+SpriteMemory::~SpriteMemory() {
+  for (const auto& [spriteId, entry] : spriteDic) {
+    if (entry.article) entry.article->EndRest();
+  }
+}
+
 void SpriteMemory::AddSprite(const Ptr<ISprite>& sprite, int64_t baseType) {
   if (!sprite) return;
   const int spriteId = sprite->SpriteID();
@@ -48,8 +56,8 @@ void SpriteMemory::AddSprite(const Ptr<ISprite>& sprite, int64_t baseType) {
     return;
   }
   if (entry.storageId >= 0) spriteStorageDic[entry.storageId] = spriteId;
-  spriteTypeDic.GetOrAdd(baseType).push_back({sprite});
-  spriteTableDic.GetOrAdd(entry.tableId).push_back({sprite});
+  spriteTypeDic.GetOrAdd(baseType).push_back({.sprite = sprite, .article = entry.article, .id = spriteId});
+  spriteTableDic.GetOrAdd(entry.tableId).push_back({.sprite = sprite, .article = entry.article, .id = spriteId});
   population = ++lastPopulation;
 }
 
@@ -57,6 +65,8 @@ void SpriteMemory::RemoveSprite(int spriteId) {
   const auto removed = spriteDic.extract(spriteId);
   if (!removed) return;
   const Entry& entry = removed.mapped();
+  if (entry.article) entry.article->EndRest();
+  TakeWake(spriteId);
   // A newer sprite may have taken over the storage id.
   const auto stored = spriteStorageDic.find(entry.storageId);
   if (stored != spriteStorageDic.end() && stored->second == spriteId) spriteStorageDic.erase(stored);
@@ -120,6 +130,10 @@ std::vector<Ptr<ISprite>> SpriteMemory::GetSprites(int tableId) const {
 // A walk under way keeps its lists, emptied, so that it ends cleanly.
 void SpriteMemory::Release() {
   population = ++lastPopulation;
+  for (const auto& [spriteId, entry] : spriteDic) {
+    if (entry.article) entry.article->EndRest();
+  }
+  woken.clear();
   spriteDic.clear();
   spriteStorageDic.clear();
   if (walking == 0) {
@@ -129,6 +143,87 @@ void SpriteMemory::Release() {
   }
   for (auto& [baseType, list] : spriteTypeDic) list.clear();
   for (auto& [tableId, list] : spriteTableDic) list.clear();
+}
+
+// As Walk, which says why the list is looked up at every step. A tick can move the list, so the rest is set only where
+// the sprite is still in its place.
+void SpriteMemory::Update() {
+  const uint64_t walk = ++walks;
+  const int types = spriteTypeDic.Count();
+  ++walking;
+  struct Done {
+    int& walking;
+    ~Done() { --walking; }
+  } done{walking};
+  for (int k = 0; k < types; ++k) {
+    for (size_t i = (spriteTypeDic.begin() + k)->second.size(); i > 0;) {
+      List& list = (spriteTypeDic.begin() + k)->second;
+      if (--i >= list.size()) {
+        i = list.size();
+        continue;
+      }
+      Slot& slot = list[i];
+      if (slot.walk == walk) continue;
+      slot.walk = walk;
+      if (slot.resting) {
+        if (woken.empty() || !TakeWake(slot.id)) {
+#ifndef NDEBUG
+          ProveRest(*slot.article);
+#endif
+          continue;
+        }
+        slot.resting = false;
+      }
+      NormalArticle* const article = slot.article;
+      const int id = slot.id;
+      // Freeing waits for the end of the frame, so the sprite outlives its own removal here.
+      slot.sprite->Update();
+      if (!article || !article->MayRest()) continue;
+      List& after = (spriteTypeDic.begin() + k)->second;
+      if (i >= after.size() || after[i].id != id || after[i].walk != walk) continue;
+      after[i].resting = true;
+      article->RestIn(*this);
+    }
+  }
+}
+
+// A resting article's tick, made all the same: it must leave it as it found it, and still at rest.
+void SpriteMemory::ProveRest(NormalArticle& article) {
+  const NormalArticle::RestPrint before = article.Print();
+  article.Update();
+  if (article.Print() == before && article.MayRest()) return;
+  Logger::LogError(
+      Format("The tick of article {0} (kind {1}), which rested, changed it", article.SpriteID(), article.TableID()));
+  std::abort();
+}
+
+void SpriteMemory::Wake(int spriteId) { woken.push_back(spriteId); }
+
+void SpriteMemory::WakeAll() {
+  for (auto& [baseType, list] : spriteTypeDic) {
+    for (Slot& slot : list) {
+      if (!std::exchange(slot.resting, false)) continue;
+      slot.article->EndRest();
+      TakeWake(slot.id);
+    }
+  }
+}
+
+bool SpriteMemory::TakeWake(int spriteId) {
+  const auto found = std::ranges::find(woken, spriteId);
+  if (found == woken.end()) return false;
+  *found = woken.back();
+  woken.pop_back();
+  return true;
+}
+
+// Those woken wait for the walk to take them up.
+int SpriteMemory::Resting() const {
+  int resting = -static_cast<int>(woken.size());
+  for (const auto& [baseType, list] : spriteTypeDic) {
+    resting += static_cast<int>(std::ranges::count_if(list, &Slot::resting));
+  }
+  return resting;
 }
 
 // Ids grow with time, so the oldest has the least.

@@ -17,6 +17,12 @@ class NormalArticle;
 // gives is a copy, newest first, so that its reader may add and remove sprites.
 class SpriteMemory {
  public:
+  SpriteMemory() = default;
+  SpriteMemory(const SpriteMemory&) = delete;
+  SpriteMemory& operator=(const SpriteMemory&) = delete;
+  // Its resting articles forget it.
+  ~SpriteMemory();
+
   // A second sprite of one id is logged and ignored.
   void AddSprite(const Ptr<ISprite>& sprite, int64_t baseType);
   void RemoveSprite(int spriteId);
@@ -45,6 +51,15 @@ class SpriteMemory {
   // visited, one that is added waits for the next walk, and none is visited twice.
   template <class Visit>
   void Walk(Visit visit);
+  // Ticks every sprite in the order of Walk. An article whose tick would change nothing from now on rests: it is
+  // passed over without being looked at until it says that something its tick reads has changed. A build with
+  // assertions ticks resting articles all the same, and stops when such a tick changes anything.
+  void Update();
+  // From a resting article: it is ticked again, in this walk if the walk has not passed it yet.
+  void Wake(int spriteId);
+  void WakeAll();
+  // How many articles rest now.
+  int Resting() const;
 
   // The ones of a list that are Ts.
   template <class T>
@@ -62,7 +77,10 @@ class SpriteMemory {
  private:
   struct Slot {
     Ptr<ISprite> sprite;
-    uint64_t walk = 0;  // the last walk that visited it
+    uint64_t walk = 0;                 // the last walk that visited it
+    NormalArticle* article = nullptr;  // the same sprite, when it is one
+    int id = 0;
+    bool resting = false;
   };
   using List = std::vector<Slot>;
 
@@ -79,6 +97,9 @@ class SpriteMemory {
   };
 
   const Entry* Find(int spriteId) const;
+  // Whether the sprite has been woken since it came to rest; forgets that it was.
+  bool TakeWake(int spriteId);
+  static void ProveRest(NormalArticle& article);
 
   std::unordered_map<int, Entry> spriteDic;
   std::unordered_map<int, int> spriteStorageDic;
@@ -87,6 +108,7 @@ class SpriteMemory {
   uint64_t walks = 0;
   int walking = 0;  // walks under way
   uint64_t population = 0;
+  std::vector<int> woken;                     // few at a time
   static inline uint64_t lastPopulation = 0;  // sprites live on the main thread only
 };
 

@@ -130,9 +130,7 @@ void SpriteProxy::ModifyPosition(int spriteId, Vec3 position) {
   onSpriteChange(spriteId, SpriteOperator::Modify);
 }
 
-void SpriteProxy::Update() {
-  memory.Walk([](ISprite& sprite) { sprite.Update(); });
-}
+void SpriteProxy::Update() { memory.Update(); }
 
 void SpriteProxy::OnPause(bool isPause) {
   memory.Walk([isPause](ISprite& sprite) { sprite.OnPause(isPause); });

@@ -88,6 +88,10 @@ class SpriteProxy : public Object, public IServiceHandler {
 
   void Update();
   void Release();
+  // Every resting article is ticked again.
+  void WakeAll() { memory.WakeAll(); }
+  // How many articles rest (see SpriteMemory::Update).
+  int RestingArticles() const { return memory.Resting(); }
   void ChangeUser() override {}
 
  private:

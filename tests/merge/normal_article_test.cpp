@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "ai/relations/ai_action_relation_proxy.h"
+#include "ai/tree/bt_concrete.h"
+#include "ai/tree/bt_constant.h"
 #include "base/format.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
 #include "hud/messages.h"
 #include "level/messages.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map.h"
 #include "map/map_logic.h"
+#include "merge/articles/article_simple_move.h"
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -58,6 +63,62 @@ TEST_F(NormalArticleTest, AStarredArticleAsksForItsMarkOnceAndAnUnstarredOneNeve
     plain->Update();
   }
   EXPECT_THAT(heard, ElementsAre(Format("star {0} 3 0 -1 1", starred->SpriteID())));
+}
+
+// An article whose tick would change nothing is passed over until something that its tick reads changes. It is then
+// ticked in the next walk, and that tick does what it did before. (A build with assertions ticks resting articles all
+// the same, and stops at one whose tick changes anything.)
+TEST_F(NormalArticleTest, AnArticleRestsUntilWhatItsTickReadsChanges) {
+  const auto relations = Make<AIActionRelationProxy>();
+  GameServer::GetInstance().SetAIRelation(relations);
+  const Ptr<NormalArticle> seedling = Put(kSeedling, {0, 0});
+  const Ptr<NormalArticle> other = Put(kSeedling, {2, 2});
+  registry->Update();
+  EXPECT_EQ(registry->RestingArticles(), 2);
+  BTConcrete& tree = *seedling->GetBTBase();
+  const int id = seedling->SpriteID();
+  constexpr int kCloud = 100000;  // no sprite of this map
+
+  // A cloud that clings: the tree hears the count on the walk after.
+  relations->OnBindMission(kCloud, THUNDER_FUNCTION_MOUNT_ARTICLE, id, ARTICLE_FUNCTION_BE_THUNDER_MOUNT,
+                           DecisionReason::MissionAlloc);
+  relations->OnReadyMission(kCloud, THUNDER_FUNCTION_MOUNT_ARTICLE, id, ARTICLE_FUNCTION_BE_THUNDER_MOUNT);
+  EXPECT_EQ(registry->RestingArticles(), 1);
+  registry->Update();
+  EXPECT_EQ(tree.Parameter(BTConstant::BeThunderAdhereCount), 1);
+  EXPECT_EQ(registry->RestingArticles(), 2);
+
+  // A count written over from elsewhere is put right on the next walk, as every frame did.
+  tree.UpdateParameter(BTConstant::BeThunderAdhereCount, 7);
+  EXPECT_EQ(registry->RestingArticles(), 1);
+  registry->Update();
+  EXPECT_EQ(tree.Parameter(BTConstant::BeThunderAdhereCount), 1);
+
+  // A relation of another sprite leaves it at rest; the cloud letting go does not.
+  relations->OnBindMission(kCloud + 1, THUNDER_FUNCTION_MOUNT_ARTICLE, other->SpriteID(),
+                           ARTICLE_FUNCTION_BE_THUNDER_MOUNT, DecisionReason::MissionAlloc);
+  EXPECT_EQ(registry->RestingArticles(), 1);
+  registry->Update();
+  relations->OnUnbindMission(kCloud, THUNDER_FUNCTION_MOUNT_ARTICLE, id, ARTICLE_FUNCTION_BE_THUNDER_MOUNT);
+  registry->Update();
+  EXPECT_EQ(tree.Parameter(BTConstant::BeThunderAdhereCount), 0);
+
+  // A finger on it: its picture is moved while the finger stays, and it rests again once the picture is home.
+  const Vec3 home = seedling->TransformPos();
+  seedling->ArticleMove()->OnDrag({1, 0}, home + Vec3(0.01f, 0, 0));
+  EXPECT_EQ(registry->RestingArticles(), 1);
+  for (int frame = 0; frame < 3; ++frame) registry->Update();
+  EXPECT_EQ(registry->RestingArticles(), 1);
+  seedling->ArticleMove()->Stop({0, 0}, home);
+  for (int frame = 0; frame < 3; ++frame) registry->Update();
+  EXPECT_EQ(registry->RestingArticles(), 2);
+
+  // Woken and removed before the walk comes to it.
+  tree.UpdateParameter(BTConstant::BeThunderAdhereCount, 3);
+  registry->RemoveSprite(id, false);
+  registry->Update();
+  EXPECT_EQ(registry->RestingArticles(), 1);
+  GameServer::GetInstance().SetAIRelation(nullptr);
 }
 
 TEST_F(NormalArticleTest, ANewChestFromAWindowDrawsTheCameraOnItsFirstUpdate) {

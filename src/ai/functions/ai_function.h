@@ -37,6 +37,9 @@ class IAIFunctionUpdate {
  public:
   virtual ~IAIFunctionUpdate() = default;
   virtual void OnUpdate(float dt) = 0;
+  // Whether OnUpdate would change nothing now, and would go on changing nothing until a parameter of the sprite's tree
+  // or one of the sprite's relations changes. An article whose ticking functions all say so may rest.
+  virtual bool Settled() const { return false; }
 };
 
 // One side of a relation between a character and its target; the ids are the partner's.

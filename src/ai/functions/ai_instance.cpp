@@ -1,5 +1,7 @@
 #include "ai/functions/ai_instance.h"
 
+#include <algorithm>
+
 #include "ai/functions/config_ai_function.h"
 #include "ai/tree/bt_concrete.h"
 
@@ -42,6 +44,10 @@ void IAIInstance::MakeFunctions(ISprite& self, const ConfigAIFunction& registry,
 // By index, because a function can end its own sprite.
 void IAIInstance::UpdateFunctions(float dt) {
   for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->OnUpdate(dt);
+}
+
+bool IAIInstance::FunctionsSettled() const {
+  return std::ranges::all_of(ticking, [](const IAIFunctionUpdate* function) { return function->Settled(); });
 }
 
 void IAIInstance::EndAI(bool isExitLevel) {

@@ -46,6 +46,8 @@ class IAIInstance : public IBTNeedUpdate {
   void MakeFunctions(ISprite& self, const ConfigAIFunction& registry, int64_t spriteKind, int64_t functionType);
 
   void UpdateFunctions(float dt);
+  // Whether every ticking function is settled (see IAIFunctionUpdate::Settled).
+  bool FunctionsSettled() const;
   // Tells every function why it ends, then drops them and the tree.
   void EndAI(bool isExitLevel);
 

@@ -9,6 +9,7 @@
 #include "core/game_lookups.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "merge/normal_article.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 
@@ -111,7 +112,16 @@ int AIActionRelationProxy::TotalCount(int spriteId, int64_t functionType) const 
 
 void AIActionRelationProxy::Release() {
   spriteDic.Clear();
-  Changed();
+  changes = ++lastChange;
+  if (const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy) sprites->WakeAll();
+}
+
+void AIActionRelationProxy::Changed(int spriteId) {
+  changes = ++lastChange;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (const Ptr<NormalArticle> article = sprites ? sprites->GetSprite<NormalArticle>(spriteId) : nullptr) {
+    article->WakeTick();
+  }
 }
 
 void AIActionRelationProxy::Bind(int spriteId, int64_t functionType, int partner, int64_t partnerFunction,
@@ -123,7 +133,7 @@ void AIActionRelationProxy::Bind(int spriteId, int64_t functionType, int partner
     return;
   }
   partners.push_back({partner, partnerFunction, reason, RelationState::UNREADY});
-  Changed();
+  Changed(spriteId);
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->BindCA(partner, reason);
 }
 
@@ -139,7 +149,7 @@ void AIActionRelationProxy::Ready(int spriteId, int64_t functionType, int partne
     return;
   }
   item->State = RelationState::READY;
-  Changed();
+  Changed(spriteId);
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->ReadyCA(partner);
 }
 
@@ -152,7 +162,7 @@ void AIActionRelationProxy::Unbind(int spriteId, int64_t functionType, int partn
     return;
   }
   partners->erase(std::next(item).base());
-  Changed();
+  Changed(spriteId);
   if (IAIFunctionBind* function = BindFunction(spriteId, functionType)) function->UnBindCA(partner);
 }
 

@@ -72,7 +72,8 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
   const Partners* Find(int spriteId, int64_t functionType) const;
   int CountIn(int spriteId, int64_t functionType, RelationState state) const;
 
-  void Changed() { changes = ++lastChange; }
+  // A resting article's tick counts its relations, so it is woken when they change.
+  void Changed(int spriteId);
 
   OrderedMap<int, SpriteRelations> spriteDic;
   uint64_t changes = 0;

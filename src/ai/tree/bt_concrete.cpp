@@ -56,8 +56,19 @@ void BTConcrete::RestIn(SpriteBTUpdateManager& ticker, int spriteId) {
 
 void BTConcrete::Rouse() {
   if (!std::exchange(toldTicker, false)) return;
-  store.Watch(nullptr);
+  if (!ownerWatch) store.Watch(nullptr);
   if (SpriteBTUpdateManager* ticker = std::exchange(restingIn, nullptr).Get()) ticker->Wake(restingAs);
+}
+
+void BTConcrete::WatchParameters(ParameterWatcher* owner) {
+  ownerWatch = owner;
+  if (owner || !toldTicker) store.Watch(owner ? this : nullptr);
+}
+
+void BTConcrete::OnParametersChanged() {
+  if (ParameterWatcher* owner = std::exchange(ownerWatch, nullptr)) owner->OnParametersChanged();
+  if (!toldTicker) store.Watch(nullptr);
+  Rouse();
 }
 
 void BTConcrete::Release() {

@@ -71,6 +71,8 @@ class BTConcrete final : public BTBase, private ParameterWatcher {
   // when a parameter changes, or the tree is ticked from elsewhere, left, let go or taken from its sprite.
   void RestIn(SpriteBTUpdateManager& ticker, int spriteId);
   void Rouse();
+  // The owner's own tick, resting on the parameters as they are, hears once when they change next; null forgets it.
+  void WatchParameters(ParameterWatcher* owner);
 
   ISprite* GetOwner() const { return owner; }
   // For the nodes: this tick did something that the next one may not repeat.
@@ -92,7 +94,7 @@ class BTConcrete final : public BTBase, private ParameterWatcher {
   ISprite* owner;
   std::vector<Ptr<BehaviorTreeData>> descriptions;  // the nodes point into these
   Ptr<NodeBase> rootNode;
-  void OnParametersChanged() override { Rouse(); }
+  void OnParametersChanged() override;
 
   bool stirred = true;
   bool resting = false;
@@ -100,6 +102,7 @@ class BTConcrete final : public BTBase, private ParameterWatcher {
   Ref<SpriteBTUpdateManager> restingIn;
   int restingAs = 0;  // the sprite id that the ticker knows it by
   bool toldTicker = false;
+  ParameterWatcher* ownerWatch = nullptr;
 };
 
 }  // namespace fern

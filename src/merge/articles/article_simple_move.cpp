@@ -17,15 +17,27 @@ constexpr float kSlideTime = 0.25f;
 }  // namespace
 
 void ArticleSimpleMove::OnDrag(Cell, Vec3 position) {
+  owner.WakeTick();
   hasDrag = true;
   BeginTouch();
   preWorldPos = std::exchange(worldPos, position);
 }
 
 void ArticleSimpleMove::OnLogicDrag(Cell curCell, Vec3) {
+  owner.WakeTick();
   BeginTouch();
   logicCoordinate = curCell;
   hasUpdatedLogic = true;
+}
+
+void ArticleSimpleMove::Stop(Cell, Vec3) {
+  owner.WakeTick();
+  hasTouch = false;
+}
+
+// Untouched and settled, Update writes nothing and plays nothing.
+bool ArticleSimpleMove::Idle() const {
+  return hasReleased || (!hasTouch && !hasDrag && pace == Pace::Idle && preWorldPos == worldPos);
 }
 
 void ArticleSimpleMove::BeginTouch() {

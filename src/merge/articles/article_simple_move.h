@@ -17,10 +17,12 @@ class ArticleSimpleMove : public Object {
   void OnDrag(Cell curCell, Vec3 position);
   void OnLogicDrag(Cell curCell, Vec3 position);
   // The finger lets go. The picture glides home if the drag never reached such a place.
-  void Stop(Cell /*curCell*/, Vec3 /*position*/) { hasTouch = false; }
+  void Stop(Cell /*curCell*/, Vec3 /*position*/);
   // Stops for good.
   void Release() { hasReleased = true; }
   void Update();
+  // Whether an update would do nothing until the finger comes back.
+  bool Idle() const;
 
   Vec3 GetMoveTarget() const { return worldPos; }
 

@@ -35,6 +35,18 @@ void NABeThunderAdhereFunction::OnUpdate(float) {
   counted.Wrote(*tree, relationChanges);
 }
 
+// An update writes the count only where the tree holds another (a write of the same value is no change), so it
+// changes nothing for as long as the tree holds that count: until the tree's parameters or the sprite's relations
+// change. Without a tree it does nothing at all.
+bool NABeThunderAdhereFunction::Settled() const {
+  const BTConcrete* tree = _iAiInstance ? _iAiInstance->GetBTBase() : nullptr;
+  if (!tree) return true;
+  const Ptr<AIActionRelationProxy>& relations = GameServer::GetInstance().aiRelationProxy;
+  if (counted.Holds(*tree, relations ? relations->Changes() : 0)) return true;
+  int held = 0;
+  return tree->GetParameterValue(BTConstant::BeThunderAdhereCount, held) && held == CloudCount();
+}
+
 bool NABeThunderAdhereFunction::IsBinderNotLimit(bool) { return CloudCount() < 1; }
 
 // Collectors, builders, attackers and thieves leave at once; sleepers and those who stay home leave only while still

@@ -16,6 +16,8 @@ class NABeThunderAdhereFunction : public IAIFunction, public IAIFunctionBind, pu
  public:
   void Init(ISprite& sprite) override;
   void OnUpdate(float dt) override;
+  // The tree holds the count that the relations give.
+  bool Settled() const override;
 
   void BindCA(int id, DecisionReason reason) override;
   void ReadyCA(int) override {}
