@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
@@ -24,6 +26,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/input/input.h"
+#include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
@@ -33,7 +36,10 @@
 #include "tests/support/another_run.h"
 #include "tests/support/error_log.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
+#include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/ui_animation_input.h"
 
 namespace fern {
 namespace {
@@ -231,6 +237,48 @@ TEST(BubblesInPlay, GoodsOfAnotherMapPoppedHereSayWhereTheyWait) {
   EXPECT_TRUE(GameServer::GetInstance().mailPost->IsMailThere(HeroicInstanceLevelID));
   ASSERT_EQ(toasts.size(), 1u) << "one toast for the bubble";
   EXPECT_EQ(toasts[0], Localize("泡泡物品送往其他地图飘字", "Home Island"));
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// The old homeland shows no currency bar: a coin tapped there pays the island's gold beans, and its icons fly into the
+// world map's button, the way to the island that counts them, rather than vanishing where they were tapped.
+TEST(BubblesInPlay, ACoinTappedOnTheOldHomelandFliesIntoTheMapButton) {
+  constexpr int kCoin = 20701;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  Notify(MSG_GAME_LEVELTOLEVEL, HomeLandLevelID);
+  game.WaitUntil("the old homeland", [] { return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND; }, 60);
+  game.Wait(3);
+  UIManager::GetInstance().CloseAll();
+  UIManager::GetInstance().VirtualMainViewEnter();
+  game.Wait(1);
+  Object owner;
+  Subscriptions heard;
+  std::vector<Vec3> landings;
+  heard.Add(MSG_COMMON_FLY_ANIMATION, {&owner, [&landings](UIAnimationInput input, Action<UIAnimationOutput>) {
+                                         landings.push_back(input.ToScreenPos);
+                                       }});
+  const Cell cell = FreeRowStart(1);
+  game.Put(kCoin, cell);
+  game.Wait(1);
+  const int beans = Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+  game.Tap(cell);
+  game.Wait(0.9f);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "homeland_coin.png");
+  game.Wait(1.1f);
+  EXPECT_GT(Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), beans) << "the coin pays";
+  const Ref<platform::Node> button = game.Find("UIHomelandView/Panel/btn_WorldMap/icon");
+  ASSERT_TRUE(button);
+  const Vec3 target = UIManager::GetInstance().UICamera()->WorldToScreenPoint(button->Position());
+  EXPECT_TRUE(std::ranges::any_of(landings, [&](Vec3 to) { return glm::distance(Vec2(to), Vec2(target)) < 60; }))
+      << "the coin's icons fly into the map button at " << target.x << "," << target.y << " (" << landings.size()
+      << " flights" << (landings.empty() ? "" : Format(", the first to {0},{1}", landings[0].x, landings[0].y)) << ")";
 }
 
 }  // namespace

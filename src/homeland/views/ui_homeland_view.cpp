@@ -1,5 +1,6 @@
 #include "homeland/views/ui_homeland_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "account/messages.h"
@@ -22,6 +23,7 @@
 #include "illustration/messages.h"
 #include "illustration/ui_illustration_view_helper.h"
 #include "illustration/views/ui_illustration_icon.h"
+#include "map/global_grid.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "merge/messages.h"
@@ -33,11 +35,13 @@
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/user_data_proxy.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
+#include "progression/messages.h"
 #include "shop/messages.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_tab_type.h"
@@ -407,7 +411,18 @@ void UIHomelandView::OnOpen(const Ptr<IUIModel>& args) {
   }
   subscriptions.Add(MSG_LOCK_CAMERA, {this, &UIHomelandView::LockCameraTips});
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &UIHomelandView::SystemOpenFunc});
+  subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, &UIHomelandView::OnCoinFlyIn});
   subscriptions.Add(MSG_MAIL_REFRESHICONREDPOINT, {presenter.Get(), &UIHomelandPresenter::OnMailInfoChanged});
+}
+
+void UIHomelandView::OnCoinFlyIn(int64_t type, int count, Vec3 screenPosition, const Action<float>&) const {
+  constexpr int kMostIcons = 5;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (count < 1 || !camera) return;
+  Vec3 world = camera->ScreenToWorldPoint(screenPosition);
+  world.z = 0;
+  Notify(MSG_UI_FLY_ITEM, 0, type, std::min(count, kMostIcons), Action<UIAnimationOutput>(),
+         GlobalGrid::ConvertWorldToCell(world), std::string("btn_WorldMap/icon"), 1.0f);
 }
 
 void UIHomelandView::OnHide() {

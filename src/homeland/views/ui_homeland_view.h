@@ -123,6 +123,9 @@ class UIHomelandView : public UIBaseView {
   void LockCameraTips();
   void SystemOpenFunc(int systemID, int64_t time);
   void SetMonthlycardActive(bool active) const;
+  // This screen shows no currency bar: what the player gains here flies into the world map's button, which counts the
+  // energy and is the way to the island that counts the rest, so that a tapped coin is seen to be paid.
+  void OnCoinFlyIn(int64_t type, int count, Vec3 screenPosition, const Action<float>& done) const;
 
  protected:
   void OnCtor() override;
