@@ -15,10 +15,13 @@
 #include "activities/views/ui_activity_gate_view.h"
 #include "activities/views/ui_activity_model.h"
 #include "activities/views/ui_activity_windows.h"
+#include "articles/functions/na_build_no_bind_function.h"
+#include "articles/work/messages.h"
 #include "assets/resource_manager.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "config/table_datas.h"
+#include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -45,6 +48,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/arrival_windows.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
@@ -192,6 +196,30 @@ void WriteOneActivity(const std::filesystem::path& folder, int id, int type, int
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json",
                nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+}
+
+// While Busy Builders runs, a plot put down on the island builds in half its time, and its panel shows both times.
+TEST(ActivitiesInPlay, WhileTheBuildersBuffRunsAPlotBuildsInHalfTheTime) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  WriteOneActivity(folder, kBuff, 3, kHour, 2 * kHour);
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the buff runs", [] { return StateOf(kBuff) == ActivityState::START; });
+  float shown = -1;
+  float struck = -1;
+  Object listener;
+  AddEventListener(MSG_BUILD_APPEARED,
+                   {&listener, [&](int, bool, float left, float original, int64_t, int, Action<>, Action<>) {
+                      shown = left;
+                      struck = original;
+                    }});
+  const Cell cell = FreeRowStart(1);
+  const Ptr<NormalArticle> plot = game.Put(homestead::kPlot, cell).Cast<NormalArticle>();
+  game.Wait(0.5f);
+  const auto build = plot->GetFunction<NABuildNoBindFunction>(GameConstants::ARTICLE_FUNCTION_BUILD_NO_BIND);
+  ASSERT_TRUE(build);
+  EXPECT_FLOAT_EQ(build->LeftTime(), 60);
+  EXPECT_FLOAT_EQ(shown, 60) << "the panel's time";
+  EXPECT_FLOAT_EQ(struck, 120) << "the time without the buff, struck through beside it";
 }
 
 // Where the player sees a gate's button, on the screen.
