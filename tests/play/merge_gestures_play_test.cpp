@@ -567,5 +567,47 @@ TEST_F(MergeGestures, AnArticleDroppedOnAMergeThatPlaysIsKeptAside) {
   }
 }
 
+struct QuickDrag {
+  const char* what;
+  int rest;        // frames between the press and the first move
+  int steps;       // moves, one a frame
+  int settle;      // frames between the last move and the lift
+  bool heldFirst;  // another seedling was taken up by a tap before, so that the press switches to this one
+};
+
+class QuickDrags : public MergeGestures, public testing::WithParamInterface<QuickDrag> {};
+
+// A drop onto two of its kind merges however fast the finger went: a drag that is over before the press is taken up,
+// or before the switch from another held article, still merges where it ends.
+TEST_P(QuickDrags, MergeWhereTheyEnd) {
+  const QuickDrag& quick = GetParam();
+  Put(kSeedling, {{0, 0}, {1, 0}, {-3, 3}, {3, -3}});
+  if (quick.heldFirst) {
+    Input::Press(ScreenAt({3, -3}));
+    game.Frames();
+    Input::Release();
+    game.Frames(4);
+  }
+  const Census before = Census::Take();
+  Input::Press(ScreenAt({-3, 3}));
+  game.Frames(quick.rest);
+  for (int step = 1; step <= quick.steps; ++step) {
+    Input::Move(Lerp(ScreenAt({-3, 3}), ScreenAt({0, 0}), static_cast<float>(step) / quick.steps));
+    if (step < quick.steps || quick.settle > 0 || quick.rest > 0) game.Frames();
+  }
+  game.Frames(quick.settle);
+  Input::Release();
+  game.Settle();
+  EXPECT_EQ(Census::Take().Since(before), (std::map<int, int>{{kSeedling, -3}, {kSprig, 1}})) << quick.what;
+  ExpectEveryArticleOnItsCell();
+}
+
+INSTANTIATE_TEST_SUITE_P(MergeGestures, QuickDrags,
+                         testing::Values(QuickDrag{"one jump, with rests", 4, 1, 4, false},
+                                         QuickDrag{"two steps, no rest", 0, 2, 0, false},
+                                         QuickDrag{"press, move and lift in one frame", 0, 1, 0, false},
+                                         QuickDrag{"from another held seedling, two steps", 2, 2, 0, true},
+                                         QuickDrag{"from another held seedling, in one frame", 0, 1, 0, true}));
+
 }  // namespace
 }  // namespace fern

@@ -17,6 +17,7 @@
 #include "tutorial/views/ui_tutorial_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 namespace {
@@ -69,6 +70,16 @@ void Guided(int stepId) {
 }  // namespace
 
 void AddOrderSamples(Gallery& gallery) {
+  // The Orders button's mark: the bear's porridge can be cooked now, and the pie is on the stove.
+  gallery
+      .Add("UIHeroInstanceView.orderReady",
+           [] {
+             Customers();
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+             views.GetPanelView(UIDefine::UIHeroInstanceView)->Show("btn_Order");
+           })
+      .seconds = 2.5f;
   // Before any customer has come: the screen says so, and shows nobody.
   gallery
       .Add("UIOrderSystemView.nobody",
