@@ -73,24 +73,23 @@ TEST(CoinBar, AFlyInThatNobodyAnswersDoesNotHoldTheCountBack) {
   EXPECT_EQ(Shown(game, "Gold"), std::to_string(gold + 10));
 }
 
-// Over the cap the count is green, outlined in a light colour so that it reads on the dark pill; back at the cap the
-// outline is the template's again.
+// Over the cap the count is green and the cap beside it brown, both outlined in a light colour so that they read on
+// the dark pill; back at the cap the outline and the ink are the template's again.
 TEST(CoinBar, EnergyOverItsCapShowsInGreen) {
   MapGame game;
   UICoin& energy = *Bar().uiWorkerPhy;
-  const auto outline = [&] {
-    return game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy/Text")
-        ->GetComponent<platform::Text>()
-        ->GetUnderlay()
-        .color;
-  };
-  const Color authored = outline();
+  platform::Text& label = *game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy/Text")->GetComponent<platform::Text>();
+  const auto lightness = [](Color color) { return color.r + color.g + color.b; };
+  const Color outline = label.GetUnderlay().color;
+  const Color ink = label.GetColor();
   energy.UpdateText(130, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "<color=#309403>130</color>/100");
-  EXPECT_GT(outline().r + outline().g + outline().b, 2.5f) << "a light outline";
+  EXPECT_GT(lightness(label.GetUnderlay().color), 2.5f) << "a light outline";
+  EXPECT_LT(lightness(label.GetColor()), 1.5f) << "the cap's ink is dark against it";
   energy.UpdateText(100, 100);
   EXPECT_EQ(Shown(game, "WorkPhy"), "100/100");
-  EXPECT_EQ(outline(), authored);
+  EXPECT_EQ(label.GetUnderlay().color, outline);
+  EXPECT_EQ(label.GetColor(), ink);
 }
 
 // From the left to the right edge of a widget and what stands out of it, on the screen.

@@ -25,6 +25,7 @@ namespace fern {
 namespace {
 
 constexpr Color kOverCapOutline = Color::FromBytes(255, 246, 223);
+constexpr Color kOverCapInk = Color::FromBytes(107, 62, 30);
 
 using namespace GameConstants;
 
@@ -64,14 +65,17 @@ void UICoin::UpdateText(int current, int max) const {
   } else {
     SetText("Text", Format("{0}/{1}", current, max));
   }
-  // Over the cap the green count takes a light outline, as it would not read on the dark pill with the dark one.
+  // Over the cap the green count takes a light outline, as it would not read on the dark pill with the dark one, and
+  // the cap beside it turns brown, as white would not read on the light outline.
   if (!capped) return;
   const Ref<platform::Text> label = Get<platform::Text>("Text");
   if (!label) return;
   if (!authoredOutline) authoredOutline = label->GetUnderlay();
+  if (!authoredInk) authoredInk = label->GetColor();
   platform::Underlay outline = *authoredOutline;
   if (current > max) outline.color = kOverCapOutline;
   label->SetUnderlay(outline);
+  label->SetColor(current > max ? kOverCapInk.WithAlpha(authoredInk->a) : *authoredInk);
 }
 
 void UICoin::SetEnableClick(bool enable, std::string_view tipsKey, std::string_view tipsParameter) {

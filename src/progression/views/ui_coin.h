@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "base/delegate.h"
 #include "base/geometry.h"
 #include "platform/text/text_style.h"
@@ -69,6 +70,7 @@ class UICoin : public UIElement {
   Ref<platform::ParticleSystem> particle;
   bool m_enableClick = true;
   mutable std::optional<platform::Underlay> authoredOutline;  // the count's outline as the template gives it
+  mutable std::optional<Color> authoredInk;                   // and its colour
   std::string m_tipsKey;
   std::string m_tipsParameter;
 };

@@ -8,8 +8,10 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
+#include "platform/motion/tween.h"
 #include "progression/epitaph_proxy.h"
 #include "progression/level_control.h"
+#include "progression/views/ui_coin.h"
 #include "progression/views/ui_coin_pop_up_model.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_insufficient_coins_model.h"
@@ -142,6 +144,17 @@ void AddProgressionSamples(Gallery& gallery) {
     views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
         ->SetComponentsVisible({true, true, false, true, true, false, true, true});
   });
+  // Energy over its cap, as a level's gifts leave it: the count in green and the cap in brown, on a light outline.
+  gallery
+      .Add("UIHeroCoinBarView.overCap",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIHeroCoinBarView);
+             const Ptr<UIHeroCoinBarView> bar = views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView);
+             bar->SetComponentsVisible({true, true, false, true, true, false, true, true});
+             platform::DelayedCall(0.5f, {bar.Get(), [bar] { bar->uiWorkerPhy->UpdateText(183, 102); }});
+           })
+      .seconds = 1;
   gallery.Add(UIDefine::UILevelUpView, &LevelsReached);
   // A second after it opens, its coins fly from a third of the way up the screen to their counters.
   gallery.Add("UILevelUpView.flying", &LevelsReached).seconds = 1.3f;
