@@ -41,6 +41,7 @@ using View = UIPassStartView;
 
 constexpr char kHeader[] = "Content/CommonPanel/CodeControl";
 constexpr char kTabs[] = "Content/CommonPanel/Images";
+constexpr Color kOffTabOutline = Color::FromBytes(255, 246, 223);
 constexpr char kTrack[] = "Content/RewardPanel/CodeControl/Scroll View";
 constexpr char kTrackContent[] = "Content/RewardPanel/CodeControl/Scroll View/Viewport/Content";
 constexpr char kTasks[] = "Content/TaskPanel/CodeControl";
@@ -238,9 +239,9 @@ void View::PassStart::Init(const Ptr<PassBundle>& bundle) {
   passBundle = bundle;
   if (!passBundle || !passBundle->PassInfo || !passBundle->PassData) return;
   const PassInfo& info = *passBundle->PassInfo;
-  Child(Format("{0}/RewardBtn/Text", kTabs))->GetComponent<platform::Text>()->SetColor(TITLE_ON);
-  Child(Format("{0}/TaskBtn/Text", kTabs))->GetComponent<platform::Text>()->SetColor(TITLE_OFF);
-  Child(Format("{0}/FareBtn/Text", kTabs))->GetComponent<platform::Text>()->SetColor(TITLE_OFF);
+  ColourTab("Reward", true);
+  ColourTab("Task", false);
+  ColourTab("Fare", false);
   Show("Content");
   Hide("Content1");
   SetText("Content/Curtain/zi/PassName", Localize(info.NameKey));
@@ -442,8 +443,18 @@ void View::PassStart::ShowPage(std::string_view page) {
   for (const auto& [name, on] : tabs) {
     SetShown(Child(Format("{0}/{1}On", kTabs, name)), on);
     SetShown(Child(Format("{0}/{1}Off", kTabs, name)), !on);
-    Child(Format("{0}/{1}Btn/Text", kTabs, name))->GetComponent<platform::Text>()->SetColor(on ? TITLE_ON : TITLE_OFF);
+    ColourTab(name, on);
   }
+}
+
+// The dark purple of the other tabs would sink into the dark outline that the white label of the selected one needs.
+void View::PassStart::ColourTab(std::string_view name, bool on) {
+  const Ref<platform::Text> label = Child(Format("{0}/{1}Btn/Text", kTabs, name))->GetComponent<platform::Text>();
+  if (!tabOutline) tabOutline = label->GetUnderlay();
+  platform::Underlay outline = *tabOutline;
+  if (!on) outline.color = kOffTabOutline;
+  label->SetColor(on ? TITLE_ON : TITLE_OFF);
+  label->SetUnderlay(outline);
 }
 
 void View::PassStart::OnRewardBtnClick() { ShowPage("Reward"); }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
 #include "pass/pass_config.h"
+#include "platform/text/text_style.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_element.h"
@@ -120,6 +122,8 @@ class UIPassStartView : public UIBaseView {
 
    private:
     void ShowPage(std::string_view page);
+    // The tab's label in its colour, outlined dark on the selected tab and light on the others.
+    void ColourTab(std::string_view name, bool on);
     void RefreshTasks();
     void RefreshFinalDisplay(const PassInfo& info);
 
@@ -130,6 +134,7 @@ class UIPassStartView : public UIBaseView {
     std::vector<Ptr<UITaskItem>> weekTasks;
     std::array<Ptr<UIBuyLevel>, 3> levels;
     bool firstScroll = true;
+    std::optional<platform::Underlay> tabOutline;  // as the template gives it
     std::string lastSpineRes;
     Ptr<SpineUIController> spineUIController;
     Ref<platform::ScrollView> trackScroll;
