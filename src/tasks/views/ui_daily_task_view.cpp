@@ -318,6 +318,7 @@ void UIDailyTaskView::RefreshLocalization() {
   SetLocalized(std::string(kAllClear) + "/hintBg/text_Hint", "每日任务面板提示101");
   SetLocalized("Panel/Img_Bg/ImgTitleBg/text_DailytaskTitle", "每日任务标题101");
   SetLocalized(std::string(kAllClear) + "/text_rewardTittle", "每日任务全完成标题文字");
+  SetLocalized(std::string(kStrip) + "/text_StreakTitle", "每日任务连续天数标题");
   SetLocalized(std::string(kAllClear) + "/BtnsPanel/btn_Go/Text", "每日任务按钮文字105");
   SetLocalized("Panel/Img_Bg/ImgTitleBg/text_NewbieTaskTitle", "新手任务标题");
   SetLocalized(std::string(kTabs) + "/DailytaskBtnPanel/Text", "每日任务标题101");
