@@ -567,7 +567,7 @@ TEST_F(MergeGestures, AnArticleDroppedOnAMergeThatPlaysIsKeptAside) {
   }
 }
 
-struct QuickDrag {
+struct FastDrag {
   const char* what;
   int rest;        // frames between the press and the first move
   int steps;       // moves, one a frame
@@ -575,12 +575,12 @@ struct QuickDrag {
   bool heldFirst;  // another seedling was taken up by a tap before, so that the press switches to this one
 };
 
-class QuickDrags : public MergeGestures, public testing::WithParamInterface<QuickDrag> {};
+class FastDrags : public MergeGestures, public testing::WithParamInterface<FastDrag> {};
 
 // A drop onto two of its kind merges however fast the finger went: a drag that is over before the press is taken up,
 // or before the switch from another held article, still merges where it ends.
-TEST_P(QuickDrags, MergeWhereTheyEnd) {
-  const QuickDrag& quick = GetParam();
+TEST_P(FastDrags, MergeWhereTheyEnd) {
+  const FastDrag& quick = GetParam();
   Put(kSeedling, {{0, 0}, {1, 0}, {-3, 3}, {3, -3}});
   if (quick.heldFirst) {
     Input::Press(ScreenAt({3, -3}));
@@ -602,12 +602,12 @@ TEST_P(QuickDrags, MergeWhereTheyEnd) {
   ExpectEveryArticleOnItsCell();
 }
 
-INSTANTIATE_TEST_SUITE_P(MergeGestures, QuickDrags,
-                         testing::Values(QuickDrag{"one jump, with rests", 4, 1, 4, false},
-                                         QuickDrag{"two steps, no rest", 0, 2, 0, false},
-                                         QuickDrag{"press, move and lift in one frame", 0, 1, 0, false},
-                                         QuickDrag{"from another held seedling, two steps", 2, 2, 0, true},
-                                         QuickDrag{"from another held seedling, in one frame", 0, 1, 0, true}));
+INSTANTIATE_TEST_SUITE_P(MergeGestures, FastDrags,
+                         testing::Values(FastDrag{"one jump, with rests", 4, 1, 4, false},
+                                         FastDrag{"two steps, no rest", 0, 2, 0, false},
+                                         FastDrag{"press, move and lift in one frame", 0, 1, 0, false},
+                                         FastDrag{"from another held seedling, two steps", 2, 2, 0, true},
+                                         FastDrag{"from another held seedling, in one frame", 0, 1, 0, true}));
 
 }  // namespace
 }  // namespace fern
