@@ -179,6 +179,45 @@ TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfATaskDoneCardThatOpensOv
   }
 }
 
+// The merge that ends a task of the chain also moves a starter task on, whose report bar slides out low on the left
+// under the Task done card: "Tap to continue" moves aside, clear of the bar, and comes back once the bar has gone.
+TEST(ToastsAndRibbons, TapToContinueStandsClearOfTheStarterTasksReportBar) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : kSmallWindows) {
+    platform::Screen::SetWindowSize(width, height);
+    // The starter tasks are open, so their button shows.
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
+    game.Wait(0.5f);
+    auto card = Make<UINewHomeCompleteTaskModel>();
+    card->taskId = 1004;
+    card->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
+    auto task = Make<TaskModel>();
+    task->taskId = "30002";
+    task->taskOwnedNum = 2;
+    task->taskStuta = TaskStuta::Initiated;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    const Ref<platform::Node> words = game.Find("UINewHomeCompleteTaskView/text_continueTittle");
+    const Ref<platform::Node> bar = game.Find("UIDailyTaskGateView/Mask/Content");
+    ASSERT_TRUE(words && bar);
+    // All the way along the bar's slide, out and back.
+    for (int step = 0; step < 12; ++step) {
+      game.Wait(0.1f);
+      ASSERT_TRUE(bar->ActiveInHierarchy());
+      EXPECT_FALSE(Drawn(*words).Overlaps(RectOf(*bar)))
+          << width << "x" << height << " at " << step * 0.1f + 0.1f << " s: the bar at " << RectOf(*bar).x << "-"
+          << RectOf(*bar).Max().x << ", the words at " << Drawn(*words).x << "-" << Drawn(*words).Max().x;
+      EXPECT_TRUE(OnTheScreen(Drawn(*words)));
+    }
+    game.Wait(4);
+    EXPECT_NEAR(Drawn(*words).Center().x, platform::Screen::Size().x / 2, 2)
+        << "back in the middle once the bar has gone, " << width << "x" << height;
+    UIManager::GetInstance().Close(UIDefine::UINewHomeCompleteTaskView);
+    game.Wait(1);
+  }
+}
+
 // The lock's toast stands clear of the buttons over the map, at 4:3 as on the smallest window.
 TEST(ToastsAndRibbons, TheLocksToastStandsClearOfTheButtonsOverTheMap) {
   Playtest game;

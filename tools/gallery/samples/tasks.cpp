@@ -158,6 +158,24 @@ void AddTaskSamples(Gallery& gallery) {
              Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
            })
       .seconds = 1.2f;
+  // The merge that ends a task of the chain moves a starter task on: "Tap to continue" stands aside of its toast.
+  gallery
+      .Add("UINewHomeCompleteTaskView.toast",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIDailyTaskGateView);
+             views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+             auto card = Make<UINewHomeCompleteTaskModel>();
+             card->taskId = 1004;
+             card->tableName = "table_task_newhome";
+             views.Open(UIDefine::UINewHomeCompleteTaskView, card);
+             auto task = Make<TaskModel>();
+             task->taskId = "30004";
+             task->taskOwnedNum = 4;
+             task->taskStuta = TaskStuta::OnGoning;
+             Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+           })
+      .seconds = 1.2f;
   gallery
       .Add(UIDefine::UIDailytaskCompleteTipsView,
            [] {

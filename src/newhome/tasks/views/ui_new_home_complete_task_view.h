@@ -45,10 +45,16 @@ class UINewHomeCompleteTaskView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnOpenAnimationDone() override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
+  // "Tap to continue" stands clear of the buttons of the screen under the card, as the starter tasks' report bar
+  // that the same merge slides out low on the left.
+  void PlaceContinue();
+
   Ptr<UINewHomeCompleteTaskPresenter> presenter;
   Ptr<UINewHomeCompleteTaskModel> model;
+  Vec2 continuePlace{};  // where the template puts "Tap to continue"
 };
 
 // The special task's popup: the friend that it brings, under the title of a new friend.
