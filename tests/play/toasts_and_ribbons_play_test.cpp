@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "core/bus/message.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
+#include "newhome/views/ui_new_home_create_task_model.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_layout.h"
@@ -179,42 +180,100 @@ TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfATaskDoneCardThatOpensOv
   }
 }
 
+// A card that a merge brings, Task done or New task, for the tests' stories.
+struct Card {
+  std::string view;
+  Ptr<IUIModel> (*model)();
+};
+
+const Card kCards[] = {
+    {UIDefine::UINewHomeCompleteTaskView,
+     []() -> Ptr<IUIModel> {
+       auto card = Make<UINewHomeCompleteTaskModel>();
+       card->taskId = 1004;
+       card->tableName = "table_task_newhome";
+       return card;
+     }},
+    {UIDefine::UINewHomeCreateTaskView,
+     []() -> Ptr<IUIModel> {
+       auto card = Make<UINewHomeCreateTaskModel>();
+       card->ids = {1101, 1003};
+       card->tableName = "table_task_newhome";
+       return card;
+     }},
+};
+
 // The merge that ends a task of the chain also moves a starter task on, whose report bar slides out low on the left
-// under the Task done card: "Tap to continue" moves aside, clear of the bar, and comes back once the bar has gone.
+// under the Task done or New task card: "Tap to continue" moves aside, clear of the bar, and comes back once the bar
+// has gone.
 TEST(ToastsAndRibbons, TapToContinueStandsClearOfTheStarterTasksReportBar) {
+  Playtest game;
+  game.Start();
+  for (const Card& card : kCards) {
+    for (const auto& [width, height] : kSmallWindows) {
+      platform::Screen::SetWindowSize(width, height);
+      // The starter tasks are open, so their button shows.
+      Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
+      game.Wait(0.5f);
+      UIManager::GetInstance().Open(card.view, card.model());
+      auto task = Make<TaskModel>();
+      task->taskId = "30002";
+      task->taskOwnedNum = 2;
+      task->taskStuta = TaskStuta::Initiated;
+      Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+      const Ref<platform::Node> words = game.Find(card.view + "/text_continueTittle");
+      const Ref<platform::Node> bar = game.Find("UIDailyTaskGateView/Mask/Content");
+      ASSERT_TRUE(words && bar);
+      // All the way along the bar's slide, out and back.
+      for (int step = 0; step < 12; ++step) {
+        game.Wait(0.1f);
+        ASSERT_TRUE(bar->ActiveInHierarchy());
+        EXPECT_FALSE(Drawn(*words).Overlaps(RectOf(*bar)))
+            << card.view << ", " << width << "x" << height << " at " << step * 0.1f + 0.1f << " s: the bar at "
+            << RectOf(*bar).x << "-" << RectOf(*bar).Max().x << ", the words at " << Drawn(*words).x << "-"
+            << Drawn(*words).Max().x;
+        EXPECT_TRUE(OnTheScreen(Drawn(*words)));
+      }
+      game.Wait(4);
+      EXPECT_NEAR(Drawn(*words).Center().x, platform::Screen::Size().x / 2, 2)
+          << "back in the middle once the bar has gone, " << card.view << ", " << width << "x" << height;
+      UIManager::GetInstance().Close(card.view);
+      game.Wait(1);
+    }
+  }
+}
+
+// The merge that ends a starter task may bring the chain's next task, whose New task card opens while the ribbon
+// plays: the ribbon moves clear of the card's picture, name and count.
+TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfANewTaskCard) {
   Playtest game;
   game.Start();
   for (const auto& [width, height] : kSmallWindows) {
     platform::Screen::SetWindowSize(width, height);
-    // The starter tasks are open, so their button shows.
-    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
     game.Wait(0.5f);
-    auto card = Make<UINewHomeCompleteTaskModel>();
-    card->taskId = 1004;
-    card->tableName = "table_task_newhome";
-    UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
     auto task = Make<TaskModel>();
     task->taskId = "30002";
-    task->taskOwnedNum = 2;
-    task->taskStuta = TaskStuta::Initiated;
+    task->taskOwnedNum = 3;
+    task->taskStuta = TaskStuta::Completed;
     Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
-    const Ref<platform::Node> words = game.Find("UINewHomeCompleteTaskView/text_continueTittle");
-    const Ref<platform::Node> bar = game.Find("UIDailyTaskGateView/Mask/Content");
-    ASSERT_TRUE(words && bar);
-    // All the way along the bar's slide, out and back.
-    for (int step = 0; step < 12; ++step) {
-      game.Wait(0.1f);
-      ASSERT_TRUE(bar->ActiveInHierarchy());
-      EXPECT_FALSE(Drawn(*words).Overlaps(RectOf(*bar)))
-          << width << "x" << height << " at " << step * 0.1f + 0.1f << " s: the bar at " << RectOf(*bar).x << "-"
-          << RectOf(*bar).Max().x << ", the words at " << Drawn(*words).x << "-" << Drawn(*words).Max().x;
-      EXPECT_TRUE(OnTheScreen(Drawn(*words)));
+    game.Wait(0.2f);
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, kCards[1].model());
+    game.Wait(0.8f);
+    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+    ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
+    const Rect shown = RectOf(*ribbon);
+    std::vector<std::string> cardParts{"UINewHomeCreateTaskView/text_Title",
+                                       "UINewHomeCreateTaskView/text_continueTittle"};
+    for (const char* slot : {"Item_0", "Item_1"}) {
+      for (const char* part : {"IconPanel", "text_Num", "text_Desc"}) {
+        cardParts.push_back(Format("UINewHomeCreateTaskView/{0}/{1}", slot, part));
+      }
     }
-    game.Wait(4);
-    EXPECT_NEAR(Drawn(*words).Center().x, platform::Screen::Size().x / 2, 2)
-        << "back in the middle once the bar has gone, " << width << "x" << height;
-    UIManager::GetInstance().Close(UIDefine::UINewHomeCompleteTaskView);
-    game.Wait(1);
+    EXPECT_EQ(Under(game, shown, cardParts), std::vector<std::string>{})
+        << "the ribbon, " << width << "x" << height << " at " << shown.y << "-" << shown.Max().y;
+    EXPECT_TRUE(OnTheScreen(shown));
+    UIManager::GetInstance().Close(UIDefine::UINewHomeCreateTaskView);
+    game.Wait(4.5f);
   }
 }
 

@@ -177,6 +177,23 @@ void AddTaskSamples(Gallery& gallery) {
            })
       .seconds = 1.2f;
   gallery
+      .Add("UINewHomeCreateTaskView.toast",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIDailyTaskGateView);
+             views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+             auto card = Make<UINewHomeCreateTaskModel>();
+             card->ids = {1101, 1003};
+             card->tableName = "table_task_newhome";
+             views.Open(UIDefine::UINewHomeCreateTaskView, card);
+             auto task = Make<TaskModel>();
+             task->taskId = "30004";
+             task->taskOwnedNum = 4;
+             task->taskStuta = TaskStuta::OnGoning;
+             Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+           })
+      .seconds = 1.2f;
+  gallery
       .Add(UIDefine::UIDailytaskCompleteTipsView,
            [] {
              auto model = Make<UIDailytaskCompleteTipsViewModel>();

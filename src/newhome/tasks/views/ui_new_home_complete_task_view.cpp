@@ -1,29 +1,19 @@
 #include "newhome/tasks/views/ui_new_home_complete_task_view.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "activitylevel/new_activity_task_control.h"
 #include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_server.h"
-#include "hud/hud_clearance.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "newhome/tasks/task_icon.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "persistence/player.h"
-#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
-#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
-#include "platform/widgets/layout.h"
-#include "platform/widgets/rect_layout.h"
-#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
-#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 
@@ -90,7 +80,7 @@ void UINewHomeCompleteTaskView::OnCtor() { presenter = MakePresenter<UINewHomeCo
 
 void UINewHomeCompleteTaskView::OnLoaded() {
   SetInteractable("BG", false);
-  continuePlace = platform::RectLayout::Of(*Child("Panel/text_continueTittle"))->AnchoredPosition();
+  continueWords.Take(Child("Panel/text_continueTittle"));
 }
 
 void UINewHomeCompleteTaskView::RefreshLocalization() {
@@ -109,39 +99,7 @@ void UINewHomeCompleteTaskView::OnOpen(const Ptr<IUIModel>& args) {
 
 void UINewHomeCompleteTaskView::OnOpenAnimationDone() { SetInteractable("BG", true); }
 
-void UINewHomeCompleteTaskView::Update(float) { PlaceContinue(); }
-
-// Each frame, since the bar slides out and back while the card is open: the words move aside by as little as it takes
-// and come back once the bar has gone.
-void UINewHomeCompleteTaskView::PlaceContinue() {
-  const Ref<Node> words = Child("Panel/text_continueTittle");
-  platform::RectLayout& place = *platform::RectLayout::Of(*words);
-  place.SetAnchoredPosition(continuePlace);
-  const Ptr<UIBaseView> gate = UIManager::GetInstance().GetPanelView(UIDefine::UIDailyTaskGateView);
-  const Ref<Node> mask = gate && gate->Root() ? gate->TryChild("Panel/LeftUp/btn_DailyTask/Mask") : nullptr;
-  const Ref<Node> bar = mask ? mask->Find("Content") : nullptr;
-  if (!bar || !bar->ActiveInHierarchy()) return;
-  // Only what shows of the bar past the mask, which starts at the button's edge. While any of it shows, the words
-  // keep clear of where it stands all the way out, rather than creep aside as it slides.
-  const Rect shown = ClearOfViews::OnScreen(*mask);
-  const Rect now = ClearOfViews::OnScreen(*bar);
-  const float barPerUnit = now.width / std::max(1.0f, platform::RectLayout::Of(*bar)->Width());
-  const Rect out{now.x - platform::RectLayout::Of(*bar)->AnchoredPosition().x * barPerUnit, now.y, now.width,
-                 now.height};
-  const Rect showing = platform::Intersection(shown, now);
-  const Rect reach = platform::Intersection(shown, out);
-  if (showing.width <= 0 || showing.height <= 0 || reach.width <= 0 || reach.height <= 0) return;
-  platform::LayOutNow(*words);
-  const Rect rect = ClearOfViews::OnScreen(*words);
-  const float perUnit =
-      ClearOfViews::OnScreen(*Root()).height / std::max(1.0f, platform::RectLayout::Of(*Root())->Height());
-  if (perUnit <= 0) return;
-  const Vec2 screen = platform::Screen::Size();
-  const Rect parts[] = {reach};
-  const Vec2 shift = HUDClearance::ShiftClear(rect, {0, 0, screen.x, screen.y}, parts, ClearOfViews::kMargin,
-                                              HUDClearance::Reach::Whole);
-  if (shift != Vec2(0)) place.SetAnchoredPosition(continuePlace + shift / perUnit);
-}
+void UINewHomeCompleteTaskView::Update(float) { continueWords.Place(*Root()); }
 
 // The background is usable only between the end of the opening and this tap, so the tap pays once.
 void UINewHomeCompleteTaskView::Close() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "newhome/tasks/views/continue_words.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
 
@@ -48,13 +49,9 @@ class UINewHomeCompleteTaskView : public UIBaseView {
   void Update(float deltaTime) override;
 
  private:
-  // "Tap to continue" stands clear of the buttons of the screen under the card, as the starter tasks' report bar
-  // that the same merge slides out low on the left.
-  void PlaceContinue();
-
   Ptr<UINewHomeCompleteTaskPresenter> presenter;
   Ptr<UINewHomeCompleteTaskModel> model;
-  Vec2 continuePlace{};  // where the template puts "Tap to continue"
+  ContinueWords continueWords;
 };
 
 // The special task's popup: the friend that it brings, under the title of a new friend.

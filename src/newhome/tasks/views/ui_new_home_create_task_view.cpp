@@ -46,6 +46,7 @@ void UINewHomeCreateTaskView::OnCtor() { presenter = MakePresenter<UINewHomeCrea
 void UINewHomeCreateTaskView::OnLoaded() {
   SetInteractable("BG", false);
   Hide("Panel/item_Icon_Template");
+  continueWords.Take(Child("Panel/text_continueTittle"));
 }
 
 void UINewHomeCreateTaskView::RefreshLocalization() {
@@ -63,6 +64,8 @@ void UINewHomeCreateTaskView::OnOpen(const Ptr<IUIModel>& model) {
 }
 
 void UINewHomeCreateTaskView::OnOpenAnimationDone() { SetInteractable("BG", true); }
+
+void UINewHomeCreateTaskView::Update(float) { continueWords.Place(*Root()); }
 
 void UINewHomeCreateTaskView::ShowItem(std::vector<int>& ids) {
   if (ids.size() > 2) ids.resize(2);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "newhome/tasks/views/continue_words.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
 
@@ -40,10 +41,12 @@ class UINewHomeCreateTaskView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnOpenAnimationDone() override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
   Ptr<UINewHomeCreateTaskPresenter> presenter;
   Ptr<UINewHomeCreateTaskModel> args;
+  ContinueWords continueWords;
 };
 
 }  // namespace fern
