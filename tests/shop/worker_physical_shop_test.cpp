@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -185,6 +186,17 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   EXPECT_TRUE(Shop()._IsFirstPlayed());
   game.Tap(kDial);
   EXPECT_EQ(Stamina(), stamina + 50) << "a tap during the spin does nothing";
+  // The wheel goes round its ten turns before it stops on the prize, also on a prize in the slot it started at.
+  const platform::Node& wheel = *game.Find("UIDialView/Panel/Dial/Wheel");
+  float turned = 0;
+  float last = wheel.LocalEulerAngles().z;
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Frames(1);
+    const float now = wheel.LocalEulerAngles().z;
+    turned += std::abs(std::remainder(now - last, 360.f));
+    last = now;
+  }
+  EXPECT_GT(turned, 5 * 360.f) << "the wheel is seen to spin in its first two seconds";
   game.Wait(6);
   EXPECT_FALSE(game.Find(kDial)->GetComponent<platform::Button>()->Interactable()) << "spun";
   game.Tap("UIDialView/Panel/btn_Close");

@@ -133,12 +133,14 @@ void UIDialView::SetOpeningTime(const OrderedMap<int, int>& slots) {
   }
 }
 
+// Ten whole turns and on to the slot, unwrapped: the shortest way there would leave the wheel standing still when the
+// prize sits where the last spin stopped, as the first spin's does.
 void UIDialView::StartRotate(int slot, int count, const Action<>& callBack) {
   wonSlot = slot;
   const float angle =
       -(SBC_case - static_cast<float>(slot) / static_cast<float>(std::max(count, 1)) * SBC_case + turnsNum * SBC_case);
   spin.Kill();
-  spin = platform::TweenLocalRotate(*Child(kWheel), Vec3(0, 0, angle), timer, platform::RotateMode::Shortest)
+  spin = platform::TweenLocalRotate(*Child(kWheel), Vec3(0, 0, angle), timer, platform::RotateMode::Unwrapped)
              .SetEase(platform::Ease::OutQuart)
              .OnComplete(Action<>::Unowned([self = Ref<UIDialView>(this), callBack] {
                if (!self) return;
