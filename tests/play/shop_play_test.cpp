@@ -27,6 +27,7 @@
 #include "platform/scene/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
@@ -335,6 +336,51 @@ TEST(ShopInPlay, ACrateWatchedForIsKeptOverAKillAsItFliesIn) {
     EXPECT_EQ(GameServer::GetInstance().player->shopControl_new->GetGoodsRemainingCount(515), 2);
     EXPECT_EQ(ShopBubbleGoods(), 1) << "the crate comes in its bubble";
   });
+}
+
+// A page's row opens at its first card every time: after it was dragged to its end and left at rest, and after a fling
+// that was still coasting when the shop closed or another page was chosen.
+TEST(ShopInPlay, APagesRowOpensAtItsFirstCardEachTime) {
+  Playtest game;
+  game.Start();
+  OpenShop(game);
+  const auto position = [&] {
+    return game.Find(kPages + "TabScrollPanel_10")->GetComponent<platform::ScrollView>()->HorizontalPosition();
+  };
+  const auto fling = [&] {
+    game.DragAt(AlongThePage(game, 10, 0.6f), AlongThePage(game, 10, 0.2f));
+    game.Frames(1);
+  };
+  struct Leaving {
+    const char* name;
+    bool flung;
+    bool closed;  // else another page is chosen
+  };
+  for (const Leaving& leaving : {Leaving{"at rest, closed", false, true}, Leaving{"flung, closed", true, true},
+                                 Leaving{"flung, another page", true, false}}) {
+    SCOPED_TRACE(leaving.name);
+    ChoosePage(game, 10);
+    game.Wait(0.5f);
+    ASSERT_LT(position(), 0.02f);
+    if (leaving.flung) {
+      fling();
+    } else {
+      ScrollToTheEnd(game, 10);
+      ASSERT_GT(position(), 0.5f);
+    }
+    if (leaving.closed) {
+      game.Close("UIShopView_new");
+      game.Wait(1);
+      OpenShop(game);
+    } else {
+      game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_9");
+      game.Wait(0.1f);
+      WaitForTheCards(game, 9);
+    }
+    ChoosePage(game, 10);
+    game.Wait(1);
+    EXPECT_LT(position(), 0.02f);
+  }
 }
 
 // A soft guide that points at a goods opens that goods' page and puts its arrow over the card; the card's button then
