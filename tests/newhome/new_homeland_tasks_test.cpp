@@ -109,5 +109,30 @@ TEST_F(NewHomelandTasks, ARowAddedToTheTableComesInAtTheHeadWithoutAnAnnouncemen
   EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), (std::vector<std::string>{"6", "1"}));
 }
 
+// A save made before the chain's order changed: the player finished task 1 and its follow-up is up; the new chain puts
+// task 6 after task 1 and task 2 after task 6. After the update both come at the next start, where task 6 would
+// otherwise wait for a finish that happened before it existed.
+TEST_F(NewHomelandTasks, ATaskThatANewChainPutsAfterOneAlreadyFinishedComesAtTheNextStart) {
+  LoadPlayer();
+  Store().OnNewHomeTaskComplete(9998, 1);
+  ASSERT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"2"});
+  Store().OnNewHomeTaskComplete(9998, 2);
+  ASSERT_TRUE(Ids(Store().GetNewHomelandTasks()).empty());
+
+  SetRows("table_task_newhome",
+          "id,TaskSw,TaskSwPara1,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,CountingRange,TaskGroupId\n"
+          "1,1,-1,9,1,20101,2,-1,0\n"
+          "2,2,6,9,-1,-1,1,-1,0\n"
+          "6,2,1,9,-1,-1,1,-1,0\n"
+          "7,2,6,9,-1,-1,1,-1,0\n"
+          "8,2,7,9,-1,-1,1,-1,0\n");
+  ReloadPlayer();
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"6"});
+  EXPECT_TRUE(Store().CheckTaskIsFinished(2)) << "what was done stays done";
+  EXPECT_FALSE(Store().TaskIsArise(7)) << "task 7 waits for task 6, as before";
+  Store().OnNewHomeTaskComplete(9998, 6);
+  EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"7"});
+}
+
 }  // namespace
 }  // namespace fern

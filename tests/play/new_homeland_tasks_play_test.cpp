@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/format.h"
@@ -161,6 +163,54 @@ TEST(NewHomelandTasksInPlay, AMergeTasksGoFindsWhatItAsksForWhileItsSourceLiesUn
     const std::set<int> found = FoundSorts(game, 2, row.Long("FocusName", -1), row.Text("TaskAimPara6"));
     EXPECT_EQ(found.size(), 2u) << "task " << id << "'s Go finds its member and its source once the shore is open";
     EXPECT_TRUE(found.contains(row.Int("TaskIcon", -1))) << "task " << id;
+  }
+}
+
+// A new player opens the shores in an order of their own: the piggy bank's corner before the hen house's, the free
+// orchard before the diamonds' crystal rocks. Along the way every task that is up leads by its Go to something on the
+// island: a task that asks for a shore's source, or for what that source drops, comes only once that shore is open.
+TEST(NewHomelandTasksInPlay, AlongANewPlayersOwnOrderOfShoresEveryTaskThatIsUpLeadsToSomethingOnTheIsland) {
+  constexpr int kShoresInThePlayersOrder[] = {1, 2, 4, 3, 6, 7, 5, 9, 8, 10};
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  NewHomelandTaskControl& chain = *GameServer::GetInstance().player->newHomeTaskControl;
+  const auto closePopups = [&game] {
+    for (int popup = 0; popup < 8 && (Open(kNew) || Open(kDone)); ++popup) {
+      game.Wait(1.5f);
+      game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
+      game.Wait(1);
+    }
+  };
+  std::size_t opened = 0;
+  std::set<std::string> seen;
+  for (int step = 0; step < 80; ++step) {
+    closePopups();
+    std::vector<std::string> up;
+    for (const Ptr<TaskModel>& task : chain.GetNewHomelandTasks()) up.push_back(task->taskId);
+    for (const std::string& id : up) {
+      const TableRow row("table_task_newhome", id);
+      const int focus = row.Int("Focus", -1);
+      if (focus != -1 && focus != 4 && seen.insert(id).second) {
+        EXPECT_TRUE(Finds(row)) << "task " << id << " is up with " << opened
+                                << " shores open, and its Go finds nothing";
+      }
+    }
+    // The player does the oldest task that is up, a shore task by opening their next shore; with none up, they open
+    // the next shore anyway, as the level-ups come.
+    const bool shore = up.empty() || TableRow("table_task_newhome", up.back()).Int("TaskAim", 0) == 24;
+    if (shore && opened == std::size(kShoresInThePlayersOrder)) break;
+    if (shore) {
+      Notify(MSG_MAP_GROUP_UNLOCK, kShoresInThePlayersOrder[opened++]);
+    } else {
+      Notify(MSG_TASK_NOTIFY_COMPLETETASK, 9998, std::stoi(up.back()));
+    }
+    game.Wait(1);
+  }
+  EXPECT_TRUE(chain.GetNewHomelandTasks().empty()) << "the chain ends with every shore open";
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    if (id == "1102") continue;  // the berry bush's, at home level 4
+    EXPECT_TRUE(chain.CheckTaskIsFinished(std::stoi(id))) << "task " << id << " came along the way";
   }
 }
 

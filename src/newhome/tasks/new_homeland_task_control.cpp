@@ -39,6 +39,7 @@ constexpr int kSpecialTasksRow = 532;  // Parameter1: the special tasks, joined 
 constexpr int kNewHomeLevel = 9998;
 constexpr int kNewHomeState = 13;
 constexpr const char* kTable = "table_task_newhome";
+constexpr int kAfterTask = 2;  // TaskSw: comes once the task TaskSwPara1 is done
 
 TableRow Row(int taskId) { return TableRow(kTable, taskId); }
 
@@ -112,6 +113,13 @@ void NewHomelandTaskControl::LevelIdsCompareToTable() {
     if (complete) continue;
     conditions.Clear();
     for (const int type : switches) conditions.Set(type, type == 1);
+  }
+  // A task that comes after one the player has finished is due already. Its own finish met that condition at the time,
+  // so this only matters to a save made before the chain's order changed, which would otherwise wait for it forever.
+  for (auto& [id, conditions] : data.LockedTaskIds) {
+    if (!conditions.Contains(kAfterTask)) continue;
+    const int before = Row(id).Int("TaskSwPara1", 0);
+    if (std::ranges::find(data.CompleteTaskIds, before) != data.CompleteTaskIds.end()) conditions.Set(kAfterTask, true);
   }
 }
 
