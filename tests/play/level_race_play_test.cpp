@@ -99,6 +99,11 @@ void OpenRaceByItsGate(Playtest& game) {
   game.Wait(1);
 }
 
+// The stars that the race's gate counts, of those it asks for.
+std::string GateCount(Playtest& game) {
+  return game.Find("UIActivityGateView/ActivityGate_Race/Btn/Points/Text")->GetComponent<platform::Text>()->GetText();
+}
+
 // A win as the level would record it.
 void Win(int level, int stars, float seconds) {
   Race().SetOnGoingLevel(true, level);
@@ -206,6 +211,9 @@ TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsSt
   WaitForHome(game);
   CloseRaceWindow(game);
   OpenRaceByItsGate(game);
+  EXPECT_EQ(
+      game.Find("UILevelActivityView/Panel/LevelRankView/UnJoin/CountText")->GetComponent<platform::Text>()->GetText(),
+      "0/6");
   // A new player's ten spare points of energy stand over its cap of twenty, and read in green, as on the currency bar.
   EXPECT_EQ(
       game.Find("UILevelActivityView/Panel/UIPhysicalBar/Bg/text_Progress")->GetComponent<platform::Text>()->GetText(),
@@ -245,6 +253,7 @@ TEST(LevelRaceInPlay, TheGateOpensTheRaceWhoseMapLeadsIntoALevelAndBackWithItsSt
       game.Find("UILevelActivityView/Panel/LevelRankView/UnJoin/CountText")->GetComponent<platform::Text>()->GetText(),
       "3/6");
   CloseRaceWindow(game);
+  EXPECT_EQ(GateCount(game), "3/6") << "the gate counts towards the same stars as the window's bar";
   OpenRaceByItsGate(game);
   EXPECT_EQ(flights->counts.size(), 1u) << "the stars flew once only";
 }
