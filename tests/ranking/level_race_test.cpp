@@ -37,7 +37,7 @@ TEST_F(LevelRace, TheRaceOpensItsFirstLevelAndEachWinOpensTheNext) {
   EXPECT_TRUE(race->LevelActivityLevelIsUnlocked(301));
   EXPECT_FALSE(race->LevelActivityLevelIsUnlocked(302));
   EXPECT_EQ(race->GetNewUnlockLevelId(), 301);
-  EXPECT_EQ(race->TotalNeedStar(), 18);
+  EXPECT_EQ(race->TotalNeedStar(), LevelRankController::JoinStar()) << "the gate counts towards the ranking's stars";
 
   Win(301, 2, 200);
   EXPECT_TRUE(race->LevelActivityLevelIsUnlocked(302));
