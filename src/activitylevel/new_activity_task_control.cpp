@@ -161,7 +161,6 @@ void NewActivityTaskControl::RegisterEvent() {
   subscriptions.Add(MSG_TASK_NOTIFYTASK_ADDED, {this, &NewActivityTaskControl::OnArticleCreate});
   subscriptions.Add(MSG_MAP_GROUP_UNLOCK, {this, &NewActivityTaskControl::OnMapGroupUnlock});
   subscriptions.Add(MSG_ACTIVITY_ENTER, {this, &NewActivityTaskControl::ReopenOwedRewards});
-  subscriptions.Add(MSG_SYSTEM_QUIT, {this, &NewActivityTaskControl::PayOwedRewards});
   subscriptions.Add(MSG_GAME_LOGOUT, {this, [this](bool) { PayOwedRewards(); }});
 }
 
@@ -406,6 +405,10 @@ void NewActivityTaskControl::ReopenOwedRewards(int activityId) {
     model->toCache = true;
     UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, model);
   }
+}
+
+void NewActivityTaskControl::ReopenAllOwedRewards() {
+  for (const int activity : m_data->dic_Tasks.Keys()) ReopenOwedRewards(activity);
 }
 
 void NewActivityTaskControl::PayOwedRewards() {

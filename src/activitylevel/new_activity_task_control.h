@@ -37,7 +37,7 @@ class NewActivityTaskData : public BaseData {
   TaskList unlockTaskIds;            // unlocked and not yet completed, the newest first
   StorageList<int> completeTaskIds;  // in the order of completion
   StorageDictionary<int, Ptr<NewActivityGiftData>> gifts;  // 1 the free gift on the left, 2 the paid one on the right
-  // Completed tasks whose awards have not been paid yet: each is paid once, by its popup or at quit.
+  // Completed tasks whose awards have not been paid yet: each is paid once, by its popup (or at logout).
   StorageList<int> rewardOwedTaskIds;
 };
 
@@ -142,8 +142,11 @@ class NewActivityTaskControl : public BaseStorage {
   bool RewardOwed(int taskId) const;
   using RewardOrigin = std::function<std::optional<Vec3>(int slot)>;
   bool PayOwedReward(int taskId, const RewardOrigin& from = {});
-  // The completion popups of what is still owed, once a run, for the activity whose map was entered.
+  // The completion popups of what is still owed, once a run: for the activity whose map was entered, or for every
+  // activity when the new homeland opens, where a task met away from its map was first shown. A quit leaves them
+  // owed; only a logout pays them unseen.
   void ReopenOwedRewards(int activityId);
+  void ReopenAllOwedRewards();
   void PayOwedRewards();
 
  protected:

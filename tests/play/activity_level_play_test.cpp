@@ -540,6 +540,49 @@ TEST(ActivityLevel, TheFairsTaskChainCompletesAndItsGiftsPayOnce) {
                    ->Interactable());
 }
 
+// The fair's first task is met as it arrives, on the new homeland, and its card waits there. A kill and then a quit,
+// each before the card is tapped, leave its reward owed: each next start shows the card again on the new homeland,
+// and its tap pays once.
+TEST(ActivityLevel, AFairTasksCardLeftByAKillAndAQuitComesBackOnTheNewHomelandAndPaysOnce) {
+  constexpr int kArrival = 340201;
+  constexpr int kBeans = 1013;  // its award, 20
+  const std::filesystem::path folder = Scheduled(7 * 24 * kHour, kFair, 4, 9102);
+  const auto owedAndShown = [](Playtest& game) {
+    game.WaitUntil("the card", [] { return IsOpen(UIDefine::UINewHomeCompleteTaskView); }, 15);
+    EXPECT_EQ(State(), GameConstants::GAME_STATE_HEROIC_INSTANCE);
+    EXPECT_TRUE(GameServer::GetInstance().player->newActivityTaskControl->RewardOwed(kArrival));
+  };
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    owedAndShown(game);
+    Files::Write(folder / "beans", ToText(Coins(kBeans)));
+    kill(getpid(), SIGKILL);
+  });
+  const int beans = TryParseInt(Files::Read(folder / "beans").value_or("")).value_or(-1);
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    owedAndShown(game);
+    game.Quit();
+  });
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  EXPECT_EQ(Coins(kBeans), beans) << "paid unseen at the quit";
+  owedAndShown(game);
+  game.Wait(1.5f);
+  game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
+  game.Wait(2);
+  EXPECT_EQ(Coins(kBeans), beans + 20);
+  EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->RewardOwed(kArrival));
+  DismissTaskPopups(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(3);
+  EXPECT_FALSE(IsOpen(UIDefine::UINewHomeCompleteTaskView)) << "shown once";
+  EXPECT_EQ(Coins(kBeans), beans + 20) << "paid once";
+}
+
 // The gifts' window may stay open while the player's stores are made anew, as the archive's loading makes them (the
 // monkey met it after binding an account, which signs in again): the purchase window opened from it then read the
 // gift's row from the chain that had gone. It shows the row of the player's chain as it now is.

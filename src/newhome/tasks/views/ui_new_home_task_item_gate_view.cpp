@@ -55,6 +55,8 @@ void UINewHomeTaskItemGatePresenter::RequestData() {
   // Rewards that a restart left owed wait for their popups again.
   if (GameControl::GetCurrentStateId() == kNewHomeState) {
     if (NewHomelandTaskControl* chain = Chain()) chain->ReopenOwedRewards();
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    if (player && player->newActivityTaskControl) player->newActivityTaskControl->ReopenAllOwedRewards();
   }
 }
 
