@@ -31,6 +31,7 @@
 #include "platform/draw/camera.h"
 #include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/text.h"
 #include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_item_data.h"
@@ -321,6 +322,12 @@ TEST(NewHomeland, ShoresThatWaitForALevelOfferThemselvesOnceItComes) {
   ASSERT_EQ(GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(), 2);
   EXPECT_EQ(priced->State(), UnlockPlotState::UNLOCK_WITH_MONEY);
   EXPECT_TRUE(priced->HudObject()->Find("Money")->ActiveSelf());
+  // The price says what it buys.
+  const auto said = [&](const char* path) {
+    return priced->HudObject()->Find(path)->GetComponent<platform::WorldText>()->GetText();
+  };
+  EXPECT_EQ(said("Money/text_Desc"), "Clear the clouds");
+  EXPECT_EQ(said("Money/text_Price"), "10");
   EXPECT_FALSE(priced->HudObject()->Find("Unlock/grade")->ActiveSelf());
   EXPECT_EQ(free->State(), UnlockPlotState::UNLOCK_BUTTON);
   const Ref<platform::Node> button = free->HudObject()->Find("UnlockPlot");

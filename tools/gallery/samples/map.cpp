@@ -94,6 +94,16 @@ void AddMapSamples(Gallery& gallery) {
     widget.SetText("Unlock/population/populationVal", "36/50");
     widget.Hide("Unlock/population/sprite_Met");
   });
+  // The hen house's shore once its home level has come: ten diamonds clear its clouds.
+  gallery.Add("HUD_UnlockPlot_new.money", [] {
+    const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", Gallery::Meadow()));
+    for (const char* panel :
+         {"UnlockPlot", "Population", "OutPost", "Embed", "magic_satisfied", "Habitat", "Preview", "Unlock"}) {
+      widget.Hide(panel);
+    }
+    widget.SetLocalized("Money/text_Desc", "家园可清除迷雾提示内容");
+    widget.SetText("Money/text_Price", 10);
+  });
   // The piggy bank's corner once its home level has come, with enough water drops: the piggy bank and the chest that
   // wait there over the price, laid out as the widget lays out two pictures.
   gallery.Add("HUD_UnlockPlot_new.magic", [] {

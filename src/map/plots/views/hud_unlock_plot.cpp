@@ -265,6 +265,7 @@ void HUDUnlockPlot::OnRefresh() {
       break;
     case State::UNLOCK_WITH_MONEY:
       SetActiveRoots({"Money"});
+      SetLocalized("Money/text_Desc", "家园可清除迷雾提示内容");
       SetText("Money/text_Price",
               m_costType == PayType::USD ? Format("${0}", m_costValue) : Format("{0}", m_costValue));
       Show("Money/icon_Diamond", m_costType == PayType::DIAMOND);
