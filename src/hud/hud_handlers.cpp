@@ -158,24 +158,40 @@ void HUDHandlers::RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, i
   } else {
     return;
   }
+  // Creatures report their work every frame, and what a widget shows changes far less often: when the sprite's widget
+  // shows all this already, it is left as it is.
+  const Ptr<BaseSprite> sprite = FindSprite(followed);
+  if (manager.GetHUDBaseBySpriteID_HUDType(followed, type)) {
+    HUDModel& next = *workDraft;
+    next.Release();
+    next.spriteID = followed;
+    next.hudType = type;
+    FillWork(next, sprite, progressArgs, callback, activeFunctionType);
+    if (manager.ShowsAlready(followed, next)) return;
+  }
   const Ptr<HUDModel> model = manager.GetHUDModel(followed, type);
-  model->sprite = FindSprite(followed);
-  // Creatures report their work every frame: the record is copied once, into the model.
-  model->progressArgs = progressArgs;
-  switch (type) {
+  FillWork(*model, sprite, progressArgs, callback, activeFunctionType);
+  manager.DispatchHUDMSG(true, model);
+}
+
+// The record is copied once, into the model.
+void HUDHandlers::FillWork(HUDModel& model, const Ptr<BaseSprite>& sprite, const ProgressArgs& progressArgs,
+                           const Action<std::string>& callback, int64_t activeFunctionType) {
+  model.sprite = sprite;
+  model.progressArgs = progressArgs;
+  switch (model.hudType) {
     case HUDType::Sleeping:
-    case HUDType::Building: model->callback = callback; break;
-    case HUDType::RemainingLife: model->hideCountdown = HUDModelBase::COMMON_HIDE_TIME; break;
-    case HUDType::Steal: model->hideCountdown = HUDModelBase::COMMON_HIDE_TIME_FLASH; break;
+    case HUDType::Building: model.callback = callback; break;
+    case HUDType::RemainingLife: model.hideCountdown = HUDModelBase::COMMON_HIDE_TIME; break;
+    case HUDType::Steal: model.hideCountdown = HUDModelBase::COMMON_HIDE_TIME_FLASH; break;
     case HUDType::Hero:
-      model->costType = static_cast<int64_t>(NormalArticleTableData::CostType::Diamond);
-      model->costValue = progressArgs.price;
-      model->callback = callback;
-      model->progressArgs.userData_3 = std::to_string(activeFunctionType);
+      model.costType = static_cast<int64_t>(NormalArticleTableData::CostType::Diamond);
+      model.costValue = progressArgs.price;
+      model.callback = callback;
+      model.progressArgs.userData_3 = std::to_string(activeFunctionType);
       break;
     default: break;
   }
-  manager.DispatchHUDMSG(true, model);
 }
 
 void HUDHandlers::HideAIHUDFunc(int passiveSpriteID, int64_t, int activeID, int64_t activeFunctionType) {

@@ -39,6 +39,8 @@ class HUDHandlers : public Object {
   // Creature work and the preview under a dragged creature.
   void RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType,
                         const ProgressArgs& progressArgs, const Action<std::string>& callback);
+  static void FillWork(HUDModel& model, const Ptr<BaseSprite>& sprite, const ProgressArgs& progressArgs,
+                       const Action<std::string>& callback, int64_t activeFunctionType);
   void HideAIHUDFunc(int passiveSpriteID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType);
   void OperatorPreviewFunc(int behindSpriteId, int64_t type);
   void ReleaseChooseSprite();
@@ -141,6 +143,8 @@ class HUDHandlers : public Object {
 
   HUDManager& manager;
   Subscriptions subscriptions;
+  // A creature's report of work, filled in to be held against the widget that shows it.
+  Ptr<HUDModel> workDraft = Make<HUDModel>();
 };
 
 }  // namespace fern

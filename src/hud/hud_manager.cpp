@@ -341,6 +341,21 @@ Ptr<HUDModel_Renovation> HUDManager::GetHUDModel_Renovation(int spriteID, HUDTyp
   return GetHUDModel_logic<HUDModel_Renovation>(spriteID, hudType);
 }
 
+bool HUDManager::ShowsAlready(int spriteID, const HUDModel& next) const {
+  if (sceneType != SceneType::LevelScene) return false;
+  const HUDKind& kind = HUDKind::Of(next.hudType);
+  if (kind.placement != HUDKind::Placement::Sprite) return false;
+  const HUDList* list = spriteHUDs.Find(spriteID);
+  // A kind that hides the others would hide them again.
+  if (!list || (kind.hideOtherHUD && list->size() > 1)) return false;
+  // GetHUDModel fills the first model of the kind, and the last view of the kind is refreshed: with one such view
+  // they are the same.
+  const Ptr<HUDBase> view = FindKind(*list, next.hudType, false);
+  if (!view || view != GetHUDBaseBySpriteID_HUDType(spriteID, next.hudType)) return false;
+  const Ptr<HUDModel> shown = view->Model().As<HUDModel>();
+  return shown && shown->SameAs(next) && view->RefreshKeeps(shown);
+}
+
 HUDManager::HUDList HUDManager::GetHUDBaseBySpriteID(int spriteID) const { return Snapshot(spriteHUDs.Find(spriteID)); }
 
 Ptr<HUDBase> HUDManager::GetHUDBaseBySpriteID_HUDType(int spriteID, HUDType type) const {

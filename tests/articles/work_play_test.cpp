@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -350,6 +351,9 @@ TEST_F(WorkOnTheMap, EveryStepOfABuildReachesEachBuilderAndTheSiteAndItsBar) {
                    {heard.owner.Get(), [&](int passive, int64_t, int, int64_t, ProgressArgs, Action<std::string>) {
                       if (passive == siteId) ++refreshed;
                     }});
+  int announced = 0;  // refreshes of a widget over the site
+  AddEventListener(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE,
+                   {heard.owner.Get(), [&](int id) { announced += id == siteId; }});
   game.WaitUntil("the build under way", [&] { return !builders.empty(); }, 60);
 
   const auto bound = [&] {
@@ -361,10 +365,17 @@ TEST_F(WorkOnTheMap, EveryStepOfABuildReachesEachBuilderAndTheSiteAndItsBar) {
     std::ranges::sort(ids);
     return ids;
   };
-  int steps = 0;
+  const auto shown = [&]() -> std::optional<ProgressArgs> {
+    const Ptr<HUDBase> widget = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(siteId, HUDType::Building);
+    if (!widget || !widget->IsShowing()) return std::nullopt;
+    return widget->Model().As<HUDModel>()->progressArgs;
+  };
+  int steps = 0, quiet = 0;
   for (int frame = 0; frame < 60 && site->ArticleData().buildLeftTime > 0; ++frame) {
     const std::vector<int> bindings = bound();
+    const std::optional<ProgressArgs> before = shown();
     refreshed = 0;
+    announced = 0;
     builders.clear();
     shares.clear();
     game.Frames(1);
@@ -379,9 +390,13 @@ TEST_F(WorkOnTheMap, EveryStepOfABuildReachesEachBuilderAndTheSiteAndItsBar) {
     ASSERT_TRUE(bar);
     ASSERT_FALSE(shares.empty());
     EXPECT_FLOAT_EQ(bar->Value, shares.back().first);
+    // The widget is refreshed on the frame that what it shows changes, and only then.
+    EXPECT_EQ(announced, before == shown() ? 0 : 1) << "frame " << frame;
+    quiet += announced == 0;
     ++steps;
   }
   EXPECT_GT(steps, 10);
+  EXPECT_GT(quiet, 0);
 }
 
 }  // namespace

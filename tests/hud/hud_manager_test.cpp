@@ -18,6 +18,7 @@
 #include "hud/messages.h"
 #include "hud/parts/hud_slider.h"
 
+#include "core/time/time_helper.h"
 #include "hud/core/progress_args.h"
 #include "map/global_grid.h"
 #include "map/scene_manager.h"
@@ -25,6 +26,7 @@
 #include "platform/draw/affine.h"
 #include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/map_game.h"
@@ -135,6 +137,81 @@ TEST_F(HUDManagerTest, ABuildingShowsHowFarItsCreatureHasComeUntilTheyPart) {
   game.Wait(0.1f);
   EXPECT_FALSE(bar->IsShowing());
   EXPECT_FALSE(bar->HudObject()->ActiveSelf());
+}
+
+// A creature reports its work every frame. The widget over the work shows each new report at once, and a report of
+// what it shows already changes nothing and is not announced; one that finds it out of sight or going brings it back.
+TEST_F(HUDManagerTest, AWorkWidgetShowsEachNewReportAtOnceAndLetsTheSameOneBe) {
+  const int house = Put({1, 1});
+  const int worker = Put({2, 2});
+  const Ptr<Object> owner = Make<Object>();
+  int announced = 0;
+  AddEventListener(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, {owner.Get(), [&](int id) { announced += id == house; }});
+  struct Job {
+    const char* name;
+    int64_t function;
+    HUDType type;
+  };
+  for (const Job& job : {Job{"build", GameConstants::ARTICLE_FUNCTION_BUILD, HUDType::Building},
+                         Job{"rest", GameConstants::ARTICLE_FUNCTION_SLEEP, HUDType::Sleeping}}) {
+    SCOPED_TRACE(job.name);
+    const auto report = [&](int seconds) {
+      announced = 0;
+      Notify(MSG_HUD_NOTIFYHUD_REFRESH, house, job.function, worker, int64_t{0}, Waited(seconds, 10),
+             Action<std::string>());
+    };
+    report(2);
+    const Ptr<HUDBase> widget = hud.GetHUDBaseBySpriteID_HUDType(house, job.type);
+    ASSERT_TRUE(widget);
+    const Ref<HUDSlider> bar = widget->HudObject()->GetComponentInChildren<HUDSlider>();
+    ASSERT_TRUE(bar);
+    const Ref<platform::WorldText> timer = widget->TryGet<platform::WorldText>("text_Count");
+    const auto shows = [&](int seconds) {
+      EXPECT_TRUE(widget->IsShowing());
+      EXPECT_TRUE(widget->HudObject()->ActiveSelf());
+      EXPECT_FLOAT_EQ(bar->Value, static_cast<float>(seconds) / 10);
+      if (timer) EXPECT_EQ(timer->GetText(), TimeHelper::ConvertToHMS(10 - seconds));
+      EXPECT_EQ(widget->Model().As<HUDModel>()->progressArgs.currentNum, seconds);
+    };
+    EXPECT_EQ(announced, 1);
+    shows(2);
+
+    for (int frame = 0; frame < 3; ++frame) {
+      report(2);
+      EXPECT_EQ(announced, 0) << "frame " << frame;
+      game.Frames(1);
+      shows(2);
+    }
+    report(3);
+    EXPECT_EQ(announced, 1);
+    shows(3);
+
+    // Out of sight for a while: the next report brings it back, as it always did.
+    Notify(MSG_HUD_NOTIFYHUD_ALL_HIDE_ON_SPRITE, house);
+    EXPECT_FALSE(widget->HudObject()->ActiveSelf());
+    report(3);
+    EXPECT_EQ(announced, 1);
+    shows(3);
+
+    // Hidden: a report in the same frame keeps it up.
+    Notify(MSG_HUD_NOTIFYHUD_HIDE, house, job.function, worker, int64_t{0});
+    report(3);
+    EXPECT_EQ(announced, 1);
+    game.Frames(2);
+    shows(3);
+
+    // A new callback is news too, though the numbers are the same.
+    int tapped = 0;
+    announced = 0;
+    Notify(MSG_HUD_NOTIFYHUD_REFRESH, house, job.function, worker, int64_t{0}, Waited(3, 10),
+           Action<std::string>{owner.Get(), [&](std::string) { ++tapped; }});
+    EXPECT_EQ(announced, 1);
+    widget->Model()->callback(std::string());
+    EXPECT_EQ(tapped, 1);
+
+    Notify(MSG_HUD_NOTIFYHUD_HIDE, house, job.function, worker, int64_t{0});
+    game.Frames(2);
+  }
 }
 
 TEST_F(HUDManagerTest, GainsAtOneCellRiseOneAfterAnotherAndTheirLabelsAreUsedAgain) {

@@ -46,6 +46,12 @@ void HUDBase::Refresh(const Ptr<HUDModelBase>& newModel) {
   StopRoutine(hideRoutine);
 }
 
+bool HUDBase::RefreshKeeps(const Ptr<HUDModelBase>& newModel) const {
+  if (!newModel || newModel != model || !RefreshesFromModelAlone()) return false;
+  if (!isShowing || firstRefresh || hideRoutine.Lock() || newModel->hideCountdown > 0) return false;
+  return !root || root->ActiveSelf() == ShownActive();
+}
+
 void HUDBase::SetIsShowing(bool value) {
   isShowing = value;
   if (value) OnEnterShowingStatusFormHide();

@@ -24,6 +24,9 @@ class HUDBase : public UIElement {
   virtual void OnHide();
   virtual void OnDestroy();
   virtual void RefreshLocalization() {}
+  // Whether Refresh with this model would leave the widget just as it is: it shows that very model, it is up and
+  // steady, and it has no count-down to start again. Only a kind whose Refresh draws from its model alone says so.
+  bool RefreshKeeps(const Ptr<HUDModelBase>& newModel) const;
   // Hides it after that long. Without a positive time, a count-down that is running runs on.
   void StartHideCountdown(float countdown);
 
@@ -63,6 +66,10 @@ class HUDBase : public UIElement {
   virtual void OnFirstRefresh(const Ptr<HUDModelBase>& newModel);
   virtual void SetActive(const Ref<Node>& go, bool isActive);
   virtual void OnEnterShowingStatusFormHide() {}
+  // Whether Refresh does nothing but show the model: given the model it shows, it changes nothing.
+  virtual bool RefreshesFromModelAlone() const { return false; }
+  // Whether Refresh leaves its object active.
+  virtual bool ShownActive() const { return true; }
   virtual void OnClickObjectWhichIsNotBelongToThisHUD() {}
   // The button that was tapped is, or lies within, the part at this path.
   bool Tapped(const Ref<Node>& go, Path path) const;

@@ -49,6 +49,26 @@ void HUDModel::Release() {
   scoreChangedWay = 0;
 }
 
+// Keep these two in step with the fields.
+bool HUDModelBase::SameAs(const HUDModelBase& other) const {
+  return hudType == other.hudType && spriteID == other.spriteID && costType == other.costType &&
+         costValue == other.costValue && hideCountdown == other.hideCountdown && descKey == other.descKey &&
+         desc == other.desc && long_1 == other.long_1 && float_1 == other.float_1 && float_2 == other.float_2 &&
+         bool_1 == other.bool_1 && bool_2 == other.bool_2 && bool_3 == other.bool_3 && int_1 == other.int_1 &&
+         int_2 == other.int_2 && int_3 == other.int_3 && string_1 == other.string_1 && string_2 == other.string_2 &&
+         string_3 == other.string_3 && vector2_1 == other.vector2_1 && vector2_2 == other.vector2_2 &&
+         vector2_3 == other.vector2_3 && vector2_4 == other.vector2_4 && list_1 == other.list_1 &&
+         callback == other.callback && callback_1 == other.callback_1 && callback_2 == other.callback_2 &&
+         callback_3 == other.callback_3 && OnHideCallback == other.OnHideCallback;
+}
+
+bool HUDModel::SameAs(const HUDModel& other) const {
+  return HUDModelBase::SameAs(other) && coord == other.coord && sprite == other.sprite && pos == other.pos &&
+         progressArgs == other.progressArgs && preOperateType == other.preOperateType && groupID == other.groupID &&
+         scoreChangedWay == other.scoreChangedWay && strongRelatedID == other.strongRelatedID &&
+         enableValue == other.enableValue && groupTableId == other.groupTableId && iconName == other.iconName;
+}
+
 void HUDModel_Renovation::Release() {
   HUDModelBase::Release();
   puddleID = 0;

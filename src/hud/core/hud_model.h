@@ -29,6 +29,8 @@ class HUDModelBase : public Object {
 
   // Makes the model as new, but for the fields that say otherwise.
   virtual void Release();
+  // Whether every field holds the same as the other's, those that outlast Release too.
+  bool SameAs(const HUDModelBase& other) const;
 
   HUDType hudType;
   int spriteID = -1;
@@ -60,6 +62,7 @@ class HUDModel : public HUDModelBase {
   using HUDModelBase::HUDModelBase;
 
   void Release() override;
+  bool SameAs(const HUDModel& other) const;
   bool HasCell() const { return coord != Cell(COORD_MULTIPLE); }
 
   Cell coord{COORD_MULTIPLE};

@@ -26,6 +26,7 @@ class HUDViewBase : public HUDBase {
 
  protected:
   void SetActive(const Ref<Node>& go, bool isActive) override;
+  bool ShownActive() const override { return !isDraging; }
 
  private:
   bool FollowsDrags() const { return model && model->spriteID != -1; }

@@ -14,6 +14,7 @@ struct ProgressArgs {
   // A copy without the second amount and the texts.
   ProgressArgs Clone() const;
   std::string ToString() const;
+  bool operator==(const ProgressArgs&) const = default;
 
   int increaseNum = 0;
   int currentNum = 0;

@@ -12,6 +12,9 @@ class HUDBuilding : public HUDBar {
   void OnHide() override;
   void RefreshLocalization() override;
   void OnClick(const Ref<Node>& go) override;
+
+ protected:
+  bool RefreshesFromModelAlone() const override { return true; }
 };
 
 }  // namespace fern

@@ -31,6 +31,7 @@ class HUDSleeping : public HUDViewBase {
 
  protected:
   void OnFirstRefresh(const Ptr<HUDModelBase>& newModel) override;
+  bool RefreshesFromModelAlone() const override { return true; }
 
  private:
   Ref<HUDSlider> m_slider;
