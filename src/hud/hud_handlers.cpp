@@ -1,5 +1,7 @@
 #include "hud/hud_handlers.h"
 
+#include <cstdlib>
+
 #include "activities/messages.h"
 #include "ai/messages.h"
 #include "articles/messages.h"
@@ -9,6 +11,7 @@
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/logger.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_view_base.h"
@@ -158,20 +161,40 @@ void HUDHandlers::RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, i
   } else {
     return;
   }
-  // Creatures report their work every frame, and what a widget shows changes far less often: when the sprite's widget
-  // shows all this already, it is left as it is.
+  // Creatures report their work every frame, and what a widget shows changes far less often: a widget that shows this
+  // report already is left as it is.
   const Ptr<BaseSprite> sprite = FindSprite(followed);
-  if (manager.GetHUDBaseBySpriteID_HUDType(followed, type)) {
-    HUDModel& next = *workDraft;
-    next.Release();
-    next.spriteID = followed;
-    next.hudType = type;
-    FillWork(next, sprite, progressArgs, callback, activeFunctionType);
-    if (manager.ShowsAlready(followed, next)) return;
+  if (const HUDBase* widget = manager.SteadyWidget(followed, type)) {
+    if (ShowsWork(*widget, followed, sprite, progressArgs, callback, activeFunctionType)) return;
   }
   const Ptr<HUDModel> model = manager.GetHUDModel(followed, type);
   FillWork(*model, sprite, progressArgs, callback, activeFunctionType);
   manager.DispatchHUDMSG(true, model);
+}
+
+// Only the widgets whose refresh draws on their model alone are ever steady, and only this handler fills their models:
+// it is enough to hold what it fills against the report. A build with assertions holds the whole model against a
+// refill.
+bool HUDHandlers::ShowsWork(const HUDBase& widget, int followed, const Ptr<BaseSprite>& sprite,
+                            const ProgressArgs& progressArgs, const Action<std::string>& callback,
+                            int64_t activeFunctionType) {
+  const HUDModel* shown = dynamic_cast<const HUDModel*>(widget.Model().Get());
+  if (!shown || (shown->hudType != HUDType::Building && shown->hudType != HUDType::Sleeping)) return false;
+  const bool same = shown->sprite == sprite.Get() && shown->progressArgs == progressArgs && shown->callback == callback;
+#ifndef NDEBUG
+  HUDModel& refill = *workDraft;
+  refill.Release();
+  refill.spriteID = followed;
+  refill.hudType = shown->hudType;
+  FillWork(refill, sprite, progressArgs, callback, activeFunctionType);
+  if (same && !shown->SameAs(refill)) {
+    Logger::LogError(Format("HUDHandlers: the work widget over sprite {0} holds what its report does not", followed));
+    std::abort();
+  }
+#else
+  (void)followed, (void)activeFunctionType;
+#endif
+  return same;
 }
 
 // The record is copied once, into the model.

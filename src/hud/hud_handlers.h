@@ -39,6 +39,8 @@ class HUDHandlers : public Object {
   // Creature work and the preview under a dragged creature.
   void RefreshAIHUDFunc(int passiveID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType,
                         const ProgressArgs& progressArgs, const Action<std::string>& callback);
+  bool ShowsWork(const HUDBase& widget, int followed, const Ptr<BaseSprite>& sprite, const ProgressArgs& progressArgs,
+                 const Action<std::string>& callback, int64_t activeFunctionType);
   static void FillWork(HUDModel& model, const Ptr<BaseSprite>& sprite, const ProgressArgs& progressArgs,
                        const Action<std::string>& callback, int64_t activeFunctionType);
   void HideAIHUDFunc(int passiveSpriteID, int64_t passiveFunctionType, int activeID, int64_t activeFunctionType);
@@ -143,7 +145,7 @@ class HUDHandlers : public Object {
 
   HUDManager& manager;
   Subscriptions subscriptions;
-  // A creature's report of work, filled in to be held against the widget that shows it.
+  // A refill of a work widget's model, held against the model by a build with assertions.
   Ptr<HUDModel> workDraft = Make<HUDModel>();
 };
 

@@ -341,19 +341,20 @@ Ptr<HUDModel_Renovation> HUDManager::GetHUDModel_Renovation(int spriteID, HUDTyp
   return GetHUDModel_logic<HUDModel_Renovation>(spriteID, hudType);
 }
 
-bool HUDManager::ShowsAlready(int spriteID, const HUDModel& next) const {
-  if (sceneType != SceneType::LevelScene) return false;
-  const HUDKind& kind = HUDKind::Of(next.hudType);
-  if (kind.placement != HUDKind::Placement::Sprite) return false;
+const HUDBase* HUDManager::SteadyWidget(int spriteID, HUDType hudType) const {
+  if (sceneType != SceneType::LevelScene) return nullptr;
   const HUDList* list = spriteHUDs.Find(spriteID);
-  // A kind that hides the others would hide them again.
-  if (!list || (kind.hideOtherHUD && list->size() > 1)) return false;
-  // GetHUDModel fills the first model of the kind, and the last view of the kind is refreshed: with one such view
-  // they are the same.
-  const Ptr<HUDBase> view = FindKind(*list, next.hudType, false);
-  if (!view || view != GetHUDBaseBySpriteID_HUDType(spriteID, next.hudType)) return false;
-  const Ptr<HUDModel> shown = view->Model().As<HUDModel>();
-  return shown && shown->SameAs(next) && view->RefreshKeeps(shown);
+  if (!list) return nullptr;
+  const HUDKind& kind = HUDKind::Of(hudType);
+  if (kind.placement != HUDKind::Placement::Sprite || (kind.hideOtherHUD && list->size() > 1)) return nullptr;
+  const HUDBase* found = nullptr;
+  for (const Ptr<HUDBase>& view : *list) {
+    if (view->Kind() != hudType) continue;
+    // With two of a kind, GetHUDModel fills the first one's model and the last one is refreshed.
+    if (found) return nullptr;
+    found = view.Get();
+  }
+  return found && found->RefreshKeeps(found->Model()) ? found : nullptr;
 }
 
 HUDManager::HUDList HUDManager::GetHUDBaseBySpriteID(int spriteID) const { return Snapshot(spriteHUDs.Find(spriteID)); }

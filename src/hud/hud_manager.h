@@ -45,9 +45,9 @@ class HUDManager : public SingletonObject<HUDManager> {
   void DispatchHUDMSG(bool isOpen, const Ptr<HUDModelBase>& model, const Ptr<HUDBase>& hudView = nullptr);
   // The model of the sprite's widget of that kind, cleared; or a new one.
   Ptr<HUDModel> GetHUDModel(int spriteID, HUDType hudType);
-  // Whether showing `next` over the sprite, with the model that GetHUDModel gives filled as `next` is, would leave
-  // everything as it is: the sprite's widget of that kind already shows all that, and a refresh would change nothing.
-  bool ShowsAlready(int spriteID, const HUDModel& next) const;
+  // The sprite's widget of that kind when a refresh with the model that it shows, as it stands, would change nothing:
+  // the only widget of the kind there, up and steady, that hides no other. Null otherwise.
+  const HUDBase* SteadyWidget(int spriteID, HUDType hudType) const;
   Ptr<HUDModel_Renovation> GetHUDModel_Renovation(int spriteID, HUDType hudType);
 
   // For whoever keeps a view of its own: a copy of the kind's template, or that and the view shown at the model's

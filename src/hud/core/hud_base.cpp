@@ -48,7 +48,7 @@ void HUDBase::Refresh(const Ptr<HUDModelBase>& newModel) {
 
 bool HUDBase::RefreshKeeps(const Ptr<HUDModelBase>& newModel) const {
   if (!newModel || newModel != model || !RefreshesFromModelAlone()) return false;
-  if (!isShowing || firstRefresh || hideRoutine.Lock() || newModel->hideCountdown > 0) return false;
+  if (!isShowing || firstRefresh || hideRoutine || newModel->hideCountdown > 0) return false;
   return !root || root->ActiveSelf() == ShownActive();
 }
 

@@ -63,10 +63,11 @@ bool HUDModelBase::SameAs(const HUDModelBase& other) const {
 }
 
 bool HUDModel::SameAs(const HUDModel& other) const {
-  return HUDModelBase::SameAs(other) && coord == other.coord && sprite == other.sprite && pos == other.pos &&
-         progressArgs == other.progressArgs && preOperateType == other.preOperateType && groupID == other.groupID &&
-         scoreChangedWay == other.scoreChangedWay && strongRelatedID == other.strongRelatedID &&
-         enableValue == other.enableValue && groupTableId == other.groupTableId && iconName == other.iconName;
+  return HUDModelBase::SameAs(other) && coord == other.coord && sprite.Get() == other.sprite.Get() &&
+         pos == other.pos && progressArgs == other.progressArgs && preOperateType == other.preOperateType &&
+         groupID == other.groupID && scoreChangedWay == other.scoreChangedWay &&
+         strongRelatedID == other.strongRelatedID && enableValue == other.enableValue &&
+         groupTableId == other.groupTableId && iconName == other.iconName;
 }
 
 void HUDModel_Renovation::Release() {
