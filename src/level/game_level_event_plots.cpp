@@ -16,6 +16,7 @@
 #include "core/score/score_system_control.h"
 #include "core/sound/sound_manager.h"
 #include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "illustration/messages.h"
 #include "level/game_level_event.h"
@@ -193,14 +194,59 @@ void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
                            }});
 }
 
-// The middle of a plot that has just opened, where its widget stood and where the camera looks at it.
+// What a plot that has just opened shows the player: its build sites with their widgets (the Build bubble, the
+// timer) first; then its middle, where its widget stood and where the camera looks at it; then whatever else on it
+// has a widget up, each as far as they can all be seen together. With no build site, the middle comes first.
 void GameLevelEvent::FramePlot(int groupId) {
   if (!cameraController) return;
-  cameraController->Frame({this, [this, groupId]() -> std::optional<Rect> {
-                             if (!sceneMgr || !sceneMgr->map) return std::nullopt;
-                             const Vec2 centre(Logic().levelConfig->group.GetGroupPosition(groupId));
-                             return Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
-                           }});
+  cameraController->Frame(
+      {this, [this, groupId]() -> std::optional<Rect> {
+         if (!sceneMgr || !sceneMgr->map) return std::nullopt;
+         const GroupConfig& groups = Logic().levelConfig->group;
+         const Vec2 centre(groups.GetGroupPosition(groupId));
+         const Rect middle = Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
+         std::optional<Rect> sites;
+         std::vector<Rect> others;
+         const std::vector<Cell>& cells = groups.GetCoordinate(groupId);
+         const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+         for (const Ptr<BaseSprite>& sprite : sprites ? sprites->GetAllSprites() : std::vector<Ptr<BaseSprite>>()) {
+           if (std::ranges::find(cells, sprite->Coordinate()) == cells.end()) continue;
+           std::optional<Rect> shown;
+           bool building = false;
+           for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+             const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
+             if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+             const std::optional<Rect> drawn = DrawnArea(*go);
+             if (!drawn) continue;
+             shown = shown ? Union(*shown, *drawn) : *drawn;
+             switch (widget->Kind()) {
+               case HUDType::Building:
+               case HUDType::BuildingPanel_Heroic:
+               case HUDType::BuildingMark_Heroic:
+               case HUDType::BuildingCD_Heroic:
+               case HUDType::BuildingTipsMark_Heroic: building = true; break;
+               default: break;
+             }
+           }
+           if (!shown) continue;
+           if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
+             if (const std::optional<Rect> drawn = DrawnArea(*node)) shown = Union(*shown, *drawn);
+           }
+           if (building) {
+             sites = sites ? Union(*sites, *shown) : *shown;
+           } else {
+             others.push_back(*shown);
+           }
+         }
+         const Ref<platform::Camera> camera = platform::Camera::Main();
+         const float reach = camera ? camera->orthographicSize : 0.0f;
+         Rect area = sites ? *sites : middle;
+         if (sites) others.insert(others.begin(), middle);
+         for (const Rect& more : others) {
+           if (const Rect both = Union(area, more); both.width <= reach && both.height <= reach) area = both;
+         }
+         return area;
+       }});
 }
 
 // What a focus move went to look at: the sprite as drawn, or the ground round the point.

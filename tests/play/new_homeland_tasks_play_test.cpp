@@ -622,6 +622,8 @@ TEST(NewHomelandTasksInPlay, BothOfTheShoresBuildingTasksEndWithTheirPopups) {
   const std::vector<Ptr<NormalArticle>> plots = GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kPlot);
   ASSERT_EQ(plots.size(), 1u);
   const Cell plot = plots[0]->Coordinate();
+  // The camera goes to look at the cottage's build site once the popups are away.
+  game.Wait(2);
 
   // The helper first, then the worker while the helper is on its way.
   game.Tap(kHatchling);

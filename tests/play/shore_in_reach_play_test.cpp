@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "core/score/score_system.h"
 #include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
@@ -24,12 +28,15 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/console.h"
 #include "tests/support/island_player.h"
@@ -305,6 +312,76 @@ TEST(ShoreInReachInPlay, TheCameraLooksAtAShoreWhenItsLevelLetsItBeSeenAndWhenIt
   game.Wait(1);
   EXPECT_TRUE(lookingAt(kPiggyCorner)) << "the camera at " << camera->GetNode().Position().x << ","
                                        << camera->GetNode().Position().y;
+}
+
+// What a shore shows once it opens for the player to build: each build site on its cells that has its widgets up
+// (the cottage's on the front shore, with its Build bubble), and those widgets.
+std::vector<std::pair<std::string, Ref<platform::Node>>> BuildSitesOnShore(int shore) {
+  std::vector<std::pair<std::string, Ref<platform::Node>>> shown;
+  const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(shore);
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    if (std::ranges::find(cells, sprite->Coordinate()) == cells.end()) continue;
+    std::vector<Ref<platform::Node>> widgets;
+    bool building = false;
+    for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+      if (!widget || !widget->IsShowing() || !widget->HudObject() || !widget->HudObject()->ActiveInHierarchy())
+        continue;
+      widgets.push_back(widget->HudObject());
+      building = building || widget->Kind() == HUDType::BuildingPanel_Heroic;
+    }
+    if (!building) continue;
+    const std::string name = "build site " + std::to_string(sprite->TableID());
+    shown.emplace_back(name, sprite->SpriteSceneObject());
+    for (const Ref<platform::Node>& widget : widgets) shown.emplace_back(name + "'s " + widget->Path(), widget);
+  }
+  return shown;
+}
+
+// "Clear the clouds" opens the front shore, as a new player who reached home level 2 and came back later does: the
+// view opens at the island's middle and the player taps the sign where it stands. Once the windows that the opening
+// brings are put away, the camera has moved until the new cottage's build site and its Build bubble stand clear of the
+// buttons at the screen's edges (Orders and Lock on the right), where a finger reaches them. At 1024 x 640 and
+// 1280 x 720.
+TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfTheButtons) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x);
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+      InAnotherRun([&folder] {
+        Playtest game({.dataFolder = folder, .offline = true});
+        game.Start();
+        game.Wait(2);
+        IslandPlayer player(game);
+        RaiseHomeLevelTo(2);
+        game.Wait(1);
+        PutAway(game, player);
+        game.Wait(2);
+        game.Quit();
+      });
+      Playtest game({.dataFolder = folder, .offline = true});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+      PutAway(game, player);
+      game.Wait(2);
+      ASSERT_EQ(HomeLevel(), 2);
+      const Ref<platform::Node> button = SignButton(kFrontShore);
+      ASSERT_TRUE(button);
+      ASSERT_EQ(Unreachable(*button), "") << "the front shore's sign as the view opens";
+      game.TapAt(ScreenArea(*button)->Center());
+      game.Wait(0.5f);
+      ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
+      game.Wait(1);
+      PutAway(game, player);
+      game.Wait(3);
+      const auto shown = BuildSitesOnShore(kFrontShore);
+      ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
+      for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
 }
 
 // On the old homeland too: its front shore, which opens at home level 2, is brought clear of the interface by the
