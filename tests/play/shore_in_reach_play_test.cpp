@@ -267,6 +267,9 @@ TEST(ShoreInReachInPlay, AShoreOpenedByItsSignAtTheFootOfTheViewComesIntoTheClea
       game.TapAt(ScreenArea(*button)->Center());
       game.Wait(0.2f);
       ASSERT_TRUE(Plots().IsUnlocked(kPiggyCorner));
+      // The tasks that the shore brings are put away first: the camera waits for them.
+      game.Wait(1);
+      PutAway(game, player);
       game.Wait(2);
       const Rect after = middle();
       EXPECT_TRUE(wholly(after)) << "the shore's middle at " << after.x << "," << after.y << " .. " << after.Max().x
