@@ -63,6 +63,7 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
   game.WaitUntil("the level's tip", [] { return IsOpen(UIDefine::UILittleTipsView); });
   EXPECT_FALSE(game.Find(std::string(kTip) + "/Type_1")->ActiveSelf());
   EXPECT_EQ(TextAt(game, std::string(kTip) + "/Type_2/text_Desc"), Localize("tips营地进度未解锁", PlanStars(101)));
+  EXPECT_EQ(Localize("tips营地进度未解锁", 1).find("1 stars"), std::string::npos) << "one star reads as one";
   game.Tap(std::string(kTip) + "/Type_2/btn_Check");
   game.WaitUntil("the outpost's tasks", [] { return IsOpen(UIDefine::UIOutpostTaskMsgView); });
   EXPECT_FALSE(IsOpen(UIDefine::UILittleTipsView));
