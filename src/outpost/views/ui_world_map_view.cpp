@@ -77,6 +77,7 @@ constexpr char kIconObj[] = "BG/ProgressBar/CountDownPanel/IconObj";
 constexpr char kCountDownBar[] = "BG/ProgressBar/CountDownPanel/CountDownBar";
 constexpr float kPanelBeside = 55;
 constexpr float kTreasureAside = -125;
+constexpr Vec3 kPanelAboveTimer{110, 175, 0};
 
 int64_t Now() { return TimeHelper::GetTimeStamp(false); }
 
@@ -97,20 +98,27 @@ class OutPostPrizePanel : public OutpostPrizeCounter {
       icon->SetLocalPosition(Vec3(0));
       Hide(kCountDownBar);
       Hide(kPanelParts.advert);
+      PlaceProgressPanel();
       return;
     }
     icon->SetLocalPosition(Vec3(kTreasureAside, 0, 0));
     Show(kCountDownBar);
     Show(kPanelParts.advert);
+    PlaceProgressPanel();
     const UIOutpostRewardData& slot = *(*outposts->RewardDatas(m_outPostId))[m_index];
     ShowCountDown(static_cast<int>(slot.timerStamp - Now() - 1), slot.timeNum);
     InitiateShowAdBtn(outposts->AdId);
   }
 
   // Beside the treasure, wherever the countdown has put it.
+  // While the chest cools down its timer and Watch button stand to its right: the stars then show above that row,
+  // so that neither hides the other.
   void PlaceProgressPanel() const {
     const Vec3 at = Child(kIconObj)->LocalPosition();
-    Child(kProgressPanel)->SetLocalPosition(Vec3(at.x + kPanelBeside, at.y, 0));
+    const bool coolingDown = m_index != -1;
+    Child(kProgressPanel)
+        ->SetLocalPosition(coolingDown ? Vec3(at.x + kPanelAboveTimer.x, at.y + kPanelAboveTimer.y, 0)
+                                       : Vec3(at.x + kPanelBeside, at.y, 0));
   }
 
  protected:

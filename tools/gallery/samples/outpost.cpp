@@ -94,6 +94,20 @@ void AddOutpostSamples(Gallery& gallery) {
              return Make<UIWorldMapModel>(9999, 3);
            })
       .seconds = 1;
+  // The first outpost's stars shown while its chest cools down: they stand clear of the timer and the Watch button.
+  gallery
+      .Add("UIWorldMapView.stars",
+           [] {
+             if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) {
+               outposts->ChapterData(1)->statu = 1;
+               outposts->ChapterData(1)->IsEnteredOutpost = true;
+             }
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIWorldMapView, Make<UIWorldMapModel>(9999, 3));
+             views.GetPanelView(UIDefine::UIWorldMapView)
+                 ->Show("Panel/Scroll View/Viewport/Content/OutPostReward_0/BG/ProgressBar/PragressPanel");
+           })
+      .seconds = 1;
 }
 
 }  // namespace fern
