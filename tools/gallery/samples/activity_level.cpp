@@ -1,11 +1,13 @@
 #include "activities/operational_activities.h"
 #include "activitylevel/messages.h"
 #include "activitylevel/new_activity_task_control.h"
+#include "activitylevel/views/ui_activity_dial_view.h"
 #include "activitylevel/views/ui_activity_main_view.h"
 #include "activitylevel/views/ui_activity_order_conversion_view.h"
 #include "activitylevel/views/ui_new_activity_task_views.h"
 #include "base/format.h"
 #include "config/table_row.h"
+#include "core/bus/message.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "packs/activity_shop_messages.h"
@@ -20,6 +22,8 @@
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "progression/views/ui_task_pop_up_view.h"
 #include "progression/views/ui_task_view.h"
+#include "shop/messages.h"
+#include "shop/shop_bubble_data.h"
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
 #include "ui/core/ui_base_view.h"
@@ -152,6 +156,24 @@ void AddActivityLevelSamples(Gallery& gallery) {
         ->SetComponentsVisible({.uiGold = true, .uiDiamond = true});
     views.Open(UIDefine::UIActivityDialView);
   });
+  // A prize won on the wheel: its bubble waits where the player can see it whole, below the wheel.
+  gallery
+      .Add("UIActivityDialView.prize",
+           [] {
+             Playing(3101);
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIActivityDialView);
+             // Once the wheel stands, as a spin ends.
+             platform::DelayedCall(
+                 0.3f, {&views, [] {
+                          const Ref<UIActivityDialView> dial =
+                              UIManager::GetInstance().GetPanelView<UIActivityDialView>(UIDefine::UIActivityDialView);
+                          if (!dial) return;
+                          Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, 20703, int64_t{-1}, 1, -1,
+                                 dial->EndPosition(), dial->SlotPosition(0, false));
+                        }});
+           })
+      .seconds = 3;
   // The berry fair's task chain: its gift button with one task of five done, its two gifts, and the one for money.
   gallery.Add(UIDefine::UINewActivityTaskGateView, [] {
     Playing(3402);
