@@ -1,5 +1,7 @@
 #include "platform/widgets/button.h"
 
+#include <utility>
+
 #include "platform/scene/fields.h"
 
 namespace fern::platform {
@@ -16,8 +18,13 @@ void Button::Click() {
   onClick();
 }
 
+void Button::OnPointerDown(PointerEvent& pointer) {
+  pressedWhileUnusable = !IsUsable();
+  Control::OnPointerDown(pointer);
+}
+
 void Button::OnPointerClick(PointerEvent&) {
-  if (IsUsable()) Click();
+  if (IsUsable() && !std::exchange(pressedWhileUnusable, false)) Click();
 }
 
 void Button::Describe(Fields& fields) {

@@ -6,7 +6,8 @@
 
 namespace fern::platform {
 
-// Sinks a little while held, and fires when released over itself.
+// Sinks a little while held, and fires when released over itself, if it was usable when the press began: a window
+// that takes no taps while it opens is not closed by a press that began then and lifts once it has opened.
 class Button : public Control, public IClickHandler {
  public:
   Button();
@@ -14,6 +15,7 @@ class Button : public Control, public IClickHandler {
   // Fires as a click does, usable or not: the template's actions, then the listeners.
   void Click();
 
+  void OnPointerDown(PointerEvent& pointer) override;
   void OnPointerClick(PointerEvent& pointer) override;
   void Describe(Fields& fields) override;
 
@@ -21,6 +23,7 @@ class Button : public Control, public IClickHandler {
 
  private:
   AuthoredActions actions;
+  bool pressedWhileUnusable = false;
 };
 
 }  // namespace fern::platform

@@ -61,6 +61,32 @@ TEST_F(Controls, AButtonFiresOnlyWhenReleasedOverItselfAndUsable) {
   EXPECT_TRUE(Named("Badge").ActiveSelf());
 }
 
+// A window that takes no taps while it opens: a press that began then and lifts once it has opened closes nothing,
+// the next tap does.
+TEST_F(Controls, AButtonPressedWhileUnusableDoesNotFireWhenItBecomesUsableBeforeTheRelease) {
+  Hear(Get<Button>("Play").onClick, "play");
+  Hear(Get<Button>("Locked").onClick, "locked");
+  Named("Window").AddComponent<CanvasGroup>()->SetInteractable(false);
+  for (const char* name : {"Play", "Locked"}) {
+    Input::Press(OnScreen(name).Center());
+    Frames(2);
+    Get<CanvasGroup>("Window").SetInteractable(true);
+    Get<Button>("Locked").SetInteractable(true);
+    Frames(2);
+    Input::Release();
+    Frames(2);
+    Get<CanvasGroup>("Window").SetInteractable(false);
+    Get<Button>("Locked").SetInteractable(false);
+  }
+  EXPECT_THAT(heard, IsEmpty());
+
+  Get<CanvasGroup>("Window").SetInteractable(true);
+  Get<Button>("Locked").SetInteractable(true);
+  Tap("Play");
+  Tap("Locked");
+  EXPECT_THAT(heard, ElementsAre("play", "locked"));
+}
+
 // Held down, a button sinks whole; with a target graphic only that picture darkens, the rest keeps its colour.
 TEST_F(Controls, APressShadesOnlyTheTargetGraphic) {
   Button& play = Get<Button>("Play");
