@@ -203,7 +203,9 @@ void OutPostBtnItem::Refresh(int currentOutpost, int gameState) {
     const std::vector<int>* plans = table.GetAllPlanIDs(m_outPostId);
     const int reached = std::min(PlayerHelper::outpost()->GetOutpostPlanId(m_outPostId) % 100,
                                  plans ? static_cast<int>(plans->size()) : 0);
-    SetText("img_Plan/text_Plan", Format("{0}/{1}", reached, plans ? plans->size() : 0));
+    // The camp's part that the player has reached, of all its parts: it moves on when a part's tasks are done and
+    // its stars won, not with each level.
+    SetText("img_Plan/text_Plan", Localize("世界地图营地部分", reached, plans ? plans->size() : 0));
   }
   Show("img_Plan", entered);
 }
