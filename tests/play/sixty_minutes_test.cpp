@@ -501,6 +501,9 @@ class FirstHour {
   bool PlayActivity() {
     if (!GoBy("Activity3402", GAME_STATE_ACTIVITYLEVEL)) return false;
     for (int tries = 0; tries < 6; ++tries) {
+      // The fair's map tells once how to merge there, on a page of Hazel's over the map: it is read first.
+      for (int pages = 0; pages < 3 && player.FollowGuide(); ++pages) {
+      }
       for (const char* popup : {UIDefine::UINewActivityTaskGiftView, UIDefine::UIActivityStartView,
                                 UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
         if (IsOpen(popup) && !CloseByItsButton(game, popup)) TapIfReached(game, std::string(popup) + "/BG");
