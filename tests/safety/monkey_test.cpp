@@ -43,6 +43,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/order_uses.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -191,6 +192,12 @@ TEST(Monkey, RandomGesturesPausesAndClockJumpsLeaveTheGameWhole) {
   game.WaitUntil("the pass's season", [&] { return pass.HasPass(); });
   ASSERT_EQ(pass.CurPassBundle()->PassState, PassState::PRE);
   std::mt19937_64 random(kSeed);
+  // A card owed from the first session comes back at this start, and the map stands still under it: the monkey puts
+  // its articles with the windows shut, as its gestures do.
+  for (int round = 0; round < 10; ++round) {
+    UIManager::GetInstance().CloseAll();
+    game.Wait(0.5f);
+  }
   for (const int tableId :
        {kSeedling, kSeedling, kSeedling, kPlot, kWheat, kPine, kLockedChest, kWoodenChest, kChoiceEgg, kTreasureBox}) {
     if (const std::optional<Cell> cell = FreeCell(random)) game.Put(tableId, *cell);
