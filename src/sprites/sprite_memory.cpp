@@ -148,43 +148,26 @@ void SpriteMemory::Release() {
 // As Walk, which says why the list is looked up at every step. A tick can move the list, so the rest is set only where
 // the sprite is still in its place.
 void SpriteMemory::Update() {
-  const uint64_t walk = ++walks;
-  const int types = spriteTypeDic.Count();
-  ++walking;
-  struct Done {
-    int& walking;
-    ~Done() { --walking; }
-  } done{walking};
-  for (int k = 0; k < types; ++k) {
-    for (size_t i = (spriteTypeDic.begin() + k)->second.size(); i > 0;) {
-      List& list = (spriteTypeDic.begin() + k)->second;
-      if (--i >= list.size()) {
-        i = list.size();
-        continue;
-      }
-      Slot& slot = list[i];
-      if (slot.walk == walk) continue;
-      slot.walk = walk;
-      if (slot.resting) {
-        if (woken.empty() || !TakeWake(slot.id)) {
+  WalkSlots([this](Slot& slot, int k, size_t i, uint64_t walk) {
+    if (slot.resting) {
+      if (woken.empty() || !TakeWake(slot.id)) {
 #ifndef NDEBUG
-          ProveRest(*slot.article);
+        ProveRest(*slot.article);
 #endif
-          continue;
-        }
-        slot.resting = false;
+        return;
       }
-      NormalArticle* const article = slot.article;
-      const int id = slot.id;
-      // Freeing waits for the end of the frame, so the sprite outlives its own removal here.
-      slot.sprite->Update();
-      if (!article || !article->MayRest()) continue;
-      List& after = (spriteTypeDic.begin() + k)->second;
-      if (i >= after.size() || after[i].id != id || after[i].walk != walk) continue;
-      after[i].resting = true;
-      article->RestIn(*this);
+      slot.resting = false;
     }
-  }
+    NormalArticle* const article = slot.article;
+    const int id = slot.id;
+    // Freeing waits for the end of the frame, so the sprite outlives its own removal here.
+    slot.sprite->Update();
+    if (!article || !article->MayRest()) return;
+    List& after = (spriteTypeDic.begin() + k)->second;
+    if (i >= after.size() || after[i].id != id || after[i].walk != walk) return;
+    after[i].resting = true;
+    article->RestIn(*this);
+  });
 }
 
 // A resting article's tick, made all the same: it must leave it as it found it, and still at rest.

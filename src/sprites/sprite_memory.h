@@ -84,6 +84,11 @@ class SpriteMemory {
   };
   using List = std::vector<Slot>;
 
+  // The walk that Walk and Update share: the visit takes the slot, its type's place, its own place and the walk's
+  // stamp.
+  template <class Visit>
+  void WalkSlots(Visit visit);
+
   // The keys are kept, since a record can change under its sprite.
   struct Entry {
     Ptr<ISprite> sprite;
@@ -114,9 +119,9 @@ class SpriteMemory {
 
 // Each list is walked from its end. A visit can add a base type, which moves the lists, or remove sprites below the
 // one visited, which moves that one down: so the list is looked up again at every step, and a stamp keeps a sprite
-// from being visited twice.
+// from being visited twice. The visit is given the slot with its type's place and its own, to find it again after.
 template <class Visit>
-void SpriteMemory::Walk(Visit visit) {
+void SpriteMemory::WalkSlots(Visit visit) {
   const uint64_t walk = ++walks;
   const int types = spriteTypeDic.Count();
   ++walking;
@@ -134,10 +139,15 @@ void SpriteMemory::Walk(Visit visit) {
       Slot& slot = list[i];
       if (slot.walk == walk) continue;
       slot.walk = walk;
-      // Freeing waits for the end of the frame, so the sprite outlives its own removal here.
-      visit(*slot.sprite);
+      visit(slot, k, i, walk);
     }
   }
+}
+
+template <class Visit>
+void SpriteMemory::Walk(Visit visit) {
+  // Freeing waits for the end of the frame, so the sprite outlives its own removal here.
+  WalkSlots([&](Slot& slot, int, size_t, uint64_t) { visit(*slot.sprite); });
 }
 
 }  // namespace fern
