@@ -4,6 +4,7 @@
 
 #include "account/notifications/notification_push_system.h"
 #include "activities/operational_activities.h"
+#include "activitylevel/new_activity_task_control.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_facts.h"
 #include "ads_analytics/crashlytics_init.h"
@@ -30,6 +31,7 @@
 #include "merge/relations/group_relation.h"
 #include "newhome/messages.h"
 #include "newhome/orders/order_system.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "packs/ui_system_shop_control.h"
 #include "persistence/levels/level.h"
 #include "persistence/levels/level_cache_manager.h"
@@ -102,6 +104,10 @@ void GameHeroicInstance::OnLoaded() {
   subscriptions.Add(MSG_GAME_LEVELTOLEVEL, {this, &GameHeroicInstance::OnLevelToLevel});
   UISystemShopControl::GetInstance().RegisterListeners();
   Tutorial::GetInstance().ToTutorialScene(TriggerScene::HEROIC_INSTANCE, -1);
+  // A Task done card that the last run left owed is a reward already earned: it waits in the island's queue ahead of
+  // the windows that the island's own screen asks for as it opens, such as the day's offers.
+  if (player && player->newHomeTaskControl) player->newHomeTaskControl->ReopenOwedRewards();
+  if (player && player->newActivityTaskControl) player->newActivityTaskControl->ReopenAllOwedRewards();
 
   ShowMainView(GAME_STATE_HEROIC_INSTANCE);
   if (player && player->generalGameProxy) player->generalGameProxy->SetStatusIDAndParameter(StateID(), levelID);

@@ -21,6 +21,7 @@
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
@@ -48,6 +49,8 @@
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -410,6 +413,40 @@ TEST(NewHomelandTasksInPlay, AQuitBeforeThePopupIsTappedShowsItAgainAtTheNextSta
   game.Tap(std::string(kDone) + "/BG");
   game.Wait(2);
   EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
+}
+
+// A Task done card owed from the last run is the first window of the next start: the windows that the island's own
+// screen asks for as it opens, as the day's offers do, wait behind it, and come one at a time once it has been tapped.
+TEST(NewHomelandTasksInPlay, ACardOwedFromTheLastRunComesBeforeTheWindowsOfTheIslandsOpening) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    TapTheBasketThrice(game);
+    game.Quit();
+  });
+  Playtest game({.dataFolder = folder});
+  static constexpr char kNotice[] = "UIPureTextPopUpView";
+  Object listener;
+  Subscriptions subscriptions;
+  std::vector<std::string> shown;
+  subscriptions.Add(MSG_UI_VIEW_OPEN, {&listener, [&](std::string view) {
+                                         if (view == kDone || view == kNotice) shown.push_back(view);
+                                         if (view != UIDefine::UIHeroInstanceView) return;
+                                         const auto offer =
+                                             UIPureTextPopUpModel::Notice("Only This Once", "A pack for today");
+                                         offer->toCache = true;
+                                         Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(offer));
+                                       }});
+  game.Start();
+  game.WaitUntil("the first window", [&] { return !shown.empty(); }, 10);
+  EXPECT_EQ(shown.front(), kDone) << "the reward first";
+  game.Wait(2);
+  EXPECT_EQ(shown.size(), 1u) << "one window at a time";
+  game.Tap(std::string(kDone) + "/BG");
+  game.WaitUntil("the next window", [] { return Open(kNotice); }, 10);
+  EXPECT_FALSE(Open(kDone));
 }
 
 // The reward and the mark that it was paid reach the disk in one write: a kill as soon as the currencies are written
