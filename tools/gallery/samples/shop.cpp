@@ -4,6 +4,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/plugins/pretend_store.h"
+#include "shop/messages.h"
 #include "shop/month_card_control.h"
 #include "shop/shop_bubble_data.h"
 #include "shop/shop_control_new.h"
@@ -14,6 +15,7 @@
 #include "shop/views/ui_shop_bubble_view.h"
 #include "shop/views/ui_shop_model_new.h"
 #include "shop/views/ui_shop_treasure_view.h"
+#include "shop/views/ui_shop_view_new.h"
 #include "shop/worker_physical_shop_control.h"
 #include "ui/core/ui_manager.h"
 
@@ -93,6 +95,22 @@ void AddShopSamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
   });
   gallery.Add(UIDefine::UIDialView);
+  // Goods just bought gather in a bubble inside the window, clear of its tabs and of the counters behind it.
+  gallery
+      .Add("UIShopView_new.bought",
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UIShopView_new, OnPage(ShopTabType::HeroicSpecialGoodsTab));
+             const auto shop = UIManager::GetInstance().GetPanelView(UIDefine::UIShopView_new).As<UIShopView_new>();
+             if (!shop) return;
+             Notify(MSG_SHOP_BUBBLE_WITH_DATA, ShopBubbleData{.uIShopBubbleType = UIShopBubbleType::SPRITE,
+                                                              .id = 20703,
+                                                              .itemType = 1,
+                                                              .count = 1,
+                                                              .toLevelId = -1,
+                                                              .bubbleUIPos = shop->GetBubblePosition(),
+                                                              .itemUIPos = shop->GetViewCenterPosition()});
+           })
+      .seconds = kShopSettles;
   gallery.Add(UIDefine::UIShopTreasureView, [] {
     return Make<ShopTreasureModel>(Gallery::OnTheMap(Gallery::kShopChest), 91701, kShopTreasureProduct);
   });
