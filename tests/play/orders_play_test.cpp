@@ -484,6 +484,7 @@ TEST(OrdersPlay, WithNoCustomerTheCardShowsNobody) {
     return node && node->ActiveInHierarchy();
   };
   EXPECT_TRUE(shown("OrderPanel/Invalid"));
+  EXPECT_FALSE(shown("ActorBg")) << "no empty card";
   EXPECT_FALSE(shown("ActorBg/Mask/ActorImage")) << "no blank picture";
   EXPECT_FALSE(shown("SeasonInfo")) << "no empty name";
 }
@@ -775,6 +776,29 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   EXPECT_FALSE(guide.InTutorial());
   EXPECT_EQ(Completions("368"), 1);
   EXPECT_EQ(Completions("369"), 1) << "the other first dish's guide counts as done too";
+}
+
+// Each tab shows its panel at the first tap, and the flowers' sheet, locked at first, says why it does not open.
+TEST(OrdersPlay, EachTabAnswersItsFirstTap) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  const auto shown = [&game](std::string_view path) {
+    const Ref<platform::Node> node = game.Find(std::string("UIOrderSystemView/Panel/Content/") + std::string(path));
+    return node && node->ActiveInHierarchy();
+  };
+  game.Tap("UIOrderSystemView/Panel/Content/RecipeBtn");
+  game.Wait(0.5f);
+  EXPECT_TRUE(shown("RecipePanel"));
+  game.Tap("UIOrderSystemView/Panel/Content/FoodBtn");
+  game.Wait(0.5f);
+  EXPECT_TRUE(shown("FoodPanel"));
+  game.Tap(std::string(kSheets) + "/FlowerOrderBtn");
+  game.Wait(0.3f);
+  EXPECT_TRUE(IsOpen(UIDefine::UITipsView)) << "the locked sheet says that no flower customer has come yet";
+  EXPECT_TRUE(shown("FoodPanel")) << "and stays where it was";
 }
 
 }  // namespace

@@ -314,8 +314,8 @@ void UIOrderSystemView::RefreshOrder() {
   const bool valid = curOrderId != OrderSystem::__INVALID_ID__;
   Show("Panel/Content/OrderPanel/Invalid", !valid);
   Show(kValid, valid);
-  // Without a customer the card beside the orders shows nobody: no blank picture and no empty name.
-  Show("Panel/Content/ActorBg/Mask", valid);
+  // Without a customer there is no card beside the orders: no empty box, no blank picture and no empty name.
+  Show("Panel/Content/ActorBg", valid);
   Show("Panel/Content/SeasonInfo", valid);
   if (!valid) return;
   const Ptr<OrderItemData> order = Orders().GetOrder(curOrderId);
