@@ -62,5 +62,17 @@ TEST(Localization, EveryCurrencyHasANameOfItsOwn) {
   }
 }
 
+// The first shore task tells the player to tap the button that opens a shore, in the words that the button shows.
+TEST(Localization, TheShoreTaskNamesTheButtonThatOpensAShore) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string button = Localize("家园可清除迷雾提示内容");
+    EXPECT_NE(Localize("新家园任务1005").find(button), std::string::npos)
+        << language << ": \"" << Localize("新家园任务1005") << "\" does not name \"" << button << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace fern
