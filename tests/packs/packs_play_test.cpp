@@ -210,6 +210,10 @@ TEST(PacksInPlay, ThePiggyBanksPriceGreysUntilItCanBeBought) {
     game.Wait(0.5f);
   };
   open();
+  // Its words promise what a purchase pays: the worker energy put in, not some other currency.
+  const std::string words = game.Find("UIPiggyBankPackView/text_Desc")->GetComponent<platform::Text>()->GetText();
+  EXPECT_NE(words.find("energy"), std::string::npos) << words;
+  EXPECT_EQ(words.find("diamond"), std::string::npos) << words;
   EXPECT_FALSE(buy()->Interactable());
   EXPECT_TRUE(greyed()) << "a price that cannot be paid yet does not look live";
   game.Tap("UIPiggyBankPackView/btn_Close");
