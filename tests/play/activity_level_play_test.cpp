@@ -56,6 +56,7 @@
 #include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -102,7 +103,8 @@ constexpr int kBerryCluster = 50602;
 constexpr int kBee = 50701;
 constexpr int kTideChest = 50301;  // the mystery jar's jar for money
 constexpr int kStarfish = 50202;
-constexpr int kDriftwood = 50401;  // cleared at once, without a worker, for five activity stamina
+constexpr int kDriftwood = 50401;  // cleared at once, without a worker, for nothing
+constexpr int kBramble = 50901;    // cleared at once, without a worker, for four activity stamina
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
 // An activity running from ten seconds before the game starts for a day, by default the level activity, every week.
@@ -619,9 +621,10 @@ TEST(ActivityLevel, TheGiftsWindowOpenedBeforeThePlayersStoresWereMadeAnewShowsT
             Format("x{0}", first));
 }
 
-// Clears a driftwood heap put at the cell, as a player does: a tap shows its felling panel, whose button clears it.
-void ClearDriftwood(Playtest& game, Cell cell) {
-  game.Put(kDriftwood, cell);
+// Clears a heap put at the cell, by default driftwood, as a player does: a tap shows its felling panel, whose button
+// clears it.
+void ClearDriftwood(Playtest& game, Cell cell, int heap = kDriftwood) {
+  game.Put(heap, cell);
   game.Wait(1);
   game.Tap(cell);
   game.Wait(0.5f);
@@ -645,36 +648,69 @@ std::string ReapMarkPicture(Cell cell) {
   return renderer && renderer->GetPicture() ? renderer->GetPicture()->Name() : std::string();
 }
 
-// On the tide pools, clearing driftwood spends its activity stamina, shown on the currency bar; time away brings a
-// point back each period, and the next clearing spends from what came back.
-TEST(ActivityLevel, ClearingDriftwoodSpendsActivityStaminaThatTimeAwayBringsBack) {
+void EnterGrove(Playtest& game);
+
+// The tide pools' currency bar shows no activity stamina, so clearing driftwood there costs none.
+TEST(ActivityLevel, DriftwoodIsClearedFreeOnTheTidePoolsWhoseBarShowsNoStamina) {
   Playtest game({.dataFolder = Scheduled()});
   EnterTidePools(game);
+  EXPECT_FALSE(Shows(game, "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy"));
   const int full = Stamina()._WorkerPhysical();
-  ASSERT_GE(full, 10);
   ClearDriftwood(game, {2, -5});
-  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 5);
   ClearDriftwood(game, {3, -5});
-  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 10);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full) << "nothing paid out of sight";
+  // A heap's felling panel speaks of clearing it, as fits driftwood as well as a tree.
+  game.Put(kDriftwood, {4, -5});
+  game.Wait(1);
+  game.Tap({4, -5});
+  game.Wait(0.5f);
+  const Ptr<NormalArticle> heap = GameServer::GetInstance().treasureProxy->GetNormalArticle({4, -5});
+  ASSERT_TRUE(heap);
+  const Ptr<HUDBase> panel =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(heap->SpriteID(), HUDType::FellingPanel_Heroic);
+  ASSERT_TRUE(panel && panel->IsShowing());
+  const std::string title =
+      panel->HudObject()->Find("sprite_Bg_1/text_Desc")->GetComponent<platform::WorldText>()->GetText();
+  EXPECT_EQ(title, "Clear it away");
+  // Each cleared heap shows what waits under it: first the tide's activity points, in their shell.
+  game.Wait(9);
+  EXPECT_EQ(ReapMarkPicture({2, -5}), "icon_point_tide");
+  EXPECT_EQ(ReapMarkPicture({3, -5}), "icon_point_tide");
+}
+
+// On the berry grove, whose bar shows its stamina, clearing brambles spends it; time away brings a point back each
+// period, and the next clearing spends from what came back.
+TEST(ActivityLevel, ClearingBramblesSpendsTheStaminaTheGrovesBarShowsAndTimeAwayBringsBack) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
+  EnterGrove(game);
+  const auto shown = [&] {
+    return game.Find("UIHeroCoinBarView/Panel/Content/ActivityWorkPhy/Text")->GetComponent<platform::Text>()->GetText();
+  };
+  ASSERT_TRUE(Shows(game, "UIHeroCoinBarView/Panel/Content/ActivityWorkPhy"));
+  const int full = Stamina()._WorkerPhysical();
+  ASSERT_GE(full, 8);
+  ClearDriftwood(game, {2, -5}, kBramble);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 4);
+  ClearDriftwood(game, {3, -5}, kBramble);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 8);
+  game.Wait(1.5f);
+  EXPECT_NE(shown().find(Format("{0}/{1}", full - 8, Stamina()._WorkerPhysicalUpperLimit())), std::string::npos)
+      << shown();
 
   const int period = Stamina()._DefaultreplyWorkerPhysicalTimer();
   ASSERT_GT(period, 0);
   game.Away(3 * period + period / 2);
   game.Wait(2);
-  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 7);
-  // Each cleared heap shows what waits under it: first the tide's activity points, in their shell.
-  EXPECT_EQ(ReapMarkPicture({2, -5}), "icon_point_tide");
-  EXPECT_EQ(ReapMarkPicture({3, -5}), "icon_point_tide");
-  // The clearings' task is done by now, and the shops that open by themselves after some minutes on the map have
-  // opened: a player puts them away.
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 5);
+  // The shops that open by themselves after some minutes on the map have opened: a player puts them away.
   for (int round = 0; round < 3; ++round) {
     DismissTaskPopups(game);
     if (IsOpen(UIDefine::UIMysteryJarView)) game.Tap("UIMysteryJarView/Panel/ItemContent/btn_Close");
     if (IsOpen(UIDefine::UIDiscountShopView)) game.Tap("UIDiscountShopView/Panel/btn_Close");
     game.Wait(1);
   }
-  ClearDriftwood(game, {2, -4});
-  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 12) << "spent from what came back";
+  ClearDriftwood(game, {2, -4}, kBramble);
+  EXPECT_EQ(Stamina()._WorkerPhysical(), full - 9) << "spent from what came back";
 }
 
 // The tide pools' activity tasks, as their slots on its map show them: the task of each of the three slots.
