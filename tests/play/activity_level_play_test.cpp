@@ -259,6 +259,32 @@ void EnterTidePools(Playtest& game) {
   CloseGifts(game);
 }
 
+// The tide pools' task gifts count the event's own task chain, whose tasks show as Task done cards; the three slots
+// down the left of that map are the map's own tasks, which the gifts do not count, and their window does not send the
+// player there.
+TEST(ActivityLevel, TheTidePoolsTaskGiftsCountTheEventsChainAndDoNotPointAtTheMapsOwnSlots) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  CloseArrivalWindows(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  DismissTaskPopups(game);
+  game.WaitUntil("the gifts, on entry", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
+  game.Wait(1);
+  const auto text = [&](std::string_view path) {
+    return game.Find(Format("UINewActivityTaskGiftView/{0}", path))->GetComponent<platform::Text>()->GetText();
+  };
+  const NewActivityTaskControl& chain = *GameServer::GetInstance().player->newActivityTaskControl;
+  EXPECT_NE(
+      text("Panel/LeftPanel/text_Desc").find(Format("{0}/{1}", chain.GetCompleteTaskCount(), chain.GetAllTaskCount())),
+      std::string::npos);
+  const std::string words = text("Panel/text_Desc");
+  EXPECT_EQ(words.find("slot"), std::string::npos) << words;
+  EXPECT_NE(words.find("Task done"), std::string::npos) << words;
+  EXPECT_TRUE(Shows(game, "UITaskView")) << "the map's own slots are there all the same";
+}
+
 // The tide pools teach the merge where it is played: on the first visit Hazel's page tells the rule (three alike that
 // touch), before the map's own windows; it is not told again on a later visit.
 TEST(ActivityLevel, TheTidePoolsTellHowToMergeOnTheFirstVisitOnly) {
