@@ -41,6 +41,7 @@
 #include "ui/widgets/extended_toggle_on_value_changed.h"
 #include "ui/widgets/fit_screen_height.h"
 #include "ui/widgets/fit_screen_width.h"
+#include "ui/widgets/fit_small_screen.h"
 #include "ui/widgets/flex_bar.h"
 #include "ui/widgets/item_icon.h"
 #include "ui/widgets/localized_text.h"
@@ -82,7 +83,8 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<ClickSound, ItemIcon, MergeSlider, ObjectToggle, UIArrowControl, UIBuyButton, UITips>();
   ComponentRegistry::Register<ExtendedToggleOnValueChanged, FlexBar, MaskImage, ObjectRadio, SuperLinkPointer,
                               UnMask>();
-  ComponentRegistry::Register<AutoLayoutInScreen, CustomTextColors, FitScreenHeight, FitScreenWidth, UIClock>();
+  ComponentRegistry::Register<AutoLayoutInScreen, CustomTextColors, FitScreenHeight, FitScreenWidth, FitSmallScreen,
+                              UIClock>();
   ComponentRegistry::Register<ButtonScroll, CheckTargetIsInContainer, MergeDragSlider, MergeScrollRect,
                               ScrollRectSlideToTarget, SliderEx, TweenOnHorizontal, UIBtnGrag, UIEventTrigger>();
   ComponentRegistry::Register<RecycleScrollView, RecycleScrollViewItemAnimation, RecycleScrollViewTfAnimation>();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
+#include "core/game_constants.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
@@ -12,6 +15,7 @@
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/fit_small_screen.h"
 
 namespace fern {
 namespace {
@@ -60,8 +64,11 @@ TEST(MainScreenLayout, TheButtonsDownTheRightStandClearOfEachOtherAndOfTheCurren
     }
   }
   ASSERT_GE(buttons.size(), 12u);
-  for (const int width : {1440, 1920, 2400, 2520}) {
-    platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+  // Phone screens, and the small laptop windows of 16:10 and 4:3, by their pixels.
+  for (const auto [windowWidth, windowHeight] :
+       {std::pair{1440, 1080}, {1920, 1080}, {2400, 1080}, {2520, 1080}, {1024, 640}, {1024, 768}}) {
+    platform::Screen::SetWindowSize(windowWidth, windowHeight);
+    const int width = platform::Screen::Width();
     game.Wait(0.2f);
     std::vector<Box> boxes;
     for (const Ref<platform::Node>& button : buttons) boxes.push_back(BoxOf(*button));
@@ -90,6 +97,69 @@ TEST(MainScreenLayout, TheButtonsDownTheRightStandClearOfEachOtherAndOfTheCurren
       }
     }
     EXPECT_GE(packsOnScreen, 5) << width;
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+// On a short window or a narrow screen the buttons and bars over the map are drawn smaller, so that more of the map
+// shows between them, and still stand at the screen's edges, where a finger finds them and they answer it.
+TEST(MainScreenLayout, OnASmallWindowTheButtonsOverTheMapShrinkTowardsTheScreensEdges) {
+  MapGame game;
+  game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  // The corner button at the bottom right, and the currency bar along the top.
+  const std::vector<std::string> parts = {"UIHeroInstanceView/Panel/Content_RB/btn_Lock",
+                                          "UIHeroCoinBarView/Panel/Content"};
+  const auto measure = [&](int windowWidth, int windowHeight) {
+    platform::Screen::SetWindowSize(windowWidth, windowHeight);
+    game.Wait(0.2f);
+    std::vector<Box> boxes;
+    for (const std::string& part : parts) boxes.push_back(BoxOf(*game.Find(part)));
+    return boxes;
+  };
+  const std::vector<Box> full = measure(1920, 1080);
+  for (const auto [windowWidth, windowHeight, largest] :
+       {std::tuple{1024, 640, 0.8f}, {1024, 768, 0.8f}, {1280, 720, 0.85f}, {1440, 1080, 0.9f}}) {
+    const std::vector<Box> small = measure(windowWidth, windowHeight);
+    const float width = static_cast<float>(platform::Screen::Width());
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const std::string where = Format("{0} at {1}x{2}", parts[i], windowWidth, windowHeight);
+      EXPECT_LE(small[i].right - small[i].left, (full[i].right - full[i].left) * largest) << where;
+      EXPECT_LE(small[i].bottom - small[i].top, (full[i].bottom - full[i].top) * largest) << where;
+      // It stands no further from the edges nearest to it than its size allows.
+      const bool right = 1920 - full[i].right < full[i].left;
+      const bool bottom = 1080 - full[i].bottom < full[i].top;
+      const float across = right ? 1920 - full[i].right : full[i].left;
+      const float down = bottom ? 1080 - full[i].bottom : full[i].top;
+      EXPECT_LE(right ? width - small[i].right : small[i].left, std::max(1.f, across * largest)) << where;
+      EXPECT_LE(bottom ? platform::Screen::kHeight - small[i].bottom : small[i].top, std::max(1.f, down * largest))
+          << where;
+      EXPECT_GE(small[i].left, 0) << where;
+      EXPECT_GE(small[i].top, 0) << where;
+    }
+  }
+  // At the smallest the lock still takes the tap.
+  measure(1024, 640);
+  const bool locked = GameConstants::LockMap();
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_Lock");
+  game.Wait(0.2f);
+  EXPECT_NE(GameConstants::LockMap(), locked);
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+TEST(MainScreenLayout, TheButtonsOverTheMapAreDrawnSmallerOnShortWindowsAndNarrowScreens) {
+  struct Case {
+    float windowHeight, screenWidth, scale;
+  };
+  for (const Case& c : {Case{1080, 1920, 1},
+                        {1080, 2520, 1},
+                        {1440, 2400, 1},
+                        {1080, 1440, 0.88f},
+                        {640, 1728, 0.78f},
+                        {480, 1920, 0.78f},
+                        {768, 1440, 0.78f},
+                        {720, 1920, 0.82f}}) {
+    EXPECT_NEAR(FitSmallScreen::ScaleFor(c.windowHeight, c.screenWidth), c.scale, 0.005f)
+        << c.windowHeight << " high, " << c.screenWidth << " wide";
   }
 }
 
