@@ -763,8 +763,21 @@ void UIDailytaskCompleteTipsView::StandClear(int slot) {
   const Rect ribbon = ribbonOf(slot);
   const float perUnit = ClearOfViews::OnScreen(*item).height / std::max(1.0f, place.Height());
   if (perUnit <= 0) return;
-  const float move =
-      ClearOfViews::Shift(ribbon, parts, ClearOfViews::kMargin, platform::Screen::Size().y - ClearOfViews::kMargin);
+  const float low = ClearOfViews::kMargin;
+  const float high = platform::Screen::Size().y - ClearOfViews::kMargin;
+  float move = ClearOfViews::Shift(ribbon, parts, low, high);
+  // Where no place is clear of everything, as on a small window under a card, the card's words and pictures come
+  // before the buttons of the main screens beneath it.
+  const Rect moved{ribbon.x, ribbon.y + move, ribbon.width, ribbon.height};
+  const bool coversAny = std::ranges::any_of(parts, [&](const Rect& part) { return moved.Overlaps(part); });
+  const Ref<Node>& mainScreens = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  if (coversAny && mainScreens) {
+    std::vector<Rect> windows = ClearOfViews::Parts(*Root(), *mainScreens, true);
+    for (const int other : playingItemIds) {
+      if (other != slot) windows.push_back(ribbonOf(other));
+    }
+    move = ClearOfViews::Shift(ribbon, windows, low, high);
+  }
   place.SetAnchoredPosition(slotPlaces.at(slot) + Vec2(0, move / perUnit));
 }
 

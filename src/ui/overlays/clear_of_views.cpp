@@ -44,11 +44,15 @@ Rect ClearOfViews::OnScreen(const platform::Node& node) {
 }
 
 std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, bool pictures) {
+  return Parts(except, except, pictures);
+}
+
+std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platform::Node& also, bool pictures) {
   std::vector<Rect> parts;
   const Vec2 screen = platform::Screen::Size();
   const auto add = [&](const platform::Widget& widget) {
     const platform::Node& node = widget.GetNode();
-    if (!widget.IsActiveAndEnabled() || node.IsChildOf(except)) return;
+    if (!widget.IsActiveAndEnabled() || node.IsChildOf(except) || node.IsChildOf(also)) return;
     const Rect rect = OnScreen(node);
     if (rect.width <= 0 || rect.height <= 0) return;
     if (rect.width > kBackdrop * screen.x && rect.height > kBackdrop * screen.y) return;

@@ -18,6 +18,9 @@ struct ClearOfViews {
   // Where the parts of the open views stand on the screen, but those under `except`: the overlay's own. A backdrop or
   // a dimmer, which covers most of the screen, is no part.
   static std::vector<Rect> Parts(const platform::Node& except, bool pictures);
+  // The same, but those under `also` too, as the main screens' buttons, that an overlay may stand on where it can stand
+  // clear of nothing else.
+  static std::vector<Rect> Parts(const platform::Node& except, const platform::Node& also, bool pictures);
   // How far to move `overlay`, a rect of the screen, up or down, so that it stands on none of `parts` and stays between
   // `low` and `high`, by as little as it takes. Where no move clears them all, the least that puts it on the fewest.
   static float Shift(const Rect& overlay, std::span<const Rect> parts, float low, float high);
