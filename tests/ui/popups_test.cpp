@@ -4,6 +4,7 @@
 #include "config/localization.h"
 #include "platform/draw/material.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
 #include "shop/pay_type.h"
 #include "tests/support/interface.h"
@@ -269,6 +270,31 @@ TEST_F(Popups, ADialogueOpenedJustAfterALineWasShownWaitsForATap) {
   Wait(0.3f);
   TapAt(kBackground);
   EXPECT_EQ(TextOf(UIDefine::UIDialogBoxView, "Board"), "Cancel");
+}
+
+// A window over another darkens it, and the one beneath keeps no close button in sight, which no finger could reach:
+// one way out shows at a time. The one beneath has its own back once the one on top has shut.
+TEST_F(Popups, AWindowUnderAnotherShowsNoCloseButtonUntilTheOneOnTopHasShut) {
+  const auto shown = [this](std::string_view view) {
+    const Ref<platform::Node> close = View(view).Root()->FindDescendant("btn_Close");
+    if (!close || !close->ActiveInHierarchy()) return false;
+    const Ref<platform::CanvasGroup> group = close->GetComponent<platform::CanvasGroup>();
+    return !group || group->Alpha() > 0;
+  };
+  views.Open(UIDefine::UISettingView);
+  Wait(0.5f);
+  ASSERT_TRUE(shown(UIDefine::UISettingView));
+  Ask(Notice("over it"));
+  Wait(0.5f);
+  ASSERT_TRUE(views.PanelIsOpen(kText));
+  EXPECT_TRUE(shown(kText));
+  EXPECT_FALSE(shown(UIDefine::UISettingView)) << "under the notice's dimmer";
+  TapAt(kBackground);
+  Wait(0.5f);
+  EXPECT_FALSE(views.PanelIsOpen(kText));
+  EXPECT_TRUE(shown(UIDefine::UISettingView)) << "on top again";
+  views.Close(UIDefine::UISettingView);
+  Wait(0.5f);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void UIPopUpManager::Init() {
   AddEventListener(MSG_UI_OPEN_POPUPPANEL, {this, &UIPopUpManager::OpenPopUpPanel});
   ListenForUnlockRequests();
   AddEventListener(MSG_UI_OPEN_MULTI_DEVICE_LOGIN, {this, &UIPopUpManager::OnMultiDeviceLogin});
+  coveredCloses.Init();
 }
 
 void UIPopUpManager::CloseAll() {

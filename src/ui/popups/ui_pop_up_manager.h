@@ -7,6 +7,7 @@
 #include "base/ordered_map.h"
 #include "base/routine.h"
 #include "core/singleton.h"
+#include "ui/popups/covered_closes.h"
 #include "ui/popups/ui_pop_up_base_model.h"
 
 namespace fern {
@@ -40,6 +41,7 @@ class UIPopUpManager : public SingletonObject<UIPopUpManager> {
   PopUpType m_popUpType = PopUpType::CommonPopUp;
   OrderedMap<PopUpType, std::string> m_PopUpViewNamesDic;  // no entry: the type has no view in the queue
   std::deque<Ptr<UIPopUpBaseModel>> m_msgModelQueue;
+  CoveredCloses coveredCloses;
 };
 
 }  // namespace fern

@@ -53,6 +53,11 @@ void AddOutpostSamples(Gallery& gallery) {
     UIManager::GetInstance().GetPanelView(UIDefine::UIOutpostView)->Show("Panel/Middle");
   });
   gallery.Add(UIDefine::UIOutpostTaskMsgView, [] { return Make<UILevelModel>(1); });
+  // A level chosen from the camp's tasks: its card lies over the tasks' window, whose close gives way to the card's.
+  gallery.Add("UIOutpostTaskMsgView.level", [] {
+    UIManager::GetInstance().Open(UIDefine::UIOutpostTaskMsgView, Make<UILevelModel>(1));
+    UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(201));
+  });
   gallery.Add(UIDefine::UIOutpostStarsProgressView, [] {
     if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->ChapterData(1)->step = 1;
     return Make<UILevelModel>(1);
