@@ -125,6 +125,9 @@ class HUDHandlers : public Object {
                       std::optional<int> background = std::nullopt);
   void HideIconMark(int spriteId);
   void ShowRedWorker(int spriteId, float totleTime, float workTime, bool clicked);
+  // The model of a steady widget of that kind over the sprite, or null.
+  HUDModel* SteadyModel(int spriteID, HUDType type);
+  void ProveSteady(int spriteID, HUDType type);
 
   // Floating labels.
   void PopulationAddFunc(int num, Vec3 pos);

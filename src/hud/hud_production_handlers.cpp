@@ -1,11 +1,20 @@
 // The handlers of the new homeland's production, and of the marks that ask to be tapped over an article.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "articles/messages.h"
 #include "articles/work/messages.h"
+#include "base/format.h"
 #include "core/game_server.h"
+#include "core/logger.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_handlers.h"
 #include "hud/hud_manager.h"
+#include "hud/parts/hud_slider.h"
 #include "merge/drops/messages.h"
+#include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
@@ -17,7 +26,57 @@ constexpr int kCommonMark = 1;  // HUDIconMark_Heroic's plain mark
 
 int Low32(int64_t value) { return static_cast<int>(static_cast<uint32_t>(value)); }
 
+// What the mine's count-down shows of a time left: the whole seconds while it runs, a caption once it is up.
+bool ShowsSameCountdown(float shown, float timer) {
+  if ((shown > 0) != (timer > 0)) return false;
+  return !(timer > 0) || static_cast<int>(std::ceil(shown)) == static_cast<int>(std::ceil(timer));
+}
+
+#ifndef NDEBUG
+// All that a widget's object shows: which of its parts are up, their texts and their bars.
+void DrawnState(const platform::Node& node, std::string& out) {
+  out += node.Name();
+  out += node.ActiveSelf() ? "+" : "-";
+  if (const Ref<platform::WorldText> text = node.GetComponent<platform::WorldText>()) out += text->GetText();
+  if (const Ref<HUDSlider> bar = node.GetComponent<HUDSlider>()) out += Format("[{0}]", bar->Value);
+  out += "{";
+  for (const Ptr<platform::Node>& child : node.Children()) DrawnState(*child, out);
+  out += "}";
+}
+#endif
+
 }  // namespace
+
+// A timer widget hears from its sprite every frame, and what it shows changes far less often. When a widget already
+// shows what the report would make it show, the report is only written into its model: the widget is not refreshed.
+HUDModel* HUDHandlers::SteadyModel(int spriteID, HUDType type) {
+  const HUDBase* widget = manager.SteadyWidget(spriteID, type);
+  if (!widget) return nullptr;
+  HUDModel* shown = dynamic_cast<HUDModel*>(widget->Model().Get());
+  return shown && shown->sprite == FindSprite(spriteID).Get() ? shown : nullptr;
+}
+
+// A build with assertions refreshes a widget that was left as it stood all the same, and stops if that changed
+// anything that it draws.
+void HUDHandlers::ProveSteady(int spriteID, HUDType type) {
+#ifndef NDEBUG
+  const Ptr<HUDBase> widget = manager.GetHUDBaseBySpriteID_HUDType(spriteID, type);
+  if (!widget || !widget->HudObject()) return;
+  std::string before;
+  std::string after;
+  DrawnState(*widget->HudObject(), before);
+  widget->Refresh(widget->Model());
+  DrawnState(*widget->HudObject(), after);
+  if (before != after) {
+    Logger::LogError(
+        Format("HUDHandlers: the widget over sprite {0} was left as it stood, and a refresh changes it:\n{1}\n{2}",
+               spriteID, before, after));
+    std::abort();
+  }
+#else
+  (void)spriteID, (void)type;
+#endif
+}
 
 void HUDHandlers::SubscribeProduction() {
   subscriptions.Add(MSG_HUD_NOTIFYHUD_BUILDING_PANEL_HEROIC, {this, &HUDHandlers::BuildingPanel_Heroic});
@@ -130,9 +189,19 @@ void HUDHandlers::RedWorker_StatusChanged_Heroic(int spriteId, float totleTime, 
 }
 
 void HUDHandlers::ShowRedWorker(int spriteId, float totleTime, float workTime, bool clicked) {
+  const int seconds = static_cast<int>(workTime);
+  const float progress = workTime / totleTime;
+  // Only this handler fills a red worker's model, so a model holding this report is the one a refill would give.
+  if (const HUDModel* shown = SteadyModel(spriteId, HUDType::RedWorker_Heroic)) {
+    if (shown->progressArgs.currentNum == seconds && shown->progressArgs.progress == progress &&
+        shown->bool_1 == clicked) {
+      ProveSteady(spriteId, HUDType::RedWorker_Heroic);
+      return;
+    }
+  }
   const Ptr<HUDModel> model = AnyModel(spriteId, HUDType::RedWorker_Heroic);
-  model->progressArgs.currentNum = static_cast<int>(workTime);
-  model->progressArgs.progress = workTime / totleTime;
+  model->progressArgs.currentNum = seconds;
+  model->progressArgs.progress = progress;
   model->bool_1 = clicked;
   manager.DispatchHUDMSG(true, model);
 }
@@ -298,6 +367,14 @@ void HUDHandlers::OnReceive_OrderArticle_Tips_Msg(int spriteID, bool show) {
 }
 
 void HUDHandlers::SuperMine_CD(int spriteID, float timer) {
+  // Only this handler fills the count-down's model, and it holds the time alone.
+  if (HUDModel* shown = SteadyModel(spriteID, HUDType::SuperMine_CD_Heroic)) {
+    if (ShowsSameCountdown(shown->float_1, timer)) {
+      shown->float_1 = timer;
+      ProveSteady(spriteID, HUDType::SuperMine_CD_Heroic);
+      return;
+    }
+  }
   const Ptr<HUDModel> model = AnyModel(spriteID, HUDType::SuperMine_CD_Heroic);
   model->float_1 = timer;
   manager.DispatchHUDMSG(true, model);

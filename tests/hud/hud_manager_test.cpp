@@ -17,6 +17,8 @@
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
 #include "hud/parts/hud_slider.h"
+#include "level/messages.h"
+#include "merge/drops/messages.h"
 
 #include "core/time/time_helper.h"
 #include "hud/core/progress_args.h"
@@ -211,6 +213,102 @@ TEST_F(HUDManagerTest, AWorkWidgetShowsEachNewReportAtOnceAndLetsTheSameOneBe) {
 
     Notify(MSG_HUD_NOTIFYHUD_HIDE, house, job.function, worker, int64_t{0});
     game.Frames(2);
+  }
+}
+
+// The mine's count-down and the red worker's time come every frame. Their widgets show each change on the frame it
+// comes, and a report that would draw the same is not announced.
+TEST_F(HUDManagerTest, TheTimersOverAMineAndARedWorkerShowEachChangeAtOnceAndLetTheSameReportBe) {
+  const int mine = Put({1, 1});
+  const int helper = Put({3, 3});
+  const Ptr<Object> owner = Make<Object>();
+  int announced = 0;
+  AddEventListener(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, {owner.Get(), [&](int) { ++announced; }});
+  const auto announces = [&](auto&& report) {
+    announced = 0;
+    report();
+    return announced;
+  };
+
+  {
+    SCOPED_TRACE("mine");
+    const auto left = [&](float seconds) {
+      return announces([&] { Notify(MSG_SURVIAL_DROP_LOGIC_UPDATE, mine, seconds); });
+    };
+    EXPECT_EQ(left(65.0f), 1);
+    const Ptr<HUDBase> widget = hud.GetHUDBaseBySpriteID_HUDType(mine, HUDType::SuperMine_CD_Heroic);
+    ASSERT_TRUE(widget);
+    const Ref<platform::WorldText> timer = widget->TryGet<platform::WorldText>("text_Timer");
+    ASSERT_TRUE(timer);
+    const auto shows = [&](const std::string& text, bool running) {
+      EXPECT_EQ(timer->GetText(), text);
+      EXPECT_EQ(widget->TryChild("text_Timer")->ActiveSelf(), running);
+      EXPECT_EQ(widget->TryChild("text_Desc")->ActiveSelf(), !running);
+    };
+    const std::string minute = TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, 65);
+    shows(minute, true);
+    // Within the same whole second the count stands, and the model still holds the last report.
+    for (const float seconds : {64.9f, 64.5f, 64.01f}) {
+      EXPECT_EQ(left(seconds), 0) << seconds;
+      game.Frames(1);
+      shows(minute, true);
+      EXPECT_FLOAT_EQ(widget->Model()->float_1, seconds);
+    }
+    EXPECT_EQ(left(63.99f), 1);
+    shows(TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, 64), true);
+    // Once the time is up the caption shows, and it stays without news.
+    EXPECT_EQ(left(0.0f), 1);
+    EXPECT_EQ(widget->TryChild("text_Desc")->ActiveSelf(), true);
+    EXPECT_EQ(widget->TryChild("text_Timer")->ActiveSelf(), false);
+    EXPECT_EQ(left(-0.5f), 0);
+    EXPECT_EQ(left(0.5f), 1);
+    EXPECT_EQ(widget->TryChild("text_Timer")->ActiveSelf(), true);
+    // Out of sight, the next report brings it back.
+    Notify(MSG_HUD_NOTIFYHUD_ALL_HIDE_ON_SPRITE, mine);
+    EXPECT_EQ(left(0.4f), 1);
+    EXPECT_TRUE(widget->HudObject()->ActiveSelf());
+  }
+
+  {
+    SCOPED_TRACE("red worker");
+    const auto status = [&](float left) {
+      return announces([&] { Notify(MSG_FAST_FORWARD_WORKER_STATUS, helper, 100.0f, left); });
+    };
+    const auto tapped = [&](float left) {
+      return announces([&] { Notify(MSG_CLICK_FAST_FORWARD_WORKER, helper, 100.0f, left); });
+    };
+    // A worker that has not worked yet shows nothing until it is tapped.
+    EXPECT_EQ(status(100), 1);
+    const Ptr<HUDBase> widget = hud.GetHUDBaseBySpriteID_HUDType(helper, HUDType::RedWorker_Heroic);
+    ASSERT_TRUE(widget);
+    const auto parts = [&] {
+      return std::pair(widget->TryChild("part_0")->ActiveSelf(), widget->TryChild("part_1")->ActiveSelf());
+    };
+    EXPECT_EQ(parts(), std::pair(false, false));
+    EXPECT_EQ(status(100), 0);
+    game.Frames(1);
+    EXPECT_EQ(parts(), std::pair(false, false));
+
+    // Tapped, it shows its time until a tap elsewhere; the next report then puts it away again.
+    EXPECT_EQ(tapped(100), 1);
+    EXPECT_EQ(parts(), std::pair(false, true));
+    EXPECT_EQ(status(100), 1);
+    EXPECT_EQ(status(100), 0);
+    EXPECT_EQ(parts(), std::pair(false, true));
+    Notify(MSG_GESTURE_ON_CLICK, static_cast<platform::Node*>(nullptr));
+    EXPECT_EQ(parts(), std::pair(true, false));
+    EXPECT_EQ(status(100), 1);
+    EXPECT_EQ(parts(), std::pair(false, false));
+
+    // Once it has given some of its time, its bar shows what is left, and each change of it comes at once.
+    EXPECT_EQ(status(40), 1);
+    EXPECT_EQ(parts(), std::pair(true, false));
+    const Ref<HUDSlider> bar = widget->TryChild("part_0")->GetComponentInChildren<HUDSlider>();
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->Value, 0.4f);
+    EXPECT_EQ(status(40), 0);
+    EXPECT_EQ(status(39.5f), 1);
+    EXPECT_FLOAT_EQ(bar->Value, 0.395f);
   }
 }
 

@@ -43,6 +43,13 @@ class HUDRedWorker_Heroic : public HUDViewBase {
   // 0 the bar, 1 the bar with the time, -1 neither.
   void SwitchPart(int index);
 
+ protected:
+  // A tap elsewhere switches the part by itself, and the next refresh settles what shows; another language writes
+  // the time anew.
+  bool RefreshesFromModelAlone() const override {
+    return m_index == m_currentShowPartIndex && m_timerShown.has_value();
+  }
+
  private:
   void OnGestureDown(platform::Node* tapped);
 

@@ -43,6 +43,9 @@ class HUD_SuperMine_CD_Heroic : public HUDViewBase {
 
   void SetTimer(float timer);
 
+ protected:
+  bool RefreshesFromModelAlone() const override { return true; }
+
  private:
   int m_lastTimer = -1;
 };
