@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "heroes/pets/na_feed_function.h"
 #include "hud/messages.h"
 #include "level/messages.h"
 #include "map/cell_proxy.h"
@@ -33,11 +34,12 @@ using testing::IsEmpty;
 class NormalArticleTest : public MergeTest {
  protected:
   NormalArticleTest() {
-    SetRows("table_sprite", "id\n29940\n29941\n29942\n29943");
+    SetRows("table_sprite", "id\n29940\n29941\n29942\n29943\n29944");
     // A starred one, a chest, a slowed one that acts on bad ground, and an altar that is fixed in place.
     SetRows("table_article",
             "id,InfiniteStra,ArticleType,PolluteTime,DeathcellAI,ArticleFunction,EnableMove\n"
-            "29940,0,2,1,0,0,0\n29941,-1,256,1,0,0,0\n29942,-1,2,0.5,1,0,0\n29943,-1,2,1,0,4194304,1");
+            "29940,0,2,1,0,0,0\n29941,-1,256,1,0,0,0\n29942,-1,2,0.5,1,0,0\n29943,-1,2,1,0,4194304,1\n"
+            "29944,-1,2,1,0,549755813888,0");
   }
 
   void Ground(Cell cell, CellState state) { map->logic->GetCell(cell)->state.SetData(state); }
@@ -119,6 +121,30 @@ TEST_F(NormalArticleTest, AnArticleRestsUntilWhatItsTickReadsChanges) {
   registry->Update();
   EXPECT_EQ(registry->RestingArticles(), 1);
   GameServer::GetInstance().SetAIRelation(nullptr);
+}
+
+// A pet with no food mark rests. Its mark wakes it, and it is ticked on every walk while the mark shows, to see
+// whether the pet may still be fed; once the mark is gone it rests again.
+TEST_F(NormalArticleTest, APetRestsWithoutItsFoodMarkAndIsTickedWhileTheMarkShows) {
+  const Ptr<NormalArticle> pet = Put(29944, {0, 0});
+  const Ptr<NAFeedFunction> feed = pet->GetFunction<NAFeedFunction>(ARTICLE_FUNCTION_FEED);
+  ASSERT_TRUE(feed);
+  registry->Update();
+  EXPECT_EQ(registry->RestingArticles(), 1);
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    feed->ShowHud();
+    EXPECT_TRUE(feed->IsShowing());
+    EXPECT_EQ(registry->RestingArticles(), 0);
+    for (int frame = 0; frame < 3; ++frame) {
+      registry->Update();
+      EXPECT_EQ(registry->RestingArticles(), 0) << frame;
+    }
+    feed->ExitShowing();
+    registry->Update();
+    EXPECT_EQ(registry->RestingArticles(), 1);
+  }
 }
 
 TEST_F(NormalArticleTest, ANewChestFromAWindowDrawsTheCameraOnItsFirstUpdate) {

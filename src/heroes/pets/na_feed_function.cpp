@@ -48,10 +48,16 @@ bool NAFeedFunction::CanFeed() const {
 
 void NAFeedFunction::ShowHud() {
   if (!owner) return;
-  status = FeedStatus::ShowingHud;
+  SetStatus(FeedStatus::ShowingHud);
   Notify(MSG_HUD_NOTIFYHUD_FEED_HUD, owner->SpriteID(), std::string(kIcon),
          Action<>{this, &NAFeedFunction::OnClickHud});
   Notify(MSG_TUTORIAL_TRIGGER, TutorialTriggerKind::NEED_FEED, 0, owner->SpriteID());
+}
+
+// A pet at rest is ticked again once its mark shows.
+void NAFeedFunction::SetStatus(FeedStatus value) {
+  status = value;
+  if (owner && !Settled()) owner->WakeTick();
 }
 
 void NAFeedFunction::HideHud() {

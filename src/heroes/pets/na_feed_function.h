@@ -32,11 +32,13 @@ class NAFeedFunction : public IAIFunctionNAFeed {
   void OnDead() override;
   void OnReleaseLevel() override;
   void OnUpdate(float dt) override;
+  // Only a shown mark has anything to look at each frame: whether the pet may still be fed.
+  bool Settled() const override { return status != FeedStatus::ShowingHud; }
   void OnClick() override;
 
   void OnClickHud() { OnClick(); }
   bool IsInState(FeedStatus value) const { return status == value; }
-  void SetStatus(FeedStatus value) { status = value; }
+  void SetStatus(FeedStatus value);
 
  private:
   void HideHud();
