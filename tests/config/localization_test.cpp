@@ -74,5 +74,20 @@ TEST(Localization, TheShoreTaskNamesTheButtonThatOpensAShore) {
   }
 }
 
+// The Tide Pool Dash's window has no way to the pools of its own: it says where their map is found, by the names that
+// the Map button and the pools' card show.
+TEST(Localization, TheTidePoolDashSaysTheWayToThePools) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string how = Localize("潮池积分来源");
+    for (const char* name : {"新家园按钮世界地图", "地图卡片名称9101"}) {
+      EXPECT_NE(how.find(Localize(name)), std::string::npos)
+          << language << ": \"" << how << "\" does not name \"" << Localize(name) << "\"";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fern
