@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -33,6 +34,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -196,7 +198,8 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandKeepsItsBubblesOverAKil
 }
 
 // Three stars won in the first outpost fly into the world map's treasure and are counted up to the same count as the
-// level selection's, whose count comes from the same levels; the count's panel is drawn over the place beside it.
+// level selection's, whose count comes from the same levels; the count's panel is drawn over the place beside it, yet
+// stands clear of every place, its name and its chest.
 TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOverThePlaceBesideIt) {
   Playtest game({.console = true});
   game.Start();
@@ -214,6 +217,18 @@ TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOv
   EXPECT_GT(game.Find(std::string(kPlaces) + "/OutPostReward_0")->SiblingIndex(),
             game.Find(std::string(kPlaces) + "/Button_2")->SiblingIndex())
       << "drawn over the next place";
+  const Rect stars = ClearOfViews::OnScreen(*game.Find(panel));
+  std::vector<std::string> parts{std::string(kPlaces) +
+                                 "/OutPostReward_0/BG/ProgressBar/CountDownPanel/IconObj/img_Icon"};
+  for (int place = 0; place < 5; ++place) {
+    for (const char* part : {"btn_OutPost", "text_Name", "img_Plan"}) {
+      parts.push_back(Format("{0}/Button_{1}/{2}", kPlaces, place, part));
+    }
+  }
+  for (const std::string& path : parts) {
+    const Ref<platform::Node> part = game.Find(path);
+    if (part && part->ActiveInHierarchy()) EXPECT_FALSE(ClearOfViews::OnScreen(*part).Overlaps(stars)) << path;
+  }
   UIManager::GetInstance().Close(UIDefine::UIWorldMapView);
   game.Wait(1);
   OpenTheFirstOutpostsLevelSelection(game);

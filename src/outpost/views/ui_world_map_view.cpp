@@ -1,6 +1,9 @@
 #include "outpost/views/ui_world_map_view.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "ads_analytics/bi_event_helper.h"
@@ -26,13 +29,16 @@
 #include "outpost/views/world_map_star_manager.h"
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/overlays/ui_little_tips_model.h"
 #include "ui/widgets/localized_text.h"
 #include "ui/widgets/ui_arrow_control.h"
@@ -75,9 +81,38 @@ const OutpostPrizeCounter::Parts kPanelParts{
 constexpr char kProgressPanel[] = "BG/ProgressBar/PragressPanel";
 constexpr char kIconObj[] = "BG/ProgressBar/CountDownPanel/IconObj";
 constexpr char kCountDownBar[] = "BG/ProgressBar/CountDownPanel/CountDownBar";
-constexpr float kPanelBeside = 55;
 constexpr float kTreasureAside = -125;
-constexpr Vec3 kPanelAboveTimer{110, 175, 0};
+// Where the stars may stand round a chest, in the order tried. While it waits for them: right of it, above, below,
+// left. While it cools down, its timer and Watch button stand to its right: above that row, then a little further
+// right, then below it.
+constexpr Vec3 kPanelSides[] = {{215, 0, 0}, {0, 150, 0}, {5, -170, 0}, {-215, 0, 0}};
+constexpr Vec3 kPanelSidesOfTimer[] = {{124, 175, 0}, {190, 175, 0}, {110, -185, 0}};
+
+bool StartsWith(const std::string& text, std::string_view start) { return text.rfind(start, 0) == 0; }
+
+// What the stars must leave in sight beside a chest: the places round it with their names and parts, and the other
+// chests with their timers and adverts.
+std::vector<Rect> PlacesAround(const platform::Node& ownPanel) {
+  std::vector<Rect> parts;
+  const auto add = [&parts](const Ref<platform::Node>& node) {
+    if (node && node->ActiveSelf()) parts.push_back(ClearOfViews::OnScreen(*node));
+  };
+  // The map may still be opening, not yet shown nor laid out.
+  const Ref<platform::Node> content = ownPanel.Parent();
+  if (!content) return parts;
+  platform::LayOutNow(*content);
+  for (const Ref<platform::Node>& child : content->ChildList()) {
+    if (!child->ActiveSelf()) continue;
+    if (StartsWith(child->Name(), "Button_")) {
+      for (const char* part : {"btn_OutPost", "text_Name", "img_Plan", "img_Lock"}) add(child->Find(part));
+    } else if (StartsWith(child->Name(), "OutPostReward_") && child.Get() != &ownPanel) {
+      add(child->Find(kPanelParts.treasure));
+      add(child->Find(kCountDownBar));
+      add(child->Find(kPanelParts.advert));
+    }
+  }
+  return parts;
+}
 
 int64_t Now() { return TimeHelper::GetTimeStamp(false); }
 
@@ -110,15 +145,37 @@ class OutPostPrizePanel : public OutpostPrizeCounter {
     InitiateShowAdBtn(outposts->AdId);
   }
 
-  // Beside the treasure, wherever the countdown has put it.
-  // While the chest cools down its timer and Watch button stand to its right: the stars then show above that row,
-  // so that neither hides the other.
+  // Beside the treasure, wherever the countdown has put it: on the first side tried that hides neither the chest, its
+  // timer and button, nor the places and chests round it, nor runs off the screen; where every side hides something,
+  // on the side that hides least.
   void PlaceProgressPanel() const {
     const Vec3 at = Child(kIconObj)->LocalPosition();
+    const Ref<Node> panel = Child(kProgressPanel);
     const bool coolingDown = m_index != -1;
-    Child(kProgressPanel)
-        ->SetLocalPosition(coolingDown ? Vec3(at.x + kPanelAboveTimer.x, at.y + kPanelAboveTimer.y, 0)
-                                       : Vec3(at.x + kPanelBeside, at.y, 0));
+    std::vector<Rect> parts = PlacesAround(*Root());
+    for (const std::string& own : {kPanelParts.treasure, std::string(kCountDownBar), kPanelParts.advert}) {
+      const Ref<Node> part = Child(own);
+      if (part && part->ActiveSelf()) parts.push_back(ClearOfViews::OnScreen(*part));
+    }
+    const Vec2 screen = platform::Screen::Size();
+    const std::span<const Vec3> sides = coolingDown ? std::span<const Vec3>(kPanelSidesOfTimer) : kPanelSides;
+    Vec3 best = at + sides.front();
+    int fewest = std::numeric_limits<int>::max();
+    for (const Vec3& side : sides) {
+      panel->SetLocalPosition(at + side);
+      platform::LayOutNow(*panel);
+      const Rect shown = ClearOfViews::OnScreen(*panel);
+      const bool onScreen = shown.x >= 0 && shown.y >= 0 && shown.Max().x <= screen.x && shown.Max().y <= screen.y;
+      const int hidden =
+          static_cast<int>(std::ranges::count_if(parts, [&](const Rect& part) { return part.Overlaps(shown); })) +
+          (onScreen ? 0 : 1);
+      if (hidden < fewest) {
+        fewest = hidden;
+        best = at + side;
+      }
+      if (hidden == 0) break;
+    }
+    panel->SetLocalPosition(best);
   }
 
  protected:

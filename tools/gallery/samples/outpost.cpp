@@ -113,6 +113,29 @@ void AddOutpostSamples(Gallery& gallery) {
                  ->Show("Panel/Scroll View/Viewport/Content/OutPostReward_0/BG/ProgressBar/PragressPanel");
            })
       .seconds = 1;
+  // The first two outposts' stars while their chests wait for them: each beside its chest, clear of the places round
+  // it and of the other chest.
+  gallery
+      .Add("UIWorldMapView.stars_waiting",
+           [] {
+             if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) {
+               for (int outpost = 1; outpost <= 2; ++outpost) {
+                 outposts->ChapterData(outpost)->statu = 1;
+                 outposts->ChapterData(outpost)->IsEnteredOutpost = true;
+                 for (const Ptr<UIOutpostRewardData>& slot : *outposts->RewardDatas(outpost)) {
+                   slot->stuta = 0;
+                   slot->timerStamp = 0;
+                 }
+               }
+             }
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIWorldMapView, Make<UIWorldMapModel>(9999, 3));
+             const Ptr<UIBaseView> map = views.GetPanelView(UIDefine::UIWorldMapView);
+             for (const char* panel : {"OutPostReward_0", "OutPostReward_1"}) {
+               map->Show(Format("Panel/Scroll View/Viewport/Content/{0}/BG/ProgressBar/PragressPanel", panel));
+             }
+           })
+      .seconds = 1;
 }
 
 }  // namespace fern
