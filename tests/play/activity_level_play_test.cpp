@@ -1357,7 +1357,8 @@ TEST(ActivityLevel, TheTidesPointsComeFromClearedDriftwoodAndItsWindowSaysSo) {
   };
   EXPECT_EQ(text("Title/Text"), "Tide Pool Dash");
   EXPECT_EQ(text("HowText"),
-            "Clear driftwood on the pools' map. Each heap leaves 10 points in a shell: tap it to take them.");
+            "Open Map, then Tide Pools, and clear its driftwood. Each heap leaves 10 points in a shell: tap it to take "
+            "them.");
   EXPECT_EQ(text("PointTextRight"), "10 / 20");
 }
 
