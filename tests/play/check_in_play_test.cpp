@@ -219,7 +219,14 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
   EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, 1013, 100}));
   EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive"));
   EXPECT_TRUE(Shown(game, "UICheckInView/img_CannotReceive"));
+  // The gold is not counted yet: the beaver says where it went.
   const int gold = game.Coins(kGold);
+  {
+    const Ref<platform::Node> cloud = game.Find("UICheckInView/text_cloudDesc");
+    ASSERT_TRUE(cloud && cloud->ActiveInHierarchy());
+    const std::string said = cloud->GetComponent<platform::Text>()->GetText();
+    EXPECT_NE(said.find("island in a bubble"), std::string::npos) << said;
+  }
   Close(game);
   EXPECT_EQ(handed.ends, 1) << "the bubble is finished when the window closes";
   EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate"));
