@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/format.h"
 #include "checkin_mail/mail_system_control.h"
 #include "config/localization.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
@@ -30,6 +33,7 @@
 #include "tests/support/map_game.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 #include "ui/widgets/quality_system.h"
 
 namespace fern {
@@ -106,7 +110,15 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   EXPECT_EQ(Coins(kGold), gold + 200);
   EXPECT_FALSE(Shown(game, "UIMailView/btn_Receive"));
 
+  // The currencies are counted, and the gift box is not: the toast as the gifts close says where it will be.
+  Object owner;
+  Subscriptions heard;
+  std::vector<std::string> toasts;
+  heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
   CloseGifts(game);
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_NE(toasts.back().find("in a bubble when you close the mailbox"), std::string::npos) << toasts.back();
+  heard.Clear();
   // The gift box gathers in its bubble over the mailbox until the mailbox closes, on none of its buttons or words, nor
   // on the counters into which the mail's currencies have flown.
   const Ref<platform::Node> gathering = game.Find("UIShopBubbleView/Bubble/Icon");

@@ -451,9 +451,14 @@ void UIMailRewardView::FlyAndReceiveReward() {
   }
 }
 
+// The currencies are counted at once; the articles gather in a bubble over the mailbox that lands on the map only when
+// the mailbox closes, so the player is told where to look for them.
 void UIMailRewardView::OnHide() {
+  const bool bubbled = m_datas && std::ranges::any_of(*m_datas, [](const ReadAndReceiveEmailResultItemData& good) {
+                         return !TableDatas::HasId("table_token", good.type);
+                       });
   m_datas.reset();
-  Toast("邮件系统飘字104");
+  Toast(bubbled ? "邮件奖励泡泡飘字" : "邮件系统飘字104");
 }
 
 }  // namespace fern
