@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <set>
@@ -51,8 +52,10 @@
 #include "platform/app/files.h"
 #include "platform/app/random.h"
 #include "platform/app/settings.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
@@ -66,6 +69,7 @@
 #include "shop/shop_bubble_data.h"
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/data/bubble_sprite_data.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/task_control.h"
 #include "tasks/task_model.h"
@@ -397,6 +401,70 @@ TEST(ActivityLevel, OverThePoolsTheScreenTakesItsTapsAndTheWantedCardsStandClear
     faults.resize(std::min<std::size_t>(faults.size(), 3));
     EXPECT_EQ(faults, std::vector<std::string>{}) << "at the first three of the looks, of " << looks;
     camera.GetNode().SetPosition(home);
+  }
+}
+
+// The pools' opening view on a small window, once the gifts are put away: what stands on the map in sight and the cards
+// of what the characters want are not left under the buttons round the screen, where the player could not tap them.
+TEST(ActivityLevel, ThePoolsOpeningViewLeavesNothingInSightUnderTheButtonsOnASmallWindow) {
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}}) {
+    InAnotherRun([width, height] {
+      Playtest game({.dataFolder = Scheduled()});
+      game.Start();
+      platform::Screen::SetWindowSize(width, height);
+      CloseArrivalWindows(game);
+      GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+      game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+      game.Wait(2);
+      CloseGifts(game);
+      game.Wait(3);
+      if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+        game.Shot(std::filesystem::path(shots) / Format("pools_{0}x{1}.png", width, height));
+      }
+      const Vec2 size = platform::Screen::Size();
+      std::vector<std::string> faults;
+      // Where the characters' cards stand: a card over a character is no use if it hides her.
+      std::vector<std::pair<int, Rect>> cards;
+      for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+        const Ptr<HUDBase> card =
+            HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), HUDType::MultiIconMark_Heroic);
+        if (card && card->IsShowing()) cards.emplace_back(article->TableID(), *OnScreen(*card));
+      }
+      ASSERT_GE(cards.size(), 2u) << "the old sailor and the keeper ask for things";
+      for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+        const Ptr<HUDBase> card =
+            HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(article->SpriteID(), HUDType::MultiIconMark_Heroic);
+        std::vector<std::pair<std::string, Rect>> parts;
+        // What the article itself draws, without the widgets that hang from it.
+        std::optional<Rect> drawn;
+        const Ref<platform::Node> picture = article->Graphic() ? article->Graphic()->GetSceneObject() : nullptr;
+        for (const Ref<platform::Renderer>& renderer : picture ? picture->GetComponentsInChildren<platform::Renderer>()
+                                                               : std::vector<Ref<platform::Renderer>>()) {
+          const Rect world = renderer->Bounds();
+          const Vec2 low(platform::Camera::Main()->WorldToScreenPoint({world.Min(), 0}));
+          const Vec2 high(platform::Camera::Main()->WorldToScreenPoint({world.Max(), 0}));
+          const Rect part = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+          drawn = drawn ? platform::Union(*drawn, part) : part;
+        }
+        if (drawn) {
+          parts.emplace_back("", Rect{drawn->Center().x - 4, drawn->Center().y - 4, 8, 8});
+        }
+        if (card && card->IsShowing()) parts.emplace_back("'s card", *OnScreen(*card));
+        for (const auto& [what, rect] : parts) {
+          if (!(Rect{0, 0, size.x, size.y}).Contains(rect.Center())) continue;
+          if (what.empty()) {
+            for (const auto& [whose, shown] : cards) {
+              if (shown.Overlaps(rect))
+                faults.push_back(Format("{0} at {1}: under {2}'s card", article->TableID(), rect.Center(), whose));
+            }
+          }
+          const std::vector<std::string> over = ScreenPartsOver(rect);
+          if (!over.empty())
+            faults.push_back(Format("{0}{1} at {2}: under {3}", article->TableID(), what, rect.Center(), over.front()));
+        }
+      }
+      EXPECT_EQ(faults, std::vector<std::string>{}) << width << "x" << height;
+    });
   }
 }
 
