@@ -395,6 +395,39 @@ TEST(OrdersPlay, TheMarkOverACustomerComesBackOverItAfterStandingAsideOfAButton)
   EXPECT_NEAR(high.y, restHigh.y, 1) << "up and down";
 }
 
+// At 1024 x 640, with the bear standing just below the offers' column, its mark is not left under the Monthly Cards
+// button nor any other there: it stands where the player can see it and drop the dish on it.
+TEST(OrdersPlay, TheMarkOverACustomerBelowTheOffersStandsClearOfThemOnASmallWindow) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(cell).has_value(); }, 10);
+  const Ref<platform::Node> cards = game.Find("UIHeroInstanceView/Panel/Content_RM/btn_NewMonthCard");
+  ASSERT_TRUE(cards);
+  cards->SetActive(true);
+  game.Frames(2);
+  platform::Camera& camera = *platform::Camera::Main();
+  const auto pan = [&](Vec2 from, Vec2 to) {
+    const Vec3 a = camera.ScreenToWorldPoint(Vec3(from, 0));
+    const Vec3 b = camera.ScreenToWorldPoint(Vec3(to, 0));
+    platform::Node& node = camera.GetNode();
+    node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
+  };
+  const Ptr<HUDBase> mark =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(cell)->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(mark);
+  pan(*MarkOver(cell), OnScreen(cards));
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Frames(1);
+    const std::optional<Rect> drawn = fern::OnScreen(*mark);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>()) << "frame " << frame;
+  }
+}
+
 // Time away cooks on: an hour later the dish is done, also when the game was closed meanwhile.
 // A dish put on to cook is the ingredients spent: killed a moment after Cook, long before the next auto-save, the game
 // comes back with the dish cooking and the ingredients gone, not handed back to be cooked again.

@@ -8,6 +8,7 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "config/levels/level_config.h"
+#include "core/bus/game_notifycation.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system.h"
@@ -20,6 +21,7 @@
 #include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
+#include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "map/plots/group_hud.h"
 #include "map/plots/group_logic.h"
@@ -51,6 +53,8 @@ namespace {
 // water drops.
 constexpr int kFrontShore = 1;
 constexpr int kPiggyCorner = 2;
+// The cottage's build site, on the front shore, which "Build the cottage" asks for.
+constexpr int kCottageSite = 60101;
 
 GroupLogic& Plots() { return *GameServer::GetInstance().mapProxy->Logic().groupLogic; }
 
@@ -381,6 +385,15 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
       const auto shown = BuildSitesOnShore(kFrontShore);
       ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
       for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
+
+      // The player looks away to the far side of the island, then taps Go on "Build the cottage", whose row points
+      // at the cottage's site: the camera brings the site and its bubble back clear of the buttons.
+      LookAway(game, Vec2(1, -1));
+      ASSERT_NE(Unreachable(*shown.front().second), "") << "the drags left the build site in sight";
+      Notify(MSG_FOCUS_GUIDE, 1, int64_t{kCottageSite}, std::string(), Action<bool>());
+      game.Wait(3);
+      for (const auto& [what, node] : BuildSitesOnShore(kFrontShore))
+        EXPECT_EQ(Unreachable(*node), "") << what << " after the task's Go";
       game.Quit();
     });
     if (testing::Test::HasFailure()) break;
