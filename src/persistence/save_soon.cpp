@@ -1,5 +1,7 @@
 #include "persistence/save_soon.h"
 
+#include <utility>
+
 #include "base/object.h"
 #include "base/routine.h"
 #include "core/game_server.h"
@@ -17,13 +19,18 @@ namespace {
 class SoonSave : public Object {
  public:
   void Ask() {
+    met = false;
     if (!waiting) waiting = StartRoutine(this, AtTheFrameEnd());
+  }
+
+  void Met() {
+    if (waiting) met = true;
   }
 
  private:
   Routine AtTheFrameEnd() {
     co_await EndOfFrame();
-    Write();
+    if (!std::exchange(met, false)) Write();
   }
 
   // As the auto-save writes: the map's record and the player's stores into their trees, then their tables together.
@@ -42,13 +49,18 @@ class SoonSave : public Object {
   }
 
   Ref<RunningRoutine> waiting;
+  bool met = false;  // a whole write since the last ask has already taken what it asked for
 };
+
+SoonSave& TheSoonSave() {
+  static auto* const save = new SoonSave();
+  return *save;
+}
 
 }  // namespace
 
-void SaveSoon() {
-  static auto* const save = new SoonSave();
-  save->Ask();
-}
+void SaveSoon() { TheSoonSave().Ask(); }
+
+void SaveSoonMet() { TheSoonSave().Met(); }
 
 }  // namespace fern

@@ -8,4 +8,8 @@ namespace fern {
 // the frame writes once. Nothing is written before every store has been loaded, or while saving is off.
 void SaveSoon();
 
+// Tells the frame's end that the player's tables, the system's and the open map's have just been written together at
+// once (as a grant is), after every ask so far: it then writes nothing more, unless something asks again.
+void SaveSoonMet();
+
 }  // namespace fern

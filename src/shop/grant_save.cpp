@@ -12,6 +12,7 @@
 #include "persistence/levels/level.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "persistence/storage_manager.h"
 
 namespace fern {
@@ -29,7 +30,11 @@ bool SaveGrantNow() {
   const Ptr<Persistence::Level> level =
       levelId && server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
   if (level && level->dataController) level->dataController->SyncData();
-  return storage.SaveOriTogether(tables, level ? levelId : 0);
+  const bool written = storage.SaveOriTogether(tables, level ? levelId : 0);
+  // What this frame's play asked to be saved soon is on the disk with the grant, if the map written is the open one.
+  const int openMap = server.mapProxy ? server.mapProxy->LevelId() : 0;
+  if (written && level && levelId == openMap) SaveSoonMet();
+  return written;
 }
 
 bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap) {
@@ -54,7 +59,9 @@ bool SaveTablesNow(const std::vector<int>& tables, bool withTheOpenMap) {
   const int levelId = server.mapProxy ? server.mapProxy->LevelId() : 0;
   const Ptr<Persistence::Level> level = server.levelPersist ? server.levelPersist->GetLevel(levelId) : nullptr;
   if (level && level->dataController) level->dataController->SyncData();
-  return StorageManager::GetInstance().SaveOriTogether(written, level ? levelId : 0);
+  const bool done = StorageManager::GetInstance().SaveOriTogether(written, level ? levelId : 0);
+  if (done && playersTable && level) SaveSoonMet();
+  return done;
 }
 
 }  // namespace fern

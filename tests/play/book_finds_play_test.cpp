@@ -1,6 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+
+#include "base/format.h"
+#include "platform/app/files.h"
 #include "playtest/playtest.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
@@ -44,6 +53,42 @@ TEST(BookFinds, TheFirstTulipIsHailedAndPaysOnce) {
   game.Wait(2);
   EXPECT_FALSE(IsOpen(UIDefine::UIIllustrationPopUpNewOneView));
   EXPECT_EQ(Coins(kIslandGold), gold + 20);
+}
+
+// A kill a moment after the first tulip was hailed finds the merge and the book's twenty gold together, or neither:
+// a merge and what it pays wait for the same save. Merging again then pays once in all.
+TEST(BookFinds, AKillJustAfterTheFirstTulipKeepsTheMergeAndItsPayTogether) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(1);
+    platform::Files::Write(folder / "before", Format("{0} {1}", Coins(kIslandGold), CountOf(kTulip)));
+    MergeThreeDaisies(game);
+    WaitForView(game, UIDefine::UIIllustrationPopUpNewOneView);
+    game.Frames(2);
+    kill(getpid(), SIGKILL);
+  });
+  std::istringstream before(platform::Files::Read(folder / "before").value_or(""));
+  int gold = -1;
+  int tulips = -1;
+  before >> gold >> tulips;
+  ASSERT_GE(gold, 0) << "the run was killed before the merge";
+
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  game.Wait(1);
+  const bool kept = CountOf(kTulip) == tulips + 1;
+  if (kept) {
+    EXPECT_EQ(Coins(kIslandGold), gold + 20) << "the tulip stands, unpaid";
+  } else {
+    ASSERT_EQ(CountOf(kTulip), tulips);
+    EXPECT_EQ(Coins(kIslandGold), gold) << "paid for a merge that was undone";
+  }
+  MergeThreeDaisies(game);
+  game.Wait(2);
+  EXPECT_EQ(IsOpen(UIDefine::UIIllustrationPopUpNewOneView), !kept) << "hailed once in all";
+  EXPECT_EQ(Coins(kIslandGold), gold + 20) << "paid once in all";
 }
 
 }  // namespace

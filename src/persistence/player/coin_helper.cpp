@@ -17,10 +17,11 @@ namespace fern {
 namespace {
 
 // What the player earns and spends: a change of one of these is saved soon after. Scores, the storage buildings' caps
-// and the population follow from what stands on the map, and a merge's own coins wait for the map's next save point,
-// as the merge does.
+// and the population follow from what stands on the map; a merge's own coins, and what a new find that a merge made
+// pays as the book takes it, wait for the map's next save point with the merge and the book's page, so that a kill
+// takes back the merge and its pay together.
 bool WrittenSoon(int64_t type, BI::ObtainPath path) {
-  if (path == BI::ObtainPath::合成直接产出货币) return false;
+  if (path == BI::ObtainPath::合成直接产出货币 || path == BI::ObtainPath::合成地块积分道具) return false;
   switch (type) {
     case ToNumber(CoinTypeEnum::Gold):
     case ToNumber(CoinTypeEnum::Ore):
