@@ -20,6 +20,10 @@
 #include "newhome/hud_building_heroic_manager.h"
 #include "newhome/hud_felling_heroic_manager.h"
 #include "platform/app/clock.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "sprites/base_sprite.h"
 
@@ -90,6 +94,34 @@ void HUDManager::KeepSignsOff(BaseSprite& sprite) { clearance->KeepSignsOff(spri
 void HUDManager::KeepOff(int over, BaseSprite& sprite) { clearance->KeepOff(over, sprite); }
 
 std::vector<Rect> HUDManager::ScreenParts() { return clearance->ScreenParts(); }
+
+std::vector<Rect> HUDManager::WidgetsOnScreen() const {
+  std::vector<Rect> rects;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (sceneType == SceneType::None || !camera) return rects;
+  const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+  const auto add = [&](const HUDBase& widget) {
+    const Ref<platform::Node>& go = widget.HudObject();
+    if (!widget.IsShowing() || !go || !go->ActiveInHierarchy()) return;
+    std::optional<Rect> bounds;
+    for (const Ref<platform::Renderer>& renderer : go->GetComponentsInChildren<platform::Renderer>()) {
+      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+    }
+    if (!bounds) return;
+    const Vec2 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
+    const Vec2 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
+    const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    if (rect.width > 0 && rect.height > 0 && rect.Overlaps(screen)) rects.push_back(rect);
+  };
+  for (const auto& [id, list] : spriteHUDs) {
+    for (const Ptr<HUDBase>& widget : list) add(*widget);
+  }
+  for (const auto& [id, list] : puddleHUDs) {
+    for (const Ptr<HUDBase>& widget : list) add(*widget);
+  }
+  for (const auto& [cell, view] : followPlotHUDs) add(*view);
+  return rects;
+}
 
 void HUDManager::Release() {
   sceneType = SceneType::None;

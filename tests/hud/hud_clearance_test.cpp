@@ -30,7 +30,10 @@
 #include "sprites/graphics/sprite_graphic.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -189,6 +192,50 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   const std::optional<Rect> away = OnScreen(*request);
   ASSERT_TRUE(away);
   EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
+}
+
+// A toast that rises from the foot of the screen where a widget over the map stands, as the net's request for its
+// shears, stands clear of it as of a button: the player reads both.
+TEST(HUDClearance, AToastStandsClearOfAWidgetOverTheMap) {
+  const auto rectOf = [](const platform::Node& node) {
+    const platform::RectLayout* layout = platform::RectLayout::Of(node);
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  MapGame game;
+  const Ptr<BaseSprite> net = game.Put(92301, {0, 0});
+  game.Wait(1);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  // The camera goes up until the request stands low in the middle of the screen, where toasts rise from.
+  platform::Camera& camera = *platform::Camera::Main();
+  const Vec2 screen = platform::Screen::Size();
+  const Rect before = *OnScreen(*request);
+  const float depth = camera.WorldToScreenPoint(net->TransformPos()).z;
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(before.Center(), depth));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(screen.x / 2, 0.1f * screen.y, depth));
+  camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+  game.Frames(3);
+  const Rect widget = *OnScreen(*request);
+  ASSERT_TRUE(widget.Overlaps({screen.x / 2 - 10, 0, 20, 0.2f * screen.y})) << widget.x << "," << widget.y;
+
+  UICommonTools::GetInstance().ShowCommonTips("The map is locked in place: tap Lock again to move it");
+  game.Wait(0.3f);
+  std::vector<Rect> toasts;
+  const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  ASSERT_TRUE(bar && bar->IsOpen());
+  for (const Ref<platform::Node>& toast : bar->Root()->ChildList()) {
+    if (toast->ActiveInHierarchy() && toast->Name() == "Bg") toasts.push_back(rectOf(*toast));
+  }
+  // The newest, which the map's own start may have followed.
+  ASSERT_FALSE(toasts.empty());
+  const Rect toast = toasts.back();
+  EXPECT_FALSE(toast.Overlaps(*OnScreen(*request)))
+      << "the toast at " << toast.x << "," << toast.y << " " << toast.width << "x" << toast.height
+      << ", the request at " << widget.x << "," << widget.y << " " << widget.width << "x" << widget.height;
 }
 
 // The screens over the map change under a popup after it first stood clear of them: a button is moved under it, is

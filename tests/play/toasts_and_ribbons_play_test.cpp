@@ -296,5 +296,35 @@ TEST(ToastsAndRibbons, TheLocksToastStandsClearOfTheButtonsOverTheMap) {
   }
 }
 
+// A window as large as the residents' is no backdrop: its toast lies wholly inside its frame or wholly outside it,
+// never across its edge, at the small windows as at 4:3.
+TEST(ToastsAndRibbons, AToastOverALargeWindowStandsOffItsFrame) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : kSmallWindows) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    UIManager::GetInstance().Open(UIDefine::UIPopulationView);
+    WaitForView(game, UIDefine::UIPopulationView);
+    game.Wait(0.5f);
+    const std::vector<Rect> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u) << width << "x" << height;
+    const Rect toast = toasts[0];
+    EXPECT_TRUE(OnTheScreen(toast));
+    const Rect window = RectOf(*game.Find("UIPopulationView/Panel/img_Bg"));
+    // The wood of the frame, drawn inside the window's edge.
+    constexpr float kWood = 16;
+    const Rect inside{window.x + kWood, window.y + kWood, window.width - 2 * kWood, window.height - 2 * kWood};
+    const bool within = toast.x >= inside.x && toast.y >= inside.y && toast.Max().x <= inside.Max().x &&
+                        toast.Max().y <= inside.Max().y;
+    EXPECT_TRUE(within || !toast.Overlaps(window))
+        << width << "x" << height << ", the toast at " << toast.x << "," << toast.y << " " << toast.width << "x"
+        << toast.height << ", the window at " << window.x << "," << window.y << " " << window.width << "x"
+        << window.height;
+    UIManager::GetInstance().Close(UIDefine::UIPopulationView);
+    game.Wait(4.5f);
+  }
+}
+
 }  // namespace
 }  // namespace fern

@@ -19,6 +19,11 @@ using platform::RectLayout;
 
 // The share of the screen, across and up, that a backdrop covers at least.
 constexpr float kBackdrop = 0.4f;
+// The share of the screen, across or up, that a window's frame leaves out at least: a picture that fills more of it
+// both ways is a dimmer or the screen's own ground, with no edge to keep off.
+constexpr float kWholeScreen = 0.96f;
+// How far in from a window's edge its frame is drawn, as a share of the screen's height.
+constexpr float kFrame = 0.04f;
 
 Rect ScreenRect(const RectLayout& layout, const Rect& local) {
   const Vec2 low = layout.LocalToScreen(local.Min());
@@ -55,7 +60,22 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platfo
     if (!widget.IsActiveAndEnabled() || node.IsChildOf(except) || node.IsChildOf(also)) return;
     const Rect rect = OnScreen(node);
     if (rect.width <= 0 || rect.height <= 0) return;
-    if (rect.width > kBackdrop * screen.x && rect.height > kBackdrop * screen.y) return;
+    if (rect.width > kBackdrop * screen.x && rect.height > kBackdrop * screen.y) {
+      // A window this large is no part, but what lies over its edges lies over its frame: each edge on the screen is.
+      const auto* graphic = dynamic_cast<const platform::Graphic*>(&widget);
+      if (!graphic || graphic->GetColor().a < 0.05f || dynamic_cast<const platform::Text*>(graphic)) return;
+      if (rect.width >= kWholeScreen * screen.x && rect.height >= kWholeScreen * screen.y) return;
+      const float frame = kFrame * screen.y;
+      const Rect edges[]{{rect.x, rect.y, rect.width, frame},
+                         {rect.x, rect.Max().y - frame, rect.width, frame},
+                         {rect.x, rect.y, frame, rect.height},
+                         {rect.Max().x - frame, rect.y, frame, rect.height}};
+      const Rect seen{0, 0, screen.x, screen.y};
+      for (const Rect& edge : edges) {
+        if (edge.Overlaps(seen)) parts.push_back(edge);
+      }
+      return;
+    }
     parts.push_back(rect);
   };
   const Ref<platform::Node>& root = UIManager::GetInstance().UIRoot();

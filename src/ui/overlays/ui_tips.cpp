@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "hud/hud_manager.h"
 #include "platform/app/clock.h"
 #include "platform/draw/screen.h"
 #include "platform/widgets/canvas_group.h"
@@ -80,7 +82,11 @@ void UITips::StandClear(Tip& tip) const {
   const float perUnit = unit.height / std::max(1.0f, RectLayout::Of(GetNode())->Height());
   if (perUnit <= 0) return;
   const float top = platform::Screen::Size().y - ClearOfViews::kMargin;
-  tip.lift = ClearOfViews::Shift(atFoot, ClearOfViews::Parts(GetNode(), false), atFoot.y, top) / perUnit;
+  // Over the map, the widgets over its sprites, as a felling timer, are in the way as much as the buttons.
+  std::vector<Rect> parts = ClearOfViews::Parts(GetNode(), false);
+  const std::vector<Rect> widgets = HUDManager::GetInstance().WidgetsOnScreen();
+  parts.insert(parts.end(), widgets.begin(), widgets.end());
+  tip.lift = ClearOfViews::Shift(atFoot, parts, atFoot.y, top) / perUnit;
 }
 
 void UITips::Recycle(const Tip& tip) {
