@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/format.h"
 #include "config/localization.h"
@@ -8,9 +9,11 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "outpost/outpost_proxy.h"
 #include "outpost/outpost_tables.h"
 #include "outpost/views/ui_levelcondition_and_outpost_task_view.h"
 #include "persistence/player.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "playtest/playtest.h"
@@ -19,6 +22,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -86,6 +90,36 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
   ASSERT_TRUE(IsOpen(UIDefine::UIOutpostTaskMsgView));
   game.Tap("UIOutpostTaskMsgView/Panel/img_Bg/btn_Close");
   game.WaitUntil("the tasks' window closed", [] { return !IsOpen(UIDefine::UIOutpostTaskMsgView); });
+}
+
+// The tasks' level chooser opens above its button, but where there it would lie over the window's own close, as on the
+// small windows, or run past the screen's top, it opens below, whole on the screen.
+TEST(LevelTipsInPlay, TheTasksLevelChooserLeavesTheWindowsCloseClear) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  OpenTheFirstOutpostsLevelSelection(game);
+  game.Wait(1);
+  const int outpost = PlayerHelper::outpost()->GetOutpostId(100);
+  UIManager::GetInstance().Open(UIDefine::UIOutpostTaskMsgView, Make<UILevelModel>(outpost));
+  game.WaitUntil("the outpost's tasks", [] { return IsOpen(UIDefine::UIOutpostTaskMsgView); });
+  for (const auto& [width, height] : {std::pair{1024, 640}, {1024, 768}, {1920, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    game.Tap("UIOutpostTaskMsgView/Panel/img_Bg/Content/OutpostItem0/btn_SelectionLevel");
+    game.WaitUntil("the level chooser", [] { return IsOpen(UIDefine::UILittleTipsView); });
+    game.Wait(0.3f);
+    const Rect chooser = ClearOfViews::OnScreen(*game.Find("UILittleTipsView/Panel/TipsContent_4/Panel"));
+    const Rect close = ClearOfViews::OnScreen(*game.Find("UIOutpostTaskMsgView/Panel/img_Bg/btn_Close"));
+    const Rect button =
+        ClearOfViews::OnScreen(*game.Find("UIOutpostTaskMsgView/Panel/img_Bg/Content/OutpostItem0/btn_SelectionLevel"));
+    const Vec2 screen = platform::Screen::Size();
+    EXPECT_FALSE(chooser.Overlaps(close)) << width << "x" << height;
+    EXPECT_FALSE(chooser.Overlaps(button)) << width << "x" << height << ": the chooser covers its own button";
+    EXPECT_TRUE(chooser.y >= 0 && chooser.Max().y <= screen.y) << width << "x" << height;
+    UIManager::GetInstance().Close(UIDefine::UILittleTipsView);
+    game.WaitUntil("the chooser closed", [] { return !IsOpen(UIDefine::UILittleTipsView); });
+  }
 }
 
 // The level-condition popup (which no screen opens) shows the level's goal and nothing else: its tasks' tab is neither

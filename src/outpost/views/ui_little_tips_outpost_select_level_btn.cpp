@@ -1,5 +1,9 @@
 #include "outpost/views/ui_little_tips_outpost_select_level_btn.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/format.h"
 #include "base/parse.h"
 #include "config/localization.h"
@@ -8,15 +12,56 @@
 #include "core/game_server.h"
 #include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/rect_layout.h"
 #include "progression/level_control.h"
+#include "ui/core/ui_base_view.h"
+#include "ui/core/ui_manager.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
 
+using platform::Node;
+
 std::string Button(int index) { return Format("Panel/Content/levelBtn_{0}", index); }
 
 int IntOf(MaybeText text, int otherwise) { return TryParseInt(text.value_or("")).value_or(otherwise); }
+
+constexpr char kPanel[] = "Panel";
+constexpr char kTail[] = "Panel/Tail";
+// How far the bubble stands from its button's middle, and where its tail hangs on the edge towards the button, as the
+// bubble's own template has them.
+constexpr float kLift = 80;
+constexpr Vec2 kTailDown{0, -6};
+constexpr Vec2 kTailUp{0, 12};
+constexpr std::string_view kClosePicture = "ui_close";
+
+void FindCloses(const Ref<Node>& node, std::vector<Ref<Node>>& closes) {
+  if (!node->ActiveSelf()) return;
+  if (const Ref<platform::Image> image = node->GetComponent<platform::Image>();
+      image && image->Sprite() && image->Sprite()->Name() == kClosePicture && node->GetComponent<platform::Button>()) {
+    closes.push_back(node);
+  }
+  for (const Ptr<Node>& child : node->Children()) FindCloses(child, closes);
+}
+
+// The close buttons, those that show the close picture, of the open window that holds `node`.
+std::vector<Ref<Node>> ClosesOfTheWindowOf(const Node& node) {
+  std::vector<Ref<Node>> closes;
+  UIManager& manager = UIManager::GetInstance();
+  for (const std::string& name : manager.OpenViewNames()) {
+    const Ptr<UIBaseView> view = manager.GetPanelView(name);
+    if (!view || !view->Root() || !node.IsChildOf(*view->Root())) continue;
+    FindCloses(view->Root(), closes);
+  }
+  return closes;
+}
 
 }  // namespace
 
@@ -53,6 +98,34 @@ void UILittleTips_OutpostSelectLevelBtn::Refresh(const UILittleTipsModel& model)
   }
   m_callBack = model.callBack_LevelBtn;
   if (model.trans) Root()->SetPosition(model.trans->Position());
+  OpenAboveOrBelow(model.trans);
+}
+
+// The bubble opens above its button, its tail down to it; where there it would cover a close button of the button's
+// own window or run past the screen's top, it opens below, its tail up.
+void UILittleTips_OutpostSelectLevelBtn::OpenAboveOrBelow(const Ref<Node>& button) const {
+  const Ref<Node> panel = TryChild(kPanel);
+  const Ref<Node> tail = TryChild(kTail);
+  platform::RectLayout* place = panel ? platform::RectLayout::Of(*panel) : nullptr;
+  platform::RectLayout* tailPlace = tail ? platform::RectLayout::Of(*tail) : nullptr;
+  if (!place || !tailPlace) return;
+  const auto open = [&](bool below) {
+    place->SetPivot({0.5f, below ? 1.0f : 0.0f});
+    place->SetAnchoredPosition({0, below ? -kLift : kLift});
+    const Vec2 edge{0.5f, below ? 1.0f : 0.0f};
+    tailPlace->SetAnchors(edge, edge);
+    tailPlace->SetAnchoredPosition(below ? kTailUp : kTailDown);
+    tail->SetLocalEulerAngles({0, 0, below ? 180.0f : 0.0f});
+  };
+  open(false);
+  if (!button) return;
+  platform::LayOutNow(*Root());
+  const Rect above = ClearOfViews::OnScreen(*panel);
+  bool covers = above.Max().y > platform::Screen::Size().y - ClearOfViews::kMargin;
+  for (const Ref<Node>& close : ClosesOfTheWindowOf(*button)) {
+    covers = covers || ClearOfViews::OnScreen(*close).Overlaps(above);
+  }
+  if (covers) open(true);
 }
 
 void UILittleTips_OutpostSelectLevelBtn::OnLevelBtnClick(int index) const {

@@ -19,6 +19,8 @@ class UILittleTips_OutpostSelectLevelBtn : public LittleTipsContent {
   const std::array<int, 3>& LevelIds() const { return levelIds; }
 
  private:
+  void OpenAboveOrBelow(const Ref<Node>& button) const;
+
   std::array<int, 3> levelIds{-1, -1, -1};
   Action<int> m_callBack;
 };

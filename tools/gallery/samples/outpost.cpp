@@ -9,8 +9,12 @@
 #include "outpost/views/ui_selection_level_model.h"
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "progression/level_control.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -57,6 +61,14 @@ void AddOutpostSamples(Gallery& gallery) {
   gallery.Add("UIOutpostTaskMsgView.level", [] {
     UIManager::GetInstance().Open(UIDefine::UIOutpostTaskMsgView, Make<UILevelModel>(1));
     UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(201));
+  });
+  // The levels of a camp task to choose from, in the bubble beside its button, clear of the window's close.
+  gallery.Add("UIOutpostTaskMsgView.chooser", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIOutpostTaskMsgView, Make<UILevelModel>(1));
+    const Ptr<UIBaseView> tasks = views.GetPanelView(UIDefine::UIOutpostTaskMsgView);
+    platform::LayOutNow(*tasks->Root());
+    tasks->Root()->Find<platform::Button>("Panel/img_Bg/Content/OutpostItem0/btn_SelectionLevel")->Click();
   });
   gallery.Add(UIDefine::UIOutpostStarsProgressView, [] {
     if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->ChapterData(1)->step = 1;
