@@ -1,6 +1,7 @@
 #include "ai/characters/idle_leaves.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ai/characters/character_orders.h"
 #include "ai/characters/creature_remark.h"
@@ -83,7 +84,8 @@ ResultType CSActionIdle::DoAction() {
 }
 
 ResultType CSActionIdleControlTime::DoAction() {
-  if (!OwnerAs<CharacterSprite>()) return ResultType::Fail;
+  if (!std::exchange(looked, true)) _characterSprite = OwnerAs<CharacterSprite>();
+  if (!_characterSprite) return ResultType::Fail;
   const float remaining = Tree().Parameter(BTConstant::IdleFunctionRemainTime) - GameUtils::GetDeltaTime();
   Tree().UpdateParameter(BTConstant::IdleFunctionRemainTime, remaining);
   return SuccessIf(remaining > 0);
@@ -182,8 +184,9 @@ ResultType CSActionIdleStroll::DoAction() {
   return ResultType::Success;
 }
 
+// Ticked on every frame of every creature: the owner is cast once, as a tree keeps its owner for life.
 ResultType CSActionDecision::DoAction() {
-  _characterSprite = OwnerAs<CharacterSprite>();
+  if (!std::exchange(looked, true)) _characterSprite = OwnerAs<CharacterSprite>();
   if (!_characterSprite) return ResultType::Success;
   if (!_characterSprite->NeedToSleep()) {
     Notify(MSG_CS_TRY_GET_DOUBLE_CLICK_MISSION, _characterSprite->SpriteID(),

@@ -25,6 +25,10 @@ class CSActionIdle final : public ActionBase {
 // Counts the rest down; fails once it is over.
 class CSActionIdleControlTime final : public ActionBase {
   ResultType DoAction() override;
+
+  // The owner as a creature, looked up on the first tick: a tree keeps its owner for life.
+  CharacterSprite* _characterSprite = nullptr;
+  bool looked = false;
 };
 
 // Turns from standing to strolling and back.
@@ -73,6 +77,7 @@ class CSActionDecision final : public ActionBase {
   void SetIdle();
 
   CharacterSprite* _characterSprite = nullptr;
+  bool looked = false;
 };
 
 }  // namespace fern

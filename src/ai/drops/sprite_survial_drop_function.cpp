@@ -18,6 +18,7 @@ SpriteSurvialDropFunction::~SpriteSurvialDropFunction() = default;
 
 void SpriteSurvialDropFunction::Init(ISprite& owner) {
   sprite = dynamic_cast<BaseSprite*>(&owner);
+  instance = dynamic_cast<const IAIInstance*>(sprite);
   const auto* row = dynamic_cast<const IHasSurvialTableData*>(&owner);
   auto* saved = sprite ? dynamic_cast<ISurvialData*>(sprite->Record().Get()) : nullptr;
   // A sprite whose save keeps no life span, such as a cloud, lives for ever.
@@ -28,10 +29,7 @@ void SpriteSurvialDropFunction::Init(ISprite& owner) {
   if (BTConcrete* tree = Tree()) tree->UpdateParameter(BTConstant::EnableSurvialDrop, true);
 }
 
-BTConcrete* SpriteSurvialDropFunction::Tree() const {
-  const auto* instance = dynamic_cast<const IAIInstance*>(sprite);
-  return instance ? instance->GetBTBase() : nullptr;
-}
+BTConcrete* SpriteSurvialDropFunction::Tree() const { return instance ? instance->GetBTBase() : nullptr; }
 
 void SpriteSurvialDropFunction::OnUpdate(float dt) {
   if (!survialDropLogic) return;

@@ -6,6 +6,7 @@ namespace fern {
 
 class BaseSprite;
 class BTConcrete;
+class IAIInstance;
 class SurvialDropLogic;
 
 // Gives an article a limited life, and rolls what it leaves when its time is up.
@@ -23,6 +24,7 @@ class SpriteSurvialDropFunction : public IAIFunction, public IAIFunctionUpdate, 
   BTConcrete* Tree() const;
 
   BaseSprite* sprite = nullptr;
+  const IAIInstance* instance = nullptr;  // the sprite as the owner of a tree, cast once
   Ptr<SurvialDropLogic> survialDropLogic;
 };
 
