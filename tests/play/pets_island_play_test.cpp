@@ -39,6 +39,8 @@
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -60,6 +62,11 @@ constexpr int kHeron = 46301;
 constexpr int kHeronsReeds = 61301;
 constexpr int kBadger = 46201;
 constexpr int kBadgersSett = 61201;
+
+bool Shows(Playtest& game, std::string_view path) {
+  const Ref<platform::Node> node = game.Find(path);
+  return node && node->ActiveInHierarchy();
+}
 
 std::string Card(std::string_view card, std::string_view part) { return Format("{0}{1}/Bg/{2}", kCards, card, part); }
 
@@ -398,6 +405,69 @@ TEST(PetsIsland, APetFedTwiceInARowFliesItsGiftScoreTwice) {
   game.Wait(5);
   EXPECT_EQ(Feeding().GiftScore(), 2 * Feeding().ScorePerTime);
   EXPECT_EQ(scores, 2);
+}
+
+// A tap on a hungry pet feeds it and offers nothing more; a tap on a pet that is not hungry offers the backpack's
+// store button over it, as before.
+TEST(PetsIsland, FeedingAPetBringsNoStoreButtonOverIt) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  ASSERT_TRUE(GameServer::GetInstance().petBackPackProxy->BackpackIsOpen());
+  game.Tap(CellOf(kCrate));
+  game.Wait(2.6f);
+  ASSERT_GE(Feeding().FoodCount(), 1);
+  game.WaitUntil("a food mark", [] { return MarkedPet().has_value(); }, 10);
+  const Cell cell = *MarkedPet();
+  const int food = Feeding().FoodCount();
+  game.Tap(cell);
+  game.Wait(0.5f);
+  EXPECT_EQ(Feeding().FoodCount(), food - 1) << "the tap fed the pet";
+  EXPECT_FALSE(WidgetShowing(cell, HUDType::PetsBackpack)) << "and offered no store button";
+  game.Wait(0.5f);
+  ASSERT_FALSE(WidgetShowing(cell, HUDType::IconWithName));
+  game.Tap(cell);
+  game.Wait(0.5f);
+  EXPECT_TRUE(WidgetShowing(cell, HUDType::PetsBackpack)) << "a pet that is not hungry can be stored";
+}
+
+// Hazel tells, on the island's first visit, how pets merge, how they are fed and what the backpack is for; the first
+// time a pet shows its apple she points at it and waits for the tap that feeds it, and says where its thanks went.
+TEST(PetsIsland, HazelTellsHowPetsMergeAndLeadsTheFirstFeeding) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  // The home island's own guides are behind this player.
+  for (const std::string id : {"101", "102", "104", "105", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  Tutorial& guide = Tutorial::GetInstance();
+  guide.SkipTutorial(false);
+  GoToIsland(game);
+  const auto page = [&] { return guide.InTutorial() && Shows(game, "UITutorialView/ImageTextPanel"); };
+  game.WaitUntil("Hazel's pages", page, 10);
+  EXPECT_EQ(guide.CurTriggerId(), "120");
+  for (int pageRead = 0; pageRead < 3; ++pageRead) {
+    ASSERT_TRUE(page()) << "page " << pageRead + 1;
+    game.Wait(1);
+    game.Tap("UITutorialView/ImageTextPanel/BG");
+    game.Wait(0.5f);
+  }
+  game.WaitUntil("the pages are put away", [&] { return !guide.InTutorial(); });
+
+  game.Tap(CellOf(kCrate));
+  game.WaitUntil("the feeding guide", [&] { return guide.InTutorial() && guide.CurTriggerId() == "122"; }, 10);
+  game.Wait(2);
+  ASSERT_TRUE(MarkedPet().has_value());
+  const int food = Feeding().FoodCount();
+  game.Tap(*MarkedPet());
+  game.WaitUntil("her word on the gift bar", page, 5);
+  EXPECT_EQ(Feeding().FoodCount(), food - 1) << "the guided tap fed the pet";
+  game.Wait(1);
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.WaitUntil("the guide ends", [&] { return !guide.InTutorial(); });
+  EXPECT_EQ(GameServer::GetInstance().player->tutorialProxy->GetCompletionCount("122"), 1);
 }
 
 // A rooster, the last of the chickens, is traded for a pet of the same quality whose chain is in the book. Being the

@@ -12,6 +12,7 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "tests/support/another_run.h"
@@ -96,6 +97,40 @@ TEST(FirstMergeGuide, StartsForANewPlayerLimitsTheDragAndEndsWithTheMergeOnce) {
   EXPECT_GT(player.guidePagesRead, pagesBefore);
   EXPECT_EQ(Completions("102"), 1) << "the second level's guide";
   EXPECT_EQ(Completions("101"), 1);
+}
+
+// Once the first guides are behind the player, the first tap on an article on the island lights the fold button of the
+// bar that names what was chosen; its tap unfolds the bar over the chosen article, and Hazel then says that two alike
+// wait for a third. A later tap chooses without a guide.
+TEST(DetailsBarGuide, TheFirstTapOnAnArticleShowsWhereItsNameIsRead) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  Tutorial& guide = Tutorial::GetInstance();
+  guide.SkipTutorial(false);
+  game.Tap(kStart);
+  game.WaitUntil("the bar's guide", [&] { return guide.InTutorial(); }, 5);
+  EXPECT_EQ(guide.CurTriggerId(), "105");
+  game.Wait(1);
+  const Ref<platform::Node> hole = game.Find("UITutorialView/ClickAreaPanel/FakeBtn");
+  ASSERT_TRUE(hole && hole->ActiveInHierarchy()) << "the fold button is lit";
+  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+  game.Wait(1);
+  const Ref<platform::Node> name = game.Find("UIDetailsBarView/Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel");
+  ASSERT_TRUE(name && name->ActiveInHierarchy()) << "the bar unfolds over the chosen seedling";
+  EXPECT_THAT(name->GetComponent<platform::Text>()->GetText(), testing::HasSubstr("Lv.1-"));
+  game.Shot("/tmp/details_guide.png");
+  EXPECT_TRUE(guide.InTutorial()) << "Hazel's word over the bar";
+  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial());
+  EXPECT_EQ(Completions("105"), 1);
+  game.Tap(kEnd);
+  game.Wait(2);
+  EXPECT_FALSE(guide.InTutorial()) << "told once";
 }
 
 // A player who merges the guided seedlings and leaves before Hazel's last page (the game killed at the next save) does

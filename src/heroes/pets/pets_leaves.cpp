@@ -52,8 +52,15 @@ void NAActionPetsBackPackClick::SaveToBackpack() {
   Tree().UpdateParameter(BTConstant::IsRegisterDead, true);
 }
 
+ResultType NAConditionFeedShowing::Condition() {
+  const NormalArticle* article = OwnerAs<NormalArticle>();
+  const Ptr<NAFeedFunction> feed = article ? article->GetFunction<NAFeedFunction>(ARTICLE_FUNCTION_FEED) : nullptr;
+  return feed && feed->IsShowing() ? ResultType::Success : ResultType::Fail;
+}
+
 void RegisterPetsLeaves(BehaviorConfigNode& registry) {
   registry.Config<NAActionPetsBackPackClick>("Merge/宠物/存入背包");
+  registry.Config<NAConditionFeedShowing>("Merge/宠物/等待喂养");
 }
 
 void RegisterPetsAIFunctions(ConfigAIFunction& registry) {

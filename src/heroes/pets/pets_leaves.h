@@ -23,6 +23,12 @@ class NAActionPetsBackPackClick final : public ActionBase {
   int _spriteId = -1;
 };
 
+// Passes while the article is a pet whose food icon shows: a tap on it now feeds it.
+class NAConditionFeedShowing final : public ConditionBase {
+ protected:
+  ResultType Condition() override;
+};
+
 void RegisterPetsLeaves(BehaviorConfigNode& registry);
 void RegisterPetsAIFunctions(ConfigAIFunction& registry);
 

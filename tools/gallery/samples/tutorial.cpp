@@ -1,4 +1,9 @@
+#include <utility>
+
+#include "base/format.h"
+#include "config/localization.h"
 #include "gallery/gallery.h"
+#include "merge/views/ui_details_bar_view.h"
 #include "platform/motion/tween.h"
 #include "tutorial/tutorial_help.h"
 #include "tutorial/tutorial_step.h"
@@ -29,6 +34,11 @@ void AddTutorialSamples(Gallery& gallery) {
   gallery.Add("UITutorialView.tide", [] { return Shown(11001, ContentType::IMAGE_TEXT); });
   gallery.Add("UITutorialView.grove", [] { return Shown(11201, ContentType::IMAGE_TEXT); });
   gallery.Add("UITutorialView.homeland", [] { return Shown(11401, ContentType::IMAGE_TEXT); });
+  // The pets' island on entry: how pets merge, how they are fed, and the backpack.
+  gallery.Add("UITutorialView.pets", [] { return Shown(12001, ContentType::IMAGE_TEXT); });
+  gallery.Add("UITutorialView.pets_feeding", [] { return Shown(12002, ContentType::IMAGE_TEXT); });
+  gallery.Add("UITutorialView.pets_backpack", [] { return Shown(12003, ContentType::IMAGE_TEXT); });
+  gallery.Add("UITutorialView.pets_fed", [] { return Shown(12204, ContentType::IMAGE_TEXT); });
   // The hand between two points of the meadow, with Hazel's line in a corner.
   gallery.Add("UITutorialView.hand", [] {
     const Ptr<UITutorialModel> model = Shown(10104, ContentType::WAIT_MERGE);
@@ -52,6 +62,35 @@ void AddTutorialSamples(Gallery& gallery) {
                                           }});
            })
       .seconds = 1.2f;
+  // The first tap on an article: the fold button of the bar that names it, lit, with the hint beside it; then the bar
+  // unfolded and lit, with the hint above it.
+  for (const auto& [name, step] : {std::pair{"UITutorialView.details_button", 10501},
+                                   std::pair{"UITutorialView.details_bar", 10502}}) {
+    gallery
+        .Add(name,
+             [step] {
+               UIManager& views = UIManager::GetInstance();
+               views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+               views.Open(UIDefine::UIDetailsBarView, Make<UILevelModel>(9998));
+               if (step == 10502) {
+                 auto& bar = *views.GetPanelView<UIDetailsBarView>(UIDefine::UIDetailsBarView);
+                 bar.OnFlexBtnClickFunc();
+                 const auto seedling = Make<UIDetailsModelData>();
+                 seedling->Type = UIDetailsModelData::DetailBarType::ARTICLE;
+                 seedling->LevelName = Format("Lv.1-{0}", Localization::GetInstance().Format("article_name_20101"));
+                 seedling->Description = Localization::GetInstance().Format("article_about_20101");
+                 seedling->operationType = UIDetailsModelData::OperationType::SOLD;
+                 seedling->Price = 1;
+                 seedling->quality = 1;
+                 bar.ShowData(seedling);
+               }
+               platform::DelayedCall(0.6f, {&views, [step] {
+                                              UIManager::GetInstance().Open(UIDefine::UITutorialView,
+                                                                            Shown(step, ContentType::CLICK_AREA));
+                                            }});
+             })
+        .seconds = 1.4f;
+  }
   gallery
       .Add(UIDefine::UITutorialTriggerView,
            [] {
