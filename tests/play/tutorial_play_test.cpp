@@ -119,7 +119,8 @@ TEST(DetailsBarGuide, TheFirstTapOnAnArticleShowsWhereItsNameIsRead) {
   ASSERT_TRUE(hole && hole->ActiveInHierarchy()) << "the fold button is lit";
   game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
   game.Wait(1);
-  const Ref<platform::Node> name = game.Find("UIDetailsBarView/Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel");
+  const Ref<platform::Node> name =
+      game.Find("UIDetailsBarView/Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel");
   ASSERT_TRUE(name && name->ActiveInHierarchy()) << "the bar unfolds over the chosen seedling";
   EXPECT_THAT(name->GetComponent<platform::Text>()->GetText(), testing::HasSubstr("Lv.1-"));
   game.Shot("/tmp/details_guide.png");

@@ -64,8 +64,8 @@ void AddTutorialSamples(Gallery& gallery) {
       .seconds = 1.2f;
   // The first tap on an article: the fold button of the bar that names it, lit, with the hint beside it; then the bar
   // unfolded and lit, with the hint above it.
-  for (const auto& [name, step] : {std::pair{"UITutorialView.details_button", 10501},
-                                   std::pair{"UITutorialView.details_bar", 10502}}) {
+  for (const auto& [name, step] :
+       {std::pair{"UITutorialView.details_button", 10501}, std::pair{"UITutorialView.details_bar", 10502}}) {
     gallery
         .Add(name,
              [step] {
