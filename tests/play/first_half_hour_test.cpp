@@ -47,6 +47,8 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   Playtest game(PlaytestOptions{.guides = true, .checkIn = true});
   game.Start();
   game.Wait(2);
+  // The chosen article's guide has its own story; this half hour's seeded play stays the one it was written on.
+  GameServer::GetInstance().player->tutorialProxy->SetCompletionCount("105");
   ASSERT_EQ(HomeLevel(), 1);
   const std::optional<std::filesystem::path> shots = ShotFolder();
   if (shots) {

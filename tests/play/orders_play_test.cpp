@@ -713,6 +713,9 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
   game.Start();
   game.Wait(2);
+  // The chosen article's guide is met elsewhere: here the random play before the bear stays as it was, with nothing
+  // in the store.
+  GameServer::GetInstance().player->tutorialProxy->SetCompletionCount("105");
   const char* folder = std::getenv("FERN_SHOTS");
   const auto shot = [&](const char* name) {
     if (folder && *folder) game.Shot(std::filesystem::path(folder) / name);

@@ -555,6 +555,11 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
     Playtest game({.dataFolder = folder, .guides = true, .checkIn = true});
     game.Start();
     game.Wait(2);
+    // The chosen article's and the pets' island's guides have their own stories; this hour's seeded play stays the
+    // one it was written on.
+    for (const char* id : {"105", "120", "121", "122"}) {
+      GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+    }
     IslandPlayer player(game);
     FirstHour hour(game, player);
     hour.shots = ShotFolder();
