@@ -219,5 +219,36 @@ TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) 
   EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
 }
 
+// The all-clear's go-to points an arrow at the first open task's Go; a tap on that Go takes down the arrow and goes
+// where the task leads, at once.
+TEST(DailyTasksInPlay, TheGoThatTheArrowPointsAtAnswersItsFirstTap) {
+  const std::filesystem::path folder = OneTaskADay();
+  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "GuideType,GuideParabeizhu,TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,0,,-1,0\n"
+                         "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,6,AwardBox,1013,50\n");
+  Playtest game({.content = folder});
+  game.Start();
+  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/AllClearPanel/BtnsPanel/btn_Go");
+  game.Wait(2);
+  ASSERT_TRUE(Open(UIDefine::UILittleTipsView)) << "the arrow at the first open task";
+
+  // The arrow's tip lies over the whole screen, so the finger goes where the player sees the button.
+  const Ref<platform::Node> go = game.Find(
+      "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Go");
+  game.TapAt(Vec2(UIManager::GetInstance().UICamera()->WorldToScreenPoint(go->Position())));
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UILittleTipsView));
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView)) << "the go-to went where the task leads";
+}
+
 }  // namespace
 }  // namespace fern

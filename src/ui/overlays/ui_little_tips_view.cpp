@@ -1,5 +1,10 @@
 #include "ui/overlays/ui_little_tips_view.h"
 
+#include "platform/input/hit_test.h"
+#include "platform/input/input.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
+
 namespace fern {
 
 void UILittleTipsView::OnCtor() { m_presenter = MakePresenter<UILittleTipsPresenter>(); }
@@ -9,6 +14,20 @@ void UILittleTipsView::OnLoaded() {
     m_goTipsContent.at(i) = Child(Format("Panel/TipsContent_{0}", i));
   }
   m_presenter->Init(m_goTipsContent);
+  if (const Ref<platform::Button> background = Root()->Find<platform::Button>("BG")) {
+    background->onClick.Add({this, &UILittleTipsView::PassTapBeneathArrow});
+  }
+}
+
+void UILittleTipsView::PassTapBeneathArrow() const {
+  if (m_currnetShowingType != UILittleTipsModel::TipsType::ARROWS) return;
+  for (const platform::Hit& hit : platform::HitTestAll(platform::Input::PointerPosition())) {
+    if (!hit.isWidget || !hit.node) return;
+    if (hit.node->IsChildOf(*Root())) continue;
+    const Ref<platform::Button> button = hit.node->GetComponentInParent<platform::Button>(false);
+    if (button && button->IsUsable()) button->Click();
+    return;
+  }
 }
 
 void UILittleTipsView::OnOpen(const Ptr<IUIModel>& args) {
