@@ -74,6 +74,25 @@ TEST(Localization, TheShoreTaskNamesTheButtonThatOpensAShore) {
   }
 }
 
+// The daily task to heal bad ground leads to a Cure Arrow; its Go says what the arrow does, by the arrow's own name,
+// and that a merge beside the ground heals it too, for the arrow may be used up.
+TEST(Localization, TheHealingTaskSaysWhatHealsTheGround) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  const TableRow task("table_task_everyday", 20009);
+  ASSERT_EQ(task.Int("TaskAim", 0), 12) << "the cures";
+  ASSERT_EQ(task.Long("GuideParabeizhu", 0), 91601) << "the Go leads to the Cure Arrow";
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string hint = task.Text("GuidePara").empty() ? "" : Localize(task.Text("GuidePara"));
+    const std::string arrow = Localize("article_name_91601");
+    EXPECT_NE(hint.find(arrow), std::string::npos)
+        << language << ": \"" << hint << "\" does not name \"" << arrow << "\"";
+    EXPECT_NE(hint.find(language == std::string("EN") ? "merge" : "合成"), std::string::npos)
+        << language << ": " << hint;
+  }
+}
+
 // The Tide Pool Dash's window has no way to the pools of its own: it says where their map is found, by the names that
 // the Map button and the pools' card show.
 TEST(Localization, TheTidePoolDashSaysTheWayToThePools) {

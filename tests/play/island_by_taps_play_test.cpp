@@ -8,6 +8,8 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
+#include "hud/core/hud_view_base.h"
+#include "hud/hud_manager.h"
 #include "hud/messages.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
@@ -15,6 +17,7 @@
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/sprite_proxy.h"
@@ -272,6 +275,27 @@ TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysItFillsUpAgain) {
   game.Wait(1);
   EXPECT_EQ(drops(), dropped) << "the spent basket drops nothing";
   EXPECT_THAT(tips, testing::Contains("点击掉落补充中")) << "and says it fills up again";
+}
+
+// The healing bar over a cell, when one shows there.
+Ptr<HUDViewBase> HealingShownAt(Cell cell) {
+  const Ptr<HUDViewBase> widget = HUDManager::GetInstance().GetHUDAtCell(cell);
+  return widget && widget->Kind() == HUDType::Treating && widget->IsShowing() &&
+                 widget->HudObject()->ActiveInHierarchy()
+             ? widget
+             : nullptr;
+}
+
+// Bad ground, tapped, shows how far its healing has come, over the cell that was tapped.
+TEST(IslandByTaps, BadGroundTappedShowsItsHealing) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  ASSERT_TRUE(GameServer::GetInstance().mapProxy->IsState(kBadGroundFarther, CellState::Infected));
+  EXPECT_FALSE(HealingShownAt(kBadGroundFarther));
+  game.Tap(kBadGroundFarther);
+  game.Wait(0.5f);
+  EXPECT_TRUE(HealingShownAt(kBadGroundFarther));
 }
 
 }  // namespace
