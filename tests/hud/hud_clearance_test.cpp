@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/message.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
@@ -28,6 +29,8 @@
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
+#include "tasks/messages.h"
+#include "tasks/task_model.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_base_view.h"
@@ -235,6 +238,50 @@ TEST(HUDClearance, AToastStandsClearOfAWidgetOverTheMap) {
   const Rect toast = toasts.back();
   EXPECT_FALSE(toast.Overlaps(*OnScreen(*request)))
       << "the toast at " << toast.x << "," << toast.y << " " << toast.width << "x" << toast.height
+      << ", the request at " << widget.x << "," << widget.y << " " << widget.width << "x" << widget.height;
+}
+
+// A task's ribbon that would play over a widget over the map, as the net's request for its shears, stands clear of it
+// as of a button.
+TEST(HUDClearance, ATasksRibbonStandsClearOfAWidgetOverTheMap) {
+  MapGame game;
+  const Ptr<BaseSprite> net = game.Put(92301, {0, 0});
+  game.Wait(1);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  const auto ribbonShown = [&]() -> std::optional<Rect> {
+    auto task = Make<TaskModel>();
+    task->taskId = "30002";
+    task->taskOwnedNum = 3;
+    task->taskStuta = TaskStuta::Completed;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    game.Wait(0.4f);
+    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+    if (!ribbon || !ribbon->ActiveInHierarchy()) return std::nullopt;
+    const platform::RectLayout* layout = platform::RectLayout::Of(*ribbon);
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const std::optional<Rect> first = ribbonShown();
+  ASSERT_TRUE(first);
+  game.Wait(5);
+  // The camera goes until the request stands where the ribbon played.
+  platform::Camera& camera = *platform::Camera::Main();
+  const float depth = camera.WorldToScreenPoint(net->TransformPos()).z;
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(OnScreen(*request)->Center(), depth));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(first->Center(), depth));
+  camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+  game.Frames(3);
+  const Rect widget = *OnScreen(*request);
+  ASSERT_TRUE(widget.Overlaps(*first)) << widget.x << "," << widget.y;
+
+  const std::optional<Rect> second = ribbonShown();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->Overlaps(*OnScreen(*request)))
+      << "the ribbon at " << second->x << "," << second->y << " " << second->width << "x" << second->height
       << ", the request at " << widget.x << "," << widget.y << " " << widget.width << "x" << widget.height;
 }
 

@@ -16,6 +16,7 @@
 #include "core/game_server.h"
 #include "core/time/scheduler.h"
 #include "core/time/time_helper.h"
+#include "hud/hud_manager.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "merge/drops/drop_entity_data.h"
@@ -760,6 +761,9 @@ void UIDailytaskCompleteTipsView::StandClear(int slot) {
   for (const int other : playingItemIds) {
     if (other != slot) parts.push_back(ribbonOf(other));
   }
+  // Over the map, the widgets over its sprites, as a rescue's request, are in the way as much as the buttons.
+  const std::vector<Rect> widgets = HUDManager::GetInstance().WidgetsOnScreen();
+  parts.insert(parts.end(), widgets.begin(), widgets.end());
   const Rect ribbon = ribbonOf(slot);
   const float perUnit = ClearOfViews::OnScreen(*item).height / std::max(1.0f, place.Height());
   if (perUnit <= 0) return;
