@@ -147,6 +147,8 @@ bool SpriteTween::CanPlay(std::string_view name, int priority, int ways) const {
 
 void SpriteTween::DestroyConflictAction(SpriteTweenPriority priority, int ways) {
   destroyNames.clear();
+  // A walking creature comes here on every step, nearly always with no motion playing.
+  if (tweenWrappers.empty()) return;
   for (ptrdiff_t i = std::ssize(tweenWrappers) - 1; i >= 0; --i) {
     // A callback may have ended several others.
     i = std::min(i, std::ssize(tweenWrappers) - 1);
