@@ -7,11 +7,14 @@
 #include <string>
 
 #include "ads_analytics/obtain_path.h"
+#include "config/localization.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "core/score/score_system.h"
 #include "core/score/score_system_control.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
+#include "map/messages.h"
 #include "map/plots/group_hud.h"
 #include "map/plots/group_logic.h"
 #include "map/plots/views/hud_unlock_plot.h"
@@ -25,6 +28,7 @@
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -98,6 +102,33 @@ TEST(FirstShoreInPlay, AShoreOpenedJustBeforeAKillIsOpenAfterARestart) {
   game.Start();
   game.Wait(1);
   EXPECT_TRUE(Plots().IsUnlocked(kFrontShore));
+}
+
+// A task's Go to a shore, before any shore can open, frames the clouds where its button will stand and says from which
+// home level it does; once the level has come it only frames the button.
+TEST(FirstShoreInPlay, AGoToAShoreBeforeItsLevelSaysWhenOneOpens) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  Object listener;
+  std::vector<std::string> toasts;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  int answers = 0;
+  const auto go = [&] {
+    Notify(MSG_FOCUS_GUIDE, 4, int64_t{-1}, std::string("-1"),
+           Action<bool>{&listener, [&answers](bool found) { answers += found ? 1 : 0; }});
+    game.Wait(0.5f);
+  };
+  go();
+  EXPECT_EQ(answers, 1) << "the clouds of the first shore are framed";
+  EXPECT_EQ(toasts, std::vector<std::string>{Localize("任务前往海岸未到等级飘字", 2)});
+
+  ReachHomeLevelTwo(game);
+  toasts.clear();
+  go();
+  EXPECT_EQ(answers, 2);
+  EXPECT_TRUE(toasts.empty()) << "the button stands there now";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/parse.h"
 #include "base/text.h"
 #include "config/levels/level_config.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -14,6 +15,9 @@
 #include "map/map_logic.h"
 #include "map/messages.h"
 #include "map/plots/group_logic.h"
+#include "map/plots/unlock_helper.h"
+#include "map/plots/unlock_plot_system.h"
+#include "map/plots/unlock_plot_table_data.h"
 #include "map/scene_manager.h"
 #include "merge/normal_article.h"
 #include "platform/app/random.h"
@@ -22,6 +26,7 @@
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -102,18 +107,33 @@ bool UIFocusTools::Focus(Request request, int64_t id, const std::string& paramet
   return true;
 }
 
-// The locked plot of the lowest id that has a row.
+// The locked plot of the lowest id that has a row. While every locked plot still waits for a home level, none shows
+// its button at the clouds' edge, so the player is told from which level one will.
 bool UIFocusTools::FocusLockedPlot() const {
   if (!m_sceneManager || !m_sceneManager->map) return false;
   const MapLogic& logic = *m_sceneManager->map->logic;
   const GroupConfig& groups = logic.levelConfig->group;
   std::optional<int> lowest;
+  std::optional<int> soonestLevel;  // the lowest home level that a locked plot waits for
+  bool oneMayOpen = false;
   for (const int groupId : logic.groupLogic->LockGroups()) {
-    if (groups.GetTableId(groupId).empty()) continue;
+    const std::string& tableId = groups.GetTableId(groupId);
+    if (tableId.empty()) continue;
     if (!lowest || groupId < *lowest) lowest = groupId;
+    const UnlockPlotTableData* row = UnlockPlotSystem::GetInstance().GetTableDataByTableID(tableId);
+    const float* level = row ? row->unlockPlotConditionsDic.Find(UnlockPlotConditionType::HERO_GRADE) : nullptr;
+    if (!level || UnlockHelper::IsConditionSatisfied(UnlockPlotConditionType::HERO_GRADE, static_cast<int>(*level))) {
+      oneMayOpen = true;
+    } else if (!soonestLevel || static_cast<int>(*level) < *soonestLevel) {
+      soonestLevel = static_cast<int>(*level);
+    }
   }
   if (!lowest) return false;
   Notify(MSG_CAMERA_FOCUS_POSITION, groups.GetGroupPosition(*lowest), false, false);
+  if (!oneMayOpen && soonestLevel) {
+    UICommonTools::GetInstance().ShowCommonTips(
+        Localization::GetInstance().Format("任务前往海岸未到等级飘字", *soonestLevel));
+  }
   return true;
 }
 
