@@ -407,6 +407,8 @@ TEST(LevelRaceInPlay, TheEndedRaceCountsDownToTheCloseOfItsPrizes) {
   const auto text = [&](const std::string& path) { return game.Find(path)->GetComponent<platform::Text>()->GetText(); };
   game.WaitUntil("the race's window", [] { return IsOpen(UIDefine::UILevelActivityView); });
   EXPECT_EQ(text(title), "Ends in") << "while the race runs";
+  const std::string up = "UILevelActivityView/Panel/LevelActivitySelectionView/btn_Up";
+  EXPECT_TRUE(game.Find(up)->ActiveInHierarchy()) << "the arrow to the highest open level";
   CloseRaceWindow(game);
   game.Away(2 * kHour);
   game.WaitUntil("the reward phase", [] {
@@ -423,6 +425,7 @@ TEST(LevelRaceInPlay, TheEndedRaceCountsDownToTheCloseOfItsPrizes) {
       "The race has ended: a bar filled with stars put a player on its ranking. The next starts two days after its "
       "prizes end; Merge Masters runs till then.");
   EXPECT_EQ(text(title), "Prizes end");
+  EXPECT_FALSE(game.Find(up)->ActiveInHierarchy()) << "no level to bring into view";
 }
 
 // The acceptance of the final reward is a claim: its answer lost, and the game killed before it asks again, the next

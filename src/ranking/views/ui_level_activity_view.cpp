@@ -218,6 +218,9 @@ void LevelActivitySelectionView::OnOpen() {
   const int shown = std::min(static_cast<int>(btns.size()), static_cast<int>(levels.size()));
   for (int i = 0; i < shown; ++i) btns[i]->SetMsg(i, levels[i], newUnlock, highest);
   for (int i = 0; i < static_cast<int>(objs.size()); ++i) objs[i]->SetActive(i < shown);
+  // The arrow brings the highest open level into view, which only a running race has: once it has ended the arrow
+  // would do nothing, so it is not shown.
+  if (const Ref<Node> up = panel->Find("LevelActivitySelectionView/btn_Up")) up->SetActive(RaceStarted());
   OnBtnUpClick();
 }
 
