@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/parse.h"
 #include "config/table_row.h"
@@ -20,7 +23,9 @@
 #include "persistence/player/player_score_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_up_presenter.h"
@@ -33,6 +38,7 @@
 #include "tests/support/map_queries.h"
 #include "tests/support/tables.h"
 #include "ui/core/ui_manager.h"
+#include "ui/overlays/ui_fly_animation_view.h"
 
 namespace fern {
 namespace {
@@ -205,6 +211,71 @@ TEST(LevelUpAward, AGiftAtTheCloudsEdgeLandsWhereATapPopsIt) {
   game.WaitUntil("the gift pops", [&] { return CountOf(kGiftBubble) == 0; });
   game.Wait(2);
   EXPECT_EQ(CountOf(kSprig), sprigs + 1);
+}
+
+// What a node covers on the screen, in pixels with y down.
+struct ScreenBox {
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+
+  bool Overlaps(const ScreenBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+ScreenBox BoxOf(const platform::Node& node) {
+  ScreenBox box;
+  const platform::RectLayout* rect = platform::RectLayout::Of(node);
+  if (!rect) return box;
+  for (const Vec3 corner : rect->WorldCorners()) {
+    const Vec3 point = UIManager::GetInstance().UICamera()->WorldToScreenPoint(corner);
+    const float y = static_cast<float>(platform::Screen::kHeight) - point.y;
+    box.left = std::min(box.left, point.x);
+    box.right = std::max(box.right, point.x);
+    box.top = std::min(box.top, y);
+    box.bottom = std::max(box.bottom, y);
+  }
+  return box;
+}
+
+// The level-up's coins, water and diamonds fly from a third of the way up the screen, first out and down to the left,
+// then round to their counters; on the way none of them passes over a slot of the awards, where a player would take a
+// diamond lying on the water's slot for the award, nor over Tap to continue (the last box), at 4:3, 16:10 and 16:9.
+TEST(LevelUpAward, NoFlightToTheCountersPassesOverAnAwardsSlot) {
+  MapGame game;
+  game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  for (const auto [width, height] : {std::pair{1024, 768}, {1024, 640}, {1920, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.2f);
+    // The new homeland's second and third levels: gold, water, diamonds and two things for the map.
+    UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({1002, 1003}));
+    game.WaitUntil("the level-up", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView); });
+    game.Wait(0.5f);
+    std::vector<ScreenBox> slots;
+    for (const Ptr<platform::Node>& slot : game.Find("UILevelUpView/Panel/Content")->Children()) {
+      if (slot->ActiveInHierarchy()) slots.push_back(BoxOf(*slot));
+    }
+    ASSERT_EQ(slots.size(), 5u) << width << "x" << height;
+    slots.push_back(BoxOf(*game.Find("UILevelUpView/Panel/text_Continue")));
+    const auto& flights = UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+    size_t seen = 0;
+    for (float seconds = 0; seconds < 2.5f; seconds += 1.0f / 30) {
+      game.Wait(1.0f / 30);
+      for (const UIAnimationOutput& flight : flights->Flights()) {
+        if (!flight.Go) continue;
+        ++seen;
+        const ScreenBox box = BoxOf(*flight.Go);
+        for (size_t i = 0; i < slots.size(); ++i) {
+          ASSERT_FALSE(box.Overlaps(slots[i]))
+              << "a flight at " << box.left << ".." << box.right << " x " << box.top << ".." << box.bottom
+              << " over slot " << i << " at " << slots[i].left << ".." << slots[i].right << " x " << slots[i].top
+              << ".." << slots[i].bottom << ", " << width << "x" << height;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0u) << "nothing flew at " << width << "x" << height;
+    UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+    game.Wait(0.5f);
+  }
 }
 
 }  // namespace

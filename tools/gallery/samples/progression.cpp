@@ -156,8 +156,18 @@ void AddProgressionSamples(Gallery& gallery) {
            })
       .seconds = 1;
   gallery.Add(UIDefine::UILevelUpView, &LevelsReached);
-  // A second after it opens, its coins fly from a third of the way up the screen to their counters.
-  gallery.Add("UILevelUpView.flying", &LevelsReached).seconds = 1.3f;
+  // A second after it opens, its coins, water and diamonds fly from a third of the way up the screen to their counters
+  // on the currency bar: caught early on the way, as they swing out and down to the left beside the awards.
+  gallery
+      .Add("UILevelUpView.flying",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(HeroicInstanceLevelID));
+             views.Open(UIDefine::UIHeroCoinBarView);
+             views.Open(UIDefine::UIFlyAnimationView);
+             views.Open(UIDefine::UILevelUpView, LevelsReached());
+           })
+      .seconds = 1.2f;
   gallery.Add(UIDefine::UIInsufficientCoinsView, [] {
     const auto model = Make<UIInsufficientCoinsModel>();
     model->coinQuantityOfRequired = GameServer::GetInstance().player->coin->Gold_Heroic() + 180;
