@@ -178,6 +178,9 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
                  [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDialView); });
   game.Wait(1);
   EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIWorkerPhysicalShopView));
+  // The wheel lists its open hours, and 7 o'clock is none of them: it must say why it spins now all the same.
+  EXPECT_NE(TextOf("UIDialView/Panel/text_Desc").find("first spin works at any hour"), std::string::npos)
+      << TextOf("UIDialView/Panel/text_Desc");
   int stamina = Stamina();
   game.Tap(kDial);
   EXPECT_EQ(Stamina(), stamina + 50) << "the first spin's prize, at once";
