@@ -3,6 +3,7 @@
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/motion/tween.h"
 #include "platform/plugins/pretend_store.h"
 #include "shop/messages.h"
 #include "shop/month_card_control.h"
@@ -95,22 +96,29 @@ void AddShopSamples(Gallery& gallery) {
     UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
   });
   gallery.Add(UIDefine::UIDialView);
-  // Goods just bought gather in a bubble inside the window, clear of its tabs and of the counters behind it.
+  // Goods just bought gather in a bubble inside the window, clear of its close, its tabs, its cards and the counters
+  // behind it. They are bought once the window has opened out, as a player's are: while it grows the bubble's place
+  // is nearer its middle.
   gallery
       .Add("UIShopView_new.bought",
            [] {
-             UIManager::GetInstance().Open(UIDefine::UIShopView_new, OnPage(ShopTabType::HeroicSpecialGoodsTab));
-             const auto shop = UIManager::GetInstance().GetPanelView(UIDefine::UIShopView_new).As<UIShopView_new>();
-             if (!shop) return;
-             Notify(MSG_SHOP_BUBBLE_WITH_DATA, ShopBubbleData{.uIShopBubbleType = UIShopBubbleType::SPRITE,
-                                                              .id = 20703,
-                                                              .itemType = 1,
-                                                              .count = 1,
-                                                              .toLevelId = -1,
-                                                              .bubbleUIPos = shop->GetBubblePosition(),
-                                                              .itemUIPos = shop->GetViewCenterPosition()});
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIShopView_new, OnPage(ShopTabType::HeroicSpecialGoodsTab));
+             platform::DelayedCall(
+                 kShopSettles, {&views, [&views] {
+                                  const auto shop = views.GetPanelView(UIDefine::UIShopView_new).As<UIShopView_new>();
+                                  if (!shop) return;
+                                  Notify(MSG_SHOP_BUBBLE_WITH_DATA,
+                                         ShopBubbleData{.uIShopBubbleType = UIShopBubbleType::SPRITE,
+                                                        .id = 20703,
+                                                        .itemType = 1,
+                                                        .count = 1,
+                                                        .toLevelId = -1,
+                                                        .bubbleUIPos = shop->GetBubblePosition(),
+                                                        .itemUIPos = shop->GetViewCenterPosition()});
+                                }});
            })
-      .seconds = kShopSettles;
+      .seconds = kShopSettles + 2;
   gallery.Add(UIDefine::UIShopTreasureView, [] {
     return Make<ShopTreasureModel>(Gallery::OnTheMap(Gallery::kShopChest), 91701, kShopTreasureProduct);
   });
