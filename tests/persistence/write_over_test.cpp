@@ -416,6 +416,104 @@ TEST_P(BuildAhead, AChangeMadeWhileTheSaveIsBuiltIsInThatSave) {
 
 INSTANTIATE_TEST_SUITE_P(FramesOfBuilding, BuildAhead, testing::Values(0, 1, 2, 3, 5, 8));
 
+// A list of hives that counts the items that it hands over, in whatever pass.
+class CountedHives final : public std::vector<Ptr<HiveData>>, public StorageCollection {
+ public:
+  size_t handed = 0;
+
+ private:
+  bool StoredAsArray() const override { return true; }
+  void ClearItems() override { clear(); }
+  void LoadItem(std::string_view, const Ptr<NVSNode>& node) override {
+    Ptr<HiveData> hive;
+    SavedValue(hive).Load(rootNode, node);
+    push_back(std::move(hive));
+  }
+  void WriteItems() override { WriteItemsFrom(0); }
+  void WriteItemsFrom(size_t first) override {
+    for (size_t i = first; i < size() && !Stopped(); ++i) {
+      ++handed;
+      WriteItem({}, (*this)[i]);
+    }
+  }
+  size_t ItemCount() const override { return size(); }
+  const BoundStorage* ItemStorage(size_t index) override { return RecordOf((*this)[index]); }
+};
+
+class FarmData : public BaseData {
+ public:
+  void ListFields(FieldList& fields) override { fields.Add("hives", hives); }
+  CountedHives hives;
+};
+
+class FarmStore : public StorageOf<FarmData> {
+ public:
+  using StorageOf::data;
+};
+
+// Each frame of building a large list ahead of its first save takes up its items where the last one stopped: what all
+// the frames pass over grows with the list, not with its square, and the save still holds the list as it stands.
+TEST_F(WriteOver, BuildingAheadPassesOverEachItemOnceOrSo) {
+  OpenArchive();
+  const auto farm = Make<FarmStore>();
+  farm->InitFromLevelTable(kLevel);
+  farm->LoadArchive();
+  constexpr size_t kHives = 3000;
+  for (size_t i = 0; i < kHives; ++i) {
+    farm->data->hives.push_back(Make<HiveData>());
+    farm->data->hives.back()->bees = static_cast<int>(i);
+  }
+  Frames(1, 1);
+  const Ptr<NVSObjectNode> table = Table();
+  const auto built = [&] {
+    const Ptr<NVSArrayNode> list = table->GetNodeByName<NVSArrayNode>("hives");
+    return list && list->Count() == static_cast<int>(kHives);
+  };
+  size_t most = 0;
+  size_t frames = 0;  // of building
+  farm->data->hives.handed = 0;
+  for (int frame = 0; frame < 1000; ++frame) {
+    const size_t before = farm->data->hives.handed;
+    Frames(1);
+    const size_t handed = farm->data->hives.handed - before;
+    if (handed == 0 && before > 0) break;
+    frames += handed > 0 ? 1 : 0;
+    most = std::max(most, handed);
+  }
+  // Thirty-two built a frame: 94 frames. Walking the list from its start each frame would hand over some 280,000
+  // items.
+  EXPECT_EQ(frames, (kHives + 31) / 32);
+  EXPECT_FALSE(built()) << "nothing is in the tree before the save";
+  EXPECT_LE(farm->data->hives.handed, 2 * kHives);
+  EXPECT_LE(most, 64u);
+
+  farm->data->hives[kHives / 2]->bees = -1;
+  farm->SyncData();
+  ASSERT_TRUE(built());
+  const Ptr<NVSArrayNode> list = table->GetNodeByName<NVSArrayNode>("hives");
+  EXPECT_TRUE(list->Item(kHives - 1).Cast<NVSCollectionNode>()->KeptText()) << "built ahead";
+  EXPECT_EQ(NVSJSON::Serialize(*table), NVSJSON::Serialize(*Clone(*table)));
+  EXPECT_EQ(Meaning(list->Item(kHives / 2))["bees"], -1);
+  EXPECT_EQ(Meaning(list->Item(kHives - 1))["bees"], static_cast<int>(kHives - 1));
+}
+
+// An item that comes in among those built, while the rest are still to be built, stops the building as before: the
+// save then builds the list anew, and holds it as it stands.
+TEST_F(WriteOver, AnItemPutAmongTheBuiltOnesStopsTheBuildingAhead) {
+  for (int i = 0; i < 400; ++i) apiary->hives.push_back(Make<HiveData>());
+  Frames(1, 1);
+  Frames(3);
+  apiary->hives.insert(apiary->hives.begin() + 10, Make<HiveData>());
+  apiary->hives.erase(apiary->hives.begin() + 300);
+  Frames(20);
+  apiary->hives[0]->bees = 7;
+  store->SyncData();
+  const Ptr<NVSArrayNode> list = Table()->GetNodeByName<NVSArrayNode>("hives");
+  ASSERT_EQ(list->Count(), 400);
+  EXPECT_FALSE(Kept(399)) << "never built";
+  ExpectTheSameAsAFreshTree("after the first save");
+}
+
 // What a save stores, byte for byte, for records of every kind of field: the form that stored archives and other
 // devices read. Only the names that the list gives its items, made from the clock, are left out.
 TEST_F(WriteOver, TheStoredTextOfTheRecordsStaysAsItWas) {
