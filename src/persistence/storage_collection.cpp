@@ -1,10 +1,8 @@
 #include "persistence/storage_collection.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <utility>
-#include <vector>
 
 #include "cloudstore/tree/nvs_array_node.h"
 #include "cloudstore/tree/nvs_json.h"
@@ -28,29 +26,7 @@ class During {
   State*& slot;
 };
 
-// Where the building of a collection stopped for the frame: the first item that the budget did not reach, and the
-// items as they stood then. Only a collection that is part built has one, and a table builds one at a time.
-struct Resume {
-  const StorageCollection* collection = nullptr;
-  size_t next = 0;
-  size_t count = 0;
-  const BoundStorage* at = nullptr;
-  const BoundStorage* before = nullptr;
-};
-std::vector<Resume> resumes;
-
-std::vector<Resume>::iterator FindResume(const StorageCollection* collection) {
-  return std::ranges::find(resumes, collection, &Resume::collection);
-}
-
-void ForgetResume(const StorageCollection* collection) {
-  if (resumes.empty()) return;
-  if (const auto found = FindResume(collection); found != resumes.end()) resumes.erase(found);
-}
-
 }  // namespace
-
-StorageCollection::~StorageCollection() { ForgetResume(this); }
 
 void StorageCollection::LoadArchive() {
   written = {};
@@ -89,7 +65,6 @@ void StorageCollection::CheckLoadedItem(std::string_view name, const SavedValue&
 }
 
 void StorageCollection::SyncData() {
-  ForgetResume(this);
   size_t plainValues = 0;
   if (NodeAsWritten() && ItemsAre(written.kept, plainValues)) {
     // An empty collection, as it was written, below a collection that is written over or outside a table: writing it
@@ -364,66 +339,20 @@ void StorageCollection::RenameItems() {
 // The built items stand in the order of the items only while each new one comes after them. Once an item has moved, or
 // come in before one that is built, nothing more is built here: the save then finds the nodes out of order and builds
 // the collection anew, as it would have without this.
-//
-// A frame takes up the items where the last one stopped, as long as they stand as they did then, the same count with
-// the same records on either side of that place: those before it are all built, and passing over them again would
-// find nothing, so that each frame costs its budget and not the size of the collection. Otherwise it passes over all
-// the items from the first.
 bool StorageCollection::BuildAhead(int& budget) {
   if (ahead == Ahead::Built) return true;
   Building state{.budget = &budget};
-  if (const auto found = FindResume(this); found != resumes.end()) {
-    const Resume resume = *found;
-    resumes.erase(found);
-    const size_t count = ItemCount();
-    if (resume.count == count && resume.next < count && ItemStorage(resume.next) == resume.at &&
-        (resume.next == 0 || ItemStorage(resume.next - 1) == resume.before)) {
-      state.next = resume.next;
-      state.restUnbuilt = true;
-    }
-  }
-  // Nor has any item a node here before the first is built.
-  if (!state.restUnbuilt && state.next == 0) {
-    state.restUnbuilt = StoredAsArray() ? static_cast<const NVSArrayNode*>(Node())->Count() == 0
-                                        : static_cast<const NVSObjectNode*>(Node())->Count() == 0;
-  }
   {
     const During during(building, state);
-    pass = Pass::BuildingAhead;
-    try {
-      WriteItemsFrom(state.next);
-    } catch (...) {
-      pass = Pass::Rebuilding;
-      throw;
-    }
-    pass = Pass::Rebuilding;
+    RunPass(Pass::BuildingAhead);
   }
-  if (state.left && !state.disordered) {
-    const size_t next = state.firstLeft;
-    resumes.push_back({.collection = this,
-                       .next = next,
-                       .count = ItemCount(),
-                       .at = ItemStorage(next),
-                       .before = next > 0 ? ItemStorage(next - 1) : nullptr});
-    return false;
-  }
+  if (state.left && !state.disordered) return false;
   ahead = Ahead::Built;
   return true;
 }
 
-const BoundStorage* StorageCollection::RecordOf(SavedValue item) {
-  return item.IsBasic() ? nullptr : item.Storage(false);
-}
-
-// Taken up where the last frame stopped, the items after those that the budget reaches have no node here, as nothing
-// has moved since, and the pass ends there.
-bool StorageCollection::Stopped() const {
-  return pass == Pass::BuildingAhead && building->restUnbuilt && building->left;
-}
-
 // Plain values are left to the save, which writes them as fast as it would compare them.
 void StorageCollection::BuildItemAhead(std::string_view name, const SavedValue& item) {
-  const size_t index = building->next++;
   if (building->disordered || item.IsBasic()) return;
   const BoundStorage* storage = item.Storage(false);
   if (!storage) return;
@@ -438,7 +367,6 @@ void StorageCollection::BuildItemAhead(std::string_view name, const SavedValue& 
     return;
   }
   if (*building->budget <= 0) {
-    if (!building->left) building->firstLeft = index;
     building->left = true;
     return;
   }

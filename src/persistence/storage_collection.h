@@ -22,7 +22,6 @@ class StorageCollection : public BoundStorage {
   // Without a node the items in memory stay.
   void LoadArchive() final;
   void SyncData() final;
-  ~StorageCollection() override;
 
  protected:
   // Provided, so that a record holding a collection may be a constant.
@@ -33,14 +32,6 @@ class StorageCollection : public BoundStorage {
   virtual void LoadItem(std::string_view name, const Ptr<NVSNode>& node) = 0;
   // Calls WriteItem for each item, in order.
   virtual void WriteItems() = 0;
-  // Calls WriteItem for each item from that place on, in order, until one of them stops the pass.
-  virtual void WriteItemsFrom(size_t first) = 0;
-  virtual size_t ItemCount() const = 0;
-  // The record at that place, or none for a plain value or an absent record.
-  virtual const BoundStorage* ItemStorage(size_t index) = 0;
-  static const BoundStorage* RecordOf(SavedValue item);
-  // Whether the pass that is running wants no more items.
-  bool Stopped() const;
 
   // An absent record gets no child. A list's items need no name.
   void WriteItem(std::string_view name, SavedValue item);
@@ -119,12 +110,9 @@ class StorageCollection : public BoundStorage {
   };
   struct Building {
     int* budget = nullptr;
-    size_t next = 0;             // the place of the item being passed
-    bool restUnbuilt = false;    // after the first that the budget leaves: taken up where the last frame stopped, say
     bool passedUnbuilt = false;  // an item that had no node here, or has only just got one
     bool disordered = false;     // and a built one came after it
     bool left = false;           // items that the budget did not reach
-    size_t firstLeft = 0;        // the place of the first of those
   };
   // Whether the items can be written over the nodes that they have, in the order that those stand in.
   bool MatchItems(Matching& state);

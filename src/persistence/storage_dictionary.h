@@ -53,16 +53,6 @@ class StorageDictionary final : public OrderedMap<Key, Value>, public StorageCol
   void WriteItems() override {
     for (auto& [key, value] : *this) WriteItem(ConvertToString(key), value);
   }
-
-  void WriteItemsFrom(size_t first) override {
-    for (auto entry = this->begin() + first; entry < this->end() && !Stopped(); ++entry) {
-      WriteItem(ConvertToString(entry->first), entry->second);
-    }
-  }
-
-  size_t ItemCount() const override { return static_cast<size_t>(this->Count()); }
-
-  const BoundStorage* ItemStorage(size_t index) override { return RecordOf((this->begin() + index)->second); }
 };
 
 }  // namespace fern

@@ -31,23 +31,6 @@ class StorageList final : public std::vector<Item>, public StorageCollection {
     // The items of a vector of bool have no address.
     for (std::conditional_t<std::is_same_v<Item, bool>, bool, Item&> item : *this) WriteItem({}, item);
   }
-
-  void WriteItemsFrom(size_t first) override {
-    for (size_t i = first; i < this->size() && !Stopped(); ++i) {
-      std::conditional_t<std::is_same_v<Item, bool>, bool, Item&> item = (*this)[i];
-      WriteItem({}, item);
-    }
-  }
-
-  size_t ItemCount() const override { return this->size(); }
-
-  const BoundStorage* ItemStorage(size_t index) override {
-    if constexpr (std::is_same_v<Item, bool>) {
-      return nullptr;
-    } else {
-      return RecordOf((*this)[index]);
-    }
-  }
 };
 
 }  // namespace fern
