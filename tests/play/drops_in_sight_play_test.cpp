@@ -177,8 +177,9 @@ void ReapWhereBalesAreHardToSee(int width) {
   for (int ring = 0; ring < 8; ++ring) {
     const Vec2 from = middle + Vec2(40.0f * static_cast<float>(ring), 0);
     if (!FreeGround(MapTransfer::ConvertScreenToCell(from))) continue;
-    // On a narrow screen the panels at the top left take more of it, so the island goes further under them.
-    const float pan = width * 3 <= platform::Screen::kHeight * 4 ? 220 : 160;
+    // On a narrow screen the panels at the top left take more of it, though drawn smaller there, so the island goes
+    // further under them.
+    const float pan = width * 3 <= platform::Screen::kHeight * 4 ? 250 : 160;
     game.DragAt(from, from + Vec2(-pan, pan));
     game.Wait(2);
     break;
