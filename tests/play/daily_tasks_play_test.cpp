@@ -180,16 +180,19 @@ TEST(DailyTasksInPlay, TheGoToSlidesTheListToTheFirstOpenTaskAndPointsAtIt) {
   EXPECT_TRUE(Open(UIDefine::UILittleTipsView)) << "an arrow at its buttons";
 }
 
-// A go-to that points at the chest bar takes down every arrow that the daily tasks put up, puts up the chest bar's
-// and closes the window.
-TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) {
+// The day's one open task leads to the chest bar, under the task that opens the daily tasks.
+std::filesystem::path AChestTaskADay() {
   const std::filesystem::path folder = OneTaskADay();
   platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
                          "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
                          "GuideType,GuideParabeizhu,TaskAwardType1,Num1\n"
                          "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,0,,-1,0\n"
                          "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,6,AwardBox,1013,50\n");
-  Playtest game({.content = folder});
+  return folder;
+}
+
+// Starts the game, puts away the daily tasks' opening popup and opens their window from the task button.
+void OpenTheDailyWindow(Playtest& game) {
   game.Start();
   game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
   game.Wait(1.5f);
@@ -198,6 +201,13 @@ TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) 
   game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
   game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
   game.Wait(1);
+}
+
+// A go-to that points at the chest bar takes down every arrow that the daily tasks put up, puts up the chest bar's
+// and closes the window.
+TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) {
+  Playtest game({.content = AChestTaskADay()});
+  OpenTheDailyWindow(game);
 
   Object owner;
   std::vector<std::string> arrows;
@@ -222,21 +232,8 @@ TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) 
 // The all-clear's go-to points an arrow at the first open task's Go; a tap on that Go takes down the arrow and goes
 // where the task leads, at once.
 TEST(DailyTasksInPlay, TheGoThatTheArrowPointsAtAnswersItsFirstTap) {
-  const std::filesystem::path folder = OneTaskADay();
-  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
-                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
-                         "GuideType,GuideParabeizhu,TaskAwardType1,Num1\n"
-                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,0,,-1,0\n"
-                         "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,6,AwardBox,1013,50\n");
-  Playtest game({.content = folder});
-  game.Start();
-  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
-  game.Wait(1.5f);
-  game.Tap("UISystemOpenIconFlyView/BG");
-  game.Wait(3);
-  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
-  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
-  game.Wait(1);
+  Playtest game({.content = AChestTaskADay()});
+  OpenTheDailyWindow(game);
   game.Tap("UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/FiveTimesRewardBg/AllClearPanel/BtnsPanel/btn_Go");
   game.Wait(2);
   ASSERT_TRUE(Open(UIDefine::UILittleTipsView)) << "the arrow at the first open task";

@@ -75,6 +75,16 @@ std::vector<std::string> Under(Playtest& game, const Rect& overlay, const std::v
   return under;
 }
 
+// The starter chain's second task reports its count, as a merge or a tap that counts for it does: the report's bar
+// slides out beside the task button, and a finished task plays its ribbon.
+void ReportTheSecondStarterTask(int owned, TaskStuta state) {
+  auto task = Make<TaskModel>();
+  task->taskId = "30002";
+  task->taskOwnedNum = owned;
+  task->taskStuta = state;
+  Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+}
+
 // Asked to tick the box before playing, the player reads the toast beside the box, not over it, nor over the buttons.
 TEST(ToastsAndRibbons, TheTermsToastStandsClearOfTheTickBoxAndTheButtons) {
   Playtest game;
@@ -108,11 +118,7 @@ TEST(ToastsAndRibbons, OverATaskDoneCardTheRibbonAndTheToastStandClearOfItsWords
     card->tableName = "table_task_newhome";
     UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
     game.Wait(1);
-    auto task = Make<TaskModel>();
-    task->taskId = "30002";
-    task->taskOwnedNum = 3;
-    task->taskStuta = TaskStuta::Completed;
-    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    ReportTheSecondStarterTask(3, TaskStuta::Completed);
     UICommonTools::GetInstance().ShowCommonTips("Keep merging 5/10");
     game.Wait(0.4f);
     const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
@@ -151,11 +157,7 @@ TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfATaskDoneCardThatOpensOv
   for (const auto& [width, height] : kSmallWindows) {
     platform::Screen::SetWindowSize(width, height);
     game.Wait(0.5f);
-    auto task = Make<TaskModel>();
-    task->taskId = "30002";
-    task->taskOwnedNum = 3;
-    task->taskStuta = TaskStuta::Completed;
-    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    ReportTheSecondStarterTask(3, TaskStuta::Completed);
     game.Wait(0.2f);
     auto card = Make<UINewHomeCompleteTaskModel>();
     card->taskId = 1004;
@@ -216,11 +218,7 @@ TEST(ToastsAndRibbons, TapToContinueStandsClearOfTheStarterTasksReportBar) {
       Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
       game.Wait(0.5f);
       UIManager::GetInstance().Open(card.view, card.model());
-      auto task = Make<TaskModel>();
-      task->taskId = "30002";
-      task->taskOwnedNum = 2;
-      task->taskStuta = TaskStuta::Initiated;
-      Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+      ReportTheSecondStarterTask(2, TaskStuta::Initiated);
       const Ref<platform::Node> words = game.Find(card.view + "/text_continueTittle");
       const Ref<platform::Node> bar = game.Find("UIDailyTaskGateView/Mask/Content");
       ASSERT_TRUE(words && bar);
@@ -251,11 +249,7 @@ TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfANewTaskCard) {
   for (const auto& [width, height] : kSmallWindows) {
     platform::Screen::SetWindowSize(width, height);
     game.Wait(0.5f);
-    auto task = Make<TaskModel>();
-    task->taskId = "30002";
-    task->taskOwnedNum = 3;
-    task->taskStuta = TaskStuta::Completed;
-    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    ReportTheSecondStarterTask(3, TaskStuta::Completed);
     game.Wait(0.2f);
     UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, kCards[1].model());
     game.Wait(0.8f);

@@ -43,6 +43,22 @@ void OpenNewbie() {
   add(2, "30004", TaskStuta::Initiated, 4);
 }
 
+// The task button at the top left, as the island's screen shows it.
+void OpenTheGate() {
+  UIManager& views = UIManager::GetInstance();
+  views.Open(UIDefine::UIDailyTaskGateView);
+  views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+}
+
+// A starter task counts one more: its toast slides out beside the task button.
+void MoveAStarterTaskOn() {
+  auto task = Make<TaskModel>();
+  task->taskId = "30004";
+  task->taskOwnedNum = 4;
+  task->taskStuta = TaskStuta::OnGoning;
+  Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+}
+
 }  // namespace
 
 void AddTaskSamples(Gallery& gallery) {
@@ -131,66 +147,42 @@ void AddTaskSamples(Gallery& gallery) {
     OpenNewbie();
     UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
   });
-  gallery.Add(UIDefine::UIDailyTaskGateView, [] {
-    UIManager& views = UIManager::GetInstance();
-    views.Open(UIDefine::UIDailyTaskGateView);
-    views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
-  });
+  gallery.Add(UIDefine::UIDailyTaskGateView, [] { OpenTheGate(); });
   // A finished starter task waits to be claimed: the button's green dot says so.
   gallery.Add("UIDailyTaskGateView.claim", [] {
     OpenDaily(false);
     OpenNewbie();
-    UIManager& views = UIManager::GetInstance();
-    views.Open(UIDefine::UIDailyTaskGateView);
-    views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+    OpenTheGate();
   });
   // A starter task moves on: its toast slides out beside the button, whole.
   gallery
       .Add("UIDailyTaskGateView.toast",
            [] {
-             UIManager& views = UIManager::GetInstance();
-             views.Open(UIDefine::UIDailyTaskGateView);
-             views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
-             auto task = Make<TaskModel>();
-             task->taskId = "30004";
-             task->taskOwnedNum = 4;
-             task->taskStuta = TaskStuta::OnGoning;
-             Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+             OpenTheGate();
+             MoveAStarterTaskOn();
            })
       .seconds = 1.2f;
   // The merge that ends a task of the chain moves a starter task on: "Tap to continue" stands aside of its toast.
   gallery
       .Add("UINewHomeCompleteTaskView.toast",
            [] {
-             UIManager& views = UIManager::GetInstance();
-             views.Open(UIDefine::UIDailyTaskGateView);
-             views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+             OpenTheGate();
              auto card = Make<UINewHomeCompleteTaskModel>();
              card->taskId = 1004;
              card->tableName = "table_task_newhome";
-             views.Open(UIDefine::UINewHomeCompleteTaskView, card);
-             auto task = Make<TaskModel>();
-             task->taskId = "30004";
-             task->taskOwnedNum = 4;
-             task->taskStuta = TaskStuta::OnGoning;
-             Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+             UIManager::GetInstance().Open(UIDefine::UINewHomeCompleteTaskView, card);
+             MoveAStarterTaskOn();
            })
       .seconds = 1.2f;
   gallery
       .Add("UINewHomeCreateTaskView.toast",
            [] {
-             UIManager& views = UIManager::GetInstance();
-             views.Open(UIDefine::UIDailyTaskGateView);
-             views.GetPanelView(UIDefine::UIDailyTaskGateView)->Show("Panel/LeftUp");
+             OpenTheGate();
              auto card = Make<UINewHomeCreateTaskModel>();
              card->ids = {1101, 1003};
              card->tableName = "table_task_newhome";
-             views.Open(UIDefine::UINewHomeCreateTaskView, card);
-             auto task = Make<TaskModel>();
-             task->taskId = "30004";
-             task->taskOwnedNum = 4;
-             task->taskStuta = TaskStuta::OnGoning;
-             Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+             UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, card);
+             MoveAStarterTaskOn();
            })
       .seconds = 1.2f;
   gallery
