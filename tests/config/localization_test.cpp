@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "config/localization/localization_helper.h"
 #include "config/localization/tmp_font_asset_config.h"
@@ -104,6 +108,84 @@ TEST(Localization, TheTidePoolDashSaysTheWayToThePools) {
     for (const char* name : {"新家园按钮世界地图", "地图卡片名称9101"}) {
       EXPECT_NE(how.find(Localize(name)), std::string::npos)
           << language << ": \"" << how << "\" does not name \"" << Localize(name) << "\"";
+    }
+  }
+}
+
+// The island's money has one name, gold beans, wherever a text speaks of it: the coins on the board are things that a
+// tap turns into gold beans, and "gold" alone is the old homeland's own currency. A text may name the coins by their
+// names (Copper Coin, the book's Coins), or speak of coins when it also says that they give gold beans.
+TEST(Localization, TheIslandsMoneyIsCalledGoldBeansWhereverItIsNamed) {
+  LoadTables();
+  Localization::GetInstance().SetLanguage("EN");
+  std::vector<std::string> names;  // of the things called coins or gold, longest first
+  std::set<std::string> nameKeys;
+  const auto addName = [&](const std::string& key) {
+    if (key.empty()) return;
+    nameKeys.insert(key);
+    const std::string name = Localize(key);
+    if (std::regex_search(name, std::regex("coin|gold", std::regex::icase))) names.push_back(name);
+  };
+  for (const TableRow& row : TableRow::All("table_article")) addName(row.Text("Namekey"));
+  for (const TableRow& row : TableRow::All("table_encyclopaedia")) addName(row.Text("ChainGroupNameKey"));
+  std::ranges::sort(names, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  ASSERT_FALSE(names.empty());
+
+  // The old homeland's gold, and what the island's fair and wheel are called.
+  const TableRow gold("table_token", 1000);
+  const std::set<std::string> goldKeys = {gold.Text("NameKey"), gold.Text("DescriptKey"), "金矿资源界面标题",
+                                          "金块资源弹窗描述", "屏幕文字金块不足"};
+  const std::regex things("gold beans?|gold ticket|gold wheel", std::regex::icase);
+  const std::regex otherwise("\\b(coins?|gold)\\b", std::regex::icase);
+  const std::regex otherwiseCn("金币|钱币|铜币|金块");
+
+  std::map<std::string, std::string> cn;
+  for (const TableRow& row : TableRow::All("table_text_localization_cn"))
+    cn[row.Text("TextKey")] = row.Text("TextValue");
+  int looked = 0;
+  for (const TableRow& row : TableRow::All("table_text_localization_en")) {
+    const std::string key = row.Text("TextKey");
+    if (nameKeys.contains(key) || goldKeys.contains(key)) continue;
+    std::string en = row.Text("TextValue");
+    const std::string zh = cn[key];
+    ++looked;
+    bool namesCoins = false;  // by their names, which the Chinese may put in words of its own
+    for (const std::string& name : names) {
+      for (size_t at; (at = en.find(name)) != std::string::npos; namesCoins = true) en.replace(at, name.size(), " ");
+    }
+    const bool beans = std::regex_search(en, std::regex("gold bean", std::regex::icase));
+    const std::string bare = std::regex_replace(en, things, " ");
+    std::smatch word;
+    if (std::regex_search(bare, word, otherwise)) {
+      const bool coinsThatGiveBeans = beans && !std::regex_match(word.str(), std::regex("gold", std::regex::icase));
+      EXPECT_TRUE(coinsThatGiveBeans) << key << ": \"" << row.Text("TextValue") << "\" says \"" << word.str() << "\"";
+    }
+    if (!namesCoins && std::regex_search(zh, word, otherwiseCn)) {
+      EXPECT_NE(zh.find("金豆"), std::string::npos) << key << ": \"" << zh << "\" says \"" << word.str() << "\"";
+    }
+  }
+  EXPECT_GT(looked, 1000);
+}
+
+// The Orders window with no order says when new customers come, which a player of any level may read: by the home
+// levels whose award brings one.
+TEST(Localization, TheEmptyOrdersWindowNamesEveryLevelThatBringsACustomer) {
+  LoadTables();
+  std::vector<int> levels;
+  for (const TableRow& row : TableRow::All("table_homelevel")) {
+    if (row.Int("LevelID") != 9998) continue;
+    for (const char* award : {"ArticleID4", "ArticleID5"}) {
+      if (TableRow("table_heroskin", row.Int(award, 0))) levels.push_back(row.Int("HomeLevel"));
+    }
+  }
+  ASSERT_GE(levels.size(), 2u);
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string text = Localize("暂无订单描述文字101");
+    for (const int level : levels) {
+      EXPECT_TRUE(std::regex_search(text, std::regex(Format("(^|[^0-9]){0}([^0-9]|$)", level))))
+          << language << ": \"" << text << "\" does not name home level " << level;
     }
   }
 }

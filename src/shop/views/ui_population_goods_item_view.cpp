@@ -141,7 +141,7 @@ void UIPopulationGoodsItemView::OnBtnBuyClick() {
   const Ptr<ShopControl_new> shop = Shop();
   if (!m_goodsTableData || !shop) return;
   const ShopGoodsTableData& goods = *m_goodsTableData;
-  if (shop->GetGoodsRemainingCount(m_goodsID) == 0) return Tip("商店其他文字key16");
+  if (shop->GetGoodsRemainingCount(m_goodsID) == 0) return Tip("商店其他文字key8");
   if (!CheckEnablePutGoodsOnPlot(goods)) return Tip("屏幕文字生物需要更多空间");
   const int price = static_cast<int>(shop->GetCurrentPrice(m_goodsID));
   if (goods.currencyType == PayType::DIAMOND) {
