@@ -283,3 +283,46 @@ TEST(BubblesInPlay, ACoinTappedOnTheOldHomelandFliesIntoTheMapButton) {
 
 }  // namespace
 }  // namespace fern
+
+namespace fern {
+namespace {
+
+// On the island, goods meant for another map that a bubble held fly into the world map's button, the way to where
+// they wait, and not to the middle of the screen.
+TEST(BubblesInPlay, GoodsOfAnotherMapPoppedOnTheIslandFlyIntoTheMapButton) {
+  Playtest game;
+  game.Start();
+  game.Wait(3);
+  UIManager::GetInstance().CloseAll();
+  UIManager::GetInstance().VirtualMainViewEnter();
+  game.Wait(1);
+  Object owner;
+  Subscriptions heard;
+  std::vector<Vec3> landings;
+  heard.Add(MSG_COMMON_FLY_ANIMATION, {&owner, [&landings](UIAnimationInput input, Action<UIAnimationOutput>) {
+                                         landings.push_back(input.ToScreenPos);
+                                       }});
+  const BubbleItem giftBox{.tableId = 20903,
+                           .count = 1,
+                           .itemType = GAMEOBJECT_SPRITE_ARTICLE,
+                           .articleState = 1,
+                           .toLevelId = HomeLandLevelID};
+  const Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  Notify(MSG_DROP_BUBBLE_ITEM, 10, std::vector<BubbleItem>{giftBox}, Vec3(middle.x, middle.y, 0));
+  game.Wait(2);
+  const std::vector<Ptr<BaseSprite>> bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(10);
+  ASSERT_EQ(bubbles.size(), 1u);
+  game.Tap(GlobalGrid::ConvertWorldToCell(bubbles.front()->Position()));
+  game.Wait(2);
+  ASSERT_TRUE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "the box waits on the old homeland";
+  const Ref<platform::Node> button = game.Find("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  ASSERT_TRUE(button);
+  const Vec3 target = UIManager::GetInstance().UICamera()->WorldToScreenPoint(button->Position());
+  ASSERT_FALSE(landings.empty());
+  EXPECT_TRUE(std::ranges::any_of(landings, [&](Vec3 to) { return glm::distance(Vec2(to), Vec2(target)) < 60; }))
+      << "the box flies into the map button at " << target.x << "," << target.y << ", not to " << landings[0].x << ","
+      << landings[0].y;
+}
+
+}  // namespace
+}  // namespace fern
