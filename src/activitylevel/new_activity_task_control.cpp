@@ -407,6 +407,8 @@ void NewActivityTaskControl::ReopenOwedRewards(int activityId) {
   }
 }
 
+void NewActivityTaskControl::ShowAgain(int taskId) { std::erase(reopened, taskId); }
+
 void NewActivityTaskControl::ReopenAllOwedRewards() {
   for (const int activity : m_data->dic_Tasks.Keys()) ReopenOwedRewards(activity);
 }

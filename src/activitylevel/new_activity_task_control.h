@@ -147,6 +147,8 @@ class NewActivityTaskControl : public BaseStorage {
   // owed; only a logout pays them unseen.
   void ReopenOwedRewards(int activityId);
   void ReopenAllOwedRewards();
+  // A popup that went down unseen: the next reopening shows it again, while its reward is still owed.
+  void ShowAgain(int taskId);
   void PayOwedRewards();
 
  protected:

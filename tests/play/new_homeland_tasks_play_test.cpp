@@ -24,9 +24,11 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
 #include "core/util/game_utils.h"
 #include "hud/core/hud_type.h"
 #include "hud/messages.h"
+#include "level/messages.h"
 #include "map/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -447,6 +449,41 @@ TEST(NewHomelandTasksInPlay, ACardOwedFromTheLastRunComesBeforeTheWindowsOfTheIs
   game.Tap(std::string(kDone) + "/BG");
   game.WaitUntil("the next window", [] { return Open(kNotice); }, 10);
   EXPECT_FALSE(Open(kDone));
+}
+
+// A Task done card that goes down unseen, as every window does when the player leaves the island, pays nothing: the
+// reward stays owed, and the card comes up again once the island is back in this run, where its tap pays it, once.
+TEST(NewHomelandTasksInPlay, ACardClosedUnseenWhenThePlayerLeavesComesBackWithTheIslandAndPaysOnce) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  TapTheBasketThrice(game);
+  const int gold = Coins(kGold);
+  Notify(MSG_GAME_LEVELTOLEVEL, GameConstants::HomeLandLevelID);
+  game.WaitUntil(
+      "the old homeland", [] { return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL_HOMELAND; },
+      60);
+  game.Wait(2);
+  EXPECT_FALSE(Open(kDone));
+  EXPECT_EQ(Coins(kGold), gold) << "paid with no card";
+  EXPECT_TRUE(GameServer::GetInstance().player->newHomeTaskControl->RewardOwed(1001));
+
+  Notify(MSG_GAME_LEVELTOLEVEL, GameConstants::HeroicInstanceLevelID);
+  // The next task's card, which came with the first, may stand before it.
+  game.WaitUntil(
+      "the island", [] { return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_HEROIC_INSTANCE; }, 60);
+  for (int popup = 0; popup < 4 && !Open(kDone); ++popup) {
+    game.Wait(2);
+    if (Open(kNew)) game.Tap(std::string(kNew) + "/BG");
+  }
+  game.WaitUntil("the card again", [] { return Open(kDone); }, 10);
+  game.Wait(1.5f);
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
+  EXPECT_FALSE(GameServer::GetInstance().player->newHomeTaskControl->RewardOwed(1001));
+  game.Wait(3);
+  EXPECT_FALSE(Open(kDone)) << "once";
 }
 
 // The reward and the mark that it was paid reach the disk in one write: a kill as soon as the currencies are written

@@ -316,6 +316,8 @@ void NewHomelandTaskControl::ReopenOwedRewards() {
   }
 }
 
+void NewHomelandTaskControl::ShowAgain(int taskId) { std::erase(reopened, taskId); }
+
 void NewHomelandTaskControl::PayOwedRewards() {
   const std::vector<int> owed(m_data->RewardOwedTaskIds);
   if (owed.empty()) return;

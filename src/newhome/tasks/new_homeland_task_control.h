@@ -28,8 +28,8 @@ class NewHomelandTaskData : public BaseData {
   TaskList UnLockedTaskIds;
   StorageList<int> CompleteTaskIds;
   StorageList<int> SkipTaskIds;
-  // Completed tasks whose rewards have not been paid yet: each is paid once, by its popup, by the popup's hiding, or
-  // at quit and logout.
+  // Completed tasks whose rewards have not been paid yet: each is paid once, by its popup's tap, or unseen at logout;
+  // a popup hidden unseen shows again.
   StorageList<int> RewardOwedTaskIds;
 };
 
@@ -60,6 +60,8 @@ class NewHomelandTaskControl : public BaseStorage {
   bool TakeOwedReward(int taskId);
   // Opens the completion popup again for each reward still owed, once a run: after a restart they wait to be taken.
   void ReopenOwedRewards();
+  // A popup that went down unseen: the next reopening shows it again, while its reward is still owed.
+  void ShowAgain(int taskId);
   // Pays every reward still owed, without a popup: at logout. A quit leaves them owed, and the next start shows their
   // popups again, as after a kill.
   void PayOwedRewards();

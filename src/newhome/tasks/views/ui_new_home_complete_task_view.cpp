@@ -48,6 +48,18 @@ void Pay(std::string_view table, int taskId, const NewHomelandTaskControl::Rewar
   }
 }
 
+// A popup that went down unseen, as every window does when the player leaves the map, leaves its reward owed: the
+// chain forgets that it showed it, so that it comes up again with the island or the activity's map.
+void Unseen(std::string_view table, int taskId) {
+  const Ptr<Player>& player = GameServer::GetInstance().player;
+  if (!player) return;
+  if (table == NewActivityTaskControl::kTable) {
+    if (player->newActivityTaskControl) player->newActivityTaskControl->ShowAgain(taskId);
+  } else if (table == kChainTable && player->newHomeTaskControl) {
+    player->newHomeTaskControl->ShowAgain(taskId);
+  }
+}
+
 }  // namespace
 
 // The presenter of the task-complete popup.
@@ -72,6 +84,10 @@ void UINewHomeCompleteTaskPresenter::SendReward(bool fly) {
   NewHomelandTaskControl::RewardOrigin from;
   if (fly) from = [&view](int slot) -> std::optional<Vec3> { return view.GetPosition(slot); };
   Pay(TableName, TaskId, from);
+}
+
+void UINewHomeCompleteTaskPresenter::Release() {
+  if (!std::exchange(paid, true)) Unseen(TableName, TaskId);
 }
 
 // The task-complete popup.
@@ -109,9 +125,8 @@ void UINewHomeCompleteTaskView::Close() {
   presenter->SendReward();
 }
 
-// Closed by other means than the tap, as when every view is closed: what is owed is paid all the same.
+// Closed by other means than the tap, as when every view is closed: nothing is paid, and the card comes back.
 void UINewHomeCompleteTaskView::OnHide() {
-  presenter->SendReward(false);
   presenter->Release();
   EndPopupProcess(model);
   model = nullptr;
@@ -159,6 +174,10 @@ void UINewHomeSpecialTaskCompletePresenter::SendReward(bool fly) {
   Pay(taskGroupTableName, TaskId, from);
 }
 
+void UINewHomeSpecialTaskCompletePresenter::Release() {
+  if (!std::exchange(paid, true)) Unseen(taskGroupTableName, TaskId);
+}
+
 void UINewHomeSpecialTaskCompleteView::OnCtor() { presenter = MakePresenter<UINewHomeSpecialTaskCompletePresenter>(); }
 
 void UINewHomeSpecialTaskCompleteView::OnLoaded() {
@@ -194,7 +213,6 @@ void UINewHomeSpecialTaskCompleteView::Close() {
 }
 
 void UINewHomeSpecialTaskCompleteView::OnHide() {
-  presenter->SendReward(false);
   presenter->Release();
   EndPopupProcess(model);
   model = nullptr;

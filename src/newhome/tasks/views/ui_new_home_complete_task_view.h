@@ -21,7 +21,8 @@ class UINewHomeCompleteTaskPresenter : public UIPresenter<UINewHomeCompleteTaskV
   void RequestData() override;
   // Pays once for each opening; with `fly` each reward flies from its slot to the currency bar.
   void SendReward(bool fly = true);
-  void Release() {}
+  // The popup went down without its tap: nothing is paid, and its chain shows it again.
+  void Release();
 
   int TaskId = 0;
   std::string TableName;
@@ -59,7 +60,7 @@ class UINewHomeSpecialTaskCompletePresenter : public UIPresenter<UINewHomeSpecia
  public:
   void RequestData() override;
   void SendReward(bool fly = true);
-  void Release() {}
+  void Release();
 
   int TaskId = 0;
   const std::string taskGroupTableName = "table_task_newhome";
