@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "account/notifications/notification_push_system.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
@@ -172,36 +174,31 @@ void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
   if (reached.empty()) return;
   const GroupConfig& groups = Logic().levelConfig->group;
   std::ranges::sort(reached, {}, [&groups](int groupId) { return std::pair(groups.GetOrder(groupId), groupId); });
-  cameraController->Frame({this, [this, reached]() -> std::optional<Rect> {
-                             if (!sceneMgr || !sceneMgr->map) return std::nullopt;
-                             const Ref<platform::Camera> camera = platform::Camera::Main();
-                             const float reach = camera ? camera->orthographicSize : 0.0f;
+  cameraController->Frame({this, [this, reached]() {
+                             std::vector<Rect> signs;
+                             if (!sceneMgr || !sceneMgr->map) return signs;
                              const std::vector<int> still = PlotsInReach();
-                             std::optional<Rect> area;
                              for (const int groupId : reached) {
                                if (std::ranges::find(still, groupId) == still.end()) continue;
                                const Ptr<HUDUnlockPlot> sign = Logic().groupLogic->hud->GetHud(groupId);
-                               const std::optional<Rect> drawn = sign ? DrawnArea(*sign->HudObject()) : std::nullopt;
-                               if (!drawn) continue;
-                               if (!area) {
-                                 area = drawn;
-                               } else if (const Rect both = Union(*area, *drawn);
-                                          both.width <= reach && both.height <= reach) {
-                                 area = both;
-                               }
+                               if (const std::optional<Rect> drawn =
+                                       sign ? DrawnArea(*sign->HudObject()) : std::nullopt)
+                                 signs.push_back(*drawn);
                              }
-                             return area;
+                             return signs;
                            }});
 }
 
 // What a plot that has just opened shows the player: its build sites with their widgets (the Build bubble, the
-// timer) first; then its middle, where its widget stood and where the camera looks at it; then whatever else on it
-// has a widget up, each as far as they can all be seen together. With no build site, the middle comes first.
+// timer) first; then its middle, where its widget stood and where the camera looks at it; then everything that stands
+// on it, with its widgets, the nearest to the middle first, as many as can be seen together. With no build site, the
+// middle comes first.
 void GameLevelEvent::FramePlot(int groupId) {
   if (!cameraController) return;
   cameraController->Frame(
-      {this, [this, groupId]() -> std::optional<Rect> {
-         if (!sceneMgr || !sceneMgr->map) return std::nullopt;
+      {this, [this, groupId]() {
+         std::vector<Rect> parts;
+         if (!sceneMgr || !sceneMgr->map) return parts;
          const GroupConfig& groups = Logic().levelConfig->group;
          const Vec2 centre(groups.GetGroupPosition(groupId));
          const Rect middle = Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
@@ -212,6 +209,8 @@ void GameLevelEvent::FramePlot(int groupId) {
          for (const Ptr<BaseSprite>& sprite : sprites ? sprites->GetAllSprites() : std::vector<Ptr<BaseSprite>>()) {
            if (std::ranges::find(cells, sprite->Coordinate()) == cells.end()) continue;
            std::optional<Rect> shown;
+           if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy())
+             shown = DrawnArea(*node);
            bool building = false;
            for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
              const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
@@ -229,42 +228,38 @@ void GameLevelEvent::FramePlot(int groupId) {
              }
            }
            if (!shown) continue;
-           if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
-             if (const std::optional<Rect> drawn = DrawnArea(*node)) shown = Union(*shown, *drawn);
-           }
            if (building) {
              sites = sites ? Union(*sites, *shown) : *shown;
            } else {
              others.push_back(*shown);
            }
          }
-         const Ref<platform::Camera> camera = platform::Camera::Main();
-         const float reach = camera ? camera->orthographicSize : 0.0f;
-         Rect area = sites ? *sites : middle;
-         if (sites) others.insert(others.begin(), middle);
-         for (const Rect& more : others) {
-           if (const Rect both = Union(area, more); both.width <= reach && both.height <= reach) area = both;
-         }
-         return area;
+         std::ranges::sort(others, {}, [centre](const Rect& other) {
+           return std::tuple(SqrLength(other.Center() - centre), other.x, other.y);
+         });
+         if (sites) parts.push_back(*sites);
+         parts.push_back(middle);
+         parts.insert(parts.end(), others.begin(), others.end());
+         return parts;
        }});
 }
 
 // What a focus move went to look at: the sprite as drawn, or the ground round the point.
 void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
-  cameraController->Frame({this, [this, spriteID, position]() -> std::optional<Rect> {
-                             if (!sceneMgr || !sceneMgr->map) return std::nullopt;
+  cameraController->Frame({this, [this, spriteID, position]() -> std::vector<Rect> {
+                             if (!sceneMgr || !sceneMgr->map) return {};
                              Vec2 at = position;
                              if (spriteID != 0) {
                                const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
-                               if (!sprite) return std::nullopt;
+                               if (!sprite) return {};
                                const Ref<platform::Node>& node = sprite->SpriteSceneObject();
                                if (node && node->ActiveInHierarchy()) {
-                                 if (const std::optional<Rect> drawn = DrawnArea(*node)) return drawn;
+                                 if (const std::optional<Rect> drawn = DrawnArea(*node)) return {*drawn};
                                }
                                at = Vec2(sprite->Position());
                              }
-                             return Rect::FromCorners(at - kFocusedReach, at + kFocusedReach);
+                             return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
                            }});
 }
 

@@ -385,6 +385,17 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
       const auto shown = BuildSitesOnShore(kFrontShore);
       ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
       for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
+      // And the rest of the new land with it: every article and creature that stands on the shore.
+      const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
+      int onShore = 0;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
+        if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
+        ++onShore;
+        EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
+            << sprite->TableID() << " at " << sprite->Coordinate().x << "," << sprite->Coordinate().y;
+      }
+      EXPECT_GE(onShore, 3) << "too little stands on the front shore to show where it lies";
 
       // The player looks away to the far side of the island, then taps Go on "Build the cottage", whose row points
       // at the cottage's site: the camera brings the site and its bubble back clear of the buttons.

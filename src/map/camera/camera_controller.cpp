@@ -402,9 +402,9 @@ void CameraController::TryFrame() {
 
   std::optional<Vec2> to;
   if (frameArea) {
-    const std::optional<Rect> area = (*frameArea)();
-    if (!area) return StopFraming();
-    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(*area);
+    const std::vector<Rect> parts = (*frameArea)();
+    if (parts.empty()) return StopFraming();
+    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts);
   } else {
     to = OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
@@ -418,11 +418,12 @@ void CameraController::TryFrame() {
                    .SetTarget(camera.Get());
 }
 
-// Where the camera's centre may go, within the extents and by the shortest pan, so that the area lies on the screen
-// with no button of the interface over it or beside it, by the looks over the screen. Where nowhere is clear enough
-// for the whole area, its middle comes as close as it may to the middle of the screen. Nothing while a window lies
-// over the map.
-std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
+// Where the camera's centre may go, within the extents and by the shortest pan, so that the first part of the world
+// lies on the screen with no button of the interface over it or beside it, by the looks over the screen, and with it
+// each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
+// for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
+// lies over the map.
+std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -460,9 +461,11 @@ std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
   const auto centreFor = [&](Vec2 shift) { return from - shift.x * alongX - shift.y * alongY; };
   const auto inBounds = [&](Vec2 centre) { return glm::distance(Clamp(centre, 0), centre) < 1e-3f; };
 
-  const Vec2 low(camera->WorldToScreenPoint({world.Min(), 0}));
-  const Vec2 high(camera->WorldToScreenPoint({world.Max(), 0}));
-  const Rect onScreen = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  const auto onScreen = [&](const Rect& part) {
+    const Vec2 low(camera->WorldToScreenPoint({part.Min(), 0}));
+    const Vec2 high(camera->WorldToScreenPoint({part.Max(), 0}));
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
   const Rect inside = Rect::FromCorners(Vec2(kEdge), screen - Vec2(kEdge));
   const auto fits = [&](const Rect& part, Vec2 shift) {
     const Rect moved{part.x + shift.x, part.y + shift.y, part.width, part.height};
@@ -472,24 +475,42 @@ std::optional<Vec2> CameraController::ClearPlace(const Rect& world) const {
                   moved.height + 2 * kClearance}) &&
            inBounds(centreFor(shift));
   };
-  // Every place on the screen, by half a look at a time, the shortest pan first: the whole area, or else a look's
-  // square round its middle.
+  // Every place on the screen, by half a look at a time, the shortest pan first; where it stands already, when that is
+  // clear.
   const Vec2 grain = step / 2.0f;
-  const Rect middle{onScreen.Center().x - step.x, onScreen.Center().y - step.y, 2 * step.x, 2 * step.y};
-  for (const Rect& part : {onScreen, middle}) {
+  const auto shiftFor = [&](const Rect& part) -> std::optional<Vec2> {
+    if (fits(part, Vec2(0))) return Vec2(0);
     std::vector<Vec2> shifts;
     for (float x = inside.x; x + part.width <= inside.Max().x; x += grain.x) {
       for (float y = inside.y; y + part.height <= inside.Max().y; y += grain.y)
         shifts.push_back(Vec2(x, y) - part.Min());
     }
     std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::tuple(SqrLength(shift), shift.x, shift.y); });
-    // Where it stands already, when that is clear.
-    if (fits(part, Vec2(0))) return from;
     for (const Vec2 shift : shifts) {
-      if (fits(part, shift)) return centreFor(shift);
+      if (fits(part, shift)) return shift;
     }
+    return std::nullopt;
+  };
+  const auto boundAround = [](const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+  };
+
+  // The first part whole, with the others that fit beside it; or else a look's square round its middle.
+  Rect first = onScreen(world.front());
+  std::optional<Vec2> shift = shiftFor(first);
+  if (shift) {
+    for (size_t more = 1; more < world.size(); ++more) {
+      const Rect together = boundAround(first, onScreen(world[more]));
+      if (const std::optional<Vec2> wider = shiftFor(together)) {
+        first = together;
+        shift = wider;
+      }
+    }
+    return centreFor(*shift);
   }
-  return Clamp(centreFor(screen / 2.0f - onScreen.Center()), 0);
+  const Rect middle{first.Center().x - step.x, first.Center().y - step.y, 2 * step.x, 2 * step.y};
+  if (const std::optional<Vec2> near = shiftFor(middle)) return centreFor(*near);
+  return Clamp(centreFor(screen / 2.0f - first.Center()), 0);
 }
 
 // Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of

@@ -48,11 +48,12 @@ class CameraController : public Object {
   void FocusOn(Vec2 screen, bool changeSize) { FocusOn(ConvertScreenToWorld(screen), changeSize); }
   void Shake(float duration, float strength);
 
-  // Brings a part of the world (the area's answer, asked for when the pan starts) to where no button of the interface
-  // lies over it, by a short pan within the extents. The pan waits while a finger pans the map or drags a sprite, while
-  // a focus move runs or a guide holds the camera, and while a window lies over the map; a pan of the player's own
-  // drops it, and a newer request replaces it. Nothing moves when the area is clear already.
-  using Area = Delegate<std::optional<Rect>()>;
+  // Brings parts of the world (the area's answer, asked for when the pan starts) to where no button of the interface
+  // lies over them, by a short pan within the extents: the first part, and with it as many of the others, in their
+  // order, as can stand clear together with it. The pan waits while a finger pans the map or drags a sprite, while a
+  // focus move runs or a guide holds the camera, and while a window lies over the map; a pan of the player's own drops
+  // it, and a newer request replaces it. An answer with no part drops it. Nothing moves when they are clear already.
+  using Area = Delegate<std::vector<Rect>()>;
   void Frame(const Area& area);
   // The same for the first view of a map, once the windows that greet the player are put away: a short pan within the
   // extents brings as many as it can of the places the player reaches for (world points, asked for when the pan
@@ -99,7 +100,7 @@ class CameraController : public Object {
   bool FreeToFrame() const;
   bool OnButton(Vec2 screen) const;
   void TryFrame();
-  std::optional<Vec2> ClearPlace(const Rect& world) const;
+  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world) const;
   std::optional<Vec2> ClearOfMost(const std::vector<Vec2>& world) const;
   void StopFraming();
 
