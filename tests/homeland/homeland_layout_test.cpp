@@ -50,8 +50,8 @@ Box BoxOf(const platform::Node& node) {
 }
 
 // With every button of the Old Homeland's screen showing at once, and six offer packs down its right-hand side, none
-// covers another, the currency counters, the chest strip or the star tasks, and each stands whole on the screen, at
-// every shape from 4:3 to 21:9.
+// covers another, the currency counters, the chest strip, the star tasks or the daily tasks, and each stands whole on
+// the screen, at every shape from 4:3 to 21:9, and on the short windows where the buttons are drawn smaller.
 TEST(HomelandLayout, EveryButtonStandsWholeAndClearOfTheOthersAtEveryShape) {
   Playtest game({.console = true});
   game.Start();
@@ -76,12 +76,21 @@ TEST(HomelandLayout, EveryButtonStandsWholeAndClearOfTheOthersAtEveryShape) {
   }
   ASSERT_EQ(parts.size(), 13u);
   for (const char* other : {"UIHomelandView/Panel/btn_WorldMap", "UIHomelandTaskGateView/Left/btn_homelandTask",
-                            "UIEpitaphBarView/Panel/EpitaphView/EpitaphViews", "UIPlayerLevelView/LeftUp/Info"}) {
-    parts.push_back(game.Find(other));
+                            "UIEpitaphBarView/Panel/EpitaphView/EpitaphViews", "UIPlayerLevelView/LeftUp/Info",
+                            "UIDailyTaskGateView/LeftUp/btn_DailyTask"}) {
+    const Ref<platform::Node> part = game.Find(other);
+    ASSERT_TRUE(part) << other;
+    // The daily tasks' button shows once the daily tasks open for the player.
+    for (Ref<platform::Node> up = part; up && !part->ActiveInHierarchy(); up = up->Parent()) up->SetActive(true);
+    parts.push_back(part);
   }
-  for (const int width : {1440, 1728, 1920, 2520}) {
-    platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
+  const Cell windows[] = {{1440, 1080}, {1728, 1080}, {1920, 1080}, {2520, 1080},
+                          {1024, 640},  {1280, 720},  {1024, 768},  {1680, 720}};
+  for (const Cell window : windows) {
+    platform::Screen::SetWindowSize(window.x, window.y);
     game.Wait(0.3f);
+    const int width = platform::Screen::Width();
+    SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
     std::vector<Box> boxes;
     for (const Ref<platform::Node>& part : parts) boxes.push_back(BoxOf(*part));
     for (size_t a = 0; a < boxes.size(); ++a) {
