@@ -29,6 +29,8 @@
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/clock.h"
@@ -389,8 +391,7 @@ void HandIn(MapGame& game, int miner, int award, int awarded) {
 TEST(ActivitiesInPlay, AMinersOrderPaysItsPointsAndEachStageOfTheTrackPaysOnce) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   constexpr int kFirstStagePrize = 20704;  // of drop 36011
-  // The orders' window greets the start here, so that the first order is handed in before the miners, who are
-  // customers too, have waited long enough for a dish: a tap on a miner waiting for one opens that order instead.
+  // The orders' window greets the start here.
   InAnotherRun([&] {
     MapGame game({.files = {ArrivalWindows({kOrder})}, .dataFolder = folder, .offline = false});
     Opened opened;
@@ -465,6 +466,30 @@ TEST(ActivitiesInPlay, AnOrdersExchangeWaitsOnlyForItsFirstTwoArticles) {
   EXPECT_FALSE(exchange()) << "the second is missing";
   game.Put(20201, {-3, 4});
   EXPECT_TRUE(exchange()) << "the third is not tested";
+}
+
+// The miners stand among the island's diners but order no dish: however long the player waits, neither carries a
+// dish's mark, and a tap on either opens the miners' window, never the cooking orders.
+TEST(ActivitiesInPlay, AMinerOrdersNoDishAndATapOnItAlwaysOpensTheMinersWindow) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  CloseOrders(game);
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+  game.Away(40 * 60);  // many rounds of the diners' orders
+  game.Wait(2);
+  const Ptr<OrderSystem>& orders = GameServer::GetInstance().orderSystem;
+  for (const auto& [id, order] : orders->GetAllOrder(OrderType::FOOD)) {
+    EXPECT_NE(order->ActorId, kMoss) << "dish " << id;
+    EXPECT_NE(order->ActorId, kGarnet) << "dish " << id;
+  }
+  for (const int miner : {kMoss, kGarnet}) {
+    EXPECT_FALSE(WidgetShowing(CellOf(miner), HUDType::IconMark_Heroic)) << miner << " shows a dish's mark";
+    game.Tap(CellOf(miner));
+    game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    EXPECT_FALSE(Open(UIDefine::UIOrderSystemView)) << miner;
+    CloseOrders(game);
+  }
 }
 
 constexpr int kTidePools = 3101;

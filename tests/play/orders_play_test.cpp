@@ -21,6 +21,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "newhome/orders/food_oper.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
@@ -477,23 +478,33 @@ TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
   });
 }
 
-// A miner of the mining orders who lands on the island is a customer as any other and may wait for a dish: the order
-// screen, opened from the main screen, shows the miner's own picture, where it had shown an empty box.
-TEST(OrdersPlay, AMinerWaitingForADishShowsItsOwnPicture) {
+// A miner of the mining orders who lands on the island orders no dish, however short the wait between orders. A dish
+// that a save from before gave a miner is still cooked and served: the order screen shows the miner's own picture,
+// where it had shown an empty box.
+TEST(OrdersPlay, AMinerOrdersNoDishAndOneThatAnOlderSaveGaveItShowsItsPicture) {
   constexpr int kMiner = 23201;
   Playtest game;
   game.Start();
   game.Wait(1);
   Notify(MSG_HEROIC_INSTANCE_ORDERFORM_CD, 2);  // the next customer's first order comes two seconds after it
   game.Put(kMiner, FreeRowStart(1));
-  ASSERT_TRUE(Orders().ContainsActor(kMiner));
+  game.Wait(10);
+  EXPECT_FALSE(Orders().ContainsActor(kMiner));
   const auto minersOrder = [] {
     for (const auto& [id, order] : Orders().GetAllOrder(OrderType::FOOD)) {
       if (order->ActorId == kMiner) return true;
     }
     return false;
   };
-  game.WaitUntil("the miner's order", minersOrder, 120);
+  ASSERT_FALSE(minersOrder());
+
+  const std::vector<Ptr<NormalArticle>> miners =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kMiner);
+  ASSERT_EQ(miners.size(), 1u);
+  const int instance = miners.front()->ArticleData().StorageSpriteID;
+  for (const auto& [id, order] : Orders().GetAllOrder(OrderType::FOOD)) Orders().Data().RemoveOrder(id);
+  Orders().Data().AddCustomer(kMiner, instance);
+  Orders().Data().CreateOrder(kPorridge, kMiner, instance, Orders().TimeStamp(), OrderType::FOOD);
   game.Tap(kOrderButton);
   WaitForView(game, UIDefine::UIOrderSystemView);
   game.Wait(1);

@@ -9,6 +9,7 @@
 #include "config/base_config.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
+#include "config/table_row.h"
 #include "core/features/system_event.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -58,6 +59,12 @@ Cell DropCell(int instanceId) {
       sprites && instanceId >= 0 ? sprites->GetSpriteByStorageId<NormalArticle>(instanceId) : nullptr;
   if (customer) return customer->Coordinate();
   return MapTransfer::ConvertScreenToCell(platform::Screen::Size() * 0.5f);
+}
+
+// A miner of the mining orders is a customer too, but of the activity's own orders: it never orders a dish, and a tap
+// on it opens the miners' window. Saves from before kept miners among the diners; they are passed over.
+bool OrdersDishes(int tableId) {
+  return TableRow("table_article", tableId).Int("TagType", 0) != GameConstants::ARTICLE_TAG_ORE_SPINE_ORDER;
 }
 
 }  // namespace
@@ -184,7 +191,9 @@ void OrderSystem::InitSystem() {
   if (player && player->scoreSystem)
     __CUSTOMER_CD__ = player->scoreSystem->scoreSystem_HeroicInstance->GetCurrentOrderFormCD();
   paraCustomer.clear();
-  const int customers = std::min(static_cast<int>(orderSystemData->customerDatas.Count()), __PARALLEL_MAX__);
+  const int diners = static_cast<int>(std::ranges::count_if(
+      orderSystemData->customerDatas, [](const auto& entry) { return OrdersDishes(entry.first); }));
+  const int customers = std::min(diners, __PARALLEL_MAX__);
   for (int i = 1; i <= customers; ++i) paraCustomer.push_back(__CUSTOMER_CD__ * i / __PARALLEL_MAX__);
   singleCustomer = __CUSTOMER_CD__;
   HandleTimeElapse();
@@ -259,6 +268,7 @@ void OrderSystem::CreateFoodOrder() {
   if (food.Count() >= static_cast<int>(paraCustomer.size())) return;
   std::vector<Ptr<CustomerData>> free;
   for (const auto& [tableId, customer] : orderSystemData->customerDatas) {
+    if (!OrdersDishes(tableId)) continue;
     const bool busy =
         std::any_of(food.begin(), food.end(), [&](const auto& entry) { return entry.second->ActorId == tableId; });
     if (!busy) free.push_back(customer);
@@ -298,6 +308,7 @@ void OrderSystem::OnNewCustomer(int, int instanceId, int tableId, bool flower) {
     }
     return;
   }
+  if (!OrdersDishes(tableId)) return;
   orderSystemData->AddCustomer(tableId, instanceId);
   if (static_cast<int>(paraCustomer.size()) < __PARALLEL_MAX__) {
     paraCustomer.push_back(tableId == kFirstCustomer ? 0 : __CUSTOMER_CD__);
