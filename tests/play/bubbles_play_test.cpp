@@ -32,6 +32,7 @@
 #include "sprites/base_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
+#include "sprites/graphics/sprite_child.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/error_log.h"
@@ -322,6 +323,45 @@ TEST(BubblesInPlay, GoodsOfAnotherMapPoppedOnTheIslandFlyIntoTheMapButton) {
   EXPECT_TRUE(std::ranges::any_of(landings, [&](Vec3 to) { return glm::distance(Vec2(to), Vec2(target)) < 60; }))
       << "the box flies into the map button at " << target.x << "," << target.y << ", not to " << landings[0].x << ","
       << landings[0].y;
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// A bubble that a window filled holds several kinds of goods, and shows them together, not one at a time: the first in
+// its middle, the others round its rim.
+TEST(BubblesInPlay, ABubbleOfSeveralGoodsShowsThemAllAtOnce) {
+  Playtest game;
+  game.Start();
+  game.Wait(3);
+  UIManager::GetInstance().CloseAll();
+  UIManager::GetInstance().VirtualMainViewEnter();
+  const BubbleItem beans{
+      .tableId = 0, .count = 200, .itemType = GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, .articleState = 1};
+  const BubbleItem diamonds{.tableId = 0, .count = 5, .itemType = GAMEOBJECT_FIGURE_DIAMOND, .articleState = 1};
+  const BubbleItem giftBox{.tableId = 20903, .count = 1, .itemType = GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+  const Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  Notify(MSG_DROP_BUBBLE_ITEM, 10, std::vector<BubbleItem>{beans, diamonds, giftBox}, Vec3(middle.x, middle.y, 0));
+  const auto pictures = [] {
+    std::vector<Vec3> shown;
+    for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(10)) {
+      for (const Ptr<SpriteChild>& child : bubble->ChildList()) {
+        if (child->Transform()->ActiveInHierarchy()) shown.push_back(child->Transform()->LocalPosition());
+      }
+    }
+    return shown;
+  };
+  game.Wait(1);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "bubble_of_three.png");
+  ASSERT_EQ(pictures().size(), 3u) << "the beans, the diamonds and the box";
+  game.Wait(6);
+  const std::vector<Vec3> later = pictures();
+  ASSERT_EQ(later.size(), 3u) << "still all three";
+  EXPECT_NE(later[0], later[1]);
+  EXPECT_NE(later[1], later[2]);
 }
 
 }  // namespace

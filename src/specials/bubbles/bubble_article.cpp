@@ -129,7 +129,7 @@ void BubbleArticle::LoadItem() {
     Notify(MSG_DROP_TRYDROPDATA, record->DropId, Action<TryDropData>{this, &BubbleArticle::DropBodyDataCallBack});
   }
   previewQuantity = BubbleRow(record->ID).Int("PreviewQuantity", 0);
-  std::vector<int> seen;
+  std::vector<int64_t> seen;
   int index = 0;
   for (const Ptr<BubbleItemData>& item : record->ItemDataList) LoadItem(*item, seen, index++, previewQuantity);
   if (previewQuantity >= 2) {
@@ -153,12 +153,14 @@ void BubbleArticle::DropBodyDataCallBack(const TryDropData& rolled) {
   }
 }
 
-void BubbleArticle::LoadItem(const BubbleItemData& item, std::vector<int>& seenArticleIds, int index, int total) {
+void BubbleArticle::LoadItem(const BubbleItemData& item, std::vector<int64_t>& seen, int index, int total) {
   if (total >= 2 && index >= total) return;
   if (!ValidType(item)) return;
   if (item.ItemType > 0) {
-    if (std::ranges::find(seenArticleIds, item.ArticleId) != seenArticleIds.end()) return;
-    seenArticleIds.push_back(item.ArticleId);
+    const bool figure = item.ItemType >= GAMEOBJECT_FIGURE_GOLD && item.ItemType < GAMEOBJECT_FIGURE_LIMIT;
+    const int64_t which = figure ? -item.ItemType : item.ArticleId;
+    if (std::ranges::find(seen, which) != seen.end()) return;
+    seen.push_back(which);
   }
   const std::string name = ItemResName(item);
   if (name.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ class BubbleArticle : public AirySpriteAbs {
  private:
   void DropBodyDataCallBack(const TryDropData& rolled);
   void LoadItem();
-  void LoadItem(const BubbleItemData& item, std::vector<int>& seenArticleIds, int index, int total);
+  // One picture for each article, and one for each currency: a currency's row in a drop has no article id of its
+  // own, so beans and diamonds would otherwise share one picture.
+  void LoadItem(const BubbleItemData& item, std::vector<int64_t>& seen, int index, int total);
   static bool ValidType(const BubbleItemData& item);
   static std::string ItemResName(const BubbleItemData& item);
   static int ImageType(const BubbleItemData& item);
