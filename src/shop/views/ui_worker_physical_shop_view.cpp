@@ -132,6 +132,26 @@ void UIWorkerPhysicalShopView::RefreshLocalization() {
 
 void UIWorkerPhysicalShopView::OnOpen(const Ptr<IUIModel>&) { m_presenter->OnPanelOpen(); }
 
+// The count-down on the turntable's button stands between its clock and the button's right edge, and shrinks to fit
+// there, so that no digit ever lies under the clock; the button's other words have the whole button again.
+void UIWorkerPhysicalShopView::ShowPlayTime(bool shown) {
+  const std::string button = P("PlayCard/Normal/btn_Play");
+  Show(button + "/img_Time", shown);
+  platform::RectLayout* text = platform::RectLayout::Of(*Child(button + "/Text"));
+  const platform::RectLayout* clock = platform::RectLayout::Of(*Child(button + "/img_Time"));
+  const platform::RectLayout* frame = platform::RectLayout::Of(*Child(button));
+  if (!text || !clock || !frame || frame->Width() <= 0) return;
+  if (!playTextLeft) playTextLeft = text->OffsetMin().x;
+  float left = *playTextLeft;
+  if (shown) {
+    constexpr float kGap = 8;
+    const float scale = frame->WorldBounds().width / frame->Width();
+    left = (clock->WorldBounds().Max().x - frame->WorldBounds().x) / scale + kGap;
+  }
+  // Once a frame while the window is open: the text is laid out again only when its edge moves.
+  if (text->OffsetMin().x != left) text->SetOffsetMin({left, text->OffsetMin().y});
+}
+
 void UIWorkerPhysicalShopView::OnHide() { m_presenter->OnPanelHide(); }
 
 void UIWorkerPhysicalShopView::Update(float) {
@@ -218,7 +238,7 @@ void UIWorkerPhysicalShopPresenter::SetPlayCardShow() {
     view.SetText(P("PlayCard/Normal/btn_Play/Text"), countdown);
     timeIcon = true;
   }
-  view.Show(P("PlayCard/Normal/btn_Play/img_Time"), timeIcon);
+  view.ShowPlayTime(timeIcon);
 }
 
 void UIWorkerPhysicalShopPresenter::OnPlayClick() {

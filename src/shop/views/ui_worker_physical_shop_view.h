@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/geometry.h"
 #include "core/bus/subscriptions.h"
 #include "ui/core/ui_base_presenter.h"
@@ -21,6 +23,8 @@ class UIWorkerPhysicalShopView : public UIBaseView {
   Vec3 GetPhysicaslBtnPos() const;
   Vec3 GetGiftPackBtnPos() const;
   Vec3 GetAdVideoBtnPos() const;
+  // The turntable's button: its clock beside the count-down, or its words alone.
+  void ShowPlayTime(bool shown);
 
  protected:
   void OnCtor() override;
@@ -31,6 +35,7 @@ class UIWorkerPhysicalShopView : public UIBaseView {
  private:
   friend class UIWorkerPhysicalShopPresenter;
   Ptr<UIWorkerPhysicalShopPresenter> m_presenter;
+  std::optional<float> playTextLeft;  // where the template put the left edge of the turntable button's words
 };
 
 class UIWorkerPhysicalShopPresenter : public UIPresenter<UIWorkerPhysicalShopView> {
