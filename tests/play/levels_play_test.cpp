@@ -23,6 +23,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -416,7 +417,10 @@ TEST(LevelsInPlay, ATimeLimitedLevelsClockStopsUnderAPopupAndSellsExtraTimeOnce)
   ASSERT_GE(diamonds, 10);
   const Vec2 buy = OnScreen(*game.Find("UITimeLevelIncreaseTimeView/btn_BuyTime"));
   game.TapAt(buy);
-  game.TapAt(buy);
+  // Again at once, as a hurried finger does.
+  platform::Input::Press(buy);
+  game.Frames(2);
+  platform::Input::Release();
   game.Wait(1);
   EXPECT_EQ(Diamonds(), diamonds - 10);
   EXPECT_NEAR(TimeLeft(kTulipDash), 60, 1.5f) << "bought time really adds its seconds";

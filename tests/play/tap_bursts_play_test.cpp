@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
@@ -128,6 +129,52 @@ TEST(TapBursts, TheTapsAfterAConfirmationClosesDoNotLandOnTheShopBeneath) {
   EXPECT_FALSE(Showing(UIDefine::UIPretendAdvertView));
   const Ref<platform::Node> beneath = ButtonAt(spot);
   ASSERT_TRUE(beneath && beneath->IsChildOf(*game.Find("UIShopView_new"))) << "a button of the shop lies there";
+}
+
+// How a player taps a window's button again and again while it shuts: as fast or as slow as players tap, and never
+// twice on quite the same spot. None of those taps may reach the shop beneath, whichever way the window was shut.
+TEST(TapBursts, NoTapOnAConfirmationThatShutsReachesTheShopBeneath) {
+  struct Case {
+    std::string_view closedBy;  // the button of the confirmation that the taps are on
+    bool buys;
+    float gap;                // seconds from one press to the next
+    std::vector<Vec2> spots;  // where each tap lands, from the button's middle
+  };
+  const std::vector<Case> cases = {
+      {"Panel/BtnGroup/UIBuyButton", true, 0.4f, {{0, 0}, {0, 0}, {0, 0}}},
+      {"Panel/BtnGroup/UIBuyButton", true, 0.25f, {{0, 0}, {70, 20}, {-65, -25}}},
+      {"Panel/BtnGroup/UIBuyButton", true, 0.1f, {{-20, 10}, {90, -30}, {40, 35}}},
+      {"Panel/img_Bg/btn_Close", false, 0.3f, {{0, 0}, {-30, -30}, {35, 25}}},
+  };
+  Playtest game;
+  game.Start();
+  game.WaitUntil("the shop's button", [&] { return game.Find("UIHeroInstanceView/btn_Shop")->ActiveInHierarchy(); });
+  game.Wait(2);
+  CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_DIAMOND, 100, MonitorOperation::Plus, BI::ObtainPath::空);
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  game.Wait(1);
+  game.Tap("UIShopView_new/Panel/Bg/TabBar/TabItem_10");
+  game.Wait(2);
+  const int price = TableRow("table_shop_new", 514).Int("InitialPrice");
+  for (const Case& tapping : cases) {
+    SCOPED_TRACE(testing::Message() << tapping.closedBy << ", " << tapping.gap << " s apart");
+    const int diamonds = Diamonds();
+    game.Tap("UIShopView_new/Panel/Bg/Pages/TabScrollPanel_10/Content/514/Content/BuyButton");
+    game.Wait(1);
+    ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
+    const Vec2 middle = MiddleOf(game, "UIPureTextPopUpView/" + std::string(tapping.closedBy));
+    for (const Vec2 spot : tapping.spots) {
+      platform::Input::Press(middle + spot);
+      game.Frames(2);
+      platform::Input::Release();
+      game.Wait(tapping.gap - 2.0f / 30);
+    }
+    game.Wait(2);
+    EXPECT_EQ(Diamonds(), diamonds - (tapping.buys ? price : 0)) << "bought once, or not at all";
+    EXPECT_FALSE(Showing(UIDefine::UIPureTextPopUpView)) << "no second confirmation";
+    EXPECT_FALSE(Showing(UIDefine::UIPretendAdvertView));
+    EXPECT_TRUE(Showing(UIDefine::UIShopView_new));
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -191,7 +192,10 @@ TEST(LevelPopup, TheBeginButtonPaysOnceOrNotAtAll) {
               offer.underWay ? "Continue" : "Start");
     const Vec2 begin = OnScreen(*game.Find("UILevelMsgView/btn_Begin"));
     game.TapAt(begin);
-    game.TapAt(begin);
+    // The second tap hard on the first, as a hurried finger makes it, without waiting for the first to be seen.
+    platform::Input::Press(begin);
+    game.Frames(2);
+    platform::Input::Release();
     game.Wait(0.5f);
     EXPECT_EQ(Views().PanelIsOpen(UIDefine::UILevelMsgView), !offer.entered);
     EXPECT_EQ(Runs().LevelActivityLevelIsOnGoing(offer.level), offer.entered);

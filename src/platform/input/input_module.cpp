@@ -36,6 +36,17 @@ std::vector<HeldButton>& HeldButtons() {
   return held;
 }
 
+// Where a window stood that shut, and when the last press came there.
+struct ShutArea {
+  Rect screenRect;
+  float since = 0;
+};
+
+std::vector<ShutArea>& ShutAreas() {
+  static std::vector<ShutArea> areas;
+  return areas;
+}
+
 std::vector<Ref<InputModule>>& EnabledModules() {
   static std::vector<Ref<InputModule>> modules;
   return modules;
@@ -58,27 +69,43 @@ void InputModule::ProcessFrame() {
 }
 
 // A tap that closed a window or hid its button leaves nothing under the finger of what it meant. The quick taps after
-// it, on the same spot, would land on whatever lay beneath: the advert's button under a purchase's confirmation, or a
-// price that took the place of "Free". They are dropped until the burst is over.
+// it, on the same spot or anywhere the window stood, would land on whatever lay beneath: another price under a
+// purchase's confirmation, or a price that took the place of "Free". They are dropped until the burst is over, and a
+// dropped tap keeps the burst going, however many of them the player makes.
 bool InputModule::HoldsPressAt(Vec2 screenPosition) {
-  return Held(screenPosition, FindHandler<IClickHandler>(HitTest(screenPosition).node));
+  return Held(screenPosition, FindHandler<IClickHandler>(HitTest(screenPosition).node), false);
 }
 
-bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget) {
+bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget, bool pressing) {
   const float now = Clock::UnscaledTime();
   // A clock that started again (a new game in the same process) ends every burst.
   const auto over = [now](float since) { return now < since || now - since >= kBurstSeconds; };
   std::erase_if(HeldButtons(), [&](const HeldButton& held) { return !held.button || over(held.since); });
+  std::erase_if(ShutAreas(), [&](const ShutArea& area) { return over(area.since); });
   if (clickTarget && std::ranges::any_of(HeldButtons(), [&](const HeldButton& held) {
         return held.button == clickTarget || clickTarget->IsChildOf(*held.button);
       })) {
     return true;
   }
-  const LastTap& last = Last();
-  if (!last.onWidget || over(last.time)) return false;
-  if (SqrLength(screenPosition - last.position) > kBurstRadius * kBurstRadius) return false;
-  const Node* target = last.target.Get();
-  return !target || !target->ActiveInHierarchy();
+  bool held = false;
+  for (ShutArea& area : ShutAreas()) {
+    if (!area.screenRect.Contains(screenPosition)) continue;
+    held = true;
+    if (pressing) area.since = now;
+  }
+  LastTap& last = Last();
+  if (last.onWidget && !over(last.time) && SqrLength(screenPosition - last.position) <= kBurstRadius * kBurstRadius) {
+    const Node* target = last.target.Get();
+    if (!target || !target->ActiveInHierarchy()) {
+      held = true;
+      if (pressing) last.time = now;
+    }
+  }
+  return held;
+}
+
+void InputModule::HoldPressesIn(const Rect& screenRect) {
+  if (screenRect.width > 0 && screenRect.height > 0) ShutAreas().push_back({screenRect, Clock::UnscaledTime()});
 }
 
 void InputModule::TakeNoTapsYet(const Ref<Node>& button) {
@@ -132,7 +159,7 @@ void InputModule::ProcessPress(PointerEvent& pointer, bool pressed, bool release
 
 void InputModule::Press(PointerEvent& pointer) {
   const Ref<Node> hit = pointer.currentHit.node;
-  if (Held(pointer.position, FindHandler<IClickHandler>(hit))) return;
+  if (Held(pointer.position, FindHandler<IClickHandler>(hit), true)) return;
   pointer.eligibleForClick = true;
   pointer.dragging = false;
   pointer.pressPosition = pointer.position;

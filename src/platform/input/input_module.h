@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "base/ordered_map.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_event.h"
@@ -26,6 +27,9 @@ class InputModule : public Component {
   // A button whose meaning has just changed under the finger, from free to a price or from one price to another, takes
   // no press for the time of a burst.
   static void TakeNoTapsYet(const Ref<Node>& button);
+  // A window shuts over that part of the screen. The presses that land there are taken for the window's own, and
+  // dropped, until a burst's time has gone by without one: they were meant for the window, not for what lay beneath.
+  static void HoldPressesIn(const Rect& screenRect);
 
  protected:
   void OnEnable() override;
@@ -46,7 +50,8 @@ class InputModule : public Component {
   void RemovePointer(const PointerEvent& pointer);
 
  private:
-  static bool Held(Vec2 screenPosition, const Ref<Node>& clickTarget);
+  // A press that is dropped keeps its burst going.
+  static bool Held(Vec2 screenPosition, const Ref<Node>& clickTarget, bool pressing);
   void Press(PointerEvent& pointer);
   void Release(PointerEvent& pointer);
   void Enter(PointerEvent& pointer, const Ref<Node>& node);

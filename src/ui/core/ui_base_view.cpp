@@ -1,5 +1,8 @@
 #include "ui/core/ui_base_view.h"
 
+#include <limits>
+#include <utility>
+
 #include "assets/resource_manager.h"
 #include "base/lists.h"
 #include "config/messages.h"
@@ -8,6 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/assets/asset_store.h"
 #include "platform/draw/particle_system.h"
+#include "platform/input/input_module.h"
 #include "platform/motion/clip_player.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas_group.h"
@@ -27,6 +31,26 @@ using platform::RectLayout;
 constexpr std::string_view kBuiltInViews[] = {UIDefine::UITopMaskView,    UIDefine::UIInitLoadingView,
                                               UIDefine::UIUpdateView,     UIDefine::TestUI,
                                               UIDefine::UIUpdateTipsView, UIDefine::UITipsView};
+
+// Where a window's own pieces stand on the screen (its frame, its words and its buttons), without the dimmer that
+// covers the rest; empty for a screen without a dimmer, which lies over nothing that a tap could reach by mistake.
+Rect WindowArea(const Node& root) {
+  const Ref<Node> panel = root.Find("Panel");
+  if (!panel || !root.Find("BG")) return {};
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Ptr<Node>& piece : panel->Children()) {
+    const RectLayout* rect = piece->ActiveSelf() ? RectLayout::Of(*piece) : nullptr;
+    if (!rect) continue;
+    const Rect local = rect->LocalRect();
+    for (const Vec2 corner : {local.Min(), local.Max()}) {
+      const Vec2 onScreen = rect->LocalToScreen(corner);
+      low = glm::min(low, onScreen);
+      high = glm::max(high, onScreen);
+    }
+  }
+  return low.x < high.x && low.y < high.y ? Rect::FromCorners(low, high) : Rect();
+}
 
 Ptr<Node> LoadTemplate(const UIConfig& config) {
   if (Contains(kBuiltInViews, config.name)) return platform::AssetStore::Load<Node>(config.templateName);
@@ -124,14 +148,19 @@ void UIBaseView::Close() {
   if (animationState == AnimationState::None) UIManager::GetInstance().Close(UIName());
 }
 
+// The taps that come after the one that shut a window, while it shuts and just after, were meant for it: where it
+// stood, they reach nothing beneath until the player's burst is over.
 void UIBaseView::ClosePanel() {
   m_uiPanelState = UIPanelState::Close;
+  platform::InputModule::HoldPressesIn(WindowArea(*root));
   if (m_pauseGame) Notify(MSG_GAME_TRIGGER_UI_PAUSE, false, UIName());
   if (!PlayPanelClip(Config.closeAssetName, kSharedCloseClip, AnimationState::Close)) OnPlayCloseAnimationDone();
   if (Config.isPlaySound) SoundManager::GetInstance().PlaySound(SoundManager::SoundEnum::CloseView);
 }
 
+// Its clip over, a window stands as it opened, and the burst's time runs from here again.
 void UIBaseView::HidePanel() {
+  platform::InputModule::HoldPressesIn(WindowArea(*root));
   root->SetActive(false);
   m_uiPanelState = UIPanelState::Hide;
   root->SetLocalPosition(m_localPosition);
