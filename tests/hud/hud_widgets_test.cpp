@@ -168,6 +168,35 @@ TEST_F(HUDWidgetsTest, ASpeechBubblesTailStaysAtItsFootAndClosesWithIt) {
   EXPECT_FALSE(Widget(id, HUDType::PureText)->IsShowing());
 }
 
+// What customers say, in both languages, with the longest dish name in it: once typed, every word is shown, and all of
+// them lie inside the bubble.
+TEST_F(HUDWidgetsTest, EveryCustomersWordsAreTypedWholeInsideTheirBubble) {
+  const int id = Put({1, 1});
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"EN", "CN"}) {
+    texts.SetLanguage(language);
+    for (const char* key : {"顾客订单完成感谢文字", "顾客再次点单文字", "顾客新订单文字"}) {
+      const std::string said = texts.Format(key, "Golden Honey Berry Porridge");
+      SCOPED_TRACE(said);
+      Notify(MSG_TIPS, id, true, said, 3.0f);
+      game.Wait(1.5f);
+      const Ptr<HUDBase> words = Widget(id, HUDType::PureText);
+      ASSERT_TRUE(words && words->IsShowing());
+      const Ref<platform::WorldText> text = words->Get<platform::WorldText>("Bubble/Text");
+      EXPECT_TRUE(text->maxVisibleCharacters < 0 || text->maxVisibleCharacters >= text->Layout().CharacterCount())
+          << "typed to the end: " << text->maxVisibleCharacters << " of " << text->Layout().CharacterCount();
+      const Rect bubble = words->Get<platform::SpriteRenderer>("Bubble")->Bounds();
+      const Rect typed = text->Bounds();
+      EXPECT_TRUE(bubble.Contains(typed.Min()) && bubble.Contains(typed.Max()))
+          << "the words " << typed.x << "," << typed.y << " " << typed.width << "x" << typed.height << " in the bubble "
+          << bubble.x << "," << bubble.y << " " << bubble.width << "x" << bubble.height;
+      Notify(MSG_TIPS, id, false, std::string(), 0.0f);
+      game.Wait(1);
+    }
+  }
+  texts.SetLanguage("EN");
+}
+
 TEST_F(HUDWidgetsTest, ShortTextsTypeAtHalfSpeedAndSpacesAreFree) {
   const Ref<platform::Node> node = platform::Node::Create("Speech");
   const Ref<HUD_DialogueText> speech = node->AddComponent<HUD_DialogueText>();
