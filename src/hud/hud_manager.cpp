@@ -230,9 +230,51 @@ void HUDManager::CreateHUD_Positoin(const Ptr<HUDBase>& hud, const Ptr<HUDModel>
   if (!hud->HudObject()) hud->Init(GetHUDObject(model->hudType));
   if (const Ref<platform::Node>& go = hud->HudObject()) go->SetPosition(model->pos);
   hud->Refresh(model);
+  if (model->hudType != HUDType::CloudShow && !HUDKind::Of(model->hudType).keepClear) StartAboveMarks(*hud);
   if (HUDKind::Of(model->hudType).keepClear) clearance->Track(hud);
   // A pooled label comes back here each time it is used, but is listed once.
   if (std::ranges::find(anchorPointHUDs, hud) == anchorPointHUDs.end()) anchorPointHUDs.push_back(hud);
+}
+
+void HUDManager::StartAboveMarks(HUDBase& label) {
+  const Ref<platform::Node>& go = label.HudObject();
+  if (!go || !go->ActiveInHierarchy()) return;
+  const auto drawnBy = [](const platform::Node& node) {
+    std::optional<Rect> area;
+    for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+      if (renderer->IsActiveAndEnabled()) area = area ? platform::Union(*area, renderer->Bounds()) : renderer->Bounds();
+    }
+    return area;
+  };
+  // Measured at its full size: it pops out from nothing.
+  const Vec3 scale = go->LocalScale();
+  go->SetLocalScale(Vec3(1));
+  const std::optional<Rect> drawn = drawnBy(*go);
+  go->SetLocalScale(scale);
+  if (!drawn) return;
+  std::vector<Rect> marks;
+  for (const auto& [id, widgets] : spriteHUDs) {
+    for (const Ptr<HUDBase>& widget : widgets) {
+      if (!widget || !HUDKind::Of(widget->Kind()).yields || !widget->IsShowing()) continue;
+      const Ref<platform::Node>& mark = widget->HudObject();
+      if (!mark || !mark->ActiveInHierarchy()) continue;
+      if (const std::optional<Rect> area = drawnBy(*mark)) marks.push_back(*area);
+    }
+  }
+  // Each lift may bring the label onto another mark above the first.
+  constexpr float kGap = 0.05f;
+  float lift = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    const Rect at{drawn->x, drawn->y + lift, drawn->width, drawn->height};
+    for (const Rect& mark : marks) {
+      if (!at.Overlaps(mark)) continue;
+      lift = mark.Max().y - drawn->y + kGap;
+      moved = true;
+      break;
+    }
+  }
+  if (lift > 0) go->SetPosition(go->Position() + Vec3(0, lift, 0));
 }
 
 void HUDManager::CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool hideOtherHUD) {

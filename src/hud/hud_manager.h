@@ -114,6 +114,9 @@ class HUDManager : public SingletonObject<HUDManager> {
   void OnMade() override;
 
  private:
+  // A label that rises from where a timer or a mark over a sprite shows starts just above them, for both to be read.
+  void StartAboveMarks(HUDBase& label);
+
   // The labels that wait at one cell.
   struct LabelQueue {
     std::deque<std::pair<Ptr<HUDModel>, Ptr<HUDBase>>> waiting;
