@@ -66,6 +66,15 @@ bool CheckInWindowOpen() {
   return views.PanelIsOpen(UIDefine::UICheckInView) || views.PanelIsOpen(UIDefine::UICheckInSelectRewardView) ||
          views.PanelIsOpen(UIDefine::UICheckInMissingRewardView);
 }
+// The days changed behind an open window's back: a claim was settled that no screen of this opening sent, or the
+// service refused what the window still offered. The window asks for them again, so that it shows them as they stand.
+void ListTheWindowAgain() {
+  UIManager& views = UIManager::GetInstance();
+  if (!views.IsRegistered(UIDefine::UICheckInView)) return;
+  const Ptr<UICheckInView> view = views.GetPanelView<UICheckInView>(UIDefine::UICheckInView);
+  if (view && view->IsOpen()) view->Presenter().ListAgain();
+}
+
 constexpr int kShopBubble = 10;
 constexpr int64_t kFlownIn = 1000;  // milliseconds for goods to fly into a shop bubble and bounce there
 
@@ -387,11 +396,13 @@ NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) 
               Save();
               // The service has handed the day out: it is the player's from now on.
               SaveGrantNow();
+              if (!callback) ListTheWindowAgain();
               return;
             }
             if (code == kTakenToday) Logger::Log("当天已签到");
             answer(false);
             if (code == kDayChanged) RefuseDayChanged();
+            if (code == kTakenToday) ListTheWindowAgain();
           }};
 }
 
@@ -469,11 +480,13 @@ NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callbac
                 }
               }
               SaveGrantNow();
+              if (!callback) ListTheWindowAgain();
               return;
             }
             if (code == kMadeUpAlready) Logger::Log("玩家已补签过");
             if (code == kNotPaid) Logger::Log("玩家未购买付费奖励");
             answer(false);
+            if (code == kMadeUpAlready) ListTheWindowAgain();
           }};
 }
 
@@ -493,6 +506,7 @@ NetWorkHelper::Callback CheckInControl::SettlePaid(const Action<bool>& callback)
             if (const GrantClaimData* claim = mailbox ? mailbox->Claims().Settling() : nullptr) {
               TakeBoughtTrack(claim->Keep);
             }
+            ListTheWindowAgain();
           }};
 }
 

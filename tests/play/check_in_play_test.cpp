@@ -734,6 +734,115 @@ TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
   EXPECT_EQ(game.Coins(kGold), gold + 100);
 }
 
+// A claim that no screen of this opening sent (one that a restart left open and sends again) settles while the window
+// shows its day: the window lists the days again and shows it taken, where Claim stayed and did nothing; the goods
+// come once, into the bubble that the window ends as it closes.
+TEST_F(CheckInInPlay, ADaySettledBehindTheOpenWindowsBackShowsTakenThere) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  CheckInControl& store = *GameServer::GetInstance().player->checkInControl;
+  std::optional<GetCheckInListResultData> listed;
+  store.GetCheckInList(CheckInControl::kTrackFree, Action<GetCheckInListResultData>::Unowned(
+                                                       [&](GetCheckInListResultData list) { listed = list; }));
+  game.WaitUntil("the free list", [&] { return listed.has_value(); });
+  const CheckInItemData& today = listed->list.at(listed->today_day_num - 1);
+  Handed handed;
+  store.GetCheckInReward(today.day_num, today.day_id, listed->version, CheckInControl::kTrackFree, today.items,
+                         nullptr);
+  WaitFor(game, "the day's goods", [&] { return !handed.goods.empty(); });
+  WaitFor(game, "the day shown taken", [&] { return Shown(game, "UICheckInView/img_CannotReceive"); });
+  EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive")) << "no Claim left that does nothing";
+  EXPECT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 100}}));
+  Close(game);
+  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; });
+  EXPECT_EQ(handed.goods.size(), 1u) << "paid once";
+}
+
+// Killed at each step of the doubling advert, the game's first check-in window after the restart shows the day as
+// it truly stands: still to take when the advert was not watched to its end, taken once the service has heard of it,
+// with no Claim left that does nothing; the day pays once, doubled when the advert was watched to its end.
+TEST(CheckInAfterARestart, KilledAroundItsAdvertTheFirstWindowShowsTheDayAsItStands) {
+  enum class Kill { DuringTheAdvert, AfterFinishUnheard, AfterFinishAnswerLost, AfterTheAnswer };
+  struct Case {
+    Kill kill;
+    const char* name;
+    std::vector<Handed::Goods> paidOnRestart;  // what the restart hands out unasked
+  };
+  const Handed::Goods doubled{UIShopBubbleType::SPRITE, 1013, 200};
+  const Case cases[] = {{Kill::DuringTheAdvert, "during the advert", {}},
+                        {Kill::AfterFinishUnheard, "after Finish, the service not reached", {doubled}},
+                        {Kill::AfterFinishAnswerLost, "after Finish, its answer lost", {doubled}},
+                        {Kill::AfterTheAnswer, "after the answer, as the goods fly", {}}};
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.name);
+    const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false, .checkIn = true};
+    KilledIn([&] {
+      MapGame game(setup);
+      platform::Settings::Set("adverts.pretend", "screen");
+      LetTheIconFly(game);
+      WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+      WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
+      game.Tap("UICheckInView/UIVideoButton");
+      WaitFor(game, "the pretend advert", [] { return Open(UIDefine::UIPretendAdvertView); });
+      services::StandIns& standIns = services::StandIns::Current();
+      if (step.kill == Kill::AfterFinishUnheard) standIns.SetFault(services::Service::Web, services::Fault::Refuse);
+      if (step.kill == Kill::AfterFinishAnswerLost) standIns.SetFault(services::Service::Web, services::Fault::Drop);
+      if (step.kill != Kill::DuringTheAdvert) game.Tap("UIPretendAdvertView/btn_Finish");
+      if (step.kill == Kill::AfterFinishUnheard) {
+        game.WaitUntil("the claim kept", [] { return !GameServer::GetInstance().mailPost->Data().Claims.empty(); });
+      }
+      if (step.kill == Kill::AfterFinishAnswerLost) {
+        game.WaitUntil("the day handed out",
+                       [&] { return !standIns.Web().Received("checkinNew/doCheckinAndGetItem").empty(); });
+      }
+      if (step.kill == Kill::AfterTheAnswer) {
+        game.WaitUntil("the goods fly", [] { return Open(UIDefine::UIShopBubbleView); });
+      }
+      game.Frames(3);
+      kill(getpid(), SIGKILL);
+    });
+    InAnotherRun([&] {
+      MapGame game(setup);
+      Handed handed;
+      const bool taken = step.kill != Kill::DuringTheAdvert;
+      const auto receive = [&] { return Open(UIDefine::UICheckInView) && Shown(game, "UICheckInView/btn_Receive"); };
+      const auto takenMark = [&] {
+        return Open(UIDefine::UICheckInView) && Shown(game, "UICheckInView/img_CannotReceive");
+      };
+      // However the restart's windows, lists and claims fall, a window that shows the day shows it as it stands once
+      // the claim left open has settled.
+      game.WaitUntil(
+          "the check-in settles",
+          [&] {
+            return GameServer::GetInstance().mailPost->Data().Claims.empty() &&
+                   handed.goods.size() >= step.paidOnRestart.size();
+          },
+          20);
+      game.Wait(3);
+      // A kill this early may come before the opening of the check-in was first saved: its icon flies again.
+      if (Open(UIDefine::UISystemOpenIconFlyView)) LetTheIconFly(game);
+      if (!Open(UIDefine::UICheckInView) && !UIManager::GetInstance().IsPopupWaiting(UIDefine::UICheckInView)) {
+        game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+      }
+      WaitFor(game, "today's day", [&] { return receive() || takenMark(); });
+      EXPECT_EQ(receive(), !taken) << "Claim is there only while the day can be taken";
+      EXPECT_EQ(takenMark(), taken);
+      EXPECT_EQ(handed.goods, step.paidOnRestart);
+      if (!taken) {
+        game.Tap("UICheckInView/btn_Receive");
+        WaitFor(game, "the day", [&] { return !handed.goods.empty(); });
+        EXPECT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 100}}))
+            << "the advert was not watched to its end";
+        EXPECT_TRUE(takenMark());
+      }
+      game.Wait(2);
+      EXPECT_LE(handed.goods.size(), 1u) << "paid once";
+    });
+  }
+}
+
 // Where an interface part stands on the screen.
 Rect ScreenRect(const platform::Node& node) {
   const platform::RectLayout* layout = platform::RectLayout::Of(node);

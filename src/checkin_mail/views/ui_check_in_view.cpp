@@ -288,6 +288,13 @@ void UICheckInPresenter::RequestData() {
   store.GetCheckInList(kPaid, {this, &UICheckInPresenter::OnPayList}, {this, &UICheckInPresenter::OnListUnreachable});
 }
 
+void UICheckInPresenter::ListAgain() {
+  if (!View().IsOpen()) return;
+  Store().GetCheckInList(kFree, {this, &UICheckInPresenter::OnFreeList},
+                         {this, &UICheckInPresenter::OnListUnreachable});
+  Store().GetCheckInList(kPaid, {this, &UICheckInPresenter::OnPayList}, {this, &UICheckInPresenter::OnListUnreachable});
+}
+
 void UICheckInPresenter::OnListUnreachable() {
   if (!View().IsOpen()) return;
   View().Show(P("Bg_1/text_Unreachable"));
@@ -316,6 +323,7 @@ void UICheckInPresenter::Release() {
   countdown.Stop();
   timeStamp = 0;
   FreeIsSuccess = PayIsSuccess = false;
+  missingAsked = false;
 }
 
 void UICheckInPresenter::OnFreeList(GetCheckInListResultData list) {
@@ -603,7 +611,7 @@ void UICheckInPresenter::ListMissing(int type) {
 
 void UICheckInPresenter::OpenMissingRewardView() {
   CheckInControl& store = Store();
-  if (store.IsOpenMessingRewardView || !FreeIsSuccess || !PayIsSuccess || !IsAutomatic) return;
+  if (store.IsOpenMessingRewardView || missingAsked || !FreeIsSuccess || !PayIsSuccess || !IsAutomatic) return;
   int type = -1;
   if (FreeCanRepair) {
     type = kFree;
@@ -611,6 +619,8 @@ void UICheckInPresenter::OpenMissingRewardView() {
     type = kPaid;
   }
   if (type == -1) return;
+  // Lists asked again while the prompt's answer is on its way do not ask a second time.
+  missingAsked = true;
   store.ShowCheckInMissing(version, type, {this, [this, type](std::optional<ShowCheckInMissingItemResultData> result) {
                                              Store().IsOpenMessingRewardView = true;
                                              OnMissingListed(std::move(result), type);

@@ -125,6 +125,9 @@ class UICheckInPresenter : public UIPresenter<UICheckInView> {
   void OnPayList(GetCheckInListResultData list);
   // A list that will not come this opening: the player is told so where the days would be.
   void OnListUnreachable();
+  // Asks for both lists again, once something has changed the days behind the window's back: a claim that a restart
+  // left open was settled, or the service refused a day or a make-up that the window still offered.
+  void ListAgain();
   bool IsAutomatic = false;
   int todayDayNum = 0;
   int checkIntype = 0;
@@ -170,6 +173,7 @@ class UICheckInPresenter : public UIPresenter<UICheckInView> {
   std::vector<CheckInItemData> list_payData;
   bool FreeIsSuccess = false;
   bool PayIsSuccess = false;
+  bool missingAsked = false;  // the automatic make-up prompt of this opening has been asked for
   bool StartChinkInMissing = false;
   int missingType = 0;
   std::deque<CheckInRewardItemData> datas;
