@@ -6,9 +6,12 @@
 #include "map/messages.h"
 #include "map/plots/views/ui_place_pop_up_model.h"
 #include "persistence/player/coin_helper.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "tests/support/archive.h"
 #include "tests/support/interface.h"
+#include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 
 namespace fern {
@@ -24,7 +27,7 @@ class PlacePopUpTest : public InterfaceTest {
     AddEventListener(MSG_MAP_GROUP_UNLOCK, {this, [this](int groupId) { opened.push_back(groupId); }});
   }
 
-  void Open(int tableId, int current, int need, float price = 50) {
+  void Open(int tableId, int current, int need, float price = 50, float wait = 0.5f) {
     const auto offer = Make<UIPlacePopUpModel>();
     offer->placeGroupID = tableId == 1 ? 4 : 5;
     offer->tableID = tableId;
@@ -33,7 +36,7 @@ class PlacePopUpTest : public InterfaceTest {
     offer->currentPopulation = current;
     offer->needTotlePopulation = need;
     views.Open(UIDefine::UIPlacePopUpView, offer);
-    Wait(0.5f);
+    Wait(wait);
   }
   bool Shown(std::string_view path) const { return View(UIDefine::UIPlacePopUpView).Child(path)->ActiveSelf(); }
 
@@ -70,6 +73,29 @@ TEST_F(PlacePopUpTest, PayingInDiamondsOpensThePlotAndClosesThePopup) {
   Tap(UIDefine::UIPlacePopUpView, "Panel/UIBuyButton");
   EXPECT_THAT(opened, ElementsAre(4));
   EXPECT_FALSE(View(UIDefine::UIPlacePopUpView).IsOpen());
+}
+
+// The popup opens under a finger still tapping at what opened it. Those taps land on the price before it was seen and
+// buy nothing; once the finger has rested, a tap on it buys.
+TEST_F(PlacePopUpTest, TheTapsOfTheBurstThatOpenedThePopupBuyNothing) {
+  CoinHelper::OperationNumber(CoinTypeEnum::Diamond, 100, MonitorOperation::Plus, BI::ObtainPath::充值);
+  const int diamonds = Diamonds();
+  Open(1, 0, 0, 60, 0.1f);
+  const auto buy = View(UIDefine::UIPlacePopUpView).Get<platform::RectLayout>("Panel/UIBuyButton");
+  const Vec2 price = buy->LocalToScreen(buy->LocalRect().Center());
+  for (int tap = 0; tap < 2; ++tap) {
+    platform::Input::Press(price);
+    Wait();
+    platform::Input::Release();
+    Wait(0.15f);
+  }
+  EXPECT_THAT(opened, testing::IsEmpty());
+  EXPECT_TRUE(View(UIDefine::UIPlacePopUpView).IsOpen());
+  EXPECT_EQ(Diamonds(), diamonds);
+
+  Tap(UIDefine::UIPlacePopUpView, "Panel/UIBuyButton");
+  EXPECT_THAT(opened, ElementsAre(4));
+  EXPECT_EQ(Diamonds(), diamonds - 60);
 }
 
 }  // namespace

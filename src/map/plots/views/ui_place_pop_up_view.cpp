@@ -11,6 +11,7 @@
 #include "map/messages.h"
 #include "map/plots/unlock_plot_system.h"
 #include "map/plots/views/ui_plot_treasure_model.h"
+#include "platform/input/input_module.h"
 #include "platform/motion/tweens.h"
 #include "platform/widgets/text.h"
 #include "shop/messages.h"
@@ -106,10 +107,13 @@ void UIPlacePopUpView::OnLoaded() {
   OnClick("Panel/Content_345/Content/btn_Search", {this, &UIPlacePopUpView::Search});
 }
 
+// The popup comes up under a finger that may still be tapping at what opened it: a tap on the plot's sign, or the
+// rest of a burst through a dialogue. Its price has not been seen yet, so the buy buttons take none of that burst.
 void UIPlacePopUpView::OnOpen(const Ptr<IUIModel>& args) {
   const auto model = args.As<UIPlacePopUpModel>();
   if (!model) return;
   m_presenter->SetModel(model);
+  for (const std::string_view buy : {kMainBuy, kThemeBuy}) platform::InputModule::TakeNoTapsYet(Child(buy));
   if (model->costType == PayType::USD) {
     BIEventHelper::SendSystemPurchaseBIEvent(model->appleshopID, BI::StepOfBuySomething::打开系统界面);
   }
