@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +22,7 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -33,6 +38,8 @@ constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock be
 constexpr int kHour = 3600;
 constexpr int kSapling = 20203;  // the homeland jar's second jar, for thirty diamonds
 constexpr int kRose = 20105;     // its jar for money
+constexpr int kDaisy = 20103;    // its free jar, once an hour
+constexpr int kFreeJar = 370101;
 constexpr char kJarButton[] = "UIHomelandView/Panel/Content_RM/btn_MysteryJar";
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
 
@@ -82,10 +89,11 @@ void DismissTaskPopups(Playtest& game) {
   }
 }
 
-// By the jar's card in the map chooser.
+// By the jar's card in the map chooser, unless the game starts there.
 void GoToTheHomeland(Playtest& game) {
   game.Start();
   DismissTaskPopups(game);
+  if (GameControl::GetCurrentStateId() == GAME_STATE_LEVEL_HOMELAND) return;
   game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
   WaitForView(game, UIDefine::UIEntranceView);
   game.Wait(1);
@@ -143,6 +151,38 @@ TEST(HomelandJar, TheChoosersCardLeadsToTheHomelandWhoseJarButtonSellsItsJars) {
   EXPECT_EQ(LivingOf(kRose), roses + 1);
   EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kJarFair, 370104), 1);
   EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kJarFair, 370102), 1);
+}
+
+// The free jar is the player's the moment it is taken: its daisy and the jar's count-down reach the disk together, so
+// that a kill a moment later, or twenty seconds on, finds the daisy on the homeland and the jar not free again.
+TEST(HomelandJar, AKillJustAfterTheFreeJarKeepsItsDaisyAndItsCountDown) {
+  for (const float after : {3.0f, 20.0f}) {
+    SCOPED_TRACE(after);
+    const std::filesystem::path folder = Scheduled();
+    const std::filesystem::path kept = folder / "daisies.txt";
+    KilledIn([&] {
+      Playtest game({.dataFolder = folder});
+      GoToTheHomeland(game);
+      game.Tap(kJarButton);
+      game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });
+      game.Wait(1);
+      std::ofstream(kept) << LivingOf(kDaisy);
+      game.Tap("UIMysteryJarView/Panel/ItemContent/Item_0/img_FrontSide/UIBuyButton");
+      game.Wait(after);
+      kill(getpid(), SIGKILL);
+    });
+    int daisies = -1;
+    std::ifstream(kept) >> daisies;
+    ASSERT_GE(daisies, 0) << "the run was killed before the tap";
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      GoToTheHomeland(game);
+      EXPECT_EQ(LivingOf(kDaisy), daisies + 1);
+      ActivityShopProxy& store = *ActivityShopProxy::Current();
+      EXPECT_EQ(store.GetJarBuyTimes(kJarFair, kFreeJar), 1);
+      EXPECT_GT(store.GetMysteryJarItemData(kJarFair, kFreeJar).lastRefreshFreeTime, 0) << "the jar is free again";
+    });
+  }
 }
 
 }  // namespace
