@@ -27,6 +27,8 @@ struct Strokes {
   float wheel = 0;
   std::vector<Key> keys;
   std::string text;
+  // For each key, the length of `text` when it was pressed.
+  std::vector<size_t> textBeforeKeys;
 };
 
 // A finger's report, or keys and text that came after one that still waits: they wait with it, so that what is typed
@@ -133,6 +135,8 @@ class Fingers {
   bool Take(const Report& report, Strokes& strokes) {
     if (report.strokes) {
       strokes.keys.insert(strokes.keys.end(), report.strokes->keys.begin(), report.strokes->keys.end());
+      for (const size_t before : report.strokes->textBeforeKeys)
+        strokes.textBeforeKeys.push_back(strokes.text.size() + before);
       strokes.text += report.strokes->text;
       return true;
     }
@@ -186,6 +190,7 @@ Vec2 Input::PointerPosition() { return Current().pointer; }
 float Input::WheelDelta() { return Current().shown.wheel; }
 const std::vector<Key>& Input::PressedKeys() { return Current().shown.keys; }
 const std::string& Input::TypedText() { return Current().shown.text; }
+const std::vector<size_t>& Input::TextBeforeKeys() { return Current().shown.textBeforeKeys; }
 
 // Without a keyboard on the screen, text comes in all the time, as it does from the start: a field focused by a tap
 // then gets the letters typed in the same instant, which would otherwise be thrown away before it is focused.
@@ -216,7 +221,9 @@ void Input::TurnWheel(Vec2 position, float notches) {
 
 void Input::PressKey(Key key) {
   State& state = Current();
-  (state.fingers.Waiting() ? state.fingers.Queued() : state.reported).keys.push_back(key);
+  Strokes& strokes = state.fingers.Waiting() ? state.fingers.Queued() : state.reported;
+  strokes.keys.push_back(key);
+  strokes.textBeforeKeys.push_back(strokes.text.size());
 }
 
 void Input::Type(std::string_view text) {

@@ -39,6 +39,9 @@ class Input {
   // In the order pressed, repeats included.
   static const std::vector<Key>& PressedKeys();
   static const std::string& TypedText();
+  // How much of the typed text came before each pressed key, so that a backspace in the same frame as the letters
+  // after it takes the letter before it, not the last one typed.
+  static const std::vector<size_t>& TextBeforeKeys();
   // Shows or hides the on-screen keyboard.
   static void SetTyping(bool typing);
 

@@ -112,10 +112,17 @@ void TextField::Update() {
   const bool pressedElsewhere = std::ranges::any_of(Input::Touches(), [this](const Touch& touch) {
     return touch.phase == TouchPhase::Began && !GetRect().ContainsScreenPoint(touch.position);
   });
-  Insert(Input::TypedText());
-  for (const Key key : Input::PressedKeys()) {
-    if (focused) HandleKey(key);
+  // Letters and keys in the order they came: a backspace after "Mo" in one frame takes the "o".
+  const std::string_view typed = Input::TypedText();
+  const std::vector<Key>& keys = Input::PressedKeys();
+  size_t inserted = 0;
+  for (size_t index = 0; index < keys.size() && focused; ++index) {
+    const size_t before = std::clamp(Input::TextBeforeKeys()[index], inserted, typed.size());
+    Insert(typed.substr(inserted, before - inserted));
+    inserted = before;
+    HandleKey(keys[index]);
   }
+  if (focused) Insert(typed.substr(inserted));
   if (pressedElsewhere) Unfocus();
 }
 

@@ -229,6 +229,29 @@ TEST_F(Controls, ATextFieldKeepsWhatIsTypedInTheInstantOfTheTapThatFocusesIt) {
   EXPECT_EQ(field.GetText(), "Mossy_Hollow");
 }
 
+// Keys and letters that come in one frame keep their order: the old name cleared with backspaces, the new one typed
+// fast behind them, loses none of its letters; a refused space between them takes nothing either.
+TEST_F(Controls, ATextFieldTakesKeysAndLettersOfOneFrameInTheOrderTheyCame) {
+  TextField& field = Get<TextField>("Name");
+  field.filter = TextFilter::Alphanumeric;
+  Tap("Name");
+  Input::Type("Old");
+  Frames(1);
+  ASSERT_EQ(field.GetText(), "Old");
+  for (int letter = 0; letter < 3; ++letter) Input::PressKey(Key::Backspace);
+  Input::Type("Mo");
+  Input::PressKey(Key::Backspace);
+  Input::Type("ossy");
+  Input::PressKey(Key::Space);
+  Input::Type(" Hollow");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "MossyHollow");
+  Input::PressKey(Key::Left);
+  Input::Type("x");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "MossyHolloxw") << "a letter after an arrow goes where the arrow put the caret";
+}
+
 }  // namespace
 }  // namespace fern::platform
 
