@@ -81,6 +81,7 @@
 #include "persistence/storage_manager.h"
 #include "platform/app/clock.h"
 #include "platform/app/files.h"
+#include "platform/app/settings.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
@@ -410,6 +411,13 @@ void OpenShopOn(MapGame& game, int page) {
 std::string ShopBuyButton(int page, int goods) {
   return Format("UIShopView_new/Panel/Bg/Pages/TabScrollPanel_{0}/Content/{1}/Content/BuyButton", page, goods);
 }
+
+constexpr int kCrateGoods = 515;  // the goods page's crate, three a day for an advert
+constexpr int kCrate = 20902;
+constexpr int kCoinStack = 20703;
+constexpr char kCrateAdvert[] = "UIShopView_new/Panel/Bg/Pages/TabScrollPanel_10/Content/515/Content/VideoButton";
+
+int CratesLeft() { return GameServer::GetInstance().player->shopControl_new->GetGoodsRemainingCount(kCrateGoods); }
 
 // The shop's goods that wait in the map's save for their bubble to land, and those that have landed.
 int ShopBubbleGoods(MapGame& game) {
@@ -1607,6 +1615,54 @@ std::vector<RewardPath> Paths() {
           },
       .savedSoon = true,
   });
+  // A crate paid for with an advert watched on its screen flies into a shop bubble, and two coin stacks bought
+  // after it, in the same visit to the shop or in the next once the crate's bubble has landed, go into a bubble too:
+  // the crate is counted against the day's three only with its goods in the map's save, and neither purchase takes the
+  // other's place.
+  for (const bool landedBetween : {false, true})
+    paths.push_back({
+        .name = landedBetween ? "AnAdvertsCrateLandedThenTwoCoinStacksInTheShop"
+                              : "AnAdvertsCrateThenTwoCoinStacksInTheShop",
+        .prepare =
+            [](MapGame& game) {
+              OpenShopOn(game, kGoodsPage);
+              game.WaitUntil("the advert's button", [&] { return game.Find(kCrateAdvert)->ActiveInHierarchy(); });
+            },
+        .reward =
+            [landedBetween](MapGame& game) {
+              platform::Settings::Set("adverts.pretend", "screen");
+              if (!Open(UIDefine::UIShopView_new)) OpenShopOn(game, kGoodsPage);
+              game.Tap(kCrateAdvert);
+              game.WaitUntil("the advert's screen", [] { return Open(UIDefine::UIPretendAdvertView); }, 5);
+              game.Wait(1);
+              game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+              game.Wait(2);
+              if (landedBetween) {
+                game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+                game.Wait(5);
+                OpenShopOn(game, kGoodsPage);
+              }
+              game.Tap(ShopBuyButton(kGoodsPage, kCoinStacks));
+              game.Wait(1);
+              game.Tap("UIPureTextPopUpView/UIBuyButton");
+              game.Wait(1);
+              game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+            },
+        .waiting = [](MapGame&) { return CratesLeft() == 3; },
+        .tally =
+            [](MapGame& game) {
+              return std::vector<int>{CratesLeft(), ShopBubbleGoodsOf(kCrate), ShopBubbleGoodsOf(kCoinStack),
+                                      game.Coins(GAMEOBJECT_FIGURE_DIAMOND)};
+            },
+        .paid =
+            [](const std::vector<int>& before) {
+              return std::vector<int>{before[0] - 1, before[1] + 1, before[2] + 2,
+                                      before[3] - TableRow("table_shop_new", kCoinStacks).Int("InitialPrice")};
+            },
+        .settle = 5,
+        .overAKill = true,
+        .savedSoon = true,
+    });
   // The lucky trio's gift, once its three goods are bought, flies into a shop bubble as it is taken.
   paths.push_back({
       .name = "TheLuckyTriosGift",
