@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <regex>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -26,9 +28,14 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/scheduler.h"
+#include "hud/core/hud_base.h"
+#include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
+#include "level/messages.h"
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
 #include "persistence/player.h"
@@ -39,6 +46,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
@@ -466,6 +474,66 @@ TEST(ActivitiesInPlay, AnOrdersExchangeWaitsOnlyForItsFirstTwoArticles) {
   EXPECT_FALSE(exchange()) << "the second is missing";
   game.Put(20201, {-3, 4});
   EXPECT_TRUE(exchange()) << "the third is not tested";
+}
+
+// What a miner's board over its head shows for each article its order asks: the count and whether the tick is up.
+std::vector<std::pair<std::string, bool>> Board(int miner) {
+  const Ptr<BaseSprite> sprite = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(miner).front();
+  const Ptr<HUDBase> board =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite->SpriteID(), HUDType::MultiIconMark_Heroic);
+  if (!board || !board->IsShowing()) throw Error(Format("miner {0} shows no board", miner));
+  std::vector<std::pair<std::string, bool>> items;
+  for (const Ptr<platform::Node>& item : board->HudObject()->Find("Content")->Children()) {
+    if (!item->ActiveSelf()) continue;
+    const std::string& count = item->Find("text_count")->GetComponent<platform::WorldText>()->GetText();
+    items.emplace_back(std::regex_replace(count, std::regex("<[^>]*>"), ""), item->Find("Mark")->ActiveSelf());
+  }
+  return items;
+}
+
+// A miner's board ticks an article only when its order can take it: one in a bubble or on polluted ground stays out
+// of the count, as it does in the window, whose Hand over stays grey for it.
+TEST(ActivitiesInPlay, AMinersBoardTicksOnlyWhatItsOrderCanTake) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  CloseOrders(game);
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1; });
+  constexpr int kSprig = 20102;
+  for (const auto& [group, data] : OrderRecord().orderList) {
+    if (data->orderPeopleId != kMoss) continue;
+    data->needId = StorageList<int>(std::vector<int>{kSprig});
+    data->needCount = StorageList<int>(std::vector<int>{1});
+  }
+  const auto handOver = [&] {
+    game.Tap(CellOf(kMoss));
+    game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    game.Wait(0.5f);
+    const bool usable = game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Exchange")
+                            ->GetComponent<platform::Button>()
+                            ->Interactable();
+    CloseOrders(game);
+    return usable;
+  };
+  Cell bubbleAt{-4, 4};
+  while (game.TableIdAt(bubbleAt) != 0) ++bubbleAt.x;
+  const Ptr<NormalArticleData> bubbled = Make<NormalArticleData>();
+  bubbled->SetDataValue(kSprig, GlobalGrid::ConvertCellToWorld(bubbleAt), true);
+  bubbled->articleStateType = GameConstants::ARTICLE_STATE_BUBBLE_BIG;
+  bubbled->bubbleBigId = 1;
+  Notify(MSG_CREATE_SPRITE, Ptr<BaseSpriteData>(bubbled), Ptr<SpriteSequenceAniData>());
+  game.Wait(2);
+  ASSERT_EQ(game.CountOf(kSprig), 1) << "the sprig stands in its bubble";
+  using Shown = std::vector<std::pair<std::string, bool>>;
+  EXPECT_EQ(Board(kMoss), (Shown{{"0/1", false}})) << "a sprig in a bubble";
+  EXPECT_FALSE(handOver());
+
+  Cell freeAt = bubbleAt;
+  while (game.TableIdAt(freeAt) != 0) ++freeAt.x;
+  game.Put(kSprig, freeAt);
+  game.Wait(2);
+  EXPECT_EQ(Board(kMoss), (Shown{{"1/1", true}})) << "a sprig free on the island";
+  EXPECT_TRUE(handOver());
 }
 
 // The miners stand among the island's diners but order no dish: however long the player waits, neither carries a

@@ -38,6 +38,11 @@ void HUD_MultiIconMark_Heroic::RefreshItems() {
   const int count = static_cast<int>(model->list_1.size());
   const Ref<Node> content = TryChild("Content");
   const Ref<Node> original = TryChild("Content/Item");
+  // A miner's board counts what its window counts, so that its tick means that Hand over takes the articles; an
+  // exchange character's board counts every article of the kind, as its own window and check do.
+  const auto counted = static_cast<MultiIconMark_Type>(model->int_2) == MultiIconMark_Type::NewOrderMan
+                           ? HudActivityOrderConversionItem::Held::Free
+                           : HudActivityOrderConversionItem::Held::Registered;
   for (int i = 0; i < count; ++i) {
     if (i >= static_cast<int>(_itemList.size())) {
       Item made{Make<HudActivityOrderConversionItem>(), nullptr};
@@ -50,7 +55,8 @@ void HUD_MultiIconMark_Heroic::RefreshItems() {
       _itemList.push_back(made);
     }
     const Item& item = _itemList[static_cast<size_t>(i)];
-    item.item->Refresh(model->list_1[static_cast<size_t>(i)].first, model->list_1[static_cast<size_t>(i)].second);
+    item.item->Refresh(model->list_1[static_cast<size_t>(i)].first, model->list_1[static_cast<size_t>(i)].second,
+                       counted);
     item.item->Show(true);
     if (item.go) item.go->SetLocalPosition({Position(count, i), 0, 0});
   }
