@@ -380,12 +380,7 @@ void CameraController::TryFrame() {
     looks.clear();
     nextFrameLook = now + kLookAgain;
   };
-  if (looks.empty() && OnButton(screen / 2.0f)) {
-    // The first view has been seen behind the windows that greet the player: it stays where it is once they are put
-    // away, rather than sliding off under the player's eyes.
-    if (framePoints) return StopFraming();
-    return wait();
-  }
+  if (looks.empty() && OnButton(screen / 2.0f)) return wait();
   const int columns = std::max(1, static_cast<int>(screen.x / kSample));
   const int rows = std::max(1, static_cast<int>(screen.y / kSample));
   // The window changed its shape: the looks begin again.

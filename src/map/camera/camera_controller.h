@@ -55,10 +55,9 @@ class CameraController : public Object {
   // it, and a newer request replaces it. An answer with no part drops it. Nothing moves when they are clear already.
   using Area = Delegate<std::vector<Rect>()>;
   void Frame(const Area& area);
-  // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
-  // player reaches for (world points, asked for when the pan starts) out from under the buttons of the interface and
-  // onto the screen. Nothing moves unless it frees some, nor once a window that greets the player has been seen over
-  // the map: the view the player saw behind it stays.
+  // The same for the first view of a map, once the windows that greet the player are put away: a short pan within the
+  // extents brings as many as it can of the places the player reaches for (world points, asked for when the pan
+  // starts) out from under the buttons of the interface and onto the screen. Nothing moves unless it frees some.
   using Points = Delegate<std::vector<Vec2>()>;
   void FrameMost(const Points& points);
   // A request waits, or its pan runs.
