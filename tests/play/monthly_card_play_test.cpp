@@ -82,6 +82,15 @@ void TakeToday(Playtest& game) {
   game.Wait(1);
 }
 
+// Before it is bought, each card says how much of which currency it brings every day.
+TEST(NewMonthlyCardInPlay, EachCardNamesTheCurrencyItBringsEveryDay) {
+  Playtest game;
+  game.Start();
+  OpenCards(game);
+  EXPECT_EQ(TextAt(game, kLeft + "text_Desc1"), "20 Diamonds every day");
+  EXPECT_EQ(TextAt(game, "UINewMonthlyCardView/Panel/img_Bg/Cards/Right/text_Desc1"), "500 Gold Beans every day");
+}
+
 // A new monthly card bought in the pretend store pays its 100 diamonds at once, and 20 on the day of the purchase;
 // after a day the next 20 can be taken; a day passed without taking it is gone, and not paid twice.
 TEST(NewMonthlyCardInPlay, ACardPaysItsFirstRewardOnceAndThenOneRewardADay) {

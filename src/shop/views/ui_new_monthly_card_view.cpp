@@ -4,6 +4,7 @@
 #include "ads_analytics/bi_types.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
+#include "config/localization.h"
 #include "core/bus/game_notifycation.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -93,7 +94,9 @@ void NewMonthlyCardItem::Refresh() {
     SetLocalized("text_Desc1", "月卡文字key21", card->currentCanCollectionTimes, row->CollectionDays);
     SetLocalized("text_Desc2", "月卡文字key22");
   } else {
-    SetLocalized("text_Desc1", "月卡文字key17", row->EveryRewardNum);
+    // The amount alone read as nothing: the text also names the currency that comes each day.
+    const std::string currency = Localize(OrEmpty(QualitySystem::GetInstance().GetTokenNameKey(row->EveryRewardId)));
+    SetLocalized("text_Desc1", "月卡文字key17", row->EveryRewardId, row->EveryRewardNum, currency);
     SetLocalized("text_Desc2", "月卡文字key18", row->CollectionDays);
   }
   UIImageSizeHelper::SetImageSize(row->RewardIcon, Get<platform::Image>("Picture/img_Icon"), Vec3(0), kPictureBox,
