@@ -61,6 +61,7 @@
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
@@ -518,15 +519,18 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   struct Prizes : Object {
     int count = 0;
     int amount = 0;
+    std::string nameKey;
     Subscriptions subscriptions;
     Prizes() {
-      subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int, int64_t, int num, int, Vec3, Vec3) {
+      subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int id, int64_t, int num, int, Vec3, Vec3) {
                                             ++count;
                                             amount = num;
+                                            nameKey = TableRow("table_article", id).Text("Name");
                                           }});
-      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, [this](int64_t, int num, Vec3, Action<float>) {
+      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, [this](int64_t type, int num, Vec3, Action<float>) {
                                                             ++count;
                                                             amount = num;
+                                                            nameKey = TableRow("table_token", type).Text("NameKey");
                                                           }});
     }
   } prizes;
@@ -545,7 +549,7 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   const int afterSpin = coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND);
   EXPECT_EQ(prizes.count, 1);
   // The prize given is the one that stopped under the pointer, every prize stands the right way up, and the bubble
-  // says that it was won.
+  // says what was won.
   const std::string wheel = "UIActivityDialView/Panel/DialPanel/Dial/RewardPanel/Bg";
   const Vec3 pointer = game.Find("UIActivityDialView/Panel/DialPanel/Dial/Pointer")->Position();
   Ref<platform::Node> nearest;
@@ -556,11 +560,15 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
       nearest = prize;
   }
   EXPECT_EQ(nearest->Find("text_Num")->GetComponent<platform::Text>()->GetText(), fmt::format("x{}", prizes.amount));
-  EXPECT_EQ(
-      game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText(),
-      Localize("黄金转盘中奖文字"));
+  ASSERT_FALSE(prizes.nameKey.empty());
+  const std::string won =
+      game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText();
+  EXPECT_NE(won.find(fmt::format("{} {}", prizes.amount, Localize(prizes.nameKey))), std::string::npos) << won;
   EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());
   EXPECT_FALSE(game.Find(start)->GetComponent<platform::Button>()->Interactable()) << "the wheel cools down";
+  const auto faces = game.Find(start)->GetComponentsInChildren<platform::Image>(true);
+  ASSERT_FALSE(faces.empty());
+  EXPECT_TRUE(faces.front()->GetMaterial()) << "its count-down stands on grey, not on the green of Spin";
   game.Wait(6);
   EXPECT_EQ(prizes.count, 1);
   EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), afterSpin);
@@ -1194,15 +1202,18 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
   struct Prizes : Object {
     int count = 0;
     int amount = 0;
+    std::string nameKey;
     Subscriptions subscriptions;
     Prizes() {
-      subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int, int64_t, int num, int, Vec3, Vec3) {
+      subscriptions.Add(MSG_SHOP_BUBBLE, {this, [this](UIShopBubbleType, int id, int64_t, int num, int, Vec3, Vec3) {
                                             ++count;
                                             amount = num;
+                                            nameKey = TableRow("table_article", id).Text("Name");
                                           }});
-      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, [this](int64_t, int num, Vec3, Action<float>) {
+      subscriptions.Add(MSG_COIN_MODIFY_VALUE_ANIMATION, {this, [this](int64_t type, int num, Vec3, Action<float>) {
                                                             ++count;
                                                             amount = num;
+                                                            nameKey = TableRow("table_token", type).Text("NameKey");
                                                           }});
     }
   } prizes;
@@ -1334,6 +1345,12 @@ TEST(ActivityLevel, TheSuperPointsCardsShowTheirPacksPoints) {
                                   card)),
               TableRow("table_activity_shop3", pack).Text("ScoreTips"))
         << "card " << card;
+    // Only the fourth, which waits for the other three, shows its button grey.
+    const auto faces =
+        game.Find(Format("UISuperPointsPackView/Panel/Content/img_Rope_{0}/img_CardBg/Content/btn_Buy", card))
+            ->GetComponentsInChildren<platform::Image>(true);
+    ASSERT_FALSE(faces.empty());
+    EXPECT_EQ(static_cast<bool>(faces.front()->GetMaterial()), card == 3) << "card " << card;
   }
 }
 

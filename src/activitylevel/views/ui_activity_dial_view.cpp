@@ -33,6 +33,7 @@
 #include "shop/shop_bubble_data.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_image_size_helper.h"
 
 namespace fern {
@@ -164,6 +165,7 @@ void UIActivityDialPresenter::OnBtnStartClick() {
                                                             control->ClearPending();
                                                             Grant(*data, slot);
                                                             SaveNow();
+                                                            View().ShowPrizeWon(*data);
                                                             View().RefrshBtnMsg(price, Discount());
                                                           }});
   View().Twinkle();
@@ -270,6 +272,8 @@ void UIActivityDialView::RefrshBtnMsg(int price, int discount) {
   button.Show("text_Num", !blocked);
   button.Show("text_Tittle", blocked);
   SetInteractable(kStart, !blocked);
+  // A waiting or used-up wheel shows its button grey, so that the count-down does not read as a Spin.
+  SetGrey(kStart, blocked);
   button.SetText("text_Num", discount < price ? ToText(price - discount) : Localize("按钮免费"));
   if (limit) {
     button.SetText("text_Tittle", Localize("按钮已达上限101"));
@@ -324,9 +328,15 @@ void UIActivityDialView::StartRotate(int slot, int count, const Action<>& done) 
                            if (const auto effect = node->GetComponent<platform::ParticleSystem>()) effect->Play();
                          }
                          KeepPrizesUpright();
-                         SetText(kBubble, Localize("黄金转盘中奖文字"));
                          if (done) done();
                        }});
+}
+
+void UIActivityDialView::ShowPrizeWon(const ActivityGoldTurntableTableData& prize) {
+  QualitySystem& quality = QualitySystem::GetInstance();
+  const std::string name = TableDatas::HasTokenID(prize.type) ? OrEmpty(quality.GetTokenNameKey(prize.type))
+                                                              : quality.GetSpriteNameKey(prize.awardID);
+  SetText(kBubble, Localize("黄金转盘中奖文字", prize.num, Localize(name)));
 }
 
 // The prizes ride round with the wheel but stay upright, so that their pictures and amounts read the right way up

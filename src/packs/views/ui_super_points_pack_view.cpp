@@ -96,6 +96,8 @@ void UISuperPointsPackGoodsCardView::SwitchBuyButtonState() {
     default: m_gameObject.SetText(button + "/text_price", Localize("按钮已领取")); break;
   }
   m_gameObject.SetInteractable(button, !done);
+  // The fourth pack waits for the other three: its Free stands on grey, not on the green of a pack to take.
+  m_gameObject.SetGrey(button, locked);
 }
 
 void UISuperPointsPackGoodsCardView::RefreshLocalization() {
