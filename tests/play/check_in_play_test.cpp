@@ -556,7 +556,7 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
     found += unfound ? 0 : 1;
   }
   ASSERT_EQ(found, 2) << "both bubbles in sight";
-  // The second holds the made-up day's goods with today's, and shows each in turn.
+  // The second holds the made-up day's goods with today's, and shows them together.
   const auto shown = [](const BaseSprite& bubble) {
     std::string names;
     for (const Ptr<SpriteChild>& child : bubble.ChildList()) {
@@ -569,9 +569,9 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
   const Ptr<BaseSprite>& both =
       *std::ranges::max_element(bubbles, {}, [](const Ptr<BaseSprite>& bubble) { return bubble->ChildList().size(); });
   const std::string first = shown(*both);
-  EXPECT_FALSE(first.empty()) << "a picture of what it holds";
+  EXPECT_GE(std::ranges::count(first, ' '), 2) << "a picture of each good it holds, at once: " << first;
   game.Wait(5.5f);
-  EXPECT_NE(shown(*both), first) << "the other good's picture, five seconds on";
+  EXPECT_EQ(shown(*both), first) << "still all of them, five seconds on";
   // A tap where each shows pops it.
   for (const Ptr<BaseSprite>& bubble : bubbles) {
     const int before = game.CountOf(kShopBubble);
