@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "account/user.h"
 #include "config/localization.h"
@@ -8,12 +14,15 @@
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/player/user_data_proxy.h"
+#include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "services/stand_ins.h"
+#include "tests/support/another_run.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -89,6 +98,45 @@ TEST(CloudSaveScreen, BindingNeedsTheWebServiceAndPaysItsAwardOnce) {
   game.Tap("UICloudSaveView/btn_CollectFirstBindAward");
   EXPECT_EQ(player.coin->CoinValue(CoinTypeEnum::Diamond), diamonds + 20);
   EXPECT_FALSE(awardShows());
+}
+
+// The award that the toast said was received is on the disk with the mark that it was taken: a kill a moment after
+// the tap neither takes the diamonds back nor offers the award again.
+TEST(CloudSaveScreen, TheAwardClaimedJustBeforeAKillIsKept) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  // The count before the claim, left beside the archive by the killed run.
+  const std::filesystem::path note = options.dataFolder / "diamonds-before-the-claim";
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    UIManager::GetInstance().Open(UIDefine::UICloudSaveView);
+    game.Wait(1);
+    game.Tap("UICloudSaveView/btn_Facebook_0");
+    game.Wait(1);
+    ASSERT_EQ(User::GetPlatformType(), User::ePlatformType::FACEBOOK);
+    UIManager::GetInstance().CloseAll();
+    game.Wait(1);
+    UIManager::GetInstance().Open(UIDefine::UICloudSaveView);
+    game.Wait(1);
+    const Player& player = *GameServer::GetInstance().player;
+    const int before = player.coin->CoinValue(CoinTypeEnum::Diamond);
+    std::ofstream(note) << before;
+    game.Tap("UICloudSaveView/btn_CollectFirstBindAward");
+    ASSERT_EQ(player.coin->CoinValue(CoinTypeEnum::Diamond), before + 20);
+    game.Frames(2);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game(options);
+  game.Start();
+  game.Wait(1);
+  const Player& player = *GameServer::GetInstance().player;
+  EXPECT_TRUE(player.userDataProxy->GetFirstBindAwardIsAlreadyCollect()) << "not offered again";
+  int before = -1;
+  std::ifstream(note) >> before;
+  ASSERT_GE(before, 0);
+  EXPECT_EQ(player.coin->CoinValue(CoinTypeEnum::Diamond), before + 20) << "the award's diamonds kept";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "persistence/player/user_data_proxy.h"
 #include "persistence/storage_manager.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/messages.h"
@@ -185,6 +186,9 @@ void UICloudSavePresenter::OnCollectFirstBindAwardClick() {
   Logger::Log("CoinProxy UICloudSavePresenter OnCollectFirstBindAwardClick OperationCoin_Diamond");
   player.coin->OperationCoin(kDiamond, m_awardDiamondCount, MonitorOperation::Plus, BI::ObtainPath::绑定云存档);
   player.userDataProxy->CollectFirstBindAward();
+  // The toast has said the diamonds came: they go to the disk now with the mark that the award was taken, so that a
+  // kill before the next save point neither takes them back nor offers the award again.
+  SaveGrantNow();
   Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kDiamond, m_awardDiamondCount, View().GetDiamondIconScreenPos(), nullptr);
   RefreshCollectButtonState();
 }
