@@ -15,9 +15,12 @@
 #include "map/map_transfer.h"
 #include "outpost/signal_type.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
+#include "sprites/base_sprite.h"
 #include "sprites/renovation/sprite_helper_proxy.h"
+#include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial_event_manager.h"
 #include "tutorial/tutorial_help.h"
@@ -76,6 +79,7 @@ void Tutorial::Init() {
   subscriptions.Add(MSG_TUTORIAL_WAIT_MERGE, {this, &Tutorial::OnTutorialWaitMerge});
   subscriptions.Add(MSG_TUTORIAL_WAIT_CLICK, {this, &Tutorial::OnTutorialWaitClick});
   subscriptions.Add(MSG_RENOVATION_CAST_SIGNAL, {this, &Tutorial::OnRenovationCastSignal});
+  subscriptions.Add(MSG_HUD_NOTIFYHUD_SPRITE_DEAD, {this, &Tutorial::OnSpriteDead});
   TutorialEventManager::GetInstance().Init();
 }
 
@@ -255,7 +259,28 @@ void Tutorial::OnHandleLightItem() {
 }
 
 void Tutorial::OnHandleWaitClick() {
+  if (WaitsOnAGoneSprite()) {
+    OnTutorialWaitClick(lastItemSpriteId);
+    return;
+  }
   if (curStep->MiniPortrait) ShowStep(ContentType::WAIT_CLICK);
+}
+
+// A tap on a sprite that has gone can never come: the dish was paid and a restart brought back only its record, or
+// the thing was merged away or sold. The step is passed as if it had been tapped, where it would hold the map for ever.
+bool Tutorial::WaitsOnAGoneSprite() const {
+  if (!inTutorial || !operSceneState.inOperScene || !curStep || curStep->contentType != ContentType::WAIT_CLICK) {
+    return false;
+  }
+  if (curScene == TriggerScene::RENOVATION) return false;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return false;
+  const Ptr<BaseSprite> sprite = sprites->GetSprite<BaseSprite>(lastItemSpriteId);
+  return !sprite || sprite->MonitorDead();
+}
+
+void Tutorial::OnSpriteDead(int spriteId) {
+  if (spriteId == lastItemSpriteId && WaitsOnAGoneSprite()) OnTutorialWaitClick(spriteId);
 }
 
 void Tutorial::OnHandleRenovationItem() {
@@ -330,6 +355,9 @@ void Tutorial::SaveCurTutorial() {
   store.SetCompletionCount(curTutorial->Id);
   if (curTutorial->RelateId != -1) store.SetCompletionCount(std::to_string(curTutorial->RelateId));
   store.Save();
+  // What the guide taught is saved at the end of this frame at the latest (a paid dish, a merge): its end goes with it,
+  // so that a kill soon after neither replays a finished guide nor holds the map on a step whose target is gone.
+  SaveSoon();
 }
 
 void Tutorial::ResetOperScene() {

@@ -80,6 +80,8 @@ class Tutorial : public SingletonObject<Tutorial> {
 
   void OnTutorialWaitMerge();
   void OnTutorialWaitClick(int spriteId);
+  bool WaitsOnAGoneSprite() const;
+  void OnSpriteDead(int spriteId);
   void OnRenovationCastSignal(const std::string& storyName, SignalType signalType, const std::string& param1,
                               const std::string& param2, const std::string& param3);
   void SetOperScene(OperSceneType type);

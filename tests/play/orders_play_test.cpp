@@ -756,8 +756,13 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   ASSERT_EQ(bears.size(), 1u);
   const Cell bear = bears.front()->Coordinate();
 
-  // The guide left the player on the bear's order; a tap on the bear opens it as well.
+  // The guide left the player on the bear's order, where the tap on Cook offered the missing ingredients; a tap on the
+  // bear opens the order as well.
   if (IsOpen(UIDefine::UIOrderSystemView)) {
+    if (Shows(game, "UIOrderSystemView/Panel/LackPanel")) {
+      game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
+      game.Wait(1);
+    }
     game.Tap("UIOrderSystemView/Panel/Content/Close");
     game.Wait(1.5f);
   }
@@ -823,6 +828,96 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   EXPECT_FALSE(guide.InTutorial());
   EXPECT_EQ(Completions("368"), 1);
   EXPECT_EQ(Completions("369"), 1) << "the other first dish's guide counts as done too";
+}
+
+// The first dish's guide is over once its pay is in the purse: killed just after that tap, while Hazel still says that
+// the order is paid, the game comes back with the pay kept and the guide done. It neither lights a dish that is gone
+// nor waits on one, and the next porridge to be served is served without the first order's words.
+TEST(OrderGuide, AKillJustAfterTheFirstDishPaysKeepsItsGuideDone) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    IslandPlayer player(game);
+    for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+    ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+    // The order's own guide and the chosen article's are met elsewhere.
+    for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
+    BearOrders(game);
+    IngredientFound(FreeRowStart(2), 117001);
+    IngredientFound(FreeRowStart(2), 117003);
+    game.Wait(1);
+    game.Tap(std::string(kOrderView) + "/CookBtn");
+    game.Wait(0.5f);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+    game.Tap("UIOrderSystemView/Panel/Content/Close");
+    game.WaitUntil("the dish cooked", [] { return Porridge()->State == OrderState::COOKED; }, 200);
+    game.Wait(1.5f);
+    if (!IsOpen(UIDefine::UIOrderSystemView)) game.Tap(kOrderButton);
+    WaitForView(game, UIDefine::UIOrderSystemView);
+    game.Wait(1);
+    game.Tap(std::string(kOrderView) + "/ReceBtn");
+    game.WaitUntil("the served dish's guide", [] { return Tutorial::GetInstance().InTutorial(); }, 10);
+    ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "368");
+    game.Wait(1.5f);
+    const Ptr<NormalArticle> dish =
+        GameServer::GetInstance().spriteProxy->GetSprite<NormalArticle>(Tutorial::GetInstance().LastItemSpriteId());
+    ASSERT_TRUE(dish);
+    const int gold = Coins(kIslandGold);
+    game.TapAt(Seen(dish->Coordinate()));
+    game.WaitUntil("the pay", [&] { return Coins(kIslandGold) > gold; }, 5);
+    ASSERT_TRUE(Tutorial::GetInstance().InTutorial()) << "Hazel's word that the order is paid, still up";
+    game.Wait(1);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game(options);
+  game.Start();
+  game.Wait(3);
+  const Tutorial& guide = Tutorial::GetInstance();
+  EXPECT_EQ(LivingCountOf(kPorridge), 0) << "the paid dish stays used up";
+  EXPECT_EQ(Completions("368"), 1) << "the guide's end kept with its pay";
+  EXPECT_FALSE(guide.InTutorial()) << "no guide waits on the dish: " << guide.CurTriggerId();
+  EXPECT_FALSE(guide.InOperScene());
+  game.Put(kPorridge, FreeRowStart(3));
+  game.Wait(2);
+  EXPECT_FALSE(guide.InTutorial()) << "the first order's words, again on another porridge";
+}
+
+// While Hazel waits for the tap on the served dish, a window opened from the buttons stands over her words. A dish that
+// goes meanwhile (sold, dug up, or only its record brought back by a restart) can never be tapped: her step is passed
+// as if it had been, the island is freed, and the guide ends on her last word.
+TEST(OrderGuide, ADishGoneWhileItsGuideWaitsForItsTapPassesTheStep) {
+  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+  for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
+  game.Put(kPorridge, FreeRowStart(1));
+  const Tutorial& guide = Tutorial::GetInstance();
+  game.WaitUntil("the served dish's guide", [&] { return guide.InOperScene(); }, 5);
+  ASSERT_EQ(guide.CurTriggerId(), "368");
+  game.Wait(1);
+  // Her words speak of the island: the shop, opened from its button meanwhile, stands over them until it shuts.
+  ASSERT_TRUE(Shows(game, "UITutorialView/MiniPortraitPanel"));
+  game.Tap("UIHeroInstanceView/btn_Shop");
+  WaitForView(game, UIDefine::UIShopView_new);
+  game.Wait(1);
+  EXPECT_FALSE(Shows(game, "UITutorialView/MiniPortraitPanel")) << "Hazel drawn over the shop";
+  UIManager::GetInstance().Close(UIDefine::UIShopView_new);
+  game.Wait(1.5f);
+  EXPECT_TRUE(Shows(game, "UITutorialView/MiniPortraitPanel")) << "back once the shop has shut";
+  Notify(MSG_SPRITE_DESTROY, guide.LastItemSpriteId());
+  game.Wait(1);
+  EXPECT_FALSE(guide.InOperScene()) << "the island is no longer held for a dish that is gone";
+  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << "her last word";
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial());
+  EXPECT_EQ(Completions("368"), 1);
 }
 
 // Each tab shows its panel at the first tap, and the flowers' sheet, locked at first, says why it does not open.

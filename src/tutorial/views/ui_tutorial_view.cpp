@@ -27,7 +27,9 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_help.h"
 #include "tutorial/views/ui_tutorial_model.h"
+#include "ui/core/ui_config.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -538,6 +540,38 @@ void UITutorialView::OnLoaded() {
 void UITutorialView::OnOpen(const Ptr<IUIModel>& args) {
   Refresh(args.As<UITutorialModel>());
   whileOpen.Add(MSG_TUTORIAL_HAND_STATE, {this, &UITutorialView::OnChangeHandState});
+  whileOpen.Add(MSG_UI_VIEW_OPEN, {this, [this](const std::string&) { KeepUnderWindows(); }});
+  whileOpen.Add(MSG_UI_VIEW_HIDE, {this, [this](const std::string& closing) { KeepUnderWindows(closing); }});
+}
+
+namespace {
+
+// Whether a window stands over the map, such as the buttons over the map open and the guide's words about the map have
+// no business covering: a view of the window layers that sounds or pauses the game as it opens. The silent views there
+// (flying goods, the shop's bubble) are no windows.
+bool AWindowIsUp(std::string_view closing) {
+  const UIManager& views = UIManager::GetInstance();
+  for (const std::string& name : views.OpenViewNames()) {
+    if (name == closing || !views.PanelIsOpen(name)) continue;
+    const UIConfig config = UIConfig::Of(name);
+    const bool windowLayer = config.layer == UIPanelLayer::Normal || config.layer == UIPanelLayer::PopUp;
+    if (windowLayer && (config.isPlaySound || config.pauseGame)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A step that waits on the map (a tap on a lit sprite, a guided merge) lets the buttons over the map through, and a
+// window that one of them opens stands over the map: the small portrait and the hand, which speak of the map, wait
+// under it until it shuts. Steps that point at a window's own controls stand over windows as ever.
+void UITutorialView::KeepUnderWindows(std::string_view closing) {
+  if (!shown || !shown->tutorialStep) return;
+  const ContentType kind = shown->contentType;
+  if (kind != ContentType::WAIT_CLICK && kind != ContentType::WAIT_MERGE) return;
+  const bool covered = AWindowIsUp(closing);
+  miniPortraitPanel.SetActive(shown->tutorialStep->MiniPortrait && !covered);
+  if (kind == ContentType::WAIT_MERGE) handArrowPanel.SetActive(!covered);
 }
 
 void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {
@@ -545,6 +579,7 @@ void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {
     Logger::LogError("UITutorialModel is null");
     return;
   }
+  shown = model;
   miniPortraitPanel.SetActive(false);
   imageTextPanel.SetActive(false);
   clickAreaPanel.SetActive(false);
@@ -575,9 +610,11 @@ void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {
     miniPortraitPanel.SetActive(true);
     miniPortraitPanel.Refresh(*step);
   }
+  KeepUnderWindows();
 }
 
 void UITutorialView::OnHide() {
+  shown = nullptr;
   imageTextPanel.Clean();
   clickAreaPanel.Clean();
   handArrowPanel.Clean();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "base/color.h"
 #include "base/routine.h"
@@ -143,7 +144,10 @@ class UITutorialView : public UIBaseView {
   void OnHide() override;
 
  private:
+  void KeepUnderWindows(std::string_view closing = {});
+
   Ptr<UITutorialPresenter> presenter;
+  Ptr<UITutorialModel> shown;  // the step on the screen
   MiniPortraitPanel miniPortraitPanel;
   ImageTextPanel imageTextPanel;
   ClickAreaPanel clickAreaPanel;
