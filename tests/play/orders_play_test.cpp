@@ -651,13 +651,20 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     WaitForView(game, UIDefine::UIOrderSystemView);
     game.Wait(1.5f);
     EXPECT_TRUE(Shows(game, std::string(kOrderView) + "/Needs")) << "the bear's porridge, opened during the guide";
-    for (int step = 0; step < 2; ++step) {
-      ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "step " << step;
-      ExpectHintsWhole(game);
-      if (step == 0) shot("order-guide-needs.png");
-      game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
-      game.Wait(1.5f);
-    }
+    // What the dish needs: any tap goes on.
+    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn"));
+    ExpectHintsWhole(game);
+    shot("order-guide-needs.png");
+    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+    game.Wait(1.5f);
+    // Cook, pointed at: the player's one tap on it is Cook's own, which with nothing in the store offers the missing
+    // ingredients, and it leads on to the guide's last word.
+    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at as a button";
+    EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "a tap beside Cook does nothing";
+    ExpectHintsWhole(game);
+    game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+    game.Wait(1.5f);
+    EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the tap on Cook was Cook's";
     ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
     game.Tap("UITutorialView/ImageTextPanel/BG");
     game.Wait(1);
@@ -666,6 +673,8 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
     EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
 
+    game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
+    game.Wait(1);
     game.Tap("UIOrderSystemView/Panel/Content/Close");
     game.Wait(1.5f);
     IngredientFound(bear + Cell(0, 2), 117003);
