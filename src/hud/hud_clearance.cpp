@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
@@ -22,6 +23,7 @@
 #include "platform/widgets/rect_layout.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_manager.h"
 #include "ui/motion/float_up_and_down.h"
 
@@ -338,12 +340,24 @@ void HUDClearance::Update() {
   };
   std::optional<std::vector<Rect>> onScreen;
   std::vector<Rect> popups;  // where the popups and signs placed so far stand
-  // Labels keep clear of every popup, so they are placed after them all.
+  std::vector<Rect> marks;   // where the marks placed so far stand
+  // The middles of the sprites under the marks placed so far: a mark that moves off another keeps off them, and off
+  // its own sprite, rather than hide a customer under its board.
+  std::vector<Rect> markedSprites;
+  const auto middleOf = [&drawnOf](int spriteId) -> std::optional<Rect> {
+    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+    const Ptr<BaseSprite> sprite = sprites && spriteId >= 0 ? sprites->GetSprite<BaseSprite>(spriteId) : nullptr;
+    const std::optional<Rect> drawn = sprite ? drawnOf(*sprite) : std::nullopt;
+    if (!drawn) return std::nullopt;
+    return Rect{drawn->x + drawn->width / 4, drawn->y + drawn->height / 4, drawn->width / 2, drawn->height / 2};
+  };
+  // Marks go first, each clear of those before it, as two customers' boards over neighbours; popups then keep clear
+  // of every mark as well, and labels of every popup, so they are placed after them all.
   std::vector<size_t> order;
   order.reserve(widgets.size());
-  for (const bool labels : {false, true}) {
+  for (const Role placing : {Role::Mark, Role::Popup, Role::Label}) {
     for (size_t index = 0; index < widgets.size(); ++index) {
-      if ((widgets[index].role == Role::Label) == labels) order.push_back(index);
+      if (widgets[index].role == placing) order.push_back(index);
     }
   }
   for (const size_t index : order) {
@@ -390,15 +404,25 @@ void HUDClearance::Update() {
     if (!onScreen) onScreen = ScreenParts();
     std::vector<Rect> keepFrom;
     const bool clearOfPopups = role != Role::Mark && !popups.empty();
+    const bool clearOfMarks = role != Role::Label && !marks.empty();
+    const std::optional<Rect> ownSprite = role == Role::Mark ? middleOf(widget->spriteId) : std::nullopt;
+    // A mark goes round the sprites only where it must move off another mark.
+    const bool offMarks =
+        role == Role::Mark && std::ranges::any_of(marks, [&rect](const Rect& mark) { return mark.Overlaps(rect); });
     const bool sign = reach == Reach::PartInView && !spritesKeptOff().empty();
     const std::vector<Rect> overSprite =
         role == Role::Popup && reach == Reach::MiddleInView && widget->spriteId >= 0 && !keptOff.empty()
             ? keptOffOver(widget->spriteId)
             : std::vector<Rect>();
-    const bool buttonsOnly = !clearOfPopups && !sign && overSprite.empty();
+    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !sign && overSprite.empty();
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
+      if (clearOfMarks) keepFrom.insert(keepFrom.end(), marks.begin(), marks.end());
+      if (offMarks) {
+        keepFrom.insert(keepFrom.end(), markedSprites.begin(), markedSprites.end());
+        if (ownSprite) keepFrom.push_back(*ownSprite);
+      }
       if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
       keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
     }
@@ -407,6 +431,10 @@ void HUDClearance::Update() {
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, spriteInSight ? Reach::Whole : reach);
     if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
+    if (role == Role::Mark) {
+      marks.push_back(MovedBy(rect, shift));
+      if (ownSprite) markedSprites.push_back(*ownSprite);
+    }
     if (shift == Vec2(0)) continue;
     const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));
     const Vec3 to = camera->ScreenToWorldPoint(Vec3(rect.Center() + shift, low.z));

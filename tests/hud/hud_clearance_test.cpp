@@ -12,6 +12,7 @@
 #include "hud/core/hud_type.h"
 #include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
+#include "hud/messages.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/plots/group_hud.h"
@@ -474,6 +475,52 @@ TEST(HUDClearance, APlotsSignStandsClearOfACustomerWaitingUnderIt) {
   bear->Destroy(false);
   game.Frames(3);
   EXPECT_EQ(go.LocalPosition(), rest) << "with the customer gone it stands at rest again";
+}
+
+// Two customers side by side each show the board of what they want: on a small window the boards, wider than a cell,
+// would lie across each other. The later stands clear of the earlier, still near its customer, and the words over a
+// third sprite stand clear of both boards.
+TEST(HUDClearance, TheBoardsOverNeighboursStandClearOfEachOtherAndWordsOfThem) {
+  constexpr int kFlour = 117001;
+  constexpr int kBerries = 117003;
+  constexpr int kBear = 116002;
+  platform::Screen::SetWindowSize(1024, 640);
+  MapGame game;
+  const Cell cell = FreeRowStart(3);
+  const Ptr<BaseSprite> left = game.Put(kFlour, cell);
+  const Ptr<BaseSprite> right = game.Put(kBerries, {cell.x + 1, cell.y});
+  const Ptr<BaseSprite> bear = game.Put(kBear, {cell.x + 2, cell.y});
+  game.Wait(1);
+  // The camera brings them to the middle of the screen, clear of every button.
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  camera.SetPosition(Vec3(Vec2(right->TransformPos()), camera.Position().z));
+  const std::vector<std::pair<int, int>> wants = {{117101, 3}, {117003, 2}, {117001, 1}};
+  Notify(MSG_HUD_SHOW_MULTI_ICONMARK, kFlour, MultiIconMark_Type::NewOrderMan, wants, Action<int>());
+  Notify(MSG_HUD_SHOW_MULTI_ICONMARK, kBerries, MultiIconMark_Type::NewOrderMan, wants, Action<int>());
+  Notify(MSG_TIPS, bear->SpriteID(), true, std::string("小刺猬出生"), 30.0f);
+  game.Frames(3);
+  HUDManager& huds = HUDManager::GetInstance();
+  const Ptr<HUDBase> first = huds.GetHUDBaseBySpriteID_HUDType(left->SpriteID(), HUDType::MultiIconMark_Heroic);
+  const Ptr<HUDBase> second = huds.GetHUDBaseBySpriteID_HUDType(right->SpriteID(), HUDType::MultiIconMark_Heroic);
+  const Ptr<HUDBase> words = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);
+  ASSERT_TRUE(first && first->IsShowing() && second && second->IsShowing() && words && words->IsShowing());
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "boards_side_by_side.png");
+  }
+  const Rect a = *OnScreen(*first);
+  const Rect b = *OnScreen(*second);
+  const Rect c = *OnScreen(*words);
+  const auto said = [](const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+  };
+  EXPECT_FALSE(a.Overlaps(b)) << said(a) << " and " << said(b);
+  EXPECT_FALSE(c.Overlaps(a)) << said(c) << " over " << said(a);
+  EXPECT_FALSE(c.Overlaps(b)) << said(c) << " over " << said(b);
+  EXPECT_EQ(ButtonsUnder(a), std::vector<std::string>{});
+  EXPECT_EQ(ButtonsUnder(b), std::vector<std::string>{});
+  const Vec2 seen = platform::Camera::Main()->WorldToScreenPoint(right->TransformPos());
+  EXPECT_LT(glm::distance(b.Center(), seen), 2 * (b.width + b.height)) << "it stays near its customer";
 }
 
 }  // namespace
