@@ -21,7 +21,9 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_type.h"
 #include "platform/app/files.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
@@ -267,6 +269,54 @@ TEST(NewbieTasksInPlay, AGoThatFindsNothingSaysSo) {
   game.Wait(0.5f);
   EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
   EXPECT_EQ(toasts, std::vector<std::string>{Localize("任务前往无目标飘字")});
+}
+
+// On a small window the starter tasks' window shrinks as one: its progress, bar and gift still stand inside the
+// frame, 60 in from its sides as every window's content does, and not across its right-hand border.
+TEST(NewbieTasksInPlay, TheProgressBarAndGiftStandInsideTheWindowsFrame) {
+  const auto rectOf = [](const platform::Node& node) {
+    const platform::RectLayout* layout = platform::RectLayout::Of(node);
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  for (const Cell window : {Cell{1024, 640}, Cell{1024, 768}}) {
+    InAnotherRun([&] {
+      SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+      platform::Screen::SetWindowSize(window.x, window.y);
+      Playtest game({.content = ShortChain()});
+      game.Start();
+      game.Wait(2);
+      RaiseHomeLevelTo(6);
+      TapAwayPopups(game);
+      ASSERT_TRUE(Newbie().IsOpen());
+      game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+      game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+      game.Wait(1);
+      game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/NewbietaskBtnPanel");
+      game.Wait(0.5f);
+      const Ref<platform::Node> frame = game.Find("UIDailyTaskView/Panel/Img_Bg");
+      ASSERT_TRUE(frame);
+      const Rect bg = rectOf(*frame);
+      // The frame's own width, 1500, as the screen shows it.
+      const float inset = 60 * bg.width / 1500;
+      const Rect inside{bg.x + inset, bg.y + inset, bg.width - 2 * inset, bg.height - 2 * inset};
+      for (const char* part : {"text_ProgressTittle", "text_Progress", "Slider", "btn_Gift"}) {
+        const Ref<platform::Node> node = game.Find(std::string(kPanel) + "/GiftPanel/" + part);
+        ASSERT_TRUE(node && node->ActiveInHierarchy()) << part;
+        const Rect at = rectOf(*node);
+        EXPECT_LE(at.Max().x, inside.Max().x) << part << " ends at " << at.Max().x << ", the frame at " << bg.Max().x;
+        EXPECT_GE(at.x, inside.x) << part;
+      }
+      const Ref<platform::Node> tasks = game.Find(std::string(kPanel) + "/TasksPanel");
+      const Ref<platform::Node> bar = game.Find(std::string(kPanel) + "/GiftPanel/Slider");
+      EXPECT_LE(rectOf(*tasks).Max().x, rectOf(*bar).x) << "the bar stands clear of the tasks";
+      if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+        game.Shot(std::filesystem::path(shots) / ("starter_tasks_" + std::to_string(window.y) + ".png"));
+      }
+    });
+  }
 }
 
 // A kill after the chain's last claim, while the final gift's popup is still opening, leaves the gift owed: the next
