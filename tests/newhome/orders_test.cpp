@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -61,6 +62,35 @@ TEST_F(Orders, TheWeightIsAPriorityWithAJitterOfFive) {
   OrderConfig::Forget();
   Orders_("id,Weight\n900102,61\n");
   EXPECT_EQ(Drawn(550, OrderSeason::DEFAULT, OrderType::FOOD), (std::set<int>{900102}));
+}
+
+// A beginner's customer orders each dish of the first home levels about as often as the others, so that one customer
+// seldom asks for the same dish again and again: the shipped rows, drawn as a new order is drawn.
+TEST_F(Orders, TheBeginnersDishesTakeTurnsOnTheFirstHomeLevels) {
+  constexpr int kPorridge = 118001, kSoup = 118002, kPie = 118003;
+  OrderConfig::LoadConfig();
+  platform::Random::Seed(11);
+  constexpr int kDraws = 600;
+  struct Case {
+    int homeLevel;
+    std::set<int> dishes;
+  };
+  for (const Case& c : {Case{1, {kPorridge}}, Case{2, {kPorridge, kSoup}}, Case{3, {kPorridge, kSoup, kPie}}}) {
+    std::map<int, int> count;
+    const OrderSystemData record;
+    for (int i = 0; i < kDraws; ++i) {
+      const OrderInfo* info = OrderConfig::GetValidOrder(c.homeLevel, OrderSeason::DEFAULT, record, OrderType::FOOD);
+      ASSERT_NE(info, nullptr) << c.homeLevel;
+      ++count[info->Id];
+    }
+    std::set<int> drawn;
+    for (const auto& [id, n] : count) drawn.insert(id);
+    EXPECT_EQ(drawn, c.dishes) << "home level " << c.homeLevel;
+    const int fair = kDraws / static_cast<int>(c.dishes.size());
+    for (const int dish : c.dishes) {
+      EXPECT_GT(count[dish], fair * 3 / 4) << "dish " << dish << " on home level " << c.homeLevel;
+    }
+  }
 }
 
 TEST_F(Orders, SeasonsConditionsAndTheBookDecideWhatMayBeDrawn) {
