@@ -51,6 +51,16 @@ void AddHUDSamples(Gallery& gallery) {
                 model.hideCountdown = HUDModelBase::COMMON_HIDE_TIME_PURETEXT;
               })
       .seconds = 1.6f;  // typed, and not closing yet in either language
+  // A hero on the pets' island says what the player does for its gift.
+  gallery
+      .AddHUD(
+          HUDType::PureText,
+          [](HUDModel& model) {
+            model.descKey = "风暴苍鹭出生";
+            model.hideCountdown = HUDModelBase::COMMON_HIDE_TIME_PURETEXT;
+          },
+          "hero")
+      .seconds = 2.4f;
   gallery.AddHUD(HUDType::TextSign, [](HUDModel& model) { model.descKey = "主界面道具图标飘字2"; });
   gallery.AddHUD(HUDType::SeriousCellTips, [](HUDModel& model) { model.descKey = "超级死地内容"; });
 
