@@ -42,8 +42,9 @@ FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NEWMONTHCARD_BUYSUCCESS, int);
 FERN_MESSAGE(MSG_UI_SYSTEMSHOP_NEWMONTHCARD_REFRESH, int);
 // The daily box of a goods shows its box of that index: goods id, index.
 FERN_MESSAGE(MSG_UI_SHOP_NOTIFY_DAILYBOX_REFRESH, int, int);
-// A bought sprite or gift flies into a shop bubble while the shop is open: goods id, sprite or drop id, bubble type.
-FERN_MESSAGE(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, int, int, UIShopBubbleType);
+// A bought sprite or gift flies into a shop bubble while the shop is open: goods id, sprite or drop id, bubble type,
+// and what the page showing sends it calls once it has.
+FERN_MESSAGE(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, int, int, UIShopBubbleType, Action<>);
 // Asks the goods' card where its gift icon stands: goods id, the answer.
 FERN_MESSAGE(MSG_UI_SHOP_GET_SPECIAL_GIFT_POS, int, Action<Vec3>);
 // A refresh group's countdown ticked: the group, the ticks still to come.

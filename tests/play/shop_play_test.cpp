@@ -31,10 +31,14 @@
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "playtest/playtest.h"
+#include "shop/functions/ui_shop_functions.h"
 #include "shop/messages.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_in_bubble_data.h"
 #include "shop/shop_monthly_card_model.h"
+#include "shop/ui_shop_table_data_center.h"
+#include "shop/views/ui_shop_presenter_new.h"
+#include "shop/views/ui_shop_view_new.h"
 #include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
@@ -336,6 +340,30 @@ TEST(ShopInPlay, ACrateWatchedForIsKeptOverAKillAsItFliesIn) {
     EXPECT_EQ(GameServer::GetInstance().player->shopControl_new->GetGoodsRemainingCount(515), 2);
     EXPECT_EQ(ShopBubbleGoods(), 1) << "the crate comes in its bubble";
   });
+}
+
+// Goods paid for while the shop is open but none of its pages shows, so that no card can send them flying into the
+// shop's bubble, are the player's all the same: they come down on the map as from a shut shop.
+TEST(ShopInPlay, GoodsPaidForWhileNoPageOfTheShopShowsStillComeDown) {
+  constexpr int kCrateGoods = 515;
+  constexpr int kCrate = 20902;
+  Playtest game;
+  game.Start();
+  OpenShop(game);
+  ChoosePage(game, 10);
+  game.Wait(1);
+  const int crates = CountOf(kCrate);
+  const int bubbles = ShopBubbleGoods();
+  auto& shop = dynamic_cast<UIShopView_new&>(*UIManager::GetInstance().GetPanelView(UIDefine::UIShopView_new));
+  shop.Presenter().OnToggleValueChanged(10, false);
+  ASSERT_FALSE(game.Find(kPages + "TabScrollPanel_10")->ActiveInHierarchy());
+  ASSERT_TRUE(Showing(UIDefine::UIShopView_new));
+  const ShopGoodsTableData* crate = UIShopTableDataCenter::GetInstance().Goods(kCrateGoods);
+  ASSERT_NE(crate, nullptr);
+  UIShop_SendGoodsFunction_new(&shop.Presenter()).SendCommonGoods(*crate, -1);
+  game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+  game.Wait(5);
+  EXPECT_EQ(CountOf(kCrate) + ShopBubbleGoods(), crates + bubbles + 1) << "the crate was paid for and never came";
 }
 
 // A page's row opens at its first card every time: after it was dragged to its end and left at rest, and after a fling

@@ -214,7 +214,8 @@ void UIShop_SendGoodsFunction_new::SendCommonGoods(const ShopGoodsTableData& goo
       if (!onMap) {
         Mail(target, item.idOrNumber_GoodsType, item.quantity);
       } else if (ShopViewIsOpen()) {
-        for (int i = 0; i < item.quantity; ++i) Notify_Fly_Bubble(goods.goodsID, item.idOrNumber_GoodsType);
+        for (int i = 0; i < item.quantity; ++i)
+          Notify_Fly_Bubble(goods.goodsID, item.idOrNumber_GoodsType, ToNumber(item.goodsType));
       } else {
         DropOnMap(ToNumber(item.goodsType), item.idOrNumber_GoodsType, item.quantity);
       }
@@ -284,12 +285,20 @@ DropEntityData UIShop_SendGoodsFunction_new::GetDropItemType(int levelId, int dr
   return rolled.dataList.front();
 }
 
-void UIShop_SendGoodsFunction_new::Notify_Fly_Bubble(int goodsId, int articleId) {
-  Notify(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, goodsId, articleId, UIShopBubbleType::SPRITE);
+// The goods fly from the page that shows them. With the shop open but no page of it showing (another window over it,
+// or a page with no cards), nobody sends them: they are the player's all the same, and come down as on a closed shop.
+void UIShop_SendGoodsFunction_new::Notify_Fly_Bubble(int goodsId, int articleId, int64_t type) {
+  bool sent = false;
+  Notify(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, goodsId, articleId, UIShopBubbleType::SPRITE,
+         Action<>::Unowned([&sent] { sent = true; }));
+  if (!sent) DropOnMap(type, articleId, 1);
 }
 
 void UIShop_SendGoodsFunction_new::Notify_Fly_Bubble_Drop(int goodsId, int dropId) {
-  Notify(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, goodsId, dropId, UIShopBubbleType::DROP);
+  bool sent = false;
+  Notify(MSG_UI_SHOP_NOTIFY_FLY_BUBBLE, goodsId, dropId, UIShopBubbleType::DROP,
+         Action<>::Unowned([&sent] { sent = true; }));
+  if (!sent) DropAtScreenCentre(dropId);
 }
 
 // The daily box.

@@ -62,7 +62,7 @@ class UIShop_SendGoodsFunction_new : public UIShop_BaseFunction_new {
  private:
   // The goods' level, and whether it was found.
   bool TargetLevel(const ShopGoodsTableData& goods, int groupId, bool forGifts, int& level) const;
-  void Notify_Fly_Bubble(int goodsId, int articleId);
+  void Notify_Fly_Bubble(int goodsId, int articleId, int64_t type);
   void Notify_Fly_Bubble_Drop(int goodsId, int dropId);
   void DropAtScreenCentre(int dropId);
 

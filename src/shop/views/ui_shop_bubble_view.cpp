@@ -6,6 +6,7 @@
 #include "base/parse.h"
 #include "config/data_center.h"
 #include "config/table_datas.h"
+#include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "persistence/save_soon.h"
@@ -108,7 +109,14 @@ void ShopBubble::AddSpriteItem(const ShopBubbleData& record) {
   int64_t iconType = record.itemType;
   if (const MaybeText type = TableDatas::GetData("table_sprite", record.id, "Type"))
     iconType = TryParseLong(type).value_or(iconType);
-  if (!_shopInBubbleData) return;
+  if (!_shopInBubbleData) {
+    // A map that keeps no shop bubbles still takes what was paid for: the goods come down on it, as from a shut shop.
+    DropEntityData drop(-1, record.sourceType, Cell(0), -1, -1);
+    drop.DropItem(iconType, record.id, std::max(record.count, 1));
+    Notify(MSG_DROP_ITEM_EVENT, drop);
+    SaveSoon();
+    return;
+  }
   _instanceId = _shopInBubbleData->AddItem(_instanceId, record);
   // The goods are the player's from here, in the map's save, before their bubble has flown in and landed.
   SaveSoon();

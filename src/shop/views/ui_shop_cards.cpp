@@ -759,7 +759,7 @@ void UIShopKaraPanelView::BuyGoodsResultFunc(int goodsID, bool success) {
     m_uiShopKaraGiftCardView->Refresh(*gift);
 }
 
-void UIShopKaraPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type) {
+void UIShopKaraPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type, const Action<>& sent) {
   if (!Showing) return;
   Vec3 start = m_shopView->GetViewCenterPosition();
   const auto shows = [goodsID](const UIShopGoodsCardBaseView& card) {
@@ -781,6 +781,7 @@ void UIShopKaraPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleT
                                                    .itemUIPos = start,
                                                    .sourceType = kSpriteSourceShopBubble,
                                                    .bubbleId = -1});
+  sent();
 }
 
 }  // namespace fern

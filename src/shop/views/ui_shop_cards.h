@@ -170,7 +170,7 @@ class UIShopKaraPanelView : public Object {
  private:
   void ShopPageRefreshFunc(int tabID);
   void BuyGoodsResultFunc(int goodsID, bool success);
-  void NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type);
+  void NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type, const Action<>& sent);
 
   Ref<UIElement::Node> m_goPanel;
   UIShopView_new* m_shopView = nullptr;

@@ -621,7 +621,7 @@ void UIShopTabScrollPanelView::CardRefreshFunc(int goodsID, int groupID) {
   }
 }
 
-void UIShopTabScrollPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type) {
+void UIShopTabScrollPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type, const Action<>& sent) {
   if (!Showing) return;
   Vec3 start = m_shopView.GetViewCenterPosition();
   bool found = false;
@@ -642,6 +642,7 @@ void UIShopTabScrollPanelView::NotifyFlyBubbleFunc(int goodsID, int id, UIShopBu
                                                    .itemUIPos = start,
                                                    .sourceType = kSpriteSourceShopBubble,
                                                    .bubbleId = -1});
+  sent();
 }
 
 }  // namespace fern

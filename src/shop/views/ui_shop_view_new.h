@@ -57,7 +57,7 @@ class UIShopTabScrollPanelView : public UIElement {
   void ShopPageRefreshScheduleFunc(int group, int seconds);
   void ShopPageRefreshFunc(int tabID);
   void CardRefreshFunc(int goodsID, int groupID);
-  void NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type);
+  void NotifyFlyBubbleFunc(int goodsID, int id, UIShopBubbleType type, const Action<>& sent);
 
   UIShopView_new& m_shopView;
   UIShopPresenter_new& m_shopPresenter;
