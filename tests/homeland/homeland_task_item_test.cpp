@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <filesystem>
 #include <string>
 
+#include "config/table_row.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "homeland/views/homeland_task_item.h"
 #include "merge/drops/drop_input_drop_data.h"
@@ -15,8 +21,12 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tasks/messages.h"
+#include "tests/support/another_run.h"
+#include "tests/support/console.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/views.h"
 #include "ui/core/ui_base_view.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -24,6 +34,8 @@ namespace {
 
 constexpr int kDiamonds = 1002;
 constexpr char kRow[] = "UIHeroInstanceView/HomelandTaskItem";
+constexpr char kThirdRow[] = "UIHomelandTaskView/Panel/TaskItemPanel/Mask/Content/TaskItem_2";
+constexpr char kFirstThirdTask[] = "13001";  // the homeland's third slot begins with it
 
 // Homeland tasks of each kind of skip: by diamonds lowered by adverts, by diamonds alone, by adverts alone, none.
 std::filesystem::path Tasks() {
@@ -45,6 +57,13 @@ Ptr<TaskModel> Task(std::string_view id, TaskStuta state, int adverts = 0, int o
   task->PlayAdTimes = adverts;
   task->taskOwnedNum = owned;
   return task;
+}
+
+TaskList* HomelandTasks() {
+  TaskList* tasks = nullptr;
+  Notify(MSG_TASK_NOTIFYTASK_GETTASKS, TaskType::HomelandTask, std::to_string(GameConstants::HomeLandLevelID),
+         Action<TaskList*>::Unowned([&](TaskList* answer) { tasks = answer; }));
+  return tasks;
 }
 
 struct Row {
@@ -159,6 +178,52 @@ TEST(HomelandTaskItem, ATapOnTheNextTaskWhileItSlidesInSpendsNothing) {
   EXPECT_EQ(Coins(kDiamonds), diamonds - 10) << "at rest, the skip is paid as before";
   EXPECT_EQ(GameServer::GetInstance().player->star->Star(), stars + 1);
   row.item->Release();
+}
+
+// A Claim on a real star task of the Old Homeland is on the disk once its frame ends: a kill a moment after it, or
+// well before the next save point, finds the star counted and the slot on its next task, not the task to claim again.
+TEST(HomelandTaskItem, AKillSoonAfterAClaimKeepsTheStarAndTheNextTask) {
+  for (const float after : {0.5f, 5.0f}) {
+    SCOPED_TRACE(after);
+    const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+    const std::filesystem::path kept = folder / "stars.txt";
+    KilledIn([&] {
+      Playtest game({.dataFolder = folder, .console = true});
+      game.Start();
+      game.Wait(1);
+      EnterTheHomelandByConsole(game);
+      game.Tap("UIHomelandTaskGateView/Left/btn_homelandTask");
+      WaitForView(game, UIDefine::UIHomelandTaskView);
+      game.Wait(1.5f);
+      TaskList* tasks = HomelandTasks();
+      ASSERT_TRUE(tasks && tasks->size() == 3);
+      const Ptr<TaskModel> task = (*tasks)[2];
+      ASSERT_EQ(task->taskId, kFirstThirdTask);
+      // Done as the player would have done it: the row is told, and offers Claim.
+      task->taskOwnedNum = TableRow("table_task", task->taskId).Int("TaskAimPara4", 1);
+      task->taskStuta = TaskStuta::Completed;
+      Notify(MSG_TASK_NOTIFYTASK_REFERSHHOMELANDTASKVIEW, task, 2);
+      game.Wait(0.5f);
+      ASSERT_TRUE(game.Find(std::string(kThirdRow) + "/MsgPanel/BtnPanel/btn_Receive")->ActiveInHierarchy());
+      std::ofstream(kept) << GameServer::GetInstance().player->star->Star();
+      game.Tap(std::string(kThirdRow) + "/MsgPanel/BtnPanel/btn_Receive");
+      game.Wait(after);
+      kill(getpid(), SIGKILL);
+    });
+    int stars = -1;
+    std::ifstream(kept) >> stars;
+    ASSERT_GE(stars, 0) << "the run was killed before the claim";
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder, .console = true});
+      game.Start();
+      game.Wait(1);
+      EXPECT_EQ(GameServer::GetInstance().player->star->Star(), stars + 1);
+      EnterTheHomelandByConsole(game);
+      TaskList* tasks = HomelandTasks();
+      ASSERT_TRUE(tasks && tasks->size() == 3);
+      EXPECT_NE((*tasks)[2]->taskId, kFirstThirdTask) << "the claimed task is offered again";
+    });
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "merge/drops/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/star_proxy.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "platform/motion/ease.h"
 #include "platform/motion/tween.h"
@@ -236,6 +237,8 @@ void HomelandTaskItem::OnBtnReceivedClick() {
   Notify(MSG_DROP, DropInputDropData(-1, kTaskRewardSource, Cell(0, 0), -1, -1,
                                      TableRow(kTable, task->taskId).Int("TaskAward", 0)));
   Notify(MSG_TASK_NOTIFYTASK_NEXTTASK, task->taskId, task->taskType, m_index);
+  // The player has seen the star and the reward paid: the task moved on and its reward are written at this frame's end.
+  SaveSoon();
   // The copy, filled when the row opened, still shows the finished task while the row brings in the next.
   PlayAnimation();
 }
