@@ -3,9 +3,12 @@
 #include <string>
 
 #include "core/bus/message.h"
+#include "core/bus/subscriptions.h"
 #include "newhome/tasks/messages.h"
+#include "newhome/tasks/views/ui_new_home_create_task_view.h"
 #include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
@@ -13,7 +16,10 @@
 #include "tests/support/interface.h"
 #include "tests/support/tables.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
+#include "ui/messages.h"
+#include "ui/overlays/ui_animation_input.h"
 
 namespace fern {
 namespace {
@@ -55,6 +61,49 @@ TEST_F(NewHomeTaskPopups, TheNewTaskPopupShowsNoCountForATaskReachedAtOnce) {
   Wait();
   EXPECT_EQ(TextOf(UIDefine::UINewHomeCreateTaskView, "Panel/TaskPanel/Panel/Item_0/text_Num"), "");
   EXPECT_EQ(TextOf(UIDefine::UINewHomeCreateTaskView, "Panel/TaskPanel/Panel/Item_1/text_Num"), "x3");
+}
+
+// A new task's icon flies to its place in the task column. With the column shut, or hiding its tasks, it goes into
+// the tasks' button; with neither on the screen, it stays where the popup showed it, never off to a corner.
+TEST_F(NewHomeTaskPopups, ANewTasksIconFliesToTheColumnOrElseToTheTasksButton) {
+  enum class Shown { Column, ButtonOnly, Nothing };
+  for (const Shown shown : {Shown::Column, Shown::ButtonOnly, Shown::Nothing}) {
+    SCOPED_TRACE(static_cast<int>(shown));
+    views.Open(UIDefine::UINewHomeTaskGateView);
+    views.Open(UIDefine::UINewHomeTaskItemGateView);
+    Wait();
+    auto& column = static_cast<UINewHomeTaskItemGateView&>(View(UIDefine::UINewHomeTaskItemGateView));
+    auto& button = static_cast<UINewHomeTaskGateView&>(View(UIDefine::UINewHomeTaskGateView));
+    column.SetShow(shown == Shown::Column);
+    if (shown == Shown::Nothing) UIManager::GetInstance().Close(UIDefine::UINewHomeTaskGateView);
+    Wait(1);
+    auto args = Make<UINewHomeCreateTaskModel>();
+    args->tableName = "table_task_newhome";
+    args->ids = {kTask};
+    views.Open(UIDefine::UINewHomeCreateTaskView, args);
+    Wait(2);
+    auto& popup = static_cast<UINewHomeCreateTaskView&>(View(UIDefine::UINewHomeCreateTaskView));
+    const Vec3 from = popup.GetPosition(0);
+    const Object owner;
+    Subscriptions heard;
+    std::vector<Vec3> landings;
+    heard.Add(MSG_COMMON_FLY_ANIMATION, {&owner, [&](UIAnimationInput input, Action<UIAnimationOutput>) {
+                                           landings.push_back(input.ToScreenPos);
+                                         }});
+    const auto screen = [](Vec3 world) { return UIManager::GetInstance().UICamera()->WorldToScreenPoint(world); };
+    const Vec3 expected = shown == Shown::Column       ? screen(column.GetPosition(0))
+                          : shown == Shown::ButtonOnly ? screen(button.GetPosition())
+                                                       : from;
+    popup.Close();
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_LT(glm::distance(Vec2(landings[0]), Vec2(expected)), 1.0f)
+        << "lands at " << landings[0].x << "," << landings[0].y << ", not " << expected.x << "," << expected.y;
+    EXPECT_GT(glm::length(Vec2(landings[0])), 100.0f) << "the corner";
+    Wait(2);
+    UIManager::GetInstance().Close(UIDefine::UINewHomeTaskItemGateView);
+    UIManager::GetInstance().Close(UIDefine::UINewHomeTaskGateView);
+    Wait(1);
+  }
 }
 
 // The special task's popup bursts its ribbon of sparks when it has opened, not while it opens.

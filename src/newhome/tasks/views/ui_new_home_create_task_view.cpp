@@ -104,6 +104,18 @@ Vec3 UINewHomeCreateTaskView::GetPosition(int index) const {
   return icon ? ToScreen(icon->Position()) : Vec3(0);
 }
 
+// Where task `index` lands: on its place in the task column. A column that is shut, or shows no tasks, has no place on
+// the screen, and the icon goes into the tasks' button instead; with neither, it stays where the popup showed it.
+Vec3 UINewHomeCreateTaskView::Landing(int index, Vec3 start) const {
+  UIManager& ui = UIManager::GetInstance();
+  const auto* column =
+      dynamic_cast<const UINewHomeTaskItemGateView*>(ui.GetPanelView(UIDefine::UINewHomeTaskItemGateView).Get());
+  if (column && column->ShowsLandingPoint(index)) return ToScreen(column->GetPosition(index));
+  const auto* gate = dynamic_cast<const UINewHomeTaskGateView*>(ui.GetPanelView(UIDefine::UINewHomeTaskGateView).Get());
+  if (gate && gate->ShowsButton()) return ToScreen(gate->GetPosition());
+  return start;
+}
+
 void UINewHomeCreateTaskView::Close() {
   UIBaseView::Close();
   if (IsOpen()) return;
@@ -116,14 +128,12 @@ void UINewHomeCreateTaskView::FlyTaskIcon() {
   if (!presenter->taskIds) return;
   const std::vector<int> ids = *presenter->taskIds;
   auto shared = std::make_shared<float>(std::numeric_limits<float>::max());
-  const Ptr<UIBaseView> column = UIManager::GetInstance().GetPanelView(UIDefine::UINewHomeTaskItemGateView);
-  const auto* gate = dynamic_cast<const UINewHomeTaskItemGateView*>(column.Get());
   for (size_t i = 0; i < ids.size(); ++i) {
     const int id = ids[i];
     UIAnimationInput input;
     input.ItemTemplate = GetTemplate(id);
     input.FromScreenPos = GetPosition(static_cast<int>(i));
-    input.ToScreenPos = ToScreen(gate ? gate->GetPosition(static_cast<int>(i)) : Vec3(0));
+    input.ToScreenPos = Landing(static_cast<int>(i), input.FromScreenPos);
     input.Count = 1;
     input.TimeScale = 1;
     Notify(MSG_COMMON_FLY_ANIMATION, input,

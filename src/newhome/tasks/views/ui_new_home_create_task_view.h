@@ -32,6 +32,7 @@ class UINewHomeCreateTaskView : public UIBaseView {
   Ref<Node> GetTemplate(int taskId);
   Vec3 GetPosition(int index) const;
   void FlyTaskIcon();
+  Vec3 Landing(int index, Vec3 start) const;
   void Close() override;
 
  protected:

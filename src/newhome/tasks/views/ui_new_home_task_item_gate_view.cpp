@@ -172,6 +172,11 @@ Vec3 UINewHomeTaskItemGateView::GetPosition(int index) const {
   return point ? point->Position() : Vec3(0);
 }
 
+bool UINewHomeTaskItemGateView::ShowsLandingPoint(int index) const {
+  const Ref<Node> point = IsOpen() ? TryChild(Format("{0}/EndPos_{1}", kLeft, index)) : nullptr;
+  return point && point->ActiveInHierarchy();
+}
+
 void UINewHomeTaskItemGateView::SetShow(bool shown) { Show(kLeft, shown); }
 
 // The entry button.
@@ -222,6 +227,11 @@ void UINewHomeTaskGateView::DoScale(bool play) {
 Vec3 UINewHomeTaskGateView::GetPosition() const {
   const Ref<Node> button = TryChild("Panel/Left/btn_newHomelandTask");
   return button ? button->Position() : Vec3(0);
+}
+
+bool UINewHomeTaskGateView::ShowsButton() const {
+  const Ref<Node> button = IsOpen() ? TryChild("Panel/Left/btn_newHomelandTask") : nullptr;
+  return button && button->ActiveInHierarchy();
 }
 
 }  // namespace fern

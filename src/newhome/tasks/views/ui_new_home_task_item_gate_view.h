@@ -37,6 +37,8 @@ class UINewHomeTaskItemGateView : public UIBaseView {
   void OnPlayTween(int count, float time, const Action<>& done);
   void OnDailyTaskIconRefresh(bool open);
   Vec3 GetPosition(int index) const;
+  // Whether landing point `index` stands on the screen: the column is open and shows its tasks.
+  bool ShowsLandingPoint(int index) const;
   void SetShow(bool shown);
 
   static constexpr float weight = 364;
@@ -71,6 +73,8 @@ class UINewHomeTaskGateView : public UIBaseView {
   void OnRefresh(int taskId, int added);
   void DoScale(bool play);
   Vec3 GetPosition() const;
+  // Whether the entry button stands on the screen.
+  bool ShowsButton() const;
 
  protected:
   void OnCtor() override;
