@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/format.h"
@@ -18,6 +19,7 @@
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -329,6 +331,26 @@ TEST_F(MergeGestures, ADropOverTheTopOfALikeArticlesPictureMergesWithItWhereItCa
   EXPECT_EQ(game.TableIdAt({2, -2}), kSeedling);
   EXPECT_EQ(game.TableIdAt(behind), kSeedling);
   ExpectEveryArticleOnItsCell();
+}
+
+// On a small landscape screen and on a wide phone alike, a drop over the top of a like article's picture merges there.
+TEST_F(MergeGestures, ADropOverTheTopOfALikeArticlesPictureMergesOnEveryScreen) {
+  for (const auto& [width, height, at] : {std::tuple{1024, 640, Cell(0, 0)}, std::tuple{2520, 1080, Cell(2, -2)}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    platform::Screen::SetWindowSize(width, height);
+    game.Frames(2);
+    Put(kSeedling, {at, at + Cell(-1, 0)});
+    game.Put(kSeedling, {-3, 3});
+    const Vec2 head = HeadOf(*game.ArticleAt(at));
+    const Cell behind = MapTransfer::ConvertScreenToCell(head);
+    ASSERT_NE(behind, at) << "the top of the picture stands over another cell";
+    ASSERT_FALSE(game.ArticleAt(behind));
+    const Census before = Census::Take();
+    game.DragToPoint({-3, 3}, head);
+    game.Settle();
+    EXPECT_THAT(Census::Take().Since(before), ElementsAre(Pair(kSeedling, -3), Pair(kSprig, 1)));
+    EXPECT_EQ(game.TableIdAt(at), kSprig);
+  }
 }
 
 // Two crates stand side by side; the third is dropped on the first, so that its four cells reach both.
