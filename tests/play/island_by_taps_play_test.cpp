@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
@@ -296,6 +301,62 @@ TEST(IslandByTaps, BadGroundTappedShowsItsHealing) {
   game.Tap(kBadGroundFarther);
   game.Wait(0.5f);
   EXPECT_TRUE(HealingShownAt(kBadGroundFarther));
+}
+
+// Where a widget is drawn on the screen.
+std::optional<Rect> DrawnOnScreen(const HUDViewBase& widget) {
+  std::optional<Rect> area;
+  for (const Ref<platform::Renderer>& renderer : widget.HudObject()->GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const Rect world = renderer->Bounds();
+    const Vec2 low(platform::Camera::Main()->WorldToScreenPoint({world.Min(), 0}));
+    const Vec2 high(platform::Camera::Main()->WorldToScreenPoint({world.Max(), 0}));
+    const Rect part = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    area = area ? platform::Union(*area, part) : part;
+  }
+  return area;
+}
+
+// Two neighbouring cells of bad ground tapped one after the other show their healing each where it is read whole, not
+// one over the other, and each goes once its moment is over; a restart brings none back.
+TEST(IslandByTaps, TheHealingOfTwoNeighboursShowsEachClearOfTheOtherForAMoment) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x);
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+      InAnotherRun([&folder, window] {
+        Playtest game({.dataFolder = folder});
+        platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        game.Start();
+        game.Wait(2);
+        game.Tap(kBadGroundBesideTheArrow);
+        game.Wait(0.2f);
+        game.Tap(kBadGroundFarther);
+        game.Wait(0.5f);
+        const Ptr<HUDViewBase> first = HealingShownAt(kBadGroundBesideTheArrow);
+        const Ptr<HUDViewBase> second = HealingShownAt(kBadGroundFarther);
+        ASSERT_TRUE(first && second) << "a tap on bad ground shows its healing";
+        const std::optional<Rect> one = DrawnOnScreen(*first);
+        const std::optional<Rect> other = DrawnOnScreen(*second);
+        ASSERT_TRUE(one && other);
+        EXPECT_FALSE(one->Overlaps(*other)) << "the two healing bars lie one over the other";
+        game.Wait(2.5f);
+        EXPECT_FALSE(HealingShownAt(kBadGroundBesideTheArrow)) << "a healing bar stays past its moment";
+        EXPECT_FALSE(HealingShownAt(kBadGroundFarther)) << "a healing bar stays past its moment";
+        game.Tap(kBadGroundFarther);
+        game.Wait(0.5f);
+        ASSERT_TRUE(HealingShownAt(kBadGroundFarther));
+        game.Quit();
+      });
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);
+      EXPECT_FALSE(HealingShownAt(kBadGroundBesideTheArrow)) << "after a restart";
+      EXPECT_FALSE(HealingShownAt(kBadGroundFarther)) << "after a restart";
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "level/messages.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
@@ -405,6 +406,90 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
       game.Wait(3);
       for (const auto& [what, node] : BuildSitesOnShore(kFrontShore))
         EXPECT_EQ(Unreachable(*node), "") << what << " after the task's Go";
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
+// A Go in the daily tasks' window: the window shuts as the camera moves.
+void GoFromTheDailyTasks(Playtest& game, int request, int64_t id) {
+  UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
+  game.Wait(1);
+  Notify(MSG_FOCUS_GUIDE, request, id, std::string(),
+         Action<bool>::Unowned([](bool) { UIManager::GetInstance().Close(UIDefine::UIDailyTaskView); }));
+}
+
+// A Go from the daily tasks, as the window shuts, brings what it points at clear of every button, with what stands
+// over it, on a 1024x640 window, at 4:3 and on a 21:9 phone, from whichever side the player had dragged the view away:
+// a locked shore's sign that a tap opens, near its plot's middle or at the clouds' edge far from it, where the Go sends
+// the camera; and an article with the widget over it.
+TEST(ShoreInReachInPlay, ATasksGoBringsItsTargetAndWhatStandsOverItClearOfTheButtons) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(2400, 1080)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x + window.y);
+      Playtest game({.offline = true});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+      PutAway(game, player);
+
+      // The front shore while it waits for its level, then, once it is open, the piggy bank's corner, whose sign stands
+      // at the clouds' edge far from the plot's middle, where the Go sends the camera.
+      for (const int shore : {kFrontShore, kPiggyCorner}) {
+        SCOPED_TRACE(shore);
+        if (shore == kPiggyCorner) {
+          Notify(MSG_MAP_GROUP_UNLOCK, kFrontShore);
+          game.Wait(2);
+          PutAway(game, player);
+        }
+        const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(shore);
+        ASSERT_TRUE(sign && sign->HudObject());
+        // The camera's bounds keep the sign in reach from some sides: the Go is tried from those that take it away.
+        int lookedAway = 0;
+        for (const Vec2 away : {Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, -1)}) {
+          LookAwayFrom(game, away, *sign->HudObject());
+          if (Unreachable(*sign->HudObject()).empty()) continue;
+          ++lookedAway;
+          GoFromTheDailyTasks(game, 4, -1);
+          game.Wait(3);
+          EXPECT_EQ(Unreachable(*sign->HudObject()), "")
+              << "the locked shore's sign after the Go, from " << away.x << "," << away.y;
+        }
+        ASSERT_GE(lookedAway, 2) << "the drags left the shore's sign in sight from every side";
+      }
+
+      // An article, alone of its kind on the island, with a widget over it that shows.
+      const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+      Ptr<BaseSprite> target;
+      for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
+        if (!sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE) || !sprite->SpriteSceneObject()) continue;
+        const auto alike = std::ranges::count_if(sprites->GetAllSprites(), [&](const Ptr<BaseSprite>& other) {
+          return other->TableID() == sprite->TableID();
+        });
+        if (alike != 1) continue;
+        for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+          if (widget && widget->IsShowing() && widget->HudObject() && ScreenArea(*widget->HudObject())) target = sprite;
+        }
+        if (target) break;
+      }
+      ASSERT_TRUE(target) << "no article on the new island has a widget over it";
+      for (const Vec2 away : {Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)}) {
+        if (!Unreachable(*target->SpriteSceneObject()).empty()) break;
+        LookAwayFrom(game, away, *target->SpriteSceneObject());
+      }
+      ASSERT_NE(Unreachable(*target->SpriteSceneObject()), "")
+          << "the drags left article " << target->TableID() << " in sight";
+      GoFromTheDailyTasks(game, 1, target->TableID());
+      game.Wait(3);
+      EXPECT_EQ(Unreachable(*target->SpriteSceneObject()), "") << "article " << target->TableID() << " after the Go";
+      for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(target->SpriteID())) {
+        if (!widget || !widget->IsShowing() || !widget->HudObject() || !ScreenArea(*widget->HudObject())) continue;
+        if (widget->Kind() == HUDType::GuidanceArrow) continue;
+        EXPECT_EQ(Unreachable(*widget->HudObject()), "")
+            << "the widget " << static_cast<int>(widget->Kind()) << " over article " << target->TableID();
+      }
       game.Quit();
     });
     if (testing::Test::HasFailure()) break;
