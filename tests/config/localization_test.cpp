@@ -190,5 +190,17 @@ TEST(Localization, TheEmptyOrdersWindowNamesEveryLevelThatBringsACustomer) {
   }
 }
 
+// The item tips say where an item is found by the name that the world map gives that place, never the game's own name
+// or a word the map does not use.
+TEST(Localization, TheItemTipsNameThePlaceAsTheWorldMapDoes) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    EXPECT_EQ(Localize("道具tips文字key4"), Localize("地图卡片名称9998")) << language;
+    EXPECT_EQ(Localize("道具tips文字key2"), Localize("地图卡片名称9999")) << language;
+  }
+}
+
 }  // namespace
 }  // namespace fern

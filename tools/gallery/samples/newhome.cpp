@@ -1,9 +1,11 @@
+#include "ads_analytics/obtain_path.h"
 #include "core/game_constants.h"
 #include "gallery/gallery.h"
 #include "hud/core/hud_model.h"
 #include "hud/core/hud_type.h"
 #include "map/clouds/cloud_show_system.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "persistence/player/coin_helper.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "shop/pay_type.h"
 #include "ui/core/ui_base_view.h"
@@ -36,6 +38,16 @@ void AddNewhomeSamples(Gallery& gallery) {
     views.Open(UIDefine::UIHeroCoinBarView);
     views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
         ->SetComponentsVisible({true, true, false, false, true, false, true, true});
+  });
+  // Worker energy spent, so that its count-down shows under its counter with the energy's mark on it.
+  gallery.Add("UIHeroInstanceView.energyRefill", [] {
+    OpenMainScreen(true);
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroCoinBarView);
+    views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
+        ->SetComponentsVisible({true, true, false, false, false, false, true, true});
+    CoinHelper::OperationNumber(GameConstants::GAMEOBJECT_FIGURE_HEROIC_PHYSICAL_VALUE, 10, MonitorOperation::Minus,
+                                BI::ObtainPath::GM);
   });
   gallery.Add(UIDefine::UIHeroicInstanceEntranceDetailsView, [] {
     CloudShowTableData entrance;
