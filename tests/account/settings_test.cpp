@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "account/messages.h"
 #include "account/settings/setting_proxy.h"
 #include "account/settings/views/ui_setting_presenter.h"
+#include "base/format.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -10,12 +14,16 @@
 #include "core/sound/sound_manager.h"
 #include "persistence/player.h"
 #include "platform/app/preferences.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/text_field.h"
 #include "playtest/playtest.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -99,6 +107,41 @@ TEST(SettingsScreen, SwitchesMuteTheGameAndALanguageIsAppliedAndKept) {
   game.Wait(1);
   EXPECT_TRUE(views.PanelIsOpen(UIDefine::UICloudSaveView));
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UISettingView));
+}
+
+// The home name's field counts its letters against the limit as the player types, and a letter past the limit or a
+// space is refused with a tip at that moment, not found missing after the name is saved.
+TEST(SettingsScreen, TheHomeNameSaysItsLimitAsThePlayerTypes) {
+  Playtest game;
+  game.Start();
+  UIManager::GetInstance().Open(UIDefine::UISettingView);
+  game.Wait(1);
+  Object listener;
+  std::vector<std::string> toasts;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  const Ref<platform::TextField> field = game.Find("UISettingView/input_Name")->GetComponent<platform::TextField>();
+  const auto count = [&] {
+    return game.Find("UISettingView/text_NameCount")->GetComponent<platform::Text>()->GetText();
+  };
+  EXPECT_EQ(count(), Format("{0}/16", field->GetText().size())) << "the saved name's length as the window opens";
+  field->SetTextSilently("");
+  field->Focus();
+  platform::Input::Type("Mossy");
+  game.Wait(0.1f);
+  EXPECT_EQ(count(), "5/16");
+  EXPECT_TRUE(toasts.empty());
+  platform::Input::Type(" Hollow");
+  game.Wait(0.1f);
+  EXPECT_EQ(field->GetText(), "MossyHollow");
+  EXPECT_EQ(toasts, (std::vector<std::string>{Localize("家园名称规则")})) << "the space is refused with the rule";
+  toasts.clear();
+  platform::Input::Type("_Cottage");
+  game.Wait(0.1f);
+  EXPECT_EQ(field->GetText(), "MossyHollow_Cott");
+  EXPECT_EQ(count(), "16/16");
+  ASSERT_FALSE(toasts.empty()) << "the first letter past the limit says so";
+  EXPECT_EQ(toasts.front(), "A home name takes up to 16 letters: this one is full.");
 }
 
 TEST(SettingsScreen, AHomeNameTakesOnlyLettersDigitsAndUnderscores) {

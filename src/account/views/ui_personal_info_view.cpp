@@ -1,5 +1,6 @@
 #include "account/views/ui_personal_info_view.h"
 
+#include "account/views/home_name_field.h"
 #include "account/views/ui_head_icon_part_view.h"
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_types.h"
@@ -106,6 +107,7 @@ void UIPersonalInfoView::OnCtor() { m_presenter = MakePresenter<UIPersonalInfoPr
 void UIPersonalInfoView::OnLoaded() {
   OnClick("btn_Star", {m_presenter.Get(), &UIPersonalInfoPresenter::OnStarClick});
   const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
+  HomeNameField::Watch(name, Get<platform::Text>("text_NameCount"));
   name->onSubmit.Add({m_presenter.Get(), &UIPersonalInfoPresenter::OnNameSubmit});
   name->onEndEdit.Add({m_presenter.Get(), &UIPersonalInfoPresenter::OnNameSubmit});
 }
@@ -115,6 +117,7 @@ void UIPersonalInfoView::RefreshLocalization() {
   if (player && player->userDataProxy) {
     Get<platform::TextField>("input_Name")->SetTextSilently(player->userDataProxy->GetUserHomeName());
   }
+  HomeNameField::ShowLength(*Get<platform::TextField>("input_Name"), *Get<platform::Text>("text_NameCount"));
   const Ref<platform::Text>& placeholder = Get<platform::TextField>("input_Name")->Placeholder();
   if (placeholder) placeholder->SetText(Localization::GetInstance().Format("弹窗家园信息默认输入字"));
 }

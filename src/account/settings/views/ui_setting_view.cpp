@@ -2,11 +2,13 @@
 
 #include "account/settings/views/ui_setting_presenter.h"
 #include "account/user.h"
+#include "account/views/home_name_field.h"
 #include "account/views/ui_head_icon_part_view.h"
 #include "base/text.h"
 #include "config/localization.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "tutorial/messages.h"
 #include "tutorial/trigger.h"
@@ -31,16 +33,8 @@ void UISettingView::OnLoaded() {
   }
   Get<platform::Dropdown>("dd_Language")->onValueChanged.Add({presenter, &UISettingPresenter::OnLanguageChanged});
   const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
-  // A character that the name cannot take says why, so that a space or the seventeenth letter is not lost unseen.
-  name->acceptsCharacter = {this, [field = Ref<platform::TextField>(name)](char32_t character) {
-                              const bool full = field && field->characterLimit > 0 &&
-                                                Utf16Length(field->GetText()) >= field->characterLimit;
-                              if (full || !UISettingPresenter::AcceptsNameCharacter(character)) {
-                                UICommonTools::GetInstance().ShowCommonTips(Localize("家园名称规则"));
-                                return false;
-                              }
-                              return true;
-                            }};
+  HomeNameField::Watch(name, Get<platform::Text>("text_NameCount"), &UISettingPresenter::AcceptsNameCharacter,
+                       "家园名称规则");
   name->onSubmit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
   name->onEndEdit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
   OnClick("btn_Copy", {presenter, &UISettingPresenter::OnCopyClick});
@@ -67,6 +61,7 @@ void UISettingView::RefreshLocalization() {
   SetLocalized("btn_CloudSave", "设置按钮文字201");
   SetLocalized("btn_Contact", "联系我们标题文字101");
   SetLocalized("btn_Delete", "设置删档按钮文字");
+  HomeNameField::ShowLength(*Get<platform::TextField>("input_Name"), *Get<platform::Text>("text_NameCount"));
 }
 
 void UISettingView::SetUID(std::string_view uid) const { SetLocalized("text_UID", "设置玩家编号{0}", uid); }
@@ -95,7 +90,9 @@ void UISettingView::SetLanguages(const std::vector<std::string>& names, int sele
 }
 
 void UISettingView::SetHomeName(std::string_view name) const {
-  Get<platform::TextField>("input_Name")->SetTextSilently(name);
+  const Ref<platform::TextField> field = Get<platform::TextField>("input_Name");
+  field->SetTextSilently(name);
+  HomeNameField::ShowLength(*field, *Get<platform::Text>("text_NameCount"));
 }
 
 }  // namespace fern
