@@ -601,8 +601,10 @@ TEST(NewHomelandTasksInPlay, TheColumnScrollsByItsItemsAndLetsTapsBesideThemThro
       game.Find("UINewHomeTaskItemGateView/Panel/Left/Scroll View")->GetComponent<platform::ScrollView>();
   ASSERT_TRUE(scroll);
   EXPECT_NEAR(scroll->VerticalPosition(), 1, 0.01) << "at the top";
-  const Vec2 item = OnScreen(game, content + "TaskItem1002/MsgPanel/Bg");
-  game.DragAt(item, item + Vec2(0, 300));
+  // The column shows three tasks above the pass's button: a drag from the lowest of them takes it past the middle of
+  // the other three.
+  const Vec2 item = OnScreen(game, content + "TaskItem1003/MsgPanel/Bg");
+  game.DragAt(item, item + Vec2(0, 400));
   game.Wait(1);
   EXPECT_LT(scroll->VerticalPosition(), 0.5f) << "a drag on an item scrolls the column";
 

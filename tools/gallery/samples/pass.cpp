@@ -2,11 +2,14 @@
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "gallery/gallery.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "pass/views/ui_pass_start_view.h"
 #include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
+#include "persistence/player.h"
 #include "shop/shop_tab_type.h"
 #include "shop/views/ui_shop_model_new.h"
+#include "tasks/task_model.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -65,6 +68,25 @@ void AddPassSamples(Gallery& gallery) {
     views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
     for (const char* view : {UIDefine::UIHeroicPlayerLevelView, UIDefine::UIHeroCoinBarView,
                              UIDefine::UIDailyTaskGateView, UIDefine::UIActivityGateView, UIDefine::UIPassGateView})
+      views.Open(view);
+  });
+  // Below the task column of four tasks, as a chain's new tasks fly in beside those still open.
+  gallery.Add("UIPassGateView.belowFourTasks", [] {
+    Running(350, false);
+    TaskList& tasks = GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks();
+    tasks.clear();
+    for (const char* id : {"1001", "1002", "1003", "1004"}) {
+      auto task = Make<TaskModel>();
+      task->taskId = id;
+      task->taskType = TaskType::NewHomeTask;
+      task->taskStuta = TaskStuta::OnGoning;
+      tasks.push_back(task);
+    }
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+    for (const char* view :
+         {UIDefine::UIHeroicPlayerLevelView, UIDefine::UIHeroCoinBarView, UIDefine::UIDailyTaskGateView,
+          UIDefine::UIActivityGateView, UIDefine::UIPassGateView, UIDefine::UINewHomeTaskItemGateView})
       views.Open(view);
   });
   gallery.Add(UIDefine::UIPassPreView, [] {
