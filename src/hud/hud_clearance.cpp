@@ -370,7 +370,8 @@ void HUDClearance::Update() {
     if (!go) continue;
     const HUDKind& kind = HUDKind::Of(widget->Kind());
     if (reach == Reach::MiddleInView && !kind.keepClear && !kind.yields) continue;
-    auto entry = std::ranges::find_if(moved, [&](const Moved& moving) { return moving.widget == widget.Get(); });
+    // By the widgets' identities, which compare without reaching for each moved widget.
+    auto entry = std::ranges::find(moved, each, &Moved::widget);
     if (entry != moved.end()) {
       // Put elsewhere since it was moved, along an axis: that is where it rests now along it. A mark that bobs up and
       // down moves along one axis only, every frame, and must still come back sideways.
