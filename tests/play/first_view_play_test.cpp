@@ -15,6 +15,8 @@
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -79,6 +81,23 @@ TEST(FirstViewInPlay, WhatThePlayerMayReachIsNotLeftUnderTheButtonsOfTheScreen) 
       }
       game.Quit();
     });
+}
+
+// A window greets the player as the map opens, as the start's offers do after a restart: the view the player sees
+// behind it is the one that stays once it is put away, however much of the meadow the buttons cover; it does not slide
+// away under the player's eyes as the window closes.
+TEST(FirstViewInPlay, TheViewSeenBehindAGreetingWindowStaysAsTheWindowCloses) {
+  MapGame game({.level = kMeadowUnderTheButtons});
+  UIManager::GetInstance().Open(UIDefine::UIMailView);
+  game.WaitUntil("the window over the map", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailView); });
+  game.Wait(3);
+  const Vec3 seen = platform::Camera::Main()->GetNode().Position();
+  UIManager::GetInstance().Close(UIDefine::UIMailView);
+  game.WaitUntil("the window goes", [] { return !UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailView); });
+  game.Wait(4);
+  const Vec3 after = platform::Camera::Main()->GetNode().Position();
+  EXPECT_LT(glm::distance(Vec2(seen), Vec2(after)), 1e-3f)
+      << "from " << seen.x << "," << seen.y << " to " << after.x << "," << after.y;
 }
 
 }  // namespace

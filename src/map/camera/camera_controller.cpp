@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "config/base_config.h"
@@ -25,6 +26,8 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/canvas.h"
 #include "tutorial/tutorial.h"
+#include "ui/core/ui_config.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -330,6 +333,12 @@ void CameraController::Frame(const Area& area) {
   nextFrameLook = 0;
 }
 
+void CameraController::UpdatePaused() {
+  if (!camera || !framePoints || frameArea) return;
+  if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene()) return StopFraming();
+  if (FreeToFrame()) TryFrame();
+}
+
 void CameraController::FrameMost(const Points& points) {
   // A plot to bring clear is the more particular request.
   if (frameArea) return;
@@ -380,7 +389,20 @@ void CameraController::TryFrame() {
     looks.clear();
     nextFrameLook = now + kLookAgain;
   };
-  if (looks.empty() && OnButton(screen / 2.0f)) return wait();
+  if (looks.empty()) {
+    lookingThrough = false;
+    if (OnButton(screen / 2.0f)) {
+      // The first view is seen behind the windows that greet the player: it is chosen there, from the screen's own
+      // buttons, rather than slid into place under the player's eyes as the last of them is put away.
+      if (!framePoints || frameArea) return wait();
+      lookingThrough = true;
+    }
+  }
+  const platform::Node* within = nullptr;
+  if (lookingThrough) {
+    within = UIManager::GetInstance().LayerNode(UIPanelLayer::Main).Get();
+    if (!within) return wait();
+  }
   const int columns = std::max(1, static_cast<int>(screen.x / kSample));
   const int rows = std::max(1, static_cast<int>(screen.y / kSample));
   // The window changed its shape: the looks begin again.
@@ -394,7 +416,7 @@ void CameraController::TryFrame() {
     points.push_back((Vec2(index % columns, index / columns) + 0.5f) * step);
   // The frame's looks go over the interface's canvases together.
   if (!points.empty()) {
-    for (const bool onButton : platform::Canvas::HitsBesides(points, camera.Get())) looks.push_back(onButton);
+    for (const bool onButton : platform::Canvas::HitsBesides(points, camera.Get(), within)) looks.push_back(onButton);
   }
   if (std::ssize(looks) < columns * rows) return;
   // Weighing the first view's pans over every sprite takes a frame of its own, after the last looks.
@@ -406,13 +428,14 @@ void CameraController::TryFrame() {
     if (parts.empty()) return StopFraming();
     to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts);
   } else {
-    to = OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
+    to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
   if (!to) return wait();
   looks.clear();
   frameArea.reset();
   framePoints.reset();
   if (glm::distance(*to, Position()) < 1e-3f) return;
+  if (std::exchange(lookingThrough, false)) return MoveTo(*to);
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
                    .SetEase(platform::Ease::InOutSine)
                    .SetTarget(camera.Get());

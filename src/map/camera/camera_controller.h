@@ -55,11 +55,14 @@ class CameraController : public Object {
   // it, and a newer request replaces it. An answer with no part drops it. Nothing moves when they are clear already.
   using Area = Delegate<std::vector<Rect>()>;
   void Frame(const Area& area);
-  // The same for the first view of a map, once the windows that greet the player are put away: a short pan within the
-  // extents brings as many as it can of the places the player reaches for (world points, asked for when the pan
-  // starts) out from under the buttons of the interface and onto the screen. Nothing moves unless it frees some.
+  // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
+  // player reaches for (world points, asked for when the pan starts) out from under the buttons of the interface and
+  // onto the screen. Nothing moves unless it frees some. Behind a window that greets the player the view is chosen
+  // from the screen's own buttons and taken at once, so that the view the player sees there stays as it is put away.
   using Points = Delegate<std::vector<Vec2>()>;
   void FrameMost(const Points& points);
+  // While the map is paused under a window: only the first view is chosen, behind it.
+  void UpdatePaused();
   // A request waits, or its pan runs.
   bool Framing() const;
 
@@ -134,7 +137,9 @@ class CameraController : public Object {
   std::optional<Points> framePoints;
   float nextFrameLook = 0;
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom
-  Cell looksSize{0};        // columns and rows
+  // The first view is being chosen behind the windows that greet the player, from the screen's own buttons.
+  bool lookingThrough = false;
+  Cell looksSize{0};  // columns and rows
   platform::Tween frameTween;
 };
 

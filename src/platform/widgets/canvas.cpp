@@ -170,11 +170,13 @@ std::vector<Hit> Canvas::HitsAt(Vec2 screenPoint) {
   return hits;
 }
 
-std::vector<bool> Canvas::HitsBesides(const std::vector<Vec2>& screenPoints, const Camera* passedOver) {
+std::vector<bool> Canvas::HitsBesides(const std::vector<Vec2>& screenPoints, const Camera* passedOver,
+                                      const Node* within) {
   FitAll();
   FlushLayout();
   std::vector<bool> hit(screenPoints.size(), false);
   for (const Ref<Canvas>& canvas : EnabledCanvases()) {
+    if (within && !canvas->GetNode().IsChildOf(*within)) continue;
     if (canvas->GetCamera().Get() != passedOver) canvas->MarkHits(screenPoints, hit);
   }
   return hit;

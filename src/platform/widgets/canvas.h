@@ -22,7 +22,9 @@ class Canvas : public Widget {
   static std::vector<Hit> HitsAt(Vec2 screenPoint);
   // For each point, whether a widget of a canvas that another camera than `passedOver` draws lies under it: what
   // HitsAt finds there, for many points at once, each canvas walked once for all of them.
-  static std::vector<bool> HitsBesides(const std::vector<Vec2>& screenPoints, const Camera* passedOver);
+  // With `within`, only the canvases under that node count.
+  static std::vector<bool> HitsBesides(const std::vector<Vec2>& screenPoints, const Camera* passedOver,
+                                       const Node* within = nullptr);
   // For the frame loop: follows the cameras and the screen.
   static void FitAll();
   // Whether a canvas draws this renderer in its place among its widgets: any inside one but the canvas's own.
