@@ -50,6 +50,8 @@ constexpr int kTabSoundRow = 3;  // the sound table's row of a tab's sound
 // The refresh row's line of text: the page's words across the row, or the countdown beside the refresh price.
 constexpr float kWideRefreshLine = 1300;
 constexpr float kNarrowRefreshLine = 920;
+// Where the line's middle stands while the refresh price or the pass's badge stands right of it.
+constexpr float kRefreshLineLeft = -200;
 
 Ptr<ShopControl_new> Shop() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -386,6 +388,11 @@ void UIShopView_new::SetTimerPart(int tabID) {
     SetShopBuffShow(true);
   }
   SetRefreshButton(tab->manualRefreshPrice);
+  // With nothing beside it, the line stands under the middle of the cards; beside the refresh price it keeps left.
+  if (line) {
+    const bool alone = tab->refreshGroup == -1 && tab->manualRefreshPrice <= 0;
+    line->SetAnchoredPosition({alone ? 0 : kRefreshLineLeft, line->AnchoredPosition().y});
+  }
 }
 
 // With the pass's better track its buff shows; without it, while a pass runs, the button that offers it.
