@@ -13,6 +13,7 @@
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
+#include "persistence/save_soon.h"
 #include "shop/grant_save.h"
 #include "sprites/animation/sprite_tween.h"
 #include "sprites/graphics/sprite_free.h"
@@ -194,7 +195,11 @@ void SpineConversionArticleController::Generate(int instanceId) {
     }
   }
   RemoveData(instanceId);
-  if (PaysActivityPoints(*record)) SaveGrantNow();
+  if (PaysActivityPoints(*record)) {
+    SaveGrantNow();
+  } else {
+    SaveSoon();  // what it paid stands on the map, and is no longer owed
+  }
 }
 
 // Once a second, while nothing flies: what the last visit left owed is paid at its article, or given up. An award

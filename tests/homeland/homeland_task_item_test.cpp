@@ -180,49 +180,63 @@ TEST(HomelandTaskItem, ATapOnTheNextTaskWhileItSlidesInSpendsNothing) {
   row.item->Release();
 }
 
-// A Claim on a real star task of the Old Homeland is on the disk once its frame ends: a kill a moment after it, or
-// well before the next save point, finds the star counted and the slot on its next task, not the task to claim again.
-TEST(HomelandTaskItem, AKillSoonAfterAClaimKeepsTheStarAndTheNextTask) {
-  for (const float after : {0.5f, 5.0f}) {
-    SCOPED_TRACE(after);
-    const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-    const std::filesystem::path kept = folder / "stars.txt";
-    KilledIn([&] {
-      Playtest game({.dataFolder = folder, .console = true});
-      game.Start();
-      game.Wait(1);
-      EnterTheHomelandByConsole(game);
-      game.Tap("UIHomelandTaskGateView/Left/btn_homelandTask");
-      WaitForView(game, UIDefine::UIHomelandTaskView);
-      game.Wait(1.5f);
-      TaskList* tasks = HomelandTasks();
-      ASSERT_TRUE(tasks && tasks->size() == 3);
-      const Ptr<TaskModel> task = (*tasks)[2];
-      ASSERT_EQ(task->taskId, kFirstThirdTask);
-      // Done as the player would have done it: the row is told, and offers Claim.
-      task->taskOwnedNum = TableRow("table_task", task->taskId).Int("TaskAimPara4", 1);
-      task->taskStuta = TaskStuta::Completed;
-      Notify(MSG_TASK_NOTIFYTASK_REFERSHHOMELANDTASKVIEW, task, 2);
-      game.Wait(0.5f);
-      ASSERT_TRUE(game.Find(std::string(kThirdRow) + "/MsgPanel/BtnPanel/btn_Receive")->ActiveInHierarchy());
-      std::ofstream(kept) << GameServer::GetInstance().player->star->Star();
-      game.Tap(std::string(kThirdRow) + "/MsgPanel/BtnPanel/btn_Receive");
-      game.Wait(after);
-      kill(getpid(), SIGKILL);
-    });
-    int stars = -1;
-    std::ifstream(kept) >> stars;
-    ASSERT_GE(stars, 0) << "the run was killed before the claim";
-    InAnotherRun([&] {
-      Playtest game({.dataFolder = folder, .console = true});
-      game.Start();
-      game.Wait(1);
-      EXPECT_EQ(GameServer::GetInstance().player->star->Star(), stars + 1);
-      EnterTheHomelandByConsole(game);
-      TaskList* tasks = HomelandTasks();
-      ASSERT_TRUE(tasks && tasks->size() == 3);
-      EXPECT_NE((*tasks)[2]->taskId, kFirstThirdTask) << "the claimed task is offered again";
-    });
+// A real star task of the Old Homeland that ends by its Claim, or by "Finish now" for diamonds, is on the disk once its
+// frame ends: a kill a moment after it, or well before the next save point, finds the star counted, the diamonds
+// spent and the slot on its next task, not the task to end again.
+TEST(HomelandTaskItem, AKillSoonAfterAStarTaskEndsKeepsTheStarAndTheNextTask) {
+  struct Ending {
+    const char* button;
+    bool done;     // the task is done before the button is shown
+    int diamonds;  // what it costs
+  };
+  for (const Ending ending : {Ending{"btn_Receive", true, 0}, Ending{"btn_Buy", false, 10}}) {
+    for (const float after : {0.5f, 5.0f}) {
+      SCOPED_TRACE(std::string(ending.button) + " killed " + std::to_string(after) + " s later");
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+      const std::filesystem::path kept = folder / "stars.txt";
+      KilledIn([&] {
+        Playtest game({.dataFolder = folder, .console = true});
+        game.Start();
+        game.Wait(1);
+        EnterTheHomelandByConsole(game);
+        game.Tap("UIHomelandTaskGateView/Left/btn_homelandTask");
+        WaitForView(game, UIDefine::UIHomelandTaskView);
+        game.Wait(1.5f);
+        TaskList* tasks = HomelandTasks();
+        ASSERT_TRUE(tasks && tasks->size() == 3);
+        const Ptr<TaskModel> task = (*tasks)[2];
+        ASSERT_EQ(task->taskId, kFirstThirdTask);
+        if (ending.done) {
+          // Done as the player would have done it: the row is told, and offers Claim.
+          task->taskOwnedNum = TableRow("table_task", task->taskId).Int("TaskAimPara4", 1);
+          task->taskStuta = TaskStuta::Completed;
+          Notify(MSG_TASK_NOTIFYTASK_REFERSHHOMELANDTASKVIEW, task, 2);
+          game.Wait(0.5f);
+        }
+        const std::string button = std::string(kThirdRow) + "/MsgPanel/BtnPanel/" + ending.button;
+        ASSERT_TRUE(game.Find(button)->ActiveInHierarchy());
+        ASSERT_GE(Diamonds(), ending.diamonds);
+        std::ofstream(kept) << GameServer::GetInstance().player->star->Star() << ' ' << Diamonds();
+        game.Tap(button);
+        game.Wait(after);
+        kill(getpid(), SIGKILL);
+      });
+      int stars = -1;
+      int diamonds = -1;
+      std::ifstream(kept) >> stars >> diamonds;
+      ASSERT_GE(stars, 0) << "the run was killed before the task ended";
+      InAnotherRun([&] {
+        Playtest game({.dataFolder = folder, .console = true});
+        game.Start();
+        game.Wait(1);
+        EXPECT_EQ(GameServer::GetInstance().player->star->Star(), stars + 1);
+        EXPECT_EQ(Diamonds(), diamonds - ending.diamonds);
+        EnterTheHomelandByConsole(game);
+        TaskList* tasks = HomelandTasks();
+        ASSERT_TRUE(tasks && tasks->size() == 3);
+        EXPECT_NE((*tasks)[2]->taskId, kFirstThirdTask) << "the ended task is offered again";
+      });
+    }
   }
 }
 

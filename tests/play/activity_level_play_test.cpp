@@ -355,6 +355,44 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
   EXPECT_EQ(LivingOf(kBottle), bottles + 1);
 }
 
+// A trade handed in is on the disk at the end of its frame, and what it pays once it lands: a kill while the bottle
+// flies or just after it has landed finds the floats gone at the next start, the bottle paid once, and the old
+// sailor on his next order.
+TEST(ActivityLevel, ATradeKilledSoonAfterStaysTradedAndPaysOnce) {
+  for (const float after : {0.5f, 3.0f}) {
+    SCOPED_TRACE(after);
+    const std::filesystem::path folder = Scheduled();
+    KilledIn([&] {
+      Playtest game({.dataFolder = folder});
+      EnterTidePools(game);
+      Files::Write(folder / "bottles", ToText(LivingOf(kBottle)));
+      try {
+        game.Put(kFloat, {2, -5});
+      } catch (const Error&) {
+      }
+      ASSERT_TRUE(IsOpen(UIDefine::UIActivityOrderConversionView));
+      game.Wait(1);
+      game.Tap("UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn");
+      game.Wait(after);
+      kill(getpid(), SIGKILL);
+    });
+    const int bottles = TryParseInt(Files::Read(folder / "bottles").value_or("")).value_or(-1);
+    ASSERT_GE(bottles, 0) << "the run was killed before the trade";
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      EnterTidePools(game);
+      game.Wait(3);  // what a kill left owed is paid at the sailor
+      EXPECT_EQ(LivingOf(kFloat), 0) << "the traded floats are back";
+      EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+      game.Tap(Format("{0}/Panel/RightDown/ActivityOrder/Item", UIDefine::UIActivityMainView));
+      game.WaitUntil("the sailor's window", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); });
+      game.Wait(1);
+      EXPECT_FALSE(Shows(game, "UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn"))
+          << "the same trade is asked again";
+    });
+  }
+}
+
 // Over the pools, the gate's time and progress and every panel of the screen take the taps on them, so that nothing
 // under them is tapped by mistake and what stands over the map keeps clear of them; and the cards of what the
 // characters want stand whole and clear of them wherever the view puts the characters, at 4:3 and on the narrowest

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -458,6 +459,36 @@ TEST(OrdersPlay, ADishStartedJustBeforeAKillIsStillCookingAfterARestart) {
   EXPECT_EQ(Porridge()->State, OrderState::COOKING);
   EXPECT_EQ(Orders().GetFood(117001)->count, 0);
   EXPECT_EQ(Orders().GetFood(117003)->count, 0);
+}
+
+// A customer's wish is written as it is made: a kill a moment after it finds the customer wishing for the same dish
+// at the next start, where the wish was made afresh (and another dish could come up).
+TEST(OrdersPlay, AWishMadeJustBeforeAKillIsTheSameAfterARestart) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  const std::filesystem::path kept = options.dataFolder / "wish.txt";
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    game.Put(kBear, FreeRowStart(1));
+    game.Frames(2);
+    // The bear stands on the disk before it wishes, as it would once its home level had been saved.
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Frames(2);
+    ASSERT_TRUE(Orders().GetAllOrder(OrderType::FOOD).Count() == 0) << "the bear wished at once";
+    game.WaitUntil("the bear's wish", [] { return Orders().GetAllOrder(OrderType::FOOD).Count() > 0; }, 5);
+    std::ofstream(kept) << Orders().GetAllOrder(OrderType::FOOD).begin()->first;
+    game.Wait(1.5f);
+    kill(getpid(), SIGKILL);
+  });
+  int wish = 0;
+  std::ifstream(kept) >> wish;
+  ASSERT_NE(wish, 0) << "the run was killed before the wish";
+  Playtest game(options);
+  game.Start();
+  const OrderedMap<int, Ptr<OrderItemData>> wishes = Orders().GetAllOrder(OrderType::FOOD);
+  ASSERT_EQ(wishes.Count(), 1) << "the bear's wish is to be made again";
+  EXPECT_EQ(wishes.begin()->first, wish);
 }
 
 TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {

@@ -13,6 +13,7 @@
 #include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "persistence/player/statistic_proxy.h"
+#include "persistence/save_soon.h"
 #include "platform/app/log.h"
 #include "platform/scene/node.h"
 #include "sprites/sprite_proxy.h"
@@ -203,6 +204,8 @@ void UIActivityOrderConversionPresenter::Conversion() {
   spine->ChangeNextOrder();
   Notify(MSG_CAMERA_FOCUS_SPRITE, character->SpriteID(), false, false);
   Notify(MSG_SPINE_CONVERSION_CHANGE_ORDER, character->SpriteID(), spine->SpineTableId());
+  // What was handed in, what is owed for it and the next order reach the disk at the end of this frame.
+  SaveSoon();
 }
 
 void UIActivityOrderConversionPresenter::OnHide() {

@@ -280,6 +280,7 @@ void OrderSystem::CreateFoodOrder() {
     orderSystemData->CreateOrder(info->Id, customer->tableId, customer->instanceId, timeStamp, OrderType::FOOD);
     Notify(MSG_ORDER_STATE_CHANGE, info->Id, OrderState::WAITING);
     ++orderSystemData->TotalCount;
+    SaveSoon();  // the wish the player now sees stays the customer's across a kill
   }
   SyncData();
 }
@@ -291,6 +292,7 @@ void OrderSystem::CreateFlowerOrder() {
     orderSystemData->CreateOrder(info->Id, orderSystemData->FlowerTableId, orderSystemData->FlowerInstanceId, timeStamp,
                                  OrderType::FLOWER);
     Notify(MSG_ORDER_STATE_CHANGE, info->Id, OrderState::WAITING);
+    SaveSoon();
   }
   SyncData();
 }
@@ -455,6 +457,7 @@ void OrderSystem::Replace(const Ptr<OrderItemData>& old, int value, OrderType ty
   orderSystemData->RemoveOrder(old->Id);
   orderSystemData->CreateOrder(info->Id, old->ActorId, old->InstanceId, old->TimeStamp, type);
   Notify(MSG_ORDER_STATE_CHANGE, info->Id, OrderState::WAITING);
+  SaveSoon();
 }
 
 void OrderSystem::HandleSeasonChanged() {
