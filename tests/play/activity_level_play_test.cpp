@@ -799,7 +799,7 @@ TEST(ActivityLevel, DriftwoodIsClearedFreeOnTheTidePoolsWhoseBarShowsNoStamina) 
   ClearDriftwood(game, {2, -5});
   ClearDriftwood(game, {3, -5});
   EXPECT_EQ(Stamina()._WorkerPhysical(), full) << "nothing paid out of sight";
-  // A heap's felling panel speaks of clearing it, as fits driftwood as well as a tree.
+  // A heap's felling panel counts the fellings left, as fits driftwood as well as a tree.
   game.Put(kDriftwood, {4, -5});
   game.Wait(1);
   game.Tap({4, -5});
@@ -811,7 +811,7 @@ TEST(ActivityLevel, DriftwoodIsClearedFreeOnTheTidePoolsWhoseBarShowsNoStamina) 
   ASSERT_TRUE(panel && panel->IsShowing());
   const std::string title =
       panel->HudObject()->Find("sprite_Bg_1/text_Desc")->GetComponent<platform::WorldText>()->GetText();
-  EXPECT_EQ(title, "Clear it away");
+  EXPECT_EQ(title, "Fellings left");
   // Each cleared heap shows what waits under it: first the tide's activity points, in their shell.
   game.Wait(9);
   EXPECT_EQ(ReapMarkPicture({2, -5}), "icon_point_tide");
