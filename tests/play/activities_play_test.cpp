@@ -50,6 +50,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
@@ -862,7 +863,7 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   };
   EXPECT_EQ(text("Desc1"), "A merge on Home Island or the Pets' Island may give a token.");
   EXPECT_EQ(text("Desc2"),
-            "The further up its chain, the more tokens a merge gives. Coins, gems, boxes and eggs give none.");
+            "The further up its chain, the more tokens a merge gives. Bean Coins, gems, boxes and eggs give none.");
   PutAwayAfterMerging(game);
   ASSERT_EQ(Fair()->ActivityData->activityScore, 0);
   const PointList* stages = Fair()->ActivityInfo->PointInfo();
@@ -1059,6 +1060,37 @@ TEST(ActivitiesInPlay, TheFairsWindowScrollsToTheStageAheadAndCountsInPictureNum
                                 ->GetComponent<platform::Text>()
                                 ->GetText();
   EXPECT_EQ(count, PhotoTextHelper::ConvertString2RichText_NumAndLevel(Format("x{0}", stages.items.back()->TypeNum)));
+}
+
+// The fair's bar gives each stage a tenth of its length and runs under the prizes, one prize to the tenth, so that its
+// fill ends under the prize that the tokens now count toward: the first, one in the middle and the last.
+TEST(ActivitiesInPlay, TheFairsBarFillsUpToThePrizeThatItsTokensCountToward) {
+  MapGame game({.dataFolder = FairRunning(Files::MakeTemporaryFolder()), .offline = false});
+  game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::START; });
+  PutAwayPopups(game);
+  const PointList& stages = *Fair()->ActivityInfo->PointInfo();
+  ASSERT_GE(stages.items.size(), 4u);
+  const std::string content = "UIActivityCasualStartView/MainPanel/CodeControl/Scroll View/Viewport/Content";
+  for (const size_t ahead : {size_t{0}, size_t{2}, stages.items.size() - 1}) {
+    const int from = ahead == 0 ? 0 : stages.items[ahead - 1]->Score;
+    Fair()->ActivityData->activityScore = (from + stages.items[ahead]->Score) / 2;
+    const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+    model->activityBundle = Fair();
+    UIManager::GetInstance().Open(UIDefine::UIActivityCasualStartView, model);
+    game.WaitUntil("the fair's window", [] { return Open(UIDefine::UIActivityCasualStartView); });
+    game.Wait(1);
+    const platform::Node& points = *game.Find(content + "/Points");
+    const Rect bar = platform::RectLayout::Of(points)->WorldBounds();
+    const float fillEnd = bar.Min().x + bar.Size().x * points.GetComponent<platform::Slider>()->NormalizedValue();
+    // The stages' cells are the last children of the list, in stage order.
+    const std::vector<Ref<platform::Node>> cells = game.Find(content)->ChildList();
+    const platform::Node& prize = *cells[cells.size() - stages.items.size() + ahead]->Find("Free");
+    const Rect cell = platform::RectLayout::Of(prize)->WorldBounds();
+    EXPECT_GT(fillEnd, cell.Min().x) << "stage " << ahead << " of " << Fair()->ActivityData->activityScore << " tokens";
+    EXPECT_LT(fillEnd, cell.Max().x) << "stage " << ahead << " of " << Fair()->ActivityData->activityScore << " tokens";
+    UIManager::GetInstance().Close(UIDefine::UIActivityCasualStartView);
+    game.WaitUntil("the fair's window closes", [] { return !Open(UIDefine::UIActivityCasualStartView); });
+  }
 }
 
 // The label that rises where an activity's points drop, on a level as on the island, shows that activity's own picture
