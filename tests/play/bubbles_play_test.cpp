@@ -155,6 +155,70 @@ TEST(BubblesInPlay, ABubbleOutlivesARestartAndPaysOnceWhenTheGameQuitsAsItPops) 
   EXPECT_EQ(game.CountOf(kSprig), 1);
 }
 
+// Earlier builds left bubbles in the clouds at the map's edge and one over another. Brought back by a save, such a
+// bubble comes to open ground clear of the clouds, apart from the others; one that stood well stays where it was.
+TEST(BubblesInPlay, ABubbleASaveBringsBackInTheCloudsOrUnderAnotherComesWithinReach) {
+  constexpr int kAwardBubble = 10;
+  constexpr Cell kUnderTheClouds{-2, -12};
+  const auto bubbles = [] {
+    std::vector<Vec3> at;
+    for (const Ptr<BaseSprite>& bubble : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble))
+      at.push_back(bubble->Position());
+    return at;
+  };
+  const auto nearTheClouds = [](Vec3 at) {
+    const Cell cell = GlobalGrid::ConvertWorldToCell(at);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (GameServer::GetInstance().mapProxy->IsState(cell + Cell(dx, dy), CellState::Locked)) return true;
+      }
+    }
+    return false;
+  };
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    const Cell open = FreeRowStart(5);
+    const Vec3 left = GlobalGrid::ConvertCellToWorld(open), right = GlobalGrid::ConvertCellToWorld(open + Cell(4, 0));
+    ASSERT_FALSE(nearTheClouds(left) || nearTheClouds(right));
+    const int level = GameServer::GetInstance().mapProxy->LevelId();
+    BubbleItem item = Article(kSprig);
+    item.toLevelId = level;
+    for (const Vec3 at : {GlobalGrid::ConvertCellToWorld(kUnderTheClouds), left, left + Vec3(0.1f, 0, 0), right}) {
+      Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item}, at);
+    }
+    game.Wait(2);
+    std::vector<Vec3> at = bubbles();
+    ASSERT_EQ(at.size(), 4u);
+    ASSERT_EQ(std::ranges::count_if(at, nearTheClouds), 1) << "put down where they were dropped";
+  });
+  Playtest game({.dataFolder = folder});
+  ErrorLog errors;
+  game.Start();
+  game.Wait(1);
+  const std::vector<Vec3> at = bubbles();
+  ASSERT_EQ(at.size(), 4u);
+  const Cell open = FreeRowStart(5);
+  EXPECT_EQ(std::ranges::count(at, GlobalGrid::ConvertCellToWorld(open + Cell(4, 0))), 1) << "the lone one stays";
+  const Vec3 left = GlobalGrid::ConvertCellToWorld(open);
+  EXPECT_EQ(std::ranges::count(at, left) + std::ranges::count(at, left + Vec3(0.1f, 0, 0)), 1)
+      << "one of the two stays";
+  std::vector<Cell> cells;
+  for (const Vec3 bubble : at) {
+    EXPECT_FALSE(nearTheClouds(bubble)) << Format("{0} {1}", bubble.x, bubble.y);
+    cells.push_back(GlobalGrid::ConvertWorldToCell(bubble));
+  }
+  std::ranges::sort(cells, [](Cell a, Cell b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end()) << "each on a cell of its own";
+  for (size_t left = at.size(); left > 0; --left) {
+    game.Tap(GlobalGrid::ConvertWorldToCell(bubbles().front()));
+    game.Wait(2);
+    EXPECT_EQ(bubbles().size(), left - 1);
+  }
+  EXPECT_EQ(errors.text, "");
+}
+
 TEST(BubblesInPlay, SuperBubblesAreBornThreeSecondsApartWithTheCameraOnEachAndPopByThemselves) {
   MapGame game;
   ErrorLog errors;

@@ -19,6 +19,7 @@
 #include "persistence/player/statistic_proxy.h"
 #include "platform/app/clock.h"
 #include "platform/scene/node.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "specials/bubbles/messages.h"
 #include "specials/carried_reward.h"
 #include "sprites/data/bubble_sprite_data.h"
@@ -45,6 +46,7 @@ int BubbleArticle::BubbleId() const { return Record() ? Record()->ID : 0; }
 void BubbleArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteData>& data, bool isInitLevel) {
   const Ptr<BubbleSpriteData> record = data.As<BubbleSpriteData>();
   Require(record.Get());
+  fromSave = !record->IsNewData;
   AirySpriteAbs::Init(spriteId, spriteType, data, isInitLevel);
   const int id = record->ID;
   bubbleType = BubbleRow(id).Enum("Type", BubbleType::Normal);
@@ -80,12 +82,23 @@ void BubbleArticle::Update() {
     ChangeShowChild();
   if (callGeneric) return;
   callGeneric = true;
+  if (fromSave) BringInReach();
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->SourceType != SPRITE_SOURCE_SHOP_BUBBLE) return;
   NumberGenerated(*record);
   if (BaseSetting(kShopBubbleArrowRow, 0) >= record->NumberGenerated) {  // 0: no bubble gets an arrow
     Notify(MSG_HUD_NOTIFYHUD_SHOW_ARROW, SpriteID(), true, -1.f, -1.f, -1.f, std::string());
   }
+}
+
+// Earlier builds let bubbles come down in the clouds at the map's edge and one over another; by the time every sprite
+// of the map has loaded, the map's locked cells and the other bubbles are known.
+void BubbleArticle::BringInReach() {
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (!record || record->IsDroped || !record->Normal) return;
+  const Vec3 from = Position();
+  const Vec3 to = BubbleLanding::InReach(record->ID, from);
+  if (to != from) LogicPosition().position.SetData(to);
 }
 
 // A shop bubble keeps the serial number that it was given first, also across loads.

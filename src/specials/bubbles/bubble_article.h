@@ -60,6 +60,8 @@ class BubbleArticle : public AirySpriteAbs {
   void LoadEffect(int bubbleId);
   void LoadNameImage(int bubbleId);
   void NumberGenerated(BubbleSpriteData& record);
+  // A bubble that a save brought back into the clouds, or under another bubble, comes to where the player reaches it.
+  void BringInReach();
   int BubbleId() const;
 
   std::vector<int> itemList;       // where each item's picture stands among the children
@@ -68,6 +70,7 @@ class BubbleArticle : public AirySpriteAbs {
   int previewQuantity = 0;   // how many pictures it shows at once
   Vec2 childSize{80, 80};    // pixels
   bool callGeneric = false;  // the shop bubble's arrow has been looked at
+  bool fromSave = false;     // brought back by a save, where it may have been put down before
   BubbleType bubbleType = BubbleType::Normal;
 };
 

@@ -13,7 +13,9 @@
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "map/cell_state.h"
 #include "map/global_grid.h"
+#include "map/map_transfer.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "map/search/place_sight.h"
 #include "map/search/rings.h"
@@ -69,6 +71,11 @@ float OverlapArea(const Rect& one, const Rect& other) {
   const Vec2 high = glm::min(one.Max(), other.Max());
   return std::max(0.0f, high.x - low.x) * std::max(0.0f, high.y - low.y);
 }
+
+// A bubble that others cover this much of is lost under them, or hides them; bubbles on neighbouring cells cover less.
+constexpr float kHidesIt = 0.5f;
+// The clouds' pictures reach past the locked cells that they lie over by about a cell.
+constexpr int kCloudReach = 1;
 
 }  // namespace
 
@@ -154,6 +161,54 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point) {
     float hidden = 0;
     for (const Rect& other : bubbles) hidden += OverlapArea(*drawn, other);
     const Score score{hidden, overlaps(widgets, *drawn), glm::length(Vec2(at(cell) - point))};
+    if (!least || score < least->first) least = {score, cell};
+  }
+  return least ? at(least->second) : point;
+}
+
+Vec3 BubbleLanding::InReach(int bubbleId, Vec3 point) {
+  const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
+  const Ptr<MapTransfer>& cells = GameServer::GetInstance().mapProxy;
+  if (!map || !cells) return point;
+  const Cell origin = GlobalGrid::ConvertWorldToCell(point);
+  const Vec3 offset = point - GlobalGrid::ConvertCellToWorld(origin);
+  const auto at = [&](Cell cell) { return GlobalGrid::ConvertCellToWorld(cell) + offset; };
+  const auto clearOfTheClouds = [&](Cell cell) {
+    if (!map->IsInsideMapBound(cell)) return false;
+    for (int dy = -kCloudReach; dy <= kCloudReach; ++dy) {
+      for (int dx = -kCloudReach; dx <= kCloudReach; ++dx) {
+        if (cells->IsState(cell + Cell(dx, dy), CellState::Locked)) return false;
+      }
+    }
+    return true;
+  };
+  const Rect drawn = Drawn(bubbleId, point);
+  const float area = drawn.width * drawn.height;
+  std::vector<Rect> bubbles = OtherBubbles();
+  // The bubble itself is among the map's bubbles: it is the one drawn where it stands.
+  if (const auto self = std::ranges::find_if(bubbles, [&](const Rect& other) { return other == drawn; });
+      self != bubbles.end())
+    bubbles.erase(self);
+  const auto hidden = [&](const Rect& where) {
+    float covered = 0;
+    for (const Rect& other : bubbles) covered += OverlapArea(where, other);
+    return covered / std::max(area, 1e-6f);
+  };
+  if (clearOfTheClouds(origin) && hidden(drawn) < kHidesIt) return point;
+
+  // The nearest free ground clear of the clouds where other bubbles do not hide it; failing that, the place clear of
+  // the clouds where the least of it is hidden, free ground first, and the nearest of those.
+  struct Score {
+    float hidden;
+    bool taken;
+    int ring;
+    auto operator<=>(const Score&) const = default;
+  };
+  std::optional<std::pair<Score, Cell>> least;
+  for (const Cell cell : SquareRings(origin, map->GetMaxRingCount(origin))) {
+    if (!clearOfTheClouds(cell)) continue;
+    const Score score{hidden(Drawn(bubbleId, at(cell))), !map->IsEmpty(cell), RingOf(cell, origin)};
+    if (score.hidden < kHidesIt && !score.taken) return at(cell);
     if (!least || score < least->first) least = {score, cell};
   }
   return least ? at(least->second) : point;
