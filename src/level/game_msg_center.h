@@ -410,10 +410,11 @@ class GameMsgCenter : public Object {
   void OnHeroInstanceLevelChanged(int preLevel, int currentLevel);
   // The function of that bit of a sprite on the map, when it keeps progress.
   static IAITaskProgress* GetTaskProgress(int spriteID, int64_t functionType);
-  // The end of a link that is a T, the working end first, with that end's function; none and 0 when neither is.
+  // The end of a link that is a T, the working end first, with that end's function; none and 0 when neither is. Each
+  // worker's report asks it every frame, so it looks at the sprite without holding it: use the end at once.
   template <class T>
-  static std::pair<Ptr<T>, int64_t> TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,
-                                                                   int passiveSpriteID, int64_t passiveFunctiontType);
+  static std::pair<T*, int64_t> TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,
+                                                               int passiveSpriteID, int64_t passiveFunctiontType);
   // How many work on the article end of a link, if it has one.
   static int ArticleDoingCount(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
                                int64_t passiveFunctionType);

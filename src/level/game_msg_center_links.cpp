@@ -64,12 +64,12 @@ IAITaskProgress* GameMsgCenter::GetTaskProgress(int spriteID, int64_t functionTy
 }
 
 template <class T>
-std::pair<Ptr<T>, int64_t> GameMsgCenter::TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,
-                                                                         int passiveSpriteID,
-                                                                         int64_t passiveFunctiontType) {
+std::pair<T*, int64_t> GameMsgCenter::TrySelectSpriteAndFunctionType(int activeSpriteID, int64_t activeFunctionType,
+                                                                     int passiveSpriteID,
+                                                                     int64_t passiveFunctiontType) {
   if (!Sprites()) return {nullptr, 0};
-  if (Ptr<T> active = Sprites()->GetSprite<T>(activeSpriteID)) return {active, activeFunctionType};
-  Ptr<T> passive = Sprites()->GetSprite<T>(passiveSpriteID);
+  if (T* active = Sprites()->PeekSprite<T>(activeSpriteID)) return {active, activeFunctionType};
+  T* passive = Sprites()->PeekSprite<T>(passiveSpriteID);
   return {passive, passive ? passiveFunctiontType : 0};
 }
 

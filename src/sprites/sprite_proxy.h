@@ -32,6 +32,11 @@ class SpriteProxy : public Object, public IServiceHandler {
   bool HasSprite(int spriteId) const { return memory.GetSprite(spriteId) != nullptr; }
   template <class T = BaseSprite>
   Ptr<T> GetSprite(int spriteId) const {
+    return PeekSprite<T>(spriteId);
+  }
+  // The same sprite without a hold on it, for a look that keeps nothing past the call.
+  template <class T = BaseSprite>
+  T* PeekSprite(int spriteId) const {
     // The kinds that every frame asks for were cast when the sprite was added.
     if constexpr (std::is_same_v<T, BaseSprite>) {
       return memory.GetBaseSprite(spriteId);

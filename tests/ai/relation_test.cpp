@@ -128,6 +128,41 @@ TEST_F(Relations, AnArticleLetsGoOfAllItsPartnersOrOfThoseStillOnTheirWay) {
   EXPECT_EQ(relations->TotalCount(12, CHARACTER_FUNCTION_SLEEP), 1);
 }
 
+// Every worker's report asks how many work at its site, so the count is asked over and over: it follows each change
+// that a readiness, an unbind or a release makes, whichever site or function was asked in between.
+TEST_F(Relations, TheCountOfThoseAtWorkFollowsEveryChange) {
+  const int site = 7, other = 8;
+  const auto doing = [&] {
+    return Format("{0} {1} {2}", relations->DoingCount(site, ARTICLE_FUNCTION_BUILD),
+                  relations->DoingCount(site, ARTICLE_FUNCTION_SLEEP),
+                  relations->DoingCount(other, ARTICLE_FUNCTION_BUILD));
+  };
+  for (const int worker : {11, 12, 13}) {
+    relations->OnBindMission(worker, CHARACTER_FUNCTION_BUILD, site, ARTICLE_FUNCTION_BUILD,
+                             DecisionReason::MissionAlloc);
+  }
+  relations->OnBindMission(14, CHARACTER_FUNCTION_BUILD, other, ARTICLE_FUNCTION_BUILD, DecisionReason::MissionAlloc);
+  EXPECT_EQ(doing(), "0 0 0");
+  relations->OnReadyMission(11, CHARACTER_FUNCTION_BUILD, site, ARTICLE_FUNCTION_BUILD);
+  EXPECT_EQ(relations->DoingCount(site, ARTICLE_FUNCTION_BUILD), 1);
+  relations->OnReadyMission(12, CHARACTER_FUNCTION_BUILD, site, ARTICLE_FUNCTION_BUILD);
+  EXPECT_EQ(relations->DoingCount(site, ARTICLE_FUNCTION_BUILD), 2) << "a readiness changes no list's length";
+  relations->OnReadyMission(14, CHARACTER_FUNCTION_BUILD, other, ARTICLE_FUNCTION_BUILD);
+  EXPECT_EQ(doing(), "2 0 1");
+  relations->OnUnbindMission(12, CHARACTER_FUNCTION_BUILD, site, ARTICLE_FUNCTION_BUILD);
+  EXPECT_EQ(relations->DoingCount(site, ARTICLE_FUNCTION_BUILD), 1);
+  EXPECT_EQ(doing(), "1 0 1");
+  relations->Release();
+  EXPECT_EQ(doing(), "0 0 0");
+
+  // Another map's relations count for themselves.
+  AIActionRelationProxy next;
+  next.OnBindMission(11, CHARACTER_FUNCTION_BUILD, site, ARTICLE_FUNCTION_BUILD, DecisionReason::MissionAlloc);
+  next.OnReadyMission(11, CHARACTER_FUNCTION_BUILD, site, ARTICLE_FUNCTION_BUILD);
+  EXPECT_EQ(next.DoingCount(site, ARTICLE_FUNCTION_BUILD), 1);
+  EXPECT_EQ(relations->DoingCount(site, ARTICLE_FUNCTION_BUILD), 0);
+}
+
 // A character's tree: bind to the chosen target, walk (here at once), start work, then turn to something else.
 TEST_F(Relations, TheLeavesBindStartAndChangeTheCharactersWork) {
   DataCenter::behaviorData->Analysis(pack::CompileOutline("person", R"(

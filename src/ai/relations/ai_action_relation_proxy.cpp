@@ -103,7 +103,12 @@ int AIActionRelationProxy::ReadyCount(int spriteId, int64_t functionType) const 
 }
 
 int AIActionRelationProxy::DoingCount(int spriteId, int64_t functionType) const {
-  return CountIn(spriteId, functionType, RelationState::READY);
+  CountMemo& memo = doingMemo;
+  if (memo.held && memo.changes == changes && memo.spriteId == spriteId && memo.functionType == functionType) {
+    return memo.count;
+  }
+  memo = {spriteId, functionType, changes, CountIn(spriteId, functionType, RelationState::READY), true};
+  return memo.count;
 }
 
 int AIActionRelationProxy::TotalCount(int spriteId, int64_t functionType) const {

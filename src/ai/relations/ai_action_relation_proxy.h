@@ -77,6 +77,16 @@ class AIActionRelationProxy : public Object, public IServiceHandler {
 
   OrderedMap<int, SpriteRelations> spriteDic;
   uint64_t changes = 0;
+  // Every worker at a site reports each frame, and each report counts the site's workers again: the last count holds
+  // until the relations change.
+  struct CountMemo {
+    int spriteId = 0;
+    int64_t functionType = 0;
+    uint64_t changes = 0;
+    int count = 0;
+    bool held = false;
+  };
+  mutable CountMemo doingMemo;
   static inline uint64_t lastChange = 0;  // relations live on the main thread only
 };
 

@@ -30,8 +30,8 @@ AltarProxy::AltarProxy() {
 AltarItem& AltarProxy::GetItem(int spriteId) { return _altarDic[spriteId]; }
 
 void AltarProxy::OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int, int64_t,
-                                      ProgressArgs progressArgs, FunctionResultType result,
-                                      Action<std::string> completeRightNow) {
+                                      const ProgressArgs& progressArgs, FunctionResultType result,
+                                      const Action<std::string>& completeRightNow) {
   if (activeFunctionType != ARTICLE_FUNCTION_ALTAR && activeFunctionType != ARTICLE_FUNCTION_ALTAR_UPGRADE) return;
   GetItem(activeSpriteID).SetData(activeFunctionType, progressArgs, result, completeRightNow);
 }

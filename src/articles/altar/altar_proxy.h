@@ -48,8 +48,8 @@ class AltarProxy : public Object, public IServiceHandler {
 
  private:
   void OnSpriteTaskProgress(int activeSpriteID, int64_t activeFunctionType, int passiveSpriteID,
-                            int64_t passiveFunctionType, ProgressArgs progressArgs, FunctionResultType result,
-                            Action<std::string> completeRightNow);
+                            int64_t passiveFunctionType, const ProgressArgs& progressArgs, FunctionResultType result,
+                            const Action<std::string>& completeRightNow);
   void AltarState(int spriteId, Action<int64_t> stateEvent);
 
   std::unordered_map<int, AltarItem> _altarDic;

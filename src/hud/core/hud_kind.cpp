@@ -1,6 +1,7 @@
 #include "hud/core/hud_kind.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include "hud/core/hud_base.h"
 
@@ -76,9 +77,18 @@ std::unordered_map<HUDType, Ptr<HUDBase> (*)()>& ViewMakers() {
 
 }  // namespace
 
+// Every widget's refresh asks for its kind, so the kinds are found by their type's number.
 const HUDKind& HUDKind::Of(HUDType type) {
-  const auto found = std::ranges::find(kKinds, type, &HUDKind::type);
-  return found == std::end(kKinds) ? kNoKind : *found;
+  static constexpr auto kByType = [] {
+    std::array<const HUDKind*, static_cast<size_t>(HUDType::Max) + 1> byType{};
+    byType.fill(&kNoKind);
+    for (const HUDKind& kind : kKinds) {
+      if (byType[static_cast<size_t>(kind.type)] == &kNoKind) byType[static_cast<size_t>(kind.type)] = &kind;
+    }
+    return byType;
+  }();
+  const auto index = static_cast<size_t>(type);
+  return index < kByType.size() ? *kByType[index] : kNoKind;
 }
 
 void HUDKind::Register(HUDType type, Ptr<HUDBase> (*makeView)()) { ViewMakers()[type] = makeView; }
