@@ -5,9 +5,11 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
+#include "base/errors.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/input/handlers.h"
@@ -18,8 +20,11 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/worker_physical_shop_control.h"
+#include "tasks/task_model.h"
+#include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
+#include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -175,6 +180,56 @@ TEST(TapBursts, NoTapOnAConfirmationThatShutsReachesTheShopBeneath) {
     EXPECT_FALSE(Showing(UIDefine::UIPretendAdvertView));
     EXPECT_TRUE(Showing(UIDefine::UIShopView_new));
   }
+}
+
+// A new player taps the garden basket for the first task, at a steady pace, while the guides come and go. Each tap
+// either lands on a window that stands over the basket, and is that window's, or reaches the basket and counts.
+TEST(TapBursts, SteadyTapsOnTheBasketCountWheneverNoWindowStandsOverIt) {
+  Playtest game(PlaytestOptions{.guides = true});
+  game.Start();
+  game.Wait(2);
+  const auto taps = [] {
+    for (const Ptr<TaskModel>& task : GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks()) {
+      if (task->taskId == "1001") return task->IsJudged() ? task->taskOwnedNum : 3;
+    }
+    return 3;
+  };
+  // The first merge, where Hazel's hand shows, between her pages.
+  IslandPlayer player(game);
+  for (int step = 0; step < 20 && Tutorial::GetInstance().InTutorial(); ++step) player.FollowGuide();
+  ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+  game.Wait(1);
+  game.Tap(Cell{-4, 2});
+  ASSERT_EQ(taps(), 1) << "the first tap on the garden basket";
+  const Vec2 point = platform::Input::PointerPosition();
+  // A third of a second from one press to the next, as a player taps who knows what comes. Where the guide lights a
+  // button in a round hole, the player taps that, then goes on with the basket.
+  const auto shows = [&](std::string_view path) {
+    try {
+      const Ref<platform::Node> node = game.Find(path);
+      return node && node->ActiveInHierarchy();
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  bool guided = false;
+  for (int tap = 2; tap <= 12 && taps() < 3; ++tap) {
+    const bool lit = shows("UITutorialView/ClickAreaPanel/FakeBtn");
+    guided = guided || lit;
+    const Vec2 spot = lit ? MiddleOf(game, "UITutorialView/ClickAreaPanel/FakeBtn") : point;
+    const platform::Hit over = platform::HitTest(spot);
+    const int before = taps();
+    platform::Input::Press(spot);
+    game.Frames(2);
+    platform::Input::Release();
+    game.Wait(0.3f);
+    if (!lit) {
+      EXPECT_EQ(taps(), before + (over.isWidget ? 0 : 1))
+          << "tap " << tap << " on " << (over.node ? over.node->Path() : std::string("nothing"));
+    }
+  }
+  EXPECT_TRUE(guided) << "the chosen article's guide came up after the first tap";
+  EXPECT_EQ(taps(), 3);
 }
 
 }  // namespace

@@ -47,6 +47,18 @@ std::vector<ShutArea>& ShutAreas() {
   return areas;
 }
 
+// The player's taps in a row, each within a burst's time of the one before: when the last came, and whether the first
+// reached the map rather than the interface.
+struct Tapping {
+  float last = -1;
+  bool onMap = false;
+};
+
+Tapping& Taps() {
+  static Tapping taps;
+  return taps;
+}
+
 std::vector<Ref<InputModule>>& EnabledModules() {
   static std::vector<Ref<InputModule>> modules;
   return modules;
@@ -87,6 +99,10 @@ bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget, bool p
       })) {
     return true;
   }
+  // Taps that began on the map are the player's on the map: a guide or a window that came and went in their midst
+  // holds none of them, or a steady hand on a source would lose every tap after it.
+  const Tapping& taps = Taps();
+  if (taps.onMap && taps.last >= 0 && !over(taps.last)) return false;
   bool held = false;
   for (ShutArea& area : ShutAreas()) {
     if (!area.screenRect.Contains(screenPosition)) continue;
@@ -159,7 +175,13 @@ void InputModule::ProcessPress(PointerEvent& pointer, bool pressed, bool release
 
 void InputModule::Press(PointerEvent& pointer) {
   const Ref<Node> hit = pointer.currentHit.node;
-  if (Held(pointer.position, FindHandler<IClickHandler>(hit), true)) return;
+  const float now = Clock::UnscaledTime();
+  Tapping& taps = Taps();
+  const bool newBurst = taps.last < 0 || now < taps.last || now - taps.last >= kBurstSeconds;
+  const bool held = Held(pointer.position, FindHandler<IClickHandler>(hit), true);
+  if (newBurst) taps.onMap = !held && hit && !pointer.currentHit.isWidget;
+  taps.last = now;
+  if (held) return;
   pointer.eligibleForClick = true;
   pointer.dragging = false;
   pointer.pressPosition = pointer.position;

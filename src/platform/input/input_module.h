@@ -22,7 +22,8 @@ class InputModule : public Component {
   // For the frame loop.
   static void ProcessFrame();
   // Whether a press there now would be dropped: it comes in the burst of a tap whose button or window has gone since,
-  // or it lands on a button held by TakeNoTapsYet.
+  // or it lands on a button held by TakeNoTapsYet. A burst whose first tap reached the map is never held but for such
+  // a button.
   static bool HoldsPressAt(Vec2 screenPosition);
   // A button whose meaning has just changed under the finger, from free to a price or from one price to another, takes
   // no press for the time of a burst.
