@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game_server.h"
 #include "merge/normal_article.h"
+#include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
@@ -25,6 +28,21 @@ namespace {
 // down the right of the main screen stand over it.
 constexpr char kMeadowUnderTheButtons[] =
     "camera at=-4,1 size=4.6 min=-12,-8 max=12,8\n"
+    "grid\n"
+    "  g g g\n"
+    "  g g g\n"
+    "  g g g\n"
+    "g dead=tile_dead_1 ground=tile_grass_1\n"
+    "grid\n"
+    "  a a a\n"
+    "  a a a\n"
+    "  a a a\n"
+    "a article=20101\n";
+
+// The same meadow at the left-hand edge of the opening view, where the task column, the pass ticket and the gifts
+// stand over it.
+constexpr char kMeadowUnderTheLeftButtons[] =
+    "camera at=4,1 size=4.6 min=-12,-8 max=12,8\n"
     "grid\n"
     "  g g g\n"
     "  g g g\n"
@@ -98,6 +116,52 @@ TEST(FirstViewInPlay, TheViewSeenBehindAGreetingWindowStaysAsTheWindowCloses) {
   const Vec3 after = platform::Camera::Main()->GetNode().Position();
   EXPECT_LT(glm::distance(Vec2(seen), Vec2(after)), 1e-3f)
       << "from " << seen.x << "," << seen.y << " to " << after.x << "," << after.y;
+}
+
+// On a small window, whether or not a window greets the player as the map opens: once it is put away, no article of
+// the meadow is left under the buttons down either side, and the view is the same both ways, so that a restart with
+// or without a greeting starts in the same place.
+TEST(FirstViewInPlay, OnASmallWindowTheFirstViewIsTheSameWithOrWithoutAGreetingAndLeavesNothingUnderTheButtons) {
+  for (const char* level : {kMeadowUnderTheButtons, kMeadowUnderTheLeftButtons}) {
+    // Each run plays in a process of its own and leaves the view it ends with in a file.
+    const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+    for (const bool greeted : {false, true})
+      InAnotherRun([level, greeted, &folder] {
+        SCOPED_TRACE(std::string(level == kMeadowUnderTheButtons ? "right" : "left") + (greeted ? ", greeted" : ""));
+        MapGame game({.level = level});
+        platform::Screen::SetWindowSize(1728, platform::Screen::kHeight);
+        if (greeted) {
+          UIManager::GetInstance().Open(UIDefine::UIMailView);
+          game.WaitUntil("the window over the map",
+                         [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailView); });
+          game.Wait(3);
+          UIManager::GetInstance().Close(UIDefine::UIMailView);
+          game.WaitUntil("the window goes", [] { return !UIManager::GetInstance().PanelIsOpen(UIDefine::UIMailView); });
+        }
+        game.Wait(2);
+        IslandPlayer player(game);
+        player.PutAwayPopups();
+        game.Wait(3);
+        const Vec3 view = platform::Camera::Main()->GetNode().Position();
+        std::ofstream(folder / (greeted ? "greeted" : "plain")) << view.x << " " << view.y;
+        for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+          const std::optional<Vec2> middle = Middle(*article->SpriteSceneObject());
+          ASSERT_TRUE(middle);
+          EXPECT_EQ(Over(*middle), "") << "the article at " << article->Coordinate().x << "," << article->Coordinate().y
+                                       << " seen at " << middle->x << "," << middle->y;
+        }
+        game.Quit();
+      });
+    std::vector<Vec2> views;
+    for (const char* run : {"plain", "greeted"}) {
+      std::ifstream seen(folder / run);
+      Vec2 view(0);
+      ASSERT_TRUE(seen >> view.x >> view.y) << run;
+      views.push_back(view);
+    }
+    EXPECT_LT(glm::distance(views[0], views[1]), 0.05f)
+        << "without a greeting " << views[0].x << "," << views[0].y << ", with one " << views[1].x << "," << views[1].y;
+  }
 }
 
 }  // namespace
