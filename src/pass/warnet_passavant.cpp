@@ -461,6 +461,8 @@ void WarnetPassavant::OnGetPower(Vec3 screenPos) {
   record.powerTimeStamp = TonightTimeStamp(bundle.TimeStamp);
   Tip("体力领取文本");
   Save();
+  // The day's energy and the mark that it was taken today reach the disk together.
+  SaveGrantNow();
 }
 
 void WarnetPassavant::OnGetFinalReward() {
@@ -474,6 +476,8 @@ void WarnetPassavant::OnGetFinalReward() {
   bundle.PassData->finalGet = true;
   Tip("终极大奖");
   Save();
+  // The skin and the mark that the top prize was taken reach the disk together.
+  SaveGrantNow();
 }
 
 // The better track, bought in the store.

@@ -257,6 +257,9 @@ struct RewardPath {
   // Whether the act is written at the end of the frame that pays or spends, as an act of play that a kill must not
   // undo: a kill once the reward has landed finds it paid, long before the next auto-save.
   bool savedSoon = false;
+  // Whether the grant reaches the disk with its record in the frame of the tap: a kill on the next frame, while the
+  // player already sees it paid, finds it paid.
+  bool writtenAtOnce = false;
 };
 
 bool InBigBubble(MapGame& game) {
@@ -2960,6 +2963,7 @@ std::vector<RewardPath> Paths() {
           },
       .overAKill = true,
       .strictOverAKill = true,
+      .writtenAtOnce = true,
   });
   // A level of the pass for diamonds, confirmed in the shared popup.
   paths.push_back({
@@ -3013,6 +3017,7 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>&) { return std::vector<int>{1, 1}; },
       .overAKill = true,
       .strictOverAKill = true,
+      .writtenAtOnce = true,
   });
   // The buff steps of the pass: the tenth's shorter stamina wait on the free track, the twentieth's shorter orders on
   // the golden one.
@@ -3104,6 +3109,7 @@ std::vector<RewardPath> Paths() {
           },
       .paid =
           [](const std::vector<int>& before) { return std::vector<int>{before[0] - 30, before[1] + 1, before[2] + 1}; },
+      .writtenAtOnce = true,
   });
   // The tide pools' jar for money, paid in the pretend sheet: its tide chest drops on the map.
   paths.push_back({
@@ -3158,6 +3164,7 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{before[0] - 40, before[1] + 2, before[2] + 2, before[3] + 1};
           },
       .overAKill = true,
+      .writtenAtOnce = true,
   });
   // The tide pools' second discount pack, shown once the first has been bought as often as it may be a day, bought in
   // the pretend sheet: the pack shown is the one sold, not the first again for its diamonds. Paid in cash, it
@@ -3795,6 +3802,37 @@ TEST_P(RewardsOnce, AKillOnceTheRewardHasLandedFindsItPaid) {
   MapGame game(setup);
   game.Wait(1);
   EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
+  EXPECT_EQ(path.tally(game), path.paid(before));
+}
+
+// Killed on the frame after the tap, as the player sees the reward paid: a restart finds it paid once, with what it
+// cost, and no longer offered.
+TEST_P(RewardsOnce, AKillOnTheFrameAfterTheTapFindsItPaid) {
+  const RewardPath& path = GetParam();
+  if (!path.writtenAtOnce) GTEST_SKIP() << "not written in the frame of the tap";
+  MapSetup setup = path.setup;
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  KilledIn([&] {
+    MapGame game(setup);
+    path.prepare(game);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    std::ofstream file(kept);
+    for (const int figure : path.tally(game)) file << figure << '\n';
+    file.close();
+    path.reward(game);
+    game.Frames(1);
+    kill(getpid(), SIGKILL);
+  });
+  std::vector<int> before;
+  std::ifstream file(kept);
+  for (int figure = 0; file >> figure;) before.push_back(figure);
+  ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
+  MapGame game(setup);
+  game.Wait(1);
+  EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
+  game.Wait(path.settle);
   EXPECT_EQ(path.tally(game), path.paid(before));
 }
 

@@ -21,6 +21,7 @@
 #include "packs/messages.h"
 #include "packs/views/activity_shop_purchase.h"
 #include "platform/scene/node.h"
+#include "shop/grant_save.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/quality_system.h"
@@ -212,6 +213,9 @@ void UIDiscountShopPresenter_1::SendArticle(const UIDiscountShopTableData& pack)
                   slot.spriteID, slot.quantity);
     Notify(MSG_DROP_ITEM_EVENT, drop);
   }
+  // What was paid, the count that says the pack was bought and its goods, on the map or in the homeland's mailbox,
+  // reach the disk together.
+  SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
 }
 
 void UIDiscountShopPresenter_1::NotifyBI(const UIDiscountShopTableData& pack, float amount) {
