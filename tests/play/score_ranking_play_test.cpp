@@ -185,7 +185,7 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   ASSERT_TRUE(how && how->ActiveInHierarchy());
   EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
             "Merges on Home Island score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 "
-            "further up. Coins, gems, boxes and eggs score nothing.");
+            "further up. Bean Coins, gems, boxes and eggs score nothing.");
   game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
   game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
   while (Points() < Store().JoinScore()) MergeFiveRoses(game);
