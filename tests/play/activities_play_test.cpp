@@ -863,7 +863,8 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   };
   EXPECT_EQ(text("Desc1"), "A merge on Home Island or the Pets' Island may give a token.");
   EXPECT_EQ(text("Desc2"),
-            "The further up its chain, the more tokens a merge gives. Bean Coins, gems, boxes and eggs give none.");
+            "The further up its chain, the more tokens a merge gives. Gems, boxes, eggs and the coins for gold beans "
+            "give none.");
   PutAwayAfterMerging(game);
   ASSERT_EQ(Fair()->ActivityData->activityScore, 0);
   const PointList* stages = Fair()->ActivityInfo->PointInfo();

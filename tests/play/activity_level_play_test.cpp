@@ -799,7 +799,8 @@ TEST(ActivityLevel, DriftwoodIsClearedFreeOnTheTidePoolsWhoseBarShowsNoStamina) 
   ClearDriftwood(game, {2, -5});
   ClearDriftwood(game, {3, -5});
   EXPECT_EQ(Stamina()._WorkerPhysical(), full) << "nothing paid out of sight";
-  // A heap's felling panel counts the fellings left, as fits driftwood as well as a tree.
+  // A heap's felling panel is titled for felling, which holds for driftwood as for a tree, before a felling and
+  // while one runs under its clock.
   game.Put(kDriftwood, {4, -5});
   game.Wait(1);
   game.Tap({4, -5});
@@ -809,9 +810,8 @@ TEST(ActivityLevel, DriftwoodIsClearedFreeOnTheTidePoolsWhoseBarShowsNoStamina) 
   const Ptr<HUDBase> panel =
       HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(heap->SpriteID(), HUDType::FellingPanel_Heroic);
   ASSERT_TRUE(panel && panel->IsShowing());
-  const std::string title =
-      panel->HudObject()->Find("sprite_Bg_1/text_Desc")->GetComponent<platform::WorldText>()->GetText();
-  EXPECT_EQ(title, "Fellings left");
+  for (const char* stage : {"sprite_Bg_0/text_Desc", "sprite_Bg_1/text_Desc"})
+    EXPECT_EQ(panel->HudObject()->Find(stage)->GetComponent<platform::WorldText>()->GetText(), "Felling") << stage;
   // Each cleared heap shows what waits under it: first the tide's activity points, in their shell.
   game.Wait(9);
   EXPECT_EQ(ReapMarkPicture({2, -5}), "icon_point_tide");
@@ -1480,7 +1480,7 @@ TEST(ActivityLevel, TheTidesPointsComeFromClearedDriftwoodAndItsWindowSaysSo) {
   };
   EXPECT_EQ(text("Title/Text"), "Tide Pool Dash");
   EXPECT_EQ(text("HowText"),
-            "Open Map, then Tide Pools, and clear its driftwood. Each heap leaves 10 points in a shell: tap it to take "
+            "Clear the driftwood in the Tide Pools (on the Map). Each heap leaves 10 points in a shell: tap it to take "
             "them.");
   EXPECT_EQ(text("PointTextRight"), "10 / 20");
 }

@@ -184,8 +184,8 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   const Ref<platform::Node> how = game.Find("UIScoreRankView/Panel/BG/UnJoin/HowText");
   ASSERT_TRUE(how && how->ActiveInHierarchy());
   EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
-            "Merges on Home Island score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 "
-            "further up. Bean Coins, gems, boxes and eggs score nothing.");
+            "Merges score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 further up. "
+            "Gems, boxes, eggs and the coins for gold beans score nothing.");
   game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
   game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
   while (Points() < Store().JoinScore()) MergeFiveRoses(game);
