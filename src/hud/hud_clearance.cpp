@@ -33,8 +33,6 @@ namespace {
 // A part larger than this share of the screen both ways is a backdrop to tap, not a button or panel to keep clear of;
 // a bar along an edge, as the details bar at the foot, is one.
 constexpr float kLargestButton = 0.4f;
-// A part whose top stands within this share of the screen's height from its top edge is in the top bar.
-constexpr float kTopBar = 0.06f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
 
@@ -225,23 +223,6 @@ std::vector<Rect> HUDClearance::ScreenParts() {
     }
     if (rect.width > screen.x * kLargestButton && rect.height > screen.y * kLargestButton) continue;
     rects.push_back(rect);
-  }
-  // The player's card and the counters along the top edge make one bar: a gap between two of them is the bar's too,
-  // or a sign brought in from above the screen would rest there, in the bar between its counters.
-  std::vector<Rect> bar;
-  for (const Rect& rect : rects) {
-    if (rect.Max().y >= screen.y * (1 - kTopBar)) bar.push_back(rect);
-  }
-  std::ranges::sort(bar, {}, &Rect::x);
-  for (size_t index = 1; index < bar.size(); ++index) {
-    Rect& left = bar[index - 1];
-    const Rect& right = bar[index];
-    if (right.x > left.Max().x) {
-      const float low = std::max(left.y, right.y);
-      rects.push_back({left.Max().x, low, right.x - left.Max().x, screen.y - low});
-    }
-    // What reaches furthest right so far stands left of the next.
-    if (right.Max().x < left.Max().x) bar[index] = left;
   }
   return rects;
 }

@@ -10,7 +10,6 @@
 #include "level/game_level_event.h"
 #include "level/messages.h"
 #include "map/borders/messages.h"
-#include "map/camera/camera_controller.h"
 #include "map/global_grid.h"
 #include "map/inlays/embed_logic.h"
 #include "map/map.h"
@@ -46,17 +45,6 @@ void GameLevelEvent::OnChooseSpritePossessEvent(int sprID) {
   if (fastForward) Notify(MSG_BORDER_CHOOSE_STATUS, true);
   Notify(MSG_BOTTOM_ADD_BORDER, sprID, BorderFunctionEnum::Choose, false, true, fastForward, true);
   Notify(MSG_BOTTOM_ADD_SAME_BORDER, sprID, BorderFunctionEnum::Choose, false, true, false, false);
-  FrameChosen(*sprite);
-}
-
-// The details bar tells about what the player chose; where the chosen sprite stands partly under it (or a button),
-// the camera brings it out, though not while the finger drags it. A burst of taps on one sprite asks once, so that a
-// pan under way goes on.
-void GameLevelEvent::FrameChosen(const BaseSprite& sprite) {
-  if (!cameraController) return;
-  if (sprite.SpriteID() == framedChoice && cameraController->Framing()) return;
-  framedChoice = sprite.SpriteID();
-  FrameFocused(sprite.SpriteID(), Vec2(sprite.Position()));
 }
 
 void GameLevelEvent::OnChooseSpriteReleaseEvent(int sprID) {

@@ -3109,7 +3109,6 @@ std::vector<RewardPath> Paths() {
           },
       .paid =
           [](const std::vector<int>& before) { return std::vector<int>{before[0] - 30, before[1] + 1, before[2] + 1}; },
-      .writtenAtOnce = true,
   });
   // The tide pools' jar for money, paid in the pretend sheet: its tide chest drops on the map.
   paths.push_back({

@@ -9,7 +9,6 @@
 #include "core/states/game_control.h"
 #include "map/map_transfer.h"
 #include "outpost/views/entrance_item.h"
-#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -35,13 +34,6 @@ void UIEntranceView::OnCtor() { m_presenter = MakePresenter<UIEntrancePresenter>
 
 void UIEntranceView::OnLoaded() {
   m_tranParent = Child("Panel/CardPanel/Scroll View/Viewport/Content");
-  // Fewer cards than the window holds stand in its middle, where from its left edge they left its right half empty;
-  // a row longer than the window still starts at its left edge, as the list is placed there on each opening.
-  if (platform::RectLayout* row = platform::RectLayout::Of(*m_tranParent)) {
-    row->SetAnchors({0.5f, 0}, {0.5f, 1});
-    row->SetPivot({0.5f, 0.5f});
-    row->SetAnchoredPosition({0, row->AnchoredPosition().y});
-  }
   const UIElement cards(m_tranParent);
   m_objFirstHomeCard = cards.Child("FirstHomeCard");
   m_objSecondHomeCard = cards.Child("SecondHomeCard");

@@ -18,8 +18,8 @@
 #include "packs/activity_shop_messages.h"
 #include "packs/messages.h"
 #include "packs/views/activity_shop_purchase.h"
+#include "persistence/save_soon.h"
 #include "platform/scene/node.h"
-#include "shop/grant_save.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_buy_button.h"
@@ -188,9 +188,9 @@ void UIMysteryJarItemView::OnBuyBtnClick() {
                              }});
 }
 
-// Counted first, then dropped on the map; the count and the article are written together at once, with what was paid
-// and the free jar's count-down where it was free, so that a kill soon after neither takes the article back nor offers
-// the free jar again.
+// Counted first, then dropped on the map; the count and the article are written together at the end of the frame,
+// with the free jar's count-down where it was free, so that a kill soon after neither takes the article back nor
+// offers the free jar again.
 void UIMysteryJarItemView::SendArticle() {
   if (!m_data) return;
   if (ActivityShopProxy* store = Store())
@@ -198,7 +198,7 @@ void UIMysteryJarItemView::SendArticle() {
   DropEntityData drop(-1, kSourceBuy, Cell(0), -1, -1);
   drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, m_data->articleID, 1);
   Notify(MSG_DROP_ITEM_EVENT, drop);
-  SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP}, true);
+  SaveSoon();
 }
 
 void UIMysteryJarItemView::NotifyBI(float amount) {
