@@ -19,7 +19,6 @@
 #include "net/net_work_helper.h"
 #include "persistence/levels/game_storage_helper.h"
 #include "persistence/player.h"
-#include "persistence/save_soon.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "tasks/messages.h"
@@ -208,11 +207,7 @@ void OperationalActivities::ParseData() {
   }
 }
 
-// Points and tokens come with play on the map: they are written with it, a moment after.
-void OperationalActivities::Save() {
-  SyncAndMark(STORAGE_TABLE_OPERATIONALACTIVITIES);
-  SaveAfterPlay();
-}
+void OperationalActivities::Save() { SyncAndMark(STORAGE_TABLE_OPERATIONALACTIVITIES); }
 
 // Queries.
 

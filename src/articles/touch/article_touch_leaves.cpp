@@ -11,7 +11,6 @@
 #include "articles/upgrade/na_upgrade_function.h"
 #include "core/game_constants.h"
 #include "merge/normal_article.h"
-#include "persistence/save_soon.h"
 
 namespace fern {
 namespace {
@@ -34,10 +33,7 @@ void NAActionDrag::OnEnter() {
 
 // A tree also resets its nodes when nothing ran, so only a drag that began is ended.
 void NAActionDrag::OnExit() {
-  if (const Ptr<NADragFunction> began = std::exchange(function, nullptr)) {
-    began->EndDrag();
-    SaveAfterPlay();  // where it was put down, and what it merged with
-  }
+  if (const Ptr<NADragFunction> began = std::exchange(function, nullptr)) began->EndDrag();
 }
 
 void NAActionDrop::OnEnter() {
@@ -62,7 +58,6 @@ ResultType NAActionClick::DoAction() {
   if (article->TableData().TagType == ARTICLE_MAGIC_BOOK) {
     Notify(MSG_CLICK_MAGIC_BOOK, _spriteId, article->TableData().ArticleID);
   }
-  SaveAfterPlay();  // what the tap dropped, opened or used up
   return ResultType::Success;
 }
 
