@@ -3644,6 +3644,30 @@ std::vector<RewardPath> Paths() {
 
 class RewardsOnce : public testing::TestWithParam<RewardPath> {};
 
+// Plays the path up to its tap in a run that `playOn` ends with a kill, after a save just before the tap where
+// `savedFirst`, and gives back the tally that the run wrote down before the tap (empty if it was killed sooner).
+std::vector<int> TallyBeforeAKill(const RewardPath& path, const MapSetup& setup, bool savedFirst,
+                                  const std::function<void(MapGame&)>& playOn) {
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  KilledIn([&] {
+    MapGame game(setup);
+    path.prepare(game);
+    if (savedFirst) {
+      Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+      Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    }
+    std::ofstream file(kept);
+    for (const int figure : path.tally(game)) file << figure << '\n';
+    file.close();
+    playOn(game);
+    kill(getpid(), SIGKILL);
+  });
+  std::vector<int> before;
+  std::ifstream file(kept);
+  for (int figure = 0; file >> figure;) before.push_back(figure);
+  return before;
+}
+
 TEST_P(RewardsOnce, ADoubleTapPaysOnce) {
   const RewardPath& path = GetParam();
   MapGame game(path.setup);
@@ -3699,25 +3723,11 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   if (!path.overAKill) GTEST_SKIP() << "paid at the next save point";
   MapSetup setup = path.setup;
   setup.dataFolder = platform::Files::MakeTemporaryFolder();
-  const std::filesystem::path kept = setup.dataFolder / "before.txt";
-  KilledIn([&] {
-    MapGame game(setup);
-    path.prepare(game);
-    if (path.strictOverAKill) {
-      Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
-      Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-    }
-    std::ofstream file(kept);
-    for (const int figure : path.tally(game)) file << figure << '\n';
-    file.close();
+  std::vector<int> before = TallyBeforeAKill(path, setup, path.strictOverAKill, [&](MapGame& game) {
     path.reward(game);
     path.toFlight(game);
-    kill(getpid(), SIGKILL);
   });
   if (path.closedFor > 0) Playtest::StayClosed(setup.dataFolder, path.closedFor);
-  std::vector<int> before;
-  std::ifstream file(kept);
-  for (int figure = 0; file >> figure;) before.push_back(figure);
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
   MapGame game(setup);
   game.Wait(1);
@@ -3741,15 +3751,7 @@ TEST_P(RewardsOnce, AKillAsTheWalletIsWrittenPaysItOnce) {
   if (!path.killedAsTheWalletIsWritten) GTEST_SKIP() << "written at once, or not played so";
   MapSetup setup = path.setup;
   setup.dataFolder = platform::Files::MakeTemporaryFolder();
-  const std::filesystem::path kept = setup.dataFolder / "before.txt";
-  KilledIn([&] {
-    MapGame game(setup);
-    path.prepare(game);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-    std::ofstream file(kept);
-    for (const int figure : path.tally(game)) file << figure << '\n';
-    file.close();
+  const std::vector<int> before = TallyBeforeAKill(path, setup, true, [&](MapGame& game) {
     const std::string wallet = StorageManager::GetInstance().GetTable(path.killedAsWritten);
     const Object owner;
     NVStorageDB::OnSaved().Add({&owner, [wallet](const std::vector<std::string>& tables) {
@@ -3758,11 +3760,7 @@ TEST_P(RewardsOnce, AKillAsTheWalletIsWrittenPaysItOnce) {
     path.reward(game);
     path.toFlight(game);
     game.Quit();
-    kill(getpid(), SIGKILL);
   });
-  std::vector<int> before;
-  std::ifstream file(kept);
-  for (int figure = 0; file >> figure;) before.push_back(figure);
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
   MapGame game(setup);
   game.Wait(1);
@@ -3779,24 +3777,12 @@ TEST_P(RewardsOnce, AKillOnceTheRewardHasLandedFindsItPaid) {
   if (!path.savedSoon) GTEST_SKIP() << "paid at the next save point, or written at once";
   MapSetup setup = path.setup;
   setup.dataFolder = platform::Files::MakeTemporaryFolder();
-  const std::filesystem::path kept = setup.dataFolder / "before.txt";
-  KilledIn([&] {
-    MapGame game(setup);
-    path.prepare(game);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-    std::ofstream file(kept);
-    for (const int figure : path.tally(game)) file << figure << '\n';
-    file.close();
+  const std::vector<int> before = TallyBeforeAKill(path, setup, true, [&](MapGame& game) {
     path.reward(game);
     path.toFlight(game);
     game.Wait(path.settle);
     game.Frames(2);
-    kill(getpid(), SIGKILL);
   });
-  std::vector<int> before;
-  std::ifstream file(kept);
-  for (int figure = 0; file >> figure;) before.push_back(figure);
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
   MapGame game(setup);
   game.Wait(1);
@@ -3811,22 +3797,10 @@ TEST_P(RewardsOnce, AKillOnTheFrameAfterTheTapFindsItPaid) {
   if (!path.writtenAtOnce) GTEST_SKIP() << "not written in the frame of the tap";
   MapSetup setup = path.setup;
   setup.dataFolder = platform::Files::MakeTemporaryFolder();
-  const std::filesystem::path kept = setup.dataFolder / "before.txt";
-  KilledIn([&] {
-    MapGame game(setup);
-    path.prepare(game);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-    std::ofstream file(kept);
-    for (const int figure : path.tally(game)) file << figure << '\n';
-    file.close();
+  const std::vector<int> before = TallyBeforeAKill(path, setup, true, [&](MapGame& game) {
     path.reward(game);
     game.Frames(1);
-    kill(getpid(), SIGKILL);
   });
-  std::vector<int> before;
-  std::ifstream file(kept);
-  for (int figure = 0; file >> figure;) before.push_back(figure);
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
   MapGame game(setup);
   game.Wait(1);
