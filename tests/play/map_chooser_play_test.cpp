@@ -168,6 +168,36 @@ TEST(MapChooser, FiveMapsStandSideBySideWithoutASwipe) {
   }
 }
 
+// A new player's three home maps stand in the middle of the chooser, not from its left edge with its right half empty;
+// given more maps than it holds, the row starts at its left end with the home maps in sight.
+TEST(MapChooser, FewerMapsThanItHoldsStandInItsMiddle) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  OpenChooser(game);
+  const Ref<UIEntranceView> chooser = UIManager::GetInstance().GetPanelView<UIEntranceView>(UIDefine::UIEntranceView);
+  const auto bounds = [&game](const char* card) {
+    return platform::RectLayout::Of(*game.Find(std::string(kCards) + card))->WorldBounds();
+  };
+  const Rect sight =
+      platform::RectLayout::Of(*game.Find("UIEntranceView/Panel/CardPanel/Scroll View/Viewport"))->WorldBounds();
+  for (const auto& [activities, last] : {std::pair{std::vector<Ptr<ActivityBundle>>{}, "HomeDecorationCard"},
+                                         std::pair{std::vector{Running(3402, 9102)}, "Activity3402"}}) {
+    SCOPED_TRACE(last);
+    chooser->RefreshActivityItems(activities, UIEntranceView::CurrentLevelID());
+    game.Wait(0.5f);
+    const float left = bounds("FirstHomeCard").x - sight.x;
+    const float right = sight.Max().x - bounds(last).Max().x;
+    EXPECT_GT(left, 0);
+    EXPECT_NEAR(left, right, 0.02f * sight.width) << "the cards stand off to one side";
+  }
+  chooser->RefreshActivityItems(
+      {Running(3402, 9102), Running(3403, 9103), Running(3404, 9104), Running(3701, GameConstants::HomeLandLevelID)},
+      UIEntranceView::CurrentLevelID());
+  game.Wait(0.5f);
+  EXPECT_NEAR(bounds("FirstHomeCard").x, sight.x, 0.05f * sight.width) << "a long row starts at its left end";
+}
+
 // The chooser opens at the home maps each time: swiped to its far end and shut, it must not open there again, where
 // a tap meant for one card lands on another.
 TEST(MapChooser, ItOpensAtTheHomeMapsWhereverItWasLeft) {

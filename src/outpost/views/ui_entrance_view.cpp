@@ -9,6 +9,8 @@
 #include "core/states/game_control.h"
 #include "map/map_transfer.h"
 #include "outpost/views/entrance_item.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -110,6 +112,23 @@ void UIEntranceView::RefreshActivityItems(const std::vector<Ptr<ActivityBundle>>
     m_objActivityItems[k]->Open(info.LevelId, info.Id, activities[k], entryLevelId);
   }
   for (size_t k = activities.size(); k < m_objActivityCards.size(); ++k) m_objActivityCards[k]->SetActive(false);
+  PlaceRow();
+}
+
+// Fewer cards than the window holds stand in its middle, where from its left edge they left its right half empty. A
+// row longer than the window is held by its left end, so that the cards it gains grow it to the right and the home
+// maps stay where the list was placed; it opens there each time.
+void UIEntranceView::PlaceRow() {
+  platform::RectLayout* row = platform::RectLayout::Of(*m_tranParent);
+  const platform::RectLayout* sight =
+      m_tranParent->Parent() ? platform::RectLayout::Of(*m_tranParent->Parent()) : nullptr;
+  if (!row || !sight) return;
+  platform::LayOutNow(*m_tranParent);
+  const float from = row->Width() <= sight->Width() ? 0.5f : 0;
+  if (row->Pivot().x == from && row->AnchorMin().x == from) return;
+  row->SetAnchors({from, row->AnchorMin().y}, {from, row->AnchorMax().y});
+  row->SetPivot({from, row->Pivot().y});
+  row->SetAnchoredPosition({0, row->AnchoredPosition().y});
 }
 
 void UIEntranceView::SetItemsBtnInteractable(bool interactable) {

@@ -48,6 +48,8 @@ class UIEntranceView : public UIBaseView {
   void Update(float deltaTime) override;
 
  private:
+  void PlaceRow();
+
   Ptr<UIEntrancePresenter> m_presenter;
   Ref<Node> m_tranParent;
   Ref<Node> m_objFirstHomeCard;

@@ -36,6 +36,13 @@ Ptr<ActivityBundle> Running(int id, int levelId) {
 
 void AddOutpostSamples(Gallery& gallery) {
   gallery.Add(UIDefine::UIEntranceView);
+  // A new player's: the home maps alone, in the middle of the window.
+  gallery.Add("UIEntranceView.homeOnly", [] {
+    UIManager& views = UIManager::GetInstance();
+    views.Open(UIDefine::UIEntranceView);
+    views.GetPanelView<UIEntranceView>(UIDefine::UIEntranceView)
+        ->RefreshActivityItems({}, UIEntranceView::CurrentLevelID());
+  });
   // Two activities, whose levels have no chooser rows, with maps of their own beside the home cards.
   gallery.Add("UIEntranceView.activities", [] {
     UIManager& views = UIManager::GetInstance();
