@@ -104,6 +104,53 @@ TEST(DailyTasksInPlay, TheGateOpensTheDayAClaimPaysOnceTheAllClearFillsAndANewDa
   EXPECT_EQ(Coins(kGold), gold + 150) << "and nothing is paid twice";
 }
 
+// With the starter tasks open beside the day's, the window has two tabs; claiming the day's only finished task takes
+// the red dot off its tab there and then.
+TEST(DailyTasksInPlay, ClaimingTheDaysLastReadyTaskTakesTheDotOffItsTab) {
+  const std::filesystem::path content = OneTaskADay();
+  platform::Files::Write(content / "tables/table_system_open/tasks.csv", "id,OpenExpression\n105,0\n218,0\n");
+  platform::Files::Write(content / "tables/table_baseconfig/tasks.csv",
+                         "id,Parameter1\n121,3\n205,-1\n206,-1\n532,\"\"\n");
+  platform::Files::Write(content / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,2,每日任务20001,每日任务20001,-1,0\n"
+                         "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,1013,50\n"
+                         "20004,1,2,7,1,30101,50,每日任务20003,每日任务20003,1013,50\n");
+  platform::Files::Write(content / "tables/table_task_newbietask/tasks.csv",
+                         "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey,Focus,TaskAward1,"
+                         "TaskAwardAmount1,TaskAward2,TaskAwardAmount2\n"
+                         "30001,1,7,1,新手任务30001,新手任务说明30001,-1,1013,30,-1,-1\n"
+                         "30003,2,7,1,新手任务30003,新手任务说明30003,1,1013,40,1002,1\n");
+  Playtest game({.content = content});
+  game.Start();
+  // Both features open at the start, each with its popup.
+  for (int second = 0; second < 20; ++second) {
+    game.Wait(1);
+    if (!Open(UIDefine::UISystemOpenIconFlyView)) continue;
+    game.Wait(1.5f);
+    game.Tap("UISystemOpenIconFlyView/BG");
+    game.Wait(3);
+  }
+  ASSERT_TRUE(Daily().RunTimeData().isOpen);
+  game.Tap(kBasket);
+  game.Wait(1);
+  ASSERT_TRUE(Daily().HasCanReceivedTask());
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the daily window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  const auto dot = [&] {
+    return game.Find("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/DailytaskBtnPanel/Img_Redpoint")
+        ->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(game.Find("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel")->ActiveInHierarchy()) << "two tabs";
+  ASSERT_TRUE(dot());
+  game.Tap(kRow);
+  game.Wait(1);
+  ASSERT_FALSE(Daily().HasCanReceivedTask());
+  EXPECT_FALSE(dot()) << "nothing more to claim on the day's tab";
+}
+
 // An all-clear day whose award is an article hands it to the map's shop bubble, which the window's closing lets land;
 // nothing is dropped on the map meanwhile.
 TEST(DailyTasksInPlay, AnAllClearArticleGoesIntoTheShopBubbleThatLandsAsTheWindowCloses) {

@@ -494,6 +494,8 @@ Routine UIDailyTaskView::ShowArrows(int index) {
 }
 
 void UIDailyTaskView::DailyTaskRewardReceived() {
+  // The tab's dot answers the claim at once, not the next claim on the starter tab.
+  SetRedpoint();
   const DailyTaskControl* daily = Daily();
   if (!daily || !m_model) return;
   const std::vector<Ptr<TaskModel>> ordinary =
