@@ -33,6 +33,8 @@ namespace {
 // A part larger than this share of the screen both ways is a backdrop to tap, not a button or panel to keep clear of;
 // a bar along an edge, as the details bar at the foot, is one.
 constexpr float kLargestButton = 0.4f;
+// A part whose top stands within this share of the screen's height from its top edge is in the top bar.
+constexpr float kTopBar = 0.06f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
 
@@ -227,6 +229,28 @@ std::vector<Rect> HUDClearance::ScreenParts() {
   return rects;
 }
 
+// The player's card and the counters along the top edge make one bar: a gap between two of them is the bar's too, or a
+// sign brought in from above the screen would rest there, in the bar between its counters.
+std::vector<Rect> HUDClearance::TopBarGaps(std::span<const Rect> parts, Vec2 screen) {
+  std::vector<Rect> bar;
+  for (const Rect& rect : parts) {
+    if (rect.Max().y >= screen.y * (1 - kTopBar)) bar.push_back(rect);
+  }
+  std::ranges::sort(bar, {}, &Rect::x);
+  std::vector<Rect> gaps;
+  for (size_t index = 1; index < bar.size(); ++index) {
+    Rect& left = bar[index - 1];
+    const Rect& right = bar[index];
+    if (right.x > left.Max().x) {
+      const float low = std::max(left.y, right.y);
+      gaps.push_back({left.Max().x, low, right.x - left.Max().x, screen.y - low});
+    }
+    // What reaches furthest right so far stands left of the next.
+    if (right.Max().x < left.Max().x) bar[index] = left;
+  }
+  return gaps;
+}
+
 void HUDClearance::Track(const Ptr<HUDBase>& widget) {
   if (!widget) return;
   const HUDKind& kind = HUDKind::Of(widget->Kind());
@@ -339,8 +363,9 @@ void HUDClearance::Update() {
     return rects;
   };
   std::optional<std::vector<Rect>> onScreen;
-  std::vector<Rect> popups;  // where the popups and signs placed so far stand
-  std::vector<Rect> marks;   // where the marks placed so far stand
+  std::optional<std::vector<Rect>> barGaps;  // the gaps between the top bar's parts, found once a frame for the signs
+  std::vector<Rect> popups;                  // where the popups and signs placed so far stand
+  std::vector<Rect> marks;                   // where the marks placed so far stand
   // The middles of the sprites under the marks placed so far: a mark that moves off another keeps off them, and off
   // its own sprite, rather than hide a customer under its board.
   std::vector<Rect> markedSprites;
@@ -415,9 +440,14 @@ void HUDClearance::Update() {
         role == Role::Popup && reach == Reach::MiddleInView && widget->spriteId >= 0 && !keptOff.empty()
             ? keptOffOver(widget->spriteId)
             : std::vector<Rect>();
-    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !sign && overSprite.empty();
+    // A plot's sign keeps out of the top bar as a whole; what stands over a sprite keeps clear of its parts alone, and
+    // may stand between them over its sprite.
+    const bool plotSign = reach == Reach::PartInView;
+    if (plotSign && !barGaps) barGaps = TopBarGaps(*onScreen, screen.Size());
+    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !sign && overSprite.empty() && !plotSign;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
+      if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
       if (clearOfMarks) keepFrom.insert(keepFrom.end(), marks.begin(), marks.end());
       if (offMarks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
@@ -148,6 +150,28 @@ std::optional<Rect> OnScreen(const HUDBase& widget) {
   const Vec2 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
   const Vec2 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
   return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// Where each button, and each panel that takes the taps on it, of the screens over the map stands on the screen.
+std::vector<Rect> PartRects() {
+  std::vector<Rect> rects;
+  const Ref<platform::Node>& main = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
+  const Vec2 screen = platform::Screen::Size();
+  const auto add = [&](const platform::Widget& part) {
+    const platform::RectLayout* layout = platform::RectLayout::Of(part.GetNode());
+    if (!part.IsActiveAndEnabled() || !layout) return;
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    const Rect rect = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    if (rect.width > 0.4f * screen.x && rect.height > 0.4f * screen.y) return;  // a backdrop, not a part
+    if (rect.width > 0 && rect.height > 0) rects.push_back(rect);
+  };
+  for (const Ref<platform::Button>& button : main->GetComponentsInChildren<platform::Button>()) add(*button);
+  for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
+    if (graphic->CatchesHits()) add(*graphic);
+  }
+  return rects;
 }
 
 std::vector<std::string> ButtonsUnder(const Rect& popup) {
@@ -426,6 +450,75 @@ TEST(HUDClearance, AnIslandsPlotSignAtTheScreensEdgeShowsWholeUntilItsPlotGoesOu
 
   const Vec3 middle = restMiddleAt(screen.x / 2);
   EXPECT_EQ(go.LocalPosition(), middle) << "in the middle of the screen it stands over its plot";
+}
+
+// A plot beyond the screen's top edge shows its sign brought in from above. The player's card and the counters along
+// the top make one bar: the sign comes down below it, never into a gap between two of its parts, on a small laptop's
+// window as on a wide phone.
+void SignFromAboveTheScreen(Vec2 size) {
+  {
+    platform::Screen::SetWindowSize(int(size.x), int(size.y));
+    Playtest game;
+    game.Start();
+    game.Wait(2);
+    const Vec2 screen = platform::Screen::Size();
+    const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+    Ptr<HUDUnlockPlot> sign;
+    for (const int groupId : plots.Plots()) {
+      const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
+      if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
+    }
+    ASSERT_TRUE(sign);
+    const Rect size0 = *OnScreen(*sign);
+    // The parts that reach the screen's top edge, and the widest gap between two of them.
+    std::vector<Rect> bar;
+    const std::vector<Rect> parts = PartRects();
+    for (const Rect& part : parts) {
+      if (part.Max().y >= screen.y - 0.03f * screen.y) bar.push_back(part);
+    }
+    std::ranges::sort(bar, {}, &Rect::x);
+    std::optional<std::pair<float, float>> gap;
+    float reach = 0;
+    for (size_t index = 0; index < bar.size(); ++index) {
+      if (index > 0 && bar[index].x - reach > (gap ? gap->second - gap->first : 0)) gap = {{reach, bar[index].x}};
+      reach = std::max(reach, bar[index].Max().x);
+    }
+    ASSERT_TRUE(gap) << "the top bar is made of parts side by side";
+    // Too narrow for the sign on a wide screen, the gap still leads the sign's way in.
+
+    // The sign's rest, a third of it showing below the screen's top, in the middle of that gap.
+    const platform::Camera& camera = *platform::Camera::Main();
+    platform::Node& go = *sign->HudObject();
+    const Vec3 from = camera.ScreenToWorldPoint(Vec3(size0.Center(), 0));
+    const Vec3 to = camera.ScreenToWorldPoint(Vec3((gap->first + gap->second) / 2, screen.y + size0.height / 6, 0));
+    go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+    game.Frames(3);
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) / ("sign_below_top_bar_" + std::to_string(int(size.x)) + ".png"));
+    }
+    const Rect shown = *OnScreen(*sign);
+    EXPECT_FALSE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(shown); }))
+        << "the sign stands over a button or panel";
+    EXPECT_GE(shown.y, 0);
+    const auto level = [&](const Rect& part) { return part.y < shown.Max().y && shown.y < part.Max().y; };
+    const bool partLeft =
+        std::ranges::any_of(bar, [&](const Rect& part) { return level(part) && part.Max().x <= shown.x + 1; });
+    const bool partRight =
+        std::ranges::any_of(bar, [&](const Rect& part) { return level(part) && part.x >= shown.Max().x - 1; });
+    EXPECT_FALSE(partLeft && partRight) << "the sign stands in the top bar, between two of its parts, at " << shown.x
+                                        << "," << shown.y;
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
+TEST(HUDClearance, APlotsSignFromAboveTheScreenStandsBelowTheTopBarOnASmallLaptop) {
+  SignFromAboveTheScreen({1024, 640});
+}
+TEST(HUDClearance, APlotsSignFromAboveTheScreenStandsBelowTheTopBarAt4x3) {
+  SignFromAboveTheScreen({1440, platform::Screen::kHeight});
+}
+TEST(HUDClearance, APlotsSignFromAboveTheScreenStandsBelowTheTopBarOnAWidePhone) {
+  SignFromAboveTheScreen({2400, platform::Screen::kHeight});
 }
 
 // A customer waits on the island for the player's tap: a plot's sign whose rest stands over the customer stands beside
