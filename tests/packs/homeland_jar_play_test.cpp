@@ -154,9 +154,10 @@ TEST(HomelandJar, TheChoosersCardLeadsToTheHomelandWhoseJarButtonSellsItsJars) {
 }
 
 // The free jar is the player's the moment it is taken: its daisy and the jar's count-down reach the disk together, so
-// that a kill a moment later, or twenty seconds on, finds the daisy on the homeland and the jar not free again.
+// that a kill on the next frame, a moment later or twenty seconds on finds the daisy on the homeland and the jar not
+// free again.
 TEST(HomelandJar, AKillJustAfterTheFreeJarKeepsItsDaisyAndItsCountDown) {
-  for (const float after : {3.0f, 20.0f}) {
+  for (const float after : {0.0f, 3.0f, 20.0f}) {
     SCOPED_TRACE(after);
     const std::filesystem::path folder = Scheduled();
     const std::filesystem::path kept = folder / "daisies.txt";
@@ -168,7 +169,8 @@ TEST(HomelandJar, AKillJustAfterTheFreeJarKeepsItsDaisyAndItsCountDown) {
       game.Wait(1);
       std::ofstream(kept) << LivingOf(kDaisy);
       game.Tap("UIMysteryJarView/Panel/ItemContent/Item_0/img_FrontSide/UIBuyButton");
-      game.Wait(after);
+      if (after > 0) game.Wait(after);
+      game.Frames(1);
       kill(getpid(), SIGKILL);
     });
     int daisies = -1;

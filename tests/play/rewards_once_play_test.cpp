@@ -31,6 +31,7 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
@@ -121,6 +122,7 @@
 #include "tests/support/daisy_dell.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_game.h"
+#include "tests/support/packs.h"
 #include "tests/support/pass_track.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
@@ -261,6 +263,28 @@ struct RewardPath {
   // player already sees it paid, finds it paid.
   bool writtenAtOnce = false;
 };
+
+// The three-for-one offer's cards, the fourth of which is free once the other three are bought.
+std::string ThreeForOneCard(int card) {
+  return Format("UIBuyThreeGetOneFreePackView/Panel/Content/img_Rope_{0}/img_CardBg/Content/btn_Buy", card);
+}
+
+bool ThreeForOneFreePackWaits() {
+  constexpr int kFreePack = 124;
+  return GameServer::GetInstance().player->systemShopProxy->systemShop_BuyThreeGetOneFreePack->GetBuyButtonState(
+             kFreePack) == SystemShop_BuyThreeGetOneFreePack::eBuyButtonState::Collect;
+}
+
+std::string SuperPointsCard(int card) {
+  return Format("UISuperPointsPackView/Panel/Content/img_Rope_{0}/img_CardBg/Content/btn_Buy", card);
+}
+
+bool SuperPointsFreePackWaits() {
+  constexpr int kTidePoolsActivity = 3101;
+  constexpr int kFreePack = 310304;
+  ActivityShopProxy* store = ActivityShopProxy::Current();
+  return store && store->GetBuyButtonState(kTidePoolsActivity, kFreePack) == BuyButtonState::Collect;
+}
 
 bool InBigBubble(MapGame& game) {
   const Ptr<NormalArticle> article = game.ArticleAt(kAt);
@@ -1511,6 +1535,7 @@ std::vector<RewardPath> Paths() {
           },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 200}; },
+      .writtenAtOnce = true,
   });
   // A gift pack of the mystery shop, opened in its window and paid in the pretend sheet.
   paths.push_back({
@@ -1563,6 +1588,42 @@ std::vector<RewardPath> Paths() {
       .waiting = [](MapGame&) { return Open(UIDefine::UIPretendStoreView); },
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 150}; },
+  });
+  // The three-for-one offer's free fourth pack, taken in its window once its three packs were bought in the pretend
+  // sheet: its diamonds.
+  paths.push_back({
+      .name = "TheThreeForOneOffersFreePack",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            WaitForThePacksLayer(game);
+            Notify(MSG_SYSTEM_OPEN, 107, TimeHelper::GetTimeStamp(false));
+            game.WaitUntil("the offer's window", [] { return Open(UIDefine::UIBuyThreeGetOneFreePackView); }, 5);
+            game.Wait(1);
+            for (int card = 0; card < 3; ++card) {
+              game.Tap(ThreeForOneCard(card));
+              game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); }, 5);
+              game.Wait(1);
+              game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+              game.Wait(1);
+              if (Open(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+              game.Wait(0.5f);
+            }
+            if (!ThreeForOneFreePackWaits()) throw Error("the free pack is not there to take");
+          },
+      .reward =
+          [](MapGame& game) {
+            if (!Open(UIDefine::UIBuyThreeGetOneFreePackView)) {
+              game.Tap("UIHeroInstanceView/btn_ThreeOnePack");
+              game.WaitUntil("the offer's window", [] { return Open(UIDefine::UIBuyThreeGetOneFreePackView); }, 5);
+              game.Wait(1);
+            }
+            game.Tap(ThreeForOneCard(3));
+          },
+      .waiting = [](MapGame&) { return ThreeForOneFreePackWaits(); },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_DIAMOND)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 500}; },
+      .writtenAtOnce = true,
   });
   // The special offer's free first step, taken in its window; its goods come through the reward window.
   paths.push_back({
@@ -2866,6 +2927,7 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50, before[1] + 50}; },
       .settle = 7,
       .savedSoon = true,
+      .writtenAtOnce = true,
   });
   // The season pass's golden track, bought in the pretend store from the pass window's offer.
   paths.push_back({
@@ -3109,6 +3171,7 @@ std::vector<RewardPath> Paths() {
           },
       .paid =
           [](const std::vector<int>& before) { return std::vector<int>{before[0] - 30, before[1] + 1, before[2] + 1}; },
+      .writtenAtOnce = true,
   });
   // The tide pools' jar for money, paid in the pretend sheet: its tide chest drops on the map.
   paths.push_back({
@@ -3213,6 +3276,46 @@ std::vector<RewardPath> Paths() {
             return std::vector<int>{before[0], before[1] + 1, before[2] + 1, before[3] + kTheFloatsTaskAward};
           },
       .overAKill = true,
+  });
+  // The tide pools' super points packs: once the three for money have been bought in the pretend sheet, the fourth is
+  // taken free, its shell and its sea glass on the map (the rest goes to the homeland's mailbox).
+  paths.push_back({
+      .name = "TheSuperPointsPacksFreeFourth",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            OpenActivityShop(game, kTidePools, UIDefine::UISuperPointsPackView, "btn_SuperPointsPack");
+            for (int card = 0; card < 3; ++card) {
+              for (int good = 0; good < 3; ++good) PutAwayTheTrade(game);
+              if (!Open(UIDefine::UISuperPointsPackView)) throw Error("the window closed behind the purchase");
+              game.Tap(SuperPointsCard(card));
+              game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); }, 5);
+              game.Wait(1);
+              game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+              game.Wait(1);
+              // The goods may finish a task, whose popup comes over the purchase's notice.
+              TapAwayTaskPopups(game);
+              if (Open(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+              game.Wait(1);
+              TapAwayTaskPopups(game);
+            }
+            for (int good = 0; good < 3; ++good) PutAwayTheTrade(game);
+            if (!SuperPointsFreePackWaits()) throw Error("the free pack is not there to take");
+          },
+      .reward =
+          [](MapGame& game) {
+            OpenActivityShop(game, kTidePools, UIDefine::UISuperPointsPackView, "btn_SuperPointsPack");
+            game.Tap(SuperPointsCard(3));
+          },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            return SuperPointsFreePackWaits();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(50105), game.CountOf(50205)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      .writtenAtOnce = true,
   });
   // The tide pools' first activity task, claimed in its popup: its glass float drops on the map and the slot moves on
   // to its next task, saved together.

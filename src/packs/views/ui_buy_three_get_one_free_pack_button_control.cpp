@@ -7,6 +7,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/messages.h"
@@ -20,6 +21,7 @@
 #include "packs/views/ui_buy_three_get_one_free_pack_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
+#include "shop/grant_save.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_element.h"
 #include "ui/core/ui_manager.h"
@@ -103,6 +105,7 @@ void UIBuyThreeGetOneFreePackButtonControl::SystemCloseFunc(int systemId) {
   const UISystemShopTableData* offer = control.GetUISystemShopTableData(SystemOpenID);
   SystemShop_BuyThreeGetOneFreePack* logic = Offer();
   if (!offer || offer->groupID != SystemShop_BuyThreeGetOneFreePack::GroupID || !logic) return;
+  bool paid = false;
   for (const int id : control.GetUISystemShopIDsByGroupID(SystemShop_BuyThreeGetOneFreePack::GroupID)) {
     const UISystemShopTableData* row = control.GetUISystemShopTableData(id);
     if (!row || row->unlockType != 2 ||
@@ -110,7 +113,10 @@ void UIBuyThreeGetOneFreePackButtonControl::SystemCloseFunc(int systemId) {
       continue;
     Send(*row);
     logic->CollectOnceTime(row->groupID, row->systemID);
+    paid = true;
   }
+  // As when the player takes it: the goods and the mark that they were taken go to the disk together.
+  if (paid) SaveTablesNow({GameConstants::STORAGE_TABLE_SYSTEM_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
 }
 
 void UIBuyThreeGetOneFreePackButtonControl::Send(const UISystemShopTableData& row) const {

@@ -6,6 +6,7 @@
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/mail_post_data.h"
 #include "config/localization.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
 #include "core/messages.h"
@@ -17,6 +18,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/widgets/button.h"
+#include "shop/grant_save.h"
 #include "shop/pay_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_element.h"
@@ -112,6 +114,9 @@ void UIBuyThreeGetOneFreePackItemView::OnClickBuyButton() {
     case State::Collect:
       Send(*m_tableData);
       offer->CollectOnceTime(m_tableData->groupID, m_tableData->systemID);
+      // The free pack's goods, on the map, in the wallet or in the homeland's mailbox, and the mark that it was taken
+      // reach the disk together at the tap.
+      SaveTablesNow({GameConstants::STORAGE_TABLE_SYSTEM_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
       Notify(MSG_SYSTEM_CLOSE, UIBuyThreeGetOneFreePackPresenter::UISystemShopID_Repre);
       UIManager::GetInstance().Close(UIDefine::UIBuyThreeGetOneFreePackView);
       break;

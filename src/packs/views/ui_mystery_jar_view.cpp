@@ -18,8 +18,8 @@
 #include "packs/activity_shop_messages.h"
 #include "packs/messages.h"
 #include "packs/views/activity_shop_purchase.h"
-#include "persistence/save_soon.h"
 #include "platform/scene/node.h"
+#include "shop/grant_save.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_buy_button.h"
@@ -173,6 +173,7 @@ void UIMysteryJarItemView::OnBuyBtnClick() {
     if (ActivityShopProxy* store = Store()) {
       store->SetLastRefreshFreeTime(UIMysteryJarPresenter::ActivityID_MysteryJar, row.bagID, ServerSeconds());
     }
+    WriteTheTake();
     RequestFreeCDStatus();
     NotifyBI(0);
     return;
@@ -184,13 +185,12 @@ void UIMysteryJarItemView::OnBuyBtnClick() {
                              .confirmArticleID = row.articleID},
                             {this, [this](float price) {
                                SendArticle();
+                               WriteTheTake();
                                NotifyBI(price);
                              }});
 }
 
-// Counted first, then dropped on the map; the count and the article are written together at the end of the frame,
-// with the free jar's count-down where it was free, so that a kill soon after neither takes the article back nor
-// offers the free jar again.
+// Counted first, then dropped on the map.
 void UIMysteryJarItemView::SendArticle() {
   if (!m_data) return;
   if (ActivityShopProxy* store = Store())
@@ -198,8 +198,12 @@ void UIMysteryJarItemView::SendArticle() {
   DropEntityData drop(-1, kSourceBuy, Cell(0), -1, -1);
   drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, m_data->articleID, 1);
   Notify(MSG_DROP_ITEM_EVENT, drop);
-  SaveSoon();
 }
+
+// The take's count, its article on the map, what was paid and, for the free jar, its count-down reach the disk
+// together in the frame of the tap (the jars' table is a player's, so the wallet and the open map go with it): a kill a
+// moment later neither takes the article back nor offers the jar again, free or for its price.
+void UIMysteryJarItemView::WriteTheTake() { SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP}, true); }
 
 void UIMysteryJarItemView::NotifyBI(float amount) {
   ActivityShopProxy* store = Store();

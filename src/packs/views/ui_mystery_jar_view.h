@@ -43,6 +43,7 @@ class UIMysteryJarItemView : public Object {
   void RefreshMsgScrollView();
   void RefreshScoreIcon();
   void SendArticle();
+  void WriteTheTake();
   void NotifyBI(float amount);
 
   UIElement m_go;

@@ -17,6 +17,7 @@
 #include "packs/messages.h"
 #include "persistence/player.h"
 #include "platform/scene/node.h"
+#include "shop/grant_save.h"
 #include "shop/pay_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -133,6 +134,8 @@ void UISuperPointsPackGoodsCardView::OnClickBuyButton() {
                                  goods.GoodsQuantity, MailPostData::GetMailBundleID(), 1);
         }
       }
+      // The count and the goods, on the map or in another level's mailbox, reach the disk together at the tap.
+      SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
       Refresh(nullptr);
       Notify(MSG_ACTIVITYSHOP_SUPERPOINTS_SHOWICON, false);
       break;

@@ -4,6 +4,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
 #include "config/localization.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "core/time/time_helper.h"
@@ -12,6 +13,7 @@
 #include "packs/ui_system_shop_control.h"
 #include "persistence/player.h"
 #include "platform/widgets/graphic.h"
+#include "shop/grant_save.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "ui/core/ui_define.h"
@@ -158,11 +160,15 @@ void UIThreeDaysValuePackPresenter::OnClickCollectBtn() {
   if (!pack) return;
   const int level = m_model ? m_model->levelIDOfPackLocated : UISystemShopControl::GetInstance().CurrentLevelID();
   const std::array<Status, 3> statuses = pack->GetPackItemStatus();
+  bool collected = false;
   for (int n = 0; n < 3; ++n) {
     if (statuses[n] != Status::CanCollect) continue;
     pack->SendAward(n, level);
     pack->CollectValuePack(n);
+    collected = true;
   }
+  // The days' goods and the marks that they were taken reach the disk together at the tap.
+  if (collected) SaveTablesNow({GameConstants::STORAGE_TABLE_SYSTEM_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
   if (pack->ThreeDaysValuePackIsAvailable()) {
     RefreshView();
   } else {

@@ -9,6 +9,7 @@
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
 #include "persistence/player.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "progression/messages.h"
+#include "shop/grant_save.h"
 #include "shop/worker_physical_shop_control.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -252,6 +254,9 @@ void UIDialPresenter::OnBtnStartClick() {
   num = stamina;
   energy->AddPhysicalByDial(num);
   shop->OnDialPlayed();
+  // The stamina, the day's allowance used and the mark that the spin was played reach the disk together at the tap,
+  // while the wheel turns: a kill before it stops neither takes the stamina back nor gives the spin again.
+  SaveTablesNow({GameConstants::STORAGE_TABLE_WORKERPHYSICAL, GameConstants::STORAGE_TABLE_WORKERPHYSICALSHOP}, true);
 
   index = id - 1;
   view.StartRotate(index, static_cast<int>(ids.size()), {this, &UIDialPresenter::OnSpinEnd});
