@@ -5,6 +5,7 @@
 
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
+#include "activitylevel/activity_dial_control.h"
 #include "activitylevel/activity_worker_physical_control.h"
 #include "activitylevel/messages.h"
 #include "activitylevel/new_activity_task_control.h"
@@ -34,6 +35,7 @@
 #include "progression/level_control.h"
 #include "tutorial/trigger.h"
 #include "tutorial/tutorial.h"
+#include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
@@ -110,6 +112,15 @@ void GameActivityLevel::OnLoaded() {
     const Ptr<UIModel> model = Make<UIModel>();
     model->toCache = true;
     views.Open("UINewActivityTaskGiftView", model);
+  }
+  // A spin that the game did not see to its end left its prize owed: the turntable opens again on its activity's map,
+  // after the gifts, and pays the prize as it opens, so that the player does not have to think of going back to it.
+  if (player && player->activityDialControl) {
+    if (const auto owed = player->activityDialControl->Pending(); owed && owed->first == activityId) {
+      const Ptr<UIModel> model = Make<UIModel>();
+      model->toCache = true;
+      views.Open(UIDefine::UIActivityDialView, model);
+    }
   }
 }
 

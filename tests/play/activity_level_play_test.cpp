@@ -1214,8 +1214,8 @@ TEST(ActivityLevel, AnActivityThatClosesWhileItsMapIsOpenSendsThePlayerHomeBefor
   EXPECT_FALSE(IsOpen(UIDefine::UIPureTextPopUpView)) << "told once";
 }
 
-// Killed while the wheel turns: the spin was paid for once, and its prize is owed in the save and given once when the
-// turntable is opened again.
+// Killed while the wheel turns: the spin was paid for once, and its prize is owed in the save. Back on the activity's
+// map, the turntable opens again by itself and gives the prize once; opening it again gives nothing more.
 TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
   const std::filesystem::path folder = Scheduled();
   KilledIn([&] {
@@ -1229,14 +1229,12 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
     game.Wait(1);
     game.Tap("UIActivityDialView/Panel/DialPanel/btn_start");
     game.Wait(1);
-    Files::Write(folder / "diamonds", ToText(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND)));
+    if (GameServer::GetInstance().player->activityDialControl->Pending())
+      Files::Write(folder / "diamonds", ToText(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND)));
     kill(getpid(), SIGKILL);
   });
   const int diamonds = TryParseInt(Files::Read(folder / "diamonds").value_or("")).value_or(-1);
-  Playtest game({.dataFolder = folder});
-  EnterTidePools(game);
-  ActivityDialControl& dial = *GameServer::GetInstance().player->activityDialControl;
-  ASSERT_TRUE(dial.Pending()) << "owed in the save";
+  ASSERT_GE(diamonds, 0) << "the spin was not under way at the kill";
   struct Prizes : Object {
     int count = 0;
     int amount = 0;
@@ -1254,12 +1252,15 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
                                                             nameKey = TableRow("table_token", type).Text("NameKey");
                                                           }});
     }
-  } prizes;
+  };
+  Playtest game({.dataFolder = folder});
+  Prizes prizes;
+  EnterTidePools(game);
+  game.WaitUntil("the turntable, by itself", [] { return IsOpen(UIDefine::UIActivityDialView); }, 10);
+  game.Wait(3);
+  ActivityDialControl& dial = *GameServer::GetInstance().player->activityDialControl;
   CoinProxy& coins = *GameServer::GetInstance().player->coin;
   EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "paid once, before the kill";
-  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
-  game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
-  game.Wait(3);
   EXPECT_EQ(prizes.count, 1);
   EXPECT_FALSE(dial.Pending());
   game.Tap("UIActivityDialView/Panel/btn_Close");
