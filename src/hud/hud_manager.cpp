@@ -93,7 +93,7 @@ void HUDManager::KeepSignInView(const Ptr<HUDBase>& sign) { clearance->TrackSign
 void HUDManager::KeepSignsOff(BaseSprite& sprite) { clearance->KeepSignsOff(sprite); }
 void HUDManager::KeepOff(int over, BaseSprite& sprite) { clearance->KeepOff(over, sprite); }
 
-std::vector<Rect> HUDManager::ScreenParts() { return clearance->ScreenParts(); }
+std::vector<Rect> HUDManager::ScreenParts() { return clearance ? clearance->ScreenParts() : std::vector<Rect>(); }
 
 std::vector<Rect> HUDManager::WidgetsOnScreen() const {
   std::vector<Rect> rects;

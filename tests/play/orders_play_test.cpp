@@ -50,6 +50,7 @@
 #include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -958,6 +959,40 @@ TEST(OrderGuide, ADishGoneWhileItsGuideWaitsForItsTapPassesTheStep) {
   game.Wait(1);
   EXPECT_FALSE(guide.InTutorial());
   EXPECT_EQ(Completions("368"), 1);
+}
+
+// Hazel's small portrait stands in a corner of the screen, where the buttons over the map are too: on a small window,
+// at 16:9 and on a 21:9 phone, her face and words leave every button whole, Orders and Lock among them.
+TEST(OrderGuide, TheServedDishsPortraitLeavesTheButtonsInSight) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x);
+      Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+      for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+      ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+      for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
+      game.Put(kPorridge, FreeRowStart(1));
+      game.WaitUntil("the served dish's guide", [] { return Tutorial::GetInstance().InOperScene(); }, 5);
+      game.Wait(1);
+      ASSERT_TRUE(Shows(game, "UITutorialView/MiniPortraitPanel"));
+      const Rect portrait =
+          platform::Union(ClearOfViews::OnScreen(*game.Find("UITutorialView/MiniPortraitPanel/MiniPortrait/Face")),
+                          ClearOfViews::OnScreen(*game.Find("UITutorialView/MiniPortraitPanel/MiniPortrait/Info")));
+      const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+      ASSERT_GE(buttons.size(), 5u);
+      for (const Rect& button : buttons) {
+        EXPECT_FALSE(portrait.Overlaps(button))
+            << "her words " << portrait.x << "," << portrait.y << " " << portrait.width << "x" << portrait.height
+            << " over a button at " << button.x << "," << button.y;
+      }
+      EXPECT_GE(portrait.x, 0);
+      EXPECT_LE(portrait.x + portrait.width, platform::Screen::Width()) << "whole on the screen";
+    });
+  }
 }
 
 // Each tab shows its panel at the first tap, and the flowers' sheet, locked at first, says why it does not open.

@@ -6,12 +6,14 @@
 #include "core/logger.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_component.h"
+#include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
 #include "hud/parts/hud_button.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/plots/group_hud.h"
 #include "map/plots/group_logic.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
@@ -30,6 +32,7 @@
 #include "ui/core/ui_config.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -521,11 +524,31 @@ void MiniPortraitPanel::Init(UITutorialView& owner, const Ref<Node>& panelRoot) 
   for (int i = 0; i < 4; ++i) anchorPos[i] = Vec2(Child("Location" + std::to_string(i))->LocalPosition());
 }
 
-void MiniPortraitPanel::Refresh(const TutorialStep& step) const {
-  if (step.MiniLocation >= 0 && step.MiniLocation < 4) {
-    Child("MiniPortrait")->SetLocalPosition(Vec3(anchorPos[step.MiniLocation], 0));
-  }
+void MiniPortraitPanel::Refresh(const TutorialStep& step) {
+  if (step.MiniLocation >= 0 && step.MiniLocation < 4) corner = anchorPos[step.MiniLocation];
   SetText("MiniPortrait/Info/Text", LocalizedOrEmpty(step.MiniTextKey));
+  KeepOffButtons();
+}
+
+void MiniPortraitPanel::KeepOffButtons() const {
+  if (!corner) return;
+  const Ref<Node> portrait = Child("MiniPortrait");
+  portrait->SetLocalPosition(Vec3(*corner, 0));
+  if (!portrait->ActiveInHierarchy()) return;
+  const platform::RectLayout* place = platform::RectLayout::Of(*portrait);
+  const Rect whole = ClearOfViews::OnScreen(*portrait);
+  if (!place || place->Width() <= 0 || whole.width <= 0) return;
+  // The face and the words, which reach a little past the portrait's own rect.
+  const Rect shown = platform::Union(ClearOfViews::OnScreen(*Child("MiniPortrait/Face")),
+                                     ClearOfViews::OnScreen(*Child("MiniPortrait/Info")));
+  const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+  if (buttons.empty()) return;
+  const Vec2 screen = platform::Screen::Size();
+  const Vec2 shift = HUDClearance::ShiftClear(shown, {0, 0, screen.x, screen.y}, buttons, ClearOfViews::kMargin,
+                                              HUDClearance::Reach::Whole);
+  if (shift == Vec2(0)) return;
+  const float perUnit = whole.width / place->Width();
+  portrait->SetLocalPosition(Vec3(*corner + shift / perUnit, 0));
 }
 
 // The view.
@@ -572,6 +595,10 @@ void UITutorialView::KeepUnderWindows(std::string_view closing) {
   const bool covered = AWindowIsUp(closing);
   miniPortraitPanel.SetActive(shown->tutorialStep->MiniPortrait && !covered);
   if (kind == ContentType::WAIT_MERGE) handArrowPanel.SetActive(!covered);
+}
+
+void UITutorialView::Update(float /*deltaTime*/) {
+  if (shown && shown->tutorialStep && shown->tutorialStep->MiniPortrait) miniPortraitPanel.KeepOffButtons();
 }
 
 void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {

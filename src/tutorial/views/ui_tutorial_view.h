@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -121,14 +122,18 @@ class ImageTextPanel : public TutorialPanel {
   Ref<Node> animation;
 };
 
-// A small portrait with one line, at one of four corners.
+// A small portrait with one line, at one of four corners, moved in from its corner by as little as it takes to stand
+// off the buttons over the map, which it would hide.
 class MiniPortraitPanel : public TutorialPanel {
  public:
   void Init(UITutorialView& owner, const Ref<Node>& panelRoot) override;
-  void Refresh(const TutorialStep& step) const;
+  void Refresh(const TutorialStep& step);
+  // Again from its corner, as the buttons come and go.
+  void KeepOffButtons() const;
 
  private:
   std::array<Vec2, 4> anchorPos{};
+  std::optional<Vec2> corner;  // where the step put it
 };
 
 // The overlay through which a running tutorial shows its steps, and reports back to the engine.
@@ -142,6 +147,7 @@ class UITutorialView : public UIBaseView {
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
   void KeepUnderWindows(std::string_view closing = {});

@@ -1,3 +1,4 @@
+#include <tuple>
 #include <utility>
 
 #include "base/format.h"
@@ -47,6 +48,26 @@ void AddTutorialSamples(Gallery& gallery) {
     merge.ScreneEndPos = {900, 380, 0};
     return model;
   });
+  // The small portrait of the first merge and of the first served dish, over the main screen: it keeps off the
+  // buttons at the screen's edges.
+  for (const auto& [name, step, kind] : {std::tuple{"UITutorialView.handOverButtons", 10104, ContentType::WAIT_MERGE},
+                                         std::tuple{"UITutorialView.served", 36803, ContentType::WAIT_CLICK}}) {
+    gallery
+        .Add(name,
+             [step, kind] {
+               UIManager& views = UIManager::GetInstance();
+               views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(9998));
+               platform::DelayedCall(0.4f, {&views, [step, kind] {
+                                              const Ptr<UITutorialModel> model = Shown(step, kind);
+                                              if (const auto merge = model->tutorialStep.As<WaitMerge>()) {
+                                                merge->ScreneStartPos = {1150, 420, 0};
+                                                merge->ScreneEndPos = {900, 380, 0};
+                                              }
+                                              UIManager::GetInstance().Open(UIDefine::UITutorialView, model);
+                                            }});
+             })
+        .seconds = 1.2f;
+  }
   // The book's guide as the book opens: its button is shown in the frame in which the guide points at it, and the
   // spotlight and the hint beside it must find where the button will stand.
   gallery
