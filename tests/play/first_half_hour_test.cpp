@@ -152,18 +152,24 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   EXPECT_GE(player.coinsSpent, 300) << "for the island's gold";
 
   // Every kind of move is heard, each by a sound of its own, and the island's music plays quietly beneath them all.
+  // The cottage and the well that the player builds go up without helpers, to no knocking but their button's; a site
+  // that helpers build knocks while they work on it, and they start on it by themselves whenever they are idle, so
+  // the knocking is listened for over the whole play rather than just after one of the player's moves.
   const std::pair<std::string_view, std::string_view> kSounds[] = {
       {"merge", "sound_merge"},       {"fell", "sound_timber"},       {"reap", "sound_reap"},
       {"build", "sound_building_"},   {"chest", "sound_chest_open"},  {"bubble", "sound_bubble_pop"},
       {"level up", "sound_level_up"}, {"shore", "sound_plot_unlock"},
   };
-  for (const auto& [move, sound] : kSounds) {
-    const auto heard = player.heard.find(move);
-    EXPECT_TRUE(heard != player.heard.end() &&
-                std::ranges::any_of(heard->second, [&](const std::string& clip) { return clip.starts_with(sound); }))
-        << move << " is not heard";
-  }
   const std::vector<platform::Cue>& cues = Playtest::Sounds();
+  for (const auto& [move, sound] : kSounds) {
+    const auto starts = [&](const std::string& clip) { return clip.starts_with(sound); };
+    if (move == "build") {
+      EXPECT_TRUE(std::ranges::any_of(cues, starts, &platform::Cue::clip)) << "helpers building a site are not heard";
+      continue;
+    }
+    const auto heard = player.heard.find(move);
+    EXPECT_TRUE(heard != player.heard.end() && std::ranges::any_of(heard->second, starts)) << move << " is not heard";
+  }
   const auto music = std::ranges::find(cues, "music_newhome", &platform::Cue::clip);
   ASSERT_NE(music, cues.end()) << "the island's music";
   EXPECT_TRUE(music->loop);
