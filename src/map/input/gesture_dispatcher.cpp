@@ -61,12 +61,18 @@ void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
   onDragEnd(pressObject.Get(), pointer.position);
 }
 
-// Hits come frontmost first: by sorting layer, then by order, then the one lower on the map.
+// Hits come frontmost first: by sorting layer, then by order, then the one lower on the map. A touch box is wider
+// than the picture's outline, so the first whose picture shows under the finger is what the player pressed: a box
+// in front whose corner is transparent there yields to the article seen through it. Where no picture shows, the
+// frontmost box still takes the press, as a thin sprig's does between its leaves.
 Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition) const {
+  Ref<platform::Node> frontmost;
   for (const platform::Hit& hit : platform::HitTestAll(screenPosition)) {
-    if (hit.node && hit.node.Get() != &GetNode()) return hit.node;
+    if (!hit.node || hit.node.Get() == &GetNode()) continue;
+    if (platform::ShowsAt(hit, screenPosition)) return hit.node;
+    if (!frontmost) frontmost = hit.node;
   }
-  return nullptr;
+  return frontmost;
 }
 
 Routine GestureDispatcher::WatchLongPress(Ptr<platform::PointerEvent> pointer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <utility>
 
 #include "platform/assets/asset_store.h"
@@ -38,5 +39,31 @@ Rect Picture::Bounds() const {
 }
 
 Bitmap Picture::LoadPixels() const { return pixels(); }
+
+bool Picture::ShowsAt(Vec2 fraction) const {
+  // Below this opacity a pixel is the soft fringe of an edge, which the eye does not take for the picture.
+  constexpr uint8_t kShown = 32;
+  if (!mask) {
+    mask = Mask{};
+    try {
+      const Bitmap bitmap = LoadPixels();
+      mask->width = bitmap.width;
+      mask->height = bitmap.height;
+      mask->shown.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+      for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+          mask->shown[static_cast<size_t>(y) * bitmap.width + x] = bitmap.At(x, y)[3] >= kShown;
+        }
+      }
+    } catch (const std::exception&) {
+      mask->shown.clear();
+    }
+  }
+  if (mask->shown.empty()) return true;
+  if (fraction.x < 0 || fraction.x >= 1 || fraction.y < 0 || fraction.y >= 1) return false;
+  const int x = std::min(static_cast<int>(fraction.x * mask->width), mask->width - 1);
+  const int row = std::min(static_cast<int>((1 - fraction.y) * mask->height), mask->height - 1);  // top row first
+  return mask->shown[static_cast<size_t>(row) * mask->width + x];
+}
 
 }  // namespace fern::platform

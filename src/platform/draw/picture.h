@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class Picture : public Object {
   Rect Bounds() const;
 
   Bitmap LoadPixels() const;
+  // Whether the pixel at this point, a fraction of the size from the bottom left, shows. The opacity of every pixel is
+  // read once, at the first question, and kept as one bit each; a picture whose pixels cannot be read shows all over.
+  bool ShowsAt(Vec2 fraction) const;
   // Never shared by two pictures, even after one has gone.
   uint64_t Serial() const { return serial; }
 
@@ -58,6 +62,12 @@ class Picture : public Object {
   Vec2 size;
   PixelSource pixels;
   uint64_t serial;
+  struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> shown;
+  };
+  mutable std::optional<Mask> mask;
 };
 
 }  // namespace fern::platform

@@ -3,6 +3,7 @@
 #include "platform/draw/draw_list.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/node.h"
 
 namespace fern::platform {
 
@@ -56,6 +57,17 @@ Rect SpriteRenderer::Area() const {
   if (drawMode == SpriteDrawMode::Simple) return picture->Bounds();
   const Vec2 corner = -picture->pivot * Size();
   return Rect::FromCorners(corner, corner + Size());
+}
+
+bool SpriteRenderer::ShowsAt(Vec2 worldPoint) const {
+  if (!picture) return false;
+  const Node& node = GetNode();
+  const Vec2 local = Mirror().Apply(Vec2(node.InverseTransformPoint(Vec3(worldPoint, node.Position().z))));
+  const Rect area = Area();
+  if (area.width <= 0 || area.height <= 0) return false;
+  if (local.x < area.x || local.x >= area.Max().x || local.y < area.y || local.y >= area.Max().y) return false;
+  if (drawMode != SpriteDrawMode::Simple || !picture->shapeTriangles.empty()) return true;
+  return picture->ShowsAt((local - area.Min()) / area.Size());
 }
 
 Affine SpriteRenderer::Mirror() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, {0, 0}}; }

@@ -31,6 +31,9 @@ class SpriteRenderer : public Renderer {
   bool FlipY() const { return flipY; }
 
   Rect LocalBounds() const override;
+  // Whether what it draws shows at this point of the world: a simple picture is asked for the opacity of its pixel
+  // there; a sliced, tiled or shaped one shows over all its area.
+  bool ShowsAt(Vec2 worldPoint) const;
   void Draw(DrawList& list) override;
 
   Color color;

@@ -5,6 +5,7 @@
 
 #include "platform/draw/camera.h"
 #include "platform/draw/sortable.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/input/collider.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/canvas.h"
@@ -48,6 +49,19 @@ std::vector<Hit> HitTestAll(Vec2 screenPosition) {
   std::vector<Hit> hits = Canvas::HitsAt(screenPosition);
   AddColliderHits(screenPosition, hits);
   return hits;
+}
+
+bool ShowsAt(const Hit& hit, Vec2 screenPosition) {
+  if (hit.isWidget || !hit.node || !hit.camera) return true;
+  const std::vector<Ref<SpriteRenderer>> pictures = hit.node->GetComponentsInChildren<SpriteRenderer>();
+  bool any = false;
+  const Vec2 world(hit.camera->ScreenToWorldPoint(Vec3(screenPosition, 0)));
+  for (const Ref<SpriteRenderer>& picture : pictures) {
+    if (!picture->IsActiveAndEnabled() || !picture->GetPicture()) continue;
+    if (picture->ShowsAt(world)) return true;
+    any = true;
+  }
+  return !any;
 }
 
 Hit HitTest(Vec2 screenPosition) {

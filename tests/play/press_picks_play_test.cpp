@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/states/game_control.h"
+#include "level/messages.h"
+#include "merge/normal_article.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/draw/sprite_renderer.h"
+#include "platform/input/hit_test.h"
+#include "platform/scene/node.h"
+#include "playtest/playtest.h"
+#include "progression/views/ui_level_view.h"
+#include "sprites/sprite_proxy.h"
+#include "tests/support/daisy_dell.h"
+#include "tests/support/map_game.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+
+namespace fern {
+namespace {
+
+using namespace GameConstants;
+
+struct Chosen : Object {
+  std::vector<int> sprites;
+  Subscriptions subscriptions;
+  Chosen() {
+    subscriptions.Add(MSG_GAME_CHOOSESPRITE_POSSESS,
+                      {this, [this](Ptr<BaseSprite> sprite) { sprites.push_back(sprite->SpriteID()); }});
+  }
+};
+
+// Where an article's picture lies on the screen, in pixels from the bottom left.
+std::optional<Rect> PictureOnScreen(const NormalArticle& article) {
+  const Ref<platform::Node> node = article.SpriteSceneObject();
+  const Ref<platform::SpriteRenderer> picture =
+      node ? node->GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
+  if (!picture) return std::nullopt;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Rect world = picture->Bounds();
+  return Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                           Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
+}
+
+void EnterDaisyDell(Playtest& game) {
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open", [] {
+    return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL &&
+           UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelView);
+  });
+  game.Wait(1);
+}
+
+// On a small screen each sprig, seedling and daisy of Daisy Dell is picked by a tap on the middle of its picture and on
+// its foot, where its leaves meet the ground, though neighbours' touch boxes reach over it.
+TEST(PressPicks, EveryPieceOfDaisyDellIsPickedWhereItsPictureShows) {
+  Playtest game({.offline = true});
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Start();
+  game.Wait(3);
+  EnterDaisyDell(game);
+  Chosen chosen;
+  int looked = 0;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (!article->CanDrag() || article->HasFunction(ARTICLE_FUNCTION_SPINE_ORDER)) continue;
+    const std::optional<Rect> area = PictureOnScreen(*article);
+    ASSERT_TRUE(area);
+    const Vec2 middle = area->Center();
+    const Vec2 foot(area->Center().x, area->y + area->height * 0.25f);
+    for (const Vec2 point : {middle, foot}) {
+      const std::string where = Format("#{4} {0} at {1} pressed at {2},{3}", article->TableID(), article->Coordinate(),
+                                       point.x, point.y, looked);
+      chosen.sprites.clear();
+      game.TapAt(point);
+      game.Wait(0.5f);
+      ASSERT_FALSE(chosen.sprites.empty()) << where << ": the tap picked nothing";
+      EXPECT_EQ(chosen.sprites.back(), article->SpriteID()) << where << ": the tap picked something else";
+      // A second tap on what is held lets it go.
+      game.TapAt(point);
+      game.Wait(0.5f);
+      ++looked;
+    }
+  }
+  EXPECT_GE(looked, 2 * 8);
+}
+
+constexpr int kBasket = 30101;  // a source whose picture leaves its box's top corners bare
+constexpr int kSprig = 20102;
+
+const platform::SpriteRenderer* PictureOf(const BaseSprite& sprite) {
+  const Ref<platform::Node> node = sprite.SpriteSceneObject();
+  const Ref<platform::SpriteRenderer> picture =
+      node ? node->GetComponentInChildren<platform::SpriteRenderer>() : nullptr;
+  return picture.Get();
+}
+
+bool Shows(const BaseSprite& sprite, Vec2 screen) {
+  const platform::SpriteRenderer* picture = PictureOf(sprite);
+  return picture && picture->ShowsAt(Vec2(platform::Camera::Main()->ScreenToWorldPoint(Vec3(screen, 0))));
+}
+
+// Sprigs stand round a garden basket, their leaves reaching into the bare corners of its touch box. A press where the
+// basket's box is frontmost but a sprig's leaf shows through its bare corner picks the sprig the player sees, and a
+// press on the basket's own picture still picks the basket.
+TEST(PressPicks, APressThroughASourcesBareCornerPicksTheArticleSeenThere) {
+  MapGame game;
+  const Ptr<BaseSprite> basket = game.Put(kBasket, {0, 0});
+  std::vector<Ptr<BaseSprite>> sprigs;
+  for (const Cell cell : {Cell(1, 0), Cell(0, 1), Cell(1, 1), Cell(-1, 1), Cell(1, -1)}) {
+    sprigs.push_back(game.Put(kSprig, cell));
+  }
+  game.Wait(1);
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Rect world = PictureOf(*basket)->Bounds();
+  const Rect area = Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                      Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
+  Ptr<BaseSprite> seen;
+  std::optional<Vec2> through;
+  std::optional<Vec2> onTheBasket;
+  const SpriteProxy& sprites = *GameServer::GetInstance().spriteProxy;
+  for (int i = 1; i < 40 && !(through && onTheBasket); ++i) {
+    for (int j = 1; j < 40 && !(through && onTheBasket); ++j) {
+      const Vec2 point = area.Min() + area.Size() * Vec2(i / 40.0f, j / 40.0f);
+      const std::vector<platform::Hit> hits = platform::HitTestAll(point);
+      if (hits.empty() || hits.front().isWidget || sprites.GetSprite(hits.front().node) != basket) continue;
+      if (Shows(*basket, point)) {
+        if (!onTheBasket) onTheBasket = point;
+        continue;
+      }
+      for (const Ptr<BaseSprite>& sprig : sprigs) {
+        const bool hit =
+            std::ranges::any_of(hits, [&](const platform::Hit& h) { return sprites.GetSprite(h.node) == sprig; });
+        if (!through && hit && Shows(*sprig, point)) {
+          through = point;
+          seen = sprig;
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(through) << "no sprig's leaf shows through the basket's box";
+  ASSERT_TRUE(onTheBasket);
+  Chosen chosen;
+  game.TapAt(*through);
+  game.Wait(0.5f);
+  ASSERT_FALSE(chosen.sprites.empty()) << "the press picked nothing";
+  EXPECT_EQ(chosen.sprites.back(), seen->SpriteID()) << "the press picked the basket behind the leaf";
+  game.TapAt(*through);
+  game.Wait(0.5f);
+  chosen.sprites.clear();
+  game.TapAt(*onTheBasket);
+  game.Wait(0.5f);
+  ASSERT_FALSE(chosen.sprites.empty()) << "the press on the basket picked nothing";
+  EXPECT_EQ(chosen.sprites.back(), basket->SpriteID());
+}
+
+}  // namespace
+}  // namespace fern
