@@ -1,9 +1,17 @@
 #include "map/input/gesture_dispatcher.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "core/game_constants.h"
+#include "core/game_server.h"
+#include "merge/normal_article.h"
 #include "platform/app/clock.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/node.h"
+#include "sprites/sprite_proxy.h"
 
 namespace fern {
 
@@ -61,18 +69,33 @@ void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
   onDragEnd(pressObject.Get(), pointer.position);
 }
 
-// Hits come frontmost first: by sorting layer, then by order, then the one lower on the map. A touch box is wider
-// than the picture's outline, so the first whose picture shows under the finger is what the player pressed: a box
-// in front whose corner is transparent there yields to the article seen through it. Where no picture shows, the
-// frontmost box still takes the press, as a thin sprig's does between its leaves.
+// Hits come frontmost first: by sorting layer, then by order, then the one lower on the map, and that one takes the
+// press. An article's touch box is wider than its picture's outline, so where its picture is transparent under the
+// finger it yields to an article or bubble behind whose picture shows there: a sprig whose leaves reach into a garden
+// basket's bare corner is picked, not the basket. Nothing else yields, and nothing else is yielded to: a bubble, a
+// plot's mark or a widget takes a press anywhere on its box, and the ground, a tile, a backdrop or a picture of the
+// article's own never draws a press away from it. Where nothing behind shows, the frontmost box still takes the
+// press, as a thin sprig's does between its leaves.
 Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition) const {
-  Ref<platform::Node> frontmost;
-  for (const platform::Hit& hit : platform::HitTestAll(screenPosition)) {
-    if (!hit.node || hit.node.Get() == &GetNode()) continue;
-    if (platform::ShowsAt(hit, screenPosition)) return hit.node;
-    if (!frontmost) frontmost = hit.node;
+  const std::vector<platform::Hit> hits = platform::HitTestAll(screenPosition);
+  const auto first =
+      std::ranges::find_if(hits, [this](const platform::Hit& hit) { return hit.node && hit.node.Get() != &GetNode(); });
+  if (first == hits.end()) return nullptr;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (first->isWidget || !sprites) return first->node;
+  const Ptr<BaseSprite> front = sprites->GetSprite(first->node);
+  if (!front || !dynamic_cast<NormalArticle*>(front.Get()) || platform::ShowsAt(*first, screenPosition)) {
+    return first->node;
   }
-  return frontmost;
+  for (auto hit = std::next(first); hit != hits.end(); ++hit) {
+    if (hit->isWidget || !hit->node || hit->node.Get() == &GetNode()) continue;
+    const Ptr<BaseSprite> behind = sprites->GetSprite(hit->node);
+    if (!behind || behind == front) continue;
+    const bool pickable =
+        dynamic_cast<NormalArticle*>(behind.Get()) || behind->IsType(GameConstants::GAMEOBJECT_SPRITE_BUBBLE);
+    if (pickable && platform::ShowsAt(*hit, screenPosition)) return hit->node;
+  }
+  return first->node;
 }
 
 Routine GestureDispatcher::WatchLongPress(Ptr<platform::PointerEvent> pointer) {

@@ -58,7 +58,8 @@ class GestureDispatcher : public platform::Component,
   float doubleClickInterval = 0.3f;
 
  private:
-  // The frontmost thing under the pointer that is not the dispatcher itself.
+  // What the pointer presses, not the dispatcher itself: the frontmost thing under it, unless that is an article
+  // whose picture is transparent there and an article or bubble behind shows through.
   Ref<platform::Node> GetEventObject(Vec2 screenPosition) const;
   Routine WatchLongPress(Ptr<platform::PointerEvent> pointer);
   Routine ForgetPointer();
