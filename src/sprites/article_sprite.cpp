@@ -9,6 +9,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/articles/article_simple_move.h"
 #include "merge/articles/article_style.h"
+#include "platform/app/clock.h"
 #include "sprites/animation/sprite_tween.h"
 #include "sprites/data/base_sprite_data.h"
 #include "sprites/graphics/sprite_child.h"
@@ -38,6 +39,11 @@ bool IsInMergePreview(const ArticleSprite& article) {
   return article.IsInState(ARTICLE_ACTIVE_MERGE_PREVIEW) || article.IsInState(ARTICLE_BE_MERGE_PREVIEW);
 }
 
+// How long a new article stays in front once it stands on its cell, and how far its order is raised there, above the
+// creatures that stand on that layer too.
+constexpr float kNewSeconds = 3;
+constexpr int kNewOrder = 10000;
+
 // The tutorial lifts its articles above its own veil, and they must stay there.
 void MoveToLayer(ArticleSprite& article, std::string_view layer) {
   if (!Tutorial::GetInstance().InOperScene()) article.Graphic()->SetSortingLayer(layer);
@@ -51,6 +57,7 @@ void ArticleSprite::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   iArticleMove = Make<ArticleSimpleMove>(*this);
   mergeWildcard = TableRow("table_article", data->ID).Int("TagType", 0) == kWildcardTag;
   isInWildChain = TableRow("table_merge", data->ID).Int("ChainGroupID", 0) == kWildChain;
+  isNew = !isInitLevel;
 }
 
 void ArticleSprite::Destroy(bool isExitLevel) {
@@ -62,6 +69,33 @@ void ArticleSprite::Destroy(bool isExitLevel) {
 void ArticleSprite::Update() {
   BaseSprite::Update();
   iArticleMove->Update();
+  if (isNew) KeepInFrontWhileNew();
+}
+
+void ArticleSprite::KeepInFrontWhileNew() {
+  if (!inFront) {
+    // Its picture is not there yet, or the finger or the tutorial has taken it elsewhere.
+    if (Tutorial::GetInstance().InOperScene()) {
+      isNew = false;
+      return;
+    }
+    if (Graphic()->GetSortingLayer() != kLayer) return;
+    orderAmongOthers = Graphic()->GetSortingLayerOrder();
+    Graphic()->SetSortingLayer(kHeldLayer, orderAmongOthers + kNewOrder);
+    for (const Ptr<SpriteChild>& child : ChildList()) child->ConvertLayer();
+    inFront = true;
+  }
+  if (GetStateID() != SpriteStateConstants::StateID_Living || IsInState(ARTICLE_MOVE_TO)) return;
+  secondsStanding += platform::Clock::DeltaTime();
+  if (secondsStanding >= kNewSeconds) StandAmongTheOthers();
+}
+
+void ArticleSprite::StandAmongTheOthers() {
+  isNew = false;
+  if (!inFront) return;
+  inFront = false;
+  Graphic()->SetSortingLayer(kLayer, orderAmongOthers);
+  for (const Ptr<SpriteChild>& child : ChildList()) child->ConvertBackLayer();
 }
 
 std::string ArticleSprite::GetResName() const { return TableRow("table_article", TableID()).Text("Image"); }
@@ -117,6 +151,9 @@ void ArticleSprite::MoveLogicPosition(Vec3 target) {
 void ArticleSprite::OnClick() { Tween()->TryPlayArticleClickScale(); }
 
 void ArticleSprite::OnHandHold() {
+  if (inFront) Graphic()->SetSortingLayer(kLayer, orderAmongOthers);
+  inFront = false;
+  isNew = false;
   MoveToLayer(*this, kHeldLayer);
   for (const Ptr<SpriteChild>& child : ChildList()) child->ConvertLayer();
 }

@@ -62,7 +62,16 @@ class ArticleSprite : public BaseSprite {
   Ptr<ArticleSimpleMove> iArticleMove;
 
  private:
+  // A new article is drawn in front of the others, over creatures and tall neighbours, until it has stood for a while,
+  // so that the player sees where it came down.
+  void KeepInFrontWhileNew();
+  void StandAmongTheOthers();
+
   int latestMove = 0;  // counts the calls of TweenMove
+  bool isNew = false;
+  bool inFront = false;
+  int orderAmongOthers = 0;
+  float secondsStanding = 0;
 };
 
 }  // namespace fern

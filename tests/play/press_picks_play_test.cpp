@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,7 +122,8 @@ TEST(PressPicks, APressThroughASourcesBareCornerPicksTheArticleSeenThere) {
   for (const Cell cell : {Cell(1, 0), Cell(0, 1), Cell(1, 1), Cell(-1, 1), Cell(1, -1)}) {
     sprigs.push_back(game.Put(kSprig, cell));
   }
-  game.Wait(1);
+  // Past the seconds in which new articles are drawn in front.
+  game.Wait(4);
   const Ref<platform::Camera> camera = platform::Camera::Main();
   const Rect world = PictureOf(*basket)->Bounds();
   const Rect area = Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
@@ -162,6 +165,57 @@ TEST(PressPicks, APressThroughASourcesBareCornerPicksTheArticleSeenThere) {
   game.Wait(0.5f);
   ASSERT_FALSE(chosen.sprites.empty()) << "the press on the basket picked nothing";
   EXPECT_EQ(chosen.sprites.back(), basket->SpriteID());
+}
+
+// Whether the sprite's touch box holds a point of the screen.
+bool Boxed(const BaseSprite& sprite, Vec2 point) {
+  const SpriteProxy& sprites = *GameServer::GetInstance().spriteProxy;
+  return std::ranges::any_of(platform::HitTestAll(point), [&](const platform::Hit& hit) {
+    return !hit.isWidget && sprites.GetSprite(hit.node).Get() == &sprite;
+  });
+}
+
+// What is drawn in front at a point of the screen: the frontmost of the sprites whose pictures show there.
+Ptr<BaseSprite> DrawnInFront(Vec2 point) {
+  const SpriteProxy& sprites = *GameServer::GetInstance().spriteProxy;
+  for (const platform::Hit& hit : platform::HitTestAll(point)) {
+    const Ptr<BaseSprite> sprite = hit.isWidget ? nullptr : sprites.GetSprite(hit.node);
+    if (sprite && Shows(*sprite, point)) return sprite;
+  }
+  return nullptr;
+}
+
+// An article that comes down on the cell behind a taller one is drawn in front of it while it is new, where the two
+// pictures overlap, and a press there takes it; a few seconds after it has landed it stands behind its neighbour again.
+TEST(NewDropsInSight, AnArticleNewBehindATallerOneIsDrawnInFrontUntilItHasStoodAWhile) {
+  MapGame game;
+  const Ptr<BaseSprite> basket = game.Put(kBasket, {0, 0});
+  game.Wait(4);
+  const Ptr<BaseSprite> sprig = game.Put(kSprig, {0, 1});
+  game.Wait(0.5f);
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Rect world = PictureOf(*sprig)->Bounds();
+  const Rect area = Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                      Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
+  std::optional<Vec2> both;
+  for (int i = 1; i < 40 && !both; ++i) {
+    for (int j = 1; j < 40 && !both; ++j) {
+      const Vec2 point = area.Min() + area.Size() * Vec2(i / 40.0f, j / 40.0f);
+      if (Shows(*basket, point) && Shows(*sprig, point) && Boxed(*basket, point) && Boxed(*sprig, point)) both = point;
+    }
+  }
+  ASSERT_TRUE(both) << "the basket's picture does not reach over the sprig behind it";
+  EXPECT_EQ(DrawnInFront(*both), sprig) << "the new sprig is hidden behind the basket";
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "new_drop_in_front.png");
+  Chosen chosen;
+  game.TapAt(*both);
+  game.Wait(0.5f);
+  ASSERT_FALSE(chosen.sprites.empty());
+  EXPECT_EQ(chosen.sprites.back(), sprig->SpriteID()) << "a press where the new sprig shows took something else";
+  game.TapAt(*both);
+  game.Wait(4);
+  EXPECT_EQ(DrawnInFront(*both), basket) << "the sprig stays in front of the basket long after it landed";
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "new_drop_settled.png");
 }
 
 }  // namespace
