@@ -273,17 +273,42 @@ void ShopControl_PageRefreshFunction::ManualRefreshPage(int pageId) {
   if (!tab || tab->refreshGroup == -1) return;
   StartCountdown(tab->refreshGroup, pageId, tab->AutoRefreshTime());
   ShopControlData.pageGroupRefreshTimeStamp.Set(tab->refreshGroup, TimeHelper::GetTimeStamp(false));
-  RefreshShopPage(tab->refreshGroup);
+  RefreshShopPage(tab->refreshGroup, true);
 }
 
-void ShopControl_PageRefreshFunction::RefreshShopPage(int pageGroupID) {
+void ShopControl_PageRefreshFunction::RefreshShopPage(int pageGroupID, bool unlikeTheLast) {
   const std::vector<int>* tabs = Tables().ShopTabGroupID2TabIDs.Find(pageGroupID);
   if (!tabs) return;
   for (int tab : *tabs) {
-    ShopControlData.pageRandomGoodsIDs.Set(tab, GetRandomGoodsInPage(tab));
+    ShopControlData.pageRandomGoodsIDs.Set(tab, unlikeTheLast ? DrawUnlike(tab) : GetRandomGoodsInPage(tab));
     Notify(MSG_UI_SHOP_NOTIFY_PAGE_REFRESH, tab);
   }
   ShopControl.StartSaveData();
+}
+
+namespace {
+
+// The goods a page offers, whatever their order or group.
+std::vector<int> OfferedSet(const StorageDictionary<int, StorageList<int>>& page) {
+  std::vector<int> goods;
+  for (const auto& [group, ids] : page) goods.insert(goods.end(), ids.begin(), ids.end());
+  std::ranges::sort(goods);
+  return goods;
+}
+
+}  // namespace
+
+// Draws the page again until its goods differ from those on offer. A page whose groups hold no more goods than they
+// show can only give the same set, so the draws stop after a few tries rather than loop.
+StorageDictionary<int, StorageList<int>> ShopControl_PageRefreshFunction::DrawUnlike(int pageId) const {
+  constexpr int kTries = 32;
+  StorageDictionary<int, StorageList<int>> drawn = GetRandomGoodsInPage(pageId);
+  const StorageDictionary<int, StorageList<int>>* last = ShopControlData.pageRandomGoodsIDs.Find(pageId);
+  if (!last) return drawn;
+  const std::vector<int> before = OfferedSet(*last);
+  for (int attempt = 1; attempt < kTries && OfferedSet(drawn) == before; ++attempt)
+    drawn = GetRandomGoodsInPage(pageId);
+  return drawn;
 }
 
 StorageDictionary<int, StorageList<int>> ShopControl_PageRefreshFunction::GetRandomGoodsInPage(int pageId) const {

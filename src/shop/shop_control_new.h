@@ -108,12 +108,14 @@ class ShopControl_PageRefreshFunction : public ShopControl_BaseFunction {
   void StopAllSchedule();
   void StarSchedule(int pageID);
   void StopSchedule(int pageID);
+  // A refresh paid for: new goods, never the very set it replaces while the page's groups can offer another.
   void ManualRefreshPage(int pageId);
-  void RefreshShopPage(int pageGroupID);
+  void RefreshShopPage(int pageGroupID, bool unlikeTheLast = false);
   StorageDictionary<int, StorageList<int>> GetRandomGoodsInPage(int pageId) const;
 
  private:
   void StartCountdown(int group, int page, int seconds);
+  StorageDictionary<int, StorageList<int>> DrawUnlike(int pageId) const;
   OrderedMap<int, int> m_pageGroupRefreshSchedulerIDsDic;
 };
 
