@@ -17,7 +17,9 @@
 #include "core/messages.h"
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
+#include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/global_grid.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
@@ -57,6 +59,7 @@ namespace {
 
 constexpr int kBear = 116002;
 constexpr int kFox = 116001;
+constexpr int kGiftBubble = 10;
 constexpr int kPorridge = 118001;
 constexpr int64_t kIslandGold = 1013;
 constexpr char kOrderView[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid";
@@ -490,6 +493,43 @@ TEST(OrdersPlay, AWishMadeJustBeforeAKillIsTheSameAfterARestart) {
   const OrderedMap<int, Ptr<OrderItemData>> wishes = Orders().GetAllOrder(OrderType::FOOD);
   ASSERT_EQ(wishes.Count(), 1) << "the bear's wish is to be made again";
   EXPECT_EQ(wishes.begin()->first, wish);
+}
+
+// A customer let out of its bubble stands on the island from then on; a kill a moment later finds it there after the
+// restart still counted among the customers, and it wishes within its wait as any other does.
+TEST(OrdersPlay, ACustomerLetInJustBeforeAKillStillWishesAfterTheRestart) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    const BubbleItem fox{.tableId = kFox, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE};
+    const Cell cell = FreeRowStart(1);
+    Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{fox}, GlobalGrid::ConvertCellToWorld(cell));
+    game.Wait(1);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(0.5f);
+    ASSERT_EQ(CountOf(kGiftBubble), 1) << "the fox waits in its bubble, as a home level's gift does";
+    ASSERT_EQ(CountOf(kFox), 0);
+    const Ptr<BaseSprite> bubble = GameServer::GetInstance().spriteProxy->GetSprites(kGiftBubble).front();
+    game.Tap(GlobalGrid::ConvertWorldToCell(bubble->Position()));
+    game.Wait(2);
+    ASSERT_EQ(CountOf(kFox), 1) << "the fox was let in";
+    ASSERT_TRUE(Orders().ContainsActor(kFox));
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game(options);
+  game.Start();
+  ASSERT_EQ(CountOf(kFox), 1) << "the fox stands on the island";
+  EXPECT_TRUE(Orders().ContainsActor(kFox)) << "but is no customer of the orders";
+  game.WaitUntil(
+      "the fox's wish",
+      [] {
+        const OrderedMap<int, Ptr<OrderItemData>> food = Orders().GetAllOrder(OrderType::FOOD);
+        return std::ranges::any_of(food, [](const auto& entry) { return entry.second->ActorId == kFox; });
+      },
+      60);
 }
 
 TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {

@@ -308,6 +308,7 @@ void OrderSystem::OnNewCustomer(int, int instanceId, int tableId, bool flower) {
       order->ActorId = tableId;
       order->InstanceId = instanceId;
     }
+    KeepTheNewCustomer();
     return;
   }
   if (!OrdersDishes(tableId)) return;
@@ -315,6 +316,15 @@ void OrderSystem::OnNewCustomer(int, int instanceId, int tableId, bool flower) {
   if (static_cast<int>(paraCustomer.size()) < __PARALLEL_MAX__) {
     paraCustomer.push_back(tableId == kFirstCustomer ? 0 : __CUSTOMER_CD__);
   }
+  KeepTheNewCustomer();
+}
+
+// A customer stands on the map once it is born, and the map may reach the disk before the next tick's save: its record
+// goes with it, at the end of this frame, or a kill in between would leave it on the island with no record, never to
+// wish again (nothing makes the record of a customer that a save brought back).
+void OrderSystem::KeepTheNewCustomer() {
+  SyncData();
+  SaveSoon();
 }
 
 void OrderSystem::SendOrderBI(int step, const OrderItemData& order) const {

@@ -90,6 +90,7 @@ class OrderSystem : public Object, public IServiceHandler {
  private:
   void OnModifyOrderCD(int seconds) { __CUSTOMER_CD__ = seconds; }
   void OnNewCustomer(int spriteId, int instanceId, int tableId, bool flower);
+  void KeepTheNewCustomer();
   void OnOrderStateChange(int orderId, OrderState state);
   void OnOperFood(int foodId, int count, FoodOper operation);
   void OnClickActor(int spriteId, int tableId);
