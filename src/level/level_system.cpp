@@ -23,6 +23,7 @@
 #include "persistence/levels/level.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/data/parcel_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
 #include "sprites/life/sprite_accelerate_elapse_time.h"
@@ -116,14 +117,15 @@ void LevelSystem::OnGetArticleMailContent(int, int) {}
 
 void LevelSystem::OnHasReceivedSpriteMailContent(int, int64_t, int, int) {}
 
+// Mailed goods come down in a bubble near the drop point, where the player sees it.
 void LevelSystem::OnGetArticleMailContents(std::vector<int> articleIds, int wrapId) {
   std::vector<BubbleItem> items;
   for (int articleId : articleIds) items.push_back({.tableId = articleId, .count = 1});
-  Notify(MSG_DROP_BUBBLE_ITEM, wrapId, items, GetDropPosition());
+  Notify(MSG_DROP_BUBBLE_ITEM, wrapId, items, BubbleLanding::Delivered(wrapId, GetDropPosition()));
 }
 
 void LevelSystem::OnGetDropMailContent(int dropId, int wrapId) {
-  Notify(MSG_DROP_BUBBLE, wrapId, dropId, GetDropPosition());
+  Notify(MSG_DROP_BUBBLE, wrapId, dropId, BubbleLanding::Delivered(wrapId, GetDropPosition()));
 }
 
 void LevelSystem::OnHasReceivedSpriteDatasMailContent(std::vector<SpriteMailData> sprites, int wrapId) {
@@ -131,7 +133,7 @@ void LevelSystem::OnHasReceivedSpriteDatasMailContent(std::vector<SpriteMailData
   for (const SpriteMailData& sprite : sprites) {
     items.push_back({.tableId = sprite.spriteId, .count = sprite.count, .itemType = sprite.spriteType});
   }
-  Notify(MSG_DROP_BUBBLE_ITEM, wrapId, items, GetDropPosition());
+  Notify(MSG_DROP_BUBBLE_ITEM, wrapId, items, BubbleLanding::Delivered(wrapId, GetDropPosition()));
 }
 
 }  // namespace fern

@@ -34,6 +34,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/slider.h"
 #include "progression/messages.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "tutorial/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -376,11 +377,12 @@ void OutPostBtnItem::OnBtnClickOpenPragressPanelOrReceivedReward() {
   TellWhereOutpostPrizesWent(m_outPostId);
 }
 
-// In the homeland the prize drops on the map in a bubble; elsewhere it waits in the homeland's mailbox.
+// In the homeland the prize drops on the map in a bubble, near the outpost's corner of the map where the player sees
+// it; elsewhere it waits in the homeland's mailbox.
 void OutPostBtnItem::OnRewardReceived(int index, int dropId, bool grant) {
   const bool onTheMap = grant && m_gameState == GAME_STATE_LEVEL_HOMELAND;
   ClaimOutpostPrizeSlot(m_outPostId, index, Now(), grant && !onTheMap);
-  if (onTheMap) Notify(MSG_DROP_BUBBLE, 3, dropId, Vec3(7.6f, -4.9f, 0));
+  if (onTheMap) Notify(MSG_DROP_BUBBLE, 3, dropId, BubbleLanding::Delivered(3, Vec3(7.6f, -4.9f, 0)));
 }
 
 void OutPostBtnItem::Update(float deltaTime) {

@@ -12,6 +12,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/util/game_utils.h"
 #include "hud/messages.h"
+#include "map/search/place_sight.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
@@ -47,6 +48,7 @@ void BubbleArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   const Ptr<BubbleSpriteData> record = data.As<BubbleSpriteData>();
   Require(record.Get());
   fromSave = !record->IsNewData;
+  landInSight = record->IsNewData && BubbleLanding::WaitsForSight(record->Position());
   AirySpriteAbs::Init(spriteId, spriteType, data, isInitLevel);
   const int id = record->ID;
   bubbleType = BubbleRow(id).Enum("Type", BubbleType::Normal);
@@ -80,6 +82,7 @@ void BubbleArticle::Update() {
   if (previewQuantity < 2 && itemList.size() > 1 && changeShowChildTime >= 0 &&
       GameUtils::GetTimer(true) >= changeShowChildTime)
     ChangeShowChild();
+  if (landInSight) LandInSight();
   if (callGeneric) return;
   callGeneric = true;
   if (fromSave) BringInReach();
@@ -98,6 +101,16 @@ void BubbleArticle::BringInReach() {
   if (!record || record->IsDroped || !record->Normal) return;
   const Vec3 from = Position();
   const Vec3 to = BubbleLanding::InReach(record->ID, from);
+  if (to != from) LogicPosition().position.SetData(to);
+}
+
+void BubbleArticle::LandInSight() {
+  if (!PlaceSight::Current()) return;
+  landInSight = false;
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (!record || record->IsDroped || !record->Normal) return;
+  const Vec3 from = Position();
+  const Vec3 to = BubbleLanding::Near(record->ID, from, SpriteID());
   if (to != from) LogicPosition().position.SetData(to);
 }
 

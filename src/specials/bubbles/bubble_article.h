@@ -62,6 +62,9 @@ class BubbleArticle : public AirySpriteAbs {
   void NumberGenerated(BubbleSpriteData& record);
   // A bubble that a save brought back into the clouds, or under another bubble, comes to where the player reaches it.
   void BringInReach();
+  // Goods delivered while no view of the map showed, behind a window that stood in the main screen's place or as the
+  // map loaded, come to where the player sees them once the view shows.
+  void LandInSight();
   int BubbleId() const;
 
   std::vector<int> itemList;       // where each item's picture stands among the children
@@ -71,6 +74,7 @@ class BubbleArticle : public AirySpriteAbs {
   Vec2 childSize{80, 80};    // pixels
   bool callGeneric = false;  // the shop bubble's arrow has been looked at
   bool fromSave = false;     // brought back by a save, where it may have been put down before
+  bool landInSight = false;  // born unseen, it waits for the view to show
   BubbleType bubbleType = BubbleType::Normal;
 };
 

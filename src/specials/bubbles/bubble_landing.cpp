@@ -19,6 +19,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "map/search/place_sight.h"
 #include "map/search/rings.h"
+#include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "specials/bubbles/bubble_article.h"
@@ -35,15 +36,15 @@ constexpr std::string_view kWidgetLayer = "HUDLayer";
 
 int RingOf(Cell cell, Cell origin) { return std::max(std::abs(cell.x - origin.x), std::abs(cell.y - origin.y)); }
 
-// What the other bubbles on the map cover; a popped one is on its way out.
-std::vector<Rect> OtherBubbles() {
+// What the other bubbles on the map cover, but the one named; a popped one is on its way out.
+std::vector<Rect> OtherBubbles(int self = -1) {
   std::vector<Rect> drawn;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   if (!sprites) return drawn;
   for (const Ptr<BubbleArticle>& bubble :
        sprites->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
     const Ptr<BubbleSpriteData> record = bubble->BubbleData();
-    if (!record || record->IsDroped) continue;
+    if (!record || record->IsDroped || bubble->SpriteID() == self) continue;
     drawn.push_back(BubbleLanding::Drawn(record->ID, bubble->Position()));
   }
   return drawn;
@@ -77,6 +78,16 @@ constexpr float kHidesIt = 0.5f;
 // The clouds' pictures reach past the locked cells that they lie over by about a cell.
 constexpr int kCloudReach = 1;
 
+// The points where bubbles were delivered while no view of the map showed, in the frame that they were.
+std::vector<Vec3>& Unseen() {
+  static std::vector<Vec3> points;
+  return points;
+}
+int& UnseenFrame() {
+  static int frame = -1;
+  return frame;
+}
+
 }  // namespace
 
 Rect BubbleLanding::Drawn(int bubbleId, Vec3 point) {
@@ -94,11 +105,11 @@ Rect BubbleLanding::Drawn(int bubbleId, Vec3 point) {
   return Rect::FromCorners(low, low + size);
 }
 
-Vec3 BubbleLanding::Near(int bubbleId, Vec3 point) {
+Vec3 BubbleLanding::Near(int bubbleId, Vec3 point, int self) {
   const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
   if (!map) return point;
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
-  const std::vector<Rect> bubbles = OtherBubbles();
+  const std::vector<Rect> bubbles = OtherBubbles(self);
   const std::vector<Rect> widgets = WidgetsInView();
   const Cell origin = GlobalGrid::ConvertWorldToCell(point);
   const Vec3 offset = point - GlobalGrid::ConvertCellToWorld(origin);
@@ -164,6 +175,25 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point) {
     if (!least || score < least->first) least = {score, cell};
   }
   return least ? at(least->second) : point;
+}
+
+Vec3 BubbleLanding::Delivered(int bubbleId, Vec3 point) {
+  if (PlaceSight::Current()) return Near(bubbleId, point);
+  const Vec3 at = InReach(bubbleId, point);
+  std::vector<Vec3>& unseen = Unseen();
+  if (UnseenFrame() != platform::Clock::FrameCount()) unseen.clear();
+  UnseenFrame() = platform::Clock::FrameCount();
+  unseen.push_back(at);
+  return at;
+}
+
+bool BubbleLanding::WaitsForSight(Vec3 point) {
+  std::vector<Vec3>& unseen = Unseen();
+  if (UnseenFrame() != platform::Clock::FrameCount()) unseen.clear();
+  const auto found = std::ranges::find(unseen, point);
+  if (found == unseen.end()) return false;
+  unseen.erase(found);
+  return true;
 }
 
 Vec3 BubbleLanding::InReach(int bubbleId, Vec3 point) {

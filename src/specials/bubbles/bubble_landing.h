@@ -13,8 +13,17 @@ class BubbleLanding {
   // The point itself where its cell is such a place; otherwise the point moved by whole cells to the such cell that
   // lies nearest it. With none in view, the free ground in view where other bubbles hide the least of it, so that it
   // never comes down wholly over or under another; the point itself when no free ground shows at all. Without an open
-  // map, the point.
-  static Vec3 Near(int bubbleId, Vec3 point);
+  // map, the point. A bubble on the map that looks for a better place for itself names its sprite, which is then not
+  // among the others.
+  static Vec3 Near(int bubbleId, Vec3 point, int self = -1);
+  // Where a bubble of goods delivered to a point of the map comes down, its map's drop point or a point that its
+  // sender names: near that point where the player sees the map (see Near), and where the view is not yet settled,
+  // within the player's reach (see InReach), and the bubble born there in this frame moves in sight once the view
+  // shows (see WaitsForSight).
+  static Vec3 Delivered(int bubbleId, Vec3 point);
+  // Whether a bubble born at the point in this frame was delivered there while no view of the map showed; it is
+  // answered once.
+  static bool WaitsForSight(Vec3 point);
 
   // Where a bubble that a save brought back at the point stands within the player's reach: the point itself, unless
   // it lies in or at the edge of the clouds over locked cells, or other bubbles cover half of it. Such a bubble moves
