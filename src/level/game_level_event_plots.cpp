@@ -174,19 +174,19 @@ void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
   if (reached.empty()) return;
   const GroupConfig& groups = Logic().levelConfig->group;
   std::ranges::sort(reached, {}, [&groups](int groupId) { return std::pair(groups.GetOrder(groupId), groupId); });
-  cameraController->Frame({this, [this, reached]() {
-                             std::vector<Rect> signs;
-                             if (!sceneMgr || !sceneMgr->map) return signs;
-                             const std::vector<int> still = PlotsInReach();
-                             for (const int groupId : reached) {
-                               if (std::ranges::find(still, groupId) == still.end()) continue;
-                               const Ptr<HUDUnlockPlot> sign = Logic().groupLogic->hud->GetHud(groupId);
-                               if (const std::optional<Rect> drawn =
-                                       sign ? DrawnArea(*sign->HudObject()) : std::nullopt)
-                                 signs.push_back(*drawn);
-                             }
-                             return signs;
-                           }});
+  cameraController->FrameAside({this, [this, reached]() {
+                                  std::vector<Rect> signs;
+                                  if (!sceneMgr || !sceneMgr->map) return signs;
+                                  const std::vector<int> still = PlotsInReach();
+                                  for (const int groupId : reached) {
+                                    if (std::ranges::find(still, groupId) == still.end()) continue;
+                                    const Ptr<HUDUnlockPlot> sign = Logic().groupLogic->hud->GetHud(groupId);
+                                    if (const std::optional<Rect> drawn =
+                                            sign ? DrawnArea(*sign->HudObject()) : std::nullopt)
+                                      signs.push_back(*drawn);
+                                  }
+                                  return signs;
+                                }});
 }
 
 // What a plot that has just opened shows the player: its build sites with their widgets (the Build bubble, the

@@ -526,5 +526,45 @@ TEST(ShoreInReachInPlay, OnTheOldHomelandALevelUpBringsItsFrontShoreClearWhereAT
   EXPECT_TRUE(Plots().IsUnlocked(kHomelandFrontShore)) << "a tap on the sign where it was brought";
 }
 
+// On the old homeland, whose front shore has no look of the camera of its own when its level comes: a level-up that
+// comes while the player has a window up, the daily tasks here, brings that shore within reach behind it. Once the
+// player has put the level's popups and the window away, the view stays where the player left it: the moment to show
+// the shore was while they were in the window. The same level-up on the open map brings the sign clear, as above.
+TEST(ShoreInReachInPlay, AShoreThatComesWithinReachBehindAWindowLeavesTheViewWhereThePlayerLeftIt) {
+  constexpr int kHomelandFrontShore = 21;
+  Playtest game({.offline = true, .console = true});
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Start();
+  game.Wait(1);
+  EnterByConsole(game, "9999");
+  game.WaitUntil("the homeland",
+                 [] { return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL_HOMELAND; });
+  game.Wait(2);
+  IslandPlayer player(game);
+  LookAway(game, Vec2(-1, 1));
+  const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(kHomelandFrontShore);
+  ASSERT_TRUE(sign);
+  ASSERT_NE(Unreachable(*sign->HudObject()), "") << "the drags left the front shore in sight";
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const auto at = [&] { return Vec2(camera->GetNode().Position()); };
+  const Vec2 left = at();
+
+  UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
+  game.Wait(1);
+  RaiseHomeLevelTo(2);
+  game.Wait(1);
+  PutAway(game, player);
+  if (UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView))
+    game.Tap("UIDailyTaskView/Panel/Img_Bg/btn_Close");
+  game.Wait(3);
+  ASSERT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIDailyTaskView));
+  ASSERT_EQ(HomeLevel(), 2);
+  ASSERT_EQ(sign->State(), UnlockPlotState::UNLOCK_BUTTON) << "the level left the shore out of reach";
+  EXPECT_LT(glm::distance(at(), left), 1e-3f)
+      << "the view moved from " << left.x << "," << left.y << " to " << at().x << "," << at().y;
+  EXPECT_NE(Unreachable(*sign->HudObject()), "") << "the sign was brought after the window closed";
+  game.Quit();
+}
+
 }  // namespace
 }  // namespace fern

@@ -165,14 +165,17 @@ void CameraController::EmptyDrag(Vec2 delta, bool useBounce) {
   MoveTo(Clamp(position, useBounce ? kZoneMargin : 0));
 }
 
-void CameraController::OnGestureDrag(Vec2 position, Vec2 delta) { edgeDrag = EdgeDrag{position, delta}; }
+void CameraController::OnGestureDrag(Vec2 position, Vec2 delta) {
+  // A sprite that the player picks up is what they reach for now.
+  if (!edgeDrag) StopFraming();
+  edgeDrag = EdgeDrag{position, delta};
+}
 
 void CameraController::OnGestureDragEnd() { edgeDrag.reset(); }
 
 void CameraController::BeginPinch(float distance) {
   if (inTweener || !camera) return;
-  frameTween.Kill();
-  frameTween = nullptr;
+  StopFraming();
   pinchLength = distance;
   isPinching = true;
   curCameraSize = camera->orthographicSize;
@@ -328,9 +331,15 @@ void CameraController::Frame(const Area& area) {
   frameTween.Kill();
   frameTween = nullptr;
   frameArea = area;
+  frameBehind.clear();
   framePoints.reset();
   looks.clear();
   nextFrameLook = 0;
+}
+
+void CameraController::FrameAside(const Area& area) {
+  Frame(area);
+  frameBehind = UIManager::GetInstance().WindowsUpBeforeThisFrame();
 }
 
 void CameraController::UpdatePaused() {
@@ -357,6 +366,7 @@ bool CameraController::Framing() const {
 
 void CameraController::StopFraming() {
   frameArea.reset();
+  frameBehind.clear();
   framePoints.reset();
   looks.clear();
   frameTween.Kill();
@@ -381,6 +391,11 @@ bool CameraController::OnButton(Vec2 look) const {
 
 // The screen is looked over a share at a time, over a few frames, and then the pan starts.
 void CameraController::TryFrame() {
+  // What came behind a window is not carried out once the player has put that window away.
+  if (frameArea && std::ranges::any_of(frameBehind, [](const std::string& window) {
+        return !UIManager::GetInstance().PanelIsOpen(window);
+      }))
+    return StopFraming();
   const float now = platform::Clock::UnscaledTime();
   if (now < nextFrameLook) return;
   const Vec2 screen = platform::Screen::Size();
@@ -433,6 +448,7 @@ void CameraController::TryFrame() {
   if (!to) return wait();
   looks.clear();
   frameArea.reset();
+  frameBehind.clear();
   framePoints.reset();
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/delegate.h"
@@ -51,10 +52,15 @@ class CameraController : public Object {
   // Brings parts of the world (the area's answer, asked for when the pan starts) to where no button of the interface
   // lies over them, by a short pan within the extents: the first part, and with it as many of the others, in their
   // order, as can stand clear together with it. The pan waits while a finger pans the map or drags a sprite, while a
-  // focus move runs or a guide holds the camera, and while a window lies over the map; a pan of the player's own drops
-  // it, and a newer request replaces it. An answer with no part drops it. Nothing moves when they are clear already.
+  // focus move runs or a guide holds the camera, and while a window lies over the map; a pan, a pinch or a drag of a
+  // sprite that the player begins after it drops it, and a newer request replaces it. An answer with no part drops it.
+  // Nothing moves when they are clear already.
   using Area = Delegate<std::vector<Rect>()>;
   void Frame(const Area& area);
+  // The same for what comes within reach by the way, while the player may be busy elsewhere: when it comes behind a
+  // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
+  // rather than slide the view when the player is back on the map.
+  void FrameAside(const Area& area);
   // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
   // player reaches for (world points, asked for when the pan starts) out from under the buttons of the interface and
   // onto the screen. Nothing moves unless it frees some. Behind a window that greets the player the view is chosen
@@ -134,6 +140,7 @@ class CameraController : public Object {
   bool panning = false;
   float lastPanStep = 0;
   std::optional<Area> frameArea;
+  std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   std::optional<Points> framePoints;
   float nextFrameLook = 0;
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom

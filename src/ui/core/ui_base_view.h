@@ -62,6 +62,7 @@ class UIBaseView : public UIElement {
   UIPanelState m_uiPanelState = UIPanelState::None;
   AnimationState animationState = AnimationState::None;
   bool IsLoaded = false;
+  int openedFrame = -1;  // the frame on which the manager last opened it
 
  protected:
   // The hooks. They are empty here, so an override need not call them.

@@ -108,9 +108,11 @@ void UIManager::Open(std::string_view uiName, Ptr<IUIModel> args) {
   if (popupCache->Hold(GameControl::GetCurrentStateId(), name, args.As<UIModel>())) return;
   if (!view->Root() && !view->LoadPanelSync(GetPanelLayerTrans(*view))) return;
 
+  const bool wasOpen = view->IsOpen();
   view->OpenPanel(args);
   // The view's own hook may have closed it again.
   if (!view->IsOpen()) return;
+  if (!wasOpen) view->openedFrame = platform::Clock::FrameCount();
   if (view->m_uiHideVirtualMainView) VirtualMainViewExitExcept(ViewsLeftAloneBy(*view));
   m_UIActiveViews.TryAdd(name, view);
   m_UIModelDic.Set(name, args);
@@ -155,6 +157,16 @@ void UIManager::DestroyAllPanel() {
 bool UIManager::PanelIsOpen(std::string_view uiName) const {
   const Ptr<UIBaseView>* view = m_UIViewDic.Find(uiName);
   return view && (*view)->IsOpen();
+}
+
+UIManager::Names UIManager::WindowsUpBeforeThisFrame() const {
+  Names names;
+  const int now = platform::Clock::FrameCount();
+  for (const auto& [name, view] : m_UIActiveViews) {
+    const bool window = view->m_uiPanelLayer == UIPanelLayer::Normal || view->m_uiPanelLayer == UIPanelLayer::PopUp;
+    if (window && view->IsOpen() && view->openedFrame < now) names.push_back(name);
+  }
+  return names;
 }
 
 UIManager::Names UIManager::OpenViewNames() const {

@@ -61,6 +61,8 @@ class UIManager : public SingletonObject<UIManager> {
   bool PanelIsOpen(std::string_view uiName) const;
   // In the order of opening.
   Names OpenViewNames() const;
+  // The windows (not the main screen, its tips or its widgets) that were open before this frame and still are.
+  Names WindowsUpBeforeThisFrame() const;
   // Logs an error for a name that is not registered.
   Ptr<UIBaseView> GetPanelView(std::string_view uiName) const;
   template <class View>
