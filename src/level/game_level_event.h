@@ -17,6 +17,7 @@ class Node;
 }
 
 class AdAwardLogic;
+class BaseSprite;
 class BaseSpriteData;
 class BorderManager;
 class BulletManager;
@@ -280,6 +281,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void FramePlot(int groupId);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
   void FrameFocused(int spriteID, Vec2 position);
+  // The article that the player has just chosen, partly under the details bar or a button, is brought clear of them.
+  void FrameChosen(const BaseSprite& sprite);
   void OnArticleDie(NormalArticle* article);
   void OnImmovableArticleDie(NormalArticle& article);
   void WireGround(const ListenerWiring& wire);
@@ -303,6 +306,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void MailHomeTheGoodsLeftOnTheBoard();
 
   Ref<RunningRoutine> savingTheWin;
+  int framedChoice = 0;  // the chosen sprite the camera brings clear, 0 for none
   Ptr<DragBehindController> dragBehindController;
   Ptr<AdAwardLogic> adAwardLogic;
   std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;

@@ -10,6 +10,7 @@
 #include "level/game_level_event.h"
 #include "level/messages.h"
 #include "map/borders/messages.h"
+#include "map/camera/camera_controller.h"
 #include "map/global_grid.h"
 #include "map/inlays/embed_logic.h"
 #include "map/map.h"
@@ -45,6 +46,18 @@ void GameLevelEvent::OnChooseSpritePossessEvent(int sprID) {
   if (fastForward) Notify(MSG_BORDER_CHOOSE_STATUS, true);
   Notify(MSG_BOTTOM_ADD_BORDER, sprID, BorderFunctionEnum::Choose, false, true, fastForward, true);
   Notify(MSG_BOTTOM_ADD_SAME_BORDER, sprID, BorderFunctionEnum::Choose, false, true, false, false);
+  FrameChosen(*sprite);
+}
+
+// The details bar tells about what the player chose; where the chosen article stands partly under it (or a button),
+// the camera brings it out, though not while the finger drags it. What moves by itself, as a balloon drifting off, is
+// not followed: the view would slide away from under the finger that reaches for it. A burst of taps on one article
+// asks once, so that a pan under way goes on.
+void GameLevelEvent::FrameChosen(const BaseSprite& sprite) {
+  if (!cameraController || !sprite.IsType(GAMEOBJECT_SPRITE_ARTICLE)) return;
+  if (sprite.SpriteID() == framedChoice && cameraController->Framing()) return;
+  framedChoice = sprite.SpriteID();
+  FrameFocused(sprite.SpriteID(), Vec2(sprite.Position()));
 }
 
 void GameLevelEvent::OnChooseSpriteReleaseEvent(int sprID) {

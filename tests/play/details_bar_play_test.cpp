@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/format.h"
@@ -11,11 +12,20 @@
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "map/map_transfer.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
+#include "tests/support/bubbles_in_sight.h"
+#include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
@@ -261,6 +271,98 @@ TEST(DetailsBarInPlay, ItsButtonFoldsItBackOnceItHasUnfolded) {
   game.Wait(0.5f);
   EXPECT_FALSE(Shown("Panel/img_FlexBg"));
   EXPECT_NEAR(arrow(), 0, 0.5f);
+}
+
+// A meadow wide enough to reach under the bar wherever the camera stands.
+std::string WideMeadow() {
+  std::string level = "camera at=0,0 size=4.6 min=-4,-4 max=4,4\ngrid\n";
+  for (int row = 0; row < 17; ++row) {
+    level += " ";
+    for (int column = 0; column < 17; ++column) level += " g";
+    level += "\n";
+  }
+  return level + "g dead=tile_dead_1 ground=tile_grass_1\n";
+}
+
+// Where the unfolded bar stands on the screen.
+Rect BoardOnScreen() {
+  const Ref<platform::Node> board = UIManager::GetInstance().GetPanelView(kBar)->Root()->Find("Panel/img_FlexBg");
+  const Ref<platform::Camera> camera = platform::Canvas::Of(*board)->GetCamera();
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec3& corner : platform::RectLayout::Of(*board)->WorldCorners()) {
+    low = glm::min(low, Vec2(camera->WorldToScreenPoint(corner)));
+    high = glm::max(high, Vec2(camera->WorldToScreenPoint(corner)));
+  }
+  return Rect::FromCorners(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// Where the bar lies over a picture, as the player sees it: on any of a grid of points over its box but a margin.
+std::string UnderTheBar(const Rect& drawn) {
+  const Ref<platform::Node> board = UIManager::GetInstance().GetPanelView(kBar)->Root()->Find("Panel/img_FlexBg");
+  std::string under;
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      const Vec2 point = drawn.Min() + drawn.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
+      for (const platform::Hit& hit : platform::HitTestAll(point)) {
+        if (hit.node && (hit.node == board || hit.node->IsChildOf(*board)))
+          under += Format("{0},{1} ", point.x, point.y);
+      }
+    }
+  }
+  return under;
+}
+
+// An article that stands half under the unfolded bar, tapped where it shows above it, comes out from under the bar to
+// be read about, on a small laptop window and on a wide phone.
+TEST(DetailsBarInPlay, TheArticleChosenComesOutFromUnderTheBar) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(2520, 1080)})
+    InAnotherRun([window] {
+      SCOPED_TRACE(Format("{0}x{1}", window.x, window.y));
+      MapGame game({.level = WideMeadow()});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Wait(2);
+      IslandPlayer player(game);
+      player.PutAwayPopups();
+      game.Wait(1);
+      game.Tap(std::string(kBar) + "/Panel/btn_Flex");
+      game.Wait(1);
+      ASSERT_TRUE(Shown("Panel/img_FlexBg"));
+      const Rect board = BoardOnScreen();
+      // A daisy drawn with its middle on the bar's top edge, in its left half: where it stands, measured
+      // on one in the middle of the screen.
+      const Ref<platform::Camera> camera = platform::Camera::Main();
+      const auto middleY = [&](Cell at) { return camera->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(at)).y; };
+      const Cell centre = MapTransfer::ConvertScreenToCell(platform::Screen::Size() / 2.0f);
+      const Ptr<BaseSprite> measure = game.Put(kDaisy, centre);
+      game.Wait(0.5f);
+      const float rise = OnScreen(*measure).Center().y - middleY(centre);
+      const float edge = board.Max().y;
+      Cell cell = MapTransfer::ConvertScreenToCell({board.x + board.width / 3, edge});
+      for (float x = board.x + 80; x < board.Center().x; x += 10) {
+        for (float y = edge - 120; y < edge + 120; y += 5) {
+          const Cell near = MapTransfer::ConvertScreenToCell({x, y});
+          if (std::abs(middleY(near) + rise - edge) < std::abs(middleY(cell) + rise - edge)) cell = near;
+        }
+      }
+      const Ptr<BaseSprite> daisy = game.Put(kDaisy, cell);
+      game.Wait(0.5f);
+      const Rect drawn = OnScreen(*daisy);
+      ASSERT_TRUE(Overlap(drawn, board)) << "the daisy stands partly under the bar: " << drawn.x << "," << drawn.y
+                                         << " to " << drawn.Max().x << "," << drawn.Max().y << "; the bar " << board.x
+                                         << "," << board.y << " to " << board.Max().x << "," << board.Max().y
+                                         << "; cell " << cell.x << "," << cell.y;
+      ASSERT_GT(drawn.Max().y, board.Max().y + 16) << "and shows above it";
+      game.TapAt({drawn.Center().x, (board.Max().y + drawn.Max().y) / 2});
+      game.Wait(0.5f);
+      ASSERT_TRUE(Shown("Panel/img_FlexBg/DetailsContent")) << "the tap chose the daisy";
+      game.Wait(2);
+      EXPECT_EQ(UnderTheBar(OnScreen(*daisy)), "");
+      game.Quit();
+    });
 }
 
 }  // namespace
