@@ -134,6 +134,39 @@ TEST(DetailsBarGuide, TheFirstTapOnAnArticleShowsWhereItsNameIsRead) {
   EXPECT_FALSE(guide.InTutorial()) << "told once";
 }
 
+// Hazel says where a chosen article's name is read once, however her word ends: a player who leaves while it shows
+// (the game killed) is not told again at the next tap on an article after the restart.
+TEST(DetailsBarGuide, LeftWhileItShowsItDoesNotComeBackAtTheNextTap) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  const auto tapTheSeedling = [](Playtest& game) {
+    Tutorial::GetInstance().SkipTutorial(false);
+    game.Tap(kStart);
+    game.Wait(2);
+  };
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+      GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+    }
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(1);
+    tapTheSeedling(game);
+    ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "105");
+    ASSERT_TRUE(game.Find("UITutorialView/ClickAreaPanel/FakeBtn")->ActiveInHierarchy()) << "the fold button is lit";
+    kill(getpid(), SIGKILL);
+  });
+
+  Playtest game(options);
+  game.Start();
+  game.Wait(2);
+  ASSERT_EQ(Completions("102"), 1) << "the guides before it were kept";
+  tapTheSeedling(game);
+  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << Tutorial::GetInstance().CurTriggerId();
+  EXPECT_EQ(Completions("105"), 1);
+}
+
 // A player who merges the guided seedlings and leaves before Hazel's last page (the game killed at the next save) does
 // not come back to the guide: its seedlings are gone, so it would keep the map dark round empty cells with no way on.
 TEST(FirstMergeGuide, LeftAfterTheGuidedMergeItDoesNotComeBackOverTheMergedSeedlings) {
