@@ -678,6 +678,25 @@ void ExpectHintsWhole(Playtest& game) {
   }
 }
 
+// No hint that the guide shows beside an arrow covers these, all along the arrow's bob.
+void ExpectHintsClearOf(Playtest& game, std::initializer_list<std::string> paths) {
+  for (int frame = 0; frame < 70; frame += 10) {
+    for (const char* side : {"UP", "DOWN", "LEFT", "RIGHT"}) {
+      const Ref<platform::Node> box =
+          game.Find(Format("UITutorialView/ClickAreaPanel/LocationArrow_{0}/Panel/BG", side));
+      if (!box->ActiveInHierarchy()) continue;
+      const Rect hint = platform::RectLayout::Of(*box)->WorldBounds();
+      for (const std::string& path : paths) {
+        const Ref<platform::Node> covered = game.Find(path);
+        ASSERT_TRUE(covered && covered->ActiveInHierarchy()) << path;
+        EXPECT_FALSE(hint.Overlaps(platform::RectLayout::Of(*covered)->WorldBounds()))
+            << "the hint covers " << path << " at frame " << frame;
+      }
+    }
+    game.Frames(10);
+  }
+}
+
 // Hazel's order guide comes as the first customer steps onto the island, before the player has met the order screen:
 // not for the bouquet that waits before its customer has come, nor for an ingredient found. It turns the camera to the
 // bear, points at the orders' button, shows on the order screen what the dish needs and where it is cooked, and comes
@@ -726,6 +745,8 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     // What the dish needs: any tap goes on.
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn"));
     ExpectHintsWhole(game);
+    // The hint beside what the dish needs leaves them, and Cook that the guide points at next, in sight.
+    ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/CookBtn"});
     shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
