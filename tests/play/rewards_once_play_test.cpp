@@ -55,6 +55,7 @@
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "newhome/messages.h"
 #include "newhome/orders/food_oper.h"
 #include "newhome/orders/messages.h"
 #include "newhome/orders/order_system.h"
@@ -1466,6 +1467,41 @@ RewardPath CasualStageOwedAnHourLater(std::string name, int close, decltype(Rewa
   };
 }
 
+// The order window's panel of the open order.
+constexpr char kOrderWindow[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid";
+
+bool PorridgeIs(OrderState state) {
+  const Ptr<OrderItemData> order = GameServer::GetInstance().orderSystem->GetOrder(kPorridge);
+  return order && order->State == state;
+}
+
+// The bear comes, orders porridge and is tapped, and the porridge is cooked in its window with its two ingredients
+// bought for a diamond each; the window stays open for the given seconds of cooking.
+void CookTheBearsPorridge(MapGame& game, float cooking) {
+  game.Put(kBear, kAt);
+  game.Wait(2.5f);
+  game.Tap(kAt);
+  game.WaitUntil("the order's window", [] { return Open(UIDefine::UIOrderSystemView); });
+  game.Wait(1);
+  game.Tap(std::string(kOrderWindow) + "/CookBtn");
+  game.Wait(0.5f);
+  game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/BuyFood");
+  game.WaitUntil("the price", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Wait(0.5f);
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+  game.Wait(cooking);
+}
+
+// A button of the porridge's window, opened first where a restart has closed it while the porridge is in that state.
+void TapInThePorridgesWindow(MapGame& game, OrderState state, const std::string& button) {
+  if (!Open(UIDefine::UIOrderSystemView) && PorridgeIs(state)) {
+    Notify(MSG_ORDER_OPEN_VIEW, kPorridge);
+    game.WaitUntil("the order's window", [] { return Open(UIDefine::UIOrderSystemView); });
+    game.Wait(0.5f);
+  }
+  game.Tap(std::string(kOrderWindow) + "/" + button);
+}
+
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
   // Diamonds for money, paid in the pretend store's sheet.
@@ -2239,6 +2275,42 @@ std::vector<RewardPath> Paths() {
       .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 60}; },
       .savedSoon = true,
+  });
+  // A cooked order claimed in its window: the dish flies from the window to its customer. The order's record goes
+  // with the dish, and with the two diamonds that bought the ingredients.
+  paths.push_back({
+      .name = "AnOrderClaimedInItsWindow",
+      .prepare = [](MapGame& game) { CookTheBearsPorridge(game, 32); },
+      .reward = [](MapGame& game) { TapInThePorridgesWindow(game, OrderState::COOKED, "ReceBtn"); },
+      .waiting = [](MapGame&) { return PorridgeIs(OrderState::COOKED); },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.CountOf(kPorridge), game.Coins(GAMEOBJECT_FIGURE_DIAMOND)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1]}; },
+      .toFlight = [](MapGame& game) { game.Wait(0.3f); },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .savedSoon = true,
+      .writtenAtOnce = true,
+  });
+  // The cooking finished in the window for free, once little of it is left: the dish is cooked, and a kill does not
+  // put it back on the stove.
+  paths.push_back({
+      .name = "AnOrderFinishedForFreeInItsWindow",
+      .prepare = [](MapGame& game) { CookTheBearsPorridge(game, 6); },
+      .reward = [](MapGame& game) { TapInThePorridgesWindow(game, OrderState::COOKING, "CostBtn"); },
+      .waiting = [](MapGame&) { return PorridgeIs(OrderState::COOKING); },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{PorridgeIs(OrderState::COOKED), game.Coins(GAMEOBJECT_FIGURE_DIAMOND)};
+          },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{1, before[1]}; },
+      .toFlight = [](MapGame& game) { game.Wait(0.3f); },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .savedSoon = true,
+      .writtenAtOnce = true,
   });
   // The new homeland's first task: three taps on a garden basket, and its popup pays when dismissed.
   paths.push_back({

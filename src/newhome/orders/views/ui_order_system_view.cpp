@@ -32,6 +32,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
+#include "shop/grant_save.h"
 #include "shop/pay_type.h"
 #include "sprites/graphics/skeletal/spine_ui_controller.h"
 #include "sprites/sprite_proxy.h"
@@ -52,6 +53,13 @@ constexpr int kListedOrders = 6;
 constexpr int kNeedIcons = 3;
 constexpr int kRewardIcons = 4;
 constexpr int kFreeSeconds = 30;
+
+// A dish finished or served in the window is written in the frame of its tap, with the diamonds that the order cost
+// and the open map that the served dish comes down on: a kill a moment later neither puts the dish back on the stove
+// nor loses it on its way to the board.
+void SaveTheOrderNow() {
+  SaveTablesNow({GameConstants::STORAGE_TABLE_COIN, GameConstants::STORAGE_TABLE_ORDER_SYSTEM}, true);
+}
 constexpr float kShownProbability = 0.5f;
 constexpr Vec2 kListBox{168, 168};
 constexpr OrderSeason kSections[] = {OrderSeason::DEFAULT, OrderSeason::SPRING, OrderSeason::SUMMER,
@@ -529,6 +537,7 @@ void UIOrderSystemView::OnClickCostBtn() {
   if (!order || order->State != OrderState::COOKING) return;
   const auto finish = [this] {
     Notify(MSG_ORDER_STATE_CHANGE, curOrderId, OrderState::COOKED);
+    SaveTheOrderNow();
     RefreshOrder();
     RefreshFood();
   };
@@ -561,6 +570,7 @@ void UIOrderSystemView::OnClickReceBtn() {
     DropEntityData drop(-1, GameConstants::SPRITE_SOURCE_UI_REAP, cell, -1, -1);
     drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, info->CookGoods.Id, info->CookGoods.Count);
     Notify(MSG_DROP_ITEM_EVENT, drop);
+    SaveTheOrderNow();
   }
   CloseView();
 }
