@@ -225,7 +225,7 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
     const Ref<platform::Node> cloud = game.Find("UICheckInView/text_cloudDesc");
     ASSERT_TRUE(cloud && cloud->ActiveInHierarchy());
     const std::string said = cloud->GetComponent<platform::Text>()->GetText();
-    EXPECT_NE(said.find("island in a bubble"), std::string::npos) << said;
+    EXPECT_NE(said.find("waits in a bubble on the map where you took it"), std::string::npos) << said;
   }
   Close(game);
   EXPECT_EQ(handed.ends, 1) << "the bubble is finished when the window closes";
