@@ -156,7 +156,9 @@ TEST(RainCloud, RainsOnTheLastFreeCellUnderIt) {
   MapGame game;
   for (const Cell taken : {Cell(0, 0), Cell(1, 0), Cell(0, 1)}) game.Put(kStone, taken);
   game.Put(kRainCloud, {0, 0});
-  TapOnce(game, {0, 0});
+  // The stones were just put, so for a moment they are drawn in front of the cloud and take a press on their cells:
+  // tap the cloud where it stands over the free cell.
+  TapOnce(game, {1, 1});
   const int rained = game.TableIdAt({1, 1});
   EXPECT_TRUE(rained == kSeedling || rained == kSprout) << rained;
 }
