@@ -496,11 +496,11 @@ TEST(ShoreInReachInPlay, ATasksGoBringsItsTargetAndWhatStandsOverItClearOfTheBut
   }
 }
 
-// On the old homeland too: its front shore, which opens at home level 2, is brought clear of the interface by the
-// level-up while the player looks elsewhere, and a tap on its sign there opens it.
-TEST(ShoreInReachInPlay, OnTheOldHomelandALevelUpBringsItsFrontShoreClearWhereATapOpensIt) {
-  constexpr int kHomelandFrontShore = 21;
-  Playtest game({.offline = true, .console = true});
+// The old homeland's front shore, which opens at home level 2.
+constexpr int kHomelandFrontShore = 21;
+
+// Starts the game on the old homeland of a wide window, with the view dragged away from its front shore.
+void OnTheHomelandLookingAwayFromItsFrontShore(Playtest& game) {
   platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
   game.Start();
   game.Wait(1);
@@ -508,11 +508,18 @@ TEST(ShoreInReachInPlay, OnTheOldHomelandALevelUpBringsItsFrontShoreClearWhereAT
   game.WaitUntil("the homeland",
                  [] { return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL_HOMELAND; });
   game.Wait(2);
-  IslandPlayer player(game);
   LookAway(game, Vec2(-1, 1));
   const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(kHomelandFrontShore);
   ASSERT_TRUE(sign);
   ASSERT_NE(Unreachable(*sign->HudObject()), "") << "the drags left the front shore in sight";
+}
+
+// On the old homeland too: its front shore, which opens at home level 2, is brought clear of the interface by the
+// level-up while the player looks elsewhere, and a tap on its sign there opens it.
+TEST(ShoreInReachInPlay, OnTheOldHomelandALevelUpBringsItsFrontShoreClearWhereATapOpensIt) {
+  Playtest game({.offline = true, .console = true});
+  ASSERT_NO_FATAL_FAILURE(OnTheHomelandLookingAwayFromItsFrontShore(game));
+  IslandPlayer player(game);
 
   RaiseHomeLevelTo(2);
   game.Wait(1);
@@ -531,20 +538,10 @@ TEST(ShoreInReachInPlay, OnTheOldHomelandALevelUpBringsItsFrontShoreClearWhereAT
 // player has put the level's popups and the window away, the view stays where the player left it: the moment to show
 // the shore was while they were in the window. The same level-up on the open map brings the sign clear, as above.
 TEST(ShoreInReachInPlay, AShoreThatComesWithinReachBehindAWindowLeavesTheViewWhereThePlayerLeftIt) {
-  constexpr int kHomelandFrontShore = 21;
   Playtest game({.offline = true, .console = true});
-  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
-  game.Start();
-  game.Wait(1);
-  EnterByConsole(game, "9999");
-  game.WaitUntil("the homeland",
-                 [] { return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL_HOMELAND; });
-  game.Wait(2);
+  ASSERT_NO_FATAL_FAILURE(OnTheHomelandLookingAwayFromItsFrontShore(game));
   IslandPlayer player(game);
-  LookAway(game, Vec2(-1, 1));
   const Ptr<HUDUnlockPlot> sign = Plots().hud->GetHud(kHomelandFrontShore);
-  ASSERT_TRUE(sign);
-  ASSERT_NE(Unreachable(*sign->HudObject()), "") << "the drags left the front shore in sight";
   const Ref<platform::Camera> camera = platform::Camera::Main();
   const auto at = [&] { return Vec2(camera->GetNode().Position()); };
   const Vec2 left = at();
