@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/bus/message.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/plots/group_hud.h"
@@ -32,6 +37,7 @@
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
 #include "tests/support/map_game.h"
@@ -521,10 +527,9 @@ TEST(HUDClearance, APlotsSignFromAboveTheScreenStandsBelowTheTopBarOnAWidePhone)
   SignFromAboveTheScreen({2400, platform::Screen::kHeight});
 }
 
-// A customer waits on the island for the player's tap: a plot's sign whose rest stands over the customer stands beside
-// it instead, whole and clear of the buttons, and over its plot again once the customer has gone.
-TEST(HUDClearance, APlotsSignStandsClearOfACustomerWaitingUnderIt) {
-  constexpr int kBear = 116002;
+// What waits on the island for the player's tap, a customer or a bubble: a plot's sign whose rest stands over it
+// stands beside it instead, whole and clear of the buttons, and over its plot again once it has gone.
+void SignStandsClearOf(const std::function<Ptr<BaseSprite>(Playtest&, Cell)>& put, const std::string& shotName) {
   Playtest game;
   game.Start();
   game.Wait(2);
@@ -535,39 +540,58 @@ TEST(HUDClearance, APlotsSignStandsClearOfACustomerWaitingUnderIt) {
     if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
   }
   ASSERT_TRUE(sign);
-  const Cell cell = FreeRowStart(1);
-  const Ptr<BaseSprite> bear = game.Put(kBear, cell);
+  const Ptr<BaseSprite> waiting = put(game, FreeRowStart(1));
+  ASSERT_TRUE(waiting);
   game.Wait(2.5f);
   const platform::Camera& camera = *platform::Camera::Main();
   const auto drawn = [&] {
     std::optional<Rect> bounds;
-    for (const auto& renderer : bear->Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+    for (const auto& renderer : waiting->Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
       bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
     }
     const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
     const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
     return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
   };
-  const Rect customer = drawn();
-  // The sign's rest, put where its middle stands over the customer's.
+  const Rect under = drawn();
+  // The sign's rest, put where its middle stands over the middle of what waits.
   platform::Node& go = *sign->HudObject();
   const Rect at = *OnScreen(*sign);
   const Vec3 from = camera.ScreenToWorldPoint(Vec3(at.Center(), 0));
-  const Vec3 to = camera.ScreenToWorldPoint(Vec3(customer.Center(), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(under.Center(), 0));
   go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
   const Vec3 rest = go.LocalPosition();
   game.Frames(3);
   if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
-    game.Shot(std::filesystem::path(shots) / "sign_beside_customer.png");
+    game.Shot(std::filesystem::path(shots) / shotName);
   }
   const Rect shown = *OnScreen(*sign);
-  EXPECT_FALSE(shown.Overlaps(customer)) << "the sign covers the customer";
+  EXPECT_FALSE(shown.Overlaps(under)) << "the sign covers what waits for the tap";
   EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
-  EXPECT_LT(glm::distance(shown.Center(), customer.Center()), shown.width + customer.width) << "it stays near";
+  EXPECT_LT(glm::distance(shown.Center(), under.Center()), shown.width + under.width) << "it stays near";
 
-  bear->Destroy(false);
+  waiting->Destroy(false);
   game.Frames(3);
-  EXPECT_EQ(go.LocalPosition(), rest) << "with the customer gone it stands at rest again";
+  EXPECT_EQ(go.LocalPosition(), rest) << "with it gone the sign stands at rest again";
+}
+
+TEST(HUDClearance, APlotsSignStandsClearOfACustomerWaitingUnderIt) {
+  constexpr int kBear = 116002;
+  SignStandsClearOf([](Playtest& game, Cell cell) { return game.Put(kBear, cell); }, "sign_beside_customer.png");
+}
+
+// A gift's bubble that floats under the "Clear the clouds" sign at the clouds' edge: a tap on it went to the sign.
+TEST(HUDClearance, APlotsSignStandsClearOfABubbleFloatingUnderIt) {
+  static constexpr int kGiftBubble = 10;
+  SignStandsClearOf(
+      [](Playtest& game, Cell cell) -> Ptr<BaseSprite> {
+        const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+        Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold}, GlobalGrid::ConvertCellToWorld(cell));
+        game.Wait(1);
+        const auto bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+        return bubbles.empty() ? nullptr : bubbles.back();
+      },
+      "sign_beside_bubble.png");
 }
 
 // Two customers side by side each show the board of what they want: on a small window the boards, wider than a cell,

@@ -11,6 +11,7 @@
 #include "core/game_constants.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/game_utils.h"
+#include "hud/hud_manager.h"
 #include "hud/messages.h"
 #include "map/search/place_sight.h"
 #include "merge/drops/drop_entity_data.h"
@@ -66,6 +67,9 @@ std::string BubbleArticle::GetResName() const {
 void BubbleArticle::LoadResourceOver() {
   AirySpriteAbs::LoadResourceOver();
   Graphic()->SetSortingLayer("BubbleLayer");
+  // A bubble waits where it floats for the player's tap, which a plot's sign over it would take: the signs stand
+  // beside it, as they do beside a customer.
+  HUDManager::GetInstance().KeepSignsOff(*this);
 }
 
 std::string BubbleArticle::AIConfig() const { return BubbleRow(BubbleId()).Text("AiConfig"); }
