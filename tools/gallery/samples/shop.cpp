@@ -95,6 +95,14 @@ void AddShopSamples(Gallery& gallery) {
     shop.FiretPlayDial();
     UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
   });
+  // This window's spin taken: the card's button says so, greyed, not as something to press.
+  gallery.Add("UIWorkerPhysicalShopView.spun", [] {
+    WorkerPhysicalShopControl& shop = *GameServer::GetInstance().player->workerPhysicalShopControl;
+    shop.FiretBuyPhysical();
+    shop.FiretPlayDial();
+    shop.OnDialPlayed();
+    UIManager::GetInstance().Open(UIDefine::UIWorkerPhysicalShopView);
+  });
   gallery.Add(UIDefine::UIDialView);
   // Goods just bought gather in a bubble inside the window, clear of its close, its tabs, its cards and the counters
   // behind it. They are bought once the window has opened out, as a player's are: while it grows the bubble's place
