@@ -4,6 +4,7 @@
 #include "activities/messages.h"
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
+#include "activitylevel/activity_dial_control.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "checkin_mail/mail_post_controller.h"
@@ -27,6 +28,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -177,6 +179,30 @@ void OperationalActivities::LandStagesOwedPastTheirPhase() {
     if (bundle && bundle->ActivityState == ActivityState::START) continue;  // its window sends them
     LandStagesOwed(*record);
   }
+}
+
+// A gold turntable spin cut short leaves its prize owed until the turntable opens again on its activity's map. Once
+// that activity no longer runs, its map opens no more: the prize drops in a bubble on the map the player is on, and a
+// tip says where it came from. Without a map it waits for the next list.
+void OperationalActivities::LandTurntablePrizeOwedPastItsPhase() {
+  Player* player = GameServer::GetInstance().player.Get();
+  ActivityDialControl* dial = player ? player->activityDialControl.Get() : nullptr;
+  const auto owed = dial ? dial->Pending() : std::nullopt;
+  if (!owed || !GameServer::GetInstance().mapProxy) return;
+  const Ptr<ActivityBundle> bundle = Bundle(owed->first);
+  if (bundle && bundle->ActivityState == ActivityState::START) return;  // its turntable pays it
+  dial->ClearPending();
+  if (const auto prize = ActivityGoleTurntable().GetTableData(owed->first, owed->second)) {
+    PointItem reward;
+    reward.Type = prize->type;
+    reward.TypeId = prize->awardID;
+    reward.TypeNum = prize->num;
+    reward.ToLocation = -1;
+    DropReward(reward, Cell(0));
+    UICommonTools::GetInstance().ShowCommonTips(Localize("黄金转盘结束后奖励送达"));
+  }
+  // The bubble waits in the open map's save, and the turntable's record no longer owes it: both reach the disk at once.
+  SaveTablesNow({STORAGE_TABLE_PLAYER_ACTIVITYDIAL}, true);
 }
 
 bool OperationalActivities::IsPopupCurrency(int64_t type) {

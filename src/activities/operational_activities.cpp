@@ -475,6 +475,7 @@ bool OperationalActivities::CheckActivity(const ServerActivityDatas& datas) {
   }
 
   LandStagesOwedPastTheirPhase();
+  LandTurntablePrizeOwedPastItsPhase();
 
   // A better track bought before its activity was open here.
   for (int id : std::vector<int>(data->vipToPay)) {

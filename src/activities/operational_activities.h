@@ -238,6 +238,7 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   bool LandStagesOwed(fern::ActivityData& record);
   // The same for every record that owes stages of an activity no longer running.
   void LandStagesOwedPastTheirPhase();
+  void LandTurntablePrizeOwedPastItsPhase();
 
   void OnActivityOrderUnlock(ActivityOrder::eUnlockType type, int param);
   void OnActivityOrderView(int tableId);

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "base/text.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "config/localization.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/bus/message.h"
 #include "core/bus/subscriptions.h"
@@ -42,6 +44,8 @@
 #include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
 #include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
 #include "packs/activity_shop_proxy.h"
@@ -132,6 +136,17 @@ std::filesystem::path Scheduled(int64_t period = 7 * 24 * kHour, int actId = kTi
 }
 
 int State() { return GameControl::GetCurrentStateId(); }
+
+// The texts of the tips showing now.
+std::vector<std::string> Toasts() {
+  std::vector<std::string> texts;
+  const Ptr<UIBaseView> tips = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  if (!tips || !UIManager::GetInstance().PanelIsOpen(UIDefine::UITipsView)) return texts;
+  for (const auto& text : tips->Root()->GetComponentsInChildren<platform::Text>()) {
+    if (!text->GetText().empty()) texts.push_back(text->GetText());
+  }
+  return texts;
+}
 
 bool Shows(Playtest& game, std::string_view path) {
   const Ref<platform::Node> node = game.Find(path);
@@ -1215,7 +1230,8 @@ TEST(ActivityLevel, AnActivityThatClosesWhileItsMapIsOpenSendsThePlayerHomeBefor
 }
 
 // Killed while the wheel turns: the spin was paid for once, and its prize is owed in the save. Back on the activity's
-// map, the turntable opens again by itself and gives the prize once; opening it again gives nothing more.
+// map, the turntable opens again by itself, gives the prize once and says what it was; opening it again gives nothing
+// more.
 TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
   const std::filesystem::path folder = Scheduled();
   KilledIn([&] {
@@ -1263,12 +1279,75 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
   EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "paid once, before the kill";
   EXPECT_EQ(prizes.count, 1);
   EXPECT_FALSE(dial.Pending());
+  const std::string said =
+      game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText();
+  EXPECT_NE(said, Localize("黄金转盘气泡文字")) << "the wheel says what it paid";
+  EXPECT_THAT(said, testing::HasSubstr(ToText(prizes.amount)));
   game.Tap("UIActivityDialView/Panel/btn_Close");
   game.Wait(1);
   game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
   game.WaitUntil("the turntable again", [] { return IsOpen(UIDefine::UIActivityDialView); });
   game.Wait(2);
   EXPECT_EQ(prizes.count, 1) << "given once";
+}
+
+// Killed while the wheel turns, and the activity is over by the next start, so its map and turntable open no more:
+// the prize drops once in a bubble on the map the player is on, with a tip that says where it came from.
+TEST(ActivityLevel, ATurntablePrizeOwedPastItsActivityLandsWhereThePlayerIs) {
+  const std::filesystem::path folder = Scheduled();
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    EnterTidePools(game);
+    GameServer::GetInstance().player->coin->OperationCoin(GameConstants::GAMEOBJECT_FIGURE_DIAMOND, 100,
+                                                          MonitorOperation::Plus, BI::ObtainPath::GM, false);
+    game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+    game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
+    game.Wait(1);
+    game.Tap("UIActivityDialView/Panel/DialPanel/btn_start");
+    game.Wait(1);
+    if (const auto owed = GameServer::GetInstance().player->activityDialControl->Pending())
+      Files::Write(folder / "prize", ToText(owed->second));
+    kill(getpid(), SIGKILL);
+  });
+  const int prizeId = TryParseInt(Files::Read(folder / "prize").value_or("")).value_or(-1);
+  ASSERT_GT(prizeId, 0) << "the spin was not under way at the kill";
+  Files::Write(folder / "services" / "activities.json", R"({"activities": []})");
+
+  struct Drops : Object {
+    std::vector<DropEntityData> seen;
+    Subscriptions subscriptions;
+    Drops() {
+      subscriptions.Add(MSG_DROP_ITEM_EVENT, {this, [this](const DropEntityData& drop) { seen.push_back(drop); }});
+    }
+  };
+  Drops drops;
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  const ActivityGoleTurntable prizes;
+  const auto prize = prizes.GetTableData(kTide, prizeId);
+  ASSERT_TRUE(prize);
+  const auto paid = [&] {
+    return std::ranges::count_if(drops.seen, [&](const DropEntityData& drop) {
+      return drop.dropItemType == prize->type && drop.productCount == prize->num &&
+             (!TableDatas::HasTokenID(prize->type) ? drop.tableId == prize->awardID : true) && drop.toLevelId < 1;
+    });
+  };
+  bool told = false;
+  game.WaitUntil(
+      "the prize, on the home map",
+      [&] {
+        for (const std::string& text : Toasts()) told |= text == Localize("黄金转盘结束后奖励送达");
+        return paid() > 0;
+      },
+      20);
+  game.Wait(3);
+  for (const std::string& text : Toasts()) told |= text == Localize("黄金转盘结束后奖励送达");
+  EXPECT_EQ(paid(), 1);
+  EXPECT_TRUE(told) << "the tip says where it came from";
+  EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());
+  game.Away(601);  // the list is asked for again
+  game.Wait(2);
+  EXPECT_EQ(paid(), 1) << "given once";
 }
 
 // The casual activity's grove, whose currency bar has the activity's stamina.

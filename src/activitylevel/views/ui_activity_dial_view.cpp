@@ -107,12 +107,14 @@ void UIActivityDialPresenter::RequestData() {
   View().SetAwardInfo(activityId, ids, *tableData);
   View().RefrshBtnMsg(price, Discount());
   View().CalculateAdVideoPanel();
-  // A prize drawn by a spin that the game did not see to its end is paid now, once.
+  // A prize drawn by a spin that the game did not see to its end is paid now, once, and the wheel's bubble says what
+  // it was, as it would have when the wheel stopped.
   if (dial) {
     if (const auto pending = dial->Pending()) {
       dial->ClearPending();
       if (const auto prize = tableData->GetTableData(pending->first, pending->second)) {
         Grant(*prize, ActivityGoleTurntable::SlotOf(prize->id));
+        View().ShowPrizeWon(*prize);
       }
       SaveNow();
     }
