@@ -20,12 +20,15 @@
 #include "core/time/date_time.h"
 #include "core/time/scheduler.h"
 #include "core/time/time_helper.h"
+#include "level/messages.h"
 #include "packs/messages.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "shop/grant_save.h"
 #include "shop/messages.h"
 #include "tasks/messages.h"
 #include "tutorial/messages.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -164,6 +167,7 @@ void WorkerPhysicalShopData::ListFields(FieldList& fields) {
   fields.Add("dic_IsPlayed", dic_IsPlayed);
   fields.Add("dic_IsPlayed_Dial", dic_IsPlayed_Dial);
   fields.Add("todayPayTimes", todayPayTimes);
+  fields.Add("dialPrizeUnseen", dialPrizeUnseen);
 }
 
 // The store.
@@ -204,6 +208,7 @@ void WorkerPhysicalShopControl::AddMissingSlots() {
 
 void WorkerPhysicalShopControl::RegisterEvent() {
   subscriptions.Add(MSG_SYSTEM_OPEN, {this, &WorkerPhysicalShopControl::ShopCardSystemOpenFunc});
+  subscriptions.Add(MSG_GAME_LEVEL_LOADED, {this, &WorkerPhysicalShopControl::TellDialPrizeUnseen});
   subscriptions.Add(MSG_TUTORIAL_EVENT, {this, &WorkerPhysicalShopControl::SetTutorialArrow});
   subscriptions.Add(MSG_TUTORIAL_EVENT, {this, &WorkerPhysicalShopControl::SetPhysicalTutorialArrow});
   if (const Ptr<EventHub>& hub = GameServer::GetInstance().eventHub) {
@@ -234,6 +239,20 @@ void WorkerPhysicalShopControl::SetTutorialArrow(int id, bool show) {
 
 void WorkerPhysicalShopControl::SetPhysicalTutorialArrow(int id, bool show) {
   if (id == kFreeGiftArrowTutorial) isPhysicalTutorialArrow = show;
+}
+
+void WorkerPhysicalShopControl::DialPrizeShown() {
+  if (data->dialPrizeUnseen == 0) return;
+  data->dialPrizeUnseen = 0;
+  Save();
+  SaveTablesNow({GameConstants::STORAGE_TABLE_WORKERPHYSICALSHOP});
+}
+
+// The stamina was the player's since the tap; only the wheel's stop, which shows it, was lost.
+void WorkerPhysicalShopControl::TellDialPrizeUnseen(int) {
+  if (data->dialPrizeUnseen == 0) return;
+  UICommonTools::GetInstance().ShowCommonTips(Localize("转盘中断奖励飘字", data->dialPrizeUnseen));
+  DialPrizeShown();
 }
 
 void WorkerPhysicalShopControl::Save() { SyncAndMark(static_cast<int>(PlayerProxyType::WorkerPhysicalShop)); }

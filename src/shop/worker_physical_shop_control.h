@@ -81,6 +81,7 @@ class WorkerPhysicalShopData : public BaseData {
   StorageDictionary<int, bool> dic_IsPlayed;      // by slot 0..3: spun or missed
   StorageDictionary<int, int> dic_IsPlayed_Dial;  // by slot: 0 open or to come, 1 spun, 2 missed
   int todayPayTimes = 0;
+  int dialPrizeUnseen = 0;  // stamina of a spin whose wheel did not stop in sight: the game ended while it turned
 };
 
 // The workers' stamina shop: today's purchase counts, the first gift and the first spin, the advert card, and the
@@ -137,6 +138,11 @@ class WorkerPhysicalShopControl : public StorageOf<WorkerPhysicalShopData> {
   bool _IsPlayed() const;
   bool IsAllPlayed() const;
   int CurrentIndex() const { return currentIndex; }
+  // A spin's stamina is given at the tap and shown when the wheel stops. Until then it is kept here, written with the
+  // grant, so that a run ended mid-spin still tells the player at the next map what the spin gave.
+  void SetDialPrizeUnseen(int stamina) { data->dialPrizeUnseen = stamina; }
+  void DialPrizeShown();
+  int DialPrizeUnseen() const { return data->dialPrizeUnseen; }
 
   // The reminders of the turntable's windows, added when the game goes to the background.
   void WorkerDialPush(NotificationBody& body) const;
@@ -161,6 +167,7 @@ class WorkerPhysicalShopControl : public StorageOf<WorkerPhysicalShopData> {
   void CloseOff(int slot);
   void PlayAdCallBack(int adID, bool success);
   void ShopCardSystemOpenFunc(int systemId, int64_t);
+  void TellDialPrizeUnseen(int levelId);
   void SetTutorialArrow(int id, bool show);
   void SetPhysicalTutorialArrow(int id, bool show);
   void Save();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
+#include "config/localization.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -15,15 +17,18 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/player_data_helper.h"
 #include "platform/app/clock.h"
+#include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 #include "shop/worker_physical_shop_control.h"
+#include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -237,6 +242,48 @@ TEST_F(StaminaShopInPlay, TheFirstSpinAndOneSpinAWindowWithinTheDailyLimit) {
   OpenShop();
   EXPECT_FALSE(
       game.Find(std::string(kShop) + "PlayCard/Normal/btn_Play")->GetComponent<platform::Button>()->Interactable());
+}
+
+// The spin's stamina is the player's at the tap, and the wheel's stop shows it. A kill while the wheel turns loses only
+// the stop: at the next start the map says what the spin gave, once, and the record no longer owes it.
+TEST(StaminaWheelKilled, ASpinCutShortSaysWhatItGaveAtTheNextStartOnce) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    MapGame game({.dataFolder = folder});
+    game.Tap("UIHeroCoinBarView/Panel/Content/WorkPhy/Button");
+    game.WaitUntil("the stamina shop",
+                   [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIWorkerPhysicalShopView); });
+    game.Wait(1);
+    game.Tap(std::string(kShop) + "PlayCard/First/btn_Play");
+    game.WaitUntil("the turntable", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIDialView); });
+    game.Wait(1);
+    game.Tap(kDial);
+    game.Wait(1);  // the wheel turns for five seconds
+    kill(getpid(), SIGKILL);
+  });
+  const auto told = [](const std::vector<std::string>& tips) {
+    return std::ranges::count(tips, Localize("转盘中断奖励飘字", 50));
+  };
+  struct Tips : Object {
+    std::vector<std::string> said;
+    Subscriptions subscriptions;
+    Tips() {
+      subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {this, [this](std::string text) { said.push_back(text); }});
+    }
+  };
+  InAnotherRun([&] {
+    Tips tips;
+    MapGame game({.dataFolder = folder});
+    game.Wait(3);
+    EXPECT_EQ(told(tips.said), 1) << "the map says what the spin gave";
+    EXPECT_EQ(GameServer::GetInstance().player->workerPhysicalShopControl->DialPrizeUnseen(), 0);
+    EXPECT_EQ(GameServer::GetInstance().player->workerPhysicalControl->_TodayHaveAccessPhysicalForDial(), 50)
+        << "given once, at the tap";
+  });
+  Tips tips;
+  MapGame game({.dataFolder = folder});
+  game.Wait(3);
+  EXPECT_EQ(told(tips.said), 0) << "said once";
 }
 
 }  // namespace

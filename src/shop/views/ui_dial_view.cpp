@@ -254,6 +254,7 @@ void UIDialPresenter::OnBtnStartClick() {
   num = stamina;
   energy->AddPhysicalByDial(num);
   shop->OnDialPlayed();
+  shop->SetDialPrizeUnseen(num);
   // The stamina, the day's allowance used and the mark that the spin was played reach the disk together at the tap,
   // while the wheel turns: a kill before it stops neither takes the stamina back nor gives the spin again.
   SaveTablesNow({GameConstants::STORAGE_TABLE_WORKERPHYSICAL, GameConstants::STORAGE_TABLE_WORKERPHYSICALSHOP}, true);
@@ -271,12 +272,14 @@ void UIDialPresenter::OnSpinEnd() {
   Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, kWorkerStamina, num, View().GetPos(index), Action<float>());
   if (WorkerPhysicalControl* energy = Energy()) energy->PlayAddPhysicalAnimation();
   num = 0;
+  if (WorkerPhysicalShopControl* shop = Shop()) shop->DialPrizeShown();
 }
 
 // A window closed before its spin ended still lets the currency bar hear of the stamina, which was added at the tap.
 void UIDialPresenter::OnPanelHide() {
   if (num != 0) {
     if (WorkerPhysicalControl* energy = Energy()) energy->PlayAddPhysicalAnimation();
+    if (WorkerPhysicalShopControl* shop = Shop()) shop->DialPrizeShown();
   }
   num = 0;
   index = -1;
