@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@
 #include "merge/drops/drop_entity_data.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "platform/app/files.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
@@ -33,6 +37,7 @@
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/sprite_archive_data.h"
 #include "sprites/graphics/sprite_child.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/error_log.h"
@@ -426,6 +431,72 @@ TEST(BubblesInPlay, ABubbleOfSeveralGoodsShowsThemAllAtOnce) {
   ASSERT_EQ(later.size(), 3u) << "still all three";
   EXPECT_NE(later[0], later[1]);
   EXPECT_NE(later[1], later[2]);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// Where a sprite's pictures are drawn on the screen, in pixels from the bottom left.
+Rect DrawnOnScreen(const BaseSprite& sprite) {
+  const platform::Camera& camera = *platform::Camera::Main();
+  std::optional<Rect> bounds;
+  for (const auto& renderer : sprite.Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// Whether a tap at the point goes to a bubble on the map: the first thing of the world under it is a bubble's.
+bool ABubbleTakesATapAt(Vec2 point) {
+  const std::vector<platform::Hit> hits = platform::HitTestAll(point);
+  const auto first = std::ranges::find_if(hits, [](const platform::Hit& hit) { return !hit.isWidget; });
+  if (first == hits.end()) return false;
+  for (const Ptr<BaseSprite>& bubble :
+       GameServer::GetInstance().spriteProxy->GetSpritesWithType<BaseSprite>(GAMEOBJECT_SPRITE_BUBBLE)) {
+    const Ref<platform::Node> root = bubble->Graphic()->GetSceneObject();
+    for (Ref<platform::Node> node = first->node; node; node = node->Parent()) {
+      if (node == root) return true;
+    }
+  }
+  return false;
+}
+
+// A gift popped among other bubbles: what comes out of it lands where the player sees it and taps it, not under the
+// bubbles round it, where a tap on it popped the bubble in front instead.
+TEST(BubblesInPlay, AGiftsGoodsPoppedAmongOtherBubblesLandClearOfThem) {
+  constexpr int kGift = 10;
+  constexpr Cell kAround[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+  Playtest game;
+  ErrorLog errors;
+  game.Start();
+  game.Wait(2);
+  const Cell at = FreeRowStart(3) + Cell(1, 0);
+  const int bubbles = LivingCountOf(kBubble) + 8;
+  for (const Cell step : kAround) DropBubble({Gold(5)}, at + step);
+  Notify(MSG_DROP_BUBBLE_ITEM, kGift, std::vector<BubbleItem>{Article(kSprig), Article(kSprig), Article(kSprig)},
+         GlobalGrid::ConvertCellToWorld(at));
+  game.Wait(2);
+  ASSERT_EQ(LivingCountOf(kBubble), bubbles);
+  ASSERT_EQ(LivingCountOf(kGift), 1);
+  game.Tap(at);
+  // New goods stand in front for their first moments; the bubbles round them come in front again after.
+  game.Wait(6);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "gift_among_bubbles.png");
+  const std::vector<Ptr<BaseSprite>> sprigs = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kSprig);
+  ASSERT_EQ(sprigs.size(), 3u);
+  EXPECT_EQ(LivingCountOf(kBubble), bubbles) << "no bubble round the gift was popped";
+  // The first comes down on the gift's own cell, where the player has just tapped, whatever hangs over it.
+  for (const Ptr<BaseSprite>& sprig : sprigs) {
+    if (GlobalGrid::ConvertWorldToCell(sprig->Position()) == at) continue;
+    const Vec2 middle = DrawnOnScreen(*sprig).Center();
+    EXPECT_FALSE(ABubbleTakesATapAt(middle)) << "a sprig at " << middle.x << "," << middle.y << " lies under a bubble";
+  }
+  EXPECT_EQ(errors.text, "");
 }
 
 }  // namespace

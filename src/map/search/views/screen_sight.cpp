@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
@@ -12,6 +13,10 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
+#include "specials/bubbles/bubble_article.h"
+#include "specials/bubbles/bubble_landing.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -61,6 +66,27 @@ std::vector<Rect> Buttons(const platform::Camera& world, const Rect& view) {
   return buttons;
 }
 
+// Where the bubbles on the map are drawn, but those popped and on their way out.
+std::vector<Rect> Bubbles() {
+  std::vector<Rect> drawn;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return drawn;
+  for (const Ptr<BubbleArticle>& bubble :
+       sprites->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
+    const Ptr<BubbleSpriteData> record = bubble->BubbleData();
+    if (record && !record->IsDroped) drawn.push_back(BubbleLanding::Drawn(record->ID, bubble->Position()));
+  }
+  return drawn;
+}
+
+// Whether the point lies inside the ellipse that fills the rectangle.
+bool Inside(Vec2 point, const Rect& oval) {
+  const Vec2 radius = Vec2(oval.width, oval.height) / 2.0f;
+  if (radius.x <= 0 || radius.y <= 0) return false;
+  const Vec2 off = (point - (oval.Min() + radius)) / radius;
+  return off.x * off.x + off.y * off.y < 1;
+}
+
 // Whether the rectangle reaches into the ellipse that fills the other.
 bool ReachesInto(const Rect& rect, const Rect& oval) {
   const Vec2 radius = Vec2(oval.width, oval.height) / 2.0f;
@@ -100,6 +126,8 @@ std::shared_ptr<const PlaceSight> ScreenSight::Look() {
     }
   }
 
+  sight->bubbles = Bubbles();
+
   const Rect view = sight->view;
   Cell low(1 << 20), high(-(1 << 20));
   for (const Vec2 corner : {view.Min(), view.Max(), Vec2(view.x, view.Max().y), Vec2(view.Max().x, view.y)}) {
@@ -122,7 +150,14 @@ Rect ScreenSight::DrawnArea(RectInt footprint) {
   return Rect::FromCorners(Vec2(left.x, bottom.y), Vec2(right.x, top.y + width * kRise));
 }
 
-bool ScreenSight::Sees(RectInt footprint) const { return footprint.Overlaps(reach) && SeesDrawn(DrawnArea(footprint)); }
+bool ScreenSight::Sees(RectInt footprint) const {
+  if (!footprint.Overlaps(reach)) return false;
+  const Rect drawn = DrawnArea(footprint);
+  if (!SeesDrawn(drawn)) return false;
+  // A bubble floats in front of what stands under it and takes the tap meant for it: what has the middle of its
+  // picture under one is not seen.
+  return std::ranges::none_of(bubbles, [&](const Rect& bubble) { return Inside(drawn.Center(), bubble); });
+}
 
 bool ScreenSight::ClearOfTheClouds(RectInt footprint) const {
   const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;

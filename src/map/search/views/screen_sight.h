@@ -28,7 +28,8 @@ class ScreenSight : public PlaceSight {
   Rect view;
   RectInt reach;
   std::vector<Rect> buttons;
-  std::vector<Rect> clouds;  // round each cloud's picture, which is about as round as the box allows
+  std::vector<Rect> clouds;   // round each cloud's picture, which is about as round as the box allows
+  std::vector<Rect> bubbles;  // round each bubble that floats over the map, waiting for its tap
 };
 
 }  // namespace fern
