@@ -20,7 +20,9 @@
 #include "activities/operational_activities.h"
 #include "activities/views/ui_activity_model.h"
 #include "activitylevel/activity_dial_control.h"
+#include "activitylevel/activity_order_spine.h"
 #include "activitylevel/activity_worker_physical_control.h"
+#include "activitylevel/na_activity_order_conversion_function.h"
 #include "activitylevel/new_activity_task_control.h"
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
@@ -112,6 +114,8 @@ constexpr int kBerryCluster = 50602;
 constexpr int kBee = 50701;
 constexpr int kTideChest = 50301;  // the mystery jar's jar for money
 constexpr int kStarfish = 50202;
+constexpr int kUrchin = 50203;
+constexpr int kSailor = 50501;
 constexpr int kDriftwood = 50401;  // cleared at once, without a worker, for nothing
 constexpr int kBramble = 50901;    // cleared at once, without a worker, for four activity stamina
 constexpr char kCards[] = "UIEntranceView/Panel/CardPanel/Scroll View/Viewport/Content/";
@@ -366,8 +370,59 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
   game.Tap(Format("{0}/Panel/RightDown/ActivityOrder/Item", UIDefine::UIActivityMainView));
   game.WaitUntil("the window again", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); });
   game.Wait(1);
-  EXPECT_FALSE(Shows(game, convert)) << "the next order wants a starfish too";
+  EXPECT_FALSE(Shows(game, convert)) << "the next order wants two more floats";
   EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+}
+
+// What each of the map's characters asks now, and how much of it the map holds (as their cards count it).
+std::vector<std::pair<int, int>> HeldFor(int character) {
+  std::vector<std::pair<int, int>> held;
+  for (const Ptr<NormalArticle>& article :
+       GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(character)) {
+    const auto function = article->GetFunction<NAActivityOrderConversionFunction>(
+        GameConstants::ARTICLE_FUNCTION_ACTIVITY_ORDER_CONVERSION);
+    if (!function) continue;
+    for (const auto& [item, count] : function->GetActivityOrderSpine()->GetOrderInput()._idAndCountList) {
+      held.emplace_back(item, std::min(LivingOf(item), count));
+    }
+    break;
+  }
+  return held;
+}
+
+// The two characters of the pools count what stands on the map, so they never ask for the same article: after the
+// sailor's first trade, the starfish that make the keeper's order ready and go to her leave what the sailor's card
+// counts as it was.
+TEST(ActivityLevel, ATradeWithOneCharacterTakesNothingTheOtherCounts) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  const std::string convert = "UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn";
+  try {
+    game.Put(kFloat, {2, -5});
+  } catch (const Error&) {
+  }
+  ASSERT_TRUE(IsOpen(UIDefine::UIActivityOrderConversionView));
+  game.Wait(1);
+  game.Tap(convert);
+  game.Wait(2);
+  ASSERT_FALSE(IsOpen(UIDefine::UIActivityOrderConversionView));
+  const int starfish = LivingOf(kStarfish);
+  for (const Cell cell : {Cell{3, -3}, Cell{-3, 3}, Cell{4, 2}, Cell{-2, -4}}) {
+    if (LivingOf(kStarfish) >= starfish + 2 || IsOpen(UIDefine::UIActivityOrderConversionView)) break;
+    try {
+      game.Put(kStarfish, cell);
+    } catch (const Error&) {
+    }
+  }
+  game.WaitUntil("the keeper's window", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); });
+  const std::vector<std::pair<int, int>> sailor = HeldFor(kSailor);
+  ASSERT_FALSE(sailor.empty());
+  const int urchins = LivingOf(kUrchin);
+  game.Wait(1);
+  game.Tap(convert);
+  game.Wait(2);
+  EXPECT_EQ(LivingOf(kUrchin), urchins + 1) << "the keeper's trade paid";
+  EXPECT_EQ(HeldFor(kSailor), sailor) << "the sailor's card counts what it counted before her trade";
 }
 
 // A trade handed in is on the disk at the end of its frame, and what it pays once it lands: a kill while the bottle
