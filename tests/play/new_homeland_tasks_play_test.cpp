@@ -136,6 +136,23 @@ std::set<int> FoundSorts(Playtest& game, int focus, int64_t name, const std::str
   return sorts;
 }
 
+// The helpers' tasks ask the player to tap a hatchling, which brings the helper that does the work by itself: their Go
+// leads to a hatchling, not to the frame or the bush that the helper will see to.
+TEST(NewHomelandTasksInPlay, AHelpersTasksGoLeadsToAHatchling) {
+  constexpr int kHatchling = 21005;
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  game.Wait(1);
+  for (const char* id : {"1101", "1102"}) {
+    const TableRow row("table_task_newhome", id);
+    EXPECT_EQ(FoundSorts(game, row.Int("Focus", -1), row.Long("FocusName", -1), row.Text("TaskAimPara6")),
+              std::set<int>{kHatchling})
+        << "task " << id;
+  }
+}
+
 // A merge task whose source stands on a shore that shares its price with another may come before that shore is open:
 // the egg task after the player opened the piggy bank's corner rather than the hen house's. Its Go then leads to the
 // member that it asks for wherever one lies (a drop, a gift), and once the shore is open to the source as well.
