@@ -561,6 +561,31 @@ TEST(ActivitiesInPlay, AMinerOrdersNoDishAndATapOnItAlwaysOpensTheMinersWindow) 
   }
 }
 
+// The miners stand apart on the island, each with an order of its own: a tap on one opens the window on its order,
+// and the window says whose it is; opened from the gate, it names the miner whose order it shows.
+TEST(ActivitiesInPlay, TheMinersWindowSaysWhoseOrderItShows) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  const auto whose = [&game] {
+    return game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Miner")->GetComponent<platform::Text>()->GetText();
+  };
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  game.Wait(1);
+  const std::string first = whose();
+  EXPECT_TRUE(first == "Miner Moss's order" || first == "Miner Garnet's order") << first;
+  CloseOrders(game);
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+  game.Wait(3);  // their bubbles land
+  for (const auto& [miner, name] :
+       {std::pair{kMoss, "Miner Moss's order"}, std::pair{kGarnet, "Miner Garnet's order"}}) {
+    game.Tap(CellOf(miner));
+    game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    game.Wait(1);
+    EXPECT_EQ(whose(), name);
+    CloseOrders(game);
+  }
+}
+
 constexpr int kTidePools = 3101;
 constexpr int kCasual = 3401;
 

@@ -237,6 +237,8 @@ void UIActivityOrderStartView::ShowOrder() {
   const Ptr<OrderData>* found = orders.Find(orderGroupId);
   if (!found) return;
   const OrderData& order = **found;
+  shown.SetText(Code("Miner"),
+                Localize("超级矿订单矿工", Localize(TableRow("table_article", order.orderPeopleId).Text("Namekey"))));
   canExchange = true;
   for (size_t i = 0; i < order.needId.size() && static_cast<int>(i) < kNeedSlots; ++i) {
     const int need = i < order.needCount.size() ? order.needCount[i] : 0;
