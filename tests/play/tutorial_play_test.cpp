@@ -2,15 +2,25 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/format.h"
 #include "config/levels/guide_layer_config.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "hud/hud_manager.h"
 #include "level/messages.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/affine.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -23,6 +33,7 @@
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -201,6 +212,59 @@ TEST(FirstMergeGuide, LeftAfterTheGuidedMergeItDoesNotComeBackOverTheMergedSeedl
   game.Drag(kEnd, free);
   game.Wait(1);
   EXPECT_EQ(TableIdAt(free), kSprig);
+}
+
+// While the hand shows the first merge, Hazel's words leave it whole all along its slide, and the three seedlings it
+// shows the drag on, as well as the buttons: on a small window, at 4:3, at 16:9 and on a 21:9 phone.
+TEST(FirstMergeGuide, HazelsWordsLeaveTheHandAndTheSeedlingsInSight) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x * 10000 + window.y);
+      Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "101");
+      TurnPage(game);
+      TurnPage(game);
+      ASSERT_TRUE(game.Find("UITutorialView/MiniPortraitPanel")->ActiveInHierarchy());
+      std::vector<std::pair<std::string, Rect>> shown;
+      for (const Cell cell : {kStart, kMiddle, kEnd}) {
+        const Ptr<NormalArticle> seedling = ArticleAt(cell);
+        ASSERT_TRUE(seedling);
+        std::optional<Rect> drawn;
+        for (const auto& renderer : seedling->SpriteSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+          if (renderer->IsActiveAndEnabled())
+            drawn = drawn ? platform::Union(*drawn, renderer->Bounds()) : renderer->Bounds();
+        }
+        ASSERT_TRUE(drawn);
+        const platform::Camera& camera = *platform::Camera::Main();
+        const Vec2 low(camera.WorldToScreenPoint(Vec3(drawn->Min(), 0)));
+        const Vec2 high(camera.WorldToScreenPoint(Vec3(drawn->Max(), 0)));
+        shown.emplace_back(Format("the seedling at {0},{1}", cell.x, cell.y),
+                           Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+      }
+      // The hand, frame by frame through a whole slide and the start of the next.
+      for (int frame = 0; frame < 45; ++frame) {
+        game.Frames(1);
+        shown.emplace_back(Format("the hand in frame {0}", frame),
+                           ClearOfViews::OnScreen(*game.Find("UITutorialView/HandArrowPanel/HandArrow/Item")));
+      }
+      for (const Rect& button : HUDManager::GetInstance().ScreenParts()) shown.emplace_back("a button", button);
+      const Rect portrait =
+          platform::Union(ClearOfViews::OnScreen(*game.Find("UITutorialView/MiniPortraitPanel/MiniPortrait/Face")),
+                          ClearOfViews::OnScreen(*game.Find("UITutorialView/MiniPortraitPanel/MiniPortrait/Info")));
+      for (const auto& [what, rect] : shown) {
+        EXPECT_FALSE(portrait.Overlaps(rect))
+            << "her words " << portrait.x << "," << portrait.y << " " << portrait.width << "x" << portrait.height
+            << " over " << what << " at " << rect.x << "," << rect.y;
+      }
+      EXPECT_GE(portrait.x, 0);
+      EXPECT_GE(portrait.y, 0);
+      EXPECT_LE(portrait.Max().x, platform::Screen::Width()) << "whole on the screen";
+      EXPECT_LE(portrait.Max().y, platform::Screen::Height()) << "whole on the screen";
+    });
+  }
 }
 
 // What the curtain lifts goes back where it was, even when two groups hold it: the articles of the guide layer's cells,

@@ -1,6 +1,7 @@
 #include "tutorial/views/ui_tutorial_view.h"
 
 #include "base/errors.h"
+#include "config/levels/guide_layer_config.h"
 #include "config/localization.h"
 #include "core/game_server.h"
 #include "core/logger.h"
@@ -9,6 +10,7 @@
 #include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
 #include "hud/parts/hud_button.h"
+#include "map/global_grid.h"
 #include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/plots/group_hud.h"
@@ -436,6 +438,35 @@ void HandArrowPanel::Refresh(const Ptr<WaitMerge>& step) {
   StartMotion();
 }
 
+std::vector<Rect> HandArrowPanel::PathOnScreen() const {
+  std::vector<Rect> path;
+  if (!waitMerge || !waitMerge->HasHand) return path;
+  const Ref<Node> hand = TryChild("HandArrow");
+  if (!hand || !hand->ActiveInHierarchy()) return path;
+  // The hand's picture where the slide begins and where it ends, from where it is now.
+  const Vec2 now = InterfaceToScreen(hand->Position());
+  Rect drawn = ClearOfViews::OnScreen(*Child("HandArrow/Item"));
+  if (const Ref<Node> spine = Child("HandArrow/SpineRoot"); spine->ActiveInHierarchy()) {
+    drawn = ClearOfViews::OnScreen(*spine);
+  }
+  for (const Vec3 end : {waitMerge->ScreneStartPos, waitMerge->ScreneEndPos}) {
+    path.push_back({drawn.x + end.x - now.x, drawn.y + end.y - now.y, drawn.width, drawn.height});
+  }
+  // The cells of the guide, each with what stands on it up to a cell over it.
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  const GuideLayer* layer = map ? map->GetGuideLayer(map->GuideLayerId()) : nullptr;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!layer || !camera) return path;
+  const Vec2 cell = GlobalGrid::CellSize();
+  for (const Cell coordinate : layer->coordinates) {
+    const Vec3 middle = GlobalGrid::ConvertCellToWorld(coordinate);
+    const Vec2 low(camera->WorldToScreenPoint(middle - Vec3(cell.x / 2, cell.y / 2, 0)));
+    const Vec2 high(camera->WorldToScreenPoint(middle + Vec3(cell.x / 2, cell.y, 0)));
+    path.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+  }
+  return path;
+}
+
 void HandArrowPanel::StartMotion() {
   Node& hand = *Child("HandArrow");
   hand.SetPosition(start);
@@ -530,7 +561,7 @@ void MiniPortraitPanel::Refresh(const TutorialStep& step) {
   KeepOffButtons();
 }
 
-void MiniPortraitPanel::KeepOffButtons() const {
+void MiniPortraitPanel::KeepOffButtons(const std::vector<Rect>& alsoClear) const {
   if (!corner) return;
   const Ref<Node> portrait = Child("MiniPortrait");
   portrait->SetLocalPosition(Vec3(*corner, 0));
@@ -541,7 +572,8 @@ void MiniPortraitPanel::KeepOffButtons() const {
   // The face and the words, which reach a little past the portrait's own rect.
   const Rect shown = platform::Union(ClearOfViews::OnScreen(*Child("MiniPortrait/Face")),
                                      ClearOfViews::OnScreen(*Child("MiniPortrait/Info")));
-  const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+  std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+  buttons.insert(buttons.end(), alsoClear.begin(), alsoClear.end());
   if (buttons.empty()) return;
   const Vec2 screen = platform::Screen::Size();
   const Vec2 shift = HUDClearance::ShiftClear(shown, {0, 0, screen.x, screen.y}, buttons, ClearOfViews::kMargin,
@@ -598,7 +630,10 @@ void UITutorialView::KeepUnderWindows(std::string_view closing) {
 }
 
 void UITutorialView::Update(float /*deltaTime*/) {
-  if (shown && shown->tutorialStep && shown->tutorialStep->MiniPortrait) miniPortraitPanel.KeepOffButtons();
+  if (!shown || !shown->tutorialStep || !shown->tutorialStep->MiniPortrait) return;
+  // Her words stand off the hand and the cells it shows the drag on, as well as the buttons.
+  miniPortraitPanel.KeepOffButtons(shown->contentType == ContentType::WAIT_MERGE ? handArrowPanel.PathOnScreen()
+                                                                                 : std::vector<Rect>());
 }
 
 void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/color.h"
 #include "base/routine.h"
@@ -97,6 +98,9 @@ class HandArrowPanel : public TutorialPanel {
   void Clean() override;
   void Refresh(const Ptr<WaitMerge>& step);
   void OnChangeHandState(bool state);
+  // Where the hand shows on the screen at both ends of its slide, and the cells of the guide that it shows the drag
+  // on; empty while it shows no hand.
+  std::vector<Rect> PathOnScreen() const;
 
  private:
   void StartMotion();
@@ -128,8 +132,8 @@ class MiniPortraitPanel : public TutorialPanel {
  public:
   void Init(UITutorialView& owner, const Ref<Node>& panelRoot) override;
   void Refresh(const TutorialStep& step);
-  // Again from its corner, as the buttons come and go.
-  void KeepOffButtons() const;
+  // Again from its corner, as the buttons come and go, standing off `alsoClear` as well: what a guide points at.
+  void KeepOffButtons(const std::vector<Rect>& alsoClear = {}) const;
 
  private:
   std::array<Vec2, 4> anchorPos{};
