@@ -134,6 +134,50 @@ TEST_F(BalloonCatch, TheFirstTapOnTheBalloonOffersItWhereverItIs) {
   }
 }
 
+// A balloon that comes to rest over a tall article, the Old Stump here, is still the balloon to the finger: a tap
+// anywhere on what it draws, its envelope, its basket or what it carries, offers what it carries, and never reaches
+// the stump under it.
+TEST_F(BalloonCatch, ATapOnTheBalloonOverTheStumpTakesTheBalloon) {
+  constexpr int kOldStump = 30201;
+  // Stumps all over the meadow, so that one stands under the balloon wherever it comes to rest.
+  for (int x = -4; x <= 4; ++x) {
+    for (int y = -4; y <= 4; ++y) game.Put(kOldStump, {x, y});
+  }
+  game.Wait(4);
+  const Ptr<BaseSprite> balloon = Bring();
+  const Ptr<AirBalloonSpriteData> record = balloon->Record().As<AirBalloonSpriteData>();
+  game.WaitUntil("it comes to rest", [&] { return record->MoveState != AirBalloonMoveState::To_Start; }, 10);
+  game.Frames(3);
+  std::optional<Rect> drawn;
+  for (const auto& renderer : balloon->SpriteSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+    if (renderer->IsActiveAndEnabled())
+      drawn = drawn ? platform::Union(*drawn, renderer->Bounds()) : renderer->Bounds();
+  }
+  ASSERT_TRUE(drawn);
+  // Points over its picture, from the basket and what it carries at the foot to the envelope at the top, each taken
+  // where it is now, since it bobs.
+  for (const Vec2 part : {Vec2(0.5f, 0.15f), Vec2(0.5f, 0.3f), Vec2(0.5f, 0.5f), Vec2(0.5f, 0.75f), Vec2(0.35f, 0.6f),
+                          Vec2(0.65f, 0.6f)}) {
+    SCOPED_TRACE(testing::Message() << "at " << part.x << "," << part.y << " of what it draws");
+    ASSERT_GT(game.CountOf(kBalloon), 0);
+    std::optional<Rect> now;
+    for (const auto& renderer : balloon->SpriteSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+      if (renderer->IsActiveAndEnabled()) now = now ? platform::Union(*now, renderer->Bounds()) : renderer->Bounds();
+    }
+    ASSERT_TRUE(now);
+    const Vec3 point(now->x + part.x * now->width, now->y + part.y * now->height, 0);
+    const Vec2 at(platform::Camera::Main()->WorldToScreenPoint(point));
+    const int before = offers;
+    platform::Input::Press(at);
+    game.Frames(4);
+    platform::Input::Release();
+    game.Frames(3);
+    EXPECT_EQ(offers, before + 1) << "one tap, one offer, at " << at.x << "," << at.y;
+    UIManager::GetInstance().CloseAll();
+    game.Wait(1.5f);
+  }
+}
+
 // A balloon that a merge brings, wherever it comes to rest, stays clear of the buttons over the map until it reaches
 // the column down the right-hand edge, for long enough that a player can reach for it: on short windows and a wide
 // phone.
