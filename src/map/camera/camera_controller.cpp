@@ -26,6 +26,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/canvas.h"
 #include "tutorial/tutorial.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_config.h"
 #include "ui/core/ui_manager.h"
 
@@ -75,6 +76,20 @@ constexpr float kOpeningSettle = 1;
 
 float BaseConfigFloat(std::string_view row, std::string_view field, float fallback) {
   return BaseConfig(row).Float(field, fallback);
+}
+
+// The windows on the screen: those open, and those still shutting, which cover what they covered until they are gone.
+std::vector<std::string> WindowsOnScreen() {
+  const UIManager& ui = UIManager::GetInstance();
+  std::vector<std::string> windows;
+  for (const std::string& name : ui.RegisteredViewNames()) {
+    const Ptr<UIBaseView> view = ui.GetPanelView(name);
+    if (view->m_uiPanelLayer != UIPanelLayer::Normal && view->m_uiPanelLayer != UIPanelLayer::PopUp) continue;
+    const Ref<platform::Node>& root = view->m_uiPanelObject;
+    const bool shutting = view->m_uiPanelState == UIPanelState::Close && root && root->ActiveInHierarchy();
+    if (view->IsOpen() || shutting) windows.push_back(name);
+  }
+  return windows;
 }
 
 }  // namespace
@@ -423,6 +438,16 @@ void CameraController::TryFrame() {
   // The window changed its shape: the looks begin again.
   if (looksSize != Cell(columns, rows)) looks.clear();
   if (looks.empty()) looksSize = {columns, rows};
+  // A window that comes or goes while the screen is looked over, such as one still shutting as the looks began, leaves
+  // looks that no longer hold: they begin again once the windows stay as they are.
+  if (!lookingThrough) {
+    std::vector<std::string> windows = WindowsOnScreen();
+    if (looks.empty()) {
+      looksUnder = std::move(windows);
+    } else if (windows != looksUnder) {
+      return wait();
+    }
+  }
   const Vec2 step = screen / Vec2(columns, rows);
   const bool looking = std::ssize(looks) < columns * rows;
   std::vector<Vec2> points;

@@ -143,6 +143,7 @@ class CameraController : public Object {
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   std::optional<Points> framePoints;
   float nextFrameLook = 0;
+  std::vector<std::string> looksUnder;  // the windows on the screen when the looks began
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom
   // The first view is being chosen behind the windows that greet the player, from the screen's own buttons.
   bool lookingThrough = false;
