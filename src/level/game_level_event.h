@@ -278,6 +278,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // or to a plot that has just opened, clear of the interface.
   std::vector<int> PlotsInReach() const;
   void FrameNewlyInReach(const std::vector<int>& before);
+  // Where the player reaches for what stands on open ground and its widgets, in the world.
+  std::vector<Vec2> PlacesInReach() const;
   void FramePlot(int groupId);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
   void FrameFocused(int spriteID, Vec2 position);

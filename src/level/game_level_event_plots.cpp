@@ -192,11 +192,13 @@ void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
 // What a plot that has just opened shows the player: its build sites with their widgets (the Build bubble, the
 // timer) first; then its middle, where its widget stood and where the camera looks at it; then everything that stands
 // on it, with its widgets, the nearest to the middle first, as many as can be seen together. With no build site, the
-// middle comes first.
+// middle comes first. Of the pans that show as much, the one that hides the least of what the player saw in the clear
+// before it, such as the home's helpers beside the new shore on a small window.
 void GameLevelEvent::FramePlot(int groupId) {
   if (!cameraController) return;
   cameraController->Frame(
-      {this, [this, groupId]() {
+      {this,
+       [this, groupId]() {
          std::vector<Rect> parts;
          if (!sceneMgr || !sceneMgr->map) return parts;
          const GroupConfig& groups = Logic().levelConfig->group;
@@ -241,7 +243,8 @@ void GameLevelEvent::FramePlot(int groupId) {
          parts.push_back(middle);
          parts.insert(parts.end(), others.begin(), others.end());
          return parts;
-       }});
+       }},
+      {this, [this]() { return PlacesInReach(); }});
 }
 
 // What a focus move went to look at: the sprite as drawn, or the ground round the point.
@@ -264,29 +267,29 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
 }
 
 // The middles of what stands on open ground, and of the widgets over it, where the player reaches for them.
+std::vector<Vec2> GameLevelEvent::PlacesInReach() const {
+  std::vector<Vec2> points;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sceneMgr || !sceneMgr->map || !sprites) return points;
+  for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
+    const CellProxy* cell = Logic().GetCell(sprite->Coordinate());
+    if (!cell) continue;
+    const CellState state = cell->State();
+    if (state == CellState::Locked || state == CellState::Null || state == CellState::Uninit) continue;
+    if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
+      if (const std::optional<Rect> drawn = DrawnArea(*node)) points.push_back(drawn->Center());
+    }
+    for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+      const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
+      if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+      if (const std::optional<Rect> drawn = DrawnArea(*go)) points.push_back(drawn->Center());
+    }
+  }
+  return points;
+}
+
 void GameLevelEvent::FrameOpening() {
-  if (!cameraController) return;
-  cameraController->FrameMost(
-      {this, [this]() {
-         std::vector<Vec2> points;
-         const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-         if (!sceneMgr || !sceneMgr->map || !sprites) return points;
-         for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-           const CellProxy* cell = Logic().GetCell(sprite->Coordinate());
-           if (!cell) continue;
-           const CellState state = cell->State();
-           if (state == CellState::Locked || state == CellState::Null || state == CellState::Uninit) continue;
-           if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
-             if (const std::optional<Rect> drawn = DrawnArea(*node)) points.push_back(drawn->Center());
-           }
-           for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
-             const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
-             if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
-             if (const std::optional<Rect> drawn = DrawnArea(*go)) points.push_back(drawn->Center());
-           }
-         }
-         return points;
-       }});
+  if (cameraController) cameraController->FrameMost({this, [this]() { return PlacesInReach(); }});
 }
 
 // The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged

@@ -105,7 +105,7 @@ Ref<platform::Node> SignButton(int shore) {
   return nullptr;
 }
 
-// A point of open ground near the middle of the screen, where a drag pans the map.
+// A point of open ground near the middle of the screen, with no widget over it, where a drag pans the map.
 std::optional<Vec2> EmptyGround() {
   MapTransfer& map = *GameServer::GetInstance().mapProxy;
   const Vec2 middle = platform::Screen::Size() / 2.0f;
@@ -113,9 +113,9 @@ std::optional<Vec2> EmptyGround() {
     for (const Vec2 step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, -1)}) {
       const Vec2 point = middle + step * (50.0f * static_cast<float>(ring));
       const Cell cell = MapTransfer::ConvertScreenToCell(point);
-      if (!map.IsState(cell, CellState::Normal) ||
-          GameServer::GetInstance().treasureProxy->CanPlaceArticle(RectInt::At(cell, {1, 1})))
-        return point;
+      const bool open = !map.IsState(cell, CellState::Normal) ||
+                        GameServer::GetInstance().treasureProxy->CanPlaceArticle(RectInt::At(cell, {1, 1}));
+      if (open && platform::HitTestAll(point).empty()) return point;
     }
   }
   return std::nullopt;
@@ -377,12 +377,27 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
       const Ref<platform::Node> button = SignButton(kFrontShore);
       ASSERT_TRUE(button);
       ASSERT_EQ(Unreachable(*button), "") << "the front shore's sign as the view opens";
+      // The home as the player sees it in the clear: the bear, the basket and the helpers about them.
+      std::vector<Ptr<BaseSprite>> home;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        if (sprite->SpriteSceneObject() && Unreachable(*sprite->SpriteSceneObject()).empty()) home.push_back(sprite);
+      }
+      ASSERT_GE(home.size(), 4U) << "too little of the home in the clear";
       game.TapAt(ScreenArea(*button)->Center());
       game.Wait(0.5f);
       ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
       game.Wait(1);
       PutAway(game, player);
       game.Wait(3);
+      // The pan that shows the new shore may take some of the home out of sight, but leaves none of it under a button.
+      for (const Ptr<BaseSprite>& sprite : home) {
+        if (!sprite->SpriteSceneObject()) continue;
+        const std::optional<Rect> area = ScreenArea(*sprite->SpriteSceneObject());
+        if (!area) continue;
+        for (const platform::Hit& hit : platform::HitTestAll(area->Center()))
+          EXPECT_FALSE(hit.isWidget && hit.camera != platform::Camera::Main())
+              << "the home's " << sprite->TableID() << " middle under " << hit.node->Path();
+      }
       const auto shown = BuildSitesOnShore(kFrontShore);
       ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
       for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;

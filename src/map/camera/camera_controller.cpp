@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -342,10 +343,11 @@ Vec2 CameraController::Clamp(Vec2 position, float margin) const {
   return SqrLength(past - position) < SqrLength(inside - position) ? past : inside;
 }
 
-void CameraController::Frame(const Area& area) {
+void CameraController::Frame(const Area& area, const Points& sight) {
   frameTween.Kill();
   frameTween = nullptr;
   frameArea = area;
+  frameSight = sight;
   frameBehind.clear();
   framePoints.reset();
   looks.clear();
@@ -466,7 +468,7 @@ void CameraController::TryFrame() {
   if (frameArea) {
     const std::vector<Rect> parts = (*frameArea)();
     if (parts.empty()) return StopFraming();
-    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts);
+    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts, frameSight ? frameSight() : std::vector<Vec2>());
   } else {
     to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
@@ -487,7 +489,7 @@ void CameraController::TryFrame() {
 // each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
 // for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
 // lies over the map.
-std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world) const {
+std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world, const std::vector<Vec2>& sight) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -539,11 +541,29 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world)
                   moved.height + 2 * kClearance}) &&
            inBounds(centreFor(shift));
   };
+  // What the player sees in the clear before the pan, of the places asked to be kept in sight.
+  const PanCover cover(screen, looksSize, looks, kEdge);
+  std::vector<PanCover::Point> kept;
+  for (const Vec2 each : sight) {
+    const PanCover::Point point{Vec2(camera->WorldToScreenPoint({each, 0})), true};
+    if (cover.Hidden({point}, Vec2(0)) == 0) kept.push_back(point);
+  }
   // Every place on the screen, by half a look at a time, the shortest pan first; where it stands already, when that is
-  // clear.
+  // clear. With places to keep in sight, the pan that leaves the fewest of them hidden, and the shortest of those.
   const Vec2 grain = step / 2.0f;
   const auto shiftFor = [&](const Rect& part) -> std::optional<Vec2> {
-    if (fits(part, Vec2(0))) return Vec2(0);
+    std::optional<Vec2> best;
+    int fewest = std::numeric_limits<int>::max();
+    const auto weigh = [&](Vec2 shift) {
+      if (!fits(part, shift)) return false;
+      const int hidden = kept.empty() ? 0 : cover.Hidden(kept, shift);
+      if (hidden < fewest) {
+        fewest = hidden;
+        best = shift;
+      }
+      return fewest == 0;
+    };
+    if (weigh(Vec2(0))) return best;
     std::vector<Vec2> shifts;
     for (float x = inside.x; x + part.width <= inside.Max().x; x += grain.x) {
       for (float y = inside.y; y + part.height <= inside.Max().y; y += grain.y)
@@ -551,9 +571,9 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world)
     }
     std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::tuple(SqrLength(shift), shift.x, shift.y); });
     for (const Vec2 shift : shifts) {
-      if (fits(part, shift)) return shift;
+      if (weigh(shift)) break;
     }
-    return std::nullopt;
+    return best;
   };
   const auto boundAround = [](const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));

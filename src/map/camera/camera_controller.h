@@ -55,8 +55,12 @@ class CameraController : public Object {
   // focus move runs or a guide holds the camera, and while a window lies over the map; a pan, a pinch or a drag of a
   // sprite that the player begins after it drops it, and a newer request replaces it. An answer with no part drops it.
   // Nothing moves when they are clear already.
+  // With `sight` (world points, asked for with the area: what the player reaches for on the map), of the pans that
+  // bring the same parts clear, the one that leaves the fewest of the points that were in the clear under a button or
+  // off the screen, and of those the shortest.
   using Area = Delegate<std::vector<Rect>()>;
-  void Frame(const Area& area);
+  using Points = Delegate<std::vector<Vec2>()>;
+  void Frame(const Area& area, const Points& sight = {});
   // The same for what comes within reach by the way, while the player may be busy elsewhere: when it comes behind a
   // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
   // rather than slide the view when the player is back on the map.
@@ -65,7 +69,6 @@ class CameraController : public Object {
   // player reaches for (world points, asked for when the pan starts) out from under the buttons of the interface and
   // onto the screen. Nothing moves unless it frees some. Behind a window that greets the player the view is chosen
   // from the screen's own buttons and taken at once, so that the view the player sees there stays as it is put away.
-  using Points = Delegate<std::vector<Vec2>()>;
   void FrameMost(const Points& points);
   // While the map is paused under a window: only the first view is chosen, behind it.
   void UpdatePaused();
@@ -109,7 +112,7 @@ class CameraController : public Object {
   bool FreeToFrame() const;
   bool OnButton(Vec2 screen) const;
   void TryFrame();
-  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world) const;
+  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Vec2>& sight) const;
   std::optional<Vec2> ClearOfMost(const std::vector<Vec2>& world) const;
   void StopFraming();
 
@@ -140,6 +143,7 @@ class CameraController : public Object {
   bool panning = false;
   float lastPanStep = 0;
   std::optional<Area> frameArea;
+  Points frameSight;
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   std::optional<Points> framePoints;
   float nextFrameLook = 0;
