@@ -93,6 +93,10 @@ bool MapLogic::AnyState(std::span<const CellState> states) const {
   return dataController->statistics->AnyState(states);
 }
 
+bool MapLogic::AnyCellInState(CellState state, const std::function<bool(Cell)>& test) const {
+  return dataController->statistics->AnyCellInState(state, test);
+}
+
 int MapLogic::NormalCellCount() const { return dataController->statistics->normalCellCount; }
 
 int MapLogic::MaxRingCount(Cell center) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,8 @@ class MapLogic : public Object {
   std::vector<Cell> GetUnlockedCells() const;
   bool AnyNormalOrCuringState() const;
   bool AnyState(std::span<const CellState> states) const;
+  // Stops at the first cell in the state that passes the test.
+  bool AnyCellInState(CellState state, const std::function<bool(Cell)>& test) const;
   int NormalCellCount() const;
 
   // How many square rings round a cell it takes to cover the map.

@@ -53,6 +53,11 @@ bool MapStatistics::AnyState(std::span<const CellState> states) const {
                              [&](const auto& entry) { return Contains(states, entry.second->State()); });
 }
 
+bool MapStatistics::AnyCellInState(CellState state, const std::function<bool(Cell)>& test) const {
+  return std::ranges::any_of(dataController.proxyDict,
+                             [&](const auto& entry) { return entry.second->State() == state && test(entry.first); });
+}
+
 int MapStatistics::CountCells(std::span<const CellState> states) const { return Count(GetCellsInStates(states)); }
 
 int MapStatistics::GetNoArticleCellCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,9 @@ class MapStatistics : public Object {
   std::vector<Cell> GetUnlockedCells() const;
   bool AnyNormalOrCuringState() const { return AnyState({{CellState::Normal, CellState::Curing}}); }
   bool AnyState(std::span<const CellState> states) const;
+  // Whether a cell in the state passes the test: the cells are tried in the order of the list, up to the first that
+  // does.
+  bool AnyCellInState(CellState state, const std::function<bool(Cell)>& test) const;
 
   // The healthy cells without an article; 0 unless this map is open.
   int GetNoArticleCellCount() const;

@@ -54,6 +54,10 @@ std::vector<Cell> MapTransfer::GetCellsInStates(std::span<const CellState> state
 
 std::vector<Cell> MapTransfer::GetUnlockedCells() const { return Logic().GetUnlockedCells(); }
 
+bool MapTransfer::AnyCellInState(CellState state, const std::function<bool(Cell)>& test) const {
+  return Logic().AnyCellInState(state, test);
+}
+
 int MapTransfer::InfectCellCount() const { return Logic().dataController->statistics->infectCellCount; }
 
 const GuideLayer* MapTransfer::GetGuideLayer(int layerId) const { return Logic().levelConfig->guide.getLayer(layerId); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,8 @@ class MapTransfer : public Object, public GlobalGrid, public IServiceHandler {
   std::vector<Cell> GetCellsInState(CellState state) const;
   std::vector<Cell> GetCellsInStates(std::span<const CellState> states) const;
   std::vector<Cell> GetUnlockedCells() const;
+  // Stops at the first cell in the state that passes the test.
+  bool AnyCellInState(CellState state, const std::function<bool(Cell)>& test) const;
   int InfectCellCount() const;
 
   // The tutorial's layers. An unknown one is null, and restricts nothing.

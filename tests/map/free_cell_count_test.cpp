@@ -66,6 +66,14 @@ TEST(FreeCellCount, StaysWhatAWalkOverTheMapFinds) {
     if (step % 3 == 0) ChangeGround(*save, random);
     RandomPlay(game, random, 1);
     ASSERT_EQ(statistics.GetNoArticleCellCount(), CountByWalking(*save)) << Format("after step {0}", step);
+    // What the deciders ask before sending anyone to collect: whether any healthy cell is free.
+    const TreasureProxy& treasure = *GameServer::GetInstance().treasureProxy;
+    ASSERT_EQ(statistics.AnyCellInState(CellState::Normal, [&](Cell cell) { return !treasure.TryGetNormalId(cell); }),
+              CountByWalking(*save) > 0)
+        << Format("after step {0}", step);
+    ASSERT_FALSE(statistics.AnyCellInState(CellState::Normal, [](Cell) { return false; }));
+    ASSERT_EQ(statistics.AnyCellInState(CellState::Infected, [](Cell) { return true; }),
+              !statistics.GetCellsInState(CellState::Infected).empty());
     articles =
         std::max(articles, static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()));
   }

@@ -290,14 +290,9 @@ bool AIDecider::PickUniform(const std::vector<int>& candidates, int64_t function
 
 // Not while every normal cell is taken, nor while enough characters collect already.
 bool AIDecider::CollectAllowed() const {
-  const std::vector<Cell> normal = Server().mapProxy->GetCellsInState(CellState::Normal);
-  bool full = true;
-  for (const Cell cell : normal) {
-    if (!Server().treasureProxy->TryGetNormalId(cell)) {
-      full = false;
-      break;
-    }
-  }
+  // Each idle character asks, so the walk stops at the first free cell rather than listing every normal one first.
+  const bool full = !Server().mapProxy->AnyCellInState(
+      CellState::Normal, [&](Cell cell) { return !Server().treasureProxy->TryGetNormalId(cell); });
   if (full) return false;
 
   const TableRow vitality = Server().tableCacheProxy->CreatureVitality()->GetVitality();
