@@ -19,6 +19,7 @@
 #include "net/net_work_helper.h"
 #include "persistence/levels/game_storage_helper.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/score_rank_storage_proxy.h"
 #include "tasks/messages.h"
@@ -207,7 +208,11 @@ void OperationalActivities::ParseData() {
   }
 }
 
-void OperationalActivities::Save() { SyncAndMark(STORAGE_TABLE_OPERATIONALACTIVITIES); }
+// Points and tokens come with play on the map: they are written with it, a moment after.
+void OperationalActivities::Save() {
+  SyncAndMark(STORAGE_TABLE_OPERATIONALACTIVITIES);
+  SaveAfterPlay();
+}
 
 // Queries.
 

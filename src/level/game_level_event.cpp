@@ -331,6 +331,9 @@ void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
       break;
   }
   if (levelCompleteStuta == LevelCompleteStuta::Succeed) {
+    // The map's save is gone from the tree already and the winning merge's pay is on its way: a write queued before
+    // the win waits to go with it.
+    writesHeldForTheWin = StorageManager::GetInstance().HoldQueuedSaves();
     savingTheWin = StartRoutine(this, SaveTheWin());
     return;
   }
@@ -340,6 +343,7 @@ void GameLevelEvent::OnLevelComplete(LevelCompleteStuta levelCompleteStuta) {
 Routine GameLevelEvent::SaveTheWin() {
   co_await NextFrame();
   SaveTheMapAndThePlayer();
+  writesHeldForTheWin = nullptr;
 }
 
 // A claimed task's coin or gift box, and whatever the gift box let out, belong to the player from the moment they land

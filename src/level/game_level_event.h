@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -308,7 +309,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void MailHomeTheGoodsLeftOnTheBoard();
 
   Ref<RunningRoutine> savingTheWin;
-  int framedChoice = 0;  // the chosen sprite the camera brings clear, 0 for none
+  int framedChoice = 0;                       // the chosen sprite the camera brings clear, 0 for none
+  std::shared_ptr<void> writesHeldForTheWin;  // until the win is written
   Ptr<DragBehindController> dragBehindController;
   Ptr<AdAwardLogic> adAwardLogic;
   std::unique_ptr<DropPlaceSearch> _dropPlaceSearch;

@@ -24,6 +24,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/statistic_proxy.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/screen.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
@@ -70,6 +71,7 @@ void GameMsgCenter::OnMapInlay(RectInt, int articleId, int) { Notify(MSG_TASK_NO
 
 void GameMsgCenter::OnSpriteMerged(int sourceTableID, int totalCount, int infectedCount, int seriousCount,
                                    int ComboTimes) {
+  SaveAfterPlay();  // the merge, and what it counts, a moment after it
   Notify(MSG_TASK_NOTIFYTASK_MERGED, sourceTableID, totalCount, infectedCount, seriousCount);
   Notify(MSG_TASK_NOTIFYTASK_COMBOREACTION, sourceTableID, ComboTimes);
   Notify(MSG_UI_SYSTEMSHOP_TRIGGERPAC_MERGEARTICLE, sourceTableID);

@@ -11,6 +11,7 @@
 #include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/clock.h"
 
 namespace fern {
 namespace {
@@ -25,6 +26,12 @@ class SoonSave : public Object {
 
   void Met() {
     if (waiting) met = true;
+    StopRoutine(std::exchange(playWaiting, nullptr));
+  }
+
+  void AskAfterPlay() {
+    lastPlay = platform::Clock::UnscaledTime();
+    if (!playWaiting) playWaiting = StartRoutine(this, AfterPlay());
   }
 
  private:
@@ -33,8 +40,19 @@ class SoonSave : public Object {
     if (!std::exchange(met, false)) Write();
   }
 
+  // Play waits for its rest and then writes as an ask of SaveSoon() does, at the end of that frame.
+  Routine AfterPlay() {
+    for (;;) {
+      const float left = lastPlay + kPlayRestSeconds - platform::Clock::UnscaledTime();
+      if (left <= 0) break;
+      co_await RealSeconds(left);
+    }
+    Ask();
+  }
+
   // As the auto-save writes: the map's record and the player's stores into their trees, then their tables together.
-  static void Write() {
+  void Write() {
+    StopRoutine(std::exchange(playWaiting, nullptr));
     GameServer& server = GameServer::GetInstance();
     StorageManager& storage = StorageManager::GetInstance();
     const Ptr<Player>& player = server.player;
@@ -49,7 +67,9 @@ class SoonSave : public Object {
   }
 
   Ref<RunningRoutine> waiting;
-  bool met = false;  // a whole write since the last ask has already taken what it asked for
+  Ref<RunningRoutine> playWaiting;  // play's wait for its write
+  float lastPlay = 0;               // the unscaled time of the last ask
+  bool met = false;                 // a whole write since the last ask has already taken what it asked for
 };
 
 SoonSave& TheSoonSave() {
@@ -62,5 +82,7 @@ SoonSave& TheSoonSave() {
 void SaveSoon() { TheSoonSave().Ask(); }
 
 void SaveSoonMet() { TheSoonSave().Met(); }
+
+void SaveAfterPlay() { TheSoonSave().AskAfterPlay(); }
 
 }  // namespace fern

@@ -380,7 +380,9 @@ void StorageManager::SaveOri(std::string_view name, bool async) {
   const Ptr<NVSObjectNode> root = tableNodes.GetOr(name);
   if (!root) return;
   int none = 0;
-  if (!async || (savesWaiting.Empty() && KeepItemTexts(*root, none))) return SaveNode(*root, async);
+  if (!async || (queuedSavesHeld == 0 && savesWaiting.Empty() && KeepItemTexts(*root, none))) {
+    return SaveNode(*root, async);
+  }
   savesWaiting.Add(std::string(name));
   if (!handingOver) handingOver = StartRoutine(this, HandOverSaves());
 }
@@ -389,7 +391,7 @@ void StorageManager::SaveOri(std::string_view name, bool async) {
 // that tables asked for together stay together.
 Routine StorageManager::HandOverSaves() {
   std::vector<std::string> ready;
-  while (!savesWaiting.Empty()) {
+  while (!savesWaiting.Empty() || queuedSavesHeld > 0) {
     co_await NextFrame();
     int budget = kItemTextsPerFrame;
     while (!savesWaiting.Empty()) {
@@ -397,7 +399,7 @@ Routine StorageManager::HandOverSaves() {
       const Ptr<NVSObjectNode> root = isSetup && !storageDisable ? tableNodes.GetOr(name) : nullptr;
       if (root && !KeepItemTexts(*root, budget)) break;
       savesWaiting.Remove(name);
-      if (root) ready.push_back(name);
+      if (root && std::ranges::find(ready, name) == ready.end()) ready.push_back(name);
     }
   }
   if (isSetup && !storageDisable) NVSTable::SaveTablesAsync(ready);
@@ -412,9 +414,9 @@ void StorageManager::SaveTogether(std::vector<std::string> names, bool async) {
     return;
   }
   int none = 0;
-  const bool ready = savesWaiting.Empty() && std::ranges::all_of(names, [&](const std::string& name) {
-                       return KeepItemTexts(*tableNodes.GetOr(name), none);
-                     });
+  const bool ready =
+      queuedSavesHeld == 0 && savesWaiting.Empty() &&
+      std::ranges::all_of(names, [&](const std::string& name) { return KeepItemTexts(*tableNodes.GetOr(name), none); });
   if (ready) return NVSTable::SaveTablesAsync(names);
   for (const std::string& name : names) savesWaiting.Add(name);
   if (!handingOver) handingOver = StartRoutine(this, HandOverSaves());
@@ -456,6 +458,11 @@ void StorageManager::SaveMapAndPlayerOri(int levelId, bool async) {
   std::vector<std::string> names = PlayerAndSystemTables();
   if (levelId > 0) names.insert(names.begin(), GetLevelTable(levelId));
   SaveTogether(std::move(names), async);
+}
+
+std::shared_ptr<void> StorageManager::HoldQueuedSaves() {
+  ++queuedSavesHeld;
+  return std::shared_ptr<void>(nullptr, [this](void*) { queuedSavesHeld = std::max(0, queuedSavesHeld - 1); });
 }
 
 bool StorageManager::SaveAllTogether() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,11 @@ class StorageManager : public SingletonObject<StorageManager> {
   // The same with a map's table, as the auto-save and leaving a map write them: what a map was given and what the
   // player's tables say of it reach the disk together.
   void SaveMapAndPlayerOri(int levelId, bool async);
+  // Holds back every queued write, and each one asked for meanwhile, until the hold is let go: a save point that
+  // writes a frame after its change (a level's win) keeps a write already on its way from taking the tables half-way,
+  // as some stores stand after the change and others before it. What was held then goes in one write, with that save
+  // point's tables. Let go when the returned hold is dropped.
+  [[nodiscard]] std::shared_ptr<void> HoldQueuedSaves();
   // Every table that changed, in one write that the caller waits for, as the game quits.
   bool SaveAllTogether();
   void SaveSystemOri(bool async);
@@ -147,6 +153,7 @@ class StorageManager : public SingletonObject<StorageManager> {
   OrderedSet<int> depositoryTables;
   OrderedSet<std::string> savesWaiting;  // for their text, in the order of asking
   Ref<RunningRoutine> handingOver;
+  int queuedSavesHeld = 0;
   OrderedSet<std::string> textsAhead;  // tables read whose list items' texts are still to be made
   Ref<RunningRoutine> keepingTextsAhead;
   DelConflict onConflict;

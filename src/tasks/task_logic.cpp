@@ -8,6 +8,7 @@
 #include "core/states/game_control.h"
 #include "core/util/game_utils.h"
 #include "map/cell_state.h"
+#include "persistence/save_soon.h"
 #include "sprites/sprite_statistics_proxy.h"
 #include "tasks/base_task_statistical.h"
 
@@ -145,7 +146,11 @@ void BaseTaskLogic::JudgeTaskTargetType(BaseTaskStatistical& keeper, TaskModel& 
   taskTargetLevel = row.Get("TaskAimPara6").value_or("-1");
   if (taskTargetID.empty()) taskTargetID = "-1";
   if (taskTargetLevel.empty()) taskTargetLevel = "-1";
+  const int owned = task.taskOwnedNum;
+  const TaskStuta state = task.taskStuta;
   Judge(keeper, task, event);
+  // A count that moved is written with the play that moved it.
+  if (task.taskOwnedNum != owned || task.taskStuta != state) SaveAfterPlay();
 }
 
 bool BaseTaskLogic::JudgetaskCountingRange(int range) const {

@@ -27,8 +27,13 @@
 #include "checkin_mail/mail_post_controller.h"
 #include "cloudstore/database/nv_storage_db.h"
 #include "cloudstore/database/sqlite_helper.h"
+#include "cloudstore/tree/nvs_array_node.h"
+#include "cloudstore/tree/nvs_json.h"
+#include "cloudstore/tree/nvs_object_node.h"
+#include "cloudstore/tree/nvs_table.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -53,6 +58,7 @@
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
+#include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/messages.h"
@@ -2682,6 +2688,36 @@ std::vector<RewardPath> Paths() {
       .strictOverAKill = true,
       .killedAsTheWalletIsWritten = true,
   });
+  // The same merge while a write asked before the drag (the map's auto-save, or play's after its rest) is still on its
+  // way: it waits for the texts of a long list, whose last are ready as the merge is told, so that it goes out after
+  // the win and before the win's own write. It must not take the winning merge's score and home level-up without the
+  // win; the kill falls as it reaches the disk.
+  {
+    RewardPath queued = paths.back();
+    queued.name = "ALevelsWinningMergeWhileAWriteIsOnItsWay";
+    queued.reward = [win = queued.reward](MapGame& game) {
+      StorageManager& storage = StorageManager::GetInstance();
+      NVSTable::ConfigManualTables({"queued_before_the_win"});  // written only when asked, as the game's tables are
+      const Ptr<NVSArrayNode> list = storage.LoadSync("queued_before_the_win")->AddArrayNode("list");
+      // Far more than a drag's frames make ready, so that the write is still waiting when the merge comes.
+      for (int i = 0; i < 40000; ++i) list->AddObjectNode()->AddBasicNode("n", i);
+      storage.SaveOri("queued_before_the_win", true);
+      storage.SaveMapAndPlayerOri(kTulipTerrace, true);
+      static Subscriptions* const asking = new Subscriptions();
+      static const Object owner;
+      asking->Clear();
+      asking->Add(MSG_SPRITE_MERGED, {&owner, [list](int, int, int, int, int) {
+                                        asking->Clear();
+                                        for (const Ptr<NVSNode>& item : list->Items()) {
+                                          const auto& record = static_cast<const NVSCollectionNode&>(*item);
+                                          if (!record.KeptText()) record.KeepText(NVSJSON::Serialize(record));
+                                        }
+                                      }});
+      win(game);
+    };
+    queued.overAKill = false;
+    paths.push_back(std::move(queued));
+  }
   // A chest that has unlocked, taken from its slot on the chest screen: it waits in the homeland's mailbox and the
   // slot is empty, saved together.
   paths.push_back({

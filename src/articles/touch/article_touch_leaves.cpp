@@ -11,6 +11,7 @@
 #include "articles/upgrade/na_upgrade_function.h"
 #include "core/game_constants.h"
 #include "merge/normal_article.h"
+#include "persistence/save_soon.h"
 
 namespace fern {
 namespace {
@@ -33,7 +34,10 @@ void NAActionDrag::OnEnter() {
 
 // A tree also resets its nodes when nothing ran, so only a drag that began is ended.
 void NAActionDrag::OnExit() {
-  if (const Ptr<NADragFunction> began = std::exchange(function, nullptr)) began->EndDrag();
+  if (const Ptr<NADragFunction> began = std::exchange(function, nullptr)) {
+    began->EndDrag();
+    SaveAfterPlay();  // where it was put down, and what it merged with
+  }
 }
 
 void NAActionDrop::OnEnter() {
@@ -58,6 +62,7 @@ ResultType NAActionClick::DoAction() {
   if (article->TableData().TagType == ARTICLE_MAGIC_BOOK) {
     Notify(MSG_CLICK_MAGIC_BOOK, _spriteId, article->TableData().ArticleID);
   }
+  SaveAfterPlay();  // what the tap dropped, opened or used up
   return ResultType::Success;
 }
 

@@ -16,10 +16,10 @@ namespace fern {
 
 namespace {
 
-// What the player earns and spends: a change of one of these is saved soon after. Scores, the storage buildings' caps
-// and the population follow from what stands on the map; a merge's own coins, and what a new find that a merge made
-// pays as the book takes it, wait for the map's next save point with the merge and the book's page, so that a kill
-// takes back the merge and its pay together.
+// What the player earns and spends: a change of one of these is saved at the end of its frame. Scores, the storage
+// buildings' caps and the population follow from what stands on the map; a merge's own coins, experience, and what a
+// new find that a merge made pays as the book takes it, are written with the play that made them, a moment after it
+// (SaveAfterPlay), so that a kill keeps or takes back the merge and its pay together.
 bool WrittenSoon(int64_t type, BI::ObtainPath path) {
   if (path == BI::ObtainPath::合成直接产出货币 || path == BI::ObtainPath::合成地块积分道具) return false;
   switch (type) {
@@ -57,7 +57,13 @@ bool CoinHelper::OperationNumber(int64_t type, int num, MonitorOperation operati
       break;
     default: done = player.coin->OperationCoin(type, num, operation, path, ignoreUpperLimit); break;
   }
-  if (done && num != 0 && WrittenSoon(type, path)) SaveSoon();
+  if (done && num != 0) {
+    if (WrittenSoon(type, path)) {
+      SaveSoon();
+    } else {
+      SaveAfterPlay();
+    }
+  }
   return done;
 }
 
