@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/format.h"
 #include "base/parse.h"
 #include "config/localization.h"
 #include "config/table_row.h"
@@ -262,40 +263,50 @@ Rect ScreenRect(const platform::Node& node) {
 }
 
 // A chain's heading reads whole at every shape of the screen down to a small laptop's: the count follows the chain's
-// name, the longest of them included, and the book's title stands inside its frame.
+// name, the longest of them included, the description stands clear of both, and the book's title stands inside its
+// frame.
 TEST(Book, AChainsHeadingAndTheBooksTitleReadWholeOnASmallScreen) {
+  constexpr int kCoinChain = 207;
   Playtest game;
   game.Start();
   game.Put(21101, FreeRowStart(1));
+  game.Put(20701, FreeRowStart(1));
   game.Wait(1);
   for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
-    platform::Screen::SetWindowSize(width, height);
-    UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(kMushroomChain));
-    WaitForView(game, UIDefine::UIIllustrationView);
-    game.Wait(1.5f);
-    const platform::Node* heading = nullptr;
-    const std::function<void(const platform::Node&)> find = [&](const platform::Node& node) {
-      for (const Ref<platform::Node>& child : node.ChildList()) {
-        if (!child->ActiveInHierarchy() || heading) continue;
-        const platform::Text* text = child->Name() == "Title" ? child->GetComponent<platform::Text>().Get() : nullptr;
-        if (text && text->GetText() == Localize("图鉴链名211")) heading = child.Get();
-        find(*child);
-      }
-    };
-    find(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"));
-    ASSERT_TRUE(heading) << "the mushrooms' heading, at " << width << "x" << height;
-    const platform::Text& name = *heading->GetComponent<platform::Text>();
-    const Rect title = ScreenRect(*heading);
-    const Rect count = ScreenRect(*heading->Find("Count"));
-    // The drawn name, from the left edge of its rect, as wide as its text at the size it is drawn.
-    const float scale = title.width / platform::RectLayout::Of(*heading)->Width();
-    const float nameEnds = title.x + name.PreferredWidth() * scale;
-    EXPECT_GE(count.x, nameEnds) << "the count runs into the name at " << width << "x" << height;
-    const Rect frame = ScreenRect(*game.Find("UIIllustrationView/Panel/Frame"));
-    const Rect bookTitle = ScreenRect(*game.Find("UIIllustrationView/Panel/text_Title"));
-    EXPECT_LT(bookTitle.Max().y, frame.Max().y - 20 * scale) << "the title clear of the frame's top at " << width;
-    UIManager::GetInstance().Close(UIDefine::UIIllustrationView);
-    game.Wait(1);
+    for (const int chain : {kMushroomChain, kCoinChain}) {
+      platform::Screen::SetWindowSize(width, height);
+      UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(chain));
+      WaitForView(game, UIDefine::UIIllustrationView);
+      game.Wait(1.5f);
+      const platform::Node* heading = nullptr;
+      const std::function<void(const platform::Node&)> find = [&](const platform::Node& node) {
+        for (const Ref<platform::Node>& child : node.ChildList()) {
+          if (!child->ActiveInHierarchy() || heading) continue;
+          const platform::Text* text = child->Name() == "Title" ? child->GetComponent<platform::Text>().Get() : nullptr;
+          if (text && text->GetText() == Localize(Format("图鉴链名{0}", chain))) heading = child.Get();
+          find(*child);
+        }
+      };
+      find(*game.Find("UIIllustrationView/Panel/ChainScrollPanel"));
+      ASSERT_TRUE(heading) << "the heading of chain " << chain << ", at " << width << "x" << height;
+      const platform::Text& name = *heading->GetComponent<platform::Text>();
+      const Rect title = ScreenRect(*heading);
+      const Ref<platform::Node> countNode = heading->Find("Count");
+      const Rect count = ScreenRect(*countNode);
+      // The drawn name, from the left edge of its rect, as wide as its text at the size it is drawn.
+      const float scale = title.width / platform::RectLayout::Of(*heading)->Width();
+      const float nameEnds = title.x + name.PreferredWidth() * scale;
+      EXPECT_GE(count.x, nameEnds) << "the count runs into the name of " << chain << " at " << width << "x" << height;
+      const float countEnds = count.x + countNode->GetComponent<platform::Text>()->PreferredWidth() * scale;
+      const Rect about = ScreenRect(*heading->Parent()->Find("Introduce"));
+      EXPECT_GE(about.x, countEnds) << "the description runs into the count of " << chain << " at " << width << "x"
+                                    << height;
+      const Rect frame = ScreenRect(*game.Find("UIIllustrationView/Panel/Frame"));
+      const Rect bookTitle = ScreenRect(*game.Find("UIIllustrationView/Panel/text_Title"));
+      EXPECT_LT(bookTitle.Max().y, frame.Max().y - 20 * scale) << "the title clear of the frame's top at " << width;
+      UIManager::GetInstance().Close(UIDefine::UIIllustrationView);
+      game.Wait(1);
+    }
   }
 }
 
