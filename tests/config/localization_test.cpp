@@ -79,7 +79,7 @@ TEST(Localization, TheShoreTaskNamesTheButtonThatOpensAShore) {
 }
 
 // The daily task to heal bad ground leads to a Cure Arrow; its Go says what the arrow does, by the arrow's own name,
-// and that a merge beside the ground heals it too, for the arrow may be used up.
+// and that a merge heals it too, for the arrow may be used up.
 TEST(Localization, TheHealingTaskSaysWhatHealsTheGround) {
   LoadTables();
   Localization& texts = Localization::GetInstance();
@@ -94,6 +94,22 @@ TEST(Localization, TheHealingTaskSaysWhatHealsTheGround) {
         << language << ": \"" << hint << "\" does not name \"" << arrow << "\"";
     EXPECT_NE(hint.find(language == std::string("EN") ? "merge" : "合成"), std::string::npos)
         << language << ": " << hint;
+  }
+}
+
+// A merge heals only the cells under the merged things, never the ground beside them: every text that tells how to
+// heal bad ground says the things merged stand on it.
+TEST(Localization, HealingTextsSayTheMergeIsOnTheBadGround) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* key : {"新家园任务1009", "新家园任务1020", "每日任务提示20009"}) {
+    for (const char* language : {"CN", "EN"}) {
+      texts.SetLanguage(language);
+      const bool english = language == std::string("EN");
+      const std::string text = Localize(key);
+      EXPECT_EQ(text.find(english ? "beside" : "旁"), std::string::npos) << key << " " << language << ": " << text;
+      EXPECT_NE(text.find(english ? "stand on" : "站在"), std::string::npos) << key << " " << language << ": " << text;
+    }
   }
 }
 
