@@ -232,4 +232,26 @@ TEST(BalloonDrift, ItDriftsOffClearOfTheButtonsAndStaysLongEnoughToCatch) {
 }
 
 }  // namespace
+// A player who shut the offer and taps the balloon again is offered it again, once the taps meant for the shutting
+// window are over (the half second after it shuts, where it stood).
+TEST_F(BalloonCatch, ATapOnTheBalloonAfterTheOfferShutOffersItAgain) {
+  const Ptr<BaseSprite> balloon = Bring();
+  const Ptr<AirBalloonSpriteData> record = balloon->Record().As<AirBalloonSpriteData>();
+  game.WaitUntil("it comes to rest", [&] { return record->MoveState != AirBalloonMoveState::To_Start; }, 10);
+  for (const float gap : {1.5f, 0.8f, 0.8f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << gap << " s after the last offer");
+    ASSERT_GT(game.CountOf(kBalloon), 0);
+    const std::optional<Vec2> at = DrawnMiddle(*balloon);
+    ASSERT_TRUE(at);
+    const int before = offers;
+    platform::Input::Press(*at);
+    game.Frames(4);
+    platform::Input::Release();
+    game.Frames(3);
+    EXPECT_EQ(offers, before + 1) << "one tap, one offer";
+    UIManager::GetInstance().CloseAll();
+    game.Wait(gap);
+  }
+}
+
 }  // namespace fern
