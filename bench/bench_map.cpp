@@ -114,8 +114,18 @@ int PlotAt(const MapShape& shape, Cell cell) {
   return 1 + side * 2 + (along >= 0 ? 1 : 0);
 }
 
+// The open middle's rows run from the top, at y = open / 2 - 1, and its columns from the left, at x = -open / 2, as
+// OpenCell has them; an odd side reaches one cell further right and down than it does left and up.
 bool IsOpen(const MapShape& shape, Cell cell) {
-  return cell.x >= -shape.open / 2 && cell.x < shape.open / 2 && cell.y >= -shape.open / 2 && cell.y < shape.open / 2;
+  const int before = shape.open / 2, after = shape.open - shape.open / 2;
+  return cell.x >= -before && cell.x < after && cell.y >= -after && cell.y < before;
+}
+
+// The article that the map puts on a cell, or 0.
+int KindOfCell(const MapShape& shape, const Kinds& kinds, Cell cell) {
+  if (!IsOpen(shape, cell)) return 0;
+  const int row = shape.open / 2 - 1 - cell.y, column = cell.x + shape.open / 2;
+  return shape.tile > 0 ? KindAt(kinds, row % shape.tile, column % shape.tile) : KindAt(kinds, row, column);
 }
 
 std::string Grid(const MapShape& shape, const std::function<char(Cell)>& symbol) {
@@ -159,8 +169,7 @@ std::string LevelText(const MapShape& shape, const Kinds& kinds) {
     return kSymbols[found - used.begin()];
   };
   text += Grid(shape, [&](Cell cell) {
-    if (!IsOpen(shape, cell)) return '.';
-    const int kind = KindAt(kinds, shape.open / 2 - 1 - cell.y, cell.x + shape.open / 2);
+    const int kind = KindOfCell(shape, kinds, cell);
     return kind ? symbolOf(kind) : '.';
   });
   for (size_t i = 0; i < used.size(); ++i) text += Format("{0} article={1}\n", std::string(1, kSymbols[i]), used[i]);
@@ -239,14 +248,23 @@ PlaytestOptions OnPacked(const std::filesystem::path& overlay) {
 int Populate(Playtest& game, const MapShape& shape, const Kinds& kinds) {
   game.Start();
   const int before = static_cast<int>(SpriteCount());
-  const int blocks = shape.open / kSlots;
+  // A map laid out as copies of a smaller one's open middle puts each copy's share of the creatures where the smaller
+  // map puts its own.
+  const int tile = shape.tile > 0 ? shape.tile : shape.open;
+  const int across = shape.open / tile;
+  if (across * tile != shape.open || shape.creatures % (across * across) != 0)
+    throw Error("the map's open middle does not hold whole copies of its layout and their creatures");
+  const int each = shape.creatures / (across * across);
+  const int blocks = tile / kSlots;
   std::vector<Ptr<BaseSpriteData>> asked;
   for (int i = 0; i < shape.creatures; ++i) {
-    const int row = 1 + 4 * (i / blocks);
-    if (row >= shape.open) throw Error("the map has too few free cells for its creatures");
+    const int copy = i / each, inCopy = i % each;
+    const int row = 1 + 4 * (inCopy / blocks);
+    if (row >= tile) throw Error("the map has too few free cells for its creatures");
+    const Cell cell =
+        OpenCell(shape, copy / across * tile + row, copy % across * tile + (inCopy % blocks) * kSlots + kSlots - 1);
     const Ptr<BaseSpriteData> record = Make<CharacterSpriteData>();
-    record->SetDataValue(
-        kinds.creature, GlobalGrid::ConvertCellToWorld(OpenCell(shape, row, (i % blocks) * kSlots + kSlots - 1)), true);
+    record->SetDataValue(kinds.creature, GlobalGrid::ConvertCellToWorld(cell), true);
     Notify(MSG_CREATE_SPRITE, record, nullptr);
     asked.push_back(record);
   }
@@ -404,6 +422,15 @@ Kinds SurveyKinds() {
   if (kinds.merging.size() < 4) throw Error("the content has fewer than four articles that merge");
   if (kinds.creature == 0) throw Error("the content has no creature");
   return kinds;
+}
+
+std::map<int, int> ArticlesOfEachKind(const MapShape& shape, const Kinds& kinds) {
+  std::map<int, int> counts;
+  const int half = shape.side / 2;
+  for (int y = -half; y < half; ++y)
+    for (int x = -half; x < half; ++x)
+      if (const int kind = KindOfCell(shape, kinds, {x, y})) ++counts[kind];
+  return counts;
 }
 
 void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds) {

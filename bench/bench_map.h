@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct MapShape {
   int side = 60;
   int open = 50;  // the side of the open middle
   int creatures = 100;
+  // When set, the open middle is laid out as copies of the open middle of a map whose open middle has this side, each
+  // copy with its share of the creatures where that map has them: so that a map can hold another's mix of articles and
+  // creatures, each at the same density, over a larger area.
+  int tile = 0;
 
   int Articles() const { return open / 5 * 4 * open; }
 };
@@ -54,6 +59,9 @@ void ClosePopups(Playtest& game);
 
 // Asks the game for the kinds, from the standard content.
 Kinds SurveyKinds();
+
+// How many articles of each kind the map puts down, by kind.
+std::map<int, int> ArticlesOfEachKind(const MapShape& shape, const Kinds& kinds);
 
 // Writes the map over the new homeland, with its plots, into a folder of content to be laid over the standard set.
 void WriteMap(const std::filesystem::path& overlay, const MapShape& shape, const Kinds& kinds);

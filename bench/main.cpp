@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -35,6 +36,11 @@ using Json = nlohmann::ordered_json;
 
 constexpr MapShape kLarge{.side = 60, .open = 50, .creatures = 100};
 constexpr MapShape kQuarter{.side = 30, .open = 25, .creatures = 25};
+// The large map that the growth is measured on: the large map's size, with its open middle laid out as four copies of
+// the quarter map's, so that the two hold the same kinds of article and the same creatures, each at the same density,
+// and their ratio measures the size alone. The large map of the other figures reaches further kinds, with behaviour
+// of their own, that the quarter map has no room for.
+constexpr MapShape kFourQuarters{.side = 60, .open = 50, .creatures = 100, .tile = kQuarter.open};
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -163,7 +169,8 @@ std::vector<std::string> MapArguments(const std::filesystem::path& overlay, cons
           "--kinds",     kindsFile.string(),
           "--side",      std::to_string(shape.side),
           "--open",      std::to_string(shape.open),
-          "--creatures", std::to_string(shape.creatures)};
+          "--creatures", std::to_string(shape.creatures),
+          "--tile",      std::to_string(shape.tile)};
 }
 
 // How the large map's tick grows over the quarter map's. Each map is played by a process of its own, and the two take
@@ -190,7 +197,7 @@ Growth MeasureGrowth(const std::filesystem::path& work, const std::filesystem::p
     std::ranges::copy(MapArguments(work / std::string(name), kindsFile, shape), std::back_inserter(arguments));
     return std::make_unique<fern::bench::ChildSession>(arguments);
   };
-  const auto large = start("large", kLarge);
+  const auto large = start("four-quarters", kFourQuarters);
   const auto quarter = start("quarter", kQuarter);
   if (!large->AwaitLine(fern::bench::kReadyLine) || !quarter->AwaitLine(fern::bench::kReadyLine))
     throw fern::Error("measuring the growth of the tick failed to open the maps");
@@ -204,7 +211,7 @@ Growth MeasureGrowth(const std::filesystem::path& work, const std::filesystem::p
   if (!large->Finish() || !quarter->Finish()) throw fern::Error("measuring the growth of the tick failed");
 
   using Turns = std::vector<std::vector<double>>;
-  const Json largeTurns = ReadJson(file("large"));
+  const Json largeTurns = ReadJson(file("four-quarters"));
   const Json quarterTurns = ReadJson(file("quarter"));
   Growth growth;
   const auto compare = [&](const char* key, std::vector<double>& ratios, std::vector<double>& largeMs,
@@ -252,7 +259,8 @@ void WriteMaps(const std::filesystem::path& work) {
   const std::filesystem::path kindsFile = work / "kinds.json";
   Must(fern::bench::RunAgain({"--survey", kindsFile.string()}), "the content");
   const Kinds kinds = KindsFrom(ReadJson(kindsFile));
-  for (const auto& [name, shape] : {std::pair{"large", kLarge}, std::pair{"quarter", kQuarter}}) {
+  for (const auto& [name, shape] :
+       {std::pair{"large", kLarge}, std::pair{"quarter", kQuarter}, std::pair{"four-quarters", kFourQuarters}}) {
     std::filesystem::remove_all(work / name);
     fern::bench::WriteMap(work / name, shape, kinds);
     Pack(work / name);
@@ -284,9 +292,23 @@ Json MeasureAll(const std::filesystem::path& work) {
   std::cout << "Measuring the large map after a restart…" << std::endl;
   const Json restarted = measure("--restarted", kLarge, "large", {"--data", archive.string()});
   std::cout << "Measuring the large map and the quarter map by turns…" << std::endl;
-  if (!std::filesystem::exists(work / "quarter")) fern::bench::WriteMap(work / "quarter", kQuarter, kinds);
-  Pack(work / "large");
-  Pack(work / "quarter");
+  for (const auto& [name, shape] : {std::pair{"four-quarters", kFourQuarters}, std::pair{"quarter", kQuarter}}) {
+    if (!std::filesystem::exists(work / name)) fern::bench::WriteMap(work / name, shape, kinds);
+    Pack(work / name);
+  }
+  // Like with like: the pair's large map holds four of each article that the quarter map holds, and four times its
+  // creatures.
+  const std::map<int, int> quarterMix = fern::bench::ArticlesOfEachKind(kQuarter, kinds);
+  std::map<int, int> fourTimes;
+  for (const auto& [kind, count] : quarterMix) fourTimes[kind] = 4 * count;
+  if (fern::bench::ArticlesOfEachKind(kFourQuarters, kinds) != fourTimes ||
+      kFourQuarters.creatures != 4 * kQuarter.creatures)
+    throw fern::Error("the large map of the growth pair does not hold four times the quarter map's mix");
+  int quarterArticles = 0;
+  for (const auto& [kind, count] : quarterMix) quarterArticles += count;
+  const auto withFunctions = std::ranges::count_if(quarterMix, [&](const auto& entry) {
+    return std::ranges::find(kinds.others, entry.first) != kinds.others.end();
+  });
   const Growth growth = MeasureGrowth(work, kindsFile);
   std::cout << "Measuring the drawing of the large map…" << std::endl;
   const Json drawing = measure("--draw", kLarge, "large");
@@ -354,7 +376,7 @@ Json MeasureAll(const std::filesystem::path& work) {
       {"tick_ms", tick, 1, "median logic time of a frame on the large map"},
       {"tick_p99_ms", Percentile(values(large, "busy_ms"), 0.99), 4, "99th percentile while dragging and merging"},
       {"tick_growth", growth.ratios.empty() ? std::nullopt : std::optional(Median(growth.ratios)), 4,
-       "over the map a quarter its size, the two timed by turns (see below)"},
+       "over the map a quarter its size, with the same mix, the two timed by turns (see below)"},
       {"draw_ratio", ratio(Median(values(drawing, "frame_ms")), Median(values(drawing, "one_call_ms"))), 1.2,
        "drawing a frame, over its triangles in one call"},
       {"save_ratio", ratio(Median(values(large, "full_save_ms")), Median(values(large, "plain_save_ms"))), 1.2,
@@ -421,7 +443,15 @@ Json MeasureAll(const std::filesystem::path& work) {
   figures["save_ms"] = {{"full", Median(values(large, "full_save_ms"))},
                         {"plain", Median(values(large, "plain_save_ms"))}};
   std::printf(
-      "\ntick_growth: the two maps played by turns, %d pairs of %d idle frames, each frame timed by how long "
+      "\ntick_growth: the quarter map is %d x %d, its %d x %d open middle holding %d articles of %zu kinds (%td of "
+      "them with a function of their own) and %d creatures; the large map of this pair is %d x %d, and its open "
+      "middle is four copies of the quarter's, with four of each article and %d creatures. (The large map of the "
+      "other figures also holds further kinds, with behaviour of their own, that the quarter map has no room "
+      "for.)\n",
+      kQuarter.side, kQuarter.side, kQuarter.open, kQuarter.open, quarterArticles, quarterMix.size(), withFunctions,
+      kQuarter.creatures, kFourQuarters.side, kFourQuarters.side, kFourQuarters.creatures);
+  std::printf(
+      "tick_growth: the two maps played by turns, %d pairs of %d idle frames, each frame timed by how long "
       "the game's thread ran. A pair's ratio of median frames spread from %.2f to %.2f (10th to 90th "
       "percentile); a frame took %.3f ms on the large map and %.3f ms on the quarter one. By the wall clock "
       "the growth was %.2f (%.3f ms over %.3f ms).\n",
@@ -487,7 +517,7 @@ int main(int argc, char** argv) {
   std::filesystem::path maps;
   commandLine
       .add_option("--maps", maps,
-                  "Only write the two maps into DIR, as --keep leaves them, for --profile, --memory and --frames")
+                  "Only write the maps into DIR, as --keep leaves them, for --profile, --memory and --frames")
       ->type_name("DIR");
   std::filesystem::path memory;
   commandLine
@@ -511,6 +541,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--side", shape.side)->group("");
   commandLine.add_option("--open", shape.open)->group("");
   commandLine.add_option("--creatures", shape.creatures)->group("");
+  commandLine.add_option("--tile", shape.tile)->group("");
   commandLine.add_option("--start", start)->group("");
   commandLine.add_option("--services", services)->group("");
   commandLine.add_option("--restarted", restarted)->group("");
@@ -520,11 +551,13 @@ int main(int argc, char** argv) {
   commandLine.add_option("--fill", fill)->group("");
   commandLine.add_option("--pack", pack)->group("");
   commandLine
-      .add_option("--frames", frames,
-                  "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
-                  "write nothing. For a profiler, on a map kept with --keep, e.g. valgrind --tool=callgrind "
-                  "--cache-sim=yes --toggle-collect='*IdleFrames*' fernhollow-bench --map - --overlay DIR/large "
-                  "--kinds DIR/kinds.json --frames 300 (and --side 30 --open 25 --creatures 25 for DIR/quarter)")
+      .add_option(
+          "--frames", frames,
+          "With --map, --overlay and --kinds: play only this many idle frames, in fern::bench::IdleFrames, and "
+          "write nothing. For a profiler, on a map kept with --keep, e.g. valgrind --tool=callgrind "
+          "--cache-sim=yes --toggle-collect='*IdleFrames*' fernhollow-bench --map - --overlay DIR/large "
+          "--kinds DIR/kinds.json --frames 300 (and --side 30 --open 25 --creatures 25 for DIR/quarter, --tile 25 for "
+          "DIR/four-quarters)")
       ->type_name("N");
   CLI11_PARSE(commandLine, argc, argv);
 
