@@ -178,7 +178,7 @@ void DismissTaskPopups(Playtest& game) {
   }
 }
 
-// The activity's task chain and its gifts, which open on arrival and on entering its map, are put away.
+// The fair's task chain and its gifts, which open on arrival and on entering its map, are put away.
 void CloseGifts(Playtest& game) {
   DismissTaskPopups(game);
   game.WaitUntil("the gifts, on entry", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
@@ -188,9 +188,17 @@ void CloseGifts(Playtest& game) {
   DismissTaskPopups(game);
 }
 
+// The tide pools, a level activity, keep no task chain: no gifts greet the player on their map, and the task popups
+// that came with the arrival are put away.
+void SettleOnThePools(Playtest& game) {
+  DismissTaskPopups(game);
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UINewActivityTaskGiftView)) << "the pools have no task chain to show";
+}
+
 void CloseArrivalWindows(Playtest& game) {
   game.Wait(2);
-  // The popups of the activity's task chain may come before its start window.
+  // The popups of tasks met as the activity arrives may come before its start window.
   DismissTaskPopups(game);
   if (IsOpen(UIDefine::UIActivityStartView)) {
     game.Tap("UIActivityStartView/CodeControl/Close");
@@ -247,7 +255,7 @@ TEST(ActivityLevel, TheChoosersActivityCardOpensTheActivitysMapWithItsStamina) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
-  CloseGifts(game);
+  SettleOnThePools(game);
   EXPECT_TRUE(IsOpen(UIDefine::UIActivityMainView));
   EXPECT_FALSE(IsOpen(UIDefine::UIActivityMainNewView));
   // The lock's shown icon takes the button's press.
@@ -280,18 +288,18 @@ void EnterTidePools(Playtest& game) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
-  CloseGifts(game);
+  SettleOnThePools(game);
 }
 
-// The tide pools' task gifts count the event's own task chain, whose tasks show as Task done cards; the three slots
-// down the left of that map are the map's own tasks, which the gifts do not count, and their window does not send the
-// player there.
-TEST(ActivityLevel, TheTidePoolsTaskGiftsCountTheEventsChainAndDoNotPointAtTheMapsOwnSlots) {
-  Playtest game({.dataFolder = Scheduled()});
+// The fair's task gifts count the event's own task chain, whose tasks show as Task done cards and are listed in the
+// chain's column down the left of the grove; the gifts' window speaks of no slots.
+TEST(ActivityLevel, TheFairsTaskGiftsCountTheEventsChainAndDoNotPointAtSlots) {
+  Playtest game({.dataFolder = Scheduled(7 * 24 * kHour, kFair, 4, 9102)});
   game.Start();
-  CloseArrivalWindows(game);
-  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
-  game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+  game.Wait(2);
+  DismissTaskPopups(game);
+  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
   DismissTaskPopups(game);
   game.WaitUntil("the gifts, on entry", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
@@ -300,13 +308,42 @@ TEST(ActivityLevel, TheTidePoolsTaskGiftsCountTheEventsChainAndDoNotPointAtTheMa
     return game.Find(Format("UINewActivityTaskGiftView/{0}", path))->GetComponent<platform::Text>()->GetText();
   };
   const NewActivityTaskControl& chain = *GameServer::GetInstance().player->newActivityTaskControl;
+  ASSERT_GT(chain.GetAllTaskCount(), 0);
   EXPECT_NE(
       text("Panel/LeftPanel/text_Desc").find(Format("{0}/{1}", chain.GetCompleteTaskCount(), chain.GetAllTaskCount())),
       std::string::npos);
   const std::string words = text("Panel/text_Desc");
   EXPECT_EQ(words.find("slot"), std::string::npos) << words;
   EXPECT_NE(words.find("Task done"), std::string::npos) << words;
-  EXPECT_TRUE(Shows(game, "UITaskView")) << "the map's own slots are there all the same";
+  EXPECT_TRUE(Shows(game, "UINewHomeTaskItemGateView/Panel/Left")) << "the chain's column";
+}
+
+// The tide pools are a level activity, whose screen has no task gate and no task column: they carry no task chain,
+// so no gifts greet the player on their map, on the first visit or a later one, and the gift button is not there.
+TEST(ActivityLevel, TheTidePoolsCarryNoTaskChainAndOpenNoGifts) {
+  Playtest game({.dataFolder = Scheduled()});
+  game.Start();
+  CloseArrivalWindows(game);
+  const NewActivityTaskControl& chain = *GameServer::GetInstance().player->newActivityTaskControl;
+  EXPECT_FALSE(chain.Chain(kTide));
+  for (const char* visit : {"the activity's map", "the activity's map again"}) {
+    GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
+    game.WaitUntil(visit, [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+    for (int second = 0; second < 6; ++second) {
+      DismissTaskPopups(game);
+      EXPECT_FALSE(IsOpen(UIDefine::UINewActivityTaskGiftView)) << visit;
+    }
+    EXPECT_TRUE(IsOpen(UIDefine::UIActivityMainView));
+    EXPECT_FALSE(IsOpen(UIDefine::UINewActivityTaskGateView) &&
+                 Shows(game, "UINewActivityTaskGateView/Panel/LeftUp/btn_ActivityGift"))
+        << "no gift button";
+    EXPECT_TRUE(Shows(game, "UITaskView")) << "the map's own slots";
+    GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
+    game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
+    game.Wait(2);
+    DismissTaskPopups(game);
+  }
+  EXPECT_FALSE(chain.Chain(kTide));
 }
 
 // The tide pools teach the merge where it is played: on the first visit Hazel's page tells the rule (three alike that
@@ -331,7 +368,7 @@ TEST(ActivityLevel, TheTidePoolsTellHowToMergeOnTheFirstVisitOnly) {
   game.Wait(1);
   game.Tap("UITutorialView/ImageTextPanel/BG");
   game.WaitUntil("the page is put away", [] { return !Tutorial::GetInstance().InTutorial(); });
-  CloseGifts(game);
+  SettleOnThePools(game);
 
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
@@ -525,7 +562,7 @@ TEST(ActivityLevel, ThePoolsOpeningViewLeavesNothingInSightUnderTheButtonsOnASma
       GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
       game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
       game.Wait(2);
-      CloseGifts(game);
+      SettleOnThePools(game);
       game.Wait(3);
       if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
         game.Shot(std::filesystem::path(shots) / Format("pools_{0}x{1}.png", width, height));
@@ -590,7 +627,7 @@ TEST(ActivityLevel, TheMapIsKeptBetweenVisits) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
-  CloseGifts(game);
+  SettleOnThePools(game);
   EXPECT_EQ(LivingOf(kTurtle), 1) << "kept from the first visit";
   GoByChooser(game, "UIActivityMainView/Panel/RightDown/btn_WorldMap", "FirstHomeCard", false);
   game.WaitUntil("the new homeland", [] { return State() == GameConstants::GAME_STATE_HEROIC_INSTANCE; });
@@ -840,7 +877,7 @@ void ClearDriftwood(Playtest& game, Cell cell, int heap = kDriftwood) {
   game.Wait(0.5f);
   TapWidget(game, cell, HUDType::FellingPanel_Heroic, "btn_Harvest");
   game.Wait(1);
-  // The chain's first task asks for a clearing.
+  // A task that asks for a clearing may be done by it.
   DismissTaskPopups(game);
 }
 
@@ -934,15 +971,15 @@ int TasksDone() {
   return tide && tide->ActivityData ? tide->ActivityData->completeTaskCount : -1;
 }
 
-// What a player puts away between moves on the tide pools: the task chain's popups, a trader's window that opened by
-// itself as the things he asks for came (the player trades when a task asks for it), the task chain's gifts that greet
-// an arrival, and the shops that open by themselves after some minutes on the map.
+// What a player puts away between moves on the tide pools: the task popups, a trader's window that opened by itself as
+// the things he asks for came (the player trades when a task asks for it), and the shops that open by themselves after
+// some minutes on the map.
 void PutAway(Playtest& game) {
   for (int round = 0; round < 4; ++round) {
     DismissTaskPopups(game);
     bool any = false;
-    for (const char* view : {UIDefine::UIActivityOrderConversionView, UIDefine::UIMysteryJarView,
-                             UIDefine::UIDiscountShopView, UIDefine::UINewActivityTaskGiftView}) {
+    for (const char* view :
+         {UIDefine::UIActivityOrderConversionView, UIDefine::UIMysteryJarView, UIDefine::UIDiscountShopView}) {
       if (!IsOpen(view)) continue;
       any = true;
       game.Close(view);
@@ -1221,7 +1258,7 @@ TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
 }
 
 // When the activity ends while the player is away, the save of its map is dropped, so that its next run starts
-// afresh; the home island keeps what stands on it, and the activity's chain goes with it.
+// afresh; the home island keeps what stands on it.
 TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
   Playtest game({.dataFolder = Scheduled()});
   EnterTidePools(game);
@@ -1234,12 +1271,10 @@ TEST(ActivityLevel, AnEndedActivitysMapIsResetAndTheHomeIslandKept) {
   const std::string table = storage.GetLevelTable(9101);
   ASSERT_TRUE(storage.Enquire(table)) << "the map is saved on leaving";
   const int homeSources = GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket);
-  ASSERT_TRUE(GameServer::GetInstance().player->newActivityTaskControl->Chain(kTide));
 
   game.Away(25.5 * kHour);
   game.WaitUntil("the tide pools' map reset", [&] { return !storage.Enquire(table); }, 60);
   EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetCount(kGardenBasket), homeSources) << "the home island untouched";
-  EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->Chain(kTide)) << "the chain went with it";
 }
 
 // A player below the tide pools' level goes to their map by the console. The web service lists the activity as closed
@@ -1542,7 +1577,7 @@ TEST(ActivityLevel, TheMysteryJarOpensByItselfOnceItsShowTimeIsSpentOnTheMap) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
-  CloseGifts(game);
+  SettleOnThePools(game);
   game.Wait(270 - static_cast<float>(kept));
   EXPECT_FALSE(IsOpen(UIDefine::UIMysteryJarView)) << "not before its time";
   game.WaitUntil("the jars, by themselves", [] { return IsOpen(UIDefine::UIMysteryJarView); }, 40);
@@ -1557,7 +1592,7 @@ TEST(ActivityLevel, TheMysteryJarOpensByItselfOnceItsShowTimeIsSpentOnTheMap) {
   GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kTide), true);
   game.WaitUntil("the activity's map again", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
-  CloseGifts(game);
+  SettleOnThePools(game);
   game.Wait(330);
   EXPECT_FALSE(IsOpen(UIDefine::UIMysteryJarView)) << "only once";
   EXPECT_EQ(ActivityShopProxy::Current()->JarTimeElapsed(kTide), 300);

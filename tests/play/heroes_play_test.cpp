@@ -193,7 +193,7 @@ std::filesystem::path TidePoolsRunning() {
 }
 
 // Whatever greets the player on the way is put away as a player would: task popups by a tap, the activity's start
-// window and its gifts by their close buttons.
+// window by its close button.
 void PutAwayGreetings(Playtest& game) {
   for (int round = 0; round < 8; ++round) {
     game.Wait(1.5f);
@@ -204,11 +204,9 @@ void PutAwayGreetings(Playtest& game) {
       game.Tap(std::string(popup) + "/BG");
       game.Wait(1);
     }
-    for (const auto& [view, close] : {std::pair{UIDefine::UIActivityStartView, "/CodeControl/Close"},
-                                      std::pair{UIDefine::UINewActivityTaskGiftView, "/Panel/btn_Close"}}) {
-      if (!IsOpen(view)) continue;
+    if (IsOpen(UIDefine::UIActivityStartView)) {
       any = true;
-      game.Tap(std::string(view) + close);
+      game.Tap(std::string(UIDefine::UIActivityStartView) + "/CodeControl/Close");
       game.Wait(1);
     }
     if (!any) return;
@@ -227,7 +225,6 @@ void GoToTheTidePools(Playtest& game) {
                   kTidePools));
   game.WaitUntil("the tide pools", [] { return GameControl::GetCurrentStateId() == GAME_STATE_ACTIVITYLEVEL; });
   game.Wait(2);
-  game.WaitUntil("the activity's gifts", [] { return IsOpen(UIDefine::UINewActivityTaskGiftView); }, 10);
   PutAwayGreetings(game);
 }
 

@@ -884,10 +884,6 @@ int JarsBought(int bag) { return ActivityShopProxy::Current()->GetJarBuyTimes(kT
 constexpr int kFirstDiscountPack = 3111;  // two a day, for 40 diamonds
 constexpr int kNextDiscountPack = 3112;   // one a day, paid in the sheet; a float of its goods drops on the map
 constexpr int kNextPacksFloat = 50104;
-// Made on the map, that float completes this task of the tide pools at once; its award waits in the task's popup, is
-// paid by a tap there or by a quit, and the popup comes back after a restart.
-constexpr int kTheFloatsTask = 310104;
-constexpr int kTheFloatsTaskAward = 10;  // diamonds
 int DiscountsBought(int goods) { return ActivityShopProxy::Current()->GetDiscountBuyTimes(kTidePools, goods); }
 int MailWaiting(int levelId, int tableId) { return GameServer::GetInstance().mailPost->CountWaiting(levelId, tableId); }
 
@@ -3338,7 +3334,7 @@ std::vector<RewardPath> Paths() {
   });
   // The tide pools' second discount pack, shown once the first has been bought as often as it may be a day, bought in
   // the pretend sheet: the pack shown is the one sold, not the first again for its diamonds. Paid in cash, it
-  // charges no diamonds, but its float completes a task whose diamonds are counted while they wait in its popup.
+  // charges no diamonds.
   paths.push_back({
       .name = "TheDiscountShopsNextPackOnceTheFirstIsSoldOut",
       .setup = {.offline = false},
@@ -3373,15 +3369,12 @@ std::vector<RewardPath> Paths() {
           },
       .tally =
           [](MapGame& game) {
-            const int owed = GameServer::GetInstance().player->newActivityTaskControl->RewardOwed(kTheFloatsTask)
-                                 ? kTheFloatsTaskAward
-                                 : 0;
             return std::vector<int>{DiscountsBought(kFirstDiscountPack), DiscountsBought(kNextDiscountPack),
-                                    game.CountOf(kNextPacksFloat), Coins(GAMEOBJECT_FIGURE_DIAMOND) + owed};
+                                    game.CountOf(kNextPacksFloat), Coins(GAMEOBJECT_FIGURE_DIAMOND)};
           },
       .paid =
           [](const std::vector<int>& before) {
-            return std::vector<int>{before[0], before[1] + 1, before[2] + 1, before[3] + kTheFloatsTaskAward};
+            return std::vector<int>{before[0], before[1] + 1, before[2] + 1, before[3]};
           },
       .overAKill = true,
   });
