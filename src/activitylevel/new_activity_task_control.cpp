@@ -142,6 +142,15 @@ void NewActivityTaskControl::OnLoadData() {
 }
 
 void NewActivityTaskControl::ParseData() {
+  // A chain saved for an activity that the tables no longer give one is dropped: its tasks and gifts have no rows to
+  // show, count or pay.
+  for (const int activity : m_data->dic_Tasks.Keys()) {
+    const std::vector<int>* ids = tableData.GetTaskIds(activity);
+    if (ids && !ids->empty()) continue;
+    m_data->dic_Tasks.Remove(activity);
+    IsShowArrow.Remove(activity);
+    if (m_data->buyingActivityId == activity) m_data->buyingActivityId = -1;
+  }
   for (auto& [activity, chain] : m_data->dic_Tasks) {
     if (!chain) continue;
     std::erase(chain->unlockTaskIds, nullptr);

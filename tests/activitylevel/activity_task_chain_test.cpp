@@ -139,6 +139,28 @@ TEST_F(ActivityTaskChain, EachGiftIsGivenOnceToItsOwnActivity) {
   EXPECT_EQ(flights, 0) << "no window, no flight";
 }
 
+// The tide pools carry no chain: their start makes none. A chain saved for an activity whose tasks the tables no
+// longer hold, as the pools' was in a save from before, is dropped as the save is read, and its gifts no longer greet
+// the player; a chain the tables still give is kept over a reload.
+TEST_F(ActivityTaskChain, AChainThatTheTablesNoLongerGiveIsDroppedFromTheSave) {
+  constexpr int kTidePools = 3101;
+  Notify(MSG_ACTIVITY_CHANGE_STATE, kTidePools, ActivityState::START);
+  EXPECT_FALSE(Store().Chain(kTidePools));
+  EXPECT_FALSE(Store().IsHasTaskDatas(kTidePools));
+
+  Notify(MSG_ACTIVITY_CHANGE_STATE, kFair, ActivityState::START);
+  ReloadPlayer();
+  ASSERT_TRUE(Store().Chain(kFair)) << "kept while the tables give it";
+
+  for (const int id : {kCome, kBerries, kClusters, kBasket, kBees})
+    SetCell("table_activity_task", id, "ActivityID", 3999);
+  ReloadPlayer();
+  EXPECT_FALSE(Store().Chain(kFair));
+  EXPECT_FALSE(Store().IsHasTaskDatas(kFair));
+  ReloadPlayer();
+  EXPECT_FALSE(Store().Chain(kFair)) << "and it stays gone";
+}
+
 // The pair is chosen once, at the start, from the player's progress: a player at the level gets the second rows.
 TEST_F(ActivityTaskChain, TheGiftsAreChosenByProgressAtTheStart) {
   const NewActivityTaskShopTableData& table = Store().ShopTable();
