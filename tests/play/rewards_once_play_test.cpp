@@ -2479,6 +2479,63 @@ std::vector<RewardPath> Paths() {
       .overAKill = true,
       .handedOut = [] { return !FirstCheckInDayWaiting(); },
   });
+  // The same day doubled by an advert watched to its end: the 200 gold come once, in one bubble, whether the game is
+  // killed a tenth of a second after the advert ends, with the window still open, or once the window is closed. The
+  // day is marked taken, and the bubble kept, by the time the player can see it paid.
+  for (const bool asTheAdvertEnds : {false, true})
+    paths.push_back({
+        .name = asTheAdvertEnds ? "TheCheckInsFirstDayDoubledKilledAsTheAdvertEnds" : "TheCheckInsFirstDayDoubled",
+        .setup = {.offline = false, .checkIn = true},
+        .prepare =
+            [](MapGame& game) {
+              OpenCheckIn(game);
+              game.WaitUntil("the Double button", [&] {
+                const Ref<platform::Node> button = game.Find("UICheckInView/BtnPanel/UIVideoButton");
+                return button && button->ActiveInHierarchy();
+              });
+            },
+        .reward =
+            [asTheAdvertEnds](MapGame& game) {
+              platform::Settings::Set("adverts.pretend", "screen");
+              OpenCheckIn(game);
+              game.Wait(1);
+              // Taken again after a kill that came once the advert was watched, the day is taken by its button, and
+              // comes doubled.
+              const Ref<platform::Node> doubled = game.Find("UICheckInView/BtnPanel/UIVideoButton");
+              if (doubled && doubled->ActiveInHierarchy()) {
+                game.Tap("UICheckInView/BtnPanel/UIVideoButton");
+                game.WaitUntil("the advert's screen", [] { return Open(UIDefine::UIPretendAdvertView); }, 5);
+                game.Wait(1);
+                game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+                if (asTheAdvertEnds) return;
+              } else {
+                game.Tap("UICheckInView/btn_Receive");
+              }
+              game.Wait(1);
+              game.Tap("UICheckInView/btn_Close");
+            },
+        .waiting = [](MapGame&) { return FirstCheckInDayWaiting(); },
+        // Pending in the map's save or landed, the bubble is counted with what it holds.
+        .tally =
+            [](MapGame& game) {
+              return std::vector<int>{ShopBubbleGoods(game), FigureHeld(game, GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)};
+            },
+        .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 200}; },
+        .toFlight =
+            [asTheAdvertEnds](MapGame& game) {
+              if (asTheAdvertEnds) {
+                game.Wait(0.1f);
+              } else {
+                game.Frames(10);
+              }
+            },
+        .settle = 5,
+        .overAKill = true,
+        .strictOverAKill = true,
+        .killedAsTheWalletIsWritten = true,
+        .handedOut = [] { return !FirstCheckInDayWaiting(); },
+        .savedSoon = true,
+    });
   // The same day, its answer cut off after the web service handed it out: asked again under its claim, it comes once,
   // in the same run or after a restart.
   paths.push_back({
