@@ -141,17 +141,6 @@ std::filesystem::path Scheduled(int64_t period = 7 * 24 * kHour, int actId = kTi
 
 int State() { return GameControl::GetCurrentStateId(); }
 
-// The texts of the tips showing now.
-std::vector<std::string> Toasts() {
-  std::vector<std::string> texts;
-  const Ptr<UIBaseView> tips = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
-  if (!tips || !UIManager::GetInstance().PanelIsOpen(UIDefine::UITipsView)) return texts;
-  for (const auto& text : tips->Root()->GetComponentsInChildren<platform::Text>()) {
-    if (!text->GetText().empty()) texts.push_back(text->GetText());
-  }
-  return texts;
-}
-
 bool Shows(Playtest& game, std::string_view path) {
   const Ref<platform::Node> node = game.Find(path);
   return node && node->ActiveInHierarchy();
@@ -1426,12 +1415,12 @@ TEST(ActivityLevel, ATurntablePrizeOwedPastItsActivityLandsWhereThePlayerIs) {
   game.WaitUntil(
       "the prize, on the home map",
       [&] {
-        for (const std::string& text : Toasts()) told |= text == Localize("黄金转盘结束后奖励送达");
+        for (const std::string& text : ShownTips()) told |= text == Localize("黄金转盘结束后奖励送达");
         return paid() > 0;
       },
       20);
   game.Wait(3);
-  for (const std::string& text : Toasts()) told |= text == Localize("黄金转盘结束后奖励送达");
+  for (const std::string& text : ShownTips()) told |= text == Localize("黄金转盘结束后奖励送达");
   EXPECT_EQ(paid(), 1);
   EXPECT_TRUE(told) << "the tip says where it came from";
   EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());

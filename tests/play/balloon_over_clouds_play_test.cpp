@@ -11,15 +11,11 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
-#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/air_balloon_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/views.h"
-#include "ui/core/ui_base_view.h"
-#include "ui/core/ui_define.h"
-#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -38,16 +34,6 @@ Vec3 InWorld(Vec2 screen) {
 
 bool OverClouds(Vec2 screen) {
   return GameServer::GetInstance().mapProxy->IsState(MapTransfer::ConvertScreenToCell(screen), CellState::Locked);
-}
-
-std::vector<std::string> Toasts() {
-  std::vector<std::string> texts;
-  const Ptr<UIBaseView> tips = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
-  if (!tips || !UIManager::GetInstance().PanelIsOpen(UIDefine::UITipsView)) return texts;
-  for (const auto& text : tips->Root()->GetComponentsInChildren<platform::Text>()) {
-    if (!text->GetText().empty()) texts.push_back(text->GetText());
-  }
-  return texts;
 }
 
 // A balloon rests wherever it came down, over the clouds' edge as well as over open ground. The gift box that hangs
@@ -79,7 +65,7 @@ TEST(BalloonOverTheClouds, ATapOnTheGiftItCarriesOffersTheGiftNotTheClouds) {
   game.TapAt(gift);
   game.Wait(1);
   EXPECT_TRUE(IsOpen(kBuyPopup)) << "the balloon offers its gift box";
-  EXPECT_EQ(Toasts(), std::vector<std::string>()) << "the clouds behind it say nothing";
+  EXPECT_EQ(ShownTips(), std::vector<std::string>()) << "the clouds behind it say nothing";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace fern {
 
@@ -10,5 +12,8 @@ bool IsOpen(std::string_view view);
 
 // Plays on until the view is open, for a minute at the most, and a second more for it to settle.
 void WaitForView(Playtest& game, std::string_view view);
+
+// The texts of the tips showing now; none while the tips view is shut.
+std::vector<std::string> ShownTips();
 
 }  // namespace fern

@@ -36,20 +36,6 @@ constexpr std::string_view kWidgetLayer = "HUDLayer";
 
 int RingOf(Cell cell, Cell origin) { return std::max(std::abs(cell.x - origin.x), std::abs(cell.y - origin.y)); }
 
-// What the other bubbles on the map cover, but the one named; a popped one is on its way out.
-std::vector<Rect> OtherBubbles(int self = -1) {
-  std::vector<Rect> drawn;
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  if (!sprites) return drawn;
-  for (const Ptr<BubbleArticle>& bubble :
-       sprites->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
-    const Ptr<BubbleSpriteData> record = bubble->BubbleData();
-    if (!record || record->IsDroped || bubble->SpriteID() == self) continue;
-    drawn.push_back(BubbleLanding::Drawn(record->ID, bubble->Position()));
-  }
-  return drawn;
-}
-
 // The widgets over the world in the main camera's view, such as a plot's sign at the clouds' edge: a tap where one
 // lies goes to it, not to a bubble under it. One as big as half the view is a backdrop.
 std::vector<Rect> WidgetsInView() {
@@ -90,6 +76,19 @@ int& UnseenFrame() {
 
 }  // namespace
 
+std::vector<Rect> BubbleLanding::DrawnOnTheMap(int self) {
+  std::vector<Rect> drawn;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return drawn;
+  for (const Ptr<BubbleArticle>& bubble :
+       sprites->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
+    const Ptr<BubbleSpriteData> record = bubble->BubbleData();
+    if (!record || record->IsDroped || bubble->SpriteID() == self) continue;
+    drawn.push_back(Drawn(record->ID, bubble->Position()));
+  }
+  return drawn;
+}
+
 Rect BubbleLanding::Drawn(int bubbleId, Vec3 point) {
   Vec2 size(kPlainSize);
   Vec2 pivot(0.5f);
@@ -109,7 +108,7 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point, int self) {
   const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
   if (!map) return point;
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
-  const std::vector<Rect> bubbles = OtherBubbles(self);
+  const std::vector<Rect> bubbles = BubbleLanding::DrawnOnTheMap(self);
   const std::vector<Rect> widgets = WidgetsInView();
   const Cell origin = GlobalGrid::ConvertWorldToCell(point);
   const Vec3 offset = point - GlobalGrid::ConvertCellToWorld(origin);
@@ -214,7 +213,7 @@ Vec3 BubbleLanding::InReach(int bubbleId, Vec3 point) {
   };
   const Rect drawn = Drawn(bubbleId, point);
   const float area = drawn.width * drawn.height;
-  std::vector<Rect> bubbles = OtherBubbles();
+  std::vector<Rect> bubbles = BubbleLanding::DrawnOnTheMap();
   // The bubble itself is among the map's bubbles: it is the one drawn where it stands.
   if (const auto self = std::ranges::find_if(bubbles, [&](const Rect& other) { return other == drawn; });
       self != bubbles.end())

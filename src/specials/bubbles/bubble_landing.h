@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/geometry.h"
 
 namespace fern {
@@ -34,6 +36,9 @@ class BubbleLanding {
 
   // What the bubble's picture covers when it stands at the point, in the world's units.
   static Rect Drawn(int bubbleId, Vec3 point);
+  // What each bubble on the map covers, in the world's units, but those popped and on their way out and the one whose
+  // sprite is named.
+  static std::vector<Rect> DrawnOnTheMap(int self = -1);
 };
 
 }  // namespace fern

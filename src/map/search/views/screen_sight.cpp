@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
@@ -13,10 +12,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
-#include "specials/bubbles/bubble_article.h"
 #include "specials/bubbles/bubble_landing.h"
-#include "sprites/data/bubble_sprite_data.h"
-#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -66,19 +62,6 @@ std::vector<Rect> Buttons(const platform::Camera& world, const Rect& view) {
   return buttons;
 }
 
-// Where the bubbles on the map are drawn, but those popped and on their way out.
-std::vector<Rect> Bubbles() {
-  std::vector<Rect> drawn;
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  if (!sprites) return drawn;
-  for (const Ptr<BubbleArticle>& bubble :
-       sprites->GetSpritesWithType<BubbleArticle>(GameConstants::GAMEOBJECT_SPRITE_BUBBLE)) {
-    const Ptr<BubbleSpriteData> record = bubble->BubbleData();
-    if (record && !record->IsDroped) drawn.push_back(BubbleLanding::Drawn(record->ID, bubble->Position()));
-  }
-  return drawn;
-}
-
 // Whether the point lies inside the ellipse that fills the rectangle.
 bool Inside(Vec2 point, const Rect& oval) {
   const Vec2 radius = Vec2(oval.width, oval.height) / 2.0f;
@@ -126,7 +109,7 @@ std::shared_ptr<const PlaceSight> ScreenSight::Look() {
     }
   }
 
-  sight->bubbles = Bubbles();
+  sight->bubbles = BubbleLanding::DrawnOnTheMap();
 
   const Rect view = sight->view;
   Cell low(1 << 20), high(-(1 << 20));
