@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -237,25 +238,43 @@ ScreenBox BoxOf(const platform::Node& node) {
   return box;
 }
 
+// The screens the level-up is drawn at: 4:3, 16:10 and 16:9 windows, and a 21:9 phone.
+constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1024, 640}, {1280, 720}, {1920, 1080}, {2520, 1080}};
+
+// The new homeland's second and third levels at once: gold, water, diamonds and two things for the map.
+void OpenLevelUp(MapGame& game, std::pair<int, int> shape) {
+  platform::Screen::SetWindowSize(shape.first, shape.second);
+  game.Wait(0.2f);
+  UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({1002, 1003}));
+  game.WaitUntil("the level-up", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView); });
+  game.Wait(0.5f);
+}
+
+// The award slots, then their heading and Tap to continue.
+std::vector<ScreenBox> AwardBoxes(MapGame& game) {
+  std::vector<ScreenBox> boxes;
+  for (const Ptr<platform::Node>& slot : game.Find("UILevelUpView/Panel/Content")->Children()) {
+    if (slot->ActiveInHierarchy()) boxes.push_back(BoxOf(*slot));
+  }
+  boxes.push_back(BoxOf(*game.Find("UILevelUpView/Panel/text_Reward")));
+  boxes.push_back(BoxOf(*game.Find("UILevelUpView/Panel/text_Continue")));
+  return boxes;
+}
+
+std::string Describe(const ScreenBox& box) {
+  return fmt::format("{:.0f}..{:.0f} x {:.0f}..{:.0f}", box.left, box.right, box.top, box.bottom);
+}
+
 // The level-up's coins, water and diamonds fly from a third of the way up the screen, first out and down to the left,
 // then round to their counters; on the way none of them passes over a slot of the awards, where a player would take a
-// diamond lying on the water's slot for the award, nor over Tap to continue (the last box), at 4:3, 16:10 and 16:9.
+// diamond lying on the water's slot for the award, nor over their heading or Tap to continue, at every shape.
 TEST(LevelUpAward, NoFlightToTheCountersPassesOverAnAwardsSlot) {
   MapGame game;
   game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
-  for (const auto [width, height] : {std::pair{1024, 768}, {1024, 640}, {1920, 1080}}) {
-    platform::Screen::SetWindowSize(width, height);
-    game.Wait(0.2f);
-    // The new homeland's second and third levels: gold, water, diamonds and two things for the map.
-    UIManager::GetInstance().Open(UIDefine::UILevelUpView, Reached({1002, 1003}));
-    game.WaitUntil("the level-up", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView); });
-    game.Wait(0.5f);
-    std::vector<ScreenBox> slots;
-    for (const Ptr<platform::Node>& slot : game.Find("UILevelUpView/Panel/Content")->Children()) {
-      if (slot->ActiveInHierarchy()) slots.push_back(BoxOf(*slot));
-    }
-    ASSERT_EQ(slots.size(), 5u) << width << "x" << height;
-    slots.push_back(BoxOf(*game.Find("UILevelUpView/Panel/text_Continue")));
+  for (const auto [width, height] : kShapes) {
+    OpenLevelUp(game, {width, height});
+    const std::vector<ScreenBox> boxes = AwardBoxes(game);
+    ASSERT_EQ(boxes.size(), 7u) << width << "x" << height;
     const auto& flights = UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
     size_t seen = 0;
     for (float seconds = 0; seconds < 2.5f; seconds += 1.0f / 30) {
@@ -264,15 +283,47 @@ TEST(LevelUpAward, NoFlightToTheCountersPassesOverAnAwardsSlot) {
         if (!flight.Go) continue;
         ++seen;
         const ScreenBox box = BoxOf(*flight.Go);
-        for (size_t i = 0; i < slots.size(); ++i) {
-          ASSERT_FALSE(box.Overlaps(slots[i]))
-              << "a flight at " << box.left << ".." << box.right << " x " << box.top << ".." << box.bottom
-              << " over slot " << i << " at " << slots[i].left << ".." << slots[i].right << " x " << slots[i].top
-              << ".." << slots[i].bottom << ", " << width << "x" << height;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+          ASSERT_FALSE(box.Overlaps(boxes[i])) << "a flight at " << Describe(box) << " over box " << i << " at "
+                                               << Describe(boxes[i]) << ", " << width << "x" << height;
         }
       }
     }
     EXPECT_GT(seen, 0u) << "nothing flew at " << width << "x" << height;
+    UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+    game.Wait(0.5f);
+  }
+}
+
+// The awards, their heading and Tap to continue stand clear of the map screen's buttons down the right-hand edge (the
+// book, the orders, the lock, the offers) and of one another, from 4:3 to 21:9: on a 4:3 screen the five awards take
+// two lines.
+TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEveryShape) {
+  MapGame game;
+  game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  // The book, the shop and the monthly card, as they show a few minutes in.
+  for (const char* gate : {"Content_RB/btn_Prop", "Content_RB/btn_Shop", "Content_RM/btn_NewMonthCard"})
+    game.Find(std::string("UIHeroInstanceView/") + gate)->SetActive(true);
+  for (const auto [width, height] : kShapes) {
+    OpenLevelUp(game, {width, height});
+    std::vector<std::pair<std::string, ScreenBox>> buttons;
+    for (const char* column : {"Content_RB", "Content_RM", "Content_RM0"}) {
+      for (const Ptr<platform::Node>& button : game.Find(std::string("UIHeroInstanceView/") + column)->Children()) {
+        if (button->ActiveInHierarchy()) buttons.emplace_back(button->Name(), BoxOf(*button));
+      }
+    }
+    ASSERT_GE(buttons.size(), 5u) << width << "x" << height;
+    const std::vector<ScreenBox> boxes = AwardBoxes(game);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (const auto& [name, button] : buttons) {
+        EXPECT_FALSE(boxes[i].Overlaps(button)) << "box " << i << " at " << Describe(boxes[i]) << " over " << name
+                                                << " at " << Describe(button) << ", " << width << "x" << height;
+      }
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "box " << i << " over box " << j << ", " << width << "x" << height;
+      }
+      EXPECT_GE(boxes[i].left, 0) << width << "x" << height;
+    }
     UIManager::GetInstance().Close(UIDefine::UILevelUpView);
     game.Wait(0.5f);
   }

@@ -126,6 +126,12 @@ void GridGroup::SetSpacing(Vec2 value) {
   RequestLayout(GetNode());
 }
 
+void GridGroup::SetColumns(int value) {
+  if (columns == value) return;
+  columns = value;
+  RequestLayout(GetNode());
+}
+
 std::optional<float> GridGroup::PreferredSize(Axis axis) const {
   return Extent(axis, Count(Members())) + Padding().Both(axis);
 }

@@ -80,6 +80,7 @@ class GridGroup : public LayoutGroup {
   void SetSpacing(Vec2 value);
   // With 0, as many as fit.
   int Columns() const { return columns; }
+  void SetColumns(int value);
 
   std::optional<float> PreferredSize(Axis axis) const override;
   void Arrange(Axis axis) override;

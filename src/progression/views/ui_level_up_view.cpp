@@ -1,7 +1,13 @@
 #include "progression/views/ui_level_up_view.h"
 
+#include <algorithm>
+
 #include "core/game_constants.h"
+#include "hud/hud_manager.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/layout_group.h"
+#include "platform/widgets/rect_layout.h"
 #include "progression/views/ui_level_up_model.h"
 #include "progression/views/ui_level_up_presenter.h"
 #include "ui/core/ui_manager.h"
@@ -10,6 +16,16 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
+
+// The currencies leave the point they fly from down and to the left, and come back round above it: the awards keep
+// this far right of it.
+constexpr float kRightOfFlights = 40;
+// Between the awards and a button of the map's screen, or the screen's edge.
+constexpr float kBesideButtons = 24;
+// How far in from the right-hand edge the map screens' column of buttons reaches, where no button is found.
+constexpr float kButtonsReach = 220;
+// The height, from the screen's bottom, up to which the awards, their heading and Tap to continue stand.
+constexpr float kAwardsTop = 480;
 
 }  // namespace
 
@@ -47,6 +63,47 @@ void UILevelUpView::OnLoaded() {
 void UILevelUpView::OnOpen(const Ptr<IUIModel>& model) {
   args = model.As<UILevelUpModel>();
   if (args) m_presenter->SetModel(args);
+  FitAwards();
+}
+
+// The window may change its shape while the popup is up.
+void UILevelUpView::Update(float) {
+  if (platform::Screen::Size() != fittedTo) FitAwards();
+}
+
+void UILevelUpView::FitAwards() {
+  const Ref<Node> content = Child("Panel/Content");
+  const Ref<platform::GridGroup> grid = content ? content->GetComponent<platform::GridGroup>() : nullptr;
+  if (!grid) return;
+  const Vec2 screen = platform::Screen::Size();
+  fittedTo = screen;
+  int shown = 0;
+  for (int i = 0; i < content->ChildCount(); ++i) shown += content->Child(i)->ActiveSelf() ? 1 : 0;
+  const float scale = content->LocalScale().x;
+  const auto width = [&](int across) {
+    return scale * (static_cast<float>(across) * (grid->CellSize().x + grid->Spacing().x) - grid->Spacing().x);
+  };
+  // The room: from the point the currencies fly from to the nearest button right of it that reaches down into the
+  // awards' height, as the book, the orders and the lock down the right-hand edge.
+  const float left = screen.x / 2 + kRightOfFlights;
+  float right = screen.x - kButtonsReach;
+  const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+  if (!buttons.empty()) {
+    right = screen.x - kBesideButtons;
+    for (const Rect& button : buttons) {
+      if (button.y < kAwardsTop && button.x > screen.x / 2) right = std::min(right, button.x - kBesideButtons);
+    }
+  }
+  const float room = std::max(right - left, 0.0f);
+  const int across = shown > 1 && width(shown) > room ? (shown + 1) / 2 : std::max(shown, 1);
+  grid->SetColumns(across);
+  // In the middle of the room, or from its left where even two lines are wider.
+  const float middle = std::max((left + right) / 2, left + width(across) / 2) - screen.x / 2;
+  for (const Path path : {"Panel/Content", "Panel/text_Reward", "Panel/text_Continue"}) {
+    const Ref<Node> node = Child(path);
+    platform::RectLayout* rect = node ? platform::RectLayout::Of(*node) : nullptr;
+    if (rect) rect->SetAnchoredPosition({middle, rect->AnchoredPosition().y});
+  }
 }
 
 void UILevelUpView::OnHide() {

@@ -38,11 +38,17 @@ class UILevelUpView : public UIBaseView {
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
+  // Puts the awards, their heading and Tap to continue right of the point the currencies fly from and left of the map
+  // screen's buttons, in one line or, where that is too long for the room, in two.
+  void FitAwards();
+
   Ptr<UILevelUpPresenter> m_presenter;
   Ptr<UILevelUpModel> args;
   std::vector<Ptr<UIlevelUpItemView>> ItemViews;
+  Vec2 fittedTo{0};  // the screen's size when the awards were last put in place
 };
 
 }  // namespace fern
