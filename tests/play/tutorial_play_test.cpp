@@ -19,9 +19,14 @@
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/draw_list.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
+#include "platform/draw/sortable.h"
+#include "platform/draw/sorting_layers.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/graphics/sprite_graphic.h"
@@ -263,6 +268,59 @@ TEST(FirstMergeGuide, HazelsWordsLeaveTheHandAndTheSeedlingsInSight) {
       EXPECT_GE(portrait.y, 0);
       EXPECT_LE(portrait.Max().x, platform::Screen::Width()) << "whole on the screen";
       EXPECT_LE(portrait.Max().y, platform::Screen::Height()) << "whole on the screen";
+    });
+  }
+}
+
+// While the first merge is shown, the map lies under a half-dark curtain, the plot's lock sign beside the seedlings
+// with it, and the three seedlings stand above it. The curtain is stretched over the whole map: what it hands to the
+// device must lie within the device's reach and still cover the screen, at every size.
+TEST(FirstMergeGuide, TheMapDimsUnderTheCurtainAndTheSeedlingsStandAboveIt) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(2520, 1080)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x * 10000 + window.y);
+      Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      TurnPage(game);
+      TurnPage(game);
+      const Ref<platform::Node> curtain = platform::Scene::Find("Curtain");
+      ASSERT_TRUE(curtain && curtain->ActiveInHierarchy());
+      const Ref<platform::SpriteRenderer> cover = curtain->GetComponent<platform::SpriteRenderer>();
+      ASSERT_TRUE(cover && cover->IsActiveAndEnabled());
+      EXPECT_EQ(cover->color.a, 0.5f);
+
+      platform::DrawList list;
+      list.SetView(platform::Camera::Main()->View(), window);
+      list.SetTransform(platform::Affine::FromMatrix(curtain->LocalToWorld()));
+      cover->Draw(list);
+      ASSERT_FALSE(list.Corners().empty()) << "the curtain draws";
+      Vec2 low(1e9f), high(-1e9f);
+      for (const auto& corner : list.Corners()) {
+        low = glm::min(low, Vec2(corner.x, corner.y));
+        high = glm::max(high, Vec2(corner.x, corner.y));
+      }
+      EXPECT_LE(low.x, 0);
+      EXPECT_LE(low.y, 0);
+      EXPECT_GE(high.x, window.x);
+      EXPECT_GE(high.y, window.y);
+      EXPECT_GE(low.x, -2 * window.x) << "within the device's reach";
+      EXPECT_GE(low.y, -2 * window.y);
+      EXPECT_LE(high.x, 3 * window.x);
+      EXPECT_LE(high.y, 3 * window.y);
+
+      // Above the curtain the seedlings; under it the lock sign of the plot beside them.
+      const int curtainRank = platform::SortingLayers::RankOf(cover->sortingLayerId);
+      for (const Cell cell : {kStart, kMiddle, kEnd}) {
+        const Ptr<NormalArticle> seedling = ArticleAt(cell);
+        ASSERT_TRUE(seedling);
+        EXPECT_GT(platform::SortingLayers::RankOf(
+                      platform::SortingLayers::IdOf(seedling->Graphic()->GetSortingLayer().value_or(""))),
+                  curtainRank);
+      }
+      EXPECT_LT(platform::SortingLayers::RankOf(platform::SortingLayers::IdOf("HUDLayer")), curtainRank)
+          << "the widgets over the map, as a plot's lock sign, lie under it";
     });
   }
 }

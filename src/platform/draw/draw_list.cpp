@@ -114,12 +114,13 @@ void DrawList::PopClip() {
 }
 
 void DrawList::AddPicture(const Picture* picture, const Rect& rect, Color color, const Look& look, const Rect& uv) {
-  const float right = rect.x + rect.width;
-  const float top = rect.y + rect.height;
-  const Vertex vertices[] = {{{rect.x, rect.y}, {uv.x, uv.y}, color},
-                             {{right, rect.y}, {uv.x + uv.width, uv.y}, color},
-                             {{right, top}, {uv.x + uv.width, uv.y + uv.height}, color},
-                             {{rect.x, top}, {uv.x, uv.y + uv.height}, color}};
+  const auto [shown, shownUV] = CutToView(rect, uv);
+  const float right = shown.x + shown.width;
+  const float top = shown.y + shown.height;
+  const Vertex vertices[] = {{{shown.x, shown.y}, {shownUV.x, shownUV.y}, color},
+                             {{right, shown.y}, {shownUV.x + shownUV.width, shownUV.y}, color},
+                             {{right, top}, {shownUV.x + shownUV.width, shownUV.y + shownUV.height}, color},
+                             {{shown.x, top}, {shownUV.x, shownUV.y + shownUV.height}, color}};
   Mesh mesh{picture, vertices, kQuad};
   if (picture) {
     const Vec2 own = picture->Size();
@@ -127,6 +128,25 @@ void DrawList::AddPicture(const Picture* picture, const Rect& rect, Color color,
                              HalvingsFor(std::abs(rect.height) * pixelsPerUnit, own.y * std::abs(uv.height)));
   }
   AddMesh(mesh, look);
+}
+
+// The device takes corners only within a fixed range of pixels: one far beyond it, as of the tutorial's curtain
+// stretched over the whole map, wraps round, and the picture is not drawn at all. An upright picture that reaches more
+// than a view's width or height past the view is cut back to that, with its picture cut alike; one that reaches less
+// far is handed on as it is, so that every other picture draws exactly as it did.
+std::pair<Rect, Rect> DrawList::CutToView(const Rect& rect, const Rect& uv) const {
+  if (!(rect.width > 0 && rect.height > 0) || toWorld.xAxis.y != 0 || toWorld.yAxis.x != 0) return {rect, uv};
+  const Rect seen = toWorld.Inverse().Apply(View());
+  const Vec2 reach = seen.Size();
+  const Vec2 low = glm::max(rect.Min(), seen.Min() - reach);
+  const Vec2 high = glm::min(rect.Max(), seen.Max() + reach);
+  if (low == rect.Min() && high == rect.Max()) return {rect, uv};
+  if (!(high.x > low.x && high.y > low.y)) return {rect, uv};
+  const Vec2 from = (low - rect.Min()) / rect.Size();
+  const Vec2 to = (high - rect.Min()) / rect.Size();
+  const Rect cut{uv.x + from.x * uv.width, uv.y + from.y * uv.height, (to.x - from.x) * uv.width,
+                 (to.y - from.y) * uv.height};
+  return {Rect::FromCorners(low, high), cut};
 }
 
 void DrawList::AddSliced(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color, const Look& look) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -87,6 +88,8 @@ class DrawList {
   void AddPatches(const Picture& picture, const Rect& rect, float unitsPerPixel, Color color, const Look& look,
                   bool tiled);
   void AddMesh(const Mesh& mesh, const Look& look);
+  // The part of a picture's rect, and of its picture, that the device is given.
+  std::pair<Rect, Rect> CutToView(const Rect& rect, const Rect& uv) const;
   void AddPass(const Mesh& mesh, const Pass& pass);
 
   Rect view;
