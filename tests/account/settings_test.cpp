@@ -135,6 +135,11 @@ TEST(SettingsScreen, TheHomeNameSaysItsLimitAsThePlayerTypes) {
   game.Wait(0.1f);
   EXPECT_EQ(field->GetText(), "MossyHollow");
   EXPECT_EQ(toasts, (std::vector<std::string>{Localize("家园名称规则")})) << "the space is refused with the rule";
+  const auto leftOut = [&]() -> std::string {
+    const Ref<platform::Node> note = game.Find("UISettingView/text_NameLeftOut");
+    return note->ActiveInHierarchy() ? note->GetComponent<platform::Text>()->GetText() : "";
+  };
+  EXPECT_EQ(leftOut(), "The space was left out: a name has no spaces") << "the field itself says so, after the tip";
   toasts.clear();
   platform::Input::Type("_Cottage");
   game.Wait(0.1f);
@@ -142,6 +147,14 @@ TEST(SettingsScreen, TheHomeNameSaysItsLimitAsThePlayerTypes) {
   EXPECT_EQ(count(), "16/16");
   ASSERT_FALSE(toasts.empty()) << "the first letter past the limit says so";
   EXPECT_EQ(toasts.front(), "A home name takes up to 16 letters: this one is full.");
+  EXPECT_EQ(leftOut(), toasts.front());
+  field->Unfocus();
+  EXPECT_EQ(leftOut(), "") << "the note goes when editing ends";
+  field->SetTextSilently("Moss");
+  field->Focus();
+  platform::Input::Type("-");
+  game.Wait(0.1f);
+  EXPECT_EQ(leftOut(), "\"-\" was left out: letters, digits and _ only");
 }
 
 TEST(SettingsScreen, AHomeNameTakesOnlyLettersDigitsAndUnderscores) {

@@ -107,7 +107,7 @@ void UIPersonalInfoView::OnCtor() { m_presenter = MakePresenter<UIPersonalInfoPr
 void UIPersonalInfoView::OnLoaded() {
   OnClick("btn_Star", {m_presenter.Get(), &UIPersonalInfoPresenter::OnStarClick});
   const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
-  HomeNameField::Watch(name, Get<platform::Text>("text_NameCount"));
+  HomeNameField::Watch(name, Get<platform::Text>("text_NameCount"), {}, {}, Get<platform::Text>("text_NameLeftOut"));
   name->onSubmit.Add({m_presenter.Get(), &UIPersonalInfoPresenter::OnNameSubmit});
   name->onEndEdit.Add({m_presenter.Get(), &UIPersonalInfoPresenter::OnNameSubmit});
 }

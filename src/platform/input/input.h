@@ -23,7 +23,23 @@ struct Touch {
 };
 
 // Escape is also the phone's back key.
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, BackQuote, Paste };
+enum class Key {
+  Escape,
+  Enter,
+  Backspace,
+  Delete,
+  Tab,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  BackQuote,
+  Paste,
+  SelectAll
+};
 
 // What the player does in this frame. The left mouse button is a finger; the wheel scrolls a list under the mouse, and
 // is a two-finger pinch anywhere outside the interface.

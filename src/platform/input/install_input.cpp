@@ -34,6 +34,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
     case SDLK_END: return Key::End;
     case SDLK_BACKQUOTE: return Key::BackQuote;
     case SDLK_v: return symbol.mod & (KMOD_CTRL | KMOD_GUI) ? std::optional(Key::Paste) : std::nullopt;
+    case SDLK_a: return symbol.mod & (KMOD_CTRL | KMOD_GUI) ? std::optional(Key::SelectAll) : std::nullopt;
     default: return std::nullopt;
   }
 }

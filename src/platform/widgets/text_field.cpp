@@ -45,6 +45,7 @@ void TextField::SetText(std::string_view value) {
 void TextField::SetTextSilently(std::string_view value) {
   text = std::string(value);
   caret = text.size();
+  allSelected = false;
   Refresh();
 }
 
@@ -60,6 +61,7 @@ void TextField::Focus() {
   if (focusedField) focusedField->Unfocus();
   focusedField = this;
   focused = true;
+  allSelected = false;
   caret = text.size();
   Input::SetTyping(true);
   Refresh();
@@ -69,6 +71,7 @@ void TextField::Unfocus() {
   if (!focused) return;
   focusedField = nullptr;
   focused = false;
+  allSelected = false;
   Input::SetTyping(false);
   Refresh();
   onEndEdit(std::string(text));
@@ -77,17 +80,45 @@ void TextField::Unfocus() {
 void TextField::OnPointerClick(PointerEvent&) { Focus(); }
 
 void TextField::Paint(DrawList& list, const PaintState& state) {
-  if (!focused || !label || std::fmod(Clock::UnscaledTime() - editedAt, kBlinkSeconds) > kBlinkSeconds / 2) return;
+  if (!focused || !label) return;
+  const bool caretShown = std::fmod(Clock::UnscaledTime() - editedAt, kBlinkSeconds) <= kBlinkSeconds / 2;
+  if (!allSelected && !caretShown) return;
   const Affine own = list.Transform();
   const float size = label->Layout().FontSize();
-  const Vec2 foot = CaretPosition();
   list.SetTransform(state.distortion * Affine::FromMatrix(label->GetNode().LocalToWorld()));
   if (state.clip) list.PushClip(*state.clip);
-  list.AddPicture(nullptr,
-                  {foot.x, foot.y - size * Font::kDescent, kCaretWidth, size * (Font::kAscent + Font::kDescent)},
-                  label->GetColor() * state.tint);
+  if (allSelected) {
+    PaintSelection(list, state);
+  } else {
+    const Vec2 foot = CaretPosition();
+    list.AddPicture(nullptr,
+                    {foot.x, foot.y - size * Font::kDescent, kCaretWidth, size * (Font::kAscent + Font::kDescent)},
+                    label->GetColor() * state.tint);
+  }
   if (state.clip) list.PopClip();
   list.SetTransform(own);
+}
+
+// A band behind each line of the text, in the label's colour made faint.
+void TextField::PaintSelection(DrawList& list, const PaintState& state) const {
+  const TextLayout& layout = label->Layout();
+  const float size = layout.FontSize();
+  Color band = label->GetColor() * state.tint;
+  band.a *= 0.3f;
+  int count = 0;
+  for (size_t offset = 0; offset < text.size(); offset = After(text, offset)) ++count;
+  Vec2 start = layout.CaretPosition(0);
+  for (int index = 1; index <= count; ++index) {
+    const Vec2 previous = layout.CaretPosition(index - 1);
+    const Vec2 next = layout.CaretPosition(index);
+    const bool lineEnds = index == count || next.y != previous.y;
+    if (!lineEnds) continue;
+    const float end = next.y == previous.y ? next.x : previous.x;
+    list.AddPicture(nullptr,
+                    {start.x, start.y - size * Font::kDescent, end - start.x, size * (Font::kAscent + Font::kDescent)},
+                    band);
+    start = next;
+  }
 }
 
 void TextField::Describe(Fields& fields) {
@@ -127,6 +158,13 @@ void TextField::Update() {
 }
 
 void TextField::Insert(std::string_view typed) {
+  if (typed.empty()) return;
+  // A selected text gives way to what is typed, and stays as it was if none of that is taken.
+  const std::string replaced = allSelected ? text : std::string();
+  if (allSelected) {
+    text.clear();
+    caret = 0;
+  }
   const size_t lengthBefore = text.size();
   for (size_t offset = 0; offset < typed.size();) {
     const char32_t character = NextCodePoint(typed, offset);
@@ -137,7 +175,14 @@ void TextField::Insert(std::string_view typed) {
     text.insert(caret, piece);
     caret += piece.size();
   }
-  if (text.size() == lengthBefore) return;
+  if (text.size() == lengthBefore) {
+    if (allSelected) {
+      text = replaced;
+      caret = text.size();
+    }
+    return;
+  }
+  allSelected = false;
   Refresh();
   onValueChanged(std::string(text));
 }
@@ -157,6 +202,7 @@ bool TextField::Accepts(char32_t character) const {
 }
 
 void TextField::HandleKey(Key key) {
+  if (allSelected && (key == Key::Backspace || key == Key::Delete)) return Erase(0, text.size());
   switch (key) {
     case Key::Backspace: return Erase(Before(text, caret), caret);
     case Key::Delete: return Erase(caret, After(text, caret));
@@ -166,16 +212,19 @@ void TextField::HandleKey(Key key) {
       if (multiline) return Insert("\n");
       onSubmit(std::string(text));
       return Unfocus();
-    case Key::Left: caret = Before(text, caret); break;
-    case Key::Right: caret = After(text, caret); break;
+    case Key::SelectAll: allSelected = !text.empty(); break;
+    case Key::Left: caret = allSelected ? 0 : Before(text, caret); break;
+    case Key::Right: caret = allSelected ? text.size() : After(text, caret); break;
     case Key::Home: caret = 0; break;
     case Key::End: caret = text.size(); break;
     default: return;
   }
+  if (key != Key::SelectAll) allSelected = false;
   Refresh();
 }
 
 void TextField::Erase(size_t from, size_t to) {
+  allSelected = false;
   if (from == to) return;
   text.erase(from, to - from);
   caret = from;

@@ -16,7 +16,7 @@ enum class TextFilter { Any, Integer, Decimal, Alphanumeric };
 FERN_ENUM_NAMES(TextFilter, Any, Integer, Decimal, Alphanumeric)
 
 // A text that the player types, shown with its tags off. Editing begins with a click, and ends with Enter, Escape or a
-// press elsewhere.
+// press elsewhere. Ctrl+A selects the whole text: what is typed next replaces it, and Backspace or Delete clears it.
 class TextField : public Control, public IClickHandler {
  public:
   const std::string& GetText() const { return text; }
@@ -34,6 +34,7 @@ class TextField : public Control, public IClickHandler {
   void Focus();
   void Unfocus();
   bool IsFocused() const { return focused; }
+  bool AllSelected() const { return allSelected; }
 
   void OnPointerClick(PointerEvent& pointer) override;
   void Paint(DrawList& list, const PaintState& state) override;
@@ -64,6 +65,7 @@ class TextField : public Control, public IClickHandler {
   void ScrollLinesTo(float down);
   void OnScrollbarMoved(float value);
   Vec2 CaretPosition() const;
+  void PaintSelection(DrawList& list, const PaintState& state) const;
 
   std::string text;
   Ref<Text> label;
@@ -74,6 +76,7 @@ class TextField : public Control, public IClickHandler {
   Ref<ScrollBar> verticalScrollbar;
   float editedAt = 0;
   bool focused = false;
+  bool allSelected = false;
 };
 
 }  // namespace fern::platform

@@ -252,6 +252,42 @@ TEST_F(Controls, ATextFieldTakesKeysAndLettersOfOneFrameInTheOrderTheyCame) {
   EXPECT_EQ(field.GetText(), "MossyHolloxw") << "a letter after an arrow goes where the arrow put the caret";
 }
 
+// Ctrl+A takes the whole text: a letter then replaces it, even in a field that is full, and a refused one leaves it
+// selected; Backspace clears it; an arrow ends the selection where it points.
+TEST_F(Controls, ATextFieldSelectedWholeGivesWayToWhatIsTypedNext) {
+  TextField& field = Get<TextField>("Name");
+  field.characterLimit = 5;
+  field.filter = TextFilter::Alphanumeric;
+  Tap("Name");
+  Input::Type("Mossy");
+  Input::PressKey(Key::SelectAll);
+  Input::Type(" ");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "Mossy");
+  EXPECT_TRUE(field.AllSelected()) << "a refused space keeps the selection";
+  Input::Type("Fern");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "Fern");
+  EXPECT_FALSE(field.AllSelected());
+  for (const Key key : {Key::SelectAll, Key::Backspace}) Input::PressKey(key);
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "");
+  Input::Type("Moss");
+  for (const Key key : {Key::SelectAll, Key::Left}) Input::PressKey(key);
+  Input::Type("x");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "xMoss") << "Left ends the selection at the start";
+  field.Unfocus();
+  field.Focus();
+  Input::PressKey(Key::SelectAll);
+  Frames(1);
+  field.Unfocus();
+  field.Focus();
+  Input::Type("y");
+  Frames(1);
+  EXPECT_EQ(field.GetText(), "xMoss") << "the limit holds, and a selection ends with the editing";
+}
+
 }  // namespace
 }  // namespace fern::platform
 

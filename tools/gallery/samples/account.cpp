@@ -1,10 +1,14 @@
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "account/messages.h"
 #include "account/views/ui_appraise_pop_up_model.h"
 #include "account/views/ui_cancle_account_view.h"
 #include "assets/messages.h"
+#include "base/routine.h"
 #include "gallery/gallery.h"
+#include "platform/input/input.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_field.h"
 #include "ui/core/ui_base_view.h"
@@ -21,6 +25,23 @@ void OpenLogin(bool withButtons, bool withPlatforms) {
   views.GetPanelView(UIDefine::UILoginView)->Show("PlatformPopUp", withPlatforms);
 }
 
+// Types into a window's home-name field once the window takes input, as a player would.
+Routine TypeLater(const Ref<platform::TextField> field, std::string typed, bool selectAll) {
+  co_await Seconds(0.5f);
+  if (!field) co_return;
+  field->Focus();
+  platform::Input::Type(typed);
+  if (selectAll) platform::Input::PressKey(platform::Key::SelectAll);
+}
+
+void TypeIntoTheName(std::string_view view, std::string_view name, std::string typed, bool selectAll) {
+  UIManager::GetInstance().Open(view);
+  const Ref<platform::TextField> field =
+      UIManager::GetInstance().GetPanelView(view)->Get<platform::TextField>("input_Name");
+  field->SetText(name);
+  StartRoutine(Gallery::Stage().Get(), TypeLater(field, std::move(typed), selectAll));
+}
+
 }  // namespace
 
 void AddAccountSamples(Gallery& gallery) {
@@ -28,6 +49,13 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add("UILoginView.platforms", [] { OpenLogin(true, true); });
   gallery.Add("UILoginView.returning", [] { OpenLogin(false, false); });
   gallery.Add(UIDefine::UISettingView);
+  // A space typed into the home name, left out and said so under the field, then the whole name selected.
+  gallery.Add("UISettingView.typing", [] { TypeIntoTheName(UIDefine::UISettingView, "Fern", " Fan", true); }).seconds =
+      1;
+  gallery
+      .Add("UIPersonalInfoView.full",
+           [] { TypeIntoTheName(UIDefine::UIPersonalInfoView, "Mossy_Hollow_Far", "m", false); })
+      .seconds = 1;
   gallery.Add(UIDefine::UIReplaceHeadIconView);
   gallery.Add(UIDefine::UIPersonalInfoView);
   gallery.Add(UIDefine::UIPlayerLevelView);

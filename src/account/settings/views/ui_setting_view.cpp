@@ -34,7 +34,7 @@ void UISettingView::OnLoaded() {
   Get<platform::Dropdown>("dd_Language")->onValueChanged.Add({presenter, &UISettingPresenter::OnLanguageChanged});
   const Ref<platform::TextField> name = Get<platform::TextField>("input_Name");
   HomeNameField::Watch(name, Get<platform::Text>("text_NameCount"), &UISettingPresenter::AcceptsNameCharacter,
-                       "家园名称规则");
+                       "家园名称规则", Get<platform::Text>("text_NameLeftOut"));
   name->onSubmit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
   name->onEndEdit.Add({presenter, &UISettingPresenter::OnHomeNameSubmit});
   OnClick("btn_Copy", {presenter, &UISettingPresenter::OnCopyClick});
