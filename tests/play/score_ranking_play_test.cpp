@@ -12,6 +12,9 @@
 #include "activities/views/ui_activity_model.h"
 #include "base/errors.h"
 #include "base/parse.h"
+#include "base/text.h"
+#include "config/localization.h"
+#include "config/table_datas.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "level/bubble_item.h"
@@ -31,6 +34,7 @@
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
+#include "tests/support/tables.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -149,6 +153,15 @@ struct Bubbles : Object {
   }
 };
 
+// The window's words say that only merges on Home Island score: the ranking lends its merge points to Home Island's
+// state alone, not to the old homeland, the pets' island, the outposts' levels or an activity's map.
+TEST(ScoreRankingInPlay, OnlyHomeIslandsMergesScoreAsItsWindowSays) {
+  LoadTables();
+  const int scope = ParseInt(TableDatas::GetData("table_activity", ToText(kRanking), "ActivityBuffScope").value());
+  EXPECT_EQ(scope, static_cast<int>(ActivityBuffScope::HOMELAND_HERO));
+  EXPECT_THAT(Localize("合成大师积分来源"), testing::StartsWith("Merges on Home Island score"));
+}
+
 // Merging on the island while the ranking runs scores its points: the player joins once they reach the joining score,
 // stands on the list behind exactly those who have more, and merging on past the rival above moves them up a place.
 TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARival) {
@@ -184,8 +197,8 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   const Ref<platform::Node> how = game.Find("UIScoreRankView/Panel/BG/UnJoin/HowText");
   ASSERT_TRUE(how && how->ActiveInHierarchy());
   EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
-            "Merges score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 further up. "
-            "Gems, boxes, eggs and the coins for gold beans score nothing.");
+            "Merges on Home Island score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 "
+            "further up. Other islands, gems, boxes, eggs and the coins for gold beans score nothing.");
   game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
   game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
   while (Points() < Store().JoinScore()) MergeFiveRoses(game);
