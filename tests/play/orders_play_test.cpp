@@ -39,6 +39,7 @@
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
@@ -170,6 +171,37 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
     EXPECT_EQ(Orders().CookedCount(), 1) << "kept over a restart";
     EXPECT_TRUE(Orders().ContainsActor(kBear));
   });
+}
+
+// Hurrying a dish costs diamonds while more than thirty seconds of it are left, and the question says that the last
+// thirty are free; in them a tap on the button finishes the dish at once, with no question and no price.
+TEST(OrdersPlay, HurryingADishSaysThatItsLastThirtySecondsAreFree) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  BearOrders(game);
+  CookBuyingTheIngredients(game);
+  ASSERT_NE(Porridge(), nullptr);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+  Porridge()->LeftTime = 90;  // as a longer dish has
+  game.Wait(1.5f);
+  const int diamonds = Diamonds();
+  game.Tap(std::string(kOrderView) + "/CostBtn");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  EXPECT_EQ(game.Find("UIPureTextPopUpView/Panel/text_Desc")->GetComponent<platform::Text>()->GetText(),
+            "Finish the dish at once? In its last 30 seconds it finishes for free.");
+  game.Tap("UIPureTextPopUpView/Panel/img_Bg/btn_Close");
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UIPureTextPopUpView));
+  EXPECT_EQ(Porridge()->State, OrderState::COOKING) << "not hurried";
+
+  Porridge()->LeftTime = 20;
+  game.Wait(1.5f);
+  game.Tap(std::string(kOrderView) + "/CostBtn");
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UIPureTextPopUpView)) << "nothing to ask";
+  EXPECT_EQ(Porridge()->State, OrderState::COOKED);
+  EXPECT_EQ(Diamonds(), diamonds) << "free";
 }
 
 // A bouquet is ordered before the flower customer has come, and its flowers may be in the store already; but the
