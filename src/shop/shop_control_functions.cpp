@@ -274,6 +274,8 @@ void ShopControl_PageRefreshFunction::ManualRefreshPage(int pageId) {
   StartCountdown(tab->refreshGroup, pageId, tab->AutoRefreshTime());
   ShopControlData.pageGroupRefreshTimeStamp.Set(tab->refreshGroup, TimeHelper::GetTimeStamp(false));
   RefreshShopPage(tab->refreshGroup, true);
+  // Bought: the new goods go to the disk with the diamonds that paid for them.
+  ShopControl.SavePaidNow();
 }
 
 void ShopControl_PageRefreshFunction::RefreshShopPage(int pageGroupID, bool unlikeTheLast) {

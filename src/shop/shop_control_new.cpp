@@ -10,6 +10,7 @@
 #include "core/logger.h"
 #include "core/time/realtime.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "persistence/storage_manager.h"
 #include "shop/messages.h"
 #include "shop/shop_monthly_card_model.h"
@@ -211,6 +212,11 @@ void ShopControl_new::StartSaveData() {
   if (m_dataSaving) return;
   m_dataSaving = true;
   StartRoutine(this, SaveNextFrame());
+}
+
+void ShopControl_new::SavePaidNow() {
+  SyncAndMark(static_cast<int>(PlayerProxyType::Shop));
+  SaveSoon();
 }
 
 Routine ShopControl_new::SaveNextFrame() {

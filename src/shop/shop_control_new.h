@@ -218,6 +218,9 @@ class ShopControl_new : public BaseStorage {
   void RefreshShopRedPoint();
   void InitShopModelDatas();
   void StartSaveData();
+  // What the player has just paid for: the record goes into the tree now and is written at the end of this frame,
+  // with the wallet that paid, so that a kill soon after neither undoes it nor keeps the price without it.
+  void SavePaidNow();
   void RefreshKaraShop();
   void RefreshDailyLimit() {}
   void RefreshDailyBox(int) {}

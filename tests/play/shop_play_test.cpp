@@ -5,17 +5,23 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ads_analytics/messages.h"
+#include "ads_analytics/obtain_path.h"
 #include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/realtime.h"
+#include "level/messages.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_proxy.h"
+#include "persistence/player/coin_type.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "platform/audio/audio_clip.h"
@@ -339,6 +345,66 @@ TEST(ShopInPlay, ACrateWatchedForIsKeptOverAKillAsItFliesIn) {
     game.Wait(2);
     EXPECT_EQ(GameServer::GetInstance().player->shopControl_new->GetGoodsRemainingCount(515), 2);
     EXPECT_EQ(ShopBubbleGoods(), 1) << "the crate comes in its bubble";
+  });
+}
+
+// The goods page's offer, in the order its groups hold it.
+std::vector<int> GoodsOnOffer(int page) {
+  std::vector<int> goods;
+  const ShopControlData& data = *GameServer::GetInstance().player->shopControl_new->data;
+  if (const auto* groups = data.pageRandomGoodsIDs.Find(page)) {
+    for (const auto& [group, ids] : *groups) goods.insert(goods.end(), ids.begin(), ids.end());
+  }
+  return goods;
+}
+
+// New goods bought for diamonds are the player's as soon as the shop shows them: killed a few seconds later, long
+// before the next auto-save, the next start finds the new goods on offer and the diamonds spent, once.
+TEST(KilledAfterPayingForNewGoods, TheNextStartFindsTheNewGoodsAndThePricePaid) {
+  constexpr int kGoodsPage = 10;
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path kept = folder / "kept.txt";
+  KilledIn([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    const int price = TableRow("table_shop_page_new", kGoodsPage).Int("RefreshPrice");
+    ASSERT_GT(price, 0);
+    CoinHelper::OperationNumber(GAMEOBJECT_FIGURE_DIAMOND, price, MonitorOperation::Plus, BI::ObtainPath{0});
+    OpenShop(game);
+    ChoosePage(game, kGoodsPage);
+    game.Wait(1);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(1);
+    const std::vector<int> before = GoodsOnOffer(kGoodsPage);
+    const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+    game.Tap("UIShopView_new/btn_Refresh");
+    game.Wait(1);
+    ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
+    game.Tap("UIPureTextPopUpView/UIBuyButton");
+    game.Wait(1);
+    ASSERT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - price);
+    const std::vector<int> after = GoodsOnOffer(kGoodsPage);
+    ASSERT_NE(after, before) << "the page offers the same goods";
+    std::ofstream file(kept);
+    file << diamonds - price;
+    for (const int goods : after) file << ' ' << goods;
+    file.close();
+    game.Wait(3);
+    kill(getpid(), SIGKILL);
+  });
+  std::ifstream file(kept);
+  int diamonds = -1;
+  file >> diamonds;
+  std::vector<int> offered;
+  for (int goods = 0; file >> goods;) offered.push_back(goods);
+  ASSERT_GE(diamonds, 0) << "the run was killed before the refresh";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(1);
+    EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds);
+    EXPECT_EQ(GoodsOnOffer(kGoodsPage), offered) << "the goods bought are gone, or the old ones back";
   });
 }
 
