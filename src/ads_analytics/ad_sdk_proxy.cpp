@@ -7,6 +7,7 @@
 #include "core/game_constants.h"
 #include "core/logger.h"
 #include "core/sound/sound_manager.h"
+#include "persistence/save_soon.h"
 #include "platform/app/settings.h"
 #include "shop/grant_save.h"
 
@@ -103,7 +104,12 @@ void AdSDKProxy::AdClosed_Logic(const VumAd& ad) {
   if (callback) callback(m_currentDisplayAdID, earned);
   // The player has sat through the advert: what it paid, and the play counted against the day's cap, are on disk
   // before anything else happens, so that a kill from now on neither takes the reward back nor gives the play back.
-  if (earned) SaveGrantNow();
+  // Skipped, it paid nothing, but its play counts all the same, and is written at the end of the frame.
+  if (earned) {
+    SaveGrantNow();
+  } else {
+    SaveSoon();
+  }
   AdSystem::GetInstance().NotifyBI(m_currentDisplayAdID, earned ? Step::播放成功_发放奖励 : Step::播放关闭_未获取奖励,
                                    &ad);
 }

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads_analytics/ad_proxy.h"
 #include "ads_analytics/ad_system.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
@@ -841,6 +842,39 @@ TEST(CheckInAfterARestart, KilledAroundItsAdvertTheFirstWindowShowsTheDayAsItSta
       EXPECT_LE(handed.goods.size(), 1u) << "paid once";
     });
   }
+}
+
+// A skipped advert is the day's one play of the doubling advert all the same, and a kill a moment later does not give
+// it back: the restart's window offers no Double today, and takes the day undoubled.
+TEST(CheckInAfterARestart, KilledAfterASkippedAdvertTheDayStillHasNoDouble) {
+  const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false, .checkIn = true};
+  KilledIn([&] {
+    MapGame game(setup);
+    platform::Settings::Set("adverts.pretend", "skip");
+    LetTheIconFly(game);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
+    game.Tap("UICheckInView/UIVideoButton");
+    game.WaitUntil("the advert counted",
+                   [] { return GameServer::GetInstance().player->adProxy->GetTodayPlayTimes(2) == 1; });
+    game.Wait(2);
+    ASSERT_FALSE(Shown(game, "UICheckInView/UIVideoButton"));
+    kill(getpid(), SIGKILL);
+  });
+  InAnotherRun([&] {
+    MapGame game(setup);
+    platform::Settings::Set("adverts.pretend", "finish");
+    game.Wait(3);
+    if (Open(UIDefine::UISystemOpenIconFlyView)) LetTheIconFly(game);
+    if (!Open(UIDefine::UICheckInView) && !UIManager::GetInstance().IsPopupWaiting(UIDefine::UICheckInView)) {
+      game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+    }
+    WaitFor(game, "today's day",
+            [&] { return Open(UIDefine::UICheckInView) && Shown(game, "UICheckInView/btn_Receive"); });
+    game.Wait(2);
+    EXPECT_EQ(GameServer::GetInstance().player->adProxy->GetTodayPlayTimes(2), 1) << "the play was given back";
+    EXPECT_FALSE(Shown(game, "UICheckInView/UIVideoButton")) << "a second advert today";
+  });
 }
 
 // Where an interface part stands on the screen.
