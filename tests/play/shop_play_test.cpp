@@ -17,6 +17,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/time/realtime.h"
+#include "core/time/time_helper.h"
 #include "level/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -277,6 +278,12 @@ TEST(ShopInPlay, ACrateIsPaidForWithAPretendAdvert) {
   const std::string waiting = kPages + "TabScrollPanel_10/Content/515/Content/text_AdvertWaiting";
   ASSERT_FALSE(game.Find(button)->ActiveInHierarchy()) << "the next advert loads";
   EXPECT_TRUE(game.Find(waiting)->ActiveInHierarchy()) << "the empty place of the button says why";
+  // It says how long the advert's cool-down has left, in whole seconds, and counts it down.
+  const auto said = [&] { return game.Find(waiting)->GetComponent<platform::Text>()->GetText(); };
+  const int coolDown = TableRow("table_advertisement_android", 7).Int("CD");
+  EXPECT_EQ(said(), "Next advert in " + TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, coolDown - 3));
+  game.Wait(5);
+  EXPECT_EQ(said(), "Next advert in " + TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, coolDown - 8));
   platform::Settings::Set("adverts.pretend", "finish");
   game.WaitUntil("the advert's button again", [&] { return game.Find(button)->ActiveInHierarchy(); }, 120);
   EXPECT_FALSE(game.Find(waiting)->ActiveInHierarchy());

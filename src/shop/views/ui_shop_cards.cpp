@@ -14,6 +14,7 @@
 #include "config/table_datas.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/time/time_helper.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/drop_logic.h"
 #include "persistence/player.h"
@@ -225,6 +226,7 @@ void UIShopGoodsCardBaseView::SetVideoButtonActive(bool shown) {
     const Ptr<Player>& player = GameServer::GetInstance().player;
     const bool played = waiting && player && player->adProxy && !player->adProxy->CheckTodyPlayTimes(adId);
     Show("text_AdvertWaiting", waiting && !played);
+    if (waiting && !played) SayWhenTheAdvertComes(AdSystem::GetInstance().GetModuleSchedulerCountdown(adId));
     if (TryChild("text_AdvertsDone")) Show("text_AdvertsDone", played);
   }
   if (!ready) return;
@@ -241,10 +243,26 @@ void UIShopGoodsCardBaseView::ListenForAdverts() {
                                if (shop && shop->GetGoodsRemainingCount(GoodsTableData->goodsID) != 0)
                                  SetVideoButtonActive(true);
                              }});
+  adverts.Add(MSG_AD_COUNTDOWN, {this, [this](int adId, int secondsLeft) {
+                                   if (!GoodsTableData || GoodsTableData->currencyType != PayType::VIDEO_AD) return;
+                                   if (adId != GoodsTableData->adID_VideoAD_Pay) return;
+                                   if (const Ref<Node> note = TryChild("text_AdvertWaiting");
+                                       note && note->ActiveSelf())
+                                     SayWhenTheAdvertComes(secondsLeft);
+                                 }});
   adverts.Add(MSG_AD_NOT_READY, {this, [this] {
                                    if (GoodsTableData && GoodsTableData->currencyType == PayType::VIDEO_AD)
                                      SetVideoButtonActive(false);
                                  }});
+}
+
+void UIShopGoodsCardBaseView::SayWhenTheAdvertComes(int secondsLeft) {
+  if (secondsLeft > 0) {
+    SetLocalized("text_AdvertWaiting", "商店广告冷却中",
+                 TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, secondsLeft));
+  } else {
+    SetLocalized("text_AdvertWaiting", "商店广告准备中");
+  }
 }
 
 // The common card.

@@ -60,6 +60,9 @@ class UIShopGoodsCardBaseView : public UIElement {
   void SetVideoButtonActive(bool shown);
   // Shows and hides the advert's button as adverts come and go.
   void ListenForAdverts();
+  // Where the advert's button stands while the next advert is not ready: the time its cool-down has left, or, once
+  // that has run out and the advert still loads, that it is on its way.
+  void SayWhenTheAdvertComes(int secondsLeft);
 
   UIShopPresenter_new* m_shopPresenter = nullptr;
   Ref<Node> CardContentTrans;
