@@ -12,6 +12,7 @@
 #include "config/localization/localization_helper.h"
 #include "config/localization/tmp_font_asset_config.h"
 #include "config/messages.h"
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "tests/support/tables.h"
 
@@ -110,6 +111,59 @@ TEST(Localization, HealingTextsSayTheMergeIsOnTheBadGround) {
       EXPECT_EQ(text.find(english ? "beside" : "旁"), std::string::npos) << key << " " << language << ": " << text;
       EXPECT_NE(text.find(english ? "stand on" : "站在"), std::string::npos) << key << " " << language << ": " << text;
     }
+  }
+}
+
+// A shore opens by the button that its clouds show at their edge, once its home level is reached: Hazel's page at
+// the second level and the shore task both name that button by the words it shows.
+TEST(Localization, TheShoresGuideAndTaskNameTheButtonThatTheCloudsShow) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string button = Localize("家园可清除迷雾提示内容");
+    for (const std::string& text :
+         {Localize("引导二级海岸1"), Localize("新家园任务1005"), Localize("任务前往海岸未到等级飘字", 2)}) {
+      EXPECT_NE(text.find(button), std::string::npos)
+          << language << ": \"" << text << "\" does not name \"" << button << "\"";
+    }
+  }
+}
+
+// A felling task counts fellings, and a tree may stand through several: a task that a felling ends before its tree
+// comes down says how many it asks for, so that the tree still standing reads as meant.
+TEST(Localization, AFellingTaskSaysHowManyFellingsItCounts) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  constexpr int kFell = 22;
+  int checked = 0;
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    const TableRow task("table_task_newhome", id);
+    if (task.Int("TaskAim", 0) != kFell || task.Int("TaskAimPara4", -1) != 1) continue;
+    ++checked;
+    for (const auto& [language, once] : {std::pair{"EN", "once"}, std::pair{"CN", "一次"}}) {
+      texts.SetLanguage(language);
+      const std::string text = Localize(task.Text("TaskdecKey"));
+      EXPECT_NE(text.find(once), std::string::npos) << "task " << id << " " << language << ": " << text;
+    }
+  }
+  EXPECT_GE(checked, 1);
+}
+
+// An order cooks from its own store of ingredients, which taps on the sources fill, never from what stands on the
+// island: the first order's guide says so where it shows the dish's needs, by the names of the button that the
+// ingredients fly to and of the tab that lists them.
+TEST(Localization, TheFirstOrdersGuideSaysWhereItsIngredientsComeFrom) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const auto& [language, island] : {std::pair{"EN", "island"}, std::pair{"CN", "岛上"}}) {
+    texts.SetLanguage(language);
+    const std::string needs = Localize("引导订单3");
+    for (const char* name : {"新家园按钮订单", "订单页签文字103"}) {
+      EXPECT_NE(needs.find(Localize(name)), std::string::npos)
+          << language << ": \"" << needs << "\" does not name \"" << Localize(name) << "\"";
+    }
+    EXPECT_NE(needs.find(island), std::string::npos) << language << ": nothing said of what stands on the island";
   }
 }
 
