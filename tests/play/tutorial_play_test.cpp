@@ -150,6 +150,38 @@ TEST(DetailsBarGuide, TheFirstTapOnAnArticleShowsWhereItsNameIsRead) {
   EXPECT_FALSE(guide.InTutorial()) << "told once";
 }
 
+// The bar folds out at the width that the screen leaves it, narrower on a squarer screen: the light that Hazel's word
+// points at lies on the bar as it is drawn, on every shape of screen.
+TEST(DetailsBarGuide, TheLightLiesOnTheBarAsItIsDrawn) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x * 10000 + window.y);
+      Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder()});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+        GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+      }
+      Tutorial& guide = Tutorial::GetInstance();
+      guide.SkipTutorial(false);
+      game.Tap(kStart);
+      game.WaitUntil("the bar's guide", [&] { return guide.InTutorial(); }, 5);
+      game.Wait(1);
+      game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+      game.Wait(1);
+      ASSERT_TRUE(guide.InTutorial());
+      const Rect bar = ClearOfViews::OnScreen(*game.Find("UIDetailsBarView/Panel/img_FlexBg"));
+      const Rect light = ClearOfViews::OnScreen(*game.Find("UITutorialView/ClickAreaPanel/UnMask"));
+      constexpr float kSlack = 4;
+      EXPECT_NEAR(light.x, bar.x, kSlack) << "the light's left edge";
+      EXPECT_NEAR(light.y, bar.y, kSlack) << "its bottom";
+      EXPECT_NEAR(light.width, bar.width, kSlack) << "its width";
+      EXPECT_NEAR(light.height, bar.height, kSlack) << "its height";
+    });
+  }
+}
+
 // Hazel says where a chosen article's name is read once, however her word ends: a player who leaves while it shows
 // (the game killed) is not told again at the next tap on an article after the restart.
 TEST(DetailsBarGuide, LeftWhileItShowsItDoesNotComeBackAtTheNextTap) {

@@ -71,6 +71,18 @@ void Cover(Node& node, Vec3 position, Vec2 pivot, Vec2 size) {
   node.SetPosition(position);
 }
 
+// A control's size in the units of the node that is to cover it: the screens that hold them may be drawn at different
+// scales, as a panel shrunk to fit a narrow screen. The control's own scale is left out: a button that pops or bobs
+// is covered at its size at rest.
+Vec2 SizeAsDrawnUnder(const Node& control, Vec2 size, const Node& cover) {
+  const Ref<Node> parent = cover.Parent();
+  const Ref<Node> holder = control.Parent();
+  const Vec3 under = parent ? parent->LossyScale() : Vec3(1);
+  const Vec3 drawn = holder ? holder->LossyScale() : Vec3(1);
+  if (under.x == 0 || under.y == 0) return size;
+  return {size.x * drawn.x / under.x, size.y * drawn.y / under.y};
+}
+
 // An object template, or none when there is no such one.
 Ref<Node> TryInstantiate(const std::string& name, const Ref<Node>& parent) {
   if (name.empty()) return nullptr;
@@ -250,11 +262,11 @@ void ClickAreaPanel::SetMaskEnable(bool on, const std::string& shape, const std:
   const RectLayout* rect = control ? RectLayout::Of(*control) : nullptr;
   if (rect) {
     const Vec3 at = ScreenToInterface(InterfaceToScreen(control->Position()));
-    Cover(*mask, at, rect->Pivot(), rect->Size());
-    Cover(*Child("FakeBtn"), at, rect->Pivot(), rect->Size());
+    Cover(*mask, at, rect->Pivot(), SizeAsDrawnUnder(*control, rect->Size(), *mask));
+    Cover(*Child("FakeBtn"), at, rect->Pivot(), SizeAsDrawnUnder(*control, rect->Size(), *Child("FakeBtn")));
     FitOverlay();
     if (const Ref<Node> made = TryInstantiate(effect, Child("EffectPanel")))
-      Cover(*made, at, rect->Pivot(), rect->Size());
+      Cover(*made, at, rect->Pivot(), SizeAsDrawnUnder(*control, rect->Size(), *made));
   }
   if (const Ref<platform::Image> image = mask->GetComponent<platform::Image>()) {
     image->SetSprite(on && !shape.empty() ? platform::Picture::Find(shape) : nullptr);
