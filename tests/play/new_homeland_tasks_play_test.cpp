@@ -688,6 +688,44 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
   EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", 1101).Int("TaskAwardAmount1"));
 }
 
+// Once the player has tapped the hatchling, no hatchling is left for the frame's Go to find while its helper builds:
+// the Go then shows the frame being built, rather than saying that nothing of it is on the island.
+TEST(NewHomelandTasksInPlay, TheHouseFramesGoShowsTheFrameOnceItsHelperIsAtWork) {
+  constexpr Cell kHatchling{-4, 1};
+  constexpr int kFrame = 60201;
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  game.Wait(2);
+  for (int popup = 0; popup < 5 && (Open(kNew) || Open(kDone)); ++popup) {
+    game.Wait(1.5f);
+    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
+    game.Wait(1);
+  }
+  game.Tap(kHatchling);
+  game.Wait(1);
+  ASSERT_EQ(CountOf(21005), 0) << "the hatchling is gone into its helper";
+  ASSERT_EQ(CountOf(kFrame), 1) << "and the frame still stands, to be built";
+
+  Object listener;
+  std::vector<std::string> toasts;
+  std::set<int> pointedAt;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  subscriptions.Add(MSG_HUD_NOTIFYHUD_SHOW_ARROW,
+                    {&listener, [&pointedAt](int sprite, bool, float, float, float, std::string) {
+                       pointedAt.insert(GameUtils::GetTableId(sprite));
+                     }});
+  UIManager::GetInstance().Open(UIDefine::UINewHomeTaskView);
+  game.Wait(1.5f);
+  game.Tap("UINewHomeTaskView/Panel/Scroll View/Viewport/Content/TaskItem1101/btn_Find");
+  game.Wait(0.5f);
+  EXPECT_FALSE(Open(UIDefine::UINewHomeTaskView));
+  EXPECT_EQ(pointedAt, std::set<int>{kFrame});
+  EXPECT_EQ(toasts, std::vector<std::string>()) << "the Go said nothing of it is on the island";
+}
+
 // The front shore brings two building tasks at once: the house frame, which the hatched helper builds, and the
 // cottage, which a worker of the pool builds on its plot. Both builds run side by side, as a player starts them, and
 // each task ends with its own popup, paid only when it is tapped away.

@@ -31,13 +31,33 @@ NewHomelandTaskControl* Chain() {
   return player ? player->newHomeTaskControl.Get() : nullptr;
 }
 
+constexpr int kFocusArticle = 1;
+constexpr int kTargetIsArticle = 1;
+
+// The one article that a task counts, when it names one and its Go looks for something else: the frame that a helper
+// builds, where the Go looks for the hatchling that brings the helper.
+std::optional<int64_t> CountedArticleBesideTheFocus(const TableRow& row) {
+  if (row.Int("TaskAimPara2", -1) != kTargetIsArticle) return std::nullopt;
+  const std::optional<int64_t> target = TryParseLong(row.Text("TaskAimPara3"));
+  if (!target || *target <= 0) return std::nullopt;
+  if (row.Int("Focus", -1) == kFocusArticle && row.Long("FocusName", -1) == *target) return std::nullopt;
+  return target;
+}
+
 // Closes the view whatever the focus tool found: one answer for every row.
 void FindAndClose(std::string_view table, int taskId, std::string_view view) {
   const TableRow row(table, taskId);
   const bool withTarget = table == kChainTable || table == "table_task";
+  const std::optional<int64_t> counted = table == kChainTable ? CountedArticleBesideTheFocus(row) : std::nullopt;
   const std::string closing(view);
   Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1),
-         withTarget ? row.Text("TaskAimPara6") : std::string("-1"), Action<bool>::Unowned([closing](bool found) {
+         withTarget ? row.Text("TaskAimPara6") : std::string("-1"),
+         Action<bool>::Unowned([closing, counted](bool found) {
+           // Once the hatchling has brought its helper, the Go shows the frame that the helper is building.
+           if (!found && counted) {
+             Notify(MSG_FOCUS_GUIDE, kFocusArticle, *counted, std::string("-1"),
+                    Action<bool>::Unowned([&found](bool there) { found = there; }));
+           }
            // Nothing to point at, as a felled pine still growing back: the player is told rather than left guessing.
            if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
            UIManager::GetInstance().Close(closing);
