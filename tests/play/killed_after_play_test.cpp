@@ -26,6 +26,7 @@ constexpr int kSprig = 20102;
 constexpr int kAcorn = 20201;
 constexpr int kBasket = 30101;
 constexpr int kLength = 5;
+constexpr int kItemBubble = 1;  // the bubble that holds goods that found no cell, or that drop in one
 constexpr int64_t kExperience = ToNumber(CoinTypeEnum::Score_Heroic);  // toward the next home level
 
 // What the killed run leaves for the next: where its row starts, and a number the act is judged by.
@@ -127,6 +128,84 @@ TEST(KilledAfterPlay, TheNextStartFindsWhatThePlayerHadJustDone) {
         game.Start();
         game.Wait(1);
         act.found(kept.row, kept);
+      });
+    }
+  }
+}
+
+// A tap that turns one article into others: a box that opens, a coin or purse that pays, a source that drops. What the
+// player saw it give is what the next start finds, however soon after the tap the game is killed: never the box back
+// to be opened again for other goods, never the goods without the box spent.
+struct Opening {
+  const char* name;
+  int tapped;                // what is put down and tapped once
+  std::vector<int> watched;  // it, and every article its drop table can give
+};
+
+// How many of each watched article live on the map, then the gold beans, diamonds and item bubbles.
+std::vector<int> Tally(const Opening& opening) {
+  std::vector<int> tally;
+  for (const int tableId : opening.watched) tally.push_back(LivingCountOf(tableId));
+  tally.push_back(Coins(ToNumber(CoinTypeEnum::Gold_Heroic)));
+  tally.push_back(Coins(ToNumber(CoinTypeEnum::Diamond)));
+  tally.push_back(LivingCountOf(kItemBubble));
+  return tally;
+}
+
+void WriteTally(const std::filesystem::path& file, const std::vector<int>& tally) {
+  std::ofstream out(file);
+  for (const int number : tally) out << number << ' ';
+}
+
+std::vector<int> ReadTally(const std::filesystem::path& file) {
+  std::vector<int> tally;
+  std::ifstream in(file);
+  for (int number = 0; in >> number;) tally.push_back(number);
+  return tally;
+}
+
+constexpr float kSoon = 0.1f;
+
+TEST(KilledAfterPlay, WhatATapOpenedOrDroppedIsWhatTheNextStartFinds) {
+  const std::vector<Opening> openings = {
+      {"a crate", 20902, {20902, 20702, 20102, 20402, 21001}},
+      {"a gift box", 20903, {20903, 20703, 20302, 20602, 20802}},
+      {"a golden trunk", 20905, {20905, 20704, 20803, 20503, 21003}},
+      {"a coin purse", 20704, {20704}},
+      {"the garden basket", kBasket, {kBasket, kSeedling, kAcorn}},
+  };
+  for (const Opening& opening : openings) {
+    for (const float after : {kSoon, 1.5f, 5.0f}) {
+      SCOPED_TRACE(std::string(opening.name) + " killed " + std::to_string(after) + " s after its tap");
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+      const std::filesystem::path before = folder / "before.txt";
+      const std::filesystem::path shown = folder / "shown.txt";
+      KilledIn([&] {
+        Playtest game({.dataFolder = folder});
+        game.Start();
+        game.Wait(1);
+        const Cell cell = FreeRowStart(kLength) + Cell(2, 0);
+        game.Put(opening.tapped, cell);
+        game.Wait(2);  // it is born
+        SaveSoon();
+        game.Wait(1);
+        WriteTally(before, Tally(opening));
+        game.Tap(cell);
+        // What the tap gave, before anything else on the map has had time to move on.
+        game.Wait(kSoon);
+        WriteTally(shown, Tally(opening));
+        game.Wait(after - kSoon);
+        kill(getpid(), SIGKILL);
+      });
+      ASSERT_TRUE(std::filesystem::exists(shown)) << "the run was killed before the tap";
+      const std::vector<int> untouched = ReadTally(before);
+      const std::vector<int> seen = ReadTally(shown);
+      EXPECT_NE(seen, untouched) << "the tap gave nothing";
+      InAnotherRun([&] {
+        Playtest game({.dataFolder = folder});
+        game.Start();
+        game.Wait(1);
+        EXPECT_EQ(Tally(opening), seen) << "what the tap gave was lost or drawn again";
       });
     }
   }

@@ -23,6 +23,7 @@
 #include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/save_soon.h"
 #include "sprites/animation/sprite_tween.h"
 #include "sprites/base_sprite.h"
 #include "sprites/messages.h"
@@ -115,6 +116,9 @@ ResultType SpriteActionClickDrop::DoAction() {
     }
   }));
   if (!dropped) return ResultType::Fail;
+  // What the tap gave is drawn afresh each time, so it is written with the tap that used the click, at the end of this
+  // frame: a kill soon after neither takes it back nor lets the same click be made again for other goods.
+  SaveSoon();
   Notify(MSG_NORMAL_ARTICLE_TRIGGER_CLICK_DROP, owner->SpriteID());
   if (Tree().Parameter(BTConstant::ClickDropDie)) {
     Logger::Log("使用了道具");
