@@ -586,6 +586,37 @@ TEST(ActivitiesInPlay, TheMinersWindowSaysWhoseOrderItShows) {
   }
 }
 
+// The window's bar gives each prize of the track a sixth and fills to the last prize reached: each prize stands where
+// its sixth ends, so a bar that has just reached a prize stops at that prize's tick, and "Next prize" counts on from
+// there.
+TEST(ActivitiesInPlay, TheMinersBarStopsAtThePrizeItHasReached) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  CloseOrders(game);
+  const std::vector<Ptr<PointItem2>>& stages =
+      GameServer::GetInstance().operationalActivities->Bundle(kOrder)->ActivityInfo->orderPointInnfo->items;
+  ASSERT_EQ(stages.size(), 6u);
+  const std::string window = "UIActivityOrderStartView/MainPanel/CodeControl";
+  for (size_t reached = 0; reached < stages.size(); ++reached) {
+    OrderRecord().activityScore = stages[reached]->Score;
+    const Ptr<UIActivityModel> model = Make<UIActivityModel>();
+    model->activityBundle = GameServer::GetInstance().operationalActivities->Bundle(kOrder);
+    UIManager::GetInstance().Open(UIDefine::UIActivityOrderStartView, model);
+    game.WaitUntil("the orders' window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    game.Wait(1);
+    const platform::Node& points = *game.Find(window + "/Points");
+    const Rect bar = platform::RectLayout::Of(points)->WorldBounds();
+    const float fillEnd = bar.Min().x + bar.Size().x * points.GetComponent<platform::Slider>()->NormalizedValue();
+    const platform::Node& tick = *game.Find(Format("{0}/Rewards/Reward{1}/Complete", window, reached));
+    EXPECT_TRUE(tick.ActiveInHierarchy()) << "stage " << reached;
+    const Rect prize = platform::RectLayout::Of(tick)->WorldBounds();
+    EXPECT_GT(fillEnd, prize.Min().x) << "stage " << reached << " reached at " << stages[reached]->Score;
+    EXPECT_LT(fillEnd, prize.Max().x) << "stage " << reached << " reached at " << stages[reached]->Score;
+    CloseOrders(game);
+  }
+}
+
 constexpr int kTidePools = 3101;
 constexpr int kCasual = 3401;
 
