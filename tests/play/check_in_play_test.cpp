@@ -226,7 +226,7 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
     const Ref<platform::Node> cloud = game.Find("UICheckInView/text_cloudDesc");
     ASSERT_TRUE(cloud && cloud->ActiveInHierarchy());
     const std::string said = cloud->GetComponent<platform::Text>()->GetText();
-    EXPECT_NE(said.find("waits in a bubble on the map where you took it"), std::string::npos) << said;
+    EXPECT_NE(said.find("it came in a bubble on the map you were on"), std::string::npos) << said;
   }
   Close(game);
   EXPECT_EQ(handed.ends, 1) << "the bubble is finished when the window closes";
@@ -243,6 +243,12 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
   game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
   WaitFor(game, "the check-in's lists", [&] { return Shown(game, "UICheckInView/img_CannotReceive"); });
   EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive"));
+  {
+    // The beaver says the same once the bubble is popped: nothing it says is waiting any more.
+    const std::string said = game.Find("UICheckInView/text_cloudDesc")->GetComponent<platform::Text>()->GetText();
+    EXPECT_NE(said.find("You took today's gift"), std::string::npos) << said;
+    EXPECT_EQ(said.find("wait"), std::string::npos) << said;
+  }
   Close(game);
 
   game.Away(86400);
