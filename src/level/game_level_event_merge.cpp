@@ -3,6 +3,7 @@
 
 #include "ads_analytics/messages.h"
 #include "ai/messages.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
@@ -33,6 +34,7 @@
 #include "tasks/messages.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 
@@ -40,6 +42,7 @@ namespace {
 
 constexpr int kMaxCombo = 10;
 constexpr int64_t kMergeSoundDelay = 150;
+constexpr char kBadGroundRefusesTip[] = "污染地块放不下飘字";
 
 bool IsInState(int spriteId, std::string_view state) {
   const Ptr<HandleProxy>& handles = GameServer::GetInstance().handleProxy;
@@ -244,6 +247,13 @@ void GameLevelEvent::OnMergeFailEvent(Cell cell, int articleId, int) {
   Logger::Log(Logger::StrConcat("合成失败，目标位置[", cell, "]"));
   Logger::Log(Logger::StrConcat("合成检测失败，不构成合成条件[", articleId, "]"));
   if (!IsInState(articleId, "AboutofDead")) Notify(MSG_REPLACE_SPRITE, articleId, cell);
+  // Bad ground takes nothing put down on it: when that is what sent the article back, the player is told, and how the
+  // ground heals.
+  if (article->MonitorDead() || article->Coordinate() == cell) return;
+  const CellState ground = treasureMediator->GetCellBoundState(RectInt::At(cell, article->size));
+  if (ground == CellState::Infected || ground == CellState::Serious) {
+    UICommonTools::GetInstance().ShowCommonTips(Localize(kBadGroundRefusesTip));
+  }
 }
 
 }  // namespace fern

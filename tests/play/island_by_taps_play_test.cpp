@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/energy/worker_control.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
@@ -16,6 +17,7 @@
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
@@ -48,10 +50,11 @@ const Cell kWheatCell{3, -2};
 const Cell kPineCell{-3, 0};
 const Cell kPlotCell{0, -8};
 constexpr int kFrontShore = 1;
-// The cure arrow, and bad ground in its reach and beyond it.
-const Cell kArrowCell{-2, -2};
+// The cure arrow in the middle of the meadow's bad ground, the four cells of its cross, and bad ground beyond them.
+const Cell kArrowCell{-4, -2};
 const Cell kBadGroundBesideTheArrow{-3, -2};
-const Cell kBadGroundFarther{-4, -2};
+const std::vector<Cell> kTheArrowsCross{{-3, -2}, {-5, -2}, {-4, -1}, {-4, -3}};
+const Cell kBadGroundFarther{-5, 0};
 
 constexpr int kChest = 91201;
 constexpr int kArrow = 91601;
@@ -225,20 +228,65 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
   EXPECT_EQ(TableIdAt(kPineCell), kStump);
 }
 
-// The cure arrow on the meadow, tapped, heals the bad ground in a cross round it, once, and is used up.
-TEST(IslandByTaps, TheCureArrowHealsTheBadGroundBesideIt) {
+// The cure arrow on the meadow, tapped, heals the bad ground in a cross round it, once, and is used up. It stands in
+// the middle of the bad ground, so that the one tap that the first healing task's Go leads to heals the task's three
+// cells and more: nothing can be put down on bad ground for a merge there.
+TEST(IslandByTaps, TheCureArrowHealsTheBadGroundBesideItEnoughForTheFirstHealingTask) {
+  constexpr int kFirstHealing = 1009;
   Playtest game;
   game.Start();
   game.Wait(2);
+  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
+  tasks.UnlockAllNewHomeTask(kFirstHealing);
+  game.Wait(1);
+  for (int popup = 0; popup < 5 && IsOpen(UIDefine::UINewHomeCreateTaskView); ++popup) {
+    game.Wait(1.5f);
+    game.Tap(std::string(UIDefine::UINewHomeCreateTaskView) + "/BG");
+    game.Wait(1);
+  }
+  ASSERT_TRUE(tasks.TaskIsArise(kFirstHealing));
   const MapTransfer& map = *GameServer::GetInstance().mapProxy;
-  ASSERT_TRUE(map.IsState(kBadGroundBesideTheArrow, CellState::Infected));
+  ASSERT_TRUE(map.IsState(kArrowCell, CellState::Normal)) << "the arrow stands on healthy ground, which takes taps";
+  for (const Cell cell : kTheArrowsCross)
+    ASSERT_TRUE(map.IsState(cell, CellState::Infected)) << cell.x << "," << cell.y;
   ASSERT_TRUE(map.IsState(kBadGroundFarther, CellState::Infected));
   game.Tap(kArrowCell);
   game.Tap(kArrowCell);
   game.Wait(3);
-  EXPECT_TRUE(map.IsState(kBadGroundBesideTheArrow, CellState::Normal));
+  for (const Cell cell : kTheArrowsCross) EXPECT_TRUE(map.IsState(cell, CellState::Normal)) << cell.x << "," << cell.y;
   EXPECT_TRUE(map.IsState(kBadGroundFarther, CellState::Infected)) << "out of the arrow's reach";
+  game.WaitUntil("the healing task is done", [&] { return tasks.CheckTaskIsFinished(kFirstHealing); }, 10);
+  // Its card holds the island until it is tapped away; then the arrow, used up, goes.
+  game.Wait(1.5f);
+  if (IsOpen(UIDefine::UINewHomeCompleteTaskView)) game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
+  game.Wait(3);
   EXPECT_EQ(LivingCountOf(kArrow), 0);
+}
+
+// An article dropped on free bad ground goes back to where it was, and the player is told why and how the ground heals.
+TEST(IslandByTaps, AnArticleDroppedOnBadGroundGoesBackAndSaysWhy) {
+  constexpr int kAcorn = 20201;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Cell from = kBadGroundFarther + Cell(1, 0);
+  ASSERT_TRUE(GameServer::GetInstance().mapProxy->IsState(from, CellState::Normal));
+  ASSERT_EQ(TableIdAt(from), 0);
+  ASSERT_EQ(TableIdAt(kBadGroundFarther), 0);
+  game.Put(kAcorn, from);
+  game.Wait(2);
+  game.Drag(from, kBadGroundFarther);
+  game.Wait(0.5f);
+  EXPECT_THAT(ShownTips(), testing::Contains(Localize("污染地块放不下飘字")));
+  game.Wait(1);
+  EXPECT_EQ(TableIdAt(from), kAcorn) << "it went back";
+  EXPECT_EQ(TableIdAt(kBadGroundFarther), 0);
+
+  // A drop on healthy ground says nothing of it.
+  game.Wait(4);
+  game.Drag(from, from + Cell(1, 1));
+  game.Wait(0.5f);
+  EXPECT_THAT(ShownTips(), testing::Not(testing::Contains(Localize("污染地块放不下飘字"))));
 }
 
 // The garden basket holds fourteen taps, which fill up again after a while. A tap after the last one drops nothing, and
