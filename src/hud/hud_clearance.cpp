@@ -21,6 +21,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
@@ -37,6 +38,8 @@ constexpr float kLargestButton = 0.4f;
 constexpr float kTopBar = 0.06f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
+// How far a mark moves, at most, to stand clear of the bubbles on the map, in its own sizes.
+constexpr float kStrayFromBubbles = 3;
 
 Rect MovedBy(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
@@ -366,15 +369,40 @@ void HUDClearance::Update() {
   std::optional<std::vector<Rect>> barGaps;  // the gaps between the top bar's parts, found once a frame for the signs
   std::vector<Rect> popups;                  // where the popups and signs placed so far stand
   std::vector<Rect> marks;                   // where the marks placed so far stand
-  // The middles of the sprites under the marks placed so far: a mark that moves off another keeps off them, and off
-  // its own sprite, rather than hide a customer under its board.
-  std::vector<Rect> markedSprites;
   const auto middleOf = [&drawnOf](int spriteId) -> std::optional<Rect> {
     const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
     const Ptr<BaseSprite> sprite = sprites && spriteId >= 0 ? sprites->GetSprite<BaseSprite>(spriteId) : nullptr;
     const std::optional<Rect> drawn = sprite ? drawnOf(*sprite) : std::nullopt;
     if (!drawn) return std::nullopt;
     return Rect{drawn->x + drawn->width / 4, drawn->y + drawn->height / 4, drawn->width / 2, drawn->height / 2};
+  };
+  // The middles of the sprites under the marks that show, by sprite: no mark hides another's sprite, as one miner's
+  // board over the other miner, whose tap would then open the wrong order. A mark that moves off another keeps off its
+  // own sprite too, rather than hide a customer under its board. Found once a frame if a mark is placed.
+  std::optional<std::vector<std::pair<int, Rect>>> markedSprites;
+  const auto spritesUnderMarks = [&]() -> const std::vector<std::pair<int, Rect>>& {
+    if (markedSprites) return *markedSprites;
+    markedSprites.emplace();
+    for (const Tracked& tracked : widgets) {
+      const Ptr<HUDBase> mark = tracked.role == Role::Mark ? tracked.widget.Lock() : nullptr;
+      if (!mark || !mark->IsShowing() || mark->spriteId < 0) continue;
+      if (std::ranges::any_of(*markedSprites, [&](const auto& each) { return each.first == mark->spriteId; })) continue;
+      if (const std::optional<Rect> middle = middleOf(mark->spriteId))
+        markedSprites->emplace_back(mark->spriteId, *middle);
+    }
+    return *markedSprites;
+  };
+  // Where the bubbles on the map are seen: a mark stands clear of them as of a button, or a bubble under it could not
+  // be tapped, and a tap meant for it would open what the mark stands for. Found once a frame if a mark is placed.
+  std::optional<std::vector<Rect>> bubbles;
+  const auto bubblesSeen = [&]() -> const std::vector<Rect>& {
+    if (bubbles) return *bubbles;
+    bubbles.emplace();
+    for (const Rect& drawn : BubbleLanding::DrawnOnTheMap()) {
+      const Rect onScreen = seen(drawn);
+      if (Grown(screen, kMargin).Overlaps(onScreen)) bubbles->push_back(onScreen);
+    }
+    return *bubbles;
   };
   // Marks go first, each clear of those before it, as two customers' boards over neighbours; popups then keep clear
   // of every mark as well, and labels of every popup, so they are placed after them all.
@@ -444,28 +472,47 @@ void HUDClearance::Update() {
     // may stand between them over its sprite.
     const bool plotSign = reach == Reach::PartInView;
     if (plotSign && !barGaps) barGaps = TopBarGaps(*onScreen, screen.Size());
-    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !sign && overSprite.empty() && !plotSign;
+    const bool mark = role == Role::Mark;
+    const bool offSprites = mark && std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) {
+                              return each.first != widget->spriteId;
+                            });
+    const bool offBubbles = mark && !bubblesSeen().empty();
+    const bool buttonsOnly =
+        !clearOfPopups && !clearOfMarks && !sign && overSprite.empty() && !plotSign && !offSprites && !offBubbles;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
       if (clearOfMarks) keepFrom.insert(keepFrom.end(), marks.begin(), marks.end());
-      if (offMarks) {
-        keepFrom.insert(keepFrom.end(), markedSprites.begin(), markedSprites.end());
-        if (ownSprite) keepFrom.push_back(*ownSprite);
+      if (offSprites) {
+        for (const auto& [spriteId, middle] : spritesUnderMarks()) {
+          if (spriteId != widget->spriteId) keepFrom.push_back(middle);
+        }
       }
+      if (offMarks && ownSprite) keepFrom.push_back(*ownSprite);
       if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
       keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
     }
+    // The bubbles come last, so that what it keeps clear of but them is the first part.
+    const size_t butBubbles = keepFrom.size();
+    if (offBubbles) keepFrom.insert(keepFrom.end(), bubblesSeen().begin(), bubblesSeen().end());
     const std::span<const Rect> obstacles = buttonsOnly ? *onScreen : std::span<const Rect>(keepFrom);
+    const Reach brought = spriteInSight ? Reach::Whole : reach;
     Vec2 shift(0);
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
-    if (shift == Vec2(0)) shift = ShiftClear(rect, screen, obstacles, kMargin, spriteInSight ? Reach::Whole : reach);
-    if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
-    if (role == Role::Mark) {
-      marks.push_back(MovedBy(rect, shift));
-      if (ownSprite) markedSprites.push_back(*ownSprite);
+    const bool outOfSight = shift != Vec2(0);
+    if (!outOfSight) shift = ShiftClear(rect, screen, obstacles, kMargin, brought);
+    // Clear of the bubbles only near its sprite: on a view crowded with them a mark would stray far from the sprite
+    // that it tells of, as a customer's wish across the screen from the customer. It stays over them then, clear of the
+    // rest.
+    if (offBubbles && !outOfSight &&
+        (Covering(MovedBy(rect, shift), obstacles, kMargin) > 0 ||
+         glm::length(shift) > kStrayFromBubbles * std::max(rect.width, rect.height))) {
+      const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butBubbles);
+      shift = ShiftClear(rect, screen, rest, kMargin, brought);
     }
+    if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
+    if (role == Role::Mark) marks.push_back(MovedBy(rect, shift));
     if (shift == Vec2(0)) continue;
     const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));
     const Vec3 to = camera->ScreenToWorldPoint(Vec3(rect.Center() + shift, low.z));

@@ -127,5 +127,158 @@ TEST(HUDClearanceOnTheIsland, AWishUnderTheTopBarStandsClearOfItsCountersOnAWide
   AWishStandsClearOfTheCountersAtTheTop(2520, 1080, "wish_under_the_top_21x9.png");
 }
 
+constexpr int kMoss = 23101;    // the first miner
+constexpr int kGarnet = 23201;  // the second
+constexpr int kGiftBubble = 10;
+
+// The mining orders alone, running from the first morning for two hours.
+std::filesystem::path OrdersRunning() {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const nlohmann::json activity = {{"act_id", kOrders},
+                                   {"type", 6},
+                                   {"line_id", kOrders * 100},
+                                   {"level_id", 9998},
+                                   {"anchor", kFirstMorning - 10},
+                                   {"period", 7 * 24 * kHour},
+                                   {"preview", 0},
+                                   {"start", 0},
+                                   {"reward", 2 * kHour},
+                                   {"close", 3 * kHour}};
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json",
+               nlohmann::json{{"activities", nlohmann::json::array({activity})}}.dump());
+  return folder;
+}
+
+bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+Ptr<BaseSprite> Only(int tableId) {
+  const std::vector<Ptr<BaseSprite>> sprites = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(tableId);
+  if (sprites.size() != 1) throw Error(Format("{0} sprites {1} on the island", sprites.size(), tableId));
+  return sprites.front();
+}
+
+// Where the sprite's pictures are seen on the screen.
+Rect Seen(const BaseSprite& sprite) {
+  std::optional<Rect> bounds;
+  for (const auto& renderer : sprite.Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  if (!bounds) throw Error(Format("sprite {0} draws nothing", sprite.SpriteID()));
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec2 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+Rect Board(int miner) {
+  const Ptr<HUDBase> board =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(Only(miner)->SpriteID(), HUDType::MultiIconMark_Heroic);
+  if (!board || !board->IsShowing()) throw Error(Format("miner {0} shows no board", miner));
+  return *OnScreen(*board);
+}
+
+std::vector<Ptr<BaseSprite>> GiftBubbles() {
+  return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+}
+
+// A tap on the middle of each miner opens that miner's order and no other.
+void EachMinerTakesItsOwnTap(MapGame& game) {
+  for (const auto& [miner, name] :
+       {std::pair{kMoss, "Miner Moss's order"}, std::pair{kGarnet, "Miner Garnet's order"}}) {
+    game.TapAt(Seen(*Only(miner)).Center());
+    game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); }, 3);
+    game.Wait(1);
+    EXPECT_EQ(
+        game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Miner")->GetComponent<platform::Text>()->GetText(),
+        name);
+    game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+    game.WaitUntil("the orders' window closes", [] { return !Open(UIDefine::UIActivityOrderStartView); });
+    game.Wait(1);
+  }
+}
+
+// The two miners come in side by side on the middle of the view, as on a returning player's island, where bubbles
+// float: each miner's Wanted board stood over the other miner, whose tap then opened the wrong order, and over the
+// bubbles, whose taps opened the miners' orders. The boards stand clear of both miners, of each other and of the
+// bubbles, so that every tap reaches what it is meant for, on the visit and after a restart, when the boards come back
+// after the bubbles.
+TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles) {
+  platform::Screen::SetWindowSize(1024, 640);
+  const std::filesystem::path folder = OrdersRunning();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder, .offline = false});
+    game.WaitUntil("the gate", [&] {
+      try {
+        const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Order");
+        return gate && gate->ActiveInHierarchy();
+      } catch (const Error&) {
+        return false;
+      }
+    });
+    game.Wait(1);
+    game.Tap("UIActivityGateView/ActivityGate_Order/Btn");
+    game.WaitUntil("the orders", [] { return Open(UIDefine::UIActivityOrderStartView); });
+    game.Wait(1);
+    game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+    game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+    game.Wait(3);
+    SeeAt(Only(kGarnet)->TransformPos(), platform::Screen::Size() / 2.f);
+    game.Frames(3);
+    // A gift comes down where each board stands.
+    for (const int miner : {kMoss, kGarnet}) {
+      const Vec3 under = platform::Camera::Main()->ScreenToWorldPoint(Vec3(Board(miner).Center(), 10));
+      const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+      Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold}, Vec3(under.x, under.y, 0));
+      game.Wait(1);
+    }
+    game.Wait(2);
+    ASSERT_EQ(GiftBubbles().size(), 2u);
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) / "miners_boards_among_bubbles.png");
+    }
+    const Rect moss = Board(kMoss);
+    const Rect garnet = Board(kGarnet);
+    EXPECT_FALSE(moss.Overlaps(garnet)) << Said(moss) << " and " << Said(garnet);
+    for (const Ptr<BaseSprite>& bubble : GiftBubbles()) {
+      const Rect seen = Seen(*bubble);
+      EXPECT_FALSE(moss.Overlaps(seen)) << "Moss's board " << Said(moss) << " over a bubble at " << Said(seen);
+      EXPECT_FALSE(garnet.Overlaps(seen)) << "Garnet's board " << Said(garnet) << " over a bubble at " << Said(seen);
+    }
+    EachMinerTakesItsOwnTap(game);
+  });
+
+  // After a restart the bubbles are on the island before the boards come back.
+  MapGame game({.dataFolder = folder, .offline = false});
+  game.WaitUntil("the miners and their boards", [&] {
+    try {
+      return Board(kMoss).width > 0 && Board(kGarnet).width > 0;
+    } catch (const Error&) {
+      return false;
+    }
+  });
+  SeeAt(Only(kGarnet)->TransformPos(), platform::Screen::Size() / 2.f);
+  game.Wait(2);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "miners_boards_after_a_restart.png");
+  }
+  EachMinerTakesItsOwnTap(game);
+  const int gold = game.Coins(GameConstants::GAMEOBJECT_FIGURE_GOLD);
+  const std::vector<Ptr<BaseSprite>> bubbles = GiftBubbles();
+  ASSERT_EQ(bubbles.size(), 2u);
+  for (const Ptr<BaseSprite>& bubble : bubbles) {
+    game.TapAt(Seen(*bubble).Center());
+    game.Wait(1.5f);
+    EXPECT_FALSE(Open(UIDefine::UIActivityOrderStartView)) << "a tap on a gift opened the miners' orders";
+    if (Open(UIDefine::UIActivityOrderStartView)) {
+      game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+      game.Wait(1);
+    }
+  }
+  game.Wait(2);
+  EXPECT_EQ(GiftBubbles().size(), 0u) << "a gift was not popped";
+  EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_GOLD), gold + 10);
+}
+
 }  // namespace
 }  // namespace fern
