@@ -858,8 +858,7 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
   game.Start();
   game.Wait(2);
-  // The chosen article's guide is met elsewhere: here the random play before the bear stays as it was, with nothing
-  // in the store.
+  // The chosen article's guide is met elsewhere: here the random play before the bear stays as it was.
   GameServer::GetInstance().player->tutorialProxy->SetCompletionCount("105");
   const char* folder = std::getenv("FERN_SHOTS");
   const auto shot = [&](const char* name) {
@@ -867,6 +866,13 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   };
   IslandPlayer player(game);
   player.Play(20 * 60, 2);
+  // The random taps gather ingredients now and then (a crop reaped, a basket tapped), and which ones depends on what
+  // they happened to reach. They are used up before the bear comes, so that its first order meets the store this
+  // test is about: an empty one, where Cook offers the missing ingredients for diamonds.
+  std::vector<std::pair<int, int>> gathered;
+  for (const auto& [id, food] : Orders().GetAllFood()) gathered.emplace_back(id, food->count);
+  for (const auto& [id, count] : gathered) Notify(MSG_ORDER_OPER_FOOD, id, count, FoodOper::USE);
+  for (const auto& [id, food] : Orders().GetAllFood()) ASSERT_EQ(food->count, 0) << "ingredient " << id;
   ASSERT_EQ(HomeLevel(), 2);
   const auto bearsOrder = [] {
     for (const auto& [id, order] : Orders().GetAllOrder(OrderType::FOOD)) {
