@@ -271,6 +271,45 @@ TEST(ToastsAndRibbons, ARibbonAlreadyPlayingMovesClearOfANewTaskCard) {
   }
 }
 
+// The merge that ends a starter task may bring the chain's next task: the ribbon, put clear of the New task card,
+// stays clear of the task's report bar too, which slides out beside the task button after the ribbon has begun, so
+// that the report reads whole.
+TEST(ToastsAndRibbons, ARibbonStandsClearOfTheStarterTasksReportBarSlidingOutAfterIt) {
+  Playtest game;
+  game.Start();
+  for (const Card& card : kCards) {
+    for (const auto& [width, height] : kSmallWindows) {
+      platform::Screen::SetWindowSize(width, height);
+      Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
+      game.Wait(0.5f);
+      UIManager::GetInstance().Open(card.view, card.model());
+      game.Wait(0.6f);
+      ReportTheSecondStarterTask(3, TaskStuta::Completed);
+      const Ref<platform::Node> bar = game.Find("UIDailyTaskGateView/Mask/Content");
+      ASSERT_TRUE(bar);
+      int seenTogether = 0;
+      for (int step = 0; step < 15; ++step) {
+        game.Wait(0.1f);
+        const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+        if (step >= 5) {
+          ASSERT_TRUE(bar->ActiveInHierarchy());
+          ASSERT_TRUE(ribbon && ribbon->ActiveInHierarchy());
+        }
+        if (!ribbon || !ribbon->ActiveInHierarchy() || !bar->ActiveInHierarchy()) continue;
+        ++seenTogether;
+        EXPECT_FALSE(RectOf(*ribbon).Overlaps(RectOf(*bar)))
+            << card.view << ", " << width << "x" << height << " at " << step * 0.1f + 0.1f << " s: the ribbon at "
+            << RectOf(*ribbon).y << "-" << RectOf(*ribbon).Max().y << ", the bar at " << RectOf(*bar).x << "-"
+            << RectOf(*bar).Max().x << " " << RectOf(*bar).y << "-" << RectOf(*bar).Max().y;
+        EXPECT_TRUE(OnTheScreen(RectOf(*ribbon)));
+      }
+      EXPECT_GE(seenTogether, 10);
+      UIManager::GetInstance().Close(card.view);
+      game.Wait(4.5f);
+    }
+  }
+}
+
 // The lock's toast stands clear of the buttons over the map, at 4:3 as on the smallest window.
 TEST(ToastsAndRibbons, TheLocksToastStandsClearOfTheButtonsOverTheMap) {
   Playtest game;

@@ -698,29 +698,19 @@ void UIDailytaskCompleteTipsView::OnLoaded() {
 }
 
 void UIDailytaskCompleteTipsView::OnOpen(const Ptr<IUIModel>& args) {
-  whileShown.Clear();
-  whileShown.Add(MSG_UI_VIEW_OPEN, {this, &UIDailytaskCompleteTipsView::OnViewOpen});
   m_model = args.As<UIDailytaskCompleteTipsViewModel>();
   if (m_model) PlayItemAninmation(m_model->descKey);
 }
 
-// For as long as a window takes to pop in, so that the ribbons are measured against it at its full size.
-void UIDailytaskCompleteTipsView::OnViewOpen(std::string name) {
-  constexpr float kPopIn = 0.6f;
-  if (name != UIDefine::UIDailytaskCompleteTipsView) placeAgainFor = kPopIn;
-}
-
-void UIDailytaskCompleteTipsView::Update(float deltaTime) {
-  if (placeAgainFor <= 0) return;
-  placeAgainFor -= deltaTime;
+// What comes or moves under the ribbons while they play, as a window popping in or the task button's report bar
+// sliding out, finds them clear of it: each is measured again every frame, oldest first.
+void UIDailytaskCompleteTipsView::Update(float) {
   for (const int slot : playingItemIds) StandClear(slot);
 }
 
 // Shut before its ribbons ended, as when the map changes: they end with it, so that the next opening finds every slot
 // free, and none shows a task of before in the language of before.
 void UIDailytaskCompleteTipsView::OnHide() {
-  whileShown.Clear();
-  placeAgainFor = 0;
   for (const int slot : playingItemIds) Hide(Format("Panel/Item_Panel/Item_{0}", slot));
   playingItemIds.clear();
 }
@@ -759,10 +749,10 @@ void UIDailytaskCompleteTipsView::StandClear(int slot) {
   platform::RectLayout& place = *platform::RectLayout::Of(*item);
   place.SetAnchoredPosition(slotPlaces.at(slot));
   platform::LayOutNow(*Root());
+  // Clear of the ribbons that began before it; those that began after it stand clear of it.
+  const auto earlier = std::ranges::find(playingItemIds, slot);
   std::vector<Rect> parts = ClearOfViews::Parts(*Root(), true);
-  for (const int other : playingItemIds) {
-    if (other != slot) parts.push_back(ribbonOf(other));
-  }
+  for (auto other = playingItemIds.begin(); other != earlier; ++other) parts.push_back(ribbonOf(*other));
   // Over the map, the widgets over its sprites, as a rescue's request, are in the way as much as the buttons.
   const std::vector<Rect> widgets = HUDManager::GetInstance().WidgetsOnScreen();
   parts.insert(parts.end(), widgets.begin(), widgets.end());
@@ -779,9 +769,7 @@ void UIDailytaskCompleteTipsView::StandClear(int slot) {
   const Ref<Node>& mainScreens = UIManager::GetInstance().LayerNode(UIPanelLayer::Main);
   if (coversAny && mainScreens) {
     std::vector<Rect> windows = ClearOfViews::Parts(*Root(), *mainScreens, true);
-    for (const int other : playingItemIds) {
-      if (other != slot) windows.push_back(ribbonOf(other));
-    }
+    for (auto other = playingItemIds.begin(); other != earlier; ++other) windows.push_back(ribbonOf(*other));
     move = ClearOfViews::Shift(ribbon, windows, low, high);
   }
   place.SetAnchoredPosition(slotPlaces.at(slot) + Vec2(0, move / perUnit));

@@ -172,20 +172,15 @@ class UIDailytaskCompleteTipsView : public UIBaseView {
   void Update(float deltaTime) override;
 
  private:
-  // A window that opens while ribbons play, as a Task done card after the merge that ended a task, puts them clear of
-  // it again as it comes in.
-  void OnViewOpen(std::string name);
   void OnSlotEvent(int slot, std::string_view eventName);
   void OnSlotDone(int slot);
   // A ribbon stands where its slot puts it, or, where a window or the buttons over the map are in the way, as near
-  // as it can clear of them and of the other ribbons.
+  // as it can clear of them and of the ribbons that began before it.
   void StandClear(int slot);
 
   Ptr<UIDailytaskCompleteTipsViewModel> m_model;
   std::vector<int> playingItemIds;
   std::array<Vec2, 3> slotPlaces{};  // where the template puts each slot
-  Subscriptions whileShown;
-  float placeAgainFor = 0;  // seconds
 };
 
 }  // namespace fern

@@ -205,6 +205,22 @@ void AddTaskSamples(Gallery& gallery) {
              }
            })
       .seconds = 0.4f;
+  // The task that ends a chain's step finishes a daily task and moves a starter task on: the ribbon, put clear of the
+  // New task card, stands clear of the toast that slides out after it.
+  gallery
+      .Add("UIDailytaskCompleteTipsView.toast",
+           [] {
+             OpenTheGate();
+             auto card = Make<UINewHomeCreateTaskModel>();
+             card->ids = {1101, 1003};
+             card->tableName = "table_task_newhome";
+             UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, card);
+             auto model = Make<UIDailytaskCompleteTipsViewModel>();
+             model->descKey = "每日任务20007";
+             UIManager::GetInstance().Open(UIDefine::UIDailytaskCompleteTipsView, model);
+             MoveAStarterTaskOn();
+           })
+      .seconds = 1.2f;
   gallery.Add(UIDefine::UISystemOpenIconFlyView,
               [] { return Make<UISystemOpenIconFlyModel>(Enum_UISystemOpenFlyIcon_Type::DailyTask); });
   gallery.Add("UISystemOpenIconFlyView.newbie",
