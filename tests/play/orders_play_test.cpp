@@ -782,18 +782,22 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
+    // How a cooked dish is served, said before Cook is pointed at.
+    ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
+    game.Tap("UITutorialView/ImageTextPanel/BG");
+    game.Wait(1);
     // Cook, pointed at: the player's one tap on it is Cook's own, which with nothing in the store offers the missing
-    // ingredients, and it leads on to the guide's last word.
+    // ingredients, and it ends the guide: the offer stands alone, with none of Hazel's pages over it.
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at as a button";
     EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "a tap beside Cook does nothing";
     ExpectHintsWhole(game);
     game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
     game.Wait(1.5f);
     EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the tap on Cook was Cook's";
-    ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
-    game.Tap("UITutorialView/ImageTextPanel/BG");
-    game.Wait(1);
+    shot("order-guide-cook.png");
     EXPECT_FALSE(guide.InTutorial());
+    EXPECT_FALSE(IsOpen(UIDefine::UITutorialView) && Shows(game, "UITutorialView/ImageTextPanel"))
+        << "nothing of the guide over the missing ingredients";
     EXPECT_EQ(Completions("367"), 1);
     EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
     EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
