@@ -7,6 +7,7 @@
 
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
+#include "assets/resource_manager.h"
 #include "base/errors.h"
 
 #include "config/table_row.h"
@@ -28,7 +29,9 @@
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/material.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/messages.h"
@@ -161,8 +164,8 @@ TEST(PetsIsland, WhatTheIslandsScreenDrawsOverTheMapTakesTheTapsOnIt) {
 }
 
 // The island has no way to the old homeland, which is reached from the home island. The old homeland's card in the
-// chooser still offers its go there, as on every map; after it the island stays, its screen comes back, and a tip
-// says which way leads to the old homeland, where before the chooser only closed.
+// chooser greys its go and says where the map is reached from, while the home island's card stays live; a tap on the
+// grey go closes the chooser, the island stays, its screen comes back, and a tip says which way leads there.
 TEST(PetsIsland, TheOldHomelandsGoFromTheIslandSaysToGoByTheHomeIsland) {
   Playtest game({.content = IslandOpen()});
   game.Start();
@@ -178,6 +181,19 @@ TEST(PetsIsland, TheOldHomelandsGoFromTheIslandSaysToGoByTheHomeIsland) {
   jar->ActivityInfo->LevelId = HomeLandLevelID;
   chooser->RefreshActivityItems({jar}, UIEntranceView::CurrentLevelID());
   game.Wait(0.5f);
+
+  const auto grey = [&](std::string_view card) {
+    const Ref<platform::Node> go = game.Find(Card(card, "ButtonPanel/btn_Go"));
+    EXPECT_TRUE(go && go->ActiveInHierarchy()) << card;
+    const Ptr<platform::Material> drawn = go ? go->GetComponent<platform::Image>()->GetMaterial() : nullptr;
+    return drawn && drawn->Shader() == ResourceManager::GetInstance().GetUIDesaturateMaterial()->Shader();
+  };
+  EXPECT_TRUE(grey("Activity3701")) << "the old homeland's go looks live";
+  EXPECT_FALSE(grey("FirstHomeCard")) << "the home island's go is grey";
+  EXPECT_TRUE(game.Find(Card("Activity3701", "UnlockCondition"))->ActiveInHierarchy());
+  EXPECT_EQ(game.Find(Card("Activity3701", "UnlockCondition/Text"))->GetComponent<platform::Text>()->GetText(),
+            "Reached from the Home Island");
+  EXPECT_FALSE(game.Find(Card("FirstHomeCard", "UnlockCondition"))->ActiveInHierarchy());
 
   game.Tap(Card("Activity3701", "ButtonPanel/btn_Go"));
   game.WaitUntil("the chooser closes", [] { return !IsOpen(UIDefine::UIEntranceView); }, 10);

@@ -5,6 +5,7 @@
 #include "config/table_datas.h"
 #include "core/logger.h"
 #include "core/messages.h"
+#include "core/states/game_control.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -19,6 +20,14 @@ void MapMode::LeaveForLevel(int levelId, float wait) {
   UIManager::GetInstance().VirtualMainViewExit({this, [this] { requests.toLevelType = LevelType(requests.toLevelId); }},
                                                wait);
   Notify(MSG_UI_OPEN_CUT_SCENE_VIEW);
+}
+
+bool MapMode::LeadsTo(int) const { return true; }
+
+bool MapMode::CurrentLeadsTo(int levelId) {
+  const Ref<GameControl> game = GameControl::Self();
+  const auto* mode = game ? dynamic_cast<const MapMode*>(game->CurrentState().Get()) : nullptr;
+  return !mode || mode->LeadsTo(levelId);
 }
 
 void MapMode::StayForLevel(int levelId) {

@@ -22,6 +22,12 @@ class MapMode : public PlayableState {
   void OnGestureUp(platform::Node* touched, Vec2 position) override;
   void OnGestureLongPress(platform::Node* touched, Vec2 position) override;
 
+  // Whether a request for the level would take the player there from this mode; the map chooser greys the go of a map
+  // that this mode has no way to.
+  virtual bool LeadsTo(int levelId) const;
+  // The mode the player is in leads to the level; true outside a map mode.
+  static bool CurrentLeadsTo(int levelId);
+
  protected:
   // What the gestures go to; null while there is nothing to play.
   virtual IGameInput* Played() const = 0;

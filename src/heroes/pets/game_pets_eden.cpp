@@ -124,10 +124,13 @@ void GamePetsEden::Exit(GameControl& owner, const GameStateParameter& content) {
 // A level that the island has no way to is refused before the screen closes over it: the island itself, the old
 // homeland and any type without a mode would leave the player under the cut scene with nothing to go to. A tip says
 // which way leads there.
-void GamePetsEden::OnLevelToLevel(int levelId) {
+bool GamePetsEden::LeadsTo(int levelId) const {
   const int type = LevelType(levelId);
-  const int targetState = StateOfLevelType(type);
-  if (!HasWayTo(type) || !Owner().GameStateMachine().GetState(targetState)) return StayForLevel(levelId);
+  return HasWayTo(type) && Owner().GameStateMachine().GetState(StateOfLevelType(type));
+}
+
+void GamePetsEden::OnLevelToLevel(int levelId) {
+  if (!LeadsTo(levelId)) return StayForLevel(levelId);
   LeaveForLevel(levelId, kMapChangeWait);
 }
 

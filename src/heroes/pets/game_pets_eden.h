@@ -17,6 +17,7 @@ class GamePetsEden : public HomeMapMode {
 
   void Entry(GameControl& owner, const GameStateParameter& content) override;
   void Exit(GameControl& owner, const GameStateParameter& content) override;
+  bool LeadsTo(int levelId) const override;
 
  protected:
   void OnLoaded() override;

@@ -84,8 +84,10 @@ void GameRenovation::Exit(GameControl& owner, const GameStateParameter& content)
 
 // Only a level of a mode that this one leads to closes the screen; any other request would leave the player under
 // the cut scene for good, so it is refused before anything closes, with a tip on the way there.
+bool GameRenovation::LeadsTo(int levelId) const { return IsWayOut(LevelType(levelId)); }
+
 void GameRenovation::OnLevelToLevel(int levelId) {
-  if (!IsWayOut(LevelType(levelId))) return StayForLevel(levelId);
+  if (!LeadsTo(levelId)) return StayForLevel(levelId);
   LeaveForLevel(levelId, kMapChangeWait);
 }
 

@@ -16,6 +16,7 @@ class GameRenovation : public MapMode {
 
   void Entry(GameControl& owner, const GameStateParameter& content) override;
   void Exit(GameControl& owner, const GameStateParameter& content) override;
+  bool LeadsTo(int levelId) const override;
   void Update(GameControl& owner) override;
 
   const Ptr<RenovationEntity>& Entity() const { return entity; }

@@ -12,6 +12,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "core/states/map_mode.h"
 #include "homeland/renovation/renovation_task_control.h"
 #include "level/messages.h"
 #include "persistence/player.h"
@@ -87,6 +88,13 @@ bool EntranceItem::IsPetsEdenClosed() const {
 
 bool EntranceItem::IsLocked() const { return LevelText(m_curLevelId, "LockedId") == "-2" || IsPetsEdenClosed(); }
 
+// An open map that the mode the player is in has no way to: the old homeland from the pets' island or the home
+// decoration. Its go is grey and the card says where it is reached from; a tap still asks, and the mode's tip says the
+// way.
+bool EntranceItem::IsReachedFromElsewhere() const {
+  return !IsLocked() && m_curLevelId != m_curEntryLevelId && !MapMode::CurrentLeadsTo(m_curLevelId);
+}
+
 void EntranceItem::SetName() const {
   const std::string key = LevelText(m_curLevelId, "NameKey");
   SetText("Bg/text_Name", key.empty() ? std::string() : Localize(key));
@@ -126,6 +134,7 @@ void EntranceItem::SetBtnShow() const {
   Show("Bg/ButtonPanel/btn_Enable", locked);
   Show("Bg/ButtonPanel/btn_Go", !locked && m_curLevelId != m_curEntryLevelId);
   Show("Bg/ButtonPanel/Here", !locked && m_curLevelId == m_curEntryLevelId);
+  SetGrey("Bg/ButtonPanel/btn_Go", IsReachedFromElsewhere());
 }
 
 void EntranceItem::SetPhysicalIconShow() const {
@@ -141,9 +150,13 @@ void EntranceItem::SetPhysicalIconShow() const {
 void EntranceItem::SetRedPoint() const { Hide("Bg/Red_Point"); }
 
 void EntranceItem::SetUnlock() const {
-  const bool shown = IsPetsEdenClosed();
+  const bool elsewhere = IsReachedFromElsewhere();
+  const bool shown = IsPetsEdenClosed() || elsewhere;
   Show("Bg/UnlockCondition", shown);
-  if (shown) {
+  if (!shown) return;
+  if (elsewhere) {
+    SetLocalized("Bg/UnlockCondition/Text", "地图卡片文字key13");
+  } else {
     SetLocalized("Bg/UnlockCondition/Text",
                  m_curLevelId == kRenovationLevelId ? "地图卡片文字key08" : "地图卡片文字key07");
   }
@@ -195,6 +208,11 @@ void EntranceItem::OnBtnGoClick() {
     const Player* player = CurrentPlayer();
     if (player && player->renovationTaskControl) player->renovationTaskControl->isTutorialArrow = false;
     arrowControl->HideArrow();
+  }
+  // Nothing is recorded and no mail flies for a map the player is not taken to.
+  if (IsReachedFromElsewhere()) {
+    ChangeMap();
+    return;
   }
   if (IsHomeLevel(m_curLevelId)) {
     PlayBubbleAnimation({this, &EntranceItem::ChangeMap});

@@ -56,6 +56,7 @@ class EntranceItem : public UIElement {
   // Whether the map's card cannot be played yet.
   bool IsLocked() const;
   bool IsPetsEdenClosed() const;
+  bool IsReachedFromElsewhere() const;
 
   ButtonsCallBack m_CallBack;
   int m_curActivityId = -1;
