@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "config/table.h"
 #include "config/table_datas.h"
+#include "config/table_row.h"
+#include "core/game_constants.h"
 #include "map/asset/level_configuration.h"
+#include "tests/support/tables.h"
 
 namespace fern {
 namespace {
@@ -61,6 +65,22 @@ TEST(LevelConfig, FindsGuideLayersAndTreasures) {
   EXPECT_EQ(level.guide.GetStatus(4, {2, 0}), GuideCellStatus::Invalid);
   EXPECT_EQ(level.guide.GetAreaCenter(3), Vec2(1.5f, 0));
   EXPECT_THAT(level.GetGroupSpriteConfig(5), ElementsAre(2));
+}
+
+// The homeland's screen has no currency bar: a shore opened there that paid a currency would fly it to nothing, and the
+// player would find it on the island with no word of where it came from.
+TEST(LevelConfig, TheHomelandsShoresPayNoCurrency) {
+  LoadTables();
+  const Table* shores = TableDatas::FindTable("table_level_cloudgroup");
+  ASSERT_NE(shores, nullptr);
+  int homeland = 0;
+  for (const std::string& id : shores->Ids()) {
+    const TableRow row("table_level_cloudgroup", id);
+    if (row.Int("GroupLeveID", 0) != GameConstants::HomeLandLevelID) continue;
+    ++homeland;
+    EXPECT_EQ(row.Int("RewardCoinNumber", 0), 0) << "shore " << id << " pays " << row.Int("RewardCoinType", 0);
+  }
+  EXPECT_GT(homeland, 0);
 }
 
 }  // namespace
