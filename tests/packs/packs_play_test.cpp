@@ -409,7 +409,7 @@ TEST(PacksInPlay, TheOffersEndGivesTheFreePackNotYetTaken) {
 }
 
 // The newbie pack, as the homeland's button opens it: bought in the store, it pays its goods once and its window
-// closes; the lucky rainbows open on their own packs.
+// closes; the lucky rainbows open on their own packs and show what each holds.
 TEST(PacksInPlay, TheNewbiePackSellsItsGoodsOnce) {
   MapGame game({.offline = false});
   OpenNewbiePackView();
@@ -421,10 +421,23 @@ TEST(PacksInPlay, TheNewbiePackSellsItsGoodsOnce) {
   EXPECT_EQ(game.Coins(kDiamonds), diamonds + 300);
   EXPECT_FALSE(Showing(UIDefine::UINewbiePackageView));
 
-  for (const auto& [which, price] : {std::pair{0, "$9.99"}, std::pair{1, "$4.99"}}) {
-    OpenLuckyRainbowView(which);
+  struct Rainbow {
+    int which;
+    const char* price;
+    std::vector<std::string> goods;
+  };
+  for (const Rainbow& rainbow :
+       {Rainbow{0, "$9.99", {"x1000", "x10000", "x200"}}, Rainbow{1, "$4.99", {"x500", "x5000"}}}) {
+    OpenLuckyRainbowView(rainbow.which);
     game.WaitUntil("a lucky rainbow", [] { return Showing(UIDefine::UILuckyRainbowView); }, 5);
-    EXPECT_EQ(game.Find("UILuckyRainbowView/BuyBtn/text_USDNum")->GetComponent<platform::Text>()->GetText(), price);
+    EXPECT_EQ(game.Find("UILuckyRainbowView/BuyBtn/text_USDNum")->GetComponent<platform::Text>()->GetText(),
+              rainbow.price);
+    std::vector<std::string> shown;
+    for (const auto& card : game.Find("UILuckyRainbowView/Panel/Content/GoodsContent")->Children()) {
+      if (card->ActiveInHierarchy())
+        shown.push_back(card->Find("text_Count")->GetComponent<platform::Text>()->GetText());
+    }
+    EXPECT_EQ(shown, rainbow.goods) << rainbow.price;
     UIManager::GetInstance().Close(UIDefine::UILuckyRainbowView);
     game.Wait(1);
   }

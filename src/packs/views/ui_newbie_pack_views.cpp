@@ -147,6 +147,25 @@ void UILuckyRainbowPresenter::SetSystemShopID(int id) {
   m_tableData = UISystemShopControl::GetInstance().GetUISystemShopTableData(id);
   if (m_tableData) View().SetText("Panel/Content/BuyBtn/text_USDNum", Format("${0}", m_tableData->price));
   m_systemShopID = id;
+  RefreshContent();
+}
+
+// The window says what the rainbow gives before it asks for the price.
+bool UILuckyRainbowPresenter::RefreshContent() {
+  if (!m_tableData || m_tableData->goodsList.empty()) return false;
+  UILuckyRainbowView& view = View();
+  const Ref<platform::Node> content = view.Child("Panel/Content/GoodsContent");
+  const Ref<platform::Node> item = view.Child("Panel/Content/Item");
+  for (size_t i = 0; i < m_tableData->goodsList.size(); ++i) {
+    if (i >= m_cards.size()) {
+      const Ptr<UISystemShopGoodsItemView> card = Make<UISystemShopGoodsItemView>();
+      card->Init(item->Clone(content));
+      m_cards.push_back(card);
+    }
+    m_cards[i]->Refresh(m_tableData->goodsList[i], Vec3(0), Vec2(140, 140), false);
+  }
+  for (size_t i = m_tableData->goodsList.size(); i < m_cards.size(); ++i) m_cards[i]->Hide();
+  return true;
 }
 
 void UILuckyRainbowPresenter::OnTimer(int id, std::string text) {

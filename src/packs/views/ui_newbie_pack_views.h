@@ -59,7 +59,7 @@ class UINewbiePackagePresenter : public UIPresenter<UINewbiePackageView> {
   std::vector<Ptr<UISystemShopGoodsItemView>> m_cards;
 };
 
-// A lucky rainbow of the homeland: its price and time left.
+// A lucky rainbow of the homeland: what it holds, its price and time left.
 class UILuckyRainbowView : public UIBaseView {
  public:
   void RefreshLocalization() override;
@@ -84,12 +84,15 @@ class UILuckyRainbowPresenter : public UIPresenter<UILuckyRainbowView> {
 
  private:
   void SetSystemShopID(int id);
+  // The pack's goods on their cards, as the newbie window draws them; whether there were any.
+  bool RefreshContent();
   void OnTimer(int id, std::string text);
   void OnSystemClose(int id);
 
   Ptr<UILuckyRainbowModel> m_model;
   const UISystemShopTableData* m_tableData = nullptr;
   int m_systemShopID = -1;
+  std::vector<Ptr<UISystemShopGoodsItemView>> m_cards;
 };
 
 // What the homeland's and the outposts' screens call to offer these packs.
