@@ -229,6 +229,20 @@ TEST(StarPrizesInPlay, TheWorldMapCountsTheNewStarsUpToTheLevelSelectionsCountOv
     const Ref<platform::Node> part = game.Find(path);
     if (part && part->ActiveInHierarchy()) EXPECT_FALSE(ClearOfViews::OnScreen(*part).Overlaps(stars)) << path;
   }
+  // A place's "Part n/m" stands clear of its round picture and of its "!" mark.
+  int plans = 0;
+  for (int place = 0; place < 5; ++place) {
+    const std::string button = Format("{0}/Button_{1}/", kPlaces, place);
+    const Ref<platform::Node> plan = game.Find(button + "img_Plan");
+    if (!plan || !plan->ActiveInHierarchy()) continue;
+    ++plans;
+    for (const char* part : {"btn_OutPost", "img_IsPlanCanPlay"}) {
+      const Ref<platform::Node> other = game.Find(button + part);
+      if (other && other->ActiveInHierarchy())
+        EXPECT_FALSE(ClearOfViews::OnScreen(*plan).Overlaps(ClearOfViews::OnScreen(*other))) << button << part;
+    }
+  }
+  EXPECT_GT(plans, 0) << "no place shows its parts";
   UIManager::GetInstance().Close(UIDefine::UIWorldMapView);
   game.Wait(1);
   OpenTheFirstOutpostsLevelSelection(game);
