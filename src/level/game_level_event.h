@@ -10,6 +10,7 @@
 #include "base/ordered_set.h"
 #include "base/routine.h"
 #include "core/bus/subscriptions.h"
+#include "map/camera/camera_controller.h"
 
 namespace fern {
 
@@ -22,7 +23,6 @@ class BaseSprite;
 class BaseSpriteData;
 class BorderManager;
 class BulletManager;
-class CameraController;
 class ChooseTarget;
 class DragBehindController;
 class DropArchiveData;
@@ -280,7 +280,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   std::vector<int> PlotsInReach() const;
   void FrameNewlyInReach(const std::vector<int>& before);
   // Where the player reaches for what stands on open ground and its widgets, in the world.
-  std::vector<Vec2> PlacesInReach() const;
+  std::vector<CameraController::Place> PlacesInReach() const;
   void FramePlot(int groupId);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
   void FrameFocused(int spriteID, Vec2 position);

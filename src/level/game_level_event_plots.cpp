@@ -18,6 +18,7 @@
 #include "core/score/score_system_control.h"
 #include "core/sound/sound_manager.h"
 #include "hud/core/hud_base.h"
+#include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "illustration/messages.h"
@@ -247,10 +248,12 @@ void GameLevelEvent::FramePlot(int groupId) {
       {this, [this]() { return PlacesInReach(); }});
 }
 
-// What a focus move went to look at: the sprite as drawn, or the ground round the point.
+// What a focus move went to look at: the sprite as drawn, or the ground round the point, keeping in the clear what the
+// player has in sight there, what the player acts on first.
 void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
-  cameraController->Frame({this, [this, spriteID, position]() -> std::vector<Rect> {
+  cameraController->Frame({this,
+                           [this, spriteID, position]() -> std::vector<Rect> {
                              if (!sceneMgr || !sceneMgr->map) return {};
                              Vec2 at = position;
                              if (spriteID != 0) {
@@ -263,29 +266,56 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
                                at = Vec2(sprite->Position());
                              }
                              return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
-                           }});
+                           }},
+                          {this, [this]() { return PlacesInReach(); }});
 }
 
-// The middles of what stands on open ground, and of the widgets over it, where the player reaches for them.
-std::vector<Vec2> GameLevelEvent::PlacesInReach() const {
-  std::vector<Vec2> points;
+namespace {
+
+// A widget that shows the player something to act on: a site's build and its timer, a creature's work, a customer's
+// order, a timer with its finish button, a panel or a label to tap.
+bool ActedOn(HUDType kind) {
+  switch (kind) {
+    case HUDType::Building:
+    case HUDType::BuildingPanel_Heroic:
+    case HUDType::BuildingMark_Heroic:
+    case HUDType::BuildingCD_Heroic:
+    case HUDType::BuildingTipsMark_Heroic:
+    case HUDType::Collecting:
+    case HUDType::Hero: return true;
+    default: return HUDKind::Of(kind).keepClear || HUDKind::Of(kind).yields;
+  }
+}
+
+}  // namespace
+
+// The middles of what stands on open ground, and of the widgets over it, where the player reaches for them; a sprite
+// with a widget to act on, and its widgets, are acted on.
+std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
+  std::vector<CameraController::Place> places;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  if (!sceneMgr || !sceneMgr->map || !sprites) return points;
+  if (!sceneMgr || !sceneMgr->map || !sprites) return places;
   for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
     const CellProxy* cell = Logic().GetCell(sprite->Coordinate());
     if (!cell) continue;
     const CellState state = cell->State();
     if (state == CellState::Locked || state == CellState::Null || state == CellState::Uninit) continue;
+    const size_t first = places.size();
+    bool acted = false;
     if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
-      if (const std::optional<Rect> drawn = DrawnArea(*node)) points.push_back(drawn->Center());
+      if (const std::optional<Rect> drawn = DrawnArea(*node)) places.push_back({drawn->Center()});
     }
     for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
       const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
       if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
-      if (const std::optional<Rect> drawn = DrawnArea(*go)) points.push_back(drawn->Center());
+      if (const std::optional<Rect> drawn = DrawnArea(*go)) {
+        places.push_back({drawn->Center()});
+        acted = acted || ActedOn(widget->Kind());
+      }
     }
+    for (size_t place = first; place < places.size(); ++place) places[place].acted = acted;
   }
-  return points;
+  return places;
 }
 
 void GameLevelEvent::FrameOpening() {

@@ -468,7 +468,7 @@ void CameraController::TryFrame() {
   if (frameArea) {
     const std::vector<Rect> parts = (*frameArea)();
     if (parts.empty()) return StopFraming();
-    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts, frameSight ? frameSight() : std::vector<Vec2>());
+    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
   } else {
     to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
@@ -489,7 +489,8 @@ void CameraController::TryFrame() {
 // each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
 // for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
 // lies over the map.
-std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world, const std::vector<Vec2>& sight) const {
+std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
+                                                 const std::vector<Place>& sight) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -544,10 +545,13 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
   // What the player sees in the clear before the pan, of the places asked to be kept in sight.
   const PanCover cover(screen, looksSize, looks, kEdge);
   std::vector<PanCover::Point> kept;
-  for (const Vec2 each : sight) {
-    const PanCover::Point point{Vec2(camera->WorldToScreenPoint({each, 0})), true};
-    if (cover.Hidden({point}, Vec2(0)) == 0) kept.push_back(point);
+  std::vector<PanCover::Point> keptActed;
+  for (const Place& each : sight) {
+    const PanCover::Point point{Vec2(camera->WorldToScreenPoint({each.at, 0})), true};
+    if (cover.Hidden({point}, Vec2(0)) == 0) (each.acted ? keptActed : kept).push_back(point);
   }
+  // One place the player acts on outweighs all the others.
+  const int actedWeight = static_cast<int>(kept.size()) + 1;
   // Every place on the screen, by half a look at a time, the shortest pan first; where it stands already, when that is
   // clear. With places to keep in sight, the pan that leaves the fewest of them hidden, and the shortest of those.
   const Vec2 grain = step / 2.0f;
@@ -556,7 +560,8 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
     int fewest = std::numeric_limits<int>::max();
     const auto weigh = [&](Vec2 shift) {
       if (!fits(part, shift)) return false;
-      const int hidden = kept.empty() ? 0 : cover.Hidden(kept, shift);
+      const int hidden = (keptActed.empty() ? 0 : cover.Hidden(keptActed, shift) * actedWeight) +
+                         (kept.empty() ? 0 : cover.Hidden(kept, shift));
       if (hidden < fewest) {
         fewest = hidden;
         best = shift;
@@ -598,9 +603,10 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
 }
 
 // Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of
-// the points lie under a button of the interface, by the looks over the screen, or off a screen that showed them; the
-// shortest such pan, and none unless it frees a point. Nothing while a window lies over the map.
-std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world) const {
+// the points the player acts on, and then the fewest of the others, lie under a button of the interface, by the looks
+// over the screen, or off a screen that showed them; the shortest such pan, and none unless it frees a point. Nothing
+// while a window lies over the map.
+std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& world) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -613,12 +619,15 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world
   const Rect near = Rect::FromCorners(-reach, screen + reach);
   // Each point within a pan's reach, and whether the view shows it already.
   std::vector<PanCover::Point> points;
-  for (const Vec2 each : world) {
-    const Vec2 point(camera->WorldToScreenPoint({each, 0}));
-    if (near.Contains(point)) points.push_back({point, seen.Contains(point)});
+  std::vector<PanCover::Point> acted;
+  for (const Place& each : world) {
+    const Vec2 point(camera->WorldToScreenPoint({each.at, 0}));
+    if (near.Contains(point)) (each.acted ? acted : points).push_back({point, seen.Contains(point)});
   }
   const Vec2 from = Position();
-  if (points.empty()) return from;
+  if (points.empty() && acted.empty()) return from;
+  // One point the player acts on outweighs all the others.
+  const int actedWeight = static_cast<int>(points.size()) + 1;
   // A point is hidden where it stands under a button, or near one: the looks are a few fingers apart; or off the
   // screen, when the view showed it before the pan: the pan is not to go looking for more than the view shows.
   const PanCover cover(screen, looksSize, looks, kEdge);
@@ -633,7 +642,11 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world
   std::vector<float> ys;
   for (float x = -reach.x; x <= reach.x; x += grain.x) xs.push_back(x);
   for (float y = -reach.y; y <= reach.y; y += grain.y) ys.push_back(y);
-  const std::vector<int> counts = cover.Hidden(points, xs, ys);
+  std::vector<int> counts = cover.Hidden(points, xs, ys);
+  if (!acted.empty()) {
+    const std::vector<int> actedCounts = cover.Hidden(acted, xs, ys);
+    for (size_t pan = 0; pan < counts.size(); ++pan) counts[pan] += actedCounts[pan] * actedWeight;
+  }
   struct Pan {
     Vec2 shift;
     int hidden;
@@ -646,7 +659,7 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Vec2>& world
   // The shortest pan that hides the fewest.
   std::ranges::sort(pans, {},
                     [](const Pan& pan) { return std::tuple(SqrLength(pan.shift), pan.shift.x, pan.shift.y); });
-  int fewest = cover.Hidden(points, Vec2(0));
+  int fewest = cover.Hidden(points, Vec2(0)) + (acted.empty() ? 0 : cover.Hidden(acted, Vec2(0)) * actedWeight);
   Vec2 best(0);
   for (const Pan& pan : pans) {
     if (fewest == 0) break;

@@ -57,9 +57,15 @@ class CameraController : public Object {
   // Nothing moves when they are clear already.
   // With `sight` (world points, asked for with the area: what the player reaches for on the map), of the pans that
   // bring the same parts clear, the one that leaves the fewest of the points that were in the clear under a button or
-  // off the screen, and of those the shortest.
+  // off the screen, counting first those the player acts on, and of those the shortest.
+  // A point of the world that the player reaches for; one the player acts on (a customer and its order, a building
+  // site with its timer and buttons, a character at work with its label) is kept clear before any of the others.
+  struct Place {
+    Vec2 at;
+    bool acted = false;
+  };
   using Area = Delegate<std::vector<Rect>()>;
-  using Points = Delegate<std::vector<Vec2>()>;
+  using Points = Delegate<std::vector<Place>()>;
   void Frame(const Area& area, const Points& sight = {});
   // The same for what comes within reach by the way, while the player may be busy elsewhere: when it comes behind a
   // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
@@ -67,7 +73,8 @@ class CameraController : public Object {
   void FrameAside(const Area& area);
   // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
   // player reaches for (world points, asked for when the pan starts) out from under the buttons of the interface and
-  // onto the screen. Nothing moves unless it frees some. Behind a window that greets the player the view is chosen
+  // onto the screen, first those the player acts on and then as many of the others. Nothing moves unless it frees
+  // some. Behind a window that greets the player the view is chosen
   // from the screen's own buttons and taken at once, so that the view the player sees there stays as it is put away.
   void FrameMost(const Points& points);
   // While the map is paused under a window: only the first view is chosen, behind it.
@@ -112,8 +119,8 @@ class CameraController : public Object {
   bool FreeToFrame() const;
   bool OnButton(Vec2 screen) const;
   void TryFrame();
-  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Vec2>& sight) const;
-  std::optional<Vec2> ClearOfMost(const std::vector<Vec2>& world) const;
+  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight) const;
+  std::optional<Vec2> ClearOfMost(const std::vector<Place>& world) const;
   void StopFraming();
 
   Ref<platform::Camera> camera;
