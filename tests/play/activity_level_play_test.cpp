@@ -68,6 +68,7 @@
 #include "platform/text/world_text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
@@ -398,6 +399,35 @@ TEST(ActivityLevel, ATradeTakesTheOrdersArticlesAndPaysOnce) {
   game.Wait(1);
   EXPECT_FALSE(Shows(game, convert)) << "the next order wants two more floats";
   EXPECT_EQ(LivingOf(kBottle), bottles + 1);
+}
+
+// The arrow that shows a first trader the way bobs above Trade and never comes down over the word, on the small
+// windows and a wide one.
+TEST(ActivityLevel, TheArrowOverTradeKeepsAboveTheButton) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  try {
+    game.Put(kFloat, {2, -5});
+  } catch (const Error&) {
+  }
+  ASSERT_TRUE(IsOpen(UIDefine::UIActivityOrderConversionView));
+  const Ref<platform::Node> arrow = game.Find("UIActivityOrderConversionView/Panel/BG/Order/OpenArrow/Image");
+  const Ref<platform::Node> button = game.Find("UIActivityOrderConversionView/Panel/BG/Order/ConversionBtn");
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1280, 720}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Frames(1);
+      ASSERT_TRUE(arrow->ActiveInHierarchy()) << "the arrow shows until the first trade";
+      lowest = std::min(lowest, platform::RectLayout::Of(*arrow)->WorldBounds().y);
+    }
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) / Format("trade_arrow_{0}x{1}.png", width, height));
+    }
+    const Rect trade = platform::RectLayout::Of(*button)->WorldBounds();
+    EXPECT_GE(lowest, trade.Max().y) << "at " << width << "x" << height << " the arrow comes down over the button";
+    EXPECT_LE(lowest, trade.Max().y + trade.height / 2) << "the arrow points at the button from near it";
+  }
 }
 
 // What each of the map's characters asks now, and how much of it the map holds (as their cards count it).
