@@ -675,6 +675,45 @@ TEST(ActivityLevel, TheCasualActivityIsPlayedOnItsOwnMap) {
   EXPECT_TRUE(Shows(game, "UIActivityGateView/ActivityGate_Grove/Btn"));
 }
 
+// The gold turntable stands on a window of its own, with its name, its bubble and its start button beside the wheel
+// and its close button on the window's corner, clear of the counters at the top; its pointer stands clear of its name,
+// from 4:3 to 21:9.
+TEST(ActivityLevel, TheGoldTurntableStandsOnItsWindowWithItsNameClearOfThePointer) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+  game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
+  const auto bounds = [&](const std::string& part) {
+    return platform::RectLayout::Of(*game.Find("UIActivityDialView/Panel/" + part))->WorldBounds();
+  };
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+  };
+  for (const auto& [width, height] :
+       {std::pair{1024, 640}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(1);
+    const std::string shape = Format("at {0}x{1}", width, height);
+    ASSERT_TRUE(game.Find("UIActivityDialView/Panel/DialPanel/Frame")) << "the wheel has a window behind it";
+    const Rect frame = bounds("DialPanel/Frame");
+    for (const char* part : {"DialPanel/Dial", "DialPanel/text_Tittle", "DialPanel/img_bubble", "DialPanel/btn_start"})
+      EXPECT_TRUE(inside(bounds(part), frame)) << part << " stands off the window " << shape;
+    EXPECT_FALSE(bounds("DialPanel/Dial/Pointer").Overlaps(bounds("DialPanel/text_Tittle"))) << shape;
+    EXPECT_FALSE(bounds("DialPanel/text_Tittle").Overlaps(bounds("DialPanel/img_bubble"))) << shape;
+    const Rect close = bounds("btn_Close");
+    EXPECT_LT(glm::distance(close.Center(), frame.Max()), close.width)
+        << "the close button stands on the window's corner " << shape;
+    int counters = 0;
+    for (const Ptr<platform::Node>& counter : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
+      if (!counter->ActiveInHierarchy()) continue;
+      ++counters;
+      EXPECT_FALSE(platform::RectLayout::Of(*counter)->WorldBounds().Overlaps(close))
+          << counter->Name() << " " << shape;
+    }
+    EXPECT_GT(counters, 0);
+  }
+}
+
 // The gold turntable takes its price once, turns for five seconds and gives exactly one prize, and its start button
 // is shut while it turns and then while it cools down.
 TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
