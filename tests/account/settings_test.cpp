@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/messages.h"
@@ -14,6 +17,7 @@
 #include "core/sound/sound_manager.h"
 #include "persistence/player.h"
 #include "platform/app/preferences.h"
+#include "platform/draw/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/dropdown.h"
@@ -155,6 +159,35 @@ TEST(SettingsScreen, TheHomeNameSaysItsLimitAsThePlayerTypes) {
   platform::Input::Type("-");
   game.Wait(0.1f);
   EXPECT_EQ(leftOut(), "\"-\" was left out: letters, digits and _ only");
+}
+
+// A tap on the home name rings its field for as long as the player types in it, steady between the caret's blinks, and
+// the ring goes when editing ends.
+TEST(SettingsScreen, TheHomeNameFieldIsRingedWhileThePlayerTypes) {
+  Playtest game;
+  game.Start();
+  UIManager::GetInstance().Open(UIDefine::UISettingView);
+  game.Wait(1);
+  const Ref<platform::TextField> field = game.Find("UISettingView/input_Name")->GetComponent<platform::TextField>();
+  ASSERT_TRUE(field->FocusRing());
+  EXPECT_FALSE(field->FocusRing()->ActiveInHierarchy()) << "no ring before the tap";
+  game.Tap("UISettingView/input_Name");
+  ASSERT_TRUE(field->IsFocused());
+  for (int frame = 0; frame < 45; ++frame) {
+    if (frame == 10) platform::Input::Type("Fern");
+    game.Frames(1);
+    ASSERT_TRUE(field->FocusRing()->ActiveInHierarchy()) << "at frame " << frame;
+  }
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1280, 720}}) {
+      platform::Screen::SetWindowSize(width, height);
+      game.Frames(20);  // the caret off
+      game.Shot(std::filesystem::path(shots) / Format("home_name_{0}x{1}.png", width, height));
+    }
+  }
+  field->Unfocus();
+  game.Frames(1);
+  EXPECT_FALSE(field->FocusRing()->ActiveInHierarchy());
 }
 
 TEST(SettingsScreen, AHomeNameTakesOnlyLettersDigitsAndUnderscores) {

@@ -10,6 +10,7 @@
 #include "platform/app/device.h"
 #include "platform/draw/draw_list.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/node.h"
 #include "platform/text/text_layout.h"
 #include "platform/widgets/paint_state.h"
 #include "platform/widgets/rect_layout.h"
@@ -126,6 +127,7 @@ void TextField::Describe(Fields& fields) {
   fields("text", text);
   fields("label", label);
   fields("placeholder", placeholder);
+  fields("focusRing", focusRing);
   fields("characterLimit", characterLimit);
   fields("filter", filter);
   fields("multiline", multiline);
@@ -235,6 +237,7 @@ void TextField::Erase(size_t from, size_t to) {
 void TextField::Refresh() {
   editedAt = Clock::UnscaledTime();
   if (placeholder) placeholder->SetEnabled(text.empty());
+  if (focusRing && focusRing->ActiveSelf() != focused) focusRing->SetActive(focused);
   if (!label) return;
   TextStyle style = label->Style();
   style.richText = false;

@@ -26,6 +26,8 @@ class TextField : public Control, public IClickHandler {
   const Ref<Text>& Label() const { return label; }
   // Shown while the field is empty.
   const Ref<Text>& Placeholder() const { return placeholder; }
+  // Shown while the field is being edited, so that the player sees where the letters go between the caret's blinks.
+  const Ref<Node>& FocusRing() const { return focusRing; }
 
   // A multi-line text taller than its label scrolls, by the caret and by this bar, whose value is 1 at the top.
   void SetVerticalScrollbar(const Ref<ScrollBar>& bar);
@@ -70,6 +72,7 @@ class TextField : public Control, public IClickHandler {
   std::string text;
   Ref<Text> label;
   Ref<Text> placeholder;
+  Ref<Node> focusRing;
   size_t caret = 0;  // a byte offset
   float scrolled = 0;
   float scrolledDown = 0;  // how far the lines have moved up, for a multi-line text
