@@ -369,6 +369,7 @@ void HUDClearance::Update() {
   std::optional<std::vector<Rect>> barGaps;  // the gaps between the top bar's parts, found once a frame for the signs
   std::vector<Rect> popups;                  // where the popups and signs placed so far stand
   std::vector<Rect> marks;                   // where the marks placed so far stand
+  std::vector<Rect> labels;                  // where the labels placed so far stand
   const auto middleOf = [&drawnOf](int spriteId) -> std::optional<Rect> {
     const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
     const Ptr<BaseSprite> sprite = sprites && spriteId >= 0 ? sprites->GetSprite<BaseSprite>(spriteId) : nullptr;
@@ -459,6 +460,8 @@ void HUDClearance::Update() {
     std::vector<Rect> keepFrom;
     const bool clearOfPopups = role != Role::Mark && !popups.empty();
     const bool clearOfMarks = role != Role::Label && !marks.empty();
+    // Two finds out of one gift rise from one place: the later word stands clear of the earlier, or neither reads.
+    const bool clearOfLabels = role == Role::Label && !labels.empty();
     const std::optional<Rect> ownSprite = role == Role::Mark ? middleOf(widget->spriteId) : std::nullopt;
     // A mark goes round the sprites only where it must move off another mark.
     const bool offMarks =
@@ -477,13 +480,14 @@ void HUDClearance::Update() {
                               return each.first != widget->spriteId;
                             });
     const bool offBubbles = mark && !bubblesSeen().empty();
-    const bool buttonsOnly =
-        !clearOfPopups && !clearOfMarks && !sign && overSprite.empty() && !plotSign && !offSprites && !offBubbles;
+    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !sign && overSprite.empty() &&
+                             !plotSign && !offSprites && !offBubbles;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
       if (clearOfMarks) keepFrom.insert(keepFrom.end(), marks.begin(), marks.end());
+      if (clearOfLabels) keepFrom.insert(keepFrom.end(), labels.begin(), labels.end());
       if (offSprites) {
         for (const auto& [spriteId, middle] : spritesUnderMarks()) {
           if (spriteId != widget->spriteId) keepFrom.push_back(middle);
@@ -513,6 +517,7 @@ void HUDClearance::Update() {
     }
     if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
     if (role == Role::Mark) marks.push_back(MovedBy(rect, shift));
+    if (role == Role::Label) labels.push_back(MovedBy(rect, shift));
     if (shift == Vec2(0)) continue;
     const Vec3 from = camera->ScreenToWorldPoint(Vec3(rect.Center(), low.z));
     const Vec3 to = camera->ScreenToWorldPoint(Vec3(rect.Center() + shift, low.z));

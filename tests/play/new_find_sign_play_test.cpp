@@ -7,15 +7,18 @@
 
 #include "ai/energy/worker_control.h"
 #include "config/localization.h"
+#include "core/bus/game_notifycation.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "hud/messages.h"
 #include "map/global_grid.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
 #include "platform/draw/sortable.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
@@ -98,6 +101,52 @@ TEST(NewFindSign, ItStandsClearOfAPlotsBuildPanelWhichStaysTappable) {
   game.Wait(0.5f);
   EXPECT_TRUE(sign->IsShowing()) << "tapped while the sign showed";
   EXPECT_EQ(GameServer::GetInstance().player->workerControl->CurWorkerCount(), workers - 1) << "no worker was sent";
+}
+
+// The "New find!" signs that show now, by where they are drawn on the screen.
+std::vector<Rect> NewFindSigns() {
+  const std::string newFind = Localization::GetInstance().Format("主界面道具图标飘字1");
+  std::vector<Rect> signs;
+  for (const Ptr<HUDBase>& hud : HUDManager::GetInstance().AnchorPointHUDs()) {
+    if (!hud || hud->Kind() != HUDType::TextSign || !hud->IsShowing()) continue;
+    const auto* text = hud->HudObject()->Find("Bg/Text")->PeekComponent<platform::WorldText>();
+    if (!text || text->GetText() != newFind) continue;
+    if (const std::optional<Rect> drawn = OnScreen(*hud)) signs.push_back(*drawn);
+  }
+  return signs;
+}
+
+// A gift that holds three things the player has never had hails each with "New find!" from the one place it opened.
+// Each sign reads whole, clear of the others, on a squat window as on a wide one, and all go after their two seconds.
+TEST(NewFindSign, ThreeFromOnePlaceStandClearOfEachOther) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  const Cell pine{-3, 0};
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    platform::Screen::SetWindowSize(width, height);
+    game.Frames(2);
+    const Vec3 at = GlobalGrid::ConvertCellToWorld(pine);
+    for (int find = 0; find < 3; ++find) {
+      Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"), at + Vec3(-1, 0.8f, 0));
+    }
+    game.Frames(2);
+    const std::vector<Rect> signs = NewFindSigns();
+    ASSERT_EQ(signs.size(), 3u);
+    for (size_t one = 0; one < signs.size(); ++one) {
+      for (size_t other = one + 1; other < signs.size(); ++other) {
+        EXPECT_FALSE(signs[one].Overlaps(signs[other])) << "sign " << one << " stands on sign " << other;
+      }
+    }
+    if (const char* shot = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shot) /
+                ("new_finds_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+    }
+    game.Wait(2.5f);
+    EXPECT_TRUE(NewFindSigns().empty()) << "a sign stayed past its two seconds";
+  }
+  game.Quit();
 }
 
 }  // namespace
