@@ -22,6 +22,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -31,10 +32,12 @@
 #include "services/stand_ins.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/widgets/quality_system.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -117,7 +120,7 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
   CloseGifts(game);
   ASSERT_FALSE(toasts.empty());
-  EXPECT_NE(toasts.back().find("in a bubble when you close the mailbox"), std::string::npos) << toasts.back();
+  EXPECT_NE(toasts.back().find("in a bubble as you close the mailbox"), std::string::npos) << toasts.back();
   heard.Clear();
   // The gift box gathers in its bubble over the mailbox until the mailbox closes, on none of its buttons or words, nor
   // on the counters into which the mail's currencies have flown.
@@ -310,6 +313,60 @@ TEST(MailInPlay, TheGiftsFrameEachArticleByItsQuality) {
   }
   EXPECT_NE(std::ranges::find(frames, frame), frames.end()) << "the article's gift is framed by its quality";
   EXPECT_EQ(frameOf(*game.Find("UIMailView/RewardItem")), plain) << "the mail's own slot keeps its frame";
+}
+
+// The toasts on show, where they stand on the screen.
+std::vector<Rect> Toasts() {
+  std::vector<Rect> toasts;
+  const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  if (!bar || !bar->IsOpen()) return toasts;
+  for (const Ref<platform::Node>& toast : bar->Root()->ChildList()) {
+    if (toast->ActiveInHierarchy() && toast->Name() == "Bg") toasts.push_back(ScreenRect(*toast));
+  }
+  return toasts;
+}
+
+// Gifts taken, the toast says where the rest will land. On a squat window the mailbox leaves no room clear of it:
+// the toast lies on its frame at the foot, under its buttons, rather than on its title; where the window leaves room
+// below it, it stands there, whole on the screen.
+TEST(MailInPlay, TheToastAfterTheGiftsStandsClearOfTheMailboxsTitleAndButtons) {
+  MapGame game({.offline = false});
+  platform::Screen::SetWindowSize(1024, 640);
+  OpenMail(game);
+  game.Tap("UIMailView/Item");
+  WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  CloseGifts(game);
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    if (width != 1024 || height != 640) {
+      game.Wait(4.5f);  // the last toast has gone
+      platform::Screen::SetWindowSize(width, height);
+      game.Wait(0.5f);
+      UICommonTools::GetInstance().ShowCommonTips(Localize("邮件奖励泡泡飘字"));
+      game.Wait(0.3f);
+    }
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("mail_toast_{0}x{1}.png", width, height));
+    }
+    const std::vector<Rect> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    const Rect toast = toasts[0];
+    const Vec2 screen = platform::Screen::Size();
+    EXPECT_TRUE(toast.x >= 0 && toast.y >= 0 && toast.Max().x <= screen.x && toast.Max().y <= screen.y);
+    for (const char* part :
+         {"UIMailView/img_TitleBg", "UIMailView/btn_Close", "UIMailView/btn_TakeItAll", "UIMailView/btn_DeleteRead",
+          "UIMailView/btn_Delete", "UIMailView/ItemScrollView", "UIMailView/MailDescPanel"}) {
+      const Ref<platform::Node> node = game.Find(part);
+      ASSERT_TRUE(node) << part;
+      if (!node->ActiveInHierarchy()) continue;
+      const Rect there = ScreenRect(*node);
+      EXPECT_FALSE(toast.Overlaps(there))
+          << Format("on {0}: the toast at {1},{2} {3}x{4}, it at {5},{6} {7}x{8}", part, toast.x, toast.y, toast.width,
+                    toast.height, there.x, there.y, there.width, there.height);
+    }
+  }
 }
 
 }  // namespace

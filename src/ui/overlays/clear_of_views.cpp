@@ -53,6 +53,15 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, bool picture
 }
 
 std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platform::Node& also, bool pictures) {
+  return Parts(except, also, pictures, nullptr);
+}
+
+std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, bool pictures, std::vector<Rect>& frames) {
+  return Parts(except, except, pictures, &frames);
+}
+
+std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platform::Node& also, bool pictures,
+                                      std::vector<Rect>* frames) {
   std::vector<Rect> parts;
   const Vec2 screen = platform::Screen::Size();
   const auto add = [&](const platform::Widget& widget) {
@@ -72,7 +81,7 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platfo
                          {rect.Max().x - frame, rect.y, frame, rect.height}};
       const Rect seen{0, 0, screen.x, screen.y};
       for (const Rect& edge : edges) {
-        if (edge.Overlaps(seen)) parts.push_back(edge);
+        if (edge.Overlaps(seen)) (frames ? *frames : parts).push_back(edge);
       }
       return;
     }
@@ -87,6 +96,10 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platfo
     if ((text && !text->GetText().empty()) || graphic->CatchesHits() || pictures) add(*graphic);
   }
   return parts;
+}
+
+bool ClearOfViews::Covers(const Rect& overlay, std::span<const Rect> parts) {
+  return Covered(Grown(overlay, kMargin / 2), parts) > 0;
 }
 
 float ClearOfViews::Shift(const Rect& overlay, std::span<const Rect> parts, float low, float high) {

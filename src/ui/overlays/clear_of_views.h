@@ -21,14 +21,22 @@ struct ClearOfViews {
   // The same, but those under `also` too, as the main screens' buttons, that an overlay may stand on where it can stand
   // clear of nothing else.
   static std::vector<Rect> Parts(const platform::Node& except, const platform::Node& also, bool pictures);
+  // The same as the first, but the edges of the frames of large windows go to `frames`, apart from the parts.
+  static std::vector<Rect> Parts(const platform::Node& except, bool pictures, std::vector<Rect>& frames);
   // How far to move `overlay`, a rect of the screen, up or down, so that it stands on none of `parts` and stays between
   // `low` and `high`, by as little as it takes. Where no move clears them all, the least that puts it on the fewest.
   static float Shift(const Rect& overlay, std::span<const Rect> parts, float low, float high);
+  // Whether `overlay` stands on any of `parts`, nearer than half the margin.
+  static bool Covers(const Rect& overlay, std::span<const Rect> parts);
   // Where a node's rect stands on the screen; for a text, where its words do.
   static Rect OnScreen(const platform::Node& node);
 
   // The space kept between an overlay and a part, in logical pixels.
   static constexpr float kMargin = 10;
+
+ private:
+  static std::vector<Rect> Parts(const platform::Node& except, const platform::Node& also, bool pictures,
+                                 std::vector<Rect>* frames);
 };
 
 }  // namespace fern

@@ -83,10 +83,21 @@ void UITips::StandClear(Tip& tip) const {
   if (perUnit <= 0) return;
   const float top = platform::Screen::Size().y - ClearOfViews::kMargin;
   // Over the map, the widgets over its sprites, as a felling timer, are in the way as much as the buttons.
-  std::vector<Rect> parts = ClearOfViews::Parts(GetNode(), false);
+  std::vector<Rect> frames;
+  std::vector<Rect> parts = ClearOfViews::Parts(GetNode(), false, frames);
   const std::vector<Rect> widgets = HUDManager::GetInstance().WidgetsOnScreen();
   parts.insert(parts.end(), widgets.begin(), widgets.end());
-  tip.lift = ClearOfViews::Shift(atFoot, parts, atFoot.y, top) / perUnit;
+  std::vector<Rect> all = parts;
+  all.insert(all.end(), frames.begin(), frames.end());
+  float lift = ClearOfViews::Shift(atFoot, all, atFoot.y, top);
+  const auto lifted = [&atFoot](float by) { return Rect{atFoot.x, atFoot.y + by, atFoot.width, atFoot.height}; };
+  // A window that fills a short screen leaves no room clear of it: the toast then lies on its frame, with its words
+  // and buttons clear, rather than on its title or its buttons.
+  if (ClearOfViews::Covers(lifted(lift), all)) {
+    const float onFrame = ClearOfViews::Shift(atFoot, parts, atFoot.y, top);
+    if (!ClearOfViews::Covers(lifted(onFrame), parts)) lift = onFrame;
+  }
+  tip.lift = lift / perUnit;
 }
 
 void UITips::Recycle(const Tip& tip) {

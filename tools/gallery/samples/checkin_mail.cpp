@@ -1,11 +1,13 @@
 #include "checkin_mail/check_in_control.h"
 #include "checkin_mail/views/ui_check_in_view.h"
 #include "checkin_mail/views/ui_mail_view.h"
+#include "config/localization.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "persistence/player.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
 namespace {
@@ -100,6 +102,11 @@ void AddCheckInMailSamples(Gallery& gallery) {
     return model;
   });
   gallery.Add(UIDefine::UIMailView, [] { OpenMail(); });
+  // The welcome gifts taken: the notice of where the rest will land stands below the mailbox, clear of its edge.
+  gallery.Add("UIMailView.taken", [] {
+    OpenMail();
+    UICommonTools::GetInstance().ShowCommonTips(Localize("邮件奖励泡泡飘字"));
+  });
   gallery.Add(UIDefine::UIMailRewardView, [] { return Make<UIMailRewardModel>(Welcome().items); });
 }
 
