@@ -10,6 +10,8 @@
 
 #include "core/game_server.h"
 #include "merge/normal_article.h"
+#include "newhome/orders/order_system.h"
+#include "newhome/orders/order_system_data.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/save_soon.h"
 #include "platform/app/files.h"
@@ -17,6 +19,8 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/views.h"
+#include "ui/core/ui_define.h"
 
 namespace fern {
 namespace {
@@ -206,6 +210,139 @@ TEST(KilledAfterPlay, WhatATapOpenedOrDroppedIsWhatTheNextStartFinds) {
         game.Start();
         game.Wait(1);
         EXPECT_EQ(Tally(opening), seen) << "what the tap gave was lost or drawn again";
+      });
+    }
+  }
+}
+
+constexpr int kBear = 116002;      // orders porridge at once
+constexpr int kPorridge = 118001;  // the bear's dish, which pays 60 when tapped
+constexpr char kOrderPanel[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid";
+
+OrderSystem& Orders() { return *GameServer::GetInstance().orderSystem; }
+
+// Where the order stands: its state while it is the one that was cooked, and -1 once it is taken (the customer may
+// already wish for a next one, even the same dish); then how many dishes were cooked, the dishes on the map, the gold
+// beans, the diamonds and the two ingredients in store.
+std::vector<int> OrderTally(int ordersBefore) {
+  const Ptr<OrderItemData> order = Orders().GetOrder(kPorridge);
+  const bool same = order && Orders().Data().TotalCount == ordersBefore;
+  return {same ? static_cast<int>(order->State) : -1,
+          Orders().CookedCount(),
+          LivingCountOf(kPorridge),
+          Coins(ToNumber(CoinTypeEnum::Gold_Heroic)),
+          Coins(ToNumber(CoinTypeEnum::Diamond)),
+          Orders().GetFood(117001) ? Orders().GetFood(117001)->count : 0,
+          Orders().GetFood(117003) ? Orders().GetFood(117003)->count : 0};
+}
+
+void CookInTheWindow(Playtest& game) {
+  game.Tap(std::string(kOrderPanel) + "/CookBtn");
+  game.Wait(0.5f);
+  game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/BuyFood");
+  WaitForView(game, UIDefine::UIPureTextPopUpView);
+  game.Wait(0.5f);
+  game.Tap("UIPureTextPopUpView/Panel/BtnGroup/UIBuyButton");
+}
+
+void CookAndWait(Playtest& game) {
+  CookInTheWindow(game);
+  game.Wait(32);
+  ASSERT_EQ(Orders().GetOrder(kPorridge)->State, OrderState::COOKED);
+}
+
+void CookAndServe(Playtest& game, Cell bear) {
+  CookAndWait(game);
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.Wait(1);
+  game.Tap(bear);
+  game.Wait(3);
+}
+
+Cell DishBeside(Cell bear) {
+  for (int dx = -3; dx <= 3; ++dx) {
+    for (int dy = -3; dy <= 3; ++dy) {
+      if (TableIdAt(bear + Cell(dx, dy)) == kPorridge) return bear + Cell(dx, dy);
+    }
+  }
+  ADD_FAILURE() << "no dish beside the bear";
+  return bear;
+}
+
+struct OrderStep {
+  const char* name;
+  std::function<void(Playtest&, Cell)> before;  // from the bear's open order to the moment before the step
+  std::function<void(Playtest&, Cell)> step;
+};
+
+// An order from its cooking to its pay: the ingredients bought and put on the stove in the order's window, the cooked
+// dish claimed there or served by a tap on its customer, and the served dish tapped for the customer's coins. However
+// soon after any of these the game is killed, the next start finds what the player had seen: the order still open
+// with no dish, or the order taken with its dish on the map (or its coins paid), never both and never neither, with
+// the ingredients bought and the dish counted once. A served customer soon wishes again, often for the same dish: that
+// is a new order, paid for on its own.
+TEST(KilledAfterPlay, AnOrderKilledAroundItsCookingServingOrPayIsFoundAsThePlayerSawIt) {
+  const std::vector<OrderStep> steps = {
+      {"the cooking", [](Playtest&, Cell) {}, [](Playtest& game, Cell) { CookInTheWindow(game); }},
+      {"the claim in its window", [](Playtest& game, Cell) { CookAndWait(game); },
+       [](Playtest& game, Cell) { game.Tap(std::string(kOrderPanel) + "/ReceBtn"); }},
+      {"the tap that serves it",
+       [](Playtest& game, Cell) {
+         CookAndWait(game);
+         game.Tap("UIOrderSystemView/Panel/Content/Close");
+         game.Wait(1);
+       },
+       [](Playtest& game, Cell bear) { game.Tap(bear); }},
+      {"the tap on the served dish", [](Playtest& game, Cell bear) { CookAndServe(game, bear); },
+       [](Playtest& game, Cell bear) { game.Tap(DishBeside(bear)); }},
+  };
+  for (const OrderStep& step : steps) {
+    for (const float after : {0.1f, 0.4f, 1.5f}) {
+      SCOPED_TRACE(std::string(step.name) + " killed " + std::to_string(after) + " s after");
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+      const std::filesystem::path before = folder / "before.txt";
+      const std::filesystem::path seen = folder / "seen.txt";
+      const std::filesystem::path orders = folder / "orders.txt";
+      KilledIn([&] {
+        Playtest game({.dataFolder = folder});
+        game.Start();
+        game.Wait(1);
+        const Cell bear = FreeRowStart(1);
+        game.Put(kBear, bear);
+        game.Wait(2.5f);
+        ASSERT_NE(Orders().GetOrder(kPorridge), nullptr) << "the bear wished for porridge";
+        game.Tap(bear);
+        WaitForView(game, UIDefine::UIOrderSystemView);
+        game.Wait(1);
+        const int wished = Orders().Data().TotalCount;
+        std::ofstream(orders) << wished;
+        step.before(game, bear);
+        SaveSoon();  // as an earlier save could have written it
+        game.Wait(1);
+        WriteTally(before, OrderTally(wished));
+        step.step(game, bear);
+        game.Wait(after);
+        WriteTally(seen, OrderTally(wished));
+        kill(getpid(), SIGKILL);
+      });
+      ASSERT_TRUE(std::filesystem::exists(seen)) << "the run was killed before the step";
+      int ordersBefore = 0;
+      std::ifstream(orders) >> ordersBefore;
+      const std::vector<int> untouched = ReadTally(before);
+      const std::vector<int> shown = ReadTally(seen);
+      EXPECT_NE(shown, untouched) << "the step did nothing";
+      InAnotherRun([&] {
+        Playtest game({.dataFolder = folder});
+        game.Start();
+        game.Frames(2);
+        EXPECT_EQ(OrderTally(ordersBefore), shown) << "the order, its dish, its pay or its price is not as it was seen";
+        // Once what was on its way has landed, the order is still one thing: open, or a dish, or its 60 beans.
+        game.Wait(3);
+        const std::vector<int> settled = OrderTally(ordersBefore);
+        const int paid = settled[3] - untouched[3];
+        EXPECT_EQ(paid % 60, 0);
+        EXPECT_EQ((settled[0] != -1) + settled[2] + paid / 60, (untouched[0] != -1) + untouched[2])
+            << "the order was lost or paid twice";
       });
     }
   }
