@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "base/format.h"
 #include "config/localization.h"
+#include "config/localization/language_type.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -11,6 +14,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/text/text_layout.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -65,7 +69,7 @@ TEST(ChestScreen, PricesTheTimeLeftRoundedUpAndRefusesAChestWithNoRate) {
     EXPECT_FALSE(game.Find(Item(slot, "ItemBtns/Three/btn_UnLocked"))->ActiveInHierarchy());
 }
 
-// Three empty slots show no chest and no count-down, and each panel says how chests are won. The bar hides in a level
+// Three empty slots show no chest and no count-down, and each panel says where chests go. The bar hides in a level
 // and comes back on the maps, and a state announced again changes nothing.
 TEST(ChestScreen, EmptySlotsSayHowChestsAreWonAndTheBarHidesInALevel) {
   Playtest game;
@@ -111,6 +115,41 @@ Rect OnScreen(const platform::Node& node) {
   const platform::Camera& camera = *UIManager::GetInstance().UICamera();
   return Rect::FromCorners(Vec2(camera.WorldToScreenPoint(Vec3(bounds.Min(), 0))),
                            Vec2(camera.WorldToScreenPoint(Vec3(bounds.Max(), 0))));
+}
+
+// An empty slot's words, in both languages and on a small laptop's screen as on a phone's, stand whole inside their
+// card below its faint chest, at a size that is read without squinting.
+TEST(ChestScreen, AnEmptySlotsWordsStandWholeInTheirCardBelowItsChest) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  UIManager& views = UIManager::GetInstance();
+  for (const LanguageType language : {LanguageType::EN, LanguageType::CN}) {
+    Localization::GetInstance().SetLanguage(language);
+    for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1280, 720}}) {
+      platform::Screen::SetWindowSize(width, height);
+      views.Open(UIDefine::UIEpitaphView);
+      game.Wait(1);
+      const std::string where = Format("{0}x{1} in language {2}", width, height, static_cast<int>(language));
+      for (int slot = 0; slot < 3; ++slot) {
+        const Ref<platform::Node> words = game.Find(Item(slot, "ItemMsg/text_Msg"));
+        const Ref<platform::Text> text = words->GetComponent<platform::Text>();
+        ASSERT_EQ(text->GetText(), Localization::GetInstance().Format("UI宝箱说明")) << where;
+        const platform::RectLayout& layout = *platform::RectLayout::Of(*words);
+        const Vec2 low = layout.LocalToScreen(text->Layout().Bounds().Min());
+        const Vec2 high = layout.LocalToScreen(text->Layout().Bounds().Max());
+        const Rect drawn = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+        const Rect card = OnScreen(*game.Find("UIEpitaphView/Panel/Down/EpitaphItem_" + std::to_string(slot)));
+        const Rect chest = OnScreen(*game.Find(Item(slot, "image_null")));
+        EXPECT_TRUE(card.Contains(drawn.Min()) && card.Contains(drawn.Max())) << "slot " << slot << " at " << where;
+        EXPECT_FALSE(drawn.Overlaps(chest)) << "slot " << slot << " at " << where;
+        EXPECT_GE(text->Layout().FontSize(), 24.0f) << "slot " << slot << " at " << where;
+      }
+      views.Close(UIDefine::UIEpitaphView);
+      game.Wait(1);
+    }
+  }
+  Localization::GetInstance().SetLanguage(LanguageType::EN);
 }
 
 // On the old homeland the strip names what it holds, and stands whole on the screen, left of the settings and mail
