@@ -395,6 +395,9 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
       game.Wait(1);
       PutAway(game, player);
       game.Wait(3);
+      if (const char* shots = std::getenv("FERN_SHOTS"))
+        game.Shot(std::filesystem::path(shots) /
+                  ("front_shore_opened_" + std::to_string(static_cast<int>(window.x)) + ".png"));
       // The pan that shows the new shore may take some of the home out of sight, but leaves none of it under a button.
       for (const Ptr<BaseSprite>& sprite : home) {
         if (!sprite->SpriteSceneObject()) continue;
