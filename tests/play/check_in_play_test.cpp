@@ -33,6 +33,7 @@
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
@@ -467,6 +468,32 @@ TEST_F(CheckInInPlay, TheTabsSwitchBetweenTheTracks) {
   EXPECT_TRUE(Shown(game, "UICheckInView/FreeCheckInPanel")) << "the free track again";
   EXPECT_FALSE(Shown(game, "UICheckInView/PayCheckInPanel"));
   EXPECT_TRUE(Shown(game, "UICheckInView/btn_Receive"));
+}
+
+// A new player, whose season pass has not opened yet, taps the golden track's price without the diamonds for it: the
+// one word said is that the diamonds are short, and the window stays for the free track.
+TEST_F(CheckInInPlay, TooFewDiamondsForTheGoldenTrackSaysSoAndNothingOfThePass) {
+  MapGame game(kCheckInOpen);
+  Object owner;
+  Subscriptions heard;
+  std::vector<std::string> toasts;
+  heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
+  ASSERT_FALSE(pass && pass->HasPass()) << "a new player has no pass open";
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(kDiamond, coins.CoinValue(kDiamond) - 10, MonitorOperation::Minus, BI::ObtainPath::GM);
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  game.Wait(0.5f);
+  toasts.clear();
+  game.Tap("UICheckInView/UIBuyButton");
+  game.Wait(1);
+  EXPECT_EQ(toasts, std::vector<std::string>{Localize("付费签到金券不足飘字")});
+  EXPECT_TRUE(Open(UIDefine::UICheckInView));
+  EXPECT_FALSE(Open(UIDefine::UIPassPayView));
+  EXPECT_EQ(coins.CoinValue(kDiamond), 10);
 }
 
 // Counts the check-in windows that open from here on.

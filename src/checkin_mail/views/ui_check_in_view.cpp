@@ -531,6 +531,9 @@ void UICheckInPresenter::OnBtnBuyClick() {
     UICommonTools::GetInstance().ShowCommonTips(Localize("付费签到金券不足飘字"));
     const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
     if (pass && pass->IsVip()) return OnBtnCloseClick();
+    // The pass is offered only to a player who has one: one not yet opened to the player would answer that no season
+    // runs, beside the shortfall's own word.
+    if (!pass || !pass->HasPass()) return;
     Notify(MSG_PASS_CLICK_GET_BUTTON, Action<>{this, &UICheckInPresenter::OnBtnCloseClick});
     return;
   }
