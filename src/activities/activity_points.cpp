@@ -307,20 +307,7 @@ void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinat
       return;
     }
     case ActivityType::LEVEL: {
-      std::vector<Ptr<PointItem>> reached;
-      if (const PointList* points = info.PointInfo()) {
-        for (const Ptr<PointItem>& item : points->items) {
-          if (NewlyReached(item->Score, record.activityScore, score)) reached.push_back(item);
-        }
-      }
-      record.activityScore += score;
-      Save();
-      Notify(MSG_ACTIVITY_REACH_POINT, activityId, score, screen);
-      Notify(MSG_ACTIVITY_REACH_POINT_NEW, activityId, score, screen, true);
-      if (!reached.empty()) {
-        for (const Ptr<PointItem>& item : reached) DropReward(*item, coordinate);
-        ShowTip("活动提示标题1003", "活动提示内容1003");
-      }
+      AddLevelScore(bundle, score, coordinate, screen);
       // The points, the stages' prizes in their mailbox and the map that gave the points (a heap reaped) reach the
       // disk together: written apart, a kill between could give the heap's points again, or keep them without the
       // prize.
@@ -330,6 +317,36 @@ void OperationalActivities::OnGetScore(int activityId, int score, Cell coordinat
     default: break;
   }
   SendScoreBI(record, info.ActivityType == ActivityType::LEVEL ? score : 0);
+}
+
+void OperationalActivities::AddLevelScore(const Ptr<ActivityBundle>& bundle, int score, Cell coordinate, Vec3 screen) {
+  const ActivityInfo& info = *bundle->ActivityInfo;
+  ActivityData& record = *bundle->ActivityData;
+  std::vector<Ptr<PointItem>> reached;
+  if (const PointList* points = info.PointInfo()) {
+    for (const Ptr<PointItem>& item : points->items) {
+      if (NewlyReached(item->Score, record.activityScore, score)) reached.push_back(item);
+    }
+  }
+  record.activityScore += score;
+  Save();
+  Notify(MSG_ACTIVITY_REACH_POINT, info.Id, score, screen);
+  Notify(MSG_ACTIVITY_REACH_POINT_NEW, info.Id, score, screen, true);
+  if (!reached.empty()) {
+    for (const Ptr<PointItem>& item : reached) DropReward(*item, coordinate);
+    ShowTip("活动提示标题1003", "活动提示内容1003");
+  }
+}
+
+// A pack's points arrive as the points of the map do, but write nothing of their own: the purchase's record, or the
+// collect's count, goes to the disk in the same write as they do, so a kill between can neither repeat nor lose them.
+bool OperationalActivities::AddPackScore(int activityId, int score) {
+  const Ptr<ActivityBundle> bundle = Bundle(activityId);
+  if (score <= 0 || !bundle || !bundle->ActivityData || !bundle->ActivityInfo) return false;
+  if (bundle->ActivityInfo->ActivityType != ActivityType::LEVEL) return false;
+  AddLevelScore(bundle, score, Cell(0), Vec3(0));
+  SendScoreBI(*bundle->ActivityData, score);
+  return true;
 }
 
 void OperationalActivities::OnGetCasualScore(int, int activityId, int score, Cell coordinate, Vec3 screen) {

@@ -158,6 +158,9 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   bool CheckActivity(const ServerActivityDatas& datas);
 
   // Points and rewards.
+  // Points that a pack of the activity's shop holds, added to a level activity's record with the stages they reach;
+  // the caller writes them with the rest of its grant. False when the activity is not a level activity of this player.
+  bool AddPackScore(int activityId, int score);
   void OnRepurchase(const Ptr<ActivityBundle>& bundle, int targetScore);
   void OnCloseReward(const Ptr<ActivityBundle>& bundle);
   void OnBettingDone(const Ptr<ActivityBundle>& bundle, const std::vector<int>& list);
@@ -227,6 +230,7 @@ class OperationalActivities : public StorageOf<OperationalActivitieData> {
   void OnGetCasualScore(int buff, int activityId, int score, Cell coordinate, Vec3 screen);
   void OnGetRankScore(int buff, int activityId, int score, Cell coordinate, Vec3 screen);
   void OnGetOrderScore(int activityId, int score, Cell coordinate, Vec3 screen);
+  void AddLevelScore(const Ptr<ActivityBundle>& bundle, int score, Cell coordinate, Vec3 screen);
   void OnCompleteTask();
   void OnGetVip(int activityId);
   void ApplyVip(const Ptr<ActivityBundle>& bundle);

@@ -33,6 +33,7 @@ struct SuperPointsPackData {
   int ID = 0;
   int LocationID = 0;
   std::vector<Goods> goods;
+  int ScoreTips = 0;  // the activity's points that the pack holds beside its goods
 };
 
 // What each activity shop counts of a purchase.

@@ -392,6 +392,8 @@ bool PayResultHandler::BuySuperPointsPackCallback_Acitvity(const PaymentProductI
              else
                MailSprites(goods.SendTargetLevel, kind, goods.GoodsArticleID, goods.GoodsQuantity);
            }
+           // The points that the card shows go to the activity's record, written with the purchase's.
+           if (activities) activities->AddPackScore(activity, row->ScoreTips);
            ActivityShop_SuperPointsPack::BuyOnceTime(row->ID);
            Notify(MSG_ACTIVITYSHOP_SPUERPOINTSPACK_REFRESHCARD, row->LocationID);
            granted = true;

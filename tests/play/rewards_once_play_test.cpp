@@ -727,6 +727,13 @@ void TheLastMerge(MapGame& game) {
 }
 
 constexpr int kTidePools = 3101;
+
+// The tide pools' points in the player's record; -1 while the activity is not known.
+int TidePoolsPoints() {
+  const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+  const Ptr<ActivityBundle> bundle = activities ? activities->Bundle(kTidePools) : nullptr;
+  return bundle && bundle->ActivityData ? bundle->ActivityData->activityScore : -1;
+}
 constexpr int kTidePoolsMap = 9101;
 constexpr int kFair = 3402;
 constexpr int kCasual = 3401;
@@ -3435,6 +3442,34 @@ std::vector<RewardPath> Paths() {
           },
       .overAKill = true,
   });
+  // The tide pools' first super points pack, paid in the pretend sheet: its two message bottles and two starfish on the
+  // map and the fifty points that its card shows on the activity's bar, written with the purchase's record.
+  paths.push_back({
+      .name = "TheSuperPointsPackForMoneyWithItsPoints",
+      .setup = {.offline = false},
+      .prepare =
+          [](MapGame& game) {
+            RunOnTheCalendar(game, kTidePools, 1, kTidePoolsMap);
+            OpenActivityShop(game, kTidePools, UIDefine::UISuperPointsPackView, "btn_SuperPointsPack");
+            game.Tap(SuperPointsCard(0));
+            game.WaitUntil("the sheet", [] { return Open(UIDefine::UIPretendStoreView); }, 5);
+            game.Wait(1);
+          },
+      .reward = [](MapGame& game) { game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay"); },
+      .waiting =
+          [](MapGame& game) {
+            EnterActivityMap(game, kTidePools);
+            return Open(UIDefine::UIPretendStoreView);
+          },
+      .tally =
+          [](MapGame& game) { return std::vector<int>{game.CountOf(50103), game.CountOf(50202), TidePoolsPoints()}; },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 2, before[1] + 2,
+                                    before[2] + TableRow("table_activity_shop3", 310301).Int("ScoreTips")};
+          },
+      .overAKill = true,
+  });
   // The tide pools' super points packs: once the three for money have been bought in the pretend sheet, the fourth is
   // taken free, its shell and its sea glass on the map (the rest goes to the homeland's mailbox).
   paths.push_back({
@@ -3452,10 +3487,13 @@ std::vector<RewardPath> Paths() {
               game.Wait(1);
               game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
               game.Wait(1);
-              // The goods may finish a task, whose popup comes over the purchase's notice.
-              TapAwayTaskPopups(game);
-              if (Open(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
-              game.Wait(1);
+              // The goods may finish a task, whose popup comes over the purchase's notice, and the points may reach
+              // a stage of the activity, whose notice comes with it.
+              for (int notice = 0; notice < 3; ++notice) {
+                TapAwayTaskPopups(game);
+                if (Open(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+                game.Wait(1);
+              }
               TapAwayTaskPopups(game);
             }
             for (int good = 0; good < 3; ++good) PutAwayTheTrade(game);
@@ -3471,8 +3509,13 @@ std::vector<RewardPath> Paths() {
             EnterActivityMap(game, kTidePools);
             return SuperPointsFreePackWaits();
           },
-      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(50105), game.CountOf(50205)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      .tally =
+          [](MapGame& game) { return std::vector<int>{game.CountOf(50105), game.CountOf(50205), TidePoolsPoints()}; },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 1, before[1] + 1,
+                                    before[2] + TableRow("table_activity_shop3", 310304).Int("ScoreTips")};
+          },
       .writtenAtOnce = true,
   });
   // The tide pools' first activity task, claimed in its popup: its glass float drops on the map and the slot moves on

@@ -134,8 +134,14 @@ void UISuperPointsPackGoodsCardView::OnClickBuyButton() {
                                  goods.GoodsQuantity, MailPostData::GetMailBundleID(), 1);
         }
       }
-      // The count and the goods, on the map or in another level's mailbox, reach the disk together at the tap.
-      SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP, GameConstants::STORAGE_TABLE_MAIL}, true);
+      // The points that the card shows are the activity's own, beside the goods.
+      const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities;
+      if (activities) activities->AddPackScore(m_tableData->ActivityID, m_tableData->ScoreTips);
+      // The count, the points and the goods, on the map or in another level's mailbox, reach the disk together at the
+      // tap.
+      SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP, GameConstants::STORAGE_TABLE_OPERATIONALACTIVITIES,
+                     GameConstants::STORAGE_TABLE_MAIL},
+                    true);
       Refresh(nullptr);
       Notify(MSG_ACTIVITYSHOP_SUPERPOINTS_SHOWICON, false);
       break;
@@ -166,7 +172,7 @@ void UISuperPointsPackPresenter::GetSuperPointsPackTableData(int activityId, int
   const UISuperPointsPackTableData* row =
       m_data.GetGetSuperPointsPackTableDataByActivityID_GoodsID(activityId, goodsId);
   if (!row || !callback) return;
-  answer = {.ID = row->ID, .LocationID = row->LocationID, .goods = {}};
+  answer = {.ID = row->ID, .LocationID = row->LocationID, .goods = {}, .ScoreTips = row->ScoreTips};
   for (const UISuperPointsPackTableData::GoodsTableData& goods : row->GoodsTableDataList) {
     answer.goods.push_back({.GoodsType = goods.GoodsType,
                             .GoodsArticleID = goods.GoodsArticleID,
