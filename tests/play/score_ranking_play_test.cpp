@@ -16,7 +16,9 @@
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/states/game_control.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "merge/drops/drop_entity_data.h"
@@ -42,24 +44,38 @@ namespace fern {
 namespace {
 
 using platform::Files;
+using namespace GameConstants;
 
 constexpr int kRanking = 3201;
 constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
 constexpr int kHour = 3600;
 
 // The score ranking, running from ten seconds before the game starts for two hours, then an hour of rewards.
-std::filesystem::path Scheduled() {
+// With `busyBuilders`, the buff activity runs beside it for as long.
+std::filesystem::path Scheduled(bool busyBuilders = false) {
   const std::filesystem::path folder = Files::MakeTemporaryFolder();
-  const nlohmann::json activities = nlohmann::json::array({{{"act_id", kRanking},
-                                                            {"type", 2},
-                                                            {"line_id", 320100},
-                                                            {"level_id", 9998},
-                                                            {"anchor", kFirstMorning - 10},
-                                                            {"period", 7 * 24 * kHour},
-                                                            {"preview", 0},
-                                                            {"start", 0},
-                                                            {"reward", 2 * kHour},
-                                                            {"close", 3 * kHour}}});
+  nlohmann::json activities = nlohmann::json::array({{{"act_id", kRanking},
+                                                      {"type", 2},
+                                                      {"line_id", 320100},
+                                                      {"level_id", 9998},
+                                                      {"anchor", kFirstMorning - 10},
+                                                      {"period", 7 * 24 * kHour},
+                                                      {"preview", 0},
+                                                      {"start", 0},
+                                                      {"reward", 2 * kHour},
+                                                      {"close", 3 * kHour}}});
+  if (busyBuilders) {
+    activities.push_back({{"act_id", 3301},
+                          {"type", 3},
+                          {"line_id", 330100},
+                          {"level_id", 9998},
+                          {"anchor", kFirstMorning - 10},
+                          {"period", 7 * 24 * kHour},
+                          {"preview", 0},
+                          {"start", 0},
+                          {"reward", 2 * kHour},
+                          {"close", 3 * kHour}});
+  }
   Files::MakeFolder(folder / "services");
   Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
   return folder;
@@ -153,13 +169,47 @@ struct Bubbles : Object {
   }
 };
 
-// The window's words say that only merges on Home Island score: the ranking lends its merge points to Home Island's
-// state alone, not to the old homeland, the pets' island, the outposts' levels or an activity's map.
-TEST(ScoreRankingInPlay, OnlyHomeIslandsMergesScoreAsItsWindowSays) {
+// The window's words say where merges score, away from Home Island: the ranking's points come with the merge buff, so
+// on the Old Homeland they come while Busy Builders lends it there, and on Pets' Island never.
+TEST(ScoreRankingInPlay, MergesAwayFromHomeIslandScoreAsItsWindowSays) {
+  struct Case {
+    const char* name;
+    int level;
+    bool busyBuilders;
+    int points;
+  };
+  for (const Case& c : {Case{"the Old Homeland, Busy Builders running", HomeLandLevelID, true, 8},
+                        Case{"the Old Homeland, the ranking alone", HomeLandLevelID, false, 0},
+                        Case{"Pets' Island, Busy Builders running", PetsEdenLevelID, true, 0}}) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = Scheduled(c.busyBuilders);
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder, .offline = false});
+      game.Start();
+      game.WaitUntil("the ranking", [] {
+        return Points() == 0 && GameServer::GetInstance().operationalActivities &&
+               GameServer::GetInstance().operationalActivities->Bundle(kRanking);
+      });
+      Notify(MSG_GAME_LEVELTOLEVEL, c.level);
+      const int state = c.level == HomeLandLevelID ? GAME_STATE_LEVEL_HOMELAND : GAME_STATE_PETS_EDEN;
+      game.WaitUntil("the map", [&] { return GameControl::GetCurrentStateId() == state; }, 60);
+      game.Wait(3);
+      for (const auto& [view, close] : PopupsAfterAMerge()) {
+        if (Open(view)) game.Tap(close);
+      }
+      const Cell row = FreeRowStart(6);
+      for (const int x : {0, 1, 2, 3, 5}) game.Put(kRose, row + Cell(x, 0));
+      game.Wait(1);
+      game.Drag(row + Cell(5, 0), row + Cell(3, 0));
+      game.Wait(3);
+      ASSERT_LT(CountOf(kRose), 5) << "merged";
+      EXPECT_EQ(Points(), c.points) << c.name;
+    });
+  }
   LoadTables();
-  const int scope = ParseInt(TableDatas::GetData("table_activity", ToText(kRanking), "ActivityBuffScope").value());
-  EXPECT_EQ(scope, static_cast<int>(ActivityBuffScope::HOMELAND_HERO));
-  EXPECT_THAT(Localize("合成大师积分来源"), testing::StartsWith("Merges on Home Island score"));
+  EXPECT_THAT(Localize("合成大师积分来源"),
+              testing::StartsWith("Merges on Home Island score while it runs, and in the Old Homeland too while Busy "
+                                  "Builders runs"));
 }
 
 // Merging on the island while the ranking runs scores its points: the player joins once they reach the joining score,
@@ -197,8 +247,9 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   const Ref<platform::Node> how = game.Find("UIScoreRankView/Panel/BG/UnJoin/HowText");
   ASSERT_TRUE(how && how->ActiveInHierarchy());
   EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
-            "Merges on Home Island score while it runs: 1 point for the first two of a chain, 2 for the next two, 4 "
-            "further up. Other islands, gems, boxes, eggs and the coins for gold beans score nothing.");
+            "Merges on Home Island score while it runs, and in the Old Homeland too while Busy Builders runs: 1 point "
+            "for the first two of a chain, 2 for the next two, 4 further up. Other islands, gems, boxes, eggs and the "
+            "coins for gold beans score nothing.");
   game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
   game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
   while (Points() < Store().JoinScore()) MergeFiveRoses(game);
