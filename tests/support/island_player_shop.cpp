@@ -14,6 +14,7 @@
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
 #include "tests/support/island_player.h"
+#include "tests/support/screens.h"
 #include "tests/support/views.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
@@ -69,7 +70,8 @@ bool IslandPlayer::Shop() {
   // and the shop waits for the next visit.
   if (!WaitOutCover("UIHeroInstanceView/btn_Shop") || GuideShows()) return true;
   const int gold = IslandGold();
-  game.Tap("UIHeroInstanceView/btn_Shop");
+  // A popup that opens as the finger comes down, as the level-up screen after a merge, takes the tap instead.
+  if (!TapIfReached(game, "UIHeroInstanceView/btn_Shop")) return true;
   Wait(1.5f);
   if (!IsOpen(UIDefine::UIShopView_new)) return true;
   const std::string page = std::string(kPages) + "TabScrollPanel_" + std::to_string(kSundries);
