@@ -16,6 +16,7 @@
 #include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "hud/core/hud_base.h"
+#include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "level/messages.h"
@@ -44,6 +45,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/console.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
@@ -431,6 +433,82 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
       game.Quit();
     });
     if (testing::Test::HasFailure()) break;
+  }
+}
+
+// A new player plays the island until the front shore is open and the cottage built on it, and starts the game again
+// later: the opening view, which shows the meadow full of the first hour's odds and ends, keeps what the player acts on
+// (the cottage and the sites, the customer and its order, the bubbles over the wheat and the helpers at work) out from
+// under the buttons, before any of the odds and ends. At 1024 x 640, 1280 x 720 and 21:9.
+TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClearOfTheButtons) {
+  const Cell site{0, -8};
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    game.Wait(2);
+    IslandPlayer player(game);
+    while (TableIdAt(site) != homestead::kCottage && player.Now() < 30 * 60) player.Step();
+    ASSERT_EQ(TableIdAt(site), homestead::kCottage);
+    PutAway(game, player);
+    game.Wait(2);
+    game.Quit();
+  });
+  // A sprite is acted on while a widget over it offers a move: a build and its timer, an order, a bubble, a work.
+  const auto actedOn = [](const HUDBase& widget) {
+    switch (widget.Kind()) {
+      case HUDType::Building:
+      case HUDType::BuildingPanel_Heroic:
+      case HUDType::BuildingMark_Heroic:
+      case HUDType::BuildingCD_Heroic:
+      case HUDType::BuildingTipsMark_Heroic:
+      case HUDType::Collecting:
+      case HUDType::Hero: return true;
+      default: return HUDKind::Of(widget.Kind()).keepClear || HUDKind::Of(widget.Kind()).yields;
+    }
+  };
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720), Vec2(1680, 720)}) {
+    InAnotherRun([&] {
+      SCOPED_TRACE(window.x);
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      Playtest game({.dataFolder = folder, .offline = true});
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+      PutAway(game, player);
+      game.Wait(3);
+      if (const char* shots = std::getenv("FERN_SHOTS"))
+        game.Shot(std::filesystem::path(shots) /
+                  ("opening_after_the_cottage_" + std::to_string(static_cast<int>(window.x)) + ".png"));
+      int acted = 0;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        const Ref<platform::Node>& node = sprite->SpriteSceneObject();
+        if (!node || !node->ActiveInHierarchy() || !ScreenArea(*node)) continue;
+        const std::string where = Unreachable(*node);
+        // What the view does not show is not asked for; what it shows under a button is.
+        if (where.starts_with("off the screen")) continue;
+        for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+          if (!widget || !widget->IsShowing() || !widget->HudObject() || !widget->HudObject()->ActiveInHierarchy() ||
+              !actedOn(*widget))
+            continue;
+          const std::optional<Rect> drawn = OnScreen(*widget);
+          if (!drawn) continue;
+          ++acted;
+          EXPECT_EQ(where, "") << sprite->TableID() << " at " << sprite->Coordinate().x << ","
+                               << sprite->Coordinate().y;
+          EXPECT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>())
+              << "the widget " << static_cast<int>(widget->Kind()) << " over " << sprite->TableID();
+          break;
+        }
+      }
+      // The helper at work and the customer with its order at the least; the wheat's bubble comes and goes with its
+      // growth, and a site beyond the screen is not looked for.
+      EXPECT_GE(acted, 2) << "too little to act on in the view";
+      const Ptr<NormalArticle> cottage = ArticleAt(site);
+      ASSERT_TRUE(cottage && cottage->SpriteSceneObject());
+      EXPECT_EQ(Unreachable(*cottage->SpriteSceneObject()), "") << "the cottage";
+      game.Quit();
+    });
   }
 }
 

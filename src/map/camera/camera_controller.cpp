@@ -603,9 +603,9 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
 }
 
 // Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of
-// the points the player acts on, and then the fewest of the others, lie under a button of the interface, by the looks
-// over the screen, or off a screen that showed them; the shortest such pan, and none unless it frees a point. Nothing
-// while a window lies over the map.
+// the points that the view shows, those the player acts on first and then the others, lie under a button of the
+// interface, by the looks over the screen, or off the screen; the shortest such pan, and none unless it frees a point.
+// Nothing while a window lies over the map.
 std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& world) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
@@ -616,20 +616,21 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& worl
 
   const Vec2 reach = screen / 3.0f;
   const Rect seen{0, 0, screen.x, screen.y};
-  const Rect near = Rect::FromCorners(-reach, screen + reach);
-  // Each point within a pan's reach, and whether the view shows it already.
+  // The points that the view shows. One beyond the screen is out of the player's reach whether a pan leaves it there
+  // or brings it in under a button, so it weighs on no pan: counting it where it comes in under a button held the view
+  // still, with the cottage just built under Orders and Lock, rather than bring in the side of the meadow beyond.
   std::vector<PanCover::Point> points;
   std::vector<PanCover::Point> acted;
   for (const Place& each : world) {
     const Vec2 point(camera->WorldToScreenPoint({each.at, 0}));
-    if (near.Contains(point)) (each.acted ? acted : points).push_back({point, seen.Contains(point)});
+    if (seen.Contains(point)) (each.acted ? acted : points).push_back({point, true});
   }
   const Vec2 from = Position();
   if (points.empty() && acted.empty()) return from;
   // One point the player acts on outweighs all the others.
   const int actedWeight = static_cast<int>(points.size()) + 1;
   // A point is hidden where it stands under a button, or near one: the looks are a few fingers apart; or off the
-  // screen, when the view showed it before the pan: the pan is not to go looking for more than the view shows.
+  // screen: the pan is not to go looking for more than the view shows.
   const PanCover cover(screen, looksSize, looks, kEdge);
   const Vec2 origin(camera->ScreenToWorldPoint({0, 0, 0}));
   const Vec2 alongX = Vec2(camera->ScreenToWorldPoint({1, 0, 0})) - origin;

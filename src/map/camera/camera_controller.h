@@ -72,9 +72,9 @@ class CameraController : public Object {
   // rather than slide the view when the player is back on the map.
   void FrameAside(const Area& area);
   // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
-  // player reaches for (world points, asked for when the pan starts) out from under the buttons of the interface and
-  // onto the screen, first those the player acts on and then as many of the others. Nothing moves unless it frees
-  // some. Behind a window that greets the player the view is chosen
+  // player reaches for that the view shows (world points, asked for when the pan starts) out from under the buttons of
+  // the interface, keeping them on the screen, first those the player acts on and then as many of the others. Nothing
+  // moves unless it frees some. Behind a window that greets the player the view is chosen
   // from the screen's own buttons and taken at once, so that the view the player sees there stays as it is put away.
   void FrameMost(const Points& points);
   // While the map is paused under a window: only the first view is chosen, behind it.
