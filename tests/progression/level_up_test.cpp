@@ -267,45 +267,61 @@ std::string Describe(const ScreenBox& box) {
 
 // The level-up's coins, water and diamonds fly from a third of the way up the screen, first out and down to the left,
 // then round to their counters; on the way none of them passes over a slot of the awards, where a player would take a
-// diamond lying on the water's slot for the award, nor over their heading or Tap to continue, at every shape.
+// diamond lying on the water's slot for the award, nor over their heading or Tap to continue, at every shape, with the
+// info bar folded and unfolded.
 TEST(LevelUpAward, NoFlightToTheCountersPassesOverAnAwardsSlot) {
   MapGame game;
   game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
-  for (const auto [width, height] : kShapes) {
-    OpenLevelUp(game, {width, height});
-    const std::vector<ScreenBox> boxes = AwardBoxes(game);
-    ASSERT_EQ(boxes.size(), 7u) << width << "x" << height;
-    const auto& flights = UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
-    size_t seen = 0;
-    for (float seconds = 0; seconds < 2.5f; seconds += 1.0f / 30) {
-      game.Wait(1.0f / 30);
-      for (const UIAnimationOutput& flight : flights->Flights()) {
-        if (!flight.Go) continue;
-        ++seen;
-        const ScreenBox box = BoxOf(*flight.Go);
-        for (size_t i = 0; i < boxes.size(); ++i) {
-          ASSERT_FALSE(box.Overlaps(boxes[i])) << "a flight at " << Describe(box) << " over box " << i << " at "
-                                               << Describe(boxes[i]) << ", " << width << "x" << height;
+  for (const bool unfolded : {false, true}) {
+    if (unfolded) {
+      game.Tap("UIDetailsBarView/Panel/btn_Flex");
+      game.Wait(1);
+    }
+    for (const auto [width, height] : kShapes) {
+      OpenLevelUp(game, {width, height});
+      const std::vector<ScreenBox> boxes = AwardBoxes(game);
+      ASSERT_EQ(boxes.size(), 7u) << width << "x" << height;
+      const auto& flights = UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+      size_t seen = 0;
+      for (float seconds = 0; seconds < 2.5f; seconds += 1.0f / 30) {
+        game.Wait(1.0f / 30);
+        for (const UIAnimationOutput& flight : flights->Flights()) {
+          if (!flight.Go) continue;
+          ++seen;
+          const ScreenBox box = BoxOf(*flight.Go);
+          for (size_t i = 0; i < boxes.size(); ++i) {
+            ASSERT_FALSE(box.Overlaps(boxes[i]))
+                << "a flight at " << Describe(box) << " over box " << i << " at " << Describe(boxes[i]) << ", " << width
+                << "x" << height << (unfolded ? ", the info bar unfolded" : "");
+          }
         }
       }
+      EXPECT_GT(seen, 0u) << "nothing flew at " << width << "x" << height;
+      UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+      game.Wait(0.5f);
     }
-    EXPECT_GT(seen, 0u) << "nothing flew at " << width << "x" << height;
-    UIManager::GetInstance().Close(UIDefine::UILevelUpView);
-    game.Wait(0.5f);
   }
 }
 
-// The awards, their heading and Tap to continue stand clear of the map screen's buttons down the right-hand edge (the
-// book, the orders, the lock, the offers) and of one another, from 4:3 to 21:9: on a 4:3 screen the five awards take
-// two lines.
+// The awards, their heading and Tap to continue stand as one block under the banner, clear of the map screen's buttons
+// down the right-hand edge (the book, the orders, the lock, the offers), of the unfolded info bar along the bottom and
+// of one another, from 4:3 to 21:9.
 TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEveryShape) {
   MapGame game;
   game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
   // The book, the shop and the monthly card, as they show a few minutes in.
   for (const char* gate : {"Content_RB/btn_Prop", "Content_RB/btn_Shop", "Content_RM/btn_NewMonthCard"})
     game.Find(std::string("UIHeroInstanceView/") + gate)->SetActive(true);
+  // The info bar unfolded, as a player leaves it after reading about something on the map.
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen("UIDetailsBarView"));
+  game.Tap("UIDetailsBarView/Panel/btn_Flex");
+  game.Wait(1);
+  const Ref<platform::Node> infoBar = game.Find("UIDetailsBarView/Panel/img_FlexBg");
+  ASSERT_TRUE(infoBar && infoBar->ActiveInHierarchy());
   for (const auto [width, height] : kShapes) {
     OpenLevelUp(game, {width, height});
+    const ScreenBox bar = BoxOf(*infoBar);
+    const ScreenBox banner = BoxOf(*game.Find("UILevelUpView/Panel/Part_0/img_TitleBg"));
     std::vector<std::pair<std::string, ScreenBox>> buttons;
     for (const char* column : {"Content_RB", "Content_RM", "Content_RM0"}) {
       for (const Ptr<platform::Node>& button : game.Find(std::string("UIHeroInstanceView/") + column)->Children()) {
@@ -322,6 +338,10 @@ TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEverySha
       for (size_t j = i + 1; j < boxes.size(); ++j) {
         EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "box " << i << " over box " << j << ", " << width << "x" << height;
       }
+      EXPECT_FALSE(boxes[i].Overlaps(bar)) << "box " << i << " at " << Describe(boxes[i]) << " over the info bar at "
+                                           << Describe(bar) << ", " << width << "x" << height;
+      EXPECT_GE(boxes[i].top, banner.bottom) << "box " << i << " at " << Describe(boxes[i]) << " beside the banner at "
+                                             << Describe(banner) << ", " << width << "x" << height;
       EXPECT_GE(boxes[i].left, 0) << width << "x" << height;
     }
     UIManager::GetInstance().Close(UIDefine::UILevelUpView);

@@ -1,9 +1,13 @@
 #include "progression/views/ui_level_up_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "core/game_constants.h"
 #include "hud/hud_manager.h"
+#include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/layout_group.h"
@@ -26,6 +30,26 @@ constexpr float kBesideButtons = 24;
 constexpr float kButtonsReach = 220;
 // The height, from the screen's bottom, up to which the awards, their heading and Tap to continue stand.
 constexpr float kAwardsTop = 480;
+// The awards' size as drawn, at most, and the smallest they are drawn at before the star and banner make room.
+constexpr float kAwardsScale = 0.64f;
+constexpr float kSmallestAwards = 0.5f;
+// From the banner's lower edge down to the middle of the heading, and to the top of the awards.
+constexpr float kHeadingBelowBanner = 42;
+constexpr float kAwardsBelowBanner = 70;
+// Kept between the awards and the info bar, or Tap to continue, below them.
+constexpr float kAboveBelow = 16;
+// The star and banner as authored: their node's height and place, and how far the banner's lower edge lies below the
+// node's middle.
+constexpr float kBannerNodeY = 200;
+constexpr float kBannerBelowMiddle = 276;
+// How far the star's top lies above the node's middle, and the room the counters take along the top of the screen.
+constexpr float kStarAboveMiddle = 230;
+constexpr float kTopBar = 100;
+// The star and banner drawn smaller, and higher up, where the awards would otherwise be drawn too small to read.
+constexpr float kSmallBanner = 0.75f;
+// How much further right the awards keep of the currencies' swing up to the counters, for each point that the screen is
+// wider than 3:2.
+constexpr float kRisingFlights = 0.5f;
 
 }  // namespace
 
@@ -71,6 +95,22 @@ void UILevelUpView::Update(float) {
   if (platform::Screen::Size() != fittedTo) FitAwards();
 }
 
+// Where the info bar of the map screen stands unfolded, in the screen's points with y up; none where it is folded.
+std::optional<Rect> UILevelUpView::InfoBar() {
+  const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView("UIDetailsBarView");
+  const Ref<platform::Node> board = bar && bar->Root() ? bar->Root()->Find("Panel/img_FlexBg") : nullptr;
+  const platform::RectLayout* rect = board && board->ActiveInHierarchy() ? platform::RectLayout::Of(*board) : nullptr;
+  const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
+  if (!rect || !camera) return std::nullopt;
+  Vec2 low{1e9f}, high{-1e9f};
+  for (const Vec3 corner : rect->WorldCorners()) {
+    const Vec3 point = camera->WorldToScreenPoint(corner);
+    low = glm::min(low, Vec2(point));
+    high = glm::max(high, Vec2(point));
+  }
+  return Rect::FromCorners(low, high);
+}
+
 void UILevelUpView::FitAwards() {
   const Ref<Node> content = Child("Panel/Content");
   const Ref<platform::GridGroup> grid = content ? content->GetComponent<platform::GridGroup>() : nullptr;
@@ -79,13 +119,18 @@ void UILevelUpView::FitAwards() {
   fittedTo = screen;
   int shown = 0;
   for (int i = 0; i < content->ChildCount(); ++i) shown += content->Child(i)->ActiveSelf() ? 1 : 0;
-  const float scale = content->LocalScale().x;
-  const auto width = [&](int across) {
-    return scale * (static_cast<float>(across) * (grid->CellSize().x + grid->Spacing().x) - grid->Spacing().x);
+  shown = std::max(shown, 1);
+  const Vec2 cell = grid->CellSize();
+  const float spacing = grid->Spacing().x;
+  const auto width = [&](int across, float scale) {
+    return scale * (static_cast<float>(across) * (cell.x + spacing) - spacing);
+  };
+  const auto height = [&](int lines, float scale) {
+    return scale * (static_cast<float>(lines) * (cell.y + spacing) - spacing);
   };
   // The room: from the point the currencies fly from to the nearest button right of it that reaches down into the
   // awards' height, as the book, the orders and the lock down the right-hand edge.
-  const float left = screen.x / 2 + kRightOfFlights;
+  float left = screen.x / 2 + kRightOfFlights;
   float right = screen.x - kButtonsReach;
   const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
   if (!buttons.empty()) {
@@ -94,15 +139,67 @@ void UILevelUpView::FitAwards() {
       if (button.y < kAwardsTop && button.x > screen.x / 2) right = std::min(right, button.x - kBesideButtons);
     }
   }
-  const float room = std::max(right - left, 0.0f);
-  const int across = shown > 1 && width(shown) > room ? (shown + 1) / 2 : std::max(shown, 1);
+  float room = std::max(right - left, 0.0f);
+  // Down from under the banner to the info bar where it is unfolded below the room, else to Tap to continue at the
+  // bottom; heights from the middle of the screen, up.
+  float floor = -screen.y / 2 + kAboveBelow;
+  if (const Ref<Node> below = Child("Panel/text_Continue")) {
+    if (const platform::RectLayout* rect = platform::RectLayout::Of(*below))
+      floor = -screen.y / 2 + rect->AnchoredPosition().y + rect->SizeDelta().y / 2 + kAboveBelow;
+  }
+  if (const std::optional<Rect> bar = InfoBar(); bar && bar->x < right && bar->Max().x > left)
+    floor = std::max(floor, bar->Max().y - screen.y / 2 + kAboveBelow);
+  // The largest the awards can be drawn in one line or in two, under a banner whose lower edge is at `banner`.
+  const auto fit = [&](float banner) {
+    const float tall = std::max(banner - kAwardsBelowBanner - floor, 0.0f);
+    std::pair<int, float> best{shown, 0.0f};
+    for (const int lines : {1, 2}) {
+      if (lines > shown) break;
+      const int across = (shown + lines - 1) / lines;
+      const float scale = std::min({kAwardsScale, kAwardsScale * room / width(across, kAwardsScale),
+                                    kAwardsScale * tall / height(lines, kAwardsScale)});
+      if (scale > best.second + 0.001f) best = {across, scale};
+    }
+    return best;
+  };
+  // The star and banner as authored, or smaller and higher up, as far as just under the counters, where that leaves
+  // the awards too small.
+  float bannerScale = 1;
+  float bannerY = kBannerNodeY;
+  auto [across, scale] = fit(bannerY - kBannerBelowMiddle);
+  if (scale < kSmallestAwards) {
+    bannerScale = kSmallBanner;
+    const float highest = screen.y / 2 - kTopBar - kStarAboveMiddle * bannerScale;
+    // Raised only as far as the awards need to be drawn at their full size.
+    const float needed = floor + height(across > 0 && shown > across ? 2 : 1, kAwardsScale) + kAwardsBelowBanner +
+                         kBannerBelowMiddle * bannerScale;
+    bannerY = std::max(std::min(highest, needed), kBannerNodeY - (1 - bannerScale) * kBannerBelowMiddle);
+    std::tie(across, scale) = fit(bannerY - kBannerBelowMiddle * bannerScale);
+  }
+  if (const Ref<Node> banner = Child("Panel/Part_0")) {
+    banner->SetLocalScale({bannerScale, bannerScale, 1});
+    if (platform::RectLayout* rect = platform::RectLayout::Of(*banner))
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, bannerY});
+  }
+  const float bannerBottom = bannerY - kBannerBelowMiddle * bannerScale;
+  if (bannerScale < 1) {
+    // Raised to the height where the currencies swing back up to the counters, the awards keep further right of them,
+    // the more so on a wider screen, where the counters stand further right and the swing is wider.
+    left += kRisingFlights * std::max(screen.x - 1.5f * screen.y, 0.0f);
+    room = std::max(right - left, 0.0f);
+    std::tie(across, scale) = fit(bannerBottom);
+  }
   grid->SetColumns(across);
-  // In the middle of the room, or from its left where even two lines are wider.
-  const float middle = std::max((left + right) / 2, left + width(across) / 2) - screen.x / 2;
-  for (const Path path : {"Panel/Content", "Panel/text_Reward", "Panel/text_Continue"}) {
+  content->SetLocalScale({scale, scale, 1});
+  // In the middle of the room, or from its left where the awards are wider.
+  const float middle = std::max((left + right) / 2, left + width(across, scale) / 2) - screen.x / 2;
+  const std::pair<Path, float> places[] = {{"Panel/Content", bannerBottom - kAwardsBelowBanner},
+                                           {"Panel/text_Reward", bannerBottom - kHeadingBelowBanner},
+                                           {"Panel/text_Continue", std::nanf("")}};
+  for (const auto& [path, y] : places) {
     const Ref<Node> node = Child(path);
     platform::RectLayout* rect = node ? platform::RectLayout::Of(*node) : nullptr;
-    if (rect) rect->SetAnchoredPosition({middle, rect->AnchoredPosition().y});
+    if (rect) rect->SetAnchoredPosition({middle, std::isnan(y) ? rect->AnchoredPosition().y : y});
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -41,9 +42,12 @@ class UILevelUpView : public UIBaseView {
   void Update(float deltaTime) override;
 
  private:
-  // Puts the awards, their heading and Tap to continue right of the point the currencies fly from and left of the map
-  // screen's buttons, in one line or, where that is too long for the room, in two.
+  // Puts the awards and their heading under the banner, right of the point the currencies fly from, left of the map
+  // screen's buttons and above the info bar where it is unfolded, in one line or two, drawn smaller where the room is
+  // short, and the star and banner smaller and higher up where they would be drawn too small; Tap to continue under
+  // them at the bottom.
   void FitAwards();
+  static std::optional<Rect> InfoBar();
 
   Ptr<UILevelUpPresenter> m_presenter;
   Ptr<UILevelUpModel> args;

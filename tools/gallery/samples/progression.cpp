@@ -5,6 +5,7 @@
 #include "core/score/score_system_data.h"
 #include "core/time/time_helper.h"
 #include "gallery/gallery.h"
+#include "merge/views/ui_details_bar_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
@@ -168,6 +169,22 @@ void AddProgressionSamples(Gallery& gallery) {
              views.Open(UIDefine::UILevelUpView, LevelsReached());
            })
       .seconds = 1.2f;
+  // Over the map screen with its info bar unfolded, as a player leaves it after reading about something on the map:
+  // the awards stand under the banner and above the bar, and their coins fly on the way to the counters.
+  gallery
+      .Add("UILevelUpView.infoBar",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIHeroInstanceView, Make<UILevelModel>(HeroicInstanceLevelID));
+             views.Open(UIDefine::UIHeroCoinBarView);
+             views.Open(UIDefine::UIFlyAnimationView);
+             views.Open(UIDefine::UIDetailsBarView, Make<UILevelModel>(HeroicInstanceLevelID));
+             if (const auto bar = views.GetPanelView<UIDetailsBarView>(UIDefine::UIDetailsBarView))
+               bar->OnFlexBtnClickFunc();
+             platform::DelayedCall(0.6f,
+                                   [] { UIManager::GetInstance().Open(UIDefine::UILevelUpView, LevelsReached()); });
+           })
+      .seconds = 2.0f;
   gallery.Add(UIDefine::UIInsufficientCoinsView, [] {
     const auto model = Make<UIInsufficientCoinsModel>();
     model->coinQuantityOfRequired = GameServer::GetInstance().player->coin->Gold_Heroic() + 180;
