@@ -132,6 +132,20 @@ void AddOutpostSamples(Gallery& gallery) {
                  ->Show("Panel/Scroll View/Viewport/Content/OutPostReward_0/BG/ProgressBar/PragressPanel");
            })
       .seconds = 1;
+  // The first two outposts entered, the first one's chest cooling down: the second one's part stands clear of the
+  // first one's timer and Watch button.
+  gallery
+      .Add("UIWorldMapView.cooling",
+           [] {
+             if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) {
+               for (int outpost = 1; outpost <= 2; ++outpost) {
+                 outposts->ChapterData(outpost)->statu = 1;
+                 outposts->ChapterData(outpost)->IsEnteredOutpost = true;
+               }
+             }
+             return Make<UIWorldMapModel>(9999, 3);
+           })
+      .seconds = 1;
   // The first two outposts' stars while their chests wait for them: each beside its chest, clear of the places round
   // it and of the other chest.
   gallery
