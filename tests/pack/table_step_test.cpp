@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/format.h"
 #include "pack/packer.h"
 #include "pack/sheet.h"
 #include "pack/steps.h"
@@ -150,6 +151,51 @@ TEST(PackTables, RefusesActivityTasksThatCouldNeverBeCompleted) {
       {"1,3,9,1,50101,5,7\n", "its follow-up 7 is not in the table"},
   };
   for (const auto& [row, fault] : refused) EXPECT_THAT(pack(row), testing::HasSubstr(fault)) << row;
+}
+
+// A character counts what stands on the map, so an order that asks for what the trade before it gave is met before
+// the player has made anything. Orders follow one another in a set, from any set's end to the first of a random set
+// (or of the fixed set where the group has none), and from a lower cloud group to the first of a higher one's fixed
+// set.
+TEST(PackTables, RefusesExchangeOrdersThatAskBackWhatTheOrderBeforeGave) {
+  // Order n asks for article 10n and gives 10n+1: none asks what another gives unless a case below says so.
+  auto pack = [](const std::string& sets, const std::string& changed = "") {
+    std::string orders =
+        "id,Item1,Num1,Item2,Num2,Recipe1,RecipeNum1,Recipe2,RecipeNum2\n@kind,int,int,int,int,int,int,int,int\n";
+    for (int n = 1; n <= 7; ++n) {
+      if (changed.starts_with(std::to_string(n) + ",")) continue;
+      orders += Format("{0},{1}0,1,0,0,{1}1,1,0,0\n", n, n);
+    }
+    return PackLayers({{
+        {"tables/table_activity_order_group.csv",
+         "id,ExchangeNPC,ActivityId,LandGroupID,Type,Index,ActivityOrderID1,ActivityOrderID2,ActivityOrderID3\n"
+         "@kind,int,int,int,int,int,int,int,int\n" +
+             sets},
+        {"tables/table_activity_order.csv", orders + changed},
+    }});
+  };
+  const std::string sets = "1,7,3101,0,1,1,1,2,3\n2,7,3101,0,2,2,4,5,0\n3,7,3101,1,1,1,6,0,0\n";
+  EXPECT_EQ(pack(sets), "");
+  // What another character's order gave, or what was given two trades back.
+  EXPECT_EQ(pack(sets + "4,8,3101,0,1,1,7,0,0\n", "7,61,1,0,0,71,1,0,0\n"), "");
+  EXPECT_EQ(pack(sets, "3,11,1,0,0,31,1,0,0\n"), "");
+  const std::pair<std::string, std::string> refused[] = {
+      {"2,20,1,11,1,21,1,0,0\n", "exchange order 2 of character 7 asks for article 11, which order 1 before it gives"},
+      {"4,31,2,0,0,41,1,0,0\n", "exchange order 4 of character 7 asks for article 31, which order 3 before it"},
+      {"4,10,1,51,1,41,1,0,0\n", "exchange order 4 of character 7 asks for article 51, which order 5 before it"},
+      {"6,0,0,31,1,61,1,0,0\n", "exchange order 6 of character 7 asks for article 31, which order 3 before it"},
+      {"6,0,0,11,2,61,1,0,0\n", "asks for article 11, which order 1 before it"},
+      {"5,30,1,0,0,51,1,11,3\n", ""},  // a gift that the next order does not ask for
+  };
+  for (const auto& [row, fault] : refused) {
+    if (fault.empty())
+      EXPECT_EQ(pack(sets, row), "") << row;
+    else
+      EXPECT_THAT(pack(sets, row), testing::HasSubstr(fault)) << row;
+  }
+  // Without random sets the fixed set plays again, so its first order follows its last.
+  EXPECT_THAT(pack("1,7,3101,0,1,1,1,2,0\n", "1,21,1,0,0,11,1,0,0\n"),
+              testing::HasSubstr("exchange order 1 of character 7 asks for article 21, which order 2 before it"));
 }
 
 // A chain task's card pictures the article it aims at, or the one it names; one with neither shows an empty box.

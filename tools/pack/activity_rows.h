@@ -23,6 +23,13 @@ void CheckActivityTaskRows(PackContext& context, const std::map<std::string, Tab
 
 // Refuses a task of an activity's chain whose card would show an empty box: its picture is the article it names
 // (TaskIcon), or else the article it aims at (TaskAimPara3).
+// Refuses an exchange order that asks for an article the character's order before it gave: a character counts what
+// stands on the map, so the wish would be met by its own gift before the player made anything. An order may follow
+// the one before it in its set, the end of any set of its cloud group (the first of a random set, or of the fixed
+// set for a group without random ones), and any order of a lower cloud group of the same character (the first of the
+// higher group's fixed set, as that group opens).
+void CheckExchangeOrderRows(PackContext& context, const std::map<std::string, TableSource, std::less<>>& tables);
+
 void CheckActivityChainTaskPictures(PackContext& context,
                                     const std::map<std::string, TableSource, std::less<>>& tables);
 

@@ -106,6 +106,7 @@ void PackTables(PackContext& context) {
   CheckCashRows(context, tables);
   CheckActivityRows(context, tables);
   CheckActivityTaskRows(context, tables);
+  CheckExchangeOrderRows(context, tables);
   CheckActivityChainTaskPictures(context, tables);
   CheckLevelGoals(context, tables);
   CheckDropRows(context, tables);
