@@ -19,6 +19,7 @@
 #include "map/scene_manager.h"
 #include "newhome/hud_building_heroic_manager.h"
 #include "newhome/hud_felling_heroic_manager.h"
+#include "platform/app/application.h"
 #include "platform/app/clock.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -60,6 +61,7 @@ void HUDManager::OnMade() {
   operatorPreviewModel = Make<HUDModel>();
   handlers = Make<HUDHandlers>(*this);
   clearance = Make<HUDClearance>();
+  platform::Application::AddStep(platform::FramePhase::LateUpdate, {this, &HUDManager::KeepClear});
   subscriptions.Add(MSG_LOCALIZATION_CHANGE_LANGUAGE_TYPE, {this, &HUDManager::OnLocalizationLuanguageChanged});
   UnlockPlotSystem::GetInstance().Init();
   HUDBuildingManager_Heroic = Make<HUDBuildingHeroicManager>();
@@ -85,6 +87,12 @@ void HUDManager::EnterRenovationScene() { sceneType = SceneType::RenovationScene
 
 void HUDManager::Update() {
   HandleAnchorPointHUDChacheQueue();
+  clearanceDue = true;
+}
+
+void HUDManager::KeepClear() {
+  if (!clearanceDue) return;
+  clearanceDue = false;
   clearance->Update();
 }
 
@@ -126,6 +134,7 @@ std::vector<Rect> HUDManager::WidgetsOnScreen() const {
 void HUDManager::Release() {
   sceneType = SceneType::None;
   clearance->Release();
+  clearanceDue = false;
   for (const Ptr<HUDBase>& view : HUDList(anchorPointHUDs)) view->OnDestroy();
   anchorPointHUDs.clear();
   // Every pooled label and shown cloud stood at a position, and so has gone with the list above.

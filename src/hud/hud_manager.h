@@ -34,6 +34,9 @@ class HUDManager : public SingletonObject<HUDManager> {
   void EnterLevelScene(const Ref<SceneManager>& scene);
   void EnterRenovationScene();
   void Update();
+  // Keeps the widgets over the map clear of the screen's buttons, on the frames that the map is played, once the
+  // frame's tweens have moved them: a mark bobs by a tween that sets its height, which would undo a move made before.
+  void KeepClear();
   void Release();
   void ChangeUser() override { Release(); }
   SceneType CurrentScene() const { return sceneType; }
@@ -149,6 +152,7 @@ class HUDManager : public SingletonObject<HUDManager> {
 
   Ptr<HUDHandlers> handlers;
   Ptr<HUDClearance> clearance;
+  bool clearanceDue = false;  // the map was played this frame, and its widgets are to be kept clear once it has moved
   Subscriptions subscriptions;
 };
 
