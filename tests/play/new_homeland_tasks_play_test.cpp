@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "cloudstore/database/nv_storage_db.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
@@ -30,14 +32,17 @@
 #include "hud/messages.h"
 #include "level/messages.h"
 #include "map/messages.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/application.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/input/hit_test.h"
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
@@ -46,6 +51,7 @@
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
 #include "tests/support/another_run.h"
+#include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_base_view.h"
@@ -790,6 +796,60 @@ TEST(NewHomelandTasksInPlay, BothOfTheShoresBuildingTasksEndWithTheirPopups) {
     game.Wait(1.5f);
   }
   taskDone("1006");
+}
+
+// A build site on the meadow shows its Build. The front shore opens and its new tasks' cards come up; the player
+// taps the last one away and at once presses Build where it stands. The pan that brings the new shore clear waits for
+// the finger: nothing moves under the press, and the release starts the build with the worker's energy.
+TEST(NewHomelandTasksInPlay, ABuildPressedRightAfterTheNewTaskCardBuildsWithTheViewStill) {
+  constexpr Cell kSite{0, 0};
+  Playtest game;
+  game.Start();
+  game.Put(homestead::kPlot, kSite);
+  game.Wait(1);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  GameServer::GetInstance().player->newHomeTaskControl->UnlockAllNewHomeTask(1006);
+  game.Wait(2);
+  const auto cardsGone = [] {
+    for (const char* view : {kNew, kDone}) {
+      const Ref<platform::Node>& root = UIManager::GetInstance().GetPanelView(view)->m_uiPanelObject;
+      if (Open(view) || (root && root->ActiveInHierarchy())) return false;
+    }
+    return true;
+  };
+  // The cards come one after another; the player reaches for Build as the last goes. A second tap so soon after the
+  // one that put a card away, and so near it, would be taken for the rest of a burst, so the press comes half a second
+  // after it.
+  for (int popup = 0; popup < 10 && !cardsGone(); ++popup) {
+    game.Wait(1.5f);
+    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
+    game.WaitUntil("the card put away", cardsGone, 3);
+    game.Wait(0.5f);
+  }
+  ASSERT_TRUE(cardsGone());
+  ASSERT_TRUE(WidgetShowing(kSite, HUDType::BuildingPanel_Heroic)) << "the site shows its Build";
+  const std::optional<Vec2> build = WidgetPoint(kSite, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  ASSERT_TRUE(build);
+  WorkerPhysicalControl& energy = *GameServer::GetInstance().player->workerPhysicalControl;
+  const int before = energy._WorkerPhysical();
+
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  const Vec3 pressedAt = camera.Position();
+  platform::Input::Press(*build);
+  // The finger rests on Build for most of a second, short of a long press.
+  const int held = RoundToInt(0.8f * static_cast<float>(platform::Application::TargetFrameRate()));
+  std::optional<int> moved;
+  for (int frame = 1; frame <= held && !moved; ++frame) {
+    game.Frames();
+    if (camera.Position() != pressedAt) moved = frame;
+  }
+  EXPECT_EQ(moved, std::nullopt) << "the view moved under the finger so many frames after the press";
+  platform::Input::Release();
+  game.Frames(3);
+  const Ptr<NormalArticle> site = GameServer::GetInstance().treasureProxy->GetNormalArticle(kSite);
+  ASSERT_TRUE(site);
+  EXPECT_EQ(site->ArticleData().buildNoBindStatus, 2) << "the worker builds on the site";
+  EXPECT_EQ(energy._WorkerPhysical(), before - 10);
 }
 
 }  // namespace

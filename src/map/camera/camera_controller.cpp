@@ -23,6 +23,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
+#include "platform/input/input.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/canvas.h"
@@ -140,6 +141,11 @@ void CameraController::Update() {
   // A guide that holds the camera has chosen the first view.
   if (framePoints && (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene())) StopFraming();
   LookAtCover();
+  // A finger that comes down while the view slides by itself holds it where it is.
+  if (frameTween.IsPlaying() && FingerDown()) {
+    frameTween.Kill();
+    frameTween = nullptr;
+  }
   if ((frameArea || framePoints) && FreeToFrame()) TryFrame();
   if (edgeDrag) {
     ScrollAtEdges();
@@ -381,6 +387,11 @@ bool CameraController::Framing() const {
   return frameArea.has_value() || framePoints.has_value() || frameTween.IsPlaying();
 }
 
+bool CameraController::FingerDown() {
+  return std::ranges::any_of(platform::Input::Touches(),
+                             [](const platform::Touch& touch) { return !touch.fromWheel && !touch.Lifted(); });
+}
+
 void CameraController::StopFraming() {
   frameArea.reset();
   frameBehind.clear();
@@ -390,9 +401,9 @@ void CameraController::StopFraming() {
   frameTween = nullptr;
 }
 
-// Not while the player's finger is on the map, the camera moves by itself or a guide holds it.
+// Not while a finger is on the screen, the camera moves by itself or a guide holds it.
 bool CameraController::FreeToFrame() const {
-  if (inTweener || frameTween.IsPlaying() || edgeDrag || inertiaDarg || isPinching) return false;
+  if (inTweener || frameTween.IsPlaying() || edgeDrag || inertiaDarg || isPinching || FingerDown()) return false;
   if (panning && platform::Clock::UnscaledTime() - lastPanStep < kPanRest) return false;
   if (GameConstants::LockMap()) return false;
   const Tutorial& guide = Tutorial::GetInstance();

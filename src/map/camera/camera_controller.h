@@ -51,9 +51,10 @@ class CameraController : public Object {
 
   // Brings parts of the world (the area's answer, asked for when the pan starts) to where no button of the interface
   // lies over them, by a short pan within the extents: the first part, and with it as many of the others, in their
-  // order, as can stand clear together with it. The pan waits while a finger pans the map or drags a sprite, while a
-  // focus move runs or a guide holds the camera, and while a window lies over the map; a pan, a pinch or a drag of a
-  // sprite that the player begins after it drops it, and a newer request replaces it. An answer with no part drops it.
+  // order, as can stand clear together with it. The pan waits while a finger is on the screen, while a focus move
+  // runs or a guide holds the camera, and while a window lies over the map; a finger that comes down while it runs
+  // stops it where it is, so that what the finger pressed stays under it. A pan, a pinch or a drag of a sprite that
+  // the player begins after it drops it, and a newer request replaces it. An answer with no part drops it.
   // Nothing moves when they are clear already.
   // With `sight` (world points, asked for with the area: what the player reaches for on the map), of the pans that
   // bring the same parts clear, the one that leaves the fewest of the points that were in the clear under a button or
@@ -81,6 +82,8 @@ class CameraController : public Object {
   void UpdatePaused();
   // A request waits, or its pan runs.
   bool Framing() const;
+  // Whether a finger is on the screen, on the map or on a button.
+  static bool FingerDown();
 
   Vec3 GetScreenPosition(Cell cell) const;
   Vec3 ConvertScreenToWorld(Vec2 screen) const;
