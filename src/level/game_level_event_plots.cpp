@@ -194,10 +194,11 @@ void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
 // timer) first; then its middle, where its widget stood and where the camera looks at it; then everything that stands
 // on it, with its widgets, the nearest to the middle first, as many as can be seen together. With no build site, the
 // middle comes first. Of the pans that show as much, the one that hides the least of what the player saw in the clear
-// before it, such as the home's helpers beside the new shore on a small window.
+// before it, such as the home's helpers beside the new shore on a small window. The view is taken behind the new
+// task's card or the story that the plot brings, so that it stands still once they are put away.
 void GameLevelEvent::FramePlot(int groupId) {
   if (!cameraController) return;
-  cameraController->Frame(
+  cameraController->FrameBehindWindows(
       {this,
        [this, groupId]() {
          std::vector<Rect> parts;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads_analytics/obtain_path.h"
+#include "ai/energy/worker_physical_control.h"
 #include "config/levels/level_config.h"
 #include "core/bus/game_notifycation.h"
 #include "core/game_constants.h"
@@ -31,6 +32,7 @@
 #include "map/plots/preview_logic.h"
 #include "map/plots/views/hud_unlock_plot.h"
 #include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -50,6 +52,7 @@
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
 #include "tests/support/widgets_on_map.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -278,7 +281,7 @@ TEST(ShoreInReachInPlay, AShoreOpenedByItsSignAtTheFootOfTheViewComesIntoTheClea
       game.TapAt(ScreenArea(*button)->Center());
       game.Wait(0.2f);
       ASSERT_TRUE(Plots().IsUnlocked(kPiggyCorner));
-      // The tasks that the shore brings are put away first: the camera waits for them.
+      // The tasks that the shore brings are put away; the view was taken behind them.
       game.Wait(1);
       PutAway(game, player);
       game.Wait(2);
@@ -510,6 +513,90 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
       game.Quit();
     });
   }
+}
+
+// "Clear the clouds" opens the front shore at 1024 x 640, and its new tasks' cards come up over the map. The player
+// taps them away and at once reaches for the new cottage site's Build: the view that shows the new shore was taken
+// behind the cards, so nothing moves once the last of them is gone, and a tap on Build where it stands then builds the
+// cottage with the helper's energy, rather than landing on whatever a slide brought under the finger.
+TEST(ShoreInReachInPlay, TheViewOfANewShoreStandsStillOnceItsCardsArePutAwaySoATapOnBuildBuilds) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&folder] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    game.Wait(2);
+    IslandPlayer player(game);
+    RaiseHomeLevelTo(2);
+    game.Wait(1);
+    PutAway(game, player);
+    game.Wait(2);
+    game.Quit();
+  });
+  Playtest game({.dataFolder = folder, .offline = true});
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  PutAway(game, player);
+  game.Wait(2);
+  const Ref<platform::Node> sign = SignButton(kFrontShore);
+  ASSERT_TRUE(sign);
+  ASSERT_EQ(Unreachable(*sign), "") << "the front shore's sign as the view opens";
+  game.TapAt(ScreenArea(*sign)->Center());
+  game.Wait(0.2f);
+  ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
+
+  // The cards come one after another; each is read for a moment and tapped away.
+  const auto cardsGone = [] {
+    for (const std::string& view : {UIDefine::UINewHomeCreateTaskView, UIDefine::UINewHomeCompleteTaskView}) {
+      const Ref<platform::Node>& root = UIManager::GetInstance().GetPanelView(view)->m_uiPanelObject;
+      if (UIManager::GetInstance().PanelIsOpen(view) || (root && root->ActiveInHierarchy())) return false;
+    }
+    return true;
+  };
+  game.WaitUntil("the first card", [&] { return !cardsGone(); }, 5);
+  int cards = 0;
+  for (; cards < 10 && !cardsGone(); ++cards) {
+    game.Wait(1.5f);
+    const bool created = UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCreateTaskView);
+    game.Tap(std::string(created ? UIDefine::UINewHomeCreateTaskView : UIDefine::UINewHomeCompleteTaskView) + "/BG");
+    game.WaitUntil("the card put away", cardsGone, 3);
+  }
+  ASSERT_GT(cards, 0);
+  ASSERT_TRUE(cardsGone());
+
+  // The player looks for a moment: the view stays as it was when the last card went.
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  const Vec3 settled = camera.Position();
+  std::optional<float> moved;
+  for (int step = 1; step <= 30; ++step) {
+    game.Wait(0.1f);
+    if (!moved && glm::distance(camera.Position(), settled) > 1e-3f) moved = 0.1f * static_cast<float>(step);
+  }
+  EXPECT_EQ(moved, std::nullopt) << "the view moved by itself so many seconds after the last card went";
+
+  const Ptr<BaseSprite> cottage = [] {
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites())
+      if (sprite->TableID() == kCottageSite) return sprite;
+    return Ptr<BaseSprite>();
+  }();
+  ASSERT_TRUE(cottage);
+  const Cell site = cottage->Coordinate();
+  ASSERT_TRUE(WidgetShowing(site, HUDType::BuildingPanel_Heroic)) << "the cottage site shows its Build";
+  const std::optional<Vec2> build = WidgetPoint(site, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+  ASSERT_TRUE(build);
+  WorkerPhysicalControl& energy = *GameServer::GetInstance().player->workerPhysicalControl;
+  const int before = energy._WorkerPhysical();
+  const int water = GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Magic_Heroic);
+  game.TapAt(*build);
+  game.Wait(0.5f);
+  const Ptr<NormalArticle> article = GameServer::GetInstance().treasureProxy->GetNormalArticle(site);
+  ASSERT_TRUE(article);
+  EXPECT_EQ(article->ArticleData().buildNoBindStatus, 2) << "the helper builds on the cottage site";
+  EXPECT_EQ(energy._WorkerPhysical(), before - 10);
+  EXPECT_EQ(GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Magic_Heroic), water)
+      << "the tap paid for something else";
+  game.Quit();
 }
 
 // A Go in the daily tasks' window: the window shuts as the camera moves.

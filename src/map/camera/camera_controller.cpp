@@ -355,6 +355,7 @@ void CameraController::Frame(const Area& area, const Points& sight) {
   frameArea = area;
   frameSight = sight;
   frameBehind.clear();
+  frameThrough = false;
   framePoints.reset();
   looks.clear();
   nextFrameLook = 0;
@@ -365,8 +366,13 @@ void CameraController::FrameAside(const Area& area) {
   frameBehind = UIManager::GetInstance().WindowsUpBeforeThisFrame();
 }
 
+void CameraController::FrameBehindWindows(const Area& area, const Points& sight) {
+  Frame(area, sight);
+  frameThrough = true;
+}
+
 void CameraController::UpdatePaused() {
-  if (!camera || !framePoints || frameArea) return;
+  if (!camera || !(frameArea ? frameThrough : framePoints.has_value())) return;
   if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene()) return StopFraming();
   if (FreeToFrame()) TryFrame();
 }
@@ -395,6 +401,7 @@ bool CameraController::FingerDown() {
 void CameraController::StopFraming() {
   frameArea.reset();
   frameBehind.clear();
+  frameThrough = false;
   framePoints.reset();
   looks.clear();
   frameTween.Kill();
@@ -435,9 +442,10 @@ void CameraController::TryFrame() {
   if (looks.empty()) {
     lookingThrough = false;
     if (OnButton(screen / 2.0f)) {
-      // The first view is seen behind the windows that greet the player: it is chosen there, from the screen's own
-      // buttons, rather than slid into place under the player's eyes as the last of them is put away.
-      if (!framePoints || frameArea) return wait();
+      // The first view is seen behind the windows that greet the player, and what the player has just opened behind
+      // the windows that it brings: it is chosen there, from the screen's own buttons, rather than slid into place
+      // under the player's eyes as the last of them is put away.
+      if (frameArea ? !frameThrough : !framePoints) return wait();
       lookingThrough = true;
     }
   }
@@ -479,7 +487,9 @@ void CameraController::TryFrame() {
   if (frameArea) {
     const std::vector<Rect> parts = (*frameArea)();
     if (parts.empty()) return StopFraming();
-    to = OnButton(screen / 2.0f) ? std::nullopt : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
+    to = !lookingThrough && OnButton(screen / 2.0f)
+             ? std::nullopt
+             : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
   } else {
     to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
@@ -487,6 +497,7 @@ void CameraController::TryFrame() {
   looks.clear();
   frameArea.reset();
   frameBehind.clear();
+  frameThrough = false;
   framePoints.reset();
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);

@@ -72,6 +72,10 @@ class CameraController : public Object {
   // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
   // rather than slide the view when the player is back on the map.
   void FrameAside(const Area& area);
+  // The same for what the player has just opened, while the windows that it brings (a new task's card, a story) may lie
+  // over the map: behind them the view is chosen from the screen's own buttons and taken at once, so that it is
+  // settled when they are put away, and nothing slides under the finger that then reaches for what was opened.
+  void FrameBehindWindows(const Area& area, const Points& sight = {});
   // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
   // player reaches for that the view shows (world points, asked for when the pan starts) out from under the buttons of
   // the interface, keeping them on the screen, first those the player acts on and then as many of the others. Nothing
@@ -155,11 +159,12 @@ class CameraController : public Object {
   std::optional<Area> frameArea;
   Points frameSight;
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
+  bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
   std::optional<Points> framePoints;
   float nextFrameLook = 0;
   std::vector<std::string> looksUnder;  // the windows on the screen when the looks began
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom
-  // The first view is being chosen behind the windows that greet the player, from the screen's own buttons.
+  // The view is being chosen behind the windows over the map, from the screen's own buttons.
   bool lookingThrough = false;
   Cell looksSize{0};  // columns and rows
   platform::Tween frameTween;
