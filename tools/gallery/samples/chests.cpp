@@ -65,6 +65,19 @@ void AddChestSamples(Gallery& gallery) {
              }
            })
       .seconds = 1.0f;
+  // Over the Garden Basket, which drops when tapped: its sign beside the name is a finger, no fold arrow.
+  gallery
+      .Add("UIDetailsBarView.basket",
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UIDetailsBarView, Make<UILevelModel>(9998));
+             const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+             const int basket = Gallery::OnTheMap(30101);
+             if (sprites && basket >= 0) Notify(MSG_GAME_CHOOSESPRITE_POSSESS, sprites->GetSprite(basket));
+             if (const auto bar = UIManager::GetInstance().GetPanelView<UIDetailsBarView>(UIDefine::UIDetailsBarView)) {
+               bar->OnFlexBtnClickFunc();
+             }
+           })
+      .seconds = 1.0f;
   gallery.Add(UIDefine::UITreasureBoxPreviewPopUpView, [] {
     const auto model = Make<UITreasureBoxPreviewPopUpModel>();
     model->articleId = 91101;
