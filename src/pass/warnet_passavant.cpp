@@ -65,11 +65,6 @@ std::string_view CurrencyTip(PassRewardType type) {
 
 Scheduler& Timers() { return Scheduler::GetInstance(); }
 
-void Cancel(int& id) {
-  if (id >= 0) Timers().Unschedule(id);
-  id = -1;
-}
-
 }  // namespace
 
 // Records.
@@ -114,7 +109,7 @@ Ptr<PassData> PassavantData::Get(const PassInfo& info) {
 
 // The manager.
 
-WarnetPassavant::WarnetPassavant() {
+WarnetPassavant::WarnetPassavant() : schedulerResets(Timers().Resets()) {
   subscriptions.Add(MSG_PASS_BUY_VIP, {this, &WarnetPassavant::OnGetVip});
   subscriptions.Add(MSG_PASS_COMPLETE_TASK, {this, &WarnetPassavant::OnCompleteTask});
   SetupScheduler();
@@ -135,6 +130,11 @@ void WarnetPassavant::SetupScheduler() {
   Cancel(CheckPassSchedulerId);
   CheckPassSchedulerId =
       Timers().Schedule(0, kSecond, 0, {this, [this](int) { CheckPass(); }}, TimeType::LocalTimeIngorePause);
+}
+
+void WarnetPassavant::Cancel(int& id) const {
+  if (id >= 0 && Timers().Resets() == schedulerResets) Timers().Unschedule(id);
+  id = -1;
 }
 
 void WarnetPassavant::CancelBundleTimers() {

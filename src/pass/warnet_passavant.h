@@ -157,6 +157,9 @@ class WarnetPassavant : public StorageOf<PassavantData> {
   void UpdateTonight();
   void ScheduleTonight(int64_t from);
   void CancelBundleTimers();
+  // Unschedules a timer of this manager, unless the scheduler has dropped them all since it was made: the id may then
+  // be a new timer's, such as the next account's pass manager's.
+  void Cancel(int& id) const;
   void OnGetVip();
   void ApplyWaitingVip();
   void OnCompleteTask(int taskId, bool skip, bool isGroup);
@@ -164,6 +167,7 @@ class WarnetPassavant : public StorageOf<PassavantData> {
 
   Ptr<PassBundle> curPassBundle = Make<PassBundle>();
   int CheckPassSchedulerId = -1;
+  int schedulerResets = 0;  // the scheduler's resets when this manager was made
   Subscriptions subscriptions;
 };
 

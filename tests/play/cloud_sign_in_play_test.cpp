@@ -15,6 +15,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/states/game_control.h"
+#include "pass/views/ui_pass_views.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/scene/node.h"
@@ -107,6 +108,38 @@ TEST(CloudSignIn, TheReloadedGameIsTheSamePlayersWithNothingPaidAgain) {
   TakeAllTheMail(game);
   EXPECT_EQ(Coins(kDiamond), diamonds + 20) << "the welcome mail pays once";
   EXPECT_EQ(Coins(kGold), gold + 200);
+}
+
+bool PassGateShown() {
+  const Ptr<UIPassGateView> gate = UIManager::GetInstance().GetPanelView<UIPassGateView>(UIDefine::UIPassGateView);
+  return gate && gate->IsOpen() && gate->Gate();
+}
+
+// The pass's gate stands on the island as a guest, and stands there again once the game has reloaded as the account:
+// the reload must not leave the island without its way into the pass until the next start.
+TEST(CloudSignIn, ThePassGateStandsOnTheIslandAfterTheReload) {
+  MapGame game(
+      {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n220,0,0\n221,0,0"}}, .offline = false});
+  game.WaitUntil("the pass's gate", PassGateShown, 30);
+  game.Wait(1);
+  game.Tap("UIPlayerLevelHeroicView/btn_CloudSave");
+  WaitFor(game, "the cloud save", [] { return Open(UIDefine::UICloudSaveView); });
+  const std::string guest = User::GetUID();
+  game.Tap("UICloudSaveView/btn_Facebook_0");
+  WaitFor(game, "the notice of the reload", [] { return Open(UIDefine::UIPureTextPopUpView); });
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.WaitUntil(
+      "the island again",
+      [] {
+        return GameControl::GetCurrentStateId() == GAME_STATE_HEROIC_INSTANCE &&
+               UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView);
+      },
+      60);
+  ASSERT_NE(User::GetUID(), guest) << "signed in as the account";
+  game.WaitUntil("the pass's gate after the reload", PassGateShown, 10);
+  game.Wait(3);
+  EXPECT_TRUE(PassGateShown()) << "the gate stays";
+  EXPECT_TRUE(Shown(game, "UIPassGateView/Icon")) << "and is drawn";
 }
 
 }  // namespace

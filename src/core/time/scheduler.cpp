@@ -134,6 +134,7 @@ void Scheduler::ChangeUser() {
   lostRealtimeEntries.clear();
   gamePause = false;
   pausestamp = 0;
+  ++resets;
 }
 
 int64_t Scheduler::BaseTime(TimeType timeType) const {

@@ -63,6 +63,9 @@ class Scheduler : public SingletonObject<Scheduler> {
   void OnGamePause(bool pause);
   void OnRealtimeInfoChanged(bool isValid, int64_t curTime);
   void ChangeUser() override;
+  // How many times the timers have all been dropped for a change of account. Ids start again from 0 after it, so an id
+  // kept from before names another timer, or none.
+  int Resets() const { return resets; }
 
  private:
   int64_t BaseTime(TimeType timeType) const;
@@ -76,6 +79,7 @@ class Scheduler : public SingletonObject<Scheduler> {
   int64_t firingNow = 0;
   bool gamePause = false;
   int64_t pausestamp = 0;
+  int resets = 0;
 };
 
 }  // namespace fern
