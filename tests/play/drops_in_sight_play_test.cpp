@@ -20,6 +20,7 @@
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
+#include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
@@ -27,8 +28,10 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/island_player.h"
+#include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 
@@ -278,6 +281,66 @@ TEST(DropsInSight, OnAFullMeadowDropsGoWhereAPanFindsThemNotUnderTheClouds) {
           << Format("tap {0}: {1} at {2}, under the clouds", tap + 1, article->TableID(), article->Coordinate());
     }
   }
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+float Overlap(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::max(a.Min(), b.Min());
+  const Vec2 high = glm::min(a.Max(), b.Max());
+  return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
+}
+
+// Wheat reaped beside an old pine, with the pine on each side of it in turn: the nearest free ground is often the cell
+// behind the pine, where the pine's crown, drawn in front, hid most of the bale, as goods were found behind the pine
+// and on the chicks on a full island. The bale comes down close by where the pine hides little of it and it hides
+// little of the pine, and the player sees it whole.
+TEST(DropsInSight, ABaleComesDownClearOfThePineBesideItsWheat) {
+  constexpr Cell kWheatAt{0, 0};
+  constexpr Cell kSides[] = {{0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
+  // Each run notes here whether its bale passed over the nearest free ground, so that the cases are known to test it.
+  const std::filesystem::path passedOver = platform::Files::MakeTemporaryFolder() / "passed_over";
+  for (const Cell side : kSides)
+    InAnotherRun([&] {
+      SCOPED_TRACE(Format("the pine at {0}", side));
+      MapGame game;
+      platform::Screen::SetWindowSize(1280, 720);
+      game.Wait(1);
+      IslandPlayer player(game);
+      player.PutAwayPopups();
+      const Ptr<BaseSprite> pine = game.Put(kPine, kWheatAt + side);
+      game.Put(kWheat, kWheatAt);
+      game.Wait(1);
+      ASSERT_TRUE(WidgetShowing(kWheatAt, HUDType::IconMark_Heroic));
+      TapWidget(game, kWheatAt, HUDType::IconMark_Heroic, "");
+      game.Wait(2);
+      const std::vector<Ptr<NormalArticle>> bales = Bales();
+      ASSERT_EQ(bales.size(), 1u);
+      const Ptr<NormalArticle>& bale = bales.front();
+      const Cell at = bale->Coordinate();
+      // The nearest free ground, in the order that the search walks it.
+      const Cell* nearest =
+          std::ranges::find_if(kInner, [&](Cell step) { return FreeGround(kWheatAt + step) || kWheatAt + step == at; });
+      if (nearest != std::end(kInner) && kWheatAt + *nearest != at) platform::Files::Write(passedOver, "yes");
+      const std::optional<Rect> drawn = OnScreen(*bale->SpriteSceneObject());
+      const std::optional<Rect> tree = OnScreen(*pine->SpriteSceneObject());
+      ASSERT_TRUE(drawn && tree);
+      const float overlap = Overlap(*drawn, *tree);
+      const bool pineInFront =
+          GlobalGrid::ConvertCellToWorld(pine->Coordinate()).y < GlobalGrid::ConvertCellToWorld(at).y;
+      EXPECT_LE(overlap, (pineInFront ? 0.25f : 0.5f) * drawn->width * drawn->height)
+          << "the bale at " << Format("{0}", at) << (pineInFront ? " behind the pine" : " over the pine");
+      EXPECT_LE(std::max(std::abs(at.x - kWheatAt.x), std::abs(at.y - kWheatAt.y)), 2) << "far from its wheat";
+      EXPECT_EQ(Hidden(*drawn), std::nullopt);
+      if (const char* shots = std::getenv("FERN_SHOTS"))
+        game.Shot(std::filesystem::path(shots) / Format("bale_by_pine_{0}_{1}.png", side.x, side.y));
+      game.Quit();
+    });
+  EXPECT_TRUE(std::filesystem::exists(passedOver)) << "no bale had to pass over the nearest free ground";
 }
 
 }  // namespace

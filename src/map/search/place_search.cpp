@@ -49,16 +49,23 @@ std::optional<Cell> PlaceRandomSearch::SearchInSight(const TreasureProxy& map, C
   std::vector<Cell> candidates;
   std::vector<Cell> clear;
   std::vector<Cell> seen;
+  std::vector<Cell> open;
   for (const Cell anchor : SudokuScrewCross::Search(origin, size, 0, kFarthestRing)) {
     const RectInt footprint = RectInt::At(anchor, size);
     if (!map.IsEmpty(footprint)) continue;
     candidates.push_back(anchor);
     if (!sight) continue;
-    if (sight->Sees(footprint)) seen.push_back(anchor);
+    if (sight->Sees(footprint)) {
+      seen.push_back(anchor);
+      if (sight->Open(footprint)) open.push_back(anchor);
+    }
     if (sight->ClearOfTheClouds(footprint)) clear.push_back(anchor);
   }
-  // Out of sight, a place that a pan brings into view rather than one under the clouds.
-  if (!seen.empty()) {
+  // A place that shows clear of what stands round it before one hidden behind a tree; out of sight, a place that a pan
+  // brings into view rather than one under the clouds.
+  if (!open.empty()) {
+    candidates = std::move(open);
+  } else if (!seen.empty()) {
     candidates = std::move(seen);
   } else if (!clear.empty()) {
     candidates = std::move(clear);

@@ -12,6 +12,9 @@ std::function<std::shared_ptr<const PlaceSight>()>& Look() {
   return look;
 }
 
+// How far past the ring of the first place seen a walk round an origin looks for an open one.
+constexpr int kRingsBeyondTheFirstSeen = 2;
+
 int RingOf(Cell anchor, Cell origin) { return std::max(std::abs(anchor.x - origin.x), std::abs(anchor.y - origin.y)); }
 
 }  // namespace
@@ -37,12 +40,22 @@ bool SightedPick::Take(Cell anchor, bool passes) {
   if (!sight) return first.has_value();
   const RectInt footprint = RectInt::At(anchor, size);
   if (passes && !clear && sight->ClearOfTheClouds(footprint)) clear = anchor;
-  if (origin && RingOf(anchor, *origin) > farthestSeenRing) return clear.has_value();
-  if (passes && (start.Contains(anchor) || sight->Sees(footprint))) {
-    seen = anchor;
+  const int ring = origin ? RingOf(anchor, *origin) : 0;
+  if (seen && origin && ring > firstSeenRing + kRingsBeyondTheFirstSeen) return true;
+  if (origin && ring > farthestSeenRing) return seen || clear;
+  if (!passes) return false;
+  if (start.Contains(anchor)) {
+    seen = open = anchor;
     return true;
   }
-  return false;
+  if (!sight->Sees(footprint)) return false;
+  if (!seen) {
+    seen = anchor;
+    firstSeenRing = ring;
+  }
+  if (!sight->Open(footprint)) return false;
+  open = anchor;
+  return true;
 }
 
 }  // namespace fern

@@ -24,6 +24,9 @@ class PlaceSight {
   // Whether no cloud over a locked cell reaches over the footprint, seen or not: what stands there is hidden only by
   // the screen's edges and the buttons, which a pan of the map moves away, where a cloud's picture stays over it.
   virtual bool ClearOfTheClouds(RectInt footprint) const = 0;
+  // Whether what stands on the footprint would show clear of what stands round it: no tall tree, building or creature
+  // in front hides it, and it hides none behind it. A sight that sees no pictures finds every footprint open.
+  virtual bool Open(RectInt /*footprint*/) const { return true; }
 
   // How the open map is looked at now; null while no one looks at it.
   static std::shared_ptr<const PlaceSight> Current();
@@ -32,11 +35,13 @@ class PlaceSight {
 };
 
 // Walks a search's anchors in its own order and keeps the first that passes; with a sight, it goes on to the first
-// that passes and is seen, and falls back on the first that passes clear of the clouds when none is seen (the player
-// finds it by panning), and on that very first one only when every one lies under the clouds. The place that the
-// search starts from, such as the cell of a merge, is where the player has just acted: a free anchor there is taken
-// as it comes. A walk that runs in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond
-// what is seen and a place clear of the clouds is found.
+// that passes and is seen and open, and falls back on the first seen where every one seen is hidden by or hides what
+// stands round it, on the first that passes clear of the clouds when none is seen (the player finds it by panning),
+// and on that very first one only when every one lies under the clouds. The place that the search starts from, such as
+// the cell of a merge, is where the player has just acted: a free anchor there is taken as it comes. A walk that runs
+// in rings round an origin gives it, so that the walk ends once a ring lies wholly beyond what is seen and a place
+// clear of the clouds is found, and looks for an open place no more than a few rings beyond the first one seen, so
+// that what it puts down stays near where it came from.
 class SightedPick {
  public:
   SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}
@@ -47,7 +52,7 @@ class SightedPick {
   // Whether the walk is over: the anchor passed and is seen, or nothing at or beyond its ring can be and a place clear
   // of the clouds is kept.
   bool Take(Cell anchor, bool passes);
-  std::optional<Cell> Answer() const { return seen ? seen : clear ? clear : first; }
+  std::optional<Cell> Answer() const { return open ? open : seen ? seen : clear ? clear : first; }
 
  private:
   const PlaceSight* sight;
@@ -55,9 +60,11 @@ class SightedPick {
   std::optional<Cell> origin;
   RectInt start;
   int farthestSeenRing = 0;
+  int firstSeenRing = 0;
   std::optional<Cell> first;
   std::optional<Cell> clear;
   std::optional<Cell> seen;
+  std::optional<Cell> open;
 };
 
 }  // namespace fern

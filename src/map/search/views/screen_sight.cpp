@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
 #include "platform/app/clock.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
 #include "specials/bubbles/bubble_landing.h"
+#include "sprites/article_sprite.h"
+#include "sprites/base_sprite.h"
+#include "sprites/graphics/sprite_graphic.h"
+#include "sprites/sprite_proxy.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 
@@ -25,6 +31,25 @@ constexpr float kRise = 0.45f;
 constexpr std::string_view kCloudLayers[] = {"LockCloudLayer", "PreviewCloudLayer"};
 // A widget wider and taller than this share of the screen is a backdrop that the map shows through, not a button.
 constexpr float kBackdrop = 0.5f;
+// Where a thing's picture stands over its footprint, in shares of the width of the footprint's area: the middle of
+// its picture, which the player looks for.
+constexpr float kMiddleSide = 0.19f;
+constexpr float kMiddleLow = 0.11f;
+constexpr float kMiddleHigh = 0.75f;
+// How much of that middle the things in front may hide, and how much of a thing behind the middle may cover.
+constexpr float kHiddenAtMost = 0.2f;
+constexpr float kCoversAtMost = 0.25f;
+// Sprites that are not things standing on the ground: bubbles are kept clear of by Sees, clouds lie over locked cells.
+constexpr int64_t kNotStanding = GameConstants::GAMEOBJECT_SPRITE_BUBBLE | GameConstants::GAMEOBJECT_CLOUD |
+                                 GameConstants::SPRITE_ARTICLE_CLOUD | GameConstants::GAMEOBJECT_MERGE_OUTPUT_CLOUD;
+
+float Area(const Rect& rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); }
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::max(a.Min(), b.Min());
+  const Vec2 high = glm::min(a.Max(), b.Max());
+  return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
+}
 
 Rect Bounding(std::initializer_list<Vec2> points) {
   Vec2 low(1e9f), high(-1e9f);
@@ -150,6 +175,60 @@ bool ScreenSight::ClearOfTheClouds(RectInt footprint) const {
     if (map->IsState(cell, CellState::Locked)) return false;
   }
   return true;
+}
+
+const std::vector<ScreenSight::Standing>& ScreenSight::StandingThings() const {
+  if (standing) return *standing;
+  standing.emplace();
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!sprites) return *standing;
+  // A tall thing a few cells beyond the view's corners may still reach into it.
+  const RectInt near = RectInt::At(reach.Min() - 3, Cell(reach.width, reach.height) + 6);
+  for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
+    if (!sprite || sprite->MonitorDead() || sprite->IsType(kNotStanding)) continue;
+    RectInt footprint = RectInt::At(sprite->Coordinate(), {1, 1});
+    if (const Ptr<ArticleSprite> article = sprite.As<ArticleSprite>()) footprint = article->Bound();
+    if (!footprint.Overlaps(near)) continue;
+    const Ptr<SpriteGraphic>& graphic = sprite->Graphic();
+    const Ref<platform::Node> drawn = graphic ? graphic->GetSceneObject() : nullptr;
+    if (!drawn || !drawn->ActiveInHierarchy()) continue;
+    std::optional<Rect> bounds;
+    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+    }
+    if (!bounds || Area(*bounds) <= 0) continue;
+    // A thing on its way to its cell, as a drop flying out of its source, is kept where it comes to rest; one that
+    // walks is where it is.
+    Rect picture = *bounds;
+    if (sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) {
+      const Vec3 off = sprite->Position() - sprite->TransformPos();
+      picture.x += off.x;
+      picture.y += off.y;
+    }
+    standing->push_back({picture, DrawnArea(footprint).y, footprint});
+  }
+  return *standing;
+}
+
+bool ScreenSight::Open(RectInt footprint) const {
+  const Rect drawn = DrawnArea(footprint);
+  const Rect middle = Rect::FromCorners(
+      Vec2(drawn.x + drawn.width * kMiddleSide, drawn.y + drawn.width * kMiddleLow),
+      Vec2(drawn.Max().x - drawn.width * kMiddleSide, std::min(drawn.Max().y, drawn.y + drawn.width * kMiddleHigh)));
+  const float area = Area(middle);
+  if (area <= 0) return true;
+  constexpr float kSameRow = 0.01f;
+  float hidden = 0;
+  for (const Standing& thing : StandingThings()) {
+    const float overlap = OverlapArea(middle, thing.picture);
+    if (overlap <= 0) continue;
+    if (thing.base > drawn.y + kSameRow && !thing.footprint.Overlaps(footprint)) {
+      if (overlap > kCoversAtMost * Area(thing.picture)) return false;
+    } else {
+      hidden += overlap;
+    }
+  }
+  return hidden <= kHiddenAtMost * area;
 }
 
 bool ScreenSight::SeesDrawn(const Rect& drawn) const {

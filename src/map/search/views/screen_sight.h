@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -20,6 +21,10 @@ class ScreenSight : public PlaceSight {
   RectInt Reach() const override { return reach; }
   // Each locked cell's cloud reaches over the cells round it.
   bool ClearOfTheClouds(RectInt footprint) const override;
+  // What stands on the footprint is drawn in the middle of the footprint's area: the pictures of the things in front
+  // of it may hide no more than a fifth of that, nor may it cover more than a quarter of a picture behind it, as a
+  // good left behind the pine's crown or over a building's door would.
+  bool Open(RectInt footprint) const override;
 
   // Where an article on the footprint is drawn: the footprint's diamond, and its picture rising over it.
   static Rect DrawnArea(RectInt footprint);
@@ -30,6 +35,17 @@ class ScreenSight : public PlaceSight {
   std::vector<Rect> buttons;
   std::vector<Rect> clouds;   // round each cloud's picture, which is about as round as the box allows
   std::vector<Rect> bubbles;  // round each bubble that floats over the map, waiting for its tap
+
+  // A picture of a thing that stands on the map, where it stands when it has come to rest, and the bottom of the
+  // footprint it stands on: what stands lower on the screen is drawn in front.
+  struct Standing {
+    Rect picture;
+    float base = 0;
+    RectInt footprint;
+  };
+  // Found the first time a search asks whether a place is open.
+  const std::vector<Standing>& StandingThings() const;
+  mutable std::optional<std::vector<Standing>> standing;
 };
 
 }  // namespace fern
