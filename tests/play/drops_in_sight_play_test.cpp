@@ -12,8 +12,10 @@
 
 #include "base/format.h"
 #include "core/bus/subscriptions.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
+#include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
@@ -341,6 +343,47 @@ TEST(DropsInSight, ABaleComesDownClearOfThePineBesideItsWheat) {
       game.Quit();
     });
   EXPECT_TRUE(std::filesystem::exists(passedOver)) << "no bale had to pass over the nearest free ground";
+}
+
+// A bubble floats in front of the nearest free ground of wheat, its middle not over it but its round picture over a
+// good part of what would stand there: the bale came down half under the bubble. It comes down close by, clear of it.
+TEST(DropsInSight, ABaleComesDownClearOfABubbleBesideItsWheat) {
+  constexpr Cell kWheatAt{0, 0};
+  constexpr Cell kNearest{0, 1};  // the first free cell round the wheat that the search walks
+  MapGame game;
+  platform::Screen::SetWindowSize(1280, 720);
+  game.Wait(1);
+  IslandPlayer player(game);
+  player.PutAwayPopups();
+  // Three quarters of the way from the nearest free cell to its neighbour on the left.
+  const Vec3 low = glm::mix(GlobalGrid::ConvertCellToWorld(kNearest), GlobalGrid::ConvertCellToWorld({-1, 1}), 0.75f);
+  const BubbleItem sprig{
+      .tableId = 20101, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+  Notify(MSG_DROP_BUBBLE_ITEM, 10, std::vector<BubbleItem>{sprig}, low);
+  game.Put(kWheat, kWheatAt);
+  game.Wait(1);
+  const std::vector<Ptr<BaseSprite>> bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(10);
+  ASSERT_EQ(bubbles.size(), 1u);
+  const Rect bubble = *OnScreen(*bubbles.front()->SpriteSceneObject());
+  ASSERT_TRUE(FreeGround(kNearest));
+  TapWidget(game, kWheatAt, HUDType::IconMark_Heroic, "");
+  game.Wait(2);
+  const std::vector<Ptr<NormalArticle>> bales = Bales();
+  ASSERT_EQ(bales.size(), 1u);
+  const Rect drawn = *OnScreen(*bales.front()->SpriteSceneObject());
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "bale_by_bubble.png");
+  // The share of the bale's picture that lies within the bubble's round picture.
+  int under = 0;
+  constexpr int kPoints = 10;
+  for (int i = 0; i < kPoints; ++i) {
+    for (int j = 0; j < kPoints; ++j) {
+      under += InOval(drawn.Min() + Vec2(drawn.width, drawn.height) * (Vec2(i, j) + 0.5f) / float(kPoints), bubble);
+    }
+  }
+  EXPECT_LE(under, kPoints * kPoints / 5)
+      << "the bale at " << Format("{0}", bales.front()->Coordinate()) << " lies under the bubble";
+  const Cell at = bales.front()->Coordinate();
+  EXPECT_LE(std::max(std::abs(at.x - kWheatAt.x), std::abs(at.y - kWheatAt.y)), 2) << "far from its wheat";
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class PlaceSight {
   // the screen's edges and the buttons, which a pan of the map moves away, where a cloud's picture stays over it.
   virtual bool ClearOfTheClouds(RectInt footprint) const = 0;
   // Whether what stands on the footprint would show clear of what stands round it: no tall tree, building or creature
-  // in front hides it, and it hides none behind it. A sight that sees no pictures finds every footprint open.
+  // in front and no bubble over it hides it, and it hides none behind it. A sight that sees no pictures finds every
+  // footprint open.
   virtual bool Open(RectInt /*footprint*/) const { return true; }
 
   // How the open map is looked at now; null while no one looks at it.

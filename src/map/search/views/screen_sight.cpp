@@ -39,6 +39,10 @@ constexpr float kMiddleHigh = 0.75f;
 // How much of that middle the things in front may hide, and how much of a thing behind the middle may cover.
 constexpr float kHiddenAtMost = 0.2f;
 constexpr float kCoversAtMost = 0.25f;
+// Points across and up the middle at which what hides it is looked for.
+constexpr int kSamples = 6;
+// A thing whose footprint starts this little lower stands beside, not in front.
+constexpr float kSameRow = 0.01f;
 // Sprites that are not things standing on the ground: bubbles are kept clear of by Sees, clouds lie over locked cells.
 constexpr int64_t kNotStanding = GameConstants::GAMEOBJECT_SPRITE_BUBBLE | GameConstants::GAMEOBJECT_CLOUD |
                                  GameConstants::SPRITE_ARTICLE_CLOUD | GameConstants::GAMEOBJECT_MERGE_OUTPUT_CLOUD;
@@ -215,20 +219,34 @@ bool ScreenSight::Open(RectInt footprint) const {
   const Rect middle = Rect::FromCorners(
       Vec2(drawn.x + drawn.width * kMiddleSide, drawn.y + drawn.width * kMiddleLow),
       Vec2(drawn.Max().x - drawn.width * kMiddleSide, std::min(drawn.Max().y, drawn.y + drawn.width * kMiddleHigh)));
-  const float area = Area(middle);
-  if (area <= 0) return true;
-  constexpr float kSameRow = 0.01f;
-  float hidden = 0;
+  if (Area(middle) <= 0) return true;
+  // The pictures in front of it, and the bubbles, which float in front of everything.
+  std::vector<const Rect*> inFront;
   for (const Standing& thing : StandingThings()) {
     const float overlap = OverlapArea(middle, thing.picture);
     if (overlap <= 0) continue;
     if (thing.base > drawn.y + kSameRow && !thing.footprint.Overlaps(footprint)) {
       if (overlap > kCoversAtMost * Area(thing.picture)) return false;
     } else {
-      hidden += overlap;
+      inFront.push_back(&thing.picture);
     }
   }
-  return hidden <= kHiddenAtMost * area;
+  std::vector<const Rect*> floating;
+  for (const Rect& bubble : bubbles) {
+    if (bubble.Overlaps(middle)) floating.push_back(&bubble);
+  }
+  if (inFront.empty() && floating.empty()) return true;
+  // How much of the middle they hide together, from points spread over it.
+  int hidden = 0;
+  for (int i = 0; i < kSamples; ++i) {
+    for (int j = 0; j < kSamples; ++j) {
+      const Vec2 point = middle.Min() + Vec2(middle.width, middle.height) * (Vec2(i, j) + 0.5f) / float(kSamples);
+      const bool behind = std::ranges::any_of(inFront, [&](const Rect* picture) { return picture->Contains(point); }) ||
+                          std::ranges::any_of(floating, [&](const Rect* bubble) { return Inside(point, *bubble); });
+      hidden += behind ? 1 : 0;
+    }
+  }
+  return static_cast<float>(hidden) <= kHiddenAtMost * kSamples * kSamples;
 }
 
 bool ScreenSight::SeesDrawn(const Rect& drawn) const {

@@ -22,8 +22,8 @@ class ScreenSight : public PlaceSight {
   // Each locked cell's cloud reaches over the cells round it.
   bool ClearOfTheClouds(RectInt footprint) const override;
   // What stands on the footprint is drawn in the middle of the footprint's area: the pictures of the things in front
-  // of it may hide no more than a fifth of that, nor may it cover more than a quarter of a picture behind it, as a
-  // good left behind the pine's crown or over a building's door would.
+  // of it and the bubbles floating over it may hide no more than a fifth of that, nor may it cover more than a quarter
+  // of a picture behind it, as a good left behind the pine's crown or over a building's door would.
   bool Open(RectInt footprint) const override;
 
   // Where an article on the footprint is drawn: the footprint's diamond, and its picture rising over it.
