@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -384,6 +385,82 @@ TEST(DropsInSight, ABaleComesDownClearOfABubbleBesideItsWheat) {
       << "the bale at " << Format("{0}", bales.front()->Coordinate()) << " lies under the bubble";
   const Cell at = bales.front()->Coordinate();
   EXPECT_LE(std::max(std::abs(at.x - kWheatAt.x), std::abs(at.y - kWheatAt.y)), 2) << "far from its wheat";
+}
+
+constexpr int kTwig = 20301;
+
+std::vector<Ptr<NormalArticle>> Twigs() {
+  return GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kTwig);
+}
+
+// Where a cloud's picture lies over a picture on the screen, if it does.
+std::optional<Vec2> UnderACloud(const Rect& area) {
+  const std::vector<Rect> clouds = CloudsOnScreen();
+  for (int i = 1; i <= 5; ++i) {
+    for (int j = 1; j <= 5; ++j) {
+      const Vec2 point =
+          area.Min() + Vec2(area.width, area.height) * Vec2(0.1f + 0.8f * (i - 1) / 4, 0.1f + 0.8f * (j - 1) / 4);
+      for (const Rect& cloud : clouds) {
+        if (InOval(point, cloud)) return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// On a 4:3 screen a twig is dropped onto a lone twig on free ground at the clouds' edge, all round the island. The
+// lone twig is pushed aside to free ground nearby that no cloud reaches over, where the player can find it and pick it
+// up; before, it went to the next free cell in the search's order, which was often further under the clouds.
+TEST(PushedAside, ATwigPushedOffItsCellAtTheCloudsEdgeStaysOutFromUnderThem) {
+  Playtest game({.offline = true});
+  platform::Screen::SetWindowSize(1024, 768);
+  game.Start();
+  game.Wait(3);
+  IslandPlayer player(game);
+  player.PutAwayPopups();
+  std::unordered_set<Cell> used;
+  const Vec2 screen = platform::Screen::Size();
+  int pushed = 0;
+  for (int y = 12; y >= -12; --y) {
+    for (int x = -12; x <= 12; ++x) {
+      const Cell onto(x, y);
+      const Vec2 point = ScreenPointOf(onto);
+      if (!FreeGround(onto) || !BesideTheClouds(onto) || point.x < 80 || point.y < 80 || point.x > screen.x - 80 ||
+          point.y > screen.y - 80 || UnderAWidget(point))
+        continue;
+      if (std::ranges::any_of(used, [&](Cell o) { return std::max(std::abs(o.x - x), std::abs(o.y - y)) < 4; }))
+        continue;
+      used.insert(onto);
+      const Cell from = FreeRowStart(1);
+      const Ptr<BaseSprite> lone = game.Put(kTwig, onto);
+      game.Put(kTwig, from);
+      game.Wait(4);
+      game.Drag(from, onto);
+      game.Wait(2);
+      const std::string where = Format("a twig dropped on one at {0}", onto);
+      ASSERT_EQ(Twigs().size(), 2u) << where << ": a twig was lost";
+      ASSERT_NE(TableIdAt(onto), 0) << where;
+      const Cell at = lone.As<NormalArticle>()->Coordinate();
+      const std::optional<Rect> area = OnScreen(*lone->SpriteSceneObject());
+      for (const Ptr<NormalArticle>& twig : Twigs()) twig->Dying();
+      // A drop that the camera's pan keeps from the lone twig's cell pushes nothing.
+      if (at == onto) {
+        game.Wait(1);
+        continue;
+      }
+      ++pushed;
+      if (const char* shots = std::getenv("FERN_SHOTS")) {
+        game.Shot(std::filesystem::path(shots) / Format("pushed_aside_{0}_{1}.png", x, y));
+      }
+      ASSERT_TRUE(area) << where;
+      const std::optional<Vec2> cloud = UnderACloud(*area);
+      EXPECT_FALSE(cloud) << where << ": it was pushed to " << Format("{0}", at) << ", under a cloud at "
+                          << Format("{0},{1}", cloud.value_or(Vec2()).x, cloud.value_or(Vec2()).y);
+      EXPECT_LE(std::max(std::abs(at.x - x), std::abs(at.y - y)), 5) << where << ": pushed far away";
+      game.Wait(1);
+    }
+  }
+  EXPECT_GE(pushed, 3) << "too few twigs were pushed at the clouds' edge";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/game_server.h"
 #include "map/global_grid.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "map/search/place_sight.h"
 #include "map/search/roll_search.h"
 #include "merge/normal_article.h"
 #include "sprites/handles/hung_up_proxy.h"
@@ -22,6 +23,22 @@ constexpr int kRingCount = 5;
 Ptr<NormalArticle> FindArticle(int spriteId) {
   return GameServer::GetInstance().spriteProxy->GetSprite<NormalArticle>(spriteId);
 }
+
+// An article pushed aside goes to the nearest free place where the player sees it whole: on the screen, clear of the
+// clouds' pictures, of the buttons and of the bubbles; failing that, to the nearest free place that no cloud over a
+// locked cell reaches over, which a pan brings out; under the clouds only when every free place in reach lies there.
+// What stands in front of the place is not looked at: the press finds an article where its picture shows.
+class WhereThePlayerFindsIt : public PlaceSight {
+ public:
+  explicit WhereThePlayerFindsIt(const PlaceSight& sight) : sight(sight) {}
+  bool Sees(RectInt footprint) const override { return sight.Sees(footprint); }
+  bool SeesDrawn(const Rect& drawn) const override { return sight.SeesDrawn(drawn); }
+  RectInt Reach() const override { return sight.Reach(); }
+  bool ClearOfTheClouds(RectInt footprint) const override { return sight.ClearOfTheClouds(footprint); }
+
+ private:
+  const PlaceSight& sight;
+};
 
 }  // namespace
 
@@ -59,8 +76,14 @@ bool SpriteReplaceTools::SearchEmptyCheck(int dragSpriteId, RectInt sourceBound,
 }
 
 bool SpriteReplaceTools::TryPlace(ArticleSprite& article, Cell coordinate) const {
-  const std::optional<Cell> found =
-      MapRollSearch::SearchEmpty(*treasure, kRingCount, RectInt::At(coordinate, article.size), article.size);
+  const RectInt origin = RectInt::At(coordinate, article.size);
+  std::optional<Cell> found;
+  if (const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current()) {
+    const WhereThePlayerFindsIt findable(*sight);
+    found = MapRollSearch::SearchEmptyInSight(*treasure, kRingCount, origin, article.size, &findable);
+  } else {
+    found = MapRollSearch::SearchEmpty(*treasure, kRingCount, origin, article.size);
+  }
   if (!found) return false;
   Notify(MSG_SPRITE_BE_REPLACE, article.SpriteID(), article.Coordinate(), *found);
   MoveTo(article, *found);
