@@ -346,6 +346,54 @@ TEST(DropsInSight, ABaleComesDownClearOfThePineBesideItsWheat) {
   EXPECT_TRUE(std::filesystem::exists(passedOver)) << "no bale had to pass over the nearest free ground";
 }
 
+// A hatchling stands beside the garden basket, on each side of it in turn, and the basket is tapped until its drops
+// fill the ground round it. None comes down on the cell behind the hatchling, where its picture, drawn in front, stood
+// over most of an acorn as if the acorn sat on its head; nor over the hatchling.
+TEST(DropsInSight, TheBasketsDropsComeDownClearOfAHatchlingBesideIt) {
+  constexpr int kBasket = 30101;
+  constexpr int kHatchling = 21005;
+  constexpr Cell kSides[] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
+  for (const Cell side : kSides)
+    InAnotherRun([&] {
+      SCOPED_TRACE(Format("the hatchling at {0}", side));
+      MapGame game;
+      platform::Screen::SetWindowSize(1280, 720);
+      game.Wait(1);
+      IslandPlayer player(game);
+      player.PutAwayPopups();
+      game.Put(kBasket, {0, 0});
+      const Ptr<BaseSprite> hatchling = game.Put(kHatchling, side);
+      game.Wait(4);
+      const std::optional<Rect> chick = OnScreen(*hatchling->SpriteSceneObject());
+      ASSERT_TRUE(chick);
+      std::set<int> before;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        before.insert(sprite->SpriteID());
+      }
+      for (int tap = 0; tap < 8; ++tap) {
+        player.PutAwayPopups();
+        game.Tap(Cell(0, 0));
+        game.Wait(1.5f);
+      }
+      int dropped = 0;
+      for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+        if (before.contains(article->SpriteID())) continue;
+        ++dropped;
+        const Cell at = article->Coordinate();
+        const std::optional<Rect> drawn = OnScreen(*article->SpriteSceneObject());
+        ASSERT_TRUE(drawn);
+        const bool chickInFront =
+            GlobalGrid::ConvertCellToWorld(hatchling->Coordinate()).y < GlobalGrid::ConvertCellToWorld(at).y;
+        EXPECT_LE(Overlap(*drawn, *chick), (chickInFront ? 0.25f : 0.5f) * drawn->width * drawn->height)
+            << Format("{0} at {1}", article->TableID(), at) << (chickInFront ? " behind the hatchling" : " over it");
+      }
+      EXPECT_GE(dropped, 6);
+      if (const char* shots = std::getenv("FERN_SHOTS"))
+        game.Shot(std::filesystem::path(shots) / Format("basket_by_hatchling_{0}_{1}.png", side.x, side.y));
+      game.Quit();
+    });
+}
+
 // A bubble floats in front of the nearest free ground of wheat, its middle not over it but its round picture over a
 // good part of what would stand there: the bale came down half under the bubble. It comes down close by, clear of it.
 TEST(DropsInSight, ABaleComesDownClearOfABubbleBesideItsWheat) {
