@@ -20,6 +20,8 @@
 #include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
+#include "newhome/orders/order_config.h"
+#include "newhome/orders/views/order_models.h"
 #include "persistence/player.h"
 #include "persistence/player/player_score_proxy.h"
 #include "platform/app/files.h"
@@ -345,6 +347,35 @@ TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEverySha
       EXPECT_GE(boxes[i].left, 0) << width << "x" << height;
     }
     UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+    game.Wait(0.5f);
+  }
+}
+
+// The new recipes' Tap to continue stands clear of the info bar unfolded under the popup, from 4:3 to 21:9, where the
+// player reads it and not the bar's words through it.
+TEST(NewRecipes, TapToContinueStandsClearOfTheUnfoldedInfoBarAtEveryShape) {
+  MapGame game;
+  game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  game.Tap("UIDetailsBarView/Panel/btn_Flex");
+  game.Wait(1);
+  const Ref<platform::Node> infoBar = game.Find("UIDetailsBarView/Panel/img_FlexBg");
+  ASSERT_TRUE(infoBar && infoBar->ActiveInHierarchy());
+  OrderConfig::LoadConfig();
+  for (const auto [width, height] : kShapes) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.2f);
+    const auto model = Make<UINewRecipeModel>();
+    model->orderType = OrderType::FOOD;
+    model->infoList = {OrderConfig::GetOrderInfo(118002)};
+    UIManager::GetInstance().Open(UIDefine::UINewRecipeView, model);
+    game.WaitUntil("the new recipes", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UINewRecipeView); });
+    game.Wait(0.5f);
+    const ScreenBox bar = BoxOf(*infoBar);
+    const ScreenBox words = BoxOf(*game.Find("UINewRecipeView/Content/ContinueText"));
+    EXPECT_FALSE(words.Overlaps(bar)) << "Tap to continue at " << Describe(words) << " over the info bar at "
+                                      << Describe(bar) << ", " << width << "x" << height;
+    EXPECT_LE(words.bottom, static_cast<float>(platform::Screen::kHeight)) << width << "x" << height;
+    UIManager::GetInstance().Close(UIDefine::UINewRecipeView);
     game.Wait(0.5f);
   }
 }
