@@ -129,6 +129,13 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, model);
   });
+  // A merge task whose member comes from a source: its words say where the coins come from, and that they are dragged.
+  gallery.Add("UINewHomeCreateTaskView.coins", [] {
+    auto model = Make<UINewHomeCreateTaskModel>();
+    model->ids = {1014};
+    model->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, model);
+  });
 
   // The daily tasks: the window, its button, the ribbon of a finished task, and the popup that opens the feature.
   gallery.Add(UIDefine::UIDailyTaskView, [] {
