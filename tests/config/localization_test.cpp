@@ -272,5 +272,29 @@ TEST(Localization, TheItemTipsNameThePlaceAsTheWorldMapDoes) {
   }
 }
 
+// A text that a count or a name follows keeps the space before it.
+TEST(Localization, TextsThatANameOrCountFollowsEndWithTheirSpace) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  texts.SetLanguage("EN");
+  for (const char* key : {"剩余次数文字", "交易警告说明1"}) {
+    const std::string text = Localize(key);
+    ASSERT_FALSE(text.empty()) << key;
+    EXPECT_EQ(text.back(), ' ') << key << ": \"" << text << "\"";
+  }
+  EXPECT_EQ(Localize("交易警告说明1") + "Fox" + Localize("交易警告说明2"), "This is your last Fox. Trade it anyway?");
+}
+
+// A hatchling is no article's name, so no text writes it as one.
+TEST(Localization, AHatchlingIsNamedInLowerCase) {
+  LoadTables();
+  Localization::GetInstance().SetLanguage("EN");
+  for (const char* key : {"新家园任务1101", "新家园任务1102", "新家园任务提示1101", "新家园任务提示1102"}) {
+    const std::string text = Localize(key);
+    EXPECT_NE(text.find("hatchling"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Hatchling"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace fern
