@@ -41,6 +41,9 @@ TEST_F(PassTables, TheShippedSeasonsFollowOneAnotherWithTasksForEveryDay) {
       const int64_t noon = info->StartTimeStamp + day * 86400 + 43200;
       EXPECT_EQ(info->GetTasks(noon, PassTaskType::DAY).size(), 3u) << id << " day " << day;
       EXPECT_EQ(info->GetTasks(noon, PassTaskType::WEEK).size(), 5u) << id << " day " << day;
+      // A week's tasks end by the time the season's running does, which the pass's own timer counts down to.
+      for (const Ptr<PassTaskInfo>& task : info->GetTasks(noon, PassTaskType::WEEK))
+        EXPECT_LE(task->EndTimeStamp, info->RewardTimeStamp) << id << " day " << day;
     }
     previous = info.Get();
   }

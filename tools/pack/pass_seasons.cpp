@@ -236,10 +236,10 @@ std::vector<SourceFile> ExpandPassSeasons(PackContext& context, const SourceFile
           addTask(task, 2, day * kHoursPerDay, (day + 1) * kHoursPerDay);
         }
       }
+      // The last week ends with the running days, as the season's tasks do, not on the week's seventh day.
       for (int week = 0; week * kDaysPerWeek < runningDays; ++week) {
         const int from = week * kDaysPerWeek * kHoursPerDay;
-        const int to =
-            std::min(week + 1, (calendar.days + kDaysPerWeek - 1) / kDaysPerWeek) * kDaysPerWeek * kHoursPerDay;
+        const int to = std::min((week + 1) * kDaysPerWeek, runningDays) * kHoursPerDay;
         for (const Row* task : weekly) addTask(*task, 3, from, to);
       }
     }
