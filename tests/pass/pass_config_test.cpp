@@ -4,6 +4,7 @@
 
 #include "config/table_row.h"
 #include "core/time/time_helper.h"
+#include "newhome/orders/skin_config.h"
 #include "platform/app/clock.h"
 #include "services/activity_stand_in.h"
 #include "tests/support/tables.h"
@@ -33,6 +34,11 @@ TEST_F(PassTables, TheShippedSeasonsFollowOneAnotherWithTasksForEveryDay) {
     EXPECT_EQ(info->MaxScore, info->PointInfo().back()->Score);
     EXPECT_EQ(info->RewardTimeStamp - info->StartTimeStamp, 27 * 86400) << "no summer time here";
     EXPECT_EQ(info->CloseTimeStamp - info->RewardTimeStamp, 86400);
+    // The track's last card pictures the final prize as it is worn, as the display beside it shows it.
+    SkinConfig::LoadConfig();
+    const SkinInfo* prize = SkinConfig::Find(info->UltimatePrizeSkinId, info->Parameter1);
+    ASSERT_NE(prize, nullptr) << id;
+    EXPECT_EQ(info->UltimatePrizeImg, prize->UIShowId) << id;
     if (previous) {
       EXPECT_EQ(info->StartTimeStamp, previous->CloseTimeStamp) << id;
       EXPECT_LT(info->PreviewTimeStamp, previous->CloseTimeStamp);
