@@ -62,7 +62,7 @@ float IntoSpan(float low, float size, float areaLow, float areaHigh) {
 }  // namespace
 
 Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
-                              Reach reach) {
+                              Reach reach, std::optional<Vec2> side) {
   // A popup whose middle is off the screen stands over something out of sight: pulled in, it would hang at the edge
   // wherever the camera goes, over whatever is there. It goes out of sight with what it stands over. A plot's sign
   // stands at the plot's edge, so a sign cut by the screen's edge is over a plot in sight, and shows whole.
@@ -83,7 +83,20 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
   // The places worth trying stand just beside a button, on each of its sides, or where the popup stands already, along
   // each axis: every pair of them is tried, nearer buttons first and all of them only when those give no clear place.
   // A place that clears every button beats any that leaves one covered, and a nearer beats a further, a move up or
-  // down counting for more than one sideways.
+  // down counting for more than one sideways. A popup that last stood to one side of what it keeps clear of stays on
+  // that side while a clear place is there, unless the other side is nearer by more than the popup's own size: when
+  // what is near moves a little, the nearest way out flips from one side to the other, and the popup would jump
+  // across the screen while nothing the player did moved it.
+  const float popupSize = std::max(popup.width, popup.height);
+  const auto onSide = [&side](Vec2 move) {
+    if (!side) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+      const float was = (*side)[axis];
+      if (std::abs(was) < 0.5f) continue;
+      if (std::abs(move[axis]) < 0.5f || (move[axis] > 0) != (was > 0)) return false;
+    }
+    return true;
+  };
   const auto search = [&](float reach) {
     const Rect near = Grown(MovedBy(popup, in), reach);
     std::vector<float> xs{in.x};
@@ -109,11 +122,18 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
     std::optional<Vec2> best;
     int bestCovering = std::numeric_limits<int>::max();
     float bestCost = std::numeric_limits<float>::max();
+    std::optional<Vec2> kept;  // the nearest clear place on the side it stood
+    float keptCost = std::numeric_limits<float>::max();
     for (const float x : xs) {
       for (const float y : ys) {
         const float cost = std::abs(x - in.x) + kUpOrDownCost * std::abs(y - in.y);
-        if (bestCovering == 0 && cost >= bestCost) continue;
+        const bool mayKeep = cost < keptCost && onSide({x, y});
+        if (bestCovering == 0 && cost >= bestCost && !mayKeep) continue;
         const int under = covering({x, y});
+        if (under == 0 && mayKeep) {
+          kept = Vec2{x, y};
+          keptCost = cost;
+        }
         if (under < bestCovering || (under == bestCovering && cost < bestCost)) {
           best = Vec2{x, y};
           bestCovering = under;
@@ -121,6 +141,7 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
         }
       }
     }
+    if (kept && bestCovering == 0 && keptCost <= bestCost + popupSize) return std::pair{*kept, 0};
     return std::pair{best.value_or(in), bestCovering};
   };
   const auto [nearby, under] = search(std::max(popup.width, popup.height));
@@ -279,7 +300,7 @@ void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
   if (!widget) return;
   const Ref<HUDBase> ref(widget.Get());
   const auto found = std::ranges::find(widgets, ref, &Tracked::widget);
-  if (found == widgets.end()) widgets.push_back({ref, reach, role, nullptr, 0, {}});
+  if (found == widgets.end()) widgets.push_back({ref, reach, role, nullptr, 0, {}, std::nullopt});
 }
 
 const std::vector<Ref<platform::Renderer>>& HUDClearance::DrawnBy(Tracked& tracked, const Ref<platform::Node>& go) {
@@ -436,7 +457,10 @@ void HUDClearance::Update() {
       go->SetLocalPosition(entry->rest);
       entry->placed = entry->rest;
     }
-    if (!widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+    if (!widget->IsShowing() || !go->ActiveInHierarchy()) {
+      widgets[index].lastShift.reset();
+      continue;
+    }
     std::optional<Rect> bounds;
     for (const Ref<platform::Renderer>& renderer : DrawnBy(widgets[index], go)) {
       if (!renderer) continue;
@@ -505,7 +529,8 @@ void HUDClearance::Update() {
     Vec2 shift(0);
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     const bool outOfSight = shift != Vec2(0);
-    if (!outOfSight) shift = ShiftClear(rect, screen, obstacles, kMargin, brought);
+    const std::optional<Vec2> side = widgets[index].lastShift;
+    if (!outOfSight) shift = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
     // Clear of the bubbles only near its sprite: on a view crowded with them a mark would stray far from the sprite
     // that it tells of, as a customer's wish across the screen from the customer. It stays over them then, clear of the
     // rest.
@@ -513,8 +538,9 @@ void HUDClearance::Update() {
         (Covering(MovedBy(rect, shift), obstacles, kMargin) > 0 ||
          glm::length(shift) > kStrayFromBubbles * std::max(rect.width, rect.height))) {
       const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butBubbles);
-      shift = ShiftClear(rect, screen, rest, kMargin, brought);
+      shift = ShiftClear(rect, screen, rest, kMargin, brought, side);
     }
+    widgets[index].lastShift = outOfSight ? std::nullopt : std::optional<Vec2>(shift);
     if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));
     if (role == Role::Mark) marks.push_back(MovedBy(rect, shift));
     if (role == Role::Label) labels.push_back(MovedBy(rect, shift));

@@ -61,9 +61,10 @@ class HUDClearance : public Object {
   // How far to move a popup that covers `popup` of the screen so that it stands inside `screen` less `margin` and on
   // none of the buttons, by as little as it takes, moving it sideways sooner than up or down: it may go past several
   // buttons, round a corner between them, to the nearest place clear of them all. Where there is none, the move keeps
-  // it on the screen and under as few as it can. A popup out of `reach` is left where it is.
+  // it on the screen and under as few as it can. A popup out of `reach` is left where it is. Given the move that placed
+  // it last, it keeps to that side of what it went round while a clear place is there that is not much further off.
   static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
-                         Reach reach = Reach::MiddleInView);
+                         Reach reach = Reach::MiddleInView, std::optional<Vec2> side = std::nullopt);
   // How far to move a widget that covers `widget` of the screen, over a sprite seen at `sprite`, so that it goes out of
   // sight with the sprite: none while the sprite is on the screen or the widget is under none of the buttons.
   static Vec2 ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
@@ -130,6 +131,8 @@ class HUDClearance : public Object {
     std::unique_ptr<platform::TreeWatch> drawn;
     uint64_t listedShape = 0;
     std::vector<Ref<platform::Renderer>> renderers;
+    // The move that placed it last frame, on the screen: it keeps to that side of what it goes round.
+    std::optional<Vec2> lastShift;
   };
   void Add(const Ptr<HUDBase>& widget, Reach reach, Role role);
   // The renderers of a widget's node that show, as a search of its tree would find them now.

@@ -594,6 +594,80 @@ TEST(HUDClearance, APlotsSignStandsClearOfABubbleFloatingUnderIt) {
       "sign_beside_bubble.png");
 }
 
+// A bubble drifting a little under a plot's sign: the sign keeps to the side of it that it took, rather than jump to
+// the other side each time the bubble's middle passes the sign's, and stays as near its rest as it can be clear.
+TEST(HUDClearance, APlotsSignKeepsToItsSideOfABubbleDriftingUnderIt) {
+  static constexpr int kGiftBubble = 10;
+  platform::Screen::SetWindowSize(1024, 640);
+  {
+    Playtest game;
+    game.Start();
+    game.Wait(2);
+    const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+    Ptr<HUDUnlockPlot> sign;
+    for (const int groupId : plots.Plots()) {
+      const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
+      if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
+    }
+    ASSERT_TRUE(sign);
+    const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+    Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold},
+           GlobalGrid::ConvertCellToWorld(FreeRowStart(1)));
+    game.Wait(2.5f);
+    const auto bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
+    ASSERT_FALSE(bubbles.empty());
+    const Ptr<BaseSprite> bubble = bubbles.back();
+    // The camera brings the bubble to the middle of the screen, clear of every button.
+    platform::Node& eye = platform::Camera::Main()->GetNode();
+    eye.SetPosition(Vec3(Vec2(bubble->TransformPos()), eye.Position().z));
+    game.Frames(2);
+    const platform::Camera& camera = *platform::Camera::Main();
+    const auto drawn = [&] {
+      std::optional<Rect> bounds;
+      for (const auto& renderer : bubble->Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+        bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      }
+      const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
+      const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));
+      return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    };
+    const Rect under = drawn();
+    // The sign's rest, its middle a little left of the bubble's.
+    platform::Node& go = *sign->HudObject();
+    const Rect at = *OnScreen(*sign);
+    const float drift = 0.3f * under.width;
+    const Vec3 from = camera.ScreenToWorldPoint(Vec3(at.Center(), 0));
+    const Vec3 to = camera.ScreenToWorldPoint(Vec3(under.Center() - Vec2(drift / 2, 0), 0));
+    go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+    const Rect rest = *OnScreen(*sign);
+    game.Frames(3);
+    const Rect first = *OnScreen(*sign);
+    if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+      game.Shot(std::filesystem::path(shots) / "sign_beside_drifting_bubble.png");
+    }
+    ASSERT_LE(first.Max().x, drawn().x) << "the sign first stands left of the bubble, the nearer way clear: " << first.x
+                                        << "," << first.y << " beside " << under.x << "," << under.y << " "
+                                        << under.width << "x" << under.height;
+    // The bubble drifts left, its middle past the rest's, a few pixels a frame: right of it is now the nearer way.
+    platform::Node& floats = *bubble->Graphic()->GetSceneObject();
+    const Vec3 start = floats.Position();
+    const Vec3 step = camera.ScreenToWorldPoint(Vec3(drift / 10, 0, 0)) - camera.ScreenToWorldPoint(Vec3(0));
+    for (int frame = 1; frame <= 10; ++frame) {
+      floats.SetPosition(start - float(frame) * Vec3(step.x, step.y, 0));
+      game.Frames(1);
+      const Rect now = *OnScreen(*sign);
+      const Rect bubbleNow = drawn();
+      EXPECT_FALSE(now.Overlaps(bubbleNow)) << "frame " << frame << ": the sign covers the bubble";
+      EXPECT_LE(now.Max().x, bubbleNow.x)
+          << "frame " << frame << ": the sign jumped to the bubble's other side, from " << first.x << " to " << now.x;
+      EXPECT_LT(rest.x - now.x, rest.width + bubbleNow.width) << "frame " << frame << ": it strays from its rest";
+      EXPECT_EQ(ButtonsUnder(now), std::vector<std::string>{});
+    }
+    EXPECT_NEAR(under.Center().x - drawn().Center().x, drift, 2) << "the bubble drifted as far as asked";
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // Two customers side by side each show the board of what they want: on a small window the boards, wider than a cell,
 // would lie across each other. The later stands clear of the earlier, still near its customer, and the words over a
 // third sprite stand clear of both boards.
