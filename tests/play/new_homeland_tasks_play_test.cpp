@@ -665,7 +665,7 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
   game.Wait(0.5f);
   const Ref<platform::Node> tip = game.Find("UINewHomeTaskView/Panel/ChainPanel/Panel/text_Desc");
   ASSERT_TRUE(tip && tip->ActiveInHierarchy()) << "the task's picture explains nothing";
-  EXPECT_NE(tip->GetComponent<platform::Text>()->GetText().find("Hatchling"), std::string::npos);
+  EXPECT_NE(tip->GetComponent<platform::Text>()->GetText().find("Tap a hatchling"), std::string::npos);
   UIManager::GetInstance().Close(UIDefine::UINewHomeTaskView);
   game.Wait(1.5f);
 
