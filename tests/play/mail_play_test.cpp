@@ -369,5 +369,37 @@ TEST(MailInPlay, TheToastAfterTheGiftsStandsClearOfTheMailboxsTitleAndButtons) {
   }
 }
 
+// The gifts taken over the mailbox: "Tap anywhere to close" stands under them, with them, and not across the
+// mailbox's buttons behind, on a squat window, at 4:3 and on a wide phone.
+TEST(MailInPlay, TapAnywhereToCloseStandsUnderTheGiftsOffTheMailboxsButtons) {
+  MapGame game({.offline = false});
+  OpenMail(game);
+  game.Tap("UIMailView/Item");
+  WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.3f);
+    const Rect hint = ScreenRect(*game.Find("UIMailRewardView/text_Hint"));
+    float giftsFoot = 1e9f;
+    for (const Ptr<platform::Node>& gift : game.Find("UIMailRewardView/Content")->Children()) {
+      if (gift->ActiveSelf()) giftsFoot = std::min(giftsFoot, ScreenRect(*gift).y);
+    }
+    ASSERT_LT(giftsFoot, 1e9f);
+    EXPECT_LT(hint.Max().y, giftsFoot) << "under the gifts";
+    EXPECT_GT(hint.Max().y, giftsFoot - 3 * hint.height) << "close under them";
+    for (const char* part :
+         {"UIMailView/btn_TakeItAll", "UIMailView/btn_DeleteRead", "UIMailView/btn_Delete", "UIMailView/btn_Receive"}) {
+      const Ref<platform::Node> node = game.Find(part);
+      ASSERT_TRUE(node) << part;
+      if (!node->ActiveInHierarchy()) continue;
+      EXPECT_FALSE(hint.Overlaps(ScreenRect(*node))) << part;
+    }
+  }
+  CloseGifts(game);
+}
+
 }  // namespace
 }  // namespace fern

@@ -10,6 +10,8 @@
 #include "core/game_server.h"
 #include "core/time/time_helper.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "shop/messages.h"
@@ -17,6 +19,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -31,6 +34,8 @@ constexpr int kHoldsGoods = 200007;
 constexpr int kExpired = 200008;
 constexpr int kSlots = 5;
 constexpr int kScrollingGoods = 20;
+// Between the gifts and "Tap anywhere to close" under them.
+constexpr float kHintGap = 24;
 constexpr int kTopFrame = 5;                    // the slot frames run from ui_slot_0 to ui_slot_5
 constexpr char kPickOne[] = "邮件信息文字103";  // the hint while mail waits to be picked
 constexpr char kRight[] = "Panel/BG/ShowMsgPanel/Right/Bg/";
@@ -411,7 +416,40 @@ void UIMailPresenter::ReceiveAllReadCallBack(EmailReceivedAllItemsData reply) {
 
 // The reward popup.
 
-void UIMailRewardView::OnLoaded() { items.Bind(Child("Panel/RewardPanel/Scroll View/Content/RewardItem")); }
+void UIMailRewardView::OnLoaded() {
+  items.Bind(Child("Panel/RewardPanel/Scroll View/Content/RewardItem"));
+  hint = Child("Panel/text_Hint");
+  hintRest = platform::RectLayout::Of(*hint)->AnchoredPosition();
+}
+
+void UIMailRewardView::Update(float) { PlaceHint(); }
+
+// "Tap anywhere to close" stands just under the gifts that show, so that it reads with them, rather than low on the
+// screen across the buttons of the mailbox behind. It never goes lower than its place in the template.
+void UIMailRewardView::PlaceHint() const {
+  if (!hint) return;
+  platform::RectLayout& place = *platform::RectLayout::Of(*hint);
+  place.SetAnchoredPosition(hintRest);
+  const Ref<platform::Node> panel = TryChild("Panel/RewardPanel");
+  const Ref<platform::Node> content = TryChild("Panel/RewardPanel/Scroll View/Content");
+  if (!panel || !content) return;
+  platform::LayOutNow(*panel);
+  const Rect shown = ClearOfViews::OnScreen(*panel);
+  std::optional<float> low;
+  for (const Ptr<platform::Node>& gift : content->Children()) {
+    if (!gift->ActiveSelf()) continue;
+    const float bottom = ClearOfViews::OnScreen(*gift).y;
+    low = low ? std::min(*low, bottom) : bottom;
+  }
+  if (!low) return;
+  // Rows beyond the panel's foot are scrolled to, not shown.
+  const float under = std::max(*low, shown.y);
+  const float perUnit = shown.height / std::max(1.0f, platform::RectLayout::Of(*panel)->Height());
+  if (perUnit <= 0) return;
+  const Rect words = ClearOfViews::OnScreen(*hint);
+  const float lift = under - kHintGap * perUnit - (words.y + words.height);
+  if (lift > 0) place.SetAnchoredPosition(hintRest + Vec2(0, lift / perUnit));
+}
 
 void UIMailRewardView::RefreshLocalization() {
   SetLocalized("Panel/TitlePanel/TitleBg/text_Title", "邮件获得奖励文字100");

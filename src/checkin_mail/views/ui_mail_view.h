@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometry.h"
 #include "checkin_mail/mail_system_control.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_base_view.h"
@@ -124,11 +125,15 @@ class UIMailRewardView : public UIBaseView {
   void OnOpen(const Ptr<IUIModel>& args) override;
   void OnOpenAnimationDone() override;
   void OnHide() override;
+  void Update(float deltaTime) override;
 
  private:
   void FlyAndReceiveReward();
+  void PlaceHint() const;
 
   UIItemList<UIMailRewardItem> items;
+  Ref<platform::Node> hint;
+  Vec2 hintRest{};
   std::optional<std::vector<ReadAndReceiveEmailResultItemData>> m_datas;
   bool flown = false;
 };

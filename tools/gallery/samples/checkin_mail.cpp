@@ -108,6 +108,15 @@ void AddCheckInMailSamples(Gallery& gallery) {
     UICommonTools::GetInstance().ShowCommonTips(Localize("邮件奖励泡泡飘字"));
   });
   gallery.Add(UIDefine::UIMailRewardView, [] { return Make<UIMailRewardModel>(Welcome().items); });
+  // The gifts taken from the mailbox, over it: "Tap anywhere to close" stands under the gifts, off the mailbox's
+  // buttons.
+  gallery
+      .Add("UIMailRewardView.overTheMail",
+           [] {
+             OpenMail();
+             UIManager::GetInstance().Open(UIDefine::UIMailRewardView, Make<UIMailRewardModel>(Welcome().items));
+           })
+      .seconds = 1.0f;
 }
 
 }  // namespace fern
