@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/game_server.h"
+#include "level/messages.h"
+#include "map/global_grid.h"
 #include "merge/normal_article.h"
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
@@ -16,11 +18,14 @@
 #include "persistence/save_soon.h"
 #include "platform/app/files.h"
 #include "playtest/playtest.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/air_balloon_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/views.h"
 #include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
 
 namespace fern {
 namespace {
@@ -345,6 +350,70 @@ TEST(KilledAfterPlay, AnOrderKilledAroundItsCookingServingOrPayIsFoundAsThePlaye
             << "the order was lost or paid twice";
       });
     }
+  }
+}
+
+constexpr int kBalloon = 801;  // sells a sprig for diamonds, the first ones at half price
+
+// The balloons still for sale, the sprigs on the map and the diamonds.
+std::vector<int> BalloonTally() {
+  int forSale = 0;
+  for (const Ptr<BaseSprite>& balloon : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kBalloon)) {
+    if (!balloon->Record().Cast<AirBalloonSpriteData>()->ReadyDrop) ++forSale;
+  }
+  return {forSale, LivingCountOf(kSprig), Coins(ToNumber(CoinTypeEnum::Diamond))};
+}
+
+// A balloon bought for diamonds: however soon after the tap on Buy the game is killed, while the balloon opens, while
+// its article flies or once it has landed, the next start finds the balloon still for sale with the diamonds unspent,
+// or the article on the map with the diamonds spent; never neither, never both. The balloon is born a moment before
+// the tap, with nothing written since but what its birth wrote.
+//
+// A kill in the frame of the tap may find either; from the next frame on, it finds the balloon bought.
+TEST(KilledAfterPlay, ABalloonBoughtIsFoundStillForSaleOrOpenedNeverNeither) {
+  for (const float after : {0.0f, 0.1f, 0.45f, 0.7f, 2.0f, 5.0f}) {
+    SCOPED_TRACE("killed " + std::to_string(after) + " s after the tap on Buy");
+    const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+    const std::filesystem::path before = folder / "before.txt";
+    const std::filesystem::path seen = folder / "seen.txt";
+    KilledIn([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(1);
+      const Ptr<AirBalloonSpriteData> record = Make<AirBalloonSpriteData>();
+      record->SetDataValue(kBalloon, GlobalGrid::ConvertCellToWorld(FreeRowStart(1)), true);
+      record->ArticleId = kSprig;
+      Notify(MSG_CREATE_SPRITE, record, nullptr);
+      game.Wait(1);
+      WriteTally(before, BalloonTally());
+      const std::vector<Ptr<BaseSprite>> balloons =
+          GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kBalloon);
+      ASSERT_EQ(balloons.size(), 1u);
+      balloons.front()->OnClick();
+      game.WaitUntil("the offer", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UICommonPopUpView); }, 2);
+      game.Wait(0.5f);
+      game.Tap("UICommonPopUpView/BtnGroup/UIBuyButton");
+      if (after > 0) game.Wait(after);
+      WriteTally(seen, BalloonTally());
+      kill(getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(std::filesystem::exists(seen)) << "the run was killed before the tap";
+    const std::vector<int> untouched = ReadTally(before);
+    ASSERT_EQ(untouched[0], 1) << "no balloon for sale";
+    ASSERT_EQ(ReadTally(seen)[2], untouched[2] - 5) << "the tap bought nothing";
+    const std::vector<int> bought = {0, untouched[1] + 1, untouched[2] - 5};
+    InAnotherRun([&] {
+      Playtest game({.dataFolder = folder});
+      game.Start();
+      game.Wait(3);  // a balloon found paid opens
+      const std::vector<int> found = BalloonTally();
+      EXPECT_TRUE(found == untouched || found == bought)
+          << "found " << found[0] << " for sale, " << found[1] << " sprigs and " << found[2]
+          << " diamonds; before the tap " << untouched[0] << ", " << untouched[1] << ", " << untouched[2];
+      // The diamonds are written with the paid balloon at the end of the frame that spent them, as all play that
+      // spends is, so a kill from the next frame on finds it bought.
+      if (after > 0) EXPECT_EQ(found, bought) << "the purchase was undone";
+    });
   }
 }
 

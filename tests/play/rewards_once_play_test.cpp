@@ -1910,6 +1910,7 @@ std::vector<RewardPath> Paths() {
             game.WaitUntil("the flotage's drop", [&] { return game.CountOf(kBottle) == 0; }, 5);
             game.Frames(1);
           },
+      .savedSoon = true,
   });
   paths.push_back({
       .name = "DiamondsThatOpenABigBubble",
@@ -2104,6 +2105,9 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 5, before[1] + 1, 0}; },
       // The balloon opens and lets its article go.
       .toFlight = [](MapGame& game) { game.Wait(0.4f); },
+      .overAKill = true,
+      .strictOverAKill = true,
+      .savedSoon = true,
   });
   // A key frees the bird in the cage, which goes; the bird shows itself and tells its story.
   paths.push_back({

@@ -13,6 +13,7 @@
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "packs/messages.h"
+#include "persistence/save_soon.h"
 #include "platform/app/clock.h"
 #include "specials/air_balloon/air_balloon_article.h"
 #include "specials/air_balloon/air_balloon_move.h"
@@ -71,7 +72,8 @@ void AirBalloonActionNormalClick::OnEnter() {
          Action<bool>{this, &AirBalloonActionNormalClick::OnPause});
 }
 
-// Each watched advert counts towards the price, and is saved.
+// Each watched advert counts towards the price, and is saved. The paid mark goes to the disk with the price, at the
+// end of this frame: a kill while the balloon opens then finds it paid, and it opens at the next start.
 void AirBalloonActionNormalClick::OnUnlock(bool success) {
   if (!success || !airBalloon || !airBalloon->GetBTBase()) return;
   AirBalloonSpriteData& record = *airBalloon->BalloonData();
@@ -80,6 +82,7 @@ void AirBalloonActionNormalClick::OnUnlock(bool success) {
     if (--unLockPriceCfg > 0) return;
   }
   record.ReadyDrop = true;
+  SaveSoon();
 }
 
 void AirBalloonActionNormalClick::OnPause(bool pause) {
@@ -143,6 +146,9 @@ void AirBalloonActionDrop::Drop() {
   drop.DropItem(GAMEOBJECT_SPRITE_ARTICLE, record.ArticleId, 1);
   drop.dropPlaceType = DropPlaceType::NEAREST_ARTICLE;
   Notify(MSG_DROP_ITEM_EVENT, drop);
+  // Written once the balloon has left the map, a moment later: until then the disk still holds it paid, so a kill
+  // meanwhile opens it again at the next start rather than finding it for sale beside its article.
+  SaveAfterPlay();
 }
 
 ResultType AirBalloonConditionNormalType::Condition() {

@@ -10,6 +10,7 @@
 #include "map/map_transfer.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
+#include "persistence/save_soon.h"
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "specials/flotage/flotage_article.h"
@@ -52,6 +53,9 @@ void FlotageClickFunction::Drop() {
          DropInputDropData(owner->SpriteID(), GameConstants::SPRITE_SOURCE_FLOTAGE, cell, -1, -1, record.DropId));
   Notify(MSG_TASK_NOTIFY_MAPEVENT, record.ID);
   Notify(MSG_TASK_NOTIFYTASK_CLICK_FLOTAGE);
+  // A flotage is never kept on the disk, so what it gave is written at the end of this frame: a kill soon after must
+  // not lose it with the flotage.
+  SaveSoon();
 }
 
 void FlotageMoveFunction::Init(ISprite& sprite) {
