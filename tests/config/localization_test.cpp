@@ -150,6 +150,34 @@ TEST(Localization, AFellingTaskSaysHowManyFellingsItCounts) {
   EXPECT_GE(checked, 1);
 }
 
+// A building task names the site that it counts by the name that the site's own card shows, so that two building
+// tasks on one shore never read as one: the cottage's plot, which the player builds, and the cottage's frame, which
+// only a helper's build finishes. Neither says the player may not build, for the other task asks just that.
+TEST(Localization, BuildingTasksNameTheSiteTheyCount) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  constexpr int kBuilt = 6;
+  constexpr int kCompleteBuild = 31;
+  int checked = 0;
+  for (const std::string& id : TableDatas::GetIds("table_task_newhome")) {
+    const TableRow task("table_task_newhome", id);
+    const int aim = task.Int("TaskAim", 0);
+    if (aim != kBuilt && aim != kCompleteBuild) continue;
+    ++checked;
+    const TableRow site("table_article", task.Int("TaskAimPara3", -1));
+    for (const auto& [language, notYou] : {std::pair{"EN", "not you"}, std::pair{"CN", "自己盖不算"}}) {
+      texts.SetLanguage(language);
+      const std::string text = Localize(task.Text("TaskdecKey"));
+      const std::string name = Localize(site.Text("Namekey"));
+      EXPECT_NE(text.find(name), std::string::npos)
+          << "task " << id << " " << language << ": \"" << text << "\" does not name \"" << name << "\"";
+      EXPECT_EQ(text.find(notYou), std::string::npos) << "task " << id << " " << language << ": " << text;
+    }
+  }
+  texts.SetLanguage("EN");
+  EXPECT_GE(checked, 2);
+}
+
 // An order cooks from its own store of ingredients, which taps on the sources fill, never from what stands on the
 // island: the first order's guide says so where it shows the dish's needs, by the names of the button that the
 // ingredients fly to and of the tab that lists them.
