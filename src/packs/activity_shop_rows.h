@@ -21,6 +21,7 @@ struct MysteryJarBagData {
   int bagID = 0;
   int articleID = 0;
   int activityID = 0;  // whose jar it is
+  int score = 0;       // the activity's points that the card shows beside the article
 };
 
 struct SuperPointsPackData {

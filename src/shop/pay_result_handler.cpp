@@ -354,6 +354,8 @@ bool PayResultHandler::BuyMysteryJarCallback_Activity(const PaymentProductInfo& 
                                                          : CurrentState() == GameConstants::GAME_STATE_ACTIVITYLEVEL &&
                                                                (!activity || *activity == owner);
            ActivityShop_MysteryJar::BuyOnceTime(owner, row->bagID);
+           // The points that the card shows go to the activity's record, written with the purchase's.
+           if (activities) activities->AddPackScore(owner, row->score);
            if (onItsMap) {
              DropOnMap(kArticle, row->articleID, 1);
              granted = true;

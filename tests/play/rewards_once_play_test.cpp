@@ -136,6 +136,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 #include "ui/popups/ui_common_pop_up_model.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -888,6 +889,17 @@ void MergeRow(MapGame& game, int tableId, Cell row) {
 }
 
 int JarsBought(int bag) { return ActivityShopProxy::Current()->GetJarBuyTimes(kTidePools, bag); }
+// Whether the shared popup still asks to confirm a price, rather than telling of something, such as a stage of an
+// activity that the points just reached.
+bool AsksToConfirmAPrice() {
+  if (!Open(UIDefine::UIPureTextPopUpView)) return false;
+  const auto asked =
+      UIManager::GetInstance().GetPanelLastOpenModel(UIDefine::UIPureTextPopUpView).Cast<UIPureTextPopUpModel>();
+  return !asked || asked->subType == UIPureTextPopUpModel::SubType::CONFIRM_BUY;
+}
+
+// The tide pools' points that a jar's card shows ("+30").
+int JarPoints(int bag) { return TableRow("table_activity_shop2", bag).Int("ScoreNum"); }
 constexpr int kFirstDiscountPack = 3111;  // two a day, for 40 diamonds
 constexpr int kNextDiscountPack = 3112;   // one a day, paid in the sheet; a float of its goods drops on the map
 constexpr int kNextPacksFloat = 50104;
@@ -3317,7 +3329,7 @@ std::vector<RewardPath> Paths() {
     });
   }
   // A jar of the tide pools' mystery jar for diamonds, confirmed in the shared popup: its message bottle drops on the
-  // map.
+  // map and the thirty points that its card shows go to the activity's bar, written with the take.
   paths.push_back({
       .name = "AMysteryJarForDiamonds",
       .setup = {.offline = false},
@@ -3335,17 +3347,21 @@ std::vector<RewardPath> Paths() {
       .waiting =
           [](MapGame& game) {
             EnterActivityMap(game, kTidePools);
-            return Open(UIDefine::UIPureTextPopUpView);
+            return AsksToConfirmAPrice();
           },
       .tally =
           [](MapGame& game) {
-            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kTideBottle), JarsBought(310202)};
+            return std::vector<int>{Coins(GAMEOBJECT_FIGURE_DIAMOND), game.CountOf(kTideBottle), JarsBought(310202),
+                                    TidePoolsPoints()};
           },
       .paid =
-          [](const std::vector<int>& before) { return std::vector<int>{before[0] - 30, before[1] + 1, before[2] + 1}; },
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] - 30, before[1] + 1, before[2] + 1, before[3] + JarPoints(310202)};
+          },
       .writtenAtOnce = true,
   });
-  // The tide pools' jar for money, paid in the pretend sheet: its tide chest drops on the map.
+  // The tide pools' jar for money, paid in the pretend sheet: its tide chest drops on the map and its card's points
+  // go to the activity's bar, written with the purchase's record.
   paths.push_back({
       .name = "AMysteryJarPaidInThePretendSheet",
       .setup = {.offline = false},
@@ -3363,8 +3379,14 @@ std::vector<RewardPath> Paths() {
             EnterActivityMap(game, kTidePools);
             return Open(UIDefine::UIPretendStoreView);
           },
-      .tally = [](MapGame& game) { return std::vector<int>{game.CountOf(kTideChest), JarsBought(310204)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 1, before[1] + 1}; },
+      .tally =
+          [](MapGame& game) {
+            return std::vector<int>{game.CountOf(kTideChest), JarsBought(310204), TidePoolsPoints()};
+          },
+      .paid =
+          [](const std::vector<int>& before) {
+            return std::vector<int>{before[0] + 1, before[1] + 1, before[2] + JarPoints(310204)};
+          },
       .overAKill = true,
   });
   // The tide pools' discount pack of the day for diamonds, confirmed in the shared popup: two message bottles and two

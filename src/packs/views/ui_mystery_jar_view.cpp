@@ -1,9 +1,12 @@
 #include "packs/views/ui_mystery_jar_view.h"
 
+#include <algorithm>
+
 #include "activities/operational_activities.h"
 #include "activitylevel/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
+#include "base/parse.h"
 #include "base/text.h"
 #include "config/localization.h"
 #include "config/table_row.h"
@@ -33,6 +36,9 @@ constexpr int kActivityState = 9;
 constexpr int kSourceBuy = 1;  // what the shop hands out
 
 ActivityShopProxy* Store() { return ActivityShopProxy::Current(); }
+
+// The points that the card shows ("+30"), which the jar adds to its activity beside its article.
+int JarPoints(const UIMysteryJarTableData& row) { return std::max(0, TryParseInt(row.scoreNum).value_or(0)); }
 
 int64_t ServerSeconds() {
   const Ptr<Realtime>& clock = GameServer::GetInstance().realtime;
@@ -190,20 +196,26 @@ void UIMysteryJarItemView::OnBuyBtnClick() {
                              }});
 }
 
-// Counted first, then dropped on the map.
+// Counted first, then the points that the card shows go to the activity, then the article drops on the map.
 void UIMysteryJarItemView::SendArticle() {
   if (!m_data) return;
   if (ActivityShopProxy* store = Store())
     store->JarBuyOnceTime(UIMysteryJarPresenter::ActivityID_MysteryJar, m_data->bagID);
+  if (const Ptr<OperationalActivities>& activities = GameServer::GetInstance().operationalActivities) {
+    const int owner = m_data->activityID > 0 ? m_data->activityID : UIMysteryJarPresenter::ActivityID_MysteryJar;
+    activities->AddPackScore(owner, JarPoints(*m_data));
+  }
   DropEntityData drop(-1, kSourceBuy, Cell(0), -1, -1);
   drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, m_data->articleID, 1);
   Notify(MSG_DROP_ITEM_EVENT, drop);
 }
 
-// The take's count, its article on the map, what was paid and, for the free jar, its count-down reach the disk
-// together in the frame of the tap (the jars' table is a player's, so the wallet and the open map go with it): a kill a
-// moment later neither takes the article back nor offers the jar again, free or for its price.
-void UIMysteryJarItemView::WriteTheTake() { SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP}, true); }
+// The take's count, its points, its article on the map, what was paid and, for the free jar, its count-down reach the
+// disk together in the frame of the tap (the jars' table is a player's, so the wallet and the open map go with it): a
+// kill a moment later neither takes the article or the points back nor gives them twice, nor offers the jar again.
+void UIMysteryJarItemView::WriteTheTake() {
+  SaveTablesNow({GameConstants::STORAGE_TABLE_ACTIVITY_SHOP, GameConstants::STORAGE_TABLE_OPERATIONALACTIVITIES}, true);
+}
 
 void UIMysteryJarItemView::NotifyBI(float amount) {
   ActivityShopProxy* store = Store();
@@ -299,7 +311,7 @@ void UIMysteryJarPresenter::AAA(int activityId, bool start) {
 void UIMysteryJarPresenter::HandMysteryJarShopGoodsCB(int bagId, const Action<const MysteryJarBagData*>& callback) {
   const UIMysteryJarTableData* row = Data().GetTableDataByGoodsID(bagId);
   if (!row) return callback(nullptr);
-  answer = {.bagID = row->bagID, .articleID = row->articleID, .activityID = row->activityID};
+  answer = {.bagID = row->bagID, .articleID = row->articleID, .activityID = row->activityID, .score = JarPoints(*row)};
   callback(&answer);
 }
 
