@@ -354,6 +354,22 @@ std::vector<std::pair<std::string, Ref<platform::Node>>> BuildSitesOnShore(int s
   return shown;
 }
 
+// A new player reaches home level 2 in a run of its own, puts away what that brings and quits, so that the next start
+// opens on the island as one who came back later.
+void ReachHomeLevelTwoAndComeBackLater(const std::filesystem::path& folder) {
+  InAnotherRun([&folder] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    game.Wait(2);
+    IslandPlayer player(game);
+    RaiseHomeLevelTo(2);
+    game.Wait(1);
+    PutAway(game, player);
+    game.Wait(2);
+    game.Quit();
+  });
+}
+
 // "Clear the clouds" opens the front shore, as a new player who reached home level 2 and came back later does: the
 // view opens at the island's middle and the player taps the sign where it stands. Once the windows that the opening
 // brings are put away, the camera has moved until the new cottage's build site and its Build bubble stand clear of the
@@ -364,17 +380,7 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
     InAnotherRun([window] {
       SCOPED_TRACE(window.x);
       const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-      InAnotherRun([&folder] {
-        Playtest game({.dataFolder = folder, .offline = true});
-        game.Start();
-        game.Wait(2);
-        IslandPlayer player(game);
-        RaiseHomeLevelTo(2);
-        game.Wait(1);
-        PutAway(game, player);
-        game.Wait(2);
-        game.Quit();
-      });
+      ReachHomeLevelTwoAndComeBackLater(folder);
       Playtest game({.dataFolder = folder, .offline = true});
       platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
       game.Start();
@@ -521,17 +527,7 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
 // cottage with the helper's energy, rather than landing on whatever a slide brought under the finger.
 TEST(ShoreInReachInPlay, TheViewOfANewShoreStandsStillOnceItsCardsArePutAwaySoATapOnBuildBuilds) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-  InAnotherRun([&folder] {
-    Playtest game({.dataFolder = folder, .offline = true});
-    game.Start();
-    game.Wait(2);
-    IslandPlayer player(game);
-    RaiseHomeLevelTo(2);
-    game.Wait(1);
-    PutAway(game, player);
-    game.Wait(2);
-    game.Quit();
-  });
+  ReachHomeLevelTwoAndComeBackLater(folder);
   Playtest game({.dataFolder = folder, .offline = true});
   platform::Screen::SetWindowSize(1024, 640);
   game.Start();
