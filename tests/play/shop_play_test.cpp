@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/draw/particle_system.h"
+#include "platform/input/input.h"
 #include "platform/motion/clip_player.h"
 #include "platform/plugins/report_plugin.h"
 #include "platform/scene/node.h"
@@ -44,6 +47,7 @@
 #include "shop/shop_in_bubble_data.h"
 #include "shop/shop_monthly_card_model.h"
 #include "shop/ui_shop_table_data_center.h"
+#include "shop/views/ui_shop_model_new.h"
 #include "shop/views/ui_shop_presenter_new.h"
 #include "shop/views/ui_shop_view_new.h"
 #include "tasks/messages.h"
@@ -55,6 +59,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pop_up_base_model.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/check_target_is_in_container.h"
 #include "ui/widgets/photo_text_helper.h"
 #include "ui/widgets/ui_arrow_control.h"
@@ -481,6 +486,87 @@ TEST(ShopInPlay, APagesRowOpensAtItsFirstCardEachTime) {
     ChoosePage(game, 10);
     game.Wait(1);
     EXPECT_LT(position(), 0.02f);
+  }
+}
+
+// The shop opens on the Diamonds page asking for its last card, as for a red dot on it, and the row slides there once
+// its cards have flown in. A finger on the first card's price keeps the row as it is drawn: pressed while the cards
+// still fly in and held past their end, or pressed while the row glides, nothing moves under it, and the release buys
+// the card that the finger came down on.
+TEST(ShopInPlay, APressOnARowSlidingToItsCardBuysTheCardThatWasUnderTheFinger) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const std::string page = kPages + "TabScrollPanel_1";
+  const std::string tab = "UIShopView_new/Panel/Bg/TabBar/TabItem_1";
+  Object listener;
+  Subscriptions heard;
+  std::vector<std::string> bought;
+  heard.Add(MSG_PAY_EVENT, {&listener, [&](const std::string& product) { bought.push_back(product); }});
+  const auto productOf = [](const Ref<platform::Node>& card) {
+    const ShopGoodsTableData* goods = UIShopTableDataCenter::GetInstance().Goods(std::stoi(std::string(card->Name())));
+    return goods ? goods->goodsAppleshopID : std::string();
+  };
+  for (const bool whileGliding : {false, true}) {
+    SCOPED_TRACE(whileGliding ? "pressed while the row glides" : "pressed while the cards fly in");
+    ASSERT_FALSE(Showing(UIDefine::UIShopView_new));
+    auto model = Make<UIShopModel_new>();
+    model->ShopTab_FirstShow = ShopTabType::DiamondTab;
+    model->GoodsID_FirstShow = 0;
+    // The last card of the row is the one asked for: the page's goods come from its tables.
+    Notify(MSG_UI_SHOP_OPEN, model);
+    game.Frames(2);
+    const Ref<platform::Node> content = game.Find(page + "/Content");
+    std::vector<Ref<platform::Node>> cards;
+    for (const Ref<platform::Node>& child : content->ChildList()) {
+      if (child->ActiveSelf() && child->Find("Content/BuyButton")) cards.push_back(child);
+    }
+    ASSERT_GE(cards.size(), 4u) << "enough cards for the row to scroll";
+    model->GoodsID_FirstShow = std::stoi(std::string(cards.back()->Name()));
+    const platform::Toggle& toggle = *game.Find(tab)->GetComponent<platform::Toggle>();
+    const float start = content->LocalPosition().x;
+    const auto buttonOf = [&](const Ref<platform::Node>& card) {
+      return card->Find("Content/BuyButton")->GetComponent<platform::RectLayout>();
+    };
+    Vec2 press;
+    std::string underFinger;
+    if (!whileGliding) {
+      game.WaitUntil("the first card in place", [&] { return cards.front()->ActiveInHierarchy(); }, 5);
+      ASSERT_FALSE(toggle.Interactable()) << "the cards still fly in";
+      game.Wait(0.2f);
+      ASSERT_FALSE(toggle.Interactable()) << "the cards still fly in";
+      const platform::RectLayout& button = *buttonOf(cards.front());
+      press = button.LocalToScreen(button.LocalRect().Center());
+    } else {
+      game.WaitUntil("the row on its way", [&] { return std::abs(content->LocalPosition().x - start) > 2; }, 5);
+      const platform::RectLayout& first = *buttonOf(cards.front());
+      press = {AlongThePage(game, 1, 0.2f).x, first.LocalToScreen(first.LocalRect().Center()).y};
+    }
+    for (const Ref<platform::Node>& card : cards) {
+      if (buttonOf(card)->ContainsScreenPoint(press)) underFinger = productOf(card);
+    }
+    ASSERT_FALSE(underFinger.empty()) << "the press lands on a price";
+    bought.clear();
+    const float pressedAt = content->LocalPosition().x;
+    platform::Input::Press(press);
+    // Held for a second and a half, past the end of the cards' flight.
+    std::optional<int> moved;
+    for (int frame = 1; frame <= 90; ++frame) {
+      game.Frames();
+      if (!moved && std::abs(content->LocalPosition().x - pressedAt) > 0.5f) moved = frame;
+    }
+    EXPECT_EQ(moved, std::nullopt) << "the row moved under the finger so many frames after the press";
+    EXPECT_TRUE(toggle.Interactable()) << "the cards have all flown in";
+    platform::Input::Release();
+    game.Wait(1);
+    EXPECT_EQ(bought, std::vector<std::string>{underFinger}) << "the release buys the card pressed";
+    ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView));
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Decline");
+    game.Wait(1);
+    if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(0.5f);
+    game.Close("UIShopView_new");
+    game.Wait(1);
   }
 }
 

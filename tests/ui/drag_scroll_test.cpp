@@ -220,6 +220,30 @@ TEST_F(DragAndScroll, ARowGlidesACardToItsMiddleAsFarAsItCan) {
   EXPECT_LE(std::max(end.x, end.y), 1);
 }
 
+// The row moves by itself only while no finger is down: a finger stops a glide where it stands, and a glide asked for
+// under one is not made.
+TEST_F(DragAndScroll, AFingerDownStopsAGlideWhereItStandsAndNoneStartsUnderIt) {
+  ScrollRectSlideToTarget& glide = Get<ScrollRectSlideToTarget>("Row");
+  const auto position = [&] { return Get<MergeScrollRect>("Row").HorizontalPosition(); };
+  ASSERT_TRUE(glide.StartSlide(&Get<RectLayout>("Card9")));
+  Frames(3);
+  const float under = position();
+  ASSERT_GT(under, 0.05f);
+  ASSERT_LT(under, 0.95f);
+  Input::Press({1, 1});
+  Frames(15);
+  EXPECT_FLOAT_EQ(position(), under) << "stopped in the frame of the press";
+  EXPECT_FALSE(glide.Sliding());
+  EXPECT_FALSE(glide.StartSlide(&Get<RectLayout>("Card0")));
+  Frames(15);
+  EXPECT_FLOAT_EQ(position(), under);
+  Input::Release();
+  Frames(1);
+  EXPECT_TRUE(glide.StartSlide(&Get<RectLayout>("Card0")));
+  Frames(15);
+  EXPECT_FLOAT_EQ(position(), 0);
+}
+
 TEST_F(DragAndScroll, ABoxIsInsideItsFrameToTheEdgesAndTheFrameIsReadOnce) {
   CheckTargetIsInContainer& check = Get<CheckTargetIsInContainer>("Box");
   std::vector<bool> changes;

@@ -37,6 +37,7 @@
 #include "ui/motion/play_animation_by_order.h"
 #include "ui/motion/play_animation_element.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
+#include "ui/widgets/scroll_rect_slide_to_target.h"
 #include "ui/widgets/ui_buy_button.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -469,6 +470,12 @@ UIShopTabScrollPanelView::UIShopTabScrollPanelView(const Ref<Node>& page, UIShop
   m_transContent = Child("Content");
   m_playAniByOrder = m_transContent->GetOrAddComponent<PlayAnimationByOrder>();
   m_playAniByOrder->OnAllElementDoneCallback = {this, &UIShopTabScrollPanelView::OnOpenAnimationDone_card};
+  m_scrollRectSlideToTarget = page->GetOrAddComponent<ScrollRectSlideToTarget>();
+  if (const Ref<platform::ScrollView> scroll = page->GetComponent<platform::ScrollView>()) {
+    m_scrollRectSlideToTarget->scrollRect = scroll;
+    m_scrollRectSlideToTarget->Viewport = &scroll->Viewport();
+    m_scrollRectSlideToTarget->Content = scroll->Content();
+  }
   const ShopTabTableData* tab = Tables().ShopTabTableDataDic.Find(tabID);
   m_showTableGroupID = tab ? tab->refreshGroup : -1;
   m_willRefreshTab = m_showTableGroupID != -1;
@@ -564,19 +571,16 @@ void UIShopTabScrollPanelView::OnOpenAnimationDone_card() {
   }
 }
 
-// Brings the goods' card into view: the list's position follows the card's place among the cards shown.
+// Glides the list until the goods' card stands in the middle, as far as the row allows. A finger on the screen keeps
+// the row as it is drawn: the glide is not made under it, and stops where it stands when one comes down.
 void UIShopTabScrollPanelView::SlideTo(int goodsID) {
-  const Ref<platform::ScrollView> scroll = root ? root->GetComponent<platform::ScrollView>() : nullptr;
-  if (goodsID <= 0 || !scroll || !m_transContent) return;
-  std::vector<Ref<Node>> shown;
+  if (goodsID <= 0 || !m_scrollRectSlideToTarget || !m_transContent) return;
   for (const Ref<Node>& child : m_transContent->ChildList()) {
-    if (child->ActiveSelf()) shown.push_back(child);
+    if (child->ActiveSelf() && child->Name() == ToText(goodsID)) {
+      m_scrollRectSlideToTarget->StartSlide(platform::RectLayout::Of(*child));
+      return;
+    }
   }
-  const auto found =
-      std::ranges::find_if(shown, [&](const Ref<Node>& child) { return child->Name() == ToText(goodsID); });
-  if (found == shown.end() || shown.size() < 2) return;
-  scroll->StopMovement();
-  scroll->SetHorizontalPosition(static_cast<float>(found - shown.begin()) / static_cast<float>(shown.size() - 1));
 }
 
 void UIShopTabScrollPanelView::PlaceCard(const ShopGoodsTableData& goods, OrderedMap<UIShopGoodsCardType, int>& used) {
@@ -597,8 +601,15 @@ void UIShopTabScrollPanelView::PlaceCard(const ShopGoodsTableData& goods, Ordere
   cards.push_back(card);
 }
 
+// The row goes back to its first card. Setting the content's own x to 0 stood it past that end, and it sprang back by
+// itself while the cards flew in.
 void UIShopTabScrollPanelView::PanelAppear() {
-  if (const Ref<Node> content = m_transContent) content->SetLocalPosition(Vec3(0, content->LocalPosition().y, 0));
+  constexpr float kBackToStart = 0.1f;
+  const Ref<platform::ScrollView> scroll = root ? root->GetComponent<platform::ScrollView>() : nullptr;
+  if (scroll && !(m_scrollRectSlideToTarget && m_scrollRectSlideToTarget->SlideTo({0, 1}, kBackToStart))) {
+    scroll->StopMovement();
+    scroll->SetHorizontalPosition(0);
+  }
   for (auto& [type, cards] : m_goodsCardViewsDic) {
     for (const Ptr<UIShopGoodsCardBaseView>& card : cards) card->OnCardAppear();
   }

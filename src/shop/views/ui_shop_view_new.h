@@ -14,6 +14,7 @@
 namespace fern {
 
 class PlayAnimationByOrder;
+class ScrollRectSlideToTarget;
 class SpineUIController;
 class UIShopGoodsCardBaseView;
 class UIShopPresenter_new;
@@ -63,6 +64,7 @@ class UIShopTabScrollPanelView : public UIElement {
   UIShopPresenter_new& m_shopPresenter;
   Ref<Node> m_transContent;
   Ref<PlayAnimationByOrder> m_playAniByOrder;
+  Ref<ScrollRectSlideToTarget> m_scrollRectSlideToTarget;
   int m_shopTableID = -1;
   int m_showTableGroupID = -1;
   bool m_hasDayLimitCard = false;

@@ -1,6 +1,9 @@
 #include "ui/widgets/scroll_rect_slide_to_target.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
+#include "platform/input/input.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/fields.h"
 #include "platform/widgets/rect_layout.h"
@@ -9,6 +12,15 @@
 namespace fern {
 
 using platform::RectLayout;
+
+namespace {
+
+bool FingerDown() {
+  return std::ranges::any_of(platform::Input::Touches(),
+                             [](const platform::Touch& touch) { return !touch.fromWheel && !touch.Lifted(); });
+}
+
+}  // namespace
 
 void ScrollRectSlideToTarget::Describe(platform::Fields& fields) {
   Component::Describe(fields);
@@ -25,11 +37,35 @@ void ScrollRectSlideToTarget::Awake() {
   if (!Content) Content = scrollRect->Content();
 }
 
-void ScrollRectSlideToTarget::StartSlide(const Ref<RectLayout>& target) {
-  if (!scrollRect || !Viewport || !Content || !target) return;
+bool ScrollRectSlideToTarget::StartSlide(const Ref<RectLayout>& target) {
+  if (!scrollRect || !Viewport || !Content || !target) return false;
   Target = target;
+  return SlideTo(CenterPoint(*target), DurationTime);
+}
+
+bool ScrollRectSlideToTarget::SlideTo(Vec2 to, float seconds) {
+  if (!scrollRect) return false;
   if (m_tween.IsPlaying()) m_tween.Kill();
-  m_tween = platform::TweenScroll(*scrollRect, CenterPoint(*target), DurationTime).SetTarget(this);
+  m_tween = nullptr;
+  if (FingerDown()) return false;
+  // Only along the axes that scroll: a row must not be pushed up or down to centre a card that it cannot move.
+  if (scrollRect->horizontal && !scrollRect->vertical) {
+    m_tween = platform::TweenScrollX(*scrollRect, to.x, seconds).SetTarget(this);
+  } else if (scrollRect->vertical && !scrollRect->horizontal) {
+    m_tween = platform::TweenScrollY(*scrollRect, to.y, seconds).SetTarget(this);
+  } else {
+    m_tween = platform::TweenScroll(*scrollRect, to, seconds).SetTarget(this);
+  }
+  SetTicking(true);
+  return true;
+}
+
+// Before the frame's tweens step: a press in this frame finds the list as it was drawn, and it stays so.
+void ScrollRectSlideToTarget::Update() {
+  if (m_tween.IsPlaying() && !FingerDown()) return;
+  if (m_tween.IsPlaying()) m_tween.Kill();
+  m_tween = nullptr;
+  SetTicking(false);
 }
 
 Vec2 ScrollRectSlideToTarget::CenterPoint(const RectLayout& target) const {

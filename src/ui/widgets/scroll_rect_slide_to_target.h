@@ -11,12 +11,18 @@ class RectLayout;
 class ScrollView;
 }  // namespace platform
 
-// Glides a scroll view until a chosen item stands in the middle of its viewport, as far as the content allows.
+// Glides a scroll view until a chosen item stands in the middle of its viewport, as far as the content allows. The list
+// moves by itself only while no finger is on the screen: a glide asked for under a finger is not made, and one under
+// way stops where it stands when a finger comes down, so that a press lands on what was drawn under it and stays there.
 class ScrollRectSlideToTarget : public platform::Component {
  public:
   void Describe(platform::Fields& fields) override;
 
-  void StartSlide(const Ref<platform::RectLayout>& target);
+  // False when a finger on the screen keeps the list where it is.
+  bool StartSlide(const Ref<platform::RectLayout>& target);
+  // The same glide to a normalised position.
+  bool SlideTo(Vec2 normalizedPosition, float seconds);
+  bool Sliding() const { return m_tween.IsPlaying(); }
   // The normalised position that centres `target`, kept within 0 to 1.
   Vec2 CenterPoint(const platform::RectLayout& target) const;
 
@@ -29,6 +35,7 @@ class ScrollRectSlideToTarget : public platform::Component {
 
  private:
   void Awake() override;
+  void Update() override;
   // A rect's middle in the world, whatever its pivot.
   static Vec3 Clear_Pivot_Offset(const platform::RectLayout& rect);
 
