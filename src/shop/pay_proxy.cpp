@@ -77,7 +77,10 @@ bool PayProxy::PayCoin(int64_t payType, float price, std::string_view productID,
       Logger::LogError("PayProxy PayCoin: a cash purchase without a product id");
       return false;
     }
-    Notify(MSG_UI_OPEN_WAITING_VIEW, true, Make<UIWaitingModel>(UIWaitingModel::WaitingType::PAY));
+    // The mask stands until the store settles the payment, which a payment made later leaves for a while: it says
+    // what the game waits for.
+    Notify(MSG_UI_OPEN_WAITING_VIEW, true,
+           Make<UIWaitingModel>(UIWaitingModel::WaitingType::PAY, Localize("支付等待商店确认")));
     Notify(MSG_PAY_EVENT, std::string(productID));
     return true;
   }

@@ -137,6 +137,42 @@ TEST(ShopInPlay, ANewPlayerBuysADiamondPackInThePretendSheet) {
   EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80);
 }
 
+// From the shop, "Pay later" on the pretend sheet: while the store has not settled the payment, the spinner says what
+// the game waits for, and taps on it do nothing; when the payment arrives, the diamonds come once, with the same
+// "Purchase complete" as a payment made at once.
+TEST(ShopInPlay, APaymentMadeLaterSaysWhatItWaitsForAndThenThatItIsComplete) {
+  Playtest game;
+  game.Start();
+  const int diamonds = Coins(GAMEOBJECT_FIGURE_DIAMOND);
+  OpenShop(game);
+  ChoosePage(game, 1);
+  game.Tap(BuyButton(1, 101));
+  game.Wait(1);
+  ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView));
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_PayLater");
+  game.Frames(10);
+  ASSERT_TRUE(Showing(UIDefine::UITopMaskView)) << "the payment waits";
+  const Ref<platform::Node> words = game.Find("UITopMaskView/Panel/text_Desc");
+  EXPECT_TRUE(words->ActiveInHierarchy());
+  EXPECT_EQ(words->GetComponent<platform::Text>()->GetText(), "Waiting for the store to confirm your payment…");
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds);
+  const platform::RectLayout& spinner =
+      *game.Find("UITopMaskView/Panel/img_Waiting")->GetComponent<platform::RectLayout>();
+  for (int tap = 0; tap < 2; ++tap) {
+    game.TapAt(spinner.LocalToScreen(spinner.LocalRect().Center()));
+    game.Frames(10);
+  }
+  game.WaitUntil("the payment", [&] { return Coins(GAMEOBJECT_FIGURE_DIAMOND) != diamonds; }, 5);
+  game.Wait(1);
+  EXPECT_FALSE(Showing(UIDefine::UITopMaskView));
+  ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView)) << "the purchase says that it is complete";
+  EXPECT_EQ(game.Find("UIPureTextPopUpView/Panel/img_TitleBg/text_Title")->GetComponent<platform::Text>()->GetText(),
+            "Purchase complete");
+  game.Tap("UIPureTextPopUpView/btn_OK");
+  game.Wait(3);
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds + 80);
+}
+
 // The diamonds row stays where the player left it through two purchases of its first pack: the 80 diamonds card is
 // still on the shelf and still in view, at the row's left end.
 TEST(ShopInPlay, TheFirstDiamondPackStaysInViewThroughTwoPurchases) {
