@@ -12,10 +12,12 @@
 #include "core/game_server.h"
 #include "platform/app/settings.h"
 #include "platform/plugins/pretend_store.h"
+#include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "shop/pay_proxy.h"
 #include "shop/pay_type.h"
 #include "tests/support/map_queries.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -35,7 +37,8 @@ void Buy(std::string_view product) {
 }
 
 // The pretend store's sheet: paying adds exactly the pack's diamonds and says so; declining and failing add nothing
-// and say that it failed; a payment made later is granted once, when it arrives.
+// and say that it failed; a payment made later is granted once, when it arrives. The sheet goes as soon as it is
+// answered, so that nothing of it stands over the window that says what the payment came to.
 TEST(Purchase, TheSheetsChoicesGrantAPackOnceOrNotAtAll) {
   Playtest game;
   game.Start();
@@ -58,6 +61,10 @@ TEST(Purchase, TheSheetsChoicesGrantAPackOnceOrNotAtAll) {
     game.Wait(1);
     ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView)) << choice.button;
     game.Tap(std::string("UIPretendStoreView/Panel/BtnGroup/") + choice.button);
+    game.Frames(1);
+    const Ref<platform::Node>& sheet =
+        UIManager::GetInstance().GetPanelView(UIDefine::UIPretendStoreView)->m_uiPanelObject;
+    EXPECT_FALSE(sheet && sheet->ActiveInHierarchy()) << choice.button << ": the sheet is gone at once";
     game.Frames(choice.framesToArrive);
     game.Wait(1);
     expected += choice.gained;

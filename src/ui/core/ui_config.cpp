@@ -131,7 +131,9 @@ constexpr Row kRows[] = {
     {UIDefine::UIPretendAdvertView, TopTip, kPause},
     {UIDefine::UIContactUsView, Normal, kSound | kPause, kOwnClips},
     {UIDefine::UIShopBubbleView, Normal, 0},
-    {UIDefine::UIPretendStoreView, Debug, kSound, kSharedClips},  // the store's own sheet lies over the whole game
+    // The store's own sheet lies over the whole game, and goes at once when answered: faded on its way out, it would
+    // still stand over the window that tells what the payment came to.
+    {UIDefine::UIPretendStoreView, Debug, kSound, {kSharedOpenClip, {}}},
     {UIDefine::UIFlyItemView, Normal, 0, {}, "UIFlyItemView"},
     {UIDefine::UIArticle3Choose1View, Normal, 0, kOwnClips},
     {UIDefine::UIEnergyPackView, Normal, kSound | kPause, kOwnClips},
