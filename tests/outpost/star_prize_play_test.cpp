@@ -88,8 +88,11 @@ TEST(StarPrizesInPlay, TheLevelSelectionsTreasureTakesTheNewStarsAndMailsItsPriz
     Subscriptions subscriptions;
     subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
     game.Tap(std::string(kBlock) + "/btn_Reward");
-    EXPECT_EQ(toasts, std::vector<std::string>{"The prizes are waiting for you on the Old Homeland. New prizes in "
-                                               "4h:00m:00s."});
+    // The toast names the time that the treasure's countdown shows beside it, in the countdown's own form.
+    const std::string shown = TextAt(game, std::string(kBlock) + "/text_CountDown");
+    EXPECT_TRUE(shown == "4:00:00" || shown.starts_with("3:59:")) << shown;
+    EXPECT_EQ(toasts, std::vector<std::string>{
+                          Format("The prizes are waiting for you on the Old Homeland. New prizes in {0}.", shown)});
     const int64_t now = TimeHelper::GetTimeStamp(false);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(Slots(1)[i]->stuta, 1);
@@ -195,6 +198,64 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandKeepsItsBubblesOverAKil
   EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
   EXPECT_EQ(PrizeBubbles(), bubbles + 3) << "each prize in its bubble, once";
   EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "and none in the mailbox";
+}
+
+// On the world map over the homeland, the claim says that the prizes came down on that map behind it, with the time
+// of the treasure's countdown, and their flight goes to the close button that leads back to them, not to the home
+// button, which leads on to the island.
+TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandSaysWhereItsBubblesAreAndFliesToTheWayBack) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+  const Ptr<OutpostChapterData> chapter = PlayerHelper::outpost()->ChapterData(1);
+  chapter->IsEnteredOutpost = true;
+  chapter->starNum = 3;
+  for (const Ptr<UIOutpostRewardData>& slot : Slots(1)) {
+    slot->stuta = 0;
+    slot->timerStamp = 0;
+  }
+  EnterTheHomelandByConsole(game);
+  UIManager::GetInstance().Open(UIDefine::UIWorldMapView,
+                                Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
+  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1.5f);
+  constexpr char kContentPath[] = "UIWorldMapView/Panel/Scroll View/Viewport/Content";
+  const Ref<platform::Node> content = game.Find(kContentPath);
+  std::vector<const platform::Node*> before;
+  for (const Ptr<platform::Node>& child : content->Children()) before.push_back(child.Get());
+
+  Object listener;
+  std::vector<std::string> toasts;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  game.Tap(kWorldMapTreasure);
+  const std::string shown = TextAt(game, std::string(kContentPath) +
+                                             "/OutPostReward_0/BG/ProgressBar/CountDownPanel/CountDownBar/"
+                                             "text_CountDown");
+  EXPECT_TRUE(shown == "4:00:00" || shown.starts_with("3:59:")) << shown;
+  EXPECT_EQ(toasts, std::vector<std::string>{Format("The prizes came down in bubbles on the Old Homeland: close the "
+                                                    "map to pop them. New prizes in {0}.",
+                                                    shown)});
+
+  // The flight: the one new thing under the places, followed until it has gone most of its way.
+  const platform::Node* flight = nullptr;
+  for (const Ptr<platform::Node>& child : content->Children()) {
+    if (std::ranges::find(before, child.Get()) == before.end() && child->ActiveInHierarchy()) flight = child.Get();
+  }
+  ASSERT_TRUE(flight) << "the prizes' flight";
+  const Ref<platform::Node> keep = game.Find(kContentPath);  // the flight lives under it
+  const Vec3 back = game.Find("UIWorldMapView/Panel/UpRight/btnClose")->Position();
+  const Vec3 home = game.Find(std::string(kContentPath) + "/img_btnHomaland/btn_Homeland")->Position();
+  Vec3 last = flight->Position();
+  for (int frame = 0; frame < 60; ++frame) {
+    bool still = false;
+    for (const Ptr<platform::Node>& child : keep->Children()) still |= child.Get() == flight && child->ActiveSelf();
+    if (!still) break;
+    last = flight->Position();
+    game.Frames(1);
+  }
+  EXPECT_LT(glm::length(Vec2(last - back)), glm::length(Vec2(last - home))) << "toward the close button";
 }
 
 // Three stars won in the first outpost fly into the world map's treasure and are counted up to the same count as the

@@ -298,7 +298,7 @@ void OutpostRewardContent::OnBtnClickReceivedReward() {
   SaveOutpostClaim();
   effectFly.SetEffect();
   SetCountDown();
-  TellWhereOutpostPrizesWent(m_outPostId);
+  TellWhereOutpostPrizesWent(m_outPostId, now);
 }
 
 void OutpostRewardContent::Update(float deltaTime) {

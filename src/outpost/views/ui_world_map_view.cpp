@@ -203,8 +203,13 @@ class OutPostPrizePanel : public OutpostPrizeCounter {
 
 // ---- An outpost's place
 
-OutPostBtnItem::OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& panel, Vec3 endPosition)
-    : UIElement(button), m_outPostId(outpostId), prizes(std::make_unique<OutPostPrizePanel>(panel)) {
+OutPostBtnItem::OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& panel, Vec3 endPosition,
+                               Vec3 backPosition)
+    : UIElement(button),
+      m_outPostId(outpostId),
+      prizes(std::make_unique<OutPostPrizePanel>(panel)),
+      m_homeEnd(endPosition),
+      m_backEnd(backPosition) {
   prizes->m_outPostId = outpostId;
   const Ref<Node> treasure = prizes->Child(kPanelParts.treasure);
   prizes->starFly =
@@ -253,6 +258,12 @@ void OutPostBtnItem::Open() { prizes->AddListener(); }
 void OutPostBtnItem::Refresh(int currentOutpost, int gameState) {
   m_currentOutpost = currentOutpost;
   m_gameState = gameState;
+  // The prizes fly to the way to where they wait. On the homeland they drop on its map behind this screen, and the home
+  // button leads on to the island: they fly to the close button, which goes back to them.
+  if (!prizes->effectFly.Flying()) {
+    prizes->effectFly.Init(prizes->Child(kPanelParts.treasure)->Position(),
+                           gameState == GAME_STATE_LEVEL_HOMELAND ? m_backEnd : m_homeEnd, "ui_treasure_fly2", 4);
+  }
   const Ptr<OutpostChapterData> chapter = Chapter(m_outPostId);
   const bool entered = chapter && chapter->statu != 0 && chapter->IsEnteredOutpost;
   Show("img_Grey", !entered);
@@ -374,7 +385,7 @@ void OutPostBtnItem::OnBtnClickOpenPragressPanelOrReceivedReward() {
   SaveOutpostClaim(m_gameState == GAME_STATE_LEVEL_HOMELAND);
   panel.effectFly.SetEffect();
   panel.SetCountDown();
-  TellWhereOutpostPrizesWent(m_outPostId);
+  TellWhereOutpostPrizesWent(m_outPostId, Now(), m_gameState == GAME_STATE_LEVEL_HOMELAND);
 }
 
 // In the homeland the prize drops on the map in a bubble, near the outpost's corner of the map where the player sees
@@ -501,10 +512,12 @@ void UIWorldMapView::OnLoaded() {
   OnClick(Format("{0}/LeftDown/img_btnSetting/btn_Setting", kContent), {p, &UIWorldMapPresenter::OnBtnSetting});
   OnClick("Panel/UpRight/btnClose", {p, &UIWorldMapPresenter::OnBtnCloseClick});
   const Vec3 home = Child(Format("{0}/img_btnHomaland/btn_Homeland", kContent))->Position();
+  const Vec3 back = Child("Panel/UpRight/btnClose")->Position();
   for (int i = 0; i < kPlaces; ++i) {
     const int outpost = TableRow("table_worldmap", i + 1).Int("OutpostID");
-    p->m_btnItems[i] = std::make_unique<OutPostBtnItem>(outpost, Child(Format("{0}/Button_{1}", kContent, i)),
-                                                        Child(Format("{0}/OutPostReward_{1}", kContent, i)), home);
+    p->m_btnItems[i] =
+        std::make_unique<OutPostBtnItem>(outpost, Child(Format("{0}/Button_{1}", kContent, i)),
+                                         Child(Format("{0}/OutPostReward_{1}", kContent, i)), home, back);
   }
   p->m_homeArrowControl = Get<UIArrowControl>(Format("{0}/img_btnHomaland", kContent));
 }

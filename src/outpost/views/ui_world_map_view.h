@@ -19,7 +19,9 @@ class OutpostPrizeCounter;
 // and pays the three prizes together. A tap travels to an entered outpost.
 class OutPostBtnItem : public UIElement {
  public:
-  OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& prizePanel, Vec3 endPosition);
+  // The prizes' flight ends at `endPosition`, the home button, or at `backPosition`, the close button, on the homeland.
+  OutPostBtnItem(int outpostId, const Ref<Node>& button, const Ref<Node>& prizePanel, Vec3 endPosition,
+                 Vec3 backPosition);
   ~OutPostBtnItem() override;
 
   void Open();
@@ -47,6 +49,8 @@ class OutPostBtnItem : public UIElement {
   std::unique_ptr<OutpostPrizeCounter> prizes;
   int m_currentOutpost = 0;
   int m_gameState = 0;
+  Vec3 m_homeEnd;
+  Vec3 m_backEnd;
 };
 
 class UIWorldMapPresenter : public UIPresenter<UIWorldMapView> {

@@ -164,12 +164,16 @@ void SaveOutpostClaim(bool onTheMap) {
 }
 
 // The claim itself only starts a countdown on the treasure: without a word the player would take it for the prize.
-void TellWhereOutpostPrizesWent(int outpostId) {
+void TellWhereOutpostPrizesWent(int outpostId, int64_t now, bool onTheMap) {
   const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
   const std::vector<Ptr<UIOutpostRewardData>>* slots = outposts ? outposts->RewardDatas(outpostId) : nullptr;
   if (!slots || slots->empty()) return;
+  const int next = outposts->GetMinTimerRewardIndex(outpostId);
+  if (next < 0 || next >= static_cast<int>(slots->size())) return;
+  // The seconds that the treasure's countdown shows at this moment.
+  const int left = static_cast<int>(std::max<int64_t>(0, (*slots)[next]->timerStamp - now - 1));
   UICommonTools::GetInstance().ShowCommonTips(
-      Localize("营地奖励已寄出提示", TimeHelper::GetHaveDayTimeFormat(slots->front()->timeNum)));
+      Localize(onTheMap ? "营地奖励已落下提示" : "营地奖励已寄出提示", TimeHelper::GetHaveHourTimeFormat(left)));
 }
 
 int OutpostLevelStars(int outpostId) {

@@ -106,8 +106,9 @@ int ClaimOutpostPrizeSlot(int outpostId, int index, int64_t now, bool grant);
 // the open map's table goes with them, for prizes dropped there in bubbles.
 void SaveOutpostClaim(bool onTheMap = false);
 
-// Tells the player, once the prizes are claimed, that they wait on the homeland and when the next ones come.
-void TellWhereOutpostPrizesWent(int outpostId);
+// Tells the player, once the prizes are claimed, where they wait on the homeland (in bubbles on its map when
+// `onTheMap`, else in its mailbox) and when the next ones come, in the words and figures of the treasure's countdown.
+void TellWhereOutpostPrizesWent(int outpostId, int64_t now, bool onTheMap = false);
 
 // The stars that the outpost's levels hold together, counted from its plans' level groups.
 int OutpostLevelStars(int outpostId);
