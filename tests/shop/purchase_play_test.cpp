@@ -11,6 +11,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "platform/app/settings.h"
+#include "platform/draw/screen.h"
 #include "platform/plugins/pretend_store.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
@@ -21,6 +22,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
@@ -74,6 +76,39 @@ TEST(Purchase, TheSheetsChoicesGrantAPackOnceOrNotAtAll) {
     // Nothing comes twice.
     game.Wait(5);
     EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), expected) << choice.button;
+  }
+}
+
+// Diamonds bought: their shower plays over the diamond counter that they go to, and the window that says the purchase
+// is complete shows its words clear of it, on every shape of screen.
+TEST(Purchase, TheDiamondsShowerOverTheirCounterClearOfTheWordsThatTellOfThePurchase) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] :
+       {std::pair{1024, 640}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    Buy(kDiamonds80);
+    game.Wait(1);
+    ASSERT_TRUE(Showing(UIDefine::UIPretendStoreView));
+    game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+    game.Wait(0.4f);
+    ASSERT_TRUE(Showing(UIDefine::UIPlayEffectView));
+    ASSERT_TRUE(Showing(UIDefine::UIPureTextPopUpView));
+    const Ref<platform::Node> shine = game.Find("UIPlayEffectView/Panel/Shine");
+    ASSERT_TRUE(shine && shine->ActiveInHierarchy());
+    std::vector<Rect> pictures;
+    for (const Ptr<platform::Node>& part : shine->Children()) {
+      if (part->Name() != "Rays") pictures.push_back(ClearOfViews::OnScreen(*part));
+    }
+    for (const char* words : {"UIPureTextPopUpView/text_Desc", "UIPureTextPopUpView/img_TitleBg"}) {
+      EXPECT_FALSE(ClearOfViews::Covers(ClearOfViews::OnScreen(*game.Find(words)), pictures))
+          << words << " at " << width << "x" << height;
+    }
+    const Rect counter = ClearOfViews::OnScreen(*game.Find("UIHeroCoinBarView/Panel/Content/Diamond/Image"));
+    EXPECT_TRUE(ClearOfViews::Covers(counter, pictures)) << "over the counter at " << width << "x" << height;
+    game.Tap("UIPureTextPopUpView/btn_OK");
+    game.Wait(1);
   }
 }
 

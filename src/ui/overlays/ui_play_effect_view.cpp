@@ -18,7 +18,24 @@ void UIPlayEffectView::OnOpen(const Ptr<IUIModel>& args) {
   if (const auto model = args.As<UIPlayEffectModel>()) PlayEffect(model->effectType);
 }
 
+void UIPlayEffectView::PlaceAtTheDiamonds() const {
+  const Ref<Node> corner = TryChild("Panel/Corner");
+  if (!corner) return;
+  Vec3 at = corner->Position();
+  UIManager& views = UIManager::GetInstance();
+  if (views.PanelIsOpen(UIDefine::UIHeroCoinBarView)) {
+    if (const Ptr<UIBaseView> bar = views.GetPanelView(UIDefine::UIHeroCoinBarView)) {
+      const Ref<Node> diamonds = bar->TryChild("Panel/Content/Diamond/Image");
+      if (diamonds && diamonds->ActiveInHierarchy()) at = diamonds->Position();
+    }
+  }
+  for (const char* part : {"Panel/Shine", "Panel/vfxzuanget01"}) {
+    if (const Ref<Node> node = TryChild(part)) node->SetPosition(Vec3(at.x, at.y, node->Position().z));
+  }
+}
+
 void UIPlayEffectView::PlayEffect(EffectType type) {
+  PlaceAtTheDiamonds();
   if (const auto* effect = effectDic.Find(type); effect && *effect) {
     (*effect)->Clear();
     (*effect)->Play();

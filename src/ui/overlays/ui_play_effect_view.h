@@ -9,7 +9,9 @@ namespace fern {
 class UIPlayEffectPresenter;
 
 // A celebration over everything, such as the shower after diamonds were bought. It closes itself a while after the
-// last effect began, so that effects in quick succession share one opening.
+// last effect began, so that effects in quick succession share one opening. The shower plays over the diamond counter,
+// where the diamonds went: in the middle of the screen it stood over the words of the window that tells of the
+// purchase.
 class UIPlayEffectView : public UIBaseView {
  public:
   using EffectType = UIPlayEffectModel::EffectType;
@@ -25,6 +27,8 @@ class UIPlayEffectView : public UIBaseView {
 
  private:
   void OnCloseTimer();
+  // Over the currency bar's diamonds where they show, else in the screen's top-right corner.
+  void PlaceAtTheDiamonds() const;
 
   Ptr<UIPlayEffectPresenter> m_presenter;
   OrderedMap<EffectType, Ref<platform::ParticleSystem>> effectDic;

@@ -11,6 +11,7 @@
 #include "progression/messages.h"
 #include "shop/pay_type.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 #include "ui/overlays/ui_fly_item_model.h"
 #include "ui/overlays/ui_little_tips_model.h"
 #include "ui/overlays/ui_play_effect_model.h"
@@ -144,6 +145,19 @@ void AddUISamples(Gallery& gallery) {
   gallery
       .Add(UIDefine::UIPlayEffectView,
            [] { Notify(MSG_UI_OPEN_PLAYEFFECT_VIEW, UIPlayEffectModel::EffectType::BUY_DIAMOND); })
+      .seconds = 0.5f;
+  // Diamonds bought in the shop: the shower over the diamond counter, the words of the purchase's window clear of it.
+  gallery
+      .Add("UIPlayEffectView.purchaseComplete",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIShopView_new);
+             views.Open(UIDefine::UIHeroCoinBarView);
+             Notify(MSG_UI_OPEN_POPUPPANEL,
+                    UIPureTextPopUpModel::Notice(Localize("弹窗支付成功标题"), Localize("弹窗支付成功内容1"), nullptr,
+                                                 UIPureTextPopUpModel::SubType::PAY_RESULT));
+             Notify(MSG_UI_OPEN_PLAYEFFECT_VIEW, UIPlayEffectModel::EffectType::BUY_DIAMOND);
+           })
       .seconds = 0.5f;
   gallery.Add(UIDefine::UIHintView, [] { return Make<UILevelModel>(104); });
   gallery.Add(UIDefine::UITipsView, [] { UICommonTools::GetInstance().ShowNeedConnectNetTips(); });
