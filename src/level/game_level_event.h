@@ -281,6 +281,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void FrameNewlyInReach(const std::vector<int>& before);
   // Where the player reaches for what stands on open ground and its widgets, in the world.
   std::vector<CameraController::Place> PlacesInReach() const;
+  // Whether an article of this table id is what a build leaves, as a cottage is its plot's or its frame's.
+  bool LeftByABuild(int tableId) const;
   void FramePlot(int groupId);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
   void FrameFocused(int spriteID, Vec2 position);
@@ -309,7 +311,9 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void MailHomeTheGoodsLeftOnTheBoard();
 
   Ref<RunningRoutine> savingTheWin;
-  int framedChoice = 0;                       // the chosen sprite the camera brings clear, 0 for none
+  int framedChoice = 0;  // the chosen sprite the camera brings clear, 0 for none
+  // The table ids that builds leave, sorted; read from the articles once a map asks.
+  mutable std::optional<std::vector<int>> leftByBuilds;
   std::shared_ptr<void> writesHeldForTheWin;  // until the win is written
   Ptr<DragBehindController> dragBehindController;
   Ptr<AdAwardLogic> adAwardLogic;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "account/notifications/notification_push_system.h"
@@ -10,6 +11,7 @@
 #include "config/levels/level_config.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
+#include "config/table_row.h"
 #include "core/features/system_event.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -290,8 +292,25 @@ bool ActedOn(HUDType kind) {
 
 }  // namespace
 
+bool GameLevelEvent::LeftByABuild(int tableId) const {
+  if (!leftByBuilds) {
+    std::vector<int> ids;
+    for (const TableRow& row : TableRow::All("table_article")) {
+      for (const char* column : {"BuildId", "ConstructNewArticle"}) {
+        if (const int built = row.Int(column, -1); built > 0) ids.push_back(built);
+      }
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    leftByBuilds = std::move(ids);
+  }
+  return std::ranges::binary_search(*leftByBuilds, tableId);
+}
+
 // The middles of what stands on open ground, and of the widgets over it, where the player reaches for them; a sprite
-// with a widget to act on, and its widgets, are acted on.
+// with a widget to act on, and its widgets, are acted on, and so is a building that the player has had built (a
+// cottage on its plot): what it brings, a task that counts it, is what the player turns to next, before the odds and
+// ends about it.
 std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
   std::vector<CameraController::Place> places;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
@@ -302,7 +321,7 @@ std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
     const CellState state = cell->State();
     if (state == CellState::Locked || state == CellState::Null || state == CellState::Uninit) continue;
     const size_t first = places.size();
-    bool acted = false;
+    bool acted = LeftByABuild(sprite->TableID());
     if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
       if (const std::optional<Rect> drawn = DrawnArea(*node)) places.push_back({drawn->Center()});
     }

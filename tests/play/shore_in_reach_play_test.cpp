@@ -448,7 +448,7 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
 // A new player plays the island until the front shore is open and the cottage built on it, and starts the game again
 // later: the opening view, which shows the meadow full of the first hour's odds and ends, keeps what the player acts on
 // (the cottage and the sites, the customer and its order, the bubbles over the wheat and the helpers at work) out from
-// under the buttons, before any of the odds and ends. At 1024 x 640, 1280 x 720 and 21:9.
+// under the buttons, before any of the odds and ends. At 1024 x 640, 4:3, 1280 x 720 and 21:9.
 TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClearOfTheButtons) {
   const Cell site{0, -8};
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
@@ -476,11 +476,16 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
       default: return HUDKind::Of(widget.Kind()).keepClear || HUDKind::Of(widget.Kind()).yields;
     }
   };
-  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720), Vec2(1680, 720)}) {
+  // Each window comes back to the same island: what one run's seconds move on (a helper walking to the frame) would
+  // set the next a different view.
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    const std::filesystem::path again = platform::Files::MakeTemporaryFolder();
+    std::filesystem::copy(folder, again, std::filesystem::copy_options::recursive);
     InAnotherRun([&] {
       SCOPED_TRACE(window.x);
+      SCOPED_TRACE(window.y);
       platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-      Playtest game({.dataFolder = folder, .offline = true});
+      Playtest game({.dataFolder = again, .offline = true});
       game.Start();
       game.Wait(2);
       IslandPlayer player(game);
@@ -488,7 +493,8 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
       game.Wait(3);
       if (const char* shots = std::getenv("FERN_SHOTS"))
         game.Shot(std::filesystem::path(shots) /
-                  ("opening_after_the_cottage_" + std::to_string(static_cast<int>(window.x)) + ".png"));
+                  ("opening_after_the_cottage_" + std::to_string(static_cast<int>(window.x)) + "x" +
+                   std::to_string(static_cast<int>(window.y)) + ".png"));
       int acted = 0;
       for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
         const Ref<platform::Node>& node = sprite->SpriteSceneObject();
