@@ -179,14 +179,17 @@ TEST(Localization, BuildingTasksNameTheSiteTheyCount) {
 }
 
 // An order cooks from its own store of ingredients, which taps on the sources fill, never from what stands on the
-// island: the first order's guide says so where it shows the dish's needs, by the names of the button that the
-// ingredients fly to and of the tab that lists them.
+// island: the first order's guide says so on Hazel's page just after it shows the dish's needs, by the names of the
+// button that the ingredients fly to and of the tab that lists them.
 TEST(Localization, TheFirstOrdersGuideSaysWhereItsIngredientsComeFrom) {
   LoadTables();
+  const TableRow page("table_tutorial_steps", TableRow("table_tutorial_steps", 36704).Int("NextID"));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page.Text("Portrait"), "npc_hazel") << "the step after the dish's needs is no page of Hazel's";
   Localization& texts = Localization::GetInstance();
   for (const auto& [language, island] : {std::pair{"EN", "island"}, std::pair{"CN", "岛上"}}) {
     texts.SetLanguage(language);
-    const std::string needs = Localize("引导订单3");
+    const std::string needs = Localize(page.Text("PageTextKey"));
     for (const char* name : {"新家园按钮订单", "订单页签文字103"}) {
       EXPECT_NE(needs.find(Localize(name)), std::string::npos)
           << language << ": \"" << needs << "\" does not name \"" << Localize(name) << "\"";

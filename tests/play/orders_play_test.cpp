@@ -731,8 +731,8 @@ void ExpectHintsClearOf(Playtest& game, std::initializer_list<std::string> paths
 
 // Hazel's order guide comes as the first customer steps onto the island, before the player has met the order screen:
 // not for the bouquet that waits before its customer has come, nor for an ingredient found. It turns the camera to the
-// bear, points at the orders' button, shows on the order screen what the dish needs and where it is cooked, and comes
-// once, neither again at the next customer nor after a restart.
+// bear, points at the orders' button, shows on the order screen what the dish needs, where ingredients come from and
+// where it is cooked, and comes once, neither again at the next customer nor after a restart.
 TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
   const std::filesystem::path data = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {
@@ -777,15 +777,20 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     // What the dish needs: any tap goes on.
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn"));
     ExpectHintsWhole(game);
-    // The hint beside what the dish needs leaves them, and Cook that the guide points at next, in sight.
-    ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/CookBtn"});
+    // The hint beside what the dish needs leaves them, the screen's tabs above them, and Cook that the guide points at
+    // next, in sight.
+    const std::string tabs = "UIOrderSystemView/Panel/Content/";
+    ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/CookBtn",
+                              tabs + "OrderBtn", tabs + "RecipeBtn", tabs + "FoodBtn"});
     shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
-    // How a cooked dish is served, said before Cook is pointed at.
-    ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel"));
-    game.Tap("UITutorialView/ImageTextPanel/BG");
-    game.Wait(1);
+    // Where ingredients come from, and how a cooked dish is served: two pages, said before Cook is pointed at.
+    for (const char* page : {"whence", "serving"}) {
+      ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << page;
+      game.Tap("UITutorialView/ImageTextPanel/BG");
+      game.Wait(1);
+    }
     // Cook, pointed at: the player's one tap on it is Cook's own, which with nothing in the store offers the missing
     // ingredients, and it ends the guide: the offer stands alone, with none of Hazel's pages over it.
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at as a button";

@@ -1,5 +1,8 @@
 #include "tutorial/views/ui_tutorial_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/errors.h"
 #include "config/levels/guide_layer_config.h"
 #include "config/localization.h"
@@ -26,6 +29,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial.h"
@@ -116,6 +120,9 @@ LocationArrow::LocationArrow(const Ref<Node>& arrow, UILocation where) : UIEleme
   const Vec3 at = moving.LocalPosition();
   panelAt = at;
   infoAt = Child("Panel/BG")->LocalPosition();
+  fittedAt = infoAt;
+  if (const RectLayout* box = RectLayout::Of(*Child("Panel/BG"))) infoSize = box->Size();
+  if (const RectLayout* words = RectLayout::Of(*Child("Panel/BG/Info"))) textSize = words->Size();
   switch (where) {
     case UILocation::UP: tween = platform::TweenLocalMoveY(moving, at.y - 50, 1); break;
     case UILocation::DOWN: tween = platform::TweenLocalMoveY(moving, at.y + 50, 1); break;
@@ -136,11 +143,33 @@ void LocationArrow::Show(bool shown) {
   }
 }
 
-void LocationArrow::SetInfo(const std::string& text) const { SetText("Panel/BG/Info", text); }
+void LocationArrow::SetInfo(const std::string& text) {
+  SetText("Panel/BG/Info", text);
+  fittedAt = infoAt;
+  const Ref<Node> box = Child("Panel/BG");
+  const Ref<Node> info = Child("Panel/BG/Info");
+  RectLayout* boxRect = RectLayout::Of(*box);
+  RectLayout* infoRect = RectLayout::Of(*info);
+  const Ref<platform::Text> words = info->GetComponent<platform::Text>();
+  if (!boxRect || !infoRect || !words) return;
+  // The words' width on one line, or the template's where they break; then the height of their lines at that width.
+  infoRect->SetSize(Vec2(std::min(words->PreferredWidth(), textSize.x), textSize.y));
+  const Vec2 room(infoRect->Width(), std::min(std::ceil(words->PreferredHeight()), textSize.y));
+  infoRect->SetSize(room);
+  const Vec2 fitted = room + (infoSize - textSize);
+  boxRect->SetSize(fitted);
+  // The box's near edge stays where the template has it, on the arrow's far side from what it points at.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (infoAt[axis] == 0) continue;
+    const float side = infoAt[axis] > 0 ? 1.0f : -1.0f;
+    fittedAt[axis] = infoAt[axis] - side * (infoSize[axis] - fitted[axis]) / 2;
+  }
+  box->SetLocalPosition(fittedAt);
+}
 
 void LocationArrow::KeepInfoInside(const Node& screen) const {
   const Ref<Node> box = Child("Panel/BG");
-  box->SetLocalPosition(infoAt);
+  box->SetLocalPosition(fittedAt);
   const RectLayout* boxRect = RectLayout::Of(*box);
   const RectLayout* room = RectLayout::Of(screen);
   const Ref<Node> parent = box->Parent();
@@ -160,7 +189,7 @@ void LocationArrow::KeepInfoInside(const Node& screen) const {
     if (high[axis] > inside.Max()[axis] - margin[axis]) shift[axis] = inside.Max()[axis] - margin[axis] - high[axis];
   }
   if (scale.x == 0 || scale.y == 0) return;
-  box->SetLocalPosition(infoAt + Vec3(shift.x / scale.x, shift.y / scale.y, 0));
+  box->SetLocalPosition(fittedAt + Vec3(shift.x / scale.x, shift.y / scale.y, 0));
 }
 
 // The click area.

@@ -45,7 +45,9 @@ class LocationArrow : public UIElement {
  public:
   LocationArrow(const Ref<Node>& arrow, UILocation where);
   void Show(bool shown);
-  void SetInfo(const std::string& text) const;
+  // The hint's words, in a box fitted to them: no wider or taller than the template's, and with its edge by the arrow
+  // where the template has it, so that a short hint leaves free what lies beyond it.
+  void SetInfo(const std::string& text);
   // Slides the hint's box along the edge that it would cross, so that its words stay whole inside `screen`.
   void KeepInfoInside(const Node& screen) const;
 
@@ -53,8 +55,11 @@ class LocationArrow : public UIElement {
 
  private:
   platform::Tween tween;
-  Vec3 panelAt{0};  // where the bobbing part rests
-  Vec3 infoAt{0};   // the box's place beside the arrow, as the template has it
+  Vec3 panelAt{0};   // where the bobbing part rests
+  Vec3 infoAt{0};    // the box's place beside the arrow, as the template has it
+  Vec2 infoSize{0};  // and its size
+  Vec2 textSize{0};  // the words' room within it, as the template has it
+  Vec3 fittedAt{0};  // the box's place beside the arrow, fitted to the words
 };
 
 // The dimmed screen with a hole over what the player is to tap.

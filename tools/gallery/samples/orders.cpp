@@ -57,11 +57,11 @@ void OpenOn(int orderId) {
 }
 
 // A step of the first order's guide over the bear's porridge, once the screen has sprung open.
-void Guided(int stepId) {
+void Guided(int stepId, ContentType kind = ContentType::CLICK_AREA) {
   OpenOn(118001);
-  platform::DelayedCall(0.6f, {&UIManager::GetInstance(), [stepId] {
+  platform::DelayedCall(0.6f, {&UIManager::GetInstance(), [stepId, kind] {
                                  const auto model = Make<UITutorialModel>();
-                                 model->contentType = ContentType::CLICK_AREA;
+                                 model->contentType = kind;
                                  model->tutorialStep = TutorialHelp::GetTutorialData(stepId);
                                  UIManager::GetInstance().Open(UIDefine::UITutorialView, model);
                                }});
@@ -93,8 +93,9 @@ void AddOrderSamples(Gallery& gallery) {
       .seconds = 1.2f;
   gallery.Add(UIDefine::UIOrderSystemView, [] { OpenOn(118001); }).seconds = 1.2f;
   gallery.Add("UIOrderSystemView.cooking", [] { OpenOn(118003); }).seconds = 1.2f;
-  // The first order's guide: what the dish needs, and where it is cooked.
+  // The first order's guide: what the dish needs, where ingredients come from, and where it is cooked.
   gallery.Add("UIOrderSystemView.guideNeeds", [] { Guided(36704); }).seconds = 1.6f;
+  gallery.Add("UIOrderSystemView.guideWhence", [] { Guided(36707, ContentType::IMAGE_TEXT); }).seconds = 1.6f;
   gallery.Add("UIOrderSystemView.guideCook", [] { Guided(36705); }).seconds = 1.6f;
   // Near its end the pie can be finished for nothing.
   gallery
