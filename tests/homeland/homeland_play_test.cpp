@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +95,13 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   EXPECT_EQ(outposts->currOutpostId, 1);
   game.Wait(1);
   EXPECT_FALSE(views.PanelIsOpen(UIDefine::UIOutpostView)) << "the cutscene waits for a tap at its greeting";
+  // Our friends greet the player in words, line by line, and say what the camp asks of them.
+  ASSERT_TRUE(IsOpen(UIDefine::UIDialogBoxView)) << "the greeting has words";
+  const std::vector<std::string> lines = ReadTheFirstOutpostsGreeting(game);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[0], testing::HasSubstr("Dawn Camp"));
+  EXPECT_THAT(lines[2], testing::HasSubstr("tap the boat"));
+  EXPECT_FALSE(IsOpen(UIDefine::UIDialogBoxView));
   game.Wait(5);
   EXPECT_TRUE(platform::Scene::Find("TapHint")) << "and says so, however long the player waits";
   game.TapAt({800, 450});

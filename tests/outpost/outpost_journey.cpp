@@ -54,9 +54,22 @@ void OpenTheFirstOutpost(Playtest& game) {
   TravelFromTheHomelandToTheFirstOutpost(game);
   game.WaitUntil("the outpost", [] { return GameControl::GetCurrentStateId() == GAME_STATE_OUTPOST; });
   game.Wait(1);
+  ReadTheFirstOutpostsGreeting(game);
+  game.Wait(0.3f);
   game.TapAt({800, 450});
   game.WaitUntil("the outpost's screen", [] { return IsOpen(UIDefine::UIOutpostView); }, 10);
   game.Wait(1.5f);
+}
+
+std::vector<std::string> ReadTheFirstOutpostsGreeting(Playtest& game) {
+  std::vector<std::string> lines;
+  for (int line = 0; line < 8 && IsOpen(UIDefine::UIDialogBoxView); ++line) {
+    lines.push_back(TextAt(game, "UIDialogBoxView/Mask/BG/Board/Text"));
+    game.Wait(0.5f);
+    game.TapAt({800, 450});
+    game.Frames(2);
+  }
+  return lines;
 }
 
 void OpenTheFirstOutpostsLevelSelection(Playtest& game) {

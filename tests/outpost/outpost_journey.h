@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/console.h"
 #include "tests/support/views.h"
@@ -14,6 +15,9 @@ class Playtest;
 // then the homeland's world map into the first outpost (with a tap at its cutscene's greeting), then its
 // level-selection button.
 void OpenTheFirstOutpost(Playtest& game);
+// At the first outpost's greeting: a tap on each of our friends' lines until their words are put away (the cutscene
+// then waits for a tap of its own). Returns the lines read.
+std::vector<std::string> ReadTheFirstOutpostsGreeting(Playtest& game);
 // On the homeland: its world-map button, then the world map's first outpost (opening its lock first when the player
 // has never been there).
 void TravelFromTheHomelandToTheFirstOutpost(Playtest& game);
