@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -92,6 +93,21 @@ std::vector<std::string> WindowsOnScreen() {
     if (view->IsOpen() || shutting) windows.push_back(name);
   }
   return windows;
+}
+
+// What the open views' buttons are about to take (a column growing rows for tasks still on their way), of the views
+// under `within` when it is given.
+std::vector<Rect> RoomToCome(const platform::Node* within) {
+  const UIManager& ui = UIManager::GetInstance();
+  std::vector<Rect> room;
+  for (const std::string& name : ui.RegisteredViewNames()) {
+    const Ptr<UIBaseView> view = ui.GetPanelView(name);
+    if (!view || !view->IsOpen()) continue;
+    const Ref<platform::Node>& root = view->m_uiPanelObject;
+    if (within && (!root || !root->IsChildOf(*within))) continue;
+    std::ranges::copy(view->RoomToCome(), std::back_inserter(room));
+  }
+  return room;
 }
 
 }  // namespace
@@ -475,9 +491,15 @@ void CameraController::TryFrame() {
   for (int index = static_cast<int>(looks.size()); std::ssize(points) < kLooksPerFrame && index < columns * rows;
        ++index)
     points.push_back((Vec2(index % columns, index / columns) + 0.5f) * step);
-  // The frame's looks go over the interface's canvases together.
+  // The frame's looks go over the interface's canvases together, and over the room that buttons about to come will
+  // take: a view chosen while a new task's card shows must not leave the map's things where its row then comes in.
   if (!points.empty()) {
-    for (const bool onButton : platform::Canvas::HitsBesides(points, camera.Get(), within)) looks.push_back(onButton);
+    const std::vector<Rect> coming = RoomToCome(within);
+    const std::vector<bool> hits = platform::Canvas::HitsBesides(points, camera.Get(), within);
+    for (size_t look = 0; look < points.size(); ++look) {
+      looks.push_back(hits[look] ||
+                      std::ranges::any_of(coming, [&](const Rect& part) { return part.Contains(points[look]); }));
+    }
   }
   if (std::ssize(looks) < columns * rows) return;
   // Weighing the first view's pans over every sprite takes a frame of its own, after the last looks.

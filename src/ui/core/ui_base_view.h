@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometry.h"
 #include "ui/core/ui_base_presenter.h"
 #include "ui/core/ui_config.h"
 #include "ui/core/ui_element.h"
@@ -33,6 +34,10 @@ class UIBaseView : public UIElement {
   virtual void ShowData(const Ptr<IUIModel>& /*args*/) {}
   // Runs before every OnOpen, and when the language changes while the view is open.
   virtual void RefreshLocalization() {}
+  // Parts of the screen that the view's buttons are about to take, which no tap reaches yet: the rows that a column
+  // grows for items still on their way to it. The camera keeps what it brings into view clear of them as of the
+  // buttons already there. Screen coordinates, as a touch reports them.
+  virtual std::vector<Rect> RoomToCome() const { return {}; }
 
   // Clips.
   void PlayOpenAnimation();

@@ -1,5 +1,7 @@
 #include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
 
+#include <algorithm>
+
 #include "activitylevel/new_activity_task_control.h"
 #include "base/format.h"
 #include "core/game_server.h"
@@ -80,6 +82,21 @@ void UINewHomeTaskItemGatePresenter::SetItems() {
     View().RefreshItems(std::vector<Ptr<TaskModel>>(tasks->begin(), tasks->end()), NewActivityTaskControl::kTable);
     View().SetShow(true);
   }
+}
+
+size_t UINewHomeTaskItemGatePresenter::TasksHeld() const {
+  const int state = GameControl::GetCurrentStateId();
+  if (state == kNewHomeState) {
+    NewHomelandTaskControl* chain = Chain();
+    return chain ? chain->GetNewHomelandTasks().size() : 0;
+  }
+  if (state == kActivityState) {
+    const Ptr<Player>& player = GameServer::GetInstance().player;
+    NewActivityTaskControl* chain = player ? player->newActivityTaskControl.Get() : nullptr;
+    const TaskList* tasks = chain ? chain->GetNewActivityTasks() : nullptr;
+    return tasks ? tasks->size() : 0;
+  }
+  return 0;
 }
 
 void UINewHomeTaskItemGatePresenter::OnPlayTween(bool play, float time, int count) {
@@ -178,6 +195,46 @@ bool UINewHomeTaskItemGateView::ShowsLandingPoint(int index) const {
 }
 
 void UINewHomeTaskItemGateView::SetShow(bool shown) { Show(kLeft, shown); }
+
+// New tasks are in the source as soon as they come, while their card still shows them over the map and until their
+// icons have flown here and the column has grown: a view chosen meanwhile must not leave the map's things where the
+// rows will then stand. The rows go down from the column's top, one row's height and spacing apart, as far as the
+// column shows them; across, they take what a row's buttons take.
+std::vector<Rect> UINewHomeTaskItemGateView::RoomToCome() const {
+  if (!IsOpen() || !presenter) return {};
+  const Ref<Node> left = TryChild(kLeft);
+  const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
+  if (!left || !left->ActiveInHierarchy() || !camera) return {};
+  const size_t shown = std::ranges::count_if(objs, [](const Ref<Node>& obj) { return obj && obj->ActiveSelf(); });
+  const size_t held = presenter->TasksHeld();
+  if (held <= shown) return {};
+  const Ref<platform::RectLayout> column = left->GetComponent<platform::RectLayout>();
+  if (!column || column->Width() <= 0) return {};
+  const Rect whole = column->WorldBounds();
+  const float scale = whole.width / column->Width();
+  // A row's buttons across, from a row on the screen, else from the pattern the rows are made from.
+  Ref<Node> row;
+  for (const Ref<Node>& obj : objs) {
+    if (obj && obj->ActiveInHierarchy()) {
+      row = obj;
+      break;
+    }
+  }
+  const Ref<Node> buttons = (row ? row : TryChild(Format("{0}/TaskItem", kContent)))->Find("MsgPanel");
+  const Ref<platform::RectLayout> across = buttons ? buttons->GetComponent<platform::RectLayout>() : nullptr;
+  const float from = across ? across->WorldBounds().x : whole.x;
+  const float to = across ? across->WorldBounds().Max().x : whole.x + weight * scale;
+  std::vector<Rect> rows;
+  for (size_t index = 0; index < held; ++index) {
+    const float top = whole.Max().y - static_cast<float>(index) * (height + space) * scale;
+    const float bottom = std::max(top - height * scale, whole.y);
+    if (bottom >= top) break;
+    const Vec2 low(camera->WorldToScreenPoint({from, bottom, 0}));
+    const Vec2 high(camera->WorldToScreenPoint({to, top, 0}));
+    rows.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+  }
+  return rows;
+}
 
 // The entry button.
 

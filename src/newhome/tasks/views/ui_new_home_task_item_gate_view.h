@@ -21,6 +21,8 @@ class UINewHomeTaskItemGatePresenter : public UIPresenter<UINewHomeTaskItemGateV
  public:
   void RequestData() override;
   void SetItems();
+  // How many tasks the column's source holds now, shown or still to come in.
+  size_t TasksHeld() const;
   void OnPlayTween(bool play, float time, int count);
   void Release();
 
@@ -40,6 +42,9 @@ class UINewHomeTaskItemGateView : public UIBaseView {
   // Whether landing point `index` stands on the screen: the column is open and shows its tasks.
   bool ShowsLandingPoint(int index) const;
   void SetShow(bool shown);
+  // The rows of the tasks that the source holds and the column does not show yet, from the moment they come until the
+  // column has grown for them, with the rows that they push down.
+  std::vector<Rect> RoomToCome() const override;
 
   static constexpr float weight = 364;
   static constexpr float height = 114;
