@@ -7,6 +7,7 @@
 
 #include "ai/energy/worker_control.h"
 #include "config/localization.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_type.h"
@@ -15,6 +16,7 @@
 #include "hud/messages.h"
 #include "map/cell_state.h"
 #include "map/map_transfer.h"
+#include "map/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
@@ -24,6 +26,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
@@ -261,6 +264,78 @@ TEST(IslandByTaps, TheCureArrowHealsTheBadGroundBesideItEnoughForTheFirstHealing
   if (IsOpen(UIDefine::UINewHomeCompleteTaskView)) game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
   game.Wait(3);
   EXPECT_EQ(LivingCountOf(kArrow), 0);
+}
+
+// Every merge of seedlings, acorns or mushrooms heals a little of the nearest bad ground, and the meadow's arrow goes
+// off by itself once a cell of its cross heals, so a player who merges a lot has no bad ground left on the meadow by
+// the first healing task. The task still finds what its words and its Go name when it is given: bad ground enough and a
+// Cure Arrow in the middle of it, whose one tap heals the task's three cells.
+TEST(IslandByTaps, TheFirstHealingTaskComesWithBadGroundAndAnArrowAfterTheMeadowsHasHealed) {
+  constexpr int kFirstHealing = 1009;
+  constexpr int kNewHomeland = 9998;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const MapTransfer& map = *GameServer::GetInstance().mapProxy;
+  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
+  for (const Cell cell : map.GetCellsInState(CellState::Infected)) Notify(MSG_CELL_DO_CURE, cell);
+  game.Wait(3);
+  ASSERT_EQ(map.GetCellsInState(CellState::Infected).size(), 0u) << "the meadow has healed";
+  ASSERT_EQ(LivingCountOf(kArrow), 0) << "and its arrow went off";
+
+  // The chain as a player goes through it, opening the front shore for its shore task.
+  for (int task = 1001; task <= 1008 && !tasks.TaskIsArise(kFirstHealing); ++task) {
+    if (task == 1005) {
+      Notify(MSG_MAP_GROUP_UNLOCK, kFrontShore);
+      game.Wait(2);
+    }
+    tasks.OnNewHomeTaskComplete(kNewHomeland, task);
+    game.Wait(0.5f);
+  }
+  ASSERT_TRUE(tasks.TaskIsArise(kFirstHealing));
+  ASSERT_FALSE(tasks.CheckTaskIsFinished(kFirstHealing));
+  const std::vector<Cell> bad = map.GetCellsInState(CellState::Infected);
+  EXPECT_GE(bad.size(), 3u) << "bad ground for the task's three cells";
+  const std::vector<Ptr<NormalArticle>> arrows =
+      GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kArrow);
+  ASSERT_EQ(arrows.size(), 1u) << "an arrow for its Go";
+  const Cell arrow = arrows[0]->Coordinate();
+  int crossed = 0;
+  for (const Cell arm : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)})
+    crossed += map.IsState(arrow + arm, CellState::Infected);
+  EXPECT_GE(crossed, 3) << "its cross heals the task's three cells";
+
+  // The player puts the cards away and taps the task's Go, which brings the arrow into reach; a tap on it where it
+  // stands heals the three cells, and the task counts them.
+  for (int popup = 0; popup < 8; ++popup) {
+    const char* shown = IsOpen(UIDefine::UINewHomeCreateTaskView)     ? UIDefine::UINewHomeCreateTaskView
+                        : IsOpen(UIDefine::UINewHomeCompleteTaskView) ? UIDefine::UINewHomeCompleteTaskView
+                                                                      : nullptr;
+    if (!shown) break;
+    game.Wait(1.5f);
+    game.Tap(std::string(shown) + "/BG");
+    game.Wait(1);
+  }
+  const auto counted = [&] {
+    for (const Ptr<TaskModel>& task : tasks.GetNewHomelandTasks())
+      if (task->TaskIdNumber() == kFirstHealing) return task->taskOwnedNum;
+    return -1;
+  };
+  ASSERT_EQ(counted(), 0) << "the task begins at 0/3";
+  const TableRow row("table_task_newhome", std::to_string(kFirstHealing));
+  std::optional<bool> found;
+  Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1), row.Text("TaskAimPara6"),
+         Action<bool>::Unowned([&found](bool answer) { found = answer; }));
+  EXPECT_EQ(found, true) << "the task's Go finds the arrow";
+  game.Wait(3);
+  const Vec2 at(platform::Camera::Main()->WorldToScreenPoint(arrows[0]->SpriteSceneObject()->Position()));
+  const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+  ASSERT_TRUE(screen.Contains(at)) << "the arrow on the screen after the Go, at " << at.x << "," << at.y;
+  for (const platform::Hit& hit : platform::HitTestAll(at))
+    ASSERT_FALSE(hit.isWidget && hit.camera != platform::Camera::Main()) << "the arrow under " << hit.node->Path();
+  game.TapAt(at);
+  game.TapAt(at);
+  game.WaitUntil("the healing task is done", [&] { return tasks.CheckTaskIsFinished(kFirstHealing); }, 10);
 }
 
 // An article dropped on free bad ground goes back to where it was, and the player is told why and how the ground heals.
