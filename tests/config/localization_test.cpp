@@ -98,18 +98,23 @@ TEST(Localization, TheHealingTaskSaysWhatHealsTheGround) {
   }
 }
 
-// A merge heals only the cells under the merged things, never the ground beside them: every text that tells how to
-// heal bad ground says the things merged stand on it.
-TEST(Localization, HealingTextsSayTheMergeIsOnTheBadGround) {
+// Nothing can be put down on bad ground, so no text tells the player to merge things that stand on it: a merge of
+// seedlings, acorns or mushrooms sends its cure to the nearest bad ground, and every text that tells how to heal it
+// names those merges and the Cure Arrow.
+TEST(Localization, HealingTextsNameTheMergesThatHealAndTheArrow) {
   LoadTables();
   Localization& texts = Localization::GetInstance();
-  for (const char* key : {"新家园任务1009", "新家园任务1020", "每日任务提示20009"}) {
+  for (const char* key : {"新家园任务1009", "新家园任务1020", "每日任务提示20009", "污染地块放不下飘字"}) {
     for (const char* language : {"CN", "EN"}) {
       texts.SetLanguage(language);
       const bool english = language == std::string("EN");
       const std::string text = Localize(key);
-      EXPECT_EQ(text.find(english ? "beside" : "旁"), std::string::npos) << key << " " << language << ": " << text;
-      EXPECT_NE(text.find(english ? "stand on" : "站在"), std::string::npos) << key << " " << language << ": " << text;
+      EXPECT_EQ(text.find(english ? "stand on" : "站在"), std::string::npos) << key << " " << language << ": " << text;
+      for (const char* merged :
+           {english ? "seedlings" : "幼苗", english ? "acorns" : "橡果", english ? "mushrooms" : "蘑菇"})
+        EXPECT_NE(text.find(merged), std::string::npos)
+            << key << " " << language << " names no " << merged << ": " << text;
+      EXPECT_NE(text.find(Localize("article_name_91601")), std::string::npos) << key << " " << language << ": " << text;
     }
   }
 }

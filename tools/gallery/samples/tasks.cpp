@@ -129,6 +129,13 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, model);
   });
+  // The two tasks that come as the front shore opens: its cottage, and the first healing task with its Cure Arrow.
+  gallery.Add("UINewHomeCreateTaskView.shore", [] {
+    auto model = Make<UINewHomeCreateTaskModel>();
+    model->ids = {1006, 1009};
+    model->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeCreateTaskView, model);
+  });
   // A merge task whose member comes from a source: its words say where the coins come from, and that they are dragged.
   gallery.Add("UINewHomeCreateTaskView.coins", [] {
     auto model = Make<UINewHomeCreateTaskModel>();
