@@ -649,8 +649,10 @@ void CheckInControl::UpdateDayTime(int left) {
   data->AdEndTimpStamp = 0;
   JudgeTadayStamp();
   StartTimeCountDown();
-  // A new day can be taken: the home button asks again, rather than waiting for its screen to open anew.
+  // A new day can be taken: the home button asks again, rather than waiting for its screen to open anew, and a window
+  // left open over midnight lists the days again, to offer the new one.
   Notify(MSG_CHECKIN_REFRESHCHECKGATEREDPOINT);
+  ListTheWindowAgain();
 }
 
 // Rewards.

@@ -22,6 +22,7 @@
 #include "base/format.h"
 #include "checkin_mail/check_in_control.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "checkin_mail/views/ui_check_in_view.h"
 #include "cloudstore/database/sqlite_helper.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
@@ -36,6 +37,7 @@
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/app/clock.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "platform/draw/camera.h"
@@ -494,6 +496,67 @@ TEST_F(CheckInInPlay, TooFewDiamondsForTheGoldenTrackSaysSoAndNothingOfThePass) 
   EXPECT_TRUE(Open(UIDefine::UICheckInView));
   EXPECT_FALSE(Open(UIDefine::UIPassPayView));
   EXPECT_EQ(coins.CoinValue(kDiamond), 10);
+}
+
+// The open window's day cells of a track, as the player sees them: a mark each of lock, tick or make-up.
+struct DayMarks {
+  int locks = 0;
+  int ticks = 0;
+};
+DayMarks MarksOf(int track) {
+  DayMarks marks;
+  const Ptr<UICheckInView> view = UIManager::GetInstance().GetPanelView<UICheckInView>(UIDefine::UICheckInView);
+  if (!view) throw Error("no check-in window");
+  for (const Ptr<CheckInItem>& cell : view->Items(track)) {
+    if (!cell->Root()->ActiveSelf()) continue;
+    if (cell->Child("img_Locked")->ActiveSelf()) ++marks.locks;
+    if (cell->Child("img_IsReceived")->ActiveSelf()) ++marks.ticks;
+  }
+  return marks;
+}
+
+// Left open across midnight, the window offers the new day as it comes, and not "Come back tomorrow" beside a
+// countdown that has gone on a day.
+TEST_F(CheckInInPlay, AWindowLeftOpenPastMidnightOffersTheNewDay) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  ASSERT_TRUE(Shown(game, "UICheckInView/img_CannotReceive"));
+
+  platform::Clock::Advance(86400);
+  game.WaitUntil("day 2 is offered", [&] { return Shown(game, "UICheckInView/btn_Receive"); }, 5);
+  EXPECT_FALSE(Shown(game, "UICheckInView/img_CannotReceive"));
+  EXPECT_EQ(MarksOf(CheckInControl::kTrackFree).ticks, 1) << "day 1 taken, day 2 not yet";
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  EXPECT_EQ(MarksOf(CheckInControl::kTrackFree).ticks, 2);
+}
+
+// The golden track bought, its grid shows it at once: no day keeps its lock beside "Golden is yours", and the days
+// it pays for are ticked as their answers come.
+TEST_F(CheckInInPlay, TheGoldenTrackBoughtShowsItsDaysUnlockedAtOnce) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  Close(game);
+  game.Away(86400);
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  coins.OperationCoin(kDiamond, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
+  OpenFromTheCard(game);
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  game.Wait(0.5f);
+  ASSERT_GT(MarksOf(CheckInControl::kTrackPaid).locks, 0) << "not bought yet";
+  game.Tap("UICheckInView/UIBuyButton");
+  game.WaitUntil("the track is bought", [&] { return Shown(game, "UICheckInView/img_IsBuy"); }, 5);
+  EXPECT_EQ(MarksOf(CheckInControl::kTrackPaid).locks, 0) << "nothing locked beside the bought mark";
+  game.WaitUntil("days 1 and 2 ticked", [] { return MarksOf(CheckInControl::kTrackPaid).ticks == 2; }, 5);
+  EXPECT_EQ(MarksOf(CheckInControl::kTrackPaid).locks, 0);
 }
 
 // Counts the check-in windows that open from here on.

@@ -559,6 +559,9 @@ void UICheckInPresenter::OnPaid(bool success, int price, int priceType, std::vec
   if (windowOpen) {
     list_payData = paidList;
     isPaid = true;
+    // The grid shows the track bought at once: no day keeps its lock beside the bought mark while the days it pays
+    // for are on their way.
+    RefreshItems(kPaid);
   }
   std::vector<CheckInRewardItemData> earlier;
   std::optional<CheckInItemData> todays;
@@ -592,6 +595,7 @@ void UICheckInPresenter::OnPaid(bool success, int price, int priceType, std::vec
   if (windowOpen) {
     SetBtnShow(kPaid);
     SetBuyBtn();
+    SetCloudTipsShow();
   }
 }
 
