@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "heroes/pets/views/ui_exchange_views.h"
 #include "heroes/pets/views/ui_pets_back_pack_views.h"
 #include "heroes/views/ui_hero_view.h"
+#include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
+#include "hud/hud_manager.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
@@ -31,11 +34,13 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/material.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
+#include "sprites/base_sprite.h"
 #include "sprites/data/parcel_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
@@ -629,6 +634,52 @@ TEST(PetsIsland, TheHeronLendsItsThunderBuffOnTheIsland) {
     game.Tap("UIHeroView/Panel/Frame/btn_Close");
     game.WaitUntil("the hero panel closed", [] { return !IsOpen(UIDefine::UIHeroView); });
     game.Wait(0.5f);
+  }
+}
+
+// The heron and the badger greet the player on arrival, each in a bubble: every word of what they say is typed, and
+// the whole line stays up a while to be read before the bubble goes.
+TEST(PetsIsland, TheHeroesGreetingsShowWholeBeforeTheirBubblesGo) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_WorldMap");
+  WaitForView(game, UIDefine::UIEntranceView);
+  game.Tap(Card("SecondHomeCard", "ButtonPanel/btn_Go"));
+  struct Said {
+    float shown = 0;  // seconds the bubble was up
+    float whole = 0;  // of them, with every character typed
+    int typed = 0;
+    int characters = 0;
+  };
+  std::map<int, Said> said;
+  constexpr float kStep = 0.05f;
+  for (float t = 0; t < 40; t += kStep) {
+    game.Wait(kStep);
+    if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) continue;
+    for (const int hero : {kHeron, kBadger}) {
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(hero)) {
+        const Ptr<HUDBase> bubble =
+            HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite->SpriteID(), HUDType::PureText);
+        if (!bubble || !bubble->IsShowing()) continue;
+        const Ref<platform::Node> shape = bubble->Child("Bubble");
+        if (!shape->ActiveInHierarchy() || shape->LocalScale().y < 0.99f) continue;
+        const Ref<platform::WorldText> text = bubble->Get<platform::WorldText>("Bubble/Text");
+        Said& line = said[hero];
+        line.shown += kStep;
+        line.characters = text->Layout().CharacterCount();
+        line.typed = text->maxVisibleCharacters < 0 ? line.characters : text->maxVisibleCharacters;
+        if (line.typed >= line.characters) line.whole += kStep;
+      }
+    }
+    if (said.size() == 2 && t > 20) break;
+  }
+  for (const int hero : {kHeron, kBadger}) {
+    SCOPED_TRACE(hero);
+    ASSERT_TRUE(said.contains(hero)) << "the hero greets the player";
+    const Said& line = said[hero];
+    EXPECT_EQ(line.typed, line.characters) << "typed to its last word";
+    EXPECT_GE(line.whole, 1.8f) << "and held whole to be read, of " << line.shown << " s up";
   }
 }
 
