@@ -296,6 +296,8 @@ void HUDClearance::KeepOff(int over, BaseSprite& sprite) {
   if (!listed) keptOff.push_back({over, ref});
 }
 
+void HUDClearance::Choose(BaseSprite* sprite) { chosen = Ref<BaseSprite>(sprite); }
+
 void HUDClearance::Add(const Ptr<HUDBase>& widget, Reach reach, Role role) {
   if (!widget) return;
   const Ref<HUDBase> ref(widget.Get());
@@ -316,6 +318,7 @@ void HUDClearance::Release() {
   widgets.clear();
   signsKeepOff.clear();
   keptOff.clear();
+  chosen = Ref<BaseSprite>();
   moved.clear();
   buttons.clear();
   viewers.clear();
@@ -327,6 +330,7 @@ void HUDClearance::Update() {
   std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
   std::erase_if(signsKeepOff, [](const Ref<BaseSprite>& sprite) { return !sprite || sprite->MonitorDead(); });
   std::erase_if(keptOff, [](const KeptOff& each) { return !each.sprite || each.sprite->MonitorDead(); });
+  if (chosen && chosen->MonitorDead()) chosen = Ref<BaseSprite>();
   if (widgets.empty()) return;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return;
@@ -385,6 +389,13 @@ void HUDClearance::Update() {
       if (const std::optional<Rect> arrow = arrowOver(*each.sprite)) rects.push_back(*arrow);
     }
     return rects;
+  };
+  // Where the chosen sprite is drawn, found once a frame if a popup over another sprite is placed: a popup that the
+  // details bar pushes up would stand over what the bar tells of.
+  std::optional<std::optional<Rect>> chosenDrawn;
+  const auto chosenSeen = [&]() -> const std::optional<Rect>& {
+    if (!chosenDrawn) chosenDrawn.emplace(chosen ? drawnOf(*chosen) : std::nullopt);
+    return *chosenDrawn;
   };
   std::optional<std::vector<Rect>> onScreen;
   std::optional<std::vector<Rect>> barGaps;  // the gaps between the top bar's parts, found once a frame for the signs
@@ -495,6 +506,8 @@ void HUDClearance::Update() {
         role == Role::Popup && reach == Reach::MiddleInView && widget->spriteId >= 0 && !keptOff.empty()
             ? keptOffOver(widget->spriteId)
             : std::vector<Rect>();
+    const bool offChosen = role == Role::Popup && reach == Reach::MiddleInView && chosen &&
+                           widget->spriteId != chosen->SpriteID() && chosenSeen().has_value();
     // A plot's sign keeps out of the top bar as a whole; what stands over a sprite keeps clear of its parts alone, and
     // may stand between them over its sprite.
     const bool plotSign = reach == Reach::PartInView;
@@ -505,7 +518,7 @@ void HUDClearance::Update() {
                             });
     const bool offBubbles = mark && !bubblesSeen().empty();
     const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !sign && overSprite.empty() &&
-                             !plotSign && !offSprites && !offBubbles;
+                             !plotSign && !offSprites && !offBubbles && !offChosen;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
@@ -520,6 +533,7 @@ void HUDClearance::Update() {
       if (offMarks && ownSprite) keepFrom.push_back(*ownSprite);
       if (sign) keepFrom.insert(keepFrom.end(), spritesKeptOff().begin(), spritesKeptOff().end());
       keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
+      if (offChosen) keepFrom.push_back(*chosenSeen());
     }
     // The bubbles come last, so that what it keeps clear of but them is the first part.
     const size_t butBubbles = keepFrom.size();

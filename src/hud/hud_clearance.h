@@ -55,6 +55,9 @@ class HUDClearance : public Object {
   // A sprite that the popups over the sprite `over` stand clear of, as of a button, for as long as both live. A mark
   // over it stays where it is, for the player to drop things on.
   void KeepOff(int over, BaseSprite& sprite);
+  // The sprite the player has chosen, which the details bar tells of: the popups over other sprites stand clear of it,
+  // as of a button, while it stays chosen; none for no choice.
+  void Choose(BaseSprite* sprite);
   void Update();
   void Release();
 
@@ -155,6 +158,7 @@ class HUDClearance : public Object {
     Ref<BaseSprite> sprite;
   };
   std::vector<KeptOff> keptOff;
+  Ref<BaseSprite> chosen;
 };
 
 }  // namespace fern

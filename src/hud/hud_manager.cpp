@@ -14,6 +14,7 @@
 #include "hud/hud_clearance.h"
 #include "hud/hud_handlers.h"
 #include "hud/messages.h"
+#include "level/messages.h"
 #include "map/global_grid.h"
 #include "map/plots/unlock_plot_system.h"
 #include "map/scene_manager.h"
@@ -63,6 +64,8 @@ void HUDManager::OnMade() {
   clearance = Make<HUDClearance>();
   platform::Application::AddStep(platform::FramePhase::LateUpdate, {this, &HUDManager::KeepClear});
   subscriptions.Add(MSG_LOCALIZATION_CHANGE_LANGUAGE_TYPE, {this, &HUDManager::OnLocalizationLuanguageChanged});
+  subscriptions.Add(MSG_GAME_CHOOSESPRITE_POSSESS, {this, &HUDManager::OnChooseSprite});
+  subscriptions.Add(MSG_GAME_CHOOSESPRITE_RELEASE, {this, &HUDManager::OnReleaseSprite});
   UnlockPlotSystem::GetInstance().Init();
   HUDBuildingManager_Heroic = Make<HUDBuildingHeroicManager>();
   HUDBuildingManager_Heroic->Init();
@@ -100,6 +103,8 @@ void HUDManager::KeepSignInView(const Ptr<HUDBase>& sign) { clearance->TrackSign
 
 void HUDManager::KeepSignsOff(BaseSprite& sprite) { clearance->KeepSignsOff(sprite); }
 void HUDManager::KeepOff(int over, BaseSprite& sprite) { clearance->KeepOff(over, sprite); }
+void HUDManager::OnChooseSprite(Ptr<BaseSprite> sprite) { clearance->Choose(sprite.Get()); }
+void HUDManager::OnReleaseSprite() { clearance->Choose(nullptr); }
 
 std::vector<Rect> HUDManager::ScreenParts() { return clearance ? clearance->ScreenParts() : std::vector<Rect>(); }
 

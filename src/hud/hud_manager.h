@@ -92,6 +92,8 @@ class HUDManager : public SingletonObject<HUDManager> {
   void KeepSignInView(const Ptr<HUDBase>& sign);
   // A sprite that waits on the map for the player's tap, as a customer: the plots' signs stand clear of it.
   void KeepSignsOff(BaseSprite& sprite);
+  void OnChooseSprite(Ptr<BaseSprite> sprite);
+  void OnReleaseSprite();
   // A sprite that what stands over the sprite `over` stands clear of, as a customer's words of its served dish.
   void KeepOff(int over, BaseSprite& sprite);
 

@@ -228,6 +228,66 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
 }
 
+// Where a sprite's pictures are drawn on the screen, if it shows.
+std::optional<Rect> SpriteOnScreen(const BaseSprite& sprite) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!sprite.Graphic() || !sprite.Graphic()->GetSceneObject() || !camera) return std::nullopt;
+  std::optional<Rect> bounds;
+  for (const auto& renderer : sprite.Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
+    bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  if (!bounds) return std::nullopt;
+  const Vec2 low = camera->WorldToScreenPoint(Vec3(bounds->Min(), 0));
+  const Vec2 high = camera->WorldToScreenPoint(Vec3(bounds->Max(), 0));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// The player chooses an article that the net's request stands over, or that the details bar pushes the request onto as
+// it unfolds: the request stands clear of the chosen article, which the bar tells of, and over its net again once the
+// choice is let go.
+TEST(HUDClearance, TheNetsRequestStandsClearOfTheArticleThePlayerChose) {
+  MapGame game;
+  const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
+  game.Wait(1);
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
+  game.Frames(3);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  const Vec3 mount = net->GetSpriteMount("top");
+  ASSERT_EQ(request->HudObject()->LocalPosition(), mount);
+  const Rect atRest = *OnScreen(*request);
+  // A cottage on a cell that the request stands over at rest.
+  constexpr int kCottage = 60102;
+  Ptr<BaseSprite> cottage;
+  for (int y = -3; y <= 2 && !cottage; ++y) {
+    for (int x = 1; x <= 7 && !cottage; ++x) {
+      const Ptr<BaseSprite> put = game.Put(kCottage, {x, y});
+      if (!put) continue;
+      game.Frames(1);
+      if (const std::optional<Rect> drawn = SpriteOnScreen(*put); drawn && drawn->Overlaps(atRest)) {
+        cottage = put;
+      } else {
+        put->Destroy(false);
+        game.Frames(1);
+      }
+    }
+  }
+  ASSERT_TRUE(cottage) << "no cell under the request";
+  game.Frames(3);
+  Notify(MSG_GAME_CHOOSESPRITE_POSSESS, cottage);
+  game.Frames(3);
+  const Rect shown = *OnScreen(*request);
+  const Rect chosen = *SpriteOnScreen(*cottage);
+  EXPECT_FALSE(shown.Overlaps(chosen)) << "the request covers the chosen cottage";
+  EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+
+  Notify(MSG_GAME_CHOOSESPRITE_RELEASE);
+  game.Frames(3);
+  EXPECT_EQ(request->HudObject()->LocalPosition(), mount) << "with nothing chosen it stands over its net again";
+}
+
 // A toast that rises from the foot of the screen where a widget over the map stands, as the net's request for its
 // shears, stands clear of it as of a button: the player reads both.
 TEST(HUDClearance, AToastStandsClearOfAWidgetOverTheMap) {
