@@ -332,5 +332,43 @@ TEST(Localization, AHatchlingIsNamedInLowerCase) {
   }
 }
 
+// The mushroom task's Go leads to the Market Bags: the task and the mushroom's own words name them, and the wheat whose
+// reaping drops one now and then, so a player who does not tap Go still learns where the mushrooms come from.
+TEST(Localization, TheMushroomsSayWhereTheyComeFrom) {
+  LoadTables();
+  ASSERT_EQ(TableRow("table_task_newhome", 1007).Long("FocusName", 0), 30301) << "the Go leads to the Market Bags";
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const bool english = language == std::string("EN");
+    const std::string bags = Localize("article_name_30301");
+    for (const std::string& text : {Localize("新家园任务1007"), Localize("article_about_21101")}) {
+      EXPECT_NE(text.find(bags), std::string::npos)
+          << language << ": \"" << text << "\" does not name \"" << bags << "\"";
+      EXPECT_NE(text.find(english ? "wheat" : "麦田"), std::string::npos) << language << ": " << text;
+    }
+  }
+}
+
+// The player builds one cottage on the Cottage Plot and a helper another from the Cottage Frame, on the same shore and
+// at the same time: each task names its own site and not the other's, and the helper's says its cottage is a second.
+TEST(Localization, TheTwoCottageTasksTellTheirSitesApart) {
+  LoadTables();
+  Localization& texts = Localization::GetInstance();
+  for (const char* language : {"CN", "EN"}) {
+    texts.SetLanguage(language);
+    const std::string plot = Localize("article_name_60101");
+    const std::string frame = Localize("article_name_60201");
+    const std::string own = Localize("新家园任务1006");
+    const std::string helpers = Localize("新家园任务1101");
+    EXPECT_NE(own.find(plot), std::string::npos) << language << ": " << own;
+    EXPECT_EQ(own.find(frame), std::string::npos) << language << ": " << own;
+    EXPECT_NE(helpers.find(frame), std::string::npos) << language << ": " << helpers;
+    EXPECT_EQ(helpers.find(plot), std::string::npos) << language << ": " << helpers;
+    EXPECT_NE(helpers.find(language == std::string("EN") ? "second" : "第二"), std::string::npos)
+        << language << ": " << helpers;
+  }
+}
+
 }  // namespace
 }  // namespace fern
