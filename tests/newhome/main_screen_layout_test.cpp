@@ -101,6 +101,62 @@ TEST(MainScreenLayout, TheButtonsDownTheRightStandClearOfEachOtherAndOfTheCurren
   platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
+// Down the left of the island, the column of tasks (three rows with their counts, as many as it shows), the pass's
+// ticket with its timer, the daily tasks' gift with its count and the details bar's button stand clear of each other
+// and whole on the screen, at every shape from 4:3 to 21:9 and on the small laptop windows: each is a screen of its
+// own, so nothing but their places keeps them apart.
+TEST(MainScreenLayout, TheTasksThePassAndTheDailyGiftDownTheLeftStandClearOfEachOtherAtEveryShape) {
+  MapGame game({.files = {{"tables/table_system_open/pass.csv", "id,OpenExpression,ConditionOpen0\n220,0,0\n"}},
+                .offline = false});
+  UIManager& views = UIManager::GetInstance();
+  game.WaitUntil("the main screen", [&] { return views.PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  game.WaitUntil("the pass's ticket", [&] {
+    return views.PanelIsOpen(UIDefine::UIPassGateView) &&
+           !game.Find("UIPassGateView/Panel/Content")->Children().empty();
+  });
+  std::vector<Ref<platform::Node>> parts;
+  for (const char* part : {"UINewHomeTaskItemGateView/Panel/Left", "UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask",
+                           "UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask/Img_Bg", "UIDetailsBarView/btn_Flex"}) {
+    const Ref<platform::Node> node = game.Find(part);
+    ASSERT_TRUE(node) << part;
+    for (Ref<platform::Node> up = node; up && !node->ActiveInHierarchy(); up = up->Parent()) up->SetActive(true);
+    parts.push_back(node);
+  }
+  parts.push_back(game.Find("UIPassGateView/Panel/Content")->Children().front());
+  parts.push_back(game.Find("UIPassGateView/TimeBg"));
+  const auto together = [](const Box& a, const Box& b) {  // a count on its gift, a timer on its ticket
+    return (a.name == "btn_DailyTask" && b.name == "Img_Bg") || (a.name.starts_with("PassGate") && b.name == "TimeBg");
+  };
+  for (const auto [windowWidth, windowHeight] : {std::pair{1440, 1080},
+                                                 {1920, 1080},
+                                                 {2400, 1080},
+                                                 {2520, 1080},
+                                                 {1024, 640},
+                                                 {1024, 768},
+                                                 {1280, 720},
+                                                 {1680, 720}}) {
+    platform::Screen::SetWindowSize(windowWidth, windowHeight);
+    const int width = platform::Screen::Width();
+    game.Wait(0.2f);
+    const std::string where = Format("{0}x{1}", windowWidth, windowHeight);
+    std::vector<Box> boxes;
+    for (const Ref<platform::Node>& part : parts) boxes.push_back(BoxOf(*part));
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      EXPECT_TRUE(boxes[a].left >= 0 && boxes[a].top >= 0 && boxes[a].bottom <= platform::Screen::kHeight &&
+                  boxes[a].right <= width)
+          << boxes[a].name << " is cut at " << where;
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        if (together(boxes[a], boxes[b])) continue;
+        EXPECT_FALSE(boxes[a].Overlaps(boxes[b]))
+            << boxes[a].name << " and " << boxes[b].name << " at " << where << ": " << boxes[a].left << ".."
+            << boxes[a].right << " x " << boxes[a].top << ".." << boxes[a].bottom << " and " << boxes[b].left << ".."
+            << boxes[b].right << " x " << boxes[b].top << ".." << boxes[b].bottom;
+      }
+    }
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // On a short window or a narrow screen the buttons and bars over the map are drawn smaller, so that more of the map
 // shows between them, and still stand at the screen's edges, where a finger finds them and they answer it.
 TEST(MainScreenLayout, OnASmallWindowTheButtonsOverTheMapShrinkTowardsTheScreensEdges) {
