@@ -19,8 +19,10 @@
 #include "hud/hud_manager.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "merge/normal_article.h"
@@ -796,6 +798,9 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at as a button";
     EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "a tap beside Cook does nothing";
     ExpectHintsWhole(game);
+    // Its hint leaves Cook, the pay and the customer's name plate beside them in sight.
+    ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", std::string(kOrderView) + "/Reward",
+                              "UIOrderSystemView/Panel/Content/SeasonInfo"});
     game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
     game.Wait(1.5f);
     EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the tap on Cook was Cook's";
@@ -1033,6 +1038,118 @@ TEST(OrderGuide, AKillJustAfterTheFirstDishPaysKeepsItsGuideDone) {
   game.Wait(2);
   EXPECT_FALSE(guide.InTutorial()) << "the first order's words, again on another porridge";
 }
+
+// A window of each shape the game is played at: 4:3, a small laptop's, 16:9 and 21:9.
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+
+class OrderGuideAtEveryShape : public testing::TestWithParam<Shape> {};
+
+// Healthy free ground whose middle the player sees nearest a point of the screen, with free ground all round it.
+Cell FreeCellSeenNear(Vec2 point) {
+  const Ptr<TreasureProxy>& occupancy = GameServer::GetInstance().treasureProxy;
+  const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
+  std::optional<Cell> nearest;
+  float best = 0;
+  for (int y = -12; y <= 12; ++y) {
+    for (int x = -12; x <= 12; ++x) {
+      const RectInt around = RectInt::At(Cell(x - 1, y - 1), {3, 3});
+      if (!map->IsState(around, CellState::Normal) || !occupancy->CanPlaceArticle(around)) continue;
+      const float distance = glm::length(Seen(Cell(x, y)) - point);
+      if (!nearest || distance < best) nearest = Cell(x, y), best = distance;
+    }
+  }
+  if (!nearest) throw Error("no free ground");
+  return *nearest;
+}
+
+// At every shape, each hint of the first order's guide stands clear of the control its arrow points at, and Hazel's
+// words at the first served dish clear of the dish that they ask the player to tap and of the arrow over it.
+TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
+  platform::Screen::SetWindowSize(GetParam().width, GetParam().height);
+  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  GameServer::GetInstance().player->tutorialProxy->SetCompletionCount("105");
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.WaitUntil("the order guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+  game.Wait(1.5f);
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(1);
+  ExpectHintsClearOf(game, {kOrderButton});
+  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1.5f);
+  ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/Selected"});
+  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+  game.Wait(1.5f);
+  for (int page = 0; page < 2; ++page) {
+    game.Tap("UITutorialView/ImageTextPanel/BG");
+    game.Wait(1);
+  }
+  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at";
+  ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", "UIOrderSystemView/Panel/Content/SeasonInfo"});
+  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
+  game.Wait(1);
+  game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
+  game.Wait(1);
+  IngredientFound(FreeRowStart(2), 117001);
+  IngredientFound(FreeRowStart(2), 117003);
+  game.Wait(1);
+  game.Tap(std::string(kOrderView) + "/CookBtn");
+  game.Wait(0.5f);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.WaitUntil("the dish cooked", [] { return Porridge()->State == OrderState::COOKED; }, 200);
+  game.Wait(1.5f);
+  if (IsOpen(UIDefine::UIOrderSystemView)) {
+    game.Tap("UIOrderSystemView/Panel/Content/Close");
+    game.Wait(1.5f);
+  }
+  // The player pans the bear towards the corner where Hazel's words come, at the bottom right.
+  const Vec2 screen = platform::Screen::Size();
+  const Vec2 corner(screen.x * 0.62f, screen.y * 0.22f);
+  const Vec2 from = Seen(FreeCellSeenNear(screen * 0.5f));
+  game.DragAt(from, from + corner - Seen(bear));
+  game.Wait(1);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1);
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  game.WaitUntil("the served dish's guide", [] { return Tutorial::GetInstance().InOperScene(); }, 10);
+  game.Wait(1.5f);
+  const Ptr<NormalArticle> dish =
+      GameServer::GetInstance().spriteProxy->GetSprite<NormalArticle>(Tutorial::GetInstance().LastItemSpriteId());
+  ASSERT_TRUE(dish);
+  const Ptr<HUDBase> arrow =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(dish->SpriteID(), HUDType::GuidanceArrow);
+  ASSERT_TRUE(arrow && arrow->IsShowing());
+  ASSERT_TRUE(Shows(game, "UITutorialView/MiniPortraitPanel"));
+  // With FERN_SHOTS set, the served dish's guide goes to that folder.
+  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
+    game.Shot(std::filesystem::path(folder) / Format("served-guide-{0}.png", GetParam().name));
+  }
+  for (int frame = 0; frame < 60; frame += 5) {
+    const Rect words =
+        platform::Union(ClearOfViews::OnScreen(*game.Find("UITutorialView/MiniPortraitPanel/MiniPortrait/Face")),
+                        ClearOfViews::OnScreen(*game.Find("UITutorialView/MiniPortraitPanel/MiniPortrait/Info")));
+    EXPECT_FALSE(words.Contains(Seen(dish->Coordinate()))) << "Hazel's words on the dish at frame " << frame;
+    const std::optional<Rect> pointer = OnScreen(*arrow);
+    EXPECT_FALSE(pointer && words.Overlaps(*pointer)) << "Hazel's words on the arrow at frame " << frame;
+    game.Frames(5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderGuide, OrderGuideAtEveryShape,
+                         testing::Values(Shape{"FourThree", 1024, 768}, Shape{"SmallLaptop", 1024, 640},
+                                         Shape{"SixteenNine", 1920, 1080}, Shape{"TwentyOneNine", 2520, 1080}),
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 // While Hazel waits for the tap on the served dish, a window opened from the buttons stands over her words. A dish that
 // goes meanwhile (sold, dug up, or only its record brought back by a restart) can never be tapped: her step is passed

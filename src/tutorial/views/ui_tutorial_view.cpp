@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/errors.h"
 #include "config/levels/guide_layer_config.h"
@@ -31,6 +32,8 @@
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
+#include "sprites/base_sprite.h"
+#include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_help.h"
@@ -50,6 +53,8 @@ using platform::RectLayout;
 constexpr int kGuidedCloudGroup = 2;
 // How far a hint's box keeps from the screen's edges: the arrow's bob of 50, and a little more.
 constexpr float kInfoMargin = 70;
+// How far a hint's arrow bobs towards what it points at.
+constexpr float kBob = 50;
 
 std::string LocalizedOrEmpty(const std::string& key) { return key.empty() ? std::string() : Localize(key); }
 
@@ -95,6 +100,20 @@ Ref<Node> TryInstantiate(const std::string& name, const Ref<Node>& parent) {
   } catch (const KeyError&) {
     return nullptr;
   }
+}
+
+// Where a sprite of the map shows on the screen: its cell, and what stands on it up to a cell over it, where the
+// arrow that points at it bobs.
+std::optional<Rect> SpriteOnScreen(int spriteId) {
+  const GameServer& server = GameServer::GetInstance();
+  const Ptr<BaseSprite> sprite = server.spriteProxy ? server.spriteProxy->GetSprite<BaseSprite>(spriteId) : nullptr;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!sprite || !camera) return std::nullopt;
+  const Vec2 cell = GlobalGrid::CellSize();
+  const Vec3 middle = sprite->Position();
+  const Vec2 low(camera->WorldToScreenPoint(middle - Vec3(cell.x / 2, cell.y / 2, 0)));
+  const Vec2 high(camera->WorldToScreenPoint(middle + Vec3(cell.x / 2, cell.y * 1.5f, 0)));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
 }
 
 void SetGraphicColor(const Ref<Node>& node, Color color) {
@@ -167,7 +186,7 @@ void LocationArrow::SetInfo(const std::string& text) {
   box->SetLocalPosition(fittedAt);
 }
 
-void LocationArrow::KeepInfoInside(const Node& screen) const {
+void LocationArrow::KeepInfoInside(const Node& screen, const Node& target) const {
   const Ref<Node> box = Child("Panel/BG");
   box->SetLocalPosition(fittedAt);
   const RectLayout* boxRect = RectLayout::Of(*box);
@@ -187,6 +206,16 @@ void LocationArrow::KeepInfoInside(const Node& screen) const {
     if (high[axis] - low[axis] > inside.Max()[axis] - inside.Min()[axis] - 2 * margin[axis]) continue;
     if (low[axis] < inside.Min()[axis] + margin[axis]) shift[axis] = inside.Min()[axis] + margin[axis] - low[axis];
     if (high[axis] > inside.Max()[axis] - margin[axis]) shift[axis] = inside.Max()[axis] - margin[axis] - high[axis];
+  }
+  // Along the arrow's line the slide stops a bob short of what the arrow points at: the words beside a control never
+  // stand on it.
+  if (const RectLayout* aimed = RectLayout::Of(target)) {
+    const int along = location == UILocation::UP || location == UILocation::DOWN ? 1 : 0;
+    const Rect covered = aimed->WorldBounds();
+    const float side = infoAt[along] > 0 ? 1.0f : -1.0f;
+    const float nearEdge = (side > 0 ? low[along] : high[along]) + shift[along];
+    const float clear = (side > 0 ? covered.Max()[along] : covered.Min()[along]) + side * kBob * scale[along];
+    if ((nearEdge - clear) * side < 0) shift[along] += clear - nearEdge;
   }
   if (scale.x == 0 || scale.y == 0) return;
   box->SetLocalPosition(fittedAt + Vec3(shift.x / scale.x, shift.y / scale.y, 0));
@@ -349,7 +378,7 @@ void ClickAreaPanel::SetLocation(UILocation location, const std::string& textKey
   arrow.Root()->SetPosition(at);
   arrow.Show(true);
   arrow.SetInfo(LocalizedOrEmpty(textKey));
-  arrow.KeepInfoInside(*root);
+  arrow.KeepInfoInside(*root, *control);
 }
 
 Ref<Node> ClickAreaPanel::FindHudTarget(bool& firstWidget) {
@@ -672,9 +701,16 @@ void UITutorialView::KeepUnderWindows(std::string_view closing) {
 
 void UITutorialView::Update(float /*deltaTime*/) {
   if (!shown || !shown->tutorialStep || !shown->tutorialStep->MiniPortrait) return;
-  // Her words stand off the hand and the cells it shows the drag on, as well as the buttons.
-  miniPortraitPanel.KeepOffButtons(shown->contentType == ContentType::WAIT_MERGE ? handArrowPanel.PathOnScreen()
-                                                                                 : std::vector<Rect>());
+  // Her words stand off the hand and the cells it shows the drag on, or off the sprite whose tap she waits for, as
+  // well as the buttons.
+  std::vector<Rect> aimed;
+  if (shown->contentType == ContentType::WAIT_MERGE) aimed = handArrowPanel.PathOnScreen();
+  if (shown->contentType == ContentType::WAIT_CLICK) {
+    if (const std::optional<Rect> sprite = SpriteOnScreen(Tutorial::GetInstance().LastItemSpriteId())) {
+      aimed.push_back(*sprite);
+    }
+  }
+  miniPortraitPanel.KeepOffButtons(aimed);
 }
 
 void UITutorialView::Refresh(const Ptr<UITutorialModel>& model) {

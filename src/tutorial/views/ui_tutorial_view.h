@@ -48,8 +48,9 @@ class LocationArrow : public UIElement {
   // The hint's words, in a box fitted to them: no wider or taller than the template's, and with its edge by the arrow
   // where the template has it, so that a short hint leaves free what lies beyond it.
   void SetInfo(const std::string& text);
-  // Slides the hint's box along the edge that it would cross, so that its words stay whole inside `screen`.
-  void KeepInfoInside(const Node& screen) const;
+  // Slides the hint's box along the edge that it would cross, so that its words stay whole inside `screen`, but never
+  // onto `target`, the control that the arrow points at.
+  void KeepInfoInside(const Node& screen, const Node& target) const;
 
   UILocation location;
 
