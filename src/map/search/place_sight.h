@@ -8,10 +8,10 @@
 namespace fern {
 
 // What the player sees of the open map, for the searches that put things down where the player is to find them: a
-// footprint is seen when what stands on it would show whole on the screen, clear of the clouds over the locked cells
-// and of the buttons over the map, so that a tap where it shows reaches it. The screen that shows the map looks
-// through one; a map that no one looks at (a test of the map alone, a simulation) has none, and its searches take
-// the first free place, as they always have.
+// footprint is seen when what stands on it would show whole on the screen, clear of the clouds over the locked cells,
+// of the buttons over the map and of the widgets on it, so that a tap where it shows reaches it. The screen that shows
+// the map looks through one; a map that no one looks at (a test of the map alone, a simulation) has none, and its
+// searches take the first free place, as they always have.
 class PlaceSight {
  public:
   virtual ~PlaceSight() = default;

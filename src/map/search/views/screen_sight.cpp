@@ -11,6 +11,7 @@
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
@@ -109,6 +110,18 @@ bool ReachesInto(const Rect& rect, const Rect& oval) {
   return off.x * off.x + off.y * off.y < 1;
 }
 
+// Whether the press of a finger on this point of the world goes first to a widget over the map.
+bool UnderAWidget(Vec3 world) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!camera) return false;
+  const std::vector<platform::Hit> hits = platform::HitTestAll(Vec2(camera->WorldToScreenPoint(world)));
+  if (hits.empty() || hits.front().isWidget) return false;
+  for (Ref<platform::Node> node = hits.front().node; node; node = node->Parent()) {
+    if (node->Tag() == "HUD") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const PlaceSight> ScreenSight::Look() {
@@ -168,7 +181,11 @@ bool ScreenSight::Sees(RectInt footprint) const {
   if (!SeesDrawn(drawn)) return false;
   // A bubble floats in front of what stands under it and takes the tap meant for it: what has the middle of its
   // picture under one is not seen.
-  return std::ranges::none_of(bubbles, [&](const Rect& bubble) { return Inside(drawn.Center(), bubble); });
+  if (std::ranges::any_of(bubbles, [&](const Rect& bubble) { return Inside(drawn.Center(), bubble); })) return false;
+  // Nor is what a widget over the map covers where a finger comes down on it, as the fishing net's request for its
+  // shears would take the press meant for a grain beside the net.
+  return !UnderAWidget(
+      GlobalGrid::ConvertCellInterpolatedToWorld((Vec2(footprint.Min()) + Vec2(footprint.Max())) / 2.0f));
 }
 
 bool ScreenSight::ClearOfTheClouds(RectInt footprint) const {
