@@ -70,11 +70,21 @@ GroupLogic& Plots() { return *GameServer::GetInstance().mapProxy->Logic().groupL
 
 Vec2 OnScreen(Vec3 world) { return Vec2(platform::Camera::Main()->WorldToScreenPoint(world)); }
 
-// Round what a node draws, on the screen.
+// Whether the node is a widget over the map, or a part of one.
+bool InAWidget(const platform::Node& node) {
+  for (const platform::Node* at = &node; at; at = at->Parent().Get()) {
+    if (at->Tag() == "HUD") return true;
+  }
+  return false;
+}
+
+// Round what a node draws, on the screen; for a sprite, but for the widgets over it, which are asked after on their
+// own.
 std::optional<Rect> ScreenArea(const platform::Node& node) {
   std::optional<Rect> area;
+  const bool widget = InAWidget(node);
   for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
-    if (!renderer->IsActiveAndEnabled()) continue;
+    if (!renderer->IsActiveAndEnabled() || (!widget && InAWidget(renderer->GetNode()))) continue;
     const Rect world = renderer->Bounds();
     const Vec2 low = OnScreen({world.Min(), 0});
     const Vec2 high = OnScreen({world.Max(), 0});
@@ -477,9 +487,8 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
     }
   };
   // Each window comes back to the same island: what one run's seconds move on (a helper walking to the frame) would
-  // set the next a different view. At 4:3 the healing task's row, the column's third, leaves no view that keeps both
-  // the basket at the meadow's left and the built cottage clear, so that shape is not asked here.
-  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720), Vec2(1680, 720)}) {
+  // set the next a different view.
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
     const std::filesystem::path again = platform::Files::MakeTemporaryFolder();
     std::filesystem::copy(folder, again, std::filesystem::copy_options::recursive);
     InAnotherRun([&] {

@@ -647,9 +647,9 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
 }
 
 // Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of
-// the points that the view shows, those the player acts on first and then the others, lie under a button of the
-// interface, by the looks over the screen, or off the screen; the shortest such pan, and none unless it frees a point.
-// Nothing while a window lies over the map.
+// the points that the view shows, what the player has had built first, then the rest that the player acts on and then
+// the others, lie under a button of the interface, by the looks over the screen, or off the screen; the shortest such
+// pan, and none unless it frees a point. Nothing while a window lies over the map.
 std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& world) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
@@ -665,14 +665,16 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& worl
   // still, with the cottage just built under Orders and Lock, rather than bring in the side of the meadow beyond.
   std::vector<PanCover::Point> points;
   std::vector<PanCover::Point> acted;
+  std::vector<PanCover::Point> built;
   for (const Place& each : world) {
     const Vec2 point(camera->WorldToScreenPoint({each.at, 0}));
-    if (seen.Contains(point)) (each.acted ? acted : points).push_back({point, true});
+    if (seen.Contains(point)) (each.built ? built : each.acted ? acted : points).push_back({point, true});
   }
   const Vec2 from = Position();
-  if (points.empty() && acted.empty()) return from;
-  // One point the player acts on outweighs all the others.
+  if (points.empty() && acted.empty() && built.empty()) return from;
+  // One point the player acts on outweighs all the others, and one of what the player has had built all of those.
   const int actedWeight = static_cast<int>(points.size()) + 1;
+  const int builtWeight = static_cast<int>(acted.size()) * actedWeight + actedWeight;
   // A point is hidden where it stands under a button, or near one: the looks are a few fingers apart; or off the
   // screen: the pan is not to go looking for more than the view shows.
   const PanCover cover(screen, looksSize, looks, kEdge);
@@ -687,10 +689,15 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& worl
   std::vector<float> ys;
   for (float x = -reach.x; x <= reach.x; x += grain.x) xs.push_back(x);
   for (float y = -reach.y; y <= reach.y; y += grain.y) ys.push_back(y);
-  std::vector<int> counts = cover.Hidden(points, xs, ys);
-  if (!acted.empty()) {
-    const std::vector<int> actedCounts = cover.Hidden(acted, xs, ys);
-    for (size_t pan = 0; pan < counts.size(); ++pan) counts[pan] += actedCounts[pan] * actedWeight;
+  const std::pair<const std::vector<PanCover::Point>*, int> weighed[] = {
+      {&points, 1}, {&acted, actedWeight}, {&built, builtWeight}};
+  std::vector<int> counts(xs.size() * ys.size(), 0);
+  int fewest = 0;
+  for (const auto& [group, weight] : weighed) {
+    if (group->empty()) continue;
+    const std::vector<int> hidden = cover.Hidden(*group, xs, ys);
+    for (size_t pan = 0; pan < counts.size(); ++pan) counts[pan] += hidden[pan] * weight;
+    fewest += cover.Hidden(*group, Vec2(0)) * weight;
   }
   struct Pan {
     Vec2 shift;
@@ -704,7 +711,6 @@ std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& worl
   // The shortest pan that hides the fewest.
   std::ranges::sort(pans, {},
                     [](const Pan& pan) { return std::tuple(SqrLength(pan.shift), pan.shift.x, pan.shift.y); });
-  int fewest = cover.Hidden(points, Vec2(0)) + (acted.empty() ? 0 : cover.Hidden(acted, Vec2(0)) * actedWeight);
   Vec2 best(0);
   for (const Pan& pan : pans) {
     if (fewest == 0) break;
