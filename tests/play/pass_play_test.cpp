@@ -104,9 +104,9 @@ void MergeTenTimes(MapGame& game) {
   }
 }
 
-// Pass tasks count merges; points and levels bought fill the track; a step claimed by a tap pays once, an article in a
-// bubble that lands when the window closes; the golden track bought in the pretend store unlocks its cells; and a
-// restart keeps all of it.
+// Pass tasks count merges; points and levels bought fill the track; a step claimed by a tap on its picture or its tag
+// pays once, an article in a bubble that lands when the window closes; the golden track bought in the pretend store
+// unlocks its cells; and a restart keeps all of it.
 TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeepsIt) {
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {
@@ -128,8 +128,9 @@ TEST(PassInPlay, TasksCountMergesTheGoldenTrackIsBoughtClaimsPayAndARestartKeeps
     EXPECT_EQ(Record().passScore, 130) << "a level bought keeps the points made toward the next";
     EXPECT_EQ(game.Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds - 20);
 
+    // The "Claim" tag under a reward claims it, as the reward's picture does.
     const int gold = game.Coins(1013);
-    TapOnThePassTrack(game, RewardCell(1, "Free"));
+    TapOnThePassTrack(game, RewardCell(1, "Free/Receive"));
     game.Wait(1);
     EXPECT_EQ(game.Coins(1013), gold + 50);
     EXPECT_TRUE(game.Find(InWindow(RewardCell(1, "Free/Complete")))->ActiveInHierarchy());

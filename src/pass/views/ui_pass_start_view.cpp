@@ -100,10 +100,13 @@ View::Reward::Reward(PassStart& owner, const Ref<Node>& node, int index, bool is
     : UIElement(node), isVip(isVip), owner(owner), index(index) {
   drag = node->GetOrAddComponent<ScrollDrag>();
   drag->scrollRect = scroll;
-  UIElement::OnClick({}, {this, [this] {
-                            if (Dragging(drag)) return;
-                            this->owner.OnReceiveClick(this->index, this->isVip, Child("IconBg")->Position());
-                          }});
+  const Action<> claim{this, [this] {
+                         if (Dragging(drag)) return;
+                         this->owner.OnReceiveClick(this->index, this->isVip, Child("IconBg")->Position());
+                       }};
+  UIElement::OnClick({}, claim);
+  // The claim tag hangs below the cell, outside its own button.
+  UIElement::OnClick("Receive", claim);
 }
 
 void View::Reward::Init(PassRewardType type, int id, int number) {
