@@ -374,7 +374,8 @@ void UIActivityGateView::Update(float deltaTime) {
 }
 
 void UIActivityGateView::PlaceSlots() {
-  constexpr float kSpacing = 14;
+  // Wide enough that the pills of time under neighbouring gates read apart when a narrow screen draws the row small.
+  constexpr float kSpacing = 28;
   const platform::RectLayout* strip = content ? platform::RectLayout::Of(*content) : nullptr;
   if (!strip) return;
   placed.resize(activityRoots.size(), false);
