@@ -14,7 +14,9 @@
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_type.h"
 #include "persistence/player/player_data_helper.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "tests/support/map_game.h"
@@ -60,6 +62,40 @@ void OpenWindow(MapGame& game) {
   UIManager::GetInstance().Open(UIDefine::UIPopulationView);
   game.Frames(3);
   ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationView));
+}
+
+// What a widget's rect covers on the screen.
+Rect OnScreen(std::string_view path) {
+  const platform::RectLayout& layout = *platform::RectLayout::Of(*Window().Child(path));
+  const Vec2 low = layout.LocalToScreen(layout.LocalRect().Min());
+  const Vec2 high = layout.LocalToScreen(layout.LocalRect().Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// The "3" and the "5" at the ends of the merge switch stand beyond its knob, whichever end the knob rests at, on a
+// phone and on the small laptop windows.
+TEST(PopulationInPlay, TheSwitchsNumbersStandClearOfItsKnobAtEitherEnd) {
+  MapGame game(kSetup);
+  OpenWindow(game);
+  game.Wait(1);
+  const std::string slider = "Panel/img_Bg/Top/MergeSlider/";
+  for (const auto [windowWidth, windowHeight] : {std::pair{1920, 1080}, {1440, 1080}, {1024, 640}, {1024, 768}}) {
+    platform::Screen::SetWindowSize(windowWidth, windowHeight);
+    for (const float end : {0.f, 1.f}) {
+      Window().Child(slider + "Slider")->GetComponent<platform::Slider>()->SetValueSilently(end);
+      game.Frames(2);
+      const Rect knob = OnScreen(slider + "Slider/HandleArea/Handle/Knob");
+      for (const char* number : {"img_Num_0", "img_Num_1"}) {
+        EXPECT_FALSE(Overlap(knob, OnScreen(slider + number)))
+            << number << " with the knob at " << end << " on " << windowWidth << " x " << windowHeight;
+      }
+    }
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
 // Opening counts every creature and the mergeable articles, and brings the population currency to their worth.
