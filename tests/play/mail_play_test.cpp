@@ -36,6 +36,7 @@
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/widgets/quality_system.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -397,6 +398,37 @@ TEST(MailInPlay, TapAnywhereToCloseStandsUnderTheGiftsOffTheMailboxsButtons) {
       if (!node->ActiveInHierarchy()) continue;
       EXPECT_FALSE(hint.Overlaps(ScreenRect(*node))) << part;
     }
+  }
+  CloseGifts(game);
+}
+
+// The gifts taken over the letter stand on a plate that holds them and "Tap anywhere to close", so that the letter's
+// lines behind never read between the gifts, on the small laptop windows and on a wide phone.
+TEST(MailInPlay, TheGiftsOverTheLetterStandOnAPlateThatHoldsThemAndTheirHint) {
+  MapGame game({.offline = false});
+  OpenMail(game);
+  game.Tap("UIMailView/Item");
+  WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+  game.Tap("UIMailView/btn_Receive");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
+  };
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.3f);
+    ASSERT_TRUE(Shown(game, "UIMailRewardView/Plate"));
+    const Rect plate = ScreenRect(*game.Find("UIMailRewardView/Plate"));
+    int gifts = 0;
+    for (const Ptr<platform::Node>& gift : game.Find("UIMailRewardView/Content")->Children()) {
+      if (!gift->ActiveSelf()) continue;
+      ++gifts;
+      EXPECT_TRUE(holds(plate, ScreenRect(*gift))) << gift->Name();
+    }
+    EXPECT_EQ(gifts, 3);
+    // The hint's words, not its wide box.
+    EXPECT_TRUE(holds(plate, ClearOfViews::OnScreen(*game.Find("UIMailRewardView/text_Hint")))) << "the hint";
   }
   CloseGifts(game);
 }

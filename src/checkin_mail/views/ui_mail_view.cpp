@@ -36,6 +36,8 @@ constexpr int kSlots = 5;
 constexpr int kScrollingGoods = 20;
 // Between the gifts and "Tap anywhere to close" under them.
 constexpr float kHintGap = 24;
+// Round the gifts and their hint, on the plate behind them.
+constexpr float kPlateMargin = 28;
 constexpr int kTopFrame = 5;                    // the slot frames run from ui_slot_0 to ui_slot_5
 constexpr char kPickOne[] = "邮件信息文字103";  // the hint while mail waits to be picked
 constexpr char kRight[] = "Panel/BG/ShowMsgPanel/Right/Bg/";
@@ -44,6 +46,11 @@ const Color kNameChecked{143 / 255.f, 104 / 255.f, 90 / 255.f, 1};
 const Color kUnchecked{113 / 255.f, 58 / 255.f, 31 / 255.f, 1};
 
 std::string R(std::string_view path) { return kRight + std::string(path); }
+
+// The smallest rect that holds both.
+Rect Around(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 void Confirm(std::string_view text, const Action<>& onOK) {
   const Ptr<UIPureTextPopUpModel> confirm = Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::SHOW_TIP);
@@ -422,7 +429,41 @@ void UIMailRewardView::OnLoaded() {
   hintRest = platform::RectLayout::Of(*hint)->AnchoredPosition();
 }
 
-void UIMailRewardView::Update(float) { PlaceHint(); }
+void UIMailRewardView::Update(float) {
+  PlaceHint();
+  PlacePlate();
+}
+
+// The plate behind the gifts and "Tap anywhere to close" spans just what shows, so that the letter of the mailbox
+// behind never reads between the gifts, whether they make one short row or several.
+void UIMailRewardView::PlacePlate() const {
+  const Ref<platform::Node> root = TryChild("Panel");
+  const Ref<platform::Node> plate = TryChild("Panel/Plate");
+  const Ref<platform::Node> panel = TryChild("Panel/RewardPanel");
+  const Ref<platform::Node> content = TryChild("Panel/RewardPanel/Scroll View/Content");
+  if (!root || !plate || !panel || !content) return;
+  const Rect shown = ClearOfViews::OnScreen(*panel);
+  std::optional<Rect> covered;
+  for (const Ptr<platform::Node>& gift : content->Children()) {
+    if (!gift->ActiveSelf()) continue;
+    Rect each = ClearOfViews::OnScreen(*gift);
+    // Rows beyond the panel's foot are scrolled to, not shown.
+    const float bottom = std::max(each.y, shown.y);
+    const float top = std::min(each.y + each.height, shown.y + shown.height);
+    if (top <= bottom) continue;
+    each = {each.x, bottom, each.width, top - bottom};
+    covered = covered ? Around(*covered, each) : each;
+  }
+  plate->SetActive(covered.has_value());
+  if (!covered) return;
+  if (hint && hint->ActiveSelf()) covered = Around(*covered, ClearOfViews::OnScreen(*hint));
+  const Rect whole = ClearOfViews::OnScreen(*root);
+  platform::RectLayout& place = *platform::RectLayout::Of(*plate);
+  const float perUnit = whole.height / std::max(1.0f, platform::RectLayout::Of(*root)->Height());
+  if (perUnit <= 0) return;
+  place.SetSize(covered->Size() / perUnit + Vec2(2 * kPlateMargin));
+  place.SetAnchoredPosition((covered->Center() - whole.Center()) / perUnit);
+}
 
 // "Tap anywhere to close" stands just under the gifts that show, so that it reads with them, rather than low on the
 // screen across the buttons of the mailbox behind. It never goes lower than its place in the template.

@@ -130,6 +130,7 @@ class UIMailRewardView : public UIBaseView {
  private:
   void FlyAndReceiveReward();
   void PlaceHint() const;
+  void PlacePlate() const;
 
   UIItemList<UIMailRewardItem> items;
   Ref<platform::Node> hint;
