@@ -499,6 +499,52 @@ TEST(OrdersPlay, ADishStartedJustBeforeAKillIsStillCookingAfterARestart) {
   EXPECT_EQ(Orders().GetFood(117003)->count, 0);
 }
 
+// A dish left cooking over a kill shows its sandglass in the middle of the customer's wish when the island comes
+// back, where the dish's picture stood, so the wish does not read as empty.
+TEST(OrdersPlay, AWishWhoseDishCooksOverARestartShowsItsSandglassInItsMiddle) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  const std::filesystem::path kept = options.dataFolder / "bear.txt";
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    const Cell bear = BearOrders(game);
+    std::ofstream(kept) << bear.x << " " << bear.y;
+    Notify(MSG_ORDER_OPER_FOOD, 117001, 1, FoodOper::GAIN);
+    Notify(MSG_ORDER_OPER_FOOD, 117003, 1, FoodOper::GAIN);
+    game.Wait(0.5f);
+    game.Tap(std::string(kOrderView) + "/CookBtn");
+    game.Frames(2);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(0.5f);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Cell bear;
+  std::ifstream(kept) >> bear.x >> bear.y;
+  Playtest game(options);
+  game.Start();
+  game.Wait(2);
+  ASSERT_NE(Porridge(), nullptr);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+  const Ptr<NormalArticle> customer = ArticleAt(bear);
+  ASSERT_TRUE(customer && customer->TableID() == kBear);
+  const Ptr<HUDBase> mark =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(customer->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(mark && mark->IsShowing() && mark->HudObject()->ActiveInHierarchy()) << "the wish is back";
+  const Ref<platform::Node> bubble = mark->HudObject()->Find("Content/sprite_Bg");
+  const Ref<platform::Node> sandglass = mark->HudObject()->Find("Content/sprite_Sandglass");
+  ASSERT_TRUE(bubble && sandglass);
+  ASSERT_TRUE(sandglass->ActiveInHierarchy()) << "the sandglass shows while the dish cooks";
+  const Rect round = bubble->GetComponent<platform::Renderer>()->Bounds();
+  const Rect drawn = sandglass->GetComponent<platform::Renderer>()->Bounds();
+  // The bubble's round part stands over its pivot; its tail hangs below.
+  const Vec2 middle = Vec2(bubble->Position());
+  EXPECT_TRUE(drawn.Contains(middle)) << "the sandglass stands in the middle of the wish";
+  EXPECT_GT(drawn.width, round.width * 0.4f) << "and is as large as a dish's picture there";
+}
+
 // A customer's wish is written as it is made: a kill a moment after it finds the customer wishing for the same dish
 // at the next start, where the wish was made afresh (and another dish could come up).
 TEST(OrdersPlay, AWishMadeJustBeforeAKillIsTheSameAfterARestart) {
