@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
@@ -173,6 +174,76 @@ TEST(OrdersPlay, AnOrderIsCookedWaitedForAndServedAndPaysOnce) {
     EXPECT_EQ(Orders().CookedCount(), 1) << "kept over a restart";
     EXPECT_TRUE(Orders().ContainsActor(kBear));
   });
+}
+
+// Whatever stands on the cells behind a customer, under its wish: a tap anywhere on the wish, its tail as well as its
+// round, opens the order and chooses nothing beneath it.
+TEST(OrdersPlay, ATapAnywhereOnTheWishOpensItsOrderAndChoosesNothingBeneath) {
+  struct Chosen : Object {
+    std::vector<int> sprites;
+    Subscriptions subscriptions;
+    Chosen() {
+      subscriptions.Add(MSG_GAME_CHOOSESPRITE_POSSESS,
+                        {this, [this](Ptr<BaseSprite> sprite) { sprites.push_back(sprite->SpriteID()); }});
+    }
+  };
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(cell).has_value(); }, 10);
+  platform::Camera& camera = *platform::Camera::Main();
+  const auto seen = [&](Vec3 world) { return Vec2(camera.WorldToScreenPoint(world)); };
+  {
+    const Vec3 a = camera.ScreenToWorldPoint(Vec3(seen(ArticleAt(cell)->SpriteSceneObject()->Position()), 0));
+    const Vec3 b = camera.ScreenToWorldPoint(Vec3(platform::Screen::Size() / 2.f, 0));
+    camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(a.x - b.x, a.y - b.y, 0));
+  }
+  game.Wait(1);
+  const Ptr<HUDBase> mark =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(cell)->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(mark);
+  const Ref<platform::Node> bubble = mark->HudObject()->Find("Content/sprite_Bg");
+  ASSERT_TRUE(bubble);
+  // Seedlings on the free cells round the wish, so that something stands under each part of it.
+  const auto bubbleOnScreen = [&] {
+    const Rect world = bubble->GetComponent<platform::Renderer>()->Bounds();
+    return Rect::FromCorners(seen({world.Min(), 0}), seen({world.Max(), 0}));
+  };
+  const Rect first = bubbleOnScreen();
+  for (const Vec2 share :
+       {Vec2(0.5f, 0.04f), Vec2(0.5f, 0.2f), Vec2(0.5f, 0.5f), Vec2(0.5f, 0.8f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f)}) {
+    const Cell under = MapTransfer::ConvertScreenToCell(first.Min() + first.Size() * share);
+    if (under != cell && !ArticleAt(under) &&
+        GameServer::GetInstance().treasureProxy->CanPlaceArticle(RectInt::At(under, {1, 1}))) {
+      game.Put(20101, under);
+    }
+  }
+  game.Wait(1);
+  game.TapAt(Vec2(30, platform::Screen::Size().y / 2));
+  game.Wait(1);
+  Chosen chosen;
+  // The round of the bubble and its tail, over its whole bob.
+  for (const Vec2 share : {Vec2(0.5f, 0.6f), Vec2(0.5f, 0.25f), Vec2(0.5f, 0.9f), Vec2(0.15f, 0.6f), Vec2(0.85f, 0.6f),
+                           Vec2(0.5f, 0.15f), Vec2(0.5f, 0.06f)}) {
+    for (const float wait : {0.f, 0.35f}) {
+      SCOPED_TRACE(testing::Message() << share.x << "," << share.y << " after " << wait << " s");
+      game.Wait(wait);
+      const Rect drawn = bubbleOnScreen();
+      chosen.sprites.clear();
+      game.TapAt(drawn.Min() + drawn.Size() * share);
+      game.Wait(0.5f);
+      EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "the order opens";
+      for (const int sprite : chosen.sprites) {
+        EXPECT_EQ(sprite, ArticleAt(cell)->SpriteID()) << "nothing but the customer is chosen";
+      }
+      if (IsOpen(UIDefine::UIOrderSystemView)) {
+        game.Tap("UIOrderSystemView/Panel/Content/Close");
+        game.Wait(1);
+      }
+    }
+  }
 }
 
 // Hurrying a dish costs diamonds while more than thirty seconds of it are left, and the question says that the last
