@@ -120,15 +120,16 @@ TEST(Localization, HealingTextsNameTheMergesThatHealAndTheArrow) {
 }
 
 // A shore opens by the button that its clouds show at their edge, once its home level is reached: Hazel's page at
-// the second level and the shore task both name that button by the words it shows.
+// the second level and every shore task name that button by the words it shows.
 TEST(Localization, TheShoresGuideAndTaskNameTheButtonThatTheCloudsShow) {
   LoadTables();
   Localization& texts = Localization::GetInstance();
   for (const char* language : {"CN", "EN"}) {
     texts.SetLanguage(language);
     const std::string button = Localize("家园可清除迷雾提示内容");
-    for (const std::string& text :
-         {Localize("引导二级海岸1"), Localize("新家园任务1005"), Localize("任务前往海岸未到等级飘字", 2)}) {
+    for (const std::string& text : {Localize("引导二级海岸1"), Localize("新家园任务1005"), Localize("新家园任务1011"),
+                                    Localize("新家园任务1015"), Localize("新家园任务1019"), Localize("新家园任务1023"),
+                                    Localize("新家园任务1026"), Localize("任务前往海岸未到等级飘字", 2)}) {
       EXPECT_NE(text.find(button), std::string::npos)
           << language << ": \"" << text << "\" does not name \"" << button << "\"";
     }

@@ -10,7 +10,10 @@
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
 #include "config/levels/level_config.h"
+#include "config/localization.h"
+#include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system.h"
@@ -33,6 +36,7 @@
 #include "map/plots/views/hud_unlock_plot.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -45,6 +49,8 @@
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
+#include "tasks/messages.h"
+#include "tasks/task_model.h"
 #include "tests/support/another_run.h"
 #include "tests/support/console.h"
 #include "tests/support/homestead_kinds.h"
@@ -55,6 +61,7 @@
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -759,6 +766,95 @@ TEST(ShoreInReachInPlay, AShoreThatComesWithinReachBehindAWindowLeavesTheViewWhe
   EXPECT_LT(glm::distance(at(), left), 1e-3f)
       << "the view moved from " << left.x << "," << left.y << " to " << at().x << "," << at().y;
   EXPECT_NE(Unreachable(*sign->HudObject()), "") << "the sign was brought after the window closed";
+  game.Quit();
+}
+
+// The second shore task comes at home level 2, while no other shore may open yet: its words say from which level one
+// does and what to tap there, and its Go leads to it. A new player walks it by taps, from the task's arrival: the task
+// in the column, its Go, which frames the piggy bank's corner and says from which level it opens; then, at home level
+// 3 and with the player looking elsewhere, the Go again, and a tap on the sign where the Go has brought it opens the
+// shore and ends the task.
+TEST(ShoreInReachInPlay, TheSecondShoreTasksGoLeadsToTheShoreThatOpensNext) {
+  Playtest game({.offline = true});
+  platform::Screen::SetWindowSize(1440, platform::Screen::kHeight);
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  NewHomelandTaskControl& chain = *GameServer::GetInstance().player->newHomeTaskControl;
+  const auto up = [&chain](std::string_view id) {
+    return std::ranges::any_of(chain.GetNewHomelandTasks(),
+                               [id](const Ptr<TaskModel>& task) { return task->taskId == id; });
+  };
+  RaiseHomeLevelTo(2);
+  game.Wait(1);
+  PutAway(game, player);
+  // The tasks before it, done one after another, the first shore opened as its task asks.
+  for (int step = 0; step < 30 && !up("1011"); ++step) {
+    if (chain.GetNewHomelandTasks().empty()) break;
+    const std::string oldest = chain.GetNewHomelandTasks().back()->taskId;
+    if (TableRow("table_task_newhome", oldest).Int("TaskAim", 0) == 24) {
+      Notify(MSG_MAP_GROUP_UNLOCK, kFrontShore);
+    } else {
+      Notify(MSG_TASK_NOTIFY_COMPLETETASK, 9998, std::stoi(oldest));
+    }
+    game.Wait(1);
+    PutAway(game, player);
+  }
+  ASSERT_TRUE(up("1011")) << "the second shore task";
+  ASSERT_EQ(HomeLevel(), 2);
+  ASSERT_FALSE(Plots().IsUnlocked(kPiggyCorner));
+  game.Wait(2);
+
+  Object listener;
+  std::vector<std::string> toasts;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  const std::string item =
+      std::string(UIDefine::UINewHomeTaskItemGateView) + "/Panel/Left/Scroll View/Viewport/Content/TaskItem1011";
+  const std::string go = std::string(UIDefine::UINewHomeTaskItemMsgView) + "/Panel/TaskMsg/btn_Find";
+  const auto tapGo = [&] {
+    ASSERT_TRUE(TapIfReached(game, item + "/MsgPanel/Bg")) << "the task in the column";
+    game.Wait(1.5f);
+    ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeTaskItemMsgView));
+    ASSERT_TRUE(game.Find(go)->ActiveInHierarchy()) << "the task has a Go";
+    ASSERT_TRUE(TapIfReached(game, go));
+    game.Wait(3);
+    EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeTaskItemMsgView));
+  };
+
+  // Before its level, the Go frames the clouds where the sign will stand and says from which level it opens.
+  LookAway(game, Vec2(-1, 1));
+  tapGo();
+  EXPECT_EQ(toasts, std::vector<std::string>{Localize("任务前往海岸未到等级飘字", 3)});
+  EXPECT_EQ(Unreachable(*Plots().hud->GetHud(kPiggyCorner)->HudObject()), "") << "the piggy bank's corner's sign";
+
+  // Home level 3, with the water drops that the shore asks: the player has looked elsewhere, and the Go brings the
+  // sign.
+  const int drops = GameServer::GetInstance().player->coin->CoinValue(CoinTypeEnum::Magic_Heroic);
+  if (drops < 30) {
+    CoinHelper::OperationNumber(CoinTypeEnum::Magic_Heroic, 30 - drops, MonitorOperation::Plus, BI::ObtainPath::GM);
+  }
+  RaiseHomeLevelTo(3);
+  game.Wait(1);
+  PutAway(game, player);
+  game.Wait(2);
+  ASSERT_EQ(HomeLevel(), 3);
+  ASSERT_TRUE(up("1011"));
+  LookAwayFrom(game, Vec2(-1, 1), *Plots().hud->GetHud(kPiggyCorner)->HudObject());
+  toasts.clear();
+  tapGo();
+  EXPECT_TRUE(toasts.empty()) << "the sign stands there now";
+  const Ref<platform::Node> button = SignButton(kPiggyCorner);
+  ASSERT_TRUE(button);
+  ASSERT_EQ(Unreachable(*button), "") << "the sign where the Go brought it";
+  game.TapAt(ScreenArea(*button)->Center());
+  game.Wait(3);
+  EXPECT_TRUE(Plots().IsUnlocked(kPiggyCorner));
+  game.WaitUntil(
+      "the task's popup", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCompleteTaskView); }, 10);
+  PutAway(game, player);
+  EXPECT_TRUE(chain.CheckTaskIsFinished(1011));
+  EXPECT_FALSE(up("1011"));
   game.Quit();
 }
 
