@@ -95,6 +95,14 @@ void AddTaskSamples(Gallery& gallery) {
     model->tableName = "table_task_newhome";
     UIManager::GetInstance().Open(UIDefine::UINewHomeTaskItemMsgView, model);
   });
+  // The second shore task, which says from which level its shore opens and has a Go as the first does.
+  gallery.Add("UINewHomeTaskItemMsgView.anotherShore", [] {
+    auto model = Make<UINewHomeTaskItemMsgModel>();
+    model->id = 1011;
+    model->num = 0;
+    model->tableName = "table_task_newhome";
+    UIManager::GetInstance().Open(UIDefine::UINewHomeTaskItemMsgView, model);
+  });
   // The house frame, which the helpers build: its line under the window says who does it.
   gallery.Add("UINewHomeTaskItemMsgView.frame", [] {
     auto model = Make<UINewHomeTaskItemMsgModel>();
