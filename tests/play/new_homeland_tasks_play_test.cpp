@@ -303,6 +303,36 @@ TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextF
   EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
 }
 
+// Where a row's "+n" stands across its row: 0 when it is out, far to the left when it is away.
+float CountOut(Playtest& game, std::string_view taskId) {
+  const std::string row =
+      std::string("UINewHomeTaskItemGateView/Panel/Left/Scroll View/Viewport/Content/TaskItem") + std::string(taskId);
+  return game.Find(row + "/Mask/NumAnimationPanel")->LocalPosition().x;
+}
+
+// The basket's third tap slides its "+1" out as the task's popup comes up and stops the island. The next task, which
+// takes over that row once its card has gone, shows its icon once: the last task's "+1" is not left out beside it
+// with the new task's icon in it.
+TEST(NewHomelandTasksInPlay, TheNextTaskTakesItsRowWithoutTheLastTasksCountBesideIt) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  TapTheBasketThrice(game);
+  ASSERT_GT(CountOut(game, "1001"), -100.0f) << "the third tap's +1 is out under the popup";
+  game.Tap(std::string(kDone) + "/BG");
+  game.WaitUntil("the new task", [] { return Open(kNew); }, 5);
+  game.Wait(1.5f);
+  game.Tap(std::string(kNew) + "/BG");
+  int shown = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    game.Frames(1);
+    if (!InColumn(game, "1002")) continue;
+    ++shown;
+    EXPECT_LT(CountOut(game, "1002"), -300.0f) << "a +1 beside the new task's row, frame " << frame;
+  }
+  EXPECT_GT(shown, 0) << "the new task takes its row";
+}
+
 // The task's popup as the basket's third tap brings it up, at the frame that it starts to open.
 void TapTheBasketUntilThePopup(Playtest& game) {
   for (int tap = 0; tap < 3; ++tap) {

@@ -42,6 +42,17 @@ void FlexBar::Release() {
   CountDown(0);
 }
 
+void FlexBar::PutAway() {
+  m_startTime = kNotCounting;
+  if (m_tweener.IsPlaying()) m_tweener.Kill();
+  if (!m_flexTarget) return;
+  platform::Node& bar = m_flexTarget->GetNode();
+  Vec3 at = bar.LocalPosition();
+  at.x = OffsetX;
+  bar.SetLocalPosition(at);
+  if (m_arrow) m_arrow->SetLocalEulerAngles(Vec3(0, 0, 180));
+}
+
 void FlexBar::Update() {
   if (m_endTime > 0 && m_endTime > m_startTime) CountDown(platform::Clock::DeltaTime());
 }

@@ -21,6 +21,8 @@ class FlexBar : public platform::Component {
   void Flex();
   // Sends it away at once, and stops the count.
   void Release();
+  // Puts it away without sliding, and stops the count: for a bar whose contents are about to change under it.
+  void PutAway();
 
   Ref<platform::RectLayout> m_flexTarget;
   Ref<platform::Node> m_arrow;

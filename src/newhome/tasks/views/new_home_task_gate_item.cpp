@@ -30,7 +30,11 @@ void NewHomeTaskGateItem::AddListener() {
                 {Root().Get(), [this](int taskId, int added) { OnRefresh(taskId, added); }});
 }
 
+// An item that the column hands another task puts the last task's "+n" away at once: still out, it would show the new
+// task's icon beside its own, a second copy of it at each change of task.
 void NewHomeTaskGateItem::Open(const Ptr<TaskModel>& task, std::string_view tableName) {
+  const bool another = !m_model || !task || m_model->taskId != task->taskId || m_tableName != tableName;
+  if (another && flexBar) flexBar->PutAway();
   m_model = task;
   m_tableName = std::string(tableName);
   SetMsg();
