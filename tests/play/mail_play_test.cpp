@@ -158,6 +158,24 @@ TEST(MailInPlay, TheWelcomeMailsGoodsAreCreditedOnce) {
   EXPECT_FALSE(GameServer::GetInstance().mailSystemControl->IsShowMailPoint());
 }
 
+// "Tap anywhere to close" holds on the gifts themselves: the first tap on one, once the popup has opened, closes it,
+// as the first tap on the dimmed screen around them does.
+TEST(MailInPlay, TheFirstTapOnTheGiftsClosesThem) {
+  MapGame game({.offline = false});
+  WaitFor(game, "the red dot of the mail", [&] { return Shown(game, "UIPlayerLevelHeroicView/btn_Mail/RedPoint"); });
+  OpenMail(game);
+  game.Tap("UIMailView/Item");
+  WaitFor(game, "the mail opens", [&] { return Shown(game, "UIMailView/btn_Receive"); });
+  game.Tap("UIMailView/btn_TakeItAll");
+  WaitFor(game, "the gifts", [] { return Open(UIDefine::UIMailRewardView); });
+  ASSERT_EQ(UIManager::GetInstance().GetPanelView(UIDefine::UIMailRewardView)->animationState,
+            UIBaseView::AnimationState::None)
+      << "it has opened";
+  game.Tap("UIMailRewardView/RewardItem");
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIMailRewardView)) << "the first tap, on a gift";
+}
+
 // While the web service fails, or answers what cannot be read, a receive calls nothing back: the window's buttons
 // take taps again, no gifts show and nothing is credited; once the service is well, the same button takes the goods.
 TEST(MailInPlay, AReceiveThatGetsNoAnswerCallsNothingBackAndFreesTheButtons) {

@@ -10,6 +10,7 @@
 #include "core/game_server.h"
 #include "core/time/time_helper.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
@@ -424,6 +425,8 @@ void UIMailPresenter::ReceiveAllReadCallBack(EmailReceivedAllItemsData reply) {
 // The reward popup.
 
 void UIMailRewardView::OnLoaded() {
+  // "Tap anywhere to close" takes a tap on the gifts too, which would otherwise stop at their list.
+  Get<platform::Button>("Panel/RewardPanel")->onClick.Add({this, &UIBaseView::Close});
   items.Bind(Child("Panel/RewardPanel/Scroll View/Content/RewardItem"));
   hint = Child("Panel/text_Hint");
   hintRest = platform::RectLayout::Of(*hint)->AnchoredPosition();
