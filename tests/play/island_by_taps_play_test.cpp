@@ -306,14 +306,15 @@ TEST(IslandByTaps, TheFirstHealingTaskComesWithBadGroundAndAnArrowAfterTheMeadow
   EXPECT_GE(crossed, 3) << "its cross heals the task's three cells";
 
   // The player puts the cards away and taps the task's Go, which brings the arrow into reach; a tap on it where it
-  // stands heals the three cells, and the task counts them.
-  for (int popup = 0; popup < 8; ++popup) {
-    const char* shown = IsOpen(UIDefine::UINewHomeCreateTaskView)     ? UIDefine::UINewHomeCreateTaskView
-                        : IsOpen(UIDefine::UINewHomeCompleteTaskView) ? UIDefine::UINewHomeCompleteTaskView
-                                                                      : nullptr;
-    if (!shown) break;
+  // stands heals the three cells, and the task counts them. A card held while a payout's coins fly comes as they land.
+  const auto shown = [] {
+    return IsOpen(UIDefine::UINewHomeCreateTaskView)     ? UIDefine::UINewHomeCreateTaskView
+           : IsOpen(UIDefine::UINewHomeCompleteTaskView) ? UIDefine::UINewHomeCompleteTaskView
+                                                         : nullptr;
+  };
+  for (int popup = 0; popup < 8 && (shown() || PopupHeld()); ++popup) {
     game.Wait(1.5f);
-    game.Tap(std::string(shown) + "/BG");
+    if (const char* card = shown()) game.Tap(std::string(card) + "/BG");
     game.Wait(1);
   }
   const auto counted = [&] {

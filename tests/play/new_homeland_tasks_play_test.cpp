@@ -26,6 +26,8 @@
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/score/score_system.h"
+#include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "core/util/game_utils.h"
 #include "hud/core/hud_type.h"
@@ -37,6 +39,8 @@
 #include "merge/normal_article_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_type.h"
 #include "persistence/storage_manager.h"
 #include "platform/app/application.h"
 #include "platform/app/files.h"
@@ -53,11 +57,13 @@
 #include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
+#include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
+#include "ui/overlays/ui_fly_animation_view.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
@@ -73,6 +79,16 @@ constexpr char kDone[] = "UINewHomeCompleteTaskView";
 constexpr char kNew[] = "UINewHomeCreateTaskView";
 
 bool Open(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
+
+// Puts the task cards away as a player taps them, up to `most` of them, and a card that waits for a payout's coins and
+// stars to land as well.
+void PutTheCardsAway(Playtest& game, int most) {
+  for (int popup = 0; popup < most && (Open(kNew) || Open(kDone) || PopupHeld()); ++popup) {
+    game.Wait(1.5f);
+    if (Open(kNew) || Open(kDone)) game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
+    game.Wait(1);
+  }
+}
 
 bool InColumn(Playtest& game, std::string_view taskId) {
   try {
@@ -203,13 +219,7 @@ TEST(NewHomelandTasksInPlay, AlongANewPlayersOwnOrderOfShoresEveryTaskThatIsUpLe
   game.Start();
   game.Wait(1);
   NewHomelandTaskControl& chain = *GameServer::GetInstance().player->newHomeTaskControl;
-  const auto closePopups = [&game] {
-    for (int popup = 0; popup < 8 && (Open(kNew) || Open(kDone)); ++popup) {
-      game.Wait(1.5f);
-      game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
-      game.Wait(1);
-    }
-  };
+  const auto closePopups = [&game] { PutTheCardsAway(game, 8); };
   std::size_t opened = 0;
   std::set<std::string> seen;
   for (int step = 0; step < 80; ++step) {
@@ -301,6 +311,66 @@ TEST(NewHomelandTasksInPlay, TheFirstTaskIsDoneByTapsItsPopupPaysOnceAndTheNextF
   EXPECT_TRUE(InColumn(game, "1002"));
   EXPECT_FALSE(InColumn(game, "1001"));
   EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+}
+
+// How the cards that a payout's tap lets out stand against the payout's coins and stars, frame by frame from the tap.
+struct AfterThePayout {
+  int landed = -1;     // the frame on which no icon was in the air any more
+  int opened = -1;     // the frame on which the card opened
+  int overlapped = 0;  // frames on which the card stood open with an icon still in the air
+};
+
+AfterThePayout WatchTheCardAfterThePayout(Playtest& game, std::string_view card) {
+  const Ptr<UIFlyAnimationView> fly =
+      UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+  const auto inTheAir = [&fly] {
+    return std::ranges::any_of(fly->Flights(), [](const UIAnimationOutput& flight) { return bool(flight.Go); });
+  };
+  game.Tap(std::string(kDone) + "/BG");
+  EXPECT_TRUE(inTheAir()) << "the payout flies to its counters";
+  AfterThePayout seen;
+  for (int frame = 0; frame < 150 && (seen.opened < 0 || seen.landed < 0); ++frame) {
+    game.Frames(1);
+    if (seen.landed < 0 && !inTheAir()) seen.landed = frame;
+    if (Open(card)) seen.opened = frame;
+    if (Open(card) && inTheAir()) ++seen.overlapped;
+  }
+  return seen;
+}
+
+// The coins and stars that a task pays fly to their counters over a clear screen: the new task's card opens once the
+// last of them has landed, on the next frame, and never under them.
+TEST(NewHomelandTasksInPlay, APayoutsCoinsAndStarsLandBeforeTheNewTasksCardOpens) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  TapTheBasketThrice(game);
+  const AfterThePayout seen = WatchTheCardAfterThePayout(game, kNew);
+  ASSERT_GE(seen.opened, 0) << "the new task's card comes";
+  EXPECT_EQ(seen.overlapped, 0) << "frames of the new task's card under the payout's icons";
+  EXPECT_LE(seen.opened, seen.landed + 2) << "it opens as they land, frame " << seen.landed;
+}
+
+// So with a payout that reaches the next home level, from a task whose end brings no new task's card before it: the
+// level-up's counts come once the stars have landed.
+TEST(NewHomelandTasksInPlay, APayoutsCoinsAndStarsLandBeforeTheLevelUpOpens) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const ScoreSystem& home = *GameServer::GetInstance().player->scoreSystem->scoreSystem_HeroicInstance;
+  const int level = home.CurrentLevel();
+  const int short_ = home.GetTargetLevelMinScore(level + 1) - 1 - Coins(kExperience);
+  ASSERT_GT(short_, 0);
+  CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, short_, MonitorOperation::Plus, BI::ObtainPath{0});
+  game.Wait(1);
+  ASSERT_EQ(home.CurrentLevel(), level);
+  TapTheBasketThrice(game);
+  UIManager::GetInstance().ForgetWaitingPopups(kNew);
+  const AfterThePayout seen = WatchTheCardAfterThePayout(game, UIDefine::UILevelUpView);
+  ASSERT_GE(seen.opened, 0) << "the level-up comes";
+  EXPECT_EQ(home.CurrentLevel(), level + 1);
+  EXPECT_EQ(seen.overlapped, 0) << "frames of the level-up's counts under the payout's icons";
+  EXPECT_LE(seen.opened, seen.landed + 2) << "it opens as they land, frame " << seen.landed;
 }
 
 // Where a row's "+n" stands across its row: 0 when it is out, far to the left when it is away.
@@ -683,11 +753,7 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
   };
   ASSERT_TRUE(frameTask()) << "the front shore brings the frame's task";
   ASSERT_EQ(CountOf(60201), 1);
-  for (int popup = 0; popup < 5 && (Open(kNew) || Open(kDone)); ++popup) {
-    game.Wait(1.5f);
-    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
-    game.Wait(1);
-  }
+  PutTheCardsAway(game, 5);
 
   UIManager::GetInstance().Open(UIDefine::UINewHomeTaskView);
   game.Wait(1.5f);
@@ -734,11 +800,7 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesGoShowsTheFrameOnceItsHelperIsAtWork)
   game.Wait(1);
   Notify(MSG_MAP_GROUP_UNLOCK, 1);
   game.Wait(2);
-  for (int popup = 0; popup < 5 && (Open(kNew) || Open(kDone)); ++popup) {
-    game.Wait(1.5f);
-    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
-    game.Wait(1);
-  }
+  PutTheCardsAway(game, 5);
   game.Tap(kHatchling);
   game.Wait(1);
   ASSERT_EQ(CountOf(21005), 0) << "the hatchling is gone into its helper";
@@ -775,11 +837,7 @@ TEST(NewHomelandTasksInPlay, BothOfTheShoresBuildingTasksEndWithTheirPopups) {
   // The cottage's task comes after the first starter tasks, which this island skips.
   GameServer::GetInstance().player->newHomeTaskControl->UnlockAllNewHomeTask(1006);
   game.Wait(2);
-  for (int popup = 0; popup < 6 && (Open(kNew) || Open(kDone)); ++popup) {
-    game.Wait(1.5f);
-    game.Tap(std::string(Open(kNew) ? kNew : kDone) + "/BG");
-    game.Wait(1);
-  }
+  PutTheCardsAway(game, 6);
   const auto pending = [](std::string_view id) {
     for (const Ptr<TaskModel>& task : GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks())
       if (task->taskId == id) return task->taskStuta != TaskStuta::Completed && task->taskStuta != TaskStuta::Received;

@@ -57,6 +57,7 @@
 #include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
+#include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
@@ -177,6 +178,8 @@ void PutAway(Playtest& game, IslandPlayer& player) {
     return std::ranges::any_of(taps, [](const auto& tap) { return UIManager::GetInstance().PanelIsOpen(tap.first); });
   };
   for (int round = 0; round < 12; ++round) {
+    // A card held while a payout's coins and stars fly comes as they land.
+    game.WaitUntil("the payout's icons land", [] { return !PopupHeld(); }, 5);
     if (!anyOpen()) {
       // The offer packs and the rest, once these are away.
       player.PutAwayPopups();

@@ -354,6 +354,8 @@ void IslandPlayer::ClosePopups() {
         game.Tap(std::string(popup) + "/BG");
         if (popup == std::string_view(UIDefine::UINewHomeCompleteTaskView)) ++tasksDone;
       }
+      // The cards after a payout wait for its coins and stars to land, and come as they do.
+      game.WaitUntil("the payout's icons land", [] { return !PopupHeld(); }, 5);
       Wait(1);
     }
   }

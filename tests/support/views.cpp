@@ -10,6 +10,8 @@ namespace fern {
 
 bool IsOpen(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
+bool PopupHeld() { return UIManager::GetInstance().IsPopupHeldForLanding(); }
+
 void WaitForView(Playtest& game, std::string_view view) {
   game.WaitUntil(view, [view] { return IsOpen(view); }, 60);
   game.Wait(1);

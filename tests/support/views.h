@@ -9,6 +9,9 @@ namespace fern {
 class Playtest;
 
 bool IsOpen(std::string_view view);
+// Whether a card waits in the queue for a payout's coins and stars to land, to open as they do: a loop that puts the
+// cards away goes on while one is held.
+bool PopupHeld();
 
 // Plays on until the view is open, for a minute at the most, and a second more for it to settle.
 void WaitForView(Playtest& game, std::string_view view);

@@ -326,14 +326,17 @@ void NewHomelandTaskControl::PayOwedRewards() {
   SaveNow();
 }
 
-// Each reward's flight starts before it is paid.
+// Each reward's flight starts before it is paid. The cards that wait in the queue, the new task's and the level-up's,
+// open once the last of them has landed.
 void NewHomelandTaskControl::PayTaskRewards(std::string_view tableName, int taskId, const RewardOrigin& from) {
   const BI::ObtainPath path = tableName == "table_task_newhome" ? BI::ObtainPath::主线任务_新家园 : BI::ObtainPath{0};
+  UIManager& views = UIManager::GetInstance();
   for (int slot = 0; slot < 3; ++slot) {
     const TaskReward reward = TaskRewardOf(tableName, taskId, slot);
     if (!reward.Given()) continue;
     if (const std::optional<Vec3> origin = from ? from(slot) : std::nullopt) {
-      Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t{reward.type}, reward.amount, *origin, Action<float>());
+      Notify(MSG_COIN_MODIFY_VALUE_ANIMATION, int64_t{reward.type}, reward.amount, *origin,
+             Action<float>{&views, &UIManager::HoldPopupsWhileLanding});
     }
     CoinHelper::OperationNumber(reward.type, reward.amount, MonitorOperation::Plus, path);
   }

@@ -103,6 +103,11 @@ bool PopupCache::Waits(int gameState, std::string_view viewName) const {
                                       [&](const PopupCacheData& request) { return request.viewName == viewName; });
 }
 
+bool PopupCache::Waits(int gameState) const {
+  const State* state = states.Find(gameState);
+  return state && !state->popupCache.empty();
+}
+
 void PopupCache::Forget(std::string_view viewName) {
   for (auto& [id, state] : states) {
     std::erase_if(state.popupCache, [&](const PopupCacheData& request) { return request.viewName == viewName; });

@@ -34,8 +34,9 @@ class PopupCache : public Object {
   // The oldest request, if its turn has come; the state is then in process.
   std::optional<PopupCacheData> Release(int gameState);
   void DropRequests();
-  // Whether a request for the view waits in the state's queue.
+  // Whether a request for the view, or any at all, waits in the state's queue.
   bool Waits(int gameState, std::string_view viewName) const;
+  bool Waits(int gameState) const;
   // Drops the requests for the view that wait in any state's queue.
   void Forget(std::string_view viewName);
 

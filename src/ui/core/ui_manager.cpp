@@ -87,6 +87,7 @@ void UIManager::Update() {
 
 void UIManager::ChangeUser() {
   popupCache->DropRequests();
+  landingLeft = 0;
   for (const auto& [name, view] : m_UIViewDic) {
     if (view->IsLoaded) view->OnChangeUser();
   }
@@ -241,13 +242,23 @@ bool UIManager::IsPopupWaiting(std::string_view viewName) const {
 
 void UIManager::ForgetWaitingPopups(std::string_view viewName) { popupCache->Forget(viewName); }
 
+void UIManager::HoldPopupsWhileLanding(float seconds) { landingLeft = std::max(landingLeft, seconds); }
+
+bool UIManager::IsPopupHeldForLanding() const {
+  return landingLeft > 0 && popupCache->Waits(GameControl::GetCurrentStateId());
+}
+
 void UIManager::OnPopupProcessEnd() { SetPopupProcess(GameControl::GetCurrentStateId(), false); }
 
 // A guide that is due takes its turn before the queued popups: nothing is released while one runs, nor while the main
 // screen of the state is still playing its opening clip, at whose end the screen announces itself to the guides (a new
-// island's first guide starts then). A popup released before would cover the cells that the guide points at.
+// island's first guide starts then). A popup released before would cover the cells that the guide points at. Nor is
+// one released while a payout's icons fly: the next card would open under them.
 void UIManager::PopupCacheUpdate() {
-  if (Tutorial::GetInstance().InTutorial()) return;
+  // The icons age by the same time in the views' pass that follows, so the wait ends on the frame that the last of them
+  // lands, and the popup opens as it goes.
+  landingLeft = std::max(0.0f, landingLeft - platform::Clock::DeltaTime());
+  if (Tutorial::GetInstance().InTutorial() || landingLeft > 0) return;
   const auto opening = [&](const std::string& name) {
     const Ptr<UIBaseView>* view = m_UIViewDic.Find(name);
     return view && (*view)->IsOpen() && (*view)->animationState == UIBaseView::AnimationState::Open;

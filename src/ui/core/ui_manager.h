@@ -92,6 +92,11 @@ class UIManager : public SingletonObject<UIManager> {
   bool IsPopupWaiting(std::string_view viewName) const;
   // Drops the requests for the view that wait in the queue of any state, the current one or another map's.
   void ForgetWaitingPopups(std::string_view viewName);
+  // The queued popups wait while the icons of a payout fly to their counters, so that the next card opens clear of
+  // them: `seconds` is the flight of the last to land. A longer wait already running stays.
+  void HoldPopupsWhileLanding(float seconds);
+  // Whether a popup waits in the current state's queue for a payout's icons still in the air.
+  bool IsPopupHeldForLanding() const;
 
   // The scene.
   const Ref<platform::Camera>& UICamera() const { return m_UICamera; }
@@ -127,6 +132,7 @@ class UIManager : public SingletonObject<UIManager> {
 
   const VirtualMainView* curMainView = nullptr;
   Ptr<PopupCache> popupCache;
+  float landingLeft = 0;  // seconds until the icons that hold the queued popups have landed
   Ptr<UIManagerEventCenter> UIEventCenter;
 };
 
