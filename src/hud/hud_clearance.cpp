@@ -27,6 +27,7 @@
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_manager.h"
 #include "ui/motion/float_up_and_down.h"
+#include "ui/widgets/flex_bar.h"
 
 namespace fern {
 namespace {
@@ -168,6 +169,20 @@ Vec2 HUDClearance::ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& 
 HUDClearance::HUDClearance() = default;
 HUDClearance::~HUDClearance() = default;
 
+namespace {
+
+// Whether `node` lies in a report that slides out of a button for a moment and back by itself, as the task button's
+// "Keep merging 4 / 10": what stands over the map keeps its place under it rather than jump aside and back while the
+// player reaches for it, and the camera does not pan for it.
+bool InPassingReport(const platform::Node& node, const platform::Node* below) {
+  for (const platform::Node* at = &node; at && at != below; at = at->Parent().Get()) {
+    if (at->PeekComponent<FlexBar>()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void HUDClearance::ListButtons(const Ref<platform::Node>& main) {
   buttons.clear();
   viewers.clear();
@@ -186,6 +201,7 @@ void HUDClearance::ListButtons(const Ref<platform::Node>& main) {
     Listed listed{{button.Get()}, viewerOf(button->GetNode()), {}};
     for (const Ref<platform::Graphic>& graphic : button->GetNode().GetComponentsInChildren<platform::Graphic>(true)) {
       if (graphic->GetNode().GetComponent<platform::Button>()) continue;
+      if (InPassingReport(graphic->GetNode(), &button->GetNode())) continue;
       listed.shows.push_back({graphic.Get()});
     }
     buttons.push_back(std::move(listed));
@@ -193,6 +209,7 @@ void HUDClearance::ListButtons(const Ref<platform::Node>& main) {
   // A panel that takes the taps on it, as the home level's, is as much in the way as a button.
   for (const Ref<platform::Graphic>& graphic : main->GetComponentsInChildren<platform::Graphic>()) {
     if (!graphic->CatchesHits() || graphic->GetNode().GetComponent<platform::Button>()) continue;
+    if (InPassingReport(graphic->GetNode(), main.Get())) continue;
     buttons.push_back({{graphic.Get()}, viewerOf(graphic->GetNode()), {}});
   }
   // Nothing was found on the screen yet.

@@ -40,6 +40,7 @@
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
+#include "tasks/views/ui_daily_task_view.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_base_view.h"
@@ -226,6 +227,62 @@ TEST(HUDClearance, TheNetsRequestForItsShearsStandsClearOfTheButtonsDownTheRight
   const std::optional<Rect> away = OnScreen(*request);
   ASSERT_TRUE(away);
   EXPECT_FALSE(away->Overlaps(Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}));
+}
+
+// The task button's report ("Keep merging 4 / 10") slides out for a moment and back by itself. The net's request for
+// its shears, which the camera has brought to where the report comes out, keeps its place under it: it does not jump
+// aside and back while the player reaches for what stands there.
+TEST(HUDClearance, ThePopupOverTheNetKeepsItsPlaceWhileTheTaskButtonsReportSlidesOutOverIt) {
+  MapGame game;
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIDailyTaskGateView)) views.Open(UIDefine::UIDailyTaskGateView);
+  const auto gate = views.GetPanelView<UIDailyTaskGateView>(UIDefine::UIDailyTaskGateView);
+  ASSERT_TRUE(gate);
+  gate->Show("Panel/LeftUp");
+  const Ptr<BaseSprite> net = game.Put(92301, {4, -4});
+  game.Wait(1);
+  const Ptr<HUDBase> request =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  ASSERT_TRUE(request && request->IsShowing());
+  const auto report = [&] {
+    auto task = Make<TaskModel>();
+    task->taskId = "30004";
+    task->taskOwnedNum = 4;
+    task->taskStuta = TaskStuta::OnGoning;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+  };
+  const auto reportOnScreen = [&] {
+    const platform::RectLayout& layout =
+        *platform::RectLayout::Of(*gate->Child("Panel/LeftUp/btn_DailyTask/Mask/Content"));
+    const Rect local = layout.LocalRect();
+    const Vec2 low = layout.LocalToScreen(local.Min());
+    const Vec2 high = layout.LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  // Where the report stands once out, before it slides back.
+  report();
+  game.Wait(1);
+  const Rect out = reportOnScreen();
+  game.Wait(4);
+  ASSERT_FALSE(reportOnScreen().Overlaps(out)) << "the report has not slid back";
+
+  // The camera brings the net's request to stand where the report comes out, and it rests over its net there.
+  platform::Camera& camera = *platform::Camera::Main();
+  const Vec3 mount = net->GetSpriteMount("top");
+  const Rect atRest = *OnScreen(*request);
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(atRest.Center(), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(out.Center(), 0));
+  camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+  game.Frames(3);
+  ASSERT_EQ(request->HudObject()->LocalPosition(), mount) << "at rest it stands under a button";
+  ASSERT_TRUE(OnScreen(*request)->Overlaps(out));
+
+  report();
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Frames(1);
+    ASSERT_EQ(request->HudObject()->LocalPosition(), mount) << "it moved aside for the report on frame " << frame;
+  }
+  EXPECT_TRUE(reportOnScreen().Overlaps(*OnScreen(*request))) << "the report came out over it";
 }
 
 // Where a sprite's pictures are drawn on the screen, if it shows.
