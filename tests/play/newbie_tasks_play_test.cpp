@@ -13,6 +13,7 @@
 #include "ads_analytics/obtain_path.h"
 #include "base/errors.h"
 #include "config/localization.h"
+#include "config/table_row.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "core/score/rewarded_score_system.h"
@@ -23,7 +24,9 @@
 #include "platform/app/files.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/text/text_layout.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/newbie/newbie_task_control.h"
@@ -317,6 +320,49 @@ TEST(NewbieTasksInPlay, TheProgressBarAndGiftStandInsideTheWindowsFrame) {
       }
     });
   }
+}
+
+// On the smallest window a starter task's card writes what the task asks at nearly the card's own size, in both
+// languages: a long text would shrink until it was hard to read.
+TEST(NewbieTasksInPlay, EachStarterTasksWordsStandNearTheCardsOwnSizeOnTheSmallestWindow) {
+  platform::Screen::SetWindowSize(1024, 640);
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(6);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/NewbietaskBtnPanel");
+  game.Wait(0.5f);
+  const Ref<platform::Node> content = game.Find(std::string(kPanel) + "/TasksPanel/Scroll View/Viewport/Content");
+  Ref<platform::Node> card;
+  for (const Ref<platform::Node>& row : content->ChildList()) {
+    if (row->ActiveInHierarchy()) card = row;
+  }
+  ASSERT_TRUE(card) << "a task's card";
+  for (const char* path : {"text_Desc_Default", "text_Desc_Complete"}) {
+    const Ref<platform::Node> node = card->Find(path);
+    ASSERT_TRUE(node) << path;
+    const Ref<platform::Text> text = node->GetComponent<platform::Text>();
+    ASSERT_TRUE(text) << path;
+    for (const LanguageType language : {LanguageType::EN, LanguageType::CN}) {
+      Localization::GetInstance().SetLanguage(language);
+      for (int stage = 1; stage <= NewbieTaskControl::kStages; ++stage) {
+        const TaskList* tasks = Newbie().GetTaskModels(stage);
+        if (!tasks) continue;
+        for (const Ptr<TaskModel>& task : *tasks) {
+          const std::string words =
+              Localization::GetInstance().Format(TableRow("table_task_newbietask", task->taskId).Text("TaskTipsKey"));
+          text->SetText(words);
+          EXPECT_GE(text->Layout().FontSize(), text->FontSize() * 7 / 8) << path << ": " << words;
+        }
+      }
+    }
+  }
+  Localization::GetInstance().SetLanguage(LanguageType::EN);
 }
 
 // A kill after the chain's last claim, while the final gift's popup is still opening, leaves the gift owed: the next
