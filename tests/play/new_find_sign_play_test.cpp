@@ -116,35 +116,42 @@ std::vector<Rect> NewFindSigns() {
   return signs;
 }
 
-// A gift that holds three things the player has never had hails each with "New find!" from the one place it opened.
-// Each sign reads whole, clear of the others, on a squat window as on a wide one, and all go after their two seconds.
-TEST(NewFindSign, ThreeFromOnePlaceStandClearOfEachOther) {
+// A gift that holds three things the player has never had hails them with one "New find!" from the one place it
+// opened, rather than a pile of the same words over what came out; finds at places apart each have their own sign,
+// clear of the others. All go after their two seconds, on a squat window as on a wide one.
+TEST(NewFindSign, FindsFromOnePlaceShareOneSign) {
   Playtest game({.offline = true});
   game.Start();
   game.Wait(2);
   const Cell pine{-3, 0};
+  const Cell apart{2, 3};
   for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     platform::Screen::SetWindowSize(width, height);
     game.Frames(2);
     const Vec3 at = GlobalGrid::ConvertCellToWorld(pine);
-    for (int find = 0; find < 3; ++find) {
+    for (int find = 0; find < 7; ++find) {
       Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"), at + Vec3(-1, 0.8f, 0));
     }
     game.Frames(2);
+    EXPECT_EQ(NewFindSigns().size(), 1u) << "the finds of one gift pile their signs";
+    Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"),
+           GlobalGrid::ConvertCellToWorld(apart) + Vec3(-1, 0.8f, 0));
+    game.Frames(2);
     const std::vector<Rect> signs = NewFindSigns();
-    ASSERT_EQ(signs.size(), 3u);
-    for (size_t one = 0; one < signs.size(); ++one) {
-      for (size_t other = one + 1; other < signs.size(); ++other) {
-        EXPECT_FALSE(signs[one].Overlaps(signs[other])) << "sign " << one << " stands on sign " << other;
-      }
-    }
+    ASSERT_EQ(signs.size(), 2u) << "a find elsewhere has no sign of its own";
+    EXPECT_FALSE(signs[0].Overlaps(signs[1])) << "the two signs stand on each other";
     if (const char* shot = std::getenv("FERN_SHOTS")) {
       game.Shot(std::filesystem::path(shot) /
                 ("new_finds_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
     }
     game.Wait(2.5f);
     EXPECT_TRUE(NewFindSigns().empty()) << "a sign stayed past its two seconds";
+    // Once the sign has gone, a new find at the same place hails itself again.
+    Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"), at + Vec3(-1, 0.8f, 0));
+    game.Frames(2);
+    EXPECT_EQ(NewFindSigns().size(), 1u) << "a later find at the same place has no sign";
+    game.Wait(2.5f);
   }
   game.Quit();
 }

@@ -1,6 +1,9 @@
 #include "hud/widgets/hud_text_sign.h"
 
+#include <glm/geometric.hpp>
+
 #include "config/localization.h"
+#include "hud/hud_manager.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
 
@@ -8,8 +11,28 @@ namespace fern {
 namespace {
 
 constexpr float kSignSeconds = 2;
+// Signs that rise this near one another, in world units, rise from one place: the finds of one gift or one bubble.
+constexpr float kOnePlace = 0.5f;
+
+// Whether a sign with these words already stands at this place: the finds that come out of one gift at once share
+// its one sign, rather than a column of the same words standing over what came out.
+bool TwinStands(const HUDTextSign& self, const std::string& words, const Vec3& at) {
+  for (const Ptr<HUDBase>& other : HUDManager::GetInstance().AnchorPointHUDs()) {
+    if (!other || other.Get() == &self || other->Kind() != HUDType::TextSign || !other->IsShowing()) continue;
+    const auto* sign = dynamic_cast<const HUDTextSign*>(other.Get());
+    const Ptr<HUDModel> model = sign ? sign->HudModel() : nullptr;
+    if (!model || !sign->Shows(words)) continue;
+    if (glm::distance(Vec2(model->pos), Vec2(at)) < kOnePlace) return true;
+  }
+  return false;
+}
 
 }  // namespace
+
+bool HUDTextSign::Shows(const std::string& words) const {
+  const Ref<Node> bg = HudObject() ? HudObject()->Find("Bg") : nullptr;
+  return text && bg && bg->ActiveSelf() && text->GetText() == words;
+}
 
 void HUDTextSign::Init(const Ref<Node>& go) {
   HUDViewBase::Init(go);
@@ -19,7 +42,13 @@ void HUDTextSign::Init(const Ref<Node>& go) {
 void HUDTextSign::Refresh(const Ptr<HUDModelBase>& newModel) {
   HUDViewBase::Refresh(newModel);
   if (Kind() != HUDType::TextSign) return;
-  if (text) text->SetText(Localization::GetInstance().Format(model->descKey));
+  const std::string words = Localization::GetInstance().Format(model->descKey);
+  // A twin of a sign that stands here still is made and goes as any sign, but draws nothing.
+  const Ptr<HUDModel> placed = HudModel();
+  if (const Ref<Node> bg = HudObject() ? HudObject()->Find("Bg") : nullptr) {
+    bg->SetActive(!placed || !TwinStands(*this, words, placed->pos));
+  }
+  if (text) text->SetText(words);
   StopRoutine(hiding);
   hiding = StartRoutine(this, HideFunc());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/routine.h"
 #include "hud/core/hud_view_base.h"
 
@@ -9,9 +11,12 @@ namespace platform {
 class WorldText;
 }
 
-// A word that stands at a place of the map for two seconds: a merge's praise, a book's news. Each is used once.
+// A word that stands at a place of the map for two seconds: a merge's praise, a book's news. Each is used once. The
+// same words rising again at the place where they still stand are drawn once.
 class HUDTextSign : public HUDViewBase {
  public:
+  // Whether it draws these words now.
+  bool Shows(const std::string& words) const;
   void Init(const Ref<Node>& go) override;
   void Refresh(const Ptr<HUDModelBase>& newModel) override;
   void OnHide() override;
