@@ -414,5 +414,48 @@ TEST(NewHomeland, AnIslandThatCannotBeReadSaysSoAndLeavesItsSaveAlone) {
   EXPECT_EQ(ReadBytes(archive), saved);
 }
 
+// A strip whose right-hand half is a shore still in its clouds, with a seedling on the open end.
+const std::string kCloudyShore = R"(grid
+  g g g g
+g dead=tile_dead_1 ground=tile_grass_1
+
+grid
+  . . 3 3
+3 plot=31
+
+grid
+  s . . .
+s article=20101
+)";
+
+// Whether the player taps a cloudy cell with the seedling in hand or drags it there, it stays on the open ground and
+// can be taken up again: nothing is lost in the clouds.
+TEST(NewHomeland, AnArticleTakenToTheCloudsStaysOnTheOpenGround) {
+  MapGame game({.level = kCloudyShore,
+                .rows = {{"table_level_cloudgroup",
+                          "id,GroupLeveID,GroupID,GroupType,Unlock1,UnlockNum1\n999831,9998,31,1,5,60"}}});
+  ASSERT_FALSE(GameServer::GetInstance().mapProxy->IsState(Cell(0, 0), CellState::Normal));
+  ASSERT_EQ(game.TableIdAt({-2, 0}), kSeedling);
+
+  game.Tap(Cell(-2, 0));
+  game.Wait(0.5F);
+  game.Tap(Cell(0, 0));
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSeedling), 1);
+  EXPECT_EQ(game.TableIdAt({0, 0}), 0);
+  EXPECT_EQ(game.TableIdAt({1, 0}), 0);
+
+  game.Drag({-2, 0}, {1, 0});
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSeedling), 1);
+  EXPECT_EQ(game.TableIdAt({1, 0}), 0);
+
+  game.Drag({-2, 0}, {-1, 0});
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kSeedling), 1);
+  EXPECT_EQ(game.TableIdAt({-1, 0}), kSeedling);
+  EXPECT_FALSE(GameServer::GetInstance().mapProxy->IsState(Cell(1, 0), CellState::Normal));
+}
+
 }  // namespace
 }  // namespace fern
