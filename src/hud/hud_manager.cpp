@@ -93,6 +93,8 @@ void HUDManager::Update() {
   clearanceDue = true;
 }
 
+void HUDManager::UpdatePaused() { clearanceDue = true; }
+
 void HUDManager::KeepClear() {
   if (!clearanceDue) return;
   clearanceDue = false;

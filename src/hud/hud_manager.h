@@ -34,7 +34,10 @@ class HUDManager : public SingletonObject<HUDManager> {
   void EnterLevelScene(const Ref<SceneManager>& scene);
   void EnterRenovationScene();
   void Update();
-  // Keeps the widgets over the map clear of the screen's buttons, on the frames that the map is played, once the
+  // While a window pauses the map, its widgets are still kept clear: the view may move behind the window, as to a plot
+  // that has just opened, and the signs that the opening brings are made there.
+  void UpdatePaused();
+  // Keeps the widgets over the map clear of the screen's buttons, on the frames of the map, played or paused, once the
   // frame's tweens have moved them: a mark bobs by a tween that sets its height, which would undo a move made before.
   void KeepClear();
   void Release();
@@ -154,7 +157,8 @@ class HUDManager : public SingletonObject<HUDManager> {
 
   Ptr<HUDHandlers> handlers;
   Ptr<HUDClearance> clearance;
-  bool clearanceDue = false;  // the map was played this frame, and its widgets are to be kept clear once it has moved
+  // The map was played or paused this frame, and its widgets are to be kept clear once it has moved.
+  bool clearanceDue = false;
   Subscriptions subscriptions;
 };
 

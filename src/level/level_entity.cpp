@@ -367,7 +367,10 @@ void LevelEntity::Update() {
   if (!level) return;
   LevelServices& l = *level;
   // A window that pauses the map may greet the player as it opens: the first view is chosen behind it.
-  if (gamePause) l.camera->UpdatePaused();
+  if (gamePause) {
+    l.camera->UpdatePaused();
+    HUDManager::GetInstance().UpdatePaused();
+  }
   if (!gamePause) {
     l.mergeSystem->Update(*l.treasureMediator);
     l.camera->Update();

@@ -11,6 +11,7 @@
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_clearance.h"
@@ -573,6 +574,59 @@ TEST(HUDClearance, AnIslandsPlotSignAtTheScreensEdgeShowsWholeUntilItsPlotGoesOu
 
   const Vec3 middle = restMiddleAt(screen.x / 2);
   EXPECT_EQ(go.LocalPosition(), middle) << "in the middle of the screen it stands over its plot";
+}
+
+// A window that pauses the map, as the new task's card that a plot's opening brings, does not stop the signs from
+// standing whole and clear of the buttons: the view that moves behind it, as to the plot just opened, brings a sign at
+// the screen's edge in at once, and so it does a sign made there, rather than leave them cut by the edge until the
+// window has gone.
+TEST(HUDClearance, APlotsSignShowsWholeWhileAWindowPausesTheMap) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+  const Vec2 screen = platform::Screen::Size();
+  int groupId = 0;
+  for (const int each : plots.Plots()) {
+    const Ptr<HUDUnlockPlot> sign = plots.GetHud(each);
+    if (!sign || !sign->HudObject()->ActiveInHierarchy()) continue;
+    const std::optional<Rect> at = OnScreen(*sign);
+    if (at && at->y > 0.2f * screen.y && at->Max().y < 0.6f * screen.y) groupId = each;
+  }
+  ASSERT_NE(groupId, 0) << "the island has a locked plot with its sign low on the screen, clear of the top bar";
+  const float width = OnScreen(*plots.GetHud(groupId))->width;
+  const auto showsWhole = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    const Ptr<HUDUnlockPlot> sign = plots.GetHud(groupId);
+    ASSERT_TRUE(sign);
+    const std::optional<Rect> shown = OnScreen(*sign);
+    ASSERT_TRUE(shown);
+    EXPECT_GE(shown->x, 0) << "the sign is cut at the left edge";
+    EXPECT_NEAR(shown->width, width, 1);
+    EXPECT_EQ(ButtonsUnder(*shown), std::vector<std::string>{});
+  };
+
+  Notify(MSG_GAME_TRIGGER_PAUSE, true, std::string("a window"));
+  game.Frames(2);
+  // The view goes right behind the window, so that the sign's middle would stand past the left edge.
+  platform::Camera& camera = *platform::Camera::Main();
+  const Rect before = *OnScreen(*plots.GetHud(groupId));
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(before.Center(), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(-0.2f * width, before.Center().y, 0));
+  platform::Node& view = camera.GetNode();
+  view.SetPosition(view.Position() - Vec3(to.x - from.x, to.y - from.y, 0));
+  game.Frames(3);
+  showsWhole("the view moved behind the window");
+
+  // The signs made anew there.
+  plots.Release();
+  for (const int each : GameServer::GetInstance().mapProxy->Logic().groupLogic->LockGroups()) plots.CreateHud(each);
+  game.Frames(3);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "sign_while_paused.png");
+  }
+  showsWhole("the sign made behind the window");
+  Notify(MSG_GAME_TRIGGER_PAUSE, false, std::string("a window"));
 }
 
 // A plot beyond the screen's top edge shows its sign brought in from above. The player's card and the counters along
