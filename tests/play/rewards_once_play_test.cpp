@@ -131,6 +131,7 @@
 #include "tests/support/map_game.h"
 #include "tests/support/packs.h"
 #include "tests/support/pass_track.h"
+#include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -657,6 +658,8 @@ NewActivityTaskControl& FairChain() { return *GameServer::GetInstance().player->
 // The task popups in the queue, tapped away.
 void TapAwayTaskPopups(MapGame& game) {
   for (int round = 0; round < 12; ++round) {
+    // A card held in the queue while a payout's icons fly opens once they land: it is waited for, not taken as none.
+    if (PopupHeld()) game.WaitUntil("the payout's icons land", [] { return !PopupHeld(); }, 5);
     bool any = false;
     for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
       if (!Open(popup)) continue;
