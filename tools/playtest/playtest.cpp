@@ -115,9 +115,13 @@ void Playtest::RunToState(int stateId) {
 void Playtest::Quit() {
   if (HasQuit()) return;
   LetBackgroundFinish();
-  Files::Write(Files::DataFolder() / kClockFile, ToText(Clock::UnixMilliseconds()));
+  KeepTheClock();
   launch.reset();
   ThrowLoggedErrors();
+}
+
+void Playtest::KeepTheClock() const {
+  Files::Write(Files::DataFolder() / kClockFile, ToText(Clock::UnixMilliseconds()));
 }
 
 void Playtest::StayClosed(const std::filesystem::path& dataFolder, double seconds) {

@@ -54,6 +54,8 @@ class Playtest {
   bool HasQuit() const { return !launch; }
   // Between runs on one data folder: the game stays closed that long before the next run starts.
   static void StayClosed(const std::filesystem::path& dataFolder, double seconds);
+  // Writes down the time, as the device's clock runs on over a kill: the next run on the folder starts from here.
+  void KeepTheClock() const;
 
   // Time.
   void Frames(int count = 1);
