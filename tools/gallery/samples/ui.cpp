@@ -103,6 +103,14 @@ void AddUISamples(Gallery& gallery) {
     model->toLevelId = GameConstants::HeroicInstanceLevelID;
     return model;
   });
+  // The check-in tickets that the season pass pays, as a tap on one of its track shows them.
+  gallery.Add("UICommonShowMsgTipsView.tickets", [] {
+    const auto model = Make<UICommonShowMsgTipsModel>();
+    model->type = ToNumber(CoinTypeEnum::CheckInTicket);
+    model->id = ToNumber(CoinTypeEnum::CheckInTicket);
+    model->toLevelId = -1;
+    return model;
+  });
   gallery.Add(UIDefine::UIDialogBoxView, [] { return Make<UIDialogBoxModel>("990001"); });
   gallery.Add(UIDefine::UITopMaskView, [] {
     return Make<UIWaitingModel>(UIWaitingModel::WaitingType::NET, Localize("活动商店联网提示100"), 60);
