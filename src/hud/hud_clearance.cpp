@@ -39,8 +39,11 @@ constexpr float kLargestButton = 0.4f;
 constexpr float kTopBar = 0.06f;
 // A move up or down takes a popup further from what it points at than a move sideways.
 constexpr float kUpOrDownCost = 2;
+// How far a mark may stand from its sprite when it moves clear of the bubbles on the map, in its own heights: it stays
+// by what it tells of, so that a player sees whose it is.
+constexpr float kStrayFromBubbles = 0.25f;
 // How far a mark moves, at most, to stand clear of the bubbles on the map, in its own sizes.
-constexpr float kStrayFromBubbles = 3;
+constexpr float kFurthestFromBubbles = 3;
 
 Rect MovedBy(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
@@ -419,10 +422,13 @@ void HUDClearance::Update() {
   std::vector<Rect> popups;                  // where the popups and signs placed so far stand
   std::vector<Rect> marks;                   // where the marks placed so far stand
   std::vector<Rect> labels;                  // where the labels placed so far stand
-  const auto middleOf = [&drawnOf](int spriteId) -> std::optional<Rect> {
+  const auto bodyOf = [&drawnOf](int spriteId) -> std::optional<Rect> {
     const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
     const Ptr<BaseSprite> sprite = sprites && spriteId >= 0 ? sprites->GetSprite<BaseSprite>(spriteId) : nullptr;
-    const std::optional<Rect> drawn = sprite ? drawnOf(*sprite) : std::nullopt;
+    return sprite ? drawnOf(*sprite) : std::nullopt;
+  };
+  const auto middleOf = [&bodyOf](int spriteId) -> std::optional<Rect> {
+    const std::optional<Rect> drawn = bodyOf(spriteId);
     if (!drawn) return std::nullopt;
     return Rect{drawn->x + drawn->width / 4, drawn->y + drawn->height / 4, drawn->width / 2, drawn->height / 2};
   };
@@ -562,12 +568,19 @@ void HUDClearance::Update() {
     const bool outOfSight = shift != Vec2(0);
     const std::optional<Vec2> side = widgets[index].lastShift;
     if (!outOfSight) shift = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
-    // Clear of the bubbles only near its sprite: on a view crowded with them a mark would stray far from the sprite
-    // that it tells of, as a customer's wish across the screen from the customer. It stays over them then, clear of the
-    // rest.
+    // Clear of the bubbles only by its sprite: among them a mark would stray from the sprite that it tells of, as a
+    // customer's wish that hung between two customers, a wish's height over the one whose it was. It stays over them
+    // then, clear of the rest. By its sprite, it stands over some of it, and no further off than a little.
+    const auto byItsSprite = [&](const Rect& placed) {
+      const std::optional<Rect> body = bodyOf(widget->spriteId);
+      if (!body) return true;
+      return Grown(*body, kStrayFromBubbles * placed.height).Overlaps(placed) && placed.x < body->Max().x &&
+             body->x < placed.Max().x;
+    };
     if (offBubbles && !outOfSight &&
         (Covering(MovedBy(rect, shift), obstacles, kMargin) > 0 ||
-         glm::length(shift) > kStrayFromBubbles * std::max(rect.width, rect.height))) {
+         glm::length(shift) > kFurthestFromBubbles * std::max(rect.width, rect.height) ||
+         (byItsSprite(rect) && !byItsSprite(MovedBy(rect, shift))))) {
       const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butBubbles);
       shift = ShiftClear(rect, screen, rest, kMargin, brought, side);
     }

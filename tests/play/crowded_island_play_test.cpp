@@ -287,5 +287,59 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
   EXPECT_EQ(game.Coins(GameConstants::GAMEOBJECT_FIGURE_GOLD), gold + 10);
 }
 
+// A customer stands among bubbles, one of them floating over its head where its wish rests, as on a returning player's
+// island: the wish went up to three of its own sizes away to stand clear of them all, and hung between two customers,
+// so that nobody could tell whose it was. It stays by its customer, over the bubble if need be, and takes its tap.
+TEST(HUDClearanceOnTheIsland, AWishAmongBubblesStaysByItsCustomer) {
+  platform::Screen::SetWindowSize(1280, 720);
+  MapGame game({.dataFolder = OrdersRunning(), .offline = false});
+  game.Wait(1);
+  const Ptr<BaseSprite> customer = game.Put(20101, {2, -2});
+  game.Wait(0.5f);
+  SeeAt(customer->TransformPos(), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  constexpr int kCanOrder = 2;
+  int taps = 0;
+  Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, true, customer->SpriteID(), kCanOrder, 117001,
+         Action<>::Unowned([&taps] { ++taps; }));
+  const Ptr<HUDBase> wish =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(customer->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(wish);
+  game.Frames(3);
+  const Rect rest = *OnScreen(*wish);
+  // Which way is up on the screen: the wish rests over its customer.
+  const float up = rest.Center().y > Seen(*customer).Center().y ? 1.f : -1.f;
+  // A bubble where the wish rests, and a ring of them round it and above it, each a bubble's breadth further out.
+  const BubbleItem gold{.tableId = 0, .count = 5, .itemType = GameConstants::GAMEOBJECT_FIGURE_GOLD};
+  const float step = rest.height * 1.1f;
+  for (const Vec2 by :
+       {Vec2(0, 0), Vec2(-step, 0), Vec2(step, 0), Vec2(0, up * step), Vec2(-step, up * step), Vec2(step, up * step)}) {
+    const Vec3 at = platform::Camera::Main()->ScreenToWorldPoint(Vec3(rest.Center() + by, 10));
+    Notify(MSG_DROP_BUBBLE_ITEM, kGiftBubble, std::vector<BubbleItem>{gold}, Vec3(at.x, at.y, 0));
+    game.Wait(0.3f);
+  }
+  game.Wait(2);
+  ASSERT_EQ(GiftBubbles().size(), 6u);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "wish_among_bubbles.png");
+  }
+  for (int frame = 0; frame < 45; frame += 5) {  // one whole bob and more
+    game.Frames(5);
+    const Rect drawn = *OnScreen(*wish);
+    const Rect body = Seen(*customer);
+    // How far the wish's foot stands above the customer's head, and its foot above the customer's middle.
+    const float gap = up > 0 ? drawn.y - body.Max().y : body.y - drawn.Max().y;
+    const float overMiddle = up > 0 ? drawn.y - body.Center().y : body.Center().y - drawn.Max().y;
+    EXPECT_LE(gap, drawn.height / 4) << "frame " << frame << ": the wish " << Said(drawn)
+                                     << " floats away above its customer " << Said(body);
+    EXPECT_GE(overMiddle, 0) << "frame " << frame << ": the wish " << Said(drawn) << " has come down over its customer "
+                             << Said(body);
+    EXPECT_TRUE(drawn.x < body.Max().x && body.x < drawn.Max().x)
+        << "frame " << frame << ": the wish " << Said(drawn) << " stands beside its customer " << Said(body);
+  }
+  game.TapAt(OnScreen(*wish)->Center());
+  EXPECT_EQ(taps, 1) << "a tap on the wish where it is drawn";
+}
+
 }  // namespace
 }  // namespace fern
