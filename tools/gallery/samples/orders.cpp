@@ -1,6 +1,8 @@
 #include <vector>
 
+#include "core/features/system_event.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "gallery/gallery.h"
 #include "newhome/messages.h"
 #include "newhome/orders/order_config.h"
@@ -10,6 +12,7 @@
 #include "newhome/orders/spine_order_data.h"
 #include "newhome/orders/views/order_models.h"
 #include "newhome/orders/views/ui_order_system_view.h"
+#include "pass/warnet_passavant.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/button.h"
 #include "tutorial/tutorial_help.h"
@@ -92,6 +95,20 @@ void AddOrderSamples(Gallery& gallery) {
            })
       .seconds = 1.2f;
   gallery.Add(UIDefine::UIOrderSystemView, [] { OpenOn(118001); }).seconds = 1.2f;
+  // With the golden track of the season's pass bought, the order shows the pass's bonus on its pay beside the cooking
+  // clock.
+  gallery
+      .Add("UIOrderSystemView.passBonus",
+           [] {
+             WarnetPassavant& pass = *GameServer::GetInstance().warnetPassavant;
+             Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, {7});
+             pass.CheckPass();
+             PassBundle& bundle = *pass.CurPassBundle();
+             bundle.HasPass = true;
+             if (bundle.PassData) bundle.PassData->isVip = true;
+             OpenOn(118003);
+           })
+      .seconds = 1.2f;
   gallery.Add("UIOrderSystemView.cooking", [] { OpenOn(118003); }).seconds = 1.2f;
   // The first order's guide: what the dish needs, where ingredients come from, and where it is cooked.
   gallery.Add("UIOrderSystemView.guideNeeds", [] { Guided(36704); }).seconds = 1.6f;
