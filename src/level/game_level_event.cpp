@@ -54,6 +54,7 @@
 #include "tasks/messages.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -278,6 +279,7 @@ void GameLevelEvent::BindBus() {
   busListeners.Add(MSG_BACKPACK_GRID, {this, &GameLevelEvent::PetsBackpackGrid});
   busListeners.Add(MSG_SPINE_CONVERSION_DATA, {this, &GameLevelEvent::GetActivityOrderConversionData});
   busListeners.Add(MSG_SPINE_ORDER_CHANGE_SKIN, {this, &GameLevelEvent::SpineOrderChangeSkin});
+  busListeners.Add(MSG_UI_VIEW_OPEN, {this, &GameLevelEvent::FrameCustomersBesideNewTasks});
   BindPlots();
 }
 

@@ -284,6 +284,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // Whether an article of this table id is what a build leaves, as a cottage is its plot's or its frame's.
   bool LeftByABuild(int tableId) const;
   void FramePlot(int groupId);
+  // When new tasks come into the column down the left, the customers in sight are kept clear of the rows they bring.
+  void FrameCustomersBesideNewTasks(const std::string& view);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
   void FrameFocused(int spriteID, Vec2 position);
   // The article that the player has just chosen, partly under the details bar or a button, is brought clear of them.

@@ -44,12 +44,14 @@
 #include "map/plots/unlock_helper.h"
 #include "map/plots/views/hud_unlock_plot.h"
 #include "map/scene_manager.h"
+#include "merge/normal_article.h"
 #include "persistence/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
 #include "sprites/base_sprite.h"
@@ -249,6 +251,38 @@ void GameLevelEvent::FramePlot(int groupId) {
          return parts;
        }},
       {this, [this]() { return PlacesInReach(); }});
+}
+
+// The new task's card brings rows into the task column down the left, whose counts take a press, so that a customer
+// under them could not be tapped: behind the card the view keeps the customers in sight, each with its wish, clear of
+// the rows to come, the one nearest the column first. Nothing moves when they are clear, nor while the camera is
+// already framing what the player has just opened, such as a shore with its build site.
+void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
+  if (view != UIDefine::UINewHomeCreateTaskView || !cameraController || cameraController->Framing()) return;
+  const auto customers = [this]() {
+    std::vector<Rect> parts;
+    const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    if (!sceneMgr || !sceneMgr->map || !sprites || !camera) return parts;
+    const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+    for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
+      const Ptr<NormalArticle> customer = sprites->GetSprite<NormalArticle>(sprite->SpriteID());
+      if (!customer || !customer->HasFunction(GameConstants::ARTICLE_FUNCTION_SPINE_ORDER)) continue;
+      const Ref<platform::Node>& node = customer->SpriteSceneObject();
+      std::optional<Rect> shown = node && node->ActiveInHierarchy() ? DrawnArea(*node) : std::nullopt;
+      if (!shown || !screen.Contains(Vec2(camera->WorldToScreenPoint(Vec3(shown->Center(), 0))))) continue;
+      const Ptr<HUDBase> wish =
+          HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(customer->SpriteID(), HUDType::IconMark_Heroic);
+      const Ref<platform::Node> go = wish && wish->IsShowing() ? wish->HudObject() : nullptr;
+      if (const std::optional<Rect> drawn = go && go->ActiveInHierarchy() ? DrawnArea(*go) : std::nullopt)
+        shown = Union(*shown, *drawn);
+      parts.push_back(*shown);
+    }
+    std::ranges::sort(parts, {}, [](const Rect& part) { return std::pair(part.x, part.y); });
+    return parts;
+  };
+  if (customers().empty()) return;
+  cameraController->FrameBehindWindows({this, customers}, {this, [this]() { return PlacesInReach(); }});
 }
 
 // What a focus move went to look at: the sprite as drawn, or the ground round the point, keeping in the clear what the

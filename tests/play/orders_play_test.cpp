@@ -32,6 +32,7 @@
 #include "newhome/orders/order_system.h"
 #include "newhome/orders/order_system_data.h"
 #include "newhome/orders/spine_order_data.h"
+#include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
@@ -39,6 +40,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
@@ -1266,6 +1268,94 @@ TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
 INSTANTIATE_TEST_SUITE_P(OrderGuide, OrderGuideAtEveryShape,
                          testing::Values(Shape{"FourThree", 1024, 768}, Shape{"SmallLaptop", 1024, 640},
                                          Shape{"SixteenNine", 1920, 1080}, Shape{"TwentyOneNine", 2520, 1080}),
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
+
+class CustomerBesideNewTasksAtEveryShape : public testing::TestWithParam<Shape> {};
+
+// What a finger meets of the interface over the area, at its middle and near its corners.
+std::vector<std::string> InterfaceOver(const Rect& area) {
+  std::vector<std::string> over;
+  for (const Vec2 share : {Vec2(0.5f), Vec2(0.2f, 0.2f), Vec2(0.8f, 0.2f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.8f)}) {
+    for (const platform::Hit& hit : platform::HitTestAll(area.Min() + area.Size() * share)) {
+      if (hit.isWidget && hit.camera != platform::Camera::Main()) over.push_back(hit.node->Path());
+    }
+  }
+  return over;
+}
+
+// The bear stands just under the task column's last row, where the row of a task that comes next takes its place: the
+// rows' counts take the press, and a tap on the bear's head went to a count. Behind the new task's card the view moves
+// the bear and its wish clear of the row to come, so that once the card is put away and the row is in, a tap on the
+// bear opens its order.
+TEST_P(CustomerBesideNewTasksAtEveryShape, TheViewKeepsTheCustomerClearOfTheRowThatComes) {
+  platform::Screen::SetWindowSize(GetParam().width, GetParam().height);
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const std::string content = "UINewHomeTaskItemGateView/Panel/Left/Scroll View/Viewport/Content";
+  const Ref<platform::Node> rows = game.Find(content);
+  ASSERT_TRUE(rows);
+  std::optional<Rect> last;
+  for (const Ptr<platform::Node>& row : rows->Children()) {
+    if (!row->ActiveInHierarchy() || !row->Name().starts_with("TaskItem")) continue;
+    const Rect seen = ClearOfViews::OnScreen(*row);
+    const Vec2 screen = platform::Screen::Size();
+    // The lowest row on the screen: the one furthest from the top edge.
+    const auto fromTop = [&](const Rect& r) { return std::min(r.y, screen.y - r.Max().y); };
+    if (!last || fromTop(seen) > fromTop(*last)) last = seen;
+  }
+  ASSERT_TRUE(last) << "the column shows a task";
+  const Vec2 screen = platform::Screen::Size();
+  const float down = last->Center().y < screen.y / 2 ? 1.f : -1.f;
+  const Vec2 next = last->Center() + Vec2(0, down * last->height * 1.2f);
+
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.WaitUntil("the bear's wish", [] { return Porridge() != nullptr; }, 10);
+  game.Wait(1.5f);
+  const Ptr<NormalArticle> bear = ArticleAt(cell);
+  ASSERT_TRUE(bear);
+  // The view as the player left it, the bear's body where the next row comes.
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::optional<Rect> body = DrawnOnScreen(*bear);
+    ASSERT_TRUE(body);
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Vec3 from = camera->ScreenToWorldPoint(Vec3(body->Center(), 10));
+    const Vec3 to = camera->ScreenToWorldPoint(Vec3(next, 10));
+    platform::Node& eye = camera->GetNode();
+    eye.SetPosition(eye.Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+    game.Frames(2);
+  }
+  ASSERT_TRUE(DrawnOnScreen(*bear)->Contains(next)) << "the bear stands where the next row comes";
+  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
+    game.Shot(std::filesystem::path(folder) / Format("customer-before-new-tasks-{0}.png", GetParam().name));
+  }
+
+  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
+  ASSERT_FALSE(tasks.RuntimeData().LockedTaskIds.Empty());
+  tasks.UnlockAllNewHomeTask(tasks.RuntimeData().LockedTaskIds.begin()->first);
+  game.WaitUntil("the new task's card", [] { return IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
+  game.Wait(1.5f);
+  game.Tap("UINewHomeCreateTaskView/BG");
+  game.WaitUntil("the card put away", [] { return !IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
+  game.Wait(3);
+  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
+    game.Shot(std::filesystem::path(folder) / Format("customer-beside-new-tasks-{0}.png", GetParam().name));
+  }
+  const std::optional<Rect> body = DrawnOnScreen(*bear);
+  ASSERT_TRUE(body && InSight(body->Center())) << "the bear stays in sight";
+  EXPECT_EQ(InterfaceOver(*body), std::vector<std::string>()) << "over the bear";
+  const Ptr<HUDBase> wish =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(wish && wish->IsShowing());
+  EXPECT_EQ(InterfaceOver(*OnScreen(*wish)), std::vector<std::string>()) << "over the bear's wish";
+  game.TapAt(body->Center());
+  game.WaitUntil("the bear's order", [] { return IsOpen(UIDefine::UIOrderSystemView); }, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdersPlay, CustomerBesideNewTasksAtEveryShape,
+                         testing::Values(Shape{"FourThree", 1024, 768}, Shape{"SmallLaptop", 1024, 640},
+                                         Shape{"SixteenNine", 1280, 720}, Shape{"TwentyOneNine", 2520, 1080}),
                          [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 // While Hazel waits for the tap on the served dish, a window opened from the buttons stands over her words. A dish that
