@@ -536,9 +536,13 @@ void HUDClearance::Update() {
     const bool plotSign = reach == Reach::PartInView;
     if (plotSign && !barGaps) barGaps = TopBarGaps(*onScreen, screen.Size());
     const bool mark = role == Role::Mark;
-    const bool offSprites = mark && std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) {
-                              return each.first != widget->spriteId;
-                            });
+    // A mark keeps off the other sprites under marks, and so do the words over a sprite, as a helper's beside a
+    // miner: a tap on the miner would go to them.
+    const bool wordsOverSprite = role == Role::Popup && reach == Reach::MiddleInView && widget->spriteId >= 0 &&
+                                 widget->Kind() == HUDType::PureText;
+    const bool offSprites =
+        (mark || wordsOverSprite) &&
+        std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) { return each.first != widget->spriteId; });
     const bool offBubbles = mark && !bubblesSeen().empty();
     const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !sign && overSprite.empty() &&
                              !plotSign && !offSprites && !offBubbles && !offChosen;

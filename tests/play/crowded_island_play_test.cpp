@@ -341,5 +341,64 @@ TEST(HUDClearanceOnTheIsland, AWishAmongBubblesStaysByItsCustomer) {
   EXPECT_EQ(taps, 1) << "a tap on the wish where it is drawn";
 }
 
+// A helper's words over the map, as the owl's "Rain is coming!", come up beside a miner whose Wanted board shows: they
+// lay over the miner, whose tap then went to the words. They stand clear of the miner, and its tap opens its order.
+TEST(HUDClearanceOnTheIsland, WordsBesideAMinerStandClearOfIt) {
+  platform::Screen::SetWindowSize(1280, 720);
+  MapGame game({.dataFolder = OrdersRunning(), .offline = false});
+  game.WaitUntil("the gate", [&] {
+    try {
+      const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Order");
+      return gate && gate->ActiveInHierarchy();
+    } catch (const Error&) {
+      return false;
+    }
+  });
+  game.Wait(1);
+  game.Tap("UIActivityGateView/ActivityGate_Order/Btn");
+  game.WaitUntil("the orders", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  game.Wait(1);
+  game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+  game.Wait(3);
+  const Ptr<BaseSprite> garnet = Only(kGarnet);
+  SeeAt(garnet->TransformPos(), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  ASSERT_GT(Board(kGarnet).width, 0);
+  // Something small stands in front of the miner, on the cell below it, and speaks.
+  Ptr<BaseSprite> speaker;
+  for (const Cell by : {Cell(-1, -1), Cell(0, -1), Cell(-1, 0), Cell(-2, -1), Cell(-1, -2), Cell(1, -1)}) {
+    try {
+      speaker = game.Put(20101, garnet->Coordinate() + by);
+      break;
+    } catch (const Error&) {
+    }
+  }
+  ASSERT_TRUE(speaker) << "no room in front of the miner";
+  game.Wait(0.5f);
+  Notify(MSG_TIPS, speaker->SpriteID(), true, std::string("Rain is coming! Merge four seedlings or flowers at once"),
+         30.0f);
+  game.Wait(1);
+  const Ptr<HUDBase> words =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(speaker->SpriteID(), HUDType::PureText);
+  ASSERT_TRUE(words && words->IsShowing());
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "words_beside_a_miner.png");
+  }
+  const Rect body = Seen(*garnet);
+  const Rect middle{body.x + body.width / 4, body.y + body.height / 4, body.width / 2, body.height / 2};
+  for (int frame = 0; frame < 30; frame += 5) {
+    game.Frames(5);
+    const Rect said = *OnScreen(*words);
+    EXPECT_FALSE(said.Overlaps(middle)) << "frame " << frame << ": the words " << Said(said) << " over the miner "
+                                        << Said(middle);
+  }
+  game.TapAt(middle.Center());
+  game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); }, 3);
+  EXPECT_EQ(
+      game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Miner")->GetComponent<platform::Text>()->GetText(),
+      "Miner Garnet's order");
+}
+
 }  // namespace
 }  // namespace fern
