@@ -6,6 +6,7 @@
 #include "map/camera/camera_controller.h"
 #include "map/messages.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "tests/support/widget_stage.h"
 
@@ -117,6 +118,34 @@ TEST_F(MapCamera, ALockedMapRefusesToPan) {
   GameConstants::SetLockMap(false);
   EXPECT_EQ(At(), Vec2(0, 0));
   EXPECT_EQ(refusals, 1);
+}
+
+// Our home's room stands whole in the view at 16:9; on a narrower screen a pan reaches each end of it.
+TEST_F(MapCamera, OurHomesPanReachesBothEndsOfTheRoomOnANarrowerScreen) {
+  TableDatas::LoadCsv("table_baseconfig",
+                      "id,Parameter1,Parameter2,Parameter3,Parameter4\n525,0,0,,\n526,5,,,\n"
+                      "527,-0.2,-0.6,0.2,0.6\n534,,8,,\n535,,2,,\n");
+  struct Case {
+    int width, height;
+    float reach;  // how far either way the centre may go
+  };
+  for (const Case& shape :
+       {Case{1920, 1080, 0.2f}, Case{2520, 1080, 0.2f}, Case{1280, 720, 0.2f},
+        Case{1024, 640, 0.2f + 5 * (16.0f / 9 - 1.6f)}, Case{1024, 768, 0.2f + 5 * (16.0f / 9 - 4.0f / 3)}}) {
+    platform::Screen::SetWindowSize(shape.width, shape.height);
+    const Ptr<CameraController> room = Make<CameraController>();
+    room->SetCameraConfig();
+    EXPECT_EQ(camera->orthographicSize, 5);
+    // The room is 18 units wide: at the end of each pan the view's edge reaches the room's end, and goes no further.
+    room->EmptyDrag({-50 * kPixelsPerUnit, 0}, false);
+    EXPECT_NEAR(At().x, shape.reach, 1e-3f) << shape.width << "x" << shape.height;
+    EXPECT_GE(At().x + 5 * platform::Screen::Aspect(), 9 - 0.25f) << shape.width << "x" << shape.height;
+    room->EmptyDrag({100 * kPixelsPerUnit, 0}, false);
+    EXPECT_NEAR(At().x, -shape.reach, 1e-3f) << shape.width << "x" << shape.height;
+    room->EmptyDrag({0, -50 * kPixelsPerUnit}, false);
+    EXPECT_NEAR(At().y, 0.6f, 1e-3f) << "up and down it keeps to the rows";
+  }
+  platform::Screen::SetWindowSize(1920, 1080);
 }
 
 }  // namespace

@@ -135,8 +135,12 @@ void CameraController::SetCameraConfig(const LevelConfiguration& asset) {
 void CameraController::SetCameraConfig() {
   Open({BaseConfigFloat("525", "Parameter1", 0), BaseConfigFloat("525", "Parameter2", 0)},
        BaseConfigFloat("526", "Parameter1", 4.5f));
-  SetZoneSize({BaseConfigFloat("527", "Parameter1", -50), BaseConfigFloat("527", "Parameter2", -25)},
-              {BaseConfigFloat("527", "Parameter3", 54), BaseConfigFloat("527", "Parameter4", 40)});
+  // The extents are set for a screen of 16:9, which shows the room's whole width. A narrower one shows less of it, and
+  // the pan reaches as much further either way, so that a drag brings in each end of the room, the furnishings by
+  // its side walls with them.
+  const float narrower = cameraSize * std::max(16.0f / 9 - platform::Screen::Aspect(), 0.0f);
+  SetZoneSize({BaseConfigFloat("527", "Parameter1", -50) - narrower, BaseConfigFloat("527", "Parameter2", -25)},
+              {BaseConfigFloat("527", "Parameter3", 54) + narrower, BaseConfigFloat("527", "Parameter4", 40)});
 }
 
 void CameraController::Open(Vec2 position, float size) {
