@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -16,6 +20,9 @@
 #include "level/level_persistent_controller.h"
 #include "level/level_persistent_data.h"
 #include "level/messages.h"
+#include "map/cell_state.h"
+#include "map/global_grid.h"
+#include "map/map_transfer.h"
 #include "merge/normal_article_data.h"
 #include "persistence/levels/level.h"
 #include "persistence/levels/level_cache_manager.h"
@@ -23,6 +30,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
@@ -156,6 +164,44 @@ TEST(LevelsInPlay, EachBoardIsWonByItsOwnDragsAndNotBefore) {
 }
 
 // Leaving by the exit dialog keeps the run: going in again costs nothing and carries on with its score and time.
+// A camp's board has an odd number of rows, so its middle lies half a cell off the grid's origin. Its view opens on
+// that middle: the board's two side corners stand as far from the screen's edges, and on a screen of 16:10 or wider the
+// whole board is in view.
+TEST(LevelsInPlay, ACampsBoardOpensOnItsMiddleAndWholeOnAScreenOf16By10OrWider) {
+  for (const auto& [width, height] :
+       {std::pair{1024, 640}, std::pair{1280, 720}, std::pair{2520, 1080}, std::pair{1024, 768}}) {
+    InAnotherRun([width, height] {
+      platform::Screen::SetWindowSize(width, height);
+      Playtest game;
+      game.Start();
+      Enter(game, kTulipTerrace);
+      game.Wait(2);
+      if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+        game.Shot(std::filesystem::path(shots) / Format("camp_board_{0}x{1}.png", width, height));
+      }
+      const platform::Camera& camera = *platform::Camera::Main();
+      const float half = GlobalGrid::CellSize().x / 2;
+      float left = 1e9f;
+      float right = -1e9f;
+      for (int x = -10; x <= 10; ++x) {
+        for (int y = -10; y <= 10; ++y) {
+          if (!GameServer::GetInstance().mapProxy->IsState(Cell(x, y), CellState::Normal)) continue;
+          const Vec3 middle = GlobalGrid::ConvertCellToWorld({x, y});
+          left = std::min(left, camera.WorldToScreenPoint(middle - Vec3(half, 0, 0)).x);
+          right = std::max(right, camera.WorldToScreenPoint(middle + Vec3(half, 0, 0)).x);
+        }
+      }
+      const float screen = platform::Screen::Size().x;
+      const std::string shape = Format("at {0}x{1}", width, height);
+      EXPECT_NEAR(left, screen - right, 4) << shape << ": from " << left << " to " << right << " of " << screen;
+      if (width * 10 >= height * 16) {
+        EXPECT_GE(left, 0) << shape;
+        EXPECT_LE(right, screen) << shape;
+      }
+    });
+  }
+}
+
 // Starting over throws it away, and the next visit costs energy again.
 TEST(LevelsInPlay, LeavingKeepsTheRunAndStartingOverThrowsItAway) {
   Playtest game;
