@@ -1450,5 +1450,37 @@ TEST(OrdersPlay, EachTabAnswersItsFirstTap) {
   EXPECT_TRUE(shown("FoodPanel")) << "and stays where it was";
 }
 
+// The locked flowers' sheet says that no flower customer has come yet. The toast stands clear of the Orders title,
+// its close and its tabs, on a squat window, at 4:3 and at 16:9.
+TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheTitleAndTheButtons) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  const std::string content = "UIOrderSystemView/Panel/Content/";
+  const std::vector<std::string> parts = {content + "Title",
+                                          content + "Text",
+                                          content + "Close",
+                                          content + "OrderBtn",
+                                          content + "RecipeBtn",
+                                          content + "FoodBtn",
+                                          std::string(kSheets) + "/FoodOrderBtn",
+                                          std::string(kSheets) + "/FlowerOrderBtn"};
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(4.5f);  // the last toast has gone
+    game.Tap(std::string(kSheets) + "/FlowerOrderBtn");
+    game.Wait(0.3f);
+    ASSERT_EQ(ShownToasts().size(), 1u);
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("flowers_toast_{0}x{1}.png", width, height));
+    }
+    for (const std::string& part : parts) ASSERT_TRUE(game.Find(part)) << part;
+    for (const std::string& covered : PartsUnderToasts(game, parts)) ADD_FAILURE() << covered;
+  }
+}
+
 }  // namespace
 }  // namespace fern

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometry.h"
+
 namespace fern {
 
 class Playtest;
@@ -18,5 +20,9 @@ void WaitForView(Playtest& game, std::string_view view);
 
 // The texts of the tips showing now; none while the tips view is shut.
 std::vector<std::string> ShownTips();
+// Where the toasts showing now stand on the screen.
+std::vector<Rect> ShownToasts();
+// Which of the named parts, those showing, a toast showing now lies on, each with where both stand.
+std::vector<std::string> PartsUnderToasts(Playtest& game, const std::vector<std::string>& parts);
 
 }  // namespace fern

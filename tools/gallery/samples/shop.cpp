@@ -1,3 +1,4 @@
+#include "config/localization.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "persistence/player.h"
@@ -7,6 +8,7 @@
 #include "platform/plugins/pretend_store.h"
 #include "shop/messages.h"
 #include "shop/month_card_control.h"
+#include "shop/pay_type.h"
 #include "shop/shop_bubble_data.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_monthly_card_model.h"
@@ -19,6 +21,8 @@
 #include "shop/views/ui_shop_view_new.h"
 #include "shop/worker_physical_shop_control.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 
 namespace fern {
 namespace {
@@ -127,6 +131,21 @@ void AddShopSamples(Gallery& gallery) {
                                 }});
            })
       .seconds = kShopSettles + 2;
+  // Buying for diamonds asks first: the confirmation dims the whole shop behind it, the grass at its corners too.
+  gallery
+      .Add("UIShopView_new.confirm",
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UIShopView_new, OnPage(ShopTabType::HeroicIngredientsTab));
+             platform::DelayedCall(kShopSettles, {&UIManager::GetInstance(), [] {
+                                                    auto confirm = Make<UIPureTextPopUpModel>(
+                                                        UIPureTextPopUpModel::SubType::CONFIRM_BUY, std::string(),
+                                                        ToNumber(PayType::DIAMOND), 3.0f, -1,
+                                                        Localize("商店商品金币堆"));
+                                                    confirm->AddButtonCB(PopUpButtonType::BUY, nullptr);
+                                                    Notify(MSG_UI_OPEN_POPUPPANEL, confirm);
+                                                  }});
+           })
+      .seconds = kShopSettles + 1;
   gallery.Add(UIDefine::UIShopTreasureView, [] {
     return Make<ShopTreasureModel>(Gallery::OnTheMap(Gallery::kShopChest), 91701, kShopTreasureProduct);
   });
