@@ -1451,8 +1451,9 @@ TEST(OrdersPlay, EachTabAnswersItsFirstTap) {
 }
 
 // The locked flowers' sheet says that no flower customer has come yet. The toast stands clear of the Orders title,
-// its close and its tabs, on a squat window, at 4:3 and at 16:9.
-TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheTitleAndTheButtons) {
+// its close and its tabs, below the window where there is room, on a squat window, at 4:3 and at 16:9. A widget over
+// the dimmed map takes no taps there, and the toast stands over it rather than be lifted onto the window.
+TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheWindowOverAWidgetOfTheDimmedMap) {
   Playtest game;
   game.Start();
   game.Wait(1);
@@ -1471,6 +1472,18 @@ TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheTitleAndTheButtons) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     platform::Screen::SetWindowSize(width, height);
     game.Wait(4.5f);  // the last toast has gone
+    // The player has panned the map so that a widget over it, as the felling bar of the pine, stands at the screen's
+    // foot, where the toast goes, under the window's dimmer.
+    {
+      std::optional<Rect> low;
+      for (const Rect& w : HUDManager::GetInstance().WidgetsOnScreen())
+        if (std::abs(w.Center().x - platform::Screen::Size().x / 2) < 400 && (!low || w.y < low->y)) low = w;
+      ASSERT_TRUE(low);
+      platform::Camera& camera = *platform::Camera::Main();
+      const Vec3 by = camera.ScreenToWorldPoint(Vec3(0, low->y - 30, 0)) - camera.ScreenToWorldPoint(Vec3(0, 0, 0));
+      camera.GetNode().SetPosition(camera.GetNode().Position() + by);
+      game.Wait(0.3f);
+    }
     game.Tap(std::string(kSheets) + "/FlowerOrderBtn");
     game.Wait(0.3f);
     ASSERT_EQ(ShownToasts().size(), 1u);
@@ -1479,6 +1492,11 @@ TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheTitleAndTheButtons) {
     }
     for (const std::string& part : parts) ASSERT_TRUE(game.Find(part)) << part;
     for (const std::string& covered : PartsUnderToasts(game, parts)) ADD_FAILURE() << covered;
+    const Rect window = ClearOfViews::OnScreen(*game.Find("UIOrderSystemView/Panel/Content"));
+    const Rect toast = ShownToasts().front();
+    if (window.y >= toast.height + 2 * ClearOfViews::kMargin) {
+      EXPECT_LE(toast.Max().y, window.y) << "below the window, where there is room for it";
+    }
   }
 }
 

@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "platform/draw/screen.h"
+#include "platform/scene/node.h"
 #include "platform/text/text_layout.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 
 namespace fern {
@@ -35,9 +37,26 @@ int Covered(const Rect& overlay, std::span<const Rect> parts) {
   return static_cast<int>(std::ranges::count_if(parts, [&](const Rect& part) { return part.Overlaps(overlay); }));
 }
 
+// Less than this, and a window's backdrop lets what lies beneath show as it is.
+constexpr float kDimmer = 0.05f;
+
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
 
 }  // namespace
+
+bool ClearOfViews::MapDimmed() {
+  UIManager& views = UIManager::GetInstance();
+  for (const std::string& name : views.OpenViewNames()) {
+    const Ptr<UIBaseView> view = views.GetPanelView(name);
+    if (!view || !view->Root() || !view->Root()->ActiveInHierarchy()) continue;
+    for (const Ptr<platform::Node>& child : view->Root()->Children()) {
+      if (child->Name() != "BG" || !child->ActiveInHierarchy()) continue;
+      const Ref<platform::Graphic> backdrop = child->GetComponent<platform::Graphic>();
+      if (backdrop && backdrop->GetColor().a >= kDimmer) return true;
+    }
+  }
+  return false;
+}
 
 Rect ClearOfViews::OnScreen(const platform::Node& node) {
   const RectLayout* layout = RectLayout::Of(node);

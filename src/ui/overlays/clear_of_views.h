@@ -28,6 +28,9 @@ struct ClearOfViews {
   static float Shift(const Rect& overlay, std::span<const Rect> parts, float low, float high);
   // Whether `overlay` stands on any of `parts`, nearer than half the margin.
   static bool Covers(const Rect& overlay, std::span<const Rect> parts);
+  // Whether an open window dims what lies beneath it: the map, and the widgets over its sprites, then take no taps
+  // and may be covered.
+  static bool MapDimmed();
   // Where a node's rect stands on the screen; for a text, where its words do.
   static Rect OnScreen(const platform::Node& node);
 

@@ -82,11 +82,15 @@ void UITips::StandClear(Tip& tip) const {
   const float perUnit = unit.height / std::max(1.0f, RectLayout::Of(GetNode())->Height());
   if (perUnit <= 0) return;
   const float top = platform::Screen::Size().y - ClearOfViews::kMargin;
-  // Over the map, the widgets over its sprites, as a felling timer, are in the way as much as the buttons.
+  // Over the map, the widgets over its sprites, as a felling timer, are in the way as much as the buttons; under a
+  // window that dims the map they take no taps, and a toast kept clear of them would be pushed onto the window's title
+  // or its buttons.
   std::vector<Rect> frames;
   std::vector<Rect> parts = ClearOfViews::Parts(GetNode(), false, frames);
-  const std::vector<Rect> widgets = HUDManager::GetInstance().WidgetsOnScreen();
-  parts.insert(parts.end(), widgets.begin(), widgets.end());
+  if (!ClearOfViews::MapDimmed()) {
+    const std::vector<Rect> widgets = HUDManager::GetInstance().WidgetsOnScreen();
+    parts.insert(parts.end(), widgets.begin(), widgets.end());
+  }
   std::vector<Rect> all = parts;
   all.insert(all.end(), frames.begin(), frames.end());
   float lift = ClearOfViews::Shift(atFoot, all, atFoot.y, top);
