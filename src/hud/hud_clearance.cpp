@@ -304,6 +304,14 @@ void HUDClearance::Track(const Ptr<HUDBase>& widget) {
 
 void HUDClearance::TrackSign(const Ptr<HUDBase>& sign) { Add(sign, Reach::PartInView, Role::Popup); }
 
+std::vector<Ref<HUDBase>> HUDClearance::Signs() const {
+  std::vector<Ref<HUDBase>> signs;
+  for (const Tracked& tracked : widgets) {
+    if (tracked.reach == Reach::PartInView && tracked.widget) signs.push_back(tracked.widget);
+  }
+  return signs;
+}
+
 void HUDClearance::KeepSignsOff(BaseSprite& sprite) {
   const Ref<BaseSprite> ref(&sprite);
   if (std::ranges::find(signsKeepOff, ref) == signsKeepOff.end()) signsKeepOff.push_back(ref);

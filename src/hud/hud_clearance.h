@@ -52,6 +52,8 @@ class HUDClearance : public Object {
   void TrackSign(const Ptr<HUDBase>& sign);
   // A sprite that the plots' signs stand clear of, as they do of the buttons, for as long as it lives.
   void KeepSignsOff(BaseSprite& sprite);
+  // The plots' signs that live now.
+  std::vector<Ref<HUDBase>> Signs() const;
   // A sprite that the popups over the sprite `over` stand clear of, as of a button, for as long as both live. A mark
   // over it stays where it is, for the player to drop things on.
   void KeepOff(int over, BaseSprite& sprite);

@@ -135,6 +135,10 @@ std::vector<Rect> HUDManager::WidgetsOnScreen() const {
     for (const Ptr<HUDBase>& widget : list) add(*widget);
   }
   for (const auto& [cell, view] : followPlotHUDs) add(*view);
+  // A locked plot's sign, as "Clear the clouds", is a button over the map.
+  if (clearance) {
+    for (const Ref<HUDBase>& sign : clearance->Signs()) add(*sign);
+  }
   return rects;
 }
 

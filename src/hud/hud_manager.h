@@ -103,8 +103,8 @@ class HUDManager : public SingletonObject<HUDManager> {
   // Where the buttons and panels of the screens over the map stand on the screen now, as the widgets keep clear of
   // them.
   std::vector<Rect> ScreenParts();
-  // Where the widgets over the sprites, puddles and plots that show now are drawn on the screen, as a timer or a mark:
-  // what a toast keeps clear of. The labels that rise and fade are not among them.
+  // Where the widgets over the sprites, puddles and plots, and the locked plots' signs, that show now are drawn on the
+  // screen, as a timer or a mark: what a toast keeps clear of. The labels that rise and fade are not among them.
   std::vector<Rect> WidgetsOnScreen() const;
 
   // The widgets that stand at a position of their own: floating labels, clouds and signs. Each is listed once.

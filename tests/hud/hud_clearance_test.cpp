@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -432,6 +433,63 @@ TEST(HUDClearance, ATasksRibbonStandsClearOfAWidgetOverTheMap) {
   EXPECT_FALSE(second->Overlaps(*OnScreen(*request)))
       << "the ribbon at " << second->x << "," << second->y << " " << second->width << "x" << second->height
       << ", the request at " << widget.x << "," << widget.y << " " << widget.width << "x" << widget.height;
+}
+
+// A task's ribbon that would play over a locked plot's sign, as "Clear the clouds", stands clear of it as of a
+// button, on a squat window, at 4:3 and at 16:9.
+TEST(HUDClearance, ATasksRibbonStandsClearOfAPlotsSign) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+  Ptr<HUDUnlockPlot> sign;
+  for (const int groupId : plots.Plots()) {
+    const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
+    if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
+  }
+  ASSERT_TRUE(sign) << "the island has a locked plot with its sign on the screen";
+  const auto ribbonShown = [&]() -> std::optional<Rect> {
+    auto task = Make<TaskModel>();
+    task->taskId = "30002";
+    task->taskOwnedNum = 3;
+    task->taskStuta = TaskStuta::Completed;
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+    game.Wait(0.4f);
+    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+    if (!ribbon || !ribbon->ActiveInHierarchy()) return std::nullopt;
+    const platform::RectLayout* layout = platform::RectLayout::Of(*ribbon);
+    const Rect local = layout->LocalRect();
+    const Vec2 low = layout->LocalToScreen(local.Min());
+    const Vec2 high = layout->LocalToScreen(local.Max());
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const platform::Camera& camera = *platform::Camera::Main();
+  platform::Node& go = *sign->HudObject();
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(1);
+    const std::optional<Rect> first = ribbonShown();
+    ASSERT_TRUE(first);
+    game.Wait(5);
+    // The sign comes to where the ribbon played.
+    const Vec3 from = camera.ScreenToWorldPoint(Vec3(OnScreen(*sign)->Center(), 0));
+    const Vec3 to = camera.ScreenToWorldPoint(Vec3(first->Center(), 0));
+    go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+    game.Frames(3);
+    const Rect there = *OnScreen(*sign);
+    ASSERT_TRUE(there.Overlaps(*first)) << there.x << "," << there.y;
+
+    const std::optional<Rect> second = ribbonShown();
+    ASSERT_TRUE(second);
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("ribbon_sign_{0}x{1}.png", width, height));
+    }
+    EXPECT_FALSE(second->Overlaps(*OnScreen(*sign)))
+        << "the ribbon at " << second->x << "," << second->y << " " << second->width << "x" << second->height
+        << ", the sign at " << there.x << "," << there.y << " " << there.width << "x" << there.height;
+    game.Wait(5);
+  }
 }
 
 // The screens over the map change under a popup after it first stood clear of them: a button is moved under it, is
