@@ -34,6 +34,7 @@
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
+#include "packs/views/ui_trigger_pack_model.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
@@ -557,6 +558,46 @@ TEST_F(CheckInInPlay, TheGoldenTrackBoughtShowsItsDaysUnlockedAtOnce) {
   EXPECT_EQ(MarksOf(CheckInControl::kTrackPaid).locks, 0) << "nothing locked beside the bought mark";
   game.WaitUntil("days 1 and 2 ticked", [] { return MarksOf(CheckInControl::kTrackPaid).ticks == 2; }, 5);
   EXPECT_EQ(MarksOf(CheckInControl::kTrackPaid).locks, 0);
+}
+
+// The golden track bought, its first day's goods fly from the window into their bubble. An offer that the purchase
+// brings, as one that the diamonds spent set off, waits in the island's queue until they have flown in, rather than
+// open over them as though they were what the diamonds bought.
+TEST_F(CheckInInPlay, AnOfferThatTheGoldenTrackBringsWaitsForItsGoodsToFlyIn) {
+  MapGame game(kCheckInOpen);
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+  Close(game);
+  game.Away(86400);
+  GameServer::GetInstance().player->coin->OperationCoin(kDiamond, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
+  OpenFromTheCard(game);
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  game.Wait(0.5f);
+  // The first goods to fly set off the offer.
+  struct Offer : Object {
+    int flights = 0;
+    Subscriptions subscriptions;
+  } offer;
+  offer.subscriptions.Add(MSG_SHOP_BUBBLE, {&offer, [&offer](UIShopBubbleType, int, int64_t, int, int, Vec3, Vec3) {
+                                              if (offer.flights++) return;
+                                              auto model = Make<UITriggerPackModel>();
+                                              model->toCache = true;
+                                              model->packId = 142;
+                                              UIManager::GetInstance().Open(UIDefine::UITriggerPackView, model);
+                                            }});
+  game.Tap("UICheckInView/UIBuyButton");
+  game.WaitUntil("the goods fly", [&] { return offer.flights > 0; }, 5);
+  // A flight into the bubble lasts a little over three quarters of a second.
+  int frames = 0;
+  while (!Open(UIDefine::UITriggerPackView) && frames < 90) {
+    game.Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(Open(UIDefine::UITriggerPackView)) << "the offer opens once they have flown in";
+  EXPECT_GE(frames, 22) << "the offer opened while the goods were still flying";
 }
 
 // Counts the check-in windows that open from here on.

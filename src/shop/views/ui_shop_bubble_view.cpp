@@ -139,6 +139,8 @@ void ShopBubble::AddSpriteItem(const ShopBubbleData& record) {
                        .endPos = end,
                        .bezierController1 = start - 0.3f * d + 0.35f * length * p,
                        .bezierController2 = start + 0.8f * d + 0.05f * length * p});
+  // The cards that wait in the queue, as an offer that the purchase set off, open once the goods have flown in.
+  UIManager::GetInstance().HoldPopupsWhileLanding(1 / kFlightSpeed);
 }
 
 void ShopBubble::Update(float deltaTime) {
