@@ -714,6 +714,20 @@ TEST(ActivityLevel, TheGoldTurntableStandsOnItsWindowWithItsNameClearOfThePointe
   }
 }
 
+// The amount of the prize that stands under the turntable's pointer; every prize stands the right way up.
+std::string UnderThePointer(Playtest& game) {
+  const std::string wheel = "UIActivityDialView/Panel/DialPanel/Dial/RewardPanel/Bg";
+  const Vec3 pointer = game.Find("UIActivityDialView/Panel/DialPanel/Dial/Pointer")->Position();
+  Ref<platform::Node> nearest;
+  for (int k = 0; k < 10; ++k) {
+    const Ref<platform::Node> prize = game.Find(fmt::format("{}/item_{}", wheel, k));
+    EXPECT_NEAR(std::remainder(prize->EulerAngles().z, 360.f), 0, 0.5f) << "prize " << k;
+    if (!nearest || glm::distance(prize->Position(), pointer) < glm::distance(nearest->Position(), pointer))
+      nearest = prize;
+  }
+  return nearest->Find("text_Num")->GetComponent<platform::Text>()->GetText();
+}
+
 // The gold turntable takes its price once, turns for five seconds and gives exactly one prize, and its start button
 // is shut while it turns and then while it cools down.
 TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
@@ -753,16 +767,7 @@ TEST(ActivityLevel, TheGoldTurntableGivesOnePrizeASpin) {
   EXPECT_EQ(prizes.count, 1);
   // The prize given is the one that stopped under the pointer, every prize stands the right way up, and the bubble
   // says what was won.
-  const std::string wheel = "UIActivityDialView/Panel/DialPanel/Dial/RewardPanel/Bg";
-  const Vec3 pointer = game.Find("UIActivityDialView/Panel/DialPanel/Dial/Pointer")->Position();
-  Ref<platform::Node> nearest;
-  for (int k = 0; k < 10; ++k) {
-    const Ref<platform::Node> prize = game.Find(fmt::format("{}/item_{}", wheel, k));
-    EXPECT_NEAR(std::remainder(prize->EulerAngles().z, 360.f), 0, 0.5f) << "prize " << k;
-    if (!nearest || glm::distance(prize->Position(), pointer) < glm::distance(nearest->Position(), pointer))
-      nearest = prize;
-  }
-  EXPECT_EQ(nearest->Find("text_Num")->GetComponent<platform::Text>()->GetText(), fmt::format("x{}", prizes.amount));
+  EXPECT_EQ(UnderThePointer(game), fmt::format("x{}", prizes.amount));
   ASSERT_FALSE(prizes.nameKey.empty());
   const std::string won =
       game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText();
@@ -1431,6 +1436,7 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
       game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText();
   EXPECT_NE(said, Localize("黄金转盘气泡文字")) << "the wheel says what it paid";
   EXPECT_THAT(said, testing::HasSubstr(ToText(prizes.amount)));
+  EXPECT_EQ(UnderThePointer(game), fmt::format("x{}", prizes.amount)) << "the pointer shows the prize paid";
   game.Tap("UIActivityDialView/Panel/btn_Close");
   game.Wait(1);
   game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");

@@ -1,6 +1,7 @@
 #include "activitylevel/views/ui_activity_dial_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "activities/activity_config.h"
 #include "activities/operational_activities.h"
@@ -113,7 +114,9 @@ void UIActivityDialPresenter::RequestData() {
     if (const auto pending = dial->Pending()) {
       dial->ClearPending();
       if (const auto prize = tableData->GetTableData(pending->first, pending->second)) {
-        Grant(*prize, ActivityGoleTurntable::SlotOf(prize->id));
+        const int slot = ActivityGoleTurntable::SlotOf(prize->id);
+        View().StopAt(slot, static_cast<int>(ids.size()));
+        Grant(*prize, slot);
         View().ShowPrizeWon(*prize);
       }
       SaveNow();
@@ -304,6 +307,14 @@ void UIActivityDialView::CalculateAdVideoPanel() {
   adverts.NotifyBI(adId, eBI_AD_STEP::入口展示);
 }
 
+namespace {
+
+float StoppedAngle(int slot, int count) {
+  return -(3960.f - 360.f * static_cast<float>(slot) / static_cast<float>(std::max(count, 1)));
+}
+
+}  // namespace
+
 // Ten turns and more towards negative angles, easing out, to stop with the slot under the pointer.
 void UIActivityDialView::StartRotate(int slot, int count, const Action<>& done) {
   if (const Ref<Node> fireworks = TryChild("Panel/ui_fireworks_01")) {
@@ -315,7 +326,7 @@ void UIActivityDialView::StartRotate(int slot, int count, const Action<>& done) 
   SetInteractable("BG", false);
   isStartRotate = true;
   SetText(kBubble, Localize("黄金转盘气泡文字"));
-  const float angle = -(3960.f - 360.f * static_cast<float>(slot) / static_cast<float>(std::max(count, 1)));
+  const float angle = StoppedAngle(slot, count);
   rotation =
       platform::TweenLocalRotate(*Child(kWheel), Vec3(0, 0, angle), kSpinSeconds, platform::RotateMode::Unwrapped)
           .SetEase(platform::Ease::OutQuart)
@@ -332,6 +343,14 @@ void UIActivityDialView::StartRotate(int slot, int count, const Action<>& done) 
                          KeepPrizesUpright();
                          if (done) done();
                        }});
+}
+
+// The wheel stands where a spin to the slot would have stopped it, so that the pointer shows the prize paid.
+void UIActivityDialView::StopAt(int slot, int count) {
+  rotation.Kill();
+  if (const Ref<Node> wheel = TryChild(kWheel))
+    wheel->SetLocalEulerAngles(Vec3(0, 0, std::fmod(StoppedAngle(slot, count), 360.f)));
+  KeepPrizesUpright();
 }
 
 void UIActivityDialView::ShowPrizeWon(const ActivityGoldTurntableTableData& prize) {

@@ -53,6 +53,7 @@ class UIActivityDialView : public UIBaseView {
   void RefrshBtnMsg(int price, int discount);
   void CalculateAdVideoPanel();
   void StartRotate(int slot, int count, const Action<>& done);
+  void StopAt(int slot, int count);
   // The bubble names what the stopped wheel gave.
   void ShowPrizeWon(const ActivityGoldTurntableTableData& prize);
   void SetDefault();
