@@ -1283,6 +1283,22 @@ TEST(ActivityLevel, AMysteryJarBoughtThroughTheStoreArrivesOnce) {
   EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kTide, 310204), 1);
 }
 
+// The free jar's glass float lands on the tide pools; with the one float that the pools start with, it completes the
+// old sailor's order of two, and his trade window opens by itself over the jars. The float is his to take: a trade
+// takes both.
+TEST(ActivityLevel, TheFreeJarsFloatLandsAndCompletesTheSailorsOrder) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  ASSERT_EQ(LivingOf(kFloat), 1);
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_MysteryJar");
+  game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });
+  game.Wait(1);
+  game.Tap("UIMysteryJarView/Panel/ItemContent/Item_0/img_FrontSide/UIBuyButton");
+  game.WaitUntil("the sailor's trade", [] { return IsOpen(UIDefine::UIActivityOrderConversionView); }, 5);
+  EXPECT_EQ(LivingOf(kFloat), 2) << "the jar's float is on the map";
+  EXPECT_EQ(ActivityShopProxy::Current()->GetJarBuyTimes(kTide, 310201), 1);
+}
+
 // The discount shop shows its first pack; bought for its forty diamonds after the confirmation, it drops its two
 // message bottles and two starfish on the map, and the next pack is shown once the day's two are sold.
 TEST(ActivityLevel, TheDiscountShopSellsAtItsPrice) {
