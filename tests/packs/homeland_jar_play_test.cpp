@@ -13,14 +13,17 @@
 #include "core/game_server.h"
 #include "core/states/game_control.h"
 #include "level/messages.h"
+#include "map/search/place_sight.h"
 #include "merge/normal_article.h"
 #include "packs/activity_shop_proxy.h"
 #include "packs/views/ui_mystery_jar_view.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "platform/app/files.h"
+#include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "sprites/article_sprite.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/views.h"
@@ -183,6 +186,52 @@ TEST(HomelandJar, AKillJustAfterTheFreeJarKeepsItsDaisyAndItsCountDown) {
       ActivityShopProxy& store = *ActivityShopProxy::Current();
       EXPECT_EQ(store.GetJarBuyTimes(kJarFair, kFreeJar), 1);
       EXPECT_GT(store.GetMysteryJarItemData(kJarFair, kFreeJar).lastRefreshFreeTime, 0) << "the jar is free again";
+    });
+  }
+}
+
+// The jar's daisy comes down where the player sees it whole: on a cell of its own, and not behind the garden basket,
+// which stands in front of the cell that a purchase's drop starts from.
+TEST(HomelandJar, TheFreeJarsDaisyLandsWhereItShowsWhole) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(Format("{0}x{1}", window.x, window.y));
+      Playtest game({.dataFolder = Scheduled()});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      GoToTheHomeland(game);
+      const int before = LivingOf(kDaisy);
+      // How the island looks before the daisy stands on it: what would show whole then (the sight keeps what it saw).
+      const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+      ASSERT_TRUE(sight);
+      sight->Open(RectInt::At(Cell(0, 0), {1, 1}));
+      game.Tap(kJarButton);
+      game.WaitUntil("the jars", [] { return IsOpen(UIDefine::UIMysteryJarView); });
+      game.Wait(1);
+      game.Tap("UIMysteryJarView/Panel/ItemContent/Item_0/img_FrontSide/UIBuyButton");
+      game.WaitUntil("the daisy", [&] { return LivingOf(kDaisy) == before + 1; });
+      game.Wait(1);
+      game.Close(UIDefine::UIMysteryJarView);
+      game.Wait(2);
+      if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots)
+        game.Shot(std::filesystem::path(shots) / Format("jar_daisy_{0}x{1}.png", window.x, window.y));
+      std::vector<Ptr<ArticleSprite>> articles;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        if (const auto article = sprite.As<ArticleSprite>(); article && !article->MonitorDead())
+          articles.push_back(article);
+      }
+      int daisies = 0;
+      for (const Ptr<ArticleSprite>& daisy : articles) {
+        if (daisy->TableID() != kDaisy) continue;
+        ++daisies;
+        const Cell cell = daisy->Coordinate();
+        SCOPED_TRACE(Format("the daisy at {0},{1}", cell.x, cell.y));
+        for (const Ptr<ArticleSprite>& other : articles) {
+          if (other == daisy) continue;
+          EXPECT_FALSE(daisy->Bound().Overlaps(other->Bound())) << "on article " << other->TableID();
+        }
+        EXPECT_TRUE(sight->Open(daisy->Bound())) << "hidden by what stands in front of it";
+      }
+      EXPECT_EQ(daisies, before + 1);
     });
   }
 }

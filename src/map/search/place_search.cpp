@@ -24,8 +24,8 @@ std::optional<Cell> PlaceSearch::SearchEmpty(const TreasureProxy& map, Cell orig
 }
 
 std::optional<Cell> PlaceSearch::SearchEmptyInSight(const TreasureProxy& map, Cell origin, Cell size,
-                                                    const PlaceSight* sight) {
-  SightedPick pick(sight, size, origin);
+                                                    const PlaceSight* sight, bool actedOn) {
+  SightedPick pick(sight, size, origin, actedOn);
   for (const Cell anchor : SquareRings(origin, map.GetMaxRingCount(origin))) {
     if (pick.Take(anchor, map.IsInsideMapBound(anchor) && map.IsEmpty(RectInt::At(anchor, size)))) break;
   }

@@ -15,9 +15,11 @@ struct PlaceSearch {
   // The nearest free, healthy footprint.
   static std::optional<Cell> SearchEmpty(const TreasureProxy& map, Cell origin, Cell size);
   // The same walk, for something the player is to find: a footprint out of sight is taken only when no free one
-  // that the player sees lies within the walk. Without a sight, the same answer as SearchEmpty.
+  // that the player sees lies within the walk. Without a sight, the same answer as SearchEmpty. An origin that the
+  // player acted on is taken as it comes when free; one that only stands for the map (what a purchase sends has no
+  // place of its own) is seen and open, or passed over, like any other.
   static std::optional<Cell> SearchEmptyInSight(const TreasureProxy& map, Cell origin, Cell size,
-                                                const PlaceSight* sight);
+                                                const PlaceSight* sight, bool actedOn = true);
 };
 
 struct CellSearch {

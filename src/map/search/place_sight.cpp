@@ -23,8 +23,8 @@ std::shared_ptr<const PlaceSight> PlaceSight::Current() { return Look() ? Look()
 
 void PlaceSight::SetLook(std::function<std::shared_ptr<const PlaceSight>()> look) { Look() = std::move(look); }
 
-SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin)
-    : sight(sight), size(size), origin(origin), start(RectInt::At(origin, {1, 1})) {
+SightedPick::SightedPick(const PlaceSight* sight, Cell size, Cell origin, bool actedOn)
+    : sight(sight), size(size), origin(origin), start(RectInt::At(origin, actedOn ? Cell(1, 1) : Cell(0, 0))) {
   if (!sight) return;
   // An anchor whose footprint reaches a seen cell lies no further out than the seen corners, less the footprint.
   const RectInt reach = sight->Reach();

@@ -46,7 +46,8 @@ class PlaceSight {
 class SightedPick {
  public:
   SightedPick(const PlaceSight* sight, Cell size) : sight(sight), size(size) {}
-  SightedPick(const PlaceSight* sight, Cell size, Cell origin);
+  // Round an origin; one that the player did not act on has no cells of its own to start from.
+  SightedPick(const PlaceSight* sight, Cell size, Cell origin, bool actedOn = true);
   // A walk that starts from a block: its own cells first.
   SightedPick(const PlaceSight* sight, Cell size, RectInt start) : sight(sight), size(size), start(start) {}
 

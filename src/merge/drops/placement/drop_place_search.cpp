@@ -35,14 +35,16 @@ Cell MailSpot() {
 // Each way of searching puts a drop where the player will find it: of the free places that it walks, the first that
 // the player sees whole, clear of the clouds and the buttons; only when it walks none, the first of all.
 
-// The nearest free footprint.
+// The nearest free footprint. What a purchase or a reward sends comes from no sprite, and its source cell stands only
+// for the map: it is no place where the player acted, so even there it must show whole, not behind a tall basket.
 class DropPlaceStandand : public DropPlaceBase {
  public:
   explicit DropPlaceStandand(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
   DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
     if (!treasureMediator) return {false, data.sourcePosition};
     const auto sight = PlaceSight::Current();
-    return Found(PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get()),
+    const bool actedOn = data.sourceSpriteId >= 1 || data.sourceType != SPRITE_SOURCE_BUY_TASK_RECEIVE;
+    return Found(PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn),
                  data.sourcePosition);
   }
 
