@@ -151,7 +151,16 @@ void UIItemIcon::RefreshImage() const {
   Show("Image");
 }
 
-void UIItemIcon::RefreshCount(std::string_view text) const { SetText("Button/Text", std::string(text)); }
+void UIItemIcon::RefreshCount(std::string_view text) const {
+  SetText("Button/Text", std::string(text));
+  if (Child("Button/CountBg")) Show("Button/CountBg", !text.empty());
+}
+
+void UIItemIcon::RefreshName(std::string_view text) const {
+  if (!Child("Name")) return;
+  SetText("Name", std::string(text));
+  Show("Name", !text.empty());
+}
 
 void UIItemIcon::RefreshLevel(std::string_view text) const { SetText("LevelText/Text", std::string(text)); }
 

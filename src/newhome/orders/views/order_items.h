@@ -54,7 +54,10 @@ class UIItemIcon : public UIElement {
   void SetActive(bool active) const;
   void RefreshId(int id);
   void RefreshImage() const;
+  // The count on its pill, which shows only while there is a count.
   void RefreshCount(std::string_view text) const;
+  // The name under the card, where the view gives one: an ingredient's, so that the player can tell what it is.
+  void RefreshName(std::string_view text) const;
   void RefreshLevel(std::string_view text) const;
   // The recipe book: greyed by level or season, or by the decoration's progress for bouquets.
   void RefreshSeason(OrderSeason season, int homeLevel) const;

@@ -384,11 +384,13 @@ void UIOrderSystemView::ShowNeeds(const OrderInfo& info, std::vector<Ptr<UIItemI
     if (i >= static_cast<int>(info.NeedGoods.size())) {
       icon.RefreshId(OrderSystem::__INVALID_ID__);
       icon.RefreshCount("");
+      icon.RefreshName("");
       icon.SetGreyed(true);
       continue;
     }
     const Goods& goods = info.NeedGoods[i];
     icon.RefreshId(goods.Id);
+    icon.RefreshName(NameOf(goods.Id));
     icon.RefreshCount(waiting ? CountText(StockOf(goods.Id), goods.Count) : std::string());
     icon.SetGreyed(!waiting);
   }
@@ -497,6 +499,7 @@ void UIOrderSystemView::RefreshLack() {
     lackIcons[i]->SetActive(shown);
     if (!shown) continue;
     lackIcons[i]->RefreshId(buyGoods[i].Id);
+    lackIcons[i]->RefreshName(NameOf(buyGoods[i].Id));
     lackIcons[i]->RefreshCount(Format("{0}", buyGoods[i].Count));
   }
   SetText(Format("{0}/Panel/BuyFood/Text", kLack), buyFoodCost);
@@ -680,6 +683,7 @@ void UIOrderSystemView::RefreshFood() {
       icons[i]->SetActive(shown);
       if (!shown) continue;
       icons[i]->RefreshId(ids[i]);
+      icons[i]->RefreshName(NameOf(ids[i]));
       icons[i]->RefreshCount(Format("{0}", StockOf(ids[i])));
       icons[i]->RefreshSeason(freshList);
     }
