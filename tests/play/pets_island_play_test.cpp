@@ -11,6 +11,7 @@
 #include "assets/resource_manager.h"
 #include "base/errors.h"
 
+#include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -33,6 +34,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/material.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
 #include "platform/widgets/image.h"
@@ -53,6 +55,7 @@
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/overlays/ui_animation_input.h"
+#include "ui/overlays/ui_fly_animation_view.h"
 #include "ui/widgets/recycle_scroll_view.h"
 
 namespace fern {
@@ -426,6 +429,49 @@ TEST(PetsIsland, APetFedTwiceInARowFliesItsGiftScoreTwice) {
   game.Wait(5);
   EXPECT_EQ(Feeding().GiftScore(), 2 * Feeding().ScorePerTime);
   EXPECT_EQ(scores, 2);
+}
+
+// A feeding's gift score flies from the pet to the gift box as hearts, never as copies of the pet: the player sees the
+// score go, not little pets that come and vanish.
+TEST(PetsIsland, AFeedingsGiftScoreFliesAsHeartsNotAsThePet) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Tap(CellOf(kCrate));
+  game.Wait(2);
+  ASSERT_GE(Feeding().FoodCount(), 1);
+  game.WaitUntil("a food mark", [] { return MarkedPet().has_value(); }, 10);
+  const Cell cell = *MarkedPet();
+  int petArticle = -1;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (article->TableData().Pet && article->Coordinate() == cell) petArticle = article->TableData().ArticleID;
+  }
+  ASSERT_GT(petArticle, 0);
+  const std::string petPicture(OrEmpty(TableDatas::GetDataArticle(petArticle, "Image")));
+  ASSERT_FALSE(petPicture.empty());
+  Object listener;
+  Subscriptions heard;
+  bool scoreFlew = false;
+  heard.Add(MSG_UI_FLY_ITEM,
+            {&listener, [&scoreFlew](int, int64_t kind, int, Action<UIAnimationOutput>, Cell, std::string, float) {
+               if (kind == GAMEOBJECT_FIGURE_FEED_EXP_PETSEDEN) scoreFlew = true;
+             }});
+  game.Tap(cell);
+  game.WaitUntil("the gift score's flight", [&scoreFlew] { return scoreFlew; }, 10);
+  const Ptr<UIFlyAnimationView> fly =
+      UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+  ASSERT_TRUE(fly);
+  std::vector<std::string> shown;
+  for (const UIAnimationOutput& flight : fly->Flights()) {
+    if (!flight.Go) continue;
+    for (const Ref<platform::Image>& image : flight.Go->GetComponentsInChildren<platform::Image>()) {
+      if (image->GetNode().ActiveInHierarchy() && image->Sprite()) shown.push_back(image->Sprite()->Name());
+    }
+  }
+  ASSERT_FALSE(shown.empty()) << "the score is in the air";
+  EXPECT_THAT(shown, ::testing::Each(::testing::Eq("ui_icon_heart")));
+  EXPECT_THAT(shown, ::testing::Not(::testing::Contains(petPicture)));
 }
 
 // A tap on a hungry pet feeds it and offers nothing more; a tap on a pet that is not hungry offers the backpack's
