@@ -13,6 +13,7 @@
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "illustration/messages.h"
 #include "map/global_grid.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
@@ -26,6 +27,9 @@
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
+#include "ui/core/ui_define.h"
+#include "ui/core/ui_manager.h"
+#include "ui/overlays/ui_fly_animation_view.h"
 
 namespace fern {
 namespace {
@@ -101,6 +105,38 @@ TEST(NewFindSign, ItStandsClearOfAPlotsBuildPanelWhichStaysTappable) {
   game.Wait(0.5f);
   EXPECT_TRUE(sign->IsShowing()) << "tapped while the sign showed";
   EXPECT_EQ(GameServer::GetInstance().player->workerControl->CurWorkerCount(), workers - 1) << "no worker was sent";
+}
+
+// The picture of a first find that flies off to the book's button reads as going into the book, not as a second
+// find standing on another tile: it shrinks on its way, to under half its size before it lands.
+TEST(NewFindSign, AFindsPictureShrinksAsItFliesIntoTheBook) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Ptr<UIFlyAnimationView> fly =
+      UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+  ASSERT_TRUE(fly);
+  // The book's button, which the second home level brings, is shown: only then does a find's picture fly to it.
+  const Ref<platform::Node> book = game.Find("UIHeroInstanceView/Panel/Content_RB/btn_Prop");
+  ASSERT_TRUE(book);
+  book->SetActive(true);
+  game.Frames(1);
+  Notify(MSG_ILLUSTRACTION_FLY_ANIMATION, kDaisy, GlobalGrid::ConvertCellToWorld(Cell(-2, 1)));
+  ASSERT_EQ(fly->Flights().size(), 1u) << "no picture flies to the book";
+  const Ref<platform::Node> carrier = fly->Flights()[0].Go;
+  ASSERT_TRUE(carrier && carrier->ChildCount() > 0);
+  const Ref<platform::Node> look = carrier->Child(carrier->ChildCount() - 1);
+  float first = -1;
+  float last = -1;
+  for (int frame = 0; frame < 200 && !fly->Flights().empty() && fly->Flights()[0].Go; ++frame) {
+    game.Frames(1);
+    if (fly->Flights().empty() || !fly->Flights()[0].Go) break;
+    last = look->LocalScale().x;
+    if (first < 0) first = last;
+  }
+  ASSERT_GT(first, 0) << "the flight ended at once";
+  EXPECT_GT(first, 0.9f) << "the picture starts at its own size, over the find";
+  EXPECT_LT(last, 0.5f) << "the picture lands at the size it left with";
 }
 
 // The "New find!" signs that show now, by where they are drawn on the screen.
