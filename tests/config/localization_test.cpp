@@ -333,11 +333,12 @@ TEST(Localization, AHatchlingIsNamedInLowerCase) {
   }
 }
 
-// The mushroom task's Go leads to the Market Bags: the task and the mushroom's own words name them, and the wheat whose
-// reaping drops one now and then, so a player who does not tap Go still learns where the mushrooms come from.
+// The mushroom task's Go leads to the ripe wheat on the meadow, whose reaping drops one now and then, while the Market
+// Bags may still stand under clouds: the task and the mushroom's own words name both, so a player who does not tap Go
+// still learns where the mushrooms come from.
 TEST(Localization, TheMushroomsSayWhereTheyComeFrom) {
   LoadTables();
-  ASSERT_EQ(TableRow("table_task_newhome", 1007).Long("FocusName", 0), 30301) << "the Go leads to the Market Bags";
+  ASSERT_EQ(TableRow("table_task_newhome", 1007).Long("FocusName", 0), 60103) << "the Go leads to the ripe wheat";
   Localization& texts = Localization::GetInstance();
   for (const char* language : {"CN", "EN"}) {
     texts.SetLanguage(language);
