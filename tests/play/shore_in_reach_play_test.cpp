@@ -23,6 +23,7 @@
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "hud/messages.h"
 #include "level/messages.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
@@ -858,6 +859,69 @@ TEST(ShoreInReachInPlay, TheSecondShoreTasksGoLeadsToTheShoreThatOpensNext) {
   PutAway(game, player);
   EXPECT_TRUE(chain.CheckTaskIsFinished(1011));
   EXPECT_FALSE(up("1011"));
+  game.Quit();
+}
+
+// A new player walks the chain at home level 2 with the front shore open, as one who opened it when its task came:
+// the tasks come one after another, and the Go of each merge task leads only to what the player can tap now, clear of
+// the clouds of a shore that waits for a later level, whose edge spills over the cells beside them.
+TEST(ShoreInReachInPlay, EveryGoAtHomeLevelTwoLeadsToWhatThePlayerCanTapNow) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  NewHomelandTaskControl& chain = *GameServer::GetInstance().player->newHomeTaskControl;
+  RaiseHomeLevelTo(2);
+  game.Wait(1);
+  PutAway(game, player);
+  const auto byTheClouds = [](const BaseSprite& sprite) {
+    const Cell cell = GlobalGrid::ConvertWorldToCell(sprite.TransformPos());
+    return std::ranges::any_of(Plots().LockGroups(), [&](int group) {
+      return std::ranges::any_of(Plots().Config().group.GetCoordinate(group), [&](Cell cloud) {
+        return std::abs(cloud.x - cell.x) <= 1 && std::abs(cloud.y - cell.y) <= 1;
+      });
+    });
+  };
+  Object listener;
+  std::vector<int> pointedAt;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_HUD_NOTIFYHUD_SHOW_ARROW, {&listener, [&](int sprite, bool, float, float, float, std::string) {
+                                                     pointedAt.push_back(sprite);
+                                                   }});
+  int looked = 0;
+  for (int step = 0; step < 30; ++step) {
+    if (chain.GetNewHomelandTasks().empty()) break;
+    const std::string oldest = chain.GetNewHomelandTasks().back()->taskId;
+    const TableRow row("table_task_newhome", oldest);
+    if (row.Int("TaskAim", 0) == 24) {
+      if (Plots().IsUnlocked(kFrontShore)) break;  // the second shore task: its Go has a test of its own
+      Notify(MSG_MAP_GROUP_UNLOCK, kFrontShore);
+      game.Wait(1);
+      PutAway(game, player);
+      continue;
+    }
+    // The grain task is left out: its only source, the Market Bags, still stands at the clouds' edge.
+    if (row.Int("TaskAim", 0) == 9 && row.Int("Focus", -1) != -1 && oldest != "1008") {
+      pointedAt.clear();
+      for (int k = 0; k < 40; ++k) {
+        Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1), row.Text("TaskAimPara6"),
+               Action<bool>());
+      }
+      game.Frames(1);
+      EXPECT_FALSE(pointedAt.empty()) << "task " << oldest << "'s Go finds nothing";
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        if (Contains(pointedAt, sprite->SpriteID())) {
+          EXPECT_FALSE(byTheClouds(*sprite))
+              << "task " << oldest << "'s Go leads into the clouds' edge, to " << sprite->TableID();
+        }
+      }
+      ++looked;
+    }
+    Notify(MSG_TASK_NOTIFY_COMPLETETASK, 9998, std::stoi(oldest));
+    game.Wait(1);
+    PutAway(game, player);
+  }
+  EXPECT_GE(looked, 4) << "the merge tasks of the first shores";
   game.Quit();
 }
 
