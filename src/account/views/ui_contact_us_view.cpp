@@ -82,8 +82,8 @@ void UIContactUsView::RefreshLocalization() {
 }
 
 void UIContactUsView::ShowCount(int length, int maximum) const {
-  SetText("text_Count", length);
-  SetText("text_Max", "/" + std::to_string(maximum));
+  // The count and its limit read as one figure, "0/300", beside the label.
+  SetText("text_Count", std::to_string(length) + "/" + std::to_string(maximum));
 }
 
 void UIContactUsPresenter::Open() {
