@@ -558,6 +558,11 @@ TEST_F(CheckInInPlay, TheGoldenTrackBoughtShowsItsDaysUnlockedAtOnce) {
   EXPECT_EQ(MarksOf(CheckInControl::kTrackPaid).locks, 0) << "nothing locked beside the bought mark";
   game.WaitUntil("days 1 and 2 ticked", [] { return MarksOf(CheckInControl::kTrackPaid).ticks == 2; }, 5);
   EXPECT_EQ(MarksOf(CheckInControl::kTrackPaid).locks, 0);
+  game.Tap("UICheckInView/btn_Free/img_IsNotChoose");
+  game.Wait(0.5f);
+  ASSERT_TRUE(Shown(game, "UICheckInView/FreeCheckInPanel"));
+  EXPECT_FALSE(Shown(game, "UICheckInView/btn_FreePanel")) << "the free tab offers no second buy of the golden track";
+  EXPECT_TRUE(Shown(game, "UICheckInView/img_IsBuy")) << "it says the golden track is bought";
 }
 
 // The golden track bought, its first day's goods fly from the window into their bubble. An offer that the purchase

@@ -403,8 +403,9 @@ void UICheckInPresenter::IsShowBtnVideo(int adID) {
 void UICheckInPresenter::SetBuyBtn() {
   const bool shown = todayFreeData && checkIntype == kPaid && buyPrice != 0 && !isPaid;
   View().Show(P("BoyPanel/UIBuyButton"), shown);
-  View().Show(P("BoyPanel/btn_FreePanel"), checkIntype == kFree);
-  View().Show(P("BoyPanel/img_IsBuy"), checkIntype == kPaid && isPaid);
+  // Once the golden track is bought, both tabs say so: the free tab no longer offers to go golden.
+  View().Show(P("BoyPanel/btn_FreePanel"), checkIntype == kFree && !isPaid);
+  View().Show(P("BoyPanel/img_IsBuy"), isPaid);
   if (buyType == 0) return;
   View().Get<UIBuyButton>(P("BoyPanel/UIBuyButton"))->SetButton(PayType::DIAMOND, static_cast<float>(buyPrice));
 }
