@@ -122,6 +122,20 @@ void LetTheIconFly(Playtest& game) {
   }
 }
 
+// The icon flies, the day's window opens by itself, and today's button shows in it.
+void MeetTodaysButton(Playtest& game) {
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+}
+
+// As the day's window opens by itself, the player takes today's goods.
+void TakeToday(Playtest& game) {
+  MeetTodaysButton(game);
+  game.Tap("UICheckInView/btn_Receive");
+  game.Wait(1);
+}
+
 // These stories start at the check-in, which a new player's island opens as it first loads.
 const MapSetup kCheckInOpen{.offline = false, .checkIn = true};
 
@@ -215,11 +229,7 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGui
 TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) {
   MapGame game(kCheckInOpen);
   Handed handed;
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   ASSERT_EQ(handed.goods.size(), 1u) << "day 1 of the standard cycle gives one good";
   EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, 1013, 100}));
   EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive"));
@@ -312,11 +322,7 @@ TEST_F(CheckInInPlay, ANewPlayerTakesDayOneThenDayTwoAndMakesUpASkippedDayOnce) 
 TEST_F(CheckInInPlay, ADayWithAChoiceGivesTheGiftThatThePlayerPicked) {
   MapGame game(kCheckInOpen);
   Handed handed;
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   Close(game);
 
   game.Away(4 * 86400);  // day 5 offers a coin purse, a fruit basket or 20 energy
@@ -367,11 +373,7 @@ TEST(CheckInAfterARestart, TheWindowListsTheDaysEvenWhenTheServiceForgotThePlaye
   const MapSetup setup{.dataFolder = folder, .offline = false, .checkIn = true};
   InAnotherRun([&] {
     MapGame game(setup);
-    LetTheIconFly(game);
-    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-    game.Tap("UICheckInView/btn_Receive");
-    game.Wait(1);
+    TakeToday(game);
     game.Tap("UICheckInView/btn_Close");
     game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
     game.Wait(1);
@@ -398,11 +400,7 @@ TEST(CheckInAfterARestart, TheWindowListsTheDaysEvenWhenTheServiceForgotThePlaye
 // the new day.
 TEST_F(CheckInInPlay, TheHomeButtonsRedDotComesBackAtMidnight) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   Close(game);
   const auto dot = [&] { return Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate/RedPoint"); };
   game.Wait(1);
@@ -457,9 +455,7 @@ TEST_F(CheckInInPlay, TheDoublingAdvertDoublesTheDayAndASkippedOneGivesNothing) 
 // the free tab the free one again.
 TEST_F(CheckInInPlay, TheTabsSwitchBetweenTheTracks) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  MeetTodaysButton(game);
   game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
   game.Wait(0.5f);
   EXPECT_TRUE(Shown(game, "UICheckInView/PayCheckInPanel")) << "the golden track";
@@ -481,9 +477,7 @@ TEST_F(CheckInInPlay, TooFewDiamondsForTheGoldenTrackSaysSoAndNothingOfThePass) 
   Subscriptions heard;
   std::vector<std::string> toasts;
   heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  MeetTodaysButton(game);
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   ASSERT_FALSE(pass && pass->HasPass()) << "a new player has no pass open";
   CoinProxy& coins = *GameServer::GetInstance().player->coin;
@@ -520,11 +514,7 @@ DayMarks MarksOf(int track) {
 // countdown that has gone on a day.
 TEST_F(CheckInInPlay, AWindowLeftOpenPastMidnightOffersTheNewDay) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   ASSERT_TRUE(Shown(game, "UICheckInView/img_CannotReceive"));
 
   platform::Clock::Advance(86400);
@@ -540,11 +530,7 @@ TEST_F(CheckInInPlay, AWindowLeftOpenPastMidnightOffersTheNewDay) {
 // it pays for are ticked as their answers come.
 TEST_F(CheckInInPlay, TheGoldenTrackBoughtShowsItsDaysUnlockedAtOnce) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   Close(game);
   game.Away(86400);
   CoinProxy& coins = *GameServer::GetInstance().player->coin;
@@ -570,11 +556,7 @@ TEST_F(CheckInInPlay, TheGoldenTrackBoughtShowsItsDaysUnlockedAtOnce) {
 // open over them as though they were what the diamonds bought.
 TEST_F(CheckInInPlay, AnOfferThatTheGoldenTrackBringsWaitsForItsGoodsToFlyIn) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   Close(game);
   game.Away(86400);
   GameServer::GetInstance().player->coin->OperationCoin(kDiamond, 500, MonitorOperation::Plus, BI::ObtainPath::GM);
@@ -663,11 +645,7 @@ TEST_F(CheckInInPlay, ItsBubblesLandWhereThePlayerSeesThemOnACrowdedIsland) {
   // All the meadow but its edge is taken, the middle of the view too.
   MapGame game({.level = CrowdedMeadow(homestead::kTimber), .offline = false, .checkIn = true});
   Handed handed;
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   Close(game);
   game.WaitUntil("the first bubble", [&] { return game.CountOf(kShopBubble) == 1; });
 
@@ -774,9 +752,7 @@ void ExpectToComeInSight(
 // its goods arriving.
 TEST_F(CheckInInPlay, ADayWhoseAnswerComesAfterTheWindowClosedLandsInSight) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  MeetTodaysButton(game);
   Handed handed;
   TakeTodayWithTheAnswerLost(game);
   Close(game);
@@ -788,11 +764,7 @@ TEST_F(CheckInInPlay, ADayWhoseAnswerComesAfterTheWindowClosedLandsInSight) {
 // has come. The answer that comes later charges the price once and brings the day's goods in sight.
 TEST_F(CheckInInPlay, AMakeUpWhoseAnswerComesAfterTheWindowClosedLandsInSight) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-  game.Tap("UICheckInView/btn_Receive");
-  game.Wait(1);
+  TakeToday(game);
   Close(game);
   game.WaitUntil("day 1's bubble", [&] { return game.CountOf(kShopBubble) == 1; });
   game.Wait(1);
@@ -828,9 +800,7 @@ TEST(CheckInAfterARestart, ADayWhoseAnswerDiedWithTheGameLandsInSight) {
   const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false, .checkIn = true};
   KilledIn([&] {
     MapGame game(setup);
-    LetTheIconFly(game);
-    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    MeetTodaysButton(game);
     TakeTodayWithTheAnswerLost(game);
     kill(getpid(), SIGKILL);
   });
@@ -845,9 +815,7 @@ TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
   const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false, .checkIn = true};
   KilledIn([&] {
     MapGame game(setup);
-    LetTheIconFly(game);
-    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    MeetTodaysButton(game);
     TakeTodayWithTheAnswerLost(game);
     kill(getpid(), SIGKILL);
   });
@@ -882,9 +850,7 @@ TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
 // come once, into the bubble that the window ends as it closes.
 TEST_F(CheckInInPlay, ADaySettledBehindTheOpenWindowsBackShowsTakenThere) {
   MapGame game(kCheckInOpen);
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  MeetTodaysButton(game);
   CheckInControl& store = *GameServer::GetInstance().player->checkInControl;
   std::optional<GetCheckInListResultData> listed;
   store.GetCheckInList(CheckInControl::kTrackFree, Action<GetCheckInListResultData>::Unowned(
@@ -1151,9 +1117,7 @@ TEST_F(CheckInInPlay, OnAnIslandShowingAllItsBubblesATipSaysTheDayWaitsUntilOneI
   Subscriptions heard;
   std::vector<std::string> toasts;
   heard.Add(MSG_UI_TIPSBAR_SHOW, {&owner, [&toasts](std::string text) { toasts.push_back(std::move(text)); }});
-  LetTheIconFly(game);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  MeetTodaysButton(game);
   const BubbleItem sprig{
       .tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
   for (int x = -4; x <= 4; x += 2) {
