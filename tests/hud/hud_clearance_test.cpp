@@ -391,6 +391,34 @@ TEST(HUDClearance, AToastStandsClearOfAWidgetOverTheMap) {
       << ", the request at " << widget.x << "," << widget.y << " " << widget.width << "x" << widget.height;
 }
 
+// The last of the locked plots whose sign shows on the screen, or none.
+Ptr<HUDUnlockPlot> ALockedPlotsSignOnTheScreen() {
+  const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
+  Ptr<HUDUnlockPlot> sign;
+  for (const int groupId : plots.Plots()) {
+    const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
+    if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
+  }
+  return sign;
+}
+
+// A completed task's ribbon plays, and where it shows on the screen, if it does.
+std::optional<Rect> RibbonShown(Playtest& game) {
+  auto task = Make<TaskModel>();
+  task->taskId = "30002";
+  task->taskOwnedNum = 3;
+  task->taskStuta = TaskStuta::Completed;
+  Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
+  game.Wait(0.4f);
+  const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+  if (!ribbon || !ribbon->ActiveInHierarchy()) return std::nullopt;
+  const platform::RectLayout* layout = platform::RectLayout::Of(*ribbon);
+  const Rect local = layout->LocalRect();
+  const Vec2 low = layout->LocalToScreen(local.Min());
+  const Vec2 high = layout->LocalToScreen(local.Max());
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
 // A task's ribbon that would play over a widget over the map, as the net's request for its shears, stands clear of it
 // as of a button.
 TEST(HUDClearance, ATasksRibbonStandsClearOfAWidgetOverTheMap) {
@@ -400,22 +428,7 @@ TEST(HUDClearance, ATasksRibbonStandsClearOfAWidgetOverTheMap) {
   const Ptr<HUDBase> request =
       HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
   ASSERT_TRUE(request && request->IsShowing());
-  const auto ribbonShown = [&]() -> std::optional<Rect> {
-    auto task = Make<TaskModel>();
-    task->taskId = "30002";
-    task->taskOwnedNum = 3;
-    task->taskStuta = TaskStuta::Completed;
-    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
-    game.Wait(0.4f);
-    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
-    if (!ribbon || !ribbon->ActiveInHierarchy()) return std::nullopt;
-    const platform::RectLayout* layout = platform::RectLayout::Of(*ribbon);
-    const Rect local = layout->LocalRect();
-    const Vec2 low = layout->LocalToScreen(local.Min());
-    const Vec2 high = layout->LocalToScreen(local.Max());
-    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-  };
-  const std::optional<Rect> first = ribbonShown();
+  const std::optional<Rect> first = RibbonShown(game);
   ASSERT_TRUE(first);
   game.Wait(5);
   // The camera goes until the request stands where the ribbon played.
@@ -428,7 +441,7 @@ TEST(HUDClearance, ATasksRibbonStandsClearOfAWidgetOverTheMap) {
   const Rect widget = *OnScreen(*request);
   ASSERT_TRUE(widget.Overlaps(*first)) << widget.x << "," << widget.y;
 
-  const std::optional<Rect> second = ribbonShown();
+  const std::optional<Rect> second = RibbonShown(game);
   ASSERT_TRUE(second);
   EXPECT_FALSE(second->Overlaps(*OnScreen(*request)))
       << "the ribbon at " << second->x << "," << second->y << " " << second->width << "x" << second->height
@@ -441,35 +454,15 @@ TEST(HUDClearance, ATasksRibbonStandsClearOfAPlotsSign) {
   Playtest game;
   game.Start();
   game.Wait(2);
-  const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
-  Ptr<HUDUnlockPlot> sign;
-  for (const int groupId : plots.Plots()) {
-    const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
-    if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
-  }
+  const Ptr<HUDUnlockPlot> sign = ALockedPlotsSignOnTheScreen();
   ASSERT_TRUE(sign) << "the island has a locked plot with its sign on the screen";
-  const auto ribbonShown = [&]() -> std::optional<Rect> {
-    auto task = Make<TaskModel>();
-    task->taskId = "30002";
-    task->taskOwnedNum = 3;
-    task->taskStuta = TaskStuta::Completed;
-    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKTIPSSHOW, task);
-    game.Wait(0.4f);
-    const Ref<platform::Node> ribbon = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
-    if (!ribbon || !ribbon->ActiveInHierarchy()) return std::nullopt;
-    const platform::RectLayout* layout = platform::RectLayout::Of(*ribbon);
-    const Rect local = layout->LocalRect();
-    const Vec2 low = layout->LocalToScreen(local.Min());
-    const Vec2 high = layout->LocalToScreen(local.Max());
-    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-  };
   const platform::Camera& camera = *platform::Camera::Main();
   platform::Node& go = *sign->HudObject();
   for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}}) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     platform::Screen::SetWindowSize(width, height);
     game.Wait(1);
-    const std::optional<Rect> first = ribbonShown();
+    const std::optional<Rect> first = RibbonShown(game);
     ASSERT_TRUE(first);
     game.Wait(5);
     // The sign comes to where the ribbon played.
@@ -480,7 +473,7 @@ TEST(HUDClearance, ATasksRibbonStandsClearOfAPlotsSign) {
     const Rect there = *OnScreen(*sign);
     ASSERT_TRUE(there.Overlaps(*first)) << there.x << "," << there.y;
 
-    const std::optional<Rect> second = ribbonShown();
+    const std::optional<Rect> second = RibbonShown(game);
     ASSERT_TRUE(second);
     if (const char* shots = std::getenv("FERN_SHOTS")) {
       game.Shot(std::filesystem::path(shots) / Format("ribbon_sign_{0}x{1}.png", width, height));
@@ -762,12 +755,7 @@ void SignStandsClearOf(const std::function<Ptr<BaseSprite>(Playtest&, Cell)>& pu
   Playtest game;
   game.Start();
   game.Wait(2);
-  const GroupHud& plots = *GameServer::GetInstance().mapProxy->Logic().groupLogic->hud;
-  Ptr<HUDUnlockPlot> sign;
-  for (const int groupId : plots.Plots()) {
-    const Ptr<HUDUnlockPlot> each = plots.GetHud(groupId);
-    if (each && each->HudObject()->ActiveInHierarchy() && OnScreen(*each)) sign = each;
-  }
+  const Ptr<HUDUnlockPlot> sign = ALockedPlotsSignOnTheScreen();
   ASSERT_TRUE(sign);
   const Ptr<BaseSprite> waiting = put(game, FreeRowStart(1));
   ASSERT_TRUE(waiting);
