@@ -78,6 +78,16 @@ std::filesystem::path ActivitiesRunning() {
   return folder;
 }
 
+// Whether the orders' gate shows among the activities' gates; none shows before their bar has loaded.
+bool OrdersGateShown(Playtest& game) {
+  try {
+    const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Order");
+    return gate && gate->ActiveInHierarchy();
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 // A customer who stands just under the top of the screen wishes for a dish in a mark over its head, which would rest
 // under the currency bar or the activities' gates and their counters. The mark comes down clear of them and stays clear
 // through its whole bob, and a tap where it is drawn reaches it: the bob is a tween, which ran after the mark had been
@@ -85,14 +95,7 @@ std::filesystem::path ActivitiesRunning() {
 void AWishStandsClearOfTheCountersAtTheTop(int width, int height, const char* shot) {
   platform::Screen::SetWindowSize(width, height);
   MapGame game({.dataFolder = ActivitiesRunning(), .offline = false});
-  game.WaitUntil("the gates", [&] {
-    try {
-      const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Order");
-      return gate && gate->ActiveInHierarchy();
-    } catch (const Error&) {
-      return false;
-    }
-  });
+  game.WaitUntil("the gates", [&] { return OrdersGateShown(game); });
   game.Wait(1);
   const Ptr<BaseSprite> customer = game.Put(20101, {2, -2});
   game.Wait(0.5f);
@@ -189,6 +192,18 @@ std::vector<Ptr<BaseSprite>> GiftBubbles() {
   return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kGiftBubble);
 }
 
+// The orders' gate shows, its tap opens the orders, and their close brings both miners onto the island.
+void MeetTheMiners(MapGame& game) {
+  game.WaitUntil("the gate", [&] { return OrdersGateShown(game); });
+  game.Wait(1);
+  game.Tap("UIActivityGateView/ActivityGate_Order/Btn");
+  game.WaitUntil("the orders", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  game.Wait(1);
+  game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+  game.Wait(3);
+}
+
 // A tap on the middle of each miner opens that miner's order and no other.
 void EachMinerTakesItsOwnTap(MapGame& game) {
   for (const auto& [miner, name] :
@@ -215,21 +230,7 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
   const std::filesystem::path folder = OrdersRunning();
   InAnotherRun([&] {
     MapGame game({.dataFolder = folder, .offline = false});
-    game.WaitUntil("the gate", [&] {
-      try {
-        const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Order");
-        return gate && gate->ActiveInHierarchy();
-      } catch (const Error&) {
-        return false;
-      }
-    });
-    game.Wait(1);
-    game.Tap("UIActivityGateView/ActivityGate_Order/Btn");
-    game.WaitUntil("the orders", [] { return Open(UIDefine::UIActivityOrderStartView); });
-    game.Wait(1);
-    game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
-    game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
-    game.Wait(3);
+    MeetTheMiners(game);
     SeeAt(Only(kGarnet)->TransformPos(), platform::Screen::Size() / 2.f);
     game.Frames(3);
     // A gift comes down where each board stands.
@@ -346,21 +347,7 @@ TEST(HUDClearanceOnTheIsland, AWishAmongBubblesStaysByItsCustomer) {
 TEST(HUDClearanceOnTheIsland, WordsBesideAMinerStandClearOfIt) {
   platform::Screen::SetWindowSize(1280, 720);
   MapGame game({.dataFolder = OrdersRunning(), .offline = false});
-  game.WaitUntil("the gate", [&] {
-    try {
-      const Ref<platform::Node> gate = game.Find("UIActivityGateView/ActivityGate_Order");
-      return gate && gate->ActiveInHierarchy();
-    } catch (const Error&) {
-      return false;
-    }
-  });
-  game.Wait(1);
-  game.Tap("UIActivityGateView/ActivityGate_Order/Btn");
-  game.WaitUntil("the orders", [] { return Open(UIDefine::UIActivityOrderStartView); });
-  game.Wait(1);
-  game.Tap("UIActivityOrderStartView/MainPanel/CodeControl/Close");
-  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
-  game.Wait(3);
+  MeetTheMiners(game);
   const Ptr<BaseSprite> garnet = Only(kGarnet);
   SeeAt(garnet->TransformPos(), platform::Screen::Size() / 2.f);
   game.Frames(3);
