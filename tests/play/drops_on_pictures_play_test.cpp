@@ -91,17 +91,6 @@ void DropOnTheCornersPicture(Playtest& game, int tableId, Aim aim) {
   EXPECT_EQ(CountOf(tableId), before - 3) << where << ": no merge";
 }
 
-void EnterDaisyDell(Playtest& game) {
-  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
-  game.Wait(1);
-  game.Tap("UILevelMsgView/btn_Begin");
-  game.WaitUntil("the level is open", [] {
-    return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL &&
-           UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelView);
-  });
-  game.Wait(1);
-}
-
 void PlayDaisyDell(int width, int height, Aim sprigs, Aim seedlings) {
   Playtest game({.offline = true});
   platform::Screen::SetWindowSize(width, height);

@@ -53,17 +53,6 @@ std::optional<Rect> PictureOnScreen(const NormalArticle& article) {
                            Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
 }
 
-void EnterDaisyDell(Playtest& game) {
-  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
-  game.Wait(1);
-  game.Tap("UILevelMsgView/btn_Begin");
-  game.WaitUntil("the level is open", [] {
-    return GameControl::GetCurrentStateId() == GAME_STATE_LEVEL &&
-           UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelView);
-  });
-  game.Wait(1);
-}
-
 // On a small screen each sprig, seedling and daisy of Daisy Dell is picked by a tap on the middle of its picture and on
 // its foot, where its leaves meet the ground, though neighbours' touch boxes reach over it.
 TEST(PressPicks, EveryPieceOfDaisyDellIsPickedWhereItsPictureShows) {

@@ -8,11 +8,14 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/geometry.h"
+#include "core/game_constants.h"
+#include "core/states/game_control.h"
 #include "playtest/playtest.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/screens.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/core/ui_model.h"
 
 namespace fern {
 
@@ -421,6 +424,17 @@ std::pair<Cell, Cell> LastDrag(int levelId) {
   const auto found = DragsOf().find(levelId);
   if (found == DragsOf().end()) throw Error(Format("no drags are written down for level {0}", levelId));
   return found->second.back();
+}
+
+void EnterDaisyDell(Playtest& game) {
+  UIManager::GetInstance().Open(UIDefine::UILevelMsgView, Make<UILevelModel>(kDaisyDell));
+  game.Wait(1);
+  game.Tap("UILevelMsgView/btn_Begin");
+  game.WaitUntil("the level is open", [] {
+    return GameControl::GetCurrentStateId() == GameConstants::GAME_STATE_LEVEL &&
+           UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelView);
+  });
+  game.Wait(1);
 }
 
 void WinDaisyDell(Playtest& game) { WinLevel(game, kDaisyDell); }

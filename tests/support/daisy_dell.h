@@ -11,6 +11,9 @@ class Playtest;
 // The first outpost's second level, on the meadow's main flow too.
 constexpr int kDaisyDell = 201;
 
+// Opens Daisy Dell from its card, as the player does, and waits until the level is open.
+void EnterDaisyDell(Playtest& game);
+
 // Wins Daisy Dell as a player does, once it is open: three sprigs into a daisy, three seedlings into a sprig that makes
 // a daisy of the pair, and the three daisies brought together into the tulip that it asks for. A second a drag.
 void WinDaisyDell(Playtest& game);
