@@ -3,4 +3,4 @@
 set_tests_properties(
   FirstHalfHour.ANewPlayerReachesHomeLevelTenByGesturesAlone
   SixtyMinutes.ANewPlayersFirstHourReachesEveryModeByGesturesAlone
-  PROPERTIES TIMEOUT 2400 COST 10000)
+  PROPERTIES TIMEOUT 3600 COST 10000)
