@@ -6,15 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
-#include "map/cell_proxy.h"
-#include "map/map_logic.h"
-#include "map/map_transfer.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
@@ -48,10 +44,6 @@ constexpr float kUpOrDownCost = 2;
 constexpr float kStrayFromBubbles = 0.25f;
 // How far a mark moves, at most, to stand clear of the bubbles on the map, in its own sizes.
 constexpr float kFurthestFromBubbles = 3;
-// How far round a healing strip the articles are that it keeps off, and how far it moves, at most, to stand clear of
-// them, in its own sizes.
-constexpr float kArticlesAround = 2;
-constexpr float kStrayFromArticles = 2;
 
 Rect MovedBy(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
@@ -476,36 +468,6 @@ void HUDClearance::Update() {
     }
     return *bubbles;
   };
-  // The middles of the articles on open ground round a popup, but the one it stands over: the strip that tells how far
-  // a cell's healing has come stands clear of them, for the player to see and tap what it would cover, as the Market
-  // Bags or the Cure Arrow beside the healed cell. Only those near it are weighed, so that a frame on a large map pays
-  // little; what stands under the clouds is out of reach.
-  std::optional<std::vector<std::pair<Vec2, const BaseSprite*>>> articleSpots;
-  const auto articlesAround = [&](const Rect& popup, int over) {
-    if (!articleSpots) {
-      articleSpots.emplace();
-      const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-      const Ptr<MapTransfer>& map = GameServer::GetInstance().mapProxy;
-      if (sprites && map) {
-        for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-          if (!sprite || sprite->MonitorDead() || !sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) continue;
-          const CellProxy* cell = map->Logic().GetCell(sprite->Coordinate());
-          if (!cell || cell->State() == CellState::Null || cell->State() == CellState::Locked) continue;
-          articleSpots->emplace_back(Vec2(camera->WorldToScreenPoint(sprite->Position())), sprite.Get());
-        }
-      }
-    }
-    std::vector<Rect> middles;
-    const Rect near = Grown(popup, kArticlesAround * std::max(popup.width, popup.height));
-    for (const auto& [spot, sprite] : *articleSpots) {
-      if (sprite->SpriteID() == over || !near.Contains(spot)) continue;
-      if (const std::optional<Rect> drawn = drawnOf(*sprite)) {
-        middles.push_back(
-            {drawn->x + drawn->width / 4, drawn->y + drawn->height / 4, drawn->width / 2, drawn->height / 2});
-      }
-    }
-    return middles;
-  };
   // Marks go first, each clear of those before it, as two customers' boards over neighbours; popups then keep clear
   // of every mark as well, and labels of every popup, so they are placed after them all.
   std::vector<size_t> order;
@@ -590,10 +552,8 @@ void HUDClearance::Update() {
         (mark || wordsOverSprite) &&
         std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) { return each.first != widget->spriteId; });
     const bool offBubbles = mark && !bubblesSeen().empty();
-    const std::vector<Rect> articles =
-        widget->Kind() == HUDType::Treating ? articlesAround(rect, widget->spriteId) : std::vector<Rect>();
     const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !sign && overSprite.empty() &&
-                             !plotSign && !offSprites && !offBubbles && !offChosen && articles.empty();
+                             !plotSign && !offSprites && !offBubbles && !offChosen;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
@@ -610,9 +570,6 @@ void HUDClearance::Update() {
       keepFrom.insert(keepFrom.end(), overSprite.begin(), overSprite.end());
       if (offChosen) keepFrom.push_back(*chosenSeen());
     }
-    // The articles come after the rest, so that what it keeps clear of but them is the first part.
-    const size_t butArticles = keepFrom.size();
-    keepFrom.insert(keepFrom.end(), articles.begin(), articles.end());
     // The bubbles come last, so that what it keeps clear of but them is the first part.
     const size_t butBubbles = keepFrom.size();
     if (offBubbles) keepFrom.insert(keepFrom.end(), bubblesSeen().begin(), bubblesSeen().end());
@@ -637,14 +594,6 @@ void HUDClearance::Update() {
          glm::length(shift) > kFurthestFromBubbles * std::max(rect.width, rect.height) ||
          (byItsSprite(rect) && !byItsSprite(MovedBy(rect, shift))))) {
       const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butBubbles);
-      shift = ShiftClear(rect, screen, rest, kMargin, brought, side);
-    }
-    // Clear of the articles only near where it stands, and never at the cost of the buttons and the other popups: on
-    // ground crowded with them it stays over them, clear of the rest.
-    if (!articles.empty() && !outOfSight &&
-        (Covering(MovedBy(rect, shift), obstacles, kMargin) > 0 ||
-         glm::length(shift) > kStrayFromArticles * std::max(rect.width, rect.height))) {
-      const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butArticles);
       shift = ShiftClear(rect, screen, rest, kMargin, brought, side);
     }
     widgets[index].lastShift = outOfSight ? std::nullopt : std::optional<Vec2>(shift);
