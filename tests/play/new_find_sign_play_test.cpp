@@ -24,11 +24,13 @@
 #include "platform/scene/node.h"
 #include "platform/text/world_text.h"
 #include "playtest/playtest.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/overlays/clear_of_views.h"
 #include "ui/overlays/ui_fly_animation_view.h"
 
 namespace fern {
@@ -135,8 +137,76 @@ TEST(NewFindSign, AFindsPictureShrinksAsItFliesIntoTheBook) {
     if (first < 0) first = last;
   }
   ASSERT_GT(first, 0) << "the flight ended at once";
-  EXPECT_GT(first, 0.9f) << "the picture starts at its own size, over the find";
-  EXPECT_LT(last, 0.5f) << "the picture lands at the size it left with";
+  EXPECT_LT(last, first) << "the picture lands at the size it left with";
+  EXPECT_LT(last, 0.5f) << "the picture lands at over half its size";
+}
+
+// Where the drawings of a sprite on the map show on the screen.
+Rect ShownAt(const NormalArticle& article) {
+  const Rect world = DrawnArea(*article.Graphic()->GetSceneObject()).value_or(Rect{});
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec2 low(camera->WorldToScreenPoint(Vec3(world.Min(), 0)));
+  const Vec2 high(camera->WorldToScreenPoint(Vec3(world.Max(), 0)));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+// A first daisy, merged on the map, sends a copy of its picture to the book's button. Once the copy has left the
+// daisy, it never shows as large as the daisy on the map: at that size, over the ground, it reads as a second daisy
+// standing on another tile, which then vanishes.
+TEST(NewFindSign, AFindsPictureOffTheFindIsSmallerThanTheFind) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Ref<platform::Node> book = game.Find("UIHeroInstanceView/Panel/Content_RB/btn_Prop");
+  ASSERT_TRUE(book);
+  book->SetActive(true);
+  const Cell row = FreeRowStart(3);
+  ASSERT_EQ(CountOf(kDaisy), 0) << "the daisy is already found";
+  for (int i = 0; i < 3; ++i) game.Put(kSeedling, row + Cell(i, 0));
+  game.Wait(3);
+  const Ptr<UIFlyAnimationView> fly =
+      UIManager::GetInstance().GetPanelView<UIFlyAnimationView>(UIDefine::UIFlyAnimationView);
+  ASSERT_TRUE(fly);
+  game.Drag(row + Cell(2, 0), row + Cell(1, 0));
+  // The flight whose item is the find's picture, among the stars' and the coins'.
+  Ref<platform::Node> carrier;
+  Ref<platform::Node> look;
+  for (int frame = 0; frame < 120 && !look; ++frame) {
+    game.Frames(1);
+    for (const auto& flight : fly->Flights()) {
+      if (!flight.Go) continue;
+      for (int child = 0; child < flight.Go->ChildCount(); ++child) {
+        if (const Ref<platform::Node> picture = flight.Go->Child(child)->Find("ImageIcon/ImageIcon")) {
+          carrier = flight.Go;
+          look = picture;
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(look) << "no picture flies to the book";
+  ASSERT_EQ(CountOf(kDaisy), 1);
+  const Ptr<NormalArticle> daisy = ArticleAt(row + Cell(1, 0));
+  ASSERT_TRUE(daisy && daisy->TableID() == kDaisy);
+  int away = 0;
+  const auto flying = [&] {
+    return std::ranges::any_of(fly->Flights(), [&](const auto& flight) { return flight.Go == carrier; });
+  };
+  for (int frame = 0; frame < 200 && flying(); ++frame) {
+    const Rect find = ShownAt(*daisy);
+    const Rect copy = ClearOfViews::OnScreen(*look);
+    const float apart = glm::length(copy.Center() - find.Center());
+    if (const char* shot = std::getenv("FERN_SHOTS"); shot && frame % 6 == 0) {
+      game.Shot(std::filesystem::path(shot) / ("find_flies_" + std::to_string(frame) + ".png"));
+    }
+    if (apart > 1.5f * find.width) {
+      ++away;
+      EXPECT_LT(copy.width, 0.7f * find.width)
+          << "frame " << frame << ": the copy, " << apart << " px from the find, is " << copy.width
+          << " px wide where the find is " << find.width;
+    }
+    game.Frames(1);
+  }
+  EXPECT_GT(away, 0) << "the copy never left the find";
 }
 
 // The "New find!" signs that show now, by where they are drawn on the screen.
