@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads_analytics/ad_system.h"
 #include "config/localization.h"
 #include "core/game_constants.h"
 #include "merge/drops/drop_entity_data.h"
@@ -48,7 +49,10 @@ TEST(BeachRewardInPlay, AReusedRowKeepsNoFaceOfTheRewardBeforeAndSurplusRowsHide
   EXPECT_FALSE(row.Child("Picture/img_Icon")->ActiveSelf());
   EXPECT_EQ(row.Get<platform::Text>("Picture/text_Count")->GetText(),
             PhotoTextHelper::ConvertString2RichText_NumAndLevel("x3"));
-  EXPECT_FALSE(row.Child("UIVideoButton")->ActiveSelf()) << "no advert is ready";
+  // Its advert button stands while the advert can play, and in its place a line that says when it comes.
+  const bool ready = AdSystem::GetInstance().AdIsReady(5);
+  EXPECT_EQ(row.Child("UIVideoButton")->ActiveSelf(), ready);
+  EXPECT_NE(row.Child("text_AdvertWaiting")->ActiveSelf(), ready);
 }
 
 // Every currency with a token shows its picture and name, as the three of the old homeland do: on the home island

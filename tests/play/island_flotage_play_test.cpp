@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads_analytics/ad_system.h"
+#include "config/localization.h"
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "platform/app/settings.h"
@@ -15,12 +16,15 @@
 #include "platform/draw/screen.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "specials/flotage/flotage_article.h"
+#include "specials/flotage/views/ui_beach_reward_view.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/game_time.h"
 #include "tests/support/map_game.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 
@@ -163,6 +167,72 @@ TEST(IslandFlotage, ASealedBottlesBeachRewardIsClaimedByWatchingAnAdvert) {
   const int after = Articles();
   game.Wait(3);
   EXPECT_EQ(Articles(), after) << "paid once";
+}
+
+// What a text of a screen shows.
+std::string TextOf(std::string_view view, const std::string& path) {
+  return UIManager::GetInstance().GetPanelView(view)->Root()->Find(path)->GetComponent<platform::Text>()->GetText();
+}
+
+// Whether every gift's card shows that part.
+bool EachCardShows(std::string_view part) {
+  const auto view = UIManager::GetInstance().GetPanelView<UIBeachRewardView>(UIDefine::UIBeachRewardView);
+  if (view->Items().Count() == 0) return false;
+  for (const Ptr<UIBeachRewardItem>& item : view->Items()) {
+    if (!item->Child(part)->ActiveSelf()) return false;
+  }
+  return true;
+}
+
+bool NoCardShows(std::string_view part) {
+  const auto view = UIManager::GetInstance().GetPanelView<UIBeachRewardView>(UIDefine::UIBeachRewardView);
+  for (const Ptr<UIBeachRewardItem>& item : view->Items()) {
+    if (item->Child(part)->ActiveSelf()) return false;
+  }
+  return true;
+}
+
+// A skipped advert cools down before the next can play. Meanwhile the info bar names the bottle and says what it is,
+// the bottle opens its gifts again, and each card says in its button's place when the next advert comes; once it can
+// play, the buttons come back while the gifts are shown.
+TEST(IslandFlotage, AfterASkippedAdvertTheGiftsSayWhenTheNextAdvertComes) {
+  MapGame game({.level = Shipped(), .offline = false});
+  ASSERT_TRUE(TapWhenInSight(game, true, 900)) << "the incident sends a sealed bottle";
+  game.WaitUntil("the beach reward", [] { return Open(UIDefine::UIBeachRewardView); });
+  game.Wait(1);
+  const std::string card = "Panel/img_Bg/Content/Content/Item";
+  EXPECT_TRUE(EachCardShows("UIVideoButton"));
+  EXPECT_TRUE(NoCardShows("text_AdvertWaiting"));
+
+  platform::Settings::Set("adverts.pretend", "skip");
+  game.Tap(std::string(UIDefine::UIBeachRewardView) + "/" + card + "/UIVideoButton");
+  game.Wait(2);
+  platform::Settings::Set("adverts.pretend", "screen");
+  ASSERT_TRUE(Bottle(true)) << "the bottle drifts on";
+  const std::string bar = "Panel/img_FlexBg/DetailsContent";
+  EXPECT_THAT(TextOf("UIDetailsBarView", bar + "/UpContent/text_NameAndLevel"),
+              testing::HasSubstr(Localize("漂流瓶名称")));
+  EXPECT_EQ(TextOf("UIDetailsBarView", bar + "/text_Desc_DoubleLine"), Localize("漂流瓶描述"));
+
+  ASSERT_FALSE(AdSystem::GetInstance().AdIsReady(3)) << "the advert cools down";
+  ASSERT_TRUE(TapWhenInSight(game, true, 900));
+  game.WaitUntil("the beach reward again", [] { return Open(UIDefine::UIBeachRewardView); });
+  game.Wait(1);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots)
+    game.Shot(std::filesystem::path(shots) / "bottle_after_skip.png");
+  EXPECT_TRUE(NoCardShows("UIVideoButton"));
+  ASSERT_TRUE(EachCardShows("text_AdvertWaiting")) << "each card says why";
+  const std::string waiting = UIManager::GetInstance()
+                                  .GetPanelView<UIBeachRewardView>(UIDefine::UIBeachRewardView)
+                                  ->Items()[0]
+                                  .Get<platform::Text>("text_AdvertWaiting")
+                                  ->GetText();
+  EXPECT_THAT(waiting, testing::StartsWith("Next advert in ")) << waiting;
+
+  game.WaitUntil("the advert can play again", [] { return AdSystem::GetInstance().AdIsReady(3); }, 90);
+  game.Wait(1);
+  EXPECT_TRUE(EachCardShows("UIVideoButton")) << "the buttons come back";
+  EXPECT_TRUE(NoCardShows("text_AdvertWaiting"));
 }
 
 }  // namespace

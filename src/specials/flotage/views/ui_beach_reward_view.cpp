@@ -1,6 +1,7 @@
 #include "specials/flotage/views/ui_beach_reward_view.h"
 
 #include "ads_analytics/ad_system.h"
+#include "ads_analytics/messages.h"
 #include "ads_analytics/ui_authorization_tips_button.h"
 #include "ads_analytics/ui_video_button.h"
 #include "articles/views/ui_new_treasure_pop_up_model.h"
@@ -8,6 +9,7 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/logger.h"
+#include "core/time/time_helper.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -68,6 +70,11 @@ void UIBeachRewardItem::SetVideoButton(bool shown, const Action<int>& onChoose) 
   m_onVideoBtnClick = onChoose;
 }
 
+void UIBeachRewardItem::SayWhyNoAdvert(const std::string& text) {
+  Show("text_AdvertWaiting", !text.empty());
+  if (!text.empty()) SetText("text_AdvertWaiting", text);
+}
+
 void UIBeachRewardItem::OnVideoBtnClick() const {
   if (m_onVideoBtnClick) m_onVideoBtnClick(m_index);
 }
@@ -110,15 +117,53 @@ void UIBeachRewardView::RefreshRewardContent(const std::vector<DropEntityData>& 
                     [&index](UIBeachRewardItem& item, const DropEntityData& reward) { item.Refresh(reward, index++); });
 }
 
+// An advert that becomes ready while the rewards are shown brings their buttons back; until then each card says when
+// the next advert comes, so that a skipped advert never leaves cards with nothing to choose them by.
+void UIBeachRewardPresenter::AttachView(UIBaseView& view) {
+  UIBasePresenter::AttachView(view);
+  subscriptions.Add(MSG_AD_READY, {this, [this](int adId) {
+                                     if (Shows(adId)) ShowAdverts();
+                                   }});
+  subscriptions.Add(MSG_AD_COUNTDOWN, {this, [this](int adId, int secondsLeft) {
+                                         if (Shows(adId) && !AdSystem::GetInstance().AdIsReady(adId))
+                                           SayWhyNoAdvert(secondsLeft);
+                                       }});
+}
+
+bool UIBeachRewardPresenter::Shows(int adId) const {
+  return m_model && adId == m_model->adID && UIManager::GetInstance().PanelIsOpen(UIDefine::UIBeachRewardView);
+}
+
 void UIBeachRewardPresenter::SetModel(const Ptr<UIBeachRewardModel>& model) {
   m_model = model;
   View().RefreshRewardContent(model->dropEntityDatas);
+  ShowAdverts();
+}
+
+void UIBeachRewardPresenter::ShowAdverts() {
   AdSystem& ads = AdSystem::GetInstance();
-  const bool ready = ads.AdIsReady(model->adID);
-  if (ready) ads.NotifyBI(model->adID, eBI_AD_STEP::入口展示);
+  const bool ready = ads.AdIsReady(m_model->adID);
+  if (ready) ads.NotifyBI(m_model->adID, eBI_AD_STEP::入口展示);
   for (const Ptr<UIBeachRewardItem>& item : View().Items()) {
     item->SetVideoButton(ready, {this, &UIBeachRewardPresenter::OnClickVideoBtn});
   }
+  SayWhyNoAdvert(ready ? 0 : ads.GetModuleSchedulerCountdown(m_model->adID));
+}
+
+void UIBeachRewardPresenter::SayWhyNoAdvert(int secondsLeft) {
+  const AdSystem& ads = AdSystem::GetInstance();
+  const int adId = m_model->adID;
+  std::string text;  // none while the advert can play
+  if (ads.AdIsReady(adId)) {
+    text.clear();
+  } else if (ads.AdIsReachUpperLimit(adId)) {
+    text = Localize("商店广告今日已满");
+  } else if (secondsLeft > 0) {
+    text = Localize("商店广告冷却中", TimeHelper::FormatTime(TimeHelper::TimeFomatTypeEnum::NO_HOUR, secondsLeft));
+  } else {
+    text = Localize("商店广告准备中");
+  }
+  for (const Ptr<UIBeachRewardItem>& item : View().Items()) item->SayWhyNoAdvert(text);
 }
 
 void UIBeachRewardPresenter::OnClickVideoBtn(int index) {

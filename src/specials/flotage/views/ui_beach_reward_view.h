@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/delegate.h"
@@ -22,6 +23,8 @@ class UIBeachRewardItem : public UIElement {
 
   void Refresh(const DropEntityData& reward, int index);
   void SetVideoButton(bool shown, const Action<int>& onChoose);
+  // In the button's place while no advert can play: why, and when the next one comes. Empty hides it.
+  void SayWhyNoAdvert(const std::string& text);
 
  private:
   void OnSearchBtnClick() const;
@@ -51,11 +54,16 @@ class UIBeachRewardView : public UIBaseView {
 
 class UIBeachRewardPresenter : public UIPresenter<UIBeachRewardView> {
  public:
+  void AttachView(UIBaseView& view) override;
   void SetModel(const Ptr<UIBeachRewardModel>& model);
   void OnClickVideoBtn(int index);
   void OnClose();
 
  private:
+  bool Shows(int adId) const;  // while open, for its own advert
+  void ShowAdverts();
+  void SayWhyNoAdvert(int secondsLeft);
+
   Ptr<UIBeachRewardModel> m_model;
 };
 
