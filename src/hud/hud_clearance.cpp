@@ -1,6 +1,7 @@
 #include "hud/hud_clearance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -61,6 +62,67 @@ float IntoSpan(float low, float size, float areaLow, float areaHigh) {
   if (low < areaLow) return areaLow - low;
   if (low + size > areaHigh) return areaHigh - (low + size);
   return 0;
+}
+
+// Whether `placed` stands by `body`, as a mark by its sprite that rests at `rest`: over some of what lies between the
+// rest and the body, or a little off, and straight over, under or beside the body rather than across a corner.
+bool ByItsSprite(const Rect& placed, const Rect& body, const Rect& rest) {
+  if (!Grown(platform::Union(body, rest), kStrayFromBubbles * placed.height).Overlaps(placed)) return false;
+  const bool over = placed.x < body.Max().x && body.x < placed.Max().x;
+  const bool beside = placed.y < body.Max().y && body.y < placed.Max().y;
+  return over || beside;
+}
+
+// The nearest place by `body` where `mark` covers none of `obstacles` and stays whole on the screen: where it rests or
+// half its width to either side, or beside the body, from the height where it rests down past the body's middle. A
+// mark that last stood to one side of its sprite stays there while it is clear and not further than a mark's size
+// more, as in ShiftClear. None when no such place is clear.
+std::optional<Vec2> BesideItsSprite(const Rect& mark, const Rect& body, const Rect& screen,
+                                    std::span<const Rect> obstacles, float margin, std::optional<Vec2> side) {
+  const Rect inner = Grown(screen, -margin);
+  const float toMiddle = body.Center().y - mark.Center().y;
+  const float away = toMiddle > 0 ? -1.f : 1.f;
+  const std::array<float, 5> xs{0, -mark.width / 2, mark.width / 2, body.x - margin - mark.Max().x,
+                                body.Max().x + margin - mark.x};
+  const std::array<float, 9> ys{0,
+                                toMiddle / 4,
+                                toMiddle / 2,
+                                toMiddle * 3 / 4,
+                                toMiddle,
+                                toMiddle * 5 / 4,
+                                toMiddle * 3 / 2,
+                                away * kStrayFromBubbles * mark.height / 2,
+                                away * kStrayFromBubbles * mark.height};
+  const float size = std::max(mark.width, mark.height);
+  std::optional<Vec2> best;
+  float bestCost = std::numeric_limits<float>::max();
+  std::optional<Vec2> kept;
+  float keptCost = std::numeric_limits<float>::max();
+  for (const float x : xs) {
+    // Over the body it keeps to where it rests or a little above, off the sprite's head.
+    const bool besideTheBody = MovedBy(mark, {x, 0}).Max().x <= body.x || MovedBy(mark, {x, 0}).x >= body.Max().x;
+    for (const float y : ys) {
+      if (!besideTheBody && y * away < 0) continue;
+      const Rect at = MovedBy(mark, {x, y});
+      if (at.x < inner.x - kSlack || at.Max().x > inner.Max().x + kSlack || at.y < inner.y - kSlack ||
+          at.Max().y > inner.Max().y + kSlack) {
+        continue;
+      }
+      if (!ByItsSprite(at, body, mark) || Covering(at, obstacles, margin) > 0) continue;
+      const float cost = std::abs(x) + kUpOrDownCost * std::abs(y);
+      if (cost < bestCost) {
+        best = Vec2{x, y};
+        bestCost = cost;
+      }
+      const bool onSide = side && std::abs(side->x) >= 0.5f && std::abs(x) >= 0.5f && (x > 0) == (side->x > 0);
+      if (onSide && cost < keptCost) {
+        kept = Vec2{x, y};
+        keptCost = cost;
+      }
+    }
+  }
+  if (kept && keptCost <= bestCost + size) return kept;
+  return best;
 }
 
 }  // namespace
@@ -580,16 +642,37 @@ void HUDClearance::Update() {
     const bool outOfSight = shift != Vec2(0);
     const std::optional<Vec2> side = widgets[index].lastShift;
     if (!outOfSight) shift = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
+    // A mark that must move off what stands round its sprite, as a miner's board off the other miner, the other board
+    // and the bubbles, stays by its own sprite where a place there is clear: moved up or across to the nearest clear
+    // place on the screen, it hung far over the miners, over the other one, and a player matched it to the wrong one.
+    // Beside its sprite comes before over a bubble by it, and that before a place away from it.
+    bool besideItsSprite = false;
+    const std::optional<Rect> body = mark ? bodyOf(widget->spriteId) : std::nullopt;
+    if (body && ownSprite && !outOfSight && spriteInSight && shift != Vec2(0) &&
+        (!ByItsSprite(MovedBy(rect, shift), *body, rect) ||
+         Grown(*ownSprite, kMargin).Overlaps(MovedBy(rect, shift)))) {
+      std::vector<Rect> around(obstacles.begin(), obstacles.end());
+      around.push_back(*ownSprite);
+      std::optional<Vec2> by = BesideItsSprite(rect, *body, screen, around, kMargin, side);
+      if (!by && offBubbles) {
+        std::vector<Rect> butTheBubbles(keepFrom.begin(), keepFrom.begin() + static_cast<std::ptrdiff_t>(butBubbles));
+        butTheBubbles.push_back(*ownSprite);
+        by = BesideItsSprite(rect, *body, screen, butTheBubbles, kMargin, side);
+      }
+      if (by) {
+        shift = *by;
+        besideItsSprite = true;
+      }
+    }
     // Clear of the bubbles only by its sprite: among them a mark would stray from the sprite that it tells of, as a
     // customer's wish that hung between two customers, a wish's height over the one whose it was. It stays over them
     // then, clear of the rest. By its sprite, it stands over some of it, and no further off than a little.
-    const auto byItsSprite = [&](const Rect& placed) {
-      const std::optional<Rect> body = bodyOf(widget->spriteId);
+    const auto byItsSprite = [&body](const Rect& placed) {
       if (!body) return true;
       return Grown(*body, kStrayFromBubbles * placed.height).Overlaps(placed) && placed.x < body->Max().x &&
              body->x < placed.Max().x;
     };
-    if (offBubbles && !outOfSight &&
+    if (offBubbles && !outOfSight && !besideItsSprite &&
         (Covering(MovedBy(rect, shift), obstacles, kMargin) > 0 ||
          glm::length(shift) > kFurthestFromBubbles * std::max(rect.width, rect.height) ||
          (byItsSprite(rect) && !byItsSprite(MovedBy(rect, shift))))) {

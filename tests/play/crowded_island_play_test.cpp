@@ -204,6 +204,21 @@ void MeetTheMiners(MapGame& game) {
   game.Wait(3);
 }
 
+// Each miner's board stands by that miner, over, under or beside it and no further off than half its own height, so
+// that a player sees whose it is.
+void EachBoardStandsByItsMiner() {
+  for (const int miner : {kMoss, kGarnet}) {
+    const Rect board = Board(miner);
+    const Rect own = Seen(*Only(miner));
+    const Rect near{own.x - board.height / 2, own.y - board.height / 2, own.width + board.height,
+                    own.height + board.height};
+    const bool over = board.x < own.Max().x && own.x < board.Max().x;
+    const bool beside = board.y < own.Max().y && own.y < board.Max().y;
+    EXPECT_TRUE(near.Overlaps(board) && (over || beside))
+        << "miner " << miner << "'s board at " << Said(board) << " far from it at " << Said(own);
+  }
+}
+
 // A tap on the middle of each miner opens that miner's order and no other.
 void EachMinerTakesItsOwnTap(MapGame& game) {
   for (const auto& [miner, name] :
@@ -222,9 +237,10 @@ void EachMinerTakesItsOwnTap(MapGame& game) {
 
 // The two miners come in side by side on the middle of the view, as on a returning player's island, where bubbles
 // float: each miner's Wanted board stood over the other miner, whose tap then opened the wrong order, and over the
-// bubbles, whose taps opened the miners' orders. The boards stand clear of both miners, of each other and of the
-// bubbles, so that every tap reaches what it is meant for, on the visit and after a restart, when the boards come back
-// after the bubbles.
+// bubbles, whose taps opened the miners' orders; kept clear of them all, the boards hung far over the miners, where a
+// player matched a board to the wrong one. The boards stand by their miners, clear of both miners, of each other and of
+// the bubbles, so that every tap reaches what it is meant for, on the visit and after a restart, when the boards come
+// back after the bubbles.
 TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles) {
   platform::Screen::SetWindowSize(1024, 640);
   const std::filesystem::path folder = OrdersRunning();
@@ -248,6 +264,7 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
     const Rect moss = Board(kMoss);
     const Rect garnet = Board(kGarnet);
     EXPECT_FALSE(moss.Overlaps(garnet)) << Said(moss) << " and " << Said(garnet);
+    EachBoardStandsByItsMiner();
     for (const Ptr<BaseSprite>& bubble : GiftBubbles()) {
       const Rect seen = Seen(*bubble);
       EXPECT_FALSE(moss.Overlaps(seen)) << "Moss's board " << Said(moss) << " over a bubble at " << Said(seen);
@@ -270,6 +287,7 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
   if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
     game.Shot(std::filesystem::path(shots) / "miners_boards_after_a_restart.png");
   }
+  EachBoardStandsByItsMiner();
   EachMinerTakesItsOwnTap(game);
   const int gold = game.Coins(GameConstants::GAMEOBJECT_FIGURE_GOLD);
   const std::vector<Ptr<BaseSprite>> bubbles = GiftBubbles();
