@@ -5,6 +5,7 @@
 #include "core/game_server.h"
 #include "gallery/gallery.h"
 #include "persistence/player.h"
+#include "platform/motion/tween.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -74,6 +75,21 @@ void AddCheckInMailSamples(Gallery& gallery) {
   gallery.Add("UICheckInView.golden", [] { OpenCheckIn(true); });
   // Today's gift taken: the button says when the next one comes.
   gallery.Add("UICheckInView.taken", [] { OpenCheckIn(false, true); });
+  // Today's gift just taken: it gathers in a bubble by the beaver until the window closes.
+  gallery
+      .Add("UICheckInView.gift",
+           [] {
+             OpenCheckIn(false, true);
+             platform::DelayedCall(0.3f,
+                                   {&UIManager::GetInstance(), [] {
+                                      const Ptr<UICheckInView> view =
+                                          UIManager::GetInstance().GetPanelView<UICheckInView>(UIDefine::UICheckInView);
+                                      if (!view) return;
+                                      CheckInControl::SendReward(Currency(1013, 200), view->GetEndPos(),
+                                                                 view->GetStartPos(0, -1), false);
+                                    }});
+           })
+      .seconds = 3;
   gallery.Add(UIDefine::UICheckInSelectRewardView, [] {
     const Ptr<CheckInSelectedModel> model = Make<CheckInSelectedModel>();
     model->dayNum = model->curDayNum = 5;
