@@ -11,6 +11,8 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_layout.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas_group.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -356,6 +358,83 @@ TEST(ToastsAndRibbons, AToastOverALargeWindowStandsOffItsFrame) {
         << window.height;
     UIManager::GetInstance().Close(UIDefine::UIPopulationView);
     game.Wait(4.5f);
+  }
+}
+
+// The words and buttons of an open window, where they draw.
+std::vector<std::pair<std::string, Rect>> WordsAndButtons(Playtest& game, std::string_view view) {
+  std::vector<std::pair<std::string, Rect>> parts;
+  const Ref<platform::Node> root = game.Find(view);
+  if (!root) return parts;
+  const Vec2 screen = platform::Screen::Size();
+  const auto add = [&](const platform::Node& node, const Rect& rect) {
+    if (rect.width > 0.4f * screen.x && rect.height > 0.4f * screen.y) return;  // a backdrop, not a part
+    parts.emplace_back(node.Path(), rect);
+  };
+  for (const Ref<platform::Text>& text : root->GetComponentsInChildren<platform::Text>()) {
+    if (text->IsActiveAndEnabled() && !text->GetText().empty()) {
+      add(text->GetNode(), Drawn(text->GetNode()));
+    }
+  }
+  for (const Ref<platform::Button>& button : root->GetComponentsInChildren<platform::Button>()) {
+    if (button->IsActiveAndEnabled()) add(button->GetNode(), RectOf(button->GetNode()));
+  }
+  return parts;
+}
+
+// The toasts drawn, with how much they show.
+std::vector<std::pair<Rect, float>> DrawnToasts() {
+  std::vector<std::pair<Rect, float>> toasts;
+  const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+  if (!bar || !bar->IsOpen()) return toasts;
+  for (const Ref<platform::Node>& toast : bar->Root()->ChildList()) {
+    if (!toast->ActiveInHierarchy() || toast->Name() != "Bg") continue;
+    const float alpha = toast->GetComponent<platform::CanvasGroup>()->Alpha();
+    if (alpha > 0.05f) toasts.emplace_back(RectOf(*toast), alpha);
+  }
+  return toasts;
+}
+
+// Over the Cloud Save window and the Monthly Cards, that fill a short screen, a toast leaves the title, the rules and
+// the buttons readable while it stays and as it rises and fades; two toasts a moment apart are never drawn on one
+// another.
+TEST(ToastsAndRibbons, ToastsOverAFullWindowCoverNeitherItsWordsNorOneAnother) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : Sizes{{1024, 640}, {1024, 768}, {1280, 720}}) {
+    platform::Screen::SetWindowSize(width, height);
+    for (const char* view : {UIDefine::UICloudSaveView, UIDefine::UINewMonthlyCardView}) {
+      UIManager::GetInstance().Open(view);
+      WaitForView(game, view);
+      game.Wait(1);
+      UICommonTools::GetInstance().ShowCommonTips("You received 20 diamonds!");
+      game.Wait(0.5f);
+      UICommonTools::GetInstance().ShowCommonTips("The map moves again under a drag");
+      int frames = 0;
+      for (float time = 0; time < 4.5f; time += 1.0f / 30, ++frames) {
+        game.Wait(1.0f / 30);
+        const std::vector<std::pair<Rect, float>> toasts = DrawnToasts();
+        for (size_t each = 0; each < toasts.size(); ++each) {
+          const auto& [toast, alpha] = toasts[each];
+          for (const auto& [path, part] : WordsAndButtons(game, view)) {
+            EXPECT_FALSE(toast.Overlaps(part))
+                << width << "x" << height << " at " << time << " s, a toast (alpha " << alpha << ") at " << toast.x
+                << "," << toast.y << " on a screen of " << platform::Screen::Size().y << " over " << path;
+          }
+          for (size_t other = each + 1; other < toasts.size(); ++other) {
+            EXPECT_FALSE(toast.Overlaps(toasts[other].first))
+                << width << "x" << height << " at " << time << " s, toasts at " << toast.y << "+" << toast.height
+                << " on " << platform::Screen::Size().x << "x" << platform::Screen::Size().y << " and "
+                << toasts[other].first.y;
+          }
+        }
+        if (::testing::Test::HasFailure()) break;
+      }
+      EXPECT_GT(frames, 100);
+      UIManager::GetInstance().Close(view);
+      game.Wait(0.5f);
+      if (::testing::Test::HasFailure()) return;
+    }
   }
 }
 

@@ -31,7 +31,7 @@ void UITips::AddTips(std::string_view text) {
   if (unused.empty()) unused.push_back({GetNode().Find("Bg")->Clone(&GetNode()), StayTime});
   const Made made = unused.front();
   unused.pop_front();
-  Tip& tip = tips.emplace_back(Tip{made, made.stayTime});
+  Tip& tip = tips.emplace_back(Tip{.made = made, .stayLeft = made.stayTime});
   tip.made.go->SetActive(true);
   tip.made.go->SetAsLastSibling();
   UIElement(tip.made.go).SetText("Tip", text);
@@ -57,8 +57,10 @@ void UITips::Update() {
     tip.stayLeft -= stayed;
     // A window that opens or moves while the toast stays may come under it.
     if (stayed > 0 && tip.stayLeft > 0) StandClear(tip);
+    const bool began = tip.risen == 0 && delta > stayed;
     tip.risen += (delta - stayed) / kSecondsToRise;
     Show(tip);
+    if (tip.risen > 0 && tip.risen < 1 && !tip.gone) RiseClear(tip, index, began);
     if (tip.risen < 1) continue;
     Recycle(tip);
     tips.erase(tips.begin() + static_cast<std::ptrdiff_t>(index));
@@ -67,7 +69,25 @@ void UITips::Update() {
 
 void UITips::Show(const Tip& tip) const {
   RectLayout::Of(*tip.made.go)->SetAnchoredPosition({0, tip.lift + tip.risen * RectLayout::Of(GetNode())->Height()});
-  tip.made.go->GetComponent<platform::CanvasGroup>()->SetAlpha(std::max(0.0f, 1 - tip.risen));
+  tip.made.go->GetComponent<platform::CanvasGroup>()->SetAlpha(tip.gone ? 0 : std::max(0.0f, 1 - tip.risen));
+}
+
+// Where it stood clear, it leaves the words and buttons uncovered on its way up, though it may cross a window's frame;
+// one that stood on them for want of room rises as it is. None rises over a newer toast.
+void UITips::RiseClear(Tip& tip, size_t index, bool began) const {
+  platform::LayOutNow(*tip.made.go);
+  const Rect at = ClearOfViews::OnScreen(*tip.made.go);
+  std::vector<Rect> frames;
+  const std::vector<Rect> parts = ClearOfViews::Parts(GetNode(), false, frames);
+  if (began) tip.clearAtRise = !ClearOfViews::Covers(at, parts);
+  std::vector<Rect> newer;
+  for (size_t each = index + 1; each < tips.size(); ++each) {
+    if (!tips[each].gone) newer.push_back(ClearOfViews::OnScreen(*tips[each].made.go));
+  }
+  if ((tip.clearAtRise && ClearOfViews::Covers(at, parts)) || ClearOfViews::Covers(at, newer)) {
+    tip.gone = true;
+    Show(tip);
+  }
 }
 
 // The screen's units and the node's differ by the scale of the canvas, which the node's rect tells.
