@@ -29,6 +29,7 @@ void UITopMaskView::OnOpen(const Ptr<IUIModel>& args) {
 
 void UITopMaskView::RefreshShow(const UIWaitingModel& model) const {
   SetDesc(model.waitingDesc);
+  Show("Panel/img_DescBg", !model.waitingDesc.empty());
   Show("Panel/text_Desc", !model.waitingDesc.empty());
   Show("Panel/img_Waiting");
 }
