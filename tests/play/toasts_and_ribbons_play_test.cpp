@@ -18,11 +18,14 @@
 #include "playtest/playtest.h"
 #include "tasks/messages.h"
 #include "tasks/task_model.h"
+#include "tasks/views/ui_daily_task_view.h"
 #include "tests/support/views.h"
 #include "tests/support/widgets_on_map.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
+#include "ui/popups/ui_pure_text_pop_up_model.h"
 #include "ui/widgets/ui_common_tools.h"
 
 namespace fern {
@@ -435,6 +438,46 @@ TEST(ToastsAndRibbons, ToastsOverAFullWindowCoverNeitherItsWordsNorOneAnother) {
       game.Wait(0.5f);
       if (::testing::Test::HasFailure()) return;
     }
+  }
+}
+
+// A purchase that ends two tasks at once brings their ribbons over the "Purchase complete" box: they never stand on its
+// title, its words or its button, as they spring up and while they stay.
+TEST(ToastsAndRibbons, TwoRibbonsOverThePurchaseBoxStandOffItsTitleAndWords) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : Sizes{{1024, 640}, {1024, 768}, {1280, 720}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    Notify(MSG_UI_OPEN_POPUPPANEL,
+           UIPureTextPopUpModel::Notice("Purchase complete", "Thank you! Your purchase has been added."));
+    WaitForView(game, UIDefine::UIPureTextPopUpView);
+    game.Wait(0.5f);
+    for (const char* task : {"Earn 200 gold beans", "Earn 1500 gold beans this week"}) {
+      auto ribbon = Make<UIDailytaskCompleteTipsViewModel>();
+      ribbon->descKey = task;
+      ribbon->colorType = 1;
+      UIManager::GetInstance().Open(UIDefine::UIDailytaskCompleteTipsView, ribbon);
+      game.Wait(0.1f);
+    }
+    std::vector<std::pair<std::string, Rect>> box = WordsAndButtons(game, UIDefine::UIPureTextPopUpView);
+    box.emplace_back("the title", RectOf(*game.Find("UIPureTextPopUpView/img_TitleBg")));
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Wait(1.0f / 30);
+      for (int slot = 0; slot < 2; ++slot) {
+        const Ref<platform::Node> shown = game.Find(Format("UIDailytaskCompleteTipsView/Item_{0}/MsgPanel/Bg", slot));
+        ASSERT_TRUE(shown && shown->ActiveInHierarchy()) << slot;
+        const Rect ribbon = RectOf(*shown);
+        for (const auto& [path, part] : box) {
+          EXPECT_FALSE(ribbon.Overlaps(part)) << width << "x" << height << ", ribbon " << slot << " at " << ribbon.y
+                                              << "-" << ribbon.Max().y << " over " << path;
+        }
+      }
+      if (::testing::Test::HasFailure()) break;
+    }
+    UIManager::GetInstance().Close(UIDefine::UIPureTextPopUpView);
+    game.Wait(4.5f);
+    if (::testing::Test::HasFailure()) return;
   }
 }
 
