@@ -10,11 +10,16 @@
 #include "ai/relations/ai_action_relation_proxy.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "base/text.h"
 #include "config/caches/table_cache_proxy.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/util/game_utils.h"
+#include "hud/core/hud_base.h"
 #include "hud/core/progress_args.h"
+#include "hud/hud_manager.h"
+#include "hud/widgets/hud_dialogue_text.h"
 #include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
@@ -22,6 +27,8 @@
 #include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "playtest/playtest.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/creatures/creature_table_data.h"
@@ -232,6 +239,38 @@ TEST(CreatureDay, StrollsPicksBerriesCarriesThemOffAndSleeps) {
   const GameServer& server = GameServer::GetInstance();
   const TableRow band = server.tableCacheProxy->CreatureVitality()->GetVitality(server.player->coin->DragonPower());
   EXPECT_EQ(squirrel->CharacterData->SP, squirrel->TableData->SP + band.Int("FreeVitality"));
+}
+
+// An owl that comes onto the map says its birth line: the bubble types it to its last letter and holds it a while
+// before it closes, though the island lives on around it.
+TEST(CreatureWords, ABirthLineIsTypedWholeAndHeldBeforeItCloses) {
+  constexpr int kOwl = 46101;
+  Playtest game;
+  game.Start();
+  const Ptr<BaseSprite> owl = game.Put(kOwl, Cell(0, 0));
+  const std::string line = Localization::GetInstance().Format("雨鸮出生");
+  float shown = 0;
+  float whole = -1;
+  std::string last;
+  for (float time = 0; time < 12; time += 1.0f / 30) {
+    game.Wait(1.0f / 30);
+    const Ptr<HUDBase> words =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(owl->SpriteID(), HUDType::PureText);
+    const Ref<platform::Node> bubble = words ? words->HudObject() : nullptr;
+    const Ref<HUD_DialogueText> text = bubble ? bubble->GetComponent<HUD_DialogueText>() : nullptr;
+    if (!text || !text->BgParent || !text->BgParent->ActiveInHierarchy() || !bubble->ActiveInHierarchy()) {
+      if (shown > 0) break;
+      continue;
+    }
+    shown += 1.0f / 30;
+    const std::string& said = text->TextComponent->GetText();
+    const int visible = text->TextComponent->maxVisibleCharacters;
+    last = visible < 0 ? said : said.substr(0, std::min<size_t>(said.size(), static_cast<size_t>(visible)));
+    if (whole < 0 && said == line && (visible < 0 || visible >= static_cast<int>(Utf16Length(said)))) whole = shown;
+  }
+  ASSERT_GT(shown, 0) << "the owl said nothing";
+  ASSERT_GE(whole, 0) << "the line was cut at \"" << last << "\"";
+  EXPECT_GE(shown - whole, 2.5f) << "held only " << shown - whole << " s";
 }
 
 }  // namespace
