@@ -140,11 +140,18 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
   std::vector<Rect> grown;
   grown.reserve(buttons.size());
   for (const Rect& button : buttons) grown.push_back(Grown(button, margin));
-  const auto covering = [&](Vec2 shift) {
+  // How many buttons the popup covers moved by `shift`, counted no further than `enough`: past it the count decides
+  // nothing, and on ground crowded with things to keep clear of, counting every one for every place tried cost a frame
+  // milliseconds.
+  const auto covering = [&](Vec2 shift, int enough = std::numeric_limits<int>::max()) {
     const Rect at = MovedBy(popup, shift);
-    return static_cast<int>(std::ranges::count_if(grown, [&](const Rect& button) { return button.Overlaps(at); }));
+    int count = 0;
+    for (const Rect& button : grown) {
+      if (button.Overlaps(at) && ++count >= enough) break;
+    }
+    return count;
   };
-  if (covering(in) == 0) return in;
+  if (covering(in, 1) == 0) return in;
 
   // The places worth trying stand just beside a button, on each of its sides, or where the popup stands already, along
   // each axis: every pair of them is tried, nearer buttons first and all of them only when those give no clear place.
@@ -195,7 +202,12 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
         const float cost = std::abs(x - in.x) + kUpOrDownCost * std::abs(y - in.y);
         const bool mayKeep = cost < keptCost && onSide({x, y});
         if (bestCovering == 0 && cost >= bestCost && !mayKeep) continue;
-        const int under = covering({x, y});
+        // Only a count below the best, or equal to it at a lower cost, can win; a place on the side it stood is kept
+        // only when it covers none.
+        const int enough = cost < bestCost
+                               ? (bestCovering == std::numeric_limits<int>::max() ? bestCovering : bestCovering + 1)
+                               : std::max(bestCovering, 1);
+        const int under = covering({x, y}, enough);
         if (under == 0 && mayKeep) {
           kept = Vec2{x, y};
           keptCost = cost;
