@@ -1,10 +1,14 @@
 #include "ads_analytics/obtain_path.h"
+#include "core/features/system_event.h"
 #include "core/game_constants.h"
+#include "core/game_server.h"
+#include "core/messages.h"
 #include "gallery/gallery.h"
 #include "hud/core/hud_model.h"
 #include "hud/core/hud_type.h"
 #include "map/clouds/cloud_show_system.h"
 #include "newhome/views/ui_speed_up_pop_up_model.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/player/coin_helper.h"
 #include "progression/views/ui_hero_coin_bar_view.h"
 #include "shop/pay_type.h"
@@ -38,6 +42,17 @@ void AddNewhomeSamples(Gallery& gallery) {
     views.Open(UIDefine::UIHeroCoinBarView);
     views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
         ->SetComponentsVisible({true, true, false, false, true, false, true, true});
+  });
+  // With the golden track of the season's pass bought, the orders button shows by how much the pass changes the time
+  // that orders take to cook.
+  gallery.Add("UIHeroInstanceView.passBonus", [] {
+    WarnetPassavant& pass = *GameServer::GetInstance().warnetPassavant;
+    Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, {7});
+    pass.CheckPass();
+    PassBundle& bundle = *pass.CurPassBundle();
+    bundle.HasPass = true;
+    if (bundle.PassData) bundle.PassData->isVip = true;
+    OpenMainScreen(true);
   });
   // Worker energy spent, so that its count-down shows under its counter with the energy's mark on it.
   gallery.Add("UIHeroInstanceView.energyRefill", [] {
