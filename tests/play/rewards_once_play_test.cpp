@@ -2412,6 +2412,25 @@ std::vector<RewardPath> Paths() {
       .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
       .overAKill = true,
   });
+  // A daily task that pays stars and clover, as the day's gold does: the clover, which no screen counts, lands once.
+  paths.push_back({
+      .name = "ADailyTaskPaidInCloverClaimed",
+      .setup = {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n105,0,0"},
+                         {"table_baseconfig", "id,Parameter1\n121,2"},
+                         {"table_task_everyday",
+                          "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskAwardType1,Num1,TaskAwardType2,Num2\n"
+                          "20002,7,1,30101,1,1014,10,1031,10\n20001,10004,-1,-1,1,1013,0,-1,0"}}},
+      .prepare = OpenDailyWindowAfterOneTask,
+      .reward = [](MapGame& game) { ClaimInDailyWindow(game, kDailyClaim); },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<Player>& player = GameServer::GetInstance().player;
+            return player && player->dailyTaskControl->HasCanReceivedTask();
+          },
+      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_RENOVATION_CLOVER)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 10}; },
+      .overAKill = true,
+  });
   // A running monthly card's reward of the day.
   paths.push_back({
       .name = "AMonthlyCardsRewardOfTheDay",
