@@ -122,6 +122,11 @@ TEST_P(PurchaseKilled, APackPaidForWhenTheGameWasKilledIsHeldOnceFromTheNextStar
       game.Start();
       game.Wait(3);
       EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_DIAMOND), before + 80) << "start " << start;
+      // Granted as the map ends loading, with the shower over the diamond counter that a purchase of diamonds always
+      // has, and no window: the store settles what it held over from the last run without a word.
+      if (start == 0 && !GetParam().atTheFinish) {
+        EXPECT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPlayEffectView));
+      }
       game.Wait(130);  // saved again
     });
     EXPECT_EQ(Unfinished(folder), 0u) << "start " << start;
