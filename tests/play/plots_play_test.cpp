@@ -20,7 +20,7 @@ TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
   const MapLogic& logic = GameServer::GetInstance().mapProxy->Logic();
   const TreasureProxy& ground = *GameServer::GetInstance().treasureProxy;
   ASSERT_FALSE(logic.groupLogic->IsUnlocked(1));
-  EXPECT_FALSE(ground.GetNormalArticle({3, -9}));
+  EXPECT_FALSE(ground.GetNormalArticle({1, -10}));
   EXPECT_TRUE(ground.IsCellState({0, -10}, CellState::Locked));
 
   const Ptr<Object> listener = Make<Object>();
@@ -32,7 +32,7 @@ TEST(PlotsInPlay, APlotOpensOnceAndItsGroundComesFree) {
   EXPECT_TRUE(logic.groupLogic->IsUnlocked(1));
   EXPECT_TRUE(ground.IsCellState({0, -10}, CellState::Normal));
   EXPECT_TRUE(ground.IsCellState({6, -7}, CellState::Locked)) << "the next shore stays shut";
-  const Ptr<NormalArticle> sack = ground.GetNormalArticle({3, -9});
+  const Ptr<NormalArticle> sack = ground.GetNormalArticle({1, -10});
   ASSERT_TRUE(sack) << "what the level puts on the shore appears with it";
   EXPECT_EQ(sack->TableID(), 30301);
 

@@ -900,8 +900,7 @@ TEST(ShoreInReachInPlay, EveryGoAtHomeLevelTwoLeadsToWhatThePlayerCanTapNow) {
       PutAway(game, player);
       continue;
     }
-    // The grain task is left out: its only source, the Market Bags, still stands at the clouds' edge.
-    if (row.Int("TaskAim", 0) == 9 && row.Int("Focus", -1) != -1 && oldest != "1008") {
+    if (row.Int("TaskAim", 0) == 9 && row.Int("Focus", -1) != -1) {
       pointedAt.clear();
       for (int k = 0; k < 40; ++k) {
         Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1), row.Text("TaskAimPara6"),
