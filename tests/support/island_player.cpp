@@ -599,6 +599,12 @@ bool IslandPlayer::Build(const NormalArticle& plot) {
   }
   Wait(1);
   if (!IsOpen(UIDefine::UISpeedUpPopUpView)) return false;
+  // A task that ended meanwhile shows its card over the offer; the player taps it away first.
+  if (IsOpen(UIDefine::UINewHomeCompleteTaskView) || IsOpen(UIDefine::UINewHomeCreateTaskView)) {
+    ClosePopups();
+    Wait(1);
+    if (!IsOpen(UIDefine::UISpeedUpPopUpView)) return false;
+  }
   const int diamonds = Diamonds();
   game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
   Wait(2);
