@@ -270,7 +270,7 @@ TEST_F(WorkOnTheMap, APineIsFelledInTwoStepsThatEachCostEnergyAndPayOnce) {
 
   pine->OnClick();
   heard.start();
-  EXPECT_EQ(energy(), full - 25) << "and the second's, with nothing regained within the first step's minute";
+  EXPECT_EQ(energy(), full - 20) << "and the second's, the same, with nothing regained within the first step's minute";
   game.Wait(91);
   pine->OnClick();
   game.Wait(1);

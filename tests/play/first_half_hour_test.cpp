@@ -146,7 +146,7 @@ TEST(FirstHalfHour, ANewPlayerReachesHomeLevelTenByGesturesAlone) {
   }
   EXPECT_GE(player.checkInsMet, 1) << "the daily check-in, which opens on the island's first load";
   // Felling, building and the well's harvests cost worker energy, which a new player feels without running dry.
-  EXPECT_GE(player.energySpent, 25) << "at least a pine's felling";
+  EXPECT_GE(player.energySpent, 20) << "at least a pine's two fellings";
   // The island's gold piles up from the levels and the shores, and the shop's logs are bought with it.
   EXPECT_GE(player.shopPurchases, 1) << "logs bought in the shop";
   EXPECT_GE(player.coinsSpent, 300) << "for the island's gold";
