@@ -18,6 +18,8 @@
 #include "core/game_server.h"
 #include "core/score/rewarded_score_system.h"
 #include "core/score/score_system_control.h"
+#include "hud/messages.h"
+#include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_type.h"
@@ -28,7 +30,9 @@
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/daily/daily_task_control.h"
+#include "tasks/growing_back.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_queries.h"
@@ -272,6 +276,61 @@ TEST(NewbieTasksInPlay, AGoThatFindsNothingSaysSo) {
   game.Wait(0.5f);
   EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
   EXPECT_EQ(toasts, std::vector<std::string>{Localize("任务前往无目标飘字")});
+}
+
+// The felled pine is a stump that grows a new pine: the felling task's Go leads to the stump, and says that it grows
+// back there, rather than that there is none. The reaped-out wheat grows back in its tilled soil in the same way.
+TEST(NewbieTasksInPlay, AGoForAPineThatGrowsBackLeadsToItsStump) {
+  constexpr int kPine = 60106;
+  constexpr int kStump = 60107;
+  const std::filesystem::path content = ShortChain();
+  platform::Files::Write(content / "tables/table_task_newbietask/tasks.csv",
+                         "id,TaskSwPara1,TaskAim,TaskAimPara4,TaskdecKey,TaskTipsKey,Focus,FocusName,TaskAward1,"
+                         "TaskAwardAmount1,TaskAward2,TaskAwardAmount2\n"
+                         "30001,1,7,1,新手任务30001,新手任务说明30001,-1,-1,1013,30,-1,-1\n"
+                         "30003,2,7,1,新手任务30003,新手任务说明30003,1,60106,1013,40,1002,1\n"
+                         "30004,2,7,2,新手任务30004,新手任务说明30004,-1,-1,1013,50,-1,-1\n");
+  Playtest game({.content = content});
+  game.Start();
+  game.Wait(2);
+  EXPECT_EQ(GrowsBackInto(kPine), std::vector<int64_t>{kStump});
+  EXPECT_EQ(GrowsBackInto(60103), std::vector<int64_t>{60104}) << "the wheat patch grows back in its tilled soil";
+  EXPECT_EQ(GrowsBackInto(30301), std::vector<int64_t>{}) << "the Market Bags grow back from nothing";
+
+  RaiseHomeLevelTo(6);
+  TapAwayPopups(game);
+  ASSERT_TRUE(Newbie().IsOpen());
+  SpriteProxy& sprites = *GameServer::GetInstance().spriteProxy;
+  for (const Ptr<NormalArticle>& pine : sprites.GetSprites<NormalArticle>(kPine))
+    sprites.RemoveSprite(pine->SpriteID(), false);
+  game.Put(kStump, {0, 0});
+  game.Wait(1);
+  const std::vector<Ptr<NormalArticle>> stumps = sprites.GetSprites<NormalArticle>(kStump);
+  ASSERT_EQ(stumps.size(), 1u);
+
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/NewbietaskBtnPanel");
+  game.Wait(0.5f);
+  game.Tap(std::string(kPanel) + "/BtnsPanel/Btn_1/btn_Lv");
+  game.Wait(0.5f);
+  ASSERT_TRUE(RowShown(game, "30003"));
+
+  Object listener;
+  std::vector<std::string> toasts;
+  std::vector<int> pointedAt;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  subscriptions.Add(MSG_HUD_NOTIFYHUD_SHOW_ARROW, {&listener, [&](int sprite, bool, float, float, float, std::string) {
+                                                     pointedAt.push_back(sprite);
+                                                   }});
+  game.Tap(std::string(kPanel) + "/TasksPanel/Scroll View/Viewport/Content/TaskItem30003/BtnsPanel/btn_Go");
+  game.Wait(0.5f);
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "go_to_the_stump.png");
+  EXPECT_EQ(pointedAt, std::vector<int>{stumps.front()->SpriteID()}) << "the arrow stands over the stump";
+  EXPECT_EQ(toasts, std::vector<std::string>{Localize("任务前往正在长回")});
 }
 
 // On a small window the starter tasks' window shrinks as one: its progress, bar and gift still stand inside the

@@ -39,6 +39,7 @@
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tasks/daily/daily_task_control.h"
+#include "tasks/growing_back.h"
 #include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/views/ui_newbie_task_control.h"
@@ -188,10 +189,14 @@ void UIDailyTaskItem::OnGoItBtnCLick() {
   const int guide = row.Int("GuideType", 0);
   const std::string hint = row.Text("GuidePara");
   if (!hint.empty()) UICommonTools::GetInstance().ShowCommonTips(Localization::GetInstance().Format(hint));
-  const Action<bool> close =
-      Action<bool>::Unowned([](bool) { UIManager::GetInstance().Close(UIDefine::UIDailyTaskView); });
+  // A felled pine or a reaped-out wheat patch: the Go shows where it grows back.
+  const int64_t target = row.Long("GuideParabeizhu", -1);
+  const Action<bool> close = Action<bool>::Unowned([guide, target](bool found) {
+    if (!found) GoToWhatGrowsBackInto(guide, target);
+    UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);
+  });
   if ((guide >= 1 && guide <= 5) || guide == 7) {
-    Notify(MSG_FOCUS_GUIDE, guide, row.Long("GuideParabeizhu", -1), row.Text("TaskAimPara6"), close);
+    Notify(MSG_FOCUS_GUIDE, guide, target, row.Text("TaskAimPara6"), close);
   } else if (guide == 9) {
     Notify(MSG_FOCUS_GUIDE, 9, int64_t{-1}, row.Text("TaskAimPara6"), close);
   } else if (guide == 6) {

@@ -18,6 +18,7 @@
 #include "platform/scene/node.h"
 #include "progression/messages.h"
 #include "shop/grant_save.h"
+#include "tasks/growing_back.h"
 #include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/views/ui_daily_task_view.h"
@@ -156,7 +157,14 @@ void UINewbieTaskItem::OnBtnReceiveClick() {
 void UINewbieTaskItem::OnBtnGoClick() {
   if (!m_model) return;
   const TableRow row(kTable, m_model->taskId);
-  Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1), row.Text("TaskAimPara6"), m_goAnswer);
+  const int focusKind = row.Int("Focus", -1);
+  const int64_t focusName = row.Long("FocusName", -1);
+  const Action<bool> answer = m_goAnswer;
+  // A felled pine or a reaped-out wheat patch: the Go shows where it grows back.
+  Notify(MSG_FOCUS_GUIDE, focusKind, focusName, row.Text("TaskAimPara6"),
+         Action<bool>::Unowned([answer, focusKind, focusName](bool found) {
+           answer(found || GoToWhatGrowsBackInto(focusKind, focusName));
+         }));
 }
 
 // The tab.
@@ -306,7 +314,7 @@ void UINewbieTaskControl::OnItemRedpoint(int index) {
   m_callBack();
 }
 
-// Nothing to point at, as a felled pine still growing back: the player is told rather than left guessing.
+// Nothing to point at, nor growing back: the player is told rather than left guessing.
 void UINewbieTaskControl::OnGoAnswer(bool found) {
   if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
   UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);

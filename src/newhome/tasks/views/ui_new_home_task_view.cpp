@@ -13,6 +13,7 @@
 #include "persistence/player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/scroll_view.h"
+#include "tasks/growing_back.h"
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -50,15 +51,18 @@ void FindAndClose(std::string_view table, int taskId, std::string_view view) {
   const bool withTarget = table == kChainTable || table == "table_task";
   const std::optional<int64_t> counted = table == kChainTable ? CountedArticleBesideTheFocus(row) : std::nullopt;
   const std::string closing(view);
-  Notify(MSG_FOCUS_GUIDE, row.Int("Focus", -1), row.Long("FocusName", -1),
-         withTarget ? row.Text("TaskAimPara6") : std::string("-1"),
-         Action<bool>::Unowned([closing, counted](bool found) {
+  const int focusKind = row.Int("Focus", -1);
+  const int64_t focusName = row.Long("FocusName", -1);
+  Notify(MSG_FOCUS_GUIDE, focusKind, focusName, withTarget ? row.Text("TaskAimPara6") : std::string("-1"),
+         Action<bool>::Unowned([closing, counted, focusKind, focusName](bool found) {
            // Once the hatchling has brought its helper, the Go shows the frame that the helper is building.
            if (!found && counted) {
              Notify(MSG_FOCUS_GUIDE, kFocusArticle, *counted, std::string("-1"),
                     Action<bool>::Unowned([&found](bool there) { found = there; }));
            }
-           // Nothing to point at, as a felled pine still growing back: the player is told rather than left guessing.
+           // A reaped-out wheat patch or a felled pine: the Go shows where it grows back.
+           if (!found) found = GoToWhatGrowsBackInto(focusKind, focusName);
+           // Nothing to point at: the player is told rather than left guessing.
            if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
            UIManager::GetInstance().Close(closing);
          }));
