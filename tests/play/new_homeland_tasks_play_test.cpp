@@ -45,6 +45,7 @@
 #include "platform/app/application.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -884,6 +885,59 @@ TEST(NewHomelandTasksInPlay, BothOfTheShoresBuildingTasksEndWithTheirPopups) {
     game.Wait(1.5f);
   }
   taskDone("1006");
+}
+
+// The cottage is being built when the player comes back in a smaller window. Its countdown offers "Free" near the
+// end; the tap finishes the build, and the cottage's task ends with its own popup, which pays on its tap.
+TEST(NewHomelandTasksInPlay, ACottageFinishedByFreeInASmallerWindowEndsItsTaskWithItsPopup) {
+  constexpr int kPlot = 60101;
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    platform::Screen::SetWindowSize(1024, 768);
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(1);
+    Notify(MSG_MAP_GROUP_UNLOCK, 1);
+    GameServer::GetInstance().player->newHomeTaskControl->UnlockAllNewHomeTask(1006);
+    game.Wait(2);
+    PutTheCardsAway(game, 6);
+    game.Wait(2);
+    const std::vector<Ptr<NormalArticle>> plots =
+        GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kPlot);
+    ASSERT_EQ(plots.size(), 1u);
+    const Cell plot = plots[0]->Coordinate();
+    if (!WidgetShowing(plot, HUDType::BuildingPanel_Heroic)) {
+      game.Tap(plot);
+      game.Wait(0.5f);
+    }
+    TapWidget(game, plot, HUDType::BuildingPanel_Heroic, "part_1/btn_Send");
+    game.Wait(1);
+    ASSERT_EQ(plots[0]->ArticleData().buildNoBindStatus, 2) << "the worker builds the cottage";
+    game.Wait(5);
+    game.Quit();
+  });
+  platform::Screen::SetWindowSize(1024, 640);
+  Playtest game({.dataFolder = folder});
+  game.Start();
+  game.Wait(2);
+  PutTheCardsAway(game, 6);
+  const std::vector<Ptr<NormalArticle>> plots = GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kPlot);
+  ASSERT_EQ(plots.size(), 1u) << "the cottage is still being built";
+  const Cell plot = plots[0]->Coordinate();
+  game.WaitUntil(
+      "the countdown's Free", [&] { return WidgetPoint(plot, HUDType::BuildingCD_Heroic, "btn_Free").has_value(); },
+      150);
+  const int gold = Coins(kGold);
+  TapWidget(game, plot, HUDType::BuildingCD_Heroic, "btn_Free");
+  game.WaitUntil("the cottage's popup", [] { return Open(kDone); }, 10);
+  game.Wait(2);
+  ASSERT_TRUE(Open(kDone)) << "the popup stays until it is tapped";
+  EXPECT_EQ(game.Find(std::string(kDone) + "/Panel/text_Desc")->GetComponent<platform::Text>()->GetText(),
+            Localize("新家园任务1006"));
+  EXPECT_EQ(Coins(kGold), gold) << "nothing is paid before the tap";
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", 1006).Int("TaskAwardAmount1"));
 }
 
 // A build site on the meadow shows its Build. The front shore opens and its new tasks' cards come up; the player
