@@ -9,6 +9,7 @@
 
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
+#include "base/text.h"
 #include "config/levels/level_config.h"
 #include "config/localization.h"
 #include "config/table_row.h"
@@ -24,6 +25,7 @@
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "hud/widgets/hud_dialogue_text.h"
 #include "level/messages.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
@@ -47,6 +49,7 @@
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/text/world_text.h"
 #include "playtest/playtest.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -922,6 +925,70 @@ TEST(ShoreInReachInPlay, EveryGoAtHomeLevelTwoLeadsToWhatThePlayerCanTapNow) {
   }
   EXPECT_GE(looked, 4) << "the merge tasks of the first shores";
   game.Quit();
+}
+
+// The rain owl comes out with the piggy bank's corner, and once the new task's card is put away it says its birth line:
+// the bubble types it to its last letter and holds it whole a while before it closes, though the island goes on
+// around it and the player taps the card away.
+TEST(ShoreInReachInPlay, TheOwlOfTheOpenedCornerSaysItsLineWholeAndHoldsIt) {
+  constexpr int kOwl = 46101;
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  RaiseHomeLevelTo(2);
+  game.Wait(1);
+  PutAway(game, player);
+  game.Wait(2);
+  Ref<platform::Node> button = SignButton(kFrontShore);
+  ASSERT_TRUE(button);
+  if (const std::optional<Rect> area = ScreenArea(*button)) game.TapAt(area->Center());
+  game.Wait(3);
+  PutAway(game, player);
+  CoinHelper::OperationNumber(CoinTypeEnum::Magic_Heroic, 40, MonitorOperation::Plus, BI::ObtainPath::GM);
+  RaiseHomeLevelTo(3);
+  game.Wait(1);
+  PutAway(game, player);
+  game.Wait(2);
+  button = SignButton(kPiggyCorner);
+  ASSERT_TRUE(button);
+  if (const std::optional<Rect> area = ScreenArea(*button)) game.TapAt(area->Center());
+  game.Wait(3);
+  ASSERT_TRUE(Plots().IsUnlocked(kPiggyCorner));
+
+  const std::string line = Localization::GetInstance().Format("雨鸮出生");
+  float shown = 0;
+  float whole = -1;
+  std::string last;
+  const auto watch = [&](float seconds) {
+    for (float time = 0; time < seconds; time += 1.0f / 30) {
+      game.Wait(1.0f / 30);
+      Ptr<BaseSprite> owl;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        if (sprite->TableID() == kOwl) owl = sprite;
+      }
+      const Ptr<HUDBase> words =
+          owl ? HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(owl->SpriteID(), HUDType::PureText) : nullptr;
+      const Ref<platform::Node> bubble = words ? words->HudObject() : nullptr;
+      const Ref<HUD_DialogueText> text = bubble ? bubble->GetComponent<HUD_DialogueText>() : nullptr;
+      if (!text || !text->BgParent || !text->BgParent->ActiveInHierarchy() || !bubble->ActiveInHierarchy()) {
+        if (shown > 0) return;
+        continue;
+      }
+      shown += 1.0f / 30;
+      const std::string& said = text->TextComponent->GetText();
+      const int visible = text->TextComponent->maxVisibleCharacters;
+      last = visible < 0 ? said : said.substr(0, std::min<size_t>(said.size(), static_cast<size_t>(visible)));
+      if (whole < 0 && said == line && (visible < 0 || visible >= static_cast<int>(Utf16Length(said)))) whole = shown;
+    }
+  };
+  // The card of the new task is up as the corner opens; the owl speaks as it goes.
+  PutAway(game, player);
+  watch(12);
+  ASSERT_GT(shown, 0) << "the owl said nothing";
+  ASSERT_GE(whole, 0) << "the line was cut at \"" << last << "\"";
+  // Held whole for the bubble's two seconds, and closing after.
+  EXPECT_GE(shown - whole, 2.0f) << "held only " << shown - whole << " s";
 }
 
 }  // namespace
