@@ -32,6 +32,7 @@ namespace fern {
 namespace {
 
 constexpr int kBottle = 701;
+constexpr int kRaft = 702;
 // What a bottle may hold: a coin purse, a gem, a crate or a gift box.
 constexpr int kFinds[] = {20704, 20802, 20902, 20903};
 
@@ -132,6 +133,33 @@ TEST(IslandFlotage, ATapWhereThePlayerSawTheBottleAMomentAgoCatchesIt) {
   game.Wait(3);
   EXPECT_GT(Finds(), finds) << "the tap lands on the bottle";
   EXPECT_FALSE(Bottle()) << "and it goes";
+}
+
+// The raft with its chest drifts along the shore slowly enough that a player who sees it in the middle of the view
+// and reaches for it a moment later still finds it under the finger: the tap lets its chest go, and the raft goes.
+TEST(IslandFlotage, ATapWhereThePlayerSawTheRaftAMomentAgoCatchesIt) {
+  std::string level = Shipped();
+  // From the start, where the island brings it from home level 3.
+  const std::string gate = " precondition=HeroLevel preconditionValue=3";
+  ASSERT_NE(level.find(gate), std::string::npos);
+  level.erase(level.find(gate), gate.size());
+  MapGame game({.level = level});
+  const auto raft = [] {
+    const auto rafts = GameServer::GetInstance().spriteProxy->GetSprites<FlotageArticle>(kRaft);
+    return rafts.empty() ? nullptr : rafts.front();
+  };
+  ASSERT_TRUE(ComesWithin(game, 400, [&] { return raft() != nullptr; })) << "the incident sends a raft";
+  ASSERT_TRUE(ComesWithin(game, 200, [&] {
+    return raft() && std::abs(DrawnAt(*raft()).x - platform::Screen::Width() / 2.0f) < platform::Screen::Width() / 5.0f;
+  }));
+  const int id = raft()->SpriteID();
+  const Vec2 seen = DrawnAt(*raft());
+  game.Wait(2);
+  const int before = Articles();
+  game.TapAt(seen);
+  game.Wait(3);
+  EXPECT_FALSE(GameServer::GetInstance().spriteProxy->HasSprite(id)) << "the tap lands on the raft, which goes";
+  EXPECT_GT(Articles(), before) << "and lets its chest go";
 }
 
 // The beach reward opens only by an advert: a sealed bottle drifts by, a tap on it offers a good of each kind to choose
