@@ -14,6 +14,8 @@
 #include "shop/pay_type.h"
 #include "shop/shop_control_new.h"
 #include "shop/shop_monthly_card_model.h"
+#include "shop/shop_tab_type.h"
+#include "shop/views/ui_shop_model_new.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -89,4 +91,43 @@ TEST(ShopMonthlyCardInPlay, ABoughtCardPaysItsGoodsOnceADay) {
 }
 
 }  // namespace
+// Once bought, the card in the shop's offers no longer shows its price: its button says whether today's goods wait
+// in its window, and opens it.
+TEST(ShopMonthlyCardInPlay, ABoughtCardIsNoLongerPricedInTheShop) {
+  Playtest game;
+  game.Start();
+  WaitForTrustedClock(game);
+  game.Wait(1);
+  const std::string card = "UIShopView_new/Panel/Bg/Pages/TabScrollPanel_" +
+                           std::to_string(static_cast<int>(ShopTabType::HeroicSpecialGoodsTab)) + "/Content/" +
+                           std::to_string(kCard) + "/Content/";
+  const auto openOffers = [&] {
+    auto model = Make<UIShopModel_new>();
+    model->ShopTab_FirstShow = ShopTabType::HeroicSpecialGoodsTab;
+    UIManager::GetInstance().Open(UIDefine::UIShopView_new, model);
+    game.WaitUntil("the card", [&] { return Shown(game, card + "BuyButton") || Shown(game, card + "CardButton"); });
+  };
+  openOffers();
+  EXPECT_TRUE(Shown(game, card + "BuyButton")) << "for sale";
+  EXPECT_FALSE(Shown(game, card + "CardButton"));
+  UIManager::GetInstance().Close(UIDefine::UIShopView_new);
+  game.Wait(1);
+
+  PayProxy::PayCoin(static_cast<int64_t>(PayType::USD), -1, "fern.card.shop", BI::ObtainPath::空, false);
+  game.WaitUntil("the store's sheet", [] { return Showing(UIDefine::UIPretendStoreView); });
+  game.Wait(1);
+  game.Tap("UIPretendStoreView/Panel/BtnGroup/btn_Pay");
+  game.WaitUntil("bought", [] { return Cards().GetMonthlyCardStatus(kCard) == ShopMonthlyCardModel::ALREADY_BUY; });
+  game.Wait(1.5f);
+  if (Showing(UIDefine::UIPureTextPopUpView)) game.Tap("UIPureTextPopUpView/btn_OK");
+  TapAwayThePopup(game);
+
+  openOffers();
+  EXPECT_FALSE(Shown(game, card + "BuyButton")) << "not for sale again while it runs";
+  ASSERT_TRUE(Shown(game, card + "CardButton"));
+  game.Wait(2);
+  game.Tap(card + "CardButton");
+  game.WaitUntil("the card's window", [] { return Showing(UIDefine::UIMonthlyCardView); });
+}
+
 }  // namespace fern

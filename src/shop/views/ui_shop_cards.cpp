@@ -270,6 +270,7 @@ void UIShopGoodsCardBaseView::SayWhenTheAdvertComes(int secondsLeft) {
 void UIShopCommonGoodsCardView::Init(const Ref<Node>& card, UIShopPresenter_new* presenter, int tabID) {
   UIShopGoodsCardBaseView::Init(card, presenter, tabID);
   OnClick("BuyButton", {this, &UIShopCommonGoodsCardView::OnBuy});
+  if (TryChild("CardButton")) OnClick("CardButton", {this, &UIShopCommonGoodsCardView::OnBuy});
   if (TryChild("VideoButton")) OnClick("VideoButton", {this, &UIShopCommonGoodsCardView::OnBuy});
   OnClick("btn_GoodsShow", {this, [this] {
                               // A row that sells no goods of its own (the monthly card) has nothing for the tips
@@ -335,6 +336,7 @@ bool UIShopCommonGoodsCardView::ShowExtraGift(const ShopGoodsTableData& goods) {
 
 void UIShopCommonGoodsCardView::SwitchContentByGoodsTypeAndState() {
   const ShopGoodsTableData& goods = *GoodsTableData;
+  if (TryChild("CardButton")) Hide("CardButton");
   if (goods.subFunctionType == SubFunctionType::MONTHLY_CARD) return ShowMonthlyCard(goods);
   const Ptr<ShopControl_new> shop = Shop();
   Unlocked = shop && shop->UnlockFunction->GetGoodsUnlockState(goods.goodsID);
@@ -450,7 +452,7 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
     SetItem("img_GiftIcon_1_down", static_cast<int>(second.GoodsType), second.GoodsType);
     SetText("text_Count_1_down", second.GoodsCount);
   }
-  for (const char* part : {"GoodsPart", "text_Desc_Or_Remain", "img_ButtonBackGround", "BuyButton"}) Show(part);
+  for (const char* part : {"GoodsPart", "text_Desc_Or_Remain", "img_ButtonBackGround"}) Show(part);
   constexpr int kCardPicture = 121100;  // in table_article_uishow
   SetItem("img_GoodsIcon", goods.goodsIconID > 0 ? goods.goodsIconID : kCardPicture);
   SetText("text_GoodsName", Localize(goods.goodsNameKey));
@@ -465,7 +467,15 @@ void UIShopCommonGoodsCardView::ShowMonthlyCard(const ShopGoodsTableData& goods)
     // What the card gives, not only for how long: its own window, behind the price, lists the day's goods.
     SetLocalized("text_Desc_Or_Remain", "月卡文字key24", card ? card->TotalDays : 0);
   }
-  if (card) Get<UIBuyButton>("BuyButton")->SetButton(PayType::USD, card->Price, goods.originalPrice);
+  // A running card is not for sale again: its button says whether today's goods wait in its window.
+  const bool running = daysLeft > 0 && TryChild("CardButton");
+  Show("BuyButton", !running);
+  if (running) {
+    Show("CardButton");
+    const bool waiting = shop->MonthlyCardFunction->GetMonthlyCardCurrentCanCollectionTimes(goods.goodsID) > 0;
+    SetLocalized("CardButton", waiting ? "月卡文字key08" : "月卡文字key09");
+  }
+  if (card && !running) Get<UIBuyButton>("BuyButton")->SetButton(PayType::USD, card->Price, goods.originalPrice);
 }
 
 void UIShopCommonGoodsCardView::ShowTutorialArrow(bool show) {

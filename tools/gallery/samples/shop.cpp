@@ -63,6 +63,16 @@ void AddShopSamples(Gallery& gallery) {
   gallery.Add("UIShopView_new.gold", [] { return OnPage(ShopTabType::HeroicGold); }).seconds = kShopSettles;
   gallery.Add("UIShopView_new.offers", [] { return OnPage(ShopTabType::HeroicSpecialGoodsTab); }).seconds =
       kShopSettles;
+  // The Market Card bought and running, with today's goods waiting: no price, a button to its window.
+  gallery
+      .Add("UIShopView_new.offers_card_running",
+           [] {
+             ShopControl_MonthlyCardFunction& cards =
+                 *GameServer::GetInstance().player->shopControl_new->MonthlyCardFunction;
+             cards.ExchangeMonthlyCardStatus(1201, ShopMonthlyCardModel::ALREADY_BUY);
+             return OnPage(ShopTabType::HeroicSpecialGoodsTab);
+           })
+      .seconds = kShopSettles;
   gallery.Add("UIShopView_new.kara", [] { return OnPage(ShopTabType::KaraTab); }).seconds = kShopSettles;
   // The day's trio bought: the gift shows, free to take; then taken.
   gallery.Add("UIShopView_new.kara_complete", [] { return BuyLuckyTrio(false); }).seconds = kShopSettles;
