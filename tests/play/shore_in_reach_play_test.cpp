@@ -469,6 +469,68 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
   }
 }
 
+// The player opens the front shore, and the view brings its build site clear of the buttons; then the window changes
+// its shape, from 4:3 to 1024 x 640 or from 21:9 to 4:3, and the buttons round the screen stand elsewhere over the
+// map. The view moves again, so that the build site and its bubble are not left under a button or off the screen.
+TEST(ShoreInReachInPlay, AfterTheWindowChangesShapeTheBuildSiteOfTheShoreJustOpenedStaysClearOfTheButtons) {
+  for (const auto& [from, to] :
+       {std::pair{Vec2(1024, 768), Vec2(1024, 640)}, std::pair{Vec2(1680, 720), Vec2(1024, 768)}}) {
+    InAnotherRun([from, to] {
+      SCOPED_TRACE(from.x);
+      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+      ReachHomeLevelTwoAndComeBackLater(folder);
+      Playtest game({.dataFolder = folder, .offline = true});
+      platform::Screen::SetWindowSize(static_cast<int>(from.x), static_cast<int>(from.y));
+      game.Start();
+      game.Wait(2);
+      IslandPlayer player(game);
+      PutAway(game, player);
+      game.Wait(2);
+      ASSERT_EQ(HomeLevel(), 2);
+      const Ref<platform::Node> button = SignButton(kFrontShore);
+      ASSERT_TRUE(button);
+      game.TapAt(ScreenArea(*button)->Center());
+      game.Wait(0.5f);
+      ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
+      game.Wait(1);
+      PutAway(game, player);
+      game.Wait(3);
+      ASSERT_FALSE(BuildSitesOnShore(kFrontShore).empty()) << "no build site on the front shore has its widgets up";
+      for (const auto& [what, node] : BuildSitesOnShore(kFrontShore)) ASSERT_EQ(Unreachable(*node), "") << what;
+      platform::Screen::SetWindowSize(static_cast<int>(to.x), static_cast<int>(to.y));
+      game.Wait(3);
+      if (const char* shots = std::getenv("FERN_SHOTS"))
+        game.Shot(std::filesystem::path(shots) /
+                  ("front_shore_after_resize_" + std::to_string(static_cast<int>(from.x)) + ".png"));
+      const auto shown = BuildSitesOnShore(kFrontShore);
+      ASSERT_FALSE(shown.empty()) << "the build site's widgets went after the resize";
+      for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what << " after the resize";
+      // And what stands beside a build site on the new land, such as the cottage's frame by the crane.
+      const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
+      std::vector<Cell> sites;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        for (const auto& [what, node] : shown)
+          if (node == sprite->SpriteSceneObject()) sites.push_back(sprite->Coordinate());
+      }
+      int beside = 0;
+      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+        if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
+        if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
+        const Cell at = sprite->Coordinate();
+        if (std::ranges::none_of(
+                sites, [at](Cell site) { return std::max(std::abs(site.x - at.x), std::abs(site.y - at.y)) <= 1; }))
+          continue;
+        ++beside;
+        EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
+            << sprite->TableID() << " at " << at.x << "," << at.y << " after the resize";
+      }
+      EXPECT_GE(beside, 2) << "the build site and what stands beside it";
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
 // A new player plays the island until the front shore is open and the cottage built on it, and starts the game again
 // later: the opening view, which shows the meadow full of the first hour's odds and ends, keeps what the player acts on
 // (the cottage and the sites, the customer and its order, the bubbles over the wheat and the helpers at work) out from

@@ -166,6 +166,11 @@ void CameraController::Update() {
     frameTween.Kill();
     frameTween = nullptr;
   }
+  // The window changed its shape: the buttons stand elsewhere over the map.
+  if (framed && !Framing() && platform::Screen::Size() != framedSize) {
+    const Area area = *std::exchange(framed, std::nullopt);
+    Frame(area, framedSight);
+  }
   if ((frameArea || framePoints) && FreeToFrame()) TryFrame();
   if (edgeDrag) {
     ScrollAtEdges();
@@ -236,6 +241,8 @@ void CameraController::FocusOn(Vec3 world, bool changeSize) {
   // A frame that runs gives way, and one that waits looks again once the focus has ended.
   frameTween.Kill();
   frameTween = nullptr;
+  // The view now goes to what the focus looks at, not to what was brought clear before.
+  framed.reset();
   inTweener = true;
   const float size = camera->orthographicSize;
   const float closer = std::max(size * kScaleValue, pinchMin);
@@ -420,6 +427,7 @@ bool CameraController::FingerDown() {
 
 void CameraController::StopFraming() {
   frameArea.reset();
+  framed.reset();
   frameBehind.clear();
   frameThrough = false;
   framePoints.reset();
@@ -520,6 +528,11 @@ void CameraController::TryFrame() {
     to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
   if (!to) return wait();
+  if (frameArea) {
+    framed = *frameArea;
+    framedSight = frameSight;
+    framedSize = screen;
+  }
   looks.clear();
   frameArea.reset();
   frameBehind.clear();

@@ -164,6 +164,11 @@ class CameraController : public Object {
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
   std::optional<Points> framePoints;
+  // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
+  // clear again, until the player moves the view.
+  std::optional<Area> framed;
+  Points framedSight;
+  Vec2 framedSize{0};
   float nextFrameLook = 0;
   std::vector<std::string> looksUnder;  // the windows on the screen when the looks began
   std::vector<bool> looks;  // whether a button lies under each look over the screen, row by row from the bottom
