@@ -7,11 +7,15 @@
 #include <limits>
 #include <optional>
 
+#include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "map/cell_proxy.h"
+#include "map/global_grid.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
@@ -45,6 +49,10 @@ constexpr float kUpOrDownCost = 2;
 constexpr float kStrayFromBubbles = 0.25f;
 // How far a mark moves, at most, to stand clear of the bubbles on the map, in its own sizes.
 constexpr float kFurthestFromBubbles = 3;
+// How far round a healing strip the articles are that it keeps off, and how far it moves, at most, to stand clear of
+// them, in its own sizes.
+constexpr float kArticlesAround = 2;
+constexpr float kStrayFromArticles = 2;
 
 Rect MovedBy(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
@@ -128,7 +136,7 @@ std::optional<Vec2> BesideItsSprite(const Rect& mark, const Rect& body, const Re
 }  // namespace
 
 Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
-                              Reach reach, std::optional<Vec2> side) {
+                              Reach reach, std::optional<Vec2> side, std::optional<float> furthest) {
   // A popup whose middle is off the screen stands over something out of sight: pulled in, it would hang at the edge
   // wherever the camera goes, over whatever is there. It goes out of sight with what it stands over. A plot's sign
   // stands at the plot's edge, so a sign cut by the screen's edge is over a plot in sight, and shows whole.
@@ -224,7 +232,7 @@ Vec2 HUDClearance::ShiftClear(const Rect& popup, const Rect& screen, std::span<c
   };
   const auto [nearby, under] = search(std::max(popup.width, popup.height));
   if (under == 0) return nearby;
-  const auto [anywhere, stillUnder] = search(std::max(screen.width, screen.height));
+  const auto [anywhere, stillUnder] = search(furthest.value_or(std::max(screen.width, screen.height)));
   return stillUnder < under ? anywhere : nearby;
 }
 
@@ -416,6 +424,47 @@ const std::vector<Ref<platform::Renderer>>& HUDClearance::DrawnBy(Tracked& track
   return tracked.renderers;
 }
 
+std::vector<Rect> HUDClearance::ArticlesAround(const Rect& popup, int over, const platform::Camera& camera) {
+  std::vector<Rect> middles;
+  const Ptr<TreasureProxy>& map = GameServer::GetInstance().treasureProxy;
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (!map || !sprites) return middles;
+  // The cells under the part of the screen round the strip, with one more all round for the pictures that stand
+  // taller or wider than their cells.
+  const Rect near = Grown(popup, kArticlesAround * std::max(popup.width, popup.height));
+  std::optional<Cell> low;
+  std::optional<Cell> high;
+  for (const Vec2 corner : {near.Min(), near.Max(), Vec2(near.x, near.Max().y), Vec2(near.Max().x, near.y)}) {
+    const Cell cell = GlobalGrid::ConvertWorldToCell(camera.ScreenToWorldPoint(Vec3(corner, 0)));
+    low = low ? glm::min(*low, cell) : cell;
+    high = high ? glm::max(*high, cell) : cell;
+  }
+  std::vector<int> seen;
+  for (const Cell cell : RectInt::At(*low - Cell(1), *high - *low + Cell(3))) {
+    const CellProxy* ground = map->GetModel(cell);
+    if (!ground || ground->State() == CellState::Null || ground->State() == CellState::Locked) continue;
+    const std::optional<int> spriteId = map->TryGetNormalId(cell);
+    if (!spriteId || *spriteId == over || std::ranges::find(seen, *spriteId) != seen.end()) continue;
+    seen.push_back(*spriteId);
+    const Ptr<BaseSprite> sprite = sprites->GetSprite<BaseSprite>(*spriteId);
+    if (!sprite || sprite->MonitorDead() || !sprite->IsType(GameConstants::GAMEOBJECT_SPRITE_ARTICLE)) continue;
+    if (!near.Contains(Vec2(camera.WorldToScreenPoint(sprite->Position())))) continue;
+    const Ref<platform::Node> drawn = sprite->Graphic() ? sprite->Graphic()->GetSceneObject() : nullptr;
+    if (!drawn || !drawn->ActiveInHierarchy()) continue;
+    std::optional<Rect> area;
+    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+      const Rect world = renderer->Bounds();
+      const Vec2 a(camera.WorldToScreenPoint(Vec3(world.Min(), 0)));
+      const Vec2 b(camera.WorldToScreenPoint(Vec3(world.Max(), 0)));
+      const Rect part = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+      area = area ? platform::Union(*area, part) : part;
+    }
+    if (area)
+      middles.push_back({area->x + area->width / 4, area->y + area->height / 4, area->width / 2, area->height / 2});
+  }
+  return middles;
+}
+
 void HUDClearance::Release() {
   widgets.clear();
   signsKeepOff.clear();
@@ -575,6 +624,7 @@ void HUDClearance::Update() {
     }
     if (!widget->IsShowing() || !go->ActiveInHierarchy()) {
       widgets[index].lastShift.reset();
+      widgets[index].amongArticles.reset();
       continue;
     }
     std::optional<Rect> bounds;
@@ -653,7 +703,43 @@ void HUDClearance::Update() {
     if (sprite && !spriteInSight) shift = ShiftOutOfSight(rect, *sprite, screen, *onScreen, kMargin);
     const bool outOfSight = shift != Vec2(0);
     const std::optional<Vec2> side = widgets[index].lastShift;
-    if (!outOfSight) shift = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
+    // A healing strip stands clear of the articles round its cell, for the player to see and tap what it would cover,
+    // as the Market Bags or the Cure Arrow beside the healed cell. It is placed among them once, when it comes up, and
+    // stands there while it shows: placed again each frame, a search among the articles on crowded ground cost frames
+    // milliseconds. Where that place comes under a button or another popup, it keeps clear of them as any popup does.
+    std::optional<Vec2>& amongArticles = widgets[index].amongArticles;
+    const bool healing = widget->Kind() == HUDType::Treating && !outOfSight;
+    const float mapPerPixel =
+        healing ? glm::length(Vec2(camera->ScreenToWorldPoint(Vec3(1, 0, 0)) - camera->ScreenToWorldPoint(Vec3(0))))
+                : 0.f;
+    bool placed = false;
+    if (healing && mapPerPixel > 0 && !amongArticles) {
+      Vec2 among = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
+      const float size = std::max(rect.width, rect.height);
+      if (std::vector<Rect> articles = ArticlesAround(rect, widget->spriteId, *camera); !articles.empty()) {
+        articles.insert(articles.begin(), obstacles.begin(), obstacles.end());
+        const Vec2 clear = ShiftClear(rect, screen, articles, kMargin, brought, side, (kStrayFromArticles + 1) * size);
+        // Never at the cost of the buttons and the other popups, nor far from its cell: on ground crowded with
+        // articles it stays over them, clear of the rest.
+        if (Covering(MovedBy(rect, clear), articles, kMargin) == 0 && glm::length(clear) <= kStrayFromArticles * size) {
+          among = clear;
+        }
+      }
+      amongArticles = among * mapPerPixel;
+      shift = among;
+      placed = true;
+    } else if (healing && mapPerPixel > 0) {
+      const Vec2 kept = *amongArticles / mapPerPixel;
+      const Rect at = MovedBy(rect, kept);
+      const Rect inner = Grown(screen, -kMargin + kSlack);
+      const bool inView = brought != Reach::Whole || (at.x >= inner.x && at.y >= inner.y &&
+                                                      at.Max().x <= inner.Max().x && at.Max().y <= inner.Max().y);
+      if (inView && Covering(at, obstacles, kMargin) == 0) {
+        shift = kept;
+        placed = true;
+      }
+    }
+    if (!outOfSight && !placed) shift = ShiftClear(rect, screen, obstacles, kMargin, brought, side);
     // A mark that must move off what stands round its sprite, as a miner's board off the other miner, the other board
     // and the bubbles, stays by its own sprite where a place there is clear: moved up or across to the nearest clear
     // place on the screen, it hung far over the miners, over the other one, and a player matched it to the wrong one.

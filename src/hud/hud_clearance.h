@@ -68,8 +68,10 @@ class HUDClearance : public Object {
   // buttons, round a corner between them, to the nearest place clear of them all. Where there is none, the move keeps
   // it on the screen and under as few as it can. A popup out of `reach` is left where it is. Given the move that placed
   // it last, it keeps to that side of what it went round while a clear place is there that is not much further off.
+  // Given `furthest`, it looks no further than that past the popup for the buttons to go round.
   static Vec2 ShiftClear(const Rect& popup, const Rect& screen, std::span<const Rect> buttons, float margin,
-                         Reach reach = Reach::MiddleInView, std::optional<Vec2> side = std::nullopt);
+                         Reach reach = Reach::MiddleInView, std::optional<Vec2> side = std::nullopt,
+                         std::optional<float> furthest = std::nullopt);
   // How far to move a widget that covers `widget` of the screen, over a sprite seen at `sprite`, so that it goes out of
   // sight with the sprite: none while the sprite is on the screen or the widget is under none of the buttons.
   static Vec2 ShiftOutOfSight(const Rect& widget, Vec2 sprite, const Rect& screen, std::span<const Rect> buttons,
@@ -138,7 +140,14 @@ class HUDClearance : public Object {
     std::vector<Ref<platform::Renderer>> renderers;
     // The move that placed it last frame, on the screen: it keeps to that side of what it goes round.
     std::optional<Vec2> lastShift;
+    // For a healing strip, where it was placed among the articles round it when it came up, in the map's units
+    // so that it holds while the map is zoomed: it stands there for as long as it shows, while that place is clear of
+    // the rest, and is placed again only when it comes up again.
+    std::optional<Vec2> amongArticles;
   };
+  // The middles of the articles on open ground round a healing strip that stands over `popup` of the screen, but the
+  // one under `over`, read from the map's cells there and never by a walk of every sprite on the map.
+  static std::vector<Rect> ArticlesAround(const Rect& popup, int over, const platform::Camera& camera);
   void Add(const Ptr<HUDBase>& widget, Reach reach, Role role);
   // The renderers of a widget's node that show, as a search of its tree would find them now.
   static const std::vector<Ref<platform::Renderer>>& DrawnBy(Tracked& tracked, const Ref<platform::Node>& go);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/energy/worker_control.h"
+#include "base/format.h"
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
@@ -14,9 +15,12 @@
 #include "hud/core/hud_view_base.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "map/cell_proxy.h"
 #include "map/cell_state.h"
+#include "map/map_logic.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
+#include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/tasks/new_homeland_task_control.h"
@@ -30,6 +34,7 @@
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_article.h"
+#include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
@@ -477,6 +482,86 @@ TEST(IslandByTaps, TheHealingOfTwoNeighboursShowsEachClearOfTheOtherForAMoment) 
       game.Wait(3);
       EXPECT_FALSE(HealingShownAt(kBadGroundBesideTheArrow)) << "after a restart";
       EXPECT_FALSE(HealingShownAt(kBadGroundFarther)) << "after a restart";
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
+constexpr int kSeedling = 20101;
+
+// Where the articles on open ground are drawn on the screen, by the middle half of each picture, the part of it that a
+// player looks for and taps, with what each is.
+std::vector<std::pair<std::string, Rect>> ArticleMiddles() {
+  std::vector<std::pair<std::string, Rect>> middles;
+  MapTransfer& map = *GameServer::GetInstance().mapProxy;
+  for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+    if (sprite->MonitorDead() || !sprite->IsType(GAMEOBJECT_SPRITE_ARTICLE)) continue;
+    const CellProxy* cell = map.Logic().GetCell(sprite->Coordinate());
+    if (!cell || cell->State() == CellState::Null || cell->State() == CellState::Locked) continue;
+    const Ref<platform::Node> drawn = sprite->Graphic() ? sprite->Graphic()->GetSceneObject() : nullptr;
+    if (!drawn || !drawn->ActiveInHierarchy()) continue;
+    std::optional<Rect> area;
+    for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
+      const Rect world = renderer->Bounds();
+      const Vec2 low(platform::Camera::Main()->WorldToScreenPoint({world.Min(), 0}));
+      const Vec2 high(platform::Camera::Main()->WorldToScreenPoint({world.Max(), 0}));
+      const Rect part = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+      area = area ? platform::Union(*area, part) : part;
+    }
+    if (!area) continue;
+    middles.emplace_back(
+        Format("{0} at {1},{2}", sprite->TableID(), sprite->Coordinate().x, sprite->Coordinate().y),
+        Rect{area->x + area->width / 4, area->y + area->height / 4, area->width / 2, area->height / 2});
+  }
+  return middles;
+}
+
+// The healing of the cell beside the Cure Arrow and of the one farther on show off the articles round them, for the
+// player to see and tap them while they show, at 1024 x 640 and 1280 x 720.
+TEST(IslandByTaps, TheHealingStandsOffTheArticlesBesideIt) {
+  for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720)}) {
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x);
+      Playtest game;
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Start();
+      game.Wait(2);
+      // Seedlings on the open ground round the two cells, where the healing would show over them.
+      MapTransfer& map = *GameServer::GetInstance().mapProxy;
+      for (const Cell bad : {kBadGroundBesideTheArrow, kBadGroundFarther}) {
+        for (int dx = -1; dx <= 2; ++dx) {
+          for (int dy = -1; dy <= 2; ++dy) {
+            const Cell cell = bad + Cell(dx, dy);
+            if (!map.IsState(cell, CellState::Normal) ||
+                !GameServer::GetInstance().treasureProxy->IsEmpty(RectInt::At(cell, {1, 1})))
+              continue;
+            game.Put(kSeedling, cell);
+          }
+        }
+      }
+      game.Wait(1);
+      game.Tap(kBadGroundBesideTheArrow);
+      game.Wait(0.2f);
+      game.Tap(kBadGroundFarther);
+      game.Wait(0.5f);
+      std::vector<std::pair<std::string, Rect>> plates;
+      for (const Cell cell : {kBadGroundBesideTheArrow, kBadGroundFarther}) {
+        const Ptr<HUDViewBase> healing = HealingShownAt(cell);
+        ASSERT_TRUE(healing) << "a tap on bad ground shows its healing";
+        const std::optional<Rect> area = DrawnOnScreen(*healing);
+        ASSERT_TRUE(area);
+        plates.emplace_back(Format("the healing over {0},{1}", cell.x, cell.y), *area);
+      }
+      if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots)
+        game.Shot(std::filesystem::path(shots) / Format("healing_{0}x{1}.png", window.x, window.y));
+      const Rect screen{0, 0, window.x, window.y};
+      for (const auto& [plate, area] : plates) {
+        for (const auto& [article, middle] : ArticleMiddles()) {
+          if (!screen.Overlaps(middle)) continue;
+          EXPECT_FALSE(area.Overlaps(middle)) << plate << " lies over article " << article;
+        }
+      }
       game.Quit();
     });
     if (testing::Test::HasFailure()) break;
