@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -1526,6 +1527,27 @@ void TapInThePorridgesWindow(MapGame& game, OrderState state, const std::string&
   game.Tap(std::string(kOrderWindow) + "/" + button);
 }
 
+// A daily task claimed in its window, with the day's task rows given: the day holds one task and the all-clear, whose
+// award follows the claim; `paid` is what the claim and the all-clear add to the figure counted.
+RewardPath DailyTaskPath(std::string name, std::string tasks, int64_t figure, int paid) {
+  return {
+      .name = std::move(name),
+      .setup = {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n105,0,0"},
+                         {"table_baseconfig", "id,Parameter1\n121,2"},
+                         {"table_task_everyday", std::move(tasks)}}},
+      .prepare = OpenDailyWindowAfterOneTask,
+      .reward = [](MapGame& game) { ClaimInDailyWindow(game, kDailyClaim); },
+      .waiting =
+          [](MapGame&) {
+            const Ptr<Player>& player = GameServer::GetInstance().player;
+            return player && player->dailyTaskControl->HasCanReceivedTask();
+          },
+      .tally = [figure](MapGame& game) { return std::vector<int>{game.Coins(figure)}; },
+      .paid = [paid](const std::vector<int>& before) { return std::vector<int>{before[0] + paid}; },
+      .overAKill = true,
+  };
+}
+
 std::vector<RewardPath> Paths() {
   std::vector<RewardPath> paths;
   // Diamonds for money, paid in the pretend store's sheet.
@@ -2393,44 +2415,17 @@ std::vector<RewardPath> Paths() {
       .overAKill = true,
       .strictOverAKill = true,
   });
-  // A daily task claimed in its window; the day holds one task and the all-clear, whose award follows the claim.
-  paths.push_back({
-      .name = "ADailyTaskClaimed",
-      .setup = {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n105,0,0"},
-                         {"table_baseconfig", "id,Parameter1\n121,2"},
-                         {"table_task_everyday",
-                          "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,Num1\n"
-                          "20002,7,1,30101,1,50\n20001,10004,-1,-1,1,0"}}},
-      .prepare = OpenDailyWindowAfterOneTask,
-      .reward = [](MapGame& game) { ClaimInDailyWindow(game, kDailyClaim); },
-      .waiting =
-          [](MapGame&) {
-            const Ptr<Player>& player = GameServer::GetInstance().player;
-            return player && player->dailyTaskControl->HasCanReceivedTask();
-          },
-      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 50 + 100}; },
-      .overAKill = true,
-  });
+  // A daily task that pays gold beans, with the all-clear's 100 after it.
+  paths.push_back(DailyTaskPath("ADailyTaskClaimed",
+                                "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,Num1\n"
+                                "20002,7,1,30101,1,50\n20001,10004,-1,-1,1,0",
+                                GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT, 50 + 100));
   // A daily task that pays stars and clover, as the day's gold does: the clover, which no screen counts, lands once.
-  paths.push_back({
-      .name = "ADailyTaskPaidInCloverClaimed",
-      .setup = {.rows = {{"table_system_open", "id,OpenExpression,ConditionOpen0\n105,0,0"},
-                         {"table_baseconfig", "id,Parameter1\n121,2"},
-                         {"table_task_everyday",
-                          "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskAwardType1,Num1,TaskAwardType2,Num2\n"
-                          "20002,7,1,30101,1,1014,10,1031,10\n20001,10004,-1,-1,1,1013,0,-1,0"}}},
-      .prepare = OpenDailyWindowAfterOneTask,
-      .reward = [](MapGame& game) { ClaimInDailyWindow(game, kDailyClaim); },
-      .waiting =
-          [](MapGame&) {
-            const Ptr<Player>& player = GameServer::GetInstance().player;
-            return player && player->dailyTaskControl->HasCanReceivedTask();
-          },
-      .tally = [](MapGame& game) { return std::vector<int>{game.Coins(GAMEOBJECT_FIGURE_RENOVATION_CLOVER)}; },
-      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] + 10}; },
-      .overAKill = true,
-  });
+  paths.push_back(
+      DailyTaskPath("ADailyTaskPaidInCloverClaimed",
+                    "id,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskAwardType1,Num1,TaskAwardType2,Num2\n"
+                    "20002,7,1,30101,1,1014,10,1031,10\n20001,10004,-1,-1,1,1013,0,-1,0",
+                    GAMEOBJECT_FIGURE_RENOVATION_CLOVER, 10));
   // A running monthly card's reward of the day.
   paths.push_back({
       .name = "AMonthlyCardsRewardOfTheDay",

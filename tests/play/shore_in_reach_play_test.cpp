@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -394,6 +395,36 @@ void ReachHomeLevelTwoAndComeBackLater(const std::filesystem::path& folder) {
   });
 }
 
+// The player who came back later starts at home level 2 in a window of the given size and puts away what the start
+// brings; `play` goes on from there, with the front shore's sign in hand, and the game quits after it.
+void OnTheIslandAtHomeLevelTwo(
+    Vec2 window, const std::function<void(Playtest&, IslandPlayer&, const Ref<platform::Node>& sign)>& play) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  ReachHomeLevelTwoAndComeBackLater(folder);
+  Playtest game({.dataFolder = folder, .offline = true});
+  platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  PutAway(game, player);
+  game.Wait(2);
+  ASSERT_EQ(HomeLevel(), 2);
+  const Ref<platform::Node> sign = SignButton(kFrontShore);
+  ASSERT_TRUE(sign);
+  play(game, player, sign);
+  game.Quit();
+}
+
+// A tap on the front shore's sign opens it; the windows that the opening brings are put away.
+void OpenTheFrontShoreFromItsSign(Playtest& game, IslandPlayer& player, const platform::Node& sign) {
+  game.TapAt(ScreenArea(sign)->Center());
+  game.Wait(0.5f);
+  ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
+  game.Wait(1);
+  PutAway(game, player);
+  game.Wait(3);
+}
+
 // "Clear the clouds" opens the front shore, as a new player who reached home level 2 and came back later does: the
 // view opens at the island's middle and the player taps the sign where it stands. Once the windows that the opening
 // brings are put away, the camera has moved until the new cottage's build site and its Build bubble stand clear of the
@@ -403,67 +434,53 @@ TEST(ShoreInReachInPlay, AShoreThatOpensBringsItsBuildSiteAndItsBubbleClearOfThe
   for (const Vec2 window : {Vec2(1024, 640), Vec2(1280, 720)}) {
     InAnotherRun([window] {
       SCOPED_TRACE(window.x);
-      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-      ReachHomeLevelTwoAndComeBackLater(folder);
-      Playtest game({.dataFolder = folder, .offline = true});
-      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-      game.Start();
-      game.Wait(2);
-      IslandPlayer player(game);
-      PutAway(game, player);
-      game.Wait(2);
-      ASSERT_EQ(HomeLevel(), 2);
-      const Ref<platform::Node> button = SignButton(kFrontShore);
-      ASSERT_TRUE(button);
-      ASSERT_EQ(Unreachable(*button), "") << "the front shore's sign as the view opens";
-      // The home as the player sees it in the clear: the bear, the basket and the helpers about them.
-      std::vector<Ptr<BaseSprite>> home;
-      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-        if (sprite->SpriteSceneObject() && Unreachable(*sprite->SpriteSceneObject()).empty()) home.push_back(sprite);
-      }
-      ASSERT_GE(home.size(), 4U) << "too little of the home in the clear";
-      game.TapAt(ScreenArea(*button)->Center());
-      game.Wait(0.5f);
-      ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
-      game.Wait(1);
-      PutAway(game, player);
-      game.Wait(3);
-      if (const char* shots = std::getenv("FERN_SHOTS"))
-        game.Shot(std::filesystem::path(shots) /
-                  ("front_shore_opened_" + std::to_string(static_cast<int>(window.x)) + ".png"));
-      // The pan that shows the new shore may take some of the home out of sight, but leaves none of it under a button.
-      for (const Ptr<BaseSprite>& sprite : home) {
-        if (!sprite->SpriteSceneObject()) continue;
-        const std::optional<Rect> area = ScreenArea(*sprite->SpriteSceneObject());
-        if (!area) continue;
-        for (const platform::Hit& hit : platform::HitTestAll(area->Center()))
-          EXPECT_FALSE(hit.isWidget && hit.camera != platform::Camera::Main())
-              << "the home's " << sprite->TableID() << " middle under " << hit.node->Path();
-      }
-      const auto shown = BuildSitesOnShore(kFrontShore);
-      ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
-      for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
-      // And the rest of the new land with it: every article and creature that stands on the shore.
-      const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
-      int onShore = 0;
-      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-        if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
-        if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
-        ++onShore;
-        EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
-            << sprite->TableID() << " at " << sprite->Coordinate().x << "," << sprite->Coordinate().y;
-      }
-      EXPECT_GE(onShore, 3) << "too little stands on the front shore to show where it lies";
+      OnTheIslandAtHomeLevelTwo(window, [&](Playtest& game, IslandPlayer& player, const Ref<platform::Node>& button) {
+        ASSERT_EQ(Unreachable(*button), "") << "the front shore's sign as the view opens";
+        // The home as the player sees it in the clear: the bear, the basket and the helpers about them.
+        std::vector<Ptr<BaseSprite>> home;
+        for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+          if (sprite->SpriteSceneObject() && Unreachable(*sprite->SpriteSceneObject()).empty()) home.push_back(sprite);
+        }
+        ASSERT_GE(home.size(), 4U) << "too little of the home in the clear";
+        OpenTheFrontShoreFromItsSign(game, player, *button);
+        if (testing::Test::HasFatalFailure()) return;
+        if (const char* shots = std::getenv("FERN_SHOTS"))
+          game.Shot(std::filesystem::path(shots) /
+                    ("front_shore_opened_" + std::to_string(static_cast<int>(window.x)) + ".png"));
+        // The pan that shows the new shore may take some of the home out of sight, but leaves none of it under a
+        // button.
+        for (const Ptr<BaseSprite>& sprite : home) {
+          if (!sprite->SpriteSceneObject()) continue;
+          const std::optional<Rect> area = ScreenArea(*sprite->SpriteSceneObject());
+          if (!area) continue;
+          for (const platform::Hit& hit : platform::HitTestAll(area->Center()))
+            EXPECT_FALSE(hit.isWidget && hit.camera != platform::Camera::Main())
+                << "the home's " << sprite->TableID() << " middle under " << hit.node->Path();
+        }
+        const auto shown = BuildSitesOnShore(kFrontShore);
+        ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
+        for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
+        // And the rest of the new land with it: every article and creature that stands on the shore.
+        const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
+        int onShore = 0;
+        for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+          if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
+          if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
+          ++onShore;
+          EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
+              << sprite->TableID() << " at " << sprite->Coordinate().x << "," << sprite->Coordinate().y;
+        }
+        EXPECT_GE(onShore, 3) << "too little stands on the front shore to show where it lies";
 
-      // The player looks away to the far side of the island, then taps Go on "Build the cottage", whose row points
-      // at the cottage's site: the camera brings the site and its bubble back clear of the buttons.
-      LookAway(game, Vec2(1, -1));
-      ASSERT_NE(Unreachable(*shown.front().second), "") << "the drags left the build site in sight";
-      Notify(MSG_FOCUS_GUIDE, 1, int64_t{kCottageSite}, std::string(), Action<bool>());
-      game.Wait(3);
-      for (const auto& [what, node] : BuildSitesOnShore(kFrontShore))
-        EXPECT_EQ(Unreachable(*node), "") << what << " after the task's Go";
-      game.Quit();
+        // The player looks away to the far side of the island, then taps Go on "Build the cottage", whose row points
+        // at the cottage's site: the camera brings the site and its bubble back clear of the buttons.
+        LookAway(game, Vec2(1, -1));
+        ASSERT_NE(Unreachable(*shown.front().second), "") << "the drags left the build site in sight";
+        Notify(MSG_FOCUS_GUIDE, 1, int64_t{kCottageSite}, std::string(), Action<bool>());
+        game.Wait(3);
+        for (const auto& [what, node] : BuildSitesOnShore(kFrontShore))
+          EXPECT_EQ(Unreachable(*node), "") << what << " after the task's Go";
+      });
     });
     if (testing::Test::HasFailure()) break;
   }
@@ -477,55 +494,40 @@ TEST(ShoreInReachInPlay, AfterTheWindowChangesShapeTheBuildSiteOfTheShoreJustOpe
        {std::pair{Vec2(1024, 768), Vec2(1024, 640)}, std::pair{Vec2(1680, 720), Vec2(1024, 768)}}) {
     InAnotherRun([from, to] {
       SCOPED_TRACE(from.x);
-      const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-      ReachHomeLevelTwoAndComeBackLater(folder);
-      Playtest game({.dataFolder = folder, .offline = true});
-      platform::Screen::SetWindowSize(static_cast<int>(from.x), static_cast<int>(from.y));
-      game.Start();
-      game.Wait(2);
-      IslandPlayer player(game);
-      PutAway(game, player);
-      game.Wait(2);
-      ASSERT_EQ(HomeLevel(), 2);
-      const Ref<platform::Node> button = SignButton(kFrontShore);
-      ASSERT_TRUE(button);
-      game.TapAt(ScreenArea(*button)->Center());
-      game.Wait(0.5f);
-      ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
-      game.Wait(1);
-      PutAway(game, player);
-      game.Wait(3);
-      ASSERT_FALSE(BuildSitesOnShore(kFrontShore).empty()) << "no build site on the front shore has its widgets up";
-      for (const auto& [what, node] : BuildSitesOnShore(kFrontShore)) ASSERT_EQ(Unreachable(*node), "") << what;
-      platform::Screen::SetWindowSize(static_cast<int>(to.x), static_cast<int>(to.y));
-      game.Wait(3);
-      if (const char* shots = std::getenv("FERN_SHOTS"))
-        game.Shot(std::filesystem::path(shots) /
-                  ("front_shore_after_resize_" + std::to_string(static_cast<int>(from.x)) + ".png"));
-      const auto shown = BuildSitesOnShore(kFrontShore);
-      ASSERT_FALSE(shown.empty()) << "the build site's widgets went after the resize";
-      for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what << " after the resize";
-      // And what stands beside a build site on the new land, such as the cottage's frame by the crane.
-      const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
-      std::vector<Cell> sites;
-      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-        for (const auto& [what, node] : shown)
-          if (node == sprite->SpriteSceneObject()) sites.push_back(sprite->Coordinate());
-      }
-      int beside = 0;
-      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-        if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
-        if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
-        const Cell at = sprite->Coordinate();
-        if (std::ranges::none_of(
-                sites, [at](Cell site) { return std::max(std::abs(site.x - at.x), std::abs(site.y - at.y)) <= 1; }))
-          continue;
-        ++beside;
-        EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
-            << sprite->TableID() << " at " << at.x << "," << at.y << " after the resize";
-      }
-      EXPECT_GE(beside, 2) << "the build site and what stands beside it";
-      game.Quit();
+      OnTheIslandAtHomeLevelTwo(from, [&](Playtest& game, IslandPlayer& player, const Ref<platform::Node>& button) {
+        OpenTheFrontShoreFromItsSign(game, player, *button);
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_FALSE(BuildSitesOnShore(kFrontShore).empty()) << "no build site on the front shore has its widgets up";
+        for (const auto& [what, node] : BuildSitesOnShore(kFrontShore)) ASSERT_EQ(Unreachable(*node), "") << what;
+        platform::Screen::SetWindowSize(static_cast<int>(to.x), static_cast<int>(to.y));
+        game.Wait(3);
+        if (const char* shots = std::getenv("FERN_SHOTS"))
+          game.Shot(std::filesystem::path(shots) /
+                    ("front_shore_after_resize_" + std::to_string(static_cast<int>(from.x)) + ".png"));
+        const auto shown = BuildSitesOnShore(kFrontShore);
+        ASSERT_FALSE(shown.empty()) << "the build site's widgets went after the resize";
+        for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what << " after the resize";
+        // And what stands beside a build site on the new land, such as the cottage's frame by the crane.
+        const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
+        std::vector<Cell> sites;
+        for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+          for (const auto& [what, node] : shown)
+            if (node == sprite->SpriteSceneObject()) sites.push_back(sprite->Coordinate());
+        }
+        int beside = 0;
+        for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+          if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
+          if (!ScreenArea(*sprite->SpriteSceneObject())) continue;  // draws nothing
+          const Cell at = sprite->Coordinate();
+          if (std::ranges::none_of(
+                  sites, [at](Cell site) { return std::max(std::abs(site.x - at.x), std::abs(site.y - at.y)) <= 1; }))
+            continue;
+          ++beside;
+          EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "")
+              << sprite->TableID() << " at " << at.x << "," << at.y << " after the resize";
+        }
+        EXPECT_GE(beside, 2) << "the build site and what stands beside it";
+      });
     });
     if (testing::Test::HasFailure()) break;
   }
