@@ -404,13 +404,14 @@ void CameraController::UpdatePaused() {
   if (FreeToFrame()) TryFrame();
 }
 
-void CameraController::FrameMost(const Points& points) {
+void CameraController::FrameMost(const Points& points, const Area& first) {
   // A plot to bring clear is the more particular request.
   if (frameArea) return;
   frameTween.Kill();
   frameTween = nullptr;
   frameArea.reset();
   framePoints = points;
+  frameFirst = first;
   looks.clear();
   // The screen over the map settles first: its buttons come in with it.
   nextFrameLook = platform::Clock::UnscaledTime() + kOpeningSettle;
@@ -431,6 +432,7 @@ void CameraController::StopFraming() {
   frameBehind.clear();
   frameThrough = false;
   framePoints.reset();
+  frameFirst = {};
   looks.clear();
   frameTween.Kill();
   frameTween = nullptr;
@@ -524,8 +526,17 @@ void CameraController::TryFrame() {
     to = !lookingThrough && OnButton(screen / 2.0f)
              ? std::nullopt
              : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
+  } else if (!lookingThrough && OnButton(screen / 2.0f)) {
+    to = std::nullopt;
+  } else if (const std::vector<Rect> parts = frameFirst ? frameFirst() : std::vector<Rect>(); !parts.empty()) {
+    to = ClearPlace(parts, (*framePoints)());
+    if (to) {
+      framed = frameFirst;
+      framedSight = *framePoints;
+      framedSize = screen;
+    }
   } else {
-    to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
+    to = ClearOfMost((*framePoints)());
   }
   if (!to) return wait();
   if (frameArea) {
@@ -538,6 +549,7 @@ void CameraController::TryFrame() {
   frameBehind.clear();
   frameThrough = false;
   framePoints.reset();
+  frameFirst = {};
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
