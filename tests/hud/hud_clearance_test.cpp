@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
+#include "hud/core/progress_args.h"
 #include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
@@ -929,6 +930,51 @@ TEST(HUDClearance, TheBoardsOverNeighboursStandClearOfEachOtherAndWordsOfThem) {
   EXPECT_EQ(ButtonsUnder(b), std::vector<std::string>{});
   const Vec2 seen = platform::Camera::Main()->WorldToScreenPoint(right->TransformPos());
   EXPECT_LT(glm::distance(b.Center(), seen), 2 * (b.width + b.height)) << "it stays near its customer";
+}
+
+// Something at work beside the net shows its "Collecting" tag where the net's request for its shears stands, and
+// beside a customer's wish: the tag stands clear of both, and of the buttons, so that the request stays whole where the
+// player taps it. The tag is shown the way a worker's progress report shows it, over the sprite it names.
+TEST(HUDClearance, ACollectingTagStandsClearOfTheNetsRequestAndACustomersWish) {
+  constexpr int kBear = 116002;
+  platform::Screen::SetWindowSize(1024, 640);
+  MapGame game;
+  const Cell cell = FreeRowStart(3) + Cell(1, 0);
+  const Ptr<BaseSprite> net = game.Put(92301, cell);
+  const Ptr<BaseSprite> bear = game.Put(kBear, cell + Cell(1, 0));
+  game.Wait(1);
+  platform::Node& camera = platform::Camera::Main()->GetNode();
+  camera.SetPosition(Vec3(Vec2(net->TransformPos()), camera.Position().z));
+  game.Frames(3);
+  for (const Ptr<BaseSprite>& worker : {net, bear}) {
+    Notify(MSG_HUD_NOTIFYHUD_REFRESH, worker->SpriteID(), GameConstants::ARTICLE_FUNCTION_COLLECT, worker->SpriteID(),
+           GameConstants::CHARACTER_FUNCTION_COLLECT, ProgressArgs(0.4f, 0), Action<std::string>());
+  }
+  game.Frames(5);
+  HUDManager& huds = HUDManager::GetInstance();
+  const Ptr<HUDBase> request = huds.GetHUDBaseBySpriteID_HUDType(net->SpriteID(), HUDType::ArticleRescue);
+  const Ptr<HUDBase> wish = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(request && request->IsShowing());
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "collecting_beside_the_net.png");
+  }
+  const auto said = [](const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+  };
+  for (const Ptr<BaseSprite>& worker : {net, bear}) {
+    const Ptr<HUDBase> tag = huds.GetHUDBaseBySpriteID_HUDType(worker->SpriteID(), HUDType::Collecting);
+    ASSERT_TRUE(tag && tag->IsShowing());
+    const Rect shown = *OnScreen(*tag);
+    for (const Ptr<HUDBase>& other : {request, wish}) {
+      if (!other || !other->IsShowing()) continue;
+      const Rect under = *OnScreen(*other);
+      EXPECT_FALSE(shown.Overlaps(under))
+          << "the tag over " << worker->TableID() << " at " << said(shown) << " over the widget "
+          << static_cast<int>(other->Kind()) << " at " << said(under);
+    }
+    EXPECT_EQ(ButtonsUnder(shown), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

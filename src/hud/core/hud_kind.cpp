@@ -18,7 +18,7 @@ constexpr HUDKind kKinds[] = {
     {HUDType::UpGrade, "HUD_UpGrade", Place::Sprite, "top", kAlone, kClear},
     {HUDType::Sleeping, "HUD_Sleeping", Place::Sprite, "top", false, kClear},
     {HUDType::OperationPreview, "HUD_Put", Place::Sprite, "top"},
-    {HUDType::Collecting, "HUD_Collecting", Place::Sprite, "top"},
+    {HUDType::Collecting, "HUD_Collecting", Place::Sprite, "top", false, kClear},
     {HUDType::Building, "HUD_Building", Place::Sprite, "top"},
     {HUDType::RemainingLife, "HUD_HealthPoint", Place::Sprite, "top"},
     {HUDType::IncreasePoints, "HUD_IconAndText", Place::Position, "top"},
