@@ -33,6 +33,7 @@
 #include "hud/core/hud_type.h"
 #include "hud/messages.h"
 #include "level/messages.h"
+#include "map/global_grid.h"
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
 #include "merge/normal_article.h"
@@ -790,6 +791,75 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
   EXPECT_FALSE(Open(kDone));
   EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", 1101).Int("TaskAwardAmount1"));
 }
+
+// The helper finishes the frame while the player does something else: looks at the orders, which hold no work
+// still, taps the ground in a steady run, or nothing at all. The frame's card comes up, over the orders or once they
+// shut, and stays until the player taps it when it stands on its own: then it pays.
+enum class Meanwhile { Nothing, TheOrders, TappingTheGround };
+
+std::string NameOf(Meanwhile meanwhile) {
+  switch (meanwhile) {
+    case Meanwhile::TheOrders: return "TheOrders";
+    case Meanwhile::TappingTheGround: return "TappingTheGround";
+    default: return "Nothing";
+  }
+}
+
+class TheFrameFinishedWhile : public testing::TestWithParam<Meanwhile> {};
+
+TEST_P(TheFrameFinishedWhile, ThePlayerDoesSomethingElseAndItStillEndsWithItsCard) {
+  constexpr Cell kHatchling{-4, 1};
+  const Meanwhile meanwhile = GetParam();
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Notify(MSG_MAP_GROUP_UNLOCK, 1);
+  game.Wait(2);
+  PutTheCardsAway(game, 5);
+  const auto frameDone = [] {
+    for (const Ptr<TaskModel>& task : GameServer::GetInstance().player->newHomeTaskControl->GetNewHomelandTasks())
+      if (task->taskId == "1101")
+        return task->taskStuta == TaskStuta::Completed || task->taskStuta == TaskStuta::Received;
+    return true;
+  };
+  ASSERT_FALSE(frameDone());
+  game.Tap(kHatchling);
+  game.Wait(0.5f);
+  if (meanwhile == Meanwhile::TheOrders) {
+    game.Tap("UIHeroInstanceView/Panel/Content_RB/btn_Order");
+    game.WaitUntil("the orders", [] { return Open(UIDefine::UIOrderSystemView); }, 5);
+  }
+  const int gold = Coins(kGold);
+  if (meanwhile == Meanwhile::TappingTheGround) {
+    // Three taps a second on a patch of bare ground, as a player's steady hand gives them, on until well after the card
+    // has opened.
+    const Cell ground = FreeRowStart(1);
+    game.Tap(ground);
+    const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(ground)));
+    const auto steadyTap = [&] {
+      platform::Input::Press(point);
+      game.Frames(2);
+      platform::Input::Release();
+      game.Wait(0.3f);
+    };
+    for (int tap = 0; tap < 600 && !frameDone(); ++tap) steadyTap();
+    for (int tap = 0; tap < 10; ++tap) steadyTap();
+  }
+  game.WaitUntil("the helper to finish the frame", frameDone, 180);
+  game.Wait(3);
+  EXPECT_EQ(Coins(kGold), gold) << "paid with no card seen";
+  ASSERT_TRUE(Open(kDone)) << "the frame's card";
+  EXPECT_EQ(game.Find(std::string(kDone) + "/Panel/text_Desc")->GetComponent<platform::Text>()->GetText(),
+            Localize("新家园任务1101"));
+  game.Tap(std::string(kDone) + "/BG");
+  game.Wait(2);
+  EXPECT_FALSE(Open(kDone));
+  EXPECT_EQ(Coins(kGold), gold + TableRow("table_task_newhome", 1101).Int("TaskAwardAmount1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NewHomelandTasksInPlay, TheFrameFinishedWhile,
+                         testing::Values(Meanwhile::Nothing, Meanwhile::TheOrders, Meanwhile::TappingTheGround),
+                         [](const testing::TestParamInfo<Meanwhile>& info) { return NameOf(info.param); });
 
 // Once the player has tapped the hatchling, no hatchling is left for the frame's Go to find while its helper builds:
 // the Go then shows the frame being built, rather than saying that nothing of it is on the island.

@@ -94,11 +94,14 @@ bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget, bool p
   const auto over = [now](float since) { return now < since || now - since >= kBurstSeconds; };
   std::erase_if(HeldButtons(), [&](const HeldButton& held) { return !held.button || over(held.since); });
   std::erase_if(ShutAreas(), [&](const ShutArea& area) { return over(area.since); });
-  if (clickTarget && std::ranges::any_of(HeldButtons(), [&](const HeldButton& held) {
-        return held.button == clickTarget || clickTarget->IsChildOf(*held.button);
-      })) {
-    return true;
+  // A dropped press on a held button keeps it held, as it keeps a shut window's place.
+  bool heldButton = false;
+  for (HeldButton& held : HeldButtons()) {
+    if (!clickTarget || (held.button != clickTarget && !clickTarget->IsChildOf(*held.button))) continue;
+    heldButton = true;
+    if (pressing) held.since = now;
   }
+  if (heldButton) return true;
   // Taps that began on the map are the player's on the map: a guide or a window that came and went in their midst
   // holds none of them, or a steady hand on a source would lose every tap after it.
   const Tapping& taps = Taps();

@@ -25,8 +25,9 @@ class InputModule : public Component {
   // or it lands on a button held by TakeNoTapsYet. A burst whose first tap reached the map is never held but for such
   // a button.
   static bool HoldsPressAt(Vec2 screenPosition);
-  // A button whose meaning has just changed under the finger, from free to a price or from one price to another, takes
-  // no press for the time of a burst.
+  // A button whose meaning has just changed under the finger, from free to a price or from one price to another, or a
+  // card that has just come up under it, takes no press for the time of a burst, and each press it drops keeps the
+  // burst going.
   static void TakeNoTapsYet(const Ref<Node>& button);
   // A window shuts over that part of the screen. The presses that land there are taken for the window's own, and
   // dropped, until a burst's time has gone by without one: they were meant for the window, not for what lay beneath.

@@ -11,6 +11,7 @@
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -104,9 +105,12 @@ void UINewHomeCompleteTaskView::RefreshLocalization() {
   SetLocalized("Panel/text_continueTittle", "提示继续");
 }
 
+// A card comes up on its own, when a task is done, perhaps amid the player's quick taps on the map: those taps take
+// the card for the map and would close it unseen, so it takes none of them until they stop.
 void UINewHomeCompleteTaskView::OnOpen(const Ptr<IUIModel>& args) {
   model = args.As<UINewHomeCompleteTaskModel>();
   SetInteractable("BG", false);
+  platform::InputModule::TakeNoTapsYet(Root());
   if (!model) return;
   presenter->TaskId = model->taskId;
   presenter->TableName = model->tableName;
@@ -191,9 +195,11 @@ void UINewHomeSpecialTaskCompleteView::RefreshLocalization() {
   SetLocalized("Panel/Img_Tittle/text_Tittle", "角色解锁");
 }
 
+// Like the task's card, it takes none of the quick taps that were under way when it came up.
 void UINewHomeSpecialTaskCompleteView::OnOpen(const Ptr<IUIModel>& args) {
   model = args.As<UILevelModel>();
   SetInteractable("BG", false);
+  platform::InputModule::TakeNoTapsYet(Root());
   if (!model) return;
   presenter->TaskId = model->levelId;
   presenter->RequestData();

@@ -12,6 +12,7 @@
 #include "newhome/tasks/views/ui_new_home_task_item_gate_view.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
 #include "platform/draw/camera.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "tutorial/messages.h"
 #include "tutorial/trigger.h"
@@ -54,9 +55,11 @@ void UINewHomeCreateTaskView::RefreshLocalization() {
   SetLocalized("Panel/text_continueTittle", "提示继续");
 }
 
+// Like the card of a task done, it takes none of the quick taps that were under way when it came up.
 void UINewHomeCreateTaskView::OnOpen(const Ptr<IUIModel>& model) {
   args = model.As<UINewHomeCreateTaskModel>();
   SetInteractable("BG", false);
+  platform::InputModule::TakeNoTapsYet(Root());
   if (!args) return;
   presenter->taskIds = &args->ids;
   presenter->m_tableName = args->tableName;
