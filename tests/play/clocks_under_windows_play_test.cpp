@@ -64,6 +64,16 @@ std::string FellingClock() {
   return words ? std::string(words->GetText()) : "";
 }
 
+// Whether the felling's clock shows the stopped sign in place of its ticking clock.
+bool FellingShowsPaused() {
+  const Ptr<NormalArticle> pine = GameServer::GetInstance().treasureProxy->GetNormalArticle(kPineCell);
+  const Ptr<HUDBase> widget =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(pine->SpriteID(), HUDType::FellingCD_Heroic);
+  const Ref<platform::Node> paused = widget ? widget->HudObject()->Find("Timer/img_Paused") : nullptr;
+  const Ref<platform::Node> clock = widget ? widget->HudObject()->Find("Timer/img_Clock") : nullptr;
+  return paused && paused->ActiveSelf() && !(clock && clock->ActiveSelf());
+}
+
 std::string EnergyOnTheBar(Playtest& game) {
   return std::string(
       game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy/Text")->GetComponent<platform::Text>()->GetText());
@@ -80,6 +90,8 @@ struct Window {
 const Window kWindows[] = {
     {"Shop", "UIHeroInstanceView/btn_Shop", UIDefine::UIShopView_new, true},
     {"Mailbox", "UIPlayerLevelHeroicView/btn_Mail", UIDefine::UIMailView, true},
+    {"Settings", "UIPlayerLevelHeroicView/btn_Setting", UIDefine::UISettingView, true},
+    {"CloudSave", "UIPlayerLevelHeroicView/btn_CloudSave", UIDefine::UICloudSaveView, true},
     {"Orders", "UIHeroInstanceView/Panel/Content_RB/btn_Order", UIDefine::UIOrderSystemView, false},
 };
 
@@ -106,6 +118,7 @@ TEST_P(MapWorkUnderAWindow, WaitsWholeWhileAHoldingWindowStandsAndRunsAtFullPace
   ASSERT_FALSE(clock.empty()) << "the felling shows its clock";
   game.Wait(40);
   ASSERT_TRUE(IsOpen(window.view));
+  EXPECT_EQ(FellingShowsPaused(), window.holdsTheMap) << "the felling's clock under the " << window.name;
   if (window.holdsTheMap) {
     EXPECT_FLOAT_EQ(FellingLeft(), opened) << "the felling waits while the " << window.name << " stands";
     EXPECT_EQ(FellingClock(), clock);
@@ -119,6 +132,7 @@ TEST_P(MapWorkUnderAWindow, WaitsWholeWhileAHoldingWindowStandsAndRunsAtFullPace
   game.Wait(10);
   EXPECT_NEAR(FellingLeft(), shut - 10, 0.1f) << "the map's full pace";
   EXPECT_NE(FellingClock(), clock) << "the felling's clock follows it";
+  EXPECT_FALSE(FellingShowsPaused());
 }
 
 INSTANTIATE_TEST_SUITE_P(ClocksUnderWindows, MapWorkUnderAWindow, testing::ValuesIn(kWindows),
