@@ -430,7 +430,12 @@ TEST(NewHomelandTasksInPlay, TheTaskPopupPaysOnlyOnceItHasOpenedAndBeenTapped) {
   TapTheBasketUntilThePopup(game);
   ASSERT_EQ(DoneView().animationState, UIBaseView::AnimationState::Open) << "it opens";
   game.Frames(2);
-  game.Tap(std::string(kDone) + "/BG");
+  // A finger's own tap, at once: the game's deliberate taps wait for the card to take them.
+  platform::Input::Press(platform::Screen::Size() / 2.0f);
+  game.Frames(2);
+  platform::Input::Release();
+  game.Frames(2);
+  ASSERT_EQ(DoneView().animationState, UIBaseView::AnimationState::Open) << "the tap came during its opening";
   EXPECT_TRUE(Open(kDone)) << "a tap during its opening";
   EXPECT_EQ(Coins(kGold), gold) << "a tap during its opening";
   game.WaitUntil("its opening ends", [] { return DoneView().animationState == UIBaseView::AnimationState::None; }, 5);
