@@ -208,8 +208,9 @@ TEST(ScoreRankingInPlay, MergesAwayFromHomeIslandScoreAsItsWindowSays) {
   }
   LoadTables();
   EXPECT_THAT(Localize("合成大师积分来源"),
-              testing::StartsWith("Merges on Home Island score while it runs, and in the Old Homeland too while Busy "
-                                  "Builders runs"));
+              testing::AllOf(testing::StartsWith("Each merge on Home Island scores"),
+                             testing::HasSubstr("While Busy Builders runs, merges in the Old Homeland score too."),
+                             testing::HasSubstr("Other islands")));
 }
 
 // Merging on the island while the ranking runs scores its points: the player joins once they reach the joining score,
@@ -247,9 +248,9 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   const Ref<platform::Node> how = game.Find("UIScoreRankView/Panel/BG/UnJoin/HowText");
   ASSERT_TRUE(how && how->ActiveInHierarchy());
   EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
-            "Merges on Home Island score while it runs, and in the Old Homeland too while Busy Builders runs: 1 point "
-            "for the first two of a chain, 2 for the next two, 4 further up. Other islands, gems, boxes, eggs and the "
-            "coins for gold beans score nothing.");
+            "Each merge on Home Island scores: 1 point for the first two of a chain, 2 for the next two, 4 above.\n"
+            "While Busy Builders runs, merges in the Old Homeland score too.\n"
+            "Other islands, gems, boxes, eggs and the coins for gold beans score nothing.");
   game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
   game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
   while (Points() < Store().JoinScore()) MergeFiveRoses(game);
