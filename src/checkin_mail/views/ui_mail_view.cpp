@@ -199,7 +199,9 @@ void UIMailPresenter::RequestData() {
 }
 
 void UIMailPresenter::ListUnreachable() {
-  if (View().IsOpen()) View().SetHint("邮件服务无法连接");
+  if (!View().IsOpen()) return;
+  View().SetHint("邮件服务无法连接");
+  View().Show("Panel/BG/ShowMsgPanel/Left", false);
 }
 
 void UIMailPresenter::Release() {
@@ -237,6 +239,8 @@ void UIMailPresenter::RefreshItemData(const std::vector<GetEmailListResultItemDa
   SetListDefault();
   View().SetbtnShow(!mails.empty());
   View().SetHint(mails.empty() ? "邮件列表为空" : kPickOne);
+  // With no letters the list would stand empty beside the hint; the hint alone says so.
+  View().Show("Panel/BG/ShowMsgPanel/Left", !mails.empty());
 }
 
 void UIMailPresenter::RefreshItems(MailSystemControl::Items mails) { RefreshItemData(mails.Values()); }

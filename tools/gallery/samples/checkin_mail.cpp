@@ -118,6 +118,19 @@ void AddCheckInMailSamples(Gallery& gallery) {
     return model;
   });
   gallery.Add(UIDefine::UIMailView, [] { OpenMail(); });
+  // No letters: the hint stands alone, with no empty list beside it.
+  gallery
+      .Add("UIMailView.empty",
+           [] {
+             UIManager::GetInstance().Open(UIDefine::UIMailView);
+             // After the stand-in's answer, which holds the welcome letter.
+             platform::DelayedCall(0.5f, {&UIManager::GetInstance(), [] {
+                                            const Ptr<UIMailView> view =
+                                                UIManager::GetInstance().GetPanelView<UIMailView>(UIDefine::UIMailView);
+                                            if (view) view->Presenter().RefreshItemData({});
+                                          }});
+           })
+      .seconds = 1.0f;
   // The welcome gifts taken: the notice of where the rest will land stands below the mailbox, clear of its edge.
   gallery.Add("UIMailView.taken", [] {
     OpenMail();
