@@ -52,7 +52,7 @@ TEST_F(MapCamera, APanStopsThreeUnitsPastTheMapAndSpringsBack) {
   EXPECT_NEAR(At().y, -5, 1e-3f) << "without bounce the extents hold";
 }
 
-TEST_F(MapCamera, AQuickPanGlidesOnAndSlows) {
+TEST_F(MapCamera, AQuickPanGlidesOnAndSlowsButNotOnceTheFingerRested) {
   controller->EmptyDrag({-100, 0}, true);
   controller->EmptyDrag({0, 0}, true);
   const float afterPan = At().x;
@@ -64,6 +64,14 @@ TEST_F(MapCamera, AQuickPanGlidesOnAndSlows) {
   EXPECT_NEAR(stopped - afterPan, 298.0f / kPixelsPerUnit, 0.05f);
   Ticks(5);
   EXPECT_EQ(At().x, stopped);
+
+  // A finger that stops before it lifts lets the map stand where it let go.
+  controller->EmptyDrag({-100, 0}, true);
+  Ticks(12);
+  const float held = At().x;
+  controller->EmptyDrag({0, 0}, true);
+  Ticks(10);
+  EXPECT_EQ(At().x, held);
 }
 
 TEST_F(MapCamera, PinchingScalesBetweenTheLimits) {

@@ -47,6 +47,8 @@ constexpr float kZoneMargin = 3;
 // A glide slows by this share each tick, and ends at steps of 2 pixels.
 constexpr float kGlideDamping = 0.75f;
 constexpr float kGlideLeastSqr = 4;
+// A finger lifted later than this after its last step had stopped the map: it glides on from a flick only.
+constexpr float kGlideLatestLift = 0.1f;
 // The spring back to the extents, and the distance at which it snaps.
 constexpr float kSpringRate = 5;
 constexpr float kSpringSnapSqr = 0.01f;
@@ -197,6 +199,7 @@ void CameraController::EmptyDrag(Vec2 delta, bool useBounce) {
   if (Tutorial::GetInstance().InOperScene()) return;
 
   if (delta == Vec2(0)) {
+    if (panning && platform::Clock::UnscaledTime() - lastPanStep > kGlideLatestLift) inertiaDelta = Vec2(0);
     inertiaDarg = true;
     panning = false;
   } else {
