@@ -14,6 +14,7 @@
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/messages.h"
 #include "shop/messages.h"
@@ -44,6 +45,17 @@ std::filesystem::path OneTaskADay() {
                          "TaskAwardType1,Num1\n"
                          "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,-1,0\n"
                          "20003,1,1,7,1,30101,1,每日任务20003,每日任务20003,1013,50\n");
+  return folder;
+}
+
+// The same day, with the tap task asking for fifteen taps.
+std::filesystem::path FifteenTapsADay() {
+  const std::filesystem::path folder = OneTaskADay();
+  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,-1,0\n"
+                         "20003,1,1,7,1,30101,15,每日任务20003,每日任务20003,1013,50\n");
   return folder;
 }
 
@@ -292,6 +304,49 @@ TEST(DailyTasksInPlay, TheGoThatTheArrowPointsAtAnswersItsFirstTap) {
   game.Wait(1);
   EXPECT_FALSE(Open(UIDefine::UILittleTipsView));
   EXPECT_FALSE(Open(UIDefine::UIDailyTaskView)) << "the go-to went where the task leads";
+}
+
+// Every tap that drops counts once, however quickly they follow each other. The bar beside the button reports each
+// count in turn, two seconds apiece, so that right after a burst of taps it still reads an earlier one.
+TEST(DailyTasksInPlay, QuickTapsCountOnceEachAndTheBarReportsEveryCountInTurn) {
+  Playtest game({.content = FifteenTapsADay()});
+  game.Start();
+  game.WaitUntil("the feature's popup", [] { return Open(UIDefine::UISystemOpenIconFlyView); }, 10);
+  game.Wait(1.5f);
+  game.Tap("UISystemOpenIconFlyView/BG");
+  game.Wait(3);
+  ASSERT_TRUE(Daily().RunTimeData().isOpen);
+  const auto taps = [] {
+    for (const Ptr<TaskModel>& task : Daily().RunTimeData().taskDatas) {
+      if (task->taskId == "20003") return task->taskOwnedNum;
+    }
+    return -1;
+  };
+  const auto bar = [&] {
+    return game.Find("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask/Mask/Content/text_Count")
+        ->GetComponent<platform::Text>()
+        ->GetText();
+  };
+  for (int tap = 0; tap < 4; ++tap) {
+    // The card of a starter task that a tap finished is put away, as a player does.
+    while (Open("UINewHomeCompleteTaskView")) {
+      game.Wait(1);
+      if (Open("UINewHomeCompleteTaskView")) game.Tap("UINewHomeCompleteTaskView/BG");
+      game.Wait(1);
+    }
+    game.Tap(kBasket);
+  }
+  game.Frames(2);
+  EXPECT_EQ(taps(), 4);
+  EXPECT_NE(bar(), "4 / 15") << "the bar is still on an earlier report";
+  std::vector<std::string> read = {bar()};
+  for (int second = 0; second < 10; ++second) {
+    game.Wait(0.5f);
+    if (bar() != read.back()) read.push_back(bar());
+  }
+  EXPECT_EQ(read.back(), "4 / 15");
+  EXPECT_TRUE(std::ranges::is_sorted(read)) << "one report after another, oldest first";
+  EXPECT_EQ(taps(), 4);
 }
 
 }  // namespace
