@@ -158,7 +158,7 @@ void LookAway(Playtest& game, Vec2 direction) {
   for (int drag = 0; drag < 4; ++drag) {
     const std::optional<Vec2> from = EmptyGround();
     if (!from) break;
-    game.DragAt(*from, *from + direction * 250.0f);
+    game.DragAt(*from, *from + direction * 310.0f);
     game.Wait(0.2f);
   }
   game.Wait(2);
