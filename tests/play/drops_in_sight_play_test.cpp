@@ -185,7 +185,7 @@ void ReapWhereBalesAreHardToSee(int width) {
     if (!FreeGround(MapTransfer::ConvertScreenToCell(from))) continue;
     // On a narrow screen the panels at the top left take more of it, though drawn smaller there, so the island goes
     // further under them.
-    const float pan = width * 3 <= platform::Screen::kHeight * 4 ? 250 : 160;
+    const float pan = width * 3 <= platform::Screen::kHeight * 4 ? 312 : 200;
     game.DragAt(from, from + Vec2(-pan, pan));
     game.Wait(2);
     break;
