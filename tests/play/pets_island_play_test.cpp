@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,7 +36,9 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/material.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -760,6 +763,46 @@ TEST(PetsIsland, AChicksComboMergeBringsAThunderCloudWhileTheHeronLendsItsBuff) 
   SetCHAIN(false);
   EXPECT_EQ(CountOf(kHen), hens + 1) << "the new pullet merged on with the other two";
   EXPECT_EQ(thunderClouds(), clouds + 1);
+}
+
+// The pictures of the score signs that float up over the map, those showing now.
+std::vector<std::string> SignPictures() {
+  std::vector<std::string> pictures;
+  const std::function<void(const platform::Node&)> walk = [&](const platform::Node& node) {
+    if (!node.ActiveInHierarchy()) return;
+    if (node.Name() == "img_SharedIcon") {
+      for (const Ref<platform::SpriteRenderer>& drawn : node.GetComponentsInChildren<platform::SpriteRenderer>()) {
+        if (drawn->GetPicture()) pictures.push_back(drawn->GetPicture()->Name());
+      }
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) walk(*node.Child(i));
+  };
+  for (const Ptr<platform::Node>& root : platform::Scene::Roots()) walk(*root);
+  return pictures;
+}
+
+// A merge of pets pays the island's level score at once; the sign that floats up over the new pet shows the heart
+// that flies on to the island's level star, not a gold coin, and the player's gold stays as it was.
+TEST(PetsIsland, AMergesScoreSignShowsTheHeartThatFliesToTheLevelStar) {
+  Playtest game({.content = IslandOpen()});
+  game.Start();
+  game.Wait(2);
+  GoToIsland(game);
+  game.Wait(3);
+  const int score = Coins(GAMEOBJECT_FIGURE_PETSEDEN_SCORE);
+  const int gold = Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT);
+  const Cell row = FreeRowStart(4);
+  game.Put(kChick, row);
+  game.Put(kChick, row + Cell(1, 0));
+  const Cell apart = FreeRowStart(1);
+  game.Put(kChick, apart);
+  game.Wait(1);
+  game.Drag(apart, row + Cell(1, 0));
+  std::vector<std::string> seen;
+  game.WaitUntil("the merge's score sign", [&] { return !(seen = SignPictures()).empty(); }, 3);
+  EXPECT_THAT(seen, testing::Each(testing::Eq("ui_icon_heart")));
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_PETSEDEN_SCORE), score + 2) << "a chick merge pays two";
+  EXPECT_EQ(Coins(GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT), gold);
 }
 
 }  // namespace
