@@ -70,8 +70,10 @@ void ActivityStandIn::AddRoutes(WebService& web) {
 // The score ranking runs from Thursday to Sunday and the level race from Sunday to Wednesday, so that a player always
 // finds a ranking to join, whichever of the two has ended. The mining orders open their window only while they run, so
 // they are neither announced nor left for their rewards: they run from Friday to Monday and close.
-// The homeland's mystery jar runs the whole week, one run after another: its card in the map chooser is the way to the
-// homeland, and from there to the world map and the outposts, so it is never missing.
+// Busy Builders, whose gate opens its window only while it runs, is likewise neither announced nor left for rewards
+// that it does not have: it runs from Tuesday to Friday and closes. The homeland's mystery jar runs the whole week, one
+// run after another: its card in the map chooser is the way to the homeland, and from there to the world map and the
+// outposts, so it is never missing.
 Json ActivityStandIn::StandardSchedule() {
   struct Phases {
     int64_t start;
@@ -89,7 +91,7 @@ Json ActivityStandIn::StandardSchedule() {
     Phases phases = kWeekly;
   };
   constexpr Entry kEntries[] = {
-      {3301, 3, 9998, 0},                // buffs
+      {3301, 3, 9998, 1, kOnlyRunning},  // buffs
       {3401, 4, 9998, 1},                // casual
       {3101, 1, 9101, 2},                // level
       {3601, 6, 9998, 4, kOnlyRunning},  // mining orders

@@ -77,9 +77,9 @@ class ActivityStandInTest : public ServicesFixture {
 
 // The shipped calendar: the same answer at every call, some activity always running, the homeland's mystery jar (whose
 // card in the map chooser is the way to the homeland) running at every hour of the week, a ranking to join at every
-// hour, and no id or map both open and closed. The mining orders, whose gate opens their window only while they run,
-// are open only then: announced or left for their rewards, their gate would stand on the island and do nothing when
-// tapped.
+// hour, and no id or map both open and closed. The mining orders and Busy Builders, whose gates open their windows only
+// while they run, are open only then: announced or left for their rewards, their gates would stand on the island and
+// do nothing when tapped.
 TEST_F(ActivityStandInTest, TheStandardCalendarAlwaysRunsSomethingAndNeverContradictsItself) {
   EXPECT_EQ(List(11).at("open"), Json::array()) << "not before the twelfth level";
   const Json first = List();
@@ -98,6 +98,7 @@ TEST_F(ActivityStandInTest, TheStandardCalendarAlwaysRunsSomethingAndNeverContra
       // A ranking that a player who has not entered it yet can still join: the score ranking or the level race.
       ranking |= started && (activity.at("act_id").get<int>() == 3201 || activity.at("act_id").get<int>() == 3501);
       if (activity.at("act_id").get<int>() == 3601) EXPECT_TRUE(started) << "the mining orders open idle, at " << now;
+      if (activity.at("act_id").get<int>() == 3301) EXPECT_TRUE(started) << "Busy Builders open idle, at " << now;
     }
     EXPECT_TRUE(running) << "at " << now;
     EXPECT_TRUE(jar) << "the homeland's mystery jar, at " << now;
