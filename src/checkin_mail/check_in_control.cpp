@@ -317,6 +317,7 @@ void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgDa
   stand.z = from.z;
   // A bubble that an open window collects into is that window's to end; the check-in's own ends as it closes.
   const bool endedByAWindow = AShopBubbleTakesGoods() || views.PanelIsOpen(UIDefine::UICheckInView);
+  const bool bubbleOfTheirOwn = !views.PanelIsOpen(UIDefine::UIShopBubbleView);
   bool handed = false;
   for (const auto& [item, times] : goods) {
     if (item.id_type == 2) {
@@ -333,6 +334,12 @@ void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgDa
     } else {
       ParcelItem(item, times);
     }
+  }
+  // No window gave these goods, so their bubble belongs to the map: it passes under any window that is open, as the
+  // check-in that opens by itself after a restart, rather than hanging over it until the window closes.
+  if (handed && bubbleOfTheirOwn) {
+    if (const Ptr<UIShopBubbleView> view = views.GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView))
+      view->ChangePanelLayer(UIPanelLayer::Main);
   }
   if (!handed || endedByAWindow) return;
   Scheduler::GetInstance().Schedule(kFlownIn, {owner, [] { Notify(MSG_SHOP_BUBBLE_END); }},

@@ -61,6 +61,7 @@
 #include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
 #include "tutorial/tutorial.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
@@ -864,9 +865,16 @@ TEST_F(CheckInInPlay, ADaySettledBehindTheOpenWindowsBackShowsTakenThere) {
   WaitFor(game, "the day shown taken", [&] { return Shown(game, "UICheckInView/img_CannotReceive"); });
   EXPECT_FALSE(Shown(game, "UICheckInView/btn_Receive")) << "no Claim left that does nothing";
   EXPECT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 100}}));
+  // No window gave these goods: their bubble waits under the window, not over its tabs.
+  UIManager& views = UIManager::GetInstance();
+  const Ptr<UIBaseView> bubbles = views.GetPanelView(UIDefine::UIShopBubbleView);
+  ASSERT_TRUE(bubbles && bubbles->IsOpen());
+  EXPECT_LT(bubbles->m_uiPanelLayer, views.GetPanelView(UIDefine::UICheckInView)->m_uiPanelLayer);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "check_in_settled.png");
   Close(game);
   game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; });
   EXPECT_EQ(handed.goods.size(), 1u) << "paid once";
+  EXPECT_EQ(bubbles->m_uiPanelLayer, UIPanelLayer::Normal) << "the next goods that a window gives fly over it";
 }
 
 // Killed at each step of the doubling advert, the game's first check-in window after the restart shows the day as

@@ -250,6 +250,8 @@ void UIShopBubbleView::OnHide() {
   bubbles.clear();
   Notify(MSG_SHOP_VIEW_SHOW, false);
   whileOpen.Clear();
+  // Put under the windows for goods that none of them gave, it comes back over them for the next goods.
+  ChangePanelLayer(Config.layer);
 }
 
 }  // namespace fern
