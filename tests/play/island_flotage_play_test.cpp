@@ -1,16 +1,23 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "ads_analytics/ad_system.h"
 #include "config/localization.h"
+#include "core/bus/game_notifycation.h"
+#include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/messages.h"
 #include "merge/normal_article.h"
+#include "platform/app/files.h"
 #include "platform/app/settings.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
@@ -22,6 +29,7 @@
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
+#include "tests/support/another_run.h"
 #include "tests/support/game_time.h"
 #include "tests/support/map_game.h"
 #include "ui/core/ui_base_view.h"
@@ -195,6 +203,36 @@ TEST(IslandFlotage, ASealedBottlesBeachRewardIsClaimedByWatchingAnAdvert) {
   const int after = Articles();
   game.Wait(3);
   EXPECT_EQ(Articles(), after) << "paid once";
+}
+
+// Killed a tenth of a second after the beach reward's advert is watched to its end: the player has sat through it, so
+// the restart finds the chosen good on the island, though the bottle itself, which is never saved, has gone.
+TEST(IslandFlotage, ABeachRewardsGoodOutlivesAKillJustAfterItsAdvert) {
+  const MapSetup setup{.level = Shipped(), .dataFolder = platform::Files::MakeTemporaryFolder(), .offline = false};
+  const std::filesystem::path kept = setup.dataFolder / "before.txt";
+  KilledIn([&] {
+    MapGame game(setup);
+    ASSERT_TRUE(TapWhenInSight(game, true, 900)) << "the incident sends a sealed bottle";
+    game.WaitUntil("the beach reward", [] { return Open(UIDefine::UIBeachRewardView); });
+    game.Wait(1);
+    platform::Settings::Set("adverts.pretend", "screen");
+    game.Tap("UIBeachRewardView/Panel/img_Bg/Content/Content/Item/UIVideoButton");
+    game.WaitUntil("the pretend advert", [] { return Open(UIDefine::UIPretendAdvertView); });
+    game.Wait(1);
+    // As an auto-save could have left it just before the tap.
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    std::ofstream(kept) << Articles() << '\n';
+    game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+    game.Wait(0.1f);
+    kill(getpid(), SIGKILL);
+  });
+  int before = -1;
+  std::ifstream(kept) >> before;
+  ASSERT_GE(before, 0) << "the run was killed before the advert ended";
+  MapGame game(setup);
+  game.Wait(1);
+  EXPECT_EQ(Articles(), before + 1) << "the chosen good, once";
 }
 
 // What a text of a screen shows.

@@ -1809,6 +1809,32 @@ std::vector<RewardPath> Paths() {
         .overAKill = true,
         .savedSoon = true,
     });
+  // The crate alone, the game killed a tenth of a second after the advert is watched to its end, with the shop still
+  // open: the player has sat through the advert, so the restart finds the crate paid and counted, never neither.
+  paths.push_back({
+      .name = "AnAdvertsCrateKilledAsTheAdvertEnds",
+      .prepare =
+          [](MapGame& game) {
+            OpenShopOn(game, kGoodsPage);
+            game.WaitUntil("the advert's button", [&] { return game.Find(kCrateAdvert)->ActiveInHierarchy(); });
+          },
+      .reward =
+          [](MapGame& game) {
+            platform::Settings::Set("adverts.pretend", "screen");
+            if (!Open(UIDefine::UIShopView_new)) OpenShopOn(game, kGoodsPage);
+            game.Tap(kCrateAdvert);
+            game.WaitUntil("the advert's screen", [] { return Open(UIDefine::UIPretendAdvertView); }, 5);
+            game.Wait(1);
+            game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+          },
+      .waiting = [](MapGame&) { return CratesLeft() == 3; },
+      .tally = [](MapGame&) { return std::vector<int>{CratesLeft(), ShopBubbleGoodsOf(kCrate)}; },
+      .paid = [](const std::vector<int>& before) { return std::vector<int>{before[0] - 1, before[1] + 1}; },
+      .toFlight = [](MapGame& game) { game.Wait(0.1f); },
+      .settle = 5,
+      .overAKill = true,
+      .strictOverAKill = true,
+  });
   // The lucky trio's gift, once its three goods are bought, flies into a shop bubble as it is taken.
   paths.push_back({
       .name = "TheLuckyTriosGift",
