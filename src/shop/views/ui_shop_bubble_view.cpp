@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/parse.h"
 #include "config/data_center.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/rect_layout.h"
 #include "shop/messages.h"
 #include "shop/shop_in_bubble_data.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/graphics/sprite_mount_config.h"
 #include "ui/core/ui_manager.h"
 #include "ui/motion/tween_template.h"
@@ -173,6 +175,9 @@ void ShopBubble::ItemMove(ShopBubbleViewItem& item, float deltaTime) {
 }
 
 void ShopBubble::MoveToCenter() {
+  // A crowded middle sends the map's bubble to the nearest place where the player sees it whole: the bubble floats
+  // there, so that the eye follows it to where it comes down rather than losing it in the middle.
+  if (!std::exchange(_landingFound, true)) _centerPos = LandingPos();
   const Vec3 position = _go->LocalPosition();
   const Vec3 towards = _centerPos - position;
   const float distance = glm::length(towards);
@@ -181,6 +186,26 @@ void ShopBubble::MoveToCenter() {
   _valid = false;
   Notify(MSG_SHOP_BUBBLE_CREATE, _instanceId, _bubbleId);
   Release();
+}
+
+Vec3 ShopBubble::LandingPos() const {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const RectLayout* panelRect = _go && _go->Parent() ? RectLayout::Of(*_go->Parent()) : nullptr;
+  if (!camera || !panelRect) return _centerPos;
+  // As the shop's bubbles come down: under the middle of the screen by half the bubble's height.
+  Vec3 middle = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  float lowered = 0;
+  const std::string picture = OrEmpty(TableDatas::GetDataBubble(_bubbleId, "StandbyImage"));
+  if (const SpriteMountData* mount =
+          DataCenter::spriteMountConfig ? DataCenter::spriteMountConfig->GetData(picture) : nullptr)
+    lowered = static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
+  middle.y -= lowered;
+  middle.z = 0;
+  Vec3 landed = BubbleLanding::Near(_bubbleId, middle);
+  if (landed == middle) return _centerPos;
+  landed.y += lowered;
+  const Vec2 screen(camera->WorldToScreenPoint(landed));
+  return Vec3(panelRect->ScreenToLocal(screen, UIManager::GetInstance().UICamera().Get()), 0);
 }
 
 Vec3 ShopBubble::MountLocalPosition(std::string_view column) const {

@@ -54,6 +54,8 @@ class ShopBubble : public Object {
   void AddSpriteItem(const ShopBubbleData& record);
   void ItemMove(ShopBubbleViewItem& item, float deltaTime);
   void MoveToCenter();
+  // Where on the panel the bubble comes down on the map: the middle, or the place beside it where the map puts it.
+  Vec3 LandingPos() const;
   Vec3 MountLocalPosition(std::string_view column) const;
   Vec3 ToLocal(const Ref<platform::Node>& space, Vec3 interfaceWorld) const;
 
@@ -64,6 +66,7 @@ class ShopBubble : public Object {
   std::vector<ShopBubbleViewItem> _itemList;
   bool _buyEnd = false;
   Vec3 _centerPos{0};
+  bool _landingFound = false;  // _centerPos has been moved to where the bubble comes down
   bool _valid = true;
   int _instanceId = -1;
   Ptr<ShopInBubbleData> _shopInBubbleData;
