@@ -4,6 +4,7 @@
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "illustration/views/ui_illustration_pop_up_new_one_model.h"
+#include "platform/input/input_module.h"
 #include "platform/widgets/image.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -27,7 +28,9 @@ void UIIllustrationPopUpNewOneView::OnLoaded() {
   OnClick("Panel", {this, [] { UIManager::GetInstance().Close(UIDefine::UIIllustrationPopUpNewOneView, false); }});
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UIIllustrationPopUpNewOneView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   SetLocalized(kTitle1, "冰钻岛积分道具解锁标题");
   SetLocalized(kTitle2, "冰钻岛积分道具解锁标题2");
   SetLocalized(kRewardText, "冰钻岛积分道具解锁奖励文字");

@@ -9,6 +9,7 @@
 #include "hud/hud_manager.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/rect_layout.h"
@@ -84,7 +85,9 @@ void UILevelUpView::OnLoaded() {
   OnClick("Panel", {this, &UILevelUpView::Close});
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UILevelUpView::OnOpen(const Ptr<IUIModel>& model) {
+  platform::InputModule::TakeNoTapsYet(Root());
   args = model.As<UILevelUpModel>();
   if (args) m_presenter->SetModel(args);
   FitAwards();
