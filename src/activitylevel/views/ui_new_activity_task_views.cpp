@@ -11,6 +11,7 @@
 #include "core/game_server.h"
 #include "newhome/tasks/messages.h"
 #include "persistence/player.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "ui/core/ui_define.h"
@@ -176,7 +177,9 @@ void UINewActivityTaskGiftView::RefreshLocalization() {
   if (IsOpen()) presenter->SetBtnShow();
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UINewActivityTaskGiftView::OnOpen(const Ptr<IUIModel>& model) {
+  platform::InputModule::TakeNoTapsYet(Root());
   args = model.As<UIModel>();
   presenter->RequestData();
 }

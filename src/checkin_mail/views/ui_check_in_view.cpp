@@ -18,6 +18,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
 #include "shop/messages.h"
@@ -210,6 +211,8 @@ void UICheckInView::RefreshLocalization() {
 void UICheckInView::OnOpen(const Ptr<IUIModel>& model) {
   args = model.As<UICheckInModel>();
   m_presenter->IsAutomatic = args && args->IsAutomatic;
+  // Opened on its own, perhaps amid the player's quick taps on the map, it takes none of them until they stop.
+  if (m_presenter->IsAutomatic) platform::InputModule::TakeNoTapsYet(Root());
   // The player sees the check-in now: a window of it that still waits in this map's queue, or in another home map's
   // that the player left before its turn came, would show the same days again. Each home map's next load asks again
   // while a day can still be taken.

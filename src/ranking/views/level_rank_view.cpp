@@ -18,6 +18,7 @@
 #include "net/net_work_helper.h"
 #include "persistence/player.h"
 #include "platform/app/clock.h"
+#include "platform/input/input_module.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
@@ -608,7 +609,9 @@ void UILevelRankRewardView::RefreshLocalization() {
   SetText("Panel/InfoText", Localize("排行榜界面文字key10"));
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UILevelRankRewardView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   _uiLevelRankModel = args.As<UILevelRankModel>();
   presenter->SetData(_uiLevelRankModel);
   presenter->RequestData();

@@ -12,6 +12,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
+#include "platform/input/input_module.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
@@ -76,7 +77,9 @@ void UIScoreRankRewardView::RefreshLocalization() {
   SetText("Panel/InfoText", Localize("排行榜界面文字key10"));
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UIScoreRankRewardView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   _uIActivityModel = args.As<UIActivityModel>();
   presenter->RequestData();
 }
@@ -157,7 +160,11 @@ void UIScoreRankGradingChangeView::OnLoaded() {
   OnClick("Panel/BG/Close", {this, [] { UIManager::GetInstance().Close(UIDefine::UIScoreRankGradingChangeView); }});
 }
 
-void UIScoreRankGradingChangeView::OnOpen(const Ptr<IUIModel>&) { presenter->RequestData(); }
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
+void UIScoreRankGradingChangeView::OnOpen(const Ptr<IUIModel>&) {
+  platform::InputModule::TakeNoTapsYet(Root());
+  presenter->RequestData();
+}
 
 void UIScoreRankGradingChangeView::SetTitle(const std::string& key) {
   SetText("Panel/BG/TitleText", Localize(key));
@@ -286,7 +293,9 @@ void UIPopReplacementRewardView::RefreshLocalization() {
   SetText("Panel/BG/AcceptBtn/text", Localize("按钮确定"));
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UIPopReplacementRewardView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   _model = args.As<UIReplacementRewardModel>();
   presenter->SetData(_model);
   presenter->RequestData();

@@ -6,6 +6,7 @@
 #include "core/time/scheduler.h"
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/messages.h"
@@ -74,7 +75,9 @@ void UISystemOpenIconFlyView::RefreshLocalization() {
   SetLocalized("Panel/IconsPanel/Panel/Item_DailyTask/text_Desc", "英雄副本开启系统名称102");
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UISystemOpenIconFlyView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   SetInteractable("BG", false);
   m_presenter->Model = args.As<UISystemOpenIconFlyModel>();
   m_presenter->RequestData();

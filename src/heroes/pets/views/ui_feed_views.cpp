@@ -10,6 +10,7 @@
 #include "map/global_grid.h"
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/slider.h"
@@ -154,7 +155,9 @@ void UIFeedGetGiftView::RefreshLocalization() {
   SetLocalized("Panel/Reward/Title", "点击任意处继续");
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UIFeedGetGiftView::OnOpen(const Ptr<IUIModel>&) {
+  platform::InputModule::TakeNoTapsYet(Root());
   hasGotten = false;
   UIImageSizeHelper::SetImageSize(GIFT_ID, Get<platform::Image>("Panel/Image/Icon/Image"), {0, 0, 0}, {198, 163});
   SetLocalized("Panel/Title1", "弹窗获得奖励");

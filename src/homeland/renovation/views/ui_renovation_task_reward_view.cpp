@@ -7,6 +7,7 @@
 #include "persistence/player/coin_helper.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/particle_system.h"
+#include "platform/input/input_module.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/text.h"
@@ -93,7 +94,9 @@ void UIRenovationTaskRewardView::RefreshLocalization() {
   SetLocalized("Panel/text_RewardTittle", "家装任务奖励");
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UIRenovationTaskRewardView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   presenter->model = args.As<UIRewardViewModel>();
   if (presenter->model) presenter->RequestData();
 }

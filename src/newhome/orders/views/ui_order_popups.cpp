@@ -14,6 +14,7 @@
 #include "newhome/orders/views/order_models.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
+#include "platform/input/input_module.h"
 #include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
@@ -42,7 +43,9 @@ void UINewRecipeView::OnLoaded() {}
 
 void UINewRecipeView::RefreshLocalization() { SetLocalized("Panel/Content/ContinueText", "提示继续"); }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UINewRecipeView::OnOpen(const Ptr<IUIModel>& model) {
+  platform::InputModule::TakeNoTapsYet(Root());
   args = model.As<UINewRecipeModel>();
   if (!args) return;
   const Ref<platform::Node> entry = Child(kRecipeModel);
@@ -112,7 +115,9 @@ void UINewClothView::OnLoaded() {
 
 void UINewClothView::RefreshLocalization() { SetLocalized("Panel/Content/Title/Text", "推广标题文字内容"); }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UINewClothView::OnOpen(const Ptr<IUIModel>& model) {
+  platform::InputModule::TakeNoTapsYet(Root());
   args = model.As<UINewClothModel>();
   if (args && args->skinInfo) Refresh(*args->skinInfo);
 }

@@ -10,6 +10,7 @@
 #include "core/game_constants.h"
 #include "core/logger.h"
 #include "core/time/time_helper.h"
+#include "platform/input/input_module.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -103,7 +104,9 @@ void UIBeachRewardView::OnLoaded() {
   }
 }
 
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
 void UIBeachRewardView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
   if (const Ptr<UIBeachRewardModel> model = args.As<UIBeachRewardModel>()) m_presenter->SetModel(model);
 }
 
