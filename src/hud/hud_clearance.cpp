@@ -22,6 +22,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/scene/tree_watch.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphic.h"
@@ -498,7 +499,14 @@ void HUDClearance::Update() {
     if (!drawn || !drawn->ActiveInHierarchy()) return std::nullopt;
     std::optional<Rect> bounds;
     for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      // A creature drawn by its skeleton is where its pose stands, not the room its skeleton keeps to move in, four
+      // times its size each way: taken for the creature, that room kept its own mark off every place by it, and the
+      // mark of a customer beside the buttons hung a few cells away, over a pine or the clouds.
+      const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+      const Rect at =
+          skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                   : renderer->Bounds();
+      bounds = bounds ? platform::Union(*bounds, at) : at;
     }
     if (!bounds) return std::nullopt;
     return seen(*bounds);

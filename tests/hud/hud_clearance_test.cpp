@@ -33,6 +33,7 @@
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/layout_group.h"
@@ -765,7 +766,12 @@ void SignStandsClearOf(const std::function<Ptr<BaseSprite>(Playtest&, Cell)>& pu
   const auto drawn = [&] {
     std::optional<Rect> bounds;
     for (const auto& renderer : waiting->Graphic()->GetSceneObject()->GetComponentsInChildren<platform::Renderer>()) {
-      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      // A creature is where its pose stands, not the room its skeleton keeps to move in.
+      const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+      const Rect at =
+          skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                   : renderer->Bounds();
+      bounds = bounds ? platform::Union(*bounds, at) : at;
     }
     const Vec2 low = camera.WorldToScreenPoint(Vec3(bounds->Min(), 0));
     const Vec2 high = camera.WorldToScreenPoint(Vec3(bounds->Max(), 0));

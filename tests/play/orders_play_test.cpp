@@ -42,6 +42,7 @@
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -1498,6 +1499,67 @@ TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheWindowOverAWidgetOfTheDimm
       EXPECT_LE(toast.Max().y, window.y) << "below the window, where there is room for it";
     }
   }
+}
+
+// With the bear under the buttons down the right, as where a task's Go brings the camera, its mark stands clear of
+// them but by the bear, beside or over it, never a few cells away over a pine or the clouds, where a player would
+// take it for another's.
+void MarkStaysByTheCustomerUnderTheButtons(int width, int height) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  platform::Screen::SetWindowSize(width, height);
+  game.Wait(1);
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(cell).has_value(); }, 10);
+  platform::Camera& camera = *platform::Camera::Main();
+  const auto bear = [&] { return Vec2(camera.WorldToScreenPoint(ArticleAt(cell)->SpriteSceneObject()->Position())); };
+  const auto pan = [&](Vec2 from, Vec2 to) {
+    const Vec3 a = camera.ScreenToWorldPoint(Vec3(from, 0));
+    const Vec3 b = camera.ScreenToWorldPoint(Vec3(to, 0));
+    platform::Node& node = camera.GetNode();
+    node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
+  };
+  const Ptr<HUDBase> mark =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(ArticleAt(cell)->SpriteID(), HUDType::IconMark_Heroic);
+  ASSERT_TRUE(mark);
+  // Where the mark stands from the bear in the middle of the screen, clear of everything.
+  pan(bear(), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  ASSERT_TRUE(fern::OnScreen(*mark));
+  const Vec2 rest = fern::OnScreen(*mark)->Center() - bear();
+  const Ref<platform::Node> column = game.Find("UIHeroInstanceView/Panel/Content_RB");
+  ASSERT_TRUE(column);
+  int aside = 0;
+  for (const Ptr<platform::Node>& button : column->Children()) {
+    if (!button->ActiveInHierarchy() || !button->GetComponent<platform::Button>()) continue;
+    pan(*MarkOver(cell), OnScreen(button));
+    game.Frames(3);
+    const std::optional<Rect> drawn = fern::OnScreen(*mark);
+    ASSERT_TRUE(drawn) << button->Name();
+    // With the bear out of sight below the screen's foot, its mark goes with it.
+    const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+    if (!screen.Contains(bear())) continue;
+    const Vec2 offset = drawn->Center() - bear();
+    const float moved = glm::distance(offset, rest);
+    if (moved < 1) continue;
+    ++aside;
+    EXPECT_LT(moved, std::max(drawn->width, drawn->height))
+        << "under " << button->Name() << ": the mark at " << drawn->Center().x << "," << drawn->Center().y
+        << " and the bear at " << bear().x << "," << bear().y;
+  }
+  EXPECT_GE(aside, 1) << "the mark stood aside of a button at least once";
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / ("wish_by_bear_" + std::to_string(height) + ".png"));
+  }
+}
+
+TEST(OrdersPlay, TheMarkOverACustomerUnderTheButtonsStaysByTheCustomerAt4x3) {
+  MarkStaysByTheCustomerUnderTheButtons(1024, 768);
+}
+
+TEST(OrdersPlay, TheMarkOverACustomerUnderTheButtonsStaysByTheCustomerOnASmallLaptop) {
+  MarkStaysByTheCustomerUnderTheButtons(1024, 640);
 }
 
 }  // namespace
