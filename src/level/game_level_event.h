@@ -284,9 +284,6 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // Whether an article of this table id is what a build leaves, as a cottage is its plot's or its frame's.
   bool LeftByABuild(int tableId) const;
   void FramePlot(int groupId);
-  // What a plot shows the player, in the world, in the order the camera brings it clear: its build sites with their
-  // widgets, its middle, and what stands on it, the nearest to its middle first.
-  std::vector<Rect> PlotInView(int groupId) const;
   // When new tasks come into the column down the left, the customers in sight are kept clear of the rows they bring.
   void FrameCustomersBesideNewTasks(const std::string& view);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.

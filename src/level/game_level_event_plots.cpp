@@ -100,18 +100,6 @@ std::optional<Rect> DrawnArea(const platform::Node& node) {
   return area;
 }
 
-// A build site's widgets: its Build bubble, its hammer, its timer.
-bool ShowsABuild(HUDType kind) {
-  switch (kind) {
-    case HUDType::Building:
-    case HUDType::BuildingPanel_Heroic:
-    case HUDType::BuildingMark_Heroic:
-    case HUDType::BuildingCD_Heroic:
-    case HUDType::BuildingTipsMark_Heroic: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 void GameLevelEvent::BindPlots() {
@@ -214,48 +202,55 @@ void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
 // task's card or the story that the plot brings, so that it stands still once they are put away.
 void GameLevelEvent::FramePlot(int groupId) {
   if (!cameraController) return;
-  cameraController->FrameBehindWindows({this, [this, groupId]() { return PlotInView(groupId); }},
-                                       {this, [this]() { return PlacesInReach(); }});
-}
-
-std::vector<Rect> GameLevelEvent::PlotInView(int groupId) const {
-  std::vector<Rect> parts;
-  if (!sceneMgr || !sceneMgr->map) return parts;
-  const GroupConfig& groups = Logic().levelConfig->group;
-  const Vec2 centre(groups.GetGroupPosition(groupId));
-  const Rect middle = Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
-  std::optional<Rect> sites;
-  std::vector<Rect> others;
-  const std::vector<Cell>& cells = groups.GetCoordinate(groupId);
-  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-  for (const Ptr<BaseSprite>& sprite : sprites ? sprites->GetAllSprites() : std::vector<Ptr<BaseSprite>>()) {
-    if (std::ranges::find(cells, sprite->Coordinate()) == cells.end()) continue;
-    std::optional<Rect> shown;
-    if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy())
-      shown = DrawnArea(*node);
-    bool building = false;
-    for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
-      const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
-      if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
-      const std::optional<Rect> drawn = DrawnArea(*go);
-      if (!drawn) continue;
-      shown = shown ? Union(*shown, *drawn) : *drawn;
-      building = building || ShowsABuild(widget->Kind());
-    }
-    if (!shown) continue;
-    if (building) {
-      sites = sites ? Union(*sites, *shown) : *shown;
-    } else {
-      others.push_back(*shown);
-    }
-  }
-  std::ranges::sort(others, {}, [centre](const Rect& other) {
-    return std::tuple(SqrLength(other.Center() - centre), other.x, other.y);
-  });
-  if (sites) parts.push_back(*sites);
-  parts.push_back(middle);
-  parts.insert(parts.end(), others.begin(), others.end());
-  return parts;
+  cameraController->FrameBehindWindows(
+      {this,
+       [this, groupId]() {
+         std::vector<Rect> parts;
+         if (!sceneMgr || !sceneMgr->map) return parts;
+         const GroupConfig& groups = Logic().levelConfig->group;
+         const Vec2 centre(groups.GetGroupPosition(groupId));
+         const Rect middle = Rect::FromCorners(centre - kOpenedReach, centre + kOpenedReach);
+         std::optional<Rect> sites;
+         std::vector<Rect> others;
+         const std::vector<Cell>& cells = groups.GetCoordinate(groupId);
+         const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+         for (const Ptr<BaseSprite>& sprite : sprites ? sprites->GetAllSprites() : std::vector<Ptr<BaseSprite>>()) {
+           if (std::ranges::find(cells, sprite->Coordinate()) == cells.end()) continue;
+           std::optional<Rect> shown;
+           if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy())
+             shown = DrawnArea(*node);
+           bool building = false;
+           for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
+             const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
+             if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+             const std::optional<Rect> drawn = DrawnArea(*go);
+             if (!drawn) continue;
+             shown = shown ? Union(*shown, *drawn) : *drawn;
+             switch (widget->Kind()) {
+               case HUDType::Building:
+               case HUDType::BuildingPanel_Heroic:
+               case HUDType::BuildingMark_Heroic:
+               case HUDType::BuildingCD_Heroic:
+               case HUDType::BuildingTipsMark_Heroic: building = true; break;
+               default: break;
+             }
+           }
+           if (!shown) continue;
+           if (building) {
+             sites = sites ? Union(*sites, *shown) : *shown;
+           } else {
+             others.push_back(*shown);
+           }
+         }
+         std::ranges::sort(others, {}, [centre](const Rect& other) {
+           return std::tuple(SqrLength(other.Center() - centre), other.x, other.y);
+         });
+         if (sites) parts.push_back(*sites);
+         parts.push_back(middle);
+         parts.insert(parts.end(), others.begin(), others.end());
+         return parts;
+       }},
+      {this, [this]() { return PlacesInReach(); }});
 }
 
 // The new task's card brings rows into the task column down the left, whose counts take a press, so that a customer
@@ -318,9 +313,14 @@ namespace {
 // order, a timer with its finish button, a panel or a label to tap.
 bool ActedOn(HUDType kind) {
   switch (kind) {
+    case HUDType::Building:
+    case HUDType::BuildingPanel_Heroic:
+    case HUDType::BuildingMark_Heroic:
+    case HUDType::BuildingCD_Heroic:
+    case HUDType::BuildingTipsMark_Heroic:
     case HUDType::Collecting:
     case HUDType::Hero: return true;
-    default: return ShowsABuild(kind) || HUDKind::Of(kind).keepClear || HUDKind::Of(kind).yields;
+    default: return HUDKind::Of(kind).keepClear || HUDKind::Of(kind).yields;
   }
 }
 
@@ -376,38 +376,8 @@ std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
   return places;
 }
 
-// A build site that the first view shows, waiting for its build or being built, is what the player came back for:
-// the view brings its plot as it did when the plot opened, or as it does when the window changes shape, whatever
-// size the game starts at. The site nearest the middle of the screen decides the plot.
 void GameLevelEvent::FrameOpening() {
-  if (!cameraController) return;
-  cameraController->FrameMost(
-      {this, [this]() { return PlacesInReach(); }},
-      {this, [this]() {
-         std::vector<Rect> parts;
-         const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
-         const Ref<platform::Camera> camera = platform::Camera::Main();
-         if (!sceneMgr || !sceneMgr->map || !sprites || !camera) return parts;
-         const Vec2 screen = platform::Screen::Size();
-         const Rect seen{0, 0, screen.x, screen.y};
-         std::optional<std::pair<float, int>> nearest;
-         for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
-           const CellProxy* cell = Logic().GetCell(sprite->Coordinate());
-           if (!cell || cell->State() == CellState::Locked) continue;
-           for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
-             const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
-             if (!go || !widget->IsShowing() || !go->ActiveInHierarchy() || !ShowsABuild(widget->Kind())) continue;
-             const std::optional<Rect> drawn = DrawnArea(*go);
-             if (!drawn) continue;
-             const Vec2 at(camera->WorldToScreenPoint({drawn->Center(), 0}));
-             if (!seen.Contains(at)) continue;
-             const float away = SqrLength(at - screen / 2.0f);
-             if (!nearest || away < nearest->first) nearest = {away, cell->config.groupId};
-           }
-         }
-         if (nearest) parts = PlotInView(nearest->second);
-         return parts;
-       }});
+  if (cameraController) cameraController->FrameMost({this, [this]() { return PlacesInReach(); }});
 }
 
 // The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged

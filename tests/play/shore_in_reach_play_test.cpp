@@ -357,9 +357,8 @@ TEST(ShoreInReachInPlay, TheCameraLooksAtAShoreWhenItsLevelLetsItBeSeenAndWhenIt
 }
 
 // What a shore shows once it opens for the player to build: each build site on its cells that has its widgets up
-// (the cottage's on the front shore, with its Build bubble), and those widgets. With `anyBuildWidget`, a site that
-// shows its hammer or its timer rather than its Build bubble counts too, as one does when the game starts again.
-std::vector<std::pair<std::string, Ref<platform::Node>>> BuildSitesOnShore(int shore, bool anyBuildWidget = false) {
+// (the cottage's on the front shore, with its Build bubble), and those widgets.
+std::vector<std::pair<std::string, Ref<platform::Node>>> BuildSitesOnShore(int shore) {
   std::vector<std::pair<std::string, Ref<platform::Node>>> shown;
   const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(shore);
   for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
@@ -370,14 +369,7 @@ std::vector<std::pair<std::string, Ref<platform::Node>>> BuildSitesOnShore(int s
       if (!widget || !widget->IsShowing() || !widget->HudObject() || !widget->HudObject()->ActiveInHierarchy())
         continue;
       widgets.push_back(widget->HudObject());
-      switch (widget->Kind()) {
-        case HUDType::BuildingPanel_Heroic: building = true; break;
-        case HUDType::Building:
-        case HUDType::BuildingMark_Heroic:
-        case HUDType::BuildingCD_Heroic:
-        case HUDType::BuildingTipsMark_Heroic: building = building || anyBuildWidget; break;
-        default: break;
-      }
+      building = building || widget->Kind() == HUDType::BuildingPanel_Heroic;
     }
     if (!building) continue;
     const std::string name = "build site " + std::to_string(sprite->TableID());
@@ -538,64 +530,6 @@ TEST(ShoreInReachInPlay, AfterTheWindowChangesShapeTheBuildSiteOfTheShoreJustOpe
       });
     });
     if (testing::Test::HasFailure()) break;
-  }
-}
-
-// The player opens the front shore and quits before building on it, and starts the game again later in a window of
-// another shape, 1024 x 640 or 4:3: the opening view brings the shore's build site, its Build bubble and what stands
-// beside it (the cottage's frame by the crane) clear of the buttons, as it does when the window changes shape while
-// the game runs.
-TEST(ShoreInReachInPlay, AfterARestartInASmallWindowTheBuildSiteOfTheShoreJustOpenedStandsClearOfTheButtons) {
-  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
-  ReachHomeLevelTwoAndComeBackLater(folder);
-  InAnotherRun([&folder] {
-    Playtest game({.dataFolder = folder, .offline = true});
-    platform::Screen::SetWindowSize(1024, 768);
-    game.Start();
-    game.Wait(2);
-    IslandPlayer player(game);
-    PutAway(game, player);
-    game.Wait(2);
-    const Ref<platform::Node> sign = SignButton(kFrontShore);
-    ASSERT_TRUE(sign);
-    OpenTheFrontShoreFromItsSign(game, player, *sign);
-    game.Quit();
-  });
-  for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768)}) {
-    const std::filesystem::path again = platform::Files::MakeTemporaryFolder();
-    std::filesystem::copy(folder, again, std::filesystem::copy_options::recursive);
-    InAnotherRun([&] {
-      SCOPED_TRACE(window.y);
-      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-      Playtest game({.dataFolder = again, .offline = true});
-      game.Start();
-      game.Wait(2);
-      IslandPlayer player(game);
-      PutAway(game, player);
-      game.Wait(3);
-      if (const char* shots = std::getenv("FERN_SHOTS"))
-        game.Shot(std::filesystem::path(shots) /
-                  ("front_shore_after_restart_" + std::to_string(static_cast<int>(window.y)) + ".png"));
-      const auto shown = BuildSitesOnShore(kFrontShore, true);
-      ASSERT_FALSE(shown.empty()) << "no build site on the front shore has its widgets up";
-      for (const auto& [what, node] : shown) EXPECT_EQ(Unreachable(*node), "") << what;
-      const std::vector<Cell>& cells = Plots().Config().group.GetCoordinate(kFrontShore);
-      std::vector<Cell> sites;
-      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-        for (const auto& [what, node] : shown)
-          if (node == sprite->SpriteSceneObject()) sites.push_back(sprite->Coordinate());
-      }
-      for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
-        if (std::ranges::find(cells, sprite->Coordinate()) == cells.end() || !sprite->SpriteSceneObject()) continue;
-        if (!ScreenArea(*sprite->SpriteSceneObject())) continue;
-        const Cell at = sprite->Coordinate();
-        if (std::ranges::none_of(
-                sites, [at](Cell site) { return std::max(std::abs(site.x - at.x), std::abs(site.y - at.y)) <= 1; }))
-          continue;
-        EXPECT_EQ(Unreachable(*sprite->SpriteSceneObject()), "") << sprite->TableID() << " at " << at.x << "," << at.y;
-      }
-      game.Quit();
-    });
   }
 }
 

@@ -407,14 +407,13 @@ void CameraController::UpdatePaused() {
   if (FreeToFrame()) TryFrame();
 }
 
-void CameraController::FrameMost(const Points& points, const Area& first) {
+void CameraController::FrameMost(const Points& points) {
   // A plot to bring clear is the more particular request.
   if (frameArea) return;
   frameTween.Kill();
   frameTween = nullptr;
   frameArea.reset();
   framePoints = points;
-  frameFirst = first;
   looks.clear();
   // The screen over the map settles first: its buttons come in with it.
   nextFrameLook = platform::Clock::UnscaledTime() + kOpeningSettle;
@@ -435,7 +434,6 @@ void CameraController::StopFraming() {
   frameBehind.clear();
   frameThrough = false;
   framePoints.reset();
-  frameFirst = {};
   looks.clear();
   frameTween.Kill();
   frameTween = nullptr;
@@ -529,17 +527,8 @@ void CameraController::TryFrame() {
     to = !lookingThrough && OnButton(screen / 2.0f)
              ? std::nullopt
              : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
-  } else if (!lookingThrough && OnButton(screen / 2.0f)) {
-    to = std::nullopt;
-  } else if (const std::vector<Rect> parts = frameFirst ? frameFirst() : std::vector<Rect>(); !parts.empty()) {
-    to = ClearPlace(parts, (*framePoints)());
-    if (to) {
-      framed = frameFirst;
-      framedSight = *framePoints;
-      framedSize = screen;
-    }
   } else {
-    to = ClearOfMost((*framePoints)());
+    to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
   }
   if (!to) return wait();
   if (frameArea) {
@@ -552,7 +541,6 @@ void CameraController::TryFrame() {
   frameBehind.clear();
   frameThrough = false;
   framePoints.reset();
-  frameFirst = {};
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)

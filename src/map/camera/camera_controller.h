@@ -83,10 +83,8 @@ class CameraController : public Object {
   // the interface, keeping them on the screen: first what the player has had built, then the rest of those the player
   // acts on, and then as many of the others. Nothing moves unless it frees some. Behind a window that greets the
   // player the view is chosen from the screen's own buttons and taken at once, so that the view the player sees there
-  // stays as it is put away. With `first` (parts of the world, asked for with the points), when it answers with any,
-  // the view brings those clear as Frame does, keeping the points in sight, and brings them clear again when the
-  // window changes shape.
-  void FrameMost(const Points& points, const Area& first = {});
+  // stays as it is put away.
+  void FrameMost(const Points& points);
   // While the map is paused under a window: only the first view is chosen, behind it.
   void UpdatePaused();
   // A request waits, or its pan runs.
@@ -166,7 +164,6 @@ class CameraController : public Object {
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
   std::optional<Points> framePoints;
-  Area frameFirst;  // with the points of the first view
   // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
   // clear again, until the player moves the view.
   std::optional<Area> framed;
