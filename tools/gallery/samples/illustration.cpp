@@ -86,6 +86,16 @@ void AddIllustrationSamples(Gallery& gallery) {
            })
       .seconds = 1.5f;
   gallery
+      .Add("UIIllustrationView.eggs",
+           [] {
+             // The eggs' line, all found and claimed, up to the Hatchling: a picture apart from the pets' Chick.
+             IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+             for (const int id : {21001, 21002, 21003, 21004, 21005}) book.TryAddIllustration(id, Vec3(0));
+             for (int index = 0; index < 5; ++index) book.TryUnlockIllustration(210, index);
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(210));
+           })
+      .seconds = 1.5f;
+  gallery
       .Add("UIIllustrationView.homes",
            [] {
              // A line of which nothing has been found says how its page opens.
