@@ -76,7 +76,7 @@ TEST(HeadIconsInPlay, AnIconChosenShowsOnTheMainScreenAndAfterARestart) {
     game.Tap("UIReplaceHeadIconView/HeadIcon9");
     game.Wait(0.5f);
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0], "A season pass reward.");
+    EXPECT_EQ(toasts[0], "A season pass reward. The season pass opens at home level 7.");
     EXPECT_EQ(profile.CurrentHeadIconID(), 2);
 
     game.Tap("UIReplaceHeadIconView/HeadIcon2");
