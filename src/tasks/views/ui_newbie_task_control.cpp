@@ -34,6 +34,7 @@ constexpr const char* kTable = "table_task_newbietask";
 constexpr const char* kGiftTable = "table_task_newbiereward";
 constexpr const char* kContent = "TasksPanel/Scroll View/Viewport/Content";
 constexpr const char* kGifts = "GiftPanel/Gifts";
+constexpr const char* kLocked = "TasksPanel/text_Locked";
 
 NewbieTaskControl* Newbie() {
   const Ptr<Player>& player = GameServer::GetInstance().player;
@@ -235,6 +236,10 @@ void UINewbieTaskControl::SetCurrent(int index) {
 void UINewbieTaskControl::SetItemInfo(int index) {
   NewbieTaskControl* newbie = Newbie();
   const TaskList* tasks = newbie ? newbie->GetTaskModels(index + 1) : nullptr;
+  // A stage above the player's level has no tasks yet: its empty list says when they come, not a blank panel.
+  const bool locked = !tasks && index >= HeroicInstanceLevelOr(0);
+  Show(kLocked, locked);
+  if (locked) SetLocalized(kLocked, "新手任务未开放", index + 1);
   if (!tasks) {
     for (const Ref<Node>& row : objs) row->SetActive(false);
     return;

@@ -7,11 +7,15 @@
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
 #include "persistence/player.h"
+#include "platform/motion/tween.h"
+#include "platform/scene/node.h"
+#include "platform/widgets/button.h"
 #include "tasks/daily/daily_task_control.h"
 #include "tasks/messages.h"
 #include "tasks/newbie/newbie_task_control.h"
 #include "tasks/views/ui_daily_task_view.h"
 #include "tutorial/views/ui_system_open_icon_fly_model.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
 
@@ -164,6 +168,23 @@ void AddTaskSamples(Gallery& gallery) {
     OpenNewbie();
     UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
   });
+  // A stage above the player's level, chosen: its empty list says at which level its tasks come.
+  gallery
+      .Add("UIDailyTaskView.newbieLocked",
+           [] {
+             OpenDaily(false);
+             OpenNewbie();
+             UIManager::GetInstance().Open(UIDefine::UIDailyTaskView);
+             platform::DelayedCall(
+                 0.3f, {&UIManager::GetInstance(), [] {
+                          const Ptr<UIBaseView> view = UIManager::GetInstance().GetPanelView(UIDefine::UIDailyTaskView);
+                          const Ref<platform::Node> stage =
+                              view ? view->TryChild("Panel/Img_Bg/NewbieTaskPanel/BtnsPanel/Btn_4/btn_Lv") : nullptr;
+                          if (!stage) return;
+                          if (const auto button = stage->GetComponent<platform::Button>()) button->Click();
+                        }});
+           })
+      .seconds = 1.0f;
   gallery.Add("UIDailyTaskView.tabs", [] {
     OpenDaily(true);
     OpenNewbie();
