@@ -12,10 +12,13 @@ namespace {
 
 // What a balloon with its article takes of the map, in world units.
 constexpr Vec2 kBalloonSize{1.9f, 3.1f};
-constexpr float kBalloonRise = 0.08f;  // from its resting point up to the middle of what it draws
+constexpr float kBalloonSink = 0.02f;  // from its resting point down to the middle of what it draws
+constexpr float kBalloonMargin = 4;    // pixels kept between it and a button
 constexpr float kBalloonBob = 30;      // pixels, the dip it makes on coming to rest
 constexpr float kBalloonSway = 0.02f;  // of the screen's height, up and down as it drifts
-constexpr float kStep = 20;            // pixels between the heights a balloon may rest at
+// Pixels between the heights a balloon may rest at: finer than the gaps between the buttons down the right that its
+// drift may pass through.
+constexpr float kStep = 4;
 
 // How large a size in world units shows on the screen.
 Vec2 PixelsOf(Vec2 world) {
@@ -65,15 +68,22 @@ float DriftLane::BalloonRest(float x, float drawn, float low, float high) {
   const std::vector<Rect> parts = ScreenParts();
   if (parts.empty()) return drawn;
   const Vec2 screen = platform::Screen::Size();
-  // What a balloon with its article takes of the screen, and how far above its resting point that stands; it bobs a
-  // little either way as it goes.
-  const Vec2 size = PixelsOf(kBalloonSize) + Vec2(0, 2 * (kBalloonBob + screen.y * kBalloonSway));
-  const float above = PixelsOf(Vec2(0, kBalloonRise)).y;
+  // What a balloon with its article takes of the screen, and how far from its resting point that stands. It dips
+  // once where it comes to rest, and sways a little either way as it drifts off: only the sway goes with it past the
+  // buttons down the right, so that a gap between them that it fits through counts as clear.
+  const Vec2 takes = PixelsOf(kBalloonSize) + Vec2(2 * kBalloonMargin);
+  const Vec2 drifting = takes + Vec2(0, 2 * screen.y * kBalloonSway);
+  const Vec2 dipping = takes + Vec2(0, 2 * kBalloonBob);
+  const float above = -PixelsOf(Vec2(0, kBalloonSink)).y;
+  const Rect seen{0, 0, screen.x, screen.y};
   const std::vector<float> heights = NearestFirst(drawn, low, high, kStep);
+  // Hidden where it rests is as bad as hidden all the way.
+  constexpr int kSamples = 48;
   std::vector<int> hidden;
   for (const float y : heights) {
-    hidden.push_back(
-        Hidden({x, y + above}, {screen.x + size.x / 2, y + above}, size, parts, {0, 0, screen.x, screen.y}));
+    const Vec2 rest(x, y + above);
+    hidden.push_back(Hidden(rest, rest, dipping, parts, seen, kSamples) +
+                     Hidden(rest, {screen.x + drifting.x / 2, rest.y}, drifting, parts, seen));
   }
   return heights.empty() ? drawn : heights[Clearest(hidden)];
 }

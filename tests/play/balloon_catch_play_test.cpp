@@ -178,9 +178,9 @@ TEST_F(BalloonCatch, ATapOnTheBalloonOverTheStumpTakesTheBalloon) {
   }
 }
 
-// A balloon that a merge brings, wherever it comes to rest, stays clear of the buttons over the map until it reaches
-// the column down the right-hand edge, for long enough that a player can reach for it: on short windows and a wide
-// phone.
+// A balloon that a merge brings, wherever it comes to rest, stays clear of the buttons over the map all the way off the
+// screen, passing the column down the right-hand edge through the gap above the Map where there is one, for long
+// enough that a player can reach for it: on short windows and a wide phone.
 TEST(BalloonDrift, ItDriftsOffClearOfTheButtonsAndStaysLongEnoughToCatch) {
   for (const Vec2 window : {Vec2(1024, 768), Vec2(1024, 640), Vec2(2400, 1080)}) {
     InAnotherRun([window] {
@@ -198,7 +198,9 @@ TEST(BalloonDrift, ItDriftsOffClearOfTheButtonsAndStaysLongEnoughToCatch) {
         const Ptr<AirBalloonSpriteData> record = sprite->Record().As<AirBalloonSpriteData>();
         game.WaitUntil("it comes to rest", [&] { return record->MoveState != AirBalloonMoveState::To_Start; }, 10);
         const Vec2 screen = platform::Screen::Size();
-        // Where the buttons down the right-hand edge begin: drifting off to the right, it passes under them at the end.
+        // Where the buttons down the right-hand edge begin. On a 4:3 or 16:10 window it passes them through the gap
+        // above the Map; on the wide phone the column leaves it none, and it is looked at until it gets there.
+        const bool throughTheGap = window.x / window.y < 1.7f;
         float rightColumn = screen.x;
         for (const Rect& part : ButtonsOverTheMap()) {
           if (part.Center().x > 0.8f * screen.x) rightColumn = std::min(rightColumn, part.x);
@@ -216,7 +218,7 @@ TEST(BalloonDrift, ItDriftsOffClearOfTheButtonsAndStaysLongEnoughToCatch) {
           const Vec2 low(camera.WorldToScreenPoint(Vec3(drawn->Min(), 0)));
           const Vec2 high(camera.WorldToScreenPoint(Vec3(drawn->Max(), 0)));
           const Rect at = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-          if (at.Max().x >= rightColumn) break;
+          if (!throughTheGap && at.Max().x >= rightColumn) break;
           const bool under =
               std::ranges::any_of(ButtonsOverTheMap(), [&](const Rect& part) { return part.Overlaps(at); });
           if (under && hidden.empty()) hidden = Format("{0},{1} after {2} s", at.Center().x, at.Center().y, inReach);
