@@ -619,28 +619,58 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
   // Every place on the screen, by half a look at a time, the shortest pan first; where it stands already, when that is
   // clear. With places to keep in sight, the pan that leaves the fewest of them hidden, and the shortest of those.
   const Vec2 grain = step / 2.0f;
+  // The places are counted pan by pan while few pans have been weighed; once the pans weighed would have cost as much
+  // as counting every pan of the grid at once, the grid is counted, so that a search over many places, however they
+  // stand, takes no longer than that.
+  const size_t keptCount = kept.size() + keptActed.size();
   const auto shiftFor = [&](const Rect& part) -> std::optional<Vec2> {
     std::optional<Vec2> best;
     int fewest = std::numeric_limits<int>::max();
-    const auto weigh = [&](Vec2 shift) {
-      if (!fits(part, shift)) return false;
-      const int hidden = (keptActed.empty() ? 0 : cover.Hidden(keptActed, shift) * actedWeight) +
-                         (kept.empty() ? 0 : cover.Hidden(kept, shift));
+    const auto weighed = [&](Vec2 shift, int hidden) {
       if (hidden < fewest) {
         fewest = hidden;
         best = shift;
       }
       return fewest == 0;
     };
-    if (weigh(Vec2(0))) return best;
-    std::vector<Vec2> shifts;
-    for (float x = inside.x; x + part.width <= inside.Max().x; x += grain.x) {
-      for (float y = inside.y; y + part.height <= inside.Max().y; y += grain.y)
-        shifts.push_back(Vec2(x, y) - part.Min());
+    const auto hiddenBy = [&](Vec2 shift) {
+      return (keptActed.empty() ? 0 : cover.Hidden(keptActed, shift) * actedWeight) +
+             (kept.empty() ? 0 : cover.Hidden(kept, shift));
+    };
+    if (fits(part, Vec2(0)) && weighed(Vec2(0), hiddenBy(Vec2(0)))) return best;
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (float x = inside.x; x + part.width <= inside.Max().x; x += grain.x) xs.push_back(x - part.Min().x);
+    for (float y = inside.y; y + part.height <= inside.Max().y; y += grain.y) ys.push_back(y - part.Min().y);
+    struct Pan {
+      Vec2 shift;
+      size_t index;
+    };
+    std::vector<Pan> pans;
+    pans.reserve(xs.size() * ys.size());
+    for (size_t x = 0; x < xs.size(); ++x) {
+      for (size_t y = 0; y < ys.size(); ++y) pans.push_back({{xs[x], ys[y]}, x * ys.size() + y});
     }
-    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::tuple(SqrLength(shift), shift.x, shift.y); });
-    for (const Vec2 shift : shifts) {
-      if (weigh(shift)) break;
+    std::ranges::sort(pans, {},
+                      [](const Pan& pan) { return std::tuple(SqrLength(pan.shift), pan.shift.x, pan.shift.y); });
+    const size_t gridCost = keptCount + pans.size();
+    size_t spent = 0;
+    std::optional<std::vector<int>> grid;
+    for (const Pan& pan : pans) {
+      if (!fits(part, pan.shift)) continue;
+      if (!grid && spent > gridCost) {
+        grid.emplace(pans.size(), 0);
+        if (!keptActed.empty()) {
+          const std::vector<int> hidden = cover.Hidden(keptActed, xs, ys);
+          for (size_t each = 0; each < hidden.size(); ++each) (*grid)[each] += hidden[each] * actedWeight;
+        }
+        if (!kept.empty()) {
+          const std::vector<int> hidden = cover.Hidden(kept, xs, ys);
+          for (size_t each = 0; each < hidden.size(); ++each) (*grid)[each] += hidden[each];
+        }
+      }
+      spent += keptCount;
+      if (weighed(pan.shift, grid ? (*grid)[pan.index] : hiddenBy(pan.shift))) break;
     }
     return best;
   };
