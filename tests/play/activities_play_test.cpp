@@ -587,8 +587,8 @@ TEST(ActivitiesInPlay, TheMinersWindowSaysWhoseOrderItShows) {
 }
 
 // The window's bar gives each prize of the track a sixth and fills to the last prize reached: each prize stands where
-// its sixth ends, so a bar that has just reached a prize stops at that prize's tick, and "Next prize" counts on from
-// there.
+// its sixth ends, so a bar that has just reached a prize stops at that prize's tick, and "Toward the next prize" counts
+// on from there.
 TEST(ActivitiesInPlay, TheMinersBarStopsAtThePrizeItHasReached) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   MapGame game({.dataFolder = folder, .offline = false});
