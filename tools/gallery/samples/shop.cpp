@@ -1,6 +1,9 @@
 #include "config/localization.h"
+#include "core/features/system_event.h"
 #include "core/game_server.h"
+#include "core/messages.h"
 #include "gallery/gallery.h"
+#include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/screen.h"
@@ -60,6 +63,19 @@ void AddShopSamples(Gallery& gallery) {
   constexpr float kShopSettles = 2.5f;
   gallery.Add(UIDefine::UIShopView_new, [] { return OnPage(ShopTabType::DiamondTab); }).seconds = kShopSettles;
   gallery.Add("UIShopView_new.goods", [] { return OnPage(ShopTabType::HeroicIngredientsTab); }).seconds = kShopSettles;
+  // With the pass's golden track, the Goods page's wait for new goods is shorter, and its badge says so by a clock.
+  gallery
+      .Add("UIShopView_new.goods_passBonus",
+           [] {
+             WarnetPassavant& pass = *GameServer::GetInstance().warnetPassavant;
+             Notify(MSG_SYSTEM_EVENT, SystemConditionType::HERO_INSTANCE_LEVEL, {7});
+             pass.CheckPass();
+             PassBundle& bundle = *pass.CurPassBundle();
+             bundle.HasPass = true;
+             if (bundle.PassData) bundle.PassData->isVip = true;
+             return OnPage(ShopTabType::HeroicIngredientsTab);
+           })
+      .seconds = kShopSettles;
   gallery.Add("UIShopView_new.gold", [] { return OnPage(ShopTabType::HeroicGold); }).seconds = kShopSettles;
   gallery.Add("UIShopView_new.offers", [] { return OnPage(ShopTabType::HeroicSpecialGoodsTab); }).seconds =
       kShopSettles;
@@ -139,6 +155,31 @@ void AddShopSamples(Gallery& gallery) {
                                                         .bubbleUIPos = shop->GetBubblePosition(),
                                                         .itemUIPos = shop->GetViewCenterPosition()});
                                 }});
+           })
+      .seconds = kShopSettles + 2;
+  // Goods bought with money: the store's "Purchase complete" card stands over the shop and over the bubble that the
+  // goods fly into, so that its close and its OK take the tap.
+  gallery
+      .Add("UIShopView_new.bought_paid",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIShopView_new, OnPage(ShopTabType::HeroicSpecialGoodsTab));
+             platform::DelayedCall(
+                 kShopSettles,
+                 {&views, [&views] {
+                    const auto shop = views.GetPanelView(UIDefine::UIShopView_new).As<UIShopView_new>();
+                    if (!shop) return;
+                    Notify(MSG_UI_OPEN_POPUPPANEL,
+                           UIPureTextPopUpModel::Notice(Localize("弹窗支付成功标题"), Localize("弹窗支付成功内容1"),
+                                                        nullptr, UIPureTextPopUpModel::SubType::PAY_RESULT));
+                    Notify(MSG_SHOP_BUBBLE_WITH_DATA, ShopBubbleData{.uIShopBubbleType = UIShopBubbleType::SPRITE,
+                                                                     .id = 20703,
+                                                                     .itemType = 1,
+                                                                     .count = 1,
+                                                                     .toLevelId = -1,
+                                                                     .bubbleUIPos = shop->GetBubblePosition(),
+                                                                     .itemUIPos = shop->GetViewCenterPosition()});
+                  }});
            })
       .seconds = kShopSettles + 2;
   // Buying for diamonds asks first: the confirmation dims the whole shop behind it, the grass at its corners too.
