@@ -315,6 +315,42 @@ TEST(ToastsAndRibbons, ARibbonStandsClearOfTheStarterTasksReportBarSlidingOutAft
   }
 }
 
+// One gain ends a daily task and the pass's task of the same name: the pass's purple ribbon comes under the green one
+// while the daily task's report bar slides out with its count. Neither ribbon covers the other, nor the bar's count.
+TEST(ToastsAndRibbons, ThePassRibbonUnderADailyRibbonStandsClearOfTheReportBar) {
+  Playtest game;
+  game.Start();
+  for (const auto& [width, height] : kSmallWindows) {
+    platform::Screen::SetWindowSize(width, height);
+    Notify(MSG_DAILYTASK_NOTIFY_DAILYTASK_REFRESHDAILYTASKICONSHOW, true);
+    game.Wait(0.5f);
+    ReportTheSecondStarterTask(3, TaskStuta::Completed);
+    auto pass = Make<UIDailytaskCompleteTipsViewModel>();
+    pass->descKey = "每日任务20007";
+    pass->colorType = 1;
+    UIManager::GetInstance().Open(UIDefine::UIDailytaskCompleteTipsView, pass);
+    const Ref<platform::Node> bar = game.Find("UIDailyTaskGateView/Mask/Content");
+    ASSERT_TRUE(bar);
+    int seenTogether = 0;
+    for (int step = 0; step < 15; ++step) {
+      game.Wait(0.1f);
+      const Ref<platform::Node> daily = game.Find("UIDailytaskCompleteTipsView/Item_0/MsgPanel/Bg");
+      const Ref<platform::Node> purple = game.Find("UIDailytaskCompleteTipsView/Item_1/MsgPanel/Bg");
+      if (!daily || !purple || !daily->ActiveInHierarchy() || !purple->ActiveInHierarchy() || !bar->ActiveInHierarchy())
+        continue;
+      ++seenTogether;
+      const std::string when = Format("{0}x{1} at {2} s", width, height, step * 0.1f + 0.1f);
+      EXPECT_FALSE(RectOf(*daily).Overlaps(RectOf(*purple))) << when << ": the ribbons cover each other";
+      EXPECT_FALSE(RectOf(*purple).Overlaps(RectOf(*bar)))
+          << when << ": the pass's ribbon at " << RectOf(*purple).y << "-" << RectOf(*purple).Max().y
+          << " covers the bar at " << RectOf(*bar).y << "-" << RectOf(*bar).Max().y;
+      EXPECT_FALSE(RectOf(*daily).Overlaps(RectOf(*bar))) << when << ": the daily ribbon covers the bar";
+    }
+    EXPECT_GE(seenTogether, 8) << width << "x" << height;
+    game.Wait(4.5f);
+  }
+}
+
 // The lock's toast stands clear of the buttons over the map, at 4:3 as on the smallest window.
 TEST(ToastsAndRibbons, TheLocksToastStandsClearOfTheButtonsOverTheMap) {
   Playtest game;

@@ -1,6 +1,7 @@
 #include "tasks/views/ui_daily_task_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ads_analytics/bi_event_helper.h"
 #include "ads_analytics/bi_parameters.h"
@@ -101,6 +102,24 @@ void HideArrows() {
   Notify(MSG_ARROWS_HIDE_SHOP);
   Notify(MSG_ARROWS_HIDE_EPITAPH);
   Notify(MSG_ARROWS_HIDE_ORDER);
+}
+
+// Where the task button's report bar shows on the screen while it is out: the part of its sliding content inside its
+// mask. Nothing while it is in, or while the button is not on the screen.
+std::optional<Rect> ReportBarOnScreen() {
+  UIManager& views = UIManager::GetInstance();
+  if (!views.PanelIsOpen(UIDefine::UIDailyTaskGateView)) return std::nullopt;
+  const Ptr<UIDailyTaskGateView> gate = views.GetPanelView<UIDailyTaskGateView>(UIDefine::UIDailyTaskGateView);
+  const Ref<FlexBar> bar = gate ? gate->Bar() : nullptr;
+  if (!bar || !bar->m_flexTarget || !bar->m_flexTarget->GetNode().ActiveInHierarchy()) return std::nullopt;
+  const Rect mask = ClearOfViews::OnScreen(bar->GetNode());
+  const Rect content = ClearOfViews::OnScreen(bar->m_flexTarget->GetNode());
+  const float left = std::max(mask.x, content.x);
+  const float right = std::min(mask.Max().x, content.Max().x);
+  const float bottom = std::max(mask.y, content.y);
+  const float top = std::min(mask.Max().y, content.Max().y);
+  if (right - left < 1 || top - bottom < 1) return std::nullopt;
+  return Rect{left, bottom, right - left, top - bottom};
 }
 
 }  // namespace
@@ -775,6 +794,9 @@ void UIDailytaskCompleteTipsView::StandClear(int slot) {
   if (coversAny && mainScreens) {
     std::vector<Rect> windows = ClearOfViews::Parts(*Root(), *mainScreens, true);
     for (auto other = playingItemIds.begin(); other != earlier; ++other) windows.push_back(ribbonOf(*other));
+    // The task's report bar, out beside its button, counts what the ribbon says is done: a ribbon that stands on the
+    // main screens' other buttons still leaves it to be read.
+    if (const std::optional<Rect> bar = ReportBarOnScreen()) windows.push_back(*bar);
     move = ClearOfViews::Shift(ribbon, windows, low, high);
   }
   place.SetAnchoredPosition(slotPlaces.at(slot) + Vec2(0, move / perUnit));
