@@ -8,6 +8,7 @@
 
 #include "core/bus/game_notifycation.h"
 #include "core/game_server.h"
+#include "hud/hud_manager.h"
 #include "level/messages.h"
 #include "map/map_transfer.h"
 #include "map/messages.h"
@@ -130,6 +131,37 @@ TEST(CameraClearInPlay, AFocusOnAnArticleAtTheMapsEdgeLeavesItClearOfTheButtons)
       }
       game.Quit();
     });
+}
+
+// The player taps an article at the meadow's edge again and again, as on a source, while a button stands over part of
+// it: the pan that brings what the player chose out from under the button waits while the taps go on, so that the
+// article does not slide from under the next of them, and comes once they have stopped. At 1024 x 640.
+TEST(CameraClearInPlay, ThePanThatBringsAChosenArticleClearWaitsUntilThePlayersTapsOnTheMapStop) {
+  MapGame game({.level = kWideMeadow});
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(2);
+  IslandPlayer player(game);
+  player.PutAwayPopups();
+  game.Wait(2);
+  // An article whose middle a finger reaches while a button stands over part of what it draws.
+  const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+  Ptr<NormalArticle> edge;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    const std::optional<Rect> drawn = DrawnOnScreen(*article->SpriteSceneObject());
+    if (!drawn || !Unreachable(*article).empty()) continue;
+    if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(*drawn); })) edge = article;
+  }
+  ASSERT_TRUE(edge) << "an article at the meadow's edge stands partly under a button";
+  const platform::Node& camera = platform::Camera::Main()->GetNode();
+  const Vec2 before(camera.Position());
+  for (int tap = 0; tap < 12; ++tap) {
+    game.TapAt(DrawnOnScreen(*edge->SpriteSceneObject())->Center());
+    game.Wait(0.3f);
+    EXPECT_LT(glm::distance(Vec2(camera.Position()), before), 1e-3f) << "the view slid under tap " << tap;
+  }
+  game.Wait(3);
+  EXPECT_GT(glm::distance(Vec2(camera.Position()), before), 1e-3f) << "the view moves once the taps have stopped";
+  game.Quit();
 }
 
 // However the player pans, the map's extents let each end of the meadow come out from under the buttons: a drag as far

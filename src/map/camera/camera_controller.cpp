@@ -25,6 +25,7 @@
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
+#include "platform/input/input_module.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/canvas.h"
@@ -68,6 +69,9 @@ constexpr float kEdge = 16;
 constexpr float kFrameTime = 0.6f;
 constexpr float kLeastClearShare = 1.0f / 3;
 constexpr float kPanRest = 1;
+// The player's taps on the map hold a pan, as they may be quick taps on a source or a run of merges, until none has
+// come for so long: the view does not slide from under the next of them.
+constexpr float kTapRest = 1;
 // While a window lies over the map, the screen is looked at again so often.
 constexpr float kLookAgain = 0.25f;
 // The buttons along the screen's edges are looked at so often. A button counts for an edge when it lies wholly within
@@ -419,10 +423,12 @@ void CameraController::StopFraming() {
   frameTween = nullptr;
 }
 
-// Not while a finger is on the screen, the camera moves by itself or a guide holds it.
+// Not while a finger is on the screen or the player taps the map, nor while the camera moves by itself or a guide
+// holds it.
 bool CameraController::FreeToFrame() const {
   if (inTweener || frameTween.IsPlaying() || edgeDrag || inertiaDarg || isPinching || FingerDown()) return false;
   if (panning && platform::Clock::UnscaledTime() - lastPanStep < kPanRest) return false;
+  if (platform::InputModule::SinceMapPress() < kTapRest) return false;
   if (GameConstants::LockMap()) return false;
   const Tutorial& guide = Tutorial::GetInstance();
   return !guide.InTutorial() && !guide.InOperScene();

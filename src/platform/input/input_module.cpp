@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/clock.h"
+#include "platform/draw/camera.h"
 #include "platform/input/handlers.h"
 #include "platform/scene/node.h"
 
@@ -52,6 +53,7 @@ std::vector<ShutArea>& ShutAreas() {
 struct Tapping {
   float last = -1;
   bool onMap = false;
+  float lastOnMap = -1;  // the last press that reached the map itself
 };
 
 Tapping& Taps() {
@@ -127,6 +129,13 @@ void InputModule::HoldPressesIn(const Rect& screenRect) {
   if (screenRect.width > 0 && screenRect.height > 0) ShutAreas().push_back({screenRect, Clock::UnscaledTime()});
 }
 
+float InputModule::SinceMapPress() {
+  const float now = Clock::UnscaledTime();
+  const float last = Taps().lastOnMap;
+  // A clock that started again (a new game in the same process) has seen no press yet.
+  return last < 0 || now < last ? now : now - last;
+}
+
 void InputModule::TakeNoTapsYet(const Ref<Node>& button) {
   if (button) HeldButtons().push_back({button, Clock::UnscaledTime()});
 }
@@ -185,6 +194,7 @@ void InputModule::Press(PointerEvent& pointer) {
   if (newBurst) taps.onMap = !held && hit && !pointer.currentHit.isWidget;
   taps.last = now;
   if (held) return;
+  if (!hit || pointer.currentHit.camera == Camera::Main()) taps.lastOnMap = now;
   pointer.eligibleForClick = true;
   pointer.dragging = false;
   pointer.pressPosition = pointer.position;

@@ -29,6 +29,9 @@ class InputModule : public Component {
   // card that has just come up under it, takes no press for the time of a burst, and each press it drops keeps the
   // burst going.
   static void TakeNoTapsYet(const Ref<Node>& button);
+  // Seconds since the player last pressed the map, or something on it, rather than a button or a window over it; the
+  // clock's whole time when the player has not yet. What moves the view by itself waits for such taps to stop.
+  static float SinceMapPress();
   // A window shuts over that part of the screen. The presses that land there are taken for the window's own, and
   // dropped, until a burst's time has gone by without one: they were meant for the window, not for what lay beneath.
   static void HoldPressesIn(const Rect& screenRect);
