@@ -11,6 +11,7 @@
 #include "platform/input/hit_test.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/node.h"
+#include "sprites/creatures/character_sprite.h"
 #include "sprites/sprite_proxy.h"
 
 namespace fern {
@@ -69,12 +70,13 @@ void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
   onDragEnd(pressObject.Get(), pointer.position);
 }
 
-// Hits come frontmost first: by sorting layer, then by order, then the one lower on the map, and that one takes the
-// press. An article's touch box is wider than its picture's outline, so where its picture is transparent under the
-// finger it yields to an article or bubble behind whose picture shows there: a sprig whose leaves reach into a garden
-// basket's bare corner is picked, not the basket. Nothing else yields, and nothing else is yielded to: a bubble, a
-// plot's mark or a widget takes a press anywhere on its box, and the ground, a tile, a backdrop or a picture of the
-// article's own never draws a press away from it. Where nothing behind shows, the frontmost box still takes the
+// Hits come frontmost first, as they are drawn: by sorting layer, then by order, then the one lower on the map, and
+// that one takes the press. An article's touch box is wider than its picture's outline, and a creature's reaches round
+// its body, so where the picture or the figure is transparent under the finger it yields to an article or bubble behind
+// whose picture shows there: a sprig whose leaves reach into a garden basket's bare corner is picked, not the basket,
+// and timber beside a passing beaver is picked, not the beaver. Nothing else yields, and nothing else is yielded to: a
+// bubble, a plot's mark or a widget takes a press anywhere on its box, and the ground, a tile, a backdrop or a picture
+// of the sprite's own never draws a press away from it. Where nothing behind shows, the frontmost box still takes the
 // press, as a thin sprig's does between its leaves.
 Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition) const {
   const std::vector<platform::Hit> hits = platform::HitTestAll(screenPosition);
@@ -84,7 +86,8 @@ Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition) const
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   if (first->isWidget || !sprites) return first->node;
   const Ptr<BaseSprite> front = sprites->GetSprite(first->node);
-  if (!front || !dynamic_cast<NormalArticle*>(front.Get()) || platform::ShowsAt(*first, screenPosition)) {
+  const bool yields = dynamic_cast<NormalArticle*>(front.Get()) || dynamic_cast<CharacterSprite*>(front.Get());
+  if (!front || !yields || platform::ShowsAt(*first, screenPosition)) {
     return first->node;
   }
   for (auto hit = std::next(first); hit != hits.end(); ++hit) {

@@ -20,30 +20,10 @@ std::vector<Camera*>& EnabledCameras() {
   return *cameras;
 }
 
-// A renderer's place in the order: that of each group round it from the outermost in, then its own.
-struct Place {
-  struct Step {
-    SortKey key;
-    int nodeId = 0;
-  };
-
-  explicit Place(Renderer& placed) : renderer(&placed) {
-    steps.push_back({placed.GetSortKey(), placed.GetNode().InstanceId()});
-    for (const Node* node = &placed.GetNode(); node; node = node->Parent().Get()) {
-      const SortingGroup* group = node->PeekComponent<SortingGroup>();
-      if (group && group->Enabled()) steps.insert(steps.begin(), {group->GetSortKey(), node->InstanceId()});
-    }
-  }
-
-  // On a tie the older node is drawn first, so that the order never flickers.
-  bool DrawnBefore(const Place& other) const {
-    return std::ranges::lexicographical_compare(steps, other.steps, [](const Step& a, const Step& b) {
-      return a.key == b.key ? a.nodeId < b.nodeId : a.key.DrawnBefore(b.key);
-    });
-  }
-
+struct Placed {
+  explicit Placed(Renderer& placed) : renderer(&placed), place(placed) {}
   Renderer* renderer;
-  std::vector<Step> steps;
+  DrawPlace place;
 };
 
 int EffectiveLayer(const Node& node) {
@@ -111,13 +91,13 @@ void Camera::Draw(DrawList& list, Vec2 targetPixels) const {
     return Sees(node) && std::ranges::none_of(EnabledCameras(), takesOver);
   };
 
-  std::vector<Place> places;
+  std::vector<Placed> places;
   for (Renderer* renderer : Renderer::Within(View())) {
     if (drawnHere(renderer->GetNode())) places.emplace_back(*renderer);
   }
-  std::ranges::sort(places, &Place::DrawnBefore);
+  std::ranges::sort(places, [](const Placed& a, const Placed& b) { return a.place.DrawnBefore(b.place); });
 
-  for (const Place& place : places) {
+  for (const Placed& place : places) {
     list.SetView(View(), targetPixels);
     list.SetTransform(Affine::FromMatrix(place.renderer->GetNode().LocalToWorld()));
     Guarded("drawing", [&] { place.renderer->Draw(list); });

@@ -8,38 +8,51 @@
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/collider.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/canvas.h"
 
 namespace fern::platform {
 namespace {
 
-Hit ColliderHit(Node& node, Camera& camera) {
+// A collider is drawn where the renderer nearest to it is: on its node or below, else round it.
+const Sortable* NearestSortable(Node& node) {
   Ref<Sortable> sortable = node.GetComponentInChildren<Sortable>();
   if (!sortable) sortable = node.GetComponentInParent<Sortable>();
+  return sortable.Get();
+}
+
+struct Placed {
+  Hit hit;
+  DrawPlace place;
+};
+
+Placed ColliderHit(Node& node, Camera& camera) {
+  const Sortable* sortable = NearestSortable(node);
   const SortKey key = sortable ? sortable->GetSortKey() : SortKey();
-  return {&node, &camera, false, key.rank, key.order};
+  return {{&node, &camera, false, key.rank, key.order}, sortable ? DrawPlace(*sortable) : DrawPlace(node)};
 }
 
-// The reverse of the drawing order.
-bool InFront(const Hit& a, const Hit& b) {
-  const auto order = [](const Hit& hit) {
-    return std::tuple(hit.sortingRank, hit.sortingOrder, -hit.node->Position().y, hit.node->InstanceId());
-  };
-  return order(a) > order(b);
-}
-
+// Frontmost first, in the reverse of the drawing order: by the sorting groups round each, by layer, by order, and the
+// one lower in the world in front.
 void AddColliderHits(Vec2 screenPosition, std::vector<Hit>& hits) {
   const std::vector<Camera*> cameras = Camera::InDrawingOrder();
   for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-    const auto first = std::ssize(hits);
+    std::vector<Placed> found;
     for (const Ref<Collider>& collider : Collider::At(Vec2((*camera)->ScreenToWorldPoint(Vec3(screenPosition, 0))))) {
       Node& node = collider->GetNode();
       const auto seesIt = [&node](const Camera* viewer) { return viewer->Sees(node); };
       const bool drawnHere = std::find_if(cameras.rbegin(), cameras.rend(), seesIt) == camera;
-      const bool known = std::ranges::any_of(hits, [&node](const Hit& hit) { return hit.node == &node; });
-      if (drawnHere && !known) hits.push_back(ColliderHit(node, **camera));
+      const auto same = [&node](const Hit& hit) { return hit.node == &node; };
+      const bool known = std::ranges::any_of(hits, same) ||
+                         std::ranges::any_of(found, [&same](const Placed& placed) { return same(placed.hit); });
+      if (drawnHere && !known) found.push_back(ColliderHit(node, **camera));
     }
-    std::sort(hits.begin() + first, hits.end(), InFront);
+    std::ranges::sort(found, [](const Placed& a, const Placed& b) {
+      if (b.place.DrawnBefore(a.place)) return true;
+      if (a.place.DrawnBefore(b.place)) return false;
+      return a.hit.node->InstanceId() > b.hit.node->InstanceId();
+    });
+    for (Placed& placed : found) hits.push_back(std::move(placed.hit));
   }
 }
 
@@ -53,12 +66,16 @@ std::vector<Hit> HitTestAll(Vec2 screenPosition) {
 
 bool ShowsAt(const Hit& hit, Vec2 screenPosition) {
   if (hit.isWidget || !hit.node || !hit.camera) return true;
-  const std::vector<Ref<SpriteRenderer>> pictures = hit.node->GetComponentsInChildren<SpriteRenderer>();
   bool any = false;
   const Vec2 world(hit.camera->ScreenToWorldPoint(Vec3(screenPosition, 0)));
-  for (const Ref<SpriteRenderer>& picture : pictures) {
+  for (const Ref<SpriteRenderer>& picture : hit.node->GetComponentsInChildren<SpriteRenderer>()) {
     if (!picture->IsActiveAndEnabled() || !picture->GetPicture()) continue;
     if (picture->ShowsAt(world)) return true;
+    any = true;
+  }
+  for (const Ref<SkeletonRenderer>& figure : hit.node->GetComponentsInChildren<SkeletonRenderer>()) {
+    if (!figure->IsActiveAndEnabled() || !figure->visible || !figure->Data()) continue;
+    if (figure->ShowsAt(world)) return true;
     any = true;
   }
   return !any;

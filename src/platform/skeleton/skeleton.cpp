@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "platform/app/log.h"
 #include "platform/draw/draw_list.h"
+#include "platform/draw/picture.h"
 #include "platform/scene/fields.h"
 #include "platform/skeleton/skeleton_data.h"
 
@@ -71,6 +72,20 @@ void Skeleton::Advance(float seconds) {
 }
 
 Rect Skeleton::Bounds() const { return data ? Affine{.xAxis = {scaleX, 0}}.Apply(data->Bounds()) : Rect(); }
+
+bool Skeleton::ShowsAt(Vec2 pixel) const {
+  if (!data || scaleX == 0) return false;
+  const Vec2 unmirrored(pixel.x / scaleX, pixel.y);
+  for (const SkeletonData::PlacedPiece& piece :
+       data->Pose(current.name, current.name.empty() ? 0 : time / current.duration)) {
+    if (!piece.picture || piece.alpha <= 0 || piece.area.width <= 0 || piece.area.height <= 0) continue;
+    const Vec2 at = piece.transform.Inverse().Apply(unmirrored);
+    const Rect& area = piece.area;
+    if (at.x < area.x || at.x >= area.Max().x || at.y < area.y || at.y >= area.Max().y) continue;
+    if (piece.picture->ShowsAt((at - area.Min()) / area.Size())) return true;
+  }
+  return false;
+}
 
 void Skeleton::Draw(DrawList& list, float unitsPerPixel, Color color, const Look& look) const {
   if (!data) return;

@@ -46,6 +46,9 @@ class Skeleton : public Object {
 
   // Round the setup pose, in pixels, mirrored as the figure is.
   Rect Bounds() const;
+  // Whether a piece of the pose that plays now shows at this point, in pixels from the figure's origin: the room round
+  // the figure, and a piece's transparent corners, let what lies behind show through.
+  bool ShowsAt(Vec2 pixel) const;
   // In the list's current transform.
   void Draw(DrawList& list, float unitsPerPixel, Color color, const Look& look) const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/app/clock.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_data.h"
 
 namespace fern::platform {
@@ -42,6 +43,13 @@ Rect SkeletonRenderer::LocalBounds() const {
   const Rect setup = SetupBounds();
   const float reach = 2 * std::max(setup.width, setup.height);
   return {-reach, -reach, 2 * reach, 2 * reach};
+}
+
+bool SkeletonRenderer::ShowsAt(Vec2 worldPoint) const {
+  if (!visible) return false;
+  const Node& node = GetNode();
+  const Vec2 local(node.InverseTransformPoint(Vec3(worldPoint, node.Position().z)));
+  return skeleton.ShowsAt(local / kUnitsPerPixel);
 }
 
 void SkeletonRenderer::Draw(DrawList& list) {

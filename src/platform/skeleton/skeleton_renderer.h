@@ -21,6 +21,8 @@ class SkeletonRenderer : public Renderer {
   Rect SetupBounds() const;
   // With room for the clips to move in.
   Rect LocalBounds() const override;
+  // Whether the figure, as it stands now, shows at a point of the world.
+  bool ShowsAt(Vec2 worldPoint) const;
   void Draw(DrawList& list) override;
 
   Color color;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/sortable.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/collider.h"
 #include "platform/input/input.h"
@@ -63,6 +65,26 @@ TEST_F(Pointers, HitsComeFrontmostFirst) {
           <node size="50"><CanvasGroup blocksHits="false"/><node name="open" size="50"><Image/></node></node>
           <node size="50" pos="100,0"><Mask/><node name="cut" size="500"><Image/></node></node>)");
   EXPECT_THAT(NamesAt(kMiddle), ElementsAre("lifted", "later", "child", "panel", "catcher", "near", "far"));
+}
+
+// Two marks, each drawn as one thing: the one whose group comes later is drawn over the other whatever the orders
+// within them, and is hit first; the first comes back in front when its group moves up.
+TEST_F(Pointers, HitsFollowTheSortingGroupsAsTheyAreDrawn) {
+  const auto mark = [](std::string_view name, int groupOrder, int pictureOrder) {
+    const Ref<Node> group = Node::Create(Format("{0} group", name));
+    const Ref<SortingGroup> sorting = group->AddComponent<SortingGroup>();
+    sorting->SetSortingLayerName("Low");
+    sorting->sortingOrder = groupOrder;
+    const Ref<Node> box = Box(name, {0, 0}, "Low");
+    box->GetComponent<SpriteRenderer>()->sortingOrder = pictureOrder;
+    box->SetParent(group);
+    return sorting;
+  };
+  const Ref<SortingGroup> under = mark("under", 1, 9);
+  mark("over", 2, 0);
+  EXPECT_THAT(NamesAt(kMiddle), ElementsAre("over", "under"));
+  under->sortingOrder = 3;
+  EXPECT_THAT(NamesAt(kMiddle), ElementsAre("under", "over"));
 }
 
 TEST_F(Pointers, CollidersFollowTheirNodes) {
