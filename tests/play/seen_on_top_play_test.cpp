@@ -12,6 +12,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/messages.h"
+#include "map/global_grid.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/input/hit_test.h"
@@ -122,6 +123,46 @@ TEST(SeenOnTop, ATapBesideAPassingCreaturePicksTheArticleSeenThere) {
   game.Wait(0.5f);
   ASSERT_FALSE(chosen.sprites.empty()) << "the tap on the beaver picked nothing";
   EXPECT_EQ(chosen.sprites.back(), beaver->SpriteID()) << "the tap on the beaver's figure picked the timber behind";
+}
+
+constexpr int kNet = 92301;  // a fishing net, whose card asks for the shears
+constexpr int kSeedling = 20101;
+
+bool OnAMark(Vec2 screen) {
+  const std::vector<platform::Hit> hits = platform::HitTestAll(screen);
+  return !hits.empty() && !hits.front().isWidget && hits.front().node->Tag() == GAMEOBJECT_TAG_HUD &&
+         platform::ShowsAt(hits.front(), screen);
+}
+
+Vec2 SeenAt(Cell cell) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(cell)));
+}
+
+// The net's card stands over the cells behind the net. A seedling there can still be taken up: a drag that starts on
+// the card, where the card shows, takes along the seedling that lies beneath.
+TEST(MarksOverTheField, ADragThatStartsOnTheNetsCardTakesUpWhatLiesBeneath) {
+  MapGame game;
+  game.Put(kNet, {0, 0});
+  const Ptr<BaseSprite> seedling = game.Put(kSeedling, {1, 1});
+  game.Wait(2);
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Rect world = seedling->SpriteSceneObject()->GetComponentInChildren<platform::SpriteRenderer>()->Bounds();
+  const Rect area = Rect::FromCorners(Vec2(camera->WorldToScreenPoint(Vec3(world.Min(), 0))),
+                                      Vec2(camera->WorldToScreenPoint(Vec3(world.Max(), 0))));
+  std::optional<Vec2> under;
+  for (int i = 1; i < 20 && !under; ++i) {
+    for (int j = 1; j < 20 && !under; ++j) {
+      const Vec2 point = area.Min() + area.Size() * Vec2(i / 20.0f, j / 20.0f);
+      if (OnAMark(point) && Boxed(*seedling, point) && PictureShows(*seedling, point)) under = point;
+    }
+  }
+  ASSERT_TRUE(under) << "the card does not cover the seedling";
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "card_over_seedling.png");
+  const Cell away{-2, -1};
+  game.DragAt(*under, SeenAt(away));
+  game.Settle();
+  EXPECT_EQ(game.TableIdAt(away), kSeedling) << "the drag from the card left the seedling under it";
+  EXPECT_EQ(game.TableIdAt({1, 1}), 0);
 }
 
 }  // namespace

@@ -61,7 +61,20 @@ void GestureDispatcher::OnEndPinch(const PinchEventData& pinch) { onEndPinch(pin
 
 void GestureDispatcher::OnDrag(platform::PointerEvent& pointer) {
   if (pointer.pointerId != firstPointer) return;
+  if (HandDragBeneathMark(pointer)) return;
   onDrag(pressObject.Get(), pointer.position, pointer.delta);
+}
+
+// A mark takes taps, but it stands over cells: a drag that starts on it lifts the finger from the mark and presses what
+// lies beneath where the finger landed, an article to take up or the ground to pan, and this step goes to that press
+// alone, so that the next ones drag what it took up.
+bool GestureDispatcher::HandDragBeneathMark(platform::PointerEvent& pointer) {
+  const Ref<platform::Node> mark = pressObject;
+  if (!mark || mark->Tag() != GameConstants::GAMEOBJECT_TAG_HUD) return false;
+  onUp(mark.Get(), pointer.position);
+  pressObject = GetEventObject(pointer.pressPosition, true);
+  onDown(pressObject.Get(), pointer.pressPosition);
+  return true;
 }
 
 void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
@@ -78,10 +91,12 @@ void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
 // bubble, a plot's mark or a widget takes a press anywhere on its box, and the ground, a tile, a backdrop or a picture
 // of the sprite's own never draws a press away from it. Where nothing behind shows, the frontmost box still takes the
 // press, as a thin sprig's does between its leaves.
-Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition) const {
+Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition, bool pastMarks) const {
   const std::vector<platform::Hit> hits = platform::HitTestAll(screenPosition);
-  const auto first =
-      std::ranges::find_if(hits, [this](const platform::Hit& hit) { return hit.node && hit.node.Get() != &GetNode(); });
+  const auto first = std::ranges::find_if(hits, [this, pastMarks](const platform::Hit& hit) {
+    const bool mark = hit.node && !hit.isWidget && hit.node->Tag() == GameConstants::GAMEOBJECT_TAG_HUD;
+    return hit.node && hit.node.Get() != &GetNode() && !(pastMarks && mark);
+  });
   if (first == hits.end()) return nullptr;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
   if (first->isWidget || !sprites) return first->node;

@@ -58,9 +58,12 @@ class GestureDispatcher : public platform::Component,
   float doubleClickInterval = 0.3f;
 
  private:
-  // What the pointer presses, not the dispatcher itself: the frontmost thing under it, unless that is an article
-  // whose picture is transparent there and an article or bubble behind shows through.
-  Ref<platform::Node> GetEventObject(Vec2 screenPosition) const;
+  // What the pointer presses, not the dispatcher itself: the frontmost thing under it, unless that is an article or a
+  // creature whose picture is transparent there and an article or bubble behind shows through. Past the marks over
+  // the field, when asked.
+  Ref<platform::Node> GetEventObject(Vec2 screenPosition, bool pastMarks = false) const;
+  // A drag that starts on a mark over the field goes to what lies beneath it, as if the finger had landed there.
+  bool HandDragBeneathMark(platform::PointerEvent& pointer);
   Routine WatchLongPress(Ptr<platform::PointerEvent> pointer);
   Routine ForgetPointer();
 
