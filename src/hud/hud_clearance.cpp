@@ -82,6 +82,25 @@ bool ByItsSprite(const Rect& placed, const Rect& body, const Rect& rest) {
   return over || beside;
 }
 
+// The nearest place right under `body`, over it or a little to either side, where `mark` covers none of `obstacles`
+// and stays whole on the screen. None when no such place is clear.
+std::optional<Vec2> UnderItsSprite(const Rect& mark, const Rect& body, const Rect& screen,
+                                   std::span<const Rect> obstacles, float margin) {
+  const Rect inner = Grown(screen, -margin);
+  const float down = body.y - margin - mark.Max().y;
+  const float middle = body.Center().x - mark.Center().x;
+  std::optional<Vec2> best;
+  for (const float across :
+       {middle, middle - mark.width / 4, middle + mark.width / 4, middle - mark.width / 2, middle + mark.width / 2}) {
+    const Vec2 move(across, down);
+    const Rect at = MovedBy(mark, move);
+    if (at.x < inner.x || at.y < inner.y || at.Max().x > inner.Max().x || at.Max().y > inner.Max().y) continue;
+    if (Covering(at, obstacles, margin) > 0) continue;
+    if (!best || glm::length(move) < glm::length(*best)) best = move;
+  }
+  return best;
+}
+
 // The nearest place by `body` where `mark` covers none of `obstacles` and stays whole on the screen: where it rests or
 // half its width to either side, or beside the body, from the height where it rests down past the body's middle. A
 // mark that last stood to one side of its sprite stays there while it is clear and not further than a mark's size
@@ -784,6 +803,19 @@ void HUDClearance::Update() {
          (byItsSprite(rect) && !byItsSprite(MovedBy(rect, shift))))) {
       const std::span<const Rect> rest = std::span<const Rect>(keepFrom).first(butBubbles);
       shift = ShiftClear(rect, screen, rest, kMargin, brought, side);
+    }
+    // A mark whose sprite stands under the buttons along the top, as a miner the player has panned up under the
+    // activities' gates, found no clear place beside it and went to the nearest clear place on the screen, far off over
+    // the clouds, where it told of no one. It comes down under its sprite instead, clear of the buttons and of the
+    // other sprites, over the other marks and the bubbles if need be.
+    if (body && ownSprite && spriteInSight && !outOfSight && !besideItsSprite && shift != Vec2(0) &&
+        !ByItsSprite(MovedBy(rect, shift), *body, rect)) {
+      std::vector<Rect> around(onScreen->begin(), onScreen->end());
+      for (const auto& [spriteId, middle] : spritesUnderMarks()) {
+        if (spriteId != widget->spriteId) around.push_back(middle);
+      }
+      around.push_back(*ownSprite);
+      if (const std::optional<Vec2> under = UnderItsSprite(rect, *body, screen, around, kMargin)) shift = *under;
     }
     widgets[index].lastShift = outOfSight ? std::nullopt : std::optional<Vec2>(shift);
     if (role == Role::Popup) popups.push_back(MovedBy(rect, shift));

@@ -309,6 +309,34 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
 // A customer stands among bubbles, one of them floating over its head where its wish rests, as on a returning player's
 // island: the wish went up to three of its own sizes away to stand clear of them all, and hung between two customers,
 // so that nobody could tell whose it was. It stays by its customer, over the bubble if need be, and takes its tap.
+// The island dragged up towards the top bar, as a player pans it, leaves the miners under the activities' gates: the
+// board of the miner in front, which hangs over the miner and would rest under the gates, comes down under that miner
+// rather than go off to the nearest clear place at the top, far from the miner it belongs to.
+TEST(HUDClearanceOnTheIsland, AMinersBoardStaysByTheMinerUnderTheGates) {
+  platform::Screen::SetWindowSize(1280, 720);
+  const std::filesystem::path folder = ActivitiesRunning();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder, .offline = false});
+    MeetTheMiners(game);
+    const Vec2 screen = platform::Screen::Size();
+    for (const float across : {0.6f, 0.7f}) {
+      SCOPED_TRACE(testing::Message() << "the miners " << across << " of the way across");
+      SeeAt(Only(kGarnet)->TransformPos(), Vec2(screen.x * across, screen.y * 0.82f));
+      game.Wait(1);
+      if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+        game.Shot(std::filesystem::path(shots) / Format("miners_under_the_gates_{0}.png", across));
+      }
+      const Rect board = Board(kMoss);
+      const Rect own = Seen(*Only(kMoss));
+      ASSERT_LT(own.y, Seen(*Only(kGarnet)).y) << "Moss stands in front";
+      const bool over = board.x < own.Max().x && own.x < board.Max().x;
+      EXPECT_TRUE(over && board.Max().y <= own.y + board.height / 2)
+          << "the board at " << Said(board) << ", its miner at " << Said(own);
+      EXPECT_EQ(ScreenPartsOver(board), std::vector<std::string>{}) << "the board at " << Said(board);
+    }
+  });
+}
+
 TEST(HUDClearanceOnTheIsland, AWishAmongBubblesStaysByItsCustomer) {
   platform::Screen::SetWindowSize(1280, 720);
   MapGame game({.dataFolder = OrdersRunning(), .offline = false});
