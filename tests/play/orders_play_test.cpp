@@ -110,6 +110,15 @@ std::optional<Vec2> MarkOver(Cell customer) {
   return Vec2(platform::Camera::Main()->WorldToScreenPoint((icon ? icon : mark->HudObject())->Position()));
 }
 
+// Where the player sees a thing on the map, in screen points, and whether it lies inside the screen at all.
+Vec2 Seen(Cell cell) {
+  return Vec2(platform::Camera::Main()->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(cell)));
+}
+
+bool InSight(Vec2 point) {
+  return point.x > 0 && point.y > 0 && point.x < platform::Screen::Width() && point.y < platform::Screen::Height();
+}
+
 // Cooks the order on the screen, buying what is missing with diamonds.
 void CookBuyingTheIngredients(Playtest& game) {
   game.Tap(std::string(kOrderView) + "/CookBtn");
@@ -341,14 +350,25 @@ TEST(OrdersPlay, ADishDraggedOntoItsCustomerPaysAndNothingDroppedThereMovesTheCu
   EXPECT_EQ(TableIdAt(bear), kBear) << "the bear stays on its cell";
   EXPECT_EQ(TableIdAt(other), kPurse) << "what was dropped on it goes back";
 
-  // The bear orders again, and its mark floats over the cell above it. A player hands the dish to the bear by letting
-  // it go on that mark, the bear's speech bubble: the dish must not be laid on the cell under the mark, out of reach.
+  // The dish let go on the bear pays.
+  int gold = Coins(kIslandGold);
+  game.Drag(*dishCell, bear);
+  game.Wait(3);
+  EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the bear's pay, as a tap on the dish gives it";
+  EXPECT_EQ(CountOf(kPorridge), dishes) << "the dish is used up";
+  EXPECT_EQ(TableIdAt(bear), kBear) << "the bear stays on its cell";
+
+  // The bear orders again, and its mark floats over the cell above it. A player hands a dish to the bear, as one
+  // served before a restart, by letting it go on that mark, the bear's speech bubble: the dish must not be laid on the
+  // cell under the mark, out of reach.
   game.WaitUntil("the bear's next order", [] { return !Orders().GetAllOrder(OrderType::FOOD).Empty(); }, 45);
   game.WaitUntil("its mark, once the bear has asked for it", [&] { return MarkOver(bear).has_value(); }, 15);
   const std::optional<Vec2> mark = MarkOver(bear);
   ASSERT_NE(MapTransfer::ConvertScreenToCell(*mark), bear) << "the mark stands over another cell than the bear's";
-  const int gold = Coins(kIslandGold);
-  game.DragToPoint(*dishCell, *mark);
+  game.Put(kPorridge, *dishCell);
+  game.Wait(1);
+  gold = Coins(kIslandGold);
+  game.DragToPoint(*dishCell, *MarkOver(bear));
   game.Wait(3);
   EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the bear's pay, as a tap on the dish gives it";
   EXPECT_EQ(CountOf(kPorridge), dishes) << "the dish is used up";
@@ -366,15 +386,33 @@ std::string WordsOver(Cell customer) {
   return bubble && bubble->LocalScale().x > 0.5f ? words->Model()->descKey : std::string();
 }
 
-// Serving is a moment the player sees: the bear thanks the player and says what to do with the dish. The order screen
-// held the bear's next order back while it was open, so the next order, here the same porridge again, comes at once,
-// under the thanks; the bear asks for it in words once the thanks are over, and only then does its mark come back,
-// so that the order reads as a new one and not as the served one still waiting.
-TEST(OrdersPlay, AServedCustomerThanksAndAsksForItsNextOrderInWords) {
+// Where the dish of the porridge lies beside the bear, if it does.
+std::optional<Cell> DishBeside(Cell bear) {
+  for (int dx = -3; dx <= 3; ++dx) {
+    for (int dy = -3; dy <= 3; ++dy) {
+      if (TableIdAt(bear + Cell(dx, dy)) == kPorridge) return bear + Cell(dx, dy);
+    }
+  }
+  return std::nullopt;
+}
+
+// Serving is a moment the player sees: the bear thanks the player and says to tap the dish. The order screen held the
+// bear's next order back while it was open, so the next order, here the same porridge again, comes at once, under the
+// thanks; but while the dish lies on the map the bear wishes for nothing, so that the served wish is seen to go and no
+// wish stands over the dish to take the tap meant for it, even with the dish on the cell under the bear's wish. Once
+// the dish is taken, the bear asks for its next order in words, and only then does its mark come back, so that the
+// order reads as a new one and not as the served one still waiting.
+TEST(OrdersPlay, AServedCustomerWishesForNothingWhileItsDishLiesAndThenAsksForItsNextOrderInWords) {
   Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
   game.Start();
   game.Wait(1);
-  const Cell bear = BearOrders(game);
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(bear).has_value(); }, 10);
+  const Cell underTheWish = MapTransfer::ConvertScreenToCell(*MarkOver(bear));
+  ASSERT_NE(underTheWish, bear);
+  game.Tap(bear);
+  WaitForView(game, UIDefine::UIOrderSystemView);
   CookBuyingTheIngredients(game);
   game.Wait(32);  // with the order screen open, as a player may wait for the dish
   ASSERT_EQ(Porridge()->State, OrderState::COOKED);
@@ -389,8 +427,28 @@ TEST(OrdersPlay, AServedCustomerThanksAndAsksForItsNextOrderInWords) {
   EXPECT_EQ(WordsOver(bear), "Thank you! Now tap the dish.") << "the next order came under the thanks";
   EXPECT_FALSE(MarkOver(bear)) << "and its mark waits for them";
 
+  std::optional<Cell> dish = DishBeside(bear);
+  ASSERT_TRUE(dish) << "the dish lies beside the bear";
+  if (*dish != underTheWish) {
+    ASSERT_EQ(TableIdAt(underTheWish), 0) << "the cell under the bear's wish is free";
+    game.Drag(*dish, underTheWish);
+    game.Wait(0.5f);
+    ASSERT_EQ(TableIdAt(underTheWish), kPorridge);
+    dish = underTheWish;
+  }
+  game.Wait(15);  // longer than the thanks and the words after them take
+  EXPECT_FALSE(MarkOver(bear)) << "no wish while the served dish lies there";
+  EXPECT_EQ(WordsOver(bear), "") << "nor a word of the next order";
+
+  const int gold = Coins(kIslandGold);
+  game.Tap(*dish);
+  game.Wait(2);
+  EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView)) << "the tap is the dish's";
+  EXPECT_EQ(Coins(kIslandGold), gold + 60) << "and it pays the bear's coins";
+  EXPECT_EQ(TableIdAt(*dish), 0) << "the dish is used up";
+
   const std::string asked = "Another Berry Porridge, please!";
-  game.WaitUntil("the bear asks for it", [&] { return WordsOver(bear) == asked; }, 10);
+  game.WaitUntil("the bear asks for its next order", [&] { return WordsOver(bear) == asked; }, 10);
   EXPECT_FALSE(MarkOver(bear)) << "the words first, over the bear";
   game.WaitUntil("the words are over", [&] { return WordsOver(bear).empty(); }, 15);
   game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 2);
@@ -972,15 +1030,6 @@ TEST(OrdersPlay, TheMeadowsBasketGivesWhatTheFirstPorridgeNeeds) {
   }
   EXPECT_GE(count(kFlour), 1) << "flour in thirty taps";
   EXPECT_GE(count(kBerries), 1) << "berries in thirty taps";
-}
-
-// Where the player sees a thing on the map, in screen points, and whether it lies inside the screen at all.
-Vec2 Seen(Cell cell) {
-  return Vec2(platform::Camera::Main()->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(cell)));
-}
-
-bool InSight(Vec2 point) {
-  return point.x > 0 && point.y > 0 && point.x < platform::Screen::Width() && point.y < platform::Screen::Height();
 }
 
 // A new player's first order, as it comes: the bear arrives with home level 2 and orders. The player taps the bear,

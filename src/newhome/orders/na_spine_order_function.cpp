@@ -102,6 +102,7 @@ void NASpineOrderFunction::OrderStateEvent(int instanceId, int orderId, OrderSta
       if (const OrderInfo* info = OrderConfig::GetOrderInfo(orderId)) _dishToLand = info->CookGoods.Id;
       _nextWords.clear();
       _markAgain = 0;
+      _landedDish = 0;
       Say(Localize("顾客订单完成感谢文字"));
       WatchTheWords();
       return;
@@ -160,6 +161,9 @@ void NASpineOrderFunction::OnWordsTick(int) {
       Notify(MSG_TIPS, _normalArticle->SpriteID(), false, std::string(), 0.0f);
       return;
     }
+    // While the served dish still lies on the map the customer wishes for nothing: its next wish, stood over the dish,
+    // would take the tap meant for the dish, and would read as the served order still waiting.
+    if (DishLies()) return;
     if (!_nextWords.empty()) return Say(std::exchange(_nextWords, std::string()));
     const Ptr<OrderSystem>& orders = GameServer::GetInstance().orderSystem;
     const Ptr<OrderItemData> order = orders ? orders->GetOrder(std::exchange(_markAgain, 0)) : nullptr;
@@ -175,7 +179,16 @@ void NASpineOrderFunction::OnSpriteAdded(int spriteId, int tableId) {
   const Ptr<NormalArticle> dish = ArticleOf(spriteId);
   if (!dish) return;
   _dishToLand = 0;
+  _landedDish = spriteId;
   HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
+}
+
+bool NASpineOrderFunction::DishLies() {
+  if (_landedDish == 0) return false;
+  const Ptr<NormalArticle> dish = ArticleOf(_landedDish);
+  if (dish && !dish->MonitorDead()) return true;
+  _landedDish = 0;
+  return false;
 }
 
 void NASpineOrderFunction::HudCallback() {

@@ -17,8 +17,8 @@ class NormalArticle;
 // in the mark above it, cheers when the order is served, and turns a tap on the mark into a request for its order. A
 // served dish dragged onto a customer is taken, and pays just as a tap on the dish does. A served customer thanks the
 // player and says where the pay is; its next order, when it comes, it asks for in words, so that a dish ordered again
-// reads as a new order and not as the old one still waiting. What stands over the customer keeps clear of the dish
-// it was served, which the player is to tap.
+// reads as a new order and not as the old one still waiting, once the dish it was served is gone from the map. What
+// stands over the customer keeps clear of that dish, which the player is to tap.
 class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
  public:
   void Init(ISprite& sprite) override;
@@ -39,6 +39,7 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   void WatchTheWords();
   void OnWordsTick(int);
   void OnSpriteAdded(int spriteId, int tableId);
+  bool DishLies();
 
   NormalArticle* _normalArticle = nullptr;
   Subscriptions subscriptions;
@@ -46,6 +47,8 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   int _servedDish = 0;
   // The dish of the order just served, until it lands on the map: the words over the customer keep clear of it.
   int _dishToLand = 0;
+  // The sprite of the dish just served, once it has landed, until it is gone from the map; 0 for none.
+  int _landedDish = 0;
   // What the customer says once the words over it are gone: the next order, and then that order's mark again.
   std::string _nextWords;
   int _markAgain = 0;
