@@ -455,6 +455,41 @@ TEST(OrdersPlay, AServedCustomerWishesForNothingWhileItsDishLiesAndThenAsksForIt
   EXPECT_EQ(Porridge()->State, OrderState::WAITING);
 }
 
+// A dish served while its customer stands under the buttons, where none of the ground round it shows clear, lands on
+// the free ground nearest the customer, where the player is told to find it, not on the nearest free ground that the
+// player sees whole, a few cells off.
+TEST(OrdersPlay, ADishServedToACustomerUnderTheButtonsLandsBesideIt) {
+  platform::Screen::SetWindowSize(1024, 640);
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  game.Wait(1);
+  const Cell bear = BearOrders(game);
+  CookBuyingTheIngredients(game);
+  game.Wait(32);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+  // The view moves on while the order screen is open, until the bear stands under the player's card at the top left,
+  // with free ground in sight a few cells off.
+  platform::Camera& camera = *platform::Camera::Main();
+  const Vec2 screen = platform::Screen::Size();
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(Seen(bear), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(screen.x * 0.1f, screen.y * 0.06f, 0));
+  camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+  game.Wait(0.5f);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "dish_under_the_buttons_before.png");
+  }
+  const int dishes = CountOf(kPorridge);
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  game.Wait(1.5f);
+  ASSERT_EQ(CountOf(kPorridge), dishes + 1) << "served";
+  const std::optional<Cell> dish = DishBeside(bear);
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "dish_under_the_buttons_after.png");
+  }
+  ASSERT_TRUE(dish) << "the dish lies beside the bear";
+  EXPECT_LE(std::max(std::abs(dish->x - bear.x), std::abs(dish->y - bear.y)), 1) << "on the ground next to it";
+}
+
 // Where a sprite is drawn on the screen.
 std::optional<Rect> DrawnOnScreen(const BaseSprite& sprite) {
   const Ref<platform::Node> drawn = sprite.Graphic() ? sprite.Graphic()->GetSceneObject() : nullptr;

@@ -1,5 +1,6 @@
 #include "merge/drops/placement/drop_place_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -35,8 +36,23 @@ Cell MailSpot() {
 // Each way of searching puts a drop where the player will find it: of the free places that it walks, the first that
 // the player sees whole, clear of the clouds and the buttons; only when it walks none, the first of all.
 
+// A dish served to a customer, from the order screen or by a tap on the customer: it comes from no sprite, and its
+// source cell is the customer's.
+bool ServedDish(const DropEntityData& data) {
+  return data.sourceSpriteId < 1 &&
+         (data.sourceType == SPRITE_SOURCE_UI_REAP || data.sourceType == SPRITE_SOURCE_HUD_REAP);
+}
+
+int RingOf(Cell anchor, Cell origin) {
+  const Cell away = glm::abs(anchor - origin);
+  return std::max(away.x, away.y);
+}
+
 // The nearest free footprint. What a purchase or a reward sends comes from no sprite, and its source cell stands only
 // for the map: it is no place where the player acted, so even there it must show whole, not behind a tall basket.
+// A served dish lands on the free ground nearest its customer, whom it is to be handed to: one ring further off at
+// most for a place that the player sees, never across the view, out of the customer's reach, when the customer stands
+// under the buttons or out of sight.
 class DropPlaceStandand : public DropPlaceBase {
  public:
   explicit DropPlaceStandand(const Ptr<TreasureProxy>& map) : treasureMediator(map) {}
@@ -44,8 +60,14 @@ class DropPlaceStandand : public DropPlaceBase {
     if (!treasureMediator) return {false, data.sourcePosition};
     const auto sight = PlaceSight::Current();
     const bool actedOn = data.sourceSpriteId >= 1 || data.sourceType != SPRITE_SOURCE_BUY_TASK_RECEIVE;
-    return Found(PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn),
-                 data.sourcePosition);
+    const std::optional<Cell> sighted =
+        PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn);
+    if (ServedDish(data)) {
+      const std::optional<Cell> nearest = PlaceSearch::SearchEmpty(*treasureMediator, data.sourcePosition, size);
+      if (nearest && (!sighted || RingOf(*sighted, data.sourcePosition) > RingOf(*nearest, data.sourcePosition) + 1))
+        return {true, *nearest};
+    }
+    return Found(sighted, data.sourcePosition);
   }
 
  private:
