@@ -619,7 +619,7 @@ void HUDClearance::Update() {
     return *bubbles;
   };
   // Marks go first, each clear of those before it, as two customers' boards over neighbours; popups then keep clear
-  // of every mark as well, and labels of every popup, so they are placed after them all.
+  // of every mark as well, and labels of every mark and popup, so they are placed after them all.
   std::vector<size_t> order;
   order.reserve(widgets.size());
   for (const Role placing : {Role::Mark, Role::Popup, Role::Label}) {
@@ -676,7 +676,7 @@ void HUDClearance::Update() {
     if (!onScreen) onScreen = ScreenParts();
     std::vector<Rect> keepFrom;
     const bool clearOfPopups = role != Role::Mark && !popups.empty();
-    const bool clearOfMarks = role != Role::Label && !marks.empty();
+    const bool clearOfMarks = !marks.empty();
     // Two finds out of one gift rise from one place: the later word stands clear of the earlier, or neither reads.
     const bool clearOfLabels = role == Role::Label && !labels.empty();
     const std::optional<Rect> ownSprite = role == Role::Mark ? middleOf(widget->spriteId) : std::nullopt;

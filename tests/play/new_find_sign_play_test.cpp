@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ai/energy/worker_control.h"
+#include "base/format.h"
 #include "config/localization.h"
 #include "core/bus/game_notifycation.h"
 #include "core/game_server.h"
@@ -25,6 +26,7 @@
 #include "platform/text/world_text.h"
 #include "playtest/playtest.h"
 #include "sprites/graphics/sprite_graphic.h"
+#include "tests/support/another_run.h"
 #include "tests/support/homestead_kinds.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/widgets_on_map.h"
@@ -260,6 +262,60 @@ TEST(NewFindSign, FindsFromOnePlaceShareOneSign) {
     game.Wait(2.5f);
   }
   game.Quit();
+}
+
+// A first daisy merged on open ground hails itself with "New find!", and the merge's score and stars rise from where
+// it came down: each reads on its own, none of them over another, on a squat window as on a taller one.
+TEST(NewFindSign, AMergesFindScoreAndStarsEachReadClearOfTheOthers) {
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}}) {
+    InAnotherRun([width, height] {
+      SCOPED_TRACE(testing::Message() << width << "x" << height);
+      Playtest game({.offline = true});
+      platform::Screen::SetWindowSize(width, height);
+      game.Start();
+      game.Wait(2);
+      const Cell target{2, 3};
+      for (const Cell cell : {target, target + Cell(0, 1), target + Cell(0, 2)}) {
+        ASSERT_EQ(TableIdAt(cell), 0) << cell.x << "," << cell.y;
+        game.Put(kSeedling, cell);
+      }
+      game.Wait(3);  // the seedlings' own signs, if any, have gone
+      ASSERT_EQ(CountOf(kDaisy), 0) << "the daisy is already found";
+      game.Drag(target + Cell(0, 2), target);
+      // The labels rise and fade over a second or so: they are looked at on every frame of it.
+      std::vector<HUDType> seen;
+      std::string overlap;
+      for (int frame = 0; frame < 75; ++frame) {
+        game.Frames(1);
+        std::vector<std::pair<HUDType, Rect>> shown;
+        for (const Ptr<HUDBase>& hud : HUDManager::GetInstance().AnchorPointHUDs()) {
+          if (!hud || !hud->IsShowing()) continue;
+          const HUDType kind = hud->Kind();
+          if (kind != HUDType::TextSign && kind != HUDType::IncreasePoints && kind != HUDType::IncreaseOtherValue)
+            continue;
+          if (std::ranges::find(seen, kind) == seen.end()) seen.push_back(kind);
+          if (const std::optional<Rect> drawn = OnScreen(*hud)) shown.emplace_back(kind, *drawn);
+        }
+        for (size_t a = 0; a < shown.size() && overlap.empty(); ++a) {
+          for (size_t b = a + 1; b < shown.size() && overlap.empty(); ++b) {
+            if (shown[a].second.Overlaps(shown[b].second)) {
+              overlap =
+                  Format("on frame {0} kind {1} stands on kind {2}", frame, int(shown[a].first), int(shown[b].first));
+            }
+          }
+        }
+        if (const char* shot = std::getenv("FERN_SHOTS"); shot && frame == 35) {
+          game.Shot(std::filesystem::path(shot) /
+                    ("merge_labels_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+        }
+      }
+      ASSERT_EQ(CountOf(kDaisy), 1);
+      EXPECT_EQ(seen.size(), 3u) << "the find's sign, its score and its stars do not all show";
+      EXPECT_EQ(overlap, "");
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ constexpr HUDKind kKinds[] = {
     {HUDType::Collecting, "HUD_Collecting", Place::Sprite, "top", false, kClear},
     {HUDType::Building, "HUD_Building", Place::Sprite, "top"},
     {HUDType::RemainingLife, "HUD_HealthPoint", Place::Sprite, "top"},
-    {HUDType::IncreasePoints, "HUD_IconAndText", Place::Position, "top"},
+    // The gains that rise from a merge, its score, its stars and an event's points, keep clear of one another and of
+    // the find's "New find!", so that each reads where they rise together.
+    {HUDType::IncreasePoints, "HUD_IconAndText", Place::Position, "top", false, kClear},
     {HUDType::IncreasePopulation, "HUD_IconAndText", Place::Position},
-    {HUDType::IncreaseActivityScore, "HUD_IconAndText", Place::Position, "top"},
-    {HUDType::IncreaseOtherValue, "HUD_IconAndText", Place::Position, "top"},
+    {HUDType::IncreaseActivityScore, "HUD_IconAndText", Place::Position, "top", false, kClear},
+    {HUDType::IncreaseOtherValue, "HUD_IconAndText", Place::Position, "top", false, kClear},
     {HUDType::ReduceBuilding_FellingTime, "HUD_IconAndText", Place::Position},
     {HUDType::PureText, "HUD_Text", Place::Sprite, "top", kAlone, kClear},
     {HUDType::GuidanceArrow, "HUD_GuidanceArrow", Place::Sprite, "top"},
