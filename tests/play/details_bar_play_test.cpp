@@ -359,7 +359,8 @@ TEST(DetailsBarInPlay, TheArticleChosenComesOutFromUnderTheBar) {
       game.TapAt({drawn.Center().x, (board.Max().y + drawn.Max().y) / 2});
       game.Wait(0.5f);
       ASSERT_TRUE(Shown("Panel/img_FlexBg/DetailsContent")) << "the tap chose the daisy";
-      game.Wait(2);
+      // The view holds still for a second after the player's last tap on the map, then slides the daisy clear.
+      game.Wait(3);
       EXPECT_EQ(UnderTheBar(OnScreen(*daisy)), "");
       game.Quit();
     });
