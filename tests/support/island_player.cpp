@@ -778,6 +778,23 @@ size_t Bubbles() {
                                });
 }
 
+// A point of the screen where the sprite is drawn on top, its middle first: what a finger aimed at it would touch.
+std::optional<Vec2> WhereItShows(const BaseSprite& sprite) {
+  const platform::Camera& camera = *platform::Camera::Main();
+  const Rect screen = Rect::FromCorners(Vec2(0), platform::Screen::Size());
+  for (const float up : {0.f, 0.3f, -0.2f, 0.55f}) {
+    for (const float across : {0.f, 0.3f, -0.3f}) {
+      const Vec2 point(camera.WorldToScreenPoint(sprite.Position() + Vec3(across, up, 0)));
+      if (!screen.Contains(point)) continue;
+      const platform::Hit hit = platform::HitTest(point);
+      const Ptr<BaseSprite> under =
+          hit.isWidget || !hit.node ? nullptr : GameServer::GetInstance().spriteProxy->GetSprite(hit.node);
+      if (under && under->SpriteID() == sprite.SpriteID()) return point;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // A bubble holds a level-up's gift, or what found no room: a tap lets it out.
@@ -787,10 +804,12 @@ bool IslandPlayer::TapBubble() {
     const auto* bubble = dynamic_cast<BubbleArticle*>(sprite.Get());
     if (!bubble || bubble->Kind() == BubbleType::Super || tapped[sprite->SpriteID()] > now) continue;
     tapped[sprite->SpriteID()] = now + 15;
-    // A bubble shows over the clouds too, and takes the tap there.
-    const Cell cell = GlobalGrid::ConvertWorldToCell(sprite->Position());
+    // A bubble shows over the clouds too, and takes the tap there. The finger goes where the bubble shows: it floats
+    // a little off its cell's middle, and a balloon or a gift beside it may be drawn over part of it.
+    const std::optional<Vec2> point = WhereItShows(*sprite);
+    if (!point) continue;
     const size_t before = Bubbles();
-    if (!Try([&] { game.Tap(cell); })) continue;
+    if (!TapSeen(*point)) continue;
     Wait(1.5f);
     if (!GameServer::GetInstance().spriteProxy->HasSprite(sprite->SpriteID())) {
       ++bubblesPopped;
