@@ -1617,7 +1617,9 @@ void MarkStaysByTheCustomerUnderTheButtons(int width, int height) {
   int aside = 0;
   for (const Ptr<platform::Node>& button : column->Children()) {
     if (!button->ActiveInHierarchy() || !button->GetComponent<platform::Button>()) continue;
-    pan(*MarkOver(cell), OnScreen(button));
+    // Where the mark rests, not where it last stood aside: panned from there, the bear went on past the column to the
+    // screen's edge, with no room by it.
+    pan(bear() + rest, OnScreen(button));
     game.Frames(3);
     const std::optional<Rect> drawn = fern::OnScreen(*mark);
     ASSERT_TRUE(drawn) << button->Name();
