@@ -377,8 +377,9 @@ TEST(BubblesInPlay, GoodsOfAnotherMapPoppedOnTheIslandFlyIntoTheMapButton) {
                            .itemType = GAMEOBJECT_SPRITE_ARTICLE,
                            .articleState = 1,
                            .toLevelId = HomeLandLevelID};
-  const Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
-  Notify(MSG_DROP_BUBBLE_ITEM, 10, std::vector<BubbleItem>{giftBox}, Vec3(middle.x, middle.y, 0));
+  // On free ground, where nothing stands in front of the bubble to take its tap.
+  const Vec3 free = MapTransfer::ConvertCellToWorld(FreeRowStart(1));
+  Notify(MSG_DROP_BUBBLE_ITEM, 10, std::vector<BubbleItem>{giftBox}, Vec3(free.x, free.y, 0));
   game.Wait(2);
   const std::vector<Ptr<BaseSprite>> bubbles = GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(10);
   ASSERT_EQ(bubbles.size(), 1u);

@@ -177,16 +177,16 @@ void ReapWhereBalesAreHardToSee(int width) {
   platform::Screen::SetWindowSize(width, platform::Screen::kHeight);
   game.Start();
   game.Wait(3);
-  // The first view keeps the island's ground out from under the buttons; the player pans it up to the buttons at the
-  // top left, from a free cell near the middle of the screen.
+  // The first view keeps the island's ground out from under the buttons; the player pans it under them, from a free
+  // cell near the middle of the screen: on a narrow screen up to the buttons at the top left, whose panels take more
+  // of it there, though drawn smaller; on a wide one, where that pan brings the basket, the hatchling and the pine
+  // under the top left rather than free ground, to the buttons down the right.
   const Vec2 middle = platform::Screen::Size() / 2.0f;
+  const bool narrow = width * 3 <= platform::Screen::kHeight * 4;
   for (int ring = 0; ring < 8; ++ring) {
     const Vec2 from = middle + Vec2(40.0f * static_cast<float>(ring), 0);
     if (!FreeGround(MapTransfer::ConvertScreenToCell(from))) continue;
-    // On a narrow screen the panels at the top left take more of it, though drawn smaller there, so the island goes
-    // further under them.
-    const float pan = width * 3 <= platform::Screen::kHeight * 4 ? 312 : 200;
-    game.DragAt(from, from + Vec2(-pan, pan));
+    game.DragAt(from, from + (narrow ? Vec2(-312, 312) : Vec2(300, 0)));
     game.Wait(2);
     break;
   }
