@@ -266,9 +266,6 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void OnStoryCreateNewRenovationTask(int taskId);
   void OnUiRewardViewShowReward(Ptr<UIRewardViewModel> model);
 
-  // Once the map is open: the camera brings what the player may reach out from under the interface's buttons.
-  void FrameOpening();
-
  private:
   LevelPersistentController* DataController() const;
   // What the open map keeps in its save; null before it has one.

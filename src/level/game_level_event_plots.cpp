@@ -343,8 +343,7 @@ bool GameLevelEvent::LeftByABuild(int tableId) const {
 
 // The middles of what stands on open ground, and of the widgets over it, where the player reaches for them; a sprite
 // with a widget to act on, and its widgets, are acted on, and so is a building that the player has had built (a
-// cottage on its plot): what it brings, a task that counts it, is what the player turns to next, before the odds and
-// ends about it and before the other things to act on.
+// cottage on its plot): what it brings, a task that counts it, is what the player turns to next.
 std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
   std::vector<CameraController::Place> places;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
@@ -355,8 +354,7 @@ std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
     const CellState state = cell->State();
     if (state == CellState::Locked || state == CellState::Null || state == CellState::Uninit) continue;
     const size_t first = places.size();
-    const bool built = LeftByABuild(sprite->TableID());
-    bool acted = built;
+    bool acted = LeftByABuild(sprite->TableID());
     if (const Ref<platform::Node>& node = sprite->SpriteSceneObject(); node && node->ActiveInHierarchy()) {
       if (const std::optional<Rect> drawn = DrawnArea(*node)) places.push_back({drawn->Center()});
     }
@@ -368,16 +366,9 @@ std::vector<CameraController::Place> GameLevelEvent::PlacesInReach() const {
         acted = acted || ActedOn(widget->Kind());
       }
     }
-    for (size_t place = first; place < places.size(); ++place) {
-      places[place].acted = acted;
-      places[place].built = built;
-    }
+    for (size_t place = first; place < places.size(); ++place) places[place].acted = acted;
   }
   return places;
-}
-
-void GameLevelEvent::FrameOpening() {
-  if (cameraController) cameraController->FrameMost({this, [this]() { return PlacesInReach(); }});
 }
 
 // The ground shows each cell's state, the plots within reach are seen through or get their widgets, and besieged

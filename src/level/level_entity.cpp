@@ -342,7 +342,6 @@ void LevelEntity::OpenMap(const Persistence::Level& record) {
   l.gameMsgCenter->BindLevelID(l.sceneMgr->LevelID);
   SoundManager::GetInstance().PlayMusic(TableDatas::GetDataLevel(levelId, "Backgroundmusic"));
   Notify(MSG_GAME_LEVEL_LOADED, levelId);
-  l.levelEvent->FrameOpening();
   StartAutoArchive();
   platform::Log::Info(Format("level {0} is open", levelId));
 }
@@ -366,7 +365,7 @@ void LevelEntity::StartAutoArchive() {
 void LevelEntity::Update() {
   if (!level) return;
   LevelServices& l = *level;
-  // A window that pauses the map may greet the player as it opens: the first view is chosen behind it.
+  // A window that pauses the map may come with what the player has just opened: its view is chosen behind it.
   if (gamePause) {
     l.camera->UpdatePaused();
     HUDManager::GetInstance().UpdatePaused();

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/levels/level_config.h"
 #include "core/game_server.h"
+#include "map/asset/level_configuration.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -76,9 +80,8 @@ std::string Over(Vec2 point) {
   return "";
 }
 
-// Once the windows that greet the player are put away, the first view brings what stood under the buttons down the
-// right out from under them: every article of the meadow stands on the screen where a finger reaches it. At 4:3 and
-// 16:9.
+// Once the windows that greet the player are put away, the map's own first view leaves every article of the meadow at
+// its right-hand edge on the screen where a finger reaches it, clear of the buttons down the right. At 4:3 and 16:9.
 TEST(FirstViewInPlay, WhatThePlayerMayReachIsNotLeftUnderTheButtonsOfTheScreen) {
   for (const int width : {1440, 1920})
     InAnotherRun([width] {
@@ -118,10 +121,11 @@ TEST(FirstViewInPlay, TheViewSeenBehindAGreetingWindowStaysAsTheWindowCloses) {
       << "from " << seen.x << "," << seen.y << " to " << after.x << "," << after.y;
 }
 
-// On a small window, whether or not a window greets the player as the map opens: once it is put away, no article of
-// the meadow is left under the buttons down either side, and the view is the same both ways, so that a restart with
-// or without a greeting starts in the same place.
-TEST(FirstViewInPlay, OnASmallWindowTheFirstViewIsTheSameWithOrWithoutAGreetingAndLeavesNothingUnderTheButtons) {
+// On a small window, whether or not a window greets the player as the map opens: once it is put away, the view is the
+// map's own, where its level file sets it, so that a restart with or without a greeting starts in the same place.
+// The level file chooses what stands clear of the buttons there; nothing slides the view by itself. With the meadow
+// down either side.
+TEST(FirstViewInPlay, OnASmallWindowTheFirstViewIsTheMapsOwnWithOrWithoutAGreeting) {
   for (const char* level : {kMeadowUnderTheButtons, kMeadowUnderTheLeftButtons}) {
     // Each run plays in a process of its own and leaves the view it ends with in a file.
     const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
@@ -144,12 +148,9 @@ TEST(FirstViewInPlay, OnASmallWindowTheFirstViewIsTheSameWithOrWithoutAGreetingA
         game.Wait(3);
         const Vec3 view = platform::Camera::Main()->GetNode().Position();
         std::ofstream(folder / (greeted ? "greeted" : "plain")) << view.x << " " << view.y;
-        for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-          const std::optional<Vec2> middle = Middle(*article->SpriteSceneObject());
-          ASSERT_TRUE(middle);
-          EXPECT_EQ(Over(*middle), "") << "the article at " << article->Coordinate().x << "," << article->Coordinate().y
-                                       << " seen at " << middle->x << "," << middle->y;
-        }
+        const Vec2 own = GameServer::GetInstance().mapProxy->Logic().levelConfig->levelAsset->level.cameraPosition;
+        EXPECT_LT(glm::distance(Vec2(view), own), 1e-3f)
+            << "the view at " << view.x << "," << view.y << ", the level's own at " << own.x << "," << own.y;
         game.Quit();
       });
     std::vector<Vec2> views;
@@ -159,7 +160,7 @@ TEST(FirstViewInPlay, OnASmallWindowTheFirstViewIsTheSameWithOrWithoutAGreetingA
       ASSERT_TRUE(seen >> view.x >> view.y) << run;
       views.push_back(view);
     }
-    EXPECT_LT(glm::distance(views[0], views[1]), 0.05f)
+    EXPECT_LT(glm::distance(views[0], views[1]), 1e-3f)
         << "without a greeting " << views[0].x << "," << views[0].y << ", with one " << views[1].x << "," << views[1].y;
   }
 }

@@ -28,6 +28,7 @@
 #include "hud/messages.h"
 #include "hud/widgets/hud_dialogue_text.h"
 #include "level/messages.h"
+#include "map/asset/level_configuration.h"
 #include "map/cell_proxy.h"
 #include "map/global_grid.h"
 #include "map/map_logic.h"
@@ -534,10 +535,11 @@ TEST(ShoreInReachInPlay, AfterTheWindowChangesShapeTheBuildSiteOfTheShoreJustOpe
 }
 
 // A new player plays the island until the front shore is open and the cottage built on it, and starts the game again
-// later: the opening view, which shows the meadow full of the first hour's odds and ends, keeps what the player acts on
-// (the cottage and the sites, the customer and its order, the bubbles over the wheat and the helpers at work) out from
-// under the buttons, before any of the odds and ends. At 1024 x 640, 4:3, 1280 x 720 and 21:9.
-TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClearOfTheButtons) {
+// later, at one window size and another: each start opens on the island's own view, the same whatever the helpers and
+// the customers were doing, and the front shore's goods, its cottage among them, stand in the clear or beyond the
+// screen's edge for a pan to bring in, never under the buttons down the right. At 1024 x 640, 4:3 and 1280 x 720; on
+// a screen as wide as 21:9 the view is the island's own too.
+TEST(ShoreInReachInPlay, EveryStartOpensOnTheIslandsOwnViewWithTheFrontShoresGoodsClearOfTheButtons) {
   const Cell site{0, -8};
   const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {
@@ -551,21 +553,7 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
     game.Wait(2);
     game.Quit();
   });
-  // A sprite is acted on while a widget over it offers a move: a build and its timer, an order, a bubble, a work.
-  const auto actedOn = [](const HUDBase& widget) {
-    switch (widget.Kind()) {
-      case HUDType::Building:
-      case HUDType::BuildingPanel_Heroic:
-      case HUDType::BuildingMark_Heroic:
-      case HUDType::BuildingCD_Heroic:
-      case HUDType::BuildingTipsMark_Heroic:
-      case HUDType::Collecting:
-      case HUDType::Hero: return true;
-      default: return HUDKind::Of(widget.Kind()).keepClear || HUDKind::Of(widget.Kind()).yields;
-    }
-  };
-  // Each window comes back to the same island: what one run's seconds move on (a helper walking to the frame) would
-  // set the next a different view.
+  // Each window comes back to the same island, so that what stands where is the same in each.
   for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
     const std::filesystem::path again = platform::Files::MakeTemporaryFolder();
     std::filesystem::copy(folder, again, std::filesystem::copy_options::recursive);
@@ -583,33 +571,31 @@ TEST(ShoreInReachInPlay, AfterARestartTheOpeningViewKeepsWhatThePlayerActsOnClea
         game.Shot(std::filesystem::path(shots) /
                   ("opening_after_the_cottage_" + std::to_string(static_cast<int>(window.x)) + "x" +
                    std::to_string(static_cast<int>(window.y)) + ".png"));
-      int acted = 0;
+      const Vec2 opening = GameServer::GetInstance().mapProxy->Logic().levelConfig->levelAsset->level.cameraPosition;
+      const Vec2 at(platform::Camera::Main()->GetNode().Position());
+      EXPECT_NEAR(at.x, opening.x, 1e-3f) << "the view has moved from the island's own";
+      EXPECT_NEAR(at.y, opening.y, 1e-3f) << "the view has moved from the island's own";
+      if (window.x / window.y > 16.0f / 9 + 0.01f) return game.Quit();
+      const std::vector<Cell>& shore = Plots().Config().group.GetCoordinate(kFrontShore);
+      int goods = 0;
       for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
         const Ref<platform::Node>& node = sprite->SpriteSceneObject();
+        if (std::ranges::find(shore, sprite->Coordinate()) == shore.end()) continue;
         if (!node || !node->ActiveInHierarchy() || !ScreenArea(*node)) continue;
+        ++goods;
         const std::string where = Unreachable(*node);
-        // What the view does not show is not asked for; what it shows under a button is.
-        if (where.starts_with("off the screen")) continue;
+        EXPECT_TRUE(where.empty() || where.starts_with("off the screen"))
+            << sprite->TableID() << " at " << sprite->Coordinate().x << "," << sprite->Coordinate().y << " " << where;
         for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(sprite->SpriteID())) {
-          if (!widget || !widget->IsShowing() || !widget->HudObject() || !widget->HudObject()->ActiveInHierarchy() ||
-              !actedOn(*widget))
+          if (!widget || !widget->IsShowing() || !widget->HudObject() || !widget->HudObject()->ActiveInHierarchy())
             continue;
-          const std::optional<Rect> drawn = OnScreen(*widget);
-          if (!drawn) continue;
-          ++acted;
-          EXPECT_EQ(where, "") << sprite->TableID() << " at " << sprite->Coordinate().x << ","
-                               << sprite->Coordinate().y;
-          EXPECT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>())
-              << "the widget " << static_cast<int>(widget->Kind()) << " over " << sprite->TableID();
-          break;
+          if (const std::optional<Rect> drawn = OnScreen(*widget)) {
+            EXPECT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>())
+                << "the widget " << static_cast<int>(widget->Kind()) << " over " << sprite->TableID();
+          }
         }
       }
-      // The helper at work and the customer with its order at the least; the wheat's bubble comes and goes with its
-      // growth, and a site beyond the screen is not looked for.
-      EXPECT_GE(acted, 2) << "too little to act on in the view";
-      const Ptr<NormalArticle> cottage = ArticleAt(site);
-      ASSERT_TRUE(cottage && cottage->SpriteSceneObject());
-      EXPECT_EQ(Unreachable(*cottage->SpriteSceneObject()), "") << "the cottage";
+      EXPECT_GE(goods, 5) << "the front shore's goods, the cottage among them";
       game.Quit();
     });
   }

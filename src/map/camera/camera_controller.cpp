@@ -80,8 +80,6 @@ constexpr float kLookAgain = 0.25f;
 constexpr float kCoverAgain = 0.5f;
 constexpr float kCoverBand = 0.35f;
 constexpr float kMiddle = 0.25f;
-// A map's first view is looked at once its screen has been up for so long.
-constexpr float kOpeningSettle = 1;
 
 float BaseConfigFloat(std::string_view row, std::string_view field, float fallback) {
   return BaseConfig(row).Float(field, fallback);
@@ -164,8 +162,6 @@ void CameraController::SetEnable(bool enable) {
 
 void CameraController::Update() {
   if (!camera) return;
-  // A guide that holds the camera has chosen the first view.
-  if (framePoints && (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene())) StopFraming();
   LookAtCover();
   // A finger that comes down while the view slides by itself holds it where it is.
   if (frameTween.IsPlaying() && FingerDown()) {
@@ -177,7 +173,7 @@ void CameraController::Update() {
     const Area area = *std::exchange(framed, std::nullopt);
     Frame(area, framedSight);
   }
-  if ((frameArea || framePoints) && FreeToFrame()) TryFrame();
+  if (frameArea && FreeToFrame()) TryFrame();
   if (edgeDrag) {
     ScrollAtEdges();
   } else if (inertiaDarg) {
@@ -390,7 +386,6 @@ void CameraController::Frame(const Area& area, const Points& sight) {
   frameSight = sight;
   frameBehind.clear();
   frameThrough = false;
-  framePoints.reset();
   looks.clear();
   nextFrameLook = 0;
 }
@@ -406,26 +401,12 @@ void CameraController::FrameBehindWindows(const Area& area, const Points& sight)
 }
 
 void CameraController::UpdatePaused() {
-  if (!camera || !(frameArea ? frameThrough : framePoints.has_value())) return;
+  if (!camera || !frameArea || !frameThrough) return;
   if (Tutorial::GetInstance().InTutorial() || Tutorial::GetInstance().InOperScene()) return StopFraming();
   if (FreeToFrame()) TryFrame();
 }
 
-void CameraController::FrameMost(const Points& points) {
-  // A plot to bring clear is the more particular request.
-  if (frameArea) return;
-  frameTween.Kill();
-  frameTween = nullptr;
-  frameArea.reset();
-  framePoints = points;
-  looks.clear();
-  // The screen over the map settles first: its buttons come in with it.
-  nextFrameLook = platform::Clock::UnscaledTime() + kOpeningSettle;
-}
-
-bool CameraController::Framing() const {
-  return frameArea.has_value() || framePoints.has_value() || frameTween.IsPlaying();
-}
+bool CameraController::Framing() const { return frameArea.has_value() || frameTween.IsPlaying(); }
 
 bool CameraController::FingerDown() {
   return std::ranges::any_of(platform::Input::Touches(),
@@ -437,7 +418,6 @@ void CameraController::StopFraming() {
   framed.reset();
   frameBehind.clear();
   frameThrough = false;
-  framePoints.reset();
   looks.clear();
   frameTween.Kill();
   frameTween = nullptr;
@@ -479,10 +459,9 @@ void CameraController::TryFrame() {
   if (looks.empty()) {
     lookingThrough = false;
     if (OnButton(screen / 2.0f)) {
-      // The first view is seen behind the windows that greet the player, and what the player has just opened behind
-      // the windows that it brings: it is chosen there, from the screen's own buttons, rather than slid into place
-      // under the player's eyes as the last of them is put away.
-      if (frameArea ? !frameThrough : !framePoints) return wait();
+      // What the player has just opened is seen behind the windows that it brings: it is chosen there, from the
+      // screen's own buttons, rather than slid into place under the player's eyes as the last of them is put away.
+      if (!frameThrough) return wait();
       lookingThrough = true;
     }
   }
@@ -507,7 +486,6 @@ void CameraController::TryFrame() {
     }
   }
   const Vec2 step = screen / Vec2(columns, rows);
-  const bool looking = std::ssize(looks) < columns * rows;
   std::vector<Vec2> points;
   for (int index = static_cast<int>(looks.size()); std::ssize(points) < kLooksPerFrame && index < columns * rows;
        ++index)
@@ -523,30 +501,20 @@ void CameraController::TryFrame() {
     }
   }
   if (std::ssize(looks) < columns * rows) return;
-  // Weighing the first view's pans over every sprite takes a frame of its own, after the last looks.
-  if (looking && framePoints) return;
 
-  std::optional<Vec2> to;
-  if (frameArea) {
-    const std::vector<Rect> parts = (*frameArea)();
-    if (parts.empty()) return StopFraming();
-    to = !lookingThrough && OnButton(screen / 2.0f)
-             ? std::nullopt
-             : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
-  } else {
-    to = !lookingThrough && OnButton(screen / 2.0f) ? std::nullopt : ClearOfMost((*framePoints)());
-  }
+  const std::vector<Rect> parts = (*frameArea)();
+  if (parts.empty()) return StopFraming();
+  const std::optional<Vec2> to = !lookingThrough && OnButton(screen / 2.0f)
+                                     ? std::nullopt
+                                     : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
   if (!to) return wait();
-  if (frameArea) {
-    framed = *frameArea;
-    framedSight = frameSight;
-    framedSize = screen;
-  }
+  framed = *frameArea;
+  framedSight = frameSight;
+  framedSize = screen;
   looks.clear();
   frameArea.reset();
   frameBehind.clear();
   frameThrough = false;
-  framePoints.reset();
   if (glm::distance(*to, Position()) < 1e-3f) return;
   if (std::exchange(lookingThrough, false)) return MoveTo(*to);
   frameTween = platform::TweenMove(camera->GetNode(), {*to, cameraZ}, kFrameTime)
@@ -700,82 +668,6 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
   const Rect middle{first.Center().x - step.x, first.Center().y - step.y, 2 * step.x, 2 * step.y};
   if (const std::optional<Vec2> near = shiftFor(middle)) return centreFor(*near);
   return Clamp(centreFor(screen / 2.0f - first.Center()), 0);
-}
-
-// Where the camera's centre may go, within the extents and no further than a third of the screen, so that the fewest of
-// the points that the view shows, what the player has had built first, then the rest that the player acts on and then
-// the others, lie under a button of the interface, by the looks over the screen, or off the screen; the shortest such
-// pan, and none unless it frees a point. Nothing while a window lies over the map.
-std::optional<Vec2> CameraController::ClearOfMost(const std::vector<Place>& world) const {
-  const Vec2 screen = platform::Screen::Size();
-  const int columns = looksSize.x;
-  const int rows = looksSize.y;
-  const Vec2 step = screen / Vec2(columns, rows);
-  const int hits = static_cast<int>(std::ranges::count(looks, true));
-  if (1.0f - static_cast<float>(hits) / static_cast<float>(columns * rows) < kLeastClearShare) return std::nullopt;
-
-  const Vec2 reach = screen / 3.0f;
-  const Rect seen{0, 0, screen.x, screen.y};
-  // The points that the view shows. One beyond the screen is out of the player's reach whether a pan leaves it there
-  // or brings it in under a button, so it weighs on no pan: counting it where it comes in under a button held the view
-  // still, with the cottage just built under Orders and Lock, rather than bring in the side of the meadow beyond.
-  std::vector<PanCover::Point> points;
-  std::vector<PanCover::Point> acted;
-  std::vector<PanCover::Point> built;
-  for (const Place& each : world) {
-    const Vec2 point(camera->WorldToScreenPoint({each.at, 0}));
-    if (seen.Contains(point)) (each.built ? built : each.acted ? acted : points).push_back({point, true});
-  }
-  const Vec2 from = Position();
-  if (points.empty() && acted.empty() && built.empty()) return from;
-  // One point the player acts on outweighs all the others, and one of what the player has had built all of those.
-  const int actedWeight = static_cast<int>(points.size()) + 1;
-  const int builtWeight = static_cast<int>(acted.size()) * actedWeight + actedWeight;
-  // A point is hidden where it stands under a button, or near one: the looks are a few fingers apart; or off the
-  // screen: the pan is not to go looking for more than the view shows.
-  const PanCover cover(screen, looksSize, looks, kEdge);
-  const Vec2 origin(camera->ScreenToWorldPoint({0, 0, 0}));
-  const Vec2 alongX = Vec2(camera->ScreenToWorldPoint({1, 0, 0})) - origin;
-  const Vec2 alongY = Vec2(camera->ScreenToWorldPoint({0, 1, 0})) - origin;
-  const auto centreFor = [&](Vec2 shift) { return from - shift.x * alongX - shift.y * alongY; };
-  const auto inBounds = [&](Vec2 centre) { return glm::distance(Clamp(centre, 0), centre) < 1e-3f; };
-
-  const Vec2 grain = step / 2.0f;
-  std::vector<float> xs;
-  std::vector<float> ys;
-  for (float x = -reach.x; x <= reach.x; x += grain.x) xs.push_back(x);
-  for (float y = -reach.y; y <= reach.y; y += grain.y) ys.push_back(y);
-  const std::pair<const std::vector<PanCover::Point>*, int> weighed[] = {
-      {&points, 1}, {&acted, actedWeight}, {&built, builtWeight}};
-  std::vector<int> counts(xs.size() * ys.size(), 0);
-  int fewest = 0;
-  for (const auto& [group, weight] : weighed) {
-    if (group->empty()) continue;
-    const std::vector<int> hidden = cover.Hidden(*group, xs, ys);
-    for (size_t pan = 0; pan < counts.size(); ++pan) counts[pan] += hidden[pan] * weight;
-    fewest += cover.Hidden(*group, Vec2(0)) * weight;
-  }
-  struct Pan {
-    Vec2 shift;
-    int hidden;
-  };
-  std::vector<Pan> pans;
-  pans.reserve(counts.size());
-  for (size_t x = 0; x < xs.size(); ++x) {
-    for (size_t y = 0; y < ys.size(); ++y) pans.push_back({{xs[x], ys[y]}, counts[x * ys.size() + y]});
-  }
-  // The shortest pan that hides the fewest.
-  std::ranges::sort(pans, {},
-                    [](const Pan& pan) { return std::tuple(SqrLength(pan.shift), pan.shift.x, pan.shift.y); });
-  Vec2 best(0);
-  for (const Pan& pan : pans) {
-    if (fewest == 0) break;
-    if (pan.hidden < fewest && inBounds(centreFor(pan.shift))) {
-      fewest = pan.hidden;
-      best = pan.shift;
-    }
-  }
-  return centreFor(best);
 }
 
 platform::Tween CameraController::TweenSize(float size, float seconds) {

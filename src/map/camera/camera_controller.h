@@ -60,12 +60,11 @@ class CameraController : public Object {
   // bring the same parts clear, the one that leaves the fewest of the points that were in the clear under a button or
   // off the screen, counting first those the player acts on, and of those the shortest.
   // A point of the world that the player reaches for; one the player acts on (a customer and its order, a building
-  // site with its timer and buttons, a character at work with its label) is kept clear before any of the others, and
-  // one of what the player has had built (a cottage on its plot), which the player turns to next, before those.
+  // site with its timer and buttons, a character at work with its label, what the player has had built) is kept clear
+  // before any of the others.
   struct Place {
     Vec2 at;
     bool acted = false;
-    bool built = false;  // acted on, too
   };
   using Area = Delegate<std::vector<Rect>()>;
   using Points = Delegate<std::vector<Place>()>;
@@ -78,14 +77,7 @@ class CameraController : public Object {
   // over the map: behind them the view is chosen from the screen's own buttons and taken at once, so that it is
   // settled when they are put away, and nothing slides under the finger that then reaches for what was opened.
   void FrameBehindWindows(const Area& area, const Points& sight = {});
-  // The same for the first view of a map: a short pan within the extents brings as many as it can of the places the
-  // player reaches for that the view shows (world points, asked for when the pan starts) out from under the buttons of
-  // the interface, keeping them on the screen: first what the player has had built, then the rest of those the player
-  // acts on, and then as many of the others. Nothing moves unless it frees some. Behind a window that greets the
-  // player the view is chosen from the screen's own buttons and taken at once, so that the view the player sees there
-  // stays as it is put away.
-  void FrameMost(const Points& points);
-  // While the map is paused under a window: only the first view is chosen, behind it.
+  // While the map is paused under a window: only a view chosen behind the windows is taken.
   void UpdatePaused();
   // A request waits, or its pan runs.
   bool Framing() const;
@@ -130,7 +122,6 @@ class CameraController : public Object {
   bool OnButton(Vec2 screen) const;
   void TryFrame();
   std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight) const;
-  std::optional<Vec2> ClearOfMost(const std::vector<Place>& world) const;
   void StopFraming();
 
   Ref<platform::Camera> camera;
@@ -163,7 +154,6 @@ class CameraController : public Object {
   Points frameSight;
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
-  std::optional<Points> framePoints;
   // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
   // clear again, until the player moves the view.
   std::optional<Area> framed;
