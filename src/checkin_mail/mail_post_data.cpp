@@ -64,8 +64,10 @@ void MailData::LoadDataOver() {
   Contents.assign(storageArticleContents.begin(), storageArticleContents.end());
   Contents.insert(Contents.end(), storageDropContents.begin(), storageDropContents.end());
   Contents.insert(Contents.end(), storageSpriteContents.begin(), storageSpriteContents.end());
-  if (HasArchive("_wrapId")) return;
-  Logger::LogError("字段 _wrapId 无数据，给初始化值");
+  // A stored parcel with no bubble of its own comes in the reward bubble. A wrap of 0 names no bubble either: such a
+  // parcel was shown as waiting on its map's card, and its goods went nowhere when the map took it.
+  if (HasArchive("_wrapId") && WrapID >= 1) return;
+  if (!HasArchive("_wrapId")) Logger::LogError("字段 _wrapId 无数据，给初始化值");
   WrapID = kRewardBubble;
 }
 

@@ -80,6 +80,25 @@ TEST(MailPost, ParcelsOutlastARestartSortedByKind) {
   EXPECT_EQ(delivery.heard, expected);
 }
 
+// A parcel kept with a wrap that names no bubble comes in the reward bubble, where its goods would have gone nowhere.
+TEST(MailPost, AParcelKeptWithoutABubbleComesInTheRewardBubble) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game({.dataFolder = folder});
+    MailPostController& mail = *GameServer::GetInstance().mailPost;
+    mail.SendMailByArticle(kFarMap, 501, "old", 0);
+    mail.SendMailByArticle(kFarMap, 502, "shop", 1);
+    game.Wait(1);
+  });
+
+  MapGame game({.dataFolder = folder});
+  MailPostController& mail = *GameServer::GetInstance().mailPost;
+  const Delivery delivery(mail);
+  mail.PopMail(kFarMap);
+  const std::vector<std::string> expected = {"a501/3", "articles 501", "a502/1", "articles 502"};
+  EXPECT_EQ(delivery.heard, expected);
+}
+
 // A repair of a parcel in which one sprite was sent more than once keeps the last of each, for the delivery that
 // follows it in the same run and for the runs after it.
 TEST(MailPost, ARepairOfRepeatedSpritesKeepsTheLastOfEach) {
