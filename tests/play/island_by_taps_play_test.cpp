@@ -371,8 +371,9 @@ TEST(IslandByTaps, AnArticleDroppedOnBadGroundGoesBackAndSaysWhy) {
 }
 
 // The garden basket holds fourteen taps, which fill up again after a while. A tap after the last one drops nothing, and
-// says so over the basket, once for each such tap; the taps before it say nothing.
-TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysItFillsUpAgain) {
+// says over the basket when its taps come back, once for each such tap; the taps before it say nothing. When that time
+// has passed, the basket drops again.
+TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysWhenTheyComeBack) {
   Playtest game;
   game.Start();
   game.Wait(1);
@@ -402,13 +403,29 @@ TEST(IslandByTaps, ASourceWhoseTapsAreSpentSaysItFillsUpAgain) {
   }
   game.Wait(1);
   putAway();
-  EXPECT_THAT(tips, testing::Not(testing::Contains("点击掉落补充中")));
+  // The seconds that a tip says the taps come back in, or -1 for another tip.
+  const auto comeBackIn = [](const std::string& tip) {
+    for (int s = 1; s <= 60; ++s) {
+      if (tip == Localize("点击掉落补充倒计时", Format("{0}s", s))) return s;
+    }
+    return tip == "点击掉落补充中" ? 0 : -1;
+  };
+  for (const std::string& tip : tips) EXPECT_EQ(comeBackIn(tip), -1) << tip;
   const int dropped = drops();
   EXPECT_GT(dropped, before);
+  tips.clear();
   game.Tap(basket);
   game.Wait(1);
   EXPECT_EQ(drops(), dropped) << "the spent basket drops nothing";
-  EXPECT_THAT(tips, testing::Contains("点击掉落补充中")) << "and says it fills up again";
+  ASSERT_EQ(tips.size(), 1u) << "and says when its taps come back";
+  const int seconds = comeBackIn(tips.front());
+  ASSERT_GT(seconds, 0) << tips.front();
+  EXPECT_LE(seconds, TableRow("table_article", 30101).Int("ClickProductCD1", 0));
+  game.Wait(static_cast<float>(seconds) + 1);
+  putAway();
+  game.Tap(basket);
+  game.Wait(1);
+  EXPECT_GT(drops(), dropped) << "the basket drops again once that time has passed";
 }
 
 // The healing bar over a cell, when one shows there.

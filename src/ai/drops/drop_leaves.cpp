@@ -1,5 +1,9 @@
 #include "ai/drops/drop_leaves.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "ads_analytics/messages.h"
 #include "ai/drops/sprite_click_drop_function.h"
 #include "ai/drops/sprite_dead_drop_proxy.h"
@@ -9,6 +13,7 @@
 #include "ai/tree/behavior_config_node.h"
 #include "ai/tree/bt_concrete.h"
 #include "ai/tree/bt_constant.h"
+#include "config/localization.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
 #include "core/bi_parameters.h"
@@ -16,6 +21,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/logger.h"
+#include "core/time/time_helper.h"
 #include "hud/messages.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/messages.h"
@@ -32,6 +38,10 @@ namespace fern {
 namespace {
 
 using namespace GameConstants;
+
+// The tree's tip for a tap on a source whose clicks are spent, and the same with the time until they come back.
+constexpr std::string_view kSpentTip = "点击掉落补充中";
+constexpr std::string_view kSpentTipWithTime = "点击掉落补充倒计时";
 
 template <class Function>
 Ptr<Function> FunctionOf(const ISprite* owner, int64_t bit) {
@@ -177,8 +187,18 @@ ResultType SpriteConditionEnableClickDrop::Condition() {
   return ResultType::Fail;
 }
 
+// A source whose clicks are spent says when they come back, where they do.
 ResultType SpriteActionUnableClickDropNotify::DoAction() {
-  Notify(MSG_SPRITE_SPEAK, GetOwner()->SpriteID(), SPEAK_TYPE_NO_SPACE, Tree().Parameter(BTConstant::NotifyTips));
+  std::string tip = Tree().Parameter(BTConstant::NotifyTips);
+  const Ptr<SpriteClickDropFunction> function =
+      FunctionOf<SpriteClickDropFunction>(GetOwner(), ARTICLE_FUNCTION_TOUCHDROP);
+  if (tip == kSpentTip && function && !function->EnableDrop()) {
+    if (const std::optional<float> seconds = function->SecondsToRefill()) {
+      const int64_t whole = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(*seconds)));
+      tip = Localize(kSpentTipWithTime, TimeHelper::ConvertToHMS(whole));
+    }
+  }
+  Notify(MSG_SPRITE_SPEAK, GetOwner()->SpriteID(), SPEAK_TYPE_NO_SPACE, tip);
   return ResultType::Success;
 }
 

@@ -69,6 +69,10 @@ bool SpriteClickDropFunction::ClickDeadDrop(const Action<int>& dropCallBack) {
 
 bool SpriteClickDropFunction::EnableDrop() const { return clickDropLogic && clickDropLogic->EnableDrop(); }
 
+std::optional<float> SpriteClickDropFunction::SecondsToRefill() const {
+  return clickDropLogic ? clickDropLogic->SecondsToRefill() : std::nullopt;
+}
+
 bool SpriteClickDropFunction::NeedPopUpConfirm() const {
   if (!sprite || !sprite->IsType(GAMEOBJECT_SPRITE_ARTICLE) || !iClickDrop) return false;
   const std::span<const ClickDrop> slots = iClickDrop->GetClickDropData();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ai/functions/ai_function.h"
 #include "ai/tree/parameter_echo.h"
 #include "base/delegate.h"
@@ -38,6 +40,8 @@ class SpriteClickDropFunction : public IAIFunction,
   void TryDropResult(int, bool) override {}
   bool ClickDeadDrop(const Action<int>& dropCallBack);
   bool EnableDrop() const;
+  // Seconds until spent clicks come back; none when they never do.
+  std::optional<float> SecondsToRefill() const;
   // The article asks for a confirmation before its first slot drops.
   bool NeedPopUpConfirm() const;
   void DropEffect() const;

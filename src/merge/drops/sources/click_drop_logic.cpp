@@ -38,6 +38,11 @@ bool NAClickDropItem::ResetCD() {
   return true;
 }
 
+std::optional<float> NAClickDropItem::SecondsToRefill() const {
+  if (clickDrop.OutputCD <= 0) return std::nullopt;
+  return std::max(record->NextCDTime, 0.0f);
+}
+
 bool NAClickDropItem::Roll(int seed) const {
   FixedRandom random(seed);
   return clickDrop.Rate >= static_cast<float>(random.Next(1, 100)) * 0.01f;
@@ -166,6 +171,15 @@ bool ClickDropLogic::ClickDeadDrop(const Action<int>& callBack) const {
 }
 
 bool ClickDropLogic::EnableDrop() const { return std::ranges::any_of(clickDropItemArr, &NAClickDropItem::EnableDrop); }
+
+std::optional<float> ClickDropLogic::SecondsToRefill() const {
+  std::optional<float> soonest;
+  for (const NAClickDropItem& item : clickDropItemArr) {
+    const std::optional<float> seconds = item.EnableDrop() ? std::nullopt : item.SecondsToRefill();
+    if (seconds && (!soonest || *seconds < *soonest)) soonest = seconds;
+  }
+  return soonest;
+}
 
 int ClickDropLogic::GetSeed() {
   if (seed > 0) return seed;

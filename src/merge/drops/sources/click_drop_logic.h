@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ai/functions/ai_function.h"
@@ -28,6 +29,8 @@ class NAClickDropItem {
   bool ClickDeadDrop(int& dropId) const;
   bool EnableDrop() const { return record->EnableDropTimes > 0; }
   int ClicksLeft() const { return record->EnableDropTimes; }
+  // Seconds until the stock is drawn anew; none for a slot that never refills.
+  std::optional<float> SecondsToRefill() const;
   bool DropCountDie() const;
 
   bool AccelerateElapseTime(bool isBegin, int elapseTime, int step);
@@ -59,6 +62,8 @@ class ClickDropLogic : public Object, public IAccelerateElapseTime {
   // The drops that the slots leave when the article dies.
   bool ClickDeadDrop(const Action<int>& callBack = {}) const;
   bool EnableDrop() const;
+  // Seconds until a slot whose clicks are spent has them again; none when no such slot refills.
+  std::optional<float> SecondsToRefill() const;
   int GetSeed();
   void ResetSeed() { seed = -1; }
 
