@@ -1,7 +1,6 @@
 #include "illustration/views/ui_illustration_detail_view.h"
 
 #include "base/format.h"
-#include "base/parse.h"
 #include "config/localization.h"
 #include "config/table_datas.h"
 #include "config/table_row.h"
@@ -29,8 +28,10 @@ std::string Text(const std::string& key) { return key.empty() ? std::string() : 
 
 }  // namespace
 
+// Most articles have no tips row, or only part of one: a field that is absent or no whole number reads as -1, so the
+// popup shows the article itself with no operations and keeps the template's heading.
 int UIIllustrationDetailPresenter::GetInt(std::string_view field) const {
-  return ParseInt(TableDatas::GetDataArticleTips(TableID, field));
+  return TableRow("table_article_tips", TableID).Int(field, -1);
 }
 
 void UIIllustrationDetailPresenter::ClearData() {

@@ -60,6 +60,12 @@ void AddIllustrationSamples(Gallery& gallery) {
     model->ArticleID = 20703;
     return model;
   });
+  // The Hatchling, which the tips table doesn't list: the article alone, with no operations.
+  gallery.Add("UIIllustrationDetailView.hatchling", [] {
+    const auto model = Make<UIIllustrationDetailModel>();
+    model->ArticleID = 21005;
+    return model;
+  });
   gallery
       .Add(UIDefine::UIIllustrationView,
            [] {
