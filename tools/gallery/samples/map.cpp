@@ -94,6 +94,18 @@ void AddMapSamples(Gallery& gallery) {
     widget.SetText("Unlock/population/populationVal", "36/50");
     widget.Hide("Unlock/population/sprite_Met");
   });
+  // A shore that parts at home level 3: the lock, the star and the level in one short pill.
+  gallery.Add("HUD_UnlockPlot_new.grade", [] {
+    const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", Gallery::Meadow()));
+    for (const char* panel :
+         {"UnlockPlot", "Population", "OutPost", "Embed", "magic_satisfied", "Money", "Habitat", "Preview"}) {
+      widget.Hide(panel);
+    }
+    widget.Hide("Unlock/article");
+    widget.Hide("Unlock/population");
+    widget.Hide("Unlock/grade/sprite_Met");
+    widget.SetText("Unlock/grade/GradeVal", "3");
+  });
   // The hen house's shore once its home level has come: ten diamonds clear its clouds.
   gallery.Add("HUD_UnlockPlot_new.money", [] {
     const UIElement widget(platform::Scene::Instantiate("HUD_UnlockPlot_new", Gallery::Meadow()));
