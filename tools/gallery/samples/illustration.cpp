@@ -102,6 +102,16 @@ void AddIllustrationSamples(Gallery& gallery) {
            })
       .seconds = 1.5f;
   gallery
+      .Add("UIIllustrationView.gems",
+           [] {
+             // The gems' line, found and claimed: the Shard a chip, the Gem a cut stone beside it.
+             IllustrationRuntimeController& book = IllustrationRuntimeController::Get();
+             for (const int id : {20801, 20802, 20803}) book.TryAddIllustration(id, Vec3(0));
+             for (int index = 0; index < 3; ++index) book.TryUnlockIllustration(208, index);
+             UIManager::GetInstance().Open(UIDefine::UIIllustrationView, Make<UIIllustrationModel>(208));
+           })
+      .seconds = 1.5f;
+  gallery
       .Add("UIIllustrationView.homes",
            [] {
              // A line of which nothing has been found says how its page opens.
