@@ -151,6 +151,18 @@ void AddOrderSamples(Gallery& gallery) {
              Screen().OnChangePanel(PanelType::FOOD);
            })
       .seconds = 1.2f;
+  // No ingredient held: each header says so, the first where ingredients come from.
+  gallery
+      .Add("UIOrderSystemView.ingredientsNone",
+           [] {
+             Customers();
+             for (const int ingredient : {117001, 117003, 117005, 117006, 117101}) {
+               Orders().GetFood(ingredient)->count = 0;
+             }
+             Notify(MSG_ORDER_OPEN_VIEW, 118001);
+             Screen().OnChangePanel(PanelType::FOOD);
+           })
+      .seconds = 1.2f;
   gallery
       .Add("UIOrderSystemView.wardrobe",
            [] {

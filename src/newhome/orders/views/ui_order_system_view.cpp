@@ -688,11 +688,20 @@ void UIOrderSystemView::RefreshFood() {
       icons[i]->RefreshSeason(freshList);
     }
   };
+  // A header over an empty list says so, the first of them where ingredients come from, rather than stand alone.
+  const auto note = [&](const char* title, bool empty, const char* key) {
+    const std::string info = Format("{0}/{1}/Info", kFoodList, title);
+    Show(info, empty);
+    if (empty) SetLocalized(info, key);
+  };
   if (flowers) {
     fill(flowerFood, flower, "FlowerContent", true);
+    note("FlowerTitle", flower.empty(), "食材列表为空文字");
   } else {
     fill(freshFood, fresh, "FreshContent", true);
     fill(staleFood, stale, "StaleContent", false);
+    note("FreshTitle", fresh.empty(), fresh.empty() && stale.empty() ? "食材列表为空来源文字" : "食材列表为空文字");
+    note("StaleTitle", stale.empty(), "食材列表为空文字");
   }
 }
 
