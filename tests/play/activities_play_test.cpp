@@ -917,7 +917,7 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
         ->GetComponent<platform::Text>()
         ->GetText();
   };
-  EXPECT_EQ(text("Desc1"), "A merge on Home Island or the Pets' Island may give a token.");
+  EXPECT_EQ(text("Desc1"), "About one merge in three on Home Island or the Pets' Island gives tokens.");
   EXPECT_EQ(text("Desc2"),
             "The further up its chain, the more tokens a merge gives. Gems, boxes, eggs and the coins for gold beans "
             "give none.");
