@@ -2,6 +2,8 @@
 #include "articles/views/ui_article3_choose1_view_data.h"
 #include "articles/views/ui_new_treasure_pop_up_model.h"
 #include "articles/views/ui_unlock_treasure_box_pop_up_model.h"
+#include "base/format.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "gallery/gallery.h"
@@ -76,6 +78,25 @@ void AddChestSamples(Gallery& gallery) {
              if (const auto bar = UIManager::GetInstance().GetPanelView<UIDetailsBarView>(UIDefine::UIDetailsBarView)) {
                bar->OnFlexBtnClickFunc();
              }
+           })
+      .seconds = 1.0f;
+  // Over the rain owl: its action points under its name, its skill below them, each line clear of the other.
+  gallery
+      .Add("UIDetailsBarView.owl",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIDetailsBarView, Make<UILevelModel>(9998));
+             auto& bar = *views.GetPanelView<UIDetailsBarView>(UIDefine::UIDetailsBarView);
+             bar.OnFlexBtnClickFunc();
+             const auto owl = Make<UIDetailsModelData>();
+             owl->Type = UIDetailsModelData::DetailBarType::HERO;
+             owl->LevelName = Format("Lv.1-{0}", Localization::GetInstance().Format("雨鸮"));
+             owl->Description = Localization::GetInstance().Format("雨鸮描述");
+             owl->CurrentSP = 6;
+             owl->TotleSP = 10;
+             owl->quality = 1;
+             owl->heroBuffSpriteName = "buff_rain";
+             bar.ShowData(owl);
            })
       .seconds = 1.0f;
   gallery.Add(UIDefine::UITreasureBoxPreviewPopUpView, [] {
