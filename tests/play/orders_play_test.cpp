@@ -455,6 +455,67 @@ TEST(OrdersPlay, AServedCustomerWishesForNothingWhileItsDishLiesAndThenAsksForIt
   EXPECT_EQ(Porridge()->State, OrderState::WAITING);
 }
 
+// The dish still lying by its customer when the game is killed lies there after the restart, and the customer still
+// holds back its next wish until the dish is taken: a tap on the dish pays, rather than opening the next order over it.
+TEST(OrdersPlay, AServedDishLyingOverARestartStillHoldsItsCustomersNextWishBack) {
+  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  const std::filesystem::path kept = options.dataFolder / "bear.txt";
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    const Cell bear = FreeRowStart(1);
+    game.Put(kBear, bear);
+    game.WaitUntil("the bear's mark", [&] { return MarkOver(bear).has_value(); }, 10);
+    const Cell underTheWish = MapTransfer::ConvertScreenToCell(*MarkOver(bear));
+    ASSERT_NE(underTheWish, bear);
+    std::ofstream(kept) << bear.x << ' ' << bear.y;
+    game.Tap(bear);
+    WaitForView(game, UIDefine::UIOrderSystemView);
+    CookBuyingTheIngredients(game);
+    game.Wait(32);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+    game.Tap(std::string(kOrderView) + "/ReceBtn");
+    game.WaitUntil("the dish lands", [&] { return DishBeside(bear).has_value(); }, 5);
+    game.WaitUntil("the bear's next order", [] { return Porridge() != nullptr; }, 5);
+    // The dish lies where the bear's wish stands once it shows, as a tap on it is then a tap on the wish.
+    if (*DishBeside(bear) != underTheWish) {
+      ASSERT_EQ(TableIdAt(underTheWish), 0) << "the cell under the bear's wish is free";
+      game.Drag(*DishBeside(bear), underTheWish);
+      game.Wait(0.5f);
+      ASSERT_EQ(TableIdAt(underTheWish), kPorridge);
+    }
+    game.Wait(1);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+    game.Wait(1);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  Cell bear;
+  std::ifstream(kept) >> bear.x >> bear.y;
+  Playtest game(options);
+  game.Start();
+  game.Wait(1);
+  ASSERT_EQ(TableIdAt(bear), kBear) << "the bear stands where it stood";
+  const std::optional<Cell> dish = DishBeside(bear);
+  ASSERT_TRUE(dish) << "the served dish still lies beside the bear";
+  ASSERT_NE(Porridge(), nullptr) << "and the bear's next order is kept";
+  game.Wait(10);
+  EXPECT_FALSE(MarkOver(bear)) << "no wish while the served dish lies there";
+
+  const int gold = Coins(kIslandGold);
+  game.Tap(*dish);
+  game.Wait(2);
+  EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView)) << "the tap is the dish's";
+  EXPECT_EQ(Coins(kIslandGold), gold + 60) << "and it pays the bear's coins";
+  EXPECT_EQ(TableIdAt(*dish), 0) << "the dish is used up";
+  game.WaitUntil(
+      "the bear asks for its next order", [&] { return WordsOver(bear) == "Another Berry Porridge, please!"; }, 10);
+  game.WaitUntil("the words are over", [&] { return WordsOver(bear).empty(); }, 15);
+  game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 2);
+}
+
 // A dish served while its customer stands under the buttons, where none of the ground round it shows clear, lands on
 // the free ground nearest the customer, where the player is told to find it, not on the nearest free ground that the
 // player sees whole, a few cells off.

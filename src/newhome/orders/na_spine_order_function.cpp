@@ -108,6 +108,15 @@ void NASpineOrderFunction::OrderStateEvent(int instanceId, int orderId, OrderSta
       return;
     default: return;
   }
+  if (orderState == OrderState::WAITING) {
+    // A wish that comes again while the customer still holds it back, as it does while its dish lies, stays back.
+    if (_markAgain != 0) {
+      _markAgain = orderId;
+      return;
+    }
+    // After a restart the dish served before it may still lie there: the customer holds back its wish as before.
+    if (_servedDish == 0) _servedDish = FindTheDishLying();
+  }
   Notify(MSG_HUD_NOTIFYHUD_ORDERFORM, true, _normalArticle->SpriteID(), mark, orderId,
          Action<>(this, &NASpineOrderFunction::HudCallback));
   if (orderState != OrderState::WAITING || _servedDish == 0) return;
@@ -180,7 +189,24 @@ void NASpineOrderFunction::OnSpriteAdded(int spriteId, int tableId) {
   if (!dish) return;
   _dishToLand = 0;
   _landedDish = spriteId;
+  // The dish keeps whose it is, so that over a restart its customer still holds back its next wish while it lies.
+  dish->ArticleData().spineOrder = _normalArticle->ArticleData().StorageSpriteID;
   HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
+}
+
+// The dish served to this customer that still lies on the map, taken up again as the one just served; its order's
+// id, or 0 for none.
+int NASpineOrderFunction::FindTheDishLying() {
+  const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  const int customer = _normalArticle->ArticleData().StorageSpriteID;
+  if (!sprites || customer <= 0) return 0;
+  for (const Ptr<NormalArticle>& dish : sprites->GetAllNormalArticle()) {
+    if (dish->MonitorDead() || dish->ArticleData().spineOrder != customer || !IsDish(*dish)) continue;
+    _landedDish = dish->SpriteID();
+    HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
+    return dish->TableID();
+  }
+  return 0;
 }
 
 bool NASpineOrderFunction::DishLies() {

@@ -40,6 +40,7 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   void OnWordsTick(int);
   void OnSpriteAdded(int spriteId, int tableId);
   bool DishLies();
+  int FindTheDishLying();
 
   NormalArticle* _normalArticle = nullptr;
   Subscriptions subscriptions;
@@ -47,7 +48,8 @@ class NASpineOrderFunction : public IAIFunction, public IAIArticleNeedEat {
   int _servedDish = 0;
   // The dish of the order just served, until it lands on the map: the words over the customer keep clear of it.
   int _dishToLand = 0;
-  // The sprite of the dish just served, once it has landed, until it is gone from the map; 0 for none.
+  // The sprite of the dish just served, once it has landed, until it is gone from the map; 0 for none. The dish itself
+  // keeps its customer's lasting id, so that the two are found together again after a restart.
   int _landedDish = 0;
   // What the customer says once the words over it are gone: the next order, and then that order's mark again.
   std::string _nextWords;
