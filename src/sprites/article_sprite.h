@@ -52,6 +52,11 @@ class ArticleSprite : public BaseSprite {
   bool isInWildChain = false;
   Ptr<ArticleStyle> style;
 
+  // A new article is drawn in front of the others, over creatures and tall neighbours, until it has stood for a while,
+  // so that the player sees where it came down. This puts it back among the others at once, as when the tutorial takes
+  // its picture to its own layer and is to give it back where it belongs.
+  void StandAmongTheOthers();
+
  protected:
   std::string GetResName() const override;
   using BaseSprite::SetSpriteGraphic;
@@ -62,10 +67,7 @@ class ArticleSprite : public BaseSprite {
   Ptr<ArticleSimpleMove> iArticleMove;
 
  private:
-  // A new article is drawn in front of the others, over creatures and tall neighbours, until it has stood for a while,
-  // so that the player sees where it came down.
   void KeepInFrontWhileNew();
-  void StandAmongTheOthers();
 
   int latestMove = 0;  // counts the calls of TweenMove
   bool isNew = false;

@@ -13,6 +13,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/node.h"
+#include "sprites/article_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tutorial/messages.h"
@@ -234,6 +235,9 @@ void Actor::BindTarget(int id) {
   if (!_lifted) {
     Lifted* lifted = LiftedSprites().Find(id);
     if (!lifted) {
+      // A drop just come down stands in front of everything for a moment: what is kept to give back is its place
+      // among the others, or it would stay over the tall things behind it once the tutorial lets it go.
+      if (const Ptr<ArticleSprite> article = sprite.As<ArticleSprite>()) article->StandAmongTheOthers();
       lifted = &LiftedSprites().Add(id, {std::string(sprite->Graphic()->GetSortingLayer().value_or("")),
                                          sprite->Graphic()->GetSortingLayerOrder()});
     }

@@ -385,5 +385,31 @@ TEST(OperationScene, ASpriteHeldTwiceGoesBackToItsOwnLayer) {
   EXPECT_EQ(middle->Graphic()->GetSortingLayer().value_or(""), layer);
 }
 
+// A drop just come down stands in front of everything for a moment; the curtain lifting it then, and letting it go,
+// gives it back its place among the others, not that moment's place in front, where an acorn behind the Old Pine
+// stayed drawn over the pine's crown.
+TEST(OperationScene, ADropLiftedWhileNewGoesBackAmongTheOthers) {
+  constexpr int kAcorn = 20201;
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  const Ptr<NormalArticle> start = ArticleAt(kStart);
+  ASSERT_TRUE(start);
+  const std::string layer(start->Graphic()->GetSortingLayer().value_or(""));
+  const Ptr<BaseSprite> acorn = game.Put(kAcorn, FreeRowStart(1));
+  ASSERT_TRUE(acorn);
+  game.Wait(0.5f);
+  ASSERT_EQ(acorn->Graphic()->GetSortingLayer().value_or(""), "TopArticleLayer") << "in front while new";
+
+  GameServer::GetInstance().mapProxy->SetGuideLayerId(1);
+  Notify(MSG_TUTORIAL_OPER_SCENE_FLAG, true);
+  Notify(MSG_TUTORIAL_OPER_SCENE_HIGHLIGHT, acorn->SpriteID());
+  game.Wait(4);  // longer than a drop stands in front
+  EXPECT_EQ(acorn->Graphic()->GetSortingLayer().value_or(""), "ForwardLayer3") << "lifted while the curtain is up";
+  Notify(MSG_TUTORIAL_OPER_SCENE_FLAG, false);
+  game.Wait(5);
+  EXPECT_EQ(acorn->Graphic()->GetSortingLayer().value_or(""), layer) << "among the others";
+}
+
 }  // namespace
 }  // namespace fern
