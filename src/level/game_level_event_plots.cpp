@@ -72,6 +72,8 @@ constexpr std::string_view kGroupTable = "table_level_cloudgroup";
 constexpr Vec2 kOpenedReach(2, 1.5f);
 // Round a point that the camera went to look at, what is to stand clear of the interface.
 constexpr Vec2 kFocusedReach(1, 0.75f);
+// How near, in pixels, a task's row to come may stand to a customer before the view brings the customer clear of it.
+constexpr float kRowClearance = 12;
 
 // What a tap on the widget can do now: open the plot, or offer it for its price.
 bool OffersOpening(UnlockPlotState state) {
@@ -254,9 +256,11 @@ void GameLevelEvent::FramePlot(int groupId) {
 }
 
 // The new task's card brings rows into the task column down the left, whose counts take a press, so that a customer
-// under them could not be tapped: behind the card the view keeps the customers in sight, each with its wish, clear of
-// the rows to come, the one nearest the column first. Nothing moves when they are clear, nor while the camera is
-// already framing what the player has just opened, such as a shore with its build site.
+// under them could not be tapped: behind the card the view brings the customers in sight that the rows to come would
+// stand over, each with its wish, clear of them and of the other buttons, the one nearest the column first. Nothing
+// moves for a customer where no row comes, though it stands under another button: the view stays where the player
+// left it. Nor does it move while the camera is already framing what the player has just opened, such as a shore with
+// its build site.
 void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
   if (view != UIDefine::UINewHomeCreateTaskView || !cameraController || cameraController->Framing()) return;
   const auto customers = [this]() {
@@ -264,7 +268,17 @@ void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
     const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
     const Ref<platform::Camera> camera = platform::Camera::Main();
     if (!sceneMgr || !sceneMgr->map || !sprites || !camera) return parts;
+    const std::vector<Rect> room = CameraController::RoomToCome();
+    if (room.empty()) return parts;
     const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};
+    // Where a row would stand over a customer or its wish, or so near it that a finger aimed at one meets the other.
+    const auto underARow = [&](const Rect& world) {
+      const Vec2 low(camera->WorldToScreenPoint(Vec3(world.Min(), 0)));
+      const Vec2 high(camera->WorldToScreenPoint(Vec3(world.Max(), 0)));
+      const Rect seen =
+          Rect::FromCorners(glm::min(low, high) - Vec2(kRowClearance), glm::max(low, high) + Vec2(kRowClearance));
+      return std::ranges::any_of(room, [&](const Rect& row) { return row.Overlaps(seen); });
+    };
     for (const Ptr<BaseSprite>& sprite : sprites->GetAllSprites()) {
       const Ptr<NormalArticle> customer = sprites->GetSprite<NormalArticle>(sprite->SpriteID());
       if (!customer || !customer->HasFunction(GameConstants::ARTICLE_FUNCTION_SPINE_ORDER)) continue;
@@ -276,7 +290,7 @@ void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
       const Ref<platform::Node> go = wish && wish->IsShowing() ? wish->HudObject() : nullptr;
       if (const std::optional<Rect> drawn = go && go->ActiveInHierarchy() ? DrawnArea(*go) : std::nullopt)
         shown = Union(*shown, *drawn);
-      parts.push_back(*shown);
+      if (underARow(*shown)) parts.push_back(*shown);
     }
     std::ranges::sort(parts, {}, [](const Rect& part) { return std::pair(part.x, part.y); });
     return parts;

@@ -1429,6 +1429,20 @@ std::vector<std::string> InterfaceOver(const Rect& area) {
   return over;
 }
 
+// Moves the view as the player's pans would, so that the sprite's body is drawn round the point of the screen.
+void ViewWithTheBodyAt(Playtest& game, const BaseSprite& sprite, Vec2 point) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::optional<Rect> body = DrawnOnScreen(sprite);
+    ASSERT_TRUE(body);
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Vec3 from = camera->ScreenToWorldPoint(Vec3(body->Center(), 10));
+    const Vec3 to = camera->ScreenToWorldPoint(Vec3(point, 10));
+    platform::Node& eye = camera->GetNode();
+    eye.SetPosition(eye.Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+    game.Frames(2);
+  }
+}
+
 // The bear stands just under the task column's last row, where the row of a task that comes next takes its place: the
 // rows' counts take the press, and a tap on the bear's head went to a count. Behind the new task's card the view moves
 // the bear and its wish clear of the row to come, so that once the card is put away and the row is in, a tap on the
@@ -1462,16 +1476,7 @@ TEST_P(CustomerBesideNewTasksAtEveryShape, TheViewKeepsTheCustomerClearOfTheRowT
   const Ptr<NormalArticle> bear = ArticleAt(cell);
   ASSERT_TRUE(bear);
   // The view as the player left it, the bear's body where the next row comes.
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::optional<Rect> body = DrawnOnScreen(*bear);
-    ASSERT_TRUE(body);
-    const Ref<platform::Camera> camera = platform::Camera::Main();
-    const Vec3 from = camera->ScreenToWorldPoint(Vec3(body->Center(), 10));
-    const Vec3 to = camera->ScreenToWorldPoint(Vec3(next, 10));
-    platform::Node& eye = camera->GetNode();
-    eye.SetPosition(eye.Position() + Vec3(from.x - to.x, from.y - to.y, 0));
-    game.Frames(2);
-  }
+  ViewWithTheBodyAt(game, *bear, next);
   ASSERT_TRUE(DrawnOnScreen(*bear)->Contains(next)) << "the bear stands where the next row comes";
   if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
     game.Shot(std::filesystem::path(folder) / Format("customer-before-new-tasks-{0}.png", GetParam().name));
@@ -1497,6 +1502,48 @@ TEST_P(CustomerBesideNewTasksAtEveryShape, TheViewKeepsTheCustomerClearOfTheRowT
   EXPECT_EQ(InterfaceOver(*OnScreen(*wish)), std::vector<std::string>()) << "over the bear's wish";
   game.TapAt(body->Center());
   game.WaitUntil("the bear's order", [] { return IsOpen(UIDefine::UIOrderSystemView); }, 3);
+}
+
+// The bear stands half under the Orders button, away from the task column: the new task's rows will not come over it,
+// so behind the card the view stays where the player left it, rather than jump to bring the bear out.
+TEST_P(CustomerBesideNewTasksAtEveryShape, ACustomerWhereNoRowComesLeavesTheViewWhereItWas) {
+  platform::Screen::SetWindowSize(GetParam().width, GetParam().height);
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  const Cell cell = FreeRowStart(1);
+  game.Put(kBear, cell);
+  game.WaitUntil("the bear's wish", [] { return Porridge() != nullptr; }, 10);
+  game.Wait(1.5f);
+  const Ptr<NormalArticle> bear = ArticleAt(cell);
+  ASSERT_TRUE(bear);
+  const Ref<platform::Node> orders = game.Find(kOrderButton);
+  ASSERT_TRUE(orders);
+  const Rect button = ClearOfViews::OnScreen(*orders);
+  ViewWithTheBodyAt(game, *bear, button.Center() - Vec2(button.width * 0.25f, 0));
+  game.Wait(1);
+  const std::optional<Rect> before = DrawnOnScreen(*bear);
+  ASSERT_TRUE(before && InSight(before->Center())) << "the bear in sight";
+  ASSERT_NE(InterfaceOver(*before), std::vector<std::string>()) << "the bear half under the Orders button";
+  const Vec3 view = platform::Camera::Main()->GetNode().Position();
+  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
+    game.Shot(std::filesystem::path(folder) / Format("customer-aside-before-{0}.png", GetParam().name));
+  }
+
+  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
+  ASSERT_FALSE(tasks.RuntimeData().LockedTaskIds.Empty());
+  tasks.UnlockAllNewHomeTask(tasks.RuntimeData().LockedTaskIds.begin()->first);
+  game.WaitUntil("the new task's card", [] { return IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
+  game.Wait(1.5f);
+  game.Tap("UINewHomeCreateTaskView/BG");
+  game.WaitUntil("the card put away", [] { return !IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
+  game.Wait(3);
+  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
+    game.Shot(std::filesystem::path(folder) / Format("customer-aside-after-{0}.png", GetParam().name));
+  }
+  const Vec3 now = platform::Camera::Main()->GetNode().Position();
+  EXPECT_NEAR(now.x, view.x, 1e-3f) << "the view moved across";
+  EXPECT_NEAR(now.y, view.y, 1e-3f) << "the view moved up or down";
 }
 
 INSTANTIATE_TEST_SUITE_P(OrdersPlay, CustomerBesideNewTasksAtEveryShape,

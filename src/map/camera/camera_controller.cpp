@@ -101,7 +101,7 @@ std::vector<std::string> WindowsOnScreen() {
 
 // What the open views' buttons are about to take (a column growing rows for tasks still on their way), of the views
 // under `within` when it is given.
-std::vector<Rect> RoomToCome(const platform::Node* within) {
+std::vector<Rect> RoomToComeUnder(const platform::Node* within) {
   const UIManager& ui = UIManager::GetInstance();
   std::vector<Rect> room;
   for (const std::string& name : ui.RegisteredViewNames()) {
@@ -408,6 +408,8 @@ void CameraController::UpdatePaused() {
 
 bool CameraController::Framing() const { return frameArea.has_value() || frameTween.IsPlaying(); }
 
+std::vector<Rect> CameraController::RoomToCome() { return RoomToComeUnder(nullptr); }
+
 bool CameraController::FingerDown() {
   return std::ranges::any_of(platform::Input::Touches(),
                              [](const platform::Touch& touch) { return !touch.fromWheel && !touch.Lifted(); });
@@ -493,7 +495,7 @@ void CameraController::TryFrame() {
   // The frame's looks go over the interface's canvases together, and over the room that buttons about to come will
   // take: a view chosen while a new task's card shows must not leave the map's things where its row then comes in.
   if (!points.empty()) {
-    const std::vector<Rect> coming = RoomToCome(within);
+    const std::vector<Rect> coming = RoomToComeUnder(within);
     const std::vector<bool> hits = platform::Canvas::HitsBesides(points, camera.Get(), within);
     for (size_t look = 0; look < points.size(); ++look) {
       looks.push_back(hits[look] ||

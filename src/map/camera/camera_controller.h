@@ -83,6 +83,9 @@ class CameraController : public Object {
   bool Framing() const;
   // Whether a finger is on the screen, on the map or on a button.
   static bool FingerDown();
+  // The parts of the screen that the open views' buttons are about to take (a column growing rows for tasks still on
+  // their way), in screen points.
+  static std::vector<Rect> RoomToCome();
 
   Vec3 GetScreenPosition(Cell cell) const;
   Vec3 ConvertScreenToWorld(Vec2 screen) const;
