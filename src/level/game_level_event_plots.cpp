@@ -171,9 +171,10 @@ std::vector<int> GameLevelEvent::PlotsInReach() const {
 }
 
 // The widgets of the plots that a level, a currency or a preview has just brought within reach, the first in the
-// order of opening and those near enough to it to be seen together.
+// order of opening and those near enough to it to be seen together. Not while the camera goes to show the player what
+// the same change brought (a plot seen through its clouds for the first time): that view is framed once it arrives.
 void GameLevelEvent::FrameNewlyInReach(const std::vector<int>& before) {
-  if (!cameraController) return;
+  if (!cameraController || cameraController->Focusing()) return;
   std::vector<int> reached;
   for (const int groupId : PlotsInReach()) {
     if (std::ranges::find(before, groupId) == before.end()) reached.push_back(groupId);
@@ -299,26 +300,37 @@ void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
   cameraController->FrameBehindWindows({this, customers}, {this, [this]() { return PlacesInReach(); }});
 }
 
-// What a focus move went to look at: the sprite as drawn, or the ground round the point, keeping in the clear what the
-// player has in sight there, what the player acts on first.
-void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
+// What a focus move went to look at: the sprite as drawn with the widgets over it (the arrow that points at it, its
+// wish), or the ground round the point, clear of the buttons. Where the game moved the camera from `seenFrom`, of the
+// views that show it so, the one that hides the least of what the player had in sight there, what the player acts on
+// first: the view slides back towards where the player was, as far as it may with the target clear.
+void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, std::optional<Vec2> seenFrom) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
-  cameraController->Frame({this,
-                           [this, spriteID, position]() -> std::vector<Rect> {
-                             if (!sceneMgr || !sceneMgr->map) return {};
-                             Vec2 at = position;
-                             if (spriteID != 0) {
-                               const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
-                               if (!sprite) return {};
-                               const Ref<platform::Node>& node = sprite->SpriteSceneObject();
-                               if (node && node->ActiveInHierarchy()) {
-                                 if (const std::optional<Rect> drawn = DrawnArea(*node)) return {*drawn};
-                               }
-                               at = Vec2(sprite->Position());
-                             }
-                             return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
-                           }},
-                          {this, [this]() { return PlacesInReach(); }});
+  cameraController->Frame(
+      {this,
+       [this, spriteID, position]() -> std::vector<Rect> {
+         if (!sceneMgr || !sceneMgr->map) return {};
+         Vec2 at = position;
+         if (spriteID != 0) {
+           const Ptr<BaseSprite> sprite = spriteMgr ? spriteMgr->GetSprite(spriteID) : nullptr;
+           if (!sprite) return {};
+           const Ref<platform::Node>& node = sprite->SpriteSceneObject();
+           if (node && node->ActiveInHierarchy()) {
+             if (std::optional<Rect> drawn = DrawnArea(*node)) {
+               for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(spriteID)) {
+                 const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
+                 if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
+                 if (widget->Kind() != HUDType::GuidanceArrow && widget->Kind() != HUDType::IconMark_Heroic) continue;
+                 if (const std::optional<Rect> over = DrawnArea(*go)) drawn = Union(*drawn, *over);
+               }
+               return {*drawn};
+             }
+           }
+           at = Vec2(sprite->Position());
+         }
+         return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
+       }},
+      {this, [this]() { return PlacesInReach(); }}, seenFrom);
 }
 
 namespace {
@@ -420,8 +432,9 @@ void GameLevelEvent::OnPreviewNextGroup(OrderedSet<int> groupIds) {
 void GameLevelEvent::OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial) {
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
   if (!cameraController) return;
+  const Vec2 seenFrom = cameraController->Centre();
   cameraController->FocusOn(position, changeSize);
-  FrameFocused(0, Vec2(position));
+  FrameFocused(0, Vec2(position), seenFrom);
 }
 
 // Ice score opens plots by itself; population and magic bring plots into view.

@@ -54,6 +54,57 @@ constexpr char kWideMeadow[] =
     "  a a a a a a a a a\n"
     "a article=20101\n";
 
+// A meadow much wider than the view, with an article on every other cell of every other row, whose camera may go far
+// either way: a focus moves the view without the extents holding it back.
+constexpr char kBroadMeadow[] =
+    "camera at=0,0 size=4.6 min=-9,-9 max=9,9\n"
+    "grid\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "  g g g g g g g g g g g g g g g g g g g g g\n"
+    "g dead=tile_dead_1 ground=tile_grass_1\n"
+    "grid\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "  . . . . . . . . . . . . . . . . . . . . .\n"
+    "  a . a . a . a . a . a . a . a . a . a . a\n"
+    "a article=20101\n";
+
 std::optional<Rect> DrawnOnScreen(const platform::Node& node) {
   std::optional<Rect> area;
   const Ref<platform::Camera> camera = platform::Camera::Main();
@@ -186,6 +237,58 @@ TEST(CameraClearInPlay, PanningAsFarAsItGoesBringsEachEndOfTheMapOutFromUnderThe
     EXPECT_EQ(Unreachable(*ends[way].second), "");
   }
   game.Quit();
+}
+
+// What the player reaches on the map: the articles whose middle no button and no edge of the screen keeps from a
+// finger.
+std::vector<int> Reachable() {
+  std::vector<int> reached;
+  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (Unreachable(*article).empty()) reached.push_back(article->SpriteID());
+  }
+  return reached;
+}
+
+// A task's Go, a super bubble or a trade sends the camera to an article that the player sees in the clear already, off
+// the middle of the screen. The camera goes there, and once it has settled the article stands clear of the buttons and
+// the view stands where the player had it, or near it: what the player could reach before, the player reaches still,
+// rather than a third of the meadow going off the screen or under the buttons. At 1024 x 768, 1024 x 640 and 1280 x
+// 720.
+TEST(CameraClearInPlay, AFocusOnAnArticleInTheClearLeavesTheViewWhereThePlayerHadIt) {
+  for (const Vec2 window : {Vec2(1024, 768), Vec2(1024, 640), Vec2(1280, 720)})
+    InAnotherRun([window] {
+      SCOPED_TRACE(window.x * 10000 + window.y);
+      MapGame game({.level = kBroadMeadow});
+      platform::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      game.Wait(2);
+      IslandPlayer player(game);
+      player.PutAwayPopups();
+      game.Wait(2);
+      for (const float across : {0.75f, 0.3f}) {
+        SCOPED_TRACE(across);
+        const Vec2 aim(window.x * across, window.y * 0.45f);
+        Ptr<NormalArticle> target;
+        float nearest = 1e9f;
+        for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+          const std::optional<Rect> drawn = DrawnOnScreen(*article->SpriteSceneObject());
+          if (!drawn || !Unreachable(*article).empty()) continue;
+          if (const float off = glm::distance(drawn->Center(), aim); off < nearest) {
+            nearest = off;
+            target = article;
+          }
+        }
+        ASSERT_TRUE(target) << "an article in the clear off the middle";
+        const std::vector<int> before = Reachable();
+        Notify(MSG_CAMERA_FOCUS_SPRITE, target->SpriteID(), false, false);
+        game.Wait(4);
+        EXPECT_EQ(Unreachable(*target), "");
+        const std::vector<int> after = Reachable();
+        const auto lost =
+            std::ranges::count_if(before, [&](int id) { return std::ranges::find(after, id) == after.end(); });
+        EXPECT_LE(lost * 10, std::ssize(before)) << lost << " of the " << before.size() << " articles in reach went";
+      }
+      game.Quit();
+    });
 }
 
 }  // namespace
