@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -123,6 +127,33 @@ TEST(ChestsInPlay, AQuitWhileAChestOpensPaysItOutOnce) {
   }
   EXPECT_EQ(game.CountOf(kFree), 0);
   EXPECT_EQ(game.CountOf(20102), 2);
+}
+
+// A chest opened by a tap stays open across a kill a few seconds later, with what fell out of it, as a drag's move
+// does: the tap is written once play rests, with no other play to carry it.
+TEST(ChestsInPlay, AChestOpenedByATapStaysOpenAfterAKill) {
+  MapSetup setup;
+  setup.dataFolder = platform::Files::MakeTemporaryFolder();
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Put(kFree, {0, 0});
+    game.Wait(0.5f);
+    game.Quit();
+  });
+  KilledIn([&] {
+    MapGame game(setup);
+    game.Wait(0.5f);
+    ASSERT_EQ(game.CountOf(kFree), 1);
+    game.Tap(Cell(0, 0));
+    game.Wait(3);
+    ASSERT_EQ(game.CountOf(20102), 2);
+    std::fflush(nullptr);
+    kill(getpid(), SIGKILL);
+  });
+  MapGame game(setup);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.CountOf(kFree), 0) << "the opened chest came back closed";
+  EXPECT_EQ(game.CountOf(20102), 2) << "what fell out of it is gone";
 }
 
 // Each offer is drawn again while it repeats an earlier one; drops that can give only one article must not hold the

@@ -1,6 +1,7 @@
 #include "ai/drops/sprite_dead_drop_proxy.h"
 
 #include "merge/drops/messages.h"
+#include "persistence/save_soon.h"
 
 namespace fern {
 
@@ -20,6 +21,8 @@ void SpriteDeadDropProxy::RemoveData(int spriteId) {
       Notify(MSG_DROP_ITEM_EVENT, std::get<DropEntityData>(item));
     }
   }
+  // What an article leaves as it goes (a chest opened by a tap) is kept as a drag's move is, once play rests.
+  SaveAfterPlay();
 }
 
 void SpriteDeadDropProxy::Release() { dataDic.clear(); }

@@ -23,6 +23,7 @@
 #include "merge/drops/pending/drop_data_proxy.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
+#include "persistence/save_soon.h"
 #include "sprites/sprite_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -74,6 +75,7 @@ ResultType NAActionTreasureDrop::DoAction() {
   Notify(MSG_BI_EVENT, "open_chest",
          {{"chestid", ToText(article->TableID())}, {"type", "1"}, {"source", ToText(data.sourceType)}});
   chest->Open();
+  SaveAfterPlay();  // the chest opened, and what falls from it as it goes
   return ResultType::Success;
 }
 
