@@ -91,7 +91,7 @@ TEST_F(Popups, ARequestThatOpensNothingDoesNotBlockTheOthers) {
 TEST_F(Popups, APurchaseNamesTheArticleThatItBuys) {
   Ask(Make<UIPureTextPopUpModel>(UIPureTextPopUpModel::SubType::CONFIRM_BUY, "", 0, 5, 20102));
   Wait(0.5f);
-  EXPECT_EQ(TextOf(kText, "text_Desc"), "Buy Sprig? The price is on the button.");
+  EXPECT_EQ(TextOf(kText, "text_Desc"), "Buy Sprig?");
 }
 
 TEST_F(Popups, TheBackgroundAnswersOnlyWhenItClosesThePopup) {
