@@ -55,7 +55,11 @@ Json GrantClaims::Answer(std::string_view path, const RequestFields& fields, con
       if (SQLiteHelper::TextOf(before.front(), "path").value_or("") != path) {
         throw Refusal(kBadRequest, "the claim_id is another path's");
       }
-      answer = Json::parse(SQLiteHelper::TextOf(before.front(), "result").value_or("null"), nullptr, false);
+      // A kept answer that a bad disk or a cut-off write has spoilt is refused: the route handed its goods out once
+      // already, and answering it afresh would hand them out again.
+      const auto kept = SQLiteHelper::TextOf(before.front(), "result");
+      answer = Json::parse(kept.value_or(""), nullptr, false);
+      if (answer.is_discarded()) throw Refusal(kConflict, "the claim's answer cannot be read");
       // Claims answered before the envelope was kept whole kept their result alone.
       if (!answer.is_object() || !answer.contains("result")) answer = Json{{"result", answer}};
       answer["repeat"] = 1;
