@@ -308,7 +308,9 @@ Json MailStandIn::ReceiveItem(const RequestFields& fields) {
   const int emailId = EmailId(fields);
   const Row row = Owned(database, fields.GetOr("user_id"), emailId);
   if (Expired(row)) throw Refusal(kGone, "the mail has expired");
-  if (!HasGoods(row) || Number(row, "is_receive_items") != 0) throw Refusal(kNothingToTake, "no goods to take");
+  // Only a mark that reads as not taken hands the goods out; one that a bad disk has spoilt may have been taken.
+  const auto* taken = std::get_if<int64_t>(&row.At("is_receive_items"));
+  if (!HasGoods(row) || !taken || *taken != 0) throw Refusal(kNothingToTake, "no goods to take");
   database->ExecuteInTransaction([&] {
     Update(emailId, "is_receive_items", 1);
     Update(emailId, "is_read", 1);
