@@ -1,6 +1,7 @@
 #include "services/check_in_stand_in.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "base/errors.h"
@@ -84,6 +85,14 @@ Json ParsedList(const RequestFields& fields, std::string_view name) {
   Json list = ParseReply(fields.GetOr(name, "[]"), /*allowExceptions=*/false);
   if (!list.is_array()) throw Refusal(400, std::string(name) + " is no list");
   return list;
+}
+
+// A whole number of the request's goods that an int holds; 0 for anything else, which no day has.
+int Whole(const Json& object, const char* key) {
+  const Json value = object.is_object() ? object.value(key, Json()) : Json();
+  if (!value.is_number_integer()) return 0;
+  const int64_t whole = value.is_number_unsigned() && value.get<uint64_t>() > INT32_MAX ? 0 : value.get<int64_t>();
+  return whole >= INT32_MIN && whole <= INT32_MAX ? static_cast<int>(whole) : 0;
 }
 
 }  // namespace
@@ -363,7 +372,7 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
   const Json days = ParsedList(fields, "drops");
   std::set<int> asked;
   for (const Json& missed : days) {
-    const int dayNum = missed.value("day_num", 0);
+    const int dayNum = Whole(missed, "day_num");
     if (dayNum < 1 || Status(player, type, dayNum) != kRetroactive || !asked.insert(dayNum).second) {
       throw Refusal(kMadeUp, "a day is not one to make up");
     }
@@ -372,7 +381,7 @@ Json CheckInStandIn::CheckinMissing(const RequestFields& fields) {
     const Json given = missed.value("items", Json::array());
     const int pick = day.at("can_pick_drop_num").get<int>();
     bool valid = given.is_array() && given.size() == std::min(items.size(), static_cast<size_t>(pick)) &&
-                 missed.value("day_id", 0) == day.at("day_id").get<int>();
+                 Whole(missed, "day_id") == day.at("day_id").get<int>();
     for (const Json& item : given) {
       valid = valid &&
               std::any_of(items.begin(), items.end(), [&](const Json& offered) { return SameItem(offered, item); });
