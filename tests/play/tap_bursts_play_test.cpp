@@ -9,6 +9,7 @@
 #include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "merge/normal_article.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/worker_physical_shop_control.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/task_model.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_game.h"
@@ -182,8 +184,10 @@ TEST(TapBursts, NoTapOnAConfirmationThatShutsReachesTheShopBeneath) {
   }
 }
 
-// A new player taps the garden basket for the first task, at a steady pace, while the guides come and go. Each tap
-// either lands on a window that stands over the basket, and is that window's, or reaches the basket and counts.
+// A new player taps the garden basket for the first task, at a steady pace, once Hazel's first merge is behind them.
+// Each tap either lands on a window that stands over the basket, and is that window's, or reaches the basket and
+// counts; no guide comes up at a tap on the basket, for the chosen article's guide waits for a seedling, whose merge it
+// speaks of, and its first tap then brings it.
 TEST(TapBursts, SteadyTapsOnTheBasketCountWheneverNoWindowStandsOverIt) {
   Playtest game(PlaytestOptions{.guides = true});
   game.Start();
@@ -202,34 +206,35 @@ TEST(TapBursts, SteadyTapsOnTheBasketCountWheneverNoWindowStandsOverIt) {
   game.Tap(Cell{-4, 2});
   ASSERT_EQ(taps(), 1) << "the first tap on the garden basket";
   const Vec2 point = platform::Input::PointerPosition();
-  // A third of a second from one press to the next, as a player taps who knows what comes. Where the guide lights a
-  // button in a round hole, the player taps that, then goes on with the basket.
-  const auto shows = [&](std::string_view path) {
-    try {
-      const Ref<platform::Node> node = game.Find(path);
-      return node && node->ActiveInHierarchy();
-    } catch (const Error&) {
-      return false;
-    }
-  };
-  bool guided = false;
-  for (int tap = 2; tap <= 12 && taps() < 3; ++tap) {
-    const bool lit = shows("UITutorialView/ClickAreaPanel/FakeBtn");
-    guided = guided || lit;
-    const Vec2 spot = lit ? MiddleOf(game, "UITutorialView/ClickAreaPanel/FakeBtn") : point;
-    const platform::Hit over = platform::HitTest(spot);
+  // A third of a second from one press to the next, as a player taps who knows what comes.
+  for (int tap = 2; tap <= 3; ++tap) {
+    const platform::Hit over = platform::HitTest(point);
     const int before = taps();
-    platform::Input::Press(spot);
+    platform::Input::Press(point);
     game.Frames(2);
     platform::Input::Release();
     game.Wait(0.3f);
-    if (!lit) {
-      EXPECT_EQ(taps(), before + (over.isWidget ? 0 : 1))
-          << "tap " << tap << " on " << (over.node ? over.node->Path() : std::string("nothing"));
-    }
+    EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "a guide came up at the basket's tap " << tap;
+    EXPECT_FALSE(over.isWidget) << "tap " << tap << " on " << (over.node ? over.node->Path() : std::string("nothing"));
+    EXPECT_EQ(taps(), before + 1) << "tap " << tap;
   }
-  EXPECT_TRUE(guided) << "the chosen article's guide came up after the first tap";
-  EXPECT_EQ(taps(), 3);
+  EXPECT_EQ(taps(), 3) << "each of the three taps counted";
+  // The task's card and the next task's come and go; the first tap on a seedling then brings the bar's guide.
+  for (int second = 0; second < 8; ++second) {
+    for (const std::string card : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (Showing(card)) game.Tap(card + "/BG");
+    }
+    game.Wait(1);
+  }
+  ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+  Ptr<NormalArticle> seedling;
+  for (const Ptr<NormalArticle>& each : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (!seedling && each->TableID() / 100 == 201) seedling = each;  // the seedlings' line, 20101 up
+  }
+  ASSERT_TRUE(seedling) << "a seedling on the island";
+  game.Tap(seedling->Coordinate());
+  game.WaitUntil("the bar's guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+  EXPECT_EQ(Tutorial::GetInstance().CurTriggerId(), "105");
 }
 
 }  // namespace

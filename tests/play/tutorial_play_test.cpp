@@ -9,11 +9,13 @@
 
 #include "base/format.h"
 #include "config/levels/guide_layer_config.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "hud/hud_manager.h"
 #include "level/messages.h"
 #include "map/map_transfer.h"
+#include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
@@ -30,6 +32,7 @@
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "sprites/graphics/sprite_graphic.h"
+#include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
 #include "tests/support/island_player.h"
 #include "tests/support/map_queries.h"
@@ -148,6 +151,47 @@ TEST(DetailsBarGuide, TheFirstTapOnAnArticleShowsWhereItsNameIsRead) {
   game.Tap(kEnd);
   game.Wait(2);
   EXPECT_FALSE(guide.InTutorial()) << "told once";
+}
+
+// Taps on the Garden Basket, which a task asks for three times over, each reach the basket: the bar's guide waits for
+// the first tap on a seedling, whose merge it speaks of.
+TEST(DetailsBarGuide, TapsOnASourceEachReachItAndTheGuideWaitsForASeedling) {
+  constexpr int kBasket = 30101;
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  Tutorial& guide = Tutorial::GetInstance();
+  guide.SkipTutorial(false);
+  Ptr<NormalArticle> basket;
+  for (const Ptr<NormalArticle>& each : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+    if (each->TableID() == kBasket) basket = each;
+  }
+  ASSERT_TRUE(basket);
+  int taps = 0;
+  Object listener;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_NORMAL_ARTICLE_CLICK, {&listener, [&](int id) { taps += id == basket->SpriteID(); }});
+  for (int tap = 0; tap < 3; ++tap) {
+    game.Tap(basket->Coordinate());
+    game.Wait(1);
+    EXPECT_FALSE(guide.InTutorial()) << "a guide came up at the basket's tap " << tap + 1;
+  }
+  EXPECT_EQ(taps, 3);
+  EXPECT_EQ(Completions("105"), 0);
+  // The tap task is done, and its card and the next task's come up.
+  for (int second = 0; second < 6; ++second) {
+    for (const std::string card : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
+      if (IsOpen(card)) game.Tap(card + "/BG");
+    }
+    game.Wait(1);
+  }
+  EXPECT_FALSE(guide.InTutorial());
+  game.Tap(kStart);
+  game.WaitUntil("the bar's guide", [&] { return guide.InTutorial(); }, 5);
+  EXPECT_EQ(guide.CurTriggerId(), "105");
 }
 
 // The bar folds out at the width that the screen leaves it, narrower on a squarer screen: the light that Hazel's word
