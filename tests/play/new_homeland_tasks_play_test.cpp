@@ -50,6 +50,7 @@
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -798,14 +799,16 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
 }
 
 // The helper finishes the frame while the player does something else: looks at the orders, which hold no work
-// still, taps the ground in a steady run, or nothing at all. The frame's card comes up, over the orders or once they
-// shut, and stays until the player taps it when it stands on its own: then it pays.
-enum class Meanwhile { Nothing, TheOrders, TappingTheGround };
+// still, taps the ground in a steady run, reaches for the bar at the bottom left with one tap that lands just after
+// the card has come up, or does nothing at all. The frame's card comes up, over the orders or once they shut, and
+// stays until the player taps it when it stands on its own and has been seen: then it pays.
+enum class Meanwhile { Nothing, TheOrders, TappingTheGround, OneTapAsItComes };
 
 std::string NameOf(Meanwhile meanwhile) {
   switch (meanwhile) {
     case Meanwhile::TheOrders: return "TheOrders";
     case Meanwhile::TappingTheGround: return "TappingTheGround";
+    case Meanwhile::OneTapAsItComes: return "OneTapAsItComes";
     default: return "Nothing";
   }
 }
@@ -850,6 +853,18 @@ TEST_P(TheFrameFinishedWhile, ThePlayerDoesSomethingElseAndItStillEndsWithItsCar
     for (int tap = 0; tap < 600 && !frameDone(); ++tap) steadyTap();
     for (int tap = 0; tap < 10; ++tap) steadyTap();
   }
+  if (meanwhile == Meanwhile::OneTapAsItComes) {
+    // A tap that the player began before the card was there: it lands two thirds of a second after the card came up,
+    // too soon for the player to have seen what it says.
+    const Ref<platform::RectLayout> button =
+        game.Find("UIDetailsBarView/Panel/btn_Flex")->GetComponent<platform::RectLayout>();
+    const Vec2 fold = button->LocalToScreen(button->LocalRect().Center());
+    game.WaitUntil("the frame's card", [] { return Open(kDone); }, 180);
+    game.Wait(0.6f);
+    platform::Input::Press(fold);
+    game.Frames(2);
+    platform::Input::Release();
+  }
   game.WaitUntil("the helper to finish the frame", frameDone, 180);
   game.Wait(3);
   EXPECT_EQ(Coins(kGold), gold) << "paid with no card seen";
@@ -863,7 +878,8 @@ TEST_P(TheFrameFinishedWhile, ThePlayerDoesSomethingElseAndItStillEndsWithItsCar
 }
 
 INSTANTIATE_TEST_SUITE_P(NewHomelandTasksInPlay, TheFrameFinishedWhile,
-                         testing::Values(Meanwhile::Nothing, Meanwhile::TheOrders, Meanwhile::TappingTheGround),
+                         testing::Values(Meanwhile::Nothing, Meanwhile::TheOrders, Meanwhile::TappingTheGround,
+                                         Meanwhile::OneTapAsItComes),
                          [](const testing::TestParamInfo<Meanwhile>& info) { return NameOf(info.param); });
 
 // Once the player has tapped the hatchling, no hatchling is left for the frame's Go to find while its helper builds:

@@ -29,7 +29,8 @@ LastTap& Last() {
 
 struct HeldButton {
   Ref<Node> button;
-  float since = 0;
+  float since = 0;  // the last press that it dropped, or when it was held
+  float until = 0;  // the time before which it takes no press, burst or not
 };
 
 std::vector<HeldButton>& HeldButtons() {
@@ -94,7 +95,9 @@ bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget, bool p
   const float now = Clock::UnscaledTime();
   // A clock that started again (a new game in the same process) ends every burst.
   const auto over = [now](float since) { return now < since || now - since >= kBurstSeconds; };
-  std::erase_if(HeldButtons(), [&](const HeldButton& held) { return !held.button || over(held.since); });
+  std::erase_if(HeldButtons(), [&](const HeldButton& held) {
+    return !held.button || now < held.since || (over(held.since) && now >= held.until);
+  });
   std::erase_if(ShutAreas(), [&](const ShutArea& area) { return over(area.since); });
   // A dropped press on a held button keeps it held, as it keeps a shut window's place.
   bool heldButton = false;
@@ -138,6 +141,11 @@ float InputModule::SinceMapPress() {
 
 void InputModule::TakeNoTapsYet(const Ref<Node>& button) {
   if (button) HeldButtons().push_back({button, Clock::UnscaledTime()});
+}
+
+void InputModule::TakeNoTapsUntilSeen(const Ref<Node>& card) {
+  const float now = Clock::UnscaledTime();
+  if (card) HeldButtons().push_back({card, now, now + kSeenSeconds});
 }
 
 void InputModule::OnEnable() { EnabledModules().emplace_back(this); }

@@ -18,6 +18,9 @@ class InputModule : public Component {
   // How long after a tap, and how near it, a finger's next press counts as the same burst of taps.
   static constexpr float kBurstSeconds = 0.5f;
   static constexpr float kBurstRadius = 48;
+  // How long a card that came up by itself stands before a tap may close it: the time a player takes to see that
+  // something new is there, and what it says, before they can mean to tap it.
+  static constexpr float kSeenSeconds = 1;
 
   // For the frame loop.
   static void ProcessFrame();
@@ -29,6 +32,9 @@ class InputModule : public Component {
   // card that has just come up under it, takes no press for the time of a burst, and each press it drops keeps the
   // burst going.
   static void TakeNoTapsYet(const Ref<Node>& button);
+  // A card that came up by itself, which a tap closes: as TakeNoTapsYet, and besides it takes no press before it has
+  // stood for kSeenSeconds, so that no tap that was on its way closes it unseen.
+  static void TakeNoTapsUntilSeen(const Ref<Node>& card);
   // Seconds since the player last pressed the map, or something on it, rather than a button or a window over it; the
   // clock's whole time when the player has not yet. What moves the view by itself waits for such taps to stop.
   static float SinceMapPress();

@@ -106,11 +106,12 @@ void UINewHomeCompleteTaskView::RefreshLocalization() {
 }
 
 // A card comes up on its own, when a task is done, perhaps amid the player's quick taps on the map: those taps take
-// the card for the map and would close it unseen, so it takes none of them until they stop.
+// the card for the map and would close it unseen, so it takes none of them until they stop, nor a tap that was on its
+// way as it came, before the player can have seen it.
 void UINewHomeCompleteTaskView::OnOpen(const Ptr<IUIModel>& args) {
   model = args.As<UINewHomeCompleteTaskModel>();
   SetInteractable("BG", false);
-  platform::InputModule::TakeNoTapsYet(Root());
+  platform::InputModule::TakeNoTapsUntilSeen(Root());
   if (!model) return;
   presenter->TaskId = model->taskId;
   presenter->TableName = model->tableName;
@@ -195,11 +196,12 @@ void UINewHomeSpecialTaskCompleteView::RefreshLocalization() {
   SetLocalized("Panel/Img_Tittle/text_Tittle", "角色解锁");
 }
 
-// Like the task's card, it takes none of the quick taps that were under way when it came up.
+// Like the task's card, it takes none of the quick taps that were under way when it came up, nor one that came before
+// it can have been seen.
 void UINewHomeSpecialTaskCompleteView::OnOpen(const Ptr<IUIModel>& args) {
   model = args.As<UILevelModel>();
   SetInteractable("BG", false);
-  platform::InputModule::TakeNoTapsYet(Root());
+  platform::InputModule::TakeNoTapsUntilSeen(Root());
   if (!model) return;
   presenter->TaskId = model->levelId;
   presenter->RequestData();
