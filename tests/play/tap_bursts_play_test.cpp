@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "account/views/ui_appraise_pop_up_model.h"
 #include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_physical_control.h"
 #include "base/errors.h"
 #include "config/table_row.h"
+#include "core/bus/message.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "newhome/tasks/new_homeland_task_control.h"
+#include "packs/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "platform/input/handlers.h"
@@ -29,11 +33,15 @@
 #include "tutorial/tutorial.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
 
 using namespace GameConstants;
+
+// A pack that the shop offers by itself.
+constexpr int kTriggerPack = 141;
 
 bool Showing(std::string_view view) { return UIManager::GetInstance().PanelIsOpen(view); }
 
@@ -181,6 +189,58 @@ TEST(TapBursts, NoTapOnAConfirmationThatShutsReachesTheShopBeneath) {
     EXPECT_FALSE(Showing(UIDefine::UIPureTextPopUpView)) << "no second confirmation";
     EXPECT_FALSE(Showing(UIDefine::UIPretendAdvertView));
     EXPECT_TRUE(Showing(UIDefine::UIShopView_new));
+  }
+}
+
+// A window that comes up by itself while the player taps on the map, where its button then stands: the rating prompt,
+// or a pack that the shop offers. The rest of the burst lands on that button and takes none of it, neither shutting
+// the prompt nor buying the pack: the window stays until a tap of its own, once the finger has rested.
+TEST(TapBursts, AWindowThatComesUpByItselfAmidTapsOnTheMapTakesNoneOfThem) {
+  struct Case {
+    std::string_view view;
+    std::string_view button;
+    std::function<void()> comes;
+    std::string_view then;  // what that button's tap opens, if anything
+  };
+  const std::vector<Case> cases = {
+      {UIDefine::UIFiveStarView, "btn_Cancle",
+       [] { Notify(MSG_UI_OPEN_POPUPPANEL, Ptr<UIPopUpBaseModel>(Make<UIAppraisePopUpModel>())); }, ""},
+      {UIDefine::UITriggerPackView, "Panel/btn_Buy",
+       [] { Notify(MSG_UI_SYSTEMSHOP_TRIGGERPACK_POPUPVIEW, kTriggerPack); }, UIDefine::UIPretendStoreView},
+  };
+  Playtest game;
+  game.Start();
+  game.Wait(3);
+  for (const Case& window : cases) {
+    SCOPED_TRACE(window.view);
+    // Where the button stands when the window is up.
+    window.comes();
+    game.WaitUntil("the window", [&] { return Showing(window.view); }, 3);
+    game.Wait(1);
+    const Vec2 spot = MiddleOf(game, std::string(window.view) + "/" + std::string(window.button));
+    UIManager::GetInstance().Close(window.view);
+    game.Wait(2);
+    ASSERT_FALSE(Showing(window.view));
+    ASSERT_FALSE(platform::HitTest(spot).isWidget) << "the map lies there";
+    // Three taps a second there, the window coming up after the second.
+    for (int tap = 0; tap < 8; ++tap) {
+      if (tap == 2) window.comes();
+      platform::Input::Press(spot);
+      game.Frames(2);
+      platform::Input::Release();
+      game.Wait(0.3f);
+    }
+    game.Wait(1);
+    EXPECT_TRUE(Showing(window.view)) << "shut by a tap meant for the map";
+    if (!window.then.empty()) EXPECT_FALSE(Showing(window.then)) << "bought with a tap meant for the map";
+    Burst(game, spot, 1);
+    game.Wait(1.5f);
+    EXPECT_FALSE(Showing(window.view)) << "a tap of its own";
+    if (!window.then.empty()) {
+      EXPECT_TRUE(Showing(window.then)) << "a tap of its own buys";
+      UIManager::GetInstance().Close(window.then);
+      game.Wait(1.5f);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
 #include "core/messages.h"
+#include "platform/input/input_module.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_field.h"
 #include "ui/core/ui_define.h"
@@ -41,7 +42,11 @@ void UIFiveStarView::RefreshLocalization() {
   SetLocalized("btn_Appraise", "好评按钮102");
 }
 
-void UIFiveStarView::OnOpen(const Ptr<IUIModel>& args) { m_presenter->Open(args); }
+// It comes up on its own, perhaps amid the player's quick taps on the map, and takes none of them until they stop.
+void UIFiveStarView::OnOpen(const Ptr<IUIModel>& args) {
+  platform::InputModule::TakeNoTapsYet(Root());
+  m_presenter->Open(args);
+}
 
 void UIFiveStarView::OnHide() { m_presenter->Hide(); }
 

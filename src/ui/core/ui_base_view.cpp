@@ -124,6 +124,9 @@ void UIBaseView::AdaptToSafeArea(const Ref<Node>& panel) const {
   if (rect->AnchorMax() == Vec2(1)) rect->SetOffsetMax({-insets.y, 0});
 }
 
+// A window that comes up by itself, from the popup queue or asking for it, perhaps amid the player's quick taps on the
+// map: a pack, an event's rewards, the rating prompt. It takes none of those taps until they stop, where they would buy
+// or close in it before it was seen.
 void UIBaseView::OpenPanel(const Ptr<IUIModel>& args) {
   FinishPendingClose();
   whileOpen.Clear();
@@ -131,6 +134,9 @@ void UIBaseView::OpenPanel(const Ptr<IUIModel>& args) {
   m_uiPanelState = UIPanelState::Open;
   root->SetAsLastSibling();
   root->SetActive(true);
+  if (const Ptr<UIModel> popup = args.As<UIModel>(); popup && (popup->toCache || popup->inProcess)) {
+    platform::InputModule::TakeNoTapsYet(root);
+  }
   OnOpen(args);
   if (!IsOpen()) return;
 
