@@ -166,7 +166,7 @@ TEST(LocalNotificationsInPlay, GoingAwaySchedulesTheRemindersAndComingBackWithdr
   const int hour = platform::Clock::ToLocal(platform::Clock::UnixSeconds() - 600).hour;
   const int windowsLeft =
       static_cast<int>(std::ranges::count_if(std::vector{8, 12, 18, 21}, [hour](int h) { return h > hour; }));
-  EXPECT_EQ(Count(scheduledWhileAway, "The energy wheel is open!"), windowsLeft);
+  EXPECT_EQ(Count(scheduledWhileAway, "The Energy Wheel is open!"), windowsLeft);
   EXPECT_EQ(scheduledOnReturn, 0u);
   EXPECT_EQ(cancelsOnReturn, cancelsBefore + 1);
   game.Wait(0.5f);
