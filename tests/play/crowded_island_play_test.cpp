@@ -310,7 +310,7 @@ TEST(HUDClearanceOnTheIsland, TheMinersBoardsStandClearOfTheMinersAndTheBubbles)
 // island: the wish went up to three of its own sizes away to stand clear of them all, and hung between two customers,
 // so that nobody could tell whose it was. It stays by its customer, over the bubble if need be, and takes its tap.
 // The island dragged up towards the top bar, as a player pans it, leaves the miners under the activities' gates: the
-// board of the miner in front, which hangs over the miner and would rest under the gates, comes down under that miner
+// board of the miner in front, which hangs over the miner and would rest under the gates, comes down by that miner
 // rather than go off to the nearest clear place at the top, far from the miner it belongs to.
 TEST(HUDClearanceOnTheIsland, AMinersBoardStaysByTheMinerUnderTheGates) {
   platform::Screen::SetWindowSize(1280, 720);
@@ -329,8 +329,13 @@ TEST(HUDClearanceOnTheIsland, AMinersBoardStaysByTheMinerUnderTheGates) {
       const Rect board = Board(kMoss);
       const Rect own = Seen(*Only(kMoss));
       ASSERT_LT(own.y, Seen(*Only(kGarnet)).y) << "Moss stands in front";
+      // It comes down by its miner, over, under or beside him and no further off than half its own height, where a
+      // customer's search for ground that hides nothing behind it may have set the two miners apart.
+      const Rect near{own.x - board.height / 2, own.y - board.height / 2, own.width + board.height,
+                      own.height + board.height};
       const bool over = board.x < own.Max().x && own.x < board.Max().x;
-      EXPECT_TRUE(over && board.Max().y <= own.y + board.height / 2)
+      const bool beside = board.y < own.Max().y && own.y < board.Max().y;
+      EXPECT_TRUE(near.Overlaps(board) && (over || beside))
           << "the board at " << Said(board) << ", its miner at " << Said(own);
       EXPECT_EQ(ScreenPartsOver(board), std::vector<std::string>{}) << "the board at " << Said(board);
     }

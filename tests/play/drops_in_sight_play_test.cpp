@@ -22,6 +22,8 @@
 #include "map/map_transfer.h"
 #include "map/messages.h"
 #include "map/occupancy/treasure_proxy.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
 #include "merge/normal_article.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -392,6 +394,55 @@ TEST(DropsInSight, TheBasketsDropsComeDownClearOfAHatchlingBesideIt) {
         game.Shot(std::filesystem::path(shots) / Format("basket_by_hatchling_{0}_{1}.png", side.x, side.y));
       game.Quit();
     });
+}
+
+// A customer let out of its bubble on the cell in front of an old pine stood there, and it and its wish hid the pine
+// that the felling task's hint pointed at. It stands close by, clear of the pine, and the pine shows.
+TEST(DropsInSight, ACustomerLetInInFrontOfThePineStandsClearOfIt) {
+  constexpr int kBear = 116002;
+  constexpr Cell kPineAt{0, 0};
+  MapGame game;
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  IslandPlayer player(game);
+  player.PutAwayPopups();
+  const Ptr<BaseSprite> pine = game.Put(kPine, kPineAt);
+  game.Wait(1);
+  // The cell straight in front of the pine on the screen, where the bubble was tapped.
+  Cell front = kPineAt;
+  for (const Cell step : kInner) {
+    const Vec3 there = GlobalGrid::ConvertCellToWorld(kPineAt + step);
+    const Vec3 best = GlobalGrid::ConvertCellToWorld(front);
+    if (there.y < best.y - 0.01f || (std::abs(there.y - best.y) < 0.01f && std::abs(there.x) < std::abs(best.x)))
+      front = kPineAt + step;
+  }
+  ASSERT_TRUE(FreeGround(front));
+  DropEntityData drop(pine->SpriteID(), GameConstants::SPRITE_SOURCE_BUBBLE, front, -1, -1);
+  drop.DropItem(GameConstants::GAMEOBJECT_SPRITE_ARTICLE, kBear, 1);
+  drop.dropPlaceType = DropPlaceType::STANDARD;
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+  game.Wait(3);
+  const std::vector<Ptr<NormalArticle>> bears = GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kBear);
+  ASSERT_EQ(bears.size(), 1u);
+  const Cell at = bears.front()->Coordinate();
+  EXPECT_NE(at, front) << "the bear stands in front of the pine";
+  // A tap on the pine's crown and on its trunk reaches the pine, not the bear nor the wish over it.
+  const std::optional<Rect> tree = OnScreen(*pine->SpriteSceneObject());
+  ASSERT_TRUE(tree);
+  for (const float up : {0.3f, 0.5f, 0.7f}) {
+    const Vec2 point(tree->Center().x, tree->y + tree->height * up);
+    const std::vector<platform::Hit> hits = platform::HitTestAll(point);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_FALSE(hits.front().isWidget) << Format("the bear at {0}: the pine under {1}", at, hits.front().node->Path());
+    bool onThePine = false;
+    for (Ref<platform::Node> node = hits.front().node; node; node = node->Parent()) {
+      onThePine = onThePine || node == pine->SpriteSceneObject();
+    }
+    EXPECT_TRUE(onThePine) << Format("the bear at {0}: the pine under {1}", at, hits.front().node->Path());
+  }
+  EXPECT_LE(std::max(std::abs(at.x - front.x), std::abs(at.y - front.y)), 3) << "far from its bubble";
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "bear_by_pine.png");
+  game.Quit();
 }
 
 // A bubble floats in front of the nearest free ground of wheat, its middle not over it but its round picture over a

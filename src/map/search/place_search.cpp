@@ -25,9 +25,15 @@ std::optional<Cell> PlaceSearch::SearchEmpty(const TreasureProxy& map, Cell orig
 
 std::optional<Cell> PlaceSearch::SearchEmptyInSight(const TreasureProxy& map, Cell origin, Cell size,
                                                     const PlaceSight* sight, bool actedOn) {
+  return SearchInSight(map, origin, size, sight, actedOn, [&](RectInt cells) { return map.IsEmpty(cells); });
+}
+
+std::optional<Cell> PlaceSearch::SearchInSight(const TreasureProxy& map, Cell origin, Cell size,
+                                               const PlaceSight* sight, bool actedOn,
+                                               const std::function<bool(RectInt)>& passes) {
   SightedPick pick(sight, size, origin, actedOn);
   for (const Cell anchor : SquareRings(origin, map.GetMaxRingCount(origin))) {
-    if (pick.Take(anchor, map.IsInsideMapBound(anchor) && map.IsEmpty(RectInt::At(anchor, size)))) break;
+    if (pick.Take(anchor, map.IsInsideMapBound(anchor) && passes(RectInt::At(anchor, size)))) break;
   }
   return pick.Answer();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "base/geometry.h"
@@ -20,6 +21,9 @@ struct PlaceSearch {
   // place of its own) is seen and open, or passed over, like any other.
   static std::optional<Cell> SearchEmptyInSight(const TreasureProxy& map, Cell origin, Cell size,
                                                 const PlaceSight* sight, bool actedOn = true);
+  // The same walk for a footprint that passes a test of its own.
+  static std::optional<Cell> SearchInSight(const TreasureProxy& map, Cell origin, Cell size, const PlaceSight* sight,
+                                           bool actedOn, const std::function<bool(RectInt)>& passes);
 };
 
 struct CellSearch {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "config/table_row.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "level/level_place_search.h"
@@ -48,6 +49,31 @@ int RingOf(Cell anchor, Cell origin) {
   return std::max(away.x, away.y);
 }
 
+// A customer who comes onto the map: a creature that stands taller than the things round it, with its wish floating
+// over the cell behind it.
+bool Customer(const DropEntityData& data) {
+  return data.tableId > 0 &&
+         (TableRow("table_article", data.tableId).Int("ArticleFunction", 0) & ARTICLE_FUNCTION_SPINE_ORDER) != 0;
+}
+
+// Whether anything stands on the cells behind the footprint that a customer there, and its wish floating over it,
+// would hide: those up to a cell and a half behind it on the screen, and no further to the side than half a cell.
+bool HidesWhatStandsBehind(const TreasureProxy& map, RectInt footprint) {
+  const Vec3 here = MapTransfer::ConvertCellToWorld(footprint.Min());
+  const Vec3 step = MapTransfer::ConvertCellToWorld(footprint.Min() + Cell(1, 0)) - here;
+  const float halfWidth = std::abs(step.x);
+  const float halfHeight = std::abs(step.y);
+  const RectInt around = RectInt::At(footprint.Min() - 2, Cell(footprint.width, footprint.height) + 4);
+  for (const Cell cell : around) {
+    if (footprint.Contains(cell)) continue;
+    const Vec3 there = MapTransfer::ConvertCellToWorld(cell);
+    const float up = there.y - here.y;
+    if (up <= halfHeight * 0.5f || up > halfHeight * 3.5f || std::abs(there.x - here.x) > halfWidth * 1.2f) continue;
+    if (map.TryGetNormalId(cell)) return true;
+  }
+  return false;
+}
+
 // The nearest free footprint. What a purchase or a reward sends comes from no sprite, and its source cell stands only
 // for the map: it is no place where the player acted, so even there it must show whole, not behind a tall basket.
 // A served dish lands on the free ground nearest its customer, whom it is to be handed to: one ring further off at
@@ -59,6 +85,15 @@ class DropPlaceStandand : public DropPlaceBase {
   DropPlace SearchPlaceVector2Int(const DropEntityData& data, Cell size) const override {
     if (!treasureMediator) return {false, data.sourcePosition};
     const auto sight = PlaceSight::Current();
+    // A customer stands where it hides nothing behind it, such as the tree that a task's hint points at, when such
+    // ground is near; the bubble that it came in is no place of its own.
+    if (Customer(data)) {
+      const std::optional<Cell> clear = PlaceSearch::SearchInSight(
+          *treasureMediator, data.sourcePosition, size, sight.get(), false, [&](RectInt cells) {
+            return treasureMediator->IsEmpty(cells) && !HidesWhatStandsBehind(*treasureMediator, cells);
+          });
+      if (clear && RingOf(*clear, data.sourcePosition) <= kCustomerRings) return {true, *clear};
+    }
     const bool actedOn = data.sourceSpriteId >= 1 || data.sourceType != SPRITE_SOURCE_BUY_TASK_RECEIVE;
     const std::optional<Cell> sighted =
         PlaceSearch::SearchEmptyInSight(*treasureMediator, data.sourcePosition, size, sight.get(), actedOn);
@@ -71,6 +106,8 @@ class DropPlaceStandand : public DropPlaceBase {
   }
 
  private:
+  // How far from where it came a customer may stand to hide nothing behind it.
+  static constexpr int kCustomerRings = 4;
   Ptr<TreasureProxy> treasureMediator;
 };
 
