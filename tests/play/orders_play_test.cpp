@@ -1443,6 +1443,22 @@ void ViewWithTheBodyAt(Playtest& game, const BaseSprite& sprite, Vec2 point) {
   }
 }
 
+// The next locked task comes: its card opens, stands a moment and is tapped away, and the view settles behind it. The
+// view after it is kept as the picture SHOT when FERN_SHOTS names a folder.
+void ANewTaskCardComesAndGoes(Playtest& game, const std::string& shot) {
+  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
+  ASSERT_FALSE(tasks.RuntimeData().LockedTaskIds.Empty());
+  tasks.UnlockAllNewHomeTask(tasks.RuntimeData().LockedTaskIds.begin()->first);
+  game.WaitUntil("the new task's card", [] { return IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
+  game.Wait(1.5f);
+  game.Tap("UINewHomeCreateTaskView/BG");
+  game.WaitUntil("the card put away", [] { return !IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
+  game.Wait(3);
+  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
+    game.Shot(std::filesystem::path(folder) / shot);
+  }
+}
+
 // The bear stands just under the task column's last row, where the row of a task that comes next takes its place: the
 // rows' counts take the press, and a tap on the bear's head went to a count. Behind the new task's card the view moves
 // the bear and its wish clear of the row to come, so that once the card is put away and the row is in, a tap on the
@@ -1482,17 +1498,8 @@ TEST_P(CustomerBesideNewTasksAtEveryShape, TheViewKeepsTheCustomerClearOfTheRowT
     game.Shot(std::filesystem::path(folder) / Format("customer-before-new-tasks-{0}.png", GetParam().name));
   }
 
-  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
-  ASSERT_FALSE(tasks.RuntimeData().LockedTaskIds.Empty());
-  tasks.UnlockAllNewHomeTask(tasks.RuntimeData().LockedTaskIds.begin()->first);
-  game.WaitUntil("the new task's card", [] { return IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
-  game.Wait(1.5f);
-  game.Tap("UINewHomeCreateTaskView/BG");
-  game.WaitUntil("the card put away", [] { return !IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
-  game.Wait(3);
-  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
-    game.Shot(std::filesystem::path(folder) / Format("customer-beside-new-tasks-{0}.png", GetParam().name));
-  }
+  ANewTaskCardComesAndGoes(game, Format("customer-beside-new-tasks-{0}.png", GetParam().name));
+  if (HasFatalFailure()) return;
   const std::optional<Rect> body = DrawnOnScreen(*bear);
   ASSERT_TRUE(body && InSight(body->Center())) << "the bear stays in sight";
   EXPECT_EQ(InterfaceOver(*body), std::vector<std::string>()) << "over the bear";
@@ -1530,17 +1537,8 @@ TEST_P(CustomerBesideNewTasksAtEveryShape, ACustomerWhereNoRowComesLeavesTheView
     game.Shot(std::filesystem::path(folder) / Format("customer-aside-before-{0}.png", GetParam().name));
   }
 
-  NewHomelandTaskControl& tasks = *GameServer::GetInstance().player->newHomeTaskControl;
-  ASSERT_FALSE(tasks.RuntimeData().LockedTaskIds.Empty());
-  tasks.UnlockAllNewHomeTask(tasks.RuntimeData().LockedTaskIds.begin()->first);
-  game.WaitUntil("the new task's card", [] { return IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
-  game.Wait(1.5f);
-  game.Tap("UINewHomeCreateTaskView/BG");
-  game.WaitUntil("the card put away", [] { return !IsOpen(UIDefine::UINewHomeCreateTaskView); }, 5);
-  game.Wait(3);
-  if (const char* folder = std::getenv("FERN_SHOTS"); folder && *folder) {
-    game.Shot(std::filesystem::path(folder) / Format("customer-aside-after-{0}.png", GetParam().name));
-  }
+  ANewTaskCardComesAndGoes(game, Format("customer-aside-after-{0}.png", GetParam().name));
+  if (HasFatalFailure()) return;
   const Vec3 now = platform::Camera::Main()->GetNode().Position();
   EXPECT_NEAR(now.x, view.x, 1e-3f) << "the view moved across";
   EXPECT_NEAR(now.y, view.y, 1e-3f) << "the view moved up or down";
