@@ -9,6 +9,7 @@
 #include "account/messages.h"
 #include "account/settings/setting_proxy.h"
 #include "account/settings/views/ui_setting_presenter.h"
+#include "account/settings/views/ui_setting_view.h"
 #include "base/format.h"
 #include "config/localization.h"
 #include "core/bus/subscriptions.h"
@@ -188,6 +189,36 @@ TEST(SettingsScreen, TheHomeNameFieldIsRingedWhileThePlayerTypes) {
   field->Unfocus();
   game.Frames(1);
   EXPECT_FALSE(field->FocusRing()->ActiveInHierarchy());
+}
+
+// Log Out comes with a sign-in, and the game reloads with it: Cloud Save and Contact Us stay where the player last
+// saw them, so that a tap on them, as the reload asked, still finds them.
+TEST(SettingsScreen, SigningInAddsLogOutWithoutMovingTheOtherButtons) {
+  Playtest game;
+  game.Start();
+  UIManager::GetInstance().Open(UIDefine::UISettingView);
+  game.Wait(1);
+  const auto view = UIManager::GetInstance().GetPanelView<UISettingView>(UIDefine::UISettingView);
+  ASSERT_TRUE(view);
+  const auto places = [&] {
+    std::vector<Vec3> found;
+    for (const char* button : {"UISettingView/btn_CloudSave", "UISettingView/btn_Contact"})
+      found.push_back(game.Find(button)->Position());
+    return found;
+  };
+  view->SetButtons(false, false);
+  game.Frames(2);
+  ASSERT_FALSE(game.Find("UISettingView/btn_Logout")->ActiveInHierarchy());
+  const std::vector<Vec3> asGuest = places();
+  view->SetButtons(true, false);
+  game.Frames(2);
+  ASSERT_TRUE(game.Find("UISettingView/btn_Logout")->ActiveInHierarchy());
+  const std::vector<Vec3> signedIn = places();
+  for (size_t i = 0; i < asGuest.size(); ++i) {
+    EXPECT_NEAR(asGuest[i].x, signedIn[i].x, 0.01f) << "button " << i;
+    EXPECT_NEAR(asGuest[i].y, signedIn[i].y, 0.01f) << "button " << i;
+  }
+  EXPECT_GT(game.Find("UISettingView/btn_Logout")->Position().x, signedIn[1].x) << "Log Out comes last";
 }
 
 TEST(SettingsScreen, AHomeNameTakesOnlyLettersDigitsAndUnderscores) {

@@ -49,6 +49,11 @@ void AddAccountSamples(Gallery& gallery) {
   gallery.Add("UILoginView.platforms", [] { OpenLogin(true, true); });
   gallery.Add("UILoginView.returning", [] { OpenLogin(false, false); });
   gallery.Add(UIDefine::UISettingView);
+  // Signed in, with Log Out beside the buttons a guest sees, each where a guest sees it.
+  gallery.Add("UISettingView.signedIn", [] {
+    UIManager::GetInstance().Open(UIDefine::UISettingView);
+    UIManager::GetInstance().GetPanelView(UIDefine::UISettingView)->Show("btn_Logout", true);
+  });
   // A space typed into the home name, left out and said so under the field, then the whole name selected.
   gallery.Add("UISettingView.typing", [] { TypeIntoTheName(UIDefine::UISettingView, "Fern", " Fan", true); }).seconds =
       1;
