@@ -284,7 +284,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // When new tasks come into the column down the left, the customers in sight are kept clear of the rows they bring.
   void FrameCustomersBesideNewTasks(const std::string& view);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
-  void FrameFocused(int spriteID, Vec2 position, std::optional<Vec2> seenFrom = std::nullopt);
+  void FrameFocused(int spriteID, Vec2 position);
   // The article that the player has just chosen, partly under the details bar or a button, is brought clear of them.
   void FrameChosen(const BaseSprite& sprite);
   void OnArticleDie(NormalArticle* article);

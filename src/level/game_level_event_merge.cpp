@@ -235,9 +235,8 @@ void GameLevelEvent::OnNeedFocusSprite(int spriteID, bool changeSize, bool isTut
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
   const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(spriteID);
   if (!sprite || !cameraController) return;
-  const Vec2 seenFrom = cameraController->Centre();
   cameraController->FocusOn(sprite->Position(), changeSize);
-  FrameFocused(spriteID, Vec2(sprite->Position()), seenFrom);
+  FrameFocused(spriteID, Vec2(sprite->Position()));
 }
 
 void GameLevelEvent::OnArticleMergeDone() {}

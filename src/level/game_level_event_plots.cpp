@@ -301,10 +301,9 @@ void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
 }
 
 // What a focus move went to look at: the sprite as drawn with the widgets over it (the arrow that points at it, its
-// wish), or the ground round the point, clear of the buttons. Where the game moved the camera from `seenFrom`, of the
-// views that show it so, the one that hides the least of what the player had in sight there, what the player acts on
-// first: the view slides back towards where the player was, as far as it may with the target clear.
-void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, std::optional<Vec2> seenFrom) {
+// wish), or the ground round the point, clear of the buttons. Where the focus left it clear, the view stays as it is:
+// the player has seen it there and reaches for it, and a slide then would take it from under the finger.
+void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
   cameraController->Frame(
       {this,
@@ -330,7 +329,7 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, std::optional<Vec
          }
          return {Rect::FromCorners(at - kFocusedReach, at + kFocusedReach)};
        }},
-      {this, [this]() { return PlacesInReach(); }}, seenFrom);
+      {this, [this]() { return PlacesInReach(); }});
 }
 
 namespace {
@@ -432,9 +431,8 @@ void GameLevelEvent::OnPreviewNextGroup(OrderedSet<int> groupIds) {
 void GameLevelEvent::OnNeedFocusPos(Vec3 position, bool changeSize, bool isTutorial) {
   if (Tutorial::GetInstance().InTutorial() && !isTutorial) return;
   if (!cameraController) return;
-  const Vec2 seenFrom = cameraController->Centre();
   cameraController->FocusOn(position, changeSize);
-  FrameFocused(0, Vec2(position), seenFrom);
+  FrameFocused(0, Vec2(position));
 }
 
 // Ice score opens plots by itself; population and magic bring plots into view.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/bus/game_notifycation.h"
+#include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "hud/hud_manager.h"
 #include "level/messages.h"
@@ -239,22 +240,22 @@ TEST(CameraClearInPlay, PanningAsFarAsItGoesBringsEachEndOfTheMapOutFromUnderThe
   game.Quit();
 }
 
-// What the player reaches on the map: the articles whose middle no button and no edge of the screen keeps from a
-// finger.
-std::vector<int> Reachable() {
-  std::vector<int> reached;
-  for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-    if (Unreachable(*article).empty()) reached.push_back(article->SpriteID());
+// Every article that the player chooses, in turn.
+struct Chosen : Object {
+  std::vector<int> sprites;
+  Subscriptions subscriptions;
+  Chosen() {
+    subscriptions.Add(MSG_GAME_CHOOSESPRITE_POSSESS,
+                      {this, [this](Ptr<BaseSprite> sprite) { sprites.push_back(sprite->SpriteID()); }});
   }
-  return reached;
-}
+};
 
 // A task's Go, a super bubble or a trade sends the camera to an article that the player sees in the clear already, off
-// the middle of the screen. The camera goes there, and once it has settled the article stands clear of the buttons and
-// the view stands where the player had it, or near it: what the player could reach before, the player reaches still,
-// rather than a third of the meadow going off the screen or under the buttons. At 1024 x 768, 1024 x 640 and 1280 x
-// 720.
-TEST(CameraClearInPlay, AFocusOnAnArticleInTheClearLeavesTheViewWhereThePlayerHadIt) {
+// the middle of the screen. Once the camera has gone there, the article stays where the player sees it: a tap aimed
+// at it then, at once or a while later, lands on it, and the view does not slide away under the finger, before a
+// first tap nor after it (a tree's card that the tap opened stays under the next one). At 1024 x 768, 1024 x 640 and
+// 1280 x 720.
+TEST(CameraClearInPlay, AfterAFocusTheArticleStaysWhereThePlayerSeesItAndATapThereLandsOnIt) {
   for (const Vec2 window : {Vec2(1024, 768), Vec2(1024, 640), Vec2(1280, 720)})
     InAnotherRun([window] {
       SCOPED_TRACE(window.x * 10000 + window.y);
@@ -264,29 +265,46 @@ TEST(CameraClearInPlay, AFocusOnAnArticleInTheClearLeavesTheViewWhereThePlayerHa
       IslandPlayer player(game);
       player.PutAwayPopups();
       game.Wait(2);
-      for (const float across : {0.75f, 0.3f}) {
-        SCOPED_TRACE(across);
-        const Vec2 aim(window.x * across, window.y * 0.45f);
-        Ptr<NormalArticle> target;
-        float nearest = 1e9f;
-        for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
-          const std::optional<Rect> drawn = DrawnOnScreen(*article->SpriteSceneObject());
-          if (!drawn || !Unreachable(*article).empty()) continue;
-          if (const float off = glm::distance(drawn->Center(), aim); off < nearest) {
-            nearest = off;
-            target = article;
+      for (const bool tapAtOnce : {true, false})
+        for (const float across : {0.75f, 0.3f}) {
+          SCOPED_TRACE(across);
+          SCOPED_TRACE(tapAtOnce ? "a tap as soon as the camera stops" : "a tap after a while");
+          const Vec2 aim(window.x * across, window.y * 0.45f);
+          Ptr<NormalArticle> target;
+          float nearest = 1e9f;
+          for (const Ptr<NormalArticle>& article : GameServer::GetInstance().spriteProxy->GetAllNormalArticle()) {
+            const std::optional<Rect> drawn = DrawnOnScreen(*article->SpriteSceneObject());
+            if (!drawn || !Unreachable(*article).empty()) continue;
+            if (const float off = glm::distance(drawn->Center(), aim); off < nearest) {
+              nearest = off;
+              target = article;
+            }
           }
+          ASSERT_TRUE(target) << "an article in the clear off the middle";
+          Notify(MSG_CAMERA_FOCUS_SPRITE, target->SpriteID(), false, false);
+          // The move and the stay after it.
+          game.Wait(0.8f);
+          ASSERT_EQ(Unreachable(*target), "");
+          const Vec2 seen = DrawnOnScreen(*target->SpriteSceneObject())->Center();
+          // Where the article stands, as the camera shows it: a chosen article bobs in its place.
+          const auto standing = [&] { return Vec2(platform::Camera::Main()->WorldToScreenPoint(target->Position())); };
+          const Vec2 stood = standing();
+          Chosen chosen;
+          if (tapAtOnce) {
+            game.TapAt(seen);
+            EXPECT_EQ(chosen.sprites, std::vector<int>{target->SpriteID()});
+          }
+          for (int tenth = 0; tenth < 40; ++tenth) {
+            game.Wait(0.1f);
+            ASSERT_LT(glm::distance(standing(), stood), 1.0f)
+                << "the view slid " << tenth / 10.0f << " s after the focus";
+          }
+          if (!tapAtOnce) {
+            game.TapAt(seen);
+            EXPECT_EQ(chosen.sprites, std::vector<int>{target->SpriteID()});
+          }
+          game.Wait(1);
         }
-        ASSERT_TRUE(target) << "an article in the clear off the middle";
-        const std::vector<int> before = Reachable();
-        Notify(MSG_CAMERA_FOCUS_SPRITE, target->SpriteID(), false, false);
-        game.Wait(4);
-        EXPECT_EQ(Unreachable(*target), "");
-        const std::vector<int> after = Reachable();
-        const auto lost =
-            std::ranges::count_if(before, [&](int id) { return std::ranges::find(after, id) == after.end(); });
-        EXPECT_LE(lost * 10, std::ssize(before)) << lost << " of the " << before.size() << " articles in reach went";
-      }
       game.Quit();
     });
 }

@@ -379,12 +379,11 @@ Vec2 CameraController::Clamp(Vec2 position, float margin) const {
   return SqrLength(past - position) < SqrLength(inside - position) ? past : inside;
 }
 
-void CameraController::Frame(const Area& area, const Points& sight, std::optional<Vec2> seenFrom) {
+void CameraController::Frame(const Area& area, const Points& sight) {
   frameTween.Kill();
   frameTween = nullptr;
   frameArea = area;
   frameSight = sight;
-  frameSeenFrom = seenFrom;
   frameBehind.clear();
   frameThrough = false;
   looks.clear();
@@ -507,10 +506,9 @@ void CameraController::TryFrame() {
 
   const std::vector<Rect> parts = (*frameArea)();
   if (parts.empty()) return StopFraming();
-  const std::optional<Vec2> to =
-      !lookingThrough && OnButton(screen / 2.0f)
-          ? std::nullopt
-          : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>(), frameSeenFrom);
+  const std::optional<Vec2> to = !lookingThrough && OnButton(screen / 2.0f)
+                                     ? std::nullopt
+                                     : ClearPlace(parts, frameSight ? frameSight() : std::vector<Place>());
   if (!to) return wait();
   framed = *frameArea;
   framedSight = frameSight;
@@ -531,8 +529,8 @@ void CameraController::TryFrame() {
 // each of the others, in their order, that still leaves room for all that came before. Where nowhere is clear enough
 // for the whole first part, its middle comes as close as it may to the middle of the screen. Nothing while a window
 // lies over the map.
-std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight,
-                                                 std::optional<Vec2> seenFrom) const {
+std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
+                                                 const std::vector<Place>& sight) const {
   const Vec2 screen = platform::Screen::Size();
   const int columns = looksSize.x;
   const int rows = looksSize.y;
@@ -584,17 +582,13 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
                   moved.height + 2 * kClearance}) &&
            inBounds(centreFor(shift));
   };
-  // What the player sees in the clear before the pan, of the places asked to be kept in sight; or what the player saw
-  // so from where the camera stood before the game moved it, which the pan back there would show again.
+  // What the player sees in the clear before the pan, of the places asked to be kept in sight.
   const PanCover cover(screen, looksSize, looks, kEdge);
-  const Vec2 back = seenFrom && alongX.x != 0 && alongY.y != 0
-                        ? Vec2((from.x - seenFrom->x) / alongX.x, (from.y - seenFrom->y) / alongY.y)
-                        : Vec2(0);
   std::vector<PanCover::Point> kept;
   std::vector<PanCover::Point> keptActed;
   for (const Place& each : sight) {
     const PanCover::Point point{Vec2(camera->WorldToScreenPoint({each.at, 0})), true};
-    if (cover.Hidden({point}, back) == 0) (each.acted ? keptActed : kept).push_back(point);
+    if (cover.Hidden({point}, Vec2(0)) == 0) (each.acted ? keptActed : kept).push_back(point);
   }
   // One place the player acts on outweighs all the others.
   const int actedWeight = static_cast<int>(kept.size()) + 1;

@@ -58,10 +58,7 @@ class CameraController : public Object {
   // Nothing moves when they are clear already.
   // With `sight` (world points, asked for with the area: what the player reaches for on the map), of the pans that
   // bring the same parts clear, the one that leaves the fewest of the points that were in the clear under a button or
-  // off the screen, counting first those the player acts on, and of those the shortest. With `seenFrom`, the points
-  // that were in the clear are those the player saw so with the camera's centre there, before a move that the game
-  // made: a pan may bring them back.
-  //
+  // off the screen, counting first those the player acts on, and of those the shortest.
   // A point of the world that the player reaches for; one the player acts on (a customer and its order, a building
   // site with its timer and buttons, a character at work with its label, what the player has had built) is kept clear
   // before any of the others.
@@ -71,7 +68,7 @@ class CameraController : public Object {
   };
   using Area = Delegate<std::vector<Rect>()>;
   using Points = Delegate<std::vector<Place>()>;
-  void Frame(const Area& area, const Points& sight = {}, std::optional<Vec2> seenFrom = std::nullopt);
+  void Frame(const Area& area, const Points& sight = {});
   // The same for what comes within reach by the way, while the player may be busy elsewhere: when it comes behind a
   // window that the player had up already, its moment has passed once the player puts that window away, and it lapses
   // rather than slide the view when the player is back on the map.
@@ -88,8 +85,6 @@ class CameraController : public Object {
   bool Focusing() const { return inTweener; }
   // Whether a finger is on the screen, on the map or on a button.
   static bool FingerDown();
-  // Where the camera's centre stands now.
-  Vec2 Centre() const { return camera ? Position() : Vec2(0); }
   // The parts of the screen that the open views' buttons are about to take (a column growing rows for tasks still on
   // their way), in screen points.
   static std::vector<Rect> RoomToCome();
@@ -131,8 +126,7 @@ class CameraController : public Object {
   bool FreeToFrame() const;
   bool OnButton(Vec2 screen) const;
   void TryFrame();
-  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight,
-                                 std::optional<Vec2> seenFrom) const;
+  std::optional<Vec2> ClearPlace(const std::vector<Rect>& world, const std::vector<Place>& sight) const;
   void StopFraming();
 
   Ref<platform::Camera> camera;
@@ -163,7 +157,6 @@ class CameraController : public Object {
   float lastPanStep = 0;
   std::optional<Area> frameArea;
   Points frameSight;
-  std::optional<Vec2> frameSeenFrom;     // where the camera stood when the player saw the sight
   std::vector<std::string> frameBehind;  // the windows that the player had up when an aside request came
   bool frameThrough = false;  // the request is carried out behind a window over the map, rather than waiting for it
   // What the last request brought clear, with the screen's size then: when the window changes shape, it is brought
