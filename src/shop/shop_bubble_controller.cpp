@@ -73,10 +73,14 @@ void ShopBubbleController::Update() {
   const Ptr<ShopInBubbleData> record = Record();
   if (!record) return;
   const int bubble = record->_bubbleId < 1 ? kDefaultBubble : record->_bubbleId;
-  for (size_t i = record->_itemDataList.size(); i-- > 0;) CreateBubble(record->_itemDataList[i]->_instanceId, bubble);
+  for (size_t i = record->_itemDataList.size(); i-- > 0;) {
+    DropPending(record->_itemDataList[i]->_instanceId, bubble, true);
+  }
 }
 
-void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) {
+void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) { DropPending(instanceId, bubbleId, false); }
+
+void ShopBubbleController::DropPending(int instanceId, int bubbleId, bool fromSave) {
   const Ptr<ShopInBubbleData> record = Record();
   if (!record) return;
   const Ptr<ShopBubbleItemData> pending = record->GetItem(instanceId);
@@ -115,8 +119,12 @@ void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) {
   if (limit && !limit->EnableCreate()) {
     UICommonTools::GetInstance().ShowCommonTips(Localize(kWaitingTip, limit->MaxCount()));
   }
-  // Bubbles that come down one after another, or over what stands in the middle, would hide each other or it.
-  Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, BubbleLanding::Near(bubbleId, position));
+  // Bubbles that come down one after another, or over what stands in the middle, would hide each other or it. On the
+  // map's first frame the screen over it is still coming up, and a place picked clear of its buttons then may end up
+  // under them: goods that a run left in flight come down where the map alone says that they are in reach, as every
+  // bubble that a save brings back does.
+  const Vec3 landing = fromSave ? BubbleLanding::InReach(bubbleId, position) : BubbleLanding::Near(bubbleId, position);
+  Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, landing);
 }
 
 }  // namespace fern

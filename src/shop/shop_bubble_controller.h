@@ -25,6 +25,8 @@ class ShopBubbleController : public Object {
                 Vec3 itemUIPos);
   void ViewShow(bool shown);
   void CreateBubble(int instanceId, int bubbleId);
+  // `fromSave`: goods whose bubble a run left in flight, dropped as the map opens again.
+  void DropPending(int instanceId, int bubbleId, bool fromSave);
   Ptr<ShopInBubbleData> Record() const;
 
   bool _uiISShow = false;
