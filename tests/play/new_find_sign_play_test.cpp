@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "ads_analytics/obtain_path.h"
 #include "ai/energy/worker_control.h"
+#include "ai/energy/worker_physical_control.h"
 #include "base/format.h"
 #include "config/localization.h"
 #include "core/bus/game_notifycation.h"
@@ -18,6 +20,7 @@
 #include "map/global_grid.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
+#include "persistence/player/player_data_helper.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
@@ -262,6 +265,41 @@ TEST(NewFindSign, FindsFromOnePlaceShareOneSign) {
     game.Wait(2.5f);
   }
   game.Quit();
+}
+
+// A find that comes down just under the energy bar while the energy refills hails itself clear of the clock that
+// counts to the next energy, on a squat window as on a taller one: the sign never stands over the clock.
+TEST(NewFindSign, ItStandsClearOfTheEnergyClock) {
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}}) {
+    InAnotherRun([width, height] {
+      SCOPED_TRACE(testing::Message() << width << "x" << height);
+      Playtest game({.offline = true});
+      platform::Screen::SetWindowSize(width, height);
+      game.Start();
+      game.Wait(2);
+      const Ref<platform::Node> clock = game.Find("UIHeroCoinBarView/Panel/Content/WorkPhy/Time");
+      ASSERT_TRUE(clock);
+      GameServer::GetInstance().player->workerPhysicalControl->WorkerPhysicalOperation(10, MonitorOperation::Minus,
+                                                                                       BI::ObtainPath::GM);
+      game.Wait(1);
+      ASSERT_TRUE(clock->ActiveInHierarchy()) << "the energy clock does not count while the energy refills";
+      const Rect shown = ClearOfViews::OnScreen(*clock);
+      // The sign stands 0.4 over where the find came down: it is sent so that it would come down on the clock.
+      const Ref<platform::Camera> camera = platform::Camera::Main();
+      const Vec3 over = camera->ScreenToWorldPoint(Vec3(shown.Center(), 0));
+      Notify(MSG_HUD_NOTIFYHUD_TEXT_SIGN, std::string("主界面道具图标飘字1"), Vec3(over.x, over.y - 0.4f, 0));
+      game.Frames(3);
+      const std::vector<Rect> signs = NewFindSigns();
+      ASSERT_EQ(signs.size(), 1u);
+      if (const char* shot = std::getenv("FERN_SHOTS")) {
+        game.Shot(std::filesystem::path(shot) /
+                  ("new_find_by_clock_" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+      }
+      EXPECT_FALSE(signs[0].Overlaps(shown)) << "the sign stands on the energy clock";
+      game.Quit();
+    });
+    if (testing::Test::HasFailure()) break;
+  }
 }
 
 // A first daisy merged on open ground hails itself with "New find!", and the merge's score and stars rise from where
