@@ -401,6 +401,7 @@ void HUDClearance::Track(const Ptr<HUDBase>& widget) {
   if (!widget) return;
   const HUDKind& kind = HUDKind::Of(widget->Kind());
   if (kind.yields) return Add(widget, Reach::MiddleInView, Role::Mark);
+  if (kind.underRising && !kind.keepClear) return Add(widget, Reach::MiddleInView, Role::Still);
   Add(widget, Reach::MiddleInView, kind.placement == HUDKind::Placement::Position ? Role::Label : Role::Popup);
 }
 
@@ -580,6 +581,7 @@ void HUDClearance::Update() {
   std::vector<Rect> popups;                  // where the popups and signs placed so far stand
   std::vector<Rect> marks;                   // where the marks placed so far stand
   std::vector<Rect> labels;                  // where the labels placed so far stand
+  std::vector<Rect> still;                   // where the marks that stay where they are stand
   const auto bodyOf = [&drawnOf](int spriteId) -> std::optional<Rect> {
     const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
     const Ptr<BaseSprite> sprite = sprites && spriteId >= 0 ? sprites->GetSprite<BaseSprite>(spriteId) : nullptr;
@@ -622,7 +624,7 @@ void HUDClearance::Update() {
   // of every mark as well, and labels of every mark and popup, so they are placed after them all.
   std::vector<size_t> order;
   order.reserve(widgets.size());
-  for (const Role placing : {Role::Mark, Role::Popup, Role::Label}) {
+  for (const Role placing : {Role::Still, Role::Mark, Role::Popup, Role::Label}) {
     for (size_t index = 0; index < widgets.size(); ++index) {
       if (widgets[index].role == placing) order.push_back(index);
     }
@@ -636,7 +638,7 @@ void HUDClearance::Update() {
     const Ref<platform::Node>& go = widget->HudObject();
     if (!go) continue;
     const HUDKind& kind = HUDKind::Of(widget->Kind());
-    if (reach == Reach::MiddleInView && !kind.keepClear && !kind.yields) continue;
+    if (reach == Reach::MiddleInView && !kind.keepClear && !kind.yields && !kind.underRising) continue;
     // By the widgets' identities, which compare without reaching for each moved widget.
     auto entry = std::ranges::find(moved, each, &Moved::widget);
     if (entry != moved.end()) {
@@ -671,6 +673,10 @@ void HUDClearance::Update() {
       sprite = Vec2(camera->WorldToScreenPoint(go->Parent()->Position()));
     }
     const bool spriteInSight = sprite && screen.Contains(*sprite);
+    if (role == Role::Still) {
+      if (Grown(screen, kMargin).Overlaps(rect)) still.push_back(rect);
+      continue;
+    }
     // Otherwise, far from the screen it is in nobody's way.
     if (!spriteInSight && !Grown(screen, kMargin).Overlaps(rect)) continue;
     if (!onScreen) onScreen = ScreenParts();
@@ -679,6 +685,7 @@ void HUDClearance::Update() {
     const bool clearOfMarks = !marks.empty();
     // Two finds out of one gift rise from one place: the later word stands clear of the earlier, or neither reads.
     const bool clearOfLabels = role == Role::Label && !labels.empty();
+    const bool clearOfStill = role == Role::Label && !still.empty();
     const std::optional<Rect> ownSprite = role == Role::Mark ? middleOf(widget->spriteId) : std::nullopt;
     // A mark goes round the sprites only where it must move off another mark.
     const bool offMarks =
@@ -703,14 +710,15 @@ void HUDClearance::Update() {
         (mark || wordsOverSprite) &&
         std::ranges::any_of(spritesUnderMarks(), [&](const auto& each) { return each.first != widget->spriteId; });
     const bool offBubbles = mark && !bubblesSeen().empty();
-    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !sign && overSprite.empty() &&
-                             !plotSign && !offSprites && !offBubbles && !offChosen;
+    const bool buttonsOnly = !clearOfPopups && !clearOfMarks && !clearOfLabels && !clearOfStill && !sign &&
+                             overSprite.empty() && !plotSign && !offSprites && !offBubbles && !offChosen;
     if (!buttonsOnly) {
       keepFrom = *onScreen;
       if (plotSign) keepFrom.insert(keepFrom.end(), barGaps->begin(), barGaps->end());
       if (clearOfPopups) keepFrom.insert(keepFrom.end(), popups.begin(), popups.end());
       if (clearOfMarks) keepFrom.insert(keepFrom.end(), marks.begin(), marks.end());
       if (clearOfLabels) keepFrom.insert(keepFrom.end(), labels.begin(), labels.end());
+      if (clearOfStill) keepFrom.insert(keepFrom.end(), still.begin(), still.end());
       if (offSprites) {
         for (const auto& [spriteId, middle] : spritesUnderMarks()) {
           if (spriteId != widget->spriteId) keepFrom.push_back(middle);

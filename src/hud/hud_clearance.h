@@ -25,14 +25,14 @@ class HUDBase;
 // and panels over the map. The screens over the map draw above the world, so a popup under one of them is hidden and
 // cannot be tapped: it is moved in, each frame, by as little as it takes, and goes back as the camera moves away.
 // Popups and signs also stand clear of one another, the later clear of the earlier, and the words that rise over the
-// map clear of them all, of the timers under the sprites, and of the words before them. A timer under its sprite moves
-// out from under the screen in the same way while its sprite is in sight; such marks, as the boards over two customers
-// side by side, stand clear of one another too, of the sprites under the others and of the bubbles on the map, and
-// popups of them all. While its sprite is in sight, what stands over it shows whole, however far past the screen's edge
-// it would rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek from under the
-// screen. A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a customer, and
-// what stands over a sprite clear of the sprites named for it, as a customer's words of the dish it has just been
-// served, and of a guide's arrow that points at one.
+// map clear of them all, of the timers and the bars under the sprites, and of the words before them. A timer under its
+// sprite moves out from under the screen in the same way while its sprite is in sight; such marks, as the boards over
+// two customers side by side, stand clear of one another too, of the sprites under the others and of the bubbles on the
+// map, and popups of them all. While its sprite is in sight, what stands over it shows whole, however far past the
+// screen's edge it would rest; whatever stands over a sprite out of sight goes out of sight with it rather than peek
+// from under the screen. A plot's sign stands clear, besides, of the sprites that wait there for the player's tap, as a
+// customer, and what stands over a sprite clear of the sprites named for it, as a customer's words of the dish it has
+// just been served, and of a guide's arrow that points at one.
 class HUDClearance : public Object {
  public:
   // Which popups are brought in from the screen's edges.
@@ -45,8 +45,8 @@ class HUDClearance : public Object {
   HUDClearance();
   ~HUDClearance() override;
 
-  // A widget of a kind that keeps clear (HUDKind::keepClear) or yields (HUDKind::yields), from when it is made until
-  // it is destroyed.
+  // A widget of a kind that keeps clear (HUDKind::keepClear), yields (HUDKind::yields) or stands under the rising
+  // words (HUDKind::underRising), from when it is made until it is destroyed.
   void Track(const Ptr<HUDBase>& widget);
   // A locked plot's sign, which stands over its plot whatever its kind, from when it is made until it is destroyed.
   void TrackSign(const Ptr<HUDBase>& sign);
@@ -129,6 +129,7 @@ class HUDClearance : public Object {
     Popup,  // the buttons, the marks, and the popups and signs placed before it
     Label,  // the buttons, every mark, popup and sign, and the labels placed before it
     Mark,   // the buttons, and the marks placed before it
+    Still,  // nothing: it stays where it is, and the labels keep clear of it
   };
   struct Tracked {
     Ref<HUDBase> widget;

@@ -321,7 +321,8 @@ void HUDManager::CreateOrRefresh_FollowSprite(const Ptr<HUDModel>& model, bool h
   view->Init(go);
   view->Refresh(model);
   spriteHUDs.GetOrAdd(id).push_back(view);
-  if (HUDKind::Of(model->hudType).keepClear || HUDKind::Of(model->hudType).yields) clearance->Track(view);
+  const HUDKind& kind = HUDKind::Of(model->hudType);
+  if (kind.keepClear || kind.yields || kind.underRising) clearance->Track(view);
   Notify(MSG_HUD_NOTIFYHUD_NEW_FOLLOW_SPRITE, id);
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "core/bus/game_notifycation.h"
+#include "core/game_constants.h"
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
@@ -54,6 +57,51 @@ TEST(RisingLabelsInPlay, AGainThatRisesWhereAWorkTimerShowsStartsAboveIt) {
     EXPECT_FALSE(label->Overlaps(*timer))
         << "+" << amount << " at " << Text(*label) << " over the timer at " << Text(*timer);
     game.Wait(1);
+  }
+  game.Quit();
+}
+
+// The pine stands untouched, the bar of the steps that felling it takes under it. The gold that a gift beside it pays,
+// the "+30" that rises from a cell by the pine, never stands over that bar while it rises, from the pine's own cell
+// or from one beside it.
+TEST(RisingLabelsInPlay, AGainThatRisesByATreeStaysOffItsFellingBar) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  const Ptr<NormalArticle> pine = ArticleAt(kPineCell);
+  ASSERT_TRUE(pine);
+  const auto bar = [&]() -> std::optional<Rect> {
+    for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(pine->SpriteID())) {
+      if (widget && widget->IsShowing() && widget->Kind() == HUDType::FellingPreview_Heroic) return OnScreen(*widget);
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(bar()) << "no felling bar under the pine";
+  for (const Cell from : {kPineCell, kPineCell + Cell(-1, 0), kPineCell + Cell(0, 1), kPineCell + Cell(0, -1)}) {
+    SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.y);
+    Notify(MSG_HUD_NOTIFYHUD_OTHERVALUE_ADD, int64_t{GameConstants::GAMEOBJECT_FIGURE_HEROIC_GOLD_COUNT}, 30, -1, from);
+    bool rose = false;
+    std::string over;
+    for (int frame = 0; frame < 60 && over.empty(); ++frame) {
+      game.Frames(1);
+      for (const Ptr<HUDBase>& each : HUDManager::GetInstance().AnchorPointHUDs()) {
+        if (!each || !each->IsShowing() || each->Kind() != HUDType::IncreaseOtherValue) continue;
+        const std::optional<Rect> label = OnScreen(*each);
+        const std::optional<Rect> under = bar();
+        if (!label || !under) continue;
+        rose = true;
+        if (const char* shot = std::getenv("FERN_SHOTS"); shot && frame == 8) {
+          game.Shot(std::filesystem::path(shot) /
+                    ("gain_by_pine_" + std::to_string(from.x) + "_" + std::to_string(from.y) + ".png"));
+        }
+        if (label->Overlaps(*under)) {
+          over = "frame " + std::to_string(frame) + ": +30 at " + Text(*label) + " over the bar at " + Text(*under);
+        }
+      }
+    }
+    EXPECT_TRUE(rose) << "no +30 rose";
+    EXPECT_EQ(over, "");
+    game.Wait(1.5f);
   }
   game.Quit();
 }

@@ -12,6 +12,7 @@ using Place = HUDKind::Placement;
 constexpr bool kAlone = true;
 constexpr bool kClear = true;
 constexpr bool kYields = true;
+constexpr bool kUnderRising = true;
 
 constexpr HUDKind kNoKind;
 constexpr HUDKind kKinds[] = {
@@ -50,7 +51,8 @@ constexpr HUDKind kKinds[] = {
     {HUDType::RedWorker_Heroic, "HUD_RedWorker_Heroic", Place::Sprite, "top"},
     {HUDType::CropsPanel_Heroic, "HUD_Crops_Panel_Heroic", Place::Sprite, "top", kAlone, kClear},
     {HUDType::IconMark_Heroic, "HUD_IconMark_Heroic", Place::Sprite, "top", false, false, kYields},
-    {HUDType::FellingPreview_Heroic, "HUD_Felling_Preview_Heroic", Place::Sprite, "center"},
+    {HUDType::FellingPreview_Heroic, "HUD_Felling_Preview_Heroic", Place::Sprite, "center", false, false, false,
+     kUnderRising},
     {HUDType::FellingCD_Heroic, "HUD_Felling_CD_Heroic", Place::Sprite, "low", false, false, kYields},
     {HUDType::FellingPanel_Heroic, "HUD_Felling_Panel_Heroic", Place::Sprite, "top", false, kClear},
     {HUDType::Star_Fill, "HUD_Star", Place::Sprite, "center"},

@@ -39,6 +39,9 @@ struct HUDKind {
   // A mark that tells something the player acts on, as a timer with its finish button: it stays by its sprite, but
   // moves out from under the buttons over the map while the sprite is in sight (HUDClearance).
   bool yields = false;
+  // A mark that stays where it is by its sprite, which the words rising over the map keep clear of, as the bar under
+  // a tree of the steps left to fell it: a "+30" over it hides how far the felling has gone (HUDClearance).
+  bool underRising = false;
 };
 
 }  // namespace fern
