@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "base/parse.h"
@@ -20,6 +21,7 @@
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/drop_logic.h"
 #include "merge/drops/placement/drop_place_search.h"
+#include "specials/carried_reward.h"
 #include "specials/clouds/merge_cloud_generate_controller.h"
 #include "ui/messages.h"
 #include "ui/widgets/ui_common_tools.h"
@@ -87,15 +89,24 @@ void GameLevelEvent::OnMergeCloud(int dropID, bool is1x1, std::vector<Cell> cell
   BuffManager::GetInstance().UseBuff(BuffType::RAIN_CLOUD);
 }
 
-// A drop for another map waits in that map's mailbox, and its icon flies to the world map's button.
+// A drop for another map waits in that map's mailbox, and its icon flies to the world map's button. A parcel names
+// goods by their kind and count alone, so an overflow pile goes as the coins that it holds.
 bool GameLevelEvent::DropToLevel(const DropEntityData& dropEntityData) {
   const DropEntityData& drop = dropEntityData;
   if (drop.dropPlaceType != DropPlaceType::TO_SPECIFIC_LEVEL || drop.toLevelId == levelId || drop.toLevelId < 1) {
     return false;
   }
+  const int wrap = drop.bubbleId >= 1 ? drop.bubbleId : kMailBubble;
   if (const Ptr<MailPostController>& mail = GameServer::GetInstance().mailPost) {
-    mail->SendMailBySprite(drop.toLevelId, drop.tableId, drop.dropItemType, drop.productCount,
-                           MailPostData::GetMailBundleID(), drop.bubbleId >= 1 ? drop.bubbleId : kMailBubble);
+    if (!IsOverflowPile(drop.dropItemType, drop.tableId)) {
+      mail->SendMailBySprite(drop.toLevelId, drop.tableId, drop.dropItemType, drop.productCount,
+                             MailPostData::GetMailBundleID(), wrap);
+    } else if (const int64_t currency = PileCurrency(drop.tableId); currency > 0 && drop.variable >= 1) {
+      mail->SendMailBySprite(drop.toLevelId, static_cast<int>(currency), currency,
+                             drop.variable * std::max(drop.productCount, 1), MailPostData::GetMailBundleID(), wrap);
+    } else {
+      Logger::LogError(Logger::StrConcat("an overflow pile without an amount is not sent on: ", drop.tableId));
+    }
   }
   Notify(MSG_UI_FLY_ITEM, drop.tableId, drop.dropItemType, 1, nullptr, drop.sourcePosition, "btn_WorldMap/icon", 1.0f);
   TellWhereItGoes(drop, levelId);

@@ -32,6 +32,7 @@
 #include "persistence/player/coin_proxy.h"
 #include "progression/messages.h"
 #include "specials/bubbles/bubble_item_data.h"
+#include "specials/carried_reward.h"
 #include "sprites/animation/sprite_sequence_ani_data.h"
 #include "sprites/creatures/character_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
@@ -284,6 +285,7 @@ void GameLevelEvent::OnDropBubble(int bubbleId, int dropId, Vec3 position) {
 void GameLevelEvent::OnDropBubbleEvent(int bubbleId, std::vector<BubbleItem> itemList, Vec3 position) {
   int64_t source = 0;
   std::vector<Ptr<BubbleItemData>> kept;
+  bool leftOut = false;
   for (const BubbleItem& item : itemList) {
     int64_t kind = item.itemType;
     int tableId = item.tableId;
@@ -301,12 +303,19 @@ void GameLevelEvent::OnDropBubbleEvent(int bubbleId, std::vector<BubbleItem> ite
         tableId = 0;
       }
     }
+    // A bubble's item has no amount of its own: a pile that came this way would stand with nothing to pay.
+    if (IsOverflowPile(kind, tableId)) {
+      Logger::LogError(Logger::StrConcat("an overflow pile without an amount is left out of bubble ", bubbleId));
+      leftOut = true;
+      continue;
+    }
     const Ptr<BubbleItemData> data = Make<BubbleItemData>();
     data->SetData(kind, tableId, item.count, item.articleState, item.bubbleBigId, -1);
     data->ToLevelId = item.toLevelId;
     source = item.sourceType;
     kept.push_back(data);
   }
+  if (leftOut && kept.empty()) return;
   DropBubble(bubbleId, source, kept, position);
 }
 

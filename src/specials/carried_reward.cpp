@@ -3,6 +3,7 @@
 #include "assets/resource_manager.h"
 #include "config/data_center.h"
 #include "config/table_row.h"
+#include "core/game_constants.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
 #include "platform/draw/picture.h"
@@ -30,6 +31,19 @@ DropPlaceType CarriedRewardPlace(int toLevelId) {
 Cell ArticleFootprint(int articleId) {
   const TableRow row("table_article", articleId);
   return Cell(row.Int("SizeWidth", 1), row.Int("SizeHeight", 1));
+}
+
+bool IsOverflowPile(int64_t kind, int tableId) {
+  if (kind != GameConstants::GAMEOBJECT_SPRITE_ARTICLE || tableId < 1) return false;
+  const TableRow row("table_article", tableId);
+  return row && (row.Long("ArticleType", 0) & GameConstants::SPRITE_ARTICLE_BROKEN_COIN) != 0;
+}
+
+int64_t PileCurrency(int tableId) {
+  const TableRow pile("table_article", tableId);
+  if (!pile) return 0;
+  const TableRow drop("table_drop", pile.Int("ClickDropId1", 0));
+  return drop ? drop.Long("ItemType", 0) : 0;
 }
 
 void AskRoomForCarriedArticle(int articleId, Cell from, int toLevelId, int64_t deathCountDown,

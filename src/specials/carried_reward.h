@@ -25,6 +25,11 @@ DropPlaceType CarriedRewardPlace(int toLevelId);
 // The cells that an article of that row covers.
 Cell ArticleFootprint(int articleId);
 
+// An overflow pile holds its amount in its own record, which a parcel or a bubble's item does not carry. It goes on
+// as the currency that its tap pays (0 for an article that is no pile).
+bool IsOverflowPile(int64_t kind, int tableId);
+int64_t PileCurrency(int tableId);
+
 // Asks the map whether that article, let out at the cell, would find room. The answer comes during the call.
 void AskRoomForCarriedArticle(int articleId, Cell from, int toLevelId, int64_t deathCountDown,
                               const Action<bool, Cell>& answer);

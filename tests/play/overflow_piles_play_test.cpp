@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ads_analytics/obtain_path.h"
+#include "base/format.h"
+#include "checkin_mail/mail_post_controller.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "level/bubble_item.h"
+#include "level/messages.h"
+#include "merge/drops/drop_entity_data.h"
+#include "merge/drops/messages.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
@@ -38,6 +47,42 @@ TEST(OverflowPilesInPlay, GoldAndOreOverTheirCapsBecomePilesOnTheMap) {
     EXPECT_EQ(game.CountOf(pile), 0);
   }
   EXPECT_EQ(errors.text, "");
+}
+
+// A parcel names its goods by kind and count, and a bubble's item has no amount: a pile sent on to another map goes as
+// the coins it holds, and one that an older parcel kept without its amount is left out rather than standing worth -1.
+TEST(OverflowPilesInPlay, APileSentToAnotherMapArrivesAsTheCoinsItHolds) {
+  constexpr int kPets = 9997;
+  MapGame game;
+  MailPostController& mail = *GameServer::GetInstance().mailPost;
+  DropEntityData drop(-1, SPRITE_SOURCE_FIGURE_GREATER_MAX, Cell(0), 40, -1);
+  drop.DropItem(GAMEOBJECT_SPRITE_ARTICLE, 10101, 1);
+  drop.dropPlaceType = DropPlaceType::TO_SPECIFIC_LEVEL;
+  drop.toLevelId = kPets;
+  Notify(MSG_DROP_ITEM_EVENT, drop);
+  game.Settle();
+  EXPECT_EQ(game.CountOf(10101), 0);
+
+  std::vector<std::string> heard;
+  Object listener;
+  mail._onMailSprite.Add({&listener, [&](int id, int64_t kind, int count, int) {
+                            heard.push_back(Format("{0} {1} x{2}", id, kind, count));
+                          }});
+  mail.PopMail(kPets);
+  EXPECT_EQ(heard, std::vector<std::string>{"1000 1000 x40"});
+  game.Settle();
+
+  const size_t before = GameServer::GetInstance().spriteProxy->GetAllSprites().size();
+  // As a parcel of articles comes down: by table id and count.
+  const BubbleItem pile{.tableId = 10101, .count = 3, .itemType = GAMEOBJECT_SPRITE_ARTICLE};
+  Notify(MSG_DROP_BUBBLE_ITEM, 3, std::vector<BubbleItem>{pile}, Vec3(0));
+  game.Settle();
+  EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetAllSprites().size(), before);
+  const BubbleItem sprig{.tableId = 20101, .count = 1, .itemType = GAMEOBJECT_SPRITE_ARTICLE};
+  Notify(MSG_DROP_BUBBLE_ITEM, 3, std::vector<BubbleItem>{sprig}, Vec3(0));
+  game.Settle();
+  EXPECT_EQ(GameServer::GetInstance().spriteProxy->GetAllSprites().size(), before + 1);
+  EXPECT_EQ(game.CountOf(10101), 0);
 }
 
 }  // namespace
