@@ -997,8 +997,11 @@ void ExpectHintsClearOf(Playtest& game, std::initializer_list<std::string> paths
       for (const std::string& path : paths) {
         const Ref<platform::Node> covered = game.Find(path);
         ASSERT_TRUE(covered && covered->ActiveInHierarchy()) << path;
-        EXPECT_FALSE(hint.Overlaps(platform::RectLayout::Of(*covered)->WorldBounds()))
-            << "the hint covers " << path << " at frame " << frame;
+        const Rect under = platform::RectLayout::Of(*covered)->WorldBounds();
+        EXPECT_FALSE(hint.Overlaps(under))
+            << "the hint covers " << path << " at frame " << frame << ": hint x " << hint.Min().x << ".."
+            << hint.Max().x << " y " << hint.Min().y << ".." << hint.Max().y << ", it x " << under.Min().x << ".."
+            << under.Max().x << " y " << under.Min().y << ".." << under.Max().y;
       }
     }
     game.Frames(10);
@@ -1008,7 +1011,7 @@ void ExpectHintsClearOf(Playtest& game, std::initializer_list<std::string> paths
 // Hazel's order guide comes as the first customer steps onto the island, before the player has met the order screen:
 // not for the bouquet that waits before its customer has come, nor for an ingredient found. It turns the camera to the
 // bear, points at the orders' button, shows on the order screen what the dish needs, where ingredients come from and
-// where it is cooked, and comes once, neither again at the next customer nor after a restart.
+// where it is cooked once all is at hand, and comes once, neither again at the next customer nor after a restart.
 TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
   const std::filesystem::path data = platform::Files::MakeTemporaryFolder();
   InAnotherRun([&] {
@@ -1057,6 +1060,7 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     // next, in sight.
     const std::string tabs = "UIOrderSystemView/Panel/Content/";
     ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/CookBtn",
+                              std::string(kOrderView) + "/AllOrders/0/Bg", std::string(kOrderView) + "/Selected",
                               tabs + "OrderBtn", tabs + "RecipeBtn", tabs + "FoodBtn"});
     shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
@@ -1067,29 +1071,26 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
       game.Tap("UITutorialView/ImageTextPanel/BG");
       game.Wait(1);
     }
-    // Cook, pointed at: the player's one tap on it is Cook's own, which with nothing in the store offers the missing
-    // ingredients, and it ends the guide: the offer stands alone, with none of Hazel's pages over it.
-    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at as a button";
-    EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "a tap beside Cook does nothing";
+    // Cook, shown but not pressed for the player: with the berries still to find, a press would only offer them for
+    // diamonds. Any tap ends the guide and leaves the order screen open, its Cook and its close working as ever.
+    ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
+    EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "not a press on Cook";
     ExpectHintsWhole(game);
     // Its hint leaves Cook, the pay and the customer's name plate beside them in sight.
     ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", std::string(kOrderView) + "/Reward",
                               "UIOrderSystemView/Panel/Content/SeasonInfo"});
-    game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
-    game.Wait(1.5f);
-    EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the tap on Cook was Cook's";
     shot("order-guide-cook.png");
+    game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+    game.Wait(1.5f);
     EXPECT_FALSE(guide.InTutorial());
-    EXPECT_FALSE(IsOpen(UIDefine::UITutorialView) && Shows(game, "UITutorialView/ImageTextPanel"))
-        << "nothing of the guide over the missing ingredients";
+    EXPECT_FALSE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "no offer of ingredients for diamonds";
     EXPECT_EQ(Completions("367"), 1);
     EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
     EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
 
-    game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
-    game.Wait(1);
     game.Tap("UIOrderSystemView/Panel/Content/Close");
     game.Wait(1.5f);
+    EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView)) << "the close works once the guide has ended";
     IngredientFound(bear + Cell(0, 2), 117003);
     game.Put(kFox, FreeRowStart(3));
     game.Wait(3);
@@ -1175,8 +1176,8 @@ TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   ASSERT_EQ(bears.size(), 1u);
   const Cell bear = bears.front()->Coordinate();
 
-  // The guide left the player on the bear's order, where the tap on Cook offered the missing ingredients; a tap on the
-  // bear opens the order as well.
+  // The guide left the player on the bear's order, with Cook shown and nothing bought; a tap on the bear opens the
+  // order as well.
   if (IsOpen(UIDefine::UIOrderSystemView)) {
     if (Shows(game, "UIOrderSystemView/Panel/LackPanel")) {
       game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
@@ -1351,18 +1352,17 @@ TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
   game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
   WaitForView(game, UIDefine::UIOrderSystemView);
   game.Wait(1.5f);
-  ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/Selected"});
+  ExpectHintsClearOf(game, {std::string(kOrderView) + "/Needs", std::string(kOrderView) + "/Selected",
+                            std::string(kOrderView) + "/AllOrders/0/Bg"});
   game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
   game.Wait(1.5f);
   for (int page = 0; page < 2; ++page) {
     game.Tap("UITutorialView/ImageTextPanel/BG");
     game.Wait(1);
   }
-  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "Cook, pointed at";
+  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
   ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", "UIOrderSystemView/Panel/Content/SeasonInfo"});
-  game.Tap("UITutorialView/ClickAreaPanel/FakeBtn");
-  game.Wait(1);
-  game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
+  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
   game.Wait(1);
   IngredientFound(FreeRowStart(2), 117001);
   IngredientFound(FreeRowStart(2), 117003);
