@@ -353,7 +353,8 @@ TEST(Localization, TheMushroomsSayWhereTheyComeFrom) {
 }
 
 // The player builds one cottage on the Cottage Plot and a helper another from the Cottage Frame, on the same shore and
-// at the same time: each task names its own site and not the other's, and the helper's says its cottage is a second.
+// at the same time, side by side, and either may stand first: each task names its own site and not the other's, and
+// says whose cottage it is, so that the one that finishes is plainly the one it says.
 TEST(Localization, TheTwoCottageTasksTellTheirSitesApart) {
   LoadTables();
   Localization& texts = Localization::GetInstance();
@@ -367,8 +368,12 @@ TEST(Localization, TheTwoCottageTasksTellTheirSitesApart) {
     EXPECT_EQ(own.find(frame), std::string::npos) << language << ": " << own;
     EXPECT_NE(helpers.find(frame), std::string::npos) << language << ": " << helpers;
     EXPECT_EQ(helpers.find(plot), std::string::npos) << language << ": " << helpers;
-    EXPECT_NE(helpers.find(language == std::string("EN") ? "second" : "第二"), std::string::npos)
+    const bool english = language == std::string("EN");
+    EXPECT_NE(own.find(english ? "Your own" : "你自己"), std::string::npos) << language << ": " << own;
+    EXPECT_NE(helpers.find(english ? "helper's cottage" : "帮手的小屋"), std::string::npos)
         << language << ": " << helpers;
+    EXPECT_EQ(helpers.find(english ? "second" : "第二"), std::string::npos)
+        << language << ": the helper's may stand first, " << helpers;
   }
 }
 
