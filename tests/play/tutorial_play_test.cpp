@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "cloudstore/database/nv_storage_db.h"
 #include "config/levels/guide_layer_config.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
@@ -18,6 +20,7 @@
 #include "merge/messages.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
+#include "persistence/storage_manager.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
@@ -62,6 +65,23 @@ void TurnPage(Playtest& game) {
   game.Wait(0.5f);
 }
 
+// After the guided merge Hazel praises it in a talk of one line, which a tap closes.
+void ReadHazelsPraise(Playtest& game) {
+  ASSERT_TRUE(IsOpen(UIDefine::UIDialogBoxView)) << "Hazel's praise";
+  game.Tap("UIDialogBoxView/Mask");
+  game.Wait(1);
+  EXPECT_FALSE(IsOpen(UIDefine::UIDialogBoxView));
+}
+
+// Drops the lone seedling onto the pair and plays until they have merged, then one more frame, at whose end what the
+// frame did is written.
+void MergeTheGuidedSeedlings(Playtest& game) {
+  game.Drag(kStart, kEnd);
+  for (int frame = 0; frame < 240 && TableIdAt(kEnd) != kSprig; ++frame) game.Frames(1);
+  ASSERT_EQ(TableIdAt(kEnd), kSprig);
+  game.Frames(1);
+}
+
 // A new player meets Hazel on the meadow, who shows the first merge; only the guided merge can be made until it is
 // done, and she does not come back after a restart. The next guide waits for its own moment, the second home level.
 TEST(FirstMergeGuide, StartsForANewPlayerLimitsTheDragAndEndsWithTheMergeOnce) {
@@ -95,10 +115,10 @@ TEST(FirstMergeGuide, StartsForANewPlayerLimitsTheDragAndEndsWithTheMergeOnce) {
     EXPECT_EQ(TableIdAt(kEnd), kSprig);
     EXPECT_EQ(TableIdAt(kMiddle), 0);
     EXPECT_FALSE(guide.InOperScene());
-    TurnPage(game);
-    EXPECT_FALSE(guide.InTutorial());
+    EXPECT_FALSE(guide.InTutorial()) << "the guide ends with the merge";
     EXPECT_FALSE(IsOpen(UIDefine::UITutorialView));
     EXPECT_EQ(Completions("101"), 1);
+    ReadHazelsPraise(game);
   });
 
   Playtest game(options);
@@ -259,40 +279,92 @@ TEST(DetailsBarGuide, LeftWhileItShowsItDoesNotComeBackAtTheNextTap) {
   EXPECT_EQ(Completions("105"), 1);
 }
 
-// A player who merges the guided seedlings and leaves before Hazel's last page (the game killed at the next save) does
-// not come back to the guide: its seedlings are gone, so it would keep the map dark round empty cells with no way on.
+// A player who merges the guided seedlings and leaves at once, with Hazel's praise still up, finds the merge and the
+// guide's end kept together or neither: never the seedlings unmerged with the guide gone, nor the guide back over
+// merged seedlings, which would keep the map dark round empty cells with no way on. Killed as the write that follows
+// the merge reaches the disk, the player finds both.
 TEST(FirstMergeGuide, LeftAfterTheGuidedMergeItDoesNotComeBackOverTheMergedSeedlings) {
-  const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
-  KilledIn([&] {
-    Playtest game(options);
-    game.Start();
-    game.Wait(2);
-    ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "101");
-    TurnPage(game);
-    TurnPage(game);
-    game.Drag(kStart, kEnd);
-    game.Wait(1.5f);
-    ASSERT_EQ(TableIdAt(kEnd), kSprig);
-    ASSERT_TRUE(Tutorial::GetInstance().InTutorial()) << "her last page is still up";
-    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
-    Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
-    game.Wait(1);
-    kill(getpid(), SIGKILL);
-  });
+  for (const bool onceWritten : {false, true}) {
+    SCOPED_TRACE(onceWritten ? "killed as the write lands" : "killed on the frame after the merge");
+    const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
+    KilledIn([&] {
+      Playtest game(options);
+      game.Start();
+      game.Wait(2);
+      ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "101");
+      TurnPage(game);
+      TurnPage(game);
+      const Object owner;
+      if (onceWritten) {
+        const std::string guides = StorageManager::GetInstance().GetTable(GameConstants::STORAGE_TABLE_TUTORIAL);
+        NVStorageDB::OnSaved().Add({&owner, [guides](const std::vector<std::string>& tables) {
+                                      if (std::ranges::find(tables, guides) != tables.end()) kill(getpid(), SIGKILL);
+                                    }});
+      }
+      MergeTheGuidedSeedlings(game);
+      ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+      if (onceWritten) {
+        for (int frame = 0; frame < 600; ++frame) game.Frames(1);
+        FAIL() << "the guide's end was never written";
+      }
+      kill(getpid(), SIGKILL);
+    });
 
-  Playtest game(options);
-  game.Start();
-  game.Wait(3);
-  ASSERT_EQ(TableIdAt(kEnd), kSprig) << "the map kept the merge";
-  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << Tutorial::GetInstance().CurTriggerId();
-  EXPECT_FALSE(Tutorial::GetInstance().InOperScene());
-  EXPECT_EQ(Completions("101"), 1);
-  // The map takes the player's drags again.
-  const Cell free = kEnd + Cell(0, 1);
-  ASSERT_EQ(TableIdAt(free), 0);
-  game.Drag(kEnd, free);
-  game.Wait(1);
-  EXPECT_EQ(TableIdAt(free), kSprig);
+    InAnotherRun([&] {
+      Playtest game(options);
+      game.Start();
+      game.Wait(3);
+      const bool merged = TableIdAt(kEnd) == kSprig;
+      if (onceWritten) EXPECT_TRUE(merged) << "the map kept the merge";
+      EXPECT_EQ(Completions("101"), merged ? 1 : 0);
+      EXPECT_EQ(Tutorial::GetInstance().InTutorial(), !merged) << Tutorial::GetInstance().CurTriggerId();
+      if (!merged) return;
+      EXPECT_FALSE(Tutorial::GetInstance().InOperScene());
+      // The map takes the player's drags again.
+      const Cell free = kEnd + Cell(0, 1);
+      ASSERT_EQ(TableIdAt(free), 0);
+      game.Drag(kEnd, free);
+      game.Wait(1);
+      EXPECT_EQ(TableIdAt(free), kSprig);
+    });
+  }
+}
+
+// A player killed during the first merge's guide before the seedlings have merged (while Hazel greets them, or while
+// her hand shows the drag) finds the seedlings unmerged and meets the guide again from its start after the restart.
+TEST(FirstMergeGuide, LeftBeforeTheGuidedMergeItComesBackFromItsStart) {
+  for (const int pagesRead : {0, 2}) {
+    SCOPED_TRACE(pagesRead);
+    const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true};
+    KilledIn([&] {
+      Playtest game(options);
+      game.Start();
+      game.Wait(2);
+      ASSERT_EQ(Tutorial::GetInstance().CurTriggerId(), "101");
+      for (int page = 0; page < pagesRead; ++page) TurnPage(game);
+      // What else was played meanwhile is on the disk.
+      Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_LEVEL, true, false);
+      Notify(MSG_STORAGE_WRITE_INLEVEL, GameConstants::STORAGE_WRITE_INLEVEL_TYPE_PLAYER, true, false);
+      game.Wait(1);
+      kill(getpid(), SIGKILL);
+    });
+    InAnotherRun([&] {
+      Playtest game(options);
+      game.Start();
+      game.Wait(2);
+      const Tutorial& guide = Tutorial::GetInstance();
+      EXPECT_EQ(Completions("101"), 0);
+      ASSERT_TRUE(guide.InTutorial());
+      EXPECT_EQ(guide.CurTriggerId(), "101");
+      EXPECT_FALSE(IsOpen(UIDefine::UICheckInView)) << "nothing comes before the guide";
+      TurnPage(game);
+      TurnPage(game);
+      ASSERT_TRUE(guide.InOperScene());
+      MergeTheGuidedSeedlings(game);
+      EXPECT_FALSE(guide.InTutorial());
+      EXPECT_EQ(Completions("101"), 1);
+    });
+  }
 }
 
 // While the hand shows the first merge, Hazel's words leave it whole all along its slide, and the three seedlings it
