@@ -199,6 +199,10 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGui
     game.Tap("UICheckInView/btn_Close");
     game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
     game.Wait(1);
+    // Hazel's praise of the first merge waited behind it.
+    WaitFor(game, "Hazel's praise", [] { return Open(UIDefine::UIDialogBoxView); });
+    game.Tap("UIDialogBoxView/Mask");
+    game.WaitUntil("her praise closes", [] { return !Open(UIDefine::UIDialogBoxView); });
     EXPECT_EQ(handed.ends, 1);
     // On the map the bubble shows the coin it holds, and a tap on it pays the day.
     const auto bubbles = [] {
