@@ -1545,6 +1545,7 @@ RewardPath DailyTaskPath(std::string name, std::string tasks, int64_t figure, in
       .tally = [figure](MapGame& game) { return std::vector<int>{game.Coins(figure)}; },
       .paid = [paid](const std::vector<int>& before) { return std::vector<int>{before[0] + paid}; },
       .overAKill = true,
+      .writtenAtOnce = true,
   };
 }
 
