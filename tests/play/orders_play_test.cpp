@@ -1027,6 +1027,7 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     };
     IslandPlayer player(game);
     for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+    player.ReadStory();  // Hazel's praise of the first merge
     ASSERT_EQ(Completions("101"), 1) << "the first merge guide, played out";
     game.Wait(31);
     ASSERT_GT(Orders().GetAllOrder(OrderType::FLOWER).Count(), 0) << "a bouquet waits for a customer to come";
@@ -1261,6 +1262,7 @@ TEST(OrderGuide, AKillJustAfterTheFirstDishPaysKeepsItsGuideDone) {
     game.Wait(2);
     IslandPlayer player(game);
     for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+    player.ReadStory();  // Hazel's praise of the first merge
     ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
     // The order's own guide and the chosen article's are met elsewhere.
     for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
@@ -1341,6 +1343,7 @@ TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
   game.Wait(2);
   IslandPlayer player(game);
   for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  player.ReadStory();  // Hazel's praise of the first merge
   GameServer::GetInstance().player->tutorialProxy->SetCompletionCount("105");
   const Cell bear = FreeRowStart(1);
   game.Put(kBear, bear);
@@ -1558,6 +1561,7 @@ TEST(OrderGuide, ADishGoneWhileItsGuideWaitsForItsTapPassesTheStep) {
   game.Wait(2);
   IslandPlayer player(game);
   for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  player.ReadStory();  // Hazel's praise of the first merge
   ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
   for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
   game.Put(kPorridge, FreeRowStart(1));
@@ -1596,6 +1600,7 @@ TEST(OrderGuide, TheServedDishsPortraitLeavesTheButtonsInSight) {
       game.Wait(2);
       IslandPlayer player(game);
       for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+      player.ReadStory();  // Hazel's praise of the first merge
       ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
       for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
       game.Put(kPorridge, FreeRowStart(1));

@@ -261,6 +261,7 @@ TEST(TapBursts, SteadyTapsOnTheBasketCountWheneverNoWindowStandsOverIt) {
   // The first merge, where Hazel's hand shows, between her pages.
   IslandPlayer player(game);
   for (int step = 0; step < 20 && Tutorial::GetInstance().InTutorial(); ++step) player.FollowGuide();
+  player.ReadStory();  // Hazel's praise of the first merge
   ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
   game.Wait(1);
   game.Tap(Cell{-4, 2});
