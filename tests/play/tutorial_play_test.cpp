@@ -368,7 +368,8 @@ TEST(FirstMergeGuide, LeftBeforeTheGuidedMergeItComesBackFromItsStart) {
 }
 
 // While the hand shows the first merge, Hazel's words leave it whole all along its slide, and the three seedlings it
-// shows the drag on, as well as the buttons: on a small window, at 4:3, at 16:9 and on a 21:9 phone.
+// shows the drag on, as well as the buttons, and no button stands over the seedlings or the hand: on a small window, at
+// 4:3, at 16:9 and on a 21:9 phone.
 TEST(FirstMergeGuide, HazelsWordsLeaveTheHandAndTheSeedlingsInSight) {
   for (const Vec2 window : {Vec2(1024, 640), Vec2(1024, 768), Vec2(1280, 720), Vec2(2520, 1080)}) {
     InAnotherRun([window] {
@@ -411,6 +412,15 @@ TEST(FirstMergeGuide, HazelsWordsLeaveTheHandAndTheSeedlingsInSight) {
         EXPECT_FALSE(portrait.Overlaps(rect))
             << "her words " << portrait.x << "," << portrait.y << " " << portrait.width << "x" << portrait.height
             << " over " << what << " at " << rect.x << "," << rect.y;
+      }
+      // Nor does a button of the screen stand over a seedling or the hand: the finger goes to what the hand shows.
+      for (const Rect& button : HUDManager::GetInstance().ScreenParts()) {
+        for (const auto& [what, rect] : shown) {
+          if (what == "a button") continue;
+          EXPECT_FALSE(button.Overlaps(rect))
+              << "a button at " << button.x << "," << button.y << " " << button.width << "x" << button.height
+              << " over " << what << " at " << rect.x << "," << rect.y;
+        }
       }
       EXPECT_GE(portrait.x, 0);
       EXPECT_GE(portrait.y, 0);

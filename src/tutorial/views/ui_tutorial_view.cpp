@@ -503,9 +503,34 @@ void HandArrowPanel::Refresh(const Ptr<WaitMerge>& step) {
     Show("HandArrow/SpineRoot");
   }
   Show("HandArrow");
+  BringPathClear();
   start = ScreenToInterface(Vec2(step->ScreneStartPos));
   end = ScreenToInterface(Vec2(step->ScreneEndPos));
   StartMotion();
+}
+
+// A button of the screen over the hand or the cells it shows the drag on would take the player's finger: the map
+// slides under them, at once and by as little as it takes, before the hand starts, and the slide's ends go with it.
+// The guide holds the map still from then on.
+void HandArrowPanel::BringPathClear() {
+  const std::vector<Rect> path = PathOnScreen();
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (path.empty() || !camera) return;
+  Rect all = path.front();
+  for (const Rect& each : path) all = platform::Union(all, each);
+  const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
+  if (buttons.empty()) return;
+  const Vec2 screen = platform::Screen::Size();
+  const Vec2 shift = HUDClearance::ShiftClear(all, {0, 0, screen.x, screen.y}, buttons, ClearOfViews::kMargin,
+                                              HUDClearance::Reach::Whole);
+  if (shift == Vec2(0)) return;
+  // The camera goes the other way by as much of the world as the shift spans on the screen.
+  const Vec3 from = camera->ScreenToWorldPoint(Vec3(screen / 2.0f, 0));
+  const Vec3 to = camera->ScreenToWorldPoint(Vec3(screen / 2.0f + shift, 0));
+  platform::Node& node = camera->GetNode();
+  node.SetPosition(node.Position() - Vec3(Vec2(to - from), 0));
+  waitMerge->ScreneStartPos += Vec3(shift, 0);
+  waitMerge->ScreneEndPos += Vec3(shift, 0);
 }
 
 std::vector<Rect> HandArrowPanel::PathOnScreen() const {

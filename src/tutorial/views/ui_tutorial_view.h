@@ -110,6 +110,7 @@ class HandArrowPanel : public TutorialPanel {
 
  private:
   void StartMotion();
+  void BringPathClear();
 
   Ptr<WaitMerge> waitMerge;
   platform::Sequence seq;
