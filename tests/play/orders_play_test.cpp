@@ -1646,6 +1646,54 @@ TEST(OrdersPlay, EachTabAnswersItsFirstTap) {
   EXPECT_TRUE(shown("FoodPanel")) << "and stays where it was";
 }
 
+// The sheets' tabs stand inside the window's frame, clear of the customer's card, on a squat window, at 4:3 and at
+// 16:9, for the dishes as for the wardrobe, which draws under them: a tap on Dishes from the wardrobe goes back to the
+// dishes.
+TEST(OrdersPlay, TheSheetsTabsStandInsideTheWindowAndAnswerFromTheWardrobe) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  Orders().Data().IsClothOpen = true;
+  const std::string panel = "UIOrderSystemView/Panel/";
+  const std::vector<std::string> tabs = {std::string(kSheets) + "/FoodOrderBtn",
+                                         std::string(kSheets) + "/FlowerOrderBtn",
+                                         std::string(kSheets) + "/ClothOrderBtn"};
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    game.Tap(kOrderButton);
+    WaitForView(game, UIDefine::UIOrderSystemView);
+    game.Wait(0.5f);
+    for (const auto& [window, card] : {std::pair{"Content", "ActorBg"}, std::pair{"Content2", "ActorView"}}) {
+      SCOPED_TRACE(window);
+      if (std::string_view(window) == "Content2") {
+        game.Tap(tabs[2]);
+        game.Wait(0.5f);
+      }
+      ASSERT_TRUE(Shows(game, panel + window));
+      const Rect frame = ClearOfViews::OnScreen(*game.Find(panel + window));
+      // The wood of the frame, drawn inside the window's edge.
+      const float wood = 0.02f * platform::Screen::Size().y;
+      const Rect inside{frame.x + wood, frame.y + wood, frame.width - 2 * wood, frame.height - 2 * wood};
+      for (const std::string& tab : tabs) {
+        const Rect at = ClearOfViews::OnScreen(*game.Find(tab));
+        EXPECT_TRUE(inside.Contains(at.Min()) && inside.Contains(at.Max()))
+            << tab << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height << ", inside the frame "
+            << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height;
+        const std::string beside = Format("{0}{1}/{2}", panel, window, card);
+        EXPECT_FALSE(at.Overlaps(ClearOfViews::OnScreen(*game.Find(beside)))) << tab << " over " << beside;
+      }
+    }
+    game.Tap(tabs[0]);
+    game.Wait(0.5f);
+    EXPECT_TRUE(Shows(game, panel + "Content")) << "Dishes answers from the wardrobe";
+    EXPECT_FALSE(Shows(game, panel + "Content2"));
+    UIManager::GetInstance().Close(UIDefine::UIOrderSystemView);
+    game.Wait(1);
+  }
+}
+
 // The locked flowers' sheet says that no flower customer has come yet. The toast stands clear of the Orders title,
 // its close and its tabs, below the window where there is room, on a squat window, at 4:3 and at 16:9. A widget over
 // the dimmed map takes no taps there, and the toast stands over it rather than be lifted onto the window.
