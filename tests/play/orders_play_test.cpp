@@ -43,6 +43,7 @@
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
@@ -57,6 +58,7 @@
 #include "tests/support/widgets_on_map.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_proxy.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/overlays/clear_of_views.h"
@@ -1741,6 +1743,47 @@ TEST(OrdersPlay, TheLockedFlowersToastStandsClearOfTheWindowOverAWidgetOfTheDimm
     if (window.y >= toast.height + 2 * ClearOfViews::kMargin) {
       EXPECT_LE(toast.Max().y, window.y) << "below the window, where there is room for it";
     }
+  }
+}
+
+// From the recipes and the ingredients, as from the order, the locked flowers' toast is never drawn on the Orders
+// title's ribbon, its close or its tabs on a squat window, neither while it stays nor as it rises and fades: the rows
+// of a list scrolled out of sight below the window, where the toast stands, are in nobody's way.
+TEST(OrdersPlay, TheLockedFlowersToastKeepsOffTheTitleAsItRises) {
+  Playtest game;
+  game.Start();
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  const std::string content = "UIOrderSystemView/Panel/Content/";
+  const std::vector<std::string> parts = {content + "Title",     content + "Close",   content + "OrderBtn",
+                                          content + "RecipeBtn", content + "FoodBtn", std::string(kSheets)};
+  for (const char* tab : {"OrderBtn", "RecipeBtn", "FoodBtn"}) {
+    SCOPED_TRACE(tab);
+    game.Tap(content + tab);
+    game.Wait(0.5f);
+    game.Tap(std::string(kSheets) + "/FlowerOrderBtn");
+    int drawn = 0;
+    for (float time = 0; time < 4.5f; time += 1.0f / 30) {
+      game.Wait(1.0f / 30);
+      const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView(UIDefine::UITipsView);
+      if (!bar || !bar->IsOpen()) continue;
+      for (const Ref<platform::Node>& toast : bar->Root()->ChildList()) {
+        if (!toast->ActiveInHierarchy() || toast->Name() != "Bg") continue;
+        if (toast->GetComponent<platform::CanvasGroup>()->Alpha() <= 0.05f) continue;
+        ++drawn;
+        const Rect at = ClearOfViews::OnScreen(*toast);
+        for (const std::string& part : parts) {
+          EXPECT_FALSE(at.Overlaps(ClearOfViews::OnScreen(*game.Find(part))))
+              << "at " << time << " s, the toast at " << at.x << "," << at.y << " over " << part;
+        }
+      }
+      if (::testing::Test::HasFailure()) return;
+      const char* shots = std::getenv("FERN_SHOTS");
+      if (shots && drawn == 1) game.Shot(std::filesystem::path(shots) / Format("flowers_toast_from_{0}.png", tab));
+    }
+    EXPECT_GT(drawn, 30);
   }
 }
 

@@ -8,11 +8,13 @@
 #include "core/bus/message.h"
 #include "newhome/views/ui_new_home_complete_task_model.h"
 #include "newhome/views/ui_new_home_create_task_model.h"
+#include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_layout.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas_group.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
@@ -400,7 +402,7 @@ TEST(ToastsAndRibbons, AToastOverALargeWindowStandsOffItsFrame) {
   }
 }
 
-// The words and buttons of an open window, where they draw.
+// The words and buttons of an open window, and the ribbon under its title, where they draw.
 std::vector<std::pair<std::string, Rect>> WordsAndButtons(Playtest& game, std::string_view view) {
   std::vector<std::pair<std::string, Rect>> parts;
   const Ref<platform::Node> root = game.Find(view);
@@ -418,6 +420,11 @@ std::vector<std::pair<std::string, Rect>> WordsAndButtons(Playtest& game, std::s
   for (const Ref<platform::Button>& button : root->GetComponentsInChildren<platform::Button>()) {
     if (button->IsActiveAndEnabled()) add(button->GetNode(), RectOf(button->GetNode()));
   }
+  for (const Ref<platform::Image>& image : root->GetComponentsInChildren<platform::Image>()) {
+    if (image->IsActiveAndEnabled() && image->Sprite() && image->Sprite()->Name().starts_with("ui_ribbon")) {
+      add(image->GetNode(), RectOf(image->GetNode()));
+    }
+  }
   return parts;
 }
 
@@ -434,9 +441,9 @@ std::vector<std::pair<Rect, float>> DrawnToasts() {
   return toasts;
 }
 
-// Over the Cloud Save window and the Monthly Cards, that fill a short screen, a toast leaves the title, the rules and
-// the buttons readable while it stays and as it rises and fades; two toasts a moment apart are never drawn on one
-// another.
+// Over the Cloud Save window and the Monthly Cards, that fill a short screen, a toast leaves the title and its ribbon,
+// the rules and the buttons readable while it stays and as it rises and fades; two toasts a moment apart are never
+// drawn on one another.
 TEST(ToastsAndRibbons, ToastsOverAFullWindowCoverNeitherItsWordsNorOneAnother) {
   Playtest game;
   game.Start();

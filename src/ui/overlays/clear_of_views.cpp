@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "platform/draw/picture.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/text/text_layout.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/graphic.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/mask.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
+#include "ui/widgets/un_mask.h"
 
 namespace fern {
 namespace {
@@ -41,6 +46,30 @@ int Covered(const Rect& overlay, std::span<const Rect> parts) {
 constexpr float kDimmer = 0.05f;
 
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+// A window's title stands on its ribbon, which reads as a part of the title: an overlay keeps off the whole ribbon, not
+// only off its words.
+bool IsRibbon(const platform::Graphic& graphic) {
+  const auto* image = dynamic_cast<const platform::Image*>(&graphic);
+  return image && image->Sprite() && image->Sprite()->Name().starts_with("ui_ribbon");
+}
+
+// What of a part shows through the masks above it, as the rows of a list scrolled out of its window: none, where a mask
+// cuts it away. A cut-out, which shows what lies inside it and more, cuts nothing.
+std::optional<Rect> Seen(const platform::Node& node, Rect rect) {
+  for (Ref<platform::Node> above = node.Parent(); above; above = above->Parent()) {
+    const Ref<platform::Mask> mask = above->GetComponent<platform::Mask>();
+    if (!mask || !mask->IsActiveAndEnabled() || dynamic_cast<const UnMask*>(mask.Get())) continue;
+    const RectLayout* layout = RectLayout::Of(*above);
+    if (!layout) continue;
+    const Rect cut = ScreenRect(*layout, layout->LocalRect());
+    const Vec2 low = glm::max(rect.Min(), cut.Min());
+    const Vec2 high = glm::min(rect.Max(), cut.Max());
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    rect = Rect::FromCorners(low, high);
+  }
+  return rect;
+}
 
 }  // namespace
 
@@ -86,8 +115,9 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platfo
   const auto add = [&](const platform::Widget& widget) {
     const platform::Node& node = widget.GetNode();
     if (!widget.IsActiveAndEnabled() || node.IsChildOf(except) || node.IsChildOf(also)) return;
-    const Rect rect = OnScreen(node);
-    if (rect.width <= 0 || rect.height <= 0) return;
+    const std::optional<Rect> seen = Seen(node, OnScreen(node));
+    if (!seen || seen->width <= 0 || seen->height <= 0) return;
+    const Rect rect = *seen;
     if (rect.width > kBackdrop * screen.x && rect.height > kBackdrop * screen.y) {
       // A window this large is no part, but what lies over its edges lies over its frame: each edge on the screen is.
       const auto* graphic = dynamic_cast<const platform::Graphic*>(&widget);
@@ -112,7 +142,7 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platfo
   for (const Ref<platform::Graphic>& graphic : root->GetComponentsInChildren<platform::Graphic>()) {
     if (graphic->GetColor().a < 0.05f && !graphic->CatchesHits()) continue;
     const auto* text = dynamic_cast<const platform::Text*>(graphic.Get());
-    if ((text && !text->GetText().empty()) || graphic->CatchesHits() || pictures) add(*graphic);
+    if ((text && !text->GetText().empty()) || graphic->CatchesHits() || pictures || IsRibbon(*graphic)) add(*graphic);
   }
   return parts;
 }
