@@ -23,6 +23,8 @@
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
 #include "merge/drops/drop_entity_data.h"
+#include "merge/normal_article.h"
+#include "merge/normal_article_data.h"
 #include "persistence/levels/level_cache_manager.h"
 #include "platform/app/files.h"
 #include "platform/draw/affine.h"
@@ -32,6 +34,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
+#include "specials/bubbles/bubble_item_data.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
@@ -158,6 +161,45 @@ TEST(BubblesInPlay, ABubbleOutlivesARestartAndPaysOnceWhenTheGameQuitsAsItPops) 
   game.Settle();
   EXPECT_EQ(game.CountOf(kBubble), 0);
   EXPECT_EQ(game.CountOf(kSprig), 1);
+}
+
+// Earlier builds let an overflow pile into a bubble with no amount of its own. Such a bubble, saved in an earlier run,
+// pops what else it holds, and a pile that kept its record still stands worth what it held, but the one that lost its
+// amount stands nowhere worth -1: it is left out.
+TEST(BubblesInPlay, AnOldBubblesPileWithoutItsAmountIsLeftOutWhenItPops) {
+  constexpr int kGoldPile = 10101;
+  const MapSetup setup{.dataFolder = platform::Files::MakeTemporaryFolder()};
+  InAnotherRun([&] {
+    MapGame game(setup);
+    const Ptr<BubbleSpriteData> record = Make<BubbleSpriteData>();
+    record->SetDataValue(kBubble, GlobalGrid::ConvertCellToWorld({0, 1}), true);
+    const auto item = [&](int tableId, int price, Ptr<NormalArticleData> kept) {
+      const Ptr<BubbleItemData> data = Make<BubbleItemData>();
+      data->SetData(GAMEOBJECT_SPRITE_ARTICLE, tableId, 1, 1, 0, price);
+      data->ArticleData = std::move(kept);
+      record->AddData(data);
+    };
+    item(kSprig, -1, nullptr);
+    item(kGoldPile, -1, nullptr);
+    const Ptr<NormalArticleData> whole = Make<NormalArticleData>();
+    whole->coin = 40;
+    whole->treasureCost = 40;
+    item(kGoldPile, -1, whole);
+    Notify(MSG_CREATE_SPRITE, record, nullptr);
+    game.Wait(1);
+    ASSERT_EQ(game.CountOf(kBubble), 1);
+  });
+  MapGame game(setup);
+  ASSERT_EQ(game.CountOf(kBubble), 1);
+  game.Tap(CellOf(kBubble));
+  game.Settle();
+  EXPECT_EQ(game.CountOf(kBubble), 0);
+  EXPECT_EQ(game.CountOf(kSprig), 1);
+  std::vector<int> piles;
+  for (const Ptr<NormalArticle>& pile : GameServer::GetInstance().spriteProxy->GetSprites<NormalArticle>(kGoldPile)) {
+    piles.push_back(pile->ArticleData().coin);
+  }
+  EXPECT_EQ(piles, std::vector<int>{40});
 }
 
 // Earlier builds left bubbles in the clouds at the map's edge and one over another. Brought back by a save, such a

@@ -4,6 +4,7 @@
 #include "ai/tree/bt_constant.h"
 #include "config/table_row.h"
 #include "core/game_constants.h"
+#include "core/logger.h"
 #include "core/sound/sound_manager.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
@@ -78,6 +79,13 @@ void BubbleClickFunction::Drop() {
   record->IsDroped = true;
   if (record->DropId < 1) {
     for (const Ptr<BubbleItemData>& item : record->ItemDataList) {
+      // Earlier builds let an overflow pile into a bubble without the amount it holds: it would stand worth -1 and
+      // pay nothing, so it is left out.
+      const int amount = item->ArticleData ? item->ArticleData->coin : item->TreasurePrice;
+      if (IsOverflowPile(item->ItemType, item->ArticleId) && amount < 1) {
+        Logger::LogError(Logger::StrConcat("an overflow pile without an amount is left out of bubble ", spriteId));
+        continue;
+      }
       DropEntityData drop(spriteId, SPRITE_SOURCE_BUBBLE, coordinate, item->TreasurePrice, -1);
       drop.DropItem(item->ItemType, item->ArticleId, item->ProductCount);
       if (item->ArticleState == ARTICLE_STATE_BUBBLE) item->ArticleState = ARTICLE_STATE_STANDARD;
