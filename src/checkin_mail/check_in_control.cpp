@@ -13,6 +13,7 @@
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
 #include "base/format.h"
+#include "base/parse.h"
 #include "checkin_mail/check_in_reply.h"
 #include "checkin_mail/mail_post_controller.h"
 #include "checkin_mail/messages.h"
@@ -346,6 +347,16 @@ void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgDa
                                     TimeType::LocalTimeIngorePause);
 }
 
+// The track of the day whose claim settles, from the fields it was sent with; the free track when none is known.
+int SettlingTrack() {
+  const Ptr<MailPostController>& mailbox = GameServer::GetInstance().mailPost;
+  const GrantClaimData* claim = mailbox ? mailbox->Claims().Settling() : nullptr;
+  if (!claim) return CheckInControl::kTrackFree;
+  const Json fields = Json::parse(claim->Fields, nullptr, false);
+  if (!fields.is_object()) return CheckInControl::kTrackFree;
+  return TryParseInt(JsonMember(fields, "type", std::string())).value_or(CheckInControl::kTrackFree);
+}
+
 // The envelope and code of a settled claim's answer. Nothing while it waits, nor when it failed or could not be read;
 // then the caller has been told no already. `what` names the request in the log.
 std::optional<std::pair<Json, int>> SettledReply(Stage stage, const std::string& text, std::string_view what,
@@ -388,7 +399,9 @@ NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) 
               if (rewardsSent == sent) {
                 try {
                   const Json& handed = check_in_reply::Handed(reply);
-                  const int times = JsonMember(handed, "multiple", 1);
+                  // The advert doubles a free day only; a golden day asked for while its flag was up pays once,
+                  // as the window pays it.
+                  const int times = SettlingTrack() == kTrackFree ? JsonMember(handed, "multiple", 1) : 1;
                   std::vector<std::pair<CheckInItemMsgData, int>> goods;
                   for (const CheckInItemMsgData& item : check_in_reply::Items(handed.at("drops"))) {
                     goods.emplace_back(item, times);

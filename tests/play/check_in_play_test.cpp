@@ -850,6 +850,37 @@ TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
   EXPECT_EQ(game.Coins(kGold), gold + 100);
 }
 
+// The advert watched for a free day that did not go through leaves its flag up, so the golden day taken next asks the
+// service for a double, as every day's request does while the flag is up. The golden track is never doubled: its day,
+// answered after the window had gone, pays the 200 its cell shows, as it would have with the window open.
+TEST_F(CheckInInPlay, AGoldenDayAnsweredAfterTheWindowClosedIsNotDoubledByALeftOverAdvert) {
+  MapGame game(kCheckInOpen);
+  TakeToday(game);
+  GameServer::GetInstance().player->coin->OperationCoin(kDiamond, 100, MonitorOperation::Plus, BI::ObtainPath::GM);
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  game.Wait(0.5f);
+  game.Tap("UICheckInView/UIBuyButton");
+  game.WaitUntil("day 1 ticked", [] { return MarksOf(CheckInControl::kTrackPaid).ticks == 1; }, 5);
+  Close(game);
+  game.WaitUntil("day 1's bubble", [&] { return game.CountOf(kShopBubble) == 1; });
+  game.Wait(1);
+  game.Tap(BubbleCell());
+  game.WaitUntil("day 1's bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
+  game.Away(86400);
+  OpenFromTheCard(game);
+  CheckInControl& store = *GameServer::GetInstance().player->checkInControl;
+  store.PlayAdCallBack(store.AdId(), true);
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  WaitFor(game, "the golden day's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+  Handed handed;
+  TakeTodayWithTheAnswerLost(game);
+  EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").back().GetOr("multiple"),
+            "2");
+  Close(game);
+  ExpectToComeInSight(game, handed, "check_in_late_golden_day.png", {UIShopBubbleType::SPRITE, 1013, 200});
+  EXPECT_FALSE(store.Data().TodayIsWatchAd) << "the flag is spent";
+}
+
 // A claim that no screen of this opening sent (one that a restart left open and sends again) settles while the window
 // shows its day: the window lists the days again and shows it taken, where Claim stayed and did nothing; the goods
 // come once, into the bubble that the window ends as it closes.
@@ -1189,5 +1220,37 @@ TEST_F(CheckInInPlay, OfflineTheWindowSaysTheCheckInCannotBeReached) {
   Close(game);
 }
 
+// Day 1's free gold doubled by the advert, then the golden track bought the same day: each bubble pays what it
+// showed as it filled, the free day twice over and the golden day once, as its track is never doubled.
+TEST_F(CheckInInPlay, TheGoldenDayBoughtAfterADoubledFreeDayPaysWhatItShows) {
+  MapGame game(kCheckInOpen);
+  Handed handed;
+  platform::Settings::Set("adverts.pretend", "finish");
+  LetTheIconFly(game);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  WaitFor(game, "the advert is offered", [&] { return Shown(game, "UICheckInView/UIVideoButton"); });
+  CoinProxy& coins = *GameServer::GetInstance().player->coin;
+  const int gold = coins.CoinValue(kGold);
+  game.Tap("UICheckInView/UIVideoButton");
+  WaitFor(game, "the doubled day", [&] { return handed.goods.size() == 1; });
+  EXPECT_EQ(handed.goods[0], (Handed::Goods{UIShopBubbleType::SPRITE, static_cast<int>(kGold), 200}));
+
+  coins.OperationCoin(kDiamond, 100, MonitorOperation::Plus, BI::ObtainPath::GM);
+  game.Tap("UICheckInView/btn_Pay/img_IsNotChoose");
+  game.Wait(0.5f);
+  game.Tap("UICheckInView/UIBuyButton");
+  game.WaitUntil("the golden day", [&] { return handed.goods.size() == 2; }, 5);
+  EXPECT_EQ(handed.goods[1], (Handed::Goods{UIShopBubbleType::SPRITE, static_cast<int>(kGold), 200}));
+  EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").back().GetOr("multiple"),
+            "1");
+  Close(game);
+  for (int popped = 0; popped < 4 && game.CountOf(kShopBubble) > 0; ++popped) {
+    game.Wait(1);
+    game.Tap(BubbleCell());
+    game.Wait(2);
+  }
+  game.Wait(3);
+  EXPECT_EQ(coins.CoinValue(kGold), gold + 400) << "200 for the doubled free day and 200 for the golden one";
+}
 }  // namespace
 }  // namespace fern
