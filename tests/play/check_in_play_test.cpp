@@ -881,6 +881,83 @@ TEST_F(CheckInInPlay, AGoldenDayAnsweredAfterTheWindowClosedIsNotDoubledByALeftO
   EXPECT_FALSE(store.Data().TodayIsWatchAd) << "the flag is spent";
 }
 
+// A returning player's island: the tide pools, the buffs, the fair and the mining orders running, whose gates and
+// their counters fill the top of the screen beside the currency bar.
+std::filesystem::path ActivitiesRunning() {
+  constexpr int64_t kFirstMorning = 1'767'607'200;  // when a play test's clock begins
+  constexpr int kHour = 3600;
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  nlohmann::json activities = nlohmann::json::array();
+  for (const auto& [id, type, level] :
+       {std::tuple{3101, 1, 9101}, std::tuple{3301, 3, 9998}, std::tuple{3401, 4, 9998}, std::tuple{3601, 6, 9998}}) {
+    activities.push_back({{"act_id", id},
+                          {"type", type},
+                          {"line_id", id * 100},
+                          {"level_id", level},
+                          {"anchor", kFirstMorning - 10},
+                          {"period", 7 * 24 * kHour},
+                          {"preview", 0},
+                          {"start", 0},
+                          {"reward", 2 * kHour},
+                          {"close", 3 * kHour}});
+  }
+  platform::Files::MakeFolder(folder / "services");
+  platform::Files::Write(folder / "services" / "activities.json", nlohmann::json{{"activities", activities}}.dump());
+  return folder;
+}
+
+// On such an island, with a bubble of its own already there, the game is killed while the day's
+// goods fly into the check-in's bubble. As the island opens again, the goods come down once, where the player sees
+// them whole: on the map's first frame the gates' row is still coming up, and a place picked clear of it then lay
+// under it once it stood.
+TEST(CheckInAfterARestart, KilledWhileItFliesInOnAReturningPlayersIslandItComesDownInSightOnce) {
+  const MapSetup setup{.dataFolder = ActivitiesRunning(), .offline = false, .checkIn = true};
+  KilledIn([&] {
+    MapGame game(setup);
+    LetTheIconFly(game);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+    game.Wait(1);
+    const BubbleItem sprig{
+        .tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+    Notify(MSG_DROP_BUBBLE_ITEM, kShopBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld({2, -2}));
+    game.Wait(1);
+    game.Tap("UIPlayerLevelHeroicView/btn_CheckInGate");
+    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    game.Tap("UICheckInView/btn_Receive");
+    game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 5);
+    game.Frames(3);
+    kill(getpid(), SIGKILL);
+  });
+  // The player comes back the next day, and the check-in opens by itself over the island as it loads.
+  Playtest::StayClosed(setup.dataFolder, 86400);
+  MapGame game(setup);
+  Handed handed;
+  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 2; }, 10);
+  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+  game.Tap("UICheckInView/btn_Close");
+  game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+  game.Wait(3);
+  if (const char* shots = std::getenv("FERN_SHOTS"))
+    game.Shot(std::filesystem::path(shots) / "check_in_killed_returning.png");
+  EXPECT_EQ(game.CountOf(kShopBubble), 2) << "the island's bubble and the day's, once";
+  EXPECT_TRUE(handed.goods.empty()) << "the settled day is not handed out again";
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  const auto day = std::ranges::find_if(bubbles, [](const Ptr<BaseSprite>& bubble) {
+    return std::ranges::any_of(bubble->ChildList(),
+                               [](const Ptr<SpriteChild>& child) { return child->Name() == "ui_icon_gold_heroic"; });
+  });
+  ASSERT_NE(day, bubbles.end()) << "the day's gold is on the map";
+  EXPECT_EQ(Unfound(**day, bubbles), std::nullopt);
+  const int gold = game.Coins(kGold);
+  game.TapAt(OnScreen(**day).Center());
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 1; });
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kGold), gold + 100) << "day 1, once";
+}
+
 // A claim that no screen of this opening sent (one that a restart left open and sends again) settles while the window
 // shows its day: the window lists the days again and shows it taken, where Claim stayed and did nothing; the goods
 // come once, into the bubble that the window ends as it closes.
