@@ -179,10 +179,12 @@ TEST_F(HUDWidgetsTest, EveryCustomersWordsAreTypedWholeInsideTheirBubble) {
       const std::string said = texts.Format(key, "Golden Honey Berry Porridge");
       SCOPED_TRACE(said);
       Notify(MSG_TIPS, id, true, said, 3.0f);
-      game.Wait(1.5f);
       const Ptr<HUDBase> words = Widget(id, HUDType::PureText);
-      ASSERT_TRUE(words && words->IsShowing());
+      ASSERT_TRUE(words);
       const Ref<platform::WorldText> text = words->Get<platform::WorldText>("Bubble/Text");
+      const float typing = words->HudObject()->GetComponent<HUD_DialogueText>()->GetOpenTime(said);
+      game.Wait(typing + 0.2f);
+      ASSERT_TRUE(words->IsShowing());
       EXPECT_TRUE(text->maxVisibleCharacters < 0 || text->maxVisibleCharacters >= text->Layout().CharacterCount())
           << "typed to the end: " << text->maxVisibleCharacters << " of " << text->Layout().CharacterCount();
       const Rect bubble = words->Get<platform::SpriteRenderer>("Bubble")->Bounds();

@@ -242,7 +242,8 @@ TEST(CreatureDay, StrollsPicksBerriesCarriesThemOffAndSleeps) {
 }
 
 // An owl that comes onto the map says its birth line: the bubble types it to its last letter and holds it a while
-// before it closes, though the island lives on around it.
+// before it closes, though the island lives on around it. Its longest line is up long enough to be read, at about
+// fifteen letters a second.
 TEST(CreatureWords, ABirthLineIsTypedWholeAndHeldBeforeItCloses) {
   constexpr int kOwl = 46101;
   Playtest game;
@@ -271,6 +272,7 @@ TEST(CreatureWords, ABirthLineIsTypedWholeAndHeldBeforeItCloses) {
   ASSERT_GT(shown, 0) << "the owl said nothing";
   ASSERT_GE(whole, 0) << "the line was cut at \"" << last << "\"";
   EXPECT_GE(shown - whole, 2.5f) << "held only " << shown - whole << " s";
+  EXPECT_GE(shown, static_cast<float>(Utf16Length(line)) / 15) << "up only " << shown << " s for " << line;
 }
 
 }  // namespace

@@ -702,7 +702,7 @@ TEST(PetsIsland, TheHeroesGreetingsShowWholeBeforeTheirBubblesGo) {
     int characters = 0;
   };
   std::map<int, Said> said;
-  constexpr float kStep = 0.05f;
+  constexpr float kStep = 1.0f / 30;  // one frame of the game, so that the seconds counted are the game's
   for (float t = 0; t < 40; t += kStep) {
     game.Wait(kStep);
     if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) continue;
