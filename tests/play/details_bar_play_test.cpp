@@ -99,6 +99,7 @@ TEST(DetailsBarInPlay, SourcesAndHelpersAreNotForSale) {
   constexpr int kGardenBasket = 30101;
   constexpr int kStrawBale = 60105;
   constexpr int kSquirrel = 40101;
+  constexpr int kMinerGarnet = 23201;
   MapGame game;
   game.Put(kGardenBasket, {0, 0});
   game.Put(kStrawBale, {2, 0});
@@ -122,6 +123,15 @@ TEST(DetailsBarInPlay, SourcesAndHelpersAreNotForSale) {
   game.Wait(0.5f);
   EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"),
               testing::HasSubstr(Localize("小松鼠")));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
+  EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
+  // Nor is a miner of the mining orders, whose order stands on it: no tap may take it away.
+  const Ptr<BaseSprite> miner = game.Put(kMinerGarnet, {-2, -2});
+  game.Wait(0.5f);
+  Notify(MSG_GAME_CHOOSESPRITE_POSSESS, miner);
+  game.Wait(0.5f);
+  EXPECT_THAT(TextOf("Panel/img_FlexBg/DetailsContent/UpContent/text_NameAndLevel"),
+              testing::HasSubstr(Localize(TableRow("table_article", kMinerGarnet).Text("Namekey"))));
   EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Sell"));
   EXPECT_FALSE(Shown("Panel/img_FlexBg/BtnContent/btn_Destroy"));
 }
