@@ -142,6 +142,10 @@ TEST(OutpostInPlay, TheHomelandLeadsIntoTheFirstOutpostWhoseCutscenePlaysToItsSt
   Notify(MSG_DAILYTASK_NOTIFY_OUTPOSTTASK_REFRESHOUTPOSTTASKITEMCONTROL, 0, std::string("4011"), 1, 1);
   game.Frames(2);
   EXPECT_TRUE(note->ActiveSelf());
+  // It names the camp whose task it is, over the task's place in the camp's list and its count.
+  EXPECT_EQ(TextAt(game, "UILevelView/Panel/UpMiddle/OutpostTaskTips/text_Camp"), "Dawn Camp");
+  EXPECT_THAT(TextAt(game, "UILevelView/Panel/UpMiddle/OutpostTaskTips/text_TaskSchedule"),
+              testing::StartsWith("Camp task [1]"));
   game.Wait(2);
   EXPECT_TRUE(note->ActiveSelf());
   game.Wait(1);

@@ -4,6 +4,8 @@
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "outpost/messages.h"
+#include "outpost/outpost_proxy.h"
+#include "persistence/player.h"
 #include "platform/scene/node.h"
 #include "ui/core/ui_element.h"
 
@@ -24,6 +26,10 @@ void LevelOutpostTaskTips::Refresh(int index, const std::string& taskId, TaskStu
   if (!m_go) return;
   const UIElement tips(m_go);
   const std::string prefix = Localize("弹框通关目标界面标题2");
+  // The tasks counted are those of the camp the player was last in, wherever the level is played.
+  const Ptr<OutpostProxy> outposts = PlayerHelper::outpost();
+  const int camp = outposts ? outposts->currOutpostId : 0;
+  tips.SetText("text_Camp", camp > 0 ? Localize(TableRow("table_worldmap", camp).Text("NameKey")) : std::string());
   if (stuta == TaskStuta::Completed) {
     tips.SetText("text_TaskSchedule", Format(prefix + " [{0}]   " + Localize("按钮完成"), index + 1));
   } else if (stuta == TaskStuta::OnGoning) {

@@ -1,11 +1,14 @@
 #include "ads_analytics/obtain_path.h"
 #include "config/table_row.h"
+#include "core/bus/game_notifycation.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/score/score_system_data.h"
 #include "core/time/time_helper.h"
 #include "gallery/gallery.h"
 #include "merge/views/ui_details_bar_view.h"
+#include "outpost/messages.h"
+#include "outpost/outpost_proxy.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_proxy.h"
 #include "persistence/player/player_data_helper.h"
@@ -202,6 +205,12 @@ void AddProgressionSamples(Gallery& gallery) {
         ->SetComponentsVisible({false, true, false, true, false, false, true, true});
     views.Open(UIDefine::UILevelView, Make<UILevelModel>(202));
     views.GetPanelView<UILevelView>(UIDefine::UILevelView)->SetCondition(1);
+  });
+  // A camp task moved in a level: the note names the camp it belongs to.
+  gallery.Add("UILevelView.campTask", [] {
+    PlayerHelper::outpost()->currOutpostId = 1;
+    UIManager::GetInstance().Open(UIDefine::UILevelView, Make<UILevelModel>(202));
+    Notify(MSG_DAILYTASK_NOTIFY_OUTPOSTTASK_REFRESHOUTPOSTTASKITEMCONTROL, 1, std::string("4012"), 1, 2);
   });
   gallery.Add("UILevelView.score", [] {
     GameServer::GetInstance().player->levelControl->SetOnGoingScoreNum(204, 96);
