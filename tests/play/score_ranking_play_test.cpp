@@ -207,10 +207,11 @@ TEST(ScoreRankingInPlay, MergesAwayFromHomeIslandScoreAsItsWindowSays) {
     });
   }
   LoadTables();
-  EXPECT_THAT(Localize("合成大师积分来源"),
-              testing::AllOf(testing::StartsWith("Each merge on Home Island scores"),
-                             testing::HasSubstr("While Busy Builders runs, merges in the Old Homeland score too."),
-                             testing::HasSubstr("Other islands")));
+  EXPECT_THAT(
+      Localize("合成大师积分来源"),
+      testing::AllOf(testing::StartsWith("Each merge on Home Island scores"),
+                     testing::HasSubstr("While the Busy Builders event runs, merges in the Old Homeland score too."),
+                     testing::HasSubstr("Other islands")));
 }
 
 // Merging on the island while the ranking runs scores its points: the player joins once they reach the joining score,
@@ -249,7 +250,7 @@ TEST(ScoreRankingInPlay, MergingScoresPointsThatPutThePlayerOnTheListAndPastARiv
   ASSERT_TRUE(how && how->ActiveInHierarchy());
   EXPECT_EQ(how->GetComponent<platform::Text>()->GetText(),
             "Each merge on Home Island scores: 1 point for the first two of a chain, 2 for the next two, 4 above.\n"
-            "While Busy Builders runs, merges in the Old Homeland score too.\n"
+            "While the Busy Builders event runs, merges in the Old Homeland score too.\n"
             "Other islands, gems, boxes, eggs and the coins for gold beans score nothing.");
   game.Tap("UIScoreRankView/Panel/BG/CloseBtn");
   game.WaitUntil("the window closes", [] { return !Open(UIDefine::UIScoreRankView); });
