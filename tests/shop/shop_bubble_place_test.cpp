@@ -9,6 +9,7 @@
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "shop/views/ui_shop_model_new.h"
@@ -100,10 +101,27 @@ TEST(ShopBubblePlace, TheBoughtGoodsBubbleCoversNeitherTheCloseTheTabsTheCardsNo
     EXPECT_LE(bubble.right, window.right) << bubble << " at " << size;
     for (const Box& counter : ActiveChildren(game.Find("UIHeroCoinBarView/Panel/Content")))
       EXPECT_FALSE(bubble.Overlaps(counter)) << bubble << " on " << counter << " at " << size;
+    // Under it, the note that it waits for the shop to close, as clear of the close, the tabs and the cards.
+    const Ref<platform::Node> noteNode = game.Find("UIShopBubbleView/Panel/Bubble/Note");
+    ASSERT_TRUE(noteNode && noteNode->ActiveInHierarchy()) << size;
+    EXPECT_EQ(game.Find("UIShopBubbleView/Panel/Bubble/Note/text_Note")->GetComponent<platform::Text>()->GetText(),
+              "Lands when you close this");
+    const Box note = BoxOf(*noteNode);
+    EXPECT_FALSE(note.Overlaps(close)) << note << " on " << close << " at " << size;
+    for (const Box& tab : tabs) EXPECT_FALSE(note.Overlaps(tab)) << note << " on " << tab << " at " << size;
+    EXPECT_LE(note.bottom, pages.top) << note << " reaches down to the cards at " << size;
+    EXPECT_LE(note.right, window.right) << note << " at " << size;
 
-    views.Close(UIDefine::UIShopBubbleView);
+    // The shop shut, the bubble sets off for the map, and its note goes with the waiting.
     views.Close(UIDefine::UIShopView_new);
     game.WaitUntil("the shop shut", [&] { return !views.PanelIsOpen(UIDefine::UIShopView_new); });
+    game.WaitUntil("the bubble sets off", [&] {
+      const Ref<platform::Node> moving = game.Find("UIShopBubbleView/Panel/Bubble/Icon");
+      return !moving || BoxOf(*moving).top != bubble.top;
+    });
+    if (const Ref<platform::Node> leaving = game.Find("UIShopBubbleView/Panel/Bubble/Note"))
+      EXPECT_FALSE(leaving->ActiveInHierarchy()) << "the note goes on with the bubble that left at " << size;
+    game.WaitUntil("the bubble landed", [&] { return !views.PanelIsOpen(UIDefine::UIShopBubbleView); });
     game.Wait(0.5f);
   }
   platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);

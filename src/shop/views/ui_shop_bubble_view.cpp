@@ -145,6 +145,11 @@ void ShopBubble::AddSpriteItem(const ShopBubbleData& record) {
   UIManager::GetInstance().HoldPopupsWhileLanding(1 / kFlightSpeed);
 }
 
+void ShopBubble::SetBuyEnd() {
+  _buyEnd = true;
+  if (const Ref<Node> note = _go ? _go->Find("Note") : nullptr) note->SetActive(false);
+}
+
 void ShopBubble::Update(float deltaTime) {
   for (size_t i = _itemList.size(); i-- > 0;) ItemMove(_itemList[i], deltaTime);
   if (_buyEnd) MoveToCenter();

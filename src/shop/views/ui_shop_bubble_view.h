@@ -43,7 +43,8 @@ class ShopBubble : public Object {
   void Release();
 
   bool BuyEnd() const { return _buyEnd; }
-  void SetBuyEnd() { _buyEnd = true; }
+  // No more goods come: the note that it waits for its screen to close goes as it sets off.
+  void SetBuyEnd();
   bool Valid() const { return _valid; }
   int InstanceId() const { return _instanceId; }
 

@@ -23,6 +23,7 @@
 #include "shop/views/ui_shop_treasure_view.h"
 #include "shop/views/ui_shop_view_new.h"
 #include "shop/worker_physical_shop_control.h"
+#include "tasks/views/ui_daily_task_view.h"
 #include "ui/core/ui_manager.h"
 #include "ui/messages.h"
 #include "ui/popups/ui_pure_text_pop_up_model.h"
@@ -157,6 +158,25 @@ void AddShopSamples(Gallery& gallery) {
                                 }});
            })
       .seconds = kShopSettles + 2;
+  // A purchase that finishes a pass task: its ribbon comes over the "Purchase complete" card, clear of its title.
+  gallery
+      .Add("UIShopView_new.bought_ribbon",
+           [] {
+             UIManager& views = UIManager::GetInstance();
+             views.Open(UIDefine::UIShopView_new, OnPage(ShopTabType::HeroicSpecialGoodsTab));
+             platform::DelayedCall(
+                 kShopSettles,
+                 {&views, [&views] {
+                    Notify(MSG_UI_OPEN_POPUPPANEL,
+                           UIPureTextPopUpModel::Notice(Localize("弹窗支付成功标题"), Localize("弹窗支付成功内容1"),
+                                                        nullptr, UIPureTextPopUpModel::SubType::PAY_RESULT));
+                    auto ribbon = Make<UIDailytaskCompleteTipsViewModel>();
+                    ribbon->descKey = "每日任务20007";
+                    ribbon->colorType = 1;
+                    views.Open(UIDefine::UIDailytaskCompleteTipsView, ribbon);
+                  }});
+           })
+      .seconds = kShopSettles + 0.4f;
   // Goods bought with money: the store's "Purchase complete" card stands over the shop and over the bubble that the
   // goods fly into, so that its close and its OK take the tap.
   gallery
