@@ -71,6 +71,15 @@ std::optional<Rect> Seen(const platform::Node& node, Rect rect) {
   return rect;
 }
 
+// Whether the node, or one it hangs under, is a passing note.
+bool InPassingNote(const platform::Node& node) {
+  if (node.Tag() == ClearOfViews::kPassingNote) return true;
+  for (Ref<platform::Node> at = node.Parent(); at; at = at->Parent()) {
+    if (at->Tag() == ClearOfViews::kPassingNote) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ClearOfViews::MapDimmed() {
@@ -118,6 +127,10 @@ std::vector<Rect> ClearOfViews::Parts(const platform::Node& except, const platfo
     const std::optional<Rect> seen = Seen(node, OnScreen(node));
     if (!seen || seen->width <= 0 || seen->height <= 0) return;
     const Rect rect = *seen;
+    if (frames && InPassingNote(node)) {
+      frames->push_back(rect);
+      return;
+    }
     if (rect.width > kBackdrop * screen.x && rect.height > kBackdrop * screen.y) {
       // A window this large is no part, but what lies over its edges lies over its frame: each edge on the screen is.
       const auto* graphic = dynamic_cast<const platform::Graphic*>(&widget);

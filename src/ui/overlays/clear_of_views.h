@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.h"
@@ -21,7 +22,9 @@ struct ClearOfViews {
   // The same, but those under `also` too, as the main screens' buttons, that an overlay may stand on where it can stand
   // clear of nothing else.
   static std::vector<Rect> Parts(const platform::Node& except, const platform::Node& also, bool pictures);
-  // The same as the first, but the edges of the frames of large windows go to `frames`, apart from the parts.
+  // The same as the first, but the edges of the frames of large windows go to `frames`, apart from the parts, and so do
+  // the words of a passing note, as the one under the bubble that goods fly into, which an overlay may lie on rather
+  // than on a window's title or its buttons.
   static std::vector<Rect> Parts(const platform::Node& except, bool pictures, std::vector<Rect>& frames);
   // How far to move `overlay`, a rect of the screen, up or down, so that it stands on none of `parts` and stays between
   // `low` and `high`, by as little as it takes. Where no move clears them all, the least that puts it on the fewest.
@@ -36,6 +39,8 @@ struct ClearOfViews {
 
   // The space kept between an overlay and a part, in logical pixels.
   static constexpr float kMargin = 10;
+  // The tag of a passing note's node, and so of all that hangs under it.
+  static constexpr std::string_view kPassingNote = "PassingNote";
 
  private:
   static std::vector<Rect> Parts(const platform::Node& except, const platform::Node& also, bool pictures,
