@@ -24,6 +24,7 @@
 #include "activitylevel/activity_worker_physical_control.h"
 #include "activitylevel/na_activity_order_conversion_function.h"
 #include "activitylevel/new_activity_task_control.h"
+#include "activitylevel/views/ui_activity_dial_view.h"
 #include "ads_analytics/bi_parameters.h"
 #include "ads_analytics/messages.h"
 #include "ads_analytics/obtain_path.h"
@@ -711,6 +712,54 @@ TEST(ActivityLevel, TheGoldTurntableStandsOnItsWindowWithItsNameClearOfThePointe
           << counter->Name() << " " << shape;
     }
     EXPECT_GT(counters, 0);
+  }
+}
+
+// An article won flies into its bubble on the wheel's hub, where it waits for the window to close: it and its note
+// stand on the window, clear of the prizes round the wheel, the start button, the words and the close button.
+TEST(ActivityLevel, TheTurntablesPrizeBubbleStandsOnTheHubClearOfThePrizesAndButtons) {
+  Playtest game({.dataFolder = Scheduled()});
+  EnterTidePools(game);
+  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+  game.WaitUntil("the turntable", [] { return IsOpen(UIDefine::UIActivityDialView); });
+  const auto bounds = [&](const std::string& path) {
+    return platform::RectLayout::Of(*game.Find(path))->WorldBounds();
+  };
+  const std::string dial = "UIActivityDialView/Panel/";
+  for (const auto& [width, height] :
+       {std::pair{1024, 640}, std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(1);
+    const std::string shape = Format("at {0}x{1}", width, height);
+    const Ptr<UIActivityDialView> view =
+        UIManager::GetInstance().GetPanelView(UIDefine::UIActivityDialView).As<UIActivityDialView>();
+    ASSERT_TRUE(view);
+    Notify(MSG_SHOP_BUBBLE, UIShopBubbleType::SPRITE, 20703, int64_t{-1}, 1, -1, view->EndPosition(),
+           view->SlotPosition(0, false));
+    game.Wait(2);
+    const Ref<platform::Node> icon = game.Find("UIShopBubbleView/Panel/Bubble/Icon");
+    const Ref<platform::Node> note = game.Find("UIShopBubbleView/Panel/Bubble/Note");
+    ASSERT_TRUE(icon && note && note->ActiveInHierarchy()) << shape;
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("dial_bubble_{0}x{1}.png", width, height));
+    }
+    const Rect frame = bounds(dial + "DialPanel/Frame");
+    for (const Rect& part :
+         {bounds("UIShopBubbleView/Panel/Bubble/Icon"), bounds("UIShopBubbleView/Panel/Bubble/Note")}) {
+      EXPECT_TRUE(part.x >= frame.x && part.y >= frame.y && part.Max().x <= frame.Max().x &&
+                  part.Max().y <= frame.Max().y)
+          << "off the window " << shape;
+      for (int k = 0; k < 10; ++k) {
+        const std::string prize = Format("{0}DialPanel/Dial/RewardPanel/Bg/item_{1}/", dial, k);
+        EXPECT_FALSE(part.Overlaps(bounds(prize + "IconPanel"))) << "prize " << k << " " << shape;
+        EXPECT_FALSE(part.Overlaps(bounds(prize + "text_Num"))) << "prize " << k << " " << shape;
+      }
+      for (const char* other : {"DialPanel/btn_start", "DialPanel/img_bubble", "DialPanel/text_Tittle",
+                                "DialPanel/AdPanel", "DialPanel/Dial/Pointer", "btn_Close"})
+        EXPECT_FALSE(part.Overlaps(bounds(dial + other))) << other << " " << shape;
+    }
+    UIManager::GetInstance().Close(UIDefine::UIShopBubbleView);
+    game.Wait(0.5f);
   }
 }
 
