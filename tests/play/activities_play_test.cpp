@@ -586,6 +586,82 @@ TEST(ActivitiesInPlay, TheMinersWindowSaysWhoseOrderItShows) {
   }
 }
 
+// A stage's prize reached by an order waits in its bubble on the orders' window until the window closes: the bubble
+// and its note stand inside the window, clear of its words, its bar, its prizes, the order and the buttons, on small
+// laptop windows and on phones alike.
+TEST(ActivitiesInPlay, TheMinersPrizeWaitsInItsBubbleInsideTheWindowClearOfWhatItShows) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+  CloseOrders(game);
+  game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
+  game.Wait(3);  // their bubbles land
+  const std::string window = "UIActivityOrderStartView/MainPanel/CodeControl/";
+  const auto bounds = [&](const std::string& path) {
+    const Ref<platform::Node> node = game.Find(path);
+    if (!node) throw Error("no " + path);
+    return platform::RectLayout::Of(*node)->WorldBounds();
+  };
+  const auto check = [&](const std::string& shape) {
+    const Ref<platform::Node> icon = game.Find("UIShopBubbleView/Panel/Bubble/Icon");
+    const Ref<platform::Node> note = game.Find("UIShopBubbleView/Panel/Bubble/Note");
+    ASSERT_TRUE(icon && note && note->ActiveInHierarchy()) << shape;
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("orders_bubble_{0}.png", shape));
+    }
+    const Rect frame = bounds("UIActivityOrderStartView/MainPanel/CodeControl");
+    for (const Rect& part :
+         {bounds("UIShopBubbleView/Panel/Bubble/Icon"), bounds("UIShopBubbleView/Panel/Bubble/Note")}) {
+      EXPECT_TRUE(part.x >= frame.x && part.y >= frame.y && part.Max().x <= frame.Max().x &&
+                  part.Max().y <= frame.Max().y)
+          << "off the window at " << shape
+          << Format(": {0},{1} {2}x{3} in {4},{5} {6}x{7}", part.x, part.y, part.width, part.height, frame.x, frame.y,
+                    frame.width, frame.height);
+      for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(part.Overlaps(bounds(Format("{0}Rewards/Reward{1}/Btn", window, k)))) << k << " at " << shape;
+      // The room between the bar and the order is a little lower than the bubble: it may lap the foot of the points
+      // picture at the bar's end and, on squarer screens, the order card's blank top border, never what they show.
+      for (const char* other : {"Name", "TimeBg", "Detail", "Desc2", "Desc3", "Points", "Miner", "Desc1", "Need",
+                                "Rece", "Exchange", "Close"}) {
+        const Rect there = bounds(window + other);
+        EXPECT_FALSE(part.Overlaps(there))
+            << other << " at " << shape
+            << Format(": the bubble at {0},{1} {2}x{3}, it at {4},{5} {6}x{7}", part.x, part.y, part.width, part.height,
+                      there.x, there.y, there.width, there.height);
+      }
+    }
+  };
+
+  // The stage reached by a handed-in order opens the window with its prize flying in.
+  HandIn(game, kMoss, 20701, 2);
+  game.WaitUntil("the stage's window", [] { return Open(UIDefine::UIActivityOrderStartView); });
+  game.Wait(2);
+  check("as_it_opens");
+  CloseOrders(game);
+  game.WaitUntil("the prize landed", [] { return !Open(UIDefine::UIShopBubbleView); });
+
+  for (const auto& [width, height] :
+       {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2520, 1080}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+    game.Wait(1);
+    Notify(MSG_SHOP_BUBBLE_WITH_DATA, ShopBubbleData{.uIShopBubbleType = UIShopBubbleType::SPRITE,
+                                                     .id = 20703,
+                                                     .itemType = 1,
+                                                     .count = 1,
+                                                     .toLevelId = -1,
+                                                     .bubbleUIPos = game.Find(window + "EndPos")->Position(),
+                                                     .itemUIPos = game.Find(window + "StartPos")->Position()});
+    game.Wait(2);
+    check(Format("{0}x{1}", width, height));
+    CloseOrders(game);
+    Notify(MSG_SHOP_BUBBLE_END);  // as the window does after the prizes it gave
+    game.WaitUntil("the bubble landed", [] { return !Open(UIDefine::UIShopBubbleView); });
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // The window's bar gives each prize of the track a sixth and fills to the last prize reached: each prize stands where
 // its sixth ends, so a bar that has just reached a prize stops at that prize's tick, and "Toward the next prize" counts
 // on from there.
