@@ -751,8 +751,8 @@ TEST(HUDClearance, APlotsSignFromAboveTheScreenStandsBelowTheTopBarOnAWidePhone)
   SignFromAboveTheScreen({2400, platform::Screen::kHeight});
 }
 
-// What waits on the island for the player's tap, a customer or a bubble: a plot's sign whose rest stands over it
-// stands beside it instead, whole and clear of the buttons, and over its plot again once it has gone.
+// What waits on the island for the player's tap, a customer, a bubble or a source: a plot's sign whose rest stands over
+// it stands beside it instead, whole and clear of the buttons, and over its plot again once it has gone.
 void SignStandsClearOf(const std::function<Ptr<BaseSprite>(Playtest&, Cell)>& put, const std::string& shotName) {
   Playtest game;
   game.Start();
@@ -802,6 +802,13 @@ void SignStandsClearOf(const std::function<Ptr<BaseSprite>(Playtest&, Cell)>& pu
 TEST(HUDClearance, APlotsSignStandsClearOfACustomerWaitingUnderIt) {
   constexpr int kBear = 116002;
   SignStandsClearOf([](Playtest& game, Cell cell) { return game.Put(kBear, cell); }, "sign_beside_customer.png");
+}
+
+// The Crystal Rock by the clouds' edge on Old Homeland, under a "Clear the clouds" sign: only a sliver of the rock
+// above the sign took a tap.
+TEST(HUDClearance, APlotsSignStandsClearOfASourceStandingUnderIt) {
+  constexpr int kCrystalRock = 30701;
+  SignStandsClearOf([](Playtest& game, Cell cell) { return game.Put(kCrystalRock, cell); }, "sign_beside_source.png");
 }
 
 // A gift's bubble that floats under the "Clear the clouds" sign at the clouds' edge: a tap on it went to the sign.

@@ -8,6 +8,7 @@
 #include "core/effects/effect_manager.h"
 #include "core/game_constants.h"
 #include "core/logger.h"
+#include "hud/hud_manager.h"
 #include "merge/articles/article_click_tips.h"
 #include "merge/drops/messages.h"
 #include "merge/drops/sources/click_drop_logic.h"
@@ -31,7 +32,12 @@ void SpriteClickDropFunction::Init(ISprite& owner) {
   clickDropLogic = Make<ClickDropLogic>(sprite->SpriteID(), *iClickDrop);
   if (auto* catchUp = dynamic_cast<IAccelerateElapseTime*>(&owner)) catchUp->AddAccelerateItem(*clickDropLogic);
   if (BTConcrete* tree = Tree()) tree->UpdateParameter(BTConstant::EnableClickDrop, true);
-  if (article) article->articleClickTips = Make<ArticleClickTips>(*article);
+  if (article) {
+    article->articleClickTips = Make<ArticleClickTips>(*article);
+    // A source waits for the player's taps, which a plot's sign over it would take: the signs stand beside it, as they
+    // do beside a customer or a bubble.
+    HUDManager::GetInstance().KeepSignsOff(*article);
+  }
   subscriptions.Add(MSG_SPRITE_PREPARE_CLICK_DROP, {this, &SpriteClickDropFunction::PrepareClickDrop});
 }
 
