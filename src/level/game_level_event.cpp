@@ -270,6 +270,7 @@ void GameLevelEvent::WireRelay(const ListenerWiring& wire) {
 
 void GameLevelEvent::BindBus() {
   busListeners.Add(MSG_SPRITE_PUT_DOWN_CELL, {this, &GameLevelEvent::OnSpritePutDownCell});
+  busListeners.Add(MSG_CAMERA_FRAME_SPRITE, {this, &GameLevelEvent::OnNeedFrameSprite});
   busListeners.Add(MSG_SPRITE_STATISTICS_CHANGED, {this, &GameLevelEvent::OnStatistisChange});
   busListeners.Add(MSG_DERIVATE_MERGE_FINISH, {this, &GameLevelEvent::OnArticleMergeDone});
   busListeners.Add(MSG_SPREITE_DATA_ARCHIVE, {this, &GameLevelEvent::AddSpriteArchive});

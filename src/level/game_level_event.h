@@ -131,6 +131,8 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void MergeBI(int id, int count);
   void PlayMergeSound(std::string name);
   void OnNeedFocusSprite(int spriteID, bool changeSize, bool isTutorial);
+  // What the player is asked to tap, brought clear of the buttons where they lie over it; no focus move.
+  void OnNeedFrameSprite(int spriteID);
   void OnArticleMergeDone();
   void OnMergeFailEvent(Cell cell, int articleId, int mergeID);
 

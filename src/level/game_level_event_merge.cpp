@@ -239,6 +239,12 @@ void GameLevelEvent::OnNeedFocusSprite(int spriteID, bool changeSize, bool isTut
   FrameFocused(spriteID, Vec2(sprite->Position()));
 }
 
+void GameLevelEvent::OnNeedFrameSprite(int spriteID) {
+  if (Tutorial::GetInstance().InTutorial()) return;
+  const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(spriteID);
+  if (sprite && cameraController) FrameFocused(spriteID, Vec2(sprite->Position()));
+}
+
 void GameLevelEvent::OnArticleMergeDone() {}
 
 void GameLevelEvent::OnMergeFailEvent(Cell cell, int articleId, int) {

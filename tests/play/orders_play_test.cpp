@@ -457,6 +457,64 @@ TEST(OrdersPlay, AServedCustomerWishesForNothingWhileItsDishLiesAndThenAsksForIt
   EXPECT_EQ(Porridge()->State, OrderState::WAITING);
 }
 
+// What keeps a finger from the middle of the dish on the cell: the screen's edge, or a button over it; empty when a
+// tap there reaches it.
+std::string DishOutOfReach(Cell cell) {
+  const Ptr<NormalArticle> dish = ArticleAt(cell);
+  if (!dish) return "no dish";
+  const Vec2 middle(platform::Camera::Main()->WorldToScreenPoint(dish->SpriteSceneObject()->Position()));
+  const Vec2 screen = platform::Screen::Size();
+  const std::string at = Format(" at {0},{1}", static_cast<int>(middle.x), static_cast<int>(middle.y));
+  if (middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) return "off the screen" + at;
+  for (const platform::Hit& hit : platform::HitTestAll(middle)) {
+    if (hit.isWidget && hit.camera != platform::Camera::Main()) return "under " + hit.node->Path() + at;
+  }
+  return "";
+}
+
+// The bear, served with the view left where it stood under the resource bar at the top of a small laptop's screen,
+// says to tap the dish: once the order screen is put away, the view brings the dish out from under the bar, where a
+// tap on it reaches it.
+TEST(OrdersPlay, TheDishThatTheWordsAskToTapIsBroughtOutFromUnderTheButtons) {
+  Playtest game({.dataFolder = platform::Files::MakeTemporaryFolder()});
+  game.Start();
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.WaitUntil("the bear's mark", [&] { return MarkOver(bear).has_value(); }, 10);
+  game.Tap(bear);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  CookBuyingTheIngredients(game);
+  game.Close(UIDefine::UIOrderSystemView);
+  game.Wait(32);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+
+  // The player has moved the view on, the bear now under the resource bar, and serves from the Orders button.
+  platform::Camera& camera = *platform::Camera::Main();
+  platform::Node& node = camera.GetNode();
+  const Vec3 from = camera.WorldToScreenPoint(MapTransfer::ConvertCellToWorld(bear));
+  const Vec3 a = camera.ScreenToWorldPoint(from);
+  const Vec3 b = camera.ScreenToWorldPoint(Vec3(platform::Screen::Width() * 0.55f, platform::Screen::Height() - 30, 0));
+  node.SetPosition(node.Position() + Vec3(a.x - b.x, a.y - b.y, 0));
+  game.Wait(1);
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  game.Wait(0.8f);
+  ASSERT_FALSE(IsOpen(UIDefine::UIOrderSystemView));
+  ASSERT_EQ(WordsOver(bear), "Thank you! Now tap the dish.");
+  const std::optional<Cell> dish = DishBeside(bear);
+  ASSERT_TRUE(dish) << "the dish lies beside the bear";
+  ASSERT_NE(DishOutOfReach(*dish), "") << "the dish lands out of reach";
+  game.Wait(4);
+  EXPECT_EQ(DishOutOfReach(*dish), "");
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "dish_in_reach.png");
+  }
+}
+
 // The dish still lying by its customer when the game is killed lies there after the restart, and the customer still
 // holds back its next wish until the dish is taken: a tap on the dish pays, rather than opening the next order over it.
 TEST(OrdersPlay, AServedDishLyingOverARestartStillHoldsItsCustomersNextWishBack) {

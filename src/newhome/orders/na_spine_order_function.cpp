@@ -16,6 +16,7 @@
 #include "hud/core/hud_base.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "level/messages.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
 #include "newhome/orders/messages.h"
@@ -192,6 +193,9 @@ void NASpineOrderFunction::OnSpriteAdded(int spriteId, int tableId) {
   // The dish keeps whose it is, so that over a restart its customer still holds back its next wish while it lies.
   dish->ArticleData().spineOrder = _normalArticle->ArticleData().StorageSpriteID;
   HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
+  // The words ask for a tap on the dish: where it landed under a button, the view brings it out once the order
+  // screen is put away.
+  Notify(MSG_CAMERA_FRAME_SPRITE, spriteId);
 }
 
 // The dish served to this customer that still lies on the map, taken up again as the one just served; its order's
