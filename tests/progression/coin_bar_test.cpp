@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ads_analytics/obtain_path.h"
+#include "base/format.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "merge/normal_article.h"
@@ -23,6 +26,7 @@
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/overlays/clear_of_views.h"
 
 namespace fern {
 namespace {
@@ -136,6 +140,43 @@ TEST(CoinBar, ItStandsClearOfThePlayersPanelAtEveryShape) {
     EXPECT_GT(barLeft, panelRight) << width;
     EXPECT_LE(barRight, static_cast<float>(width)) << width;
   }
+}
+
+// Side by side, each count's words keep clear of the icon at their left and of the plus at their right, and a plus,
+// which stands out past its pill, keeps clear of the next widget's icon, which stands out past its own: also with the
+// energy over its cap, its longest count, and on the small laptop windows.
+TEST(CoinBar, EachCountItsPlusAndTheNextIconStandApart) {
+  MapGame game;
+  Bar().SetComponentsVisible({true, true, false, true, true, false, true, true});
+  Bar().uiWorkerPhy->UpdateText(237, 122);
+  for (const auto [windowWidth, windowHeight] :
+       {std::pair{1024, 640}, {1024, 768}, {1280, 720}, {1440, 1080}, {1920, 1080}}) {
+    platform::Screen::SetWindowSize(windowWidth, windowHeight);
+    game.Wait(0.2f);
+    const std::string where = Format("{0}x{1}", windowWidth, windowHeight);
+    std::vector<Ref<platform::Node>> widgets;
+    for (const Ptr<platform::Node>& widget : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
+      if (widget->ActiveSelf()) widgets.push_back(widget);
+    }
+    ASSERT_GE(widgets.size(), 5u) << where;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+      const platform::Node& widget = *widgets[i];
+      const Rect icon = ClearOfViews::OnScreen(*widget.Find("Image"));
+      const Rect words = ClearOfViews::OnScreen(*widget.Find("Text"));
+      const Ref<platform::Node> plus = widget.Find("Button/img_Plus");
+      const bool hasPlus = plus && plus->ActiveInHierarchy();
+      EXPECT_GE(words.x, icon.Max().x) << widget.Name() << "'s count runs under its icon at " << where;
+      if (hasPlus) {
+        EXPECT_LE(words.Max().x, ClearOfViews::OnScreen(*plus).x)
+            << widget.Name() << "'s count runs under its plus at " << where;
+      }
+      if (i + 1 == widgets.size()) continue;
+      const float right = hasPlus ? ClearOfViews::OnScreen(*plus).Max().x : ClearOfViews::OnScreen(widget).Max().x;
+      EXPECT_LE(right, ClearOfViews::OnScreen(*widgets[i + 1]->Find("Image")).x)
+          << widget.Name() << " runs into the icon of " << widgets[i + 1]->Name() << " at " << where;
+    }
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
 // Merge after merge raises the home score, and the player's panel keeps its size on the narrowest screen, 4:3: its
