@@ -93,7 +93,8 @@ TEST(LevelTipsInPlay, ALockedLevelSaysWhyAndTheTasksOfferTheirLevels) {
 }
 
 // The tasks' level chooser opens above its button, but where there it would lie over the window's own close, as on the
-// small windows, or run past the screen's top, it opens below, whole on the screen.
+// small windows, or run past the screen's top, it opens below, whole on the screen. It lies inside the window's frame,
+// its tail still pointing at the button.
 TEST(LevelTipsInPlay, TheTasksLevelChooserLeavesTheWindowsCloseClear) {
   Playtest game({.console = true});
   game.Start();
@@ -103,7 +104,7 @@ TEST(LevelTipsInPlay, TheTasksLevelChooserLeavesTheWindowsCloseClear) {
   const int outpost = PlayerHelper::outpost()->GetOutpostId(100);
   UIManager::GetInstance().Open(UIDefine::UIOutpostTaskMsgView, Make<UILevelModel>(outpost));
   game.WaitUntil("the outpost's tasks", [] { return IsOpen(UIDefine::UIOutpostTaskMsgView); });
-  for (const auto& [width, height] : {std::pair{1024, 640}, {1024, 768}, {1920, 1080}}) {
+  for (const auto& [width, height] : {std::pair{1024, 640}, {1024, 768}, {1440, 1080}, {1920, 1080}}) {
     platform::Screen::SetWindowSize(width, height);
     game.Wait(0.5f);
     game.Tap("UIOutpostTaskMsgView/Panel/img_Bg/Content/OutpostItem0/btn_SelectionLevel");
@@ -117,6 +118,13 @@ TEST(LevelTipsInPlay, TheTasksLevelChooserLeavesTheWindowsCloseClear) {
     EXPECT_FALSE(chooser.Overlaps(close)) << width << "x" << height;
     EXPECT_FALSE(chooser.Overlaps(button)) << width << "x" << height << ": the chooser covers its own button";
     EXPECT_TRUE(chooser.y >= 0 && chooser.Max().y <= screen.y) << width << "x" << height;
+    const Rect frame = ClearOfViews::OnScreen(*game.Find("UIOutpostTaskMsgView/Panel/img_Bg"));
+    EXPECT_GE(chooser.x, frame.x) << width << "x" << height << ": the chooser runs past the window's left edge";
+    EXPECT_LE(chooser.Max().x, frame.Max().x) << width << "x" << height << ": the chooser runs past the window's right";
+    const Rect tail = ClearOfViews::OnScreen(*game.Find("UILittleTipsView/Panel/TipsContent_4/Panel/Tail"));
+    EXPECT_TRUE(tail.Center().x > button.x && tail.Center().x < button.Max().x)
+        << width << "x" << height << ": the tail at " << tail.x << ".." << tail.Max().x << ", the button at "
+        << button.x << ".." << button.Max().x;
     UIManager::GetInstance().Close(UIDefine::UILittleTipsView);
     game.WaitUntil("the chooser closed", [] { return !IsOpen(UIDefine::UILittleTipsView); });
   }

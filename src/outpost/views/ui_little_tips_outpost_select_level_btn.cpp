@@ -41,6 +41,9 @@ constexpr float kLift = 80;
 constexpr Vec2 kTailDown{0, -6};
 constexpr Vec2 kTailUp{0, 12};
 constexpr std::string_view kClosePicture = "ui_close";
+constexpr std::string_view kWindowPicture = "ui_window";
+// How far inside the window's edge the bubble keeps, clear of the wooden border, in logical pixels.
+constexpr float kFrameBorder = 40;
 
 void FindCloses(const Ref<Node>& node, std::vector<Ref<Node>>& closes) {
   if (!node->ActiveSelf()) return;
@@ -61,6 +64,33 @@ std::vector<Ref<Node>> ClosesOfTheWindowOf(const Node& node) {
     FindCloses(view->Root(), closes);
   }
   return closes;
+}
+
+// The wooden frame of the window that holds `node`, if one does.
+Ref<Node> FrameOf(const Node& node) {
+  for (Ref<Node> up = node.Parent(); up; up = up->Parent()) {
+    const Ref<platform::Image> image = up->GetComponent<platform::Image>();
+    if (image && image->Sprite() && image->Sprite()->Name() == kWindowPicture) return up;
+  }
+  return nullptr;
+}
+
+// Where the middle of a node's rect stands in the world: its tail points there, whichever edge the button hangs from.
+Vec3 MiddleOf(const Node& node) {
+  const platform::RectLayout* rect = platform::RectLayout::Of(node);
+  if (!rect) return node.Position();
+  Vec3 sum(0, 0, 0);
+  for (const Vec3 corner : rect->WorldCorners()) sum = sum + corner;
+  return sum * 0.25f;
+}
+
+// The panel of a view that holds `node`, which its opening clip scales up as the view springs open.
+Ref<Node> OpeningPanelOf(const Node& node) {
+  Ref<Node> panel;
+  for (Ref<Node> up = node.Parent(); up; up = up->Parent()) {
+    if (up->Name() == "Panel") panel = up;
+  }
+  return panel;
 }
 
 }  // namespace
@@ -97,12 +127,13 @@ void UILittleTips_OutpostSelectLevelBtn::Refresh(const UILittleTipsModel& model)
     SetInteractable(Button(i), open);
   }
   m_callBack = model.callBack_LevelBtn;
-  if (model.trans) Root()->SetPosition(model.trans->Position());
+  if (model.trans) Root()->SetPosition(MiddleOf(*model.trans));
   OpenAboveOrBelow(model.trans);
 }
 
 // The bubble opens above its button, its tail down to it; where there it would cover a close button of the button's
-// own window or run past the screen's top, it opens below, its tail up.
+// own window or run past the screen's top, it opens below, its tail up. It slides along so that it stays inside the
+// frame of the button's window, its tail still on the button.
 void UILittleTips_OutpostSelectLevelBtn::OpenAboveOrBelow(const Ref<Node>& button) const {
   const Ref<Node> panel = TryChild(kPanel);
   const Ref<Node> tail = TryChild(kTail);
@@ -126,6 +157,37 @@ void UILittleTips_OutpostSelectLevelBtn::OpenAboveOrBelow(const Ref<Node>& butto
     covers = covers || ClearOfViews::OnScreen(*close).Overlaps(above);
   }
   if (covers) open(true);
+  KeepInsideTheFrameOf(*button, *place, *tailPlace);
+}
+
+void UILittleTips_OutpostSelectLevelBtn::KeepInsideTheFrameOf(const Node& button, platform::RectLayout& place,
+                                                              platform::RectLayout& tailPlace) const {
+  const Ref<Node> frame = FrameOf(button);
+  const Ref<Node> panel = TryChild(kPanel);
+  if (!frame || !panel) return;
+  // Measured as the window stands once it has sprung open, not as small as it starts.
+  const Ref<Node> springs = OpeningPanelOf(*frame);
+  const Vec3 scale = springs ? springs->LocalScale() : Vec3(1, 1, 1);
+  if (springs) springs->SetLocalScale(Vec3(1, 1, 1));
+  platform::LayOutNow(*Root());
+  const Rect bubble = ClearOfViews::OnScreen(*panel);
+  const Rect inside = ClearOfViews::OnScreen(*frame);
+  if (springs) springs->SetLocalScale(scale);
+  if (bubble.width <= 0 || place.Width() <= 0) return;
+  const float low = inside.x + kFrameBorder;
+  const float high = inside.Max().x - kFrameBorder;
+  float shift = 0;  // on the screen
+  if (bubble.width > high - low) {
+    shift = (low + high) / 2 - bubble.Center().x;
+  } else if (bubble.Max().x > high) {
+    shift = high - bubble.Max().x;
+  } else if (bubble.x < low) {
+    shift = low - bubble.x;
+  }
+  if (shift == 0) return;
+  const float local = shift * place.Width() / bubble.width;
+  place.SetAnchoredPosition(place.AnchoredPosition() + Vec2{local, 0});
+  tailPlace.SetAnchoredPosition(tailPlace.AnchoredPosition() - Vec2{local, 0});
 }
 
 void UILittleTips_OutpostSelectLevelBtn::OnLevelBtnClick(int index) const {

@@ -7,6 +7,10 @@
 
 namespace fern {
 
+namespace platform {
+class RectLayout;
+}
+
 // The little tip that offers the levels in which an outpost task can be done: up to three, each by its name, greyed
 // and closed while it is locked.
 class UILittleTips_OutpostSelectLevelBtn : public LittleTipsContent {
@@ -20,6 +24,7 @@ class UILittleTips_OutpostSelectLevelBtn : public LittleTipsContent {
 
  private:
   void OpenAboveOrBelow(const Ref<Node>& button) const;
+  void KeepInsideTheFrameOf(const Node& button, platform::RectLayout& place, platform::RectLayout& tailPlace) const;
 
   std::array<int, 3> levelIds{-1, -1, -1};
   Action<int> m_callBack;

@@ -74,6 +74,8 @@ void AddOutpostSamples(Gallery& gallery) {
     UIManager& views = UIManager::GetInstance();
     views.Open(UIDefine::UIOutpostTaskMsgView, Make<UILevelModel>(1));
     const Ptr<UIBaseView> tasks = views.GetPanelView(UIDefine::UIOutpostTaskMsgView);
+    // Tapped as a player taps it, once the window has sprung open.
+    tasks->Root()->Find("Panel")->SetLocalScale(Vec3(1, 1, 1));
     platform::LayOutNow(*tasks->Root());
     tasks->Root()->Find<platform::Button>("Panel/img_Bg/Content/OutpostItem0/btn_SelectionLevel")->Click();
   });
