@@ -1,4 +1,5 @@
 #include "ads_analytics/obtain_path.h"
+#include "base/format.h"
 #include "core/features/system_event.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -42,6 +43,18 @@ void AddNewhomeSamples(Gallery& gallery) {
     views.Open(UIDefine::UIHeroCoinBarView);
     views.GetPanelView<UIHeroCoinBarView>(UIDefine::UIHeroCoinBarView)
         ->SetComponentsVisible({true, true, false, false, true, false, true, true});
+  });
+  // The offers and the monthly card down the right, each with the count-down that hangs under it.
+  gallery.Add("UIHeroInstanceView.offers", [] {
+    OpenMainScreen(true);
+    const Ptr<UIBaseView> view = UIManager::GetInstance().GetPanelView(UIDefine::UIHeroInstanceView);
+    for (const char* button : {"btn_PermanentThreePacks", "btn_ThreeDaysValuePack", "btn_PiggyBankPack"}) {
+      view->Show(button);
+      view->SetText(Format("Panel/{0}/{1}/img_TimerBg/text_Timer",
+                           std::string(button) == "btn_PiggyBankPack" ? "Content_RM0" : "Content_RM", button),
+                    "2D:23h:55m");
+    }
+    view->Show("btn_NewMonthCard");
   });
   // With the golden track of the season's pass bought, the orders button shows by how much the pass changes the time
   // that orders take to cook.
