@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/time/realtime.h"
 #include "core/time/time_helper.h"
 #include "level/messages.h"
+#include "map/global_grid.h"
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
@@ -50,6 +52,11 @@
 #include "shop/views/ui_shop_model_new.h"
 #include "shop/views/ui_shop_presenter_new.h"
 #include "shop/views/ui_shop_view_new.h"
+#include "specials/bubbles/bubble_article.h"
+#include "specials/bubbles/bubble_item_data.h"
+#include "sprites/base_sprite.h"
+#include "sprites/data/bubble_sprite_data.h"
+#include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
@@ -817,6 +824,84 @@ TEST(ShopCards, ANewGoodsSparklesTheFirstTimeItsCardComesIntoView) {
 }
 
 const std::string kKara = "UIShopView_new/Panel/Bg/Pages/KaraPanel/";
+
+// What the island's bubbles hold, by table id, and which bubbles there are.
+struct Bubbled {
+  std::map<int, int> held;
+  std::vector<Ptr<BubbleArticle>> bubbles;
+
+  static Bubbled Take() {
+    Bubbled bubbled;
+    for (const Ptr<BaseSprite>& sprite : GameServer::GetInstance().spriteProxy->GetAllSprites()) {
+      const Ptr<BubbleArticle> bubble = sprite.As<BubbleArticle>();
+      if (!bubble || sprite->MonitorDead() || !bubble->BubbleData()) continue;
+      bubbled.bubbles.push_back(bubble);
+      for (const Ptr<BubbleItemData>& item : bubble->BubbleData()->ItemDataList) {
+        bubbled.held[item->ArticleId] += item->ProductCount;
+      }
+    }
+    return bubbled;
+  }
+};
+
+// The lucky trio's three goods and its gift, bought and taken in one visit, all reach the island: they land together
+// in the one bubble that the shop leaves when it closes, and popping it puts every one of them on the island.
+TEST(ShopInPlay, TheLuckyTriosGoodsAndGiftAllComeDownInTheShopsBubble) {
+  Playtest game;
+  game.Start();
+  ShopControl_new& shop = *GameServer::GetInstance().player->shopControl_new;
+  StorageList<int> trio;
+  StorageList<int> gifts;
+  shop.KaraFunction->GetKaraData(trio, gifts);
+  ASSERT_EQ(trio.size(), 3u);
+  ASSERT_EQ(gifts.size(), 1u);
+  std::map<int, int> bought;  // article, how many
+  std::vector<int> goods(trio.begin(), trio.end());
+  goods.push_back(gifts.front());
+  for (const int id : goods) {
+    bought[TableRow("table_shop_new", id).Int("IDOrNumber_GoodsType")] +=
+        TableRow("table_shop_new", id).Int("Quantity");
+  }
+  Bubbled before = Bubbled::Take();
+  std::map<int, int> standingBefore;
+  for (const auto& [article, count] : bought) standingBefore[article] = LivingCountOf(article);
+
+  OpenShop(game);
+  ChoosePage(game, 2);
+  for (const int id : trio) {
+    game.Tap(kKara + "Content/" + std::to_string(id) + "/Content/BuyButton");
+    game.WaitUntil("the price's question", [] { return Showing(UIDefine::UIPureTextPopUpView); });
+    game.Wait(1);
+    game.Tap("UIPureTextPopUpView/UIBuyButton");
+    game.Wait(1);
+  }
+  game.Tap(kKara + std::to_string(gifts.front()) + "/Content/btn_Collect");
+  game.Wait(1);
+  game.Tap("UIShopView_new/Panel/Bg/btn_Close");
+  game.Wait(4);
+
+  Bubbled after = Bubbled::Take();
+  std::vector<Ptr<BubbleArticle>> fresh;
+  for (const Ptr<BubbleArticle>& bubble : after.bubbles) {
+    if (std::ranges::find(before.bubbles, bubble) == before.bubbles.end()) fresh.push_back(bubble);
+  }
+  std::string holds;
+  for (const Ptr<BubbleArticle>& bubble : fresh) {
+    holds += "\na bubble of kind " + std::to_string(bubble->TableID()) + " holds";
+    for (const Ptr<BubbleItemData>& item : bubble->BubbleData()->ItemDataList) {
+      holds += " " + std::to_string(item->ArticleId) + " x" + std::to_string(item->ProductCount);
+    }
+  }
+  ASSERT_EQ(fresh.size(), 1u) << "one bubble for the one visit" << holds;
+  for (const auto& [article, count] : bought) {
+    EXPECT_EQ(after.held[article] - before.held[article], count) << "article " << article << " waits in the bubble";
+  }
+  game.Tap(GlobalGrid::ConvertWorldToCell(fresh.front()->Position()));
+  game.Wait(4);
+  for (const auto& [article, count] : bought) {
+    EXPECT_EQ(LivingCountOf(article) - standingBefore[article], count) << "article " << article << " on the island";
+  }
+}
 
 // The lucky trio by taps: its three goods are bought with diamonds, one of each, each ticked off on the gift, which
 // then shows and is taken once, however often its button is tapped; the gift stays taken after a restart, until the
