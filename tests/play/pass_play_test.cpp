@@ -8,18 +8,23 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/geometry.h"
+#include "config/localization.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
+#include "core/time/time_helper.h"
 #include "pass/pass_task_control.h"
 #include "pass/views/ui_pass_views.h"
 #include "pass/warnet_passavant.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/material.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/paint_state.h"
 #include "platform/widgets/rect_layout.h"
+#include "platform/widgets/text.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/pass_track.h"
@@ -240,6 +245,53 @@ TEST(PassInPlay, TheDailyEnergyPaysOnceAndItsClaimGreysUntilMidnight) {
   game.Tap(InWindow("Power/Receive"));
   game.Wait(1);
   EXPECT_EQ(stamina(), before + energy) << "a second tap pays nothing";
+}
+
+// The window says what its clock counts down to, and the golden track's offer says how long the season still runs.
+// Once the clock crosses the season's end the same clock counts down the day for taking rewards, and the golden
+// track's buttons are greyed: a tap on them says that the pass can no longer be bought, and opens no offer.
+TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGreyOnceItHasCome) {
+  const std::filesystem::path folder = platform::Files::MakeTemporaryFolder();
+  MapGame game(PassOpen(folder));
+  game.WaitUntil("the season", [] { return Pass().HasPass(); }, 10);
+  const PassBundle& bundle = *Pass().CurPassBundle();
+  const auto text = [&](std::string_view path) {
+    return game.Find(path)->GetComponentInChildren<platform::Text>()->GetText();
+  };
+  const auto greyed = [&](std::string_view path) {
+    const Ref<platform::Image> image = game.Find(path)->GetComponentInChildren<platform::Image>();
+    return image->GetMaterial() && image->GetMaterial()->Shader() == "Tovrel/UI/UIDesaturate";
+  };
+  OpenPassWindow(game);
+  ASSERT_EQ(bundle.PassState, PassState::START);
+  EXPECT_EQ(text(InWindow("TimeTitle")), Localize("通行证赛季剩余时间"));
+  EXPECT_EQ(text(InWindow("TimeBg/Time")), TimeHelper::GetHaveDayTimeFormat(bundle.LeftTime));
+  EXPECT_EQ(bundle.LeftTime, bundle.PassInfo->RewardTimeStamp - bundle.TimeStamp) << "to the season's end";
+  EXPECT_FALSE(greyed(InWindow("GetVip/Get")));
+  game.Tap(InWindow("GetVip/Get"));
+  game.WaitUntil("the golden track's offer", [] { return Open(UIDefine::UIPassPayView); }, 5);
+  game.Wait(0.5f);
+  EXPECT_EQ(text("UIPassPayView/SeasonEnd/Time"),
+            Localize("通行证购买赛季剩余", TimeHelper::GetHaveDayTimeFormat(bundle.LeftTime)));
+  game.Close(UIDefine::UIPassPayView);
+  game.Wait(1);
+
+  // A minute before the end, and the end seen with the window open.
+  game.Away(static_cast<double>(bundle.LeftTime - 60));
+  OpenPassWindow(game);
+  EXPECT_EQ(text(InWindow("TimeTitle")), Localize("通行证赛季剩余时间"));
+  game.Wait(62);
+  ASSERT_EQ(bundle.PassState, PassState::REWARD);
+  ASSERT_TRUE(Open(UIDefine::UIPassStartView));
+  EXPECT_EQ(text(InWindow("TimeTitle")), Localize("通行证领奖剩余时间"));
+  EXPECT_EQ(bundle.LeftTime, bundle.PassInfo->CloseTimeStamp - bundle.TimeStamp) << "to the end of the rewards";
+  EXPECT_EQ(text(InWindow("TimeBg/Time")), TimeHelper::GetHaveDayTimeFormat(bundle.LeftTime));
+  EXPECT_TRUE(greyed(InWindow("GetVip/Get")));
+  EXPECT_TRUE(greyed(InWindow("Power/Get")));
+  game.Tap(InWindow("GetVip/Get"));
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIPassPayView)) << "no offer of what can no longer be bought";
+  EXPECT_TRUE(Open(UIDefine::UIPassStartView));
 }
 
 }  // namespace

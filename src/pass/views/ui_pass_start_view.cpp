@@ -299,6 +299,13 @@ void View::PassStart::Refresh(bool forceRefresh) {
   SetShown(Child(Format("{0}/GetVip", kHeader)), !data.isVip);
   SetShown(Child(Format("{0}/GotVip", kHeader)), data.isVip);
   SetText(Format("{0}/TimeBg/Time", kHeader), TimeHelper::GetHaveDayTimeFormat(passBundle->LeftTime));
+  // Once the season is over the clock counts down the days for taking its rewards, and the golden track is no
+  // longer for sale: its buttons still say so when tapped, but no longer look as if they sold it.
+  const bool over = passBundle->PassState == PassState::REWARD;
+  if (TryChild(Format("{0}/TimeTitle", kHeader))) {
+    SetText(Format("{0}/TimeTitle", kHeader), Localize(over ? "通行证领奖剩余时间" : "通行证赛季剩余时间"));
+  }
+  SetGrey(Format("{0}/GetVip/Get", kHeader), over);
   SetShown(Child(Format("{0}/RewardBtn/RedPoint", kTabs)), passBundle->HasReward);
   SetShown(Child(Format("{0}/BuyLevel", kHeader)), level < top);
 
@@ -309,6 +316,7 @@ void View::PassStart::Refresh(bool forceRefresh) {
   const int64_t days = std::max<int64_t>(0, info.CloseTimeStamp - passBundle->TimeStamp) / 86400;
   const bool canReceive = passBundle->TimeStamp >= data.powerTimeStamp;
   SetShown(power.Child("Get"), !data.isVip);
+  power.SetGrey("Get", over);
   SetShown(power.Child("Receive"), data.isVip);
   power.SetInteractable("Receive", canReceive);
   power.SetText("Time", Localize("剩余天数", days));

@@ -303,7 +303,24 @@ void UIPassPayView::OnLoaded() {
           Action<>::Unowned([] { UIManager::GetInstance().Close(UIDefine::UIPassPayView); }));
 }
 
-void UIPassPayView::OnOpen(const Ptr<IUIModel>&) { m_presenter->RequestData(); }
+void UIPassPayView::OnOpen(const Ptr<IUIModel>&) {
+  m_presenter->RequestData();
+  m_shownLeftTime = -1;
+  RefreshSeasonEnd();
+}
+
+void UIPassPayView::Update(float) { RefreshSeasonEnd(); }
+
+void UIPassPayView::RefreshSeasonEnd() {
+  const Ptr<PassBundle> bundle = CurrentBundle();
+  const bool running = bundle && bundle->HasPass && bundle->PassState == PassState::START;
+  const std::string pill = Format("{0}/SeasonEnd", kPayContent);
+  if (!TryChild(pill)) return;
+  Show(pill, running);
+  if (!running || bundle->LeftTime == m_shownLeftTime) return;
+  m_shownLeftTime = bundle->LeftTime;
+  SetText(pill + "/Time", Localize("通行证购买赛季剩余", TimeHelper::GetHaveDayTimeFormat(bundle->LeftTime)));
+}
 
 void UIPassPayView::RefreshLocalization() {
   const auto set = [this](std::string_view path, std::string_view key) {
@@ -321,6 +338,8 @@ void UIPassPayView::RefreshLocalization() {
   set("Down_L/text", "每天体力");
   set("Down_R/text", "相同底框");
   set("text_AlreadyBuy", "已购买");
+  m_shownLeftTime = -1;
+  RefreshSeasonEnd();
 }
 
 // Bought.

@@ -122,12 +122,17 @@ class UIPassPayView : public UIBaseView {
   void OnCtor() override;
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
+  void Update(float deltaTime) override;
   void RefreshLocalization() override;
 
  private:
   friend class UIPassPayPresenter;
+  // The time the season still runs, under the offer, so that nobody buys a pass unaware that it ends soon.
+  void RefreshSeasonEnd();
+
   Ptr<UIPassPayPresenter> m_presenter;
   std::string m_lastAssetName;
+  int64_t m_shownLeftTime = -1;
 };
 
 class UIPassPaySuccessPresenter : public UIPresenter<UIPassPaySuccessView> {};
