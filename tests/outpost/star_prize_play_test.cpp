@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "checkin_mail/mail_post_controller.h"
+#include "config/table_row.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -21,8 +22,11 @@
 #include "outpost/world_map_control.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
+#include "platform/draw/camera.h"
+#include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "progression/level_control.h"
@@ -256,6 +260,72 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandSaysWhereItsBubblesAreA
     game.Frames(1);
   }
   EXPECT_LT(glm::length(Vec2(last - back)), glm::length(Vec2(last - home))) << "toward the close button";
+}
+
+// Across a button, from its play picture to the end of its word, a finger lands on the button itself.
+void ExpectEveryPartOfItTakesATap(Playtest& game, const std::string& button) {
+  const Rect area = game.Find(button)->GetComponent<platform::RectLayout>()->WorldBounds();
+  for (const float share : {0.08f, 0.2f, 0.35f, 0.5f, 0.65f, 0.8f, 0.92f}) {
+    const Vec3 world(area.x + area.width * share, area.y + area.height / 2, 0);
+    const Vec2 point(UIManager::GetInstance().UICamera()->WorldToScreenPoint(world));
+    const Ref<platform::Node> hit = platform::HitTest(point).node;
+    EXPECT_TRUE(hit && (hit == game.Find(button) || hit->IsChildOf(*game.Find(button))))
+        << button << ": " << share << " of the way along lands on " << (hit ? hit->Path() : "nothing");
+  }
+}
+
+// Once the prizes are claimed, the advert that shortens their countdown takes a tap anywhere on its button, its play
+// picture on the left as well as its word, and the countdown then runs shorter.
+TEST(StarPrizesInPlay, TheWorldMapsAdvertButtonTakesATapOnItsPlayPictureAndShortensTheCountdown) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+  const Ptr<OutpostChapterData> chapter = PlayerHelper::outpost()->ChapterData(1);
+  chapter->IsEnteredOutpost = true;
+  chapter->starNum = 3;
+  for (const Ptr<UIOutpostRewardData>& slot : Slots(1)) {
+    slot->stuta = 0;
+    slot->timerStamp = 0;
+  }
+  EnterTheHomelandByConsole(game);
+  UIManager::GetInstance().Open(UIDefine::UIWorldMapView,
+                                Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
+  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
+  game.Wait(1.5f);
+  game.Tap(kWorldMapTreasure);
+  game.Wait(2);
+  const std::string button = std::string("UIWorldMapView/Panel/Scroll View/Viewport/Content/OutPostReward_0/BG/") +
+                             "ProgressBar/CountDownPanel/UIVideoButton";
+  game.WaitUntil("the advert's button", [&] { return game.Find(button)->ActiveInHierarchy(); }, 10);
+  ExpectEveryPartOfItTakesATap(game, button);
+  const int64_t before = Slots(1).front()->timerStamp;
+  game.Tap(button + "/CommonPart/img_Video");
+  game.WaitUntil("the pretend advert", [] { return IsOpen(UIDefine::UIPretendAdvertView); }, 5);
+  game.Wait(1);
+  game.Tap("UIPretendAdvertView/Panel/Buttons/btn_Finish");
+  game.WaitUntil("the advert's end", [] { return !IsOpen(UIDefine::UIPretendAdvertView); }, 5);
+  game.Wait(1);
+  const int64_t cut = TableRow("table_outpost_prize", 1).Int("Advertisement");
+  EXPECT_EQ(Slots(1).front()->timerStamp, before - cut) << "shorter by the advert's time";
+}
+
+// The level selection's advert, offered in the receive button's place while the prizes cool down, takes a tap on the
+// whole of its button too.
+TEST(StarPrizesInPlay, TheLevelSelectionsAdvertButtonTakesATapAllAlongIt) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
+  game.Away(4 * 3600 + 2);  // a new outpost's prizes begin cooling down
+  OpenTheFirstOutpostsLevelSelection(game);
+  game.Wait(3.5f);
+  game.Tap(std::string(kBlock) + "/btn_Reward");
+  const std::string button = std::string(kBlock) + "/LayoutGroup/UIVideoButton";
+  game.WaitUntil("the advert's button", [&] { return game.Find(button)->ActiveInHierarchy(); }, 10);
+  ExpectEveryPartOfItTakesATap(game, button);
+  game.Tap(button + "/CommonPart/img_Video");
+  game.WaitUntil("the pretend advert", [] { return IsOpen(UIDefine::UIPretendAdvertView); }, 5);
 }
 
 // Three stars won in the first outpost fly into the world map's treasure and are counted up to the same count as the
