@@ -25,6 +25,8 @@
 #include "platform/widgets/paint_state.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
+#include "shop/shop_tab_type.h"
+#include "shop/views/ui_shop_model_new.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
 #include "tests/support/pass_track.h"
@@ -292,6 +294,15 @@ TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGrey
   game.Wait(1);
   EXPECT_FALSE(Open(UIDefine::UIPassPayView)) << "no offer of what can no longer be bought";
   EXPECT_TRUE(Open(UIDefine::UIPassStartView));
+
+  // The shop's button that offers the golden track is greyed alike.
+  ClosePassWindow(game);
+  auto shop = Make<UIShopModel_new>();
+  shop->ShopTab_FirstShow = ShopTabType::HeroicIngredientsTab;
+  UIManager::GetInstance().Open(UIDefine::UIShopView_new, shop);
+  game.Wait(2.5f);
+  ASSERT_TRUE(game.Find("UIShopView_new/btn_Pass")->ActiveInHierarchy());
+  EXPECT_TRUE(greyed("UIShopView_new/btn_Pass"));
 }
 
 }  // namespace
