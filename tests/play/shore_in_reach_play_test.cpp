@@ -826,6 +826,45 @@ TEST(ShoreInReachInPlay, AShoreThatComesWithinReachBehindAWindowLeavesTheViewWhe
   game.Quit();
 }
 
+// The first shore task comes with home level 2, the level that lets the front shore open, however far the chain has
+// gone: a player who reaches the level on the meadow's first task finds it up as the level's cards go, and the tap on
+// the front shore's sign that follows is the one that it counts. Before, it waited behind the pine's felling, and a
+// player who had opened the shore by then was sent on to home level 3 by its Go.
+TEST(ShoreInReachInPlay, TheFirstShoreTaskComesWithTheLevelThatOpensTheFrontShoreAndCountsItsTap) {
+  Playtest game({.offline = true});
+  game.Start();
+  game.Wait(2);
+  IslandPlayer player(game);
+  NewHomelandTaskControl& chain = *GameServer::GetInstance().player->newHomeTaskControl;
+  const auto up = [&chain](std::string_view id) {
+    return std::ranges::any_of(chain.GetNewHomelandTasks(),
+                               [id](const Ptr<TaskModel>& task) { return task->taskId == id; });
+  };
+  ASSERT_TRUE(up("1001")) << "the meadow's first task";
+  ASSERT_FALSE(chain.TaskIsArise(1005));
+  RaiseHomeLevelTo(2);
+  game.Wait(1);
+  ASSERT_TRUE(up("1005")) << "the shore task comes with the level";
+  PutAway(game, player);
+  game.Wait(2);
+  ASSERT_TRUE(up("1005"));
+  const Ref<platform::Node> button = SignButton(kFrontShore);
+  ASSERT_TRUE(button);
+  ASSERT_EQ(Unreachable(*button), "") << "the front shore's sign";
+  game.TapAt(ScreenArea(*button)->Center());
+  game.Wait(3);
+  ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
+  game.WaitUntil(
+      "the task's popup", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCompleteTaskView); }, 10);
+  PutAway(game, player);
+  EXPECT_TRUE(chain.CheckTaskIsFinished(1005));
+
+  // The chain goes on from it to the cottage on the shore just opened, while the meadow's first task is still up.
+  EXPECT_TRUE(up("1006")) << "the cottage after the shore";
+  EXPECT_TRUE(up("1001"));
+  game.Quit();
+}
+
 // The second shore task comes at home level 2, while no other shore may open yet: its words say from which level one
 // does and what to tap there, and its Go leads to it. A new player walks it by taps, from the task's arrival: the task
 // in the column, its Go, which frames the piggy bank's corner and says from which level it opens; then, at home level
