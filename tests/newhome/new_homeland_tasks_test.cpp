@@ -4,10 +4,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ads_analytics/obtain_path.h"
+#include "config/table_row.h"
 #include "core/game_server.h"
 #include "core/messages.h"
+#include "core/score/score_system_control.h"
 #include "newhome/tasks/new_homeland_task_control.h"
 #include "persistence/player.h"
+#include "persistence/player/coin_helper.h"
+#include "persistence/player/coin_type.h"
 #include "tasks/messages.h"
 #include "tasks/task_system.h"
 #include "tests/support/archive.h"
@@ -132,6 +137,24 @@ TEST_F(NewHomelandTasks, ATaskThatANewChainPutsAfterOneAlreadyFinishedComesAtThe
   EXPECT_FALSE(Store().TaskIsArise(7)) << "task 7 waits for task 6, as before";
   Store().OnNewHomeTaskComplete(9998, 6);
   EXPECT_EQ(Ids(Store().GetNewHomelandTasks()), std::vector<std::string>{"7"});
+}
+
+// A save made before a task was given a home level that the player has passed: the task comes at the next start,
+// where it would otherwise wait for that level forever. One still ahead waits for its level.
+TEST_F(NewHomelandTasks, ATaskThatANewChainGivesALevelAlreadyPassedComesAtTheNextStart) {
+  LoadPlayer();
+  CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, TableRow("table_homelevel", 1003).Int("SocreMin", 0),
+                              MonitorOperation::Plus, BI::ObtainPath::GM);
+  ASSERT_EQ(HeroicInstanceLevelOr(0), 3);
+  ASSERT_FALSE(Store().TaskIsArise(3));
+  SetRows("table_task_newhome",
+          "id,TaskSw,TaskSwPara1,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,CountingRange,TaskGroupId\n"
+          "3,6,2,9,-1,-1,1,-1,0\n"
+          "4,6,9,9,-1,-1,1,-1,0\n");
+  ReloadPlayer();
+  EXPECT_TRUE(Store().TaskIsArise(3)) << "level 2 has passed";
+  EXPECT_EQ(std::ranges::count(Ids(Store().GetNewHomelandTasks()), "3"), 1) << "and is up";
+  EXPECT_FALSE(Store().TaskIsArise(4)) << "level 9 is still ahead";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "core/messages.h"
+#include "core/score/score_system_control.h"
 #include "core/states/game_control.h"
 #include "core/util/game_utils.h"
 #include "map/messages.h"
@@ -40,6 +41,7 @@ constexpr int kNewHomeLevel = 9998;
 constexpr int kNewHomeState = 13;
 constexpr const char* kTable = "table_task_newhome";
 constexpr int kAfterTask = 2;  // TaskSw: comes once the task TaskSwPara1 is done
+constexpr int kAtLevel = 6;    // TaskSw: comes at the home level TaskSwPara1
 
 TableRow Row(int taskId) { return TableRow(kTable, taskId); }
 
@@ -81,7 +83,21 @@ void NewHomelandTaskControl::ParseData() {
   UnlockTask();
 }
 
+// A task that comes at a home level the player has passed is due already. Reaching that level met the condition at the
+// time, so this only matters to a save made before the chain gave the task that level, which would otherwise wait for
+// it forever. The stores have all loaded by now, the level with them.
 void NewHomelandTaskControl::RegisterEvent() {
+  const int level = HeroicInstanceLevelOr(0);
+  bool due = false;
+  for (auto& [id, conditions] : m_data->LockedTaskIds) {
+    const bool* met = conditions.Find(kAtLevel);
+    if (!met || *met) continue;
+    const int at = Row(id).Int("TaskSwPara1", 0);
+    if (at < 1 || at > level) continue;
+    conditions.Set(kAtLevel, true);
+    due = true;
+  }
+  if (due) UnlockTask();
   subscriptions.Add(MSG_MAP_GROUP_UNLOCK, {this, &NewHomelandTaskControl::OnMapGroupUnlock});
   subscriptions.Add(MSG_TASK_NOTIFYTASK_ADDED, {this, &NewHomelandTaskControl::OnArticleCreate});
   subscriptions.Add(MSG_HEROIC_INSTANCE_LEVEL_CHANGED, {this, &NewHomelandTaskControl::LevelChanged});
