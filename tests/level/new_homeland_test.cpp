@@ -312,11 +312,17 @@ TEST(NewHomeland, ShoresThatWaitForALevelOfferThemselvesOnceItComes) {
   game.Wait(3);
   if (UIManager::GetInstance().PanelIsOpen(UIDefine::UILevelUpView)) game.Tap("UILevelUpView/Panel");
   game.Wait(2);
-  // The level's new recipe is put away, and the newbie chain's icon, which the level opens, flies to its button.
+  // The level's new recipe is put away, the newbie chain's icon, which the level opens, flies to its button, and the
+  // shore task that the level brings flies to the task column.
   if (UIManager::GetInstance().PanelIsOpen(UIDefine::UINewRecipeView)) game.Tap("UINewRecipeView/BG");
   game.Wait(2);
-  for (int tries = 0; tries < 5 && UIManager::GetInstance().PanelIsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
-    game.Tap(std::string(UIDefine::UISystemOpenIconFlyView) + "/BG");
+  for (int tries = 0; tries < 10; ++tries) {
+    const char* card = nullptr;
+    for (const char* shown : {UIDefine::UISystemOpenIconFlyView, UIDefine::UINewHomeCreateTaskView}) {
+      if (UIManager::GetInstance().PanelIsOpen(shown)) card = shown;
+    }
+    if (!card) break;
+    game.Tap(std::string(card) + "/BG");
     game.Wait(1.5f);
   }
   ASSERT_EQ(GameServer::GetInstance().player->scoreSystem->HeroicInstanceLevel(), 2);
