@@ -81,6 +81,22 @@ int Bubbles() {
 int Articles() { return static_cast<int>(GameServer::GetInstance().spriteProxy->GetAllNormalArticle().size()); }
 int FreeWorkers() { return GameServer::GetInstance().player->workerControl->CurWorkerCount(); }
 
+// Puts the task cards away as a player taps them, and a card that waits for a payout to land as well.
+void PutTheTaskCardsAway(Playtest& game) {
+  const auto open = [] {
+    return IsOpen(UIDefine::UINewHomeCreateTaskView) || IsOpen(UIDefine::UINewHomeCompleteTaskView);
+  };
+  for (int card = 0; card < 6 && (open() || PopupHeld()); ++card) {
+    game.Wait(1.5f);
+    if (open()) {
+      game.Tap(std::string(IsOpen(UIDefine::UINewHomeCreateTaskView) ? UIDefine::UINewHomeCreateTaskView
+                                                                     : UIDefine::UINewHomeCompleteTaskView) +
+               "/BG");
+    }
+    game.Wait(1);
+  }
+}
+
 // The plot's panel, from its mark or the plot itself, and its button that sends a worker of the pool.
 void SendWorker(Playtest& game) {
   if (!WidgetShowing(kPlotCell, HUDType::BuildingPanel_Heroic)) {
@@ -153,6 +169,8 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     while (!ShoreOpen(kFrontShore) && player.Now() < kMostSecondsToTheShore) player.Step();
     ASSERT_TRUE(ShoreOpen(kFrontShore)) << "after " << player.Now() << " s at home level " << HomeLevel();
     ASSERT_EQ(TableIdAt(kPlotCell), kPlot);
+    // Opening it did the shore task that the level brought: its card and the next task's are put away.
+    PutTheTaskCardsAway(game);
     game.Wait(1);
   });
 
