@@ -623,7 +623,9 @@ TEST(ShoreInReachInPlay, TheViewOfANewShoreStandsStillOnceItsCardsArePutAwaySoAT
   ASSERT_TRUE(Plots().IsUnlocked(kFrontShore));
 
   // The cards come one after another; each is read for a moment and tapped away.
+  // A card held while a payout lands, such as the shore task's, is still to come.
   const auto cardsGone = [] {
+    if (PopupHeld()) return false;
     for (const std::string& view : {UIDefine::UINewHomeCreateTaskView, UIDefine::UINewHomeCompleteTaskView}) {
       const Ref<platform::Node>& root = UIManager::GetInstance().GetPanelView(view)->m_uiPanelObject;
       if (UIManager::GetInstance().PanelIsOpen(view) || (root && root->ActiveInHierarchy())) return false;
@@ -635,7 +637,9 @@ TEST(ShoreInReachInPlay, TheViewOfANewShoreStandsStillOnceItsCardsArePutAwaySoAT
   for (; cards < 10 && !cardsGone(); ++cards) {
     game.Wait(1.5f);
     const bool created = UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCreateTaskView);
-    game.Tap(std::string(created ? UIDefine::UINewHomeCreateTaskView : UIDefine::UINewHomeCompleteTaskView) + "/BG");
+    if (created || UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCompleteTaskView)) {
+      game.Tap(std::string(created ? UIDefine::UINewHomeCreateTaskView : UIDefine::UINewHomeCompleteTaskView) + "/BG");
+    }
     game.WaitUntil("the card put away", cardsGone, 3);
   }
   ASSERT_GT(cards, 0);
