@@ -198,6 +198,8 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
     game.Tap("UISpeedUpPopUpView/Panel/BtnGroup_0/UIBuyButton");
     game.Wait(2);
     EXPECT_LT(Coins(GAMEOBJECT_FIGURE_DIAMOND), diamonds);
+    // The build was the cottage task: the island waits under its card, and the cottage stands once it is put away.
+    PutTheTaskCardsAway(game);
     EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
     EXPECT_EQ(FreeWorkers(), workers);
   });
@@ -246,6 +248,8 @@ TEST(IslandByTaps, ANewPlayerBuildsFellsReapsOpensPopsAndHurriesByTapsAlone) {
   EXPECT_EQ(TableIdAt(kPlotCell), kCottage);
   EXPECT_TRUE(WidgetShowing(kWheatCell, HUDType::IconMark_Heroic));
   EXPECT_TRUE(WidgetShowing(kPineCell, HUDType::IconMark_Heroic));
+  // The cottage did its task while the game was shut: that card comes first, and the new task's after it.
+  PutTheTaskCardsAway(game);
   const int timber = LivingCountOf(kTimber);
   TapWidget(game, kPineCell, HUDType::IconMark_Heroic, "");
   game.Wait(1);
