@@ -45,12 +45,19 @@ void ReachHomeLevelTwo(Playtest& game) {
   CoinHelper::OperationNumber(CoinTypeEnum::Score_Heroic, home.GetTargetLevelMinScore(2), MonitorOperation::Plus,
                               BI::ObtainPath::GM);
   game.Wait(3);
-  // The level's popup, its new recipe and the newbie chain's icon that flies to its button, each put away by a tap.
-  for (const std::string tap : {"UILevelUpView/Panel", "UINewRecipeView/BG", "UISystemOpenIconFlyView/BG",
-                                "UISystemOpenIconFlyView/BG", "UISystemOpenIconFlyView/BG"}) {
-    if (UIManager::GetInstance().PanelIsOpen(tap.substr(0, tap.find('/')))) game.Tap(tap);
+  // The level's popup, its new recipe, the newbie chain's icon that flies to its button and the card of the shore task
+  // that the level brings, each put away by a tap as it comes.
+  for (int round = 0; round < 6; ++round) {
+    for (const std::string tap :
+         {"UILevelUpView/Panel", "UINewRecipeView/BG", "UISystemOpenIconFlyView/BG", "UINewHomeCreateTaskView/BG"}) {
+      if (UIManager::GetInstance().PanelIsOpen(tap.substr(0, tap.find('/')))) {
+        game.Tap(tap);
+        break;
+      }
+    }
     game.Wait(2);
   }
+  ASSERT_FALSE(UIManager::GetInstance().PanelIsOpen("UINewHomeCreateTaskView")) << "the shore task's card";
 }
 
 GroupLogic& Plots() { return *GameServer::GetInstance().mapProxy->Logic().groupLogic; }
