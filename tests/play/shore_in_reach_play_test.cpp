@@ -637,10 +637,11 @@ TEST(ShoreInReachInPlay, TheViewOfANewShoreStandsStillOnceItsCardsArePutAwaySoAT
   for (; cards < 10 && !cardsGone(); ++cards) {
     game.Wait(1.5f);
     const bool created = UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCreateTaskView);
-    if (created || UIManager::GetInstance().PanelIsOpen(UIDefine::UINewHomeCompleteTaskView)) {
-      game.Tap(std::string(created ? UIDefine::UINewHomeCreateTaskView : UIDefine::UINewHomeCompleteTaskView) + "/BG");
-    }
-    game.WaitUntil("the card put away", cardsGone, 3);
+    const std::string card = created ? UIDefine::UINewHomeCreateTaskView : UIDefine::UINewHomeCompleteTaskView;
+    if (UIManager::GetInstance().PanelIsOpen(card)) game.Tap(card + "/BG");
+    // The next card may follow at once: the shore task's is done by the tap that opened the shore, and the cottage's
+    // comes after it.
+    game.WaitUntil("the card put away", [&] { return cardsGone() || !UIManager::GetInstance().PanelIsOpen(card); }, 3);
   }
   ASSERT_GT(cards, 0);
   ASSERT_TRUE(cardsGone());
