@@ -581,7 +581,7 @@ TEST(SixtyMinutes, ANewPlayersFirstHourReachesEveryModeByGesturesAlone) {
                         player.ordersServed, player.tasksDone);
     for (const std::string& left : hour.NotTaken()) ADD_FAILURE() << "the play never reached " << left;
     // All but the timed activities are met within the hour. Their calendar opens at home level 12, which the first
-    // ten levels' half hour and the 2350 points after them bring only half an hour or more after the hour: the race,
+    // ten levels' half hour and the 1900 points after them bring only half an hour or more after the hour: the race,
     // the fair and the score ranking are played in the second phase.
     for (const auto& [way, at] : hour.takenAt) {
       if (way != "a running activity" && way != "a race level" && way != "the score ranking")
