@@ -100,20 +100,20 @@ TEST(Book, EveryWaitingPagePaysOnceAndTheRedDotStaysGone) {
     WaitForView(game, UIDefine::UINewRecipeView);
     game.Tap("UINewRecipeView/BG");
     game.Wait(2);
-    for (int tries = 0; tries < 5 && IsOpen(UIDefine::UISystemOpenIconFlyView); ++tries) {
-      game.Tap(std::string(UIDefine::UISystemOpenIconFlyView) + "/BG");
+    // The shore task that the level brings flies to the task column; a task finished meanwhile holds the island
+    // still until its popup is tapped, and the next task's flies in. They come one after another, in no fixed order.
+    for (int cards = 0; cards < 10; ++cards) {
+      const char* card = nullptr;
+      for (const char* shown : {UIDefine::UISystemOpenIconFlyView, UIDefine::UINewHomeCompleteTaskView,
+                                UIDefine::UINewHomeCreateTaskView}) {
+        if (!card && IsOpen(shown)) card = shown;
+      }
+      if (!card && !PopupHeld()) break;
+      game.Wait(1.5f);
+      if (card && IsOpen(card)) game.Tap(std::string(card) + "/BG");
       game.Wait(1.5f);
     }
     ASSERT_TRUE(Shows(game, kBookButton)) << "the book opens at the second level";
-
-    // A task finished meanwhile holds the island still until its popup is tapped, and the next task's flies in.
-    for (const char* popup : {UIDefine::UINewHomeCompleteTaskView, UIDefine::UINewHomeCreateTaskView}) {
-      for (int tries = 0; tries < 5 && IsOpen(popup); ++tries) {
-        game.Wait(1.5f);
-        if (IsOpen(popup)) game.Tap(std::string(popup) + "/BG");
-        game.Wait(1.5f);
-      }
-    }
     MakeATulip(game);
     WaitForView(game, UIDefine::UIIllustrationPopUpNewOneView);
     game.Tap("UIIllustrationPopUpNewOneView/Panel");
