@@ -424,6 +424,50 @@ TEST(NewbieTasksInPlay, EachStarterTasksWordsStandNearTheCardsOwnSizeOnTheSmalle
   Localization::GetInstance().SetLanguage(LanguageType::EN);
 }
 
+// The day's tasks write their names at one size, in both languages: a short name stood out larger than its
+// neighbours when each name took the largest size that it fitted at, and a long one takes a second line instead.
+TEST(NewbieTasksInPlay, TheDaysTasksWriteEveryNameAtOneSize) {
+  platform::Screen::SetWindowSize(1024, 640);
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  RaiseHomeLevelTo(12);
+  TapAwayPopups(game);
+  ASSERT_TRUE(GameServer::GetInstance().player->dailyTaskControl->RunTimeData().isOpen);
+  game.Tap("UIDailyTaskGateView/Panel/LeftUp/btn_DailyTask");
+  game.WaitUntil("the window", [] { return Open(UIDefine::UIDailyTaskView); }, 5);
+  game.Wait(1);
+  const Ref<platform::Node> tab = game.Find("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/DailytaskBtnPanel");
+  if (tab->ActiveInHierarchy()) game.Tap("UIDailyTaskView/Panel/Img_Bg/ImgTitleBg/BtnsPanel/DailytaskBtnPanel");
+  game.Wait(0.5f);
+  const Ref<platform::Node> content =
+      game.Find("UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content");
+  std::vector<Ref<platform::Text>> names;
+  for (const Ref<platform::Node>& row : content->ChildList()) {
+    if (!row->ActiveInHierarchy()) continue;
+    for (const char* path : {"Bg/text_Desc", "Bg/Bg_Complete/text_Desc_Complete"}) {
+      const Ref<platform::Node> node = row->Find(path);
+      ASSERT_TRUE(node) << path;
+      names.push_back(node->GetComponent<platform::Text>());
+      ASSERT_TRUE(names.back()) << path;
+    }
+  }
+  ASSERT_GE(names.size(), 4u) << "the day's rows";
+  const float size = names.front()->FontSize();
+  for (const Ref<platform::Text>& text : names) EXPECT_FLOAT_EQ(text->FontSize(), size) << "every row's own size";
+  // Each name of the table, in either language, keeps that size, whichever row it lands in.
+  const Ref<platform::Text>& text = names.front();
+  for (const LanguageType language : {LanguageType::EN, LanguageType::CN}) {
+    Localization::GetInstance().SetLanguage(language);
+    for (const TableRow& row : TableRow::All("table_task_everyday")) {
+      const std::string words = Localization::GetInstance().Format(row.Text("TaskTipsKey"));
+      text->SetText(words);
+      EXPECT_FLOAT_EQ(text->Layout().FontSize(), size) << words;
+    }
+  }
+  Localization::GetInstance().SetLanguage(LanguageType::EN);
+}
+
 // A kill after the chain's last claim, while the final gift's popup is still opening, leaves the gift owed: the next
 // load shows the popup again, which credits it once.
 TEST(NewbieTasksInPlay, AKillWhileTheFinalGiftOpensLeavesItOwedAndTheNextLoadCreditsItOnce) {
