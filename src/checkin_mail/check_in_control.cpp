@@ -301,8 +301,10 @@ std::optional<Vec3> CheckInButton() {
 // Goods of an answer that no screen handed over (it settled after a restart, or after the window had closed). While a
 // map is loaded they take the window's road, so that the player sees them come: they fly out of the check-in's button
 // into a shop bubble, which, once they are in, floats to the middle of the screen and lands there. They are in the
-// map's save from that moment, written with the settled claim. Without a map they wait in their map's mailbox.
-void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgData, int>>& goods) {
+// map's save from that moment, written with the settled claim. Without a map they wait in their map's mailbox. Goods
+// that an earlier run asked for (`ofAnEarlierRun`) come as the island opens again, while its saved bubbles still float
+// into place: their bubble comes down where the map alone says that it is in reach, as goods left in flight do.
+void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgData, int>>& goods, bool ofAnEarlierRun) {
   if (goods.empty()) return;
   if (!AMapTakesGoods()) {
     for (const auto& [item, times] : goods) ParcelItem(item, times);
@@ -339,8 +341,10 @@ void HandOverUnshown(Object* owner, const std::vector<std::pair<CheckInItemMsgDa
   // No window gave these goods, so their bubble belongs to the map: it passes under any window that is open, as the
   // check-in that opens by itself after a restart, rather than hanging over it until the window closes.
   if (handed && bubbleOfTheirOwn) {
-    if (const Ptr<UIShopBubbleView> view = views.GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView))
+    if (const Ptr<UIShopBubbleView> view = views.GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView)) {
       view->ChangePanelLayer(UIPanelLayer::Main);
+      if (ofAnEarlierRun) view->LandInReach();
+    }
   }
   if (!handed || endedByAWindow) return;
   Scheduler::GetInstance().Schedule(kFlownIn, {owner, [] { Notify(MSG_SHOP_BUBBLE_END); }},
@@ -406,7 +410,7 @@ NetWorkHelper::Callback CheckInControl::SettleDay(const Action<bool>& callback) 
                   for (const CheckInItemMsgData& item : check_in_reply::Items(handed.at("drops"))) {
                     goods.emplace_back(item, times);
                   }
-                  HandOverUnshown(this, goods);
+                  HandOverUnshown(this, goods, !callback);
                 } catch (const std::exception& error) {
                   Logger::LogError("CheckinControl -- GetCheckInReward:::::", error.what());
                 }
@@ -487,7 +491,7 @@ NetWorkHelper::Callback CheckInControl::SettleMakeUp(const Action<bool>& callbac
                   for (const CheckInRewardItemData& day : check_in_reply::Days(handed.at("drops"))) {
                     for (const CheckInItemMsgData& item : day.items) goods.emplace_back(item, 1);
                   }
-                  HandOverUnshown(this, goods);
+                  HandOverUnshown(this, goods, !callback);
                 } catch (const std::exception& error) {
                   Logger::LogError("CheckinControl -- CheckinMissing:::::", error.what());
                 }

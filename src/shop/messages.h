@@ -60,9 +60,10 @@ FERN_MESSAGE(MSG_WORKERPHYSICALSHOP_REFRESHVIEW);
 FERN_MESSAGE(MSG_SHOP_BUBBLE, UIShopBubbleType, int, int64_t, int, int, Vec3, Vec3);
 FERN_MESSAGE(MSG_SHOP_BUBBLE_WITH_DATA, ShopBubbleData);
 FERN_MESSAGE(MSG_SHOP_BUBBLE_END);
-// The bubble window opened or hid; a shop bubble reached the middle (its instance id, its bubble kind).
+// The bubble window opened or hid; a shop bubble reached the middle (its instance id, its bubble kind, and whether it
+// comes down where the map alone says it is in reach, as the goods of an earlier run do).
 FERN_MESSAGE(MSG_SHOP_VIEW_SHOW, bool);
-FERN_MESSAGE(MSG_SHOP_BUBBLE_CREATE, int, int);
+FERN_MESSAGE(MSG_SHOP_BUBBLE_CREATE, int, int, bool);
 
 // The treasure shop: a chest, what it holds (a drop id), the kind (ShopTreasureController::Shop, a chest being bought,
 // or ShopResult, its purchase verified), its cell and the store product.

@@ -78,9 +78,11 @@ void ShopBubbleController::Update() {
   }
 }
 
-void ShopBubbleController::CreateBubble(int instanceId, int bubbleId) { DropPending(instanceId, bubbleId, false); }
+void ShopBubbleController::CreateBubble(int instanceId, int bubbleId, bool inReach) {
+  DropPending(instanceId, bubbleId, inReach);
+}
 
-void ShopBubbleController::DropPending(int instanceId, int bubbleId, bool fromSave) {
+void ShopBubbleController::DropPending(int instanceId, int bubbleId, bool inReach) {
   const Ptr<ShopInBubbleData> record = Record();
   if (!record) return;
   const Ptr<ShopBubbleItemData> pending = record->GetItem(instanceId);
@@ -122,8 +124,10 @@ void ShopBubbleController::DropPending(int instanceId, int bubbleId, bool fromSa
   // Bubbles that come down one after another, or over what stands in the middle, would hide each other or it. On the
   // map's first frame the screen over it is still coming up, and a place picked clear of its buttons then may end up
   // under them: goods that a run left in flight come down where the map alone says that they are in reach, as every
-  // bubble that a save brings back does.
-  const Vec3 landing = fromSave ? BubbleLanding::InReach(bubbleId, position) : BubbleLanding::Near(bubbleId, position);
+  // bubble that a save brings back does. So do the goods that an earlier run was handed out and a restart brings: the
+  // island's saved bubbles are then still floating into place, and a view that looks crowded would send them to its
+  // far side, where a creature drawn in front of the bubbles may stand over them.
+  const Vec3 landing = inReach ? BubbleLanding::InReach(bubbleId, position) : BubbleLanding::Near(bubbleId, position);
   Notify(MSG_DROP_BUBBLE_ITEM, bubbleId, items, landing);
 }
 

@@ -24,9 +24,10 @@ class ShopBubbleController : public Object {
   void BuyLoose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId, Vec3 bubbleUIPos,
                 Vec3 itemUIPos);
   void ViewShow(bool shown);
-  void CreateBubble(int instanceId, int bubbleId);
-  // `fromSave`: goods whose bubble a run left in flight, dropped as the map opens again.
-  void DropPending(int instanceId, int bubbleId, bool fromSave);
+  void CreateBubble(int instanceId, int bubbleId, bool inReach);
+  // `inReach`: goods whose bubble a run left in flight, dropped as the map opens again, or goods handed out to an
+  // earlier run, which come down where the map alone says that they are in reach.
+  void DropPending(int instanceId, int bubbleId, bool inReach);
   Ptr<ShopInBubbleData> Record() const;
 
   bool _uiISShow = false;

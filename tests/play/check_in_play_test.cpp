@@ -44,6 +44,7 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/rect_layout.h"
@@ -52,6 +53,8 @@
 #include "services/service.h"
 #include "services/stand_ins.h"
 #include "shop/messages.h"
+#include "shop/views/ui_shop_bubble_view.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_child.h"
 #include "sprites/sprite_proxy.h"
@@ -848,6 +851,107 @@ TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
   game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
   game.Wait(3);
   EXPECT_EQ(game.Coins(kGold), gold + 100);
+}
+
+// What a creature drawn in front of the bubbles, as the owl, covers of the bubble on the screen: its body, about a
+// cell round where it stands (the bounds of its pictures are a square far bigger than what it draws).
+bool UnderTheCreature(const BaseSprite& bubble, const BaseSprite& creature) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec2 cell = GlobalGrid::CellSize();
+  const Vec3 stands = creature.Position();
+  const Vec2 low(camera->WorldToScreenPoint(stands - Vec3(cell.x * 0.5f, 0, 0)));
+  const Vec2 high(camera->WorldToScreenPoint(stands + Vec3(cell.x * 0.5f, cell.y * 1.5f, 0)));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Overlaps(OnScreen(bubble));
+}
+
+// The free cells round a crowded meadow, in order along its edge.
+std::vector<Cell> RoundTheEdge() {
+  std::vector<Cell> edge;
+  for (int x = -4; x < 4; ++x) edge.emplace_back(x, -4);
+  for (int y = -4; y < 4; ++y) edge.emplace_back(4, y);
+  for (int x = 4; x > -4; --x) edge.emplace_back(x, 4);
+  for (int y = 4; y > -4; --y) edge.emplace_back(-4, y);
+  return edge;
+}
+
+// A busy island: articles stand on every cell but those of its edge, and a dozen bubbles wait round it, so that no
+// free ground in view lies clear of them all, as on a player's island at level 12. The game is killed after a doubled
+// day's claim is sent and before its answer is heard; the restart sends the claim again, and the answer comes while
+// the island's saved bubbles float back into place and no check-in window is open. The day's 200 come down once where
+// the player sees them whole: over no other bubble, under no button, and not behind the owl, a creature drawn in
+// front of the bubbles, that stands where the crowded view has the most room.
+TEST(CheckInAfterARestart, ADoubledDayAnsweredAfterARestartOnABusyIslandComesDownInSightOnce) {
+  constexpr int kOwl = 46101;
+  const MapSetup setup{.level = CrowdedMeadow(20301),
+                       .dataFolder = platform::Files::MakeTemporaryFolder(),
+                       .offline = false,
+                       .checkIn = true};
+  std::vector<Cell> waiting;
+  for (size_t i = 0; const Cell cell : RoundTheEdge()) {
+    if (i++ % 3 == 1) waiting.push_back(cell);
+  }
+  KilledIn([&] {
+    MapGame game(setup);
+    MeetTodaysButton(game);
+    const BubbleItem sprig{
+        .tableId = 20102, .count = 1, .itemType = GameConstants::GAMEOBJECT_SPRITE_ARTICLE, .articleState = 1};
+    for (const Cell cell : waiting) {
+      Notify(MSG_DROP_BUBBLE_ITEM, kShopBubble, std::vector<BubbleItem>{sprig}, GlobalGrid::ConvertCellToWorld(cell));
+    }
+    game.Wait(1);
+    CheckInControl& store = *GameServer::GetInstance().player->checkInControl;
+    store.PlayAdCallBack(store.AdId(), true);
+    WaitFor(game, "today's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
+    TakeTodayWithTheAnswerLost(game);
+    kill(getpid(), SIGKILL);
+  });
+  MapGame game(setup);
+  Handed handed;
+  game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 15);
+  ASSERT_EQ(game.CountOf(kShopBubble), static_cast<int>(waiting.size())) << "the island's bubbles are back";
+  // As the day's bubble sets out to come down, the owl stands where the crowded view has the most room.
+  game.WaitUntil("the day's bubble floats down", [] {
+    const Ptr<UIShopBubbleView> view =
+        UIManager::GetInstance().GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView);
+    return view && std::ranges::any_of(view->Bubbles(), [](const Ptr<ShopBubble>& bubble) { return bubble->BuyEnd(); });
+  });
+  Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
+  middle.y -= BubbleLanding::Drawn(kShopBubble, Vec3(0)).height * 0.5f;
+  middle.z = 0;
+  const Ptr<BaseSprite> owl = game.Put(kOwl, GlobalGrid::ConvertWorldToCell(BubbleLanding::Near(kShopBubble, middle)));
+  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) > std::ssize(waiting); }, 10);
+  game.Wait(2);
+  if (const char* shots = std::getenv("FERN_SHOTS"))
+    game.Shot(std::filesystem::path(shots) / "check_in_restart_busy_island.png");
+  EXPECT_EQ(game.CountOf(kShopBubble), std::ssize(waiting) + 1);
+  EXPECT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 200}})) << "doubled, once";
+  const std::vector<Ptr<BaseSprite>> bubbles =
+      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+  const auto day = std::ranges::find_if(bubbles, [](const Ptr<BaseSprite>& bubble) {
+    return std::ranges::any_of(bubble->ChildList(),
+                               [](const Ptr<SpriteChild>& child) { return child->Name() == "ui_icon_gold_heroic"; });
+  });
+  ASSERT_NE(day, bubbles.end()) << "the day's gold is on the map";
+  const Rect seen = OnScreen(**day);
+  const Vec2 screen = platform::Screen::Size();
+  EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.Max().x <= screen.x && seen.Max().y <= screen.y) << "on the screen";
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      const Vec2 point = seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
+      EXPECT_FALSE(
+          std::ranges::any_of(platform::HitTestAll(point), [](const platform::Hit& hit) { return hit.isWidget; }))
+          << "under a button at " << point.x << "," << point.y;
+    }
+  }
+  for (const Ptr<BaseSprite>& other : bubbles) {
+    if (other != *day) EXPECT_FALSE(OnScreen(*other).Overlaps(seen)) << "over another bubble";
+  }
+  EXPECT_FALSE(UnderTheCreature(**day, *owl)) << "behind the owl";
+  const int gold = game.Coins(kGold);
+  game.TapAt(seen.Center());
+  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == std::ssize(waiting); });
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(kGold), gold + 200) << "the doubled day, once";
 }
 
 // The advert watched for a free day that did not go through leaves its flag up, so the golden day taken next asks the

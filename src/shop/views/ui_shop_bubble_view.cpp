@@ -189,7 +189,7 @@ void ShopBubble::MoveToCenter() {
   _go->SetLocalPosition(distance <= kCentreStep ? _centerPos : position + towards / distance * kCentreStep);
   if (glm::length(_centerPos - _go->LocalPosition()) > kArrived) return;
   _valid = false;
-  Notify(MSG_SHOP_BUBBLE_CREATE, _instanceId, _bubbleId);
+  Notify(MSG_SHOP_BUBBLE_CREATE, _instanceId, _bubbleId, _inReach);
   Release();
 }
 
@@ -206,7 +206,7 @@ Vec3 ShopBubble::LandingPos() const {
     lowered = static_cast<float>(mount->spriteBoundsItem.hight) * 0.01f * 0.5f;
   middle.y -= lowered;
   middle.z = 0;
-  Vec3 landed = BubbleLanding::Near(_bubbleId, middle);
+  Vec3 landed = _inReach ? BubbleLanding::InReach(_bubbleId, middle) : BubbleLanding::Near(_bubbleId, middle);
   if (landed == middle) return _centerPos;
   landed.y += lowered;
   const Vec2 screen(camera->WorldToScreenPoint(landed));
@@ -257,6 +257,11 @@ void UIShopBubbleView::Buy(const ShopBubbleData& record) {
   const auto bubble = Make<ShopBubble>(panel, bubbleId, record.bubbleUIPos);
   bubbles.push_back(bubble);
   bubble->AddItem(record);
+}
+
+void UIShopBubbleView::LandInReach() {
+  const auto open = std::ranges::find_if(bubbles, [](const Ptr<ShopBubble>& b) { return !b->BuyEnd(); });
+  if (open != bubbles.end()) (*open)->LandInReach();
 }
 
 void UIShopBubbleView::BuyEnd() {

@@ -45,6 +45,9 @@ class ShopBubble : public Object {
   bool BuyEnd() const { return _buyEnd; }
   // No more goods come: the note that it waits for its screen to close goes as it sets off.
   void SetBuyEnd();
+  // Its goods were handed out to an earlier run: it comes down where the map alone says that it is in reach, as the
+  // goods that a run left in flight do, rather than where the view is the least crowded.
+  void LandInReach() { _inReach = true; }
   bool Valid() const { return _valid; }
   int InstanceId() const { return _instanceId; }
 
@@ -69,6 +72,7 @@ class ShopBubble : public Object {
   Vec3 _centerPos{0};
   bool _landingFound = false;  // _centerPos has been moved to where the bubble comes down
   bool _valid = true;
+  bool _inReach = false;
   int _instanceId = -1;
   Ptr<ShopInBubbleData> _shopInBubbleData;
   Vec3 _itemUIPos{0};
@@ -83,6 +87,8 @@ class UIShopBubbleView : public UIBaseView {
   void BuyLoose(UIShopBubbleType type, int id, int64_t itemType, int count, int toLevelId, Vec3 bubbleUIPos,
                 Vec3 itemUIPos);
   void BuyEnd();
+  // The bubble that takes goods now comes down in the player's reach (see ShopBubble::LandInReach).
+  void LandInReach();
 
   // For tests: the bubbles that are still open or moving.
   const std::vector<Ptr<ShopBubble>>& Bubbles() const { return bubbles; }
