@@ -204,13 +204,8 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandKeepsItsBubblesOverAKil
   EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "and none in the mailbox";
 }
 
-// On the world map over the homeland, the claim says that the prizes came down on that map behind it, with the time
-// of the treasure's countdown, and their flight goes to the close button that leads back to them, not to the home
-// button, which leads on to the island.
-TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandSaysWhereItsBubblesAreAndFliesToTheWayBack) {
-  Playtest game({.console = true});
-  game.Start();
-  game.Wait(1);
+// Three stars won in the first outpost's level, its treasure's prizes ready, and the world map open over the homeland.
+void OpenTheWorldMapOverTheHomelandWithItsPrizesReady(Playtest& game) {
   GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
   const Ptr<OutpostChapterData> chapter = PlayerHelper::outpost()->ChapterData(1);
   chapter->IsEnteredOutpost = true;
@@ -224,6 +219,16 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandSaysWhereItsBubblesAreA
                                 Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
   game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
   game.Wait(1.5f);
+}
+
+// On the world map over the homeland, the claim says that the prizes came down on that map behind it, with the time
+// of the treasure's countdown, and their flight goes to the close button that leads back to them, not to the home
+// button, which leads on to the island.
+TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandSaysWhereItsBubblesAreAndFliesToTheWayBack) {
+  Playtest game({.console = true});
+  game.Start();
+  game.Wait(1);
+  OpenTheWorldMapOverTheHomelandWithItsPrizesReady(game);
   constexpr char kContentPath[] = "UIWorldMapView/Panel/Scroll View/Viewport/Content";
   const Ref<platform::Node> content = game.Find(kContentPath);
   std::vector<const platform::Node*> before;
@@ -280,19 +285,7 @@ TEST(StarPrizesInPlay, TheWorldMapsAdvertButtonTakesATapOnItsPlayPictureAndShort
   Playtest game({.console = true});
   game.Start();
   game.Wait(1);
-  GameServer::GetInstance().player->levelControl->RecordPass(100, 3, 100, 30);
-  const Ptr<OutpostChapterData> chapter = PlayerHelper::outpost()->ChapterData(1);
-  chapter->IsEnteredOutpost = true;
-  chapter->starNum = 3;
-  for (const Ptr<UIOutpostRewardData>& slot : Slots(1)) {
-    slot->stuta = 0;
-    slot->timerStamp = 0;
-  }
-  EnterTheHomelandByConsole(game);
-  UIManager::GetInstance().Open(UIDefine::UIWorldMapView,
-                                Make<UIWorldMapModel>(HomeLandLevelID, GAME_STATE_LEVEL_HOMELAND));
-  game.WaitUntil("the world map", [] { return IsOpen(UIDefine::UIWorldMapView); });
-  game.Wait(1.5f);
+  OpenTheWorldMapOverTheHomelandWithItsPrizesReady(game);
   game.Tap(kWorldMapTreasure);
   game.Wait(2);
   const std::string button = std::string("UIWorldMapView/Panel/Scroll View/Viewport/Content/OutPostReward_0/BG/") +
