@@ -49,8 +49,8 @@ Box BoxOf(const platform::Node& node) {
 }
 
 // With every button down the right-hand side showing at once, the offer packs and the monthly card among them, none
-// covers another or the currency bar, at every shape from 4:3 to 21:9; the buttons and the first five packs stay on
-// the screen.
+// covers another or the currency bar, nor does a pack's countdown run into another button, at every shape from 4:3 to
+// 21:9; the buttons and the first five packs stay on the screen.
 TEST(MainScreenLayout, TheButtonsDownTheRightStandClearOfEachOtherAndOfTheCurrencyBarAtEveryShape) {
   MapGame game;
   game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
@@ -78,6 +78,23 @@ TEST(MainScreenLayout, TheButtonsDownTheRightStandClearOfEachOtherAndOfTheCurren
             << boxes[a].name << " and " << boxes[b].name << " at " << width << ": " << boxes[a].left << ".."
             << boxes[a].right << " x " << boxes[a].top << ".." << boxes[a].bottom << " and " << boxes[b].left << ".."
             << boxes[b].right << " x " << boxes[b].top << ".." << boxes[b].bottom;
+      }
+    }
+    // A pack's countdown hangs below its button; it must not run into the button or the countdown below.
+    for (size_t owner = 0; owner < buttons.size(); ++owner) {
+      const Ref<platform::Node> timer = buttons[owner]->Find("img_TimerBg");
+      if (!timer) continue;
+      const Box countdown = BoxOf(*timer);
+      for (size_t other = 0; other < buttons.size(); ++other) {
+        if (other == owner) continue;
+        EXPECT_FALSE(countdown.Overlaps(boxes[other]))
+            << boxes[owner].name << "'s countdown and " << boxes[other].name << " at " << width << ": " << countdown.top
+            << ".." << countdown.bottom << " and " << boxes[other].top << ".." << boxes[other].bottom;
+        const Ref<platform::Node> otherTimer = buttons[other]->Find("img_TimerBg");
+        if (other > owner && otherTimer) {
+          EXPECT_FALSE(countdown.Overlaps(BoxOf(*otherTimer)))
+              << boxes[owner].name << "'s countdown and " << boxes[other].name << "'s at " << width;
+        }
       }
     }
     for (const Ptr<platform::Node>& widget : game.Find("UIHeroCoinBarView/Panel/Content")->Children()) {
