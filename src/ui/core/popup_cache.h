@@ -29,7 +29,8 @@ class PopupCache : public Object {
   // While a state is in process, nothing is let out.
   void SetProcess(int gameState, bool value);
 
-  // Whether the request was taken, which needs a listed view and a model that asks for it.
+  // Whether the request was taken, which needs a listed view and a model that asks for it. A model marked to wait
+  // first goes before the requests held without that mark.
   bool Hold(int gameState, std::string_view viewName, const Ptr<UIModel>& args);
   // The oldest request, if its turn has come; the state is then in process.
   std::optional<PopupCacheData> Release(int gameState);
