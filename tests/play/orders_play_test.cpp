@@ -1192,9 +1192,9 @@ TEST(OrdersPlay, TheMeadowsBasketGivesWhatTheFirstPorridgeNeeds) {
 
 // A new player's first order, as it comes: the bear arrives with home level 2 and orders. The player taps the bear,
 // buys the missing ingredients for diamonds, cooks, waits and taps Claim, and the dish lands beside the bear. Hazel
-// then points at the dish, says that the customer pays through it and lights it until it is tapped; that
-// tap pays the bear's coins, worth more than the diamonds that bought the ingredients, and she says that customers
-// come back hungry. Every tap lands on what the screen shows.
+// then turns the camera to the dish and points at it, says that the customer pays through it and lights it until it
+// is tapped; that tap pays the bear's coins, worth more than the diamonds that bought the ingredients, and she says
+// that customers come back hungry. Every tap lands on what the screen shows.
 TEST(OrderGuide, LeadsTheFirstOrderFromItsCustomerToItsPay) {
   Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
   game.Start();
@@ -1365,6 +1365,104 @@ TEST(OrderGuide, AKillJustAfterTheFirstDishPaysKeepsItsGuideDone) {
   game.Put(kPorridge, FreeRowStart(3));
   game.Wait(2);
   EXPECT_FALSE(guide.InTutorial()) << "the first order's words, again on another porridge";
+}
+
+// A point of the screen near this one where nothing is hit, neither a button nor a sprite, from which a drag pans the
+// map: ground, sea or sky.
+std::optional<Vec2> NothingUnder(Vec2 near) {
+  std::optional<Vec2> best;
+  const Vec2 screen = platform::Screen::Size();
+  for (float x = 0.25f; x <= 0.75f; x += 0.05f) {
+    for (float y = 0.25f; y <= 0.75f; y += 0.05f) {
+      const Vec2 point = screen * Vec2(x, y);
+      if (!platform::HitTestAll(point).empty()) continue;
+      if (!best || glm::distance(point, near) < glm::distance(*best, near)) best = point;
+    }
+  }
+  return best;
+}
+
+// A new player who has panned on to another shore, the bear and the ground round it out of view, serves the first
+// order from the Orders button. Hazel turns the camera to the dish as she points at it, so that it lies on the screen,
+// clear of the buttons, where a tap reaches it while the map is held dark round it; that tap pays and leads her guide
+// to its end, and the map then pans again.
+TEST(OrderGuide, TheFirstDishServedOutOfViewIsBroughtIntoViewForItsTap) {
+  Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true});
+  game.Start();
+  platform::Screen::SetWindowSize(1024, 768);
+  game.Wait(2);
+  IslandPlayer player(game);
+  for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+  player.ReadStory();  // Hazel's praise of the first merge
+  ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+  // The order's own guide and the chosen article's are met elsewhere.
+  for (const char* met : {"367", "105"}) GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(met);
+  const Cell bear = BearOrders(game);
+  IngredientFound(FreeRowStart(2), 117001);
+  IngredientFound(FreeRowStart(2), 117003);
+  game.Wait(1);
+  game.Tap(std::string(kOrderView) + "/CookBtn");
+  game.Wait(0.5f);
+  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+  game.Tap("UIOrderSystemView/Panel/Content/Close");
+  game.WaitUntil("the dish cooked", [] { return Porridge()->State == OrderState::COOKED; }, 200);
+  game.Wait(1.5f);
+  if (IsOpen(UIDefine::UIOrderSystemView)) game.Close(UIDefine::UIOrderSystemView);
+  game.Wait(1);
+
+  // The player pans on, dragging the view away from the bear until it has gone well off the screen.
+  const Vec2 middle = platform::Screen::Size() / 2.0f;
+  const Vec2 away = glm::normalize(Seen(bear) - middle);
+  for (int drag = 0, beyond = 0; drag < 30 && beyond < 6; ++drag) {
+    const std::optional<Vec2> ground = NothingUnder(middle);
+    ASSERT_TRUE(ground) << "a free place on the screen to drag";
+    game.DragAt(*ground, *ground + away * 250.0f);
+    game.Wait(0.5f);
+    if (!InSight(Seen(bear))) ++beyond;
+  }
+  game.Wait(2);
+  ASSERT_FALSE(InSight(Seen(bear))) << "the bear is out of view";
+
+  game.Tap(kOrderButton);
+  WaitForView(game, UIDefine::UIOrderSystemView);
+  game.Wait(1);
+  const int gold = Coins(kIslandGold);
+  game.Tap(std::string(kOrderView) + "/ReceBtn");
+  game.WaitUntil("the served dish's guide", [] { return Tutorial::GetInstance().InTutorial(); }, 10);
+  const Tutorial& guide = Tutorial::GetInstance();
+  ASSERT_EQ(guide.CurTriggerId(), "368");
+  const Ptr<NormalArticle> dish =
+      GameServer::GetInstance().spriteProxy->GetSprite<NormalArticle>(guide.LastItemSpriteId());
+  ASSERT_TRUE(dish);
+  const Cell dishCell = dish->Coordinate();
+  ASSERT_NE(DishOutOfReach(dishCell), "") << "the dish lands out of view";
+  game.Wait(2);
+  EXPECT_TRUE(guide.InOperScene()) << "the dish lit, waiting for its tap";
+  ASSERT_EQ(DishOutOfReach(dishCell), "") << "the camera has brought the dish into view";
+  const Vec2 dishSeen = Seen(dishCell);
+  EXPECT_NEAR(dishSeen.x, middle.x, platform::Screen::Width() / 4.0f) << "the camera on the dish";
+  EXPECT_NEAR(dishSeen.y, middle.y, platform::Screen::Height() / 4.0f) << "the camera on the dish";
+  if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+    game.Shot(std::filesystem::path(shots) / "served-out-of-view.png");
+  }
+  game.TapAt(Seen(dishCell));
+  game.Wait(3);
+  EXPECT_EQ(Coins(kIslandGold), gold + 60) << "the bear's pay";
+  ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << "Hazel says the order is done";
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.Wait(1);
+  EXPECT_FALSE(guide.InTutorial());
+  EXPECT_FALSE(guide.InOperScene());
+  EXPECT_EQ(Completions("368"), 1);
+
+  // The map is the player's again: a drag pans it.
+  game.Wait(2);
+  const Vec3 before = platform::Camera::Main()->GetNode().Position();
+  const std::optional<Vec2> ground = NothingUnder(middle);
+  ASSERT_TRUE(ground);
+  game.DragAt(*ground, *ground + Vec2(200, 0));
+  game.Wait(1);
+  EXPECT_NE(platform::Camera::Main()->GetNode().Position(), before) << "the map pans again";
 }
 
 // A window of each shape the game is played at: 4:3, a small laptop's, 16:9 and 21:9.
