@@ -63,5 +63,24 @@ TEST_F(SkeletonTest, ATemplatesStartRefusesAClipThatTheFigureLacksAndGivesTheFig
   EXPECT_EQ(fresh.CurrentAnimation(), "idle");
 }
 
+// Where a figure is drawn as it plays: a clip that lifts a piece past the setup pose reaches that far, and a clip
+// that the figure lacks, or one that moves nothing, no further than the setup pose.
+TEST(SkeletonReach, AClipReachesAsFarAsItsPiecesGoAndNoFurther) {
+  const Ptr<Rig> rig = Rig::Parse(
+      "piece body picture=*\npiece tool parent=body picture=* y=0 alpha=0\nclip idle 1\nclip swing 1\n"
+      "  tool alpha 1\n  tool y 0 0.5:300 0",
+      "test.rig");
+  const auto figure = Make<SkeletonData>("figure", rig, std::vector{Picture::White(), Picture::White()});
+  const Rect setup = figure->Bounds();
+  EXPECT_EQ(figure->Reach("idle"), setup);
+  EXPECT_EQ(figure->Reach("fly"), setup);
+  const Rect swing = figure->Reach("swing");
+  EXPECT_NEAR(swing.Max().y, setup.Max().y + 300, 1);
+  EXPECT_EQ(swing.y, setup.y);
+  EXPECT_EQ(swing.x, setup.x);
+  EXPECT_EQ(swing.width, setup.width);
+  EXPECT_EQ(figure->Reach("swing"), swing) << "the same, once worked out";
+}
+
 }  // namespace
 }  // namespace fern::platform

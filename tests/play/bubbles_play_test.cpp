@@ -33,8 +33,10 @@
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "playtest/playtest.h"
 #include "specials/bubbles/bubble_item_data.h"
+#include "specials/bubbles/bubble_landing.h"
 #include "specials/bubbles/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/bubble_sprite_data.h"
@@ -538,6 +540,41 @@ TEST(BubblesInPlay, AGiftsGoodsPoppedAmongOtherBubblesLandClearOfThem) {
     if (GlobalGrid::ConvertWorldToCell(sprig->Position()) == at) continue;
     const Vec2 middle = DrawnOnScreen(*sprig).Center();
     EXPECT_FALSE(ABubbleTakesATapAt(middle)) << "a sprig at " << middle.x << "," << middle.y << " lies under a bubble";
+  }
+  EXPECT_EQ(errors.text, "");
+}
+
+// Creatures are drawn in front of the bubbles. A bubble that comes down where one stands is hidden behind its figure,
+// and a tap there goes to the creature: it lands beside it, clear of what the figure shows, and no farther off than
+// that, since the figure is taken where it is drawn rather than the room its skeleton keeps to move in.
+TEST(BubblesInPlay, ABubbleComingDownWhereACreatureStandsLandsClearOfItsFigure) {
+  constexpr int kSquirrel = 40101;
+  constexpr int kOwl = 46101;
+  MapGame game;
+  ErrorLog errors;
+  std::vector<Ref<platform::SkeletonRenderer>> figures;
+  for (const auto& [creature, stands] : {std::pair(kSquirrel, Cell(-2, -1)), std::pair(kOwl, Cell(1, 1))}) {
+    const Ptr<BaseSprite> sprite = game.Put(creature, stands);
+    game.Wait(1);
+    figures.push_back(sprite->Graphic()->GetSceneObject()->GetComponentInChildren<platform::SkeletonRenderer>());
+    ASSERT_TRUE(figures.back()) << creature;
+  }
+  for (const Ref<platform::SkeletonRenderer>& figure : figures) {
+    // Where the bubble would come down over the creature's middle.
+    const Rect shown = figure->DrawnBounds();
+    const Vec3 point(shown.Center().x, shown.Center().y, 0);
+    const Vec3 landed = BubbleLanding::Near(kBubble, point);
+    const Rect bubble = BubbleLanding::Drawn(kBubble, landed);
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) {
+        const Vec2 at = bubble.Min() + bubble.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
+        for (const Ref<platform::SkeletonRenderer>& any : figures) {
+          EXPECT_FALSE(any->ShowsAt(at)) << "behind a creature at " << at.x << "," << at.y;
+        }
+      }
+    }
+    const float near = std::max(shown.width, shown.height) + std::max(bubble.width, bubble.height);
+    EXPECT_LT(glm::length(Vec2(landed - point)), near) << "kept near where it was to come down";
   }
   EXPECT_EQ(errors.text, "");
 }

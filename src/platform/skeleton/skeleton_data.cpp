@@ -29,6 +29,22 @@ std::vector<std::string> SkeletonData::ClipNames() const {
   return names;
 }
 
+Rect SkeletonData::Reach(std::string_view clip) const {
+  // Enough moments of a clip that no swing between two of them reaches much further than they do.
+  constexpr int kMoments = 24;
+  if (const Rect* known = reaches.Find(std::string(clip))) return *known;
+  Rect reach = bounds;
+  if (rig->FindClip(clip)) {
+    for (int moment = 0; moment < kMoments; ++moment) {
+      for (const PlacedPiece& piece : Pose(clip, static_cast<float>(moment) / kMoments)) {
+        reach = Union(reach, piece.transform.Apply(piece.area));
+      }
+    }
+  }
+  reaches.Set(std::string(clip), reach);
+  return reach;
+}
+
 std::vector<SkeletonData::PlacedPiece> SkeletonData::Pose(std::string_view clip, float fraction) const {
   const std::vector<Rig::Pose> poses = rig->Sample(rig->FindClip(clip), fraction);
   std::vector<Affine> transforms;

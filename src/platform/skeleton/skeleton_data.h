@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "base/object.h"
+#include "base/ordered_map.h"
 #include "platform/draw/affine.h"
 
 namespace fern::platform {
@@ -39,12 +40,16 @@ class SkeletonData : public Object {
   std::vector<PlacedPiece> Pose(std::string_view clip, float fraction) const;
   // Round what shows in the setup pose, in pixels.
   Rect Bounds() const { return bounds; }
+  // Round what shows at any moment of a clip, and in the setup pose, in pixels: where the figure is drawn while it
+  // plays, as an arm swung up with its axe. Worked out once for each clip.
+  Rect Reach(std::string_view clip) const;
 
  private:
   std::string name;
   Ptr<Rig> rig;
   std::vector<Ptr<Picture>> pictures;
   Rect bounds;
+  mutable OrderedMap<std::string, Rect> reaches;
 };
 
 }  // namespace fern::platform

@@ -45,6 +45,14 @@ Rect SkeletonRenderer::LocalBounds() const {
   return {-reach, -reach, 2 * reach, 2 * reach};
 }
 
+Rect SkeletonRenderer::DrawnBounds() const {
+  const Ptr<SkeletonData>& data = skeleton.Data();
+  if (!data) return {};
+  const Affine toWorld = Affine::FromMatrix(GetNode().LocalToWorld()) *
+                         Affine{.xAxis = {skeleton.scaleX * kUnitsPerPixel, 0}, .yAxis = {0, kUnitsPerPixel}};
+  return toWorld.Apply(data->Reach(skeleton.CurrentAnimation()));
+}
+
 bool SkeletonRenderer::ShowsAt(Vec2 worldPoint) const {
   if (!visible) return false;
   const Node& node = GetNode();

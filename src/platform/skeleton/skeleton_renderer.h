@@ -21,6 +21,9 @@ class SkeletonRenderer : public Renderer {
   Rect SetupBounds() const;
   // With room for the clips to move in.
   Rect LocalBounds() const override;
+  // Round what the figure shows in the world while its clip plays, mirrored as it is: where it hides what is drawn
+  // behind it, which is far less than the room that LocalBounds keeps for any clip.
+  Rect DrawnBounds() const;
   // Whether the figure, as it stands now, shows at a point of the world.
   bool ShowsAt(Vec2 worldPoint) const;
   void Draw(DrawList& list) override;

@@ -22,6 +22,8 @@
 #include "platform/app/clock.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
+#include "platform/draw/sorting_layers.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "specials/bubbles/bubble_article.h"
 #include "sprites/data/bubble_sprite_data.h"
 #include "sprites/graphics/sprite_mount_config.h"
@@ -33,6 +35,8 @@ namespace {
 // A bubble whose picture has no measures is drawn about this big, in the world's units.
 constexpr float kPlainSize = 1.76f;
 constexpr std::string_view kWidgetLayer = "HUDLayer";
+constexpr std::string_view kBubbleLayer = "BubbleLayer";
+constexpr std::string_view kEffectLayer = "EffectLayer";
 
 int RingOf(Cell cell, Cell origin) { return std::max(std::abs(cell.x - origin.x), std::abs(cell.y - origin.y)); }
 
@@ -50,6 +54,29 @@ std::vector<Rect> WidgetsInView() {
     widgets.push_back(bounds);
   }
   return widgets;
+}
+
+// What is drawn over the bubbles in the main camera's view and hides them: the creatures, and what stands over the
+// ground with them, as an article held by a finger. A figure is taken where it is drawn as its clip plays, not the
+// room that its skeleton keeps to move in, which is four times its size each way and would hide half the view.
+std::vector<Rect> FiguresInView() {
+  std::vector<Rect> figures;
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!camera) return figures;
+  const Rect view = camera->View();
+  const int bubbles = platform::SortingLayers::RankOf(platform::SortingLayers::IdOf(kBubbleLayer));
+  const int effects = platform::SortingLayers::RankOf(platform::SortingLayers::IdOf(kEffectLayer));
+  for (const platform::Renderer* renderer : platform::Renderer::Within(view)) {
+    const int rank = platform::SortingLayers::RankOf(renderer->sortingLayerId);
+    if (rank <= bubbles || rank >= effects) continue;
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer);
+    if (skeleton && !skeleton->visible) continue;
+    const Rect bounds = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
+    if (bounds.width <= 0 || bounds.height <= 0 || !bounds.Overlaps(view)) continue;
+    if (bounds.width > view.width * 0.5f && bounds.height > view.height * 0.5f) continue;
+    figures.push_back(bounds);
+  }
+  return figures;
 }
 
 // How much of the one rectangle the other covers.
@@ -110,6 +137,7 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point, int self) {
   const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
   const std::vector<Rect> bubbles = BubbleLanding::DrawnOnTheMap(self);
   const std::vector<Rect> widgets = WidgetsInView();
+  const std::vector<Rect> figures = FiguresInView();
   const Cell origin = GlobalGrid::ConvertWorldToCell(point);
   const Vec3 offset = point - GlobalGrid::ConvertCellToWorld(origin);
   const auto at = [&](Cell cell) { return GlobalGrid::ConvertCellToWorld(cell) + offset; };
@@ -125,7 +153,7 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point, int self) {
   };
   const auto lands = [&](Cell cell) {
     const std::optional<Rect> drawn = open(cell);
-    return drawn && !overlaps(bubbles, *drawn) && !overlaps(widgets, *drawn);
+    return drawn && !overlaps(bubbles, *drawn) && !overlaps(figures, *drawn) && !overlaps(widgets, *drawn);
   };
   if (lands(origin)) return point;
 
@@ -155,9 +183,10 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point, int self) {
   }
   if (best) return at(*best);
 
-  // A view crowded with bubbles and signs has no such place. A bubble dropped on its point would then come down over
-  // the one that stands there and hide it, or under it and be lost: it takes the free ground in view where the least
-  // of it is hidden by other bubbles, over a sign rather than under a bubble, and the nearest of those.
+  // A view crowded with bubbles, creatures and signs has no such place. A bubble dropped on its point would then come
+  // down over the one that stands there and hide it, or under it or a creature and be lost: it takes the free ground
+  // in view where the least of it is hidden by other bubbles and creatures, over a sign rather than under a bubble,
+  // and the nearest of those.
   struct Score {
     float hidden;
     bool underWidget;
@@ -170,6 +199,7 @@ Vec3 BubbleLanding::Near(int bubbleId, Vec3 point, int self) {
     if (!drawn) continue;
     float hidden = 0;
     for (const Rect& other : bubbles) hidden += OverlapArea(*drawn, other);
+    for (const Rect& figure : figures) hidden += OverlapArea(*drawn, figure);
     const Score score{hidden, overlaps(widgets, *drawn), glm::length(Vec2(at(cell) - point))};
     if (!least || score < least->first) least = {score, cell};
   }

@@ -9,14 +9,14 @@ namespace fern {
 // Where a bubble that comes down over the middle of the view lands, so that the player finds it: a reward from a
 // window, a home level's gift. It keeps to its point where that is a good place, and otherwise moves the least it
 // can: onto free, healthy ground, where the player sees the whole bubble, clear of the buttons over the map and of the
-// clouds, under no widget of the map and over no other bubble.
+// clouds, under no widget of the map or creature drawn in front of the bubbles, and over no other bubble.
 class BubbleLanding {
  public:
   // The point itself where its cell is such a place; otherwise the point moved by whole cells to the such cell that
-  // lies nearest it. With none in view, the free ground in view where other bubbles hide the least of it, so that it
-  // never comes down wholly over or under another; the point itself when no free ground shows at all. Without an open
-  // map, the point. A bubble on the map that looks for a better place for itself names its sprite, which is then not
-  // among the others.
+  // lies nearest it. With none in view, the free ground in view where other bubbles and creatures hide the least of it,
+  // so that it never comes down wholly over or under another; the point itself when no free ground shows at all.
+  // Without an open map, the point. A bubble on the map that looks for a better place for itself names its sprite,
+  // which is then not among the others.
   static Vec3 Near(int bubbleId, Vec3 point, int self = -1);
   // Where a bubble of goods delivered to a point of the map comes down, its map's drop point or a point that its
   // sender names: near that point where the player sees the map (see Near), and where the view is not yet settled,

@@ -13,6 +13,7 @@
 #include "platform/draw/renderer.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/rect_layout.h"
 #include "specials/bubbles/bubble_landing.h"
@@ -215,7 +216,10 @@ const std::vector<ScreenSight::Standing>& ScreenSight::StandingThings() const {
     if (!drawn || !drawn->ActiveInHierarchy()) continue;
     std::optional<Rect> bounds;
     for (const Ref<platform::Renderer>& renderer : drawn->GetComponentsInChildren<platform::Renderer>()) {
-      bounds = bounds ? platform::Union(*bounds, renderer->Bounds()) : renderer->Bounds();
+      // A creature is where its figure is drawn, not the room its skeleton keeps to move in.
+      const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+      const Rect at = skeleton ? skeleton->DrawnBounds() : renderer->Bounds();
+      bounds = bounds ? platform::Union(*bounds, at) : at;
     }
     if (!bounds || Area(*bounds) <= 0) continue;
     // A thing on its way to its cell, as a drop flying out of its source, is kept where it comes to rest; one that
