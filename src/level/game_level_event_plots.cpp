@@ -23,6 +23,7 @@
 #include "hud/core/hud_kind.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "hud/parts/hud_button.h"
 #include "illustration/messages.h"
 #include "level/game_level_event.h"
 #include "level/level_persistent_controller.h"
@@ -300,9 +301,23 @@ void GameLevelEvent::FrameCustomersBesideNewTasks(const std::string& view) {
   cameraController->FrameBehindWindows({this, customers}, {this, [this]() { return PlacesInReach(); }});
 }
 
+namespace {
+
+// A card to act on over a sprite, as a tree's with its Fell button: it came up clear of the buttons, where the player
+// has seen it.
+bool CardToActOn(const HUDBase& widget) {
+  const Ref<platform::Node>& go = widget.HudObject();
+  if (!go || !widget.IsShowing() || !go->ActiveInHierarchy() || !HUDKind::Of(widget.Kind()).keepClear) return false;
+  return std::ranges::any_of(go->GetComponentsInChildren<HUDButton>(),
+                             [](const Ref<HUDButton>& button) { return button->GetNode().ActiveInHierarchy(); });
+}
+
+}  // namespace
+
 // What a focus move went to look at: the sprite as drawn with the widgets over it (the arrow that points at it, its
 // wish), or the ground round the point, clear of the buttons. Where the focus left it clear, the view stays as it is:
-// the player has seen it there and reaches for it, and a slide then would take it from under the finger.
+// the player has seen it there and reaches for it, and a slide then would take it from under the finger. So it does
+// while a card to act on shows over the sprite, wherever the sprite stands: the player reaches for the card's button.
 void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
   cameraController->Frame(
@@ -315,8 +330,12 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
            if (!sprite) return {};
            const Ref<platform::Node>& node = sprite->SpriteSceneObject();
            if (node && node->ActiveInHierarchy()) {
+             const HUDManager::HUDList widgets = HUDManager::GetInstance().GetHUDBaseBySpriteID(spriteID);
+             if (std::ranges::any_of(widgets,
+                                     [](const Ptr<HUDBase>& widget) { return widget && CardToActOn(*widget); }))
+               return {};
              if (std::optional<Rect> drawn = DrawnArea(*node)) {
-               for (const Ptr<HUDBase>& widget : HUDManager::GetInstance().GetHUDBaseBySpriteID(spriteID)) {
+               for (const Ptr<HUDBase>& widget : widgets) {
                  const Ref<platform::Node>& go = widget ? widget->HudObject() : nullptr;
                  if (!go || !widget->IsShowing() || !go->ActiveInHierarchy()) continue;
                  if (widget->Kind() != HUDType::GuidanceArrow && widget->Kind() != HUDType::IconMark_Heroic) continue;
