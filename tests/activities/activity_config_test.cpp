@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/table_row.h"
 #include "merge/drops/drop_input_drop_data.h"
 #include "merge/drops/drop_logic.h"
 #include "platform/app/random.h"
@@ -148,6 +149,18 @@ TEST_F(ActivityTables, TheTwoRowDropsOfTheActivitiesGiveEachRowOnce) {
       EXPECT_EQ(given, rows) << "drop " << drop << ", seed " << seed;
     }
   }
+}
+
+// A fair's gate shows from the day it is announced, when its start window would close as it opens: each fair has an
+// announcement of its own for those days.
+TEST_F(ActivityTables, EveryFairHasAnAnnouncementForTheDaysBeforeItStarts) {
+  int fairs = 0;
+  for (const TableRow& row : TableRow::All("table_activity")) {
+    if (row.Int("ActivityType", 0) != static_cast<int>(ActivityType::CASUAL)) continue;
+    ++fairs;
+    EXPECT_FALSE(row.Text("PreviewUIRes").empty()) << row.Id();
+  }
+  EXPECT_GE(fairs, 2);
 }
 
 }  // namespace

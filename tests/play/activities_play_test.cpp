@@ -1047,6 +1047,47 @@ TEST(ActivitiesInPlay, MergingOnTheIslandEarnsTheFairsPointsAndItsFirstStagePays
   }
 }
 
+// Announced, the fair's gate stands along the top with its first prize's count. A tap on it shows the fair's
+// announcement, which stays until its OK: which fair, when it starts and what gives its tokens. The start window
+// would close as it opened and leave the tap with nothing.
+TEST(ActivitiesInPlay, ATapOnAnAnnouncedFairsGateShowsItsAnnouncementUntilItsOk) {
+  const std::filesystem::path folder = Files::MakeTemporaryFolder();
+  const nlohmann::json fair = {{"act_id", kCasual},
+                               {"type", 4},
+                               {"line_id", kCasual * 100},
+                               {"level_id", 9998},
+                               {"anchor", kFirstMorning - 10},
+                               {"period", 7 * 24 * kHour},
+                               {"preview", 0},
+                               {"start", kHour},
+                               {"reward", 2 * kHour},
+                               {"close", 3 * kHour}};
+  Files::MakeFolder(folder / "services");
+  Files::Write(folder / "services" / "activities.json",
+               nlohmann::json{{"activities", nlohmann::json::array({fair})}}.dump());
+  MapGame game({.dataFolder = folder, .offline = false});
+  Opened opened;
+  game.WaitUntil("the fair", [] { return Fair() && Fair()->ActivityState == ActivityState::PRE; });
+  OpenByItsGate(game, "ActivityGate_Casual", UIDefine::UIActivityPreView);
+  game.Wait(2);
+  EXPECT_TRUE(Open(UIDefine::UIActivityPreView)) << "it stays open";
+  EXPECT_EQ(opened.Count(UIDefine::UIActivityCasualStartView), 0);
+  const auto text = [&](std::string_view part) {
+    return game.Find(Format("UIActivityPreView/CodeControl/{0}", part))->GetComponent<platform::Text>()->GetText();
+  };
+  EXPECT_EQ(text("Name"), "Seaside Fair");
+  EXPECT_EQ(text("How"), "About one merge in three on Home Island or the Pets' Island gives tokens.");
+  EXPECT_TRUE(text("Time").starts_with("Starts in ")) << text("Time");
+  game.Tap("UIActivityPreView/CodeControl/Ok");
+  game.WaitUntil("the announcement closes", [] { return !Open(UIDefine::UIActivityPreView); });
+
+  // Once it runs, the same gate opens the fair's own window.
+  game.Away(kHour);
+  game.WaitUntil("the start", [] { return Fair()->ActivityState == ActivityState::START; });
+  game.Tap("UIActivityGateView/ActivityGate_Casual/Btn");
+  game.WaitUntil("the fair's window", [] { return Open(UIDefine::UIActivityCasualStartView); });
+}
+
 // The fair lends its buff on the pets' island as well, whose own chains are its pets: merging them there now and then
 // gives its points, two at a time for a hen.
 TEST(ActivitiesInPlay, MergingPetsOnThePetsIslandEarnsTheFairsPointsToo) {

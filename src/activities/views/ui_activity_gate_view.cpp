@@ -172,6 +172,10 @@ class ActivityGateCasual : public ActivityGateLevel {
     if (InTutorial()) return;
     const ActivityState state = activityBundle->ActivityState;
     if (state == ActivityState::REWARD) return OpenWindow(UIDefine::UIActivityCasualRewardView, activityBundle);
+    // The start window closes itself before the fair starts, so an announced fair with an announcement of its own
+    // shows that instead: a tap on its gate would otherwise open nothing that stays.
+    if (state == ActivityState::PRE && !activityBundle->ActivityInfo->PreviewUIRes.empty())
+      return OpenWindow(UIDefine::UIActivityPreView, activityBundle);
     if (state == ActivityState::PRE || state == ActivityState::START)
       OpenWindow(UIDefine::UIActivityCasualStartView, activityBundle);
   }
