@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "config/table_row.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
+#include "level/messages.h"
+#include "map/messages.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -20,10 +23,12 @@
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
 #include "tasks/daily/daily_task_control.h"
+#include "tasks/growing_back.h"
 #include "tasks/messages.h"
 #include "tests/support/map_queries.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
+#include "ui/messages.h"
 
 namespace fern {
 namespace {
@@ -286,6 +291,64 @@ TEST(DailyTasksInPlay, AGoToTheChestsHidesTheOtherArrowsAndPointsAtTheChestBar) 
   std::ranges::sort(arrows.begin(), arrows.end() - (arrows.empty() ? 0 : 1));
   EXPECT_EQ(arrows, (std::vector<std::string>{"hide chests", "hide map", "hide orders", "hide shop", "show chests"}));
   EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
+}
+
+// The same day with the hen house's task, as the day's rows ask it: a new player's hen house still waits under its
+// shore's clouds, so it is not on the map.
+std::filesystem::path AHenHouseTaskADay() {
+  const std::filesystem::path folder = OneTaskADay();
+  platform::Files::Write(folder / "tables/table_task_everyday/tasks.csv",
+                         "id,Fixed,Sort,TaskAim,TaskAimPara2,TaskAimPara3,TaskAimPara4,TaskTipsKey,BubbleTipsKey,"
+                         "GuideType,GuideParabeizhu,TaskAwardType1,Num1\n"
+                         "20001,1,99,10004,-1,-1,1,每日任务20001,每日任务20001,0,,-1,0\n"
+                         "20013,1,1,7,1,30501,5,每日任务20013,每日任务20013,1,30501,1013,60\n");
+  return folder;
+}
+
+// A Go for something that lies only under the clouds of a shore still to open takes the camera to those clouds and
+// says that it waits there, rather than closing the window without a word.
+TEST(DailyTasksInPlay, AGoForTheHenHouseUnderItsShoresCloudsGoesToThoseClouds) {
+  constexpr int kHenHouse = 30501;
+  Playtest game({.content = AHenHouseTaskADay()});
+  OpenTheDailyWindow(game);
+  ASSERT_EQ(CountOf(kHenHouse), 0) << "the hen house is under the clouds";
+
+  Object listener;
+  std::vector<std::string> toasts;
+  std::vector<Vec3> looked;
+  Subscriptions subscriptions;
+  subscriptions.Add(MSG_UI_TIPSBAR_SHOW, {&listener, [&toasts](std::string text) { toasts.push_back(text); }});
+  subscriptions.Add(MSG_CAMERA_FOCUS_POSITION, {&listener, [&looked](Vec3 at, bool, bool) { looked.push_back(at); }});
+  game.Tap(
+      "UIDailyTaskView/Panel/Img_Bg/DailytaskPanel/DailyTasks/Scroll View/Viewport/Content/Item0/Bg/BtnsPanel/btn_Go");
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
+  EXPECT_EQ(toasts, std::vector<std::string>{"Hen House: under these clouds. Clear them to reach it."});
+  ASSERT_EQ(looked.size(), 1u);
+  EXPECT_NEAR(looked[0].x, 15.3f, 0.01f) << "the hen house's shore";
+  EXPECT_NEAR(looked[0].y, 4.6f, 0.01f);
+}
+
+// Every task that the days draw from finds what its Go looks for on a new player's island: on the map, growing back,
+// or under the clouds of a shore still to open. None leaves its Go with nothing to show.
+TEST(DailyTasksInPlay, EveryDaysTaskGoFindsItsThingOnANewPlayersIsland) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  int asked = 0;
+  for (const TableRow& row : TableRow::All("table_task_everyday")) {
+    const int guide = row.Int("GuideType", 0);
+    if (!((guide >= 1 && guide <= 5) || guide == 7)) continue;
+    ++asked;
+    const int64_t target = row.Long("GuideParabeizhu", -1);
+    bool found = false;
+    Notify(MSG_FOCUS_GUIDE, guide, target, row.Text("TaskAimPara6"),
+           Action<bool>::Unowned([&found](bool there) { found = there; }));
+    if (!found) found = GoToWhatGrowsBackInto(guide, target);
+    EXPECT_TRUE(found) << "task " << row.Id() << " looks for " << target;
+    game.Wait(1);
+  }
+  EXPECT_GT(asked, 5);
 }
 
 // The all-clear's go-to points an arrow at the first open task's Go; a tap on that Go takes down the arrow and goes

@@ -1,5 +1,7 @@
 #include "map/camera/ui_focus_tools.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "base/parse.h"
 #include "base/text.h"
@@ -11,6 +13,7 @@
 #include "core/util/game_utils.h"
 #include "hud/messages.h"
 #include "level/messages.h"
+#include "map/asset/level_configuration.h"
 #include "map/map.h"
 #include "map/map_logic.h"
 #include "map/messages.h"
@@ -99,7 +102,16 @@ bool UIFocusTools::Focus(Request request, int64_t id, const std::string& paramet
     }
     if (fits) candidates.push_back(sprite);
   }
-  if (candidates.empty()) return false;
+  if (candidates.empty()) {
+    if (request == Request::Article) return FocusUnderTheClouds([id](int article) { return article == id; });
+    if (request == Request::Kind) {
+      return FocusUnderTheClouds([&](int article) {
+        return Column("table_article", article, "ArticleType") == id &&
+               (!tags || Contains(*tags, Column("table_article", article, "TagType")));
+      });
+    }
+    return false;
+  }
 
   const Ptr<BaseSprite>& chosen = candidates[platform::Random::Range(0, Count(candidates))];
   Notify(MSG_CAMERA_FOCUS_SPRITE, chosen->SpriteID(), false, false);
@@ -135,6 +147,26 @@ bool UIFocusTools::FocusLockedPlot() const {
         Localization::GetInstance().Format("任务前往海岸未到等级飘字", *soonestLevel));
   }
   return true;
+}
+
+// What waits only under the clouds of a shore still to open is not on the map yet: the camera goes to that
+// shore's clouds and the player is told it lies there, rather than the Go doing nothing.
+bool UIFocusTools::FocusUnderTheClouds(const std::function<bool(int)>& fits) const {
+  if (!m_sceneManager || !m_sceneManager->map) return false;
+  const MapLogic& logic = *m_sceneManager->map->logic;
+  const LevelConfig& config = *logic.levelConfig;
+  for (const int groupId : logic.groupLogic->LockGroups()) {
+    if (config.group.GetTableId(groupId).empty()) continue;
+    const std::vector<const SpriteData*> placed = config.sprite.GetSpriteDatas(config.group.GetCoordinate(groupId));
+    const auto found = std::ranges::find_if(placed, [&](const SpriteData* sprite) { return fits(sprite->articleId); });
+    if (found == placed.end()) continue;
+    Notify(MSG_CAMERA_FOCUS_POSITION, config.group.GetGroupPosition(groupId), false, false);
+    const std::string name = Localization::GetInstance().Format(
+        TableDatas::GetData("table_article", (*found)->articleId, "Namekey").value_or(""));
+    UICommonTools::GetInstance().ShowCommonTips(Localization::GetInstance().Format("任务前往在云下飘字", name));
+    return true;
+  }
+  return false;
 }
 
 // A drifting gift, not an advert, over the part of the map that the camera may show.

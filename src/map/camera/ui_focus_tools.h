@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/bus/subscriptions.h"
@@ -24,6 +25,8 @@ class UIFocusTools : public Object {
  private:
   bool Focus(Request request, int64_t id, const std::string& parameter) const;
   bool FocusLockedPlot() const;
+  // Of the articles that a level places under the clouds of a locked plot, the first that fits.
+  bool FocusUnderTheClouds(const std::function<bool(int)>& fits) const;
   bool FloatsOverTheMap(const BaseSprite& sprite) const;
 
   Ref<SceneManager> m_sceneManager;
