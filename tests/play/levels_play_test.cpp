@@ -48,6 +48,8 @@
 #include "tests/support/daisy_dell.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/task_awards.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_proxy.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
 #include "ui/core/ui_model.h"
@@ -132,6 +134,29 @@ TEST(LevelsInPlay, AWonLevelShowsItsStarsGoesHomeAndKeepsThemAfterARestart) {
   EXPECT_EQ(Runs().GetLevelTotalStarNum(kDaisyDell), 3);
   EXPECT_TRUE(Runs().LevelActivityLevelIsCompleted(kDaisyDell));
   EXPECT_GT(Runs().GetMinUseTime(kDaisyDell), 0);
+}
+
+// First Sprouts, the outposts' first level, shows no way back until it is first won. A player who comes to it after
+// the island's guides is told on entry how it is won (and that the way back then opens), and not told again.
+TEST(LevelsInPlay, FirstSproutsSaysOnEntryHowItIsWonWhileItShowsNoWayBack) {
+  constexpr int kFirstSprouts = 100;
+  Playtest game;
+  game.Start();
+  for (const std::string id : {"101", "102", "104", "367", "368", "369"}) {
+    GameServer::GetInstance().player->tutorialProxy->SetCompletionCount(id);
+  }
+  Tutorial::GetInstance().SkipTutorial(false);
+  Enter(game, kFirstSprouts);
+  game.WaitUntil("its page", [] { return Tutorial::GetInstance().InTutorial(); }, 10);
+  EXPECT_EQ(Tutorial::GetInstance().CurTriggerId(), "115");
+  EXPECT_FALSE(game.Find("UILevelView/LeftUp/btn_Close")->ActiveInHierarchy()) << "no way back before the first win";
+  game.Wait(1);
+  game.Tap("UITutorialView/ImageTextPanel/BG");
+  game.WaitUntil("the page is put away", [] { return !Tutorial::GetInstance().InTutorial(); });
+  for (int second = 0; second < 3; ++second) {
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "told once";
+  }
 }
 
 // Each level that is a board of its own is won by its own drags and by no fewer: the one before the last leaves it
