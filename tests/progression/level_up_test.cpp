@@ -26,7 +26,9 @@
 #include "persistence/player/player_score_proxy.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/draw_list.h"
 #include "platform/draw/screen.h"
+#include "platform/motion/clip_player.h"
 #include "platform/scene/node.h"
 #include "platform/widgets/rect_layout.h"
 #include "playtest/playtest.h"
@@ -40,6 +42,7 @@
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
 #include "tests/support/tables.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 #include "ui/overlays/ui_fly_animation_view.h"
 
@@ -378,6 +381,59 @@ TEST(NewRecipes, TapToContinueStandsClearOfTheUnfoldedInfoBarAtEveryShape) {
     UIManager::GetInstance().Close(UIDefine::UINewRecipeView);
     game.Wait(0.5f);
   }
+}
+
+// How much of the light of what lies under the screen's middle comes through the plain covers drawn over all of it.
+float DarkeningOverTheWholeScreen() {
+  platform::DrawList list;
+  const Vec2 size = platform::Screen::Size();
+  float light = 1;
+  for (platform::Camera* camera : platform::Camera::InDrawingOrder()) {
+    list.Clear();
+    camera->Draw(list, size);
+    for (const platform::DrawList::Command& command : list.Commands()) {
+      if (command.picture || command.cornerCount != 4) continue;
+      Vec2 low(1e9f), high(-1e9f);
+      int alpha = 0;
+      for (int i = command.firstCorner; i < command.firstCorner + command.cornerCount; ++i) {
+        const platform::DrawList::Corner& corner = list.Corners()[static_cast<size_t>(i)];
+        low = glm::min(low, Vec2(corner.x, corner.y));
+        high = glm::max(high, Vec2(corner.x, corner.y));
+        alpha = std::max<int>(alpha, corner.a);
+      }
+      if (low.x <= 1 && low.y <= 1 && high.x >= size.x - 1 && high.y >= size.y - 1) light *= 1 - alpha / 255.0f;
+    }
+  }
+  return 1 - light;
+}
+
+// The new recipes spring up with their own clip, the screen darkening under them from clear to the popups' 66%, and go
+// with their own.
+TEST(NewRecipes, OpenWithTheirOwnClipOverTheDarkenedScreenAndCloseWithTheirOwn) {
+  MapGame game;
+  game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(DarkeningOverTheWholeScreen(), 0);
+  OrderConfig::LoadConfig();
+  const auto model = Make<UINewRecipeModel>();
+  model->orderType = OrderType::FOOD;
+  model->infoList = {OrderConfig::GetOrderInfo(118002)};
+  UIManager::GetInstance().Open(UIDefine::UINewRecipeView, model);
+  const Ptr<UIBaseView> view = UIManager::GetInstance().GetPanelView(UIDefine::UINewRecipeView);
+  ASSERT_TRUE(view && view->m_uiPanelObject);
+  const Ref<platform::ClipPlayer> clips = view->m_uiPanelObject->GetComponent<platform::ClipPlayer>();
+  ASSERT_TRUE(clips);
+  EXPECT_TRUE(clips->IsPlaying("UINewRecipeViewOpen"));
+  game.Frames(1);
+  const float early = DarkeningOverTheWholeScreen();
+  EXPECT_LT(early, 0.6f) << "the screen darkens as the popup springs up";
+  game.Wait(1);
+  EXPECT_NEAR(DarkeningOverTheWholeScreen(), 0.66f, 0.01f);
+  EXPECT_TRUE(game.Find("UINewRecipeView/Content/RecipeContent")->ActiveInHierarchy());
+  UIManager::GetInstance().Close(UIDefine::UINewRecipeView);
+  EXPECT_TRUE(clips->IsPlaying("UINewRecipeViewClose"));
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(DarkeningOverTheWholeScreen(), 0);
 }
 
 }  // namespace
