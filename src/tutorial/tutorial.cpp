@@ -332,10 +332,7 @@ void Tutorial::EndTutorial(bool success, const std::string& info) {
     Notify(MSG_BI_EVENT_TUTORIAL, id);
     if (curStep && !curStep->StoryLineId.empty()) {
       DebugLog("tutorial 新手引导触发剧情 " + curStep->StoryLineId);
-      // The talk ends the lesson: it comes before the popups that waited behind the guide.
-      const Ptr<UIDialogBoxModel> talk = Make<UIDialogBoxModel>(curStep->StoryLineId, true);
-      talk->cacheFirst = true;
-      UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, talk);
+      UIManager::GetInstance().Open(UIDefine::UIDialogBoxView, Make<UIDialogBoxModel>(curStep->StoryLineId, true));
     }
   } else if (__DEBUG_LOG__) {
     Logger::Log(Logger::StrFormat("Tutorial {0} Failed : {1}", id, info));

@@ -170,57 +170,24 @@ struct CheckInInPlay : ::testing::Test {
   }
 };
 
-// Plays a new player's first guide through to the guided merge, watching that nothing of the check-in comes up on it.
-void FollowTheFirstGuide(Playtest& game) {
-  game.WaitUntil("the first guide", [] { return Tutorial::GetInstance().InTutorial(); });
-  EXPECT_TRUE(GameServer::GetInstance().player->checkInControl->Data().IsOpen) << "open from the first load";
-  IslandPlayer player(game);
-  for (int step = 0; step < 40 && Tutorial::GetInstance().InTutorial(); ++step) {
-    EXPECT_FALSE(Open(UIDefine::UISystemOpenIconFlyView) || Open(UIDefine::UICheckInView))
-        << "the check-in waits behind the guide";
-    if (!player.FollowGuide()) game.Wait(0.5f);
-  }
-  ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
-  EXPECT_GE(player.guidedMerges, 1) << "the first merge guide ran first";
-}
-
-// Hazel's praise of the guided merge is what the player sees next, with nothing of the check-in over it or before it.
-void HearHazelsPraiseFirst(Playtest& game) {
-  for (int frame = 0; frame < 600 && !Open(UIDefine::UIDialogBoxView); ++frame) {
-    ASSERT_FALSE(Open(UIDefine::UISystemOpenIconFlyView) || Open(UIDefine::UICheckInView))
-        << "the check-in came before Hazel's praise";
-    game.Frames(1);
-  }
-  ASSERT_TRUE(Open(UIDefine::UIDialogBoxView)) << "Hazel's praise";
-  game.Wait(2);
-  EXPECT_FALSE(Open(UIDefine::UISystemOpenIconFlyView) || Open(UIDefine::UICheckInView))
-      << "the check-in waits while she speaks";
-}
-
-// Counts the check-in's openings.
-struct CheckInOpenings : Object {
-  int count = 0;
-  Subscriptions subscriptions;
-  CheckInOpenings() {
-    subscriptions.Add(MSG_UI_VIEW_OPEN, {this, [this](const std::string& view) {
-                                           if (view == UIDefine::UICheckInView) ++count;
-                                         }});
-  }
-};
-
-// On the shipped island a new player meets the check-in as the island first loads, once the first guide and Hazel's
-// praise that closes it are over: its icon flies to the player's card, and the window opens by itself, once; day 1
-// pays once into the map's shop bubble. A day later the window opens by itself again as the island loads.
+// On the shipped island a new player meets the check-in as the island first loads, once the first guide is over: its
+// icon flies to the player's card, and the window opens by itself; day 1 pays once into the map's shop bubble. A day
+// later the window opens by itself again as the island loads.
 TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGuide) {
   const PlaytestOptions options{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true, .checkIn = true};
   InAnotherRun([&] {
     Playtest game(options);
     game.Start();
-    CheckInOpenings openings;
-    FollowTheFirstGuide(game);
-    HearHazelsPraiseFirst(game);
-    game.Tap("UIDialogBoxView/Mask");
-    game.WaitUntil("her praise closes", [] { return !Open(UIDefine::UIDialogBoxView); });
+    game.WaitUntil("the first guide", [] { return Tutorial::GetInstance().InTutorial(); });
+    EXPECT_TRUE(GameServer::GetInstance().player->checkInControl->Data().IsOpen) << "open from the first load";
+    IslandPlayer player(game);
+    for (int step = 0; step < 40 && Tutorial::GetInstance().InTutorial(); ++step) {
+      EXPECT_FALSE(Open(UIDefine::UISystemOpenIconFlyView) || Open(UIDefine::UICheckInView))
+          << "the check-in waits behind the guide";
+      if (!player.FollowGuide()) game.Wait(0.5f);
+    }
+    ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+    EXPECT_GE(player.guidedMerges, 1) << "the first merge guide ran first";
     Handed handed;
     LetTheIconFly(game);
     EXPECT_TRUE(Shown(game, "UIPlayerLevelHeroicView/btn_CheckInGate")) << "the icon landed on its button";
@@ -235,6 +202,10 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGui
     game.Tap("UICheckInView/btn_Close");
     game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
     game.Wait(1);
+    // Hazel's praise of the first merge waited behind it.
+    WaitFor(game, "Hazel's praise", [] { return Open(UIDefine::UIDialogBoxView); });
+    game.Tap("UIDialogBoxView/Mask");
+    game.WaitUntil("her praise closes", [] { return !Open(UIDefine::UIDialogBoxView); });
     EXPECT_EQ(handed.ends, 1);
     // On the map the bubble shows the coin it holds, and a tap on it pays the day.
     const auto bubbles = [] {
@@ -253,52 +224,12 @@ TEST(CheckInOnTheIsland, ANewPlayerMeetsTheCheckInOnTheFirstLoadAfterTheFirstGui
     game.WaitUntil("the bubble pops", [&] { return bubbles() == 0; });
     game.Wait(3);
     EXPECT_EQ(coins.CoinValue(kGold), gold + 100) << "day 1 pays its 100 gold";
-    EXPECT_EQ(openings.count, 1) << "the check-in opened by itself once";
   });
   Playtest::StayClosed(options.dataFolder, 86400);
   Playtest game(options);
   game.Start();
   WaitFor(game, "the check-in opens by itself as the island loads", [] { return Open(UIDefine::UICheckInView); });
   WaitFor(game, "day 2's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-}
-
-// A new player who leaves while Hazel praises the first merge, or as her praise closes, before the check-in has come
-// up, still meets it: as the island loads again the day's window opens by itself, once, and the guide and its praise
-// do not come back.
-TEST(CheckInOnTheIsland, LeftBetweenHazelsPraiseAndTheCheckInItOpensAfterTheRestart) {
-  for (const bool praiseRead : {false, true}) {
-    SCOPED_TRACE(praiseRead);
-    const PlaytestOptions options{
-        .dataFolder = platform::Files::MakeTemporaryFolder(), .guides = true, .checkIn = true};
-    KilledIn([&] {
-      Playtest game(options);
-      game.Start();
-      FollowTheFirstGuide(game);
-      HearHazelsPraiseFirst(game);
-      if (praiseRead) {
-        game.Tap("UIDialogBoxView/Mask");
-        game.Frames(1);
-        ASSERT_FALSE(Open(UIDefine::UIDialogBoxView));
-        ASSERT_FALSE(Open(UIDefine::UICheckInView));
-      }
-      game.Wait(0.5f);  // the merge and the guide's end are on the disk by now
-      kill(getpid(), SIGKILL);
-    });
-    InAnotherRun([&] {
-      Playtest game(options);
-      CheckInOpenings openings;
-      game.Start();
-      WaitFor(game, "the check-in opens by itself as the island loads", [] { return Open(UIDefine::UICheckInView); });
-      WaitFor(game, "day 1's button", [&] { return Shown(game, "UICheckInView/btn_Receive"); });
-      EXPECT_FALSE(Tutorial::GetInstance().InTutorial());
-      EXPECT_FALSE(Open(UIDefine::UIDialogBoxView));
-      game.Tap("UICheckInView/btn_Close");
-      game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
-      game.Wait(3);
-      EXPECT_EQ(openings.count, 1) << "it opened by itself once";
-      EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << "the first guide is not met again";
-    });
-  }
 }
 
 // On a new account the check-in opens by itself; day 1 pays once, day 2 comes a day later, and a skipped day is made

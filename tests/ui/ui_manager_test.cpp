@@ -220,31 +220,6 @@ TEST_F(UIManagerTest, ACountedViewIsHeldOnlyThatOften) {
   EXPECT_FALSE(hold());
 }
 
-// The talk that closes a guide goes before what waited behind the guide; such talks keep their order among themselves,
-// and the rest theirs behind them.
-TEST_F(UIManagerTest, ARequestMarkedToGoFirstIsShownBeforeThoseThatWaited) {
-  PopupCache cache;
-  constexpr int kState = GameConstants::GAME_STATE_LEVEL;
-  for (const char* name : {"A", "B", "C", "D"}) cache.Register(name, -1, kState);
-  const auto hold = [&](const char* name, bool first) {
-    const Ptr<UIModel> model = Cached();
-    model->cacheFirst = first;
-    ASSERT_TRUE(cache.Hold(kState, name, model));
-  };
-  hold("A", false);
-  hold("B", false);
-  hold("C", true);
-  hold("D", true);
-  std::vector<std::string> shown;
-  for (int i = 0; i < 4; ++i) {
-    const auto next = cache.Release(kState);
-    ASSERT_TRUE(next);
-    shown.push_back(next->viewName);
-    cache.SetProcess(kState, false);
-  }
-  EXPECT_THAT(shown, ElementsAre("C", "D", "A", "B"));
-}
-
 TEST_F(UIManagerTest, ARewardViewStaysAwayUntilTheShopHasClosedForGood) {
   UIBaseView& reward = StandIn(UIDefine::UIRewardView);
   views.Open(UIDefine::UIRewardView);

@@ -82,14 +82,7 @@ bool PopupCache::Hold(int gameState, std::string_view viewName, const Ptr<UIMode
 
   if (*count > 0) --*count;
   args->toCache = false;
-  if (args->cacheFirst) {
-    // Behind the others that go first, in the order they came.
-    const auto after =
-        std::ranges::find_if(state->popupCache, [](const PopupCacheData& held) { return !held.args->cacheFirst; });
-    state->popupCache.insert(after, {std::string(viewName), args});
-  } else {
-    state->popupCache.push_back({std::string(viewName), args});
-  }
+  state->popupCache.push_back({std::string(viewName), args});
   return true;
 }
 

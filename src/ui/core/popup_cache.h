@@ -29,8 +29,7 @@ class PopupCache : public Object {
   // While a state is in process, nothing is let out.
   void SetProcess(int gameState, bool value);
 
-  // Whether the request was taken, which needs a listed view and a model that asks for it. A model marked to wait
-  // first goes before the requests held without that mark.
+  // Whether the request was taken, which needs a listed view and a model that asks for it.
   bool Hold(int gameState, std::string_view viewName, const Ptr<UIModel>& args);
   // The oldest request, if its turn has come; the state is then in process.
   std::optional<PopupCacheData> Release(int gameState);

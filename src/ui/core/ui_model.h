@@ -12,9 +12,6 @@ class UIModel : public IUIModel {
  public:
   bool toCache = false;    // asks to wait in the popup cache of the current game state
   bool inProcess = false;  // set by the cache: the view must send MSG_POPUP_PROCESSING_END when it hides
-  // Waits before the requests already held: the rest of what the player was just shown, such as the talk that closes
-  // a guide, which the popups held back while the guide ran must not come between.
-  bool cacheFirst = false;
 };
 
 // The arguments of a screen that belongs to one level.
