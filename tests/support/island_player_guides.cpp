@@ -1,9 +1,13 @@
 // How the newcomer follows the guides: only with their own fingers, on what the guide shows.
+#include <gtest/gtest.h>
+
 #include "config/levels/guide_layer_config.h"
 #include "core/game_server.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/screen.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
 #include "playtest/playtest.h"
 #include "sprites/sprite_proxy.h"
@@ -19,6 +23,14 @@ namespace {
 bool Shows(Playtest& game, std::string_view path) {
   const Ref<platform::Node> node = game.Find(path);
   return node && node->ActiveInHierarchy();
+}
+
+// Whether the middle of the cell shows on the screen, clear of the buttons, as the view stands.
+bool SeenClear(Cell cell) {
+  const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(MapTransfer::ConvertCellToWorld(cell)));
+  const Vec2 screen = platform::Screen::Size();
+  if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return false;
+  return !platform::HitTest(point).isWidget;
 }
 
 }  // namespace
@@ -55,6 +67,10 @@ bool IslandPlayer::FollowGuide() {
   if (!layer && Tutorial::GetInstance().InOperScene() && sprites) {
     if (const Ptr<NormalArticle> lit = sprites->GetSprite<NormalArticle>(Tutorial::GetInstance().LastItemSpriteId())) {
       Wait(1);
+      // The dark round the lit thing holds the map still: the guide must have brought it into view, as no pan can.
+      EXPECT_TRUE(SeenClear(lit->Coordinate()))
+          << "guide " << Tutorial::GetInstance().CurTriggerId() << " lit " << lit->TableID() << " at "
+          << lit->Coordinate().x << "," << lit->Coordinate().y << " out of the player's sight";
       game.Tap(lit->Coordinate());
       ++guidedTaps;
       WatchSpecials();
