@@ -802,12 +802,13 @@ TEST(NewHomelandTasksInPlay, TheHouseFramesTaskTellsWhoBuildsItAndFollowingItDoe
 // still, taps the ground in a steady run, reaches for the bar at the bottom left with one tap that lands just after
 // the card has come up, or does nothing at all. The frame's card comes up, over the orders or once they shut, and
 // stays until the player taps it when it stands on its own and has been seen: then it pays.
-enum class Meanwhile { Nothing, TheOrders, TappingTheGround, OneTapAsItComes };
+enum class Meanwhile { Nothing, TheOrders, TappingTheGround, TappingTheGroundSlowly, OneTapAsItComes };
 
 std::string NameOf(Meanwhile meanwhile) {
   switch (meanwhile) {
     case Meanwhile::TheOrders: return "TheOrders";
     case Meanwhile::TappingTheGround: return "TappingTheGround";
+    case Meanwhile::TappingTheGroundSlowly: return "TappingTheGroundSlowly";
     case Meanwhile::OneTapAsItComes: return "OneTapAsItComes";
     default: return "Nothing";
   }
@@ -838,9 +839,12 @@ TEST_P(TheFrameFinishedWhile, ThePlayerDoesSomethingElseAndItStillEndsWithItsCar
     game.WaitUntil("the orders", [] { return Open(UIDefine::UIOrderSystemView); }, 5);
   }
   const int gold = Coins(kGold);
-  if (meanwhile == Meanwhile::TappingTheGround) {
+  if (meanwhile == Meanwhile::TappingTheGround || meanwhile == Meanwhile::TappingTheGroundSlowly) {
     // Three taps a second on a patch of bare ground, as a player's steady hand gives them, on until well after the card
-    // has opened.
+    // has opened; or one every two thirds of a second, as a player gives them who watches what each tap on a basket
+    // drops, on for three more taps after the card has opened, before the player looks up.
+    const bool slowly = meanwhile == Meanwhile::TappingTheGroundSlowly;
+    const float between = slowly ? 0.6f : 0.3f;
     const Cell ground = FreeRowStart(1);
     game.Tap(ground);
     const Vec2 point(platform::Camera::Main()->WorldToScreenPoint(GlobalGrid::ConvertCellToWorld(ground)));
@@ -848,10 +852,10 @@ TEST_P(TheFrameFinishedWhile, ThePlayerDoesSomethingElseAndItStillEndsWithItsCar
       platform::Input::Press(point);
       game.Frames(2);
       platform::Input::Release();
-      game.Wait(0.3f);
+      game.Wait(between);
     };
     for (int tap = 0; tap < 600 && !frameDone(); ++tap) steadyTap();
-    for (int tap = 0; tap < 10; ++tap) steadyTap();
+    for (int tap = 0; tap < (slowly ? 3 : 10); ++tap) steadyTap();
   }
   if (meanwhile == Meanwhile::OneTapAsItComes) {
     // A tap that the player began before the card was there: it lands two thirds of a second after the card came up,
@@ -879,7 +883,7 @@ TEST_P(TheFrameFinishedWhile, ThePlayerDoesSomethingElseAndItStillEndsWithItsCar
 
 INSTANTIATE_TEST_SUITE_P(NewHomelandTasksInPlay, TheFrameFinishedWhile,
                          testing::Values(Meanwhile::Nothing, Meanwhile::TheOrders, Meanwhile::TappingTheGround,
-                                         Meanwhile::OneTapAsItComes),
+                                         Meanwhile::TappingTheGroundSlowly, Meanwhile::OneTapAsItComes),
                          [](const testing::TestParamInfo<Meanwhile>& info) { return NameOf(info.param); });
 
 // Once the player has tapped the hatchling, no hatchling is left for the frame's Go to find while its helper builds:

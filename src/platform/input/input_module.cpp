@@ -29,8 +29,10 @@ LastTap& Last() {
 
 struct HeldButton {
   Ref<Node> button;
-  float since = 0;  // the last press that it dropped, or when it was held
-  float until = 0;  // the time before which it takes no press, burst or not
+  float since = 0;         // the last press that it dropped, or when it was held
+  float until = 0;         // the time before which it takes no press, burst or not
+  bool untilSeen = false;  // a card that takes a press only once it has stood a while untouched
+  float latest = 0;        // and that waits no longer than this
 };
 
 std::vector<HeldButton>& HeldButtons() {
@@ -104,7 +106,9 @@ bool InputModule::Held(Vec2 screenPosition, const Ref<Node>& clickTarget, bool p
   for (HeldButton& held : HeldButtons()) {
     if (!clickTarget || (held.button != clickTarget && !clickTarget->IsChildOf(*held.button))) continue;
     heldButton = true;
-    if (pressing) held.since = now;
+    if (!pressing) continue;
+    held.since = now;
+    if (held.untilSeen) held.until = std::min(held.latest, std::max(held.until, now + kRestSeconds));
   }
   if (heldButton) return true;
   // Taps that began on the map are the player's on the map: a guide or a window that came and went in their midst
@@ -145,7 +149,7 @@ void InputModule::TakeNoTapsYet(const Ref<Node>& button) {
 
 void InputModule::TakeNoTapsUntilSeen(const Ref<Node>& card) {
   const float now = Clock::UnscaledTime();
-  if (card) HeldButtons().push_back({card, now, now + kSeenSeconds});
+  if (card) HeldButtons().push_back({card, now, now + kSeenSeconds, true, now + kSeenLongest});
 }
 
 void InputModule::OnEnable() { EnabledModules().emplace_back(this); }

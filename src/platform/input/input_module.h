@@ -21,6 +21,11 @@ class InputModule : public Component {
   // How long a card that came up by itself stands before a tap may close it: the time a player takes to see that
   // something new is there, and what it says, before they can mean to tap it.
   static constexpr float kSeenSeconds = 1;
+  // How long such a card must then stand untouched after a press that it dropped: a hand that taps on at its own pace,
+  // slower than a burst, is on what lay beneath and has not looked up yet. It waits so at most kSeenLongest after it
+  // came up, so that a player who taps at it on purpose, at any pace, closes it.
+  static constexpr float kRestSeconds = 0.8f;
+  static constexpr float kSeenLongest = 3;
 
   // For the frame loop.
   static void ProcessFrame();
@@ -33,7 +38,8 @@ class InputModule : public Component {
   // burst going.
   static void TakeNoTapsYet(const Ref<Node>& button);
   // A card that came up by itself, which a tap closes: as TakeNoTapsYet, and besides it takes no press before it has
-  // stood for kSeenSeconds, so that no tap that was on its way closes it unseen.
+  // stood for kSeenSeconds, nor within kRestSeconds of the last press that it dropped (up to kSeenLongest), so that no
+  // tap that was on its way closes it unseen, nor one of a steady run of taps on what lay beneath.
   static void TakeNoTapsUntilSeen(const Ref<Node>& card);
   // Seconds since the player last pressed the map, or something on it, rather than a button or a window over it; the
   // clock's whole time when the player has not yet. What moves the view by itself waits for such taps to stop.
