@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -185,13 +186,19 @@ TEST(Localization, BuildingTasksNameTheSiteTheyCount) {
 }
 
 // An order cooks from its own store of ingredients, which taps on the sources fill, never from what stands on the
-// island: the first order's guide says so on Hazel's page just after it shows the dish's needs, by the names of the
-// button that the ingredients fly to and of the tab that lists them.
+// island: the first order's guide says so on Hazel's first page after it shows the dish's needs, by the names of the
+// button that the ingredients fly to and of the tab that lists them, and it names the source of what the first
+// porridge needs, before the player's first Make would have to find it out.
 TEST(Localization, TheFirstOrdersGuideSaysWhereItsIngredientsComeFrom) {
   LoadTables();
-  const TableRow page("table_tutorial_steps", TableRow("table_tutorial_steps", 36704).Int("NextID"));
-  ASSERT_TRUE(page);
-  ASSERT_EQ(page.Text("Portrait"), "npc_hazel") << "the step after the dish's needs is no page of Hazel's";
+  constexpr int kGardenBasket = 30101;
+  constexpr int kFlour = 117001;
+  constexpr int kBerries = 117003;
+  TableRow page("table_tutorial_steps", TableRow("table_tutorial_steps", 36704).Int("NextID"));
+  for (int step = 0; step < 5 && page && page.Text("Portrait") != "npc_hazel"; ++step) {
+    page = TableRow("table_tutorial_steps", page.Int("NextID"));
+  }
+  ASSERT_TRUE(page) << "no page of Hazel's after the dish's needs";
   Localization& texts = Localization::GetInstance();
   for (const auto& [language, island] : {std::pair{"EN", "island"}, std::pair{"CN", "岛上"}}) {
     texts.SetLanguage(language);
@@ -199,6 +206,14 @@ TEST(Localization, TheFirstOrdersGuideSaysWhereItsIngredientsComeFrom) {
     for (const char* name : {"新家园按钮订单", "订单页签文字103"}) {
       EXPECT_NE(needs.find(Localize(name)), std::string::npos)
           << language << ": \"" << needs << "\" does not name \"" << Localize(name) << "\"";
+    }
+    // The basket by its name; the ingredients as words in the sentence, lower case in English.
+    for (const int article : {kGardenBasket, kFlour, kBerries}) {
+      std::string name = Localize(TableRow("table_article", article).Text("Namekey"));
+      ASSERT_FALSE(name.empty()) << article;
+      if (article != kGardenBasket && language == std::string_view("EN"))
+        name[0] = static_cast<char>(std::tolower(name[0]));
+      EXPECT_NE(needs.find(name), std::string::npos) << language << ": \"" << needs << "\" does not name " << name;
     }
     EXPECT_NE(needs.find(island), std::string::npos) << language << ": nothing said of what stands on the island";
   }

@@ -1126,14 +1126,8 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     shot("order-guide-needs.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
-    // Where ingredients come from, and how a cooked dish is served: two pages, said before Cook is pointed at.
-    for (const char* page : {"whence", "serving"}) {
-      ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << page;
-      game.Tap("UITutorialView/ImageTextPanel/BG");
-      game.Wait(1);
-    }
     // Cook, shown but not pressed for the player: with the berries still to find, a press would only offer them for
-    // diamonds. Any tap ends the guide and leaves the order screen open, its Cook and its close working as ever.
+    // diamonds. Any tap goes on.
     ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
     EXPECT_FALSE(Shows(game, "UITutorialView/ClickAreaPanel/FakeBtn")) << "not a press on Cook";
     ExpectHintsWhole(game);
@@ -1143,11 +1137,27 @@ TEST(OrderGuide, ComesAsTheFirstCustomerArrivesAndLeadsToItsOrder) {
     shot("order-guide-cook.png");
     game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
     game.Wait(1.5f);
+    EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
+    // Where ingredients come from, and how a cooked dish is served: two pages, said before the player's first Make.
+    for (const char* page : {"whence", "serving"}) {
+      ASSERT_TRUE(Shows(game, "UITutorialView/ImageTextPanel")) << page;
+      shot(page == std::string_view("whence") ? "order-guide-whence.png" : "order-guide-serving.png");
+      game.Tap("UITutorialView/ImageTextPanel/BG");
+      game.Wait(1);
+    }
+    // Her last words end the guide, and leave the order screen open with nothing of hers over it: the player's next
+    // tap on Cook is Cook's, and says what is missing, where a hint of hers by Cook took that tap and was gone.
     EXPECT_FALSE(guide.InTutorial());
     EXPECT_FALSE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "no offer of ingredients for diamonds";
     EXPECT_EQ(Completions("367"), 1);
     EXPECT_TRUE(IsOpen(UIDefine::UIOrderSystemView)) << "left on the order it showed";
     EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing cooked or bought for the player";
+    game.Tap(std::string(kOrderView) + "/CookBtn");
+    game.Wait(1);
+    EXPECT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "the first tap on Cook, answered";
+    EXPECT_EQ(Porridge()->State, OrderState::WAITING) << "nothing bought";
+    game.Tap("UIOrderSystemView/Panel/LackPanel/Panel/Close");
+    game.Wait(1);
 
     game.Tap("UIOrderSystemView/Panel/Content/Close");
     game.Wait(1.5f);
@@ -1517,14 +1527,14 @@ TEST_P(OrderGuideAtEveryShape, ItsWordsStandClearOfWhatTheyPointAt) {
                             std::string(kOrderView) + "/AllOrders/0/Bg"});
   game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
   game.Wait(1.5f);
+  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
+  ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", "UIOrderSystemView/Panel/Content/SeasonInfo"});
+  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
+  game.Wait(1.5f);
   for (int page = 0; page < 2; ++page) {
     game.Tap("UITutorialView/ImageTextPanel/BG");
     game.Wait(1);
   }
-  ASSERT_TRUE(Shows(game, "UITutorialView/ClickAreaPanel/ScreenBtn")) << "Cook, shown";
-  ExpectHintsClearOf(game, {std::string(kOrderView) + "/CookBtn", "UIOrderSystemView/Panel/Content/SeasonInfo"});
-  game.Tap("UITutorialView/ClickAreaPanel/ScreenBtn");
-  game.Wait(1);
   IngredientFound(FreeRowStart(2), 117001);
   IngredientFound(FreeRowStart(2), 117003);
   game.Wait(1);
