@@ -30,6 +30,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/player/coin_proxy.h"
+#include "persistence/save_soon.h"
 #include "progression/messages.h"
 #include "specials/bubbles/bubble_item_data.h"
 #include "specials/carried_reward.h"
@@ -196,6 +197,7 @@ void GameLevelEvent::OnDropIllusoryEvent(const DropEntityData& dropEntityData) {
   if (kind == GAMEOBJECT_FIGURE_FEED_FOOD) {
     const Ptr<Player>& player = GameServer::GetInstance().player;
     if (player && player->feedSystem) player->feedSystem->AddFood();
+    SaveSoon();  // the pets' food is kept as the wallet's currencies are
     if (drop.dropPlaceType == DropPlaceType::FEED_BAG_BTN) {
       Notify(MSG_UI_FLY_ITEM, drop.tableId, kind, 1, nullptr, drop.sourcePosition,
              "UIFeedBtnView/Panel/Anchor/IntroduceBtn", 0.5f);

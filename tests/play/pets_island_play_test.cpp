@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +13,8 @@
 #include "activities/operational_activities.h"
 #include "assets/resource_manager.h"
 #include "base/errors.h"
+#include "base/format.h"
+#include "base/parse.h"
 
 #include "config/table_datas.h"
 #include "config/table_row.h"
@@ -28,9 +32,13 @@
 #include "hud/core/hud_base.h"
 #include "hud/core/hud_type.h"
 #include "hud/hud_manager.h"
+#include "level/level_persistent_controller.h"
+#include "level/level_persistent_data.h"
 #include "map/map_transfer.h"
 #include "merge/normal_article.h"
 #include "outpost/views/ui_entrance_view.h"
+#include "persistence/levels/level.h"
+#include "persistence/levels/level_cache_manager.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
 #include "platform/draw/camera.h"
@@ -45,7 +53,9 @@
 #include "playtest/playtest.h"
 #include "shop/messages.h"
 #include "shop/shop_bubble_data.h"
+#include "shop/shop_in_bubble_data.h"
 #include "sprites/base_sprite.h"
+#include "sprites/data/bubble_sprite_data.h"
 #include "sprites/data/parcel_sprite_data.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
@@ -324,6 +334,33 @@ TEST(PetsIsland, TheBackpackKeepsItsParcelsOverARestart) {
   EXPECT_EQ(CountOf(kChick), 2) << "of the new island's three chicks one is in the backpack";
 }
 
+// A pet put into the backpack is there after a kill a moment later, as a move on the board would be, even when the
+// tap that offered the backpack was written long before.
+TEST(PetsIsland, APetStoredInTheBackpackOutlivesAKillAMomentLater) {
+  PlaytestOptions options{.content = IslandOpen()};
+  options.dataFolder = platform::Files::MakeTemporaryFolder();
+  KilledIn([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    GoToIsland(game);
+    const Cell chick = CellOf(kChick);
+    game.Tap(chick);
+    game.Wait(2);  // the tap itself has long been written
+    TapWidget(game, chick, HUDType::PetsBackpack, "btn_Harvest");
+    game.Wait(0.2f);
+    ASSERT_EQ(Stored(kChick), 1);
+    game.Wait(1.5f);
+    kill(getpid(), SIGKILL);
+  });
+  Playtest game(options);
+  game.Start();
+  game.Wait(2);
+  if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
+  EXPECT_EQ(Stored(kChick), 1);
+  EXPECT_EQ(CountOf(kChick), 2) << "of the new island's three chicks one is in the backpack";
+}
+
 // The gift boxes handed to the map's shop bubble, which brings them onto the island.
 struct HandedBoxes : Object {
   explicit HandedBoxes(int wanted = kGiftBox) {
@@ -392,6 +429,119 @@ TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
   EXPECT_EQ(handed.boxes, 1) << "the second tap only closes";
   EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
   EXPECT_TRUE(game.Find("UIFeedGiftBtnView/Panel/Anchor/GetBtn/Icon/Image/CountText")->ActiveInHierarchy());
+}
+
+// The gift boxes that the player holds: on the map, and inside the shop's bubbles wherever they are (its window, the
+// bubbles on the map and those waiting in the map's save). On the island only the gift fills the bubbles.
+int GiftBoxesHeld() {
+  constexpr int kShopBubble = 10;
+  int boxes = CountOf(kGiftBox);
+  Notify(MSG_SHOP_BUBBLE_DATA, Action<Ptr<ShopInBubbleData>>::Unowned([&](Ptr<ShopInBubbleData> data) {
+           if (!data) return;
+           for (const Ptr<ShopBubbleItemData>& bubble : data->_itemDataList) {
+             boxes += int(bubble->_itemList.size() + bubble->_idList.size());
+           }
+         }));
+  GameServer& server = GameServer::GetInstance();
+  for (const Ptr<BaseSprite>& sprite : server.spriteProxy->GetSprites(kShopBubble)) {
+    if (const Ptr<BubbleSpriteData> bubble = sprite->Record().As<BubbleSpriteData>()) {
+      boxes += int(bubble->ItemDataList.size());
+    }
+  }
+  const Ptr<Persistence::Level> level = server.levelPersist->GetLevel(PetsEdenLevelID);
+  if (level && level->dataController && level->dataController->data) {
+    for (const Ptr<BubbleSpriteData>& bubble : level->dataController->data->spriteArchiveData->BubbleDataList) {
+      if (bubble->ID == kShopBubble && !bubble->IsCreate) boxes += int(bubble->ItemDataList.size());
+    }
+  }
+  return boxes;
+}
+
+void FeedAMarkedPet(Playtest& game) {
+  game.WaitUntil("a food mark", [] { return MarkedPet().has_value(); }, 10);
+  game.Tap(*MarkedPet());
+}
+
+int ReadNumber(const std::filesystem::path& file) {
+  return TryParseInt(platform::Files::Read(file).value_or("")).value_or(-1);
+}
+
+// Feeding is on the disk a moment after the tap, as the home island's play is, not only once the player leaves the
+// island: a kill right after a feeding keeps the food eaten and the gift score it earned, and a kill right after the
+// gift box is taken keeps the box and the score it cost, so that the box is not taken twice.
+TEST(PetsIsland, FeedingAndTheGiftBoxOutliveAKillRightAfterThem) {
+  PlaytestOptions options{.content = IslandOpen()};
+  options.dataFolder = platform::Files::MakeTemporaryFolder();
+  const std::filesystem::path& folder = options.dataFolder;
+  const auto onTheIsland = [&](Playtest& game) {
+    game.Start();
+    game.Wait(2);
+    if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
+  };
+  for (const float after : {0.1f, 0.5f}) {
+    SCOPED_TRACE(after);
+    platform::Files::Delete(folder / "food");
+    KilledIn([&] {
+      Playtest game(options);
+      onTheIsland(game);
+      const int had = Feeding().FoodCount();
+      for (int tap = 0; tap < 3; ++tap) {
+        game.Tap(CellOf(kCrate));
+        game.Wait(0.6f);
+      }
+      game.WaitUntil("the crate's food", [had] { return Feeding().FoodCount() >= had + 3; }, 10);
+      game.Wait(2);
+      FeedAMarkedPet(game);
+      game.Wait(0.6f);
+      FeedAMarkedPet(game);
+      game.Wait(after);
+      platform::Files::Write(folder / "score", ToText(Feeding().GiftScore()));
+      platform::Files::Write(folder / "food", ToText(Feeding().FoodCount()));
+      kill(getpid(), SIGKILL);
+    });
+    const int food = ReadNumber(folder / "food");
+    ASSERT_GE(food, 0) << "the run was killed before the feedings";
+    InAnotherRun([&] {
+      Playtest game(options);
+      onTheIsland(game);
+      EXPECT_EQ(Feeding().FoodCount(), food) << "the food eaten stays eaten";
+      EXPECT_EQ(Feeding().GiftScore(), ReadNumber(folder / "score")) << "the gift bar keeps the feedings";
+      game.Quit();
+    });
+  }
+
+  // Fed on until the box is full, the box is taken, and the run is killed straight after the tap.
+  platform::Files::Delete(folder / "boxes");
+  KilledIn([&] {
+    Playtest game(options);
+    onTheIsland(game);
+    while (!Feeding().HasGift()) {
+      if (Feeding().FoodCount() < 1) {
+        game.Tap(CellOf(kCrate));
+        game.WaitUntil("the crate's food", [] { return Feeding().FoodCount() >= 1; }, 10);
+      }
+      FeedAMarkedPet(game);
+      game.Wait(0.6f);
+    }
+    game.Wait(2);
+    const int before = GiftBoxesHeld();
+    game.Tap("UIFeedGiftBtnView/Panel/Anchor/GetBtn");
+    WaitForView(game, UIDefine::UIFeedGetGiftView);
+    game.Tap("UIFeedGetGiftView/Panel");
+    game.Wait(0.1f);
+    ASSERT_EQ(GiftBoxesHeld(), before + 1);
+    platform::Files::Write(folder / "score", ToText(Feeding().GiftScore()));
+    platform::Files::Write(folder / "boxes", ToText(before + 1));
+    kill(getpid(), SIGKILL);
+  });
+  const int boxes = ReadNumber(folder / "boxes");
+  ASSERT_GE(boxes, 1) << "the run was killed before the gift was taken";
+  Playtest game(options);
+  onTheIsland(game);
+  game.Wait(3);
+  EXPECT_EQ(Feeding().GiftScore(), ReadNumber(folder / "score")) << "the box's score is paid";
+  EXPECT_FALSE(Feeding().HasGift()) << "the box cannot be taken again";
+  EXPECT_EQ(GiftBoxesHeld(), boxes) << "the box taken is kept, once";
 }
 
 // A pet fed twice in a row flies its gift score twice: each feeding's score leaves the pet on its own time after its

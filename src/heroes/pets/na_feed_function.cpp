@@ -10,6 +10,7 @@
 #include "hud/messages.h"
 #include "merge/normal_article.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "sprites/handles/handle_proxy.h"
 #include "sprites/sprite_proxy.h"
 #include "tasks/messages.h"
@@ -97,6 +98,7 @@ void NAFeedFunction::OnClick() {
   if (FeedSystem* feeding = Feeding()) {
     feeding->UseFood();
     feeding->AddGiftExp();
+    SaveSoon();  // the food eaten and the gift score it earned, at the end of this frame
   }
   const int articleId = owner->TableData().ArticleID;
   Notify(MSG_FEED_COUNT_USE_ANI, articleId, owner->TransformPos(),

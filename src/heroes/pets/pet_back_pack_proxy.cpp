@@ -20,6 +20,7 @@
 #include "map/global_grid.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/drops/messages.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "sprites/base_sprite.h"
 #include "sprites/data/parcel_sprite_data.h"
@@ -177,6 +178,7 @@ void PetBackPackController::AddDataToBackPack(int spriteId) {
   parcel->Count += 1;
   Notify(MSG_BACKPACK_COUNT_CHANGE);
   SendStoreEvent(0, tableId);
+  SaveAfterPlay();  // the pet gone from the map into the backpack, as a move is kept
 }
 
 void PetBackPackController::RemoveDataFromBackPackSpawnSprite(const Ptr<ParcelSpriteData>& data, Vec2 screenPoint) {
@@ -193,6 +195,7 @@ void PetBackPackController::RemoveDataFromBackPackSpawnSprite(const Ptr<ParcelSp
   Notify(MSG_BACKPACK_COUNT_CHANGE);
   Notify(MSG_BACKPACK_REMOVE_ITEM, tableId);
   SendStoreEvent(1, tableId);
+  SaveAfterPlay();  // the pet back on the map, out of the backpack
 }
 
 void PetBackPackController::RemoveDataFromBackPackSpawnSprite(int tableId, Vec2 screenPoint) {

@@ -9,6 +9,7 @@
 #include "heroes/pets/feed_system.h"
 #include "map/global_grid.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "platform/draw/camera.h"
 #include "platform/input/input_module.h"
 #include "platform/scene/node.h"
@@ -177,6 +178,7 @@ void UIFeedGetGiftView::OnCloseBtn() {
          Child("Panel/StartPos")->Position());
   const Ptr<Player>& player = GameServer::GetInstance().player;
   if (player && player->feedSystem) player->feedSystem->UseGift();
+  SaveSoon();  // the box in the bubble and the score it cost go to the disk together, at the end of this frame
 }
 
 }  // namespace fern
