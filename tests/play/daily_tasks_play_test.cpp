@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "config/levels/level_config.h"
 #include "config/table_row.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_server.h"
 #include "level/messages.h"
+#include "map/asset/level_configuration.h"
+#include "map/cell_proxy.h"
+#include "map/global_grid.h"
+#include "map/map_logic.h"
+#include "map/map_transfer.h"
 #include "map/messages.h"
 #include "persistence/player.h"
 #include "platform/app/files.h"
@@ -305,8 +311,8 @@ std::filesystem::path AHenHouseTaskADay() {
   return folder;
 }
 
-// A Go for something that lies only under the clouds of a shore still to open takes the camera to those clouds and
-// says that it waits there, rather than closing the window without a word.
+// A Go for something that lies only under the clouds of a shore still to open takes the camera to it under those clouds
+// and says that it waits there, rather than closing the window without a word.
 TEST(DailyTasksInPlay, AGoForTheHenHouseUnderItsShoresCloudsGoesToThoseClouds) {
   constexpr int kHenHouse = 30501;
   Playtest game({.content = AHenHouseTaskADay()});
@@ -324,9 +330,30 @@ TEST(DailyTasksInPlay, AGoForTheHenHouseUnderItsShoresCloudsGoesToThoseClouds) {
   game.Wait(1);
   EXPECT_FALSE(Open(UIDefine::UIDailyTaskView));
   EXPECT_EQ(toasts, std::vector<std::string>{"Hen House: under these clouds. Clear them to reach it."});
+  // The camera goes to the hen house, not to the middle of its shore out at the island's edge, and once it rests the
+  // view is over the island: the house's cell within it, and its middle and the four points a quarter of the way in
+  // from its sides over cells.
   ASSERT_EQ(looked.size(), 1u);
-  EXPECT_NEAR(looked[0].x, 15.3f, 0.01f) << "the hen house's shore";
-  EXPECT_NEAR(looked[0].y, 4.6f, 0.01f);
+  game.Wait(2);
+  const MapLogic& logic = GameServer::GetInstance().mapProxy->Logic();
+  const auto& placed = logic.levelConfig->levelAsset->sprites;
+  const auto house =
+      std::ranges::find_if(placed, [](const SpriteData& sprite) { return sprite.articleId == kHenHouse; });
+  ASSERT_NE(house, placed.end());
+  const Vec2 own(GlobalGrid::ConvertCellToWorld(Cell(house->coordinate.x, house->coordinate.y)));
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  const Vec2 centre(camera->GetNode().Position());
+  const Vec2 half(camera->orthographicSize * camera->Aspect(), camera->orthographicSize);
+  EXPECT_LT(std::abs(own.x - centre.x), half.x * 0.8f)
+      << "the hen house at " << own.x << " with the view at " << centre.x;
+  EXPECT_LT(std::abs(own.y - centre.y), half.y * 0.8f)
+      << "the hen house at " << own.y << " with the view at " << centre.y;
+  for (const Vec2 step : {Vec2(0), Vec2(0.5f, 0), Vec2(-0.5f, 0), Vec2(0, 0.5f), Vec2(0, -0.5f)}) {
+    const Vec2 at = centre + step * half;
+    const CellProxy* cell = logic.GetCell(GlobalGrid::ConvertWorldToCell({at, 0}));
+    EXPECT_TRUE(cell && cell->State() != CellState::Null)
+        << "sea at " << at.x << "," << at.y << " with the view at " << centre.x << "," << centre.y;
+  }
 }
 
 // Every task that the days draw from finds what its Go looks for on a new player's island: on the map, growing back,

@@ -1,6 +1,7 @@
 #include "map/camera/ui_focus_tools.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/lists.h"
 #include "base/parse.h"
@@ -14,6 +15,9 @@
 #include "hud/messages.h"
 #include "level/messages.h"
 #include "map/asset/level_configuration.h"
+#include "map/cell_proxy.h"
+#include "map/cell_state.h"
+#include "map/global_grid.h"
 #include "map/map.h"
 #include "map/map_logic.h"
 #include "map/messages.h"
@@ -24,6 +28,7 @@
 #include "map/scene_manager.h"
 #include "merge/normal_article.h"
 #include "platform/app/random.h"
+#include "platform/draw/camera.h"
 #include "specials/flotage/flotage_article.h"
 #include "sprites/data/flotage_sprite_data.h"
 #include "sprites/sprite_proxy.h"
@@ -160,13 +165,45 @@ bool UIFocusTools::FocusUnderTheClouds(const std::function<bool(int)>& fits) con
     const std::vector<const SpriteData*> placed = config.sprite.GetSpriteDatas(config.group.GetCoordinate(groupId));
     const auto found = std::ranges::find_if(placed, [&](const SpriteData* sprite) { return fits(sprite->articleId); });
     if (found == placed.end()) continue;
-    Notify(MSG_CAMERA_FOCUS_POSITION, config.group.GetGroupPosition(groupId), false, false);
+    // The camera looks at the thing's own cell rather than the middle of its shore, which may lie out at the map's
+    // edge with half the view over the sea, and is drawn in from the edge as far as the map's cells go.
+    const Cell cell((*found)->coordinate.x, (*found)->coordinate.y);
+    Notify(MSG_CAMERA_FOCUS_POSITION, Vec3(InsideTheMap(Vec2(GlobalGrid::ConvertCellToWorld(cell))), 0), false, false);
     const std::string name = Localization::GetInstance().Format(
         TableDatas::GetData("table_article", (*found)->articleId, "Namekey").value_or(""));
     UICommonTools::GetInstance().ShowCommonTips(Localization::GetInstance().Format("任务前往在云下飘字", name));
     return true;
   }
   return false;
+}
+
+// The nearest centre to a point at which the view ends where the map's cells end, along each side where the map is
+// wider than the view; where it is narrower, the middle of the map. A point on the map stays in the view.
+Vec2 UIFocusTools::InsideTheMap(Vec2 point) const {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!camera || !m_sceneManager || !m_sceneManager->map) return point;
+  const MapLogic& logic = *m_sceneManager->map->logic;
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  const Vec2 halfCell = GlobalGrid::CellSize() / 2.0f;
+  for (int x = logic.minCoordinate.x; x <= logic.maxCoordinate.x; ++x) {
+    for (int y = logic.minCoordinate.y; y <= logic.maxCoordinate.y; ++y) {
+      const CellProxy* proxy = logic.GetCell({x, y});
+      if (!proxy || proxy->State() == CellState::Null) continue;
+      const Vec2 centre(GlobalGrid::ConvertCellToWorld({x, y}));
+      low = glm::min(low, centre - halfCell);
+      high = glm::max(high, centre + halfCell);
+    }
+  }
+  if (low.x > high.x) return point;
+  const Vec2 half(camera->orthographicSize * camera->Aspect(), camera->orthographicSize);
+  Vec2 inside = point;
+  for (int axis = 0; axis < 2; ++axis) {
+    inside[axis] = high[axis] - low[axis] <= 2 * half[axis]
+                       ? (low[axis] + high[axis]) / 2
+                       : std::clamp(point[axis], low[axis] + half[axis], high[axis] - half[axis]);
+  }
+  return inside;
 }
 
 // A drifting gift, not an advert, over the part of the map that the camera may show.

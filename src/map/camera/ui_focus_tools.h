@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/geometry.h"
 #include "core/bus/subscriptions.h"
 
 namespace fern {
@@ -27,6 +28,7 @@ class UIFocusTools : public Object {
   bool FocusLockedPlot() const;
   // Of the articles that a level places under the clouds of a locked plot, the first that fits.
   bool FocusUnderTheClouds(const std::function<bool(int)>& fits) const;
+  Vec2 InsideTheMap(Vec2 point) const;
   bool FloatsOverTheMap(const BaseSprite& sprite) const;
 
   Ref<SceneManager> m_sceneManager;
