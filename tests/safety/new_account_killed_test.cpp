@@ -10,11 +10,13 @@
 #include <string>
 
 #include "account/login_statistics.h"
+#include "account/user.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
 #include "persistence/player.h"
 #include "persistence/player/general_game_proxy.h"
 #include "persistence/player/user_data_proxy.h"
+#include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
@@ -40,22 +42,30 @@ struct Account {
   // The first day of the login calendar and the first login's time, which the trusted clock gives once it answers.
   int64_t firstDay = 0;
   int64_t firstLogin = 0;
+  // The ids kept in the preferences. A guest's archive does not go by them, so a start that lost the preferences
+  // would still find the island, under another device and at the sign-in screen.
+  std::string playerId;
+  std::string deviceId;
 
   static Account Now() {
     const Player& player = *GameServer::GetInstance().player;
     const LoginStatistics& logins = *GameServer::GetInstance().loginStatistics;
-    return {player.userDataProxy->GetUserHomeName(), player.generalGameProxy->GetFirstEnterGameTimeStamp(),
-            Coins(GAMEOBJECT_FIGURE_HEROIC_SCORE), logins.FirstLoginGameTimeStamp(),
-            logins.LoginStatiticsData().firstLoginGameTimeStamp};
+    return {player.userDataProxy->GetUserHomeName(),
+            player.generalGameProxy->GetFirstEnterGameTimeStamp(),
+            Coins(GAMEOBJECT_FIGURE_HEROIC_SCORE),
+            logins.FirstLoginGameTimeStamp(),
+            logins.LoginStatiticsData().firstLoginGameTimeStamp,
+            User::DeviceID(),
+            platform::Device::UniqueIdentifier()};
   }
   std::string ToText() const {
     return name + " " + std::to_string(firstStart) + " " + std::to_string(score) + " " + std::to_string(firstDay) +
-           " " + std::to_string(firstLogin);
+           " " + std::to_string(firstLogin) + " " + playerId + " " + deviceId;
   }
   static Account FromText(const std::string& text) {
     Account account;
     std::istringstream(text) >> account.name >> account.firstStart >> account.score >> account.firstDay >>
-        account.firstLogin;
+        account.firstLogin >> account.playerId >> account.deviceId;
     return account;
   }
 };
@@ -112,6 +122,9 @@ TEST_P(NewAccountKilled, TheNextStartFindsTheSamePlayer) {
     const Account after = Account::Now();
     EXPECT_EQ(after.name, before.name) << "another player came back";
     EXPECT_EQ(after.firstStart, before.firstStart);
+    EXPECT_FALSE(before.playerId.empty());
+    EXPECT_EQ(after.playerId, before.playerId) << "the player's id was made afresh";
+    EXPECT_EQ(after.deviceId, before.deviceId) << "the device's id was made afresh";
     EXPECT_GE(after.score, before.score);
     if (!moment.offline) {
       // The clock answered in the first run: its first day and time came back, not the second run's.
