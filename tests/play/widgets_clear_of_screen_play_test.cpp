@@ -102,6 +102,34 @@ TEST(WidgetsClearOfTheScreen, ABuildsTimerMovesOutFromUnderTheButtonsAndGoesWith
   EXPECT_LT(glm::distance(OnScreen(*timer)->Center(), Seen(plot) + offset), 1);
 }
 
+// The lucky warehouse's named timer stays over its chest, but out from under the buttons down the right (and what hangs
+// below them, as a pack's countdown) while the chest is in sight, so that it reads whole on the island's right-hand
+// column.
+TEST(WidgetsClearOfTheScreen, TheLuckyWarehousesTimerMovesOutFromUnderTheButtons) {
+  constexpr int kLuckyWarehouse = 91701;
+  Playtest game;
+  game.Start();
+  const Ptr<NormalArticle> chest = game.Put(kLuckyWarehouse, kPlotCell).As<NormalArticle>();
+  ASSERT_TRUE(chest);
+  game.Wait(2);
+  const Ptr<HUDBase> timer = Widget(kPlotCell, HUDType::CountDown2);
+  ASSERT_TRUE(timer && timer->IsShowing());
+  const Rect rest = *OnScreen(*timer);
+  const Vec2 offset = rest.Center() - Seen(chest);
+
+  const Rect orders = RectOf(*game.Find("UIHeroInstanceView/Panel/Content_RB/btn_Order"));
+  Pan(rest.Center(), Vec2(orders.Center().x, orders.y + 10));
+  game.Frames(3);
+  ASSERT_TRUE((Rect{0, 0, platform::Screen::Size().x, platform::Screen::Size().y}).Contains(Seen(chest)));
+  const Rect beside = *OnScreen(*timer);
+  EXPECT_EQ(ScreenPartsOver(beside), std::vector<std::string>{});
+  EXPECT_LT(glm::distance(beside.Center(), Seen(chest) + offset), orders.width + rest.width) << "it stays by its chest";
+
+  Pan(Seen(chest), platform::Screen::Size() / 2.f);
+  game.Frames(3);
+  EXPECT_LT(glm::distance(OnScreen(*timer)->Center(), Seen(chest) + offset), 1);
+}
+
 // A new plot's panel and the shears' request of a net beside it would stand over each other: the later stands clear of
 // the earlier, and both can be read and tapped.
 TEST(WidgetsClearOfTheScreen, ThePanelsOfNeighboursStandClearOfEachOther) {

@@ -57,7 +57,8 @@ constexpr HUDKind kKinds[] = {
     {HUDType::FellingPanel_Heroic, "HUD_Felling_Panel_Heroic", Place::Sprite, "top", false, kClear},
     {HUDType::Star_Fill, "HUD_Star", Place::Sprite, "center"},
     {HUDType::CollectPanel_Heroic, "HUD_Collect_Panel_Heroic", Place::Sprite, "top", false, kClear},
-    {HUDType::CountDown2, "HUD_CountDown2", Place::Sprite, "top"},
+    // The lucky warehouse's named timer: a mark like a build's timer, that reads whole beside the buttons.
+    {HUDType::CountDown2, "HUD_CountDown2", Place::Sprite, "top", false, false, kYields},
     {HUDType::HintArrow, "HUD_HintArrow", Place::Sprite, "top", kAlone},
     {HUDType::SpineAct, "HUD_SpineAct", Place::Sprite, "gather"},
     {HUDType::CloudShow, "HUD_CloudShow", Place::Position},
