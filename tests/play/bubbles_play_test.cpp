@@ -22,6 +22,7 @@
 #include "map/cell_state.h"
 #include "map/global_grid.h"
 #include "map/map_transfer.h"
+#include "map/search/place_sight.h"
 #include "merge/drops/drop_entity_data.h"
 #include "merge/normal_article.h"
 #include "merge/normal_article_data.h"
@@ -30,6 +31,7 @@
 #include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
+#include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -45,6 +47,7 @@
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
 #include "tests/support/another_run.h"
+#include "tests/support/bubbles_in_sight.h"
 #include "tests/support/error_log.h"
 #include "tests/support/map_game.h"
 #include "tests/support/map_queries.h"
@@ -249,7 +252,24 @@ TEST(BubblesInPlay, ABubbleASaveBringsBackInTheCloudsOrUnderAnotherComesWithinRe
   const std::vector<Vec3> at = bubbles();
   ASSERT_EQ(at.size(), 4u);
   const Cell open = FreeRowStart(5);
-  EXPECT_EQ(std::ranges::count(at, GlobalGrid::ConvertCellToWorld(open + Cell(4, 0))), 1) << "the lone one stays";
+  // The lone one stays where it stood, unless a button of the opening view lies over it: the island's Monthly Cards
+  // does at a wide window, and it comes out from under it.
+  const Vec3 lone = GlobalGrid::ConvertCellToWorld(open + Cell(4, 0));
+  const auto underAButton = [&](Vec3 point) {
+    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, point);
+    const Vec2 low(platform::Camera::Main()->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
+    const Vec2 high(platform::Camera::Main()->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) {
+        const Vec2 point = low + (high - low) * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
+        if (std::ranges::any_of(platform::HitTestAll(point), [](const platform::Hit& hit) { return hit.isWidget; }))
+          return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_EQ(std::ranges::count(at, lone), underAButton(lone) ? 0 : 1) << "the lone one stays, clear of the buttons";
+  for (const Vec3 bubble : at) EXPECT_FALSE(underAButton(bubble)) << Format("{0} {1}", bubble.x, bubble.y);
   const Vec3 left = GlobalGrid::ConvertCellToWorld(open);
   EXPECT_EQ(std::ranges::count(at, left) + std::ranges::count(at, left + Vec3(0.1f, 0, 0)), 1)
       << "one of the two stays";
@@ -575,6 +595,106 @@ TEST(BubblesInPlay, ABubbleComingDownWhereACreatureStandsLandsClearOfItsFigure) 
     }
     const float near = std::max(shown.width, shown.height) + std::max(bubble.width, bubble.height);
     EXPECT_LT(glm::length(Vec2(landed - point)), near) << "kept near where it was to come down";
+  }
+  EXPECT_EQ(errors.text, "");
+}
+
+// A bubble that the island's own buttons cover, where a finger that comes down on it meets the button, is a bubble the
+// player cannot pop. One that a save brings back there comes out from under them as the island opens, onto free ground
+// in sight nearby; one that stood in sight stays where it stood.
+TEST(BubblesInPlay, ABubbleASaveBringsBackUnderTheIslandsButtonsComesOutFromUnderThem) {
+  constexpr int kAwardBubble = 10;
+  // Buttons of the island's own screen, at its top and bottom, that show at every start.
+  constexpr std::string_view kButtons[] = {"btn_Mail", "btn_Shop"};
+  const auto drawnOnScreen = [](Vec3 at) {
+    const Ref<platform::Camera> camera = platform::Camera::Main();
+    const Rect drawn = BubbleLanding::Drawn(kAwardBubble, at);
+    const Vec2 low(camera->WorldToScreenPoint(Vec3(drawn.Min(), 0)));
+    const Vec2 high(camera->WorldToScreenPoint(Vec3(drawn.Max(), 0)));
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+  };
+  const auto widgetAt = [](Vec2 point) -> std::string {
+    for (const platform::Hit& hit : platform::HitTestAll(point)) {
+      if (hit.isWidget) return hit.node->Name();
+    }
+    return {};
+  };
+  const auto touched = [&](const Rect& seen) {
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) {
+        if (!widgetAt(seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j)).empty()) return true;
+      }
+    }
+    return false;
+  };
+  const auto bubbles = [] { return GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kAwardBubble); };
+  // A meadow wider than the view, without clouds, so that the buttons round the screen's edges lie over its ground.
+  std::string level = "grid\n";
+  for (int row = 0; row < 17; ++row) level += "  g g g g g g g g g g g g g g g g g\n";
+  level += "g dead=tile_dead_1 ground=tile_grass_1\n";
+  const MapSetup setup{.level = level, .dataFolder = platform::Files::MakeTemporaryFolder()};
+  // Free cells where the whole bubble is on the screen: the first whose middle lies under each of the buttons, and the
+  // one nearest the middle of the screen that no widget touches. The view opens the same at every start.
+  const auto places = [&] {
+    const Vec2 screen = platform::Screen::Size();
+    const auto fromTheMiddle = [&](Vec3 at) { return glm::length(drawnOnScreen(at).Center() - screen / 2.0f); };
+    std::vector<Vec3> under(std::size(kButtons), Vec3(1e9f));
+    Vec3 open(1e9f);
+    for (int y = -8; y <= 8; ++y) {
+      for (int x = -8; x <= 8; ++x) {
+        const Vec3 at = GlobalGrid::ConvertCellToWorld({x, y});
+        const Rect seen = drawnOnScreen(at);
+        if (seen.x < 0 || seen.y < 0 || seen.Max().x > screen.x || seen.Max().y > screen.y) continue;
+        const auto button = std::ranges::find(kButtons, widgetAt(seen.Center()));
+        if (button != std::end(kButtons) && under[button - std::begin(kButtons)].x > 1e8f)
+          under[button - std::begin(kButtons)] = at;
+        if (!touched(seen) && (open.x > 1e8f || fromTheMiddle(at) < fromTheMiddle(open))) open = at;
+      }
+    }
+    return std::pair(under, open);
+  };
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    const auto [covered, clear] = places();
+    for (const Vec3 at : covered) ASSERT_LT(at.x, 1e8f) << "a cell under each button";
+    ASSERT_LT(clear.x, 1e8f) << "a cell clear of the widgets";
+    BubbleItem item = Article(kSprig);
+    item.toLevelId = GameServer::GetInstance().mapProxy->LevelId();
+    for (const Vec3 at : covered) Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item}, at);
+    Notify(MSG_DROP_BUBBLE_ITEM, kAwardBubble, std::vector<BubbleItem>{item}, clear);
+    game.Wait(2);
+    ASSERT_EQ(bubbles().size(), covered.size() + 1);
+  });
+  MapGame game(setup);
+  ErrorLog errors;
+  // The screen over the island plays its opening; the frame after it has come up, the bubbles stand clear of it.
+  game.WaitUntil("the island's screen comes up", [] {
+    const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+    return sight && sight->Settled();
+  });
+  game.Frames(1);
+  const auto [covered, clear] = places();
+  const std::vector<Ptr<BaseSprite>> back = bubbles();
+  ASSERT_EQ(back.size(), covered.size() + 1);
+  const auto standing = [&](Vec3 at) {
+    return std::ranges::count_if(back, [&](const Ptr<BaseSprite>& bubble) { return bubble->Position() == at; });
+  };
+  EXPECT_EQ(standing(clear), 1) << "the one in sight stays";
+  for (size_t i = 0; i < covered.size(); ++i) {
+    EXPECT_EQ(widgetAt(drawnOnScreen(covered[i]).Center()), kButtons[i]) << "the view opens as it was left";
+    EXPECT_EQ(standing(covered[i]), 0) << "the one under " << kButtons[i] << " comes out";
+  }
+  for (const Ptr<BaseSprite>& bubble : back) {
+    const std::optional<std::string> unfound = Unfound(*bubble, back);
+    EXPECT_FALSE(unfound) << *unfound;
+  }
+  if (const char* shots = std::getenv("FERN_SHOTS"))
+    game.Shot(std::filesystem::path(shots) / "bubbles_restored_under_the_buttons.png");
+  for (size_t left = back.size(); left > 0; --left) {
+    game.TapAt(OnScreen(*bubbles().front()).Center());
+    game.Wait(2);
+    EXPECT_EQ(bubbles().size(), left - 1) << "popped at a tap";
   }
   EXPECT_EQ(errors.text, "");
 }

@@ -19,6 +19,12 @@ class PlaceSight {
   virtual bool Sees(RectInt footprint) const = 0;
   // The same for a picture that stands over the map where it is drawn, in the world's units, as a bubble floats.
   virtual bool SeesDrawn(const Rect& drawn) const = 0;
+  // Whether a button over the map lies over part of such a picture, where a finger that comes down on it meets the
+  // button: the screen's edges and the clouds aside.
+  virtual bool UnderAButton(const Rect& /*drawn*/) const { return false; }
+  // Whether the screen over the map has come up: while one of its views plays its opening clip, its buttons are not
+  // yet where they will stand.
+  virtual bool Settled() const { return true; }
   // The cells that anything seen stands on; no footprint outside them is seen.
   virtual RectInt Reach() const = 0;
   // Whether no cloud over a locked cell reaches over the footprint, seen or not: what stands there is hidden only by

@@ -49,6 +49,7 @@ void BubbleArticle::Init(int spriteId, int64_t spriteType, const Ptr<BaseSpriteD
   const Ptr<BubbleSpriteData> record = data.As<BubbleSpriteData>();
   Require(record.Get());
   fromSave = !record->IsNewData;
+  clearOfTheButtons = fromSave;
   landInSight = record->IsNewData && BubbleLanding::WaitsForSight(record->Position());
   AirySpriteAbs::Init(spriteId, spriteType, data, isInitLevel);
   const int id = record->ID;
@@ -87,9 +88,13 @@ void BubbleArticle::Update() {
       GameUtils::GetTimer(true) >= changeShowChildTime)
     ChangeShowChild();
   if (landInSight) LandInSight();
-  if (callGeneric) return;
+  if (callGeneric) {
+    if (clearOfTheButtons) ComeOutFromUnderTheButtons();
+    return;
+  }
   callGeneric = true;
   if (fromSave) BringInReach();
+  if (clearOfTheButtons) ComeOutFromUnderTheButtons();
   const Ptr<BubbleSpriteData> record = BubbleData();
   if (!record || record->SourceType != SPRITE_SOURCE_SHOP_BUBBLE) return;
   NumberGenerated(*record);
@@ -105,6 +110,21 @@ void BubbleArticle::BringInReach() {
   if (!record || record->IsDroped || !record->Normal) return;
   const Vec3 from = Position();
   const Vec3 to = BubbleLanding::InReach(record->ID, from);
+  if (to != from) LogicPosition().position.SetData(to);
+}
+
+// Where it stood the map alone says; what covers it there is the screen over the map as the player first sees it. It
+// is looked at once, on the first frame that shows the island under its buttons come up, and moves only where one of
+// them, or the task column, lies over it: a bubble cut by the screen's edge is found by panning, and stays.
+void BubbleArticle::ComeOutFromUnderTheButtons() {
+  const std::shared_ptr<const PlaceSight> sight = PlaceSight::Current();
+  if (!sight || !sight->Settled()) return;
+  clearOfTheButtons = false;
+  const Ptr<BubbleSpriteData> record = BubbleData();
+  if (!record || record->IsDroped || !record->Normal) return;
+  const Vec3 from = Position();
+  if (!sight->UnderAButton(BubbleLanding::Drawn(record->ID, from))) return;
+  const Vec3 to = BubbleLanding::Near(record->ID, from, SpriteID());
   if (to != from) LogicPosition().position.SetData(to);
 }
 

@@ -62,6 +62,9 @@ class BubbleArticle : public AirySpriteAbs {
   void NumberGenerated(BubbleSpriteData& record);
   // A bubble that a save brought back into the clouds, or under another bubble, comes to where the player reaches it.
   void BringInReach();
+  // One that a save brought back where the island's buttons or task column lie over it, as the view opens, comes out
+  // from under them.
+  void ComeOutFromUnderTheButtons();
   // Goods delivered while no view of the map showed, behind a window that stood in the main screen's place or as the
   // map loaded, come to where the player sees them once the view shows.
   void LandInSight();
@@ -70,11 +73,12 @@ class BubbleArticle : public AirySpriteAbs {
   std::vector<int> itemList;       // where each item's picture stands among the children
   float changeShowChildTime = -1;  // real time at which the shown picture may change
   int currentShowIndex = -1;
-  int previewQuantity = 0;   // how many pictures it shows at once
-  Vec2 childSize{80, 80};    // pixels
-  bool callGeneric = false;  // the shop bubble's arrow has been looked at
-  bool fromSave = false;     // brought back by a save, where it may have been put down before
-  bool landInSight = false;  // born unseen, it waits for the view to show
+  int previewQuantity = 0;         // how many pictures it shows at once
+  Vec2 childSize{80, 80};          // pixels
+  bool callGeneric = false;        // the shop bubble's arrow has been looked at
+  bool fromSave = false;           // brought back by a save, where it may have been put down before
+  bool clearOfTheButtons = false;  // brought back by a save, it waits for the view to open over it
+  bool landInSight = false;        // born unseen, it waits for the view to show
   BubbleType bubbleType = BubbleType::Normal;
 };
 

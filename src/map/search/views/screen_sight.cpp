@@ -141,7 +141,9 @@ std::shared_ptr<const PlaceSight> ScreenSight::Look() {
   bool mainScreen = false;
   for (const std::string& name : UIManager::GetInstance().OpenViewNames()) {
     const Ptr<UIBaseView> panel = UIManager::GetInstance().GetPanelView(name);
-    mainScreen = mainScreen || (panel && panel->m_uiPanelLayer == UIPanelLayer::Main);
+    if (!panel || panel->m_uiPanelLayer != UIPanelLayer::Main) continue;
+    mainScreen = true;
+    sight->settled = sight->settled && panel->animationState != UIBaseView::AnimationState::Open;
   }
   if (!mainScreen) return nullptr;
   sight->buttons = Buttons(*camera, sight->view);
@@ -275,6 +277,10 @@ bool ScreenSight::SeesDrawn(const Rect& drawn) const {
     return false;
   if (std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(drawn); })) return false;
   return std::ranges::none_of(clouds, [&](const Rect& cloud) { return ReachesInto(drawn, cloud); });
+}
+
+bool ScreenSight::UnderAButton(const Rect& drawn) const {
+  return std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(drawn); });
 }
 
 }  // namespace fern

@@ -18,6 +18,8 @@ class ScreenSight : public PlaceSight {
 
   bool Sees(RectInt footprint) const override;
   bool SeesDrawn(const Rect& drawn) const override;
+  bool UnderAButton(const Rect& drawn) const override;
+  bool Settled() const override { return settled; }
   RectInt Reach() const override { return reach; }
   // Each locked cell's cloud reaches over the cells round it.
   bool ClearOfTheClouds(RectInt footprint) const override;
@@ -33,6 +35,7 @@ class ScreenSight : public PlaceSight {
   Rect view;
   RectInt reach;
   std::vector<Rect> buttons;
+  bool settled = true;
   std::vector<Rect> clouds;   // round each cloud's picture, which is about as round as the box allows
   std::vector<Rect> bubbles;  // round each bubble that floats over the map, waiting for its tap
 
