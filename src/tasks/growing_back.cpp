@@ -7,6 +7,7 @@
 #include "config/localization.h"
 #include "config/table_row.h"
 #include "core/bus/game_notifycation.h"
+#include "map/camera/ui_focus_tools.h"
 #include "map/messages.h"
 #include "ui/widgets/ui_common_tools.h"
 
@@ -43,6 +44,15 @@ bool GoToWhatGrowsBackInto(int focusKind, int64_t focusName) {
     if (found) break;
   }
   if (found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往正在长回"));
+  return found;
+}
+
+bool GoUnderTheClouds(int focusKind, int64_t focusName, const std::string& tags) {
+  using Request = UIFocusTools::Request;
+  if (focusKind != static_cast<int>(Request::Article) && focusKind != static_cast<int>(Request::Kind)) return false;
+  bool found = false;
+  Notify(MSG_FOCUS_GUIDE, UIFocusTools::kUnderTheClouds + focusKind, focusName, tags,
+         Action<bool>::Unowned([&found](bool there) { found = there; }));
   return found;
 }
 

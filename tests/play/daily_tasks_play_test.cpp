@@ -372,6 +372,7 @@ TEST(DailyTasksInPlay, EveryDaysTaskGoFindsItsThingOnANewPlayersIsland) {
     Notify(MSG_FOCUS_GUIDE, guide, target, row.Text("TaskAimPara6"),
            Action<bool>::Unowned([&found](bool there) { found = there; }));
     if (!found) found = GoToWhatGrowsBackInto(guide, target);
+    if (!found) found = GoUnderTheClouds(guide, target, row.Text("TaskAimPara6"));
     EXPECT_TRUE(found) << "task " << row.Id() << " looks for " << target;
     game.Wait(1);
   }

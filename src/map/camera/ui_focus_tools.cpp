@@ -71,7 +71,9 @@ UIFocusTools::UIFocusTools(const Ptr<SceneManager>& scene) : m_sceneManager(scen
 }
 
 void UIFocusTools::OnFocus(int type, int64_t id, const std::string& parameter, const Action<bool>& callback) {
-  const bool found = Focus(static_cast<Request>(type), id, parameter);
+  const bool found = type > kUnderTheClouds
+                         ? FocusUnderTheClouds(static_cast<Request>(type - kUnderTheClouds), id, parameter)
+                         : Focus(static_cast<Request>(type), id, parameter);
   if (callback) callback(found);
 }
 
@@ -107,16 +109,7 @@ bool UIFocusTools::Focus(Request request, int64_t id, const std::string& paramet
     }
     if (fits) candidates.push_back(sprite);
   }
-  if (candidates.empty()) {
-    if (request == Request::Article) return FocusUnderTheClouds([id](int article) { return article == id; });
-    if (request == Request::Kind) {
-      return FocusUnderTheClouds([&](int article) {
-        return Column("table_article", article, "ArticleType") == id &&
-               (!tags || Contains(*tags, Column("table_article", article, "TagType")));
-      });
-    }
-    return false;
-  }
+  if (candidates.empty()) return false;
 
   const Ptr<BaseSprite>& chosen = candidates[platform::Random::Range(0, Count(candidates))];
   Notify(MSG_CAMERA_FOCUS_SPRITE, chosen->SpriteID(), false, false);
@@ -156,8 +149,15 @@ bool UIFocusTools::FocusLockedPlot() const {
 
 // What waits only under the clouds of a shore still to open is not on the map yet: the camera goes to that
 // shore's clouds and the player is told it lies there, rather than the Go doing nothing.
-bool UIFocusTools::FocusUnderTheClouds(const std::function<bool(int)>& fits) const {
+bool UIFocusTools::FocusUnderTheClouds(Request request, int64_t id, const std::string& parameter) const {
   if (!m_sceneManager || !m_sceneManager->map) return false;
+  if (request != Request::Article && request != Request::Kind) return false;
+  const std::optional<std::vector<int64_t>> tags = Tags(parameter);
+  const auto fits = [&](int article) {
+    if (request == Request::Article) return article == id;
+    return Column("table_article", article, "ArticleType") == id &&
+           (!tags || Contains(*tags, Column("table_article", article, "TagType")));
+  };
   const MapLogic& logic = *m_sceneManager->map->logic;
   const LevelConfig& config = *logic.levelConfig;
   for (const int groupId : logic.groupLogic->LockGroups()) {

@@ -210,8 +210,9 @@ void UIDailyTaskItem::OnGoItBtnCLick() {
   if (!hint.empty()) UICommonTools::GetInstance().ShowCommonTips(Localization::GetInstance().Format(hint));
   // A felled pine or a reaped-out wheat patch: the Go shows where it grows back.
   const int64_t target = row.Long("GuideParabeizhu", -1);
-  const Action<bool> close = Action<bool>::Unowned([guide, target](bool found) {
-    if (!found) GoToWhatGrowsBackInto(guide, target);
+  const std::string tags = row.Text("TaskAimPara6");
+  const Action<bool> close = Action<bool>::Unowned([guide, target, tags](bool found) {
+    if (!found && !GoToWhatGrowsBackInto(guide, target)) GoUnderTheClouds(guide, target, tags);
     UIManager::GetInstance().Close(UIDefine::UIDailyTaskView);
   });
   if ((guide >= 1 && guide <= 5) || guide == 7) {

@@ -161,10 +161,12 @@ void UINewbieTaskItem::OnBtnGoClick() {
   const int focusKind = row.Int("Focus", -1);
   const int64_t focusName = row.Long("FocusName", -1);
   const Action<bool> answer = m_goAnswer;
-  // A felled pine or a reaped-out wheat patch: the Go shows where it grows back.
-  Notify(MSG_FOCUS_GUIDE, focusKind, focusName, row.Text("TaskAimPara6"),
-         Action<bool>::Unowned([answer, focusKind, focusName](bool found) {
-           answer(found || GoToWhatGrowsBackInto(focusKind, focusName));
+  const std::string tags = row.Text("TaskAimPara6");
+  // A felled pine or a reaped-out wheat patch: the Go shows where it grows back; one still under a shore's clouds:
+  // the Go shows those clouds.
+  Notify(MSG_FOCUS_GUIDE, focusKind, focusName, tags,
+         Action<bool>::Unowned([answer, focusKind, focusName, tags](bool found) {
+           answer(found || GoToWhatGrowsBackInto(focusKind, focusName) || GoUnderTheClouds(focusKind, focusName, tags));
          }));
 }
 

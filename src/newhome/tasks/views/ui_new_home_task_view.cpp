@@ -53,8 +53,9 @@ void FindAndClose(std::string_view table, int taskId, std::string_view view) {
   const std::string closing(view);
   const int focusKind = row.Int("Focus", -1);
   const int64_t focusName = row.Long("FocusName", -1);
-  Notify(MSG_FOCUS_GUIDE, focusKind, focusName, withTarget ? row.Text("TaskAimPara6") : std::string("-1"),
-         Action<bool>::Unowned([closing, counted, focusKind, focusName](bool found) {
+  const std::string tags = withTarget ? row.Text("TaskAimPara6") : std::string("-1");
+  Notify(MSG_FOCUS_GUIDE, focusKind, focusName, tags,
+         Action<bool>::Unowned([closing, counted, focusKind, focusName, tags](bool found) {
            // Once the hatchling has brought its helper, the Go shows the frame that the helper is building.
            if (!found && counted) {
              Notify(MSG_FOCUS_GUIDE, kFocusArticle, *counted, std::string("-1"),
@@ -62,6 +63,8 @@ void FindAndClose(std::string_view table, int taskId, std::string_view view) {
            }
            // A reaped-out wheat patch or a felled pine: the Go shows where it grows back.
            if (!found) found = GoToWhatGrowsBackInto(focusKind, focusName);
+           // Nothing of it on the island yet: the Go shows the clouds that it waits under.
+           if (!found) found = GoUnderTheClouds(focusKind, focusName, tags);
            // Nothing to point at: the player is told rather than left guessing.
            if (!found) UICommonTools::GetInstance().ShowCommonTips(Localize("任务前往无目标飘字"));
            UIManager::GetInstance().Close(closing);
