@@ -20,6 +20,7 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/storage_manager.h"
+#include "platform/app/application.h"
 #include "platform/app/device.h"
 #include "platform/app/files.h"
 #include "platform/app/settings.h"
@@ -99,6 +100,8 @@ void Replace(const fs::path& file, const std::string& bytes) {
 
 const Damage kDamage[] = {
     {"truncated", [](const fs::path& file) { Replace(file, BytesOf(file).substr(0, BytesOf(file).size() / 2)); }},
+    {"less its last 100 bytes",
+     [](const fs::path& file) { Replace(file, BytesOf(file).substr(0, BytesOf(file).size() - 100)); }},
     {"emptied", [](const fs::path& file) { Replace(file, ""); }},
     {"garbled", [](const fs::path& file) { Replace(file, Garbled(BytesOf(file))); }},
     {"a folder in its place",
@@ -179,11 +182,21 @@ TEST(DiskGame, ADamagedArchiveIsNamedToThePlayerAndKeptAsItIs) {
 
     InAnotherRun([&] {
       Playtest game({.dataFolder = folder, .offline = true});
-      game.ExpectError("Storage Setup");
+      // Some damage shows as the archive opens, some only as it loads.
+      for (const char* error : {"Storage Setup", "archive database", "CastError"}) game.ExpectError(error);
       game.RunToState(GameConstants::GAME_STATE_DATA_CIRCULATE);
       EXPECT_THAT(NoticeText(game), HasSubstr("Your save is damaged"));
       game.Wait(5);
       EXPECT_EQ(BytesOf(ArchiveIn(folder)), before);
+      // Its OK is on top, nothing dims or covers it, and it closes the game as it says.
+      EXPECT_FALSE(UIManager::GetInstance().PanelIsOpen(UIDefine::UITopMaskView)) << "the spinner covers it";
+      try {
+        game.Tap("UIPureTextPopUpView/btn_OK");
+      } catch (const Error& error) {
+        // The frames after the tap are not played once the game has quit.
+        EXPECT_TRUE(platform::Application::QuitRequested()) << error.what();
+      }
+      EXPECT_TRUE(platform::Application::QuitRequested()) << "OK did not close the game";
       game.Quit();
     });
     EXPECT_EQ(BytesOf(ArchiveIn(folder)), before);

@@ -241,6 +241,8 @@ Routine GameDataCirculate::PersistentLoad(bool withCloud) {
   } catch (const std::exception&) {
     // The stores that have not loaded would save their defaults over the player's progress.
     StorageManager::GetInstance().Disable();
+    // The loading spinner came up above every window: left there, it would cover the notice and take its taps.
+    ShowWaiting(false);
     ShowArchiveError(Localize("存档读取失败内容"), [](bool) { platform::Application::Quit(); });
     throw;
   }
