@@ -20,6 +20,7 @@
 #include "outpost/timeline_logic.h"
 #include "outpost/views/ui_selection_level_model.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "platform/scene/node.h"
 #include "progression/messages.h"
 #include "shop/pay_cache_proxy.h"
@@ -78,7 +79,9 @@ void GameOutpostMsgCenter::OnCastSignal(SignalType type, const std::string& para
       Notify(MSG_GAME_OUTPOSTTOLEVEL, HomeLandLevelID);
       return;
     case SignalType::Step:
+      // Each step passed is written at the end of the frame, so that a kill does not play it again.
       if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->SyncData();
+      SaveSoon();
       return;
     case SignalType::Dialogue: {
       UIManager& views = UIManager::GetInstance();

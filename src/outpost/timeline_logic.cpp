@@ -14,6 +14,7 @@
 #include "outpost/signal_type.h"
 #include "outpost/timeline_helper.h"
 #include "persistence/player.h"
+#include "persistence/save_soon.h"
 #include "platform/assets/asset_store.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/node.h"
@@ -27,8 +28,11 @@ namespace {
 constexpr char kSignals[] = "table_story_signal";
 constexpr char kCutsceneCamera[] = "CutsceneCamera";
 
+// The story's step is written at the end of the frame: what the player has watched is not played to them again after a
+// kill, however long they stay before the next save point.
 void SyncOutposts() {
   if (const Ptr<OutpostProxy> outposts = PlayerHelper::outpost()) outposts->SyncData();
+  SaveSoon();
 }
 
 }  // namespace
