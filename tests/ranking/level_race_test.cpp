@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "activities/messages.h"
+#include "config/table_row.h"
+#include "map/asset/level_reader.h"
 #include "persistence/player.h"
 #include "ranking/level_activity_control.h"
 #include "ranking/level_rank_data.h"
@@ -13,7 +20,7 @@ namespace {
 
 constexpr int kRace = 3501;
 
-// The shipped race: levels 301-306 in a chain, 301 and 304 replaced at three stars by 307 and 308.
+// The shipped race: levels 301-306 in a chain, 301 and 305 replaced at three stars by 307 and 308.
 class LevelRace : public testing::Test {
  protected:
   void SetUp() override {
@@ -54,6 +61,39 @@ TEST_F(LevelRace, TheRaceOpensItsFirstLevelAndEachWinOpensTheNext) {
 
   Start();
   EXPECT_EQ(race->GetAllLevelIds()[0], 307) << "a replaced level does not come back";
+}
+
+// The chains (an article's id without its last two digits) of the articles that stand on a shipped level's board,
+// its sources left out.
+std::set<int> ChainsOnTheBoard(int level) {
+  const std::string name = "content/levels/level" + std::to_string(level) + ".level";
+  std::ifstream file(name);
+  std::stringstream text;
+  text << file.rdbuf();
+  std::set<int> chains;
+  for (const SpriteData& sprite : ReadLevel(name, text.str())->sprites) {
+    if (sprite.articleId / 10000 != 3) chains.insert(sprite.articleId / 100);
+  }
+  return chains;
+}
+
+// The harder level that takes a slot at three stars is that level over again, with more to do and less time: it plays
+// with the same things, and the goal it names is made of them. One on the shore in place of a flower level read as a
+// level of another name.
+TEST_F(LevelRace, AHarderLevelPlaysWithTheThingsOfTheLevelItReplaces) {
+  int replaced = 0;
+  for (const int level : {301, 302, 303, 304, 305, 306}) {
+    const int harder = TableRow("table_level", level).Int("ReplacedId", -1);
+    if (harder == -1) continue;
+    ++replaced;
+    const std::set<int> kinds = ChainsOnTheBoard(level);
+    for (const int chain : ChainsOnTheBoard(harder)) {
+      EXPECT_TRUE(kinds.contains(chain)) << harder << " has chain " << chain << ", which " << level << " does not";
+    }
+    const int goal = TableRow("table_level", harder).Int("CompletedConditionId", 0);
+    if (goal > 0) EXPECT_TRUE(kinds.contains(goal / 100)) << harder << " asks for " << goal << ", unlike " << level;
+  }
+  EXPECT_EQ(replaced, 2);
 }
 
 // The race's end throws away its own levels' maps, runs and records, and nothing of the ordinary levels.
