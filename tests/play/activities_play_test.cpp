@@ -562,7 +562,8 @@ TEST(ActivitiesInPlay, AMinerOrdersNoDishAndATapOnItAlwaysOpensTheMinersWindow) 
 }
 
 // The miners stand apart on the island, each with an order of its own: a tap on one opens the window on its order,
-// and the window says whose it is; opened from the gate, it names the miner whose order it shows.
+// and the window says whose it is, over what that miner gives for it ("Have / wanted" stands over what it asks for);
+// opened from the gate, it names the miner whose order it shows.
 TEST(ActivitiesInPlay, TheMinersWindowSaysWhoseOrderItShows) {
   const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
   MapGame game({.dataFolder = folder, .offline = false});
@@ -572,18 +573,72 @@ TEST(ActivitiesInPlay, TheMinersWindowSaysWhoseOrderItShows) {
   OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
   game.Wait(1);
   const std::string first = whose();
-  EXPECT_TRUE(first == "Miner Moss's order" || first == "Miner Garnet's order") << first;
+  EXPECT_TRUE(first == "Miner Moss gives" || first == "Miner Garnet gives") << first;
   CloseOrders(game);
   game.WaitUntil("the miners", [&] { return game.CountOf(kMoss) == 1 && game.CountOf(kGarnet) == 1; });
   game.Wait(3);  // their bubbles land
-  for (const auto& [miner, name] :
-       {std::pair{kMoss, "Miner Moss's order"}, std::pair{kGarnet, "Miner Garnet's order"}}) {
+  for (const auto& [miner, name] : {std::pair{kMoss, "Miner Moss gives"}, std::pair{kGarnet, "Miner Garnet gives"}}) {
     game.Tap(CellOf(miner));
     game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); });
     game.Wait(1);
     EXPECT_EQ(whose(), name);
     CloseOrders(game);
   }
+}
+
+// The window's words stand within their own boxes, clear of each other, on small laptop windows and on phones: the
+// line of how to play ends above "Toward the next prize" rather than running into it.
+TEST(ActivitiesInPlay, TheMinersWindowsWordsStandApartOnEveryWindow) {
+  const std::filesystem::path folder = OrdersRunning(Files::MakeTemporaryFolder());
+  MapGame game({.dataFolder = folder, .offline = false});
+  const std::string window = "UIActivityOrderStartView/MainPanel/CodeControl/";
+  // Where a text's lines are drawn, in the world.
+  const auto drawn = [&](const std::string& name) {
+    const Ref<platform::Node> node = game.Find(window + name);
+    if (!node) throw Error("no " + name);
+    const platform::RectLayout& layout = *platform::RectLayout::Of(*node);
+    const Rect box = layout.LocalRect();
+    const Rect lines = node->GetComponent<platform::Text>()->Layout().Bounds();
+    const Rect world = layout.WorldBounds();
+    const Vec2 scale{world.width / box.width, world.height / box.height};
+    return Rect{world.x + (lines.x - box.x) * scale.x, world.y + (lines.y - box.y) * scale.y, lines.width * scale.x,
+                lines.height * scale.y};
+  };
+  for (const auto& [width, height] :
+       {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2520, 1080}}) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    OpenByItsGate(game, "ActivityGate_Order", UIDefine::UIActivityOrderStartView);
+    game.Wait(1);
+    if (const char* shots = std::getenv("FERN_SHOTS")) {
+      game.Shot(std::filesystem::path(shots) / Format("orders_words_{0}.png", shape));
+    }
+    const std::vector<std::string> words{"Name", "Desc2", "Desc3", "Miner", "Desc1"};
+    for (size_t i = 0; i < words.size(); ++i) {
+      const Rect box = platform::RectLayout::Of(*game.Find(window + words[i]))->WorldBounds();
+      const Rect lines = drawn(words[i]);
+      EXPECT_TRUE(lines.y >= box.y - 0.5f && lines.Max().y <= box.Max().y + 0.5f)
+          << words[i] << " runs out of its box at " << shape;
+      for (size_t j = i + 1; j < words.size(); ++j) {
+        const Rect other = drawn(words[j]);
+        EXPECT_FALSE(lines.Overlaps(other))
+            << words[i] << " runs into " << words[j] << " at " << shape
+            << Format(": {0},{1} {2}x{3} and {4},{5} {6}x{7}", lines.x, lines.y, lines.width, lines.height, other.x,
+                      other.y, other.width, other.height);
+      }
+      for (const char* part : {"TimeBg", "Detail", "Close", "Points", "Rewards", "OrderBg"}) {
+        if (words[i] == "Miner" || words[i] == "Desc1") break;  // the order's headings stand on its card
+        const Rect there = platform::RectLayout::Of(*game.Find(window + part))->WorldBounds();
+        EXPECT_FALSE(lines.Overlaps(there))
+            << words[i] << " runs into " << part << " at " << shape
+            << Format(": {0},{1} {2}x{3} and {4},{5} {6}x{7}", lines.x, lines.y, lines.width, lines.height, there.x,
+                      there.y, there.width, there.height);
+      }
+    }
+    CloseOrders(game);
+  }
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
 }
 
 // A stage's prize reached by an order waits in its bubble on the orders' window until the window closes: the bubble

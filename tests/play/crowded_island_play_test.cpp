@@ -221,8 +221,7 @@ void EachBoardStandsByItsMiner() {
 
 // A tap on the middle of each miner opens that miner's order and no other.
 void EachMinerTakesItsOwnTap(MapGame& game) {
-  for (const auto& [miner, name] :
-       {std::pair{kMoss, "Miner Moss's order"}, std::pair{kGarnet, "Miner Garnet's order"}}) {
+  for (const auto& [miner, name] : {std::pair{kMoss, "Miner Moss gives"}, std::pair{kGarnet, "Miner Garnet gives"}}) {
     game.TapAt(Seen(*Only(miner)).Center());
     game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); }, 3);
     game.Wait(1);
@@ -435,7 +434,7 @@ TEST(HUDClearanceOnTheIsland, WordsBesideAMinerStandClearOfIt) {
   game.WaitUntil("the miner's order", [] { return Open(UIDefine::UIActivityOrderStartView); }, 3);
   EXPECT_EQ(
       game.Find("UIActivityOrderStartView/MainPanel/CodeControl/Miner")->GetComponent<platform::Text>()->GetText(),
-      "Miner Garnet's order");
+      "Miner Garnet gives");
 }
 
 }  // namespace
