@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -49,6 +50,7 @@
 #include "platform/scene/scene.h"
 #include "platform/text/world_text.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 #include "playtest/playtest.h"
 #include "shop/messages.h"
@@ -419,9 +421,26 @@ TEST(PetsIsland, FeedingSpendsFoodAndAFullGiftScorePaysOneGiftBox) {
   HandedBoxes handed;
   game.Tap("UIFeedGiftBtnView/Panel/Anchor/GetBtn");
   WaitForView(game, UIDefine::UIFeedGetGiftView);
-  game.Shot("/tmp/pets_gift.png");
   game.Tap("UIFeedGetGiftView/Panel");
   EXPECT_EQ(handed.boxes, 1);
+  // The box waits in its bubble, whose note says when it lands, and the window's own words stay readable beside it:
+  // the note, the box and the bubble stand clear of "A tap puts the box..." and of "Tap anywhere to continue".
+  game.Wait(1.5f);
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "pets_gift.png");
+  const auto bounds = [&](const std::string& path) {
+    const Ref<platform::Node> node = game.Find(path);
+    if (!node || !node->ActiveInHierarchy()) throw Error("no " + path);
+    return platform::RectLayout::Of(*node)->WorldBounds();
+  };
+  for (const char* waiting : {"UIShopBubbleView/Panel/Bubble/Note", "UIShopBubbleView/Panel/Bubble/Icon"}) {
+    for (const char* words : {"UIFeedGetGiftView/Panel/Note", "UIFeedGetGiftView/Panel/Reward/Title"}) {
+      const Rect a = bounds(waiting);
+      const Rect b = bounds(words);
+      EXPECT_FALSE(a.Overlaps(b)) << waiting << " over " << words
+                                  << Format(": {0},{1} {2}x{3} and {4},{5} {6}x{7}", a.x, a.y, a.width, a.height, b.x,
+                                            b.y, b.width, b.height);
+    }
+  }
   EXPECT_EQ(Feeding().GiftScore(), 5 * perFeeding - Feeding().ScorePerBox);
   game.Tap("UIFeedGetGiftView/Panel");
   game.Wait(1);
