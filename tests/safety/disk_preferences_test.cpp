@@ -55,17 +55,19 @@ class DiskPreferences : public testing::Test {
   }
 
   // What a later run reads from the file.
-  static Preferences::Opened Reopen() { return Preferences::Open(file, &User::IsValidPreference); }
+  Preferences::Opened Reopen() const { return Preferences::Open(file, &User::IsValidPreference); }
   static void ExpectTheGoodValues() {
     EXPECT_EQ(Preferences::GetInt("music"), 3);
     EXPECT_EQ(Preferences::GetString("name"), "Wren\tof the hollow");
     EXPECT_EQ(Preferences::GetString("player_id"), kId);
   }
 
-  static inline const fs::path folder = Files::MakeTemporaryFolder();
-  static inline const fs::path file = folder / "preferences";
-  static inline const fs::path copy = folder / "preferences.last";
-  static inline const fs::path damaged = folder / "preferences.damaged";
+  // A folder for each test, so that what one leaves there (a damaged file kept beside, a folder in the file's place) is
+  // never what another finds, whichever order they run in and however many share a process.
+  const fs::path folder = Files::MakeTemporaryFolder();
+  const fs::path file = folder / "preferences";
+  const fs::path copy = folder / "preferences.last";
+  const fs::path damaged = folder / "preferences.damaged";
   std::string good;
 };
 
