@@ -55,12 +55,19 @@ Launch::Launch(const LaunchOptions& options) : lock(options.dataFolder) {
   // Settings that could not be read, nor their last good copy, are named to the player once the screens are up.
   Preferences::Open(options.dataFolder / "preferences", &User::IsValidPreference);
   FindServices(options);
-  // The developer console is off in an ordinary run.
-  GameConstants::DEBUG_MODEL_GM = options.console || Settings::Find("debug.console").value_or("off") == "on";
-  // The debug switch: the game's own log, and the map's tools for developers. Off in an ordinary run.
-  GameConstants::DEBUG_MODEL = GameConstants::DEBUG_MODEL || Settings::Find("debug.model").value_or("off") == "on";
-  InstallEngine();
-  SetUpGame();
+  try {
+    // The developer console is off in an ordinary run.
+    GameConstants::DEBUG_MODEL_GM = options.console || Settings::Find("debug.console").value_or("off") == "on";
+    // The debug switch: the game's own log, and the map's tools for developers. Off in an ordinary run.
+    GameConstants::DEBUG_MODEL = GameConstants::DEBUG_MODEL || Settings::Find("debug.model").value_or("off") == "on";
+    InstallEngine();
+    SetUpGame();
+  } catch (...) {
+    // A game that cannot be set up leaves no stand-ins running behind it: nothing would stop their threads, and a
+    // process forked from this one would wait for them for ever.
+    StopStandInServices();
+    throw;
+  }
 }
 
 Launch::~Launch() {
