@@ -128,15 +128,17 @@ TEST(CloudSaveScreen, TheAwardClaimedJustBeforeAKillIsKept) {
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  Playtest game(options);
-  game.Start();
-  game.Wait(1);
-  const Player& player = *GameServer::GetInstance().player;
-  EXPECT_TRUE(player.userDataProxy->GetFirstBindAwardIsAlreadyCollect()) << "not offered again";
-  int before = -1;
-  std::ifstream(note) >> before;
-  ASSERT_GE(before, 0);
-  EXPECT_EQ(player.coin->CoinValue(CoinTypeEnum::Diamond), before + 20) << "the award's diamonds kept";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    const Player& player = *GameServer::GetInstance().player;
+    EXPECT_TRUE(player.userDataProxy->GetFirstBindAwardIsAlreadyCollect()) << "not offered again";
+    int before = -1;
+    std::ifstream(note) >> before;
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(player.coin->CoinValue(CoinTypeEnum::Diamond), before + 20) << "the award's diamonds kept";
+  });
 }
 
 }  // namespace

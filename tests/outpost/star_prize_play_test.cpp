@@ -137,18 +137,20 @@ TEST(StarPrizesInPlay, AClaimKilledWhileItsEffectFliesIsKeptWholeAndNotPaidAgain
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  Playtest game({.dataFolder = folder, .console = true});
-  game.Start();
-  game.Wait(1);
-  EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
-  EXPECT_EQ(TakeTheHomelandsMail(), std::vector<int>(std::begin(kFirstTierDrops), std::end(kFirstTierDrops)));
-  const int64_t until = Slots(1)[0]->timerStamp;
-  OpenTheFirstOutpostsLevelSelection(game);
-  game.Wait(3.5f);
-  game.Tap(std::string(kBlock) + "/btn_Reward");
-  game.Frames(2);
-  EXPECT_EQ(Slots(1)[0]->timerStamp, until) << "not claimed again";
-  EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "not paid again";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .console = true});
+    game.Start();
+    game.Wait(1);
+    EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
+    EXPECT_EQ(TakeTheHomelandsMail(), std::vector<int>(std::begin(kFirstTierDrops), std::end(kFirstTierDrops)));
+    const int64_t until = Slots(1)[0]->timerStamp;
+    OpenTheFirstOutpostsLevelSelection(game);
+    game.Wait(3.5f);
+    game.Tap(std::string(kBlock) + "/btn_Reward");
+    game.Frames(2);
+    EXPECT_EQ(Slots(1)[0]->timerStamp, until) << "not claimed again";
+    EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "not paid again";
+  });
 }
 
 constexpr int kPrizeBubble = 3;  // the bubble that holds a prize dropped on the homeland
@@ -195,13 +197,15 @@ TEST(StarPrizesInPlay, AClaimOnTheWorldMapOverTheHomelandKeepsItsBubblesOverAKil
     kill(getpid(), SIGKILL);
   });
   const int bubbles = std::stoi(*platform::Files::Read(folder / "bubbles"));
-  Playtest game({.dataFolder = folder, .console = true});
-  game.Start();
-  game.Wait(1);
-  if (GameControl::GetCurrentStateId() != GAME_STATE_LEVEL_HOMELAND) EnterTheHomelandByConsole(game);
-  EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
-  EXPECT_EQ(PrizeBubbles(), bubbles + 3) << "each prize in its bubble, once";
-  EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "and none in the mailbox";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .console = true});
+    game.Start();
+    game.Wait(1);
+    if (GameControl::GetCurrentStateId() != GAME_STATE_LEVEL_HOMELAND) EnterTheHomelandByConsole(game);
+    EXPECT_TRUE(std::ranges::all_of(Slots(1), [](const Ptr<UIOutpostRewardData>& slot) { return slot->stuta == 1; }));
+    EXPECT_EQ(PrizeBubbles(), bubbles + 3) << "each prize in its bubble, once";
+    EXPECT_FALSE(GameServer::GetInstance().mailPost->IsMailThere(HomeLandLevelID)) << "and none in the mailbox";
+  });
 }
 
 // Three stars won in the first outpost's level, its treasure's prizes ready, and the world map open over the homeland.

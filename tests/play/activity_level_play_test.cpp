@@ -927,21 +927,23 @@ TEST(ActivityLevel, AFairTasksCardLeftByAKillAndAQuitComesBackOnTheNewHomelandAn
     owedAndShown(game);
     game.Quit();
   });
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  EXPECT_EQ(Coins(kBeans), beans) << "paid unseen at the quit";
-  owedAndShown(game);
-  game.Wait(1.5f);
-  game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
-  game.Wait(2);
-  EXPECT_EQ(Coins(kBeans), beans + 20);
-  EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->RewardOwed(kArrival));
-  DismissTaskPopups(game);
-  GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
-  game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
-  game.Wait(3);
-  EXPECT_FALSE(IsOpen(UIDefine::UINewHomeCompleteTaskView)) << "shown once";
-  EXPECT_EQ(Coins(kBeans), beans + 20) << "paid once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    EXPECT_EQ(Coins(kBeans), beans) << "paid unseen at the quit";
+    owedAndShown(game);
+    game.Wait(1.5f);
+    game.Tap(std::string(UIDefine::UINewHomeCompleteTaskView) + "/BG");
+    game.Wait(2);
+    EXPECT_EQ(Coins(kBeans), beans + 20);
+    EXPECT_FALSE(GameServer::GetInstance().player->newActivityTaskControl->RewardOwed(kArrival));
+    DismissTaskPopups(game);
+    GoByChooser(game, "UIHeroInstanceView/Panel/Content_RB/btn_WorldMap", Format("Activity{0}", kFair), true);
+    game.WaitUntil("the grove", [] { return State() == GameConstants::GAME_STATE_ACTIVITYLEVEL; });
+    game.Wait(3);
+    EXPECT_FALSE(IsOpen(UIDefine::UINewHomeCompleteTaskView)) << "shown once";
+    EXPECT_EQ(Coins(kBeans), beans + 20) << "paid once";
+  });
 }
 
 // The gifts' window may stay open while the player's stores are made anew, as the archive's loading makes them (the
@@ -1487,27 +1489,29 @@ TEST(ActivityLevel, ATurntablePrizeOwedOverAKillIsGivenOnce) {
                                                           }});
     }
   };
-  Playtest game({.dataFolder = folder});
-  Prizes prizes;
-  EnterTidePools(game);
-  game.WaitUntil("the turntable, by itself", [] { return IsOpen(UIDefine::UIActivityDialView); }, 10);
-  game.Wait(3);
-  ActivityDialControl& dial = *GameServer::GetInstance().player->activityDialControl;
-  CoinProxy& coins = *GameServer::GetInstance().player->coin;
-  EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "paid once, before the kill";
-  EXPECT_EQ(prizes.count, 1);
-  EXPECT_FALSE(dial.Pending());
-  const std::string said =
-      game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText();
-  EXPECT_NE(said, Localize("黄金转盘气泡文字")) << "the wheel says what it paid";
-  EXPECT_THAT(said, testing::HasSubstr(ToText(prizes.amount)));
-  EXPECT_EQ(UnderThePointer(game), fmt::format("x{}", prizes.amount)) << "the pointer shows the prize paid";
-  game.Tap("UIActivityDialView/Panel/btn_Close");
-  game.Wait(1);
-  game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
-  game.WaitUntil("the turntable again", [] { return IsOpen(UIDefine::UIActivityDialView); });
-  game.Wait(2);
-  EXPECT_EQ(prizes.count, 1) << "given once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    Prizes prizes;
+    EnterTidePools(game);
+    game.WaitUntil("the turntable, by itself", [] { return IsOpen(UIDefine::UIActivityDialView); }, 10);
+    game.Wait(3);
+    ActivityDialControl& dial = *GameServer::GetInstance().player->activityDialControl;
+    CoinProxy& coins = *GameServer::GetInstance().player->coin;
+    EXPECT_EQ(coins.CoinValue(GameConstants::GAMEOBJECT_FIGURE_DIAMOND), diamonds) << "paid once, before the kill";
+    EXPECT_EQ(prizes.count, 1);
+    EXPECT_FALSE(dial.Pending());
+    const std::string said =
+        game.Find("UIActivityDialView/Panel/DialPanel/img_bubble/text_desc")->GetComponent<platform::Text>()->GetText();
+    EXPECT_NE(said, Localize("黄金转盘气泡文字")) << "the wheel says what it paid";
+    EXPECT_THAT(said, testing::HasSubstr(ToText(prizes.amount)));
+    EXPECT_EQ(UnderThePointer(game), fmt::format("x{}", prizes.amount)) << "the pointer shows the prize paid";
+    game.Tap("UIActivityDialView/Panel/btn_Close");
+    game.Wait(1);
+    game.Tap("UIActivityMainView/Panel/RightDown/btn_Dial");
+    game.WaitUntil("the turntable again", [] { return IsOpen(UIDefine::UIActivityDialView); });
+    game.Wait(2);
+    EXPECT_EQ(prizes.count, 1) << "given once";
+  });
 }
 
 // Killed while the wheel turns, and the activity is over by the next start, so its map and turntable open no more:
@@ -1540,33 +1544,35 @@ TEST(ActivityLevel, ATurntablePrizeOwedPastItsActivityLandsWhereThePlayerIs) {
     }
   };
   Drops drops;
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  const ActivityGoleTurntable prizes;
-  const auto prize = prizes.GetTableData(kTide, prizeId);
-  ASSERT_TRUE(prize);
-  const auto paid = [&] {
-    return std::ranges::count_if(drops.seen, [&](const DropEntityData& drop) {
-      return drop.dropItemType == prize->type && drop.productCount == prize->num &&
-             (!TableDatas::HasTokenID(prize->type) ? drop.tableId == prize->awardID : true) && drop.toLevelId < 1;
-    });
-  };
-  bool told = false;
-  game.WaitUntil(
-      "the prize, on the home map",
-      [&] {
-        for (const std::string& text : ShownTips()) told |= text == Localize("黄金转盘结束后奖励送达");
-        return paid() > 0;
-      },
-      20);
-  game.Wait(3);
-  for (const std::string& text : ShownTips()) told |= text == Localize("黄金转盘结束后奖励送达");
-  EXPECT_EQ(paid(), 1);
-  EXPECT_TRUE(told) << "the tip says where it came from";
-  EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());
-  game.Away(601);  // the list is asked for again
-  game.Wait(2);
-  EXPECT_EQ(paid(), 1) << "given once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    const ActivityGoleTurntable prizes;
+    const auto prize = prizes.GetTableData(kTide, prizeId);
+    ASSERT_TRUE(prize);
+    const auto paid = [&] {
+      return std::ranges::count_if(drops.seen, [&](const DropEntityData& drop) {
+        return drop.dropItemType == prize->type && drop.productCount == prize->num &&
+               (!TableDatas::HasTokenID(prize->type) ? drop.tableId == prize->awardID : true) && drop.toLevelId < 1;
+      });
+    };
+    bool told = false;
+    game.WaitUntil(
+        "the prize, on the home map",
+        [&] {
+          for (const std::string& text : ShownTips()) told |= text == Localize("黄金转盘结束后奖励送达");
+          return paid() > 0;
+        },
+        20);
+    game.Wait(3);
+    for (const std::string& text : ShownTips()) told |= text == Localize("黄金转盘结束后奖励送达");
+    EXPECT_EQ(paid(), 1);
+    EXPECT_TRUE(told) << "the tip says where it came from";
+    EXPECT_FALSE(GameServer::GetInstance().player->activityDialControl->Pending());
+    game.Away(601);  // the list is asked for again
+    game.Wait(2);
+    EXPECT_EQ(paid(), 1) << "given once";
+  });
 }
 
 // The casual activity's grove, whose currency bar has the activity's stamina.

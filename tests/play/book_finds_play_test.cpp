@@ -75,20 +75,22 @@ TEST(BookFinds, AKillJustAfterTheFirstTulipKeepsTheMergeAndItsPayTogether) {
   before >> gold >> tulips;
   ASSERT_GE(gold, 0) << "the run was killed before the merge";
 
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  game.Wait(1);
-  const bool kept = CountOf(kTulip) == tulips + 1;
-  if (kept) {
-    EXPECT_EQ(Coins(kIslandGold), gold + 20) << "the tulip stands, unpaid";
-  } else {
-    ASSERT_EQ(CountOf(kTulip), tulips);
-    EXPECT_EQ(Coins(kIslandGold), gold) << "paid for a merge that was undone";
-  }
-  MergeThreeDaisies(game);
-  game.Wait(2);
-  EXPECT_EQ(IsOpen(UIDefine::UIIllustrationPopUpNewOneView), !kept) << "hailed once in all";
-  EXPECT_EQ(Coins(kIslandGold), gold + 20) << "paid once in all";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(1);
+    const bool kept = CountOf(kTulip) == tulips + 1;
+    if (kept) {
+      EXPECT_EQ(Coins(kIslandGold), gold + 20) << "the tulip stands, unpaid";
+    } else {
+      ASSERT_EQ(CountOf(kTulip), tulips);
+      EXPECT_EQ(Coins(kIslandGold), gold) << "paid for a merge that was undone";
+    }
+    MergeThreeDaisies(game);
+    game.Wait(2);
+    EXPECT_EQ(IsOpen(UIDefine::UIIllustrationPopUpNewOneView), !kept) << "hailed once in all";
+    EXPECT_EQ(Coins(kIslandGold), gold + 20) << "paid once in all";
+  });
 }
 
 }  // namespace

@@ -812,9 +812,11 @@ TEST(CheckInAfterARestart, ADayWhoseAnswerDiedWithTheGameLandsInSight) {
     TakeTodayWithTheAnswerLost(game);
     kill(getpid(), SIGKILL);
   });
-  MapGame game(setup);
-  Handed handed;
-  ExpectToComeInSight(game, handed, "check_in_after_a_kill.png");
+  InAnotherRun([&] {
+    MapGame game(setup);
+    Handed handed;
+    ExpectToComeInSight(game, handed, "check_in_after_a_kill.png");
+  });
 }
 
 // Killed again while those goods fly into the shop bubble, the game finds them in the island's save with the claim
@@ -833,24 +835,26 @@ TEST(CheckInAfterARestart, ADayKilledWhileItFliesInComesDownOnceOnTheNextLoad) {
     game.Frames(3);
     kill(getpid(), SIGKILL);
   });
-  MapGame game(setup);
-  Handed handed;
-  const size_t asked = services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").size();
-  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; }, 5);
-  game.Wait(8);
-  EXPECT_EQ(game.CountOf(kShopBubble), 1);
-  EXPECT_TRUE(handed.goods.empty()) << "the settled day is not handed out again";
-  EXPECT_TRUE(GameServer::GetInstance().mailPost->Data().Claims.empty());
-  EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").size(), asked);
-  const std::vector<Ptr<BaseSprite>> bubbles =
-      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
-  ASSERT_EQ(bubbles.size(), 1u);
-  EXPECT_EQ(Unfound(*bubbles.front(), bubbles), std::nullopt);
-  const int gold = game.Coins(kGold);
-  game.TapAt(OnScreen(*bubbles.front()).Center());
-  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
-  game.Wait(3);
-  EXPECT_EQ(game.Coins(kGold), gold + 100);
+  InAnotherRun([&] {
+    MapGame game(setup);
+    Handed handed;
+    const size_t asked = services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").size();
+    game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 1; }, 5);
+    game.Wait(8);
+    EXPECT_EQ(game.CountOf(kShopBubble), 1);
+    EXPECT_TRUE(handed.goods.empty()) << "the settled day is not handed out again";
+    EXPECT_TRUE(GameServer::GetInstance().mailPost->Data().Claims.empty());
+    EXPECT_EQ(services::StandIns::Current().Web().Received("checkinNew/doCheckinAndGetItem").size(), asked);
+    const std::vector<Ptr<BaseSprite>> bubbles =
+        GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_EQ(Unfound(*bubbles.front(), bubbles), std::nullopt);
+    const int gold = game.Coins(kGold);
+    game.TapAt(OnScreen(*bubbles.front()).Center());
+    game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 0; });
+    game.Wait(3);
+    EXPECT_EQ(game.Coins(kGold), gold + 100);
+  });
 }
 
 // What a creature drawn in front of the bubbles, as the owl, covers of the bubble on the screen: its body, about a
@@ -905,53 +909,57 @@ TEST(CheckInAfterARestart, ADoubledDayAnsweredAfterARestartOnABusyIslandComesDow
     TakeTodayWithTheAnswerLost(game);
     kill(getpid(), SIGKILL);
   });
-  MapGame game(setup);
-  Handed handed;
-  game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 15);
-  ASSERT_EQ(game.CountOf(kShopBubble), static_cast<int>(waiting.size())) << "the island's bubbles are back";
-  // As the day's bubble sets out to come down, the owl stands where the crowded view has the most room.
-  game.WaitUntil("the day's bubble floats down", [] {
-    const Ptr<UIShopBubbleView> view =
-        UIManager::GetInstance().GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView);
-    return view && std::ranges::any_of(view->Bubbles(), [](const Ptr<ShopBubble>& bubble) { return bubble->BuyEnd(); });
-  });
-  Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
-  middle.y -= BubbleLanding::Drawn(kShopBubble, Vec3(0)).height * 0.5f;
-  middle.z = 0;
-  const Ptr<BaseSprite> owl = game.Put(kOwl, GlobalGrid::ConvertWorldToCell(BubbleLanding::Near(kShopBubble, middle)));
-  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) > std::ssize(waiting); }, 10);
-  game.Wait(2);
-  if (const char* shots = std::getenv("FERN_SHOTS"))
-    game.Shot(std::filesystem::path(shots) / "check_in_restart_busy_island.png");
-  EXPECT_EQ(game.CountOf(kShopBubble), std::ssize(waiting) + 1);
-  EXPECT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 200}})) << "doubled, once";
-  const std::vector<Ptr<BaseSprite>> bubbles =
-      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
-  const auto day = std::ranges::find_if(bubbles, [](const Ptr<BaseSprite>& bubble) {
-    return std::ranges::any_of(bubble->ChildList(),
-                               [](const Ptr<SpriteChild>& child) { return child->Name() == "ui_icon_gold_heroic"; });
-  });
-  ASSERT_NE(day, bubbles.end()) << "the day's gold is on the map";
-  const Rect seen = OnScreen(**day);
-  const Vec2 screen = platform::Screen::Size();
-  EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.Max().x <= screen.x && seen.Max().y <= screen.y) << "on the screen";
-  for (int i = 0; i < 5; ++i) {
-    for (int j = 0; j < 5; ++j) {
-      const Vec2 point = seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
-      EXPECT_FALSE(
-          std::ranges::any_of(platform::HitTestAll(point), [](const platform::Hit& hit) { return hit.isWidget; }))
-          << "under a button at " << point.x << "," << point.y;
+  InAnotherRun([&] {
+    MapGame game(setup);
+    Handed handed;
+    game.WaitUntil("the goods fly into a shop bubble", [] { return Open(UIDefine::UIShopBubbleView); }, 15);
+    ASSERT_EQ(game.CountOf(kShopBubble), static_cast<int>(waiting.size())) << "the island's bubbles are back";
+    // As the day's bubble sets out to come down, the owl stands where the crowded view has the most room.
+    game.WaitUntil("the day's bubble floats down", [] {
+      const Ptr<UIShopBubbleView> view =
+          UIManager::GetInstance().GetPanelView<UIShopBubbleView>(UIDefine::UIShopBubbleView);
+      return view &&
+             std::ranges::any_of(view->Bubbles(), [](const Ptr<ShopBubble>& bubble) { return bubble->BuyEnd(); });
+    });
+    Vec3 middle = platform::Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 0});
+    middle.y -= BubbleLanding::Drawn(kShopBubble, Vec3(0)).height * 0.5f;
+    middle.z = 0;
+    const Ptr<BaseSprite> owl =
+        game.Put(kOwl, GlobalGrid::ConvertWorldToCell(BubbleLanding::Near(kShopBubble, middle)));
+    game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) > std::ssize(waiting); }, 10);
+    game.Wait(2);
+    if (const char* shots = std::getenv("FERN_SHOTS"))
+      game.Shot(std::filesystem::path(shots) / "check_in_restart_busy_island.png");
+    EXPECT_EQ(game.CountOf(kShopBubble), std::ssize(waiting) + 1);
+    EXPECT_EQ(handed.goods, (std::vector<Handed::Goods>{{UIShopBubbleType::SPRITE, 1013, 200}})) << "doubled, once";
+    const std::vector<Ptr<BaseSprite>> bubbles =
+        GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+    const auto day = std::ranges::find_if(bubbles, [](const Ptr<BaseSprite>& bubble) {
+      return std::ranges::any_of(bubble->ChildList(),
+                                 [](const Ptr<SpriteChild>& child) { return child->Name() == "ui_icon_gold_heroic"; });
+    });
+    ASSERT_NE(day, bubbles.end()) << "the day's gold is on the map";
+    const Rect seen = OnScreen(**day);
+    const Vec2 screen = platform::Screen::Size();
+    EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.Max().x <= screen.x && seen.Max().y <= screen.y) << "on the screen";
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) {
+        const Vec2 point = seen.Min() + seen.Size() * Vec2(0.1f + 0.2f * i, 0.1f + 0.2f * j);
+        EXPECT_FALSE(
+            std::ranges::any_of(platform::HitTestAll(point), [](const platform::Hit& hit) { return hit.isWidget; }))
+            << "under a button at " << point.x << "," << point.y;
+      }
     }
-  }
-  for (const Ptr<BaseSprite>& other : bubbles) {
-    if (other != *day) EXPECT_FALSE(OnScreen(*other).Overlaps(seen)) << "over another bubble";
-  }
-  EXPECT_FALSE(UnderTheCreature(**day, *owl)) << "behind the owl";
-  const int gold = game.Coins(kGold);
-  game.TapAt(seen.Center());
-  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == std::ssize(waiting); });
-  game.Wait(3);
-  EXPECT_EQ(game.Coins(kGold), gold + 200) << "the doubled day, once";
+    for (const Ptr<BaseSprite>& other : bubbles) {
+      if (other != *day) EXPECT_FALSE(OnScreen(*other).Overlaps(seen)) << "over another bubble";
+    }
+    EXPECT_FALSE(UnderTheCreature(**day, *owl)) << "behind the owl";
+    const int gold = game.Coins(kGold);
+    game.TapAt(seen.Center());
+    game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == std::ssize(waiting); });
+    game.Wait(3);
+    EXPECT_EQ(game.Coins(kGold), gold + 200) << "the doubled day, once";
+  });
 }
 
 // The advert watched for a free day that did not go through leaves its flag up, so the golden day taken next asks the
@@ -1036,30 +1044,32 @@ TEST(CheckInAfterARestart, KilledWhileItFliesInOnAReturningPlayersIslandItComesD
   });
   // The player comes back the next day, and the check-in opens by itself over the island as it loads.
   Playtest::StayClosed(setup.dataFolder, 86400);
-  MapGame game(setup);
-  Handed handed;
-  game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 2; }, 10);
-  WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
-  game.Tap("UICheckInView/btn_Close");
-  game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
-  game.Wait(3);
-  if (const char* shots = std::getenv("FERN_SHOTS"))
-    game.Shot(std::filesystem::path(shots) / "check_in_killed_returning.png");
-  EXPECT_EQ(game.CountOf(kShopBubble), 2) << "the island's bubble and the day's, once";
-  EXPECT_TRUE(handed.goods.empty()) << "the settled day is not handed out again";
-  const std::vector<Ptr<BaseSprite>> bubbles =
-      GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
-  const auto day = std::ranges::find_if(bubbles, [](const Ptr<BaseSprite>& bubble) {
-    return std::ranges::any_of(bubble->ChildList(),
-                               [](const Ptr<SpriteChild>& child) { return child->Name() == "ui_icon_gold_heroic"; });
+  InAnotherRun([&] {
+    MapGame game(setup);
+    Handed handed;
+    game.WaitUntil("the day's bubble on the map", [&] { return game.CountOf(kShopBubble) == 2; }, 10);
+    WaitFor(game, "the check-in opens by itself", [] { return Open(UIDefine::UICheckInView); });
+    game.Tap("UICheckInView/btn_Close");
+    game.WaitUntil("the check-in closes", [] { return !Open(UIDefine::UICheckInView); });
+    game.Wait(3);
+    if (const char* shots = std::getenv("FERN_SHOTS"))
+      game.Shot(std::filesystem::path(shots) / "check_in_killed_returning.png");
+    EXPECT_EQ(game.CountOf(kShopBubble), 2) << "the island's bubble and the day's, once";
+    EXPECT_TRUE(handed.goods.empty()) << "the settled day is not handed out again";
+    const std::vector<Ptr<BaseSprite>> bubbles =
+        GameServer::GetInstance().spriteProxy->GetSprites<BaseSprite>(kShopBubble);
+    const auto day = std::ranges::find_if(bubbles, [](const Ptr<BaseSprite>& bubble) {
+      return std::ranges::any_of(bubble->ChildList(),
+                                 [](const Ptr<SpriteChild>& child) { return child->Name() == "ui_icon_gold_heroic"; });
+    });
+    ASSERT_NE(day, bubbles.end()) << "the day's gold is on the map";
+    EXPECT_EQ(Unfound(**day, bubbles), std::nullopt);
+    const int gold = game.Coins(kGold);
+    game.TapAt(OnScreen(**day).Center());
+    game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 1; });
+    game.Wait(3);
+    EXPECT_EQ(game.Coins(kGold), gold + 100) << "day 1, once";
   });
-  ASSERT_NE(day, bubbles.end()) << "the day's gold is on the map";
-  EXPECT_EQ(Unfound(**day, bubbles), std::nullopt);
-  const int gold = game.Coins(kGold);
-  game.TapAt(OnScreen(**day).Center());
-  game.WaitUntil("the bubble pops", [&] { return game.CountOf(kShopBubble) == 1; });
-  game.Wait(3);
-  EXPECT_EQ(game.Coins(kGold), gold + 100) << "day 1, once";
 }
 
 // A claim that no screen of this opening sent (one that a restart left open and sends again) settles while the window

@@ -150,10 +150,12 @@ TEST(ChestsInPlay, AChestOpenedByATapStaysOpenAfterAKill) {
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  MapGame game(setup);
-  game.Wait(0.5f);
-  EXPECT_EQ(game.CountOf(kFree), 0) << "the opened chest came back closed";
-  EXPECT_EQ(game.CountOf(20102), 2) << "what fell out of it is gone";
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.CountOf(kFree), 0) << "the opened chest came back closed";
+    EXPECT_EQ(game.CountOf(20102), 2) << "what fell out of it is gone";
+  });
 }
 
 // Each offer is drawn again while it repeats an earlier one; drops that can give only one article must not hold the

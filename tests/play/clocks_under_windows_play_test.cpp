@@ -209,17 +209,19 @@ TEST(ClocksUnderWindows, CookingKeepsTheTimeUnderTheShopOverAKillInIt) {
     kill(getpid(), SIGKILL);
   });
   Playtest::StayClosed(options.dataFolder, 2);
-  Playtest game(options);
-  game.Start();
-  ASSERT_NE(Porridge(), nullptr);
-  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
-  // From when it went on the stove to now, on the device's clock: the shop's seconds, the kill, the start.
-  const int cooked = static_cast<int>(Orders().TimeStamp() - Porridge()->TimeStamp);
-  const int left = Porridge()->LeftTime;
-  EXPECT_GE(cooked, kCookSeconds - kLeftAtTheKill + 2);
-  EXPECT_NEAR(left, kCookSeconds - cooked, 1) << "every second of it counts, and none twice";
-  game.Wait(static_cast<float>(left) + 1.5f);
-  EXPECT_EQ(Porridge()->State, OrderState::COOKED);
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    ASSERT_NE(Porridge(), nullptr);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+    // From when it went on the stove to now, on the device's clock: the shop's seconds, the kill, the start.
+    const int cooked = static_cast<int>(Orders().TimeStamp() - Porridge()->TimeStamp);
+    const int left = Porridge()->LeftTime;
+    EXPECT_GE(cooked, kCookSeconds - kLeftAtTheKill + 2);
+    EXPECT_NEAR(left, kCookSeconds - cooked, 1) << "every second of it counts, and none twice";
+    game.Wait(static_cast<float>(left) + 1.5f);
+    EXPECT_EQ(Porridge()->State, OrderState::COOKED);
+  });
 }
 
 }  // namespace

@@ -223,14 +223,16 @@ TEST(Decoration, AFurnishingPaidForAndItsStageOutliveAKillDuringItsRewardAndThat
     EXPECT_EQ(Gold(), gold + 70) << "the owed reward, on entering";
     game.Quit();
   });
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  game.Wait(2);
-  if (State() != GAME_STATE_RENOVATION) EnterDecoration(game);
-  game.Wait(3);
-  EXPECT_FALSE(IsOpen(UIDefine::UIRenovationTaskRewardView));
-  EXPECT_EQ(Gold(), gold + 70) << "credited once";
-  EXPECT_EQ(Sprites().GetSpritesWithTableId(3511).size(), 1u);
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    if (State() != GAME_STATE_RENOVATION) EnterDecoration(game);
+    game.Wait(3);
+    EXPECT_FALSE(IsOpen(UIDefine::UIRenovationTaskRewardView));
+    EXPECT_EQ(Gold(), gold + 70) << "credited once";
+    EXPECT_EQ(Sprites().GetSpritesWithTableId(3511).size(), 1u);
+  });
 }
 
 }  // namespace

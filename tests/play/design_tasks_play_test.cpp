@@ -251,13 +251,15 @@ TEST(DesignTasksInPlay, AKillWhileTheRewardOpensLeavesItOwedAndItIsCreditedOnceA
     EXPECT_EQ(Coins(kGold), gold + 70);
     game.Quit();
   });
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  game.Wait(2);
-  Tasks().SendAllReward();
-  game.Wait(2);
-  EXPECT_FALSE(Open(kReward));
-  EXPECT_EQ(Coins(kGold), gold + 70) << "credited once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(2);
+    Tasks().SendAllReward();
+    game.Wait(2);
+    EXPECT_FALSE(Open(kReward));
+    EXPECT_EQ(Coins(kGold), gold + 70) << "credited once";
+  });
 }
 
 TEST(DesignSchedule, StagesFollowTheirPredecessorsInIdOrder) {

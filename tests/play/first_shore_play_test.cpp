@@ -105,10 +105,12 @@ TEST(FirstShoreInPlay, AShoreOpenedJustBeforeAKillIsOpenAfterARestart) {
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  Playtest game({.dataFolder = folder, .offline = true});
-  game.Start();
-  game.Wait(1);
-  EXPECT_TRUE(Plots().IsUnlocked(kFrontShore));
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .offline = true});
+    game.Start();
+    game.Wait(1);
+    EXPECT_TRUE(Plots().IsUnlocked(kFrontShore));
+  });
 }
 
 // A task's Go to a shore, before any shore can open, frames the clouds where its button will stand and says from which

@@ -230,9 +230,11 @@ TEST(IslandFlotage, ABeachRewardsGoodOutlivesAKillJustAfterItsAdvert) {
   int before = -1;
   std::ifstream(kept) >> before;
   ASSERT_GE(before, 0) << "the run was killed before the advert ended";
-  MapGame game(setup);
-  game.Wait(1);
-  EXPECT_EQ(Articles(), before + 1) << "the chosen good, once";
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    EXPECT_EQ(Articles(), before + 1) << "the chosen good, once";
+  });
 }
 
 // What a text of a screen shows.

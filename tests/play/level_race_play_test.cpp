@@ -331,20 +331,22 @@ TEST(LevelRaceInPlay, AKillWhileTheStagesGoodsFlyLeavesThemOnTheMapAndTakenOnce)
     kill(getpid(), SIGKILL);
   });
 
-  Playtest game({.dataFolder = folder, .content = Greeting()});
-  const Ptr<Goods> goods = Make<Goods>();
-  game.Start();
-  WaitForHome(game);
-  CloseRaceWindow(game);
-  EXPECT_EQ(Entry().StageReceivedMax, 1) << "the mark was on disk";
-  int landed = 0;
-  for (const std::vector<BubbleItem>& bubble : goods->bubbles) landed += static_cast<int>(bubble.size());
-  EXPECT_EQ(landed, 2) << "both stages' goods, from the map's record";
-  OpenRaceByItsGate(game);
-  game.WaitUntil("the group's list", OnTheList);
-  game.Tap(track);
-  game.Wait(1);
-  EXPECT_TRUE(goods->staged.empty()) << "taken once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = Greeting()});
+    const Ptr<Goods> goods = Make<Goods>();
+    game.Start();
+    WaitForHome(game);
+    CloseRaceWindow(game);
+    EXPECT_EQ(Entry().StageReceivedMax, 1) << "the mark was on disk";
+    int landed = 0;
+    for (const std::vector<BubbleItem>& bubble : goods->bubbles) landed += static_cast<int>(bubble.size());
+    EXPECT_EQ(landed, 2) << "both stages' goods, from the map's record";
+    OpenRaceByItsGate(game);
+    game.WaitUntil("the group's list", OnTheList);
+    game.Tap(track);
+    game.Wait(1);
+    EXPECT_TRUE(goods->staged.empty()) << "taken once";
+  });
 }
 
 // In the reward phase the race's gate opens its window: the list shows, the final-reward popup hands over the goods of
@@ -467,16 +469,18 @@ TEST(LevelRaceInPlay, AnAcceptanceWhoseAnswerIsLostIsAskedAgainAfterARestart) {
   const std::string claim = Files::Read(sent).value_or("");
   EXPECT_FALSE(claim.empty()) << "sent under a claim";
 
-  Playtest game({.dataFolder = folder, .content = Greeting()});
-  game.Start();
-  WaitForHome(game);
-  game.WaitUntil("asked again", [] { return !services::StandIns::Current().Web().Received(kAccept).empty(); }, 20);
-  game.Wait(7);
-  const std::vector<RequestFields> again = services::StandIns::Current().Web().Received(kAccept);
-  ASSERT_EQ(again.size(), 1u) << "once, and settled by its answer";
-  EXPECT_EQ(again.front().GetOr("claim_id"), claim);
-  EXPECT_TRUE(Entry().RewardReceive);
-  EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView)) << "paid once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = Greeting()});
+    game.Start();
+    WaitForHome(game);
+    game.WaitUntil("asked again", [] { return !services::StandIns::Current().Web().Received(kAccept).empty(); }, 20);
+    game.Wait(7);
+    const std::vector<RequestFields> again = services::StandIns::Current().Web().Received(kAccept);
+    ASSERT_EQ(again.size(), 1u) << "once, and settled by its answer";
+    EXPECT_EQ(again.front().GetOr("claim_id"), claim);
+    EXPECT_TRUE(Entry().RewardReceive);
+    EXPECT_FALSE(IsOpen(UIDefine::UILevelRankRewardView)) << "paid once";
+  });
 }
 
 // A player whom the final list never showed (place 0) earns nothing: the final-reward popup shows no goods and drops

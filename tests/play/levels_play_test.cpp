@@ -440,14 +440,16 @@ TEST(LevelsInPlay, GoodsClaimedInALevelAndLeftOnItsBoardAtTheWinArriveHomeOnce) 
   std::istringstream lines(platform::Files::Read(owedFile).value_or(""));
   for (int article = 0, n = 0; lines >> article >> n;) owed[article] = n;
   ASSERT_FALSE(owed.empty());
-  Playtest game(options);
-  game.Start();
-  WaitForHome(game);
-  game.Wait(3);
-  EXPECT_EQ(GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, kCoin), 0)
-      << "the mail is taken out on arrival";
-  EXPECT_EQ(MailedHome(), owed) << "now in mail bubbles on the island, once";
-  EXPECT_GT(Runs().GetLevelTotalStarNum(kTulipTerrace), 0) << "the win outlived the kill";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    WaitForHome(game);
+    game.Wait(3);
+    EXPECT_EQ(GameServer::GetInstance().mailPost->CountWaiting(HeroicInstanceLevelID, kCoin), 0)
+        << "the mail is taken out on arrival";
+    EXPECT_EQ(MailedHome(), owed) << "now in mail bubbles on the island, once";
+    EXPECT_GT(Runs().GetLevelTotalStarNum(kTulipTerrace), 0) << "the win outlived the kill";
+  });
 }
 
 float TimeLeft(int levelId) { return Runs().GetLevelRemainingTime(levelId); }

@@ -516,11 +516,13 @@ TEST(NewHomelandTasksInPlay, AKillBeforeThePopupIsTappedLeavesTheRewardToBePaidO
     EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold);
     game.Quit();
   });
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  game.Wait(3);
-  EXPECT_FALSE(Open(kDone));
-  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(3);
+    EXPECT_FALSE(Open(kDone));
+    EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+  });
 }
 
 // A quit with the task's popup up is no kill, but it leaves the same: the next start shows the popup again, and its tap
@@ -638,11 +640,13 @@ TEST(NewHomelandTasksInPlay, AKillAsSoonAsTheRewardIsWrittenFindsItPaidAndNoLong
     game.Wait(2);
   });
   const int gold = std::stoi(*platform::Files::Read(before));
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  game.Wait(3);
-  EXPECT_FALSE(Open(kDone)) << "nothing is owed any more";
-  EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(3);
+    EXPECT_FALSE(Open(kDone)) << "nothing is owed any more";
+    EXPECT_EQ(Coins(kGold), gold + kFirstTasksGold) << "paid once";
+  });
 }
 
 // The articles on the island, by table id: what the basket has dropped among them.
@@ -682,12 +686,15 @@ TEST(NewHomelandTasksInPlay, AKillJustAfterTheTaskIsDoneKeepsWhatTheTapsThatDidI
   std::map<int, int> before;
   std::istringstream text(*platform::Files::Read(dropped));
   for (int id = 0, count = 0; text >> id >> count;) before[id] = count;
-  Playtest game({.dataFolder = folder});
-  game.Start();
-  game.Wait(3);
-  const auto* record = GameServer::GetInstance().player->newHomeTaskControl->Record();
-  EXPECT_NE(std::ranges::find(record->CompleteTaskIds, 1001), record->CompleteTaskIds.end()) << "the task was on disk";
-  EXPECT_EQ(ArticlesOnTheIsland(), before) << "and so is what its taps dropped";
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder});
+    game.Start();
+    game.Wait(3);
+    const auto* record = GameServer::GetInstance().player->newHomeTaskControl->Record();
+    EXPECT_NE(std::ranges::find(record->CompleteTaskIds, 1001), record->CompleteTaskIds.end())
+        << "the task was on disk";
+    EXPECT_EQ(ArticlesOnTheIsland(), before) << "and so is what its taps dropped";
+  });
 }
 
 // Six tasks at once, more than the column has room for.

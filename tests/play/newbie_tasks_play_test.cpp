@@ -510,13 +510,15 @@ TEST(NewbieTasksInPlay, AKillWhileTheFinalGiftOpensLeavesItOwedAndTheNextLoadCre
     game.Wait(1);
     game.Quit();
   });
-  Playtest game({.dataFolder = folder, .content = content});
-  game.Start();
-  game.Wait(3);
-  EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView)) << "nothing is owed any more";
-  EXPECT_FALSE(Newbie().RunTimeData().finalGiftOwed);
-  EXPECT_EQ(Coins(kGold), gold + 30 + 200) << "credited once";
-  EXPECT_EQ(Coins(kDiamonds), diamonds + 20);
+  InAnotherRun([&] {
+    Playtest game({.dataFolder = folder, .content = content});
+    game.Start();
+    game.Wait(3);
+    EXPECT_FALSE(Open(UIDefine::UIRenovationTaskRewardView)) << "nothing is owed any more";
+    EXPECT_FALSE(Newbie().RunTimeData().finalGiftOwed);
+    EXPECT_EQ(Coins(kGold), gold + 30 + 200) << "credited once";
+    EXPECT_EQ(Coins(kDiamonds), diamonds + 20);
+  });
 }
 
 // A task of days logged in that comes with a new table counts the days already played, up to its target.

@@ -554,26 +554,28 @@ TEST(OrdersPlay, AServedDishLyingOverARestartStillHoldsItsCustomersNextWishBack)
   });
   Cell bear;
   std::ifstream(kept) >> bear.x >> bear.y;
-  Playtest game(options);
-  game.Start();
-  game.Wait(1);
-  ASSERT_EQ(TableIdAt(bear), kBear) << "the bear stands where it stood";
-  const std::optional<Cell> dish = DishBeside(bear);
-  ASSERT_TRUE(dish) << "the served dish still lies beside the bear";
-  ASSERT_NE(Porridge(), nullptr) << "and the bear's next order is kept";
-  game.Wait(10);
-  EXPECT_FALSE(MarkOver(bear)) << "no wish while the served dish lies there";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    ASSERT_EQ(TableIdAt(bear), kBear) << "the bear stands where it stood";
+    const std::optional<Cell> dish = DishBeside(bear);
+    ASSERT_TRUE(dish) << "the served dish still lies beside the bear";
+    ASSERT_NE(Porridge(), nullptr) << "and the bear's next order is kept";
+    game.Wait(10);
+    EXPECT_FALSE(MarkOver(bear)) << "no wish while the served dish lies there";
 
-  const int gold = Coins(kIslandGold);
-  game.Tap(*dish);
-  game.Wait(2);
-  EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView)) << "the tap is the dish's";
-  EXPECT_EQ(Coins(kIslandGold), gold + 60) << "and it pays the bear's coins";
-  EXPECT_EQ(TableIdAt(*dish), 0) << "the dish is used up";
-  game.WaitUntil(
-      "the bear asks for its next order", [&] { return WordsOver(bear) == "Another Berry Porridge, please!"; }, 10);
-  game.WaitUntil("the words are over", [&] { return WordsOver(bear).empty(); }, 15);
-  game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 2);
+    const int gold = Coins(kIslandGold);
+    game.Tap(*dish);
+    game.Wait(2);
+    EXPECT_FALSE(IsOpen(UIDefine::UIOrderSystemView)) << "the tap is the dish's";
+    EXPECT_EQ(Coins(kIslandGold), gold + 60) << "and it pays the bear's coins";
+    EXPECT_EQ(TableIdAt(*dish), 0) << "the dish is used up";
+    game.WaitUntil(
+        "the bear asks for its next order", [&] { return WordsOver(bear) == "Another Berry Porridge, please!"; }, 10);
+    game.WaitUntil("the words are over", [&] { return WordsOver(bear).empty(); }, 15);
+    game.WaitUntil("the new order's mark", [&] { return MarkOver(bear).has_value(); }, 2);
+  });
 }
 
 // A dish served while its customer stands under the buttons, where none of the ground round it shows clear, lands on
@@ -778,13 +780,15 @@ TEST(OrdersPlay, ADishStartedJustBeforeAKillIsStillCookingAfterARestart) {
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  Playtest game(options);
-  game.Start();
-  game.Wait(1);
-  ASSERT_NE(Porridge(), nullptr);
-  EXPECT_EQ(Porridge()->State, OrderState::COOKING);
-  EXPECT_EQ(Orders().GetFood(117001)->count, 0);
-  EXPECT_EQ(Orders().GetFood(117003)->count, 0);
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(1);
+    ASSERT_NE(Porridge(), nullptr);
+    EXPECT_EQ(Porridge()->State, OrderState::COOKING);
+    EXPECT_EQ(Orders().GetFood(117001)->count, 0);
+    EXPECT_EQ(Orders().GetFood(117003)->count, 0);
+  });
 }
 
 // A dish left cooking over a kill shows its sandglass in the middle of the customer's wish when the island comes
@@ -811,26 +815,28 @@ TEST(OrdersPlay, AWishWhoseDishCooksOverARestartShowsItsSandglassInItsMiddle) {
   });
   Cell bear;
   std::ifstream(kept) >> bear.x >> bear.y;
-  Playtest game(options);
-  game.Start();
-  game.Wait(2);
-  ASSERT_NE(Porridge(), nullptr);
-  ASSERT_EQ(Porridge()->State, OrderState::COOKING);
-  const Ptr<NormalArticle> customer = ArticleAt(bear);
-  ASSERT_TRUE(customer && customer->TableID() == kBear);
-  const Ptr<HUDBase> mark =
-      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(customer->SpriteID(), HUDType::IconMark_Heroic);
-  ASSERT_TRUE(mark && mark->IsShowing() && mark->HudObject()->ActiveInHierarchy()) << "the wish is back";
-  const Ref<platform::Node> bubble = mark->HudObject()->Find("Content/sprite_Bg");
-  const Ref<platform::Node> sandglass = mark->HudObject()->Find("Content/sprite_Sandglass");
-  ASSERT_TRUE(bubble && sandglass);
-  ASSERT_TRUE(sandglass->ActiveInHierarchy()) << "the sandglass shows while the dish cooks";
-  const Rect round = bubble->GetComponent<platform::Renderer>()->Bounds();
-  const Rect drawn = sandglass->GetComponent<platform::Renderer>()->Bounds();
-  // The bubble's round part stands over its pivot; its tail hangs below.
-  const Vec2 middle = Vec2(bubble->Position());
-  EXPECT_TRUE(drawn.Contains(middle)) << "the sandglass stands in the middle of the wish";
-  EXPECT_GT(drawn.width, round.width * 0.4f) << "and is as large as a dish's picture there";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    ASSERT_NE(Porridge(), nullptr);
+    ASSERT_EQ(Porridge()->State, OrderState::COOKING);
+    const Ptr<NormalArticle> customer = ArticleAt(bear);
+    ASSERT_TRUE(customer && customer->TableID() == kBear);
+    const Ptr<HUDBase> mark =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(customer->SpriteID(), HUDType::IconMark_Heroic);
+    ASSERT_TRUE(mark && mark->IsShowing() && mark->HudObject()->ActiveInHierarchy()) << "the wish is back";
+    const Ref<platform::Node> bubble = mark->HudObject()->Find("Content/sprite_Bg");
+    const Ref<platform::Node> sandglass = mark->HudObject()->Find("Content/sprite_Sandglass");
+    ASSERT_TRUE(bubble && sandglass);
+    ASSERT_TRUE(sandglass->ActiveInHierarchy()) << "the sandglass shows while the dish cooks";
+    const Rect round = bubble->GetComponent<platform::Renderer>()->Bounds();
+    const Rect drawn = sandglass->GetComponent<platform::Renderer>()->Bounds();
+    // The bubble's round part stands over its pivot; its tail hangs below.
+    const Vec2 middle = Vec2(bubble->Position());
+    EXPECT_TRUE(drawn.Contains(middle)) << "the sandglass stands in the middle of the wish";
+    EXPECT_GT(drawn.width, round.width * 0.4f) << "and is as large as a dish's picture there";
+  });
 }
 
 // A customer's wish is written as it is made: a kill a moment after it finds the customer wishing for the same dish
@@ -856,11 +862,13 @@ TEST(OrdersPlay, AWishMadeJustBeforeAKillIsTheSameAfterARestart) {
   int wish = 0;
   std::ifstream(kept) >> wish;
   ASSERT_NE(wish, 0) << "the run was killed before the wish";
-  Playtest game(options);
-  game.Start();
-  const OrderedMap<int, Ptr<OrderItemData>> wishes = Orders().GetAllOrder(OrderType::FOOD);
-  ASSERT_EQ(wishes.Count(), 1) << "the bear's wish is to be made again";
-  EXPECT_EQ(wishes.begin()->first, wish);
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    const OrderedMap<int, Ptr<OrderItemData>> wishes = Orders().GetAllOrder(OrderType::FOOD);
+    ASSERT_EQ(wishes.Count(), 1) << "the bear's wish is to be made again";
+    EXPECT_EQ(wishes.begin()->first, wish);
+  });
 }
 
 // A customer let out of its bubble stands on the island from then on; a kill a moment later finds it there after the
@@ -887,17 +895,19 @@ TEST(OrdersPlay, ACustomerLetInJustBeforeAKillStillWishesAfterTheRestart) {
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  Playtest game(options);
-  game.Start();
-  ASSERT_EQ(CountOf(kFox), 1) << "the fox stands on the island";
-  EXPECT_TRUE(Orders().ContainsActor(kFox)) << "but is no customer of the orders";
-  game.WaitUntil(
-      "the fox's wish",
-      [] {
-        const OrderedMap<int, Ptr<OrderItemData>> food = Orders().GetAllOrder(OrderType::FOOD);
-        return std::ranges::any_of(food, [](const auto& entry) { return entry.second->ActorId == kFox; });
-      },
-      60);
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    ASSERT_EQ(CountOf(kFox), 1) << "the fox stands on the island";
+    EXPECT_TRUE(Orders().ContainsActor(kFox)) << "but is no customer of the orders";
+    game.WaitUntil(
+        "the fox's wish",
+        [] {
+          const OrderedMap<int, Ptr<OrderItemData>> food = Orders().GetAllOrder(OrderType::FOOD);
+          return std::ranges::any_of(food, [](const auto& entry) { return entry.second->ActorId == kFox; });
+        },
+        60);
+  });
 }
 
 TEST(OrdersPlay, TimeAwayCatchesUpTheCooking) {
@@ -1364,17 +1374,19 @@ TEST(OrderGuide, AKillJustAfterTheFirstDishPaysKeepsItsGuideDone) {
     std::fflush(nullptr);
     kill(getpid(), SIGKILL);
   });
-  Playtest game(options);
-  game.Start();
-  game.Wait(3);
-  const Tutorial& guide = Tutorial::GetInstance();
-  EXPECT_EQ(LivingCountOf(kPorridge), 0) << "the paid dish stays used up";
-  EXPECT_EQ(Completions("368"), 1) << "the guide's end kept with its pay";
-  EXPECT_FALSE(guide.InTutorial()) << "no guide waits on the dish: " << guide.CurTriggerId();
-  EXPECT_FALSE(guide.InOperScene());
-  game.Put(kPorridge, FreeRowStart(3));
-  game.Wait(2);
-  EXPECT_FALSE(guide.InTutorial()) << "the first order's words, again on another porridge";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(3);
+    const Tutorial& guide = Tutorial::GetInstance();
+    EXPECT_EQ(LivingCountOf(kPorridge), 0) << "the paid dish stays used up";
+    EXPECT_EQ(Completions("368"), 1) << "the guide's end kept with its pay";
+    EXPECT_FALSE(guide.InTutorial()) << "no guide waits on the dish: " << guide.CurTriggerId();
+    EXPECT_FALSE(guide.InOperScene());
+    game.Put(kPorridge, FreeRowStart(3));
+    game.Wait(2);
+    EXPECT_FALSE(guide.InTutorial()) << "the first order's words, again on another porridge";
+  });
 }
 
 // A point of the screen near this one where nothing is hit, neither a button nor a sprite, from which a drag pans the

@@ -355,12 +355,14 @@ TEST(PetsIsland, APetStoredInTheBackpackOutlivesAKillAMomentLater) {
     game.Wait(1.5f);
     kill(getpid(), SIGKILL);
   });
-  Playtest game(options);
-  game.Start();
-  game.Wait(2);
-  if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
-  EXPECT_EQ(Stored(kChick), 1);
-  EXPECT_EQ(CountOf(kChick), 2) << "of the new island's three chicks one is in the backpack";
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    if (GameControl::GetCurrentStateId() != GAME_STATE_PETS_EDEN) GoToIsland(game);
+    EXPECT_EQ(Stored(kChick), 1);
+    EXPECT_EQ(CountOf(kChick), 2) << "of the new island's three chicks one is in the backpack";
+  });
 }
 
 // The gift boxes handed to the map's shop bubble, which brings them onto the island.
@@ -555,12 +557,14 @@ TEST(PetsIsland, FeedingAndTheGiftBoxOutliveAKillRightAfterThem) {
   });
   const int boxes = ReadNumber(folder / "boxes");
   ASSERT_GE(boxes, 1) << "the run was killed before the gift was taken";
-  Playtest game(options);
-  onTheIsland(game);
-  game.Wait(3);
-  EXPECT_EQ(Feeding().GiftScore(), ReadNumber(folder / "score")) << "the box's score is paid";
-  EXPECT_FALSE(Feeding().HasGift()) << "the box cannot be taken again";
-  EXPECT_EQ(GiftBoxesHeld(), boxes) << "the box taken is kept, once";
+  InAnotherRun([&] {
+    Playtest game(options);
+    onTheIsland(game);
+    game.Wait(3);
+    EXPECT_EQ(Feeding().GiftScore(), ReadNumber(folder / "score")) << "the box's score is paid";
+    EXPECT_FALSE(Feeding().HasGift()) << "the box cannot be taken again";
+    EXPECT_EQ(GiftBoxesHeld(), boxes) << "the box taken is kept, once";
+  });
 }
 
 // A pet fed twice in a row flies its gift score twice: each feeding's score leaves the pet on its own time after its

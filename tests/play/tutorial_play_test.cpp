@@ -270,13 +270,15 @@ TEST(DetailsBarGuide, LeftWhileItShowsItDoesNotComeBackAtTheNextTap) {
     kill(getpid(), SIGKILL);
   });
 
-  Playtest game(options);
-  game.Start();
-  game.Wait(2);
-  ASSERT_EQ(Completions("102"), 1) << "the guides before it were kept";
-  tapTheSeedling(game);
-  EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << Tutorial::GetInstance().CurTriggerId();
-  EXPECT_EQ(Completions("105"), 1);
+  InAnotherRun([&] {
+    Playtest game(options);
+    game.Start();
+    game.Wait(2);
+    ASSERT_EQ(Completions("102"), 1) << "the guides before it were kept";
+    tapTheSeedling(game);
+    EXPECT_FALSE(Tutorial::GetInstance().InTutorial()) << Tutorial::GetInstance().CurTriggerId();
+    EXPECT_EQ(Completions("105"), 1);
+  });
 }
 
 // A player who merges the guided seedlings and leaves at once, with Hazel's praise still up, finds the merge and the

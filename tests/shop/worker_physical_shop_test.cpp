@@ -280,10 +280,12 @@ TEST(StaminaWheelKilled, ASpinCutShortSaysWhatItGaveAtTheNextStartOnce) {
     EXPECT_EQ(GameServer::GetInstance().player->workerPhysicalControl->_TodayHaveAccessPhysicalForDial(), 50)
         << "given once, at the tap";
   });
-  Tips tips;
-  MapGame game({.dataFolder = folder});
-  game.Wait(3);
-  EXPECT_EQ(told(tips.said), 0) << "said once";
+  InAnotherRun([&] {
+    Tips tips;
+    MapGame game({.dataFolder = folder});
+    game.Wait(3);
+    EXPECT_EQ(told(tips.said), 0) << "said once";
+  });
 }
 
 }  // namespace
