@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
 
 #include "ai/messages.h"
 #include "articles/messages.h"
@@ -114,24 +116,57 @@ TEST_F(HUDWidgetsTest, StarsFillAsFarAsTheLevelHasComeAndKeepTheirFirstCount) {
   EXPECT_FLOAT_EQ(star(2)->LocalScale().x, 1.2f);
 }
 
+// What the bubble shows: the words typed so far, and nothing of those still to come.
+std::string Typed(const platform::WorldText& text) {
+  const std::string& said = text.GetText();
+  if (text.maxVisibleCharacters < 0) return said;
+  return said.substr(0, std::min<size_t>(said.size(), static_cast<size_t>(text.maxVisibleCharacters)));
+}
+
 TEST_F(HUDWidgetsTest, ASpeechBubbleTypesItsTextAndGoesWhenItsClipIsOver) {
   const int id = Put({1, 1});
+  const std::string whole = Localization::GetInstance().Format("小松鼠描述");
   Notify(MSG_TIPS, id, true, std::string("小松鼠描述"), 0.0f);
   const Ptr<HUDBase> bubble = Widget(id, HUDType::PureText);
   ASSERT_TRUE(bubble);
   const Ref<platform::WorldText> text = bubble->Get<platform::WorldText>("Bubble/Text");
   game.Wait(0.2f);
-  EXPECT_GT(text->maxVisibleCharacters, 0);
-  EXPECT_LT(text->maxVisibleCharacters, static_cast<int>(text->GetText().size()));
+  EXPECT_FALSE(Typed(*text).empty());
+  EXPECT_LT(Typed(*text).size(), whole.size());
+  EXPECT_TRUE(whole.starts_with(Typed(*text))) << Typed(*text);
 
   // A second speech starts over, and with it the time until the bubble goes.
   game.Wait(2);
   Notify(MSG_TIPS, id, true, std::string("小松鼠出生"), 0.0f);
-  EXPECT_EQ(text->maxVisibleCharacters, 0);
+  EXPECT_EQ(Typed(*text), "");
   game.Wait(2.5f);
   EXPECT_TRUE(bubble->IsShowing());
   game.Wait(1.5f);
   EXPECT_FALSE(bubble->IsShowing());
+}
+
+// A bubble grows round the words as they are typed: a few letters in, it is a small bubble round those letters, not the
+// empty box of the whole line, which would cover what stands nearby with blank paper; typed out, it holds them all.
+TEST_F(HUDWidgetsTest, ASpeechBubbleGrowsRoundTheWordsTypedSoFar) {
+  const int id = Put({1, 1});
+  const auto bounds = [&](std::string_view path) {
+    return Widget(id, HUDType::PureText)->Get<platform::SpriteRenderer>(path)->Bounds();
+  };
+  const std::string line = Localization::GetInstance().Format("雨鸮出生");
+  Notify(MSG_TIPS, id, true, std::string("雨鸮出生"), 0.0f);
+  const Ptr<HUDBase> words = Widget(id, HUDType::PureText);
+  ASSERT_TRUE(words);
+  const Ref<platform::WorldText> text = words->Get<platform::WorldText>("Bubble/Text");
+  const float typing = words->HudObject()->GetComponent<HUD_DialogueText>()->GetOpenTime(line);
+  game.Wait(0.5f);
+  const Rect early = bounds("Bubble");
+  const std::string typedEarly = Typed(*text);
+  game.Wait(typing);
+  const Rect typedOut = bounds("Bubble");
+  ASSERT_EQ(Typed(*text), line);
+  EXPECT_LT(early.height, typedOut.height * 0.75f) << "\"" << typedEarly << "\" in a bubble for the whole line";
+  const Rect all = text->Bounds();
+  EXPECT_TRUE(typedOut.Contains(all.Min()) && typedOut.Contains(all.Max())) << "typed out, the bubble holds every word";
 }
 
 // A speech bubble's tail hangs just below it however the bubble grows round its words, and pops in and closes with it:

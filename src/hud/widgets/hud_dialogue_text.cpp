@@ -10,6 +10,7 @@
 #include "platform/motion/tweens.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/node.h"
+#include "platform/text/rich_text.h"
 #include "platform/text/world_text.h"
 #include "ui/motion/pop_out_and_close.h"
 
@@ -68,29 +69,39 @@ void HUD_DialogueText::StartDoText() {
     PopOutTween->StartTween();
   }
   if (TextComponent) {
-    TextComponent->SetText(txt);
-    TextComponent->maxVisibleCharacters = 0;
+    // The text part holds only what has been typed, so that the box, and the bubble round it, grow with the words.
+    // Characters appear in order; tags are not characters, so they take no time, and a tag before a character comes
+    // with it.
+    typedEnds.clear();
+    for (const platform::RichText::Character& character :
+         platform::RichText::Parse(txt, TextComponent->Style().size).characters) {
+      typedEnds.push_back(character.end);
+    }
+    typedCount = 0;
+    TextComponent->maxVisibleCharacters = -1;
+    TextComponent->SetText({});
     FitPreferred();
     TextComponent->GetNode().SetActive(true);
-    // Characters appear in order; tags are not characters, so they take no time.
-    const int total = TextComponent->Layout().CharacterCount();
-    const Ref<platform::WorldText> text = TextComponent;
-    m_doTextTweenCore = platform::TweenInt({this, [text] { return text ? text->maxVisibleCharacters : 0; }},
-                                           {this,
-                                            [text](int shown) {
-                                              if (text) text->maxVisibleCharacters = shown;
-                                            }},
-                                           total, duration)
+    m_doTextTweenCore = platform::TweenInt({this, [this] { return typedCount; }}, {this, &HUD_DialogueText::ShowTyped},
+                                           static_cast<int>(typedEnds.size()), duration)
                             .SetEase(platform::Ease::Linear)
                             .SetTarget(this)
-                            .OnComplete({this, [text] {
-                                           if (text) text->maxVisibleCharacters = -1;
+                            .OnComplete({this, [this] {
+                                           if (TextComponent) TextComponent->SetText(txt);
                                          }});
   }
   m_durationTimer = duration;
   m_followSizeTimer = duration + platform::Clock::DeltaTime();
   if (BgParent) BgParent->SetActive(true);
   FollowSize();
+}
+
+void HUD_DialogueText::ShowTyped(int count) {
+  count = std::clamp(count, 0, static_cast<int>(typedEnds.size()));
+  if (count == typedCount || !TextComponent) return;
+  typedCount = count;
+  const size_t end = count == 0 ? 0 : typedEnds[static_cast<size_t>(count) - 1];
+  TextComponent->SetText(std::string_view(txt).substr(0, end));
 }
 
 void HUD_DialogueText::StopTween() {

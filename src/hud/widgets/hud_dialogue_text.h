@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 #include "base/routine.h"
 #include "platform/motion/tween.h"
 #include "platform/scene/component.h"
@@ -54,10 +55,14 @@ class HUD_DialogueText : public platform::Component {
   void FitMaxWidth();
   float TextWidth() const;
   float TextHeight() const;
+  // Puts the first `count` characters of txt, with their tags, into the text part.
+  void ShowTyped(int count);
 
   platform::Tween m_doTextTweenCore;
   float m_durationTimer = 0;
   float m_followSizeTimer = 0;
+  std::vector<size_t> typedEnds;  // where each character of txt ends in it
+  int typedCount = 0;
   float bubbleBottom = 0;  // where the template put the bubble's lower edge; it grows upwards from there
   // The bubble's tail, under the bubble so that it pops and closes with it, kept as far below its lower edge as the
   // template put it.
