@@ -275,5 +275,34 @@ TEST(CreatureWords, ABirthLineIsTypedWholeAndHeldBeforeItCloses) {
   EXPECT_GE(shown, static_cast<float>(Utf16Length(line)) / 15) << "up only " << shown << " s for " << line;
 }
 
+// A hero answers every tap with a line, and most often with the one it said on its arrival, so that a player who saw
+// that line go by can tap the owl to read it again.
+TEST(CreatureWords, ATappedHeroSpeaksAndCanSayItsArrivalLineAgain) {
+  constexpr int kOwl = 46101;
+  Playtest game;
+  game.Start();
+  const Ptr<CharacterSprite> owl = game.Put(kOwl, Cell(0, 0)).Cast<CharacterSprite>();
+  const std::string arrival = Localization::GetInstance().Format("雨鸮出生");
+  const std::string answer = Localization::GetInstance().Format("雨鸮点击");
+  const auto bubble = [&]() -> Ref<HUD_DialogueText> {
+    const Ptr<HUDBase> words =
+        HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(owl->SpriteID(), HUDType::PureText);
+    if (!words || !words->IsShowing() || !words->HudObject()) return nullptr;
+    return words->HudObject()->GetComponent<HUD_DialogueText>();
+  };
+  game.WaitUntil("the arrival line to go", [&] { return !bubble(); }, 20);
+  int arrivals = 0;
+  for (int tap = 0; tap < 12; ++tap) {
+    owl->GetBTBase()->UpdateParameter(BTConstant::IsClick, true);
+    game.Wait(0.5f);
+    const Ref<HUD_DialogueText> said = bubble();
+    ASSERT_TRUE(said) << "tap " << tap << " was not answered";
+    EXPECT_TRUE(said->txt == arrival || said->txt == answer) << said->txt;
+    if (said->txt == arrival) ++arrivals;
+    game.WaitUntil("the answer to go", [&] { return !bubble(); }, 20);
+  }
+  EXPECT_GT(arrivals, 0) << "the arrival line never came back";
+}
+
 }  // namespace
 }  // namespace fern
