@@ -19,6 +19,7 @@
 #include "hud/hud_clearance.h"
 #include "hud/hud_manager.h"
 #include "hud/messages.h"
+#include "hud/widgets/hud_dialogue_text.h"
 #include "level/bubble_item.h"
 #include "level/messages.h"
 #include "map/global_grid.h"
@@ -922,6 +923,10 @@ TEST(HUDClearance, TheBoardsOverNeighboursStandClearOfEachOtherAndWordsOfThem) {
   Notify(MSG_TIPS, bear->SpriteID(), true, std::string("小刺猬出生"), 30.0f);
   game.Frames(3);
   HUDManager& huds = HUDManager::GetInstance();
+  // The words at their full size, once typed: the bubble grows round them as they come.
+  if (const Ptr<HUDBase> typing = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText)) {
+    game.Wait(typing->HudObject()->GetComponent<HUD_DialogueText>()->duration + 0.1f);
+  }
   const Ptr<HUDBase> first = huds.GetHUDBaseBySpriteID_HUDType(left->SpriteID(), HUDType::MultiIconMark_Heroic);
   const Ptr<HUDBase> second = huds.GetHUDBaseBySpriteID_HUDType(right->SpriteID(), HUDType::MultiIconMark_Heroic);
   const Ptr<HUDBase> words = huds.GetHUDBaseBySpriteID_HUDType(bear->SpriteID(), HUDType::PureText);

@@ -415,7 +415,7 @@ TEST(HUDClearanceOnTheIsland, WordsBesideAMinerStandClearOfIt) {
   game.Wait(0.5f);
   Notify(MSG_TIPS, speaker->SpriteID(), true, std::string("Rain is coming! Merge four seedlings or flowers at once"),
          30.0f);
-  game.Wait(1);
+  game.Wait(3);  // typed out, so that the bubble stands at its full size
   const Ptr<HUDBase> words =
       HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(speaker->SpriteID(), HUDType::PureText);
   ASSERT_TRUE(words && words->IsShowing());

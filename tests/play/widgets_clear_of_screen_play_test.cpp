@@ -219,7 +219,7 @@ TEST(WidgetsClearOfTheScreen, WordsOverASpriteStandClearOfWhatHangsBelowAButton)
   const Ptr<NormalArticle> bale = game.Put(kStrawBale, kPlotCell).As<NormalArticle>();
   game.Wait(1);
   Notify(MSG_TIPS, bale->SpriteID(), true, std::string("Thank you! Now tap the dish."), 60.f);
-  game.Wait(1);
+  game.Wait(2);  // typed out, so that the bubble stands at its full size
   const Ptr<HUDBase> words =
       HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(bale->SpriteID(), HUDType::PureText);
   ASSERT_TRUE(words && words->IsShowing());
