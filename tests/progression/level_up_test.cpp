@@ -309,8 +309,8 @@ TEST(LevelUpAward, NoFlightToTheCountersPassesOverAnAwardsSlot) {
 }
 
 // The awards, their heading and Tap to continue stand as one block under the banner, clear of the map screen's buttons
-// down the right-hand edge (the book, the orders, the lock, the offers), of the unfolded info bar along the bottom and
-// of one another, from 4:3 to 21:9.
+// down the right-hand edge (the book, the orders, the lock, the offers) and of one another, from 4:3 to 21:9, with the
+// info bar unfolded (and out of sight under the popup).
 TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEveryShape) {
   MapGame game;
   game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
@@ -325,7 +325,6 @@ TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEverySha
   ASSERT_TRUE(infoBar && infoBar->ActiveInHierarchy());
   for (const auto [width, height] : kShapes) {
     OpenLevelUp(game, {width, height});
-    const ScreenBox bar = BoxOf(*infoBar);
     const ScreenBox banner = BoxOf(*game.Find("UILevelUpView/Panel/Part_0/img_TitleBg"));
     std::vector<std::pair<std::string, ScreenBox>> buttons;
     for (const char* column : {"Content_RB", "Content_RM", "Content_RM0"}) {
@@ -343,8 +342,6 @@ TEST(LevelUpAward, TheAwardsAndTapToContinueStandClearOfTheMapsButtonsAtEverySha
       for (size_t j = i + 1; j < boxes.size(); ++j) {
         EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "box " << i << " over box " << j << ", " << width << "x" << height;
       }
-      EXPECT_FALSE(boxes[i].Overlaps(bar)) << "box " << i << " at " << Describe(boxes[i]) << " over the info bar at "
-                                           << Describe(bar) << ", " << width << "x" << height;
       EXPECT_GE(boxes[i].top, banner.bottom) << "box " << i << " at " << Describe(boxes[i]) << " beside the banner at "
                                              << Describe(banner) << ", " << width << "x" << height;
       EXPECT_GE(boxes[i].left, 0) << width << "x" << height;
@@ -380,6 +377,55 @@ TEST(NewRecipes, TapToContinueStandsClearOfTheUnfoldedInfoBarAtEveryShape) {
     EXPECT_LE(words.bottom, static_cast<float>(platform::Screen::kHeight)) << width << "x" << height;
     UIManager::GetInstance().Close(UIDefine::UINewRecipeView);
     game.Wait(0.5f);
+  }
+}
+
+// How many pieces of the frame are drawn with any colour at all.
+int PiecesDrawn() {
+  platform::DrawList list;
+  int pieces = 0;
+  for (platform::Camera* camera : platform::Camera::InDrawingOrder()) {
+    list.Clear();
+    camera->Draw(list, platform::Screen::Size());
+    for (const platform::DrawList::Command& command : list.Commands()) {
+      for (int i = command.firstCorner; i < command.firstCorner + command.cornerCount; ++i) {
+        if (list.Corners()[static_cast<size_t>(i)].a > 0) {
+          ++pieces;
+          break;
+        }
+      }
+    }
+  }
+  return pieces;
+}
+
+// While the level-up darkens the map, the unfolded info bar draws nothing, where its words would read through the
+// popup's; it is back, unfolded as it was, when the popup goes.
+TEST(LevelUpAward, TheInfoBarIsOutOfSightWhileThePopupIsUp) {
+  MapGame game;
+  game.WaitUntil("the main screen", [] { return UIManager::GetInstance().PanelIsOpen(UIDefine::UIHeroInstanceView); });
+  game.Tap("UIDetailsBarView/Panel/btn_Flex");
+  game.Wait(1);
+  const Ref<platform::Node> bar = game.Find("UIDetailsBarView/Panel");
+  ASSERT_TRUE(bar && game.Find("UIDetailsBarView/Panel/img_FlexBg")->ActiveInHierarchy());
+  // What the bar adds to the frame: the pieces drawn with it, less those drawn with it taken away.
+  const auto drawnByTheBar = [&] {
+    const int with = PiecesDrawn();
+    bar->SetActive(false);
+    const int without = PiecesDrawn();
+    bar->SetActive(true);
+    return with - without;
+  };
+  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1024, 640}, std::pair{1280, 720}}) {
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.2f);
+    ASSERT_GT(drawnByTheBar(), 0) << width << "x" << height;
+    OpenLevelUp(game, {width, height});
+    EXPECT_EQ(drawnByTheBar(), 0) << width << "x" << height;
+    UIManager::GetInstance().Close(UIDefine::UILevelUpView);
+    game.Wait(1);
+    EXPECT_GT(drawnByTheBar(), 0) << width << "x" << height;
+    EXPECT_TRUE(game.Find("UIDetailsBarView/Panel/img_FlexBg")->ActiveInHierarchy()) << width << "x" << height;
   }
 }
 

@@ -22,6 +22,8 @@
 #include "platform/motion/clip_player.h"
 #include "platform/motion/tweens.h"
 #include "platform/scene/node.h"
+#include "platform/widgets/canvas_group.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/rect_layout.h"
 #include "progression/level_control.h"
 #include "specials/bubbles/bubble_article.h"
@@ -385,6 +387,34 @@ void UIDetailsBarView::RefreshLocalization() {
   SetLocalized("Panel/img_FlexBg/BtnContent/btn_Open", "按钮打开");
   SetLocalized("Panel/img_FlexBg/BtnContent/btn_Update", "按钮升级");
   if (m_presenter) m_presenter->OnRefreshLocalization();
+}
+
+namespace {
+
+// Whether an open window in a layer above this one darkens the whole screen under it, as a popup's dimmer does; a
+// hint's or a little tip's dimmer is clear, and what lies under it stays in sight.
+bool DarkenedFromAbove(UIPanelLayer layer) {
+  const UIManager& views = UIManager::GetInstance();
+  for (const std::string& name : views.OpenViewNames()) {
+    const Ptr<UIBaseView> view = views.GetPanelView(name);
+    if (!view || view->m_uiPanelLayer <= layer || !view->Root() || !view->Root()->ActiveInHierarchy()) continue;
+    const Ref<platform::Node> dimmer = view->Root()->Find("BG");
+    const platform::Image* image =
+        dimmer && dimmer->ActiveInHierarchy() ? dimmer->PeekComponent<platform::Image>() : nullptr;
+    if (image && image->GetColor().a > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UIDetailsBarView::Update(float) {
+  const Ref<Node> panel = TryChild("Panel");
+  platform::CanvasGroup* group = panel ? panel->PeekComponent<platform::CanvasGroup>() : nullptr;
+  if (!group) return;
+  // Under a dimmer no tap reaches it anyway; what it was showing is there again as the popup goes.
+  const float alpha = DarkenedFromAbove(m_uiPanelLayer) ? 0.0f : 1.0f;
+  if (group->Alpha() != alpha) group->SetAlpha(alpha);
 }
 
 void UIDetailsBarView::OnOpen(const Ptr<IUIModel>& args) {

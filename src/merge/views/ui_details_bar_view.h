@@ -150,6 +150,8 @@ class UIDetailsBarView : public UIBaseView {
   void OnCtor() override;
   void OnLoaded() override;
   void OnOpen(const Ptr<IUIModel>& args) override;
+  // Out of sight while a popup darkens the map: its words would read through the popup's own.
+  void Update(float deltaTime) override;
 
  private:
   void HideButtons() const;

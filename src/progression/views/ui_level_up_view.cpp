@@ -98,22 +98,6 @@ void UILevelUpView::Update(float) {
   if (platform::Screen::Size() != fittedTo) FitAwards();
 }
 
-// Where the info bar of the map screen stands unfolded, in the screen's points with y up; none where it is folded.
-std::optional<Rect> UILevelUpView::InfoBar() {
-  const Ptr<UIBaseView> bar = UIManager::GetInstance().GetPanelView("UIDetailsBarView");
-  const Ref<platform::Node> board = bar && bar->Root() ? bar->Root()->Find("Panel/img_FlexBg") : nullptr;
-  const platform::RectLayout* rect = board && board->ActiveInHierarchy() ? platform::RectLayout::Of(*board) : nullptr;
-  const Ref<platform::Camera>& camera = UIManager::GetInstance().UICamera();
-  if (!rect || !camera) return std::nullopt;
-  Vec2 low{1e9f}, high{-1e9f};
-  for (const Vec3 corner : rect->WorldCorners()) {
-    const Vec3 point = camera->WorldToScreenPoint(corner);
-    low = glm::min(low, Vec2(point));
-    high = glm::max(high, Vec2(point));
-  }
-  return Rect::FromCorners(low, high);
-}
-
 void UILevelUpView::FitAwards() {
   const Ref<Node> content = Child("Panel/Content");
   const Ref<platform::GridGroup> grid = content ? content->GetComponent<platform::GridGroup>() : nullptr;
@@ -143,15 +127,13 @@ void UILevelUpView::FitAwards() {
     }
   }
   float room = std::max(right - left, 0.0f);
-  // Down from under the banner to the info bar where it is unfolded below the room, else to Tap to continue at the
-  // bottom; heights from the middle of the screen, up.
+  // Down from under the banner to Tap to continue at the bottom (the info bar is out of sight under the dimmer);
+  // heights from the middle of the screen, up.
   float floor = -screen.y / 2 + kAboveBelow;
   if (const Ref<Node> below = Child("Panel/text_Continue")) {
     if (const platform::RectLayout* rect = platform::RectLayout::Of(*below))
       floor = -screen.y / 2 + rect->AnchoredPosition().y + rect->SizeDelta().y / 2 + kAboveBelow;
   }
-  if (const std::optional<Rect> bar = InfoBar(); bar && bar->x < right && bar->Max().x > left)
-    floor = std::max(floor, bar->Max().y - screen.y / 2 + kAboveBelow);
   // The largest the awards can be drawn in one line or in two, under a banner whose lower edge is at `banner`.
   const auto fit = [&](float banner) {
     const float tall = std::max(banner - kAwardsBelowBanner - floor, 0.0f);

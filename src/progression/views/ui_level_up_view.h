@@ -43,11 +43,10 @@ class UILevelUpView : public UIBaseView {
 
  private:
   // Puts the awards and their heading under the banner, right of the point the currencies fly from, left of the map
-  // screen's buttons and above the info bar where it is unfolded, in one line or two, drawn smaller where the room is
+  // screen's buttons, in one line or two, drawn smaller where the room is
   // short, and the star and banner smaller and higher up where they would be drawn too small; Tap to continue under
   // them at the bottom.
   void FitAwards();
-  static std::optional<Rect> InfoBar();
 
   Ptr<UILevelUpPresenter> m_presenter;
   Ptr<UILevelUpModel> args;
