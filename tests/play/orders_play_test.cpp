@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/format.h"
+#include "config/localization.h"
+#include "config/table_datas.h"
 #include "core/bus/subscriptions.h"
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -1872,6 +1874,48 @@ TEST(OrdersPlay, TheSheetsTabsStandInsideTheWindowAndAnswerFromTheWardrobe) {
     UIManager::GetInstance().Close(UIDefine::UIOrderSystemView);
     game.Wait(1);
   }
+}
+
+// What is missing opens in the middle of the screen over the dimmed order window, like every other popup, and wholly
+// inside it, from 4:3 to 16:9.
+TEST(OrdersPlay, MissingIngredientsOpenInTheMiddleOfTheScreen) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  BearOrders(game);
+  game.Tap(std::string(kOrderView) + "/CookBtn");
+  game.Wait(0.5f);
+  ASSERT_TRUE(Shows(game, "UIOrderSystemView/Panel/LackPanel")) << "nothing is in the store yet";
+  for (const auto& [width, height] : {std::pair{1024, 640}, std::pair{1024, 768}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    platform::Screen::SetWindowSize(width, height);
+    game.Wait(0.5f);
+    const Rect window = ClearOfViews::OnScreen(*game.Find("UIOrderSystemView/Panel/LackPanel/Panel"));
+    const float screen = platform::Screen::Size().x;
+    EXPECT_NEAR(window.Center().x, screen / 2, 0.01f * screen);
+    EXPECT_GE(window.x, 0);
+    EXPECT_LE(window.Max().x, screen);
+  }
+}
+
+// A tap on a dish of this season in the recipe book names it over what it takes and what it pays.
+TEST(OrdersPlay, ARecipesDetailNamesItsDish) {
+  Playtest game;
+  game.Start();
+  game.Wait(1);
+  BearOrders(game);
+  game.Tap("UIOrderSystemView/Panel/Content/RecipeBtn");
+  game.Wait(0.5f);
+  const Ref<platform::Node> porridge =
+      game.Find("UIOrderSystemView/Panel/Content/RecipePanel/Scroll View/Viewport/Content/SeasonContent0")->Child(0);
+  game.TapAt(OnScreen(porridge));
+  game.Wait(0.5f);
+  ASSERT_TRUE(Shows(game, "UIOrderSystemView/Panel/RecipeDetailPanel"));
+  const std::string name = Localize(TableDatas::GetDataArticle(kPorridge, "Namekey").value_or(""));
+  ASSERT_FALSE(name.empty());
+  const Ref<platform::Node> title = game.Find("UIOrderSystemView/Panel/RecipeDetailPanel/RecipeDetail/Content/Name");
+  ASSERT_TRUE(title && title->ActiveInHierarchy());
+  EXPECT_EQ(title->GetComponent<platform::Text>()->GetText(), name);
 }
 
 // The locked flowers' sheet says that no flower customer has come yet. The toast stands clear of the Orders title,

@@ -741,6 +741,7 @@ void UIOrderSystemView::RefreshRecipeTip(int id, const Ref<platform::Node>& targ
         icon.RefreshCount("");
       }
     }
+    SetText(Format("{0}/RecipeDetail/Content/Name", kRecipeDetail), NameOf(info->CookGoods.Id));
     PlaceAt(Child(Format("{0}/RecipeDetail", kRecipeDetail)), target);
     Show(kRecipeDetail);
     return;
