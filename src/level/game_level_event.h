@@ -132,7 +132,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   void PlayMergeSound(std::string name);
   void OnNeedFocusSprite(int spriteID, bool changeSize, bool isTutorial);
   // What the player is asked to tap, brought clear of the buttons where they lie over it; no focus move.
-  void OnNeedFrameSprite(int spriteID);
+  void OnNeedFrameSprite(int spriteID, int beside);
   void OnArticleMergeDone();
   void OnMergeFailEvent(Cell cell, int articleId, int mergeID);
 
@@ -286,7 +286,7 @@ class GameLevelEvent : public Object, public GameLevelServices {
   // When new tasks come into the column down the left, the customers in sight are kept clear of the rows they bring.
   void FrameCustomersBesideNewTasks(const std::string& view);
   // After a focus move to a sprite (an id of 0 for none) or a point, the camera brings it clear of the interface.
-  void FrameFocused(int spriteID, Vec2 position);
+  void FrameFocused(int spriteID, Vec2 position, int beside = 0);
   // The article that the player has just chosen, partly under the details bar or a button, is brought clear of them.
   void FrameChosen(const BaseSprite& sprite);
   void OnArticleDie(NormalArticle* article);

@@ -239,10 +239,10 @@ void GameLevelEvent::OnNeedFocusSprite(int spriteID, bool changeSize, bool isTut
   FrameFocused(spriteID, Vec2(sprite->Position()));
 }
 
-void GameLevelEvent::OnNeedFrameSprite(int spriteID) {
+void GameLevelEvent::OnNeedFrameSprite(int spriteID, int beside) {
   if (Tutorial::GetInstance().InTutorial()) return;
   const Ptr<BaseSprite> sprite = spriteMgr->GetSprite(spriteID);
-  if (sprite && cameraController) FrameFocused(spriteID, Vec2(sprite->Position()));
+  if (sprite && cameraController) FrameFocused(spriteID, Vec2(sprite->Position()), beside);
 }
 
 void GameLevelEvent::OnArticleMergeDone() {}

@@ -50,10 +50,12 @@
 #include "persistence/player.h"
 #include "persistence/player/coin_helper.h"
 #include "persistence/save_soon.h"
+#include "platform/draw/affine.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/renderer.h"
 #include "platform/draw/screen.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "progression/messages.h"
 #include "sprites/base_sprite.h"
 #include "sprites/sprite_proxy.h"
@@ -98,6 +100,21 @@ std::optional<Rect> DrawnArea(const platform::Node& node) {
   for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
     const Rect bounds = renderer->Bounds();
+    area = area ? Union(*area, bounds) : bounds;
+  }
+  return area;
+}
+
+// The same, but a creature drawn by its skeleton is where its pose stands rather than the room its skeleton keeps to
+// move in, some four times its size each way.
+std::optional<Rect> PoseArea(const platform::Node& node) {
+  std::optional<Rect> area;
+  for (const Ref<platform::Renderer>& renderer : node.GetComponentsInChildren<platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect bounds =
+        skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                 : renderer->Bounds();
     area = area ? Union(*area, bounds) : bounds;
   }
   return area;
@@ -315,14 +332,29 @@ bool CardToActOn(const HUDBase& widget) {
 }  // namespace
 
 // What a focus move went to look at: the sprite as drawn with the widgets over it (the arrow that points at it, its
-// wish), or the ground round the point, clear of the buttons. Where the focus left it clear, the view stays as it is:
-// the player has seen it there and reaches for it, and a slide then would take it from under the finger. So it does
-// while a card to act on shows over the sprite, wherever the sprite stands: the player reaches for the card's button.
-void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
+// wish), or the ground round the point, clear of the buttons; then, where both fit, the sprite `beside` it with its
+// words, as the customer who asks for a tap on the dish it was served. Where the focus left it clear, the view stays as
+// it is: the player has seen it there and reaches for it, and a slide then would take it from under the finger. So it
+// does while a card to act on shows over the sprite, wherever the sprite stands: the player reaches for the card's
+// button.
+void GameLevelEvent::FrameFocused(int spriteID, Vec2 position, int beside) {
   if (!cameraController || Tutorial::GetInstance().InTutorial()) return;
+  // The sprite beside, drawn where it stands, with its words.
+  const auto besides = [this, beside]() -> std::optional<Rect> {
+    const Ptr<BaseSprite> sprite = beside != 0 && spriteMgr ? spriteMgr->GetSprite(beside) : nullptr;
+    const Ref<platform::Node> node = sprite ? sprite->SpriteSceneObject() : nullptr;
+    if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+    std::optional<Rect> drawn = PoseArea(*node);
+    if (!drawn) return std::nullopt;
+    const Ptr<HUDBase> words = HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(beside, HUDType::PureText);
+    const Ref<platform::Node> go = words && words->IsShowing() ? words->HudObject() : nullptr;
+    if (const std::optional<Rect> said = go && go->ActiveInHierarchy() ? DrawnArea(*go) : std::nullopt)
+      drawn = Union(*drawn, *said);
+    return drawn;
+  };
   cameraController->Frame(
       {this,
-       [this, spriteID, position]() -> std::vector<Rect> {
+       [this, spriteID, position, besides]() -> std::vector<Rect> {
          if (!sceneMgr || !sceneMgr->map) return {};
          Vec2 at = position;
          if (spriteID != 0) {
@@ -341,7 +373,9 @@ void GameLevelEvent::FrameFocused(int spriteID, Vec2 position) {
                  if (widget->Kind() != HUDType::GuidanceArrow && widget->Kind() != HUDType::IconMark_Heroic) continue;
                  if (const std::optional<Rect> over = DrawnArea(*go)) drawn = Union(*drawn, *over);
                }
-               return {*drawn};
+               std::vector<Rect> parts{*drawn};
+               if (const std::optional<Rect> other = besides()) parts.push_back(*other);
+               return parts;
              }
            }
            at = Vec2(sprite->Position());

@@ -47,9 +47,10 @@ FERN_MESSAGE(MSG_ENABLE_MERGE_SPRITE, int, Action<std::vector<int>>);  // the cr
 // The camera. During a tutorial only the tutorial moves it.
 FERN_MESSAGE(MSG_CAMERA_FOCUS_SPRITE, int, bool, bool);     // sprite id, whether to zoom, whether the tutorial asks
 FERN_MESSAGE(MSG_CAMERA_FOCUS_POSITION, Vec3, bool, bool);  // world point, and the same
-// A sprite that the player is asked to tap: the view moves only to bring it out from under the buttons.
-FERN_MESSAGE(MSG_CAMERA_FRAME_SPRITE, int);    // sprite id
-FERN_MESSAGE(MSG_SHAKE_CAMERA, float, float);  // seconds, strength
+// A sprite that the player is asked to tap: the view moves only to bring it out from under the buttons, and with it,
+// where both fit, the sprite whose words ask for the tap (0 for none).
+FERN_MESSAGE(MSG_CAMERA_FRAME_SPRITE, int, int);  // sprite id, the sprite beside it
+FERN_MESSAGE(MSG_SHAKE_CAMERA, float, float);     // seconds, strength
 
 // New sprites for the open map, with their births. The second names the merge that made it, for combos.
 FERN_MESSAGE(MSG_CREATE_SPRITE, Ptr<BaseSpriteData>, Ptr<SpriteSequenceAniData>);

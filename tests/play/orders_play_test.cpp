@@ -44,6 +44,7 @@
 #include "platform/draw/screen.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/node.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas_group.h"
 #include "platform/widgets/image.h"
@@ -2070,6 +2071,97 @@ TEST(OrdersPlay, TheMarkOverACustomerUnderTheButtonsStaysByTheCustomerAt4x3) {
 
 TEST(OrdersPlay, TheMarkOverACustomerUnderTheButtonsStaysByTheCustomerOnASmallLaptop) {
   MarkStaysByTheCustomerUnderTheButtons(1024, 640);
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// Where a sprite stands drawn on the screen, with the arrow over it while one shows; a creature drawn by its skeleton
+// where its pose stands, not the room that its skeleton keeps to move in.
+std::optional<Rect> DrawnWithArrow(const BaseSprite& sprite) {
+  const Ref<platform::Node> node = sprite.Graphic() ? sprite.Graphic()->GetSceneObject() : nullptr;
+  if (!node) return std::nullopt;
+  std::optional<Rect> drawn;
+  const platform::Camera& camera = *platform::Camera::Main();
+  for (const Ref<platform::Renderer>& renderer : node->GetComponentsInChildren<platform::Renderer>()) {
+    const auto* skeleton = dynamic_cast<const platform::SkeletonRenderer*>(renderer.Get());
+    const Rect world =
+        skeleton ? platform::Affine::FromMatrix(skeleton->GetNode().LocalToWorld()).Apply(skeleton->SetupBounds())
+                 : renderer->Bounds();
+    const Vec2 low = camera.WorldToScreenPoint(Vec3(world.Min(), 0));
+    const Vec2 high = camera.WorldToScreenPoint(Vec3(world.Max(), 0));
+    const Rect seen = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    drawn = drawn ? platform::Union(*drawn, seen) : seen;
+  }
+  const Ptr<HUDBase> arrow =
+      HUDManager::GetInstance().GetHUDBaseBySpriteID_HUDType(sprite.SpriteID(), HUDType::GuidanceArrow);
+  if (const std::optional<Rect> shown = arrow && arrow->IsShowing() ? OnScreen(*arrow) : std::nullopt)
+    drawn = drawn ? platform::Union(*drawn, *shown) : *shown;
+  return drawn;
+}
+
+// A dish served from the Orders button while the player has panned its customer under the player's card and the icons
+// below it: once the view settles, the dish and the bear rest where no button covers them, for the tap that the words
+// ask for, on every window shape; the first time with Hazel's guide, which turns the camera to the dish, and after it
+// without, where the view brings them out by itself.
+TEST(OrderGuide, AServedDishAndItsCustomerRestClearOfTheButtons) {
+  for (const bool guides : {true, false})
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1024, 640), Vec2(1280, 720)}) {
+      SCOPED_TRACE(Format("{0}x{1} {2}", size.x, size.y, guides));
+      InAnotherRun([&] {
+        platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = guides});
+        game.Start();
+        game.Wait(2);
+        IslandPlayer player(game);
+        for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+        player.ReadStory();
+        const Cell bear = FreeRowStart(1);
+        game.Put(kBear, bear);
+        if (guides) game.WaitUntil("the order guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+        game.Wait(2);
+        for (int i = 0; i < 20 && Tutorial::GetInstance().InTutorial(); ++i) player.FollowGuide();
+        ASSERT_FALSE(Tutorial::GetInstance().InTutorial());
+        if (!IsOpen(UIDefine::UIOrderSystemView)) {
+          game.Tap(kOrderButton);
+          WaitForView(game, UIDefine::UIOrderSystemView);
+        }
+        CookBuyingTheIngredients(game);
+        game.Close(UIDefine::UIOrderSystemView);
+        game.Wait(32);
+        ASSERT_EQ(Porridge()->State, OrderState::COOKED);
+        // The player has moved the view on: the bear now stands under the player's card and the icons below it.
+        platform::Camera& camera = *platform::Camera::Main();
+        const Vec3 from = camera.ScreenToWorldPoint(Vec3(Seen(bear), 0));
+        const Vec3 to = camera.ScreenToWorldPoint(Vec3(platform::Screen::Size() * Vec2(0.08f, 0.8f), 0));
+        camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
+        game.Wait(1);
+        if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+          game.Shot(std::filesystem::path(shots) / Format("before_{0}x{1}_{2}.png", size.x, size.y, guides));
+        }
+        game.Tap(kOrderButton);
+        WaitForView(game, UIDefine::UIOrderSystemView);
+        game.Tap(std::string(kOrderView) + "/ReceBtn");
+        if (guides) game.WaitUntil("Hazel's served guide", [] { return Tutorial::GetInstance().InTutorial(); }, 5);
+        game.Wait(4);
+        const std::optional<Cell> dish = DishBeside(bear);
+        ASSERT_TRUE(dish);
+        if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
+          game.Shot(std::filesystem::path(shots) / Format("served_{0}x{1}_{2}.png", size.x, size.y, guides));
+        }
+        for (const Cell cell : {*dish, bear}) {
+          const std::optional<Rect> drawn = DrawnWithArrow(*ArticleAt(cell));
+          ASSERT_TRUE(drawn);
+          const Vec2 screen = platform::Screen::Size();
+          EXPECT_TRUE(drawn->x >= 0 && drawn->y >= 0 && drawn->Max().x <= screen.x && drawn->Max().y <= screen.y)
+              << (cell == bear ? "the bear" : "the dish") << " off the screen at " << drawn->x << "," << drawn->y;
+          EXPECT_EQ(ScreenPartsOver(*drawn), std::vector<std::string>()) << (cell == bear ? "the bear" : "the dish");
+        }
+      });
+    }
 }
 
 }  // namespace

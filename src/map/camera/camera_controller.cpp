@@ -574,12 +574,17 @@ std::optional<Vec2> CameraController::ClearPlace(const std::vector<Rect>& world,
     return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
   };
   const Rect inside = Rect::FromCorners(Vec2(kEdge), screen - Vec2(kEdge));
+  // The looks fall a sample apart, so that a small button, as the settings' gear, may reach well into a part between
+  // two rows of them: the part must also lie on none of the buttons over the map, as they stand. Behind windows the
+  // screen's own buttons are the ones that will stand over the map once they are put away.
+  const std::vector<Rect> buttons = HUDManager::GetInstance().ScreenParts();
   const auto fits = [&](const Rect& part, Vec2 shift) {
     const Rect moved{part.x + shift.x, part.y + shift.y, part.width, part.height};
     if (moved.x < inside.x || moved.y < inside.y || moved.Max().x > inside.Max().x || moved.Max().y > inside.Max().y)
       return false;
     return clear({moved.x - kClearance, moved.y - kClearance, moved.width + 2 * kClearance,
                   moved.height + 2 * kClearance}) &&
+           std::ranges::none_of(buttons, [&](const Rect& button) { return button.Overlaps(moved); }) &&
            inBounds(centreFor(shift));
   };
   // What the player sees in the clear before the pan, of the places asked to be kept in sight.

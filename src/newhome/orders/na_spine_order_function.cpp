@@ -194,8 +194,8 @@ void NASpineOrderFunction::OnSpriteAdded(int spriteId, int tableId) {
   dish->ArticleData().spineOrder = _normalArticle->ArticleData().StorageSpriteID;
   HUDManager::GetInstance().KeepOff(_normalArticle->SpriteID(), *dish);
   // The words ask for a tap on the dish: where it landed under a button, the view brings it out once the order
-  // screen is put away.
-  Notify(MSG_CAMERA_FRAME_SPRITE, spriteId);
+  // screen is put away, and the customer who says so with it.
+  Notify(MSG_CAMERA_FRAME_SPRITE, spriteId, _normalArticle->SpriteID());
 }
 
 // The dish served to this customer that still lies on the map, taken up again as the one just served; its order's
