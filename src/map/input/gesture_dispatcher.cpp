@@ -8,6 +8,8 @@
 #include "core/game_server.h"
 #include "merge/normal_article.h"
 #include "platform/app/clock.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/renderer.h"
 #include "platform/input/hit_test.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/node.h"
@@ -15,6 +17,50 @@
 #include "sprites/sprite_proxy.h"
 
 namespace fern {
+
+namespace {
+
+// How far past what a drifter draws a fingertip still takes it, in logical pixels: about a third of a fingertip.
+constexpr float kFingerReach = 28;
+
+// What drifts over the map for the player to take (a balloon, a flotage), drawn within a fingertip of the point where
+// nothing else takes the press: the nearest of them, or none. A finger aimed at a thing on its way lands beside it
+// as often as on it, and there it would fall through to the clouds or the ground behind.
+Ref<platform::Node> DrifterNear(const SpriteProxy& sprites, Vec2 screenPosition) {
+  const Ref<platform::Camera> camera = platform::Camera::Main();
+  if (!camera) return nullptr;
+  Ref<platform::Node> nearest;
+  float nearestDistance = 0;
+  for (const int64_t type :
+       {GameConstants::GAMEOBJECT_AIR_BALLOON, GameConstants::GAMEOBJECT_SPRITE_SCENE_INTERACTIVE}) {
+    for (const Ptr<BaseSprite>& sprite : sprites.GetSpritesWithType(type)) {
+      if (!sprite || sprite->MonitorDead()) continue;
+      const Ref<platform::Node>& node = sprite->SpriteSceneObject();
+      if (!node || !node->ActiveInHierarchy()) continue;
+      std::optional<Rect> drawn;
+      for (const Ref<platform::Renderer>& renderer : node->GetComponentsInChildren<platform::Renderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Vec2 a(camera->WorldToScreenPoint(Vec3(renderer->Bounds().Min(), 0)));
+        const Vec2 b(camera->WorldToScreenPoint(Vec3(renderer->Bounds().Max(), 0)));
+        const Rect seen = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        drawn =
+            drawn ? Rect::FromCorners(glm::min(drawn->Min(), seen.Min()), glm::max(drawn->Max(), seen.Max())) : seen;
+      }
+      if (!drawn) continue;
+      const Rect reach{drawn->x - kFingerReach, drawn->y - kFingerReach, drawn->width + 2 * kFingerReach,
+                       drawn->height + 2 * kFingerReach};
+      if (!reach.Contains(screenPosition)) continue;
+      const float distance = glm::distance(drawn->Center(), screenPosition);
+      if (!nearest || distance < nearestDistance) {
+        nearest = node;
+        nearestDistance = distance;
+      }
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
 
 void GestureDispatcher::Describe(platform::Fields& fields) {
   Component::Describe(fields);
@@ -90,17 +136,21 @@ void GestureDispatcher::OnEndDrag(platform::PointerEvent& pointer) {
 // and timber beside a passing beaver is picked, not the beaver. Nothing else yields, and nothing else is yielded to: a
 // bubble, a plot's mark or a widget takes a press anywhere on its box, and the ground, a tile, a backdrop or a picture
 // of the sprite's own never draws a press away from it. Where nothing behind shows, the frontmost box still takes the
-// press, as a thin sprig's does between its leaves.
+// press, as a thin sprig's does between its leaves. Where no sprite nor widget is under the finger, what drifts by
+// within a fingertip of it takes the press, rather than the clouds or the ground behind.
 Ref<platform::Node> GestureDispatcher::GetEventObject(Vec2 screenPosition, bool pastMarks) const {
   const std::vector<platform::Hit> hits = platform::HitTestAll(screenPosition);
   const auto first = std::ranges::find_if(hits, [this, pastMarks](const platform::Hit& hit) {
     const bool mark = hit.node && !hit.isWidget && hit.node->Tag() == GameConstants::GAMEOBJECT_TAG_HUD;
     return hit.node && hit.node.Get() != &GetNode() && !(pastMarks && mark);
   });
-  if (first == hits.end()) return nullptr;
   const Ptr<SpriteProxy>& sprites = GameServer::GetInstance().spriteProxy;
+  if (first == hits.end()) return sprites ? DrifterNear(*sprites, screenPosition) : nullptr;
   if (first->isWidget || !sprites) return first->node;
   const Ptr<BaseSprite> front = sprites->GetSprite(first->node);
+  if (!front) {
+    if (const Ref<platform::Node> drifter = DrifterNear(*sprites, screenPosition)) return drifter;
+  }
   const bool yields = dynamic_cast<NormalArticle*>(front.Get()) || dynamic_cast<CharacterSprite*>(front.Get());
   if (!front || !yields || platform::ShowsAt(*first, screenPosition)) {
     return first->node;
