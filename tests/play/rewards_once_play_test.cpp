@@ -4079,15 +4079,17 @@ TEST_P(RewardsOnce, AQuitWhileTheRewardFliesPaysItOnce) {
   std::vector<int> before;
   std::ifstream file(kept);
   for (int figure = 0; file >> figure;) before.push_back(figure);
-  MapGame game(setup);
-  game.Wait(1);
-  const bool retaken = path.waiting(game);
-  if (retaken) path.reward(game);
-  game.Wait(path.settle);
-  std::vector<int> after = path.tally(game);
-  if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
-  EXPECT_EQ(after, path.paid(before));
-  EXPECT_FALSE(path.waiting(game));
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    const bool retaken = path.waiting(game);
+    if (retaken) path.reward(game);
+    game.Wait(path.settle);
+    std::vector<int> after = path.tally(game);
+    if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
+    EXPECT_EQ(after, path.paid(before));
+    EXPECT_FALSE(path.waiting(game));
+  });
 }
 
 // The same, killed without warning: what the grant saved is all a restart finds. It finds the reward paid once, or
@@ -4103,18 +4105,20 @@ TEST_P(RewardsOnce, AKillWhileTheRewardFliesPaysItOnce) {
   });
   if (path.closedFor > 0) Playtest::StayClosed(setup.dataFolder, path.closedFor);
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
-  MapGame game(setup);
-  game.Wait(1);
-  const bool retaken = path.waiting(game);
-  if (retaken) path.reward(game);
-  game.Wait(path.settle);
-  std::vector<int> after = path.tally(game);
-  if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
-  // A purchase whose payment was not yet saved either is undone whole, or is paid once. A grant that the web service
-  // handed out is the player's, even when its answer died with the game.
-  const bool handedOut = path.handedOut && path.handedOut();
-  if (after != before || path.strictOverAKill || handedOut) EXPECT_EQ(after, path.paid(before));
-  EXPECT_FALSE(path.waiting(game));
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    const bool retaken = path.waiting(game);
+    if (retaken) path.reward(game);
+    game.Wait(path.settle);
+    std::vector<int> after = path.tally(game);
+    if (path.price >= 0) (retaken ? before[path.price] : after[path.price]) = (retaken ? after : before)[path.price];
+    // A purchase whose payment was not yet saved either is undone whole, or is paid once. A grant that the web service
+    // handed out is the player's, even when its answer died with the game.
+    const bool handedOut = path.handedOut && path.handedOut();
+    if (after != before || path.strictOverAKill || handedOut) EXPECT_EQ(after, path.paid(before));
+    EXPECT_FALSE(path.waiting(game));
+  });
 }
 
 // Killed as the first write of the wallet after the tap reaches the disk (the quit's, where nothing writes it sooner),
@@ -4136,12 +4140,14 @@ TEST_P(RewardsOnce, AKillAsTheWalletIsWrittenPaysItOnce) {
     game.Quit();
   });
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
-  MapGame game(setup);
-  game.Wait(1);
-  if (path.waiting(game)) path.reward(game);
-  game.Wait(path.settle);
-  EXPECT_EQ(path.tally(game), path.paid(before));
-  EXPECT_FALSE(path.waiting(game));
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    if (path.waiting(game)) path.reward(game);
+    game.Wait(path.settle);
+    EXPECT_EQ(path.tally(game), path.paid(before));
+    EXPECT_FALSE(path.waiting(game));
+  });
 }
 
 // Killed a moment after the reward has landed, with the next auto-save still far off: a restart finds it paid, with
@@ -4158,10 +4164,12 @@ TEST_P(RewardsOnce, AKillOnceTheRewardHasLandedFindsItPaid) {
     game.Frames(2);
   });
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
-  MapGame game(setup);
-  game.Wait(1);
-  EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
-  EXPECT_EQ(path.tally(game), path.paid(before));
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
+    EXPECT_EQ(path.tally(game), path.paid(before));
+  });
 }
 
 // Killed on the frame after the tap, as the player sees the reward paid: a restart finds it paid once, with what it
@@ -4176,11 +4184,13 @@ TEST_P(RewardsOnce, AKillOnTheFrameAfterTheTapFindsItPaid) {
     game.Frames(1);
   });
   ASSERT_FALSE(before.empty()) << "the run was killed before the tap";
-  MapGame game(setup);
-  game.Wait(1);
-  EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
-  game.Wait(path.settle);
-  EXPECT_EQ(path.tally(game), path.paid(before));
+  InAnotherRun([&] {
+    MapGame game(setup);
+    game.Wait(1);
+    EXPECT_FALSE(path.waiting(game)) << "the reward is to be taken again";
+    game.Wait(path.settle);
+    EXPECT_EQ(path.tally(game), path.paid(before));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardPaths, RewardsOnce, testing::ValuesIn(Paths()),
