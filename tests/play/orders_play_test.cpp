@@ -2108,9 +2108,10 @@ std::optional<Rect> DrawnWithArrow(const BaseSprite& sprite) {
 // ask for, on every window shape; the first time with Hazel's guide, which turns the camera to the dish, and after it
 // without, where the view brings them out by itself.
 TEST(OrderGuide, AServedDishAndItsCustomerRestClearOfTheButtons) {
-  for (const bool guides : {true, false})
+  for (const auto& [guides, under] :
+       {std::pair(true, Vec2(0.08f, 0.8f)), std::pair(false, Vec2(0.08f, 0.8f)), std::pair(false, Vec2(0.12f, 0.72f))})
     for (const Vec2 size : {Vec2(1024, 768), Vec2(1024, 640), Vec2(1280, 720)}) {
-      SCOPED_TRACE(Format("{0}x{1} {2}", size.x, size.y, guides));
+      SCOPED_TRACE(Format("{0}x{1} {2} {3},{4}", size.x, size.y, guides, under.x, under.y));
       InAnotherRun([&] {
         platform::Screen::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
         Playtest game(PlaytestOptions{.dataFolder = platform::Files::MakeTemporaryFolder(), .guides = guides});
@@ -2136,7 +2137,7 @@ TEST(OrderGuide, AServedDishAndItsCustomerRestClearOfTheButtons) {
         // The player has moved the view on: the bear now stands under the player's card and the icons below it.
         platform::Camera& camera = *platform::Camera::Main();
         const Vec3 from = camera.ScreenToWorldPoint(Vec3(Seen(bear), 0));
-        const Vec3 to = camera.ScreenToWorldPoint(Vec3(platform::Screen::Size() * Vec2(0.08f, 0.8f), 0));
+        const Vec3 to = camera.ScreenToWorldPoint(Vec3(platform::Screen::Size() * under, 0));
         camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(from.x - to.x, from.y - to.y, 0));
         game.Wait(1);
         if (const char* shots = std::getenv("FERN_SHOTS"); shots && *shots) {
