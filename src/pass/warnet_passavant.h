@@ -95,6 +95,9 @@ class WarnetPassavant : public StorageOf<PassavantData> {
   const Ptr<PassBundle>& CurPassBundle() const { return curPassBundle; }
   const PassavantData& Records() const { return *data; }
   bool HasPass() const { return curPassBundle->HasPass; }
+  // The season has ended and only its rewards are still given: the golden track is no longer sold, so every
+  // button that offers it shows greyed and answers with a tip.
+  bool SeasonOver() const { return curPassBundle->HasPass && curPassBundle->PassState == PassState::REWARD; }
   bool IsVip() const;
   // The current season; -1 for none.
   int PassId() const;

@@ -29,6 +29,7 @@
 #include "shop/views/ui_shop_model_new.h"
 #include "tests/support/another_run.h"
 #include "tests/support/map_game.h"
+#include "tests/support/map_queries.h"
 #include "tests/support/pass_track.h"
 #include "ui/core/ui_define.h"
 #include "ui/core/ui_manager.h"
@@ -42,6 +43,7 @@ constexpr int kSeedling = 20101;
 constexpr int kShopBubble = 10;   // the item bubble that the shop's goods and the pass's articles land in
 constexpr int kMergeTask = 1001;  // the first day's "merge 10 times", worth 30 points
 constexpr char kClose[] = "UIPassStartView/CommonPanel/CodeControl/Close";
+constexpr int kBear = 116002;  // orders at once, so the orders show a pass bonus
 
 WarnetPassavant& Pass() { return *GameServer::GetInstance().warnetPassavant; }
 PassData& Record() { return *Pass().CurPassBundle()->PassData; }
@@ -303,6 +305,22 @@ TEST(PassInPlay, TheSeasonsEndIsShownBeforeTheGoldenTrackIsSoldAndItsButtonsGrey
   game.Wait(2.5f);
   ASSERT_TRUE(game.Find("UIShopView_new/btn_Pass")->ActiveInHierarchy());
   EXPECT_TRUE(greyed("UIShopView_new/btn_Pass"));
+  UIManager::GetInstance().Close(UIDefine::UIShopView_new);
+  game.WaitUntil("the shop to shut", [] { return !Open(UIDefine::UIShopView_new); });
+
+  // So is the orders' pass bonus: a bear's order shows it, and a tap only says that the season is over.
+  const Cell bear = FreeRowStart(1);
+  game.Put(kBear, bear);
+  game.Wait(2.5f);
+  game.Tap(bear);
+  game.WaitUntil("the orders", [] { return Open(UIDefine::UIOrderSystemView); }, 5);
+  game.Wait(1);
+  constexpr char kPassBonus[] = "UIOrderSystemView/Panel/Content/OrderPanel/Valid/Buff/Get";
+  ASSERT_TRUE(game.Find(kPassBonus)->ActiveInHierarchy());
+  EXPECT_TRUE(greyed(kPassBonus));
+  game.Tap(kPassBonus);
+  game.Wait(1);
+  EXPECT_FALSE(Open(UIDefine::UIPassPayView));
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ void UIUnlockTreasureBoxPopUpPresenter::RequestData() {
   const bool tip = pass && pass->HasPass() && !vip;
   view.Show("Panel/Bg/PassTip", tip);
   if (!tip) return;
+  view.SetGrey("Panel/Bg/PassTip/btn_Get", pass->SeasonOver());
   const int total = pass->BoxBuffTotal();
   const int newPrice = static_cast<int>(std::floor((1 + total * 0.01f) * static_cast<float>(model->costValue)));
   view.SetLocalized("Panel/Bg/PassTip/text_Tip", "赛季宝箱折扣购买文字提示", total, model->costValue, newPrice);

@@ -232,6 +232,7 @@ void UIWorkerPhy::OnBtnBgClick() const {
   if (!pass || !pass->HasPass() || pass->IsVip()) return;
   const Ref<Node> tips = Child("Time/TipsContent");
   tips->SetActive(!tips->ActiveSelf());
+  SetGrey("Time/TipsContent/Panel/btn_Get", pass->SeasonOver());
 }
 
 void UIWorkerPhy::OnBtnGetClick() {

@@ -410,8 +410,7 @@ void UIShopView_new::SetShopBuffShow(bool show) {
   } else if (pass && pass->HasPass()) {
     Show("btn_Pass");
     // After the season's end the button only says that the pass can no longer be bought.
-    const Ptr<PassBundle> bundle = pass->CurPassBundle();
-    SetGrey("btn_Pass", bundle && bundle->PassState == PassState::REWARD);
+    SetGrey("btn_Pass", pass->SeasonOver());
   }
 }
 

@@ -466,7 +466,9 @@ void UIWorkerPhysicalShopPresenter::SetUnlockPassShow() {
   const Ptr<WarnetPassavant>& pass = GameServer::GetInstance().warnetPassavant;
   const bool shown = InWorkerState() && pass && pass->HasPass() && !pass->IsVip();
   view.Show("Panel/img_Bg/PassPanel", shown);
-  if (shown) view.SetText("Panel/img_Bg/PassPanel/text_Num", Format("x{0}", pass->EnergyPoint()));
+  if (!shown) return;
+  view.SetText("Panel/img_Bg/PassPanel/text_Num", Format("x{0}", pass->EnergyPoint()));
+  view.SetGrey("Panel/img_Bg/PassPanel/btn_Unlock", pass->SeasonOver());
 }
 
 void UIWorkerPhysicalShopPresenter::OnUnlockPassClick() {

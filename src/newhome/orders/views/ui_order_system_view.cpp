@@ -343,6 +343,7 @@ void UIOrderSystemView::RefreshOrder() {
   const bool vip = hasPass && pass->IsVip();
   Show(Format("{0}/Buff", kValid), hasPass);
   Show(Format("{0}/Buff/Get", kValid), hasPass && !vip);
+  if (hasPass && !vip) SetGrey(Format("{0}/Buff/Get", kValid), pass->SeasonOver());
   Show(Format("{0}/Buff/Icon", kValid), vip);
   if (vip) SetText(Format("{0}/Buff/Icon/Text", kValid), Format("{0}%", pass->_OrderBuff()));
 }
