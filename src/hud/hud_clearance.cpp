@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "core/game_constants.h"
 #include "core/game_server.h"
@@ -31,6 +32,7 @@
 #include "sprites/base_sprite.h"
 #include "sprites/graphics/sprite_graphic.h"
 #include "sprites/sprite_proxy.h"
+#include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager.h"
 #include "ui/motion/float_up_and_down.h"
 #include "ui/widgets/flex_bar.h"
@@ -497,6 +499,20 @@ void HUDClearance::Release() {
   listedFrom.reset();
 }
 
+namespace {
+
+// Whether an open window hides the screens over the map, and with them covers the map.
+bool AWindowCoversTheMap() {
+  const UIManager& views = UIManager::GetInstance();
+  for (const std::string& name : views.OpenViewNames()) {
+    const Ptr<UIBaseView> view = views.GetPanelView(name);
+    if (view && view->m_uiHideVirtualMainView) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void HUDClearance::Update() {
   std::erase_if(widgets, [](const Tracked& each) { return !each.widget || !each.widget->HudObject(); });
   std::erase_if(moved, [](const Moved& entry) { return !entry.widget || !entry.widget->HudObject(); });
@@ -504,6 +520,10 @@ void HUDClearance::Update() {
   std::erase_if(keptOff, [](const KeptOff& each) { return !each.sprite || each.sprite->MonitorDead(); });
   if (chosen && chosen->MonitorDead()) chosen = Ref<BaseSprite>();
   if (widgets.empty()) return;
+  // A window that hides the screens over the map covers the map as well: what stands on the map is out of reach under
+  // it, and stays where it stood rather than go into the room that the hidden buttons left, where it would peek past
+  // the window's edge. It is placed again once the window closes.
+  if (AWindowCoversTheMap()) return;
   const Ref<platform::Camera> camera = platform::Camera::Main();
   if (!camera) return;
   const Rect screen{0, 0, platform::Screen::Size().x, platform::Screen::Size().y};

@@ -488,6 +488,42 @@ TEST(HUDClearance, ATasksRibbonStandsClearOfAPlotsSign) {
   }
 }
 
+// A window that hides the screens over the map, as the residents' window, covers the map: a plot's sign that stood
+// clear of the avatar stays where it stood, under the window, rather than go into the room the hidden avatar left
+// and peek past the window's corner. Once the window closes it stands clear of the avatar as before.
+TEST(HUDClearance, APlotsSignStaysWhereItStoodUnderAWindowThatHidesTheScreens) {
+  Playtest game;
+  game.Start();
+  game.Wait(2);
+  platform::Screen::SetWindowSize(1024, 640);
+  game.Wait(1);
+  const Ptr<HUDUnlockPlot> sign = ALockedPlotsSignOnTheScreen();
+  ASSERT_TRUE(sign) << "the island has a locked plot with its sign on the screen";
+  const platform::Camera& camera = *platform::Camera::Main();
+  platform::Node& go = *sign->HudObject();
+  // The sign is set down in the top left corner, where the avatar stands over it.
+  const Vec2 corner{60, platform::Screen::Size().y - 40};
+  const Vec3 from = camera.ScreenToWorldPoint(Vec3(OnScreen(*sign)->Center(), 0));
+  const Vec3 to = camera.ScreenToWorldPoint(Vec3(corner, 0));
+  go.SetPosition(go.Position() + Vec3(to.x - from.x, to.y - from.y, 0));
+  game.Frames(3);
+  const Rect clear = *OnScreen(*sign);
+  ASSERT_FALSE(clear.Contains(corner)) << "it stands clear of the avatar";
+
+  UIManager::GetInstance().Open(UIDefine::UIPopulationView);
+  game.Wait(1);
+  ASSERT_TRUE(UIManager::GetInstance().PanelIsOpen(UIDefine::UIPopulationView));
+  if (const char* shots = std::getenv("FERN_SHOTS")) game.Shot(std::filesystem::path(shots) / "sign_under_window.png");
+  const Rect under = *OnScreen(*sign);
+  EXPECT_EQ(under.Min(), clear.Min()) << "the sign moved to " << under.x << "," << under.y << " from " << clear.x << ","
+                                      << clear.y;
+
+  UIManager::GetInstance().Close(UIDefine::UIPopulationView);
+  game.Wait(1);
+  EXPECT_FALSE(OnScreen(*sign)->Contains(corner)) << "it stands clear of the avatar again";
+  platform::Screen::SetWindowSize(1920, platform::Screen::kHeight);
+}
+
 // The screens over the map change under a popup after it first stood clear of them: a button is moved under it, is
 // hidden and shown again, a copy of it is set down there, and the window grows narrower. Each time the popup stands
 // clear of the buttons as they stand then, within a frame or two, and back where it stood once they have gone; and
