@@ -24,6 +24,7 @@ constexpr float kCaretWidth = 3;
 constexpr float kBlinkSeconds = 1;
 
 Ref<TextField> focusedField;
+int escapeTakenOnFrame = -1;
 
 size_t Before(std::string_view text, size_t offset) {
   while (offset > 0 && (text[--offset] & 0xC0) == 0x80) continue;
@@ -56,6 +57,8 @@ void TextField::SetVerticalScrollbar(const Ref<ScrollBar>& bar) {
   if (verticalScrollbar) verticalScrollbar->onValueChanged.Add({this, &TextField::OnScrollbarMoved});
   if (label) KeepLinesInView();
 }
+
+bool TextField::HoldsEscape() { return focusedField || escapeTakenOnFrame == Clock::FrameCount(); }
 
 void TextField::Focus() {
   if (focused || !IsUsable()) return;
@@ -209,7 +212,7 @@ void TextField::HandleKey(Key key) {
     case Key::Backspace: return Erase(Before(text, caret), caret);
     case Key::Delete: return Erase(caret, After(text, caret));
     case Key::Paste: return Insert(Device::Clipboard());
-    case Key::Escape: return Unfocus();
+    case Key::Escape: escapeTakenOnFrame = Clock::FrameCount(); return Unfocus();
     case Key::Enter:
       if (multiline) return Insert("\n");
       onSubmit(std::string(text));

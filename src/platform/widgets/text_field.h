@@ -36,6 +36,9 @@ class TextField : public Control, public IClickHandler {
   void Focus();
   void Unfocus();
   bool IsFocused() const { return focused; }
+  // Whether a field is being edited, or was until Escape ended its editing in this frame: that Escape was the field's,
+  // not a step back out of the window.
+  static bool HoldsEscape();
   bool AllSelected() const { return allSelected; }
 
   void OnPointerClick(PointerEvent& pointer) override;

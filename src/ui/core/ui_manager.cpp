@@ -13,6 +13,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/rect_layout.h"
 #include "tutorial/tutorial.h"
+#include "ui/core/back_key.h"
 #include "ui/core/popup_cache.h"
 #include "ui/core/ui_base_view.h"
 #include "ui/core/ui_manager_event_center.h"
@@ -49,7 +50,8 @@ UIManager::Names ViewsLeftAloneBy(const UIBaseView& view) {
 
 }  // namespace
 
-UIManager::UIManager() : popupCache(Make<PopupCache>()), UIEventCenter(Make<UIManagerEventCenter>()) {}
+UIManager::UIManager()
+    : popupCache(Make<PopupCache>()), UIEventCenter(Make<UIManagerEventCenter>()), backKey(Make<BackKey>()) {}
 
 UIManager::~UIManager() = default;
 
@@ -83,6 +85,7 @@ void UIManager::Update() {
   updateViews.clear();
   for (const auto& [name, view] : m_UIActiveViews) updateViews.push_back(view.Get());
   for (UIBaseView* view : updateViews) view->Update(platform::Clock::DeltaTime());
+  backKey->Update();
 }
 
 void UIManager::ChangeUser() {

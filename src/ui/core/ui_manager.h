@@ -21,6 +21,7 @@ class Canvas;
 class Node;
 }  // namespace platform
 
+class BackKey;
 class PopupCache;
 class UIBaseView;
 class UIManagerEventCenter;
@@ -134,6 +135,7 @@ class UIManager : public SingletonObject<UIManager> {
   Ptr<PopupCache> popupCache;
   float landingLeft = 0;  // seconds until the icons that hold the queued popups have landed
   Ptr<UIManagerEventCenter> UIEventCenter;
+  Ptr<BackKey> backKey;
 };
 
 }  // namespace fern
